@@ -1,0 +1,270 @@
+// Key shape interpolation kernels and colour packing.
+//
+// Summation order is part of the result: every sum starts from 0 and adds the combinations
+// in index order, one rounding per operation (the library is built without contraction).
+
+#include "interp.h"
+
+#include <cmath>
+#include <cstring>
+#include <limits>
+
+namespace vtr
+{
+
+int32_t ElementCounts::operator[](int32_t i) const
+{
+    int32_t value;
+    std::memcpy(&value, base + static_cast<std::size_t>(i) * stride, sizeof value);
+    return value;
+}
+
+UpdateKernels& updateKernels()
+{
+    static UpdateKernels slots = {interpolateScalar, interpolateInteger, interpolateVector,
+                                  flipDrawableVertices};
+    return slots;
+}
+
+int32_t truncateToInt32(float value)
+{
+    if (std::isnan(value))
+    {
+        return 0;
+    }
+    // 2^31 is exactly representable; anything at or beyond it does not fit.
+    if (value >= 2147483648.0f)
+    {
+        return std::numeric_limits<int32_t>::max();
+    }
+    if (value <= -2147483648.0f)
+    {
+        return std::numeric_limits<int32_t>::min();
+    }
+    return static_cast<int32_t>(value);
+}
+
+namespace
+{
+
+void weighAll(const InterpBlock& block, const float* __restrict staged)
+{
+    float* __restrict weighted = block.weightedValues;
+    const float* __restrict weights = block.combinationWeights;
+    const int32_t total = block.totalCombinations;
+    for (int32_t j = 0; j < total; ++j)
+    {
+        weighted[j] = staged[j] * weights[j];
+    }
+}
+
+// Active combinations never exceed the object's run; the clamp keeps a damaged count from
+// reaching into the next object's run.
+inline int32_t activeOf(const InterpBlock& block, int32_t i)
+{
+    const int32_t active = block.activeCombinations[i];
+    const int32_t max = block.maxCombinations[i];
+    return active < 0 ? 0 : (active > max ? max : active);
+}
+
+inline float sumRun(const float* weighted, int32_t count)
+{
+    float sum = 0.0f;
+    for (int32_t k = 0; k < count; ++k)
+    {
+        sum += weighted[k];
+    }
+    return sum;
+}
+
+} // namespace
+
+void interpolateScalar(const InterpBlock& block, const float* staged, float* out, const int32_t* enabled)
+{
+    weighAll(block, staged);
+    int32_t base = 0;
+    for (int32_t i = 0; i < block.count; ++i)
+    {
+        if (enabled == nullptr || enabled[i] != 0)
+        {
+            out[i] = sumRun(block.weightedValues + base, activeOf(block, i));
+        }
+        base += block.maxCombinations[i];
+    }
+}
+
+void interpolateInteger(const InterpBlock& block, const float* staged, int32_t* out, const int32_t* enabled)
+{
+    weighAll(block, staged);
+    int32_t base = 0;
+    for (int32_t i = 0; i < block.count; ++i)
+    {
+        if (enabled == nullptr || enabled[i] != 0)
+        {
+            out[i] = truncateToInt32(sumRun(block.weightedValues + base, activeOf(block, i)) + 0.001f);
+        }
+        base += block.maxCombinations[i];
+    }
+}
+
+namespace
+{
+
+// Up to four staged vectors of one object, added to its output element by element. Each
+// element keeps its own summation order (0, then combination 0, 1, ... in index order), so
+// the result is that of adding whole vectors one after the other; holding the partial sum in
+// a register lets consecutive elements proceed independently.
+constexpr int kChunk = 4;
+
+inline float loadFloat(const unsigned char* bytes, int64_t e)
+{
+    // Staged vectors point into the moc's key shape positions, which need not be aligned.
+    float x;
+    std::memcpy(&x, bytes + 4 * e, sizeof x);
+    return x;
+}
+
+template <int N, bool First>
+void accumulate(float* __restrict out, const unsigned char* const* src, const float* w, int64_t m)
+{
+    const unsigned char* s0 = src[0];
+    const unsigned char* s1 = N > 1 ? src[1] : nullptr;
+    const unsigned char* s2 = N > 2 ? src[2] : nullptr;
+    const unsigned char* s3 = N > 3 ? src[3] : nullptr;
+    const float w0 = w[0];
+    const float w1 = N > 1 ? w[1] : 0.0f;
+    const float w2 = N > 2 ? w[2] : 0.0f;
+    const float w3 = N > 3 ? w[3] : 0.0f;
+    for (int64_t e = 0; e < m; ++e)
+    {
+        float sum = First ? 0.0f : out[e];
+        sum = sum + loadFloat(s0, e) * w0;
+        if constexpr (N > 1)
+        {
+            sum = sum + loadFloat(s1, e) * w1;
+        }
+        if constexpr (N > 2)
+        {
+            sum = sum + loadFloat(s2, e) * w2;
+        }
+        if constexpr (N > 3)
+        {
+            sum = sum + loadFloat(s3, e) * w3;
+        }
+        out[e] = sum;
+    }
+}
+
+template <bool First>
+void accumulateChunk(float* __restrict out, const unsigned char* const* src, const float* w, int n, int64_t m)
+{
+    switch (n)
+    {
+    case 0:
+        if (First)
+        {
+            for (int64_t e = 0; e < m; ++e)
+            {
+                out[e] = 0.0f;
+            }
+        }
+        break;
+    case 1:
+        accumulate<1, First>(out, src, w, m);
+        break;
+    case 2:
+        accumulate<2, First>(out, src, w, m);
+        break;
+    case 3:
+        accumulate<3, First>(out, src, w, m);
+        break;
+    default:
+        accumulate<4, First>(out, src, w, m);
+        break;
+    }
+}
+
+} // namespace
+
+void interpolateVector(const InterpBlock& block, const float* const* staged, float* const* out,
+                       ElementCounts counts, int32_t components, const int32_t* enabled)
+{
+    const float* weights = block.combinationWeights;
+    int32_t base = 0;
+    for (int32_t i = 0; i < block.count; ++i)
+    {
+        const int32_t runBase = base;
+        base += block.maxCombinations[i];
+        if (enabled != nullptr && enabled[i] == 0)
+        {
+            continue;
+        }
+        const int64_t m = static_cast<int64_t>(components) * counts[i];
+        if (m <= 0)
+        {
+            continue;
+        }
+        float* o = out[i];
+        const int32_t active = activeOf(block, i);
+        int32_t k = 0;
+        bool first = true;
+        do
+        {
+            // The next chunk of combinations; a null staged vector contributes nothing.
+            const unsigned char* src[kChunk];
+            float w[kChunk];
+            int n = 0;
+            for (; k < active && n < kChunk; ++k)
+            {
+                const float* s = staged[runBase + k];
+                if (s != nullptr)
+                {
+                    src[n] = reinterpret_cast<const unsigned char*>(s);
+                    w[n] = weights[runBase + k];
+                    ++n;
+                }
+            }
+            if (first)
+            {
+                accumulateChunk<true>(o, src, w, n, m);
+            }
+            else
+            {
+                accumulateChunk<false>(o, src, w, n, m);
+            }
+            first = false;
+        } while (k < active);
+    }
+}
+
+void flipDrawableVertices(ModelHeader& model)
+{
+    for (int32_t i = 0; i < model.drawableCount; ++i)
+    {
+        if (model.drawableEnabled[i] == 0)
+        {
+            continue;
+        }
+        float* p = model.drawableVertexPositions[i];
+        const int32_t n = model.drawables[i].vertexCount;
+        for (int32_t k = 0; k < n; ++k)
+        {
+            p[2 * k + 1] = -p[2 * k + 1];
+        }
+    }
+}
+
+void packColors(int32_t count, float* const channels[kColorChannelCount], float* multiply, float* screen)
+{
+    for (int32_t i = 0; i < count; ++i)
+    {
+        multiply[4 * i + 0] = channels[kMultiplyRed][i];
+        multiply[4 * i + 1] = channels[kMultiplyGreen][i];
+        multiply[4 * i + 2] = channels[kMultiplyBlue][i];
+        screen[4 * i + 0] = channels[kScreenRed][i];
+        screen[4 * i + 1] = channels[kScreenGreen][i];
+        screen[4 * i + 2] = channels[kScreenBlue][i];
+    }
+}
+
+} // namespace vtr

@@ -1,0 +1,124 @@
+// Shared by the instance, update and read-out tests: a model built by modelkit, revived and
+// initialised in aligned memory, and a capture of the core's messages.
+#pragma once
+
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "model_layout.h"
+#include "modelkit/modelkit.h"
+#include "vtrCore.h"
+
+namespace vtr::testing
+{
+
+// Collects every message of the core while alive.
+class LogCapture
+{
+public:
+    LogCapture()
+    {
+        messages().clear();
+        previous_ = vtrGetLogFunction();
+        vtrSetLogFunction(&LogCapture::receive);
+    }
+    ~LogCapture() { vtrSetLogFunction(previous_); }
+    LogCapture(const LogCapture&) = delete;
+    LogCapture& operator=(const LogCapture&) = delete;
+
+    static std::vector<std::string>& messages()
+    {
+        static std::vector<std::string> all;
+        return all;
+    }
+    std::string joined() const
+    {
+        std::string all;
+        for (const std::string& m : messages())
+        {
+            all += m;
+        }
+        return all;
+    }
+
+private:
+    static void receive(const char* message) { messages().emplace_back(message); }
+    vtrLogFunction previous_;
+};
+
+struct FreeDeleter
+{
+    void operator()(void* p) const { std::free(p); }
+};
+
+// A revived moc and one initialised instance of it.
+struct LoadedModel
+{
+    modelkit::AlignedBuffer image;
+    std::unique_ptr<void, FreeDeleter> block;
+    uint32_t size = 0;
+    vtrMoc* moc = nullptr;
+    vtrModel* model = nullptr;
+
+    ModelHeader& header() { return *reinterpret_cast<ModelHeader*>(model); }
+    float* parameters() { return vtrGetParameterValues(model); }
+    float* partOpacities() { return vtrGetPartOpacities(model); }
+    void update() { vtrUpdateModel(model); }
+    const float* vertices(int drawable) const
+    {
+        return reinterpret_cast<const float*>(vtrGetDrawableVertexPositions(model)[drawable]);
+    }
+};
+
+inline std::unique_ptr<void, FreeDeleter> alignedBlock(std::size_t size, std::size_t alignment = 16)
+{
+    const std::size_t rounded = (size + alignment - 1) / alignment * alignment;
+    return std::unique_ptr<void, FreeDeleter>(
+        std::aligned_alloc(alignment, rounded == 0 ? alignment : rounded));
+}
+
+// Writes, checks, revives and initialises; fails the test on the way when any step fails.
+// `sectionAlignment` 1 packs the sections, leaving most of them unaligned.
+inline std::unique_ptr<LoadedModel> loadModel(const modelkit::ModelDesc& desc, int version,
+                                              bool bigEndian = false, int sectionAlignment = 64)
+{
+    auto loaded = std::make_unique<LoadedModel>();
+    modelkit::WriteOptions options;
+    options.version = version;
+    options.bigEndian = bigEndian;
+    options.sectionAlignment = sectionAlignment;
+    loaded->image = modelkit::AlignedBuffer(modelkit::writeMoc3(desc, options));
+    const uint32_t imageSize = static_cast<uint32_t>(loaded->image.size());
+    EXPECT_EQ(vtrHasMocConsistency(loaded->image.data(), imageSize), 1);
+    loaded->moc = vtrReviveMocInPlace(loaded->image.data(), imageSize);
+    EXPECT_NE(loaded->moc, nullptr);
+    if (loaded->moc == nullptr)
+    {
+        return loaded;
+    }
+    loaded->size = vtrGetSizeofModel(loaded->moc);
+    loaded->block = alignedBlock(loaded->size);
+    loaded->model = vtrInitializeModelInPlace(loaded->moc, loaded->block.get(), loaded->size);
+    EXPECT_NE(loaded->model, nullptr);
+    return loaded;
+}
+
+// A quad drawable: four vertices at the corners of [x0, x1] x [y0, y1] with two triangles.
+inline modelkit::Drawable quad(const std::string& id, float x0, float y0, float x1, float y1)
+{
+    modelkit::Drawable d;
+    d.id = id;
+    d.uvs = {{0, 0}, {1, 0}, {0, 1}, {1, 1}};
+    d.indices = {0, 1, 2, 2, 1, 3};
+    modelkit::DrawableKeyShape shape;
+    shape.positions = {{x0, y0}, {x1, y0}, {x0, y1}, {x1, y1}};
+    d.shapes = {shape};
+    return d;
+}
+
+} // namespace vtr::testing

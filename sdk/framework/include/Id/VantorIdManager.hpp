@@ -1,0 +1,50 @@
+#pragma once
+
+#include "../Type/vtrString.hpp"
+#include "../Type/vtrType.hpp"
+#include "../Type/vtrVector.hpp"
+#include "VantorId.hpp"
+
+namespace Vantor { namespace Framework {
+
+/**
+ * The process-wide id registry, reached through VantorFramework::GetIdManager. It owns
+ * every id it registered; all of them are deleted with the registry by
+ * VantorFramework::Dispose. Look-up is a linear scan: callers fetch an id once and keep
+ * the handle.
+ */
+class VantorIdManager
+{
+public:
+    VantorIdManager() {}
+    ~VantorIdManager();
+    VantorIdManager(const VantorIdManager&) = delete;
+    VantorIdManager& operator=(const VantorIdManager&) = delete;
+
+    /** The id of the text, registered first when new. */
+    const VantorId* GetId(const vtrChar* id);
+    const VantorId* GetId(const vtrString& id);
+
+    /** The id of the text, registered first when new (same as GetId). */
+    const VantorId* RegisterId(const vtrChar* id);
+    const VantorId* RegisterId(const vtrString& id);
+
+    /** Registers each text in order. */
+    void RegisterIds(const vtrChar** ids, vtrInt32 count);
+    void RegisterIds(const vtrVector<vtrString>& ids);
+
+    /** Whether the text is registered; registers nothing. */
+    vtrBool IsExist(const vtrChar* id) const;
+    vtrBool IsExist(const vtrString& id) const;
+
+    /** The registered id of the text, or null; registers nothing. */
+    const VantorId* FindId(const vtrChar* id) const;
+
+    /** Number of registered ids. */
+    vtrInt32 GetIdCount() const { return _ids.GetSize(); }
+
+private:
+    vtrVector<VantorId*> _ids;
+};
+
+}}  // namespace Vantor::Framework

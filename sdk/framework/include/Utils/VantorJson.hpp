@@ -1,0 +1,77 @@
+#pragma once
+
+#include "../Type/vtrString.hpp"
+#include "../Type/vtrType.hpp"
+#include "VantorJsonValue.hpp"
+
+namespace Vantor { namespace Framework { namespace Utils {
+
+/**
+ * A parsed JSON document in the SDK's dialect, which model files are written in:
+ * - numbers are single-precision floats and must be followed directly by a comma or a
+ *   line feed (a carriage return may come between); "1}" is an error, "1\n}" is not;
+ * - true, false and null are recognised by their first letter;
+ * - unexpected bytes between values are skipped, a trailing comma is accepted;
+ * - \u escapes are not supported; whatever follows the first complete value is ignored;
+ * - arrays and objects nest at most VantorJsonMaxNestingDepth levels.
+ * The text comes from files and is not trusted: any byte sequence gives a document or an
+ * error, never a crash.
+ */
+class VantorJson
+{
+public:
+    /** A new document of the bytes, or null when they do not parse. */
+    static VantorJson* Create(const vtrByte* buffer, vtrUint32 size);
+
+    /** Destroys and frees a document from Create; null is ignored. */
+    static void Delete(VantorJson* instance);
+
+    VantorJson();
+    VantorJson(const vtrByte* buffer, vtrInt32 length);
+    virtual ~VantorJson();
+    VantorJson(const VantorJson&) = delete;
+    VantorJson& operator=(const VantorJson&) = delete;
+
+    /**
+     * Parses the bytes into the root. On failure the root is a String holding
+     * "Json parse error : @line N\n" (or an empty Error when the text held no value) and
+     * GetParseError tells the reason.
+     */
+    vtrBool ParseBytes(const vtrByte* buffer, vtrInt32 size);
+
+    /** The root value; the shared null value before any parse. */
+    Value& GetRoot() const;
+
+    /** The reason of a failed parse, null when there is none. */
+    const vtrChar* GetParseError() const { return _error; }
+
+    // The scanners. Each takes the text, its length, a start position and returns the
+    // end position through outEndPos; they return null at once once an error is set.
+
+    Value* ParseValue(const vtrChar* buffer, vtrInt32 length, vtrInt32 begin, vtrInt32* outEndPos);
+    /** begin is just after the opening quote. */
+    vtrString ParseString(const vtrChar* buffer, vtrInt32 length, vtrInt32 begin, vtrInt32* outEndPos);
+    /** begin is just after the opening brace. */
+    Value* ParseObject(const vtrChar* buffer, vtrInt32 length, vtrInt32 begin, vtrInt32* outEndPos);
+    /** begin is just after the opening square bracket. */
+    Value* ParseArray(const vtrChar* buffer, vtrInt32 length, vtrInt32 begin, vtrInt32* outEndPos);
+    /** begin is at the sign or the first digit. */
+    Value* ParseNumeric(const vtrChar* buffer, vtrInt32 length, vtrInt32 begin, vtrInt32* outEndPos);
+
+private:
+    // Keeps the first error: later ones are consequences of it.
+    void SetError(const vtrChar* error)
+    {
+        if (_error == nullptr)
+        {
+            _error = error;
+        }
+    }
+
+    const vtrChar* _error;
+    vtrInt32 _lineCount;
+    Value* _root;
+    vtrInt32 _depth;  // arrays and objects open in the scanner
+};
+
+}}}  // namespace Vantor::Framework::Utils

@@ -1,0 +1,833 @@
+#include "Motion/VantorMotion.hpp"
+
+#include <cmath>
+#include <cstring>
+#include <limits>
+
+#include "Id/VantorIdManager.hpp"
+#include "Math/VantorMath.hpp"
+#include "Model/VantorModel.hpp"
+#include "Motion/MotionEasing.hpp"
+#include "Motion/MotionSegmentWalk.hpp"
+#include "Motion/VantorMotionJson.hpp"
+#include "Motion/VantorMotionQueueEntry.hpp"
+#include "Utils/VantorDebug.hpp"
+#include "VantorAllocation.hpp"
+#include "VantorFramework.hpp"
+
+namespace Vantor { namespace Framework {
+
+namespace {
+
+const vtrChar* const EffectNameEyeBlink = "EyeBlink";
+const vtrChar* const EffectNameLipSync = "LipSync";
+const vtrChar* const IdNameOpacity = "Opacity";
+const vtrChar* const TargetNameModel = "Model";
+const vtrChar* const TargetNameParameter = "Parameter";
+const vtrChar* const TargetNamePartOpacity = "PartOpacity";
+
+// The effect id lists are matched through one 64-bit mask each.
+constexpr vtrInt32 MaxTargetSize = 64;
+
+// Marks an eye blink or lip sync value that no curve has set this frame.
+constexpr vtrFloat32 UnsetValue = std::numeric_limits<vtrFloat32>::max();
+
+// ---- Segment evaluation --------------------------------------------------------------------
+
+vtrFloat32 Lerp(vtrFloat32 a, vtrFloat32 b, vtrFloat32 t)
+{
+    return a + (b - a) * t;
+}
+
+// Values of a cubic Bezier by de Casteljau; the times of the lerped points are never used.
+vtrFloat32 BezierValue(const VantorMotionPoint* points, vtrFloat32 t)
+{
+    const vtrFloat32 q0 = Lerp(points[0].value, points[1].value, t);
+    const vtrFloat32 q1 = Lerp(points[1].value, points[2].value, t);
+    const vtrFloat32 q2 = Lerp(points[2].value, points[3].value, t);
+    const vtrFloat32 r0 = Lerp(q0, q1, t);
+    const vtrFloat32 r1 = Lerp(q1, q2, t);
+    return Lerp(r0, r1, t);
+}
+
+vtrFloat32 LinearEvaluate(const VantorMotionPoint* points, vtrFloat32 time)
+{
+    vtrFloat32 t = (time - points[0].time) / (points[1].time - points[0].time);
+    if (t < 0.0f)
+    {
+        t = 0.0f;
+    }
+    return points[0].value + (points[1].value - points[0].value) * t;
+}
+
+// The Bezier parameter taken proportional to time, as editors with restricted handles write them.
+vtrFloat32 BezierEvaluate(const VantorMotionPoint* points, vtrFloat32 time)
+{
+    vtrFloat32 t = (time - points[0].time) / (points[3].time - points[0].time);
+    if (t < 0.0f)
+    {
+        t = 0.0f;
+    }
+    return BezierValue(points, t);
+}
+
+// The Bezier parameter whose curve time equals time, by solving the time cubic.
+vtrFloat32 BezierEvaluateCardanoInterpretation(const VantorMotionPoint* points, vtrFloat32 time)
+{
+    const vtrFloat32 x1 = points[0].time;
+    const vtrFloat32 x2 = points[1].time;
+    const vtrFloat32 x3 = points[2].time;
+    const vtrFloat32 x4 = points[3].time;
+
+    const vtrFloat32 a = x4 - 3.0f * x3 + 3.0f * x2 - x1;
+    const vtrFloat32 b = 3.0f * x3 - 6.0f * x2 + 3.0f * x1;
+    const vtrFloat32 c = 3.0f * x2 - 3.0f * x1;
+    const vtrFloat32 d = x1 - time;
+
+    return BezierValue(points, VantorMath::CardanoAlgorithmForBezier(a, b, c, d));
+}
+
+vtrFloat32 SteppedEvaluate(const VantorMotionPoint* points, vtrFloat32 time)
+{
+    (void)time;
+    return points[0].value;
+}
+
+vtrFloat32 InverseSteppedEvaluate(const VantorMotionPoint* points, vtrFloat32 time)
+{
+    (void)time;
+    return points[1].value;
+}
+
+VantorMotionSegmentEvaluationFunction EvaluationOf(VantorMotionSegmentType type, vtrBool areBeziersRestricted)
+{
+    switch (type)
+    {
+    case VantorMotionSegmentType_Bezier:
+        return areBeziersRestricted ? &BezierEvaluate : &BezierEvaluateCardanoInterpretation;
+    case VantorMotionSegmentType_Stepped:
+        return &SteppedEvaluate;
+    case VantorMotionSegmentType_InverseStepped:
+        return &InverseSteppedEvaluate;
+    case VantorMotionSegmentType_Linear:
+    default:
+        return &LinearEvaluate;
+    }
+}
+
+// ---- Decoding --------------------------------------------------------------------------------
+
+// Fills the segments and points of one curve from its "Segments" array. The tables were
+// sized by the same walk, so the running indices stay inside them.
+struct SegmentDecoder
+{
+    void FirstPoint(vtrInt32 position)
+    {
+        data.points[pointIndex] = VantorMotionPoint(json.GetMotionCurveSegment(curveIndex, position),
+                                                    json.GetMotionCurveSegment(curveIndex, position + 1));
+        ++pointIndex;
+    }
+
+    void Segment(VantorMotionSegmentType type, vtrInt32 position)
+    {
+        VantorMotionSegment& segment = data.segments[segmentIndex];
+        segment.basePointIndex = pointIndex - 1;
+        segment.segmentType = type;
+        segment.evaluate = EvaluationOf(type, areBeziersRestricted);
+        const vtrInt32 further = Internal::FurtherPointCount(type);
+        for (vtrInt32 k = 0; k < further; ++k)
+        {
+            data.points[pointIndex + k] = VantorMotionPoint(json.GetMotionCurveSegment(curveIndex, position + 1 + 2 * k),
+                                                            json.GetMotionCurveSegment(curveIndex, position + 2 + 2 * k));
+        }
+        pointIndex += further;
+        ++segmentIndex;
+        ++data.curves[curveIndex].segmentCount;
+    }
+
+    const VantorMotionJson& json;
+    VantorMotionData& data;
+    vtrInt32 curveIndex;
+    vtrBool areBeziersRestricted;
+    vtrInt32 segmentIndex;
+    vtrInt32 pointIndex;
+};
+
+// Motion fade times: the file's value when present and not negative, else one second.
+vtrFloat32 MotionFadeTime(vtrBool isPresent, vtrFloat32 value)
+{
+    return (isPresent && value >= 0.0f) ? value : 1.0f;
+}
+
+// The loop end of a looping motion is subtracted until the time lies within one loop.
+// A loop end that is not positive is not wrapped at all (it would never get there), and a
+// time many loops ahead takes one remainder instead of that many subtractions.
+vtrFloat32 WrapMotionTime(vtrFloat32 time, vtrFloat32 loopEnd)
+{
+    if (!(loopEnd > 0.0f) || !(time > loopEnd))
+    {
+        return time;
+    }
+    if (time <= loopEnd * 16.0f)
+    {
+        while (time > loopEnd)
+        {
+            time -= loopEnd;
+        }
+        return time;
+    }
+    const vtrFloat32 remainder = std::fmod(time, loopEnd);
+    // The subtraction stops at the loop end itself, not at 0.
+    return remainder == 0.0f ? loopEnd : remainder;
+}
+
+}  // namespace
+
+VantorMotion::VantorMotion()
+    : _sourceFrameRate(30.0f), _loopDurationSeconds(-1.0f), _motionBehavior(MotionBehavior_Seamless),
+      _lastWeight(0.0f), _motionData(nullptr), _modelCurveIdEyeBlink(nullptr), _modelCurveIdLipSync(nullptr),
+      _modelCurveIdOpacity(nullptr), _modelOpacity(1.0f)
+{
+}
+
+VantorMotion::~VantorMotion()
+{
+    VtrDelete(_motionData);
+}
+
+VantorMotion* VantorMotion::Create(const vtrByte* buffer, vtrUint32 size, FinishedMotionCallback onFinishedMotionHandler,
+                                   BeganMotionCallback onBeganMotionHandler, vtrBool shouldCheckMotionConsistency)
+{
+    VantorMotion* motion = VTR_NEW VantorMotion();
+    if (motion == nullptr)
+    {
+        return nullptr;
+    }
+
+    motion->Parse(buffer, size, shouldCheckMotionConsistency);
+    if (motion->_motionData == nullptr)
+    {
+        VtrDelete(motion);
+        return nullptr;
+    }
+
+    motion->_sourceFrameRate = motion->_motionData->fps;
+    motion->_loopDurationSeconds = motion->_motionData->duration;
+    motion->_onFinishedMotion = onFinishedMotionHandler;
+    motion->_onBeganMotion = onBeganMotionHandler;
+    return motion;
+}
+
+void VantorMotion::Parse(const vtrByte* motionJson, vtrUint32 size, vtrBool shouldCheckMotionConsistency)
+{
+    VantorMotionJson* json = VTR_NEW VantorMotionJson(motionJson, size);
+    if (json == nullptr)
+    {
+        return;
+    }
+    if (!json->IsValid())
+    {
+        VtrDelete(json);
+        return;
+    }
+    if (shouldCheckMotionConsistency && !json->HasConsistency())
+    {
+        VTR_LOG_ERROR("Inconsistent motion3.json.");
+        VtrDelete(json);
+        return;
+    }
+
+    // The header's counts are claims: the tables are sized by what the curves and events
+    // really hold, so that no count can make the tables larger than the file, and no curve
+    // can write past them.
+    const vtrInt32 claimedCurveCount = json->GetMotionCurveCount();
+    vtrInt32 curveCount = json->GetCurveListSize();
+    if (claimedCurveCount < curveCount)
+    {
+        curveCount = claimedCurveCount < 0 ? 0 : claimedCurveCount;
+    }
+    if (curveCount > std::numeric_limits<vtrInt16>::max())
+    {
+        curveCount = std::numeric_limits<vtrInt16>::max();
+    }
+
+    vtrInt64 segmentCount = 0;
+    vtrInt64 pointCount = 0;
+    for (vtrInt32 curveIndex = 0; curveIndex < curveCount; ++curveIndex)
+    {
+        vtrInt64 curveSegments = 0;
+        vtrInt64 curvePoints = 0;
+        if (!json->CountCurveSegments(curveIndex, &curveSegments, &curvePoints))
+        {
+            VTR_LOG_ERROR("Unknown segment type in curve %d of motion3.json.", curveIndex);
+            VtrDelete(json);
+            return;
+        }
+        segmentCount += curveSegments;
+        pointCount += curvePoints;
+    }
+    if (segmentCount > std::numeric_limits<vtrInt32>::max() || pointCount > std::numeric_limits<vtrInt32>::max())
+    {
+        VTR_LOG_ERROR("Too many segments in motion3.json.");
+        VtrDelete(json);
+        return;
+    }
+
+    const vtrInt32 claimedEventCount = json->GetEventCount();
+    vtrInt32 eventCount = json->GetEventListSize();
+    if (claimedEventCount < eventCount)
+    {
+        eventCount = claimedEventCount < 0 ? 0 : claimedEventCount;
+    }
+
+    VantorMotionData* data = VTR_NEW VantorMotionData();
+    if (data == nullptr)
+    {
+        VtrDelete(json);
+        return;
+    }
+    data->duration = json->GetMotionDuration();
+    data->loop = json->IsMotionLoop() ? 1 : 0;
+    data->curveCount = static_cast<vtrInt16>(curveCount);
+    data->eventCount = eventCount;
+    data->fps = json->GetMotionFps();
+    const vtrBool areBeziersRestricted =
+        json->GetEvaluationOptionFlag(VantorMotionJson::EvaluationOptionFlag_AreBeziersRestricted);
+
+    _fadeInSeconds = MotionFadeTime(json->IsExistMotionFadeInTime(), json->GetMotionFadeInTime());
+    _fadeOutSeconds = MotionFadeTime(json->IsExistMotionFadeOutTime(), json->GetMotionFadeOutTime());
+
+    data->curves.UpdateSize(curveCount, VantorMotionCurve());
+    data->segments.UpdateSize(static_cast<vtrInt32>(segmentCount), VantorMotionSegment());
+    data->points.UpdateSize(static_cast<vtrInt32>(pointCount), VantorMotionPoint());
+    data->events.UpdateSize(eventCount, VantorMotionEvent());
+
+    SegmentDecoder decoder{*json, *data, 0, areBeziersRestricted, 0, 0};
+    for (vtrInt32 curveIndex = 0; curveIndex < curveCount; ++curveIndex)
+    {
+        VantorMotionCurve& curve = data->curves[curveIndex];
+
+        const vtrChar* target = json->GetMotionCurveTarget(curveIndex);
+        if (std::strcmp(target, TargetNameModel) == 0)
+        {
+            curve.type = VantorMotionCurveTarget_Model;
+        }
+        else if (std::strcmp(target, TargetNameParameter) == 0)
+        {
+            curve.type = VantorMotionCurveTarget_Parameter;
+        }
+        else if (std::strcmp(target, TargetNamePartOpacity) == 0)
+        {
+            curve.type = VantorMotionCurveTarget_PartOpacity;
+        }
+        else
+        {
+            VTR_LOG_WARNING(
+                "Warning : Unable to get segment type from Curve! The number of \"CurveCount\" may be incorrect!");
+        }
+
+        curve.id = json->GetMotionCurveId(curveIndex);
+        curve.baseSegmentIndex = decoder.segmentIndex;
+        curve.fadeInTime =
+            json->IsExistMotionCurveFadeInTime(curveIndex) ? json->GetMotionCurveFadeInTime(curveIndex) : -1.0f;
+        curve.fadeOutTime =
+            json->IsExistMotionCurveFadeOutTime(curveIndex) ? json->GetMotionCurveFadeOutTime(curveIndex) : -1.0f;
+
+        decoder.curveIndex = curveIndex;
+        Internal::WalkCurveSegments(*json, curveIndex, decoder);
+    }
+
+    for (vtrInt32 eventIndex = 0; eventIndex < eventCount; ++eventIndex)
+    {
+        data->events[eventIndex].fireTime = json->GetEventTime(eventIndex);
+        data->events[eventIndex].value = json->GetEventValue(eventIndex);
+    }
+
+    VtrDelete(_motionData);
+    _motionData = data;
+    VtrDelete(json);
+}
+
+vtrFloat32 VantorMotion::EvaluateCurve(vtrInt32 curveIndex, vtrFloat32 time, vtrBool isCorrection,
+                                       vtrFloat32 endTime) const
+{
+    const VantorMotionCurve& curve = _motionData->curves[curveIndex];
+    if (curve.segmentCount <= 0)
+    {
+        return std::numeric_limits<vtrFloat32>::quiet_NaN();
+    }
+
+    const VantorMotionSegment* segments = _motionData->segments.GetPtr();
+    const VantorMotionPoint* points = _motionData->points.GetPtr();
+    const vtrInt32 endSegment = curve.baseSegmentIndex + curve.segmentCount;
+
+    vtrInt32 pointPosition = 0;
+    for (vtrInt32 i = curve.baseSegmentIndex; i < endSegment; ++i)
+    {
+        const VantorMotionSegment& segment = segments[i];
+        pointPosition = segment.basePointIndex + Internal::FurtherPointCount(segment.segmentType);
+        if (points[pointPosition].time > time)
+        {
+            return segment.evaluate(points + segment.basePointIndex, time);
+        }
+    }
+
+    // At or past the last key: the last point, or, during the extra frame of a seamless
+    // loop, the way from the last key back to the first.
+    const VantorMotionPoint& last = points[pointPosition];
+    if (isCorrection && time < endTime)
+    {
+        const VantorMotionPoint& first = points[segments[curve.baseSegmentIndex].basePointIndex];
+        switch (segments[endSegment - 1].segmentType)
+        {
+        case VantorMotionSegmentType_Stepped:
+            return last.value;
+        case VantorMotionSegmentType_InverseStepped:
+            return first.value;
+        default:
+        {
+            const VantorMotionPoint span[2] = {last, VantorMotionPoint(endTime, first.value)};
+            return LinearEvaluate(span, time);
+        }
+        }
+    }
+    return last.value;
+}
+
+void VantorMotion::DoUpdateParameters(VantorModel* model, vtrFloat32 userTimeSeconds, vtrFloat32 fadeWeight,
+                                      VantorMotionQueueEntry* motionQueueEntry)
+{
+    if (model == nullptr || motionQueueEntry == nullptr || _motionData == nullptr)
+    {
+        return;
+    }
+
+    if (_modelCurveIdEyeBlink == nullptr)
+    {
+        _modelCurveIdEyeBlink = VantorFramework::GetIdManager()->GetId(EffectNameEyeBlink);
+    }
+    if (_modelCurveIdLipSync == nullptr)
+    {
+        _modelCurveIdLipSync = VantorFramework::GetIdManager()->GetId(EffectNameLipSync);
+    }
+    if (_modelCurveIdOpacity == nullptr)
+    {
+        _modelCurveIdOpacity = VantorFramework::GetIdManager()->GetId(IdNameOpacity);
+    }
+
+    // A changed loop flag changes the end: open-ended while looping, the duration otherwise.
+    if (_motionBehavior == MotionBehavior_Seamless && _previousLoopState != _isLoop)
+    {
+        AdjustEndTime(motionQueueEntry);
+        _previousLoopState = _isLoop;
+    }
+
+    vtrFloat32 timeOffsetSeconds = userTimeSeconds - motionQueueEntry->GetStartTime();
+    if (timeOffsetSeconds < 0.0f)
+    {
+        timeOffsetSeconds = 0.0f;
+    }
+
+    vtrFloat32 eyeBlinkValue = UnsetValue;
+    vtrFloat32 lipSyncValue = UnsetValue;
+
+    vtrInt32 eyeBlinkCount = _eyeBlinkParameterIds.GetSize();
+    if (eyeBlinkCount > MaxTargetSize)
+    {
+        VTR_LOG_DEBUG("too many eye blink targets : %d", eyeBlinkCount);
+        eyeBlinkCount = MaxTargetSize;
+    }
+    vtrInt32 lipSyncCount = _lipSyncParameterIds.GetSize();
+    if (lipSyncCount > MaxTargetSize)
+    {
+        VTR_LOG_DEBUG("too many lip sync targets : %d", lipSyncCount);
+        lipSyncCount = MaxTargetSize;
+    }
+    vtrUint64 eyeBlinkFlags = 0;
+    vtrUint64 lipSyncFlags = 0;
+
+    // Unlike the base fade weight, these treat any fade time of 0 or less as none.
+    const vtrFloat32 fadeIn =
+        _fadeInSeconds <= 0.0f
+            ? 1.0f
+            : Internal::EasingSine((userTimeSeconds - motionQueueEntry->GetFadeInStartTime()) / _fadeInSeconds);
+    const vtrFloat32 fadeOut =
+        (_fadeOutSeconds <= 0.0f || motionQueueEntry->GetEndTime() < 0.0f)
+            ? 1.0f
+            : Internal::EasingSine((motionQueueEntry->GetEndTime() - userTimeSeconds) / _fadeOutSeconds);
+
+    vtrFloat32 time = timeOffsetSeconds;
+    vtrFloat32 loopEnd = _motionData->duration;
+    const vtrBool isCorrection = _motionBehavior == MotionBehavior_Seamless && _isLoop;
+    if (_isLoop)
+    {
+        if (_motionBehavior == MotionBehavior_Seamless)
+        {
+            loopEnd += 1.0f / _motionData->fps;
+        }
+        time = WrapMotionTime(time, loopEnd);
+    }
+
+    const VantorMotionCurve* curves = _motionData->curves.GetPtr();
+    const vtrInt32 curveCount = _motionData->curveCount;
+    vtrInt32 c = 0;
+
+    // Model curves. A curve without keys (NaN) sets nothing.
+    for (; c < curveCount && curves[c].type == VantorMotionCurveTarget_Model; ++c)
+    {
+        const vtrFloat32 value = EvaluateCurve(c, time, isCorrection, loopEnd);
+        if (std::isnan(value))
+        {
+            continue;
+        }
+        if (curves[c].id == _modelCurveIdEyeBlink)
+        {
+            eyeBlinkValue = value;
+        }
+        else if (curves[c].id == _modelCurveIdLipSync)
+        {
+            lipSyncValue = value;
+        }
+        else if (curves[c].id == _modelCurveIdOpacity)
+        {
+            _modelOpacity = value;
+            model->SetModelOpacity(GetModelOpacityValue());
+        }
+    }
+
+    // Parameter curves.
+    for (; c < curveCount && curves[c].type == VantorMotionCurveTarget_Parameter; ++c)
+    {
+        const VantorMotionCurve& curve = curves[c];
+        const vtrInt32 parameterIndex = model->GetParameterIndex(curve.id);
+        if (parameterIndex == -1)
+        {
+            continue;
+        }
+        vtrFloat32 value = EvaluateCurve(c, time, isCorrection, loopEnd);
+        if (std::isnan(value))
+        {
+            continue;
+        }
+        const vtrFloat32 sourceValue = model->GetParameterValue(parameterIndex);
+
+        if (eyeBlinkValue != UnsetValue)
+        {
+            vtrBool matched = false;
+            for (vtrInt32 i = 0; i < eyeBlinkCount; ++i)
+            {
+                if (_eyeBlinkParameterIds[i] == curve.id)
+                {
+                    matched = true;
+                    eyeBlinkFlags |= 1ULL << i;
+                }
+            }
+            if (matched)
+            {
+                value *= eyeBlinkValue;
+            }
+        }
+        if (lipSyncValue != UnsetValue)
+        {
+            vtrBool matched = false;
+            for (vtrInt32 i = 0; i < lipSyncCount; ++i)
+            {
+                if (_lipSyncParameterIds[i] == curve.id)
+                {
+                    matched = true;
+                    lipSyncFlags |= 1ULL << i;
+                }
+            }
+            if (matched)
+            {
+                value += lipSyncValue;
+            }
+        }
+
+        if (model->IsRepeat(parameterIndex))
+        {
+            value = model->GetParameterRepeatValue(parameterIndex, value);
+        }
+
+        vtrFloat32 result;
+        if (curve.fadeInTime < 0.0f && curve.fadeOutTime < 0.0f)
+        {
+            result = sourceValue + (value - sourceValue) * fadeWeight;
+        }
+        else
+        {
+            vtrFloat32 curveFadeIn;
+            if (curve.fadeInTime < 0.0f)
+            {
+                curveFadeIn = fadeIn;
+            }
+            else if (curve.fadeInTime == 0.0f)
+            {
+                curveFadeIn = 1.0f;
+            }
+            else
+            {
+                curveFadeIn = Internal::EasingSine((userTimeSeconds - motionQueueEntry->GetFadeInStartTime()) /
+                                                   curve.fadeInTime);
+            }
+
+            vtrFloat32 curveFadeOut;
+            if (curve.fadeOutTime < 0.0f)
+            {
+                curveFadeOut = fadeOut;
+            }
+            else if (curve.fadeOutTime == 0.0f || motionQueueEntry->GetEndTime() < 0.0f)
+            {
+                curveFadeOut = 1.0f;
+            }
+            else
+            {
+                curveFadeOut =
+                    Internal::EasingSine((motionQueueEntry->GetEndTime() - userTimeSeconds) / curve.fadeOutTime);
+            }
+
+            result = sourceValue + (value - sourceValue) * (_weight * curveFadeIn * curveFadeOut);
+        }
+        model->SetParameterValue(parameterIndex, result, 1.0f);
+    }
+
+    // Effect parameters that no curve of their own has written follow the effect value.
+    if (eyeBlinkValue != UnsetValue)
+    {
+        for (vtrInt32 i = 0; i < eyeBlinkCount; ++i)
+        {
+            if ((eyeBlinkFlags >> i) & 1ULL)
+            {
+                continue;
+            }
+            const vtrFloat32 sourceValue = model->GetParameterValue(_eyeBlinkParameterIds[i]);
+            model->SetParameterValue(_eyeBlinkParameterIds[i], sourceValue + (eyeBlinkValue - sourceValue) * fadeWeight,
+                                     1.0f);
+        }
+    }
+    if (lipSyncValue != UnsetValue)
+    {
+        for (vtrInt32 i = 0; i < lipSyncCount; ++i)
+        {
+            if ((lipSyncFlags >> i) & 1ULL)
+            {
+                continue;
+            }
+            const vtrFloat32 sourceValue = model->GetParameterValue(_lipSyncParameterIds[i]);
+            model->SetParameterValue(_lipSyncParameterIds[i], sourceValue + (lipSyncValue - sourceValue) * fadeWeight,
+                                     1.0f);
+        }
+    }
+
+    // Part opacity curves drive the parameter named after the part, which the pose reads;
+    // they are written at full weight, without fades.
+    for (; c < curveCount && curves[c].type == VantorMotionCurveTarget_PartOpacity; ++c)
+    {
+        const vtrInt32 parameterIndex = model->GetParameterIndex(curves[c].id);
+        if (parameterIndex == -1)
+        {
+            continue;
+        }
+        const vtrFloat32 value = EvaluateCurve(c, time, isCorrection, loopEnd);
+        if (std::isnan(value))
+        {
+            continue;
+        }
+        model->SetParameterValue(parameterIndex, value, 1.0f);
+    }
+
+    if (timeOffsetSeconds >= loopEnd)
+    {
+        if (_isLoop)
+        {
+            UpdateForNextLoop(motionQueueEntry, userTimeSeconds, time);
+        }
+        else
+        {
+            if (_onFinishedMotion != nullptr)
+            {
+                _onFinishedMotion(this);
+            }
+            motionQueueEntry->IsFinished(true);
+        }
+    }
+
+    _lastWeight = fadeWeight;
+}
+
+void VantorMotion::UpdateForNextLoop(VantorMotionQueueEntry* motionQueueEntry, vtrFloat32 userTimeSeconds,
+                                     vtrFloat32 motionTimeSeconds)
+{
+    if (motionQueueEntry == nullptr)
+    {
+        return;
+    }
+    if (_motionBehavior == MotionBehavior_Restart)
+    {
+        motionQueueEntry->SetStartTime(userTimeSeconds);
+        if (_isLoopFadeIn)
+        {
+            motionQueueEntry->SetFadeInStartTime(userTimeSeconds);
+        }
+        return;
+    }
+
+    // Seamless: the time past the loop end carries into the next loop.
+    motionQueueEntry->SetStartTime(userTimeSeconds - motionTimeSeconds);
+    if (_isLoopFadeIn)
+    {
+        motionQueueEntry->SetFadeInStartTime(userTimeSeconds - motionTimeSeconds);
+    }
+    if (_onFinishedMotion != nullptr)
+    {
+        _onFinishedMotion(this);
+    }
+}
+
+vtrFloat32 VantorMotion::GetDuration()
+{
+    return _isLoop ? -1.0f : _loopDurationSeconds;
+}
+
+vtrFloat32 VantorMotion::GetLoopDuration()
+{
+    return _loopDurationSeconds;
+}
+
+const vtrVector<const vtrString*>& VantorMotion::GetFiredEvent(vtrFloat32 beforeCheckTimeSeconds,
+                                                               vtrFloat32 motionTimeSeconds)
+{
+    // Shrinking keeps the storage, so firing events allocates only the first time.
+    _firedEventValues.UpdateSize(0);
+    for (vtrInt32 i = 0; i < _motionData->events.GetSize(); ++i)
+    {
+        const VantorMotionEvent& event = _motionData->events[i];
+        if (event.fireTime > beforeCheckTimeSeconds && event.fireTime <= motionTimeSeconds)
+        {
+            _firedEventValues.PushBack(&event.value);
+        }
+    }
+    return _firedEventValues;
+}
+
+vtrBool VantorMotion::IsModelOpacityCurve(vtrInt32 curveIndex) const
+{
+    const VantorMotionCurve& curve = _motionData->curves[curveIndex];
+    return curve.type == VantorMotionCurveTarget_Model && curve.id != nullptr && curve.id->GetString() == IdNameOpacity;
+}
+
+vtrBool VantorMotion::IsExistModelOpacity() const
+{
+    return GetModelOpacityIndex() != -1;
+}
+
+vtrInt32 VantorMotion::GetModelOpacityIndex() const
+{
+    for (vtrInt32 i = 0; i < _motionData->curveCount; ++i)
+    {
+        if (IsModelOpacityCurve(i))
+        {
+            return i;
+        }
+    }
+    return -1;
+}
+
+const VantorId* VantorMotion::GetModelOpacityId(vtrInt32 index)
+{
+    if (index < 0 || index >= _motionData->curveCount || !IsModelOpacityCurve(index))
+    {
+        return nullptr;
+    }
+    if (_modelCurveIdOpacity == nullptr)
+    {
+        _modelCurveIdOpacity = VantorFramework::GetIdManager()->GetId(IdNameOpacity);
+    }
+    return _modelCurveIdOpacity;
+}
+
+vtrFloat32 VantorMotion::GetModelOpacityValue() const
+{
+    return _modelOpacity;
+}
+
+void VantorMotion::SetParameterFadeInTime(VantorIdHandle parameterId, vtrFloat32 value)
+{
+    for (vtrInt32 i = 0; i < _motionData->curves.GetSize(); ++i)
+    {
+        if (_motionData->curves[i].id == parameterId)
+        {
+            _motionData->curves[i].fadeInTime = value;
+            return;
+        }
+    }
+}
+
+void VantorMotion::SetParameterFadeOutTime(VantorIdHandle parameterId, vtrFloat32 value)
+{
+    for (vtrInt32 i = 0; i < _motionData->curves.GetSize(); ++i)
+    {
+        if (_motionData->curves[i].id == parameterId)
+        {
+            _motionData->curves[i].fadeOutTime = value;
+            return;
+        }
+    }
+}
+
+vtrFloat32 VantorMotion::GetParameterFadeInTime(VantorIdHandle parameterId) const
+{
+    for (vtrInt32 i = 0; i < _motionData->curves.GetSize(); ++i)
+    {
+        if (_motionData->curves[i].id == parameterId)
+        {
+            return _motionData->curves[i].fadeInTime;
+        }
+    }
+    return -1.0f;
+}
+
+vtrFloat32 VantorMotion::GetParameterFadeOutTime(VantorIdHandle parameterId) const
+{
+    for (vtrInt32 i = 0; i < _motionData->curves.GetSize(); ++i)
+    {
+        if (_motionData->curves[i].id == parameterId)
+        {
+            return _motionData->curves[i].fadeOutTime;
+        }
+    }
+    return -1.0f;
+}
+
+void VantorMotion::SetEffectIds(const vtrVector<VantorIdHandle>& eyeBlinkParameterIds,
+                                const vtrVector<VantorIdHandle>& lipSyncParameterIds)
+{
+    _eyeBlinkParameterIds = eyeBlinkParameterIds;
+    _lipSyncParameterIds = lipSyncParameterIds;
+}
+
+void VantorMotion::IsLoop(vtrBool loop)
+{
+    VTR_LOG_WARNING("IsLoop(vtrBool loop) is a deprecated function. Please use SetLoop(vtrBool loop).");
+    SetLoop(loop);
+}
+
+vtrBool VantorMotion::IsLoop()
+{
+    VTR_LOG_WARNING("IsLoop() is a deprecated function. Please use GetLoop().");
+    return GetLoop();
+}
+
+void VantorMotion::IsLoopFadeIn(vtrBool loopFadeIn)
+{
+    VTR_LOG_WARNING("IsLoopFadeIn(vtrBool loopFadeIn) is a deprecated function. Please use SetLoopFadeIn(vtrBool loopFadeIn).");
+    SetLoopFadeIn(loopFadeIn);
+}
+
+vtrBool VantorMotion::IsLoopFadeIn()
+{
+    VTR_LOG_WARNING("IsLoopFadeIn() is a deprecated function. Please use GetLoopFadeIn().");
+    return GetLoopFadeIn();
+}
+
+}}  // namespace Vantor::Framework

@@ -1,0 +1,747 @@
+#include "Utils/VantorJson.hpp"
+
+#include <cstdio>
+#include <cstring>
+
+#include "Utils/VantorDebug.hpp"
+#include "VantorFramework.hpp"
+#include "VantorFrameworkConfig.hpp"
+
+namespace Vantor { namespace Framework { namespace Utils {
+
+namespace {
+
+const vtrChar* const ErrorBufferNull = "buffer is null";
+const vtrChar* const ErrorStringNull = "string is null";
+const vtrChar* const ErrorNestingTooDeep = "nesting too deep";
+
+/**
+ * Hash index over the keys of an object while it is parsed, so that a file with many
+ * keys in one object parses in linear time; the map's own keyed operations are linear
+ * scans. Only objects with more than LinearKeys keys build one.
+ */
+class KeyIndex
+{
+public:
+    static constexpr vtrInt32 LinearKeys = 16;
+
+    ~KeyIndex() { VantorFramework::Deallocate(_slots); }
+
+    /** Index of key's entry in entries, or -1. */
+    vtrInt32 Find(const vtrMap<vtrString, Value*>& entries, const vtrString& key)
+    {
+        if (entries.GetSize() <= LinearKeys)
+        {
+            return entries.FindIndex(key);
+        }
+        if (_slots == nullptr)
+        {
+            Rebuild(entries, 64);
+        }
+        for (vtrUint32 slot = Mix(key) & _mask;; slot = (slot + 1) & _mask)
+        {
+            const vtrInt32 entry = _slots[slot];
+            if (entry < 0)
+            {
+                return -1;
+            }
+            if (entries.At(entry).First == key)
+            {
+                return entry;
+            }
+        }
+    }
+
+    /** Records that entries' last entry was just appended. */
+    void Added(const vtrMap<vtrString, Value*>& entries)
+    {
+        if (_slots == nullptr)
+        {
+            return;  // still below the linear limit, or rebuilt on the next Find
+        }
+        if (static_cast<vtrUint32>(entries.GetSize()) * 2 > _mask + 1)
+        {
+            Rebuild(entries, (_mask + 1) * 2);
+            return;
+        }
+        Insert(entries.At(entries.GetSize() - 1).First, entries.GetSize() - 1);
+    }
+
+private:
+    // A finer mix than the string hash itself, whose low bits collide on similar keys.
+    static vtrUint32 Mix(const vtrString& key)
+    {
+        vtrUint32 h = 2166136261u;
+        const vtrChar* text = key.GetRawString();
+        for (vtrInt32 i = 0; i < key.GetLength(); ++i)
+        {
+            h = (h ^ static_cast<vtrByte>(text[i])) * 16777619u;
+        }
+        return h ^ (h >> 15);
+    }
+
+    void Insert(const vtrString& key, vtrInt32 entry)
+    {
+        vtrUint32 slot = Mix(key) & _mask;
+        while (_slots[slot] >= 0)
+        {
+            slot = (slot + 1) & _mask;
+        }
+        _slots[slot] = entry;
+    }
+
+    void Rebuild(const vtrMap<vtrString, Value*>& entries, vtrUint32 slotCount)
+    {
+        while (slotCount < static_cast<vtrUint32>(entries.GetSize()) * 2)
+        {
+            slotCount *= 2;
+        }
+        VantorFramework::Deallocate(_slots);
+        _slots = static_cast<vtrInt32*>(Internal::AllocateStorage(sizeof(vtrInt32) * slotCount));
+        _mask = slotCount - 1;
+        for (vtrUint32 i = 0; i < slotCount; ++i)
+        {
+            _slots[i] = -1;
+        }
+        for (vtrInt32 i = 0; i < entries.GetSize(); ++i)
+        {
+            Insert(entries.At(i).First, i);
+        }
+    }
+
+    vtrInt32* _slots = nullptr;
+    vtrUint32 _mask = 0;
+};
+
+/** Collects the bytes of a string with escapes; one growing block instead of one per run. */
+class TextBuilder
+{
+public:
+    ~TextBuilder() { VantorFramework::Deallocate(_bytes); }
+
+    void Append(const vtrChar* bytes, vtrInt32 count)
+    {
+        if (count <= 0)
+        {
+            return;
+        }
+        Reserve(_length + count);
+        std::memcpy(_bytes + _length, bytes, static_cast<size_t>(count));
+        _length += count;
+    }
+
+    void Append(vtrChar c) { Append(&c, 1); }
+
+    /** Hands the text over to a string. */
+    vtrString Take()
+    {
+        if (_bytes == nullptr)
+        {
+            return vtrString();
+        }
+        vtrChar* bytes = _bytes;
+        _bytes = nullptr;
+        return vtrString(bytes, _length, true);  // the block has room for the NUL
+    }
+
+private:
+    void Reserve(vtrInt64 length)
+    {
+        if (length + 1 <= _capacity)
+        {
+            return;
+        }
+        vtrInt64 capacity = _capacity == 0 ? 64 : _capacity;
+        while (capacity < length + 1)
+        {
+            capacity *= 2;
+        }
+        auto* grown = static_cast<vtrChar*>(Internal::AllocateStorage(static_cast<vtrSizeInt>(capacity)));
+        if (_length > 0)
+        {
+            std::memcpy(grown, _bytes, static_cast<size_t>(_length));
+        }
+        VantorFramework::Deallocate(_bytes);
+        _bytes = grown;
+        _capacity = capacity;
+    }
+
+    vtrChar* _bytes = nullptr;
+    vtrInt32 _length = 0;
+    vtrInt64 _capacity = 0;
+};
+
+}  // namespace
+
+VantorJson* VantorJson::Create(const vtrByte* buffer, vtrUint32 size)
+{
+    VantorJson* json = VTR_NEW VantorJson();
+    if (json == nullptr)
+    {
+        return nullptr;
+    }
+    // A size beyond the signed range reads as a negative length: the scan then finds no
+    // value and the parse fails with "illegal end of value".
+    if (!json->ParseBytes(buffer, static_cast<vtrInt32>(size)))
+    {
+        Delete(json);
+        return nullptr;
+    }
+    return json;
+}
+
+void VantorJson::Delete(VantorJson* instance)
+{
+    VtrDelete(instance);
+}
+
+VantorJson::VantorJson() : _error(nullptr), _lineCount(0), _root(nullptr), _depth(0) {}
+
+VantorJson::VantorJson(const vtrByte* buffer, vtrInt32 length) : VantorJson()
+{
+    ParseBytes(buffer, length);
+}
+
+VantorJson::~VantorJson()
+{
+    Value::ReleaseOwned(_root);
+    _root = nullptr;
+}
+
+vtrBool VantorJson::ParseBytes(const vtrByte* buffer, vtrInt32 size)
+{
+    Value::ReleaseOwned(_root);
+    _root = nullptr;
+    _error = nullptr;
+    _lineCount = 0;
+    _depth = 0;
+
+    vtrInt32 endPos = 0;
+    Value* root = ParseValue(reinterpret_cast<const vtrChar*>(buffer), size, 0, &endPos);
+
+    if (_error != nullptr)
+    {
+        // Scanners hand back nothing once the error is set; whatever came back is stray.
+        Value::ReleaseOwned(root);
+        vtrChar text[VantorLogBufferSize];
+        std::snprintf(text, sizeof(text), "Json parse error : @line %d\n", _lineCount + 1);
+        _root = VTR_NEW String(text);
+        VantorDebug::Print(VantorFramework::Option::LogLevel_Info, "[VTR][I]%s\n", text);
+        return false;
+    }
+    if (root == nullptr)
+    {
+        // The text held no value, only a closing square bracket.
+        _root = VTR_NEW Error(vtrString(), false);
+        return false;
+    }
+    _root = root;
+    return true;
+}
+
+Value& VantorJson::GetRoot() const
+{
+    return _root != nullptr ? *_root : *Value::NullValue;
+}
+
+vtrString VantorJson::ParseString(const vtrChar* buffer, vtrInt32 length, vtrInt32 begin, vtrInt32* outEndPos)
+{
+    if (_error != nullptr)
+    {
+        return vtrString();
+    }
+    if (buffer == nullptr)
+    {
+        _error = ErrorStringNull;
+        return vtrString();
+    }
+
+    TextBuilder escaped;
+    vtrBool hasEscape = false;
+    vtrInt32 runStart = begin;
+    for (vtrInt32 i = begin; i < length; ++i)
+    {
+        const vtrChar c = buffer[i];
+        if (c == '"')
+        {
+            *outEndPos = i + 1;
+            if (!hasEscape)
+            {
+                return vtrString(buffer + runStart, i - runStart);
+            }
+            escaped.Append(buffer + runStart, i - runStart);
+            return escaped.Take();
+        }
+        if (c != '\\')
+        {
+            continue;
+        }
+
+        hasEscape = true;
+        escaped.Append(buffer + runStart, i - runStart);
+        if (i + 1 >= length)
+        {
+            _error = "parse string/escape error";
+            runStart = length;
+            break;
+        }
+        ++i;
+        switch (buffer[i])
+        {
+        case '"':
+        case '/':
+        case '\\':
+            escaped.Append(buffer[i]);
+            break;
+        case 'b':
+            escaped.Append('\b');
+            break;
+        case 'f':
+            escaped.Append('\f');
+            break;
+        case 'n':
+            escaped.Append('\n');
+            break;
+        case 'r':
+            escaped.Append('\r');
+            break;
+        case 't':
+            escaped.Append('\t');
+            break;
+        case 'u':
+            // Scanning goes on to the closing quote; the callers drop the result.
+            _error = "parse string/unicode escape not supported";
+            break;
+        default:
+            break;  // an unknown escape drops the byte
+        }
+        runStart = i + 1;
+    }
+
+    if (_error == nullptr)
+    {
+        _error = "parse string/illegal end";
+    }
+    return vtrString();
+}
+
+Value* VantorJson::ParseObject(const vtrChar* buffer, vtrInt32 length, vtrInt32 begin, vtrInt32* outEndPos)
+{
+    if (_error != nullptr)
+    {
+        return nullptr;
+    }
+    if (buffer == nullptr)
+    {
+        _error = ErrorBufferNull;
+        return nullptr;
+    }
+    if (_depth >= VantorJsonMaxNestingDepth)
+    {
+        _error = ErrorNestingTooDeep;
+        return nullptr;
+    }
+
+    Map* ret = VTR_NEW Map();
+    if (ret == nullptr)
+    {
+        Internal::OutOfMemory(sizeof(Map));
+    }
+    ++_depth;
+    KeyIndex index;
+    vtrInt32 i = begin;
+
+    // Each pass reads one key, its colon and its value, then the separator.
+    while (_error == nullptr)
+    {
+        if (i >= length)
+        {
+            _error = "illegal end of parseObject";
+            break;
+        }
+
+        // After a misplaced ':' or '}' the scan goes on to the next key or colon, so that
+        // the line reported is where the broken entry ends; then the object fails.
+        vtrString key;
+        vtrBool keyFound = false;
+        vtrBool closed = false;
+        for (; i < length; ++i)
+        {
+            const vtrChar c = buffer[i];
+            if (c == '\n')
+            {
+                ++_lineCount;
+            }
+            else if (c == '"')
+            {
+                vtrInt32 keyEnd = i + 1;
+                key = ParseString(buffer, length, i + 1, &keyEnd);
+                i = keyEnd;
+                keyFound = true;
+                break;
+            }
+            else if (c == ':')
+            {
+                SetError("illegal ':' position");
+            }
+            else if (c == '}')
+            {
+                *outEndPos = i + 1;
+                closed = true;  // an empty object, or the end after a trailing comma
+                break;
+            }
+        }
+        if (_error != nullptr)
+        {
+            break;
+        }
+        if (closed)
+        {
+            --_depth;
+            return ret;
+        }
+        if (!keyFound)
+        {
+            _error = "key not found";
+            break;
+        }
+
+        vtrBool colonFound = false;
+        for (; i < length; ++i)
+        {
+            const vtrChar c = buffer[i];
+            if (c == '\n')
+            {
+                ++_lineCount;
+            }
+            else if (c == ':')
+            {
+                colonFound = true;
+                ++i;
+                break;
+            }
+            else if (c == '}')
+            {
+                SetError("illegal '}' position");
+            }
+        }
+        if (_error != nullptr)
+        {
+            break;
+        }
+        if (!colonFound)
+        {
+            _error = "':' not found";
+            break;
+        }
+
+        vtrInt32 valueEnd = i;
+        Value* value = ParseValue(buffer, length, i, &valueEnd);
+        if (_error != nullptr)
+        {
+            Value::ReleaseOwned(value);
+            break;
+        }
+        const vtrInt32 existing = index.Find(ret->_map, key);
+        if (existing >= 0)
+        {
+            ret->ReplaceAt(existing, value);  // a later duplicate wins, in the first place
+        }
+        else
+        {
+            ret->_map.AppendNewKey(static_cast<vtrString&&>(key), static_cast<Value*&&>(value));
+            index.Added(ret->_map);
+        }
+
+        for (i = valueEnd; i < length; ++i)
+        {
+            const vtrChar c = buffer[i];
+            if (c == '\n')
+            {
+                ++_lineCount;
+            }
+            else if (c == ',')
+            {
+                ++i;
+                break;
+            }
+            else if (c == '}')
+            {
+                --_depth;
+                *outEndPos = i + 1;
+                return ret;
+            }
+        }
+    }
+
+    --_depth;
+    VtrDelete(ret);
+    return nullptr;
+}
+
+Value* VantorJson::ParseArray(const vtrChar* buffer, vtrInt32 length, vtrInt32 begin, vtrInt32* outEndPos)
+{
+    if (_error != nullptr)
+    {
+        return nullptr;
+    }
+    if (buffer == nullptr)
+    {
+        _error = ErrorBufferNull;
+        return nullptr;
+    }
+    if (_depth >= VantorJsonMaxNestingDepth)
+    {
+        _error = ErrorNestingTooDeep;
+        return nullptr;
+    }
+
+    Array* ret = VTR_NEW Array();
+    if (ret == nullptr)
+    {
+        Internal::OutOfMemory(sizeof(Array));
+    }
+    ++_depth;
+    vtrInt32 i = begin;
+
+    while (_error == nullptr)
+    {
+        if (i >= length)
+        {
+            _error = "illegal end of parseObject";
+            break;
+        }
+
+        vtrInt32 valueEnd = i;
+        Value* value = ParseValue(buffer, length, i, &valueEnd);
+        if (_error != nullptr)
+        {
+            Value::ReleaseOwned(value);
+            break;
+        }
+        if (value != nullptr)
+        {
+            ret->Add(value);
+        }
+
+        for (i = valueEnd; i < length; ++i)
+        {
+            const vtrChar c = buffer[i];
+            if (c == '\n')
+            {
+                ++_lineCount;
+            }
+            else if (c == ',')
+            {
+                ++i;
+                break;
+            }
+            else if (c == ']')
+            {
+                --_depth;
+                *outEndPos = i + 1;
+                return ret;
+            }
+        }
+    }
+
+    --_depth;
+    VtrDelete(ret);
+    return nullptr;
+}
+
+Value* VantorJson::ParseNumeric(const vtrChar* buffer, vtrInt32 length, vtrInt32 begin, vtrInt32* outEndPos)
+{
+    if (_error != nullptr)
+    {
+        return nullptr;
+    }
+    if (buffer == nullptr)
+    {
+        _error = ErrorBufferNull;
+        return nullptr;
+    }
+
+    // The value is built digit by digit in single precision. While the integer part stays
+    // below 2^24 every step of value * 10 + d is exact in a float, so it is summed as an
+    // integer instead (same result, shorter dependency chain); beyond that, in floats.
+    constexpr vtrUint32 ExactFloatLimit = 1u << 24;
+    vtrUint32 whole = 0;
+    vtrBool wholeIsExact = true;
+    vtrFloat32 value = 0.0f;
+    vtrFloat32 scale = 0.1f;
+    vtrBool negative = false;
+    vtrBool decimal = false;
+    for (vtrInt32 i = begin; i < length; ++i)
+    {
+        const vtrChar c = buffer[i];
+        if (c >= '0' && c <= '9')
+        {
+            const vtrUint32 digit = static_cast<vtrUint32>(c - '0');
+            if (!decimal)
+            {
+                if (wholeIsExact && whole < (ExactFloatLimit - 9) / 10)
+                {
+                    whole = whole * 10 + digit;
+                }
+                else
+                {
+                    if (wholeIsExact)
+                    {
+                        value = static_cast<vtrFloat32>(whole);
+                        wholeIsExact = false;
+                    }
+                    value = value * 10.0f + static_cast<vtrFloat32>(digit);
+                }
+            }
+            else
+            {
+                if (wholeIsExact)
+                {
+                    value = static_cast<vtrFloat32>(whole);
+                    wholeIsExact = false;
+                }
+                value = value + static_cast<vtrFloat32>(digit) * scale;
+                scale = scale * 0.1f;
+            }
+            continue;
+        }
+        if (c == '\n' || c == ',')
+        {
+            if (wholeIsExact)
+            {
+                value = static_cast<vtrFloat32>(whole);
+            }
+            *outEndPos = i;  // the terminator is left to the caller
+            Value* number = VTR_NEW Float(negative ? -value : value);
+            if (number == nullptr)
+            {
+                Internal::OutOfMemory(sizeof(Float));
+            }
+            return number;
+        }
+        if (c == '\r')
+        {
+            continue;
+        }
+        if (c == '-')
+        {
+            negative = true;
+        }
+        else if (c == '.')
+        {
+            if (decimal)
+            {
+                _error = "multiple decimal points found";
+                return nullptr;
+            }
+            decimal = true;
+        }
+        else
+        {
+            _error = "non-numeric charactor found";
+            return nullptr;
+        }
+    }
+    _error = "parse numeric/illegal end";
+    return nullptr;
+}
+
+Value* VantorJson::ParseValue(const vtrChar* buffer, vtrInt32 length, vtrInt32 begin, vtrInt32* outEndPos)
+{
+    if (_error != nullptr)
+    {
+        return nullptr;
+    }
+    if (buffer == nullptr)
+    {
+        _error = ErrorBufferNull;
+        return nullptr;
+    }
+
+    for (vtrInt32 i = begin; i < length; ++i)
+    {
+        const vtrChar c = buffer[i];
+        switch (c)
+        {
+        case '\n':
+            ++_lineCount;
+            break;
+        case '"':
+        {
+            vtrInt32 end = i + 1;
+            vtrString text = ParseString(buffer, length, i + 1, &end);
+            if (_error != nullptr)
+            {
+                return nullptr;
+            }
+            *outEndPos = end;
+            Value* value = VTR_NEW String(static_cast<vtrString&&>(text));
+            if (value == nullptr)
+            {
+                Internal::OutOfMemory(sizeof(String));
+            }
+            return value;
+        }
+        case ',':
+            _error = "illegal ',' position";
+            return nullptr;
+        case '-':
+        case '0':
+        case '1':
+        case '2':
+        case '3':
+        case '4':
+        case '5':
+        case '6':
+        case '7':
+        case '8':
+        case '9':
+            return ParseNumeric(buffer, length, i, outEndPos);
+        case '[':
+            return ParseArray(buffer, length, i + 1, outEndPos);
+        case ']':
+            *outEndPos = i;  // an empty array, or the end after a trailing comma
+            return nullptr;
+        case 'f':
+            // Only the first letter is read; the bounds test runs in 64 bits so that it
+            // cannot wrap for any 32-bit length.
+            if (static_cast<vtrInt64>(i) + 4 < length)
+            {
+                *outEndPos = i + 5;
+                return Boolean::FalseValue;
+            }
+            _error = "parse false";
+            return nullptr;
+        case 't':
+            if (static_cast<vtrInt64>(i) + 3 < length)
+            {
+                *outEndPos = i + 4;
+                return Boolean::TrueValue;
+            }
+            _error = "parse true";
+            return nullptr;
+        case 'n':
+            if (static_cast<vtrInt64>(i) + 3 < length)
+            {
+                *outEndPos = i + 4;
+                Value* value = VTR_NEW Utils::NullValue();
+                if (value == nullptr)
+                {
+                    Internal::OutOfMemory(sizeof(Utils::NullValue));
+                }
+                return value;
+            }
+            _error = "parse null";
+            return nullptr;
+        case '{':
+            return ParseObject(buffer, length, i + 1, outEndPos);
+        default:
+            break;  // blanks, ':', '}', letters and any other byte are skipped
+        }
+    }
+    _error = "illegal end of value";
+    return nullptr;
+}
+
+}}}  // namespace Vantor::Framework::Utils
