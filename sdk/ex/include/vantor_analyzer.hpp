@@ -39,9 +39,10 @@ struct ParameterDrawableInfo {
 std::vector<DrawableParameterInfo> analyzeDrawable(VantorModel& model);
 
 // The same relation per parameter: one entry per parameter of the model, at
-// the parameter's index, drawables that no parameter of the list moves left
-// out. drawables is what analyzeDrawable returned for this model; an entry
-// without an id that names parameters throws std::logic_error.
+// the parameter's index, naming the drawables whose entries in drawables (what
+// analyzeDrawable returned for this model) list it; a parameter that moves
+// nothing gets an empty set. An entry that lists parameters but has no id, and
+// a parameter without an id, throw std::logic_error.
 std::vector<ParameterDrawableInfo> toParameterDrawableInfo(VantorModel& model,
                                                            const std::vector<DrawableParameterInfo>& drawables);
 

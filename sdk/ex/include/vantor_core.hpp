@@ -15,9 +15,9 @@
 
 #include <vtrCore.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <iterator>
-#include <limits>
 #include <string_view>
 #include <vector>
 

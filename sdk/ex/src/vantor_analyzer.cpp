@@ -1,5 +1,6 @@
 #include "vantor_analyzer.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <unordered_map>
 
