@@ -47,12 +47,30 @@ int32_t truncateToInt32(float value)
 namespace
 {
 
+// Four floats operated on lane by lane. Each lane performs exactly the scalar operations in
+// the scalar order (IEEE single, no contraction), so the results are those of the scalar loop.
+typedef float Lanes __attribute__((vector_size(16)));
+
+inline Lanes loadLanes(const unsigned char* bytes, int64_t e)
+{
+    Lanes x;
+    std::memcpy(&x, bytes + 4 * e, sizeof x);
+    return x;
+}
+
 void weighAll(const InterpBlock& block, const float* __restrict staged)
 {
     float* __restrict weighted = block.weightedValues;
     const float* __restrict weights = block.combinationWeights;
     const int32_t total = block.totalCombinations;
-    for (int32_t j = 0; j < total; ++j)
+    int32_t j = 0;
+    for (; j + 4 <= total; j += 4)
+    {
+        const Lanes product = loadLanes(reinterpret_cast<const unsigned char*>(staged), j) *
+                              loadLanes(reinterpret_cast<const unsigned char*>(weights), j);
+        std::memcpy(weighted + j, &product, sizeof product);
+    }
+    for (; j < total; ++j)
     {
         weighted[j] = staged[j] * weights[j];
     }
@@ -135,7 +153,34 @@ void accumulate(float* __restrict out, const unsigned char* const* src, const fl
     const float w1 = N > 1 ? w[1] : 0.0f;
     const float w2 = N > 2 ? w[2] : 0.0f;
     const float w3 = N > 3 ? w[3] : 0.0f;
-    for (int64_t e = 0; e < m; ++e)
+    int64_t e = 0;
+    const Lanes v0 = {w0, w0, w0, w0};
+    const Lanes v1 = {w1, w1, w1, w1};
+    const Lanes v2 = {w2, w2, w2, w2};
+    const Lanes v3 = {w3, w3, w3, w3};
+    for (; e + 4 <= m; e += 4)
+    {
+        Lanes sum = {0.0f, 0.0f, 0.0f, 0.0f};
+        if constexpr (!First)
+        {
+            std::memcpy(&sum, out + e, sizeof sum);
+        }
+        sum = sum + loadLanes(s0, e) * v0;
+        if constexpr (N > 1)
+        {
+            sum = sum + loadLanes(s1, e) * v1;
+        }
+        if constexpr (N > 2)
+        {
+            sum = sum + loadLanes(s2, e) * v2;
+        }
+        if constexpr (N > 3)
+        {
+            sum = sum + loadLanes(s3, e) * v3;
+        }
+        std::memcpy(out + e, &sum, sizeof sum);
+    }
+    for (; e < m; ++e)
     {
         float sum = First ? 0.0f : out[e];
         sum = sum + loadFloat(s0, e) * w0;
@@ -245,11 +290,22 @@ void flipDrawableVertices(ModelHeader& model)
         {
             continue;
         }
+        // Negation flips the sign bit only (NaNs included): two vertices at a time as bits.
+        typedef uint32_t Bits __attribute__((vector_size(16)));
+        const Bits ySign = {0u, 0x80000000u, 0u, 0x80000000u};
         float* p = model.drawableVertexPositions[i];
-        const int32_t n = model.drawables[i].vertexCount;
-        for (int32_t k = 0; k < n; ++k)
+        const int64_t floats = 2 * static_cast<int64_t>(model.drawables[i].vertexCount);
+        int64_t e = 0;
+        for (; e + 4 <= floats; e += 4)
         {
-            p[2 * k + 1] = -p[2 * k + 1];
+            Bits bits;
+            std::memcpy(&bits, p + e, sizeof bits);
+            bits ^= ySign;
+            std::memcpy(p + e, &bits, sizeof bits);
+        }
+        for (e += 1; e < floats; e += 2)
+        {
+            p[e] = -p[e];
         }
     }
 }

@@ -32,8 +32,8 @@ template <class Record> ElementCounts countsOf(const Record* records, std::size_
 
 // Gathers one kind. `keyBindingOf(i)` gives object i's key binding; `read(j, i, c, offset, ks)`
 // stores the values of slot j (combination c) of object i from key shape ks (the object's
-// first key shape + offset), or defaults when ks is -1: an offset at or beyond the object's key shape count
-// names a key shape of another object, which the consistency check does not rule out.
+// first key shape + offset), or defaults when ks is -1: an offset at or beyond the object's
+// key shape count would name another object's key shape or lie past the section.
 template <class KeyBindingOf, class Read>
 void gather(InterpBlock& block, KeyBindingOf keyBindingOf, moc3::Array<int32_t> keyShapeBegins,
             moc3::Array<int32_t> keyShapeCounts, Read read)

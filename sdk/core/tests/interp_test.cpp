@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <random>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -150,6 +151,53 @@ TEST(InterpKernels, VectorWeighsEveryComponent)
     EXPECT_EQ(o2[0], 5.0f);
 }
 
+TEST(InterpKernels, VectorMatchesTheElementBySummationBitForBit)
+{
+    // Lengths around the four-float lanes and combination counts beyond one chunk of four;
+    // the reference adds whole vectors one after the other.
+    std::mt19937 random(7);
+    std::uniform_real_distribution<float> value(-1000.0f, 1000.0f);
+    for (int32_t active = 1; active <= 9; ++active)
+    {
+        for (int32_t elements : {1, 2, 3, 5, 8, 13})
+        {
+            const int32_t floats = 2 * elements;
+            std::vector<std::vector<float>> vectors(static_cast<std::size_t>(active));
+            std::vector<const float*> staged;
+            std::vector<float> weights;
+            for (auto& v : vectors)
+            {
+                for (int32_t e = 0; e < floats; ++e)
+                {
+                    v.push_back(value(random));
+                }
+                staged.push_back(v.data());
+                weights.push_back(value(random) / 1000.0f);
+            }
+            staged[static_cast<std::size_t>(active) / 2] = nullptr; // contributes nothing
+            Block b({active}, {active}, weights);
+            std::vector<float> out(static_cast<std::size_t>(floats), 123.0f);
+            float* outs[1] = {out.data()};
+            const int32_t counts[1] = {elements};
+            interpolateVector(b.block, staged.data(), outs,
+                              {reinterpret_cast<const unsigned char*>(counts), sizeof(int32_t)}, 2, nullptr);
+            for (int32_t e = 0; e < floats; ++e)
+            {
+                float expected = 0.0f;
+                for (int32_t k = 0; k < active; ++k)
+                {
+                    if (staged[static_cast<std::size_t>(k)] != nullptr)
+                    {
+                        expected = expected + staged[static_cast<std::size_t>(k)][e] *
+                                                  weights[static_cast<std::size_t>(k)];
+                    }
+                }
+                EXPECT_EQ(out[static_cast<std::size_t>(e)], expected) << active << " combinations, " << e;
+            }
+        }
+    }
+}
+
 TEST(InterpKernels, PackingCopiesRgbAndLeavesAlpha)
 {
     float channels[kColorChannelCount][2] = {{0.1f, 0.2f}, {0.3f, 0.4f}, {0.5f, 0.6f},
@@ -166,6 +214,33 @@ TEST(InterpKernels, PackingCopiesRgbAndLeavesAlpha)
         EXPECT_EQ(multiply[i], expectedMultiply[i]) << i;
         EXPECT_EQ(screen[i], expectedScreen[i]) << i;
     }
+}
+
+TEST(VertexFlip, NegatesYOfEnabledDrawablesOnly)
+{
+    // Three vertices (a tail after the two-vertex steps), one of them NaN, and a disabled
+    // drawable that must stay as it is.
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    float a[6] = {1, 2, 3, -4, 5, nan};
+    float b[2] = {7, 8};
+    float* positions[2] = {a, b};
+    DrawableRecord records[2] = {};
+    records[0].vertexCount = 3;
+    records[1].vertexCount = 1;
+    int32_t enabled[2] = {1, 0};
+    ModelHeader h{};
+    h.drawableCount = 2;
+    h.drawables = records;
+    h.drawableEnabled = enabled;
+    h.drawableVertexPositions = positions;
+    flipDrawableVertices(h);
+    EXPECT_EQ(a[0], 1.0f);
+    EXPECT_EQ(a[1], -2.0f);
+    EXPECT_EQ(a[3], 4.0f);
+    EXPECT_EQ(a[4], 5.0f);
+    EXPECT_TRUE(std::isnan(a[5]));
+    EXPECT_TRUE(std::signbit(a[5]));
+    EXPECT_EQ(b[1], 8.0f);
 }
 
 TEST(InterpKernels, SlotsHoldTheKernelsBeforeAndAfterInstallation)
