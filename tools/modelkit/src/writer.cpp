@@ -540,6 +540,16 @@ void Writer::checkGroups() {
   for (size_t g = 1; g < n; ++g) {
     if (heldBy[g] < 0) fail("draw order group " + std::to_string(g) + " is held by no part member");
   }
+  // The render order is handed out by walking the groups, so whatever no group reaches would be
+  // left without one; the core refuses such images.
+  for (size_t i = 0; i < d_.drawables.size(); ++i) {
+    if (!drawableSeen[i]) fail(name("drawable", i, d_.drawables[i].id) + ": is in no draw order group");
+  }
+  for (size_t i = 0; i < d_.offscreens.size(); ++i) {
+    if (!partSeen[d_.offscreens[i].ownerPart]) {
+      fail(name("offscreen", i, "") + ": its owner part is no draw order group member");
+    }
+  }
   // Nested groups stand above their holders, so walking down sums every nested group first.
   for (size_t g = n; g-- > 0;) {
     int64_t positions = 0;

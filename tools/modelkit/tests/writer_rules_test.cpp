@@ -98,6 +98,15 @@ const Rejection kRejections[] = {
      "draw order group 2: part member 0 must name a group at a higher index"},
     {"groupHeldByNobody", 1, [](ModelDesc& m) { m.drawOrderGroups.push_back({}); },
      "draw order group 1 is held by no part member"},
+    {"drawableInNoGroup", 1, [](ModelDesc& m) { m.drawOrderGroups[0].members.clear(); },
+     "drawable 0 \"Quad\": is in no draw order group"},
+    {"offscreenOwnerInNoGroup", 6,
+     [](ModelDesc& m) {
+       m.offscreens[0].ownerPart = m.partIndex("PartHidden");
+       m.parts[m.partIndex("PartHidden")].shapes.clear();
+       m.offscreens[0].shapes.clear();
+     },
+     "offscreen 0: its owner part is no draw order group member"},
     {"drawableInTwoGroups", 4,
      [](ModelDesc& m) { m.drawOrderGroups[2].members.push_back(DrawOrderMember::drawable(0)); },
      "drawable 0 is a member twice"},
