@@ -77,7 +77,7 @@ public:
     void SetOptions(const Options& options);
     const Options& GetOptions() const { return options; }
 
-    /** The loaded rig; read-only, for inspection. */
+    /** The loaded rig; read-only, for callers that examine the chains. */
     const VantorPhysicsRig& GetRig() const { return *rig; }
 
     /** Seconds received by Evaluate and not yet simulated. */

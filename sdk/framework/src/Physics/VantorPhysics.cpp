@@ -449,7 +449,7 @@ vtrBool VantorPhysics::Parse(const vtrByte* buffer, vtrUint32 size)
         outputTotal += json->GetOutputCount(i);
         particleTotal += json->GetParticleCount(i);
     }
-    if (claimedSettingCount != settingCount || json->GetTotalInputCount() != inputTotal ||
+    if (claimedSettingCount != json->GetPhysicsSettingListSize() || json->GetTotalInputCount() != inputTotal ||
         json->GetTotalOutputCount() != outputTotal || json->GetVertexCount() != particleTotal)
     {
         VTR_LOG_WARNING("[VantorPhysics] Meta counts (settings %d, inputs %d, outputs %d, vertices %d) differ from "
