@@ -140,6 +140,26 @@ TEST_F(MotionQueueTest, StartingAMotionCrossFadesTheOneBefore)
     EXPECT_FALSE(manager.IsFinished());
 }
 
+TEST_F(MotionQueueTest, FadeOutOnlyBringsTheEndForward)
+{
+    VantorMotionQueueEntry entry;
+    entry.SetFadeout(3.0f);
+    EXPECT_TRUE(entry.IsTriggeredFadeOut());
+    EXPECT_EQ(entry.GetFadeOutSeconds(), 3.0f);
+    EXPECT_EQ(entry.GetEndTime(), -1.0f);
+
+    const struct
+    {
+        float fadeOut;
+        float expectedEnd;
+    } steps[] = {{0.5f, 1.5f}, {2.0f, 1.5f}, {0.25f, 1.25f}};
+    for (const auto& step : steps)
+    {
+        entry.StartFadeout(step.fadeOut, 1.0f);
+        EXPECT_EQ(entry.GetEndTime(), step.expectedEnd) << step.fadeOut;
+    }
+}
+
 TEST_F(MotionQueueTest, PlaybackEndsAfterItsDurationAndEmptyQueueDropsPriority)
 {
     VantorMotionManager manager;
@@ -282,6 +302,23 @@ TEST_F(MotionQueueTest, StoppingTheQueueFromInsideItsUpdateIsSafe)
     manager.StartMotion(third, false);
     manager.UpdateMotion(_model, 0.1f);
     EXPECT_EQ(third->weights.size(), 1u);
+
+    // Stop and start in one handler: the new motion survives the stop.
+    ProbeMotion* fourth = Probe();
+    bool switched = false;
+    third->onUpdate = [&]() {
+        if (!switched)
+        {
+            switched = true;
+            manager.StopAllMotions();
+            manager.StartMotion(fourth, false);
+        }
+    };
+    manager.UpdateMotion(_model, 0.1f);
+    ASSERT_EQ(manager.GetVantorMotionQueueEntries()->GetSize(), 1);
+    EXPECT_EQ((*manager.GetVantorMotionQueueEntries())[0]->GetVantorMotion(), fourth);
+    manager.UpdateMotion(_model, 0.1f);
+    EXPECT_EQ(fourth->weights.size(), 1u);
 }
 
 TEST_F(MotionQueueTest, MotionStartedFromInsideTheUpdateJoinsTheQueue)

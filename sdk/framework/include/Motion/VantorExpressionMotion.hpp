@@ -18,17 +18,17 @@ class VantorExpressionMotion : public AVantorMotion
 {
 public:
     /** How a parameter's value meets the model's current value. File texts: the same words. */
-    enum ExpressionBlendType : vtrInt32
+    enum class ExpressionBlendType : vtrInt32
     {
-        ExpressionBlendType_Add = 0,        ///< current + value × weight
-        ExpressionBlendType_Multiply = 1,   ///< current × (1 + (value − 1) × weight)
-        ExpressionBlendType_Overwrite = 2,  ///< current × (1 − weight) + value × weight
+        Add = 0,        ///< current + value × weight
+        Multiply = 1,   ///< current × (1 + (value − 1) × weight)
+        Overwrite = 2,  ///< current × (1 − weight) + value × weight
     };
 
     /** One parameter change. */
     struct ExpressionParameter
     {
-        ExpressionParameter() : parameterId(nullptr), blendType(ExpressionBlendType_Add), value(0.0f) {}
+        ExpressionParameter() : parameterId(nullptr), blendType(ExpressionBlendType::Add), value(0.0f) {}
         ExpressionParameter(VantorIdHandle id, ExpressionBlendType type, vtrFloat32 v) : parameterId(id), blendType(type), value(v) {}
 
         VantorIdHandle parameterId;

@@ -22,16 +22,16 @@ class VantorMotion : public AVantorMotion
 {
 public:
     /** How a looping motion restarts. */
-    enum MotionBehavior : vtrInt32
+    enum class MotionBehavior : vtrInt32
     {
         /** Restarts at the current time; no handler. */
-        MotionBehavior_Restart = 0,
+        Restart = 0,
         /**
          * Adds one source frame (1 / fps) to the loop, blends from the last key back to the
          * first during it, keeps the overshoot when wrapping and calls the finished handler
          * at every restart.
          */
-        MotionBehavior_Seamless = 1,
+        Seamless = 1,
     };
 
     /**

@@ -11,20 +11,20 @@
 namespace Vantor { namespace Framework {
 
 /** What a curve drives. The file texts are "Model", "Parameter" and "PartOpacity". */
-enum VantorMotionCurveTarget : vtrInt32
+enum class VantorMotionCurveTarget : vtrInt32
 {
-    VantorMotionCurveTarget_Model = 0,        ///< a model-wide effect: "EyeBlink", "LipSync", "Opacity"
-    VantorMotionCurveTarget_Parameter = 1,    ///< a model parameter
-    VantorMotionCurveTarget_PartOpacity = 2,  ///< the parameter that selects a part (the pose reads it)
+    Model = 0,        ///< a model-wide effect: "EyeBlink", "LipSync", "Opacity"
+    Parameter = 1,    ///< a model parameter
+    PartOpacity = 2,  ///< the parameter that selects a part (the pose reads it)
 };
 
 /** How a segment runs from its start point to its end point. */
-enum VantorMotionSegmentType : vtrInt32
+enum class VantorMotionSegmentType : vtrInt32
 {
-    VantorMotionSegmentType_Linear = 0,
-    VantorMotionSegmentType_Bezier = 1,          ///< two control points between start and end
-    VantorMotionSegmentType_Stepped = 2,         ///< the start value until the end time
-    VantorMotionSegmentType_InverseStepped = 3,  ///< the end value from the start time
+    Linear = 0,
+    Bezier = 1,          ///< two control points between start and end
+    Stepped = 2,         ///< the start value until the end time
+    InverseStepped = 3,  ///< the end value from the start time
 };
 
 /** A key: time in seconds, value. */
@@ -41,12 +41,12 @@ struct VantorMotionPoint
 typedef vtrFloat32 (*VantorMotionSegmentEvaluationFunction)(const VantorMotionPoint* points, vtrFloat32 time);
 
 /**
- * One piece of a curve. A Bezier segment uses four consecutive points, the others two;
+ * One stretch of a curve. A Bezier segment uses four consecutive points, the others two;
  * the end point of a segment is the start point of the next.
  */
 struct VantorMotionSegment
 {
-    VantorMotionSegment() : evaluate(nullptr), basePointIndex(0), segmentType(VantorMotionSegmentType_Linear) {}
+    VantorMotionSegment() : evaluate(nullptr), basePointIndex(0), segmentType(VantorMotionSegmentType::Linear) {}
 
     VantorMotionSegmentEvaluationFunction evaluate;
     vtrInt32 basePointIndex;  // the segment's first point in VantorMotionData::points
@@ -57,7 +57,7 @@ struct VantorMotionSegment
 struct VantorMotionCurve
 {
     VantorMotionCurve()
-        : type(VantorMotionCurveTarget_Model), id(nullptr), segmentCount(0), baseSegmentIndex(0), fadeInTime(-1.0f),
+        : type(VantorMotionCurveTarget::Model), id(nullptr), segmentCount(0), baseSegmentIndex(0), fadeInTime(-1.0f),
           fadeOutTime(-1.0f)
     {
     }

@@ -14,8 +14,8 @@ inline const VantorMotionQueueEntryHandle InvalidMotionQueueEntryHandleValue =
     reinterpret_cast<VantorMotionQueueEntryHandle>(~static_cast<vtrSizeType>(0));
 
 /**
- * One playback of one motion: its state on the queue's clock. Created and deleted only by
- * VantorMotionQueueManager. All times are user times of the queue, in seconds.
+ * One playback of one motion: its state on the queue's clock. The queue creates and
+ * deletes the entries of its playbacks. All times are user times of the queue, in seconds.
  */
 class VantorMotionQueueEntry
 {

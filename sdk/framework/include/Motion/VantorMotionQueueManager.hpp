@@ -52,8 +52,8 @@ public:
     /**
      * Deletes every playback at once, without a fade: parameters keep what the last update
      * wrote. Called from a handler or event callback during this queue's update, the
-     * playbacks end at the close of that update instead, so the update never touches a
-     * deleted entry.
+     * playbacks are marked finished and deleted at the close of that update instead, so the
+     * update never touches a deleted entry; motions started after the call stay queued.
      */
     void StopAllMotions();
 
@@ -79,8 +79,9 @@ private:
     vtrVector<VantorMotionQueueEntry*> _motions;
     VantorMotionEventFunction _eventCallback;
     void* _eventCustomData;
-    vtrBool _isUpdating;      // inside DoUpdateMotion
-    vtrBool _stopRequested;   // StopAllMotions was called during the update
+    vtrBool _isUpdating;            // inside DoUpdateMotion
+    vtrBool _stopRequested;         // StopAllMotions was called during the update
+    vtrInt32 _stoppedEntryCount;    // the entries it stopped: the first ones of the list
 };
 
 }}  // namespace Vantor::Framework

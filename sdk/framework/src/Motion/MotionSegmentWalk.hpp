@@ -13,7 +13,7 @@ namespace Vantor { namespace Framework { namespace Internal {
 /** Points a segment adds after its start point (the start is the previous end). */
 inline vtrInt32 FurtherPointCount(VantorMotionSegmentType type)
 {
-    return type == VantorMotionSegmentType_Bezier ? 3 : 1;
+    return type == VantorMotionSegmentType::Bezier ? 3 : 1;
 }
 
 /** The segment type of a type number, truncated toward zero; false outside the four types and for NaN. */

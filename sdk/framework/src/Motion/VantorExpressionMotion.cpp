@@ -1,5 +1,7 @@
 #include "Motion/VantorExpressionMotion.hpp"
 
+#include <cmath>
+
 #include "Id/VantorIdManager.hpp"
 #include "Model/VantorModel.hpp"
 #include "Motion/VantorMotionQueueEntry.hpp"
@@ -27,22 +29,22 @@ VantorExpressionMotion::ExpressionBlendType BlendTypeOf(Utils::Value& blend)
 {
     if (blend.IsNull() || blend.IsError())
     {
-        return VantorExpressionMotion::ExpressionBlendType_Add;
+        return VantorExpressionMotion::ExpressionBlendType::Add;
     }
     const vtrString& text = blend.GetString();
     if (text == BlendValueAdd)
     {
-        return VantorExpressionMotion::ExpressionBlendType_Add;
+        return VantorExpressionMotion::ExpressionBlendType::Add;
     }
     if (text == BlendValueMultiply)
     {
-        return VantorExpressionMotion::ExpressionBlendType_Multiply;
+        return VantorExpressionMotion::ExpressionBlendType::Multiply;
     }
     if (text == BlendValueOverwrite)
     {
-        return VantorExpressionMotion::ExpressionBlendType_Overwrite;
+        return VantorExpressionMotion::ExpressionBlendType::Overwrite;
     }
-    return VantorExpressionMotion::ExpressionBlendType_Add;
+    return VantorExpressionMotion::ExpressionBlendType::Add;
 }
 
 }  // namespace
@@ -95,7 +97,8 @@ void VantorExpressionMotion::DoUpdateParameters(VantorModel* model, vtrFloat32 u
 {
     (void)userTimeSeconds;
     (void)motionQueueEntry;
-    if (model == nullptr)
+    // A NaN weight (only absurd time steps get there) would make every parameter NaN.
+    if (model == nullptr || std::isnan(fadeWeight))
     {
         return;
     }
@@ -104,13 +107,13 @@ void VantorExpressionMotion::DoUpdateParameters(VantorModel* model, vtrFloat32 u
         const ExpressionParameter& parameter = _parameters[i];
         switch (parameter.blendType)
         {
-        case ExpressionBlendType_Add:
+        case ExpressionBlendType::Add:
             model->AddParameterValue(parameter.parameterId, parameter.value, fadeWeight);
             break;
-        case ExpressionBlendType_Multiply:
+        case ExpressionBlendType::Multiply:
             model->MultiplyParameterValue(parameter.parameterId, parameter.value, fadeWeight);
             break;
-        case ExpressionBlendType_Overwrite:
+        case ExpressionBlendType::Overwrite:
             model->SetParameterValue(parameter.parameterId, parameter.value, fadeWeight);
             break;
         default:
@@ -183,17 +186,17 @@ void VantorExpressionMotion::CalculateExpressionParameters(
         vtrFloat32 overwrite;
         switch (parameter.blendType)
         {
-        case ExpressionBlendType_Add:
+        case ExpressionBlendType::Add:
             additive = parameter.value;
             multiply = 1.0f;
             overwrite = currentValue;
             break;
-        case ExpressionBlendType_Multiply:
+        case ExpressionBlendType::Multiply:
             additive = 0.0f;
             multiply = parameter.value;
             overwrite = currentValue;
             break;
-        case ExpressionBlendType_Overwrite:
+        case ExpressionBlendType::Overwrite:
             additive = 0.0f;
             multiply = 1.0f;
             overwrite = parameter.value;

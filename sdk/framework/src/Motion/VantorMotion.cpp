@@ -103,13 +103,13 @@ VantorMotionSegmentEvaluationFunction EvaluationOf(VantorMotionSegmentType type,
 {
     switch (type)
     {
-    case VantorMotionSegmentType_Bezier:
+    case VantorMotionSegmentType::Bezier:
         return areBeziersRestricted ? &BezierEvaluate : &BezierEvaluateCardanoInterpretation;
-    case VantorMotionSegmentType_Stepped:
+    case VantorMotionSegmentType::Stepped:
         return &SteppedEvaluate;
-    case VantorMotionSegmentType_InverseStepped:
+    case VantorMotionSegmentType::InverseStepped:
         return &InverseSteppedEvaluate;
-    case VantorMotionSegmentType_Linear:
+    case VantorMotionSegmentType::Linear:
     default:
         return &LinearEvaluate;
     }
@@ -181,10 +181,23 @@ vtrFloat32 WrapMotionTime(vtrFloat32 time, vtrFloat32 loopEnd)
     return remainder == 0.0f ? loopEnd : remainder;
 }
 
+// Blends the parameter from its current value towards value. A blend that comes out as
+// NaN (only degenerate files or time steps get there) leaves the parameter as it is: the
+// model must never hold NaN.
+void WriteBlended(VantorModel* model, VantorIdHandle parameterId, vtrFloat32 value, vtrFloat32 weight)
+{
+    const vtrFloat32 sourceValue = model->GetParameterValue(parameterId);
+    const vtrFloat32 result = sourceValue + (value - sourceValue) * weight;
+    if (!std::isnan(result))
+    {
+        model->SetParameterValue(parameterId, result, 1.0f);
+    }
+}
+
 }  // namespace
 
 VantorMotion::VantorMotion()
-    : _sourceFrameRate(30.0f), _loopDurationSeconds(-1.0f), _motionBehavior(MotionBehavior_Seamless),
+    : _sourceFrameRate(30.0f), _loopDurationSeconds(-1.0f), _motionBehavior(MotionBehavior::Seamless),
       _lastWeight(0.0f), _motionData(nullptr), _modelCurveIdEyeBlink(nullptr), _modelCurveIdLipSync(nullptr),
       _modelCurveIdOpacity(nullptr), _modelOpacity(1.0f)
 {
@@ -310,15 +323,15 @@ void VantorMotion::Parse(const vtrByte* motionJson, vtrUint32 size, vtrBool shou
         const vtrChar* target = json->GetMotionCurveTarget(curveIndex);
         if (std::strcmp(target, TargetNameModel) == 0)
         {
-            curve.type = VantorMotionCurveTarget_Model;
+            curve.type = VantorMotionCurveTarget::Model;
         }
         else if (std::strcmp(target, TargetNameParameter) == 0)
         {
-            curve.type = VantorMotionCurveTarget_Parameter;
+            curve.type = VantorMotionCurveTarget::Parameter;
         }
         else if (std::strcmp(target, TargetNamePartOpacity) == 0)
         {
-            curve.type = VantorMotionCurveTarget_PartOpacity;
+            curve.type = VantorMotionCurveTarget::PartOpacity;
         }
         else
         {
@@ -380,9 +393,9 @@ vtrFloat32 VantorMotion::EvaluateCurve(vtrInt32 curveIndex, vtrFloat32 time, vtr
         const VantorMotionPoint& first = points[segments[curve.baseSegmentIndex].basePointIndex];
         switch (segments[endSegment - 1].segmentType)
         {
-        case VantorMotionSegmentType_Stepped:
+        case VantorMotionSegmentType::Stepped:
             return last.value;
-        case VantorMotionSegmentType_InverseStepped:
+        case VantorMotionSegmentType::InverseStepped:
             return first.value;
         default:
         {
@@ -416,7 +429,7 @@ void VantorMotion::DoUpdateParameters(VantorModel* model, vtrFloat32 userTimeSec
     }
 
     // A changed loop flag changes the end: open-ended while looping, the duration otherwise.
-    if (_motionBehavior == MotionBehavior_Seamless && _previousLoopState != _isLoop)
+    if (_motionBehavior == MotionBehavior::Seamless && _previousLoopState != _isLoop)
     {
         AdjustEndTime(motionQueueEntry);
         _previousLoopState = _isLoop;
@@ -458,10 +471,10 @@ void VantorMotion::DoUpdateParameters(VantorModel* model, vtrFloat32 userTimeSec
 
     vtrFloat32 time = timeOffsetSeconds;
     vtrFloat32 loopEnd = _motionData->duration;
-    const vtrBool isCorrection = _motionBehavior == MotionBehavior_Seamless && _isLoop;
+    const vtrBool isCorrection = _motionBehavior == MotionBehavior::Seamless && _isLoop;
     if (_isLoop)
     {
-        if (_motionBehavior == MotionBehavior_Seamless)
+        if (_motionBehavior == MotionBehavior::Seamless)
         {
             loopEnd += 1.0f / _motionData->fps;
         }
@@ -472,8 +485,9 @@ void VantorMotion::DoUpdateParameters(VantorModel* model, vtrFloat32 userTimeSec
     const vtrInt32 curveCount = _motionData->curveCount;
     vtrInt32 c = 0;
 
-    // Model curves. A curve without keys (NaN) sets nothing.
-    for (; c < curveCount && curves[c].type == VantorMotionCurveTarget_Model; ++c)
+    // Model curves. A curve without keys, or one whose keys give NaN, sets nothing; the
+    // same holds for the curves below.
+    for (; c < curveCount && curves[c].type == VantorMotionCurveTarget::Model; ++c)
     {
         const vtrFloat32 value = EvaluateCurve(c, time, isCorrection, loopEnd);
         if (std::isnan(value))
@@ -496,7 +510,7 @@ void VantorMotion::DoUpdateParameters(VantorModel* model, vtrFloat32 userTimeSec
     }
 
     // Parameter curves.
-    for (; c < curveCount && curves[c].type == VantorMotionCurveTarget_Parameter; ++c)
+    for (; c < curveCount && curves[c].type == VantorMotionCurveTarget::Parameter; ++c)
     {
         const VantorMotionCurve& curve = curves[c];
         const vtrInt32 parameterIndex = model->GetParameterIndex(curve.id);
@@ -588,6 +602,10 @@ void VantorMotion::DoUpdateParameters(VantorModel* model, vtrFloat32 userTimeSec
 
             result = sourceValue + (value - sourceValue) * (_weight * curveFadeIn * curveFadeOut);
         }
+        if (std::isnan(result))
+        {
+            continue;
+        }
         model->SetParameterValue(parameterIndex, result, 1.0f);
     }
 
@@ -600,9 +618,7 @@ void VantorMotion::DoUpdateParameters(VantorModel* model, vtrFloat32 userTimeSec
             {
                 continue;
             }
-            const vtrFloat32 sourceValue = model->GetParameterValue(_eyeBlinkParameterIds[i]);
-            model->SetParameterValue(_eyeBlinkParameterIds[i], sourceValue + (eyeBlinkValue - sourceValue) * fadeWeight,
-                                     1.0f);
+            WriteBlended(model, _eyeBlinkParameterIds[i], eyeBlinkValue, fadeWeight);
         }
     }
     if (lipSyncValue != UnsetValue)
@@ -613,15 +629,13 @@ void VantorMotion::DoUpdateParameters(VantorModel* model, vtrFloat32 userTimeSec
             {
                 continue;
             }
-            const vtrFloat32 sourceValue = model->GetParameterValue(_lipSyncParameterIds[i]);
-            model->SetParameterValue(_lipSyncParameterIds[i], sourceValue + (lipSyncValue - sourceValue) * fadeWeight,
-                                     1.0f);
+            WriteBlended(model, _lipSyncParameterIds[i], lipSyncValue, fadeWeight);
         }
     }
 
     // Part opacity curves drive the parameter named after the part, which the pose reads;
     // they are written at full weight, without fades.
-    for (; c < curveCount && curves[c].type == VantorMotionCurveTarget_PartOpacity; ++c)
+    for (; c < curveCount && curves[c].type == VantorMotionCurveTarget::PartOpacity; ++c)
     {
         const vtrInt32 parameterIndex = model->GetParameterIndex(curves[c].id);
         if (parameterIndex == -1)
@@ -662,7 +676,7 @@ void VantorMotion::UpdateForNextLoop(VantorMotionQueueEntry* motionQueueEntry, v
     {
         return;
     }
-    if (_motionBehavior == MotionBehavior_Restart)
+    if (_motionBehavior == MotionBehavior::Restart)
     {
         motionQueueEntry->SetStartTime(userTimeSeconds);
         if (_isLoopFadeIn)
@@ -713,7 +727,7 @@ const vtrVector<const vtrString*>& VantorMotion::GetFiredEvent(vtrFloat32 before
 vtrBool VantorMotion::IsModelOpacityCurve(vtrInt32 curveIndex) const
 {
     const VantorMotionCurve& curve = _motionData->curves[curveIndex];
-    return curve.type == VantorMotionCurveTarget_Model && curve.id != nullptr && curve.id->GetString() == IdNameOpacity;
+    return curve.type == VantorMotionCurveTarget::Model && curve.id != nullptr && curve.id->GetString() == IdNameOpacity;
 }
 
 vtrBool VantorMotion::IsExistModelOpacity() const

@@ -8,7 +8,7 @@ namespace Vantor { namespace Framework {
 
 VantorMotionQueueManager::VantorMotionQueueManager()
     : _userTimeSeconds(0.0f), _eventCallback(nullptr), _eventCustomData(nullptr), _isUpdating(false),
-      _stopRequested(false)
+      _stopRequested(false), _stoppedEntryCount(0)
 {
 }
 
@@ -100,8 +100,10 @@ void VantorMotionQueueManager::StopAllMotions()
 {
     if (_isUpdating)
     {
-        // The update still holds the entry it is working on; it deletes them all when done.
+        // The update still holds the entry it is working on; it deletes these entries when
+        // done. Motions started after this call (by the same handler) are kept.
         _stopRequested = true;
+        _stoppedEntryCount = _motions.GetSize();
         for (vtrInt32 i = 0; i < _motions.GetSize(); ++i)
         {
             if (_motions[i] != nullptr)
@@ -211,8 +213,14 @@ vtrBool VantorMotionQueueManager::DoUpdateMotion(VantorModel* model, vtrFloat32 
     _isUpdating = false;
     if (_stopRequested)
     {
+        // The walk stopped at the request, so the stopped entries are still the first ones.
+        for (vtrInt32 i = 0; i < _stoppedEntryCount; ++i)
+        {
+            VtrDelete(_motions[0]);
+            _motions.Remove(0);
+        }
         _stopRequested = false;
-        DeleteAllEntries();
+        _stoppedEntryCount = 0;
     }
     return updated;
 }
