@@ -20,6 +20,17 @@ public:
     /** The same as ClampF. */
     static vtrFloat32 RangeF(vtrFloat32 value, vtrFloat32 min, vtrFloat32 max);
 
+    /** a when a > b, else b (so b when either is NaN). */
+    static vtrFloat32 Max(vtrFloat32 a, vtrFloat32 b);
+    /** b when a > b, else a (so a when either is NaN). */
+    static vtrFloat32 Min(vtrFloat32 a, vtrFloat32 b);
+
+    /**
+     * The sine ease of every motion fade: 0 below 0, 1 above 1, 0.5 - 0.5 cos(πx) between
+     * (so 0 and 1 themselves go through the formula).
+     */
+    static vtrFloat32 GetEasingSine(vtrFloat32 value);
+
     static vtrFloat32 DegreesToRadian(vtrFloat32 degrees);
     static vtrFloat32 RadianToDegrees(vtrFloat32 radians);
 

@@ -68,6 +68,10 @@ private:
         }
     }
 
+    // Scans from *pos past the comma after a value or past `closer`, counting line feeds, and
+    // leaves *pos there (or at the end when neither comes). Returns whether it was the closer.
+    vtrBool ScanToSeparator(const vtrChar* buffer, vtrInt32 length, vtrChar closer, vtrInt32* pos);
+
     const vtrChar* _error;
     vtrInt32 _lineCount;
     Value* _root;

@@ -51,6 +51,29 @@ vtrFloat32 VantorMath::RangeF(vtrFloat32 value, vtrFloat32 min, vtrFloat32 max)
     return ClampF(value, min, max);
 }
 
+vtrFloat32 VantorMath::Max(vtrFloat32 a, vtrFloat32 b)
+{
+    return a > b ? a : b;
+}
+
+vtrFloat32 VantorMath::Min(vtrFloat32 a, vtrFloat32 b)
+{
+    return a > b ? b : a;
+}
+
+vtrFloat32 VantorMath::GetEasingSine(vtrFloat32 value)
+{
+    if (value < 0.0f)
+    {
+        return 0.0f;
+    }
+    if (value > 1.0f)
+    {
+        return 1.0f;
+    }
+    return 0.5f - 0.5f * CosF(Pi * value);
+}
+
 vtrFloat32 VantorMath::DegreesToRadian(vtrFloat32 degrees)
 {
     return (degrees / 180.0f) * Pi;

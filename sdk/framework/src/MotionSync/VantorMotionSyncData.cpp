@@ -49,6 +49,8 @@ VantorMotionSyncData* VantorMotionSyncData::Create(VantorModel* model, const vtr
 
     if (meta.Dictionary.GetSize() == 0 || settings.GetSize() == 0)
     {
+        // Valid JSON, but nothing to drive: say so, or the model silently has no motion sync.
+        VTR_LOG_WARNING("The motion-sync settings name no setting.");
         return nullptr;
     }
 

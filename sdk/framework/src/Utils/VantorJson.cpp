@@ -453,24 +453,12 @@ Value* VantorJson::ParseObject(const vtrChar* buffer, vtrInt32 length, vtrInt32 
             index.Added(ret->_map);
         }
 
-        for (i = valueEnd; i < length; ++i)
+        i = valueEnd;
+        if (ScanToSeparator(buffer, length, '}', &i))
         {
-            const vtrChar c = buffer[i];
-            if (c == '\n')
-            {
-                ++_lineCount;
-            }
-            else if (c == ',')
-            {
-                ++i;
-                break;
-            }
-            else if (c == '}')
-            {
-                --_depth;
-                *outEndPos = i + 1;
-                return ret;
-            }
+            --_depth;
+            *outEndPos = i;
+            return ret;
         }
     }
 
@@ -524,30 +512,38 @@ Value* VantorJson::ParseArray(const vtrChar* buffer, vtrInt32 length, vtrInt32 b
             ret->Add(value);
         }
 
-        for (i = valueEnd; i < length; ++i)
+        i = valueEnd;
+        if (ScanToSeparator(buffer, length, ']', &i))
         {
-            const vtrChar c = buffer[i];
-            if (c == '\n')
-            {
-                ++_lineCount;
-            }
-            else if (c == ',')
-            {
-                ++i;
-                break;
-            }
-            else if (c == ']')
-            {
-                --_depth;
-                *outEndPos = i + 1;
-                return ret;
-            }
+            --_depth;
+            *outEndPos = i;
+            return ret;
         }
     }
 
     --_depth;
     VtrDelete(ret);
     return nullptr;
+}
+
+vtrBool VantorJson::ScanToSeparator(const vtrChar* buffer, vtrInt32 length, vtrChar closer, vtrInt32* pos)
+{
+    vtrInt32 i = *pos;
+    for (; i < length; ++i)
+    {
+        const vtrChar c = buffer[i];
+        if (c == '\n')
+        {
+            ++_lineCount;
+        }
+        else if (c == ',' || c == closer)
+        {
+            *pos = i + 1;
+            return c == closer;
+        }
+    }
+    *pos = i;
+    return false;
 }
 
 Value* VantorJson::ParseNumeric(const vtrChar* buffer, vtrInt32 length, vtrInt32 begin, vtrInt32* outEndPos)
