@@ -1,195 +1,277 @@
-// vevo_sample: builds a model description with modelkit, writes it as a moc3 image, runs the
-// core's consistency check, revives it, lays out and evaluates an instance, and prints what the
-// core sees: canvas, parameters, parts, drawables and offscreens, then a short parameter sweep.
+// vevo_sample: loads a model folder (the generated sample character unless another folder is
+// named) through the extension layer, prints what the core and the model's files describe,
+// then plays the idle motion for a few seconds of model time with physics, pose, breath and
+// eye blink, printing the values of the tracking parameters it moves.
 //
-//   vevo_sample [--preset simple|grid|features] [--version 1..6] [--big-endian] [-o file.moc3]
+//   vevo_sample [--seconds N] [--fps N] [model-folder [model3.json]]
 
-#include <modelkit/modelkit.h>
-#include <vtrCore.h>
+#include "IVantorAllocator.hpp"
+#include "Id/VantorIdManager.hpp"
+#include "VantorFramework.hpp"
+#include "MotionSync/VantorMotionSyncEngineController.hpp"
+#include "vantor_user_model.hpp"
+
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <exception>
 #include <fstream>
-#include <memory>
+#include <iterator>
 #include <string>
+#include <vector>
 
 namespace {
 
-void logToStderr(const char* message) { std::fputs(message, stderr); }
+using namespace Vantor::Framework;
+using namespace Vantor::Framework::Ex;
+
+// The process heap, with the alignments the core asks for.
+class HeapAllocator : public IVantorAllocator {
+public:
+    void* Allocate(const vtrSizeInt size) override { return std::malloc(size == 0 ? 1 : size); }
+    void Deallocate(void* memory) override { std::free(memory); }
+    void* AllocateAligned(const vtrSizeInt size, const vtrUint32 alignment) override
+    {
+        const vtrSizeInt rounded = (size + alignment - 1) / alignment * alignment;
+        return std::aligned_alloc(alignment, rounded == 0 ? alignment : rounded);
+    }
+    void DeallocateAligned(void* alignedMemory) override { std::free(alignedMemory); }
+};
+
+void logLine(const char* message) { std::fputs(message, stderr); }
+
+std::string executableFolder()
+{
+    char path[4096];
+    const ssize_t length = readlink("/proc/self/exe", path, sizeof(path) - 1);
+    const std::string exe = length > 0 ? std::string(path, static_cast<std::size_t>(length)) : "./x";
+    return exe.substr(0, exe.rfind('/') + 1);
+}
+
+// The first *.model3.json of a folder is the one the sample generator writes.
+std::string defaultModelJson(const std::string& folder)
+{
+    const std::string name = folder.substr(folder.find_last_of('/') + 1);
+    return name + ".model3.json";
+}
 
 struct Options {
-  std::string preset = "features";
-  int version = 6;
-  bool bigEndian = false;
-  std::string output;
+    std::string folder;
+    std::string modelJson;
+    float seconds = 3.0f;
+    int fps = 30;
 };
 
-bool parseArguments(int argc, char** argv, Options& options) {
-  for (int i = 1; i < argc; ++i) {
-    std::string arg = argv[i];
-    auto value = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
-    if (arg == "--preset") {
-      const char* v = value();
-      if (!v) return false;
-      options.preset = v;
-    } else if (arg == "--version") {
-      const char* v = value();
-      if (!v) return false;
-      options.version = std::atoi(v);
-    } else if (arg == "--big-endian") {
-      options.bigEndian = true;
-    } else if (arg == "-o") {
-      const char* v = value();
-      if (!v) return false;
-      options.output = v;
-    } else {
-      return false;
+bool parseArguments(int argc, char** argv, Options& options)
+{
+#ifdef VEVO_SAMPLE_MODEL_DIR
+    options.folder = VEVO_SAMPLE_MODEL_DIR;
+#endif
+    std::vector<std::string> positional;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if ((arg == "--seconds" || arg == "--fps") && i + 1 < argc) {
+            const double value = std::atof(argv[++i]);
+            if (arg == "--seconds")
+                options.seconds = static_cast<float>(value);
+            else
+                options.fps = static_cast<int>(value);
+        } else if (!arg.empty() && arg[0] == '-') {
+            return false;
+        } else {
+            positional.push_back(arg);
+        }
     }
-  }
-  return options.version >= 1 && options.version <= 6;
+    if (positional.size() > 2)
+        return false;
+    if (!positional.empty())
+        options.folder = positional[0];
+    while (options.folder.size() > 1 && options.folder.back() == '/')
+        options.folder.pop_back();
+    options.modelJson = positional.size() == 2 ? positional[1] : defaultModelJson(options.folder);
+    return !options.folder.empty() && options.seconds > 0.0f && options.seconds <= 600.0f &&
+           options.fps > 0 && options.fps <= 240;
 }
 
-struct AlignedFree {
-  void operator()(void* p) const { std::free(p); }
-};
+void printStructure(const VantorUserModelEx& user)
+{
+    const VantorModel& model = *user.model;
+    const vtrModel* core = model.GetModel();
+    vtrVector2 size{}, origin{};
+    float pixelsPerUnit = 0.0f;
+    vtrReadCanvasInfo(core, &size, &origin, &pixelsPerUnit);
+    const std::uint32_t version = vtrGetVersion();
+    std::printf("model core %u.%u.%u; moc3 version %u\n", (version >> 24) & 0xFF, (version >> 16) & 0xFF,
+                version & 0xFFFF, user.moc->GetMocVersion());
+    std::printf("canvas %.0f x %.0f px, origin (%.0f, %.0f), %.0f px per unit\n", size.x, size.y, origin.x,
+                origin.y, pixelsPerUnit);
 
-const char* blendName(int32_t mode) {
-  static const char* const names[] = {"Normal", "Additive", "Multiplicative"};
-  int colour = mode & 0xFF;
-  return colour < 3 ? names[colour] : "Other";
-}
+    auto displayName = [&](const char* id, bool part) -> std::string {
+        if (!user.displayInfo)
+            return {};
+        if (part) {
+            const auto* info = user.displayInfo->findPartInfo(id);
+            return info ? info->name : std::string();
+        }
+        const auto* info = user.displayInfo->findParameterInfo(id);
+        return info ? info->name : std::string();
+    };
 
-void printStructure(vtrModel* model) {
-  vtrVector2 size{}, origin{};
-  float ppu = 0.0f;
-  vtrReadCanvasInfo(model, &size, &origin, &ppu);
-  std::printf("canvas %.0f x %.0f px, origin (%.1f, %.1f), %.1f px per unit\n", size.x, size.y,
-              origin.x, origin.y, ppu);
+    const std::int32_t parameters = vtrGetParameterCount(core);
+    const char** parameterIds = vtrGetParameterIds(core);
+    const float* minimum = vtrGetParameterMinimumValues(core);
+    const float* maximum = vtrGetParameterMaximumValues(core);
+    const float* defaults = vtrGetParameterDefaultValues(core);
+    std::printf("%d parameters\n", parameters);
+    for (std::int32_t i = 0; i < parameters; ++i)
+        std::printf("  %-22s %-24s [%g, %g] default %g\n", parameterIds[i],
+                    displayName(parameterIds[i], false).c_str(), minimum[i], maximum[i], defaults[i]);
 
-  const int32_t parameterCount = vtrGetParameterCount(model);
-  const char** parameterIds = vtrGetParameterIds(model);
-  const float* minimum = vtrGetParameterMinimumValues(model);
-  const float* maximum = vtrGetParameterMaximumValues(model);
-  const float* defaults = vtrGetParameterDefaultValues(model);
-  const int32_t* keyCounts = vtrGetParameterKeyCounts(model);
-  std::printf("%d parameters\n", parameterCount);
-  for (int32_t i = 0; i < parameterCount; ++i) {
-    std::printf("  %-24s [%g, %g] default %g, %d keys\n", parameterIds[i], minimum[i], maximum[i],
-                defaults[i], keyCounts[i]);
-  }
+    const std::int32_t parts = vtrGetPartCount(core);
+    const char** partIds = vtrGetPartIds(core);
+    const std::int32_t* partParents = vtrGetPartParentPartIndices(core);
+    std::printf("%d parts\n", parts);
+    for (std::int32_t i = 0; i < parts; ++i)
+        std::printf("  %-22s %-24s parent %s\n", partIds[i], displayName(partIds[i], true).c_str(),
+                    partParents[i] >= 0 ? partIds[partParents[i]] : "-");
 
-  const int32_t partCount = vtrGetPartCount(model);
-  const char** partIds = vtrGetPartIds(model);
-  const int32_t* partParents = vtrGetPartParentPartIndices(model);
-  const float* partOpacities = vtrGetPartOpacities(model);
-  std::printf("%d parts\n", partCount);
-  for (int32_t i = 0; i < partCount; ++i) {
-    std::printf("  %-24s parent %-3d opacity %g\n", partIds[i], partParents[i], partOpacities[i]);
-  }
-
-  const int32_t drawableCount = vtrGetDrawableCount(model);
-  const char** drawableIds = vtrGetDrawableIds(model);
-  const int32_t* vertexCounts = vtrGetDrawableVertexCounts(model);
-  const int32_t* indexCounts = vtrGetDrawableIndexCounts(model);
-  const int32_t* maskCounts = vtrGetDrawableMaskCounts(model);
-  const int32_t* drawOrders = vtrGetDrawableDrawOrders(model);
-  const int32_t* renderOrders = vtrGetRenderOrders(model);
-  const int32_t* blendModes = vtrGetDrawableBlendModes(model);
-  const float* opacities = vtrGetDrawableOpacities(model);
-  const int32_t* drawableParents = vtrGetDrawableParentPartIndices(model);
-  std::printf("%d drawables\n", drawableCount);
-  for (int32_t i = 0; i < drawableCount; ++i) {
-    std::printf("  %-24s part %-3d %4d vertices %4d triangles, %d masks, blend %-14s draw %4d render %3d "
-                "opacity %g\n",
-                drawableIds[i], drawableParents[i], vertexCounts[i], indexCounts[i] / 3, maskCounts[i],
-                blendName(blendModes[i]), drawOrders[i], renderOrders[i], opacities[i]);
-  }
-
-  const int32_t offscreenCount = vtrGetOffscreenCount(model);
-  if (offscreenCount > 0) {
-    const int32_t* owners = vtrGetOffscreenOwnerIndices(model);
-    const float* offscreenOpacities = vtrGetOffscreenOpacities(model);
-    std::printf("%d offscreens\n", offscreenCount);
-    for (int32_t i = 0; i < offscreenCount; ++i) {
-      std::printf("  offscreen %d owner part %s render %d opacity %g\n", i,
-                  owners[i] >= 0 && owners[i] < partCount ? partIds[owners[i]] : "?",
-                  renderOrders[drawableCount + i], offscreenOpacities[i]);
+    const std::int32_t drawables = vtrGetDrawableCount(core);
+    const char** drawableIds = vtrGetDrawableIds(core);
+    const std::int32_t* vertexCounts = vtrGetDrawableVertexCounts(core);
+    const std::int32_t* indexCounts = vtrGetDrawableIndexCounts(core);
+    const std::int32_t* maskCounts = vtrGetDrawableMaskCounts(core);
+    const std::int32_t* renderOrders = vtrGetRenderOrders(core);
+    const std::int32_t* drawableParents = vtrGetDrawableParentPartIndices(core);
+    const std::uint8_t* flags = vtrGetDrawableConstantFlags(core);
+    std::printf("%d drawables\n", drawables);
+    for (std::int32_t i = 0; i < drawables; ++i) {
+        const char* blend = (flags[i] & 1) ? "additive" : (flags[i] & 2) ? "multiplicative" : "normal";
+        std::printf("  %-22s in %-18s %4d vertices %4d triangles %d masks %-14s render %d\n", drawableIds[i],
+                    drawableParents[i] >= 0 ? partIds[drawableParents[i]] : "-", vertexCounts[i],
+                    indexCounts[i] / 3, maskCounts[i], blend, renderOrders[i]);
     }
-  }
+    const std::int32_t offscreens = vtrGetOffscreenCount(core);
+    const std::int32_t* owners = vtrGetOffscreenOwnerIndices(core);
+    for (std::int32_t i = 0; i < offscreens; ++i)
+        std::printf("  offscreen %d of part %s, render %d\n", i, partIds[owners[i]], renderOrders[drawables + i]);
+
+    std::printf("motions:");
+    for (const auto& [key, worker] : user.motions)
+        std::printf(" %s", key.c_str());
+    std::printf("\nexpressions:");
+    for (const auto& [key, expression] : user.expressions)
+        std::printf(" %s", key.c_str());
+    std::printf("\nphysics %s, pose %s, display info %s, user data %s, motion sync %s\n",
+                user.physics ? "yes" : "no", user.pose ? "yes" : "no", user.displayInfo ? "yes" : "no",
+                user.userData ? "yes" : "no", user.motionSync ? "yes" : "no");
 }
 
-// Moves the first parameter across its range and prints where the first drawable's first vertex goes.
-void printSweep(vtrModel* model) {
-  if (vtrGetParameterCount(model) == 0 || vtrGetDrawableCount(model) == 0 ||
-      vtrGetDrawableVertexCounts(model)[0] == 0) {
-    return;
-  }
-  float* values = vtrGetParameterValues(model);
-  const float lo = vtrGetParameterMinimumValues(model)[0];
-  const float hi = vtrGetParameterMaximumValues(model)[0];
-  std::printf("sweep of %s, first vertex of %s:\n", vtrGetParameterIds(model)[0],
-              vtrGetDrawableIds(model)[0]);
-  for (int step = 0; step <= 4; ++step) {
-    values[0] = lo + (hi - lo) * static_cast<float>(step) / 4.0f;
-    vtrUpdateModel(model);
-    const vtrVector2 p = vtrGetDrawableVertexPositions(model)[0][0];
-    std::printf("  %8.3f -> (%.4f, %.4f)\n", values[0], p.x, p.y);
-    vtrResetDrawableDynamicFlags(model);
-  }
+// Plays the idle motion in model time (no waiting), in the frame order of the model framework.
+void playIdle(VantorUserModelEx& user, const Options& options)
+{
+    VantorModel* model = user.model;
+    auto idle = user.motions.find("Idle_0");
+    if (idle == user.motions.end()) {
+        std::printf("no idle motion\n");
+        return;
+    }
+    idle->second.motion->SetLoop(true);
+    idle->second.manager.setCallback([&user](std::string event) {
+        std::printf("  [%6.2f s] event \"%s\"\n", static_cast<double>(user.modelTime) / 1000.0, event.c_str());
+    });
+    idle->second.manager.data()->StartMotionPriority(idle->second.motion.data(), false, 1);
+
+    const char* watched[] = {"ParamAngleX", "ParamAngleY", "ParamEyeLOpen", "ParamMouthOpenY",
+                             "ParamBreath", "ParamHairFront"};
+    std::vector<std::int32_t> indices;
+    std::printf("idle motion, %.1f s at %d fps; time", options.seconds, options.fps);
+    for (const char* id : watched) {
+        const std::int32_t index = model->GetParameterIndex(VantorFramework::GetIdManager()->GetId(id));
+        if (index >= 0 && index < model->GetParameterCount()) {
+            indices.push_back(index);
+            std::printf(" %14s", id);
+        }
+    }
+    std::printf("\n");
+
+    const float step = 1.0f / static_cast<float>(options.fps);
+    const int frames = static_cast<int>(options.seconds * static_cast<float>(options.fps) + 0.5f);
+    const int printEvery = options.fps / 4 > 0 ? options.fps / 4 : 1;
+    std::int64_t elapsedMs = 0;
+    for (int frame = 1; frame <= frames; ++frame) {
+        const std::int64_t nowMs = static_cast<std::int64_t>(frame) * 1000 / options.fps;
+        const std::int64_t deltaMs = nowMs - elapsedMs;
+        elapsedMs = nowMs;
+        model->LoadParameters();
+        idle->second.manager.data()->UpdateMotion(model, step);
+        model->SaveParameters();
+        if (user.eyeBlink)
+            user.eyeBlink->data()->UpdateParameters(model, step);
+        if (user.breath)
+            user.breath->data()->UpdateParameters(model, step);
+        if (user.physics)
+            user.physics->update(model, step, static_cast<float>(options.fps));
+        if (user.pose)
+            user.pose->update(model, static_cast<std::int32_t>(deltaMs));
+        model->Update();
+        user.modelTime += deltaMs;
+        if (frame % printEvery == 0) {
+            std::printf("  %6.2f s", static_cast<double>(user.modelTime) / 1000.0);
+            for (std::int32_t index : indices)
+                std::printf(" %14.3f", model->GetParameterValue(index));
+            std::printf("\n");
+        }
+    }
 }
 
-}  // namespace
+} // namespace
 
-int main(int argc, char** argv) {
-  Options options;
-  if (!parseArguments(argc, argv, options)) {
-    std::fprintf(stderr, "usage: vevo_sample [--preset simple|grid|features] [--version 1..6] "
-                         "[--big-endian] [-o file.moc3]\n");
-    return 2;
-  }
-  vtrSetLogFunction(logToStderr);
+int main(int argc, char** argv)
+{
+    Options options;
+    if (!parseArguments(argc, argv, options)) {
+        std::fprintf(stderr, "usage: vevo_sample [--seconds N] [--fps N] [model-folder [model3.json]]\n");
+        return 2;
+    }
 
-  const uint32_t core = vtrGetVersion();
-  std::printf("model core %u.%u.%u, newest moc3 version %u\n", (core >> 24) & 0xFF, (core >> 16) & 0xFF,
-              core & 0xFFFF, vtrGetLatestMocVersion());
+    static HeapAllocator allocator;
+    static VantorFramework::Option option;
+    option.LogFunction = logLine;
+    option.LoggingLevel = VantorFramework::Option::LogLevel_Warning;
+    if (!VantorFramework::StartUp(&allocator, &option)) {
+        std::fprintf(stderr, "the SDK framework did not start\n");
+        return 1;
+    }
+    VantorFramework::Initialize();
 
-  std::vector<uint8_t> image;
-  try {
-    image = modelkit::writeMoc3(modelkit::preset(options.preset, options.version),
-                                {options.version, options.bigEndian});
-  } catch (const std::exception& e) {
-    std::fprintf(stderr, "cannot build the model: %s\n", e.what());
-    return 1;
-  }
-  std::printf("preset \"%s\": moc3 version %d, %s, %zu bytes\n", options.preset.c_str(), options.version,
-              options.bigEndian ? "big-endian" : "little-endian", image.size());
-  if (!options.output.empty()) {
-    std::ofstream(options.output, std::ios::binary)
-        .write(reinterpret_cast<const char*>(image.data()), static_cast<std::streamsize>(image.size()));
-  }
+    int result = 0;
+    {
+        const std::string folder = options.folder;
+        const ModelFileReader read = [&folder](const std::string& reference)
+            -> stdex::expected<std::vector<std::uint8_t>, FileError> {
+            std::ifstream file(folder + "/" + reference, std::ios::binary);
+            if (!file)
+                return FileError::NotExists;
+            return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+        };
+        VantorUserModelEx user;
+        const auto loaded = user.load(folder, options.modelJson, read, executableFolder());
+        if (!loaded.has_value()) {
+            std::fprintf(stderr, "cannot load %s/%s: %s\n", folder.c_str(), options.modelJson.c_str(),
+                         loaded.error().errorString().c_str());
+            result = 1;
+        } else {
+            std::printf("model %s/%s\n", folder.c_str(), options.modelJson.c_str());
+            for (const FileInfo& warning : loaded.value())
+                std::printf("warning: %s\n", warning.errorString().c_str());
+            printStructure(user);
+            playIdle(user, options);
+        }
+    }
 
-  modelkit::AlignedBuffer moc(image);
-  const uint32_t size = static_cast<uint32_t>(moc.size());
-  if (!vtrHasMocConsistency(moc.data(), size)) {
-    std::fprintf(stderr, "the image failed the consistency check\n");
-    return 1;
-  }
-  vtrMoc* revived = vtrReviveMocInPlace(moc.data(), size);
-  if (!revived) {
-    return 1;
-  }
-  const uint32_t modelSize = vtrGetSizeofModel(revived);
-  std::unique_ptr<void, AlignedFree> block(std::aligned_alloc(16, (modelSize + 15u) & ~15u));
-  vtrModel* model = block ? vtrInitializeModelInPlace(revived, block.get(), modelSize) : nullptr;
-  if (!model) {
-    std::fprintf(stderr, "cannot initialise the model\n");
-    return 1;
-  }
-  std::printf("model instance: %u bytes\n", modelSize);
-  vtrUpdateModel(model);
-  printStructure(model);
-  printSweep(model);
-  return 0;
+    MotionSync::VantorMotionSyncEngineController::DeleteAllEngine();
+    VantorFramework::Dispose();
+    VantorFramework::CleanUp();
+    return result;
 }

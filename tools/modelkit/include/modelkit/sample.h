@@ -18,7 +18,8 @@
 #include <string>
 #include <vector>
 
-namespace modelkit {
+namespace modelkit
+{
 
 // The folder and file stem of the sample model.
 inline constexpr const char* kSampleModelName = "vevo_sample";
@@ -33,12 +34,13 @@ ModelDesc sampleCharacter();
 std::vector<std::vector<Vec2>> sampleRestPositions();
 
 // An 8-bit RGBA image, rows top to bottom, straight (not premultiplied) alpha.
-struct RgbaImage {
-  int width = 0;
-  int height = 0;
-  std::vector<uint8_t> pixels;  // width * height * 4
+struct RgbaImage
+{
+    int width = 0;
+    int height = 0;
+    std::vector<uint8_t> pixels; // width * height * 4
 
-  const uint8_t* at(int x, int y) const { return &pixels[(static_cast<size_t>(y) * width + x) * 4]; }
+    const uint8_t* at(int x, int y) const { return &pixels[(static_cast<size_t>(y) * width + x) * 4]; }
 };
 
 // The texture atlas of sampleCharacter(), kSampleTextureSize square.
@@ -49,16 +51,21 @@ RgbaImage sampleTexture();
 std::vector<uint8_t> encodePng(const RgbaImage& image);
 
 // One file of the model folder: its path relative to the folder, with '/' separators.
-struct SampleFile {
-  std::string path;
-  std::vector<uint8_t> bytes;
+struct SampleFile
+{
+    std::string path;
+    std::vector<uint8_t> bytes;
 };
 
 // Every file of the folder, model3.json first.
 std::vector<SampleFile> sampleModelFiles();
 
+// The folder's JSON files alone (all but the moc3 and the atlas), model3.json first; cheap to
+// make, unlike the painted atlas.
+std::vector<SampleFile> sampleJsonFiles();
+
 // Writes sampleModelFiles() into `folder` (created with its sub-folders when missing).
 // Throws std::runtime_error naming the file that could not be written.
 void writeSampleModel(const std::filesystem::path& folder);
 
-}  // namespace modelkit
+} // namespace modelkit
