@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds the sanitizer preset and runs the model core's tests (labels core and modelkit) under it.
+# Builds the sanitizer preset and runs the whole test suite under it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -7,4 +7,4 @@ jobs=$(nproc)
 cmake --preset sanitize
 cmake --build --preset sanitize -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-  ctest --preset sanitize -j "$jobs" -L 'core|modelkit|sdk'
+  ctest --preset sanitize -j "$jobs"

@@ -29,6 +29,7 @@
 #include "Model/VantorMoc.hpp"
 #include "Model/VantorModel.hpp"
 #include "Motion/VantorMotion.hpp"
+#include "Rendering/VantorRenderer.hpp"
 #include "UserData/VantorModelUserData.hpp"
 #include "stdex/expected.hpp"
 #include "vantor_analyzer.hpp"
@@ -164,6 +165,76 @@ public:
 
     std::vector<DrawableParameterInfo> drawableParameterInfos;
     std::vector<ParameterDrawableInfo> parameterDrawableInfos;
+};
+
+// ---- Elements of a user model -------------------------------------------------------------
+//
+// Core handles that also reach what the model wrapper and the user model keep
+// about their element: the user's colour overrides, the interned id and the
+// user data. Each is made over the user model's core snapshot, with the core
+// handle's index check, and its index must fit the wrapper's 32-bit indices.
+// Plain values, valid while the user model is.
+//
+// The colours go through the model wrapper and the id handles through the
+// user model's id tables, so both must be there (installMoc sets them up);
+// without them the program stops like on a bad index.
+
+// Multiply and screen colours as the renderer takes them.
+using VantorUserColor = Rendering::VantorRenderer::VantorTextureColor;
+
+class VantorDrawable : public VantorCoreDrawable {
+public:
+    VantorDrawable(VantorUserModelEx* userModel, std::uint64_t index);
+
+    // What the renderer will use: the user's colour while it overrides the
+    // model's, the model's own colour otherwise.
+    VantorUserColor userMultiplyColor() const;
+    VantorUserColor userScreenColor() const;
+    void setUserMultiplyColor(const VantorUserColor& color) const;
+    void setUserScreenColor(const VantorUserColor& color) const;
+    // Hands the colour back to the model; the user's colour is kept for the
+    // next override.
+    void resetUserMultiplyColor() const;
+    void resetUserScreenColor() const;
+
+    const VantorId* vantorIdHandle() const;
+
+    // The text of the first art-mesh record of the user data that names this
+    // drawable; nothing without one or without user data. Points into the
+    // user data, which must outlive it.
+    std::optional<std::string_view> userData() const;
+
+    VantorUserModelEx* userModel;
+};
+
+class VantorPart : public VantorCorePart {
+public:
+    VantorPart(VantorUserModelEx* userModel, std::uint64_t index);
+
+    // The part index as the model wrapper takes it.
+    std::int32_t vantorIndex() const;
+
+    // A part's colour is what it hands to its own drawables while it
+    // overrides them (Model/VantorModel.hpp); reading it does not tell whether
+    // it does.
+    VantorUserColor userMultiplyColor() const;
+    VantorUserColor userScreenColor() const;
+    void setUserMultiplyColor(const VantorUserColor& color) const;
+    void setUserScreenColor(const VantorUserColor& color) const;
+    void resetUserMultiplyColor() const;
+    void resetUserScreenColor() const;
+
+    VantorUserModelEx* userModel;
+};
+
+class VantorOffscreen : public VantorCoreOffscreen {
+public:
+    VantorOffscreen(VantorUserModelEx* userModel, std::uint64_t index);
+
+    // An offscreen is named after the part that owns it: this is that part's id.
+    const VantorId* vantorIdHandle() const;
+
+    VantorUserModelEx* userModel;
 };
 
 } // namespace Vantor::Framework::Ex

@@ -15,6 +15,8 @@ namespace Vantor::Framework::Ex {
 
 namespace {
 
+constexpr const char* kHeader = "vantor_user_model";
+
 std::string_view asText(const std::vector<std::uint8_t>& bytes)
 {
     return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
@@ -86,7 +88,7 @@ const VantorId* intern(std::string_view text)
 
 VantorUserModelEx::Checker::Checker()
 {
-    VTR_EX_ASSERT(Vtr::VantorFramework::IsStarted(), "vantor_user_model");
+    VTR_EX_ASSERT(Vtr::VantorFramework::IsStarted(), kHeader);
 }
 
 VantorUserModelEx::VantorUserModelEx() : defaultExpression(createDefaultExpression()) {}
@@ -107,7 +109,7 @@ VantorUserModelEx::~VantorUserModelEx()
 
 void VantorUserModelEx::setupVantorIdMap()
 {
-    VTR_EX_ASSERT(core, "vantor_user_model");
+    VTR_EX_ASSERT(core, kHeader);
     const VantorCoreEx& arrays = *core;
 
     for (std::uint64_t i = 0; i < arrays.parameters.count; ++i) {
@@ -135,7 +137,7 @@ void VantorUserModelEx::setupVantorIdMap()
 
 void VantorUserModelEx::analyzeDrawable()
 {
-    VTR_EX_ASSERT(model, "vantor_user_model");
+    VTR_EX_ASSERT(model, kHeader);
     drawableParameterInfos = Ex::analyzeDrawable(*model);
     parameterDrawableInfos = toParameterDrawableInfo(*model, drawableParameterInfos);
 }
@@ -382,6 +384,151 @@ stdex::expected<ModelLoadWarnings, ModelLoadError> VantorUserModelEx::load(const
                      });
     }
     return warnings;
+}
+
+// ---- Elements of a user model -------------------------------------------------------------
+
+namespace {
+
+VantorCoreEx* coreOf(VantorUserModelEx* userModel)
+{
+    VTR_EX_ASSERT(userModel, kHeader);
+    return userModel->core.get();
+}
+
+// The model wrapper indexes with 32-bit numbers.
+void requireWrapperIndex(std::uint64_t index)
+{
+    VTR_EX_ASSERT(index <= std::numeric_limits<vtrInt32>::max(), kHeader);
+}
+
+VantorModel& wrapperOf(const VantorUserModelEx* userModel)
+{
+    VTR_EX_ASSERT(userModel->model, kHeader);
+    return *userModel->model;
+}
+
+} // namespace
+
+VantorDrawable::VantorDrawable(VantorUserModelEx* userModel, std::uint64_t index)
+    : VantorCoreDrawable(coreOf(userModel), index), userModel(userModel)
+{
+    requireWrapperIndex(index);
+}
+
+VantorUserColor VantorDrawable::userMultiplyColor() const
+{
+    return wrapperOf(userModel).GetMultiplyColor(static_cast<vtrInt32>(index));
+}
+
+VantorUserColor VantorDrawable::userScreenColor() const
+{
+    return wrapperOf(userModel).GetScreenColor(static_cast<vtrInt32>(index));
+}
+
+void VantorDrawable::setUserMultiplyColor(const VantorUserColor& color) const
+{
+    VantorModel& model = wrapperOf(userModel);
+    model.SetOverrideFlagForDrawableMultiplyColors(static_cast<vtrUint32>(index), true);
+    model.SetMultiplyColor(static_cast<vtrInt32>(index), color);
+}
+
+void VantorDrawable::setUserScreenColor(const VantorUserColor& color) const
+{
+    VantorModel& model = wrapperOf(userModel);
+    model.SetOverrideFlagForDrawableScreenColors(static_cast<vtrUint32>(index), true);
+    model.SetScreenColor(static_cast<vtrInt32>(index), color);
+}
+
+void VantorDrawable::resetUserMultiplyColor() const
+{
+    wrapperOf(userModel).SetOverrideFlagForDrawableMultiplyColors(static_cast<vtrUint32>(index), false);
+}
+
+void VantorDrawable::resetUserScreenColor() const
+{
+    wrapperOf(userModel).SetOverrideFlagForDrawableScreenColors(static_cast<vtrUint32>(index), false);
+}
+
+const VantorId* VantorDrawable::vantorIdHandle() const
+{
+    // Empty until setupVantorIdMap has run.
+    VTR_EX_ASSERT(index < userModel->drawableIdHandles.size(), kHeader);
+    return userModel->drawableIdHandles[index];
+}
+
+std::optional<std::string_view> VantorDrawable::userData() const
+{
+    if (!userModel->userData.has_value() || userModel->userData->data() == nullptr)
+        return std::nullopt;
+    const VantorId* id = vantorIdHandle();
+    for (const VantorModelUserData::VantorModelUserDataNode* node : userModel->userData->data()->GetArtMeshUserDatas()) {
+        // Ids are interned: the same text is the same handle.
+        if (node->targetId == id)
+            return std::string_view(node->value.GetRawString(), static_cast<std::size_t>(node->value.GetLength()));
+    }
+    return std::nullopt;
+}
+
+VantorPart::VantorPart(VantorUserModelEx* userModel, std::uint64_t index)
+    : VantorCorePart(coreOf(userModel), index), userModel(userModel)
+{
+    requireWrapperIndex(index);
+}
+
+std::int32_t VantorPart::vantorIndex() const
+{
+    return static_cast<std::int32_t>(index);
+}
+
+VantorUserColor VantorPart::userMultiplyColor() const
+{
+    return wrapperOf(userModel).GetPartMultiplyColor(vantorIndex());
+}
+
+VantorUserColor VantorPart::userScreenColor() const
+{
+    return wrapperOf(userModel).GetPartScreenColor(vantorIndex());
+}
+
+// The flag first: turning it on copies the part's stored colour into its
+// drawables, and the colour set after it replaces that at once.
+void VantorPart::setUserMultiplyColor(const VantorUserColor& color) const
+{
+    VantorModel& model = wrapperOf(userModel);
+    model.SetOverrideColorForPartMultiplyColors(static_cast<vtrUint32>(index), true);
+    model.SetPartMultiplyColor(vantorIndex(), color);
+}
+
+void VantorPart::setUserScreenColor(const VantorUserColor& color) const
+{
+    VantorModel& model = wrapperOf(userModel);
+    model.SetOverrideColorForPartScreenColors(static_cast<vtrUint32>(index), true);
+    model.SetPartScreenColor(vantorIndex(), color);
+}
+
+void VantorPart::resetUserMultiplyColor() const
+{
+    wrapperOf(userModel).SetOverrideColorForPartMultiplyColors(static_cast<vtrUint32>(index), false);
+}
+
+void VantorPart::resetUserScreenColor() const
+{
+    wrapperOf(userModel).SetOverrideColorForPartScreenColors(static_cast<vtrUint32>(index), false);
+}
+
+VantorOffscreen::VantorOffscreen(VantorUserModelEx* userModel, std::uint64_t index)
+    : VantorCoreOffscreen(coreOf(userModel), index), userModel(userModel)
+{
+    requireWrapperIndex(index);
+}
+
+const VantorId* VantorOffscreen::vantorIdHandle() const
+{
+    const std::int32_t owner = ownerIndex();
+    // Empty until setupVantorIdMap has run.
+    VTR_EX_ASSERT(owner >= 0 && static_cast<std::uint64_t>(owner) < userModel->partIdHandles.size(), kHeader);
+    return userModel->partIdHandles[static_cast<std::size_t>(owner)];
 }
 
 } // namespace Vantor::Framework::Ex

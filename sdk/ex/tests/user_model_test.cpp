@@ -11,48 +11,15 @@
 #include "Id/VantorIdManager.hpp"
 #include "ex_json_text.hpp"
 #include "ex_model_fixture.hpp"
+#include "user_model_fixture.hpp"
 
 using namespace Vantor::Framework::Ex;
 using Vantor::Framework::VantorFramework;
 
 namespace {
 
-std::vector<std::uint8_t> mocOf(const modelkit::ModelDesc& desc, int version)
-{
-    modelkit::WriteOptions options;
-    options.version = version;
-    return modelkit::writeMoc3(desc, options);
-}
-
-// 3 parameters, parts PartRoot and PartBody (in PartRoot), 4 drawables, the last two in
-// PartBody, which owns the one offscreen.
-modelkit::ModelDesc offscreenModel()
-{
-    modelkit::ModelDesc m;
-    m.parameters = {extest::parameter("ParamA", -1.0f, 1.0f, 0.0f, {-1.0f, 1.0f}),
-                    extest::parameter("ParamB", -1.0f, 1.0f, 0.0f, {-1.0f, 1.0f}),
-                    extest::parameter("ParamHair", -30.0f, 30.0f, 0.0f, {-30.0f, 30.0f})};
-    modelkit::Part root;
-    root.id = "PartRoot";
-    modelkit::Part body;
-    body.id = "PartBody";
-    body.parent = 0;
-    m.parts = {root, body};
-    m.drawables = {extest::triangle("D0"), extest::triangle("D1", 0.2f), extest::triangle("D2", 0.4f),
-                   extest::triangle("D3", 0.6f)};
-    m.drawables[2].parentPart = 1;
-    m.drawables[3].parentPart = 1;
-    modelkit::DrawOrderGroup top;
-    top.members = {modelkit::DrawOrderMember::drawable(0), modelkit::DrawOrderMember::drawable(1),
-                   modelkit::DrawOrderMember::part(1, 1)};
-    modelkit::DrawOrderGroup inner;
-    inner.members = {modelkit::DrawOrderMember::drawable(2), modelkit::DrawOrderMember::drawable(3)};
-    m.drawOrderGroups = {top, inner};
-    modelkit::Offscreen offscreen;
-    offscreen.ownerPart = 1;
-    m.offscreens = {offscreen};
-    return m;
-}
+using extest::mocOf;
+using extest::offscreenModel;
 
 std::string text(const std::vector<std::uint8_t>& bytes)
 {
