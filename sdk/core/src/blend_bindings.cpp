@@ -19,6 +19,19 @@ bool keysFit(int32_t index) { return index >= 0 && index <= std::numeric_limits<
 // Keys and weights live in the moc, whose sections need not be aligned.
 float at(const float* values, int32_t i) { return moc3::Load<float>(values, 4u * static_cast<std::size_t>(i)); }
 
+// Keys i and i + 1 around the value, w of the way from the first: the weights are written
+// only when they changed, the keys only when the index did.
+void takeKeyPair(BlendShapeKeyBinding& kb, int32_t i, float w, int32_t ic, int32_t wc) {
+  if (wc != 0) {
+    kb.firstWeight = 1.0f - w;
+    kb.secondWeight = w;
+  }
+  if (ic != 0) {
+    kb.firstKey = i;
+    kb.secondKey = i + 1;
+  }
+}
+
 }  // namespace
 
 void placeBlendShapeParameter(BlendShapeParameterBinding* bindings, int32_t count, float value,
@@ -90,14 +103,7 @@ void chooseBlendShapeKeys(BlendShapeKeyBinding* bindings, int32_t count, bool fi
         kb.combinationCount = 0;
       } else if (w == 0.0f) {
         kb.combinationCount = i != base ? 1 : 0;
-        if (wc != 0) {
-          kb.firstWeight = 1.0f - w;
-          kb.secondWeight = w;
-        }
-        if (ic != 0) {
-          kb.firstKey = i;
-          kb.secondKey = i + 1;
-        }
+        takeKeyPair(kb, i, w, ic, wc);
       } else if (i == base) {
         // Above the base key only the next key's shape acts, by the distance moved from the base.
         kb.combinationCount = 1;
@@ -109,14 +115,7 @@ void chooseBlendShapeKeys(BlendShapeKeyBinding* bindings, int32_t count, bool fi
         wc = 1;
       } else {
         kb.combinationCount = i + 1 == base ? 1 : 2;
-        if (wc != 0) {
-          kb.firstWeight = 1.0f - w;
-          kb.secondWeight = w;
-        }
-        if (ic != 0) {
-          kb.firstKey = i;
-          kb.secondKey = i + 1;
-        }
+        takeKeyPair(kb, i, w, ic, wc);
       }
     }
 

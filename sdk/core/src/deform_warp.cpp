@@ -96,13 +96,28 @@ Point insideCell(const GridView& g, const WarpGrid& grid, float u, float v) {
   return {p01.x * rs + p11.x * st + p10.x * rt, p01.y * rs + p11.y * st + p10.y * rt};
 }
 
+// The one of `cells` equal grid cells that a coordinate in (0, 1) falls in: its index, where the
+// coordinate lies within it, and the cell's two edges in unit coordinates.
+struct CellSpan {
+  int32_t index;
+  float fraction;
+  float start;
+  float end;
+};
+
+CellSpan cellSpan(float unit, int32_t cells) {
+  const float count = static_cast<float>(cells);
+  const float scaled = unit * count;
+  const int32_t index = cellIndex(scaled, cells - 1);
+  return {index, scaled - static_cast<float>(index), static_cast<float>(index) / count,
+          static_cast<float>(index + 1) / count};
+}
+
 // Near outside: one of the eight border cells that join the grid edge to the
 // affine extension at distance 2. Returns false for a point that fits none.
 bool nearCell(const GridView& g, const WarpGrid& grid, const Affine& a, float u, float v, Point* out) {
   const int32_t rows = grid.rows;
   const int32_t columns = grid.columns;
-  const float fr = static_cast<float>(rows);
-  const float fc = static_cast<float>(columns);
   if (u <= 0.0f) {
     const float s = (u + 2.0f) / 2.0f;
     if (v <= 0.0f) {
@@ -110,27 +125,23 @@ bool nearCell(const GridView& g, const WarpGrid& grid, const Affine& a, float u,
     } else if (v >= 1.0f) {
       *out = borderCell(a.at(-2.0f, 1.0f), g.at(0, rows), a.at(-2.0f, 3.0f), a.at(0.0f, 3.0f), s, (v - 1.0f) / 2.0f);
     } else {
-      const float vr = v * fr;
-      const int32_t j = cellIndex(vr, rows - 1);
-      const float vj = static_cast<float>(j) / fr;
-      const float vj1 = static_cast<float>(j + 1) / fr;
-      *out = borderCell(a.at(-2.0f, vj), g.at(0, j), a.at(-2.0f, vj1), g.at(0, j + 1), s,
-                        vr - static_cast<float>(j));
+      const CellSpan row = cellSpan(v, rows);
+      *out = borderCell(a.at(-2.0f, row.start), g.at(0, row.index), a.at(-2.0f, row.end),
+                        g.at(0, row.index + 1), s, row.fraction);
     }
     return true;
   }
   if (u < 1.0f) {  // 0 < u < 1
-    const float uc = u * fc;
-    const int32_t i = cellIndex(uc, columns - 1);
-    const float s = uc - static_cast<float>(i);
-    const float ui = static_cast<float>(i) / fc;
-    const float ui1 = static_cast<float>(i + 1) / fc;
+    const CellSpan column = cellSpan(u, columns);
+    const int32_t i = column.index;
     if (v <= 0.0f) {
-      *out = borderCell(a.at(ui, -2.0f), a.at(ui1, -2.0f), g.at(i, 0), g.at(i + 1, 0), s, (v + 2.0f) / 2.0f);
+      *out = borderCell(a.at(column.start, -2.0f), a.at(column.end, -2.0f), g.at(i, 0), g.at(i + 1, 0),
+                        column.fraction, (v + 2.0f) / 2.0f);
       return true;
     }
     if (v >= 1.0f) {
-      *out = borderCell(g.at(i, rows), g.at(i + 1, rows), a.at(ui, 3.0f), a.at(ui1, 3.0f), s, (v - 1.0f) / 2.0f);
+      *out = borderCell(g.at(i, rows), g.at(i + 1, rows), a.at(column.start, 3.0f), a.at(column.end, 3.0f),
+                        column.fraction, (v - 1.0f) / 2.0f);
       return true;
     }
     return false;  // would be inside
@@ -142,12 +153,9 @@ bool nearCell(const GridView& g, const WarpGrid& grid, const Affine& a, float u,
     } else if (v >= 1.0f) {
       *out = borderCell(g.at(columns, rows), a.at(3.0f, 1.0f), a.at(1.0f, 3.0f), a.at(3.0f, 3.0f), s, (v - 1.0f) / 2.0f);
     } else {
-      const float vr = v * fr;
-      const int32_t j = cellIndex(vr, rows - 1);
-      const float vj = static_cast<float>(j) / fr;
-      const float vj1 = static_cast<float>(j + 1) / fr;
-      *out = borderCell(g.at(columns, j), a.at(3.0f, vj), g.at(columns, j + 1), a.at(3.0f, vj1), s,
-                        vr - static_cast<float>(j));
+      const CellSpan row = cellSpan(v, rows);
+      *out = borderCell(g.at(columns, row.index), a.at(3.0f, row.start), g.at(columns, row.index + 1),
+                        a.at(3.0f, row.end), s, row.fraction);
     }
     return true;
   }

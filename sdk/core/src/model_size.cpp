@@ -63,6 +63,23 @@ void placeBlockHead(Placer& p, InterpBlock& block, int32_t count, uint64_t total
     }
 }
 
+// The table of `count` objects' point lists, then each object's list of 2 x points floats,
+// its point count read from section `pointCountSection`.
+float** placePointLists(Placer& p, const MocView& moc, int32_t pointCountSection, int32_t count)
+{
+    float** lists = p.take<float*>(static_cast<uint64_t>(count));
+    for (int32_t i = 0; i < count; ++i)
+    {
+        const int32_t points = std::max(0, moc.i32(pointCountSection, i));
+        float* list = p.take<float>(2u * static_cast<uint64_t>(points));
+        if (p.placing())
+        {
+            lists[i] = list;
+        }
+    }
+    return lists;
+}
+
 template <class T> void placeEach(Placer& p, T* (&arrays)[kColorChannelCount], uint64_t count)
 {
     for (T*& a : arrays)
@@ -148,16 +165,7 @@ uint64_t layOutModel(const MocView& moc, uint8_t* base, ModelRuns* runs)
     h.warps = p.take<WarpDeformerRecord>(warps);
     h.warpEnabled = p.take<int32_t>(warps);
     h.warpOpacities = p.take<float>(warps);
-    h.warpGridPoints = p.take<float*>(warps);
-    for (int32_t w = 0; w < warps; ++w)
-    {
-        const int32_t points = std::max(0, moc.i32(kWarpGridPointCounts, w));
-        float* grid = p.take<float>(2u * static_cast<uint64_t>(points));
-        if (p.placing())
-        {
-            h.warpGridPoints[w] = grid;
-        }
-    }
+    h.warpGridPoints = placePointLists(p, moc, kWarpGridPointCounts, warps);
     h.warpMultiplyColors = p.take<float>(4u * warps);
     h.warpScreenColors = p.take<float>(4u * warps);
     placeBlockHead(p, h.warpInterp, warps, W);
@@ -195,16 +203,7 @@ uint64_t layOutModel(const MocView& moc, uint8_t* base, ModelRuns* runs)
     h.drawableDynamicFlags = p.take<uint8_t>(drawables);
     h.drawableBlendModes = v >= 6 ? moc.address<int32_t>(kDrawableBlendModes) : p.take<int32_t>(drawables);
     h.drawableDrawOrders = p.take<int32_t>(drawables);
-    h.drawableVertexPositions = p.take<float*>(drawables);
-    for (int32_t d = 0; d < drawables; ++d)
-    {
-        const int32_t vertices = std::max(0, moc.i32(kDrawableVertexCounts, d));
-        float* positions = p.take<float>(2u * static_cast<uint64_t>(vertices));
-        if (p.placing())
-        {
-            h.drawableVertexPositions[d] = positions;
-        }
-    }
+    h.drawableVertexPositions = placePointLists(p, moc, kDrawableVertexCounts, drawables);
     h.drawableOpacities = p.take<float>(drawables);
     h.drawableMultiplyColors = p.take<float>(4u * drawables);
     h.drawableScreenColors = p.take<float>(4u * drawables);

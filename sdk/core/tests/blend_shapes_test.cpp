@@ -7,26 +7,14 @@
 #include <vector>
 
 #include "blend_shapes.h"
+#include "model_fixture.h"
 #include "model_layout.h"
 #include "vtrCore.h"
 
 namespace vtr {
 namespace {
 
-std::vector<std::string> g_messages;
-void collect(const char* message) { g_messages.emplace_back(message); }
-
-class LogCapture {
- public:
-  LogCapture() : previous_(vtrGetLogFunction()) {
-    g_messages.clear();
-    vtrSetLogFunction(&collect);
-  }
-  ~LogCapture() { vtrSetLogFunction(previous_); }
-
- private:
-  vtrLogFunction previous_;
-};
+using testing::LogCapture;
 
 template <class T>
 moc3::Array<T> view(std::vector<T>& values) {
@@ -211,8 +199,9 @@ TEST(BlendShapeValues, SumsWeightedKeyShapesAndSkipsWhatItCannotUse) {
       fixedBinding(3, 4, 1, 2, 1),                      // key beyond the kind's key shapes
   };
   EXPECT_FLOAT_EQ(addBlendShapeValues(1.0f, bindings, 6, view(s), 4), 1.0f + 13.75f + 10.0f);
-  ASSERT_EQ(g_messages.size(), 1u);
-  EXPECT_EQ(g_messages[0], "An error occurred in the interpolation for blend shapes. CombinationCount is 3.");
+  ASSERT_EQ(LogCapture::messages().size(), 1u);
+  EXPECT_EQ(LogCapture::messages()[0],
+            "An error occurred in the interpolation for blend shapes. CombinationCount is 3.");
 }
 
 // A header with one object of every kind, and the key shapes blend shapes read.
@@ -415,7 +404,7 @@ TEST(BlendShapeApply, GuardsIndicesTheImageDoesNotProve) {
   rig.warp.gridPointCount = 0;
   rig.target(fixedBinding(0, 2, 5, 0, 1));
   rig.applyAll(4);
-  EXPECT_EQ(g_messages.size(), 2u);
+  EXPECT_EQ(LogCapture::messages().size(), 2u);
 }
 
 }  // namespace

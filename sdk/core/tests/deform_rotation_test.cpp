@@ -8,26 +8,14 @@
 #include <vector>
 
 #include "deformers.h"
+#include "model_fixture.h"
 #include "model_layout.h"
 #include "vtrCore.h"
 
 namespace vtr {
 namespace {
 
-std::vector<std::string> g_messages;
-void collect(const char* message) { g_messages.emplace_back(message); }
-
-class LogCapture {
- public:
-  LogCapture() : previous_(vtrGetLogFunction()) {
-    g_messages.clear();
-    vtrSetLogFunction(&collect);
-  }
-  ~LogCapture() { vtrSetLogFunction(previous_); }
-
- private:
-  vtrLogFunction previous_;
-};
+using testing::LogCapture;
 
 std::array<float, 2> rotate(const RotationPose& pose, float x, float y) {
   std::array<float, 2> p = {x, y};
@@ -210,8 +198,8 @@ TEST(RotationUpdate, FlatParentGridWarnsOncePerUpdateAndAddsNoAngle) {
   rig.addRotation(warp, 0, 12, 0.5f, 0.5f, 1);
   ModelHeader& m = rig.header();
   updateDeformers(m, false);
-  ASSERT_EQ(g_messages.size(), 1u);
-  EXPECT_EQ(g_messages[0], "[VTR] [W]RotationDeformer: Not found transformed Direction.\n");
+  ASSERT_EQ(LogCapture::messages().size(), 1u);
+  EXPECT_EQ(LogCapture::messages()[0], "[VTR] [W]RotationDeformer: Not found transformed Direction.\n");
   EXPECT_FLOAT_EQ(rig.rotAngles_[0], 12.0f);
   EXPECT_FLOAT_EQ(rig.rotX_[0], 0.0f);
   EXPECT_FLOAT_EQ(rig.rotY_[0], 0.0f);
@@ -226,7 +214,7 @@ TEST(RotationUpdate, DirectionSearchTriesTheOtherSideWhenTheFirstIsFlat) {
   const int32_t warp = rig.addWarp(-1, 2, 1, {0, 0, 10, 0, 0, 0, 10, 0, 0, -10, 10, -10});
   rig.addRotation(warp, 0, 0, 0.5f, 0.5f, 1);
   updateDeformers(rig.header(), false);
-  EXPECT_TRUE(g_messages.empty());
+  EXPECT_TRUE(LogCapture::messages().empty());
   EXPECT_FLOAT_EQ(rig.rotX_[0], 5.0f);
   EXPECT_FLOAT_EQ(rig.rotY_[0], 0.0f);
   EXPECT_FLOAT_EQ(rig.rotAngles_[0], 180.0f);

@@ -7,25 +7,13 @@
 #include <vector>
 
 #include "deformers.h"
+#include "model_fixture.h"
 #include "vtrCore.h"
 
 namespace vtr {
 namespace {
 
-std::vector<std::string> g_messages;
-void collect(const char* message) { g_messages.emplace_back(message); }
-
-class LogCapture {
- public:
-  LogCapture() : previous_(vtrGetLogFunction()) {
-    g_messages.clear();
-    vtrSetLogFunction(&collect);
-  }
-  ~LogCapture() { vtrSetLogFunction(previous_); }
-
- private:
-  vtrLogFunction previous_;
-};
+using testing::LogCapture;
 
 struct XY {
   float x;
@@ -158,9 +146,9 @@ TEST(WarpTransform, NotANumberIsReportedWithItsIndexAndNeverIndexesTheGrid) {
   std::vector<float> points = {0.5f, 0.5f, nan, 0.5f, 0.5f, nan};
   warpTransformPoints(grid, points.data(), points.data(), 3);
   EXPECT_FLOAT_EQ(points[0], 5.0f);
-  ASSERT_EQ(g_messages.size(), 2u);
-  EXPECT_EQ(g_messages[0], "[VTR] [E]WarpDeformer::TransformTarget() error. [1] p01=(nan , 0.5000)\n");
-  EXPECT_EQ(g_messages[1], "[VTR] [E]WarpDeformer::TransformTarget() error. [2] p01=(0.5000 , nan)\n");
+  ASSERT_EQ(LogCapture::messages().size(), 2u);
+  EXPECT_EQ(LogCapture::messages()[0], "[VTR] [E]WarpDeformer::TransformTarget() error. [1] p01=(nan , 0.5000)\n");
+  EXPECT_EQ(LogCapture::messages()[1], "[VTR] [E]WarpDeformer::TransformTarget() error. [2] p01=(0.5000 , nan)\n");
   // Huge and infinite inputs go to the affine extension without touching the grid.
   std::vector<float> far = {std::numeric_limits<float>::infinity(), 0.5f, 1e30f, -1e30f};
   warpTransformPoints(grid, far.data(), far.data(), 2);

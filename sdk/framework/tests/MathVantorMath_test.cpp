@@ -27,6 +27,31 @@ TEST(VantorMathClamp, MinimumTestComesFirst)
     EXPECT_EQ(VantorMath::RangeF(2.0f, -1.0f, 1.0f), 1.0f);
 }
 
+// Which argument wins matters where they tie or one is NaN: the physics ranges rely on it.
+TEST(VantorMathMaxMin, GreaterTestPicksTheArgument)
+{
+    const vtrFloat32 nan = std::numeric_limits<vtrFloat32>::quiet_NaN();
+    EXPECT_EQ(VantorMath::Max(2.0f, 1.0f), 2.0f);
+    EXPECT_EQ(VantorMath::Max(1.0f, 2.0f), 2.0f);
+    EXPECT_EQ(VantorMath::Min(2.0f, 1.0f), 1.0f);
+    EXPECT_EQ(VantorMath::Min(1.0f, 2.0f), 1.0f);
+    EXPECT_TRUE(std::signbit(VantorMath::Max(0.0f, -0.0f)));  // a tie gives b
+    EXPECT_FALSE(std::signbit(VantorMath::Min(0.0f, -0.0f))); // and a
+    EXPECT_EQ(VantorMath::Max(nan, 1.0f), 1.0f);
+    EXPECT_TRUE(std::isnan(VantorMath::Max(1.0f, nan)));
+    EXPECT_TRUE(std::isnan(VantorMath::Min(nan, 1.0f)));
+    EXPECT_EQ(VantorMath::Min(1.0f, nan), 1.0f);
+}
+
+TEST(VantorMathEasing, SineEaseHitsItsEndsExactly)
+{
+    EXPECT_EQ(VantorMath::GetEasingSine(-0.0001f), 0.0f);
+    EXPECT_EQ(VantorMath::GetEasingSine(0.0f), 0.0f);
+    EXPECT_EQ(VantorMath::GetEasingSine(1.0f), 1.0f);  // through the formula: cos(Pi) rounds to -1
+    EXPECT_EQ(VantorMath::GetEasingSine(1.0001f), 1.0f);
+    EXPECT_TRUE(std::isnan(VantorMath::GetEasingSine(std::numeric_limits<vtrFloat32>::quiet_NaN())));
+}
+
 TEST(VantorMathAngles, ConversionsAndDirections)
 {
     EXPECT_EQ(VantorMath::DegreesToRadian(180.0f), Pi);

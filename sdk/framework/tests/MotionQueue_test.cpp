@@ -4,8 +4,8 @@
 #include <functional>
 #include <vector>
 
+#include "Math/VantorMath.hpp"
 #include "MotionFixture.h"
-#include "Motion/MotionEasing.hpp"
 #include "Motion/VantorMotionManager.hpp"
 #include "Motion/VantorMotionQueueEntry.hpp"
 #include "VantorAllocation.hpp"
@@ -73,7 +73,7 @@ TEST(MotionEasingTest, EasesBetweenZeroAndOneAndClampsOutside)
     } cases[] = {{-0.5f, 0.0f}, {0.0f, 0.0f}, {0.25f, 0.14644662f}, {0.5f, 0.5f}, {1.0f, 1.0f}, {7.0f, 1.0f}};
     for (const auto& c : cases)
     {
-        EXPECT_NEAR(Internal::EasingSine(c.x), c.expected, 1e-6f) << c.x;
+        EXPECT_NEAR(VantorMath::GetEasingSine(c.x), c.expected, 1e-6f) << c.x;
     }
 }
 

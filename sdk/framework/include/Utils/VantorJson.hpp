@@ -68,6 +68,11 @@ private:
         }
     }
 
+    // Whether a scanner may start: false when an error is set already, or (setting one) when
+    // there is no buffer; CanOpen also when an array or object would nest too deep.
+    vtrBool CanScan(const vtrChar* buffer);
+    vtrBool CanOpen(const vtrChar* buffer);
+
     // Scans from *pos past the comma after a value or past `closer`, counting line feeds, and
     // leaves *pos there (or at the end when neither comes). Returns whether it was the closer.
     vtrBool ScanToSeparator(const vtrChar* buffer, vtrInt32 length, vtrChar closer, vtrInt32* pos);

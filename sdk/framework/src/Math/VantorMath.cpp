@@ -18,9 +18,8 @@ vtrBool IsNearBezierRange(vtrFloat32 root)
     return VantorMath::AbsF(root - 0.5f) < 0.51f;
 }
 
-}  // namespace
-
-vtrInt32 VantorMath::Clamp(vtrInt32 value, vtrInt32 min, vtrInt32 max)
+template <class T>
+T ClampValue(T value, T min, T max)
 {
     if (value < min)
     {
@@ -33,17 +32,16 @@ vtrInt32 VantorMath::Clamp(vtrInt32 value, vtrInt32 min, vtrInt32 max)
     return value;
 }
 
+}  // namespace
+
+vtrInt32 VantorMath::Clamp(vtrInt32 value, vtrInt32 min, vtrInt32 max)
+{
+    return ClampValue(value, min, max);
+}
+
 vtrFloat32 VantorMath::ClampF(vtrFloat32 value, vtrFloat32 min, vtrFloat32 max)
 {
-    if (value < min)
-    {
-        return min;
-    }
-    if (value > max)
-    {
-        return max;
-    }
-    return value;
+    return ClampValue(value, min, max);
 }
 
 vtrFloat32 VantorMath::RangeF(vtrFloat32 value, vtrFloat32 min, vtrFloat32 max)

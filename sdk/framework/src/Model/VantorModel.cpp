@@ -214,6 +214,34 @@ vtrFloat32 VantorModel::GetCanvasHeight() const
 
 // ---- Parameters -------------------------------------------------------------------------------
 
+namespace {
+
+// The index of id among the moc's first count ids. An id the moc lacks is handed the next index
+// past them and past those handed out before (kept in absentIds), with the value 0 in
+// absentValues, so that it can be driven like the others.
+vtrInt32 IndexOrAbsentIndex(const vtrVector<VantorIdHandle>& ids, vtrInt32 count, VantorIdHandle id,
+                            vtrMap<VantorIdHandle, vtrInt32>& absentIds,
+                            vtrMap<vtrInt32, vtrFloat32>& absentValues)
+{
+    for (vtrInt32 i = 0; i < count; ++i)
+    {
+        if (ids[i] == id)
+        {
+            return i;
+        }
+    }
+    if (absentIds.IsExist(id))
+    {
+        return absentIds[id];
+    }
+    const vtrInt32 index = count + absentIds.GetSize();
+    absentIds[id] = index;
+    absentValues[index] = 0.0f;
+    return index;
+}
+
+}  // namespace
+
 vtrInt32 VantorModel::GetParameterCount() const
 {
     return vtrGetParameterCount(model);
@@ -226,22 +254,8 @@ VantorIdHandle VantorModel::GetParameterId(vtrUint32 parameterIndex) const
 
 vtrInt32 VantorModel::GetParameterIndex(VantorIdHandle parameterId)
 {
-    const vtrInt32 count = GetParameterCount();
-    for (vtrInt32 i = 0; i < count; ++i)
-    {
-        if (parameterIds[i] == parameterId)
-        {
-            return i;
-        }
-    }
-    if (absentParameterIds.IsExist(parameterId))
-    {
-        return absentParameterIds[parameterId];
-    }
-    const vtrInt32 index = count + absentParameterIds.GetSize();
-    absentParameterIds[parameterId] = index;
-    absentParameterValues[index] = 0.0f;
-    return index;
+    return IndexOrAbsentIndex(parameterIds, GetParameterCount(), parameterId, absentParameterIds,
+                              absentParameterValues);
 }
 
 vtrInt32 VantorModel::GetParameterType(vtrUint32 parameterIndex) const
@@ -445,22 +459,7 @@ VantorIdHandle VantorModel::GetPartId(vtrUint32 partIndex) const
 
 vtrInt32 VantorModel::GetPartIndex(VantorIdHandle partId)
 {
-    const vtrInt32 count = GetPartCount();
-    for (vtrInt32 i = 0; i < count; ++i)
-    {
-        if (partIds[i] == partId)
-        {
-            return i;
-        }
-    }
-    if (absentPartIds.IsExist(partId))
-    {
-        return absentPartIds[partId];
-    }
-    const vtrInt32 index = count + absentPartIds.GetSize();
-    absentPartIds[partId] = index;
-    absentPartOpacities[index] = 0.0f;
-    return index;
+    return IndexOrAbsentIndex(partIds, GetPartCount(), partId, absentPartIds, absentPartOpacities);
 }
 
 void VantorModel::SetPartOpacity(VantorIdHandle partId, vtrFloat32 opacity)
@@ -640,10 +639,10 @@ const vtrInt32* VantorModel::GetRenderOrders() const
     return vtrGetRenderOrders(model);
 }
 
-vtrBool VantorModel::IsUsingMasking() const
+namespace {
+
+vtrBool AnyMask(const vtrInt32* maskCounts, vtrInt32 count)
 {
-    const vtrInt32* maskCounts = vtrGetDrawableMaskCounts(model);
-    const vtrInt32 count = GetDrawableCount();
     for (vtrInt32 i = 0; i < count; ++i)
     {
         if (maskCounts[i] > 0)
@@ -652,6 +651,14 @@ vtrBool VantorModel::IsUsingMasking() const
         }
     }
     return false;
+}
+
+}  // namespace
+
+vtrBool VantorModel::IsUsingMasking() const
+{
+    const vtrInt32* maskCounts = vtrGetDrawableMaskCounts(model);
+    return AnyMask(maskCounts, GetDrawableCount());
 }
 
 namespace {
@@ -769,15 +776,7 @@ VantorIdHandle VantorModel::GetOffscreenOwnerId(vtrUint32 offscreenIndex) const
 vtrBool VantorModel::IsUsingMaskingForOffscreen() const
 {
     const vtrInt32 count = GetOffscreenCount();
-    const vtrInt32* maskCounts = vtrGetOffscreenMaskCounts(model);
-    for (vtrInt32 i = 0; i < count; ++i)
-    {
-        if (maskCounts[i] > 0)
-        {
-            return true;
-        }
-    }
-    return false;
+    return AnyMask(vtrGetOffscreenMaskCounts(model), count);
 }
 
 }}  // namespace Vantor::Framework

@@ -1,6 +1,6 @@
 #include "Motion/AVantorMotion.hpp"
 
-#include "Motion/MotionEasing.hpp"
+#include "Math/VantorMath.hpp"
 #include "Motion/VantorMotionQueueEntry.hpp"
 #include "Utils/VantorDebug.hpp"
 #include "VantorAllocation.hpp"
@@ -76,11 +76,12 @@ vtrFloat32 AVantorMotion::UpdateFadeWeight(VantorMotionQueueEntry* motionQueueEn
     const vtrFloat32 fadeIn =
         _fadeInSeconds == 0.0f
             ? 1.0f
-            : Internal::EasingSine((userTimeSeconds - motionQueueEntry->GetFadeInStartTime()) / _fadeInSeconds);
+            : VantorMath::GetEasingSine((userTimeSeconds - motionQueueEntry->GetFadeInStartTime()) /
+                                        _fadeInSeconds);
     const vtrFloat32 fadeOut =
         (_fadeOutSeconds == 0.0f || motionQueueEntry->GetEndTime() < 0.0f)
             ? 1.0f
-            : Internal::EasingSine((motionQueueEntry->GetEndTime() - userTimeSeconds) / _fadeOutSeconds);
+            : VantorMath::GetEasingSine((motionQueueEntry->GetEndTime() - userTimeSeconds) / _fadeOutSeconds);
 
     const vtrFloat32 fadeWeight = _weight * fadeIn * fadeOut;
     motionQueueEntry->SetState(userTimeSeconds, fadeWeight);

@@ -7,7 +7,6 @@
 #include "Id/VantorIdManager.hpp"
 #include "Math/VantorMath.hpp"
 #include "Model/VantorModel.hpp"
-#include "Motion/MotionEasing.hpp"
 #include "Motion/MotionSegmentWalk.hpp"
 #include "Motion/VantorMotionJson.hpp"
 #include "Motion/VantorMotionQueueEntry.hpp"
@@ -463,11 +462,12 @@ void VantorMotion::DoUpdateParameters(VantorModel* model, vtrFloat32 userTimeSec
     const vtrFloat32 fadeIn =
         _fadeInSeconds <= 0.0f
             ? 1.0f
-            : Internal::EasingSine((userTimeSeconds - motionQueueEntry->GetFadeInStartTime()) / _fadeInSeconds);
+            : VantorMath::GetEasingSine((userTimeSeconds - motionQueueEntry->GetFadeInStartTime()) /
+                                        _fadeInSeconds);
     const vtrFloat32 fadeOut =
         (_fadeOutSeconds <= 0.0f || motionQueueEntry->GetEndTime() < 0.0f)
             ? 1.0f
-            : Internal::EasingSine((motionQueueEntry->GetEndTime() - userTimeSeconds) / _fadeOutSeconds);
+            : VantorMath::GetEasingSine((motionQueueEntry->GetEndTime() - userTimeSeconds) / _fadeOutSeconds);
 
     vtrFloat32 time = timeOffsetSeconds;
     vtrFloat32 loopEnd = _motionData->duration;
@@ -581,8 +581,8 @@ void VantorMotion::DoUpdateParameters(VantorModel* model, vtrFloat32 userTimeSec
             }
             else
             {
-                curveFadeIn = Internal::EasingSine((userTimeSeconds - motionQueueEntry->GetFadeInStartTime()) /
-                                                   curve.fadeInTime);
+                curveFadeIn = VantorMath::GetEasingSine(
+                    (userTimeSeconds - motionQueueEntry->GetFadeInStartTime()) / curve.fadeInTime);
             }
 
             vtrFloat32 curveFadeOut;
@@ -596,8 +596,8 @@ void VantorMotion::DoUpdateParameters(VantorModel* model, vtrFloat32 userTimeSec
             }
             else
             {
-                curveFadeOut =
-                    Internal::EasingSine((motionQueueEntry->GetEndTime() - userTimeSeconds) / curve.fadeOutTime);
+                curveFadeOut = VantorMath::GetEasingSine(
+                    (motionQueueEntry->GetEndTime() - userTimeSeconds) / curve.fadeOutTime);
             }
 
             result = sourceValue + (value - sourceValue) * (_weight * curveFadeIn * curveFadeOut);

@@ -29,16 +29,6 @@ const vtrFloat32 MaximumRemainingTime = 5.0f;
 // remaining time in single precision.
 const vtrInt32 MaximumStepsPerEvaluate = 1200;
 
-vtrFloat32 MaxF(vtrFloat32 a, vtrFloat32 b)
-{
-    return a > b ? a : b;
-}
-
-vtrFloat32 MinF(vtrFloat32 a, vtrFloat32 b)
-{
-    return a > b ? b : a;
-}
-
 // Direction of v. The zero vector (a chain whose particles coincide, a particle with
 // neither acceleration nor wind) stays zero instead of turning every later step into NaN.
 VantorVector2 Direction(VantorVector2 v)
@@ -65,12 +55,12 @@ void Turn(VantorVector2& v, vtrFloat32 radian)
 // the middle of the parameter's range (not its default). Inputs push the chain the other
 // way unless they are reflected.
 vtrFloat32 NormalizeParameterValue(vtrFloat32 value, vtrFloat32 parameterMinimum, vtrFloat32 parameterMaximum,
-                                   vtrFloat32 parameterDefault, vtrFloat32 normalizedMinimum,
-                                   vtrFloat32 normalizedMaximum, vtrFloat32 normalizedDefault, vtrBool isInverted)
+                                   vtrFloat32 parameterDefault,
+                                   const VantorPhysicsNormalizationRange& normalization, vtrBool isInverted)
 {
     (void)parameterDefault;
-    const vtrFloat32 maxValue = MaxF(parameterMaximum, parameterMinimum);
-    const vtrFloat32 minValue = MinF(parameterMaximum, parameterMinimum);
+    const vtrFloat32 maxValue = VantorMath::Max(parameterMaximum, parameterMinimum);
+    const vtrFloat32 minValue = VantorMath::Min(parameterMaximum, parameterMinimum);
     if (value > maxValue)
     {
         value = maxValue;
@@ -80,12 +70,13 @@ vtrFloat32 NormalizeParameterValue(vtrFloat32 value, vtrFloat32 parameterMinimum
         value = minValue;
     }
 
-    const vtrFloat32 minNormValue = MinF(normalizedMinimum, normalizedMaximum);
-    const vtrFloat32 maxNormValue = MaxF(normalizedMinimum, normalizedMaximum);
-    const vtrFloat32 middleNormValue = normalizedDefault;
+    const vtrFloat32 minNormValue = VantorMath::Min(normalization.minimum, normalization.maximum);
+    const vtrFloat32 maxNormValue = VantorMath::Max(normalization.minimum, normalization.maximum);
+    const vtrFloat32 middleNormValue = normalization.defaultValue;
 
     const vtrFloat32 middleValue =
-        MinF(minValue, maxValue) + VantorMath::AbsF(MaxF(minValue, maxValue) - MinF(minValue, maxValue)) / 2.0f;
+        VantorMath::Min(minValue, maxValue) +
+        VantorMath::AbsF(VantorMath::Max(minValue, maxValue) - VantorMath::Min(minValue, maxValue)) / 2.0f;
     const vtrFloat32 paramValue = value - middleValue;
 
     vtrFloat32 result;
@@ -120,8 +111,7 @@ void GetInputTranslationXFromNormalizedParameterValue(
     (void)normalizationAngle;
     targetTranslation->X +=
         NormalizeParameterValue(value, parameterMinimumValue, parameterMaximumValue, parameterDefaultValue,
-                                normalizationPosition->minimum, normalizationPosition->maximum,
-                                normalizationPosition->defaultValue, isInverted) *
+                                *normalizationPosition, isInverted) *
         weight;
 }
 
@@ -135,8 +125,7 @@ void GetInputTranslationYFromNormalizedParameterValue(
     (void)normalizationAngle;
     targetTranslation->Y +=
         NormalizeParameterValue(value, parameterMinimumValue, parameterMaximumValue, parameterDefaultValue,
-                                normalizationPosition->minimum, normalizationPosition->maximum,
-                                normalizationPosition->defaultValue, isInverted) *
+                                *normalizationPosition, isInverted) *
         weight;
 }
 
@@ -149,8 +138,7 @@ void GetInputAngleFromNormalizedParameterValue(
     (void)targetTranslation;
     (void)normalizationPosition;
     *targetAngle += NormalizeParameterValue(value, parameterMinimumValue, parameterMaximumValue, parameterDefaultValue,
-                                            normalizationAngle->minimum, normalizationAngle->maximum,
-                                            normalizationAngle->defaultValue, isInverted) *
+                                            *normalizationAngle, isInverted) *
                     weight;
 }
 

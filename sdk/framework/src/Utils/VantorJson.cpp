@@ -15,6 +15,19 @@ const vtrChar* const ErrorBufferNull = "buffer is null";
 const vtrChar* const ErrorStringNull = "string is null";
 const vtrChar* const ErrorNestingTooDeep = "nesting too deep";
 
+// A value the scan builds. Running out of memory halfway through a document stops the
+// program, as a container growth does, rather than leaving a half-built tree.
+template <class T, class... Args>
+T* NewValue(Args&&... args)
+{
+    T* value = VTR_NEW T(static_cast<Args&&>(args)...);
+    if (value == nullptr)
+    {
+        Internal::OutOfMemory(sizeof(T));
+    }
+    return value;
+}
+
 /**
  * Hash index over the keys of an object while it is parsed, so that a file with many
  * keys in one object parses in linear time; the map's own keyed operations are linear
@@ -327,26 +340,12 @@ vtrString VantorJson::ParseString(const vtrChar* buffer, vtrInt32 length, vtrInt
 
 Value* VantorJson::ParseObject(const vtrChar* buffer, vtrInt32 length, vtrInt32 begin, vtrInt32* outEndPos)
 {
-    if (_error != nullptr)
+    if (!CanOpen(buffer))
     {
-        return nullptr;
-    }
-    if (buffer == nullptr)
-    {
-        _error = ErrorBufferNull;
-        return nullptr;
-    }
-    if (_depth >= VantorJsonMaxNestingDepth)
-    {
-        _error = ErrorNestingTooDeep;
         return nullptr;
     }
 
-    Map* ret = VTR_NEW Map();
-    if (ret == nullptr)
-    {
-        Internal::OutOfMemory(sizeof(Map));
-    }
+    Map* ret = NewValue<Map>();
     ++_depth;
     KeyIndex index;
     vtrInt32 i = begin;
@@ -469,26 +468,12 @@ Value* VantorJson::ParseObject(const vtrChar* buffer, vtrInt32 length, vtrInt32 
 
 Value* VantorJson::ParseArray(const vtrChar* buffer, vtrInt32 length, vtrInt32 begin, vtrInt32* outEndPos)
 {
-    if (_error != nullptr)
+    if (!CanOpen(buffer))
     {
-        return nullptr;
-    }
-    if (buffer == nullptr)
-    {
-        _error = ErrorBufferNull;
-        return nullptr;
-    }
-    if (_depth >= VantorJsonMaxNestingDepth)
-    {
-        _error = ErrorNestingTooDeep;
         return nullptr;
     }
 
-    Array* ret = VTR_NEW Array();
-    if (ret == nullptr)
-    {
-        Internal::OutOfMemory(sizeof(Array));
-    }
+    Array* ret = NewValue<Array>();
     ++_depth;
     vtrInt32 i = begin;
 
@@ -526,6 +511,34 @@ Value* VantorJson::ParseArray(const vtrChar* buffer, vtrInt32 length, vtrInt32 b
     return nullptr;
 }
 
+vtrBool VantorJson::CanScan(const vtrChar* buffer)
+{
+    if (_error != nullptr)
+    {
+        return false;
+    }
+    if (buffer == nullptr)
+    {
+        _error = ErrorBufferNull;
+        return false;
+    }
+    return true;
+}
+
+vtrBool VantorJson::CanOpen(const vtrChar* buffer)
+{
+    if (!CanScan(buffer))
+    {
+        return false;
+    }
+    if (_depth >= VantorJsonMaxNestingDepth)
+    {
+        _error = ErrorNestingTooDeep;
+        return false;
+    }
+    return true;
+}
+
 vtrBool VantorJson::ScanToSeparator(const vtrChar* buffer, vtrInt32 length, vtrChar closer, vtrInt32* pos)
 {
     vtrInt32 i = *pos;
@@ -548,13 +561,8 @@ vtrBool VantorJson::ScanToSeparator(const vtrChar* buffer, vtrInt32 length, vtrC
 
 Value* VantorJson::ParseNumeric(const vtrChar* buffer, vtrInt32 length, vtrInt32 begin, vtrInt32* outEndPos)
 {
-    if (_error != nullptr)
+    if (!CanScan(buffer))
     {
-        return nullptr;
-    }
-    if (buffer == nullptr)
-    {
-        _error = ErrorBufferNull;
         return nullptr;
     }
 
@@ -609,12 +617,7 @@ Value* VantorJson::ParseNumeric(const vtrChar* buffer, vtrInt32 length, vtrInt32
                 value = static_cast<vtrFloat32>(whole);
             }
             *outEndPos = i;  // the terminator is left to the caller
-            Value* number = VTR_NEW Float(negative ? -value : value);
-            if (number == nullptr)
-            {
-                Internal::OutOfMemory(sizeof(Float));
-            }
-            return number;
+            return NewValue<Float>(negative ? -value : value);
         }
         if (c == '\r')
         {
@@ -645,13 +648,8 @@ Value* VantorJson::ParseNumeric(const vtrChar* buffer, vtrInt32 length, vtrInt32
 
 Value* VantorJson::ParseValue(const vtrChar* buffer, vtrInt32 length, vtrInt32 begin, vtrInt32* outEndPos)
 {
-    if (_error != nullptr)
+    if (!CanScan(buffer))
     {
-        return nullptr;
-    }
-    if (buffer == nullptr)
-    {
-        _error = ErrorBufferNull;
         return nullptr;
     }
 
@@ -672,12 +670,7 @@ Value* VantorJson::ParseValue(const vtrChar* buffer, vtrInt32 length, vtrInt32 b
                 return nullptr;
             }
             *outEndPos = end;
-            Value* value = VTR_NEW String(static_cast<vtrString&&>(text));
-            if (value == nullptr)
-            {
-                Internal::OutOfMemory(sizeof(String));
-            }
-            return value;
+            return NewValue<String>(static_cast<vtrString&&>(text));
         }
         case ',':
             _error = "illegal ',' position";
@@ -721,12 +714,7 @@ Value* VantorJson::ParseValue(const vtrChar* buffer, vtrInt32 length, vtrInt32 b
             if (static_cast<vtrInt64>(i) + 3 < length)
             {
                 *outEndPos = i + 4;
-                Value* value = VTR_NEW Utils::NullValue();
-                if (value == nullptr)
-                {
-                    Internal::OutOfMemory(sizeof(Utils::NullValue));
-                }
-                return value;
+                return NewValue<Utils::NullValue>();
             }
             _error = "parse null";
             return nullptr;
