@@ -9,6 +9,7 @@
 #include "Id/VantorIdManager.hpp"
 #include "VantorFramework.hpp"
 #include "MotionSync/VantorMotionSyncEngineController.hpp"
+#include "vantor_default_allocator.hpp"
 #include "vantor_user_model.hpp"
 
 #include <unistd.h>
@@ -26,18 +27,6 @@ namespace {
 using namespace Vantor::Framework;
 using namespace Vantor::Framework::Ex;
 
-// The process heap, with the alignments the core asks for.
-class HeapAllocator : public IVantorAllocator {
-public:
-    void* Allocate(const vtrSizeInt size) override { return std::malloc(size == 0 ? 1 : size); }
-    void Deallocate(void* memory) override { std::free(memory); }
-    void* AllocateAligned(const vtrSizeInt size, const vtrUint32 alignment) override
-    {
-        const vtrSizeInt rounded = (size + alignment - 1) / alignment * alignment;
-        return std::aligned_alloc(alignment, rounded == 0 ? alignment : rounded);
-    }
-    void DeallocateAligned(void* alignedMemory) override { std::free(alignedMemory); }
-};
 
 void logLine(const char* message) { std::fputs(message, stderr); }
 
@@ -235,7 +224,7 @@ int main(int argc, char** argv)
         return 2;
     }
 
-    static HeapAllocator allocator;
+    static DefaultAllocator allocator;
     static VantorFramework::Option option;
     option.LogFunction = logLine;
     option.LoggingLevel = VantorFramework::Option::LogLevel_Warning;

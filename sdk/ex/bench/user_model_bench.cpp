@@ -16,6 +16,7 @@
 
 #include "IVantorAllocator.hpp"
 #include "VantorFramework.hpp"
+#include "vantor_default_allocator.hpp"
 #include "vantor_user_model.hpp"
 
 #ifdef VEVO_SAMPLE_MODEL_DIR
@@ -25,22 +26,11 @@ namespace {
 using namespace Vantor::Framework;
 using namespace Vantor::Framework::Ex;
 
-class MallocAllocator : public IVantorAllocator {
-public:
-    void* Allocate(const vtrSizeInt size) override { return std::malloc(size == 0 ? 1 : size); }
-    void Deallocate(void* memory) override { std::free(memory); }
-    void* AllocateAligned(const vtrSizeInt size, const vtrUint32 alignment) override
-    {
-        const vtrSizeInt rounded = (size + alignment - 1) / alignment * alignment;
-        return std::aligned_alloc(alignment, rounded == 0 ? alignment : rounded);
-    }
-    void DeallocateAligned(void* alignedMemory) override { std::free(alignedMemory); }
-};
 
 // The framework once for the whole run, as the application has it.
 void startFramework()
 {
-    static MallocAllocator allocator;
+    static DefaultAllocator allocator;
     static VantorFramework::Option option;
     if (VantorFramework::IsStarted())
         return;
