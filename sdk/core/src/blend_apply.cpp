@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "blend_shapes.h"
+#include "core_math.h"
 #include "model_layout.h"
 #include "moc3_layout.h"
 #include "report.h"
@@ -52,12 +53,6 @@ bool resolve(const BlendShapeKeyBinding& b, int32_t keyShapeCount, Term* t) {
 float combine(const Term& t, float a, float b) {
   if (t.count == 2) return (a * t.firstWeight + b * t.secondWeight) * t.constraintWeight;
   return a * t.firstWeight * t.constraintWeight;
-}
-
-float clampTo(float x, float lo, float hi) {
-  if (x < lo) return lo;
-  if (x > hi) return hi;
-  return x;
 }
 
 // Draw orders are integers in [0, 1000]; a value that is not a number has no

@@ -1,21 +1,11 @@
 // Composition: part opacities down the part tree (an offscreen carries its part's opacity
 // instead of the part's children), drawable opacities and colours, and seams.
 
+#include "core_math.h"
 #include "update.h"
 
 namespace vtr
 {
-
-namespace
-{
-
-// [0, 1]; a NaN stays NaN.
-inline float clampUnit(float v)
-{
-    return v < 0.0f ? 0.0f : (v > 1.0f ? 1.0f : v);
-}
-
-} // namespace
 
 void composePartOpacities(ModelHeader& m)
 {
@@ -67,10 +57,10 @@ void composeDrawables(ModelHeader& m, const MocView& moc)
         const float* ds = m.deformerEffectiveScreenColors + 4 * d;
         for (int c = 0; c < 3; ++c)
         {
-            multiply[c] = clampUnit(multiply[c] * dm[c]);
+            multiply[c] = clampTo(multiply[c] * dm[c], 0.0f, 1.0f);
             const float s = screen[c];
             const float t = ds[c];
-            screen[c] = clampUnit(s + t - s * t);
+            screen[c] = clampTo(s + t - s * t, 0.0f, 1.0f);
         }
         multiply[3] = 1.0f;
         screen[3] = 1.0f;

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 
+#include "core_math.h"
 #include "interp.h"
 #include "report.h"
 #include "update.h"
@@ -117,8 +118,7 @@ void clampPartOpacities(ModelHeader& m)
 {
     for (int32_t i = 0; i < m.partCount; ++i)
     {
-        float& o = m.partOpacities[i];
-        o = o < 0.0f ? 0.0f : (o > 1.0f ? 1.0f : o);
+        m.partOpacities[i] = clampTo(m.partOpacities[i], 0.0f, 1.0f);
     }
 }
 

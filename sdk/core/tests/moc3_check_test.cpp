@@ -17,7 +17,7 @@ namespace {
 using namespace vtr::moc3;
 using moc3test::kDataInvalid;
 using moc3test::kHeaderInvalid;
-using moc3test::LogCapture;
+using vtr::testing::LogCapture;
 using moc3test::Write;
 
 using Image = std::vector<uint8_t>;
@@ -27,11 +27,11 @@ std::string CheckMessage(const Image& bytes) {
   LogCapture log;
   const int result = moc3test::Check(bytes);
   if (result == 1) {
-    EXPECT_TRUE(moc3test::Messages().empty());
+    EXPECT_TRUE(LogCapture::messages().empty());
     return "";
   }
   EXPECT_EQ(result, 0);
-  return LogCapture::Only();
+  return LogCapture::only();
 }
 
 TEST(CheckPreliminary, RefusesSizeMagicAndVersionInOrder) {
@@ -129,7 +129,7 @@ TEST(CheckState, LeavesTheImageAsThePartsSay) {
   {
     LogCapture log;
     EXPECT_EQ(vtrHasMocConsistency(converted.data(), static_cast<uint32_t>(converted.size())), 0);
-    EXPECT_EQ(LogCapture::Only(), kDataInvalid);
+    EXPECT_EQ(LogCapture::only(), kDataInvalid);
   }
   EXPECT_EQ(converted.data()[kByteOrderOffset], 0);
   EXPECT_EQ(Load<int32_t>(converted.data(), 64 + 4 * kCountTable),
@@ -323,7 +323,7 @@ TEST(CheckData, EveryModelkitPresetPassesAndRuns) {
           float* values = vtrGetParameterValues(model);
           for (int32_t p = 0; p < vtrGetParameterCount(model); ++p) values[p] = 0.3f;
           vtrUpdateModel(model);
-          EXPECT_TRUE(moc3test::Messages().empty());
+          EXPECT_TRUE(LogCapture::messages().empty());
         }
       }
     }

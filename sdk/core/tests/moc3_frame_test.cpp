@@ -12,8 +12,7 @@
 
 namespace {
 
-using moc3test::LogCapture;
-using moc3test::Messages;
+using vtr::testing::LogCapture;
 
 TEST(CoreVersion, PacksSixZeroOne) {
   const uint32_t v = vtrGetVersion();
@@ -33,7 +32,7 @@ TEST(MocVersion, ReadsTheVersionByteBehindTheMagic) {
   EXPECT_EQ(vtrGetMocVersion(g_block, sizeof g_block), 9u);
   g_block[4] = 3;
   EXPECT_EQ(vtrGetMocVersion(g_block, sizeof g_block), 3u);
-  EXPECT_TRUE(Messages().empty());
+  EXPECT_TRUE(LogCapture::messages().empty());
 }
 
 TEST(MocVersion, RefusesNullWrongMagicAndBytesTooShortToHoldTheVersion) {
@@ -52,7 +51,7 @@ TEST(MocVersion, RefusesNullWrongMagicAndBytesTooShortToHoldTheVersion) {
   for (const auto& c : cases) {
     LogCapture log;
     EXPECT_EQ(vtrGetMocVersion(c.address, c.size), 0u);
-    EXPECT_EQ(LogCapture::Only(), c.message);
+    EXPECT_EQ(LogCapture::only(), c.message);
   }
 }
 
@@ -79,7 +78,7 @@ TEST(ImageArguments, AreCheckedInOrderWithTheEntryPointsName) {
       // An argument failure ends before revive begins: no banner.
       EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
       EXPECT_TRUE(failed);
-      EXPECT_EQ(LogCapture::Only(), std::string("[VTR] [E]") + name + ": " + c.reason + "\n");
+      EXPECT_EQ(LogCapture::only(), std::string("[VTR] [E]") + name + ": " + c.reason + "\n");
     }
   }
 }
@@ -98,13 +97,13 @@ TEST(Revive, WritesTheBannerBeforeItsOwnChecksEvenWithoutALogFunction) {
 
 TEST(LogFunction, SlotHoldsWhatWasSetAndNullSilences) {
   const vtrLogFunction previous = vtrGetLogFunction();
-  vtrSetLogFunction(&moc3test::Collect);
-  EXPECT_EQ(vtrGetLogFunction(), &moc3test::Collect);
-  Messages().clear();
+  vtrSetLogFunction(&LogCapture::receive);
+  EXPECT_EQ(vtrGetLogFunction(), &LogCapture::receive);
+  LogCapture::messages().clear();
   vtrSetLogFunction(nullptr);
   EXPECT_EQ(vtrGetLogFunction(), nullptr);
   EXPECT_EQ(vtrHasMocConsistency(nullptr, 64), 0);
-  EXPECT_TRUE(Messages().empty());
+  EXPECT_TRUE(LogCapture::messages().empty());
   vtrSetLogFunction(previous);
 }
 
@@ -113,9 +112,9 @@ TEST(Reporter, PassesTheTextAsFormattedAndCutsItTo255Characters) {
   vtr::Report("[VTR] [W]%s %d\n", "value", 7);
   const std::string longText(300, 'x');
   vtr::Report("%s", longText.c_str());
-  ASSERT_EQ(Messages().size(), 2u);
-  EXPECT_EQ(Messages()[0], "[VTR] [W]value 7\n");
-  EXPECT_EQ(Messages()[1], std::string(255, 'x'));
+  ASSERT_EQ(LogCapture::messages().size(), 2u);
+  EXPECT_EQ(LogCapture::messages()[0], "[VTR] [W]value 7\n");
+  EXPECT_EQ(LogCapture::messages()[1], std::string(255, 'x'));
 }
 
 }  // namespace

@@ -18,7 +18,7 @@
 namespace {
 
 using namespace vtr::moc3;
-using moc3test::Messages;
+using vtr::testing::LogCapture;
 using Image = std::vector<uint8_t>;
 
 // splitmix64: small, and the same sequence on every platform.
@@ -194,7 +194,7 @@ void Exercise(modelkit::AlignedBuffer& block, Rng& rng, int& evaluated) {
 }
 
 TEST(MocMutation, CheckedImagesStayInsideTheirMemory) {
-  moc3test::LogCapture log;
+  LogCapture log;
   testing::internal::CaptureStdout();  // one banner per revive
   Rng rng(kSeed);
   int refused = 0;
@@ -205,13 +205,13 @@ TEST(MocMutation, CheckedImagesStayInsideTheirMemory) {
       Image image = base.bytes;
       for (uint32_t k = 1 + rng.Below(3); k > 0; --k) Mutate(image, base.version, rng);
       modelkit::AlignedBuffer block(image);
-      Messages().clear();
+      LogCapture::messages().clear();
       if (vtrHasMocConsistency(block.data(), static_cast<uint32_t>(block.size())) == 0) {
         ++refused;
-        ASSERT_EQ(Messages().size(), 1u) << "refusals report exactly one message";
+        ASSERT_EQ(LogCapture::messages().size(), 1u) << "refusals report exactly one message";
         continue;
       }
-      ASSERT_TRUE(Messages().empty());
+      ASSERT_TRUE(LogCapture::messages().empty());
       ++passed;
       Exercise(block, rng, evaluated);
       if (HasFatalFailure()) break;

@@ -14,7 +14,7 @@
 namespace {
 
 using namespace vtr::moc3;
-using moc3test::LogCapture;
+using vtr::testing::LogCapture;
 using moc3test::Write;
 
 // An aligned, revived copy of an image (null moc when revive refused it).
@@ -55,7 +55,7 @@ TEST(Revive, RefusesWrongMagicLaterVersionsAndShortImages) {
     testing::internal::CaptureStdout();
     EXPECT_EQ(vtrReviveMocInPlace(block.data(), size), nullptr);
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "Tavrin Vantor SDK Core Version 6.0.1\n");
-    EXPECT_EQ(LogCapture::Only(), c.message);
+    EXPECT_EQ(LogCapture::only(), c.message);
   }
 }
 
@@ -65,7 +65,7 @@ TEST(Revive, AVersionZeroImageIsRevivedWithTheSectionsOfVersionOne) {
   {
     LogCapture log;
     EXPECT_EQ(moc3test::Check(bytes), 0);
-    EXPECT_EQ(LogCapture::Only(), "[VTR] [E]vtrHasMocConsistency: This moc3 ver is invalid [ver:0].\n");
+    EXPECT_EQ(LogCapture::only(), "[VTR] [E]vtrHasMocConsistency: This moc3 ver is invalid [ver:0].\n");
   }
   Revived r(bytes);
   ASSERT_NE(r.moc, nullptr);

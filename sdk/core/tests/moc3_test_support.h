@@ -1,5 +1,5 @@
-// Shared by the moc3 frame, revive, check and mutation tests: a log collector and images from
-// modelkit in 64-byte-aligned blocks.
+// Shared by the moc3 frame, revive, check and mutation tests: images from modelkit in
+// 64-byte-aligned blocks; their messages are caught by vtr::testing::LogCapture (log_capture.h).
 #pragma once
 
 #include <gtest/gtest.h>
@@ -10,37 +10,10 @@
 
 #include <modelkit/modelkit.h>
 
+#include "log_capture.h"
 #include "vtrCore.h"
 
 namespace moc3test {
-
-inline std::vector<std::string>& Messages() {
-  static std::vector<std::string> messages;
-  return messages;
-}
-
-inline void Collect(const char* message) { Messages().emplace_back(message); }
-
-// Routes the core's messages into Messages() for the life of the object.
-class LogCapture {
- public:
-  LogCapture() : previous_(vtrGetLogFunction()) {
-    Messages().clear();
-    vtrSetLogFunction(&Collect);
-  }
-  ~LogCapture() { vtrSetLogFunction(previous_); }
-  LogCapture(const LogCapture&) = delete;
-  LogCapture& operator=(const LogCapture&) = delete;
-
-  // The one message reported since the capture started (empty, and a test failure, otherwise).
-  static std::string Only() {
-    EXPECT_EQ(Messages().size(), 1u);
-    return Messages().empty() ? std::string() : Messages().back();
-  }
-
- private:
-  vtrLogFunction previous_;
-};
 
 inline std::vector<uint8_t> Write(const modelkit::ModelDesc& desc, int version, bool bigEndian = false,
                                   int alignment = 64) {

@@ -10,46 +10,13 @@
 
 #include <gtest/gtest.h>
 
+#include "log_capture.h"
 #include "model_layout.h"
 #include "modelkit/modelkit.h"
 #include "vtrCore.h"
 
 namespace vtr::testing
 {
-
-// Collects every message of the core while alive.
-class LogCapture
-{
-public:
-    LogCapture()
-    {
-        messages().clear();
-        previous_ = vtrGetLogFunction();
-        vtrSetLogFunction(&LogCapture::receive);
-    }
-    ~LogCapture() { vtrSetLogFunction(previous_); }
-    LogCapture(const LogCapture&) = delete;
-    LogCapture& operator=(const LogCapture&) = delete;
-
-    static std::vector<std::string>& messages()
-    {
-        static std::vector<std::string> all;
-        return all;
-    }
-    std::string joined() const
-    {
-        std::string all;
-        for (const std::string& m : messages())
-        {
-            all += m;
-        }
-        return all;
-    }
-
-private:
-    static void receive(const char* message) { messages().emplace_back(message); }
-    vtrLogFunction previous_;
-};
 
 struct FreeDeleter
 {
