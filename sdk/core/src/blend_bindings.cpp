@@ -19,10 +19,12 @@ bool keysFit(int32_t index) { return index >= 0 && index <= std::numeric_limits<
 // Keys and weights live in the moc, whose sections need not be aligned.
 float at(const float* values, int32_t i) { return moc3::Load<float>(values, 4u * static_cast<std::size_t>(i)); }
 
-// Keys i and i + 1 around the value, w of the way from the first: the weights are written
-// only when they changed, the keys only when the index did.
+// Keys i and i + 1 around the value, w of the way from the first: the keys are written only
+// when the index changed, the weights when they changed or the index did. A binding that
+// leaves the base key's upper span holds its weights in the other order (w, 1 - w); with an
+// unchanged weight they would survive the move and weigh the new keys back to front.
 void takeKeyPair(BlendShapeKeyBinding& kb, int32_t i, float w, int32_t ic, int32_t wc) {
-  if (wc != 0) {
+  if (wc != 0 || ic != 0) {
     kb.firstWeight = 1.0f - w;
     kb.secondWeight = w;
   }

@@ -355,11 +355,13 @@ void updateOffscreenVisible(ModelHeader& m)
 void gatherOffscreens(ModelHeader& m, const MocView& moc)
 {
     // An offscreen is keyed like its owner part; its key shapes start at the offscreen key
-    // shape that the owner's first key shape names (e), and none is read when e is -1.
+    // shape that the owner's first key shape names (e), and none is read when e is -1. Its
+    // colours, like a warp's from its key colour begin, run on from the multiply colour index
+    // of key shape e, in both colour tables.
     const int32_t keyShapeTotal = moc.count(kNumOffscreenKeyShapes);
+    const int32_t colorTotal = moc.count(kNumKeyMultiplyColors);
     const moc3::Array<float> opacities = moc.array<float>(kOffscreenKeyShapeOpacities);
     const moc3::Array<int32_t> multiplyIndices = moc.array<int32_t>(kOffscreenKeyShapeMultiplyColorIndices);
-    const moc3::Array<int32_t> screenIndices = moc.array<int32_t>(kOffscreenKeyShapeScreenColorIndices);
     const KeyColors colors(moc);
     gather(
         m.offscreenInterp, [&](int32_t o) { return m.offscreens[o].keyBinding; }, {}, {},
@@ -382,26 +384,19 @@ void gatherOffscreens(ModelHeader& m, const MocView& moc)
         {
             continue;
         }
+        // The check proves each colour index but not the run that follows the first one.
+        const int64_t colorBegin =
+            e >= 0 && e < keyShapeTotal ? multiplyIndices[static_cast<std::size_t>(e)] : -1;
         const int32_t active = m.offscreenInterp.activeCombinations[o];
         for (int32_t c = 0; c < active; ++c)
         {
             const int64_t ks = static_cast<int64_t>(e) + kb.keyShapeOffsets[c];
+            const int64_t color = colorBegin + kb.keyShapeOffsets[c];
             const int32_t j = runBase + c;
-            if (ks < 0 || ks >= keyShapeTotal)
-            {
-                m.offscreenGatheredOpacities[j] = 0.0f;
-                colors.read(m.offscreenGatheredColors, j, -1);
-                continue;
-            }
-            m.offscreenGatheredOpacities[j] = opacities[ks];
-            const int32_t mi = multiplyIndices[ks];
-            const int32_t si = screenIndices[ks];
-            m.offscreenGatheredColors[kMultiplyRed][j] = colors.channel[kMultiplyRed][mi];
-            m.offscreenGatheredColors[kMultiplyGreen][j] = colors.channel[kMultiplyGreen][mi];
-            m.offscreenGatheredColors[kMultiplyBlue][j] = colors.channel[kMultiplyBlue][mi];
-            m.offscreenGatheredColors[kScreenRed][j] = colors.channel[kScreenRed][si];
-            m.offscreenGatheredColors[kScreenGreen][j] = colors.channel[kScreenGreen][si];
-            m.offscreenGatheredColors[kScreenBlue][j] = colors.channel[kScreenBlue][si];
+            const bool valid = ks >= 0 && ks < keyShapeTotal;
+            m.offscreenGatheredOpacities[j] = valid ? opacities[static_cast<std::size_t>(ks)] : 0.0f;
+            const bool colorValid = valid && colorBegin >= 0 && color >= 0 && color < colorTotal;
+            colors.read(m.offscreenGatheredColors, j, colorValid ? static_cast<int32_t>(color) : -1);
         }
     }
 }

@@ -126,6 +126,33 @@ TEST(BlendShapeKeys, ChangeFlagsFollowIndexAndWeight) {
   EXPECT_FLOAT_EQ(b.key.firstWeight, 0.25f);
 }
 
+// Leaving the base key's upper span (weights held as w, 1 - w) for another span at the very same
+// weight changes the index only: the new keys must still be weighed 1 - w, w.
+TEST(BlendShapeKeys, LeavingTheBaseSpanAtTheSameWeightReweighsTheNewKeys) {
+  struct Case {
+    std::vector<float> keys;
+    int32_t base;
+    float from, to;
+    int32_t combinations, firstKey;
+    float firstWeight, secondWeight;
+  };
+  const Case cases[] = {
+      {{-1, 0, 1}, 1, 0.25f, -0.75f, 1, 0, 0.75f, 0.25f},  // to just below the base key
+      {{0, 1, 2}, 0, 0.25f, 1.25f, 2, 1, 0.75f, 0.25f},    // to the span above the next key
+  };
+  for (const Case& c : cases) {
+    Binding b(c.keys, c.base);
+    b.set(c.from, true);
+    b.set(c.to);
+    const std::string where = std::to_string(c.from) + " -> " + std::to_string(c.to);
+    EXPECT_EQ(b.parameter.weightChanged, 0) << where;
+    EXPECT_EQ(b.key.combinationCount, c.combinations) << where;
+    EXPECT_EQ(b.key.firstKey, c.firstKey) << where;
+    EXPECT_FLOAT_EQ(b.key.firstWeight, c.firstWeight) << where;
+    EXPECT_FLOAT_EQ(b.key.secondWeight, c.secondWeight) << where;
+  }
+}
+
 TEST(BlendShapeConstraints, SmallestWeightLimitsTheBindingAndIsCached) {
   std::vector<float> keys = {0, 1};
   std::vector<float> weights = {0, 1};

@@ -189,6 +189,73 @@ TEST(UpdateModel, OffscreenCarriesItsPartsOpacity)
     EXPECT_EQ(vtrGetOffscreenOpacities(h->model)[0], 0.0f);
 }
 
+TEST(UpdateModel, OffscreenColoursRunOnFromTheFirstKeyShapesMultiplyIndex)
+{
+    // Group is keyed on P (keys 0, 1) and owns an offscreen with one shape per key.
+    modelkit::ModelDesc desc = withDrawables({quad("Q", 0, 0, 1, 1)});
+    modelkit::Parameter p;
+    p.id = "P";
+    p.keys = {0.0f, 1.0f};
+    desc.parameters = {p};
+    modelkit::Part group;
+    group.id = "Group";
+    group.parent = 0;
+    group.keyedOn = {"P"};
+    desc.parts.push_back(group);
+    desc.drawables[0].parentPart = 1;
+    modelkit::Offscreen offscreen;
+    offscreen.ownerPart = 1;
+    offscreen.shapes.resize(2);
+    offscreen.shapes[0].multiply = {0.2f, 0.3f, 0.4f};
+    offscreen.shapes[0].screen = {0.1f, 0.1f, 0.1f};
+    offscreen.shapes[1].multiply = {0.6f, 0.7f, 0.8f};
+    offscreen.shapes[1].screen = {0.5f, 0.5f, 0.5f};
+    desc.offscreens = {offscreen};
+    desc.drawOrderGroups = {{{DrawOrderMember::part(1, 1)}, {}, {}},
+                            {{DrawOrderMember::drawable(0)}, {}, {}}};
+    auto m = loadModel(desc, 6);
+
+    // Only key shape e's multiply index counts: the other key shapes' indices and every screen
+    // index are pointed elsewhere, and the colours must not move.
+    const int32_t groupKeyShapes = moc3::Section<int32_t>(m->moc, moc3::kPartKeyShapeBegins)[1];
+    const int32_t e = moc3::Section<int32_t>(m->moc, moc3::kPartKeyShapeOffscreenKeyShapeIndices)
+        [static_cast<std::size_t>(groupKeyShapes)];
+    const auto multiplyIndices = moc3::Section<int32_t>(m->moc, moc3::kOffscreenKeyShapeMultiplyColorIndices);
+    const auto screenIndices = moc3::Section<int32_t>(m->moc, moc3::kOffscreenKeyShapeScreenColorIndices);
+    const int32_t begin = multiplyIndices[static_cast<std::size_t>(e)];
+    multiplyIndices.set(static_cast<std::size_t>(e) + 1, begin);
+    screenIndices.set(static_cast<std::size_t>(e), begin + 1);
+    screenIndices.set(static_cast<std::size_t>(e) + 1, begin);
+
+    struct Case
+    {
+        float p;
+        modelkit::Rgb multiply;
+        modelkit::Rgb screen;
+    };
+    for (const Case& c : {Case{1.0f, {0.6f, 0.7f, 0.8f}, {0.5f, 0.5f, 0.5f}},
+                          Case{0.0f, {0.2f, 0.3f, 0.4f}, {0.1f, 0.1f, 0.1f}}})
+    {
+        m->parameters()[0] = c.p;
+        m->update();
+        const vtrVector4 multiply = vtrGetOffscreenMultiplyColors(m->model)[0];
+        const vtrVector4 screen = vtrGetOffscreenScreenColors(m->model)[0];
+        EXPECT_FLOAT_EQ(multiply.x, c.multiply.r) << c.p;
+        EXPECT_FLOAT_EQ(multiply.y, c.multiply.g) << c.p;
+        EXPECT_FLOAT_EQ(multiply.z, c.multiply.b) << c.p;
+        EXPECT_FLOAT_EQ(screen.x, c.screen.r) << c.p;
+        EXPECT_FLOAT_EQ(screen.z, c.screen.b) << c.p;
+    }
+
+    // A run that would go past the colour tables gathers neutral colours instead.
+    const int32_t colorCount = moc3::Count(m->moc, moc3::kNumKeyMultiplyColors);
+    multiplyIndices.set(static_cast<std::size_t>(e), colorCount - 1);
+    m->parameters()[0] = 1.0f;
+    m->update();
+    EXPECT_EQ(vtrGetOffscreenMultiplyColors(m->model)[0].x, 1.0f);
+    EXPECT_EQ(vtrGetOffscreenScreenColors(m->model)[0].x, 0.0f);
+}
+
 TEST(UpdateModel, SeamsPullPairedVerticesTogether)
 {
     modelkit::ModelDesc desc = withDrawables({quad("A", 0, 0, 1, 1), quad("B", 2, 0, 3, 1)});

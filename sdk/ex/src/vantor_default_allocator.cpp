@@ -18,9 +18,11 @@ void DefaultAllocator::Deallocate(void* memory)
 
 void* DefaultAllocator::AllocateAligned(const vtrSizeInt size, const vtrUint32 alignment)
 {
-    // The added amount is computed in 32 bits as alignment - 1 + 8.
+    // The added amount is computed in 32 bits as alignment - 1 + 8. Above
+    // 0xFFFFFFF8 that wraps to a few bytes, and the aligned address would land
+    // far outside the block.
     const vtrUint32 extra = alignment - 1u + 8u;
-    if (alignment == 0 || size > static_cast<vtrSizeInt>(-1) - extra)
+    if (alignment == 0 || extra < alignment || size > static_cast<vtrSizeInt>(-1) - extra)
         return nullptr;
     void* raw = Allocate(size + extra);
     if (raw == nullptr)

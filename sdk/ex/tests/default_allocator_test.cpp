@@ -48,9 +48,13 @@ TEST(DefaultAllocator, AlignedBlocksComeFromOneHeapBlockAndGoBackToIt)
 
 TEST(DefaultAllocator, RefusesWhatCannotBeSized)
 {
-    DefaultAllocator allocator;
+    WatchedAllocator allocator;
     EXPECT_EQ(allocator.AllocateAligned(16, 0), nullptr);
     EXPECT_EQ(allocator.AllocateAligned(static_cast<vtrSizeInt>(-1), 64), nullptr);
+    // alignment + 7 does not fit 32 bits: the padding would wrap to a few bytes.
+    EXPECT_EQ(allocator.AllocateAligned(16, 0xFFFFFFF9u), nullptr);
+    EXPECT_EQ(allocator.AllocateAligned(16, 0xFFFFFFFFu), nullptr);
+    EXPECT_EQ(allocator.last, nullptr);
     allocator.DeallocateAligned(nullptr);
 }
 

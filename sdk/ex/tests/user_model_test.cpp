@@ -127,6 +127,40 @@ TEST_F(UserModelTest, IdTablesMapEveryKindAndOffscreensByTheirOwnerPart)
     EXPECT_THROW(user.installMoc(mocOf(offscreenModel(), 6), "m.moc3"), std::logic_error);
 }
 
+// The tables only read the core's id and owner arrays, so a hand-made snapshot
+// can hold what a checked moc cannot: two parameters of one id.
+TEST_F(UserModelTest, IdTablesAppendAndTheLaterOfTwoEqualIdsWins)
+{
+    const char* parameterIds[] = {"ParamA", "ParamB", "ParamA"};
+    const char* partIds[] = {"PartX", "PartY"};
+    const std::int32_t owners[] = {1};
+    VantorUserModelEx user;
+    user.core = std::make_unique<VantorCoreEx>();
+    user.core->parameters.ids = parameterIds;
+    user.core->parameters.count = 3;
+    user.core->parts.ids = partIds;
+    user.core->parts.count = 2;
+    user.core->offscreen.ownerIndices = owners;
+    user.core->offscreen.count = 1;
+
+    user.setupVantorIdMap();
+    const auto* a = VantorFramework::GetIdManager()->GetId("ParamA");
+    ASSERT_EQ(user.parameterIdHandles.size(), 3u);
+    EXPECT_EQ(user.parameterIdHandles[0], a);
+    EXPECT_EQ(user.parameterIdHandles[2], a);
+    EXPECT_EQ(user.parameterIndexByHandle.size(), 2u);
+    EXPECT_EQ(user.parameterIndexByHandle.at(a), 2);
+    EXPECT_EQ(user.offscreenIdHandles.at(0), VantorFramework::GetIdManager()->GetId("PartY"));
+
+    // A second run appends again and leaves the maps as they were.
+    user.setupVantorIdMap();
+    EXPECT_EQ(user.parameterIdHandles.size(), 6u);
+    EXPECT_EQ(user.partIdHandles.size(), 4u);
+    EXPECT_EQ(user.offscreenIdHandles.size(), 2u);
+    EXPECT_EQ(user.parameterIndexByHandle.at(a), 2);
+    EXPECT_TRUE(user.drawableIdHandles.empty());
+}
+
 TEST_F(UserModelTest, InstallMocReportsEachRefusalInTheVocabulary)
 {
     std::vector<std::uint8_t> newer = mocOf(offscreenModel(), 6);
