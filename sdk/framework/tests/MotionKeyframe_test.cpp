@@ -494,6 +494,26 @@ TEST_F(MotionKeyframeTest, UnknownTargetIsAModelCurveWithAWarning)
     EXPECT_EQ(Value("ParamA"), 0.0f);
 }
 
+// Texts that are absent or are no texts read as empty, whatever the JSON reader's shared
+// sentinels happen to hold after earlier failed look-ups.
+TEST_F(MotionKeyframeTest, MissingTextsReadAsEmpty)
+{
+    VantorMotion* motion = Motion(R"({"Meta": {"Duration": 1, "Fps": 30, "CurveCount": 2, "UserDataCount": 3},
+        "Curves": [{"Target": "Parameter", "Segments": [0, 1, 0, 1, 2]},
+                   {"Target": 7, "Id": null, "Segments": [0, 1]}],
+        "UserData": [{"Time": 0.5}, {"Time": 0.6, "Value": 3}, {"Time": 0.7, "Value": null}]})");
+    ASSERT_NE(motion, nullptr);
+    const VantorMotionData* data = motion->GetMotionData();
+    EXPECT_EQ(data->curves[0].id, Id(""));
+    EXPECT_EQ(data->curves[1].id, Id(""));
+    EXPECT_EQ(data->curves[1].type, VantorMotionCurveTarget::Model);
+    ASSERT_EQ(data->events.GetSize(), 3);
+    for (vtrInt32 i = 0; i < 3; ++i)
+    {
+        EXPECT_EQ(data->events[i].value, "") << i;
+    }
+}
+
 TEST_F(MotionKeyframeTest, BrokenJsonGivesNoMotion)
 {
     EXPECT_EQ(Motion(R"({"Meta": {"Duration": 1}, "Curves": [)"), nullptr);

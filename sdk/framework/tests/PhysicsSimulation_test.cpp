@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "Math/VantorMath.hpp"
 #include "ModelFixture.h"
 #include "Physics/VantorPhysics.hpp"
 #include "Physics/VantorPhysicsJson.hpp"
@@ -735,6 +736,116 @@ TEST_F(PhysicsTest, FixedRateStepsAndInterpolates)
 
     physics->Evaluate(model, 0.01f);  // no step: only the interpolation
     EXPECT_NEAR(physics->GetRemainingTime(), 0.02f, 1e-6f);
+}
+
+// The chain of every fixed step, followed by hand: inputs smoothed towards the frame's
+// values by the share of the remaining time each step covers, normalised, turned, then
+// each particle turned by the change of gravity, pushed by velocity and force, held at
+// its radius and given its new velocity.
+TEST_F(PhysicsTest, FixedStepsSwingTheChainAsThePendulumRuleSays)
+{
+    using Vantor::Framework::VantorMath;
+    Setting s;
+    s.inputs = {{"ParamIn", "Angle", 100, false}, {"ParamIn2", "X", 60, true}};
+    s.angle = {-20, 20, 0};
+    s.position = {-2, 2, 0};
+    s.vertices = {Vertex{0, 0, 1, 1, 1, 0}, Vertex{0, 3, 0.95f, 0.9f, 1.5f, 3}, Vertex{0, 5, 0.8f, 0.7f, 2, 2}};
+    VantorPhysics* physics = Physics(PhysicsFile({s}, 30.0f));
+    ASSERT_NE(physics, nullptr);
+    VantorPhysics::Options options;
+    options.wind = VantorVector2(0.3f, 0.0f);
+    physics->SetOptions(options);
+
+    struct P
+    {
+        VantorVector2 position, last, gravity, velocity;
+        float mobility, delay, acceleration, radius;
+    };
+    std::vector<P> chain = {{{0, 0}, {0, 0}, {0, 1}, {0, 0}, 1, 1, 1, 0},
+                            {{0, 3}, {0, 3}, {0, 1}, {0, 0}, 0.95f, 0.9f, 1.5f, 3},
+                            {{0, 5}, {0, 5}, {0, 1}, {0, 0}, 0.8f, 0.7f, 2, 2}};
+    auto turn = [](VantorVector2& v, float radian) {
+        v.X = v.X * std::cos(radian) - v.Y * std::sin(radian);
+        v.Y = v.X * std::sin(radian) + v.Y * std::cos(radian);
+    };
+    auto normalised = [](float v, float pMin, float pMax, Range n) {
+        const float mid = pMin + (pMax - pMin) / 2;
+        if (v > mid)
+        {
+            return (v - mid) * ((std::max(n.minimum, n.maximum) - n.defaultValue) / (pMax - mid)) + n.defaultValue;
+        }
+        if (v < mid)
+        {
+            return (v - mid) * ((std::min(n.minimum, n.maximum) - n.defaultValue) / (pMin - mid)) + n.defaultValue;
+        }
+        return n.defaultValue;
+    };
+
+    const float step = 1.0f / 30.0f;
+    float remaining = 0.0f;
+    float smoothedIn = 0.0f;
+    float smoothedIn2 = 0.0f;
+    const struct
+    {
+        float in, in2, dt;
+    } frames[] = {{6, 2, 0.05f}, {-8, 9, 0.07f}, {-8, 9, 0.01f}, {3, 5, 0.1f}, {10, 0, 0.034f}, {-2, 7, 0.06f}};
+    for (size_t f = 0; f < sizeof frames / sizeof frames[0]; ++f)
+    {
+        Set("ParamIn", frames[f].in);
+        Set("ParamIn2", frames[f].in2);
+        if (f == 0)
+        {
+            smoothedIn = frames[f].in;
+            smoothedIn2 = frames[f].in2;
+        }
+        physics->Evaluate(model, frames[f].dt);
+
+        for (remaining += frames[f].dt; remaining >= step; remaining -= step)
+        {
+            const float w = step / remaining;
+            smoothedIn = smoothedIn * (1 - w) + frames[f].in * w;
+            smoothedIn2 = smoothedIn2 * (1 - w) + frames[f].in2 * w;
+            const float angle = -normalised(smoothedIn, -10, 10, s.angle);
+            VantorVector2 pull(normalised(smoothedIn2, 0, 10, s.position) * 0.6f, 0.0f);
+            turn(pull, VantorMath::DegreesToRadian(-angle));
+
+            chain[0].position = pull;
+            const float radian = VantorMath::DegreesToRadian(angle);
+            const VantorVector2 gravity(std::sin(radian), std::cos(radian));
+            for (size_t i = 1; i < chain.size(); ++i)
+            {
+                P& p = chain[i];
+                const VantorVector2 force = gravity * p.acceleration + options.wind;
+                p.last = p.position;
+                const float delay = p.delay * step * 30;
+                VantorVector2 direction = p.position - chain[i - 1].position;
+                turn(direction, VantorMath::DirectionToRadian(p.gravity, gravity) / 5);
+                p.position = chain[i - 1].position + direction + p.velocity * delay + force * delay * delay;
+                VantorVector2 held = p.position - chain[i - 1].position;
+                held.Normalize();
+                p.position = chain[i - 1].position + held * p.radius;
+                if (std::fabs(p.position.X) < 0.001f * s.position.maximum)
+                {
+                    p.position.X = 0;
+                }
+                p.velocity = (p.position - p.last) / delay * p.mobility;
+                p.gravity = gravity;
+            }
+        }
+
+        SCOPED_TRACE("frame " + std::to_string(f));
+        ASSERT_NEAR(physics->GetRemainingTime(), remaining, 1e-6f);
+        const auto& particles = physics->GetRig().particles;
+        for (size_t i = 0; i < chain.size(); ++i)
+        {
+            EXPECT_NEAR(particles[static_cast<vtrInt32>(i)].position.X, chain[i].position.X, 1e-4f) << i;
+            EXPECT_NEAR(particles[static_cast<vtrInt32>(i)].position.Y, chain[i].position.Y, 1e-4f) << i;
+            EXPECT_NEAR(particles[static_cast<vtrInt32>(i)].velocity.X, chain[i].velocity.X, 1e-3f) << i;
+            EXPECT_NEAR(particles[static_cast<vtrInt32>(i)].velocity.Y, chain[i].velocity.Y, 1e-3f) << i;
+        }
+    }
+    // The chain has really swung: the test would pass on a chain that never moves otherwise.
+    EXPECT_GT(std::fabs(chain[2].position.X), 0.25f);
 }
 
 TEST_F(PhysicsTest, WithoutRateEveryCallIsOneStep)

@@ -332,6 +332,15 @@ TEST_F(PoseTest, AnotherModelResetsThePose)
     pose->UpdateParameters(first, 0.1f);
     EXPECT_EQ(Opacity(first, "Arm0"), 1.0f);
     EXPECT_EQ(Opacity(first, "Arm1"), 0.0f);
+
+    // No model does nothing and is no change of model: the next update switches, no reset.
+    pose->Reset(nullptr);
+    pose->UpdateParameters(nullptr, 0.1f);
+    Select(first, "Arm0", 0.0f);
+    Select(first, "Arm1", 1.0f);
+    pose->UpdateParameters(first, 0.1f);
+    EXPECT_EQ(Opacity(first, "Arm0"), 0.0f);
+    EXPECT_EQ(Opacity(first, "Arm1"), 1.0f);
 }
 
 TEST_F(PoseTest, PartsTheModelLacksStillFade)

@@ -62,12 +62,12 @@ public:
     /** Destroys and frees a pose; null is ignored. */
     static void Delete(VantorPose* pose);
 
-    /** Initialises every part and shows the first part of each group at once. */
+    /** Initialises every part and shows the first part of each group at once; null is ignored. */
     void Reset(VantorModel* model);
 
     /**
      * The per-frame fade by deltaTimeSeconds (negative or NaN counts as 0). A model other
-     * than the last one resets the pose first.
+     * than the last one resets the pose first; a null model is ignored.
      */
     void UpdateParameters(VantorModel* model, vtrFloat32 deltaTimeSeconds);
 

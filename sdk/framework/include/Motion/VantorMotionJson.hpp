@@ -9,7 +9,7 @@ namespace Vantor { namespace Framework {
 
 /**
  * Reader of a motion3.json file. A key that is absent or holds another kind of value
- * reads as 0, false or the JSON reader's null text; "present" means that the key exists
+ * reads as 0, false or the empty text; "present" means that the key exists
  * and is not null. Curve and event indices are not checked: one past the file's lists
  * reads like an absent key.
  *

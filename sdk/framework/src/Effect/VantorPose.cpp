@@ -95,6 +95,10 @@ void VantorPose::Delete(VantorPose* pose)
 
 void VantorPose::Reset(VantorModel* model)
 {
+    if (model == nullptr)
+    {
+        return;
+    }
     vtrInt32 beginIndex = 0;
     for (vtrInt32 g = 0; g < partGroupCounts.GetSize(); ++g)
     {
@@ -123,6 +127,11 @@ void VantorPose::Reset(VantorModel* model)
 
 void VantorPose::UpdateParameters(VantorModel* model, vtrFloat32 deltaTimeSeconds)
 {
+    // Without a model there is nothing to fade, and the pose still belongs to the last one.
+    if (model == nullptr)
+    {
+        return;
+    }
     if (model != lastModel)
     {
         Reset(model);

@@ -35,6 +35,14 @@ vtrBool IsPresent(Utils::Value& value)
     return !value.IsNull() && !value.IsError();
 }
 
+// A text member that is absent or holds no text reads as the empty text. The reader's
+// own sentinels carry texts ("NullValue", or the message of the last failed look-up)
+// that would otherwise become event values and curve ids.
+const vtrChar* TextOf(Utils::Value& value)
+{
+    return (value.IsString() && !value.IsError()) ? value.GetRawString() : "";
+}
+
 vtrInt32 ListSize(Utils::Value& value)
 {
     return value.IsArray() ? value.GetSize() : 0;
@@ -151,12 +159,12 @@ vtrFloat32 VantorMotionJson::GetMotionFadeOutTime() const
 
 const vtrChar* VantorMotionJson::GetMotionCurveTarget(vtrInt32 curveIndex) const
 {
-    return GetCurve(curveIndex)[Target].GetRawString();
+    return TextOf(GetCurve(curveIndex)[Target]);
 }
 
 VantorIdHandle VantorMotionJson::GetMotionCurveId(vtrInt32 curveIndex) const
 {
-    return VantorFramework::GetIdManager()->GetId(GetCurve(curveIndex)[Id].GetRawString());
+    return VantorFramework::GetIdManager()->GetId(TextOf(GetCurve(curveIndex)[Id]));
 }
 
 vtrBool VantorMotionJson::IsExistMotionCurveFadeInTime(vtrInt32 curveIndex) const
@@ -196,7 +204,7 @@ vtrFloat32 VantorMotionJson::GetEventTime(vtrInt32 userDataIndex) const
 
 const vtrChar* VantorMotionJson::GetEventValue(vtrInt32 userDataIndex) const
 {
-    return GetRoot()[UserData][userDataIndex][Value].GetRawString();
+    return TextOf(GetRoot()[UserData][userDataIndex][Value]);
 }
 
 vtrInt32 VantorMotionJson::GetCurveListSize() const
