@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "Math/VantorMath.hpp"
 #include "MotionFixture.h"
 #include "Motion/VantorMotionJson.hpp"
 #include "Motion/VantorMotionManager.hpp"
@@ -236,6 +237,46 @@ TEST_F(MotionKeyframeTest, CurveFadesOverrideTheMotionFadesAndRepeatWraps)
     EXPECT_NEAR(Value("ParamRepeat"), -160.0f, 1e-4f);          // 200 wrapped into [-180, 180]
 }
 
+// The motion's own fade factors, which curves with fade times of their own fall back on,
+// treat a fade time of 0 or less as none; the playback's fade weight, which curves without
+// fade times use, treats only 0 so. A curve fade-out runs against the playback's end time.
+TEST_F(MotionKeyframeTest, CurveFadesFallBackOnTheMotionFadesByTheirOwnTest)
+{
+    VantorMotion* motion = Motion(MotionText({{"Parameter", "ParamA", "0, 4, 0, 10, 4"},
+                                              {"Parameter", "ParamB", "0, 4, 0, 10, 4", R"(, "FadeOutTime": 0.5)"},
+                                              {"Parameter", "Mouth", "0, 1, 0, 10, 1", R"(, "FadeOutTime": 0)"}},
+                                             R"("Duration": 10, "Fps": 30, "FadeInTime": 0, "FadeOutTime": 1)"));
+    ASSERT_NE(motion, nullptr);
+
+    // An end time given before the first update is kept by the set-up.
+    VantorMotionManager ending;
+    const VantorMotionQueueEntryHandle handle = ending.StartMotion(motion, false);
+    ending.GetVantorMotionQueueEntry(handle)->SetEndTime(2.0f);
+    ending.UpdateMotion(_model, 0.0f);
+    for (const char* id : {"ParamA", "ParamB", "Mouth"})
+    {
+        SetValue(id, 0.0f);  // each write blends from the current value
+    }
+    ending.UpdateMotion(_model, 1.75f);
+    EXPECT_NEAR(Value("ParamA"), 4.0f * 0.14644662f, 1e-5f);  // the motion's 1 s fade-out, 0.25 s left
+    EXPECT_NEAR(Value("ParamB"), 2.0f, 1e-5f);                // its own 0.5 s fade-out
+    EXPECT_NEAR(Value("Mouth"), 1.0f, 1e-6f);                 // fade-out 0: none
+    ending.UpdateMotion(_model, 0.5f);
+    EXPECT_TRUE(ending.IsFinished(handle));
+
+    // A negative fade-in: the fade weight is 0, the motion's own fade-in factor 1.
+    motion->SetFadeInTime(-1.0f);
+    for (const char* id : {"ParamA", "ParamB", "Mouth"})
+    {
+        SetValue(id, 0.0f);
+    }
+    VantorMotionManager manager;
+    PlayTo(manager, motion, 0.5f);
+    EXPECT_EQ(Value("ParamA"), 0.0f);
+    EXPECT_NEAR(Value("ParamB"), 4.0f, 1e-6f);
+    EXPECT_NEAR(Value("Mouth"), 1.0f, 1e-6f);
+}
+
 TEST_F(MotionKeyframeTest, EyeBlinkAndLipSyncDriveTheirParameters)
 {
     VantorMotion* motion = Motion(MotionText({{"Model", "EyeBlink", "0, 0.5, 0, 10, 0.5"},
@@ -321,6 +362,106 @@ TEST_F(MotionKeyframeTest, SeamlessLoopBlendsBackToTheFirstKeyAndKeepsTheOversho
     motion->SetLoop(false);
     manager.UpdateMotion(_model, 0.25f);
     EXPECT_NEAR(entry->GetEndTime(), 2.0f + frame, 1e-5f);
+}
+
+// In the extra frame of a seamless loop the way back to the first key follows the type of
+// the curve's last segment.
+TEST_F(MotionKeyframeTest, SeamlessWayBackFollowsTheLastSegmentType)
+{
+    const struct
+    {
+        const char* segments;
+        float expected;
+    } cases[] = {
+        {"0, 0, 0, 1, 1", 0.5f},                    // linear: half way back
+        {"0, 0, 1, 0.3, 0.3, 0.6, 0.6, 1, 1", 0.5f},  // Bezier: linear too
+        {"0, 0, 2, 1, 1", 1.0f},                    // stepped: holds the last key
+        {"0, 0, 3, 1, 1", 0.0f},                    // inverse stepped: the first key at once
+    };
+    for (const auto& c : cases)
+    {
+        VantorMotion* motion = Motion(MotionText({{"Parameter", "ParamA", c.segments}},
+                                                 R"("Duration": 1, "Fps": 30, "FadeInTime": 0, "FadeOutTime": 0)"));
+        ASSERT_NE(motion, nullptr);
+        motion->SetLoop(true);
+        SetValue("ParamA", 0.0f);
+        VantorMotionManager manager;
+        PlayTo(manager, motion, 1.0f + 1.0f / 60.0f);
+        EXPECT_NEAR(Value("ParamA"), c.expected, 1e-4f) << c.segments;
+    }
+}
+
+// Each loop restart fades in again only with loop fade-in set; a seamless restart carries
+// the overshoot into the new start and calls the finished handler, a plain restart does not.
+TEST_F(MotionKeyframeTest, LoopRestartFadesInAgainOnlyWithLoopFadeIn)
+{
+    const float loopEnd = 1.0f + 1.0f / 30.0f;
+    const struct
+    {
+        VantorMotion::MotionBehavior behavior;
+        bool loopFadeIn;
+        float start;        // after the restart at user time 1.1
+        float fadeInStart;
+        int finished;
+    } cases[] = {
+        {VantorMotion::MotionBehavior::Seamless, true, loopEnd, loopEnd, 1},
+        {VantorMotion::MotionBehavior::Seamless, false, loopEnd, 0.0f, 1},
+        {VantorMotion::MotionBehavior::Restart, true, 1.1f, 1.1f, 0},
+        {VantorMotion::MotionBehavior::Restart, false, 1.1f, 0.0f, 0},
+    };
+    const std::string text = motiontest::Dialect(MotionText(
+        {{"Parameter", "ParamA", "0, 4, 0, 1, 4"}}, R"("Duration": 1, "Fps": 30, "FadeInTime": 0.5, "FadeOutTime": 0)"));
+    for (const auto& c : cases)
+    {
+        s_finished = 0;
+        VantorMotion* motion = Keep(VantorMotion::Create(reinterpret_cast<const vtrByte*>(text.data()),
+                                                         static_cast<vtrUint32>(text.size()), &CountFinished));
+        ASSERT_NE(motion, nullptr);
+        motion->SetLoop(true);
+        motion->SetLoopFadeIn(c.loopFadeIn);
+        motion->SetMotionBehavior(c.behavior);
+        VantorMotionManager manager;
+        const VantorMotionQueueEntryHandle handle = manager.StartMotion(motion, false);
+        manager.UpdateMotion(_model, 0.0f);
+        manager.UpdateMotion(_model, 0.5f);
+        EXPECT_NEAR(motion->GetLastWeight(), 1.0f, 1e-6f);
+        manager.UpdateMotion(_model, 0.6f);  // t = 1.1: past the loop end
+        VantorMotionQueueEntry* entry = manager.GetVantorMotionQueueEntry(handle);
+        ASSERT_NE(entry, nullptr);
+        EXPECT_NEAR(entry->GetStartTime(), c.start, 1e-5f);
+        EXPECT_NEAR(entry->GetFadeInStartTime(), c.fadeInStart, 1e-5f);
+        EXPECT_EQ(s_finished, c.finished);
+
+        SetValue("ParamA", 0.0f);
+        manager.UpdateMotion(_model, 0.1f);  // t = 1.2
+        const float expectedWeight = VantorMath::GetEasingSine((1.2f - c.fadeInStart) / 0.5f);
+        EXPECT_NEAR(motion->GetLastWeight(), expectedWeight, 1e-5f);
+        EXPECT_NEAR(Value("ParamA"), 4.0f * expectedWeight, 1e-4f);
+    }
+}
+
+// A looping motion fires its events once per loop, measured from each loop's start.
+TEST_F(MotionKeyframeTest, LoopingMotionFiresItsEventsEveryLoop)
+{
+    VantorMotion* motion = Motion(MotionText({{"Parameter", "ParamA", "0, 0, 0, 1, 1"}},
+                                             R"("Duration": 1, "Fps": 30, "FadeInTime": 0, "FadeOutTime": 0)",
+                                             R"({"Time": 0, "Value": "start"}, {"Time": 0.5, "Value": "mid"})"));
+    ASSERT_NE(motion, nullptr);
+    motion->SetLoop(true);
+    std::vector<std::string> received;
+    VantorMotionManager manager;
+    manager.SetEventCallback(
+        [](const VantorMotionQueueManager*, const vtrString& value, void* data) {
+            static_cast<std::vector<std::string>*>(data)->emplace_back(value.GetRawString());
+        },
+        &received);
+    manager.StartMotion(motion, false);
+    manager.UpdateMotion(_model, 0.0f);
+    for (int i = 0; i < 12; ++i)  // to user time 3: loops restart at about 1.25 and 2.25
+    {
+        manager.UpdateMotion(_model, 0.25f);
+    }
+    EXPECT_EQ(received, (std::vector<std::string>{"mid", "start", "mid", "start", "mid"}));
 }
 
 TEST_F(MotionKeyframeTest, RestartLoopWrapsAtTheDurationAndRestartsAtTheUpdate)

@@ -244,6 +244,29 @@ TEST_F(MotionQueueTest, StopAllMotionsDeletesOnlyAutoDeleteMotions)
     shared->destroyed = nullptr;
 }
 
+TEST_F(MotionQueueTest, FinishedAutoDeletePlaybackTakesItsMotionAndNullEntriesAreDropped)
+{
+    bool destroyed = false;
+    ProbeMotion* owned = VTR_NEW ProbeMotion(0.5f, 0.0f, 0.0f);  // the queue owns it
+    owned->destroyed = &destroyed;
+    VantorMotionManager manager;
+    manager.GetVantorMotionQueueEntries()->PushBack(nullptr);
+    const VantorMotionQueueEntryHandle handle = manager.StartMotion(owned, true);
+    manager.GetVantorMotionQueueEntries()->PushBack(nullptr);
+    EXPECT_FALSE(manager.IsFinished());  // drops null entries until it meets a playing one
+    EXPECT_EQ(manager.GetVantorMotionQueueEntries()->GetSize(), 2);
+
+    manager.GetVantorMotionQueueEntries()->PushBack(nullptr);
+    manager.UpdateMotion(_model, 0.25f);  // ends at 0.75
+    EXPECT_EQ(manager.GetVantorMotionQueueEntries()->GetSize(), 1);
+    manager.UpdateMotion(_model, 0.5f);
+    EXPECT_FALSE(destroyed);
+    manager.UpdateMotion(_model, 0.25f);
+    EXPECT_TRUE(destroyed);
+    EXPECT_TRUE(manager.IsFinished(handle));
+    EXPECT_EQ(manager.GetVantorMotionQueueEntries()->GetSize(), 0);
+}
+
 TEST_F(MotionQueueTest, ReserveMotionAgainstCurrentAndReservedPriority)
 {
     const struct
