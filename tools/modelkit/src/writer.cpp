@@ -224,6 +224,9 @@ void Writer::checkParameters() {
 
 Grid Writer::resolve(const std::vector<KeyAxis>& axes, const std::string& who) {
   Grid g;
+  // Every key binding takes 2 to the power of its axis count combinations in the instance,
+  // whatever the keys; single-key axes keep the grid small but not that. Same bound as the grid.
+  if (axes.size() > 24) fail(who + ": keyed on more than 24 parameters");
   std::set<int32_t> seen;
   for (const KeyAxis& a : axes) {
     const int32_t p = parameter(a.parameter, who);
@@ -331,7 +334,7 @@ void Writer::checkDeformers() {
         fail(who + ": a warp deformer with rotation shapes");
       }
       if (df.rows <= 0 || df.columns <= 0) fail(who + ": rows and columns must be above 0");
-      const size_t points = static_cast<size_t>(df.rows + 1) * static_cast<size_t>(df.columns + 1);
+      const size_t points = (static_cast<size_t>(df.rows) + 1) * (static_cast<size_t>(df.columns) + 1);
       if (points > (1u << 24)) fail(who + ": grid too large");
       if (df.quad) needVersion(2, who + ": quad cells");
       if (df.warpShapes.size() != g.size) {

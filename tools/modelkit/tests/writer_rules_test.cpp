@@ -117,6 +117,21 @@ const Rejection kRejections[] = {
     {"quadCellsInVersion1", 1,
      [](ModelDesc& m) { m = gridModel({}); m.deformers[0].quad = true; },
      "quad cells needs version 2 or later (writing version 1)"},
+    {"warpGridPastInt32", 1,
+     [](ModelDesc& m) { m = gridModel({}); m.deformers[0].rows = 0x7FFFFFFF; },
+     "grid too large"},
+    {"keyedOnMoreThan24", 1,
+     [](ModelDesc& m) {
+       // Single-key axes keep the grid at one key shape, so only the axis count can stop it.
+       m.drawables[0].keyedOn.clear();
+       m.drawables[0].shapes.resize(1);
+       for (int i = 0; i < 25; ++i) {
+         const std::string id = "ParamOne" + std::to_string(i);
+         m.parameters.push_back({id, 0, 1, 0, false, 1, {0}, ParameterType::Normal});
+         m.drawables[0].keyedOn.push_back(id);
+       }
+     },
+     "drawable 0 \"Quad\": keyed on more than 24 parameters"},
     {"warpPointCount", 1,
      [](ModelDesc& m) { m = gridModel({}); m.deformers[0].warpShapes[0].points.pop_back(); },
      "8 points, the grid has 9"},
