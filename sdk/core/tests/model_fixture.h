@@ -49,17 +49,12 @@ inline std::unique_ptr<void, FreeDeleter> alignedBlock(std::size_t size, std::si
         std::aligned_alloc(alignment, rounded == 0 ? alignment : rounded));
 }
 
-// Writes, checks, revives and initialises; fails the test on the way when any step fails.
-// `sectionAlignment` 1 packs the sections, leaving most of them unaligned.
-inline std::unique_ptr<LoadedModel> loadModel(const modelkit::ModelDesc& desc, int version,
-                                              bool bigEndian = false, int sectionAlignment = 64)
+// Checks, revives and initialises an image (for tests that patch a written image first);
+// fails the test on the way when any step fails.
+inline std::unique_ptr<LoadedModel> loadImage(const std::vector<uint8_t>& bytes)
 {
     auto loaded = std::make_unique<LoadedModel>();
-    modelkit::WriteOptions options;
-    options.version = version;
-    options.bigEndian = bigEndian;
-    options.sectionAlignment = sectionAlignment;
-    loaded->image = modelkit::AlignedBuffer(modelkit::writeMoc3(desc, options));
+    loaded->image = modelkit::AlignedBuffer(bytes);
     const uint32_t imageSize = static_cast<uint32_t>(loaded->image.size());
     EXPECT_EQ(vtrHasMocConsistency(loaded->image.data(), imageSize), 1);
     loaded->moc = vtrReviveMocInPlace(loaded->image.data(), imageSize);
@@ -73,6 +68,18 @@ inline std::unique_ptr<LoadedModel> loadModel(const modelkit::ModelDesc& desc, i
     loaded->model = vtrInitializeModelInPlace(loaded->moc, loaded->block.get(), loaded->size);
     EXPECT_NE(loaded->model, nullptr);
     return loaded;
+}
+
+// Writes, then loads as loadImage does. `sectionAlignment` 1 packs the sections, leaving most
+// of them unaligned.
+inline std::unique_ptr<LoadedModel> loadModel(const modelkit::ModelDesc& desc, int version,
+                                              bool bigEndian = false, int sectionAlignment = 64)
+{
+    modelkit::WriteOptions options;
+    options.version = version;
+    options.bigEndian = bigEndian;
+    options.sectionAlignment = sectionAlignment;
+    return loadImage(modelkit::writeMoc3(desc, options));
 }
 
 // A quad drawable: four vertices at the corners of [x0, x1] x [y0, y1] with two triangles.
