@@ -7,8 +7,8 @@
 
 #include "IVantorAllocator.hpp"
 #include "Id/VantorIdManager.hpp"
-#include "VantorFramework.hpp"
 #include "MotionSync/VantorMotionSyncEngineController.hpp"
+#include "VantorFramework.hpp"
 #include "vantor_default_allocator.hpp"
 #include "vantor_user_model.hpp"
 
@@ -22,13 +22,16 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace
+{
 
 using namespace Vantor::Framework;
 using namespace Vantor::Framework::Ex;
 
-
-void logLine(const char* message) { std::fputs(message, stderr); }
+void logLine(const char* message)
+{
+    std::fputs(message, stderr);
+}
 
 std::string executableFolder()
 {
@@ -45,7 +48,8 @@ std::string defaultModelJson(const std::string& folder)
     return name + ".model3.json";
 }
 
-struct Options {
+struct Options
+{
     std::string folder;
     std::string modelJson;
     float seconds = 3.0f;
@@ -58,17 +62,23 @@ bool parseArguments(int argc, char** argv, Options& options)
     options.folder = VEVO_SAMPLE_MODEL_DIR;
 #endif
     std::vector<std::string> positional;
-    for (int i = 1; i < argc; ++i) {
+    for (int i = 1; i < argc; ++i)
+    {
         const std::string arg = argv[i];
-        if ((arg == "--seconds" || arg == "--fps") && i + 1 < argc) {
+        if ((arg == "--seconds" || arg == "--fps") && i + 1 < argc)
+        {
             const double value = std::atof(argv[++i]);
             if (arg == "--seconds")
                 options.seconds = static_cast<float>(value);
             else
                 options.fps = static_cast<int>(value);
-        } else if (!arg.empty() && arg[0] == '-') {
+        }
+        else if (!arg.empty() && arg[0] == '-')
+        {
             return false;
-        } else {
+        }
+        else
+        {
             positional.push_back(arg);
         }
     }
@@ -96,10 +106,12 @@ void printStructure(const VantorUserModelEx& user)
     std::printf("canvas %.0f x %.0f px, origin (%.0f, %.0f), %.0f px per unit\n", size.x, size.y, origin.x,
                 origin.y, pixelsPerUnit);
 
-    auto displayName = [&](const char* id, bool part) -> std::string {
+    auto displayName = [&](const char* id, bool part) -> std::string
+    {
         if (!user.displayInfo)
             return {};
-        if (part) {
+        if (part)
+        {
             const auto* info = user.displayInfo->findPartInfo(id);
             return info ? info->name : std::string();
         }
@@ -134,7 +146,8 @@ void printStructure(const VantorUserModelEx& user)
     const std::int32_t* drawableParents = vtrGetDrawableParentPartIndices(core);
     const std::uint8_t* flags = vtrGetDrawableConstantFlags(core);
     std::printf("%d drawables\n", drawables);
-    for (std::int32_t i = 0; i < drawables; ++i) {
+    for (std::int32_t i = 0; i < drawables; ++i)
+    {
         const char* blend = (flags[i] & 1) ? "additive" : (flags[i] & 2) ? "multiplicative" : "normal";
         std::printf("  %-22s in %-18s %4d vertices %4d triangles %d masks %-14s render %d\n", drawableIds[i],
                     drawableParents[i] >= 0 ? partIds[drawableParents[i]] : "-", vertexCounts[i],
@@ -143,7 +156,8 @@ void printStructure(const VantorUserModelEx& user)
     const std::int32_t offscreens = vtrGetOffscreenCount(core);
     const std::int32_t* owners = vtrGetOffscreenOwnerIndices(core);
     for (std::int32_t i = 0; i < offscreens; ++i)
-        std::printf("  offscreen %d of part %s, render %d\n", i, partIds[owners[i]], renderOrders[drawables + i]);
+        std::printf("  offscreen %d of part %s, render %d\n", i, partIds[owners[i]],
+                    renderOrders[drawables + i]);
 
     std::printf("motions:");
     for (const auto& [key, worker] : user.motions)
@@ -161,23 +175,28 @@ void playIdle(VantorUserModelEx& user, const Options& options)
 {
     VantorModel* model = user.model;
     auto idle = user.motions.find("Idle_0");
-    if (idle == user.motions.end()) {
+    if (idle == user.motions.end())
+    {
         std::printf("no idle motion\n");
         return;
     }
     idle->second.motion->SetLoop(true);
-    idle->second.manager.setCallback([&user](std::string event) {
-        std::printf("  [%6.2f s] event \"%s\"\n", static_cast<double>(user.modelTime) / 1000.0, event.c_str());
-    });
+    idle->second.manager.setCallback(
+        [&user](std::string event) {
+            std::printf("  [%6.2f s] event \"%s\"\n", static_cast<double>(user.modelTime) / 1000.0,
+                        event.c_str());
+        });
     idle->second.manager.data()->StartMotionPriority(idle->second.motion.data(), false, 1);
 
-    const char* watched[] = {"ParamAngleX", "ParamAngleY", "ParamEyeLOpen", "ParamMouthOpenY",
-                             "ParamBreath", "ParamHairFront"};
+    const char* watched[] = {"ParamAngleX",     "ParamAngleY", "ParamEyeLOpen",
+                             "ParamMouthOpenY", "ParamBreath", "ParamHairFront"};
     std::vector<std::int32_t> indices;
     std::printf("idle motion, %.1f s at %d fps; time", options.seconds, options.fps);
-    for (const char* id : watched) {
+    for (const char* id : watched)
+    {
         const std::int32_t index = model->GetParameterIndex(VantorFramework::GetIdManager()->GetId(id));
-        if (index >= 0 && index < model->GetParameterCount()) {
+        if (index >= 0 && index < model->GetParameterCount())
+        {
             indices.push_back(index);
             std::printf(" %14s", id);
         }
@@ -188,7 +207,8 @@ void playIdle(VantorUserModelEx& user, const Options& options)
     const int frames = static_cast<int>(options.seconds * static_cast<float>(options.fps) + 0.5f);
     const int printEvery = options.fps / 4 > 0 ? options.fps / 4 : 1;
     std::int64_t elapsedMs = 0;
-    for (int frame = 1; frame <= frames; ++frame) {
+    for (int frame = 1; frame <= frames; ++frame)
+    {
         const std::int64_t nowMs = static_cast<std::int64_t>(frame) * 1000 / options.fps;
         const std::int64_t deltaMs = nowMs - elapsedMs;
         elapsedMs = nowMs;
@@ -205,7 +225,8 @@ void playIdle(VantorUserModelEx& user, const Options& options)
             user.pose->update(model, static_cast<std::int32_t>(deltaMs));
         model->Update();
         user.modelTime += deltaMs;
-        if (frame % printEvery == 0) {
+        if (frame % printEvery == 0)
+        {
             std::printf("  %6.2f s", static_cast<double>(user.modelTime) / 1000.0);
             for (std::int32_t index : indices)
                 std::printf(" %14.3f", model->GetParameterValue(index));
@@ -219,7 +240,8 @@ void playIdle(VantorUserModelEx& user, const Options& options)
 int main(int argc, char** argv)
 {
     Options options;
-    if (!parseArguments(argc, argv, options)) {
+    if (!parseArguments(argc, argv, options))
+    {
         std::fprintf(stderr, "usage: vevo_sample [--seconds N] [--fps N] [model-folder [model3.json]]\n");
         return 2;
     }
@@ -228,7 +250,8 @@ int main(int argc, char** argv)
     static VantorFramework::Option option;
     option.LogFunction = logLine;
     option.LoggingLevel = VantorFramework::Option::LogLevel_Warning;
-    if (!VantorFramework::StartUp(&allocator, &option)) {
+    if (!VantorFramework::StartUp(&allocator, &option))
+    {
         std::fprintf(stderr, "the SDK framework did not start\n");
         return 1;
     }
@@ -237,20 +260,25 @@ int main(int argc, char** argv)
     int result = 0;
     {
         const std::string folder = options.folder;
-        const ModelFileReader read = [&folder](const std::string& reference)
-            -> stdex::expected<std::vector<std::uint8_t>, FileError> {
+        const ModelFileReader read =
+            [&folder](const std::string& reference) -> stdex::expected<std::vector<std::uint8_t>, FileError>
+        {
             std::ifstream file(folder + "/" + reference, std::ios::binary);
             if (!file)
                 return FileError::NotExists;
-            return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+            return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(file),
+                                             std::istreambuf_iterator<char>());
         };
         VantorUserModelEx user;
         const auto loaded = user.load(folder, options.modelJson, read, executableFolder());
-        if (!loaded.has_value()) {
+        if (!loaded.has_value())
+        {
             std::fprintf(stderr, "cannot load %s/%s: %s\n", folder.c_str(), options.modelJson.c_str(),
                          loaded.error().errorString().c_str());
             result = 1;
-        } else {
+        }
+        else
+        {
             std::printf("model %s/%s\n", folder.c_str(), options.modelJson.c_str());
             for (const FileInfo& warning : loaded.value())
                 std::printf("warning: %s\n", warning.errorString().c_str());

@@ -12,7 +12,8 @@
 
 #include "moc3_layout.h"
 
-namespace vtr {
+namespace vtr
+{
 
 struct ModelHeader;
 
@@ -20,50 +21,54 @@ struct ModelHeader;
 // The instance holds one array of each (model_layout.h); initialisation fills them.
 
 // One per moc blend shape parameter binding.
-struct BlendShapeParameterBinding {
-  int32_t keyCount;
-  const float* keys;     // ascending, in the moc's key value table
-  int32_t baseKeyIndex;  // the neutral key
-  int32_t index;
-  float weight;
-  int32_t indexChanged;  // 1 initially
-  int32_t weightChanged;
+struct BlendShapeParameterBinding
+{
+    int32_t keyCount;
+    const float* keys;    // ascending, in the moc's key value table
+    int32_t baseKeyIndex; // the neutral key
+    int32_t index;
+    float weight;
+    int32_t indexChanged; // 1 initially
+    int32_t weightChanged;
 };
 
 // One per moc blend shape constraint. The driving parameter is reached through
 // the addresses of its state's last (normalised) value and changed flag; both
 // null for a constraint without parameter (file index -1).
-struct BlendShapeConstraint {
-  const float* parameterValue;
-  const int32_t* parameterChanged;
-  const float* keys;     // ascending parameter values, in the moc
-  const float* weights;  // in the moc
-  int32_t count;
-  float cachedWeight;
+struct BlendShapeConstraint
+{
+    const float* parameterValue;
+    const int32_t* parameterChanged;
+    const float* keys;    // ascending parameter values, in the moc
+    const float* weights; // in the moc
+    int32_t count;
+    float cachedWeight;
 };
 
 // One per moc blend shape key binding.
-struct BlendShapeKeyBinding {
-  BlendShapeParameterBinding* parameterBinding;
-  int32_t keyShapeBegin;  // first key shape in the target kind's key shape arrays
-  int32_t keyShapeCount;  // key shapes of the binding; keys at or beyond it contribute nothing
-  int32_t combinationCount;
-  int32_t firstKey;
-  int32_t secondKey;
-  float firstWeight;
-  float secondWeight;
-  int32_t indexChanged;  // 1 initially
-  int32_t weightChanged;
-  int32_t constraintCount;
-  BlendShapeConstraint* const* constraints;
-  float constraintWeight;
+struct BlendShapeKeyBinding
+{
+    BlendShapeParameterBinding* parameterBinding;
+    int32_t keyShapeBegin; // first key shape in the target kind's key shape arrays
+    int32_t keyShapeCount; // key shapes of the binding; keys at or beyond it contribute nothing
+    int32_t combinationCount;
+    int32_t firstKey;
+    int32_t secondKey;
+    float firstWeight;
+    float secondWeight;
+    int32_t indexChanged; // 1 initially
+    int32_t weightChanged;
+    int32_t constraintCount;
+    BlendShapeConstraint* const* constraints;
+    float constraintWeight;
 };
 
 // One per moc blend shape of a kind: the target's consecutive key bindings.
-struct BlendShapeTarget {
-  int32_t targetIndex;
-  int32_t bindingCount;
-  BlendShapeKeyBinding* bindings;
+struct BlendShapeTarget
+{
+    int32_t targetIndex;
+    int32_t bindingCount;
+    BlendShapeKeyBinding* bindings;
 };
 
 // ---- Pipeline steps ------------------------------------------------------------------------
@@ -115,33 +120,35 @@ float addBlendShapeValues(float x, const BlendShapeKeyBinding* bindings, int32_t
 
 // The moc's key colour tables (moc version 4 on), `count` entries each. Views
 // of the moc read element by element, whatever the sections' alignment.
-struct KeyColorTable {
-  int32_t count;
-  moc3::Array<float> multiplyRed;
-  moc3::Array<float> multiplyGreen;
-  moc3::Array<float> multiplyBlue;
-  moc3::Array<float> screenRed;
-  moc3::Array<float> screenGreen;
-  moc3::Array<float> screenBlue;
+struct KeyColorTable
+{
+    int32_t count;
+    moc3::Array<float> multiplyRed;
+    moc3::Array<float> multiplyGreen;
+    moc3::Array<float> multiplyBlue;
+    moc3::Array<float> screenRed;
+    moc3::Array<float> screenGreen;
+    moc3::Array<float> screenBlue;
 };
 
 // One kind's key shapes as blend shapes read them. `keyShapeCount` bounds every
 // key shape index; arrays the kind or the version lacks are empty views.
-struct BlendShapeKeyShapes {
-  int32_t keyShapeCount;
-  moc3::Array<float> drawOrders;
-  moc3::Array<float> opacities;
-  moc3::Array<float> originsX;
-  moc3::Array<float> originsY;
-  moc3::Array<float> angles;
-  moc3::Array<float> scales;
-  moc3::Array<float> intensities;
-  moc3::Array<int32_t> positionBegins;  // first float of each key shape's positions
-  moc3::Array<float> positions;         // the moc's key shape position floats
-  int32_t positionFloatCount;
-  moc3::Array<int32_t> multiplyColorIndices;  // into `colors`
-  moc3::Array<int32_t> screenColorIndices;
-  KeyColorTable colors;
+struct BlendShapeKeyShapes
+{
+    int32_t keyShapeCount;
+    moc3::Array<float> drawOrders;
+    moc3::Array<float> opacities;
+    moc3::Array<float> originsX;
+    moc3::Array<float> originsY;
+    moc3::Array<float> angles;
+    moc3::Array<float> scales;
+    moc3::Array<float> intensities;
+    moc3::Array<int32_t> positionBegins; // first float of each key shape's positions
+    moc3::Array<float> positions;        // the moc's key shape position floats
+    int32_t positionFloatCount;
+    moc3::Array<int32_t> multiplyColorIndices; // into `colors`
+    moc3::Array<int32_t> screenColorIndices;
+    KeyColorTable colors;
 };
 
 // Applies `count` blend shapes of one kind to the instance's values of that
@@ -160,4 +167,4 @@ void applyDrawableBlendShapes(ModelHeader& model, int32_t mocVersion, const Blen
 void applySeamBlendShapes(ModelHeader& model, int32_t mocVersion, const BlendShapeKeyShapes& keys);
 void applyOffscreenBlendShapes(ModelHeader& model, int32_t mocVersion, const BlendShapeKeyShapes& keys);
 
-}  // namespace vtr
+} // namespace vtr

@@ -7,8 +7,10 @@
 #include "model_layout.h"
 #include "report.h"
 
-namespace vtr {
-namespace {
+namespace vtr
+{
+namespace
+{
 
 constexpr float kPi = 3.1415927f;
 constexpr float kTwoPi = 6.2831855f;
@@ -16,121 +18,146 @@ constexpr float kTwoPi = 6.2831855f;
 // Search steps of the direction probe: the probe shrinks tenfold each step.
 constexpr int kDirectionAttempts = 10;
 
-struct Point {
-  float x;
-  float y;
+struct Point
+{
+    float x;
+    float y;
 };
 
-Point mapPoint(ModelHeader& model, int32_t deformerIndex, Point p) {
-  float buffer[2] = {p.x, p.y};
-  transformThroughDeformer(model, deformerIndex, buffer, buffer, 1);
-  return {buffer[0], buffer[1]};
+Point mapPoint(ModelHeader& model, int32_t deformerIndex, Point p)
+{
+    float buffer[2] = {p.x, p.y};
+    transformThroughDeformer(model, deformerIndex, buffer, buffer, 1);
+    return {buffer[0], buffer[1]};
 }
 
 // A not-a-number component counts as a direction: only an exact zero vector does not.
-bool isZero(Point d) { return d.x == 0.0f && d.y == 0.0f; }
-
-}  // namespace
-
-void rotationTransformPoints(const RotationPose& pose, const float* in, float* out, int32_t pointCount) {
-  if (in == nullptr || out == nullptr) return;
-  const float theta = ((pose.baseAngle + pose.angle) * kPi) / 180.0f;
-  const float c = std::cos(theta);
-  const float s = std::sin(theta);
-  const float sx = pose.reflectX != 0 ? -1.0f : 1.0f;
-  const float sy = pose.reflectY != 0 ? -1.0f : 1.0f;
-  const float xx = sx * pose.scale * c;
-  const float xy = sy * pose.scale * s;
-  const float yx = sx * pose.scale * s;
-  const float yy = sy * pose.scale * c;
-  for (int32_t n = 0; n < pointCount; ++n) {
-    const float x = in[2 * n];
-    const float y = in[2 * n + 1];
-    out[2 * n] = xx * x - xy * y + pose.originX;
-    out[2 * n + 1] = yx * x + yy * y + pose.originY;
-  }
+bool isZero(Point d)
+{
+    return d.x == 0.0f && d.y == 0.0f;
 }
 
-RotationPose rotationPoseOf(const ModelHeader& model, int32_t rotation) {
-  return RotationPose{model.rotations[rotation].baseAngle,
-                      model.rotationAngles[rotation],
-                      model.rotationOriginsX[rotation],
-                      model.rotationOriginsY[rotation],
-                      model.rotationScales[rotation],
-                      model.rotationReflectX[rotation],
-                      model.rotationReflectY[rotation]};
-}
+} // namespace
 
-void updateRotationDeformer(ModelHeader& model, int32_t deformerIndex, bool colors) {
-  if (deformerIndex < 0 || deformerIndex >= model.deformerCount) return;
-  const DeformerRecord& d = model.deformers[deformerIndex];
-  const int32_t r = d.indexInType;
-  if (d.type != kDeformerTypeRotation || r < 0 || r >= model.rotationCount) return;
-  const int32_t p = d.parentDeformerIndex;
-  const bool hasParent = p >= 0 && p < model.deformerCount;
-  if (!hasParent) {
-    model.deformerEffectiveOpacities[deformerIndex] = model.rotationOpacities[r];
-    model.deformerEffectiveScales[deformerIndex] = model.rotationScales[r];
-  } else {
-    // A rotation parent works at canvas scale, a warp parent in its unit square.
-    const Point base = model.deformers[p].type == kDeformerTypeRotation ? Point{0.0f, -10.0f} : Point{0.0f, -0.1f};
-    const Point origin{model.rotationOriginsX[r], model.rotationOriginsY[r]};
-    const Point mappedOrigin = mapPoint(model, p, origin);
-
-    Point direction = base;
-    bool found = false;
-    float f = 1.0f;
-    for (int attempt = 0; attempt < kDirectionAttempts && !found; ++attempt) {
-      const Point ahead = mapPoint(model, p, {origin.x + f * base.x, origin.y + f * base.y});
-      const Point forward{ahead.x - mappedOrigin.x, ahead.y - mappedOrigin.y};
-      if (!isZero(forward)) {
-        direction = forward;
-        found = true;
-        break;
-      }
-      const Point behind = mapPoint(model, p, {origin.x - f * base.x, origin.y - f * base.y});
-      const Point backward{behind.x - mappedOrigin.x, behind.y - mappedOrigin.y};
-      if (!isZero(backward)) {
-        direction = {-backward.x, -backward.y};
-        found = true;
-        break;
-      }
-      f = f * 0.1f;
+void rotationTransformPoints(const RotationPose& pose, const float* in, float* out, int32_t pointCount)
+{
+    if (in == nullptr || out == nullptr)
+        return;
+    const float theta = ((pose.baseAngle + pose.angle) * kPi) / 180.0f;
+    const float c = std::cos(theta);
+    const float s = std::sin(theta);
+    const float sx = pose.reflectX != 0 ? -1.0f : 1.0f;
+    const float sy = pose.reflectY != 0 ? -1.0f : 1.0f;
+    const float xx = sx * pose.scale * c;
+    const float xy = sy * pose.scale * s;
+    const float yx = sx * pose.scale * s;
+    const float yy = sy * pose.scale * c;
+    for (int32_t n = 0; n < pointCount; ++n)
+    {
+        const float x = in[2 * n];
+        const float y = in[2 * n + 1];
+        out[2 * n] = xx * x - xy * y + pose.originX;
+        out[2 * n + 1] = yx * x + yy * y + pose.originY;
     }
-    if (!found) {
-      // The base direction itself adds no angle.
-      Report("[VTR] [W]RotationDeformer: Not found transformed Direction.\n");
-    }
-
-    float a = std::atan2(base.y, base.x) - std::atan2(direction.y, direction.x);
-    while (a < -kPi) a += kTwoPi;
-    while (a > kPi) a -= kTwoPi;
-    const float delta = (a * -180.0f) / kPi;
-
-    model.rotationOriginsX[r] = mappedOrigin.x;
-    model.rotationOriginsY[r] = mappedOrigin.y;
-    model.rotationAngles[r] += delta;
-    model.deformerEffectiveOpacities[deformerIndex] = model.rotationOpacities[r] * model.deformerEffectiveOpacities[p];
-    const float scale = model.rotationScales[r] * model.deformerEffectiveScales[p];
-    model.deformerEffectiveScales[deformerIndex] = scale;
-    model.rotationScales[r] = scale;
-  }
-  if (colors) {
-    composeEffectiveColors(model, deformerIndex, hasParent ? p : -1, model.rotationMultiplyColors + 4 * r,
-                           model.rotationScreenColors + 4 * r);
-  }
 }
 
-void rotationDeformerUpdate(ModelHeader* model, int32_t deformerIndex) {
-  updateRotationDeformer(*model, deformerIndex, modelMocVersion(model) >= 4);
+RotationPose rotationPoseOf(const ModelHeader& model, int32_t rotation)
+{
+    return RotationPose{model.rotations[rotation].baseAngle, model.rotationAngles[rotation],
+                        model.rotationOriginsX[rotation],    model.rotationOriginsY[rotation],
+                        model.rotationScales[rotation],      model.rotationReflectX[rotation],
+                        model.rotationReflectY[rotation]};
+}
+
+void updateRotationDeformer(ModelHeader& model, int32_t deformerIndex, bool colors)
+{
+    if (deformerIndex < 0 || deformerIndex >= model.deformerCount)
+        return;
+    const DeformerRecord& d = model.deformers[deformerIndex];
+    const int32_t r = d.indexInType;
+    if (d.type != kDeformerTypeRotation || r < 0 || r >= model.rotationCount)
+        return;
+    const int32_t p = d.parentDeformerIndex;
+    const bool hasParent = p >= 0 && p < model.deformerCount;
+    if (!hasParent)
+    {
+        model.deformerEffectiveOpacities[deformerIndex] = model.rotationOpacities[r];
+        model.deformerEffectiveScales[deformerIndex] = model.rotationScales[r];
+    }
+    else
+    {
+        // A rotation parent works at canvas scale, a warp parent in its unit square.
+        const Point base =
+            model.deformers[p].type == kDeformerTypeRotation ? Point{0.0f, -10.0f} : Point{0.0f, -0.1f};
+        const Point origin{model.rotationOriginsX[r], model.rotationOriginsY[r]};
+        const Point mappedOrigin = mapPoint(model, p, origin);
+
+        Point direction = base;
+        bool found = false;
+        float f = 1.0f;
+        for (int attempt = 0; attempt < kDirectionAttempts && !found; ++attempt)
+        {
+            const Point ahead = mapPoint(model, p, {origin.x + f * base.x, origin.y + f * base.y});
+            const Point forward{ahead.x - mappedOrigin.x, ahead.y - mappedOrigin.y};
+            if (!isZero(forward))
+            {
+                direction = forward;
+                found = true;
+                break;
+            }
+            const Point behind = mapPoint(model, p, {origin.x - f * base.x, origin.y - f * base.y});
+            const Point backward{behind.x - mappedOrigin.x, behind.y - mappedOrigin.y};
+            if (!isZero(backward))
+            {
+                direction = {-backward.x, -backward.y};
+                found = true;
+                break;
+            }
+            f = f * 0.1f;
+        }
+        if (!found)
+        {
+            // The base direction itself adds no angle.
+            Report("[VTR] [W]RotationDeformer: Not found transformed Direction.\n");
+        }
+
+        float a = std::atan2(base.y, base.x) - std::atan2(direction.y, direction.x);
+        while (a < -kPi)
+            a += kTwoPi;
+        while (a > kPi)
+            a -= kTwoPi;
+        const float delta = (a * -180.0f) / kPi;
+
+        model.rotationOriginsX[r] = mappedOrigin.x;
+        model.rotationOriginsY[r] = mappedOrigin.y;
+        model.rotationAngles[r] += delta;
+        model.deformerEffectiveOpacities[deformerIndex] =
+            model.rotationOpacities[r] * model.deformerEffectiveOpacities[p];
+        const float scale = model.rotationScales[r] * model.deformerEffectiveScales[p];
+        model.deformerEffectiveScales[deformerIndex] = scale;
+        model.rotationScales[r] = scale;
+    }
+    if (colors)
+    {
+        composeEffectiveColors(model, deformerIndex, hasParent ? p : -1, model.rotationMultiplyColors + 4 * r,
+                               model.rotationScreenColors + 4 * r);
+    }
+}
+
+void rotationDeformerUpdate(ModelHeader* model, int32_t deformerIndex)
+{
+    updateRotationDeformer(*model, deformerIndex, modelMocVersion(model) >= 4);
 }
 
 void rotationDeformerTransform(ModelHeader* model, int32_t deformerIndex, const float* in, float* out,
-                               int32_t pointCount) {
-  if (deformerIndex < 0 || deformerIndex >= model->deformerCount) return;
-  const DeformerRecord& d = model->deformers[deformerIndex];
-  if (d.type != kDeformerTypeRotation || d.indexInType < 0 || d.indexInType >= model->rotationCount) return;
-  rotationTransformPoints(rotationPoseOf(*model, d.indexInType), in, out, pointCount);
+                               int32_t pointCount)
+{
+    if (deformerIndex < 0 || deformerIndex >= model->deformerCount)
+        return;
+    const DeformerRecord& d = model->deformers[deformerIndex];
+    if (d.type != kDeformerTypeRotation || d.indexInType < 0 || d.indexInType >= model->rotationCount)
+        return;
+    rotationTransformPoints(rotationPoseOf(*model, d.indexInType), in, out, pointCount);
 }
 
-}  // namespace vtr
+} // namespace vtr

@@ -9,7 +9,8 @@
 
 #include <cstdint>
 
-namespace vtr {
+namespace vtr
+{
 
 struct ModelHeader;
 
@@ -17,8 +18,8 @@ struct ModelHeader;
 // (deformerUpdateRoutine / deformerTransformRoutine below). The transform maps
 // pointCount x/y pairs; in and out may be the same array.
 using DeformerUpdateRoutine = void (*)(ModelHeader* model, int32_t deformerIndex);
-using DeformerTransformRoutine = void (*)(ModelHeader* model, int32_t deformerIndex, const float* in, float* out,
-                                          int32_t pointCount);
+using DeformerTransformRoutine = void (*)(ModelHeader* model, int32_t deformerIndex, const float* in,
+                                          float* out, int32_t pointCount);
 
 // Type values of the moc's deformer type section.
 inline constexpr int32_t kDeformerTypeWarp = 0;
@@ -26,23 +27,25 @@ inline constexpr int32_t kDeformerTypeRotation = 1;
 
 // One warp grid: (rows + 1) x (columns + 1) points, point (i, j) (column i,
 // row j) at float pair j * (columns + 1) + i.
-struct WarpGrid {
-  int32_t rows;         // cells along v
-  int32_t columns;      // cells along u
-  int32_t quad;         // non-zero: cells bilinear; zero: two triangles (always zero before moc version 2)
-  int32_t pointCount;   // grid points held by `points`
-  const float* points;  // 2 x pointCount floats
+struct WarpGrid
+{
+    int32_t rows;        // cells along v
+    int32_t columns;     // cells along u
+    int32_t quad;        // non-zero: cells bilinear; zero: two triangles (always zero before moc version 2)
+    int32_t pointCount;  // grid points held by `points`
+    const float* points; // 2 x pointCount floats
 };
 
 // The state of one rotation deformer as the transform uses it.
-struct RotationPose {
-  float baseAngle;  // degrees, from the moc
-  float angle;      // degrees
-  float originX;
-  float originY;
-  float scale;
-  int32_t reflectX;  // non-zero mirrors x
-  int32_t reflectY;  // non-zero mirrors y
+struct RotationPose
+{
+    float baseAngle; // degrees, from the moc
+    float angle;     // degrees
+    float originX;
+    float originY;
+    float scale;
+    int32_t reflectX; // non-zero mirrors x
+    int32_t reflectY; // non-zero mirrors y
 };
 
 // Maps `pointCount` (u, v) pairs of `in` through the warp grid into `out`
@@ -106,8 +109,8 @@ void updateRotationDeformer(ModelHeader& model, int32_t deformerIndex, bool colo
 // from its own colours and, when `parentIndex` is not -1, its parent's
 // effective ones (multiply per channel, screen s + t - s t; alpha 1, no
 // clamp). Colours are four floats, R, G, B, A.
-void composeEffectiveColors(ModelHeader& model, int32_t deformerIndex, int32_t parentIndex, const float* multiply,
-                            const float* screen);
+void composeEffectiveColors(ModelHeader& model, int32_t deformerIndex, int32_t parentIndex,
+                            const float* multiply, const float* screen);
 
 // Update step of the pipeline: every enabled deformer (deformerEnabled), in
 // index order, runs its update by type; unknown types are skipped.
@@ -118,4 +121,4 @@ void updateDeformers(ModelHeader& model, bool colors);
 // opacity and has its vertex positions mapped through it in place.
 void transformDrawables(ModelHeader& model);
 
-}  // namespace vtr
+} // namespace vtr

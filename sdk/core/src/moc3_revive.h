@@ -5,7 +5,8 @@
 
 #include "vtrCore.h"
 
-namespace vtr {
+namespace vtr
+{
 
 // Revives an image whose address and size the entry point has checked. Writes the version banner,
 // refuses a bad magic, a version above the latest or a short image, then converts, fills and flips
@@ -25,4 +26,4 @@ void ReverseOffsetTable(uint8_t* image, uint32_t version);
 // Leaves the byte-order byte alone.
 void ConvertSectionsToHostOrder(uint8_t* image, uint32_t version);
 
-}  // namespace vtr
+} // namespace vtr

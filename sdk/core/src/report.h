@@ -8,7 +8,8 @@
 
 #include "vtrCore.h"
 
-namespace vtr {
+namespace vtr
+{
 
 inline constexpr unsigned kReportBufferSize = 256;
 
@@ -17,4 +18,4 @@ void Report(const char* format, ...) __attribute__((format(printf, 1, 2)));
 // The argument-check failure of an entry point: "[VTR] [E]<function>: <reason>\n".
 void ReportInvalidArgument(const char* function, const char* reason);
 
-}  // namespace vtr
+} // namespace vtr

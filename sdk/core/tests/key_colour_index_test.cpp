@@ -9,8 +9,8 @@
 
 #include <gtest/gtest.h>
 
-#include "model_fixture.h"
 #include "moc3_layout.h"
+#include "model_fixture.h"
 
 namespace vtr
 {
@@ -30,7 +30,10 @@ constexpr Rgb kScreen1{0.3f, 0.25f, 0.2f};
 constexpr Rgb kMultiplyOffset{0.1f, 0.2f, 0.3f};
 constexpr Rgb kScreenOffset{0.05f, 0.1f, 0.15f};
 
-Rgb plus(Rgb a, Rgb b) { return {a.r + b.r, a.g + b.g, a.b + b.b}; }
+Rgb plus(Rgb a, Rgb b)
+{
+    return {a.r + b.r, a.g + b.g, a.b + b.b};
+}
 
 enum class Kind
 {
@@ -219,9 +222,8 @@ TEST(KeyColourIndices, OrdinaryKeyShapesRunOnFromTheColourBeginAndBlendShapesFol
         // The coloured object is the only one of its kind and owns the only blend shape binding.
         const int32_t first = modelkit::int32At(written, kind.keyShapeBegins, 0);
         const int32_t blendFirst = modelkit::int32At(written, moc3::kBlendShapeKeyBindingKeyShapeBegins, 0);
-        const auto colourOf = [&](int32_t keyShape) {
-            return modelkit::int32At(written, kind.multiplyIndices, static_cast<std::size_t>(keyShape));
-        };
+        const auto colourOf = [&](int32_t keyShape)
+        { return modelkit::int32At(written, kind.multiplyIndices, static_cast<std::size_t>(keyShape)); };
         Shapes shapes{first, first + 1, blendFirst + 1, 0, 0, 0};
         shapes.colourK0 = colourOf(shapes.k0);
         shapes.colourK1 = colourOf(shapes.k1);
@@ -233,7 +235,8 @@ TEST(KeyColourIndices, OrdinaryKeyShapesRunOnFromTheColourBeginAndBlendShapesFol
             std::vector<uint8_t> image = written;
             for (const Patch& patch : c.patches)
             {
-                modelkit::setInt32(image, patch.table == Table::Multiply ? kind.multiplyIndices : kind.screenIndices,
+                modelkit::setInt32(image,
+                                   patch.table == Table::Multiply ? kind.multiplyIndices : kind.screenIndices,
                                    static_cast<std::size_t>(shapes.*patch.keyShape), shapes.*patch.colour);
             }
             auto m = loadImage(image);

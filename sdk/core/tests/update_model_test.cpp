@@ -218,8 +218,8 @@ TEST(UpdateModel, OffscreenColoursRunOnFromTheFirstKeyShapesMultiplyIndex)
     // Only key shape e's multiply index counts: the other key shapes' indices and every screen
     // index are pointed elsewhere, and the colours must not move.
     const int32_t groupKeyShapes = moc3::Section<int32_t>(m->moc, moc3::kPartKeyShapeBegins)[1];
-    const int32_t e = moc3::Section<int32_t>(m->moc, moc3::kPartKeyShapeOffscreenKeyShapeIndices)
-        [static_cast<std::size_t>(groupKeyShapes)];
+    const int32_t e = moc3::Section<int32_t>(
+        m->moc, moc3::kPartKeyShapeOffscreenKeyShapeIndices)[static_cast<std::size_t>(groupKeyShapes)];
     const auto multiplyIndices = moc3::Section<int32_t>(m->moc, moc3::kOffscreenKeyShapeMultiplyColorIndices);
     const auto screenIndices = moc3::Section<int32_t>(m->moc, moc3::kOffscreenKeyShapeScreenColorIndices);
     const int32_t begin = multiplyIndices[static_cast<std::size_t>(e)];

@@ -17,11 +17,13 @@
 #include "VantorFramework.hpp"
 #include "vantor_analyzer.hpp"
 
-namespace {
+namespace
+{
 
 using namespace Vantor::Framework;
 
-class MallocAllocator : public IVantorAllocator {
+class MallocAllocator : public IVantorAllocator
+{
 public:
     void* Allocate(const vtrSizeInt size) override { return std::malloc(size == 0 ? 1 : size); }
     void Deallocate(void* memory) override { std::free(memory); }
@@ -33,7 +35,8 @@ public:
     void DeallocateAligned(void* alignedMemory) override { std::free(alignedMemory); }
 };
 
-class LoadedModel {
+class LoadedModel
+{
 public:
     explicit LoadedModel(const modelkit::GridOptions& grid)
     {
@@ -72,13 +75,15 @@ void BM_AnalyzeDrawable(benchmark::State& state)
     grid.parameters = 60;
     grid.keysPerParameter = 3;
     LoadedModel loaded(grid);
-    if (loaded.model() == nullptr) {
+    if (loaded.model() == nullptr)
+    {
         state.SkipWithError("the grid model does not load");
         return;
     }
 
     std::size_t relations = 0;
-    for (auto _ : state) {
+    for (auto _ : state)
+    {
         const std::vector<Ex::DrawableParameterInfo> infos = Ex::analyzeDrawable(*loaded.model());
         relations = 0;
         for (const Ex::DrawableParameterInfo& info : infos)

@@ -21,11 +21,11 @@
 
 #ifdef VEVO_SAMPLE_MODEL_DIR
 
-namespace {
+namespace
+{
 
 using namespace Vantor::Framework;
 using namespace Vantor::Framework::Ex;
-
 
 // The framework once for the whole run, as the application has it.
 void startFramework()
@@ -73,7 +73,8 @@ void BM_LoadSampleFromDisk(benchmark::State& state)
 {
     startFramework();
     const ModelFileReader read = readFromDisk;
-    for (auto _ : state) {
+    for (auto _ : state)
+    {
         VantorUserModelEx user;
         loadOrThrow(user, read);
         benchmark::DoNotOptimize(user.model);
@@ -86,10 +87,12 @@ void BM_LoadSampleFromMemory(benchmark::State& state)
 {
     startFramework();
     std::map<std::string, std::vector<std::uint8_t>> files;
-    const ModelFileReader read = [&files](const std::string& reference)
-        -> stdex::expected<std::vector<std::uint8_t>, FileError> {
+    const ModelFileReader read =
+        [&files](const std::string& reference) -> stdex::expected<std::vector<std::uint8_t>, FileError>
+    {
         auto found = files.find(reference);
-        if (found == files.end()) {
+        if (found == files.end())
+        {
             auto bytes = readFromDisk(reference);
             if (!bytes.has_value())
                 return bytes;
@@ -101,7 +104,8 @@ void BM_LoadSampleFromMemory(benchmark::State& state)
         VantorUserModelEx warmUp;
         loadOrThrow(warmUp, read);
     }
-    for (auto _ : state) {
+    for (auto _ : state)
+    {
         VantorUserModelEx user;
         loadOrThrow(user, read);
         benchmark::DoNotOptimize(user.model);
@@ -117,7 +121,8 @@ void BM_SampleFrame(benchmark::State& state)
     loadOrThrow(user, readFromDisk);
     VantorModel* model = user.model;
     std::int32_t priority = 1;
-    for (auto& [key, worker] : user.motions) {
+    for (auto& [key, worker] : user.motions)
+    {
         worker.motion->SetLoop(true);
         worker.manager.data()->StartMotionPriority(worker.motion.data(), false, priority++);
     }
@@ -125,7 +130,8 @@ void BM_SampleFrame(benchmark::State& state)
         expression->motionManager().data()->StartMotionPriority(expression.data(), false, 3);
 
     const float seconds = 1.0f / 60.0f;
-    for (auto _ : state) {
+    for (auto _ : state)
+    {
         model->LoadParameters();
         if (user.motionSync && user.motionSync->enabled())
             user.motionSync->update(model, std::chrono::milliseconds(16));

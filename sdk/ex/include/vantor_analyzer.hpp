@@ -10,20 +10,24 @@
 #include <string_view>
 #include <vector>
 
-namespace Vantor::Framework {
+namespace Vantor::Framework
+{
 class VantorModel;
 }
 
-namespace Vantor::Framework::Ex {
+namespace Vantor::Framework::Ex
+{
 
 // The views point into the model's id texts: valid while the model instance
 // lives. Sets are in byte-wise order of the ids.
-struct DrawableParameterInfo {
+struct DrawableParameterInfo
+{
     std::string_view id;
     std::set<std::string_view> parameterIds;
 };
 
-struct ParameterDrawableInfo {
+struct ParameterDrawableInfo
+{
     std::string_view id;
     std::set<std::string_view> drawableIds;
 };
@@ -43,8 +47,8 @@ std::vector<DrawableParameterInfo> analyzeDrawable(VantorModel& model);
 // analyzeDrawable returned for this model) list it; a parameter that moves
 // nothing gets an empty set. An entry that lists parameters but has no id, and
 // a parameter without an id, throw std::logic_error.
-std::vector<ParameterDrawableInfo> toParameterDrawableInfo(VantorModel& model,
-                                                           const std::vector<DrawableParameterInfo>& drawables);
+std::vector<ParameterDrawableInfo>
+toParameterDrawableInfo(VantorModel& model, const std::vector<DrawableParameterInfo>& drawables);
 
 // The weights of p relative to the triangle a, b, c: a corner gets weight 1
 // for itself and 0 for the others. A degenerate triangle yields the plain
@@ -66,7 +70,8 @@ Vector3 weightOnBarycentricCoordinate(const Vector2& a, const Vector2& b, const 
 template <class Vector2, class Vector3>
 Vector2 positionOnBarycentricCoordinate(const std::array<Vector2, 3>& corners, const Vector3& weight)
 {
-    if (!(std::abs(1 - (weight.x() + weight.y() + weight.z())) < 0.0001f)) {
+    if (!(std::abs(1 - (weight.x() + weight.y() + weight.z())) < 0.0001f))
+    {
         constexpr float nan = std::numeric_limits<float>::quiet_NaN();
         return Vector2(nan, nan);
     }

@@ -12,17 +12,18 @@
 // VTR_EX_REQUIRE throws std::logic_error: for contracts whose breach the caller
 // can still survive.
 
-namespace Vantor::Framework::Ex::Detail {
+namespace Vantor::Framework::Ex::Detail
+{
 
 [[noreturn]] void assertionFailed(const char* condition, const char* header, const char* function) noexcept;
 [[noreturn]] void requirementFailed(const char* condition, const char* header, const char* function);
 
 } // namespace Vantor::Framework::Ex::Detail
 
-#define VTR_EX_ASSERT(condition, header)                                                     \
-    ((condition) ? static_cast<void>(0)                                                      \
+#define VTR_EX_ASSERT(condition, header)                                                                     \
+    ((condition) ? static_cast<void>(0)                                                                      \
                  : ::Vantor::Framework::Ex::Detail::assertionFailed(#condition, header, __func__))
 
-#define VTR_EX_REQUIRE(condition, header)                                                    \
-    ((condition) ? static_cast<void>(0)                                                      \
+#define VTR_EX_REQUIRE(condition, header)                                                                    \
+    ((condition) ? static_cast<void>(0)                                                                      \
                  : ::Vantor::Framework::Ex::Detail::requirementFailed(#condition, header, __func__))

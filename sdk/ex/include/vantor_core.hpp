@@ -23,9 +23,11 @@
 
 #include "vantor_file.hpp"
 
-namespace Vantor::Framework::Ex {
+namespace Vantor::Framework::Ex
+{
 
-struct BoundingRect {
+struct BoundingRect
+{
     float minX = 0.0f;
     float minY = 0.0f;
     float maxX = 0.0f;
@@ -35,9 +37,11 @@ struct BoundingRect {
     float height() const { return maxY - minY; }
 };
 
-class VantorCoreEx {
+class VantorCoreEx
+{
 public:
-    struct Parameters {
+    struct Parameters
+    {
         const char** ids = nullptr;
         std::uint64_t count = 0;
         float* values = nullptr;
@@ -64,7 +68,8 @@ public:
         float keyValue(std::uint64_t paramIndex, std::uint64_t keyIndex) const;
     };
 
-    struct Parts {
+    struct Parts
+    {
         const char** ids = nullptr;
         std::uint64_t count = 0;
         float* opacities = nullptr;
@@ -83,7 +88,8 @@ public:
         std::int32_t offscreenIndex(std::uint64_t index) const;
     };
 
-    struct Drawables {
+    struct Drawables
+    {
         const char** ids = nullptr;
         std::uint64_t count = 0;
         const std::int32_t* vertexCounts = nullptr;
@@ -146,7 +152,8 @@ public:
         BoundingRect boundingRect() const;
     };
 
-    struct Offscreen {
+    struct Offscreen
+    {
         std::uint64_t count = 0;
         // The offscreens' part of the core's render order array, which holds
         // the drawables' orders first.
@@ -198,7 +205,8 @@ public:
     Offscreen offscreen;
 };
 
-class VantorCoreParameter {
+class VantorCoreParameter
+{
 public:
     VantorCoreParameter(VantorCoreEx* core, std::uint64_t index);
 
@@ -224,7 +232,8 @@ public:
     VantorCoreEx* core;
 };
 
-class VantorCorePart {
+class VantorCorePart
+{
 public:
     VantorCorePart(VantorCoreEx* core, std::uint64_t index);
 
@@ -241,7 +250,8 @@ public:
     VantorCoreEx* core;
 };
 
-class VantorCoreDrawable {
+class VantorCoreDrawable
+{
 public:
     VantorCoreDrawable(VantorCoreEx* core, std::uint64_t index);
 
@@ -278,7 +288,8 @@ public:
     VantorCoreEx* core;
 };
 
-class VantorCoreOffscreen {
+class VantorCoreOffscreen
+{
 public:
     VantorCoreOffscreen(VantorCoreEx* core, std::uint64_t index);
 
@@ -301,10 +312,11 @@ public:
 };
 
 // All elements of one kind, for range loops: T is one of the core handles.
-template <class T>
-class CoreContainer {
+template <class T> class CoreContainer
+{
 public:
-    class Iterator {
+    class Iterator
+    {
     public:
         using iterator_category = std::input_iterator_tag;
         using value_type = T;
@@ -312,7 +324,9 @@ public:
         using pointer = void;
         using reference = T;
 
-        Iterator(const CoreContainer* container, std::uint64_t index) : m_container(container), m_index(index) {}
+        Iterator(const CoreContainer* container, std::uint64_t index) : m_container(container), m_index(index)
+        {
+        }
 
         T operator*() const { return (*m_container)[m_index]; }
         Iterator& operator++()

@@ -5,9 +5,11 @@
 
 #include "IVantorAllocator.hpp"
 
-namespace Vantor::Framework::Ex {
+namespace Vantor::Framework::Ex
+{
 
-class DefaultAllocator : public IVantorAllocator {
+class DefaultAllocator : public IVantorAllocator
+{
 public:
     void* Allocate(const vtrSizeInt size) override;
     void Deallocate(void* memory) override;

@@ -10,10 +10,12 @@
 
 #include "DisplayInfo/VantorVdiJson.hpp"
 
-namespace Vantor::Framework::Ex {
+namespace Vantor::Framework::Ex
+{
 
 // The SDK reader with the two halves of a combined-parameter pair.
-class VantorVdiJsonEx : public VantorVdiJson {
+class VantorVdiJsonEx : public VantorVdiJson
+{
 public:
     VantorVdiJsonEx(const vtrByte* buffer, vtrUint32 size);
     ~VantorVdiJsonEx() override;
@@ -27,25 +29,30 @@ private:
     const vtrChar* GetCombinedParametersElement(vtrInt32 index, vtrInt32 element) const;
 };
 
-struct DisplayInfo {
-    struct ParameterInfo {
+struct DisplayInfo
+{
+    struct ParameterInfo
+    {
         std::string id;
-        std::string name;  // UTF-8
+        std::string name; // UTF-8
         std::string groupId;
     };
 
-    struct ParameterGroupInfo {
+    struct ParameterGroupInfo
+    {
         std::string id;
-        std::string name;  // UTF-8
+        std::string name; // UTF-8
         std::string groupId;
     };
 
-    struct PartInfo {
+    struct PartInfo
+    {
         std::string id;
-        std::string name;  // UTF-8
+        std::string name; // UTF-8
     };
 
-    struct CombinedParameterInfo {
+    struct CombinedParameterInfo
+    {
         std::string parameterId1;
         std::string parameterId2;
     };

@@ -11,9 +11,11 @@
 #include "vantor_motion.hpp"
 #include "vantor_pointer.hpp"
 
-namespace Vantor::Framework::Ex {
+namespace Vantor::Framework::Ex
+{
 
-class VantorExpressionMotionEx : public VantorExpressionMotion {
+class VantorExpressionMotionEx : public VantorExpressionMotion
+{
 public:
     using BlendType = VantorExpressionMotion::ExpressionBlendType;
 

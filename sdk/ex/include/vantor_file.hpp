@@ -6,10 +6,12 @@
 #include <string>
 #include <vector>
 
-namespace Vantor::Framework::Ex {
+namespace Vantor::Framework::Ex
+{
 
 // The numbers are stored and compared by callers; gaps are intentional.
-enum class FileError : std::int32_t {
+enum class FileError : std::int32_t
+{
     None = 0,
     NotExists = 1,
     Empty = 2,
@@ -26,7 +28,8 @@ enum class FileError : std::int32_t {
     NotImpl = 16,
 };
 
-enum class FileType : std::int32_t {
+enum class FileType : std::int32_t
+{
     Unknown = 0,
     ModelJson = 1,
     Moc = 2,
@@ -51,7 +54,8 @@ enum class FileType : std::int32_t {
 std::string toString(FileError error);
 std::string toString(FileType type);
 
-struct FileInfo {
+struct FileInfo
+{
     std::string path;
     FileError error = FileError::None;
     FileType type = FileType::Unknown;
@@ -64,7 +68,8 @@ struct FileInfo {
 // Collects the failures of one load. Each class accepts only the file kinds
 // its loader can produce; adding another kind is a programming error and stops
 // the program.
-class GeneralFileError {
+class GeneralFileError
+{
 public:
     void add(const std::string& path, FileError error, FileType type, const std::string& detail);
 
@@ -79,17 +84,20 @@ private:
     std::vector<FileInfo> m_infos;
 };
 
-class ModelLoadError : public GeneralFileError {
+class ModelLoadError : public GeneralFileError
+{
 public:
     bool isValidType(FileType type) const override;
 };
 
-class ImageLoadError : public GeneralFileError {
+class ImageLoadError : public GeneralFileError
+{
 public:
     bool isValidType(FileType type) const override;
 };
 
-class UnknownLoadError : public GeneralFileError {
+class UnknownLoadError : public GeneralFileError
+{
 public:
     bool isValidType(FileType type) const override;
 };

@@ -7,7 +7,8 @@
 #include <string>
 #include <string_view>
 
-namespace Vantor::Framework::Ex {
+namespace Vantor::Framework::Ex
+{
 
 // The older form of a newer id; the empty id stays empty.
 std::string convertId3To2(std::string_view id);

@@ -12,12 +12,22 @@
 
 #include <string_view>
 
-namespace Vantor::Framework::Ex {
+namespace Vantor::Framework::Ex
+{
 
-class MessageParser {
+class MessageParser
+{
 public:
     // 0 V, 1 D, 2 I, 3 W, 4 E; 5 for anything else.
-    enum Level : int { Verbose = 0, Debug = 1, Info = 2, Warning = 3, Error = 4, Unknown = 5 };
+    enum Level : int
+    {
+        Verbose = 0,
+        Debug = 1,
+        Info = 2,
+        Warning = 3,
+        Error = 4,
+        Unknown = 5
+    };
 
     explicit MessageParser(const char* line) noexcept : m_line(line) {}
 
@@ -31,7 +41,8 @@ public:
     std::string_view message() const noexcept;
 
 private:
-    struct Parts {
+    struct Parts
+    {
         std::string_view level;
         std::string_view text;
     };

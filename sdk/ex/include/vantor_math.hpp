@@ -5,7 +5,8 @@
 
 #include <vector>
 
-namespace Vantor::Framework::Ex {
+namespace Vantor::Framework::Ex
+{
 
 // (1 - t)·a + t·b.
 float lerp(float a, float b, float t);

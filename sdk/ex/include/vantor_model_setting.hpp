@@ -13,14 +13,18 @@
 #include "stdex/expected.hpp"
 #include "vantor_file.hpp"
 
-namespace Vantor::Framework::MotionSync {
+namespace Vantor::Framework::MotionSync
+{
 class VantorModelMotionSyncSettingJson;
 }
 
-namespace Vantor::Framework::Ex {
+namespace Vantor::Framework::Ex
+{
 
-struct ModelSetting {
-    struct Motion {
+struct ModelSetting
+{
+    struct Motion
+    {
         std::string file;
         std::optional<std::string> group;
         // Read from a file, these are always present: the sound may be empty and
@@ -30,19 +34,22 @@ struct ModelSetting {
         std::optional<float> fadeOutTime;
     };
 
-    struct Expression {
+    struct Expression
+    {
         std::string file;
         std::optional<std::string> name;
     };
 
-    struct HitArea {
+    struct HitArea
+    {
         std::string name;
         std::string id;
         // Position in the file's list; names may repeat.
         std::int32_t index = 0;
     };
 
-    enum class LoadStatus : std::int32_t {
+    enum class LoadStatus : std::int32_t
+    {
         Success = 0,
         NullData = 1,
         ZeroSize = 2,
@@ -80,7 +87,8 @@ stdex::expected<ModelSetting, ModelLoadError> readModelSetting(std::string_view 
 
 // Tells whether a model3.json parsed and lists every file it refers to, for
 // collecting a model's files.
-class VantorModelSettingJsonEx {
+class VantorModelSettingJsonEx
+{
 public:
     explicit VantorModelSettingJsonEx(std::string_view json);
     ~VantorModelSettingJsonEx();
@@ -97,7 +105,8 @@ public:
     std::vector<std::string> allFiles() const;
 
 private:
-    struct Deleter {
+    struct Deleter
+    {
         void operator()(MotionSync::VantorModelMotionSyncSettingJson* json) const;
     };
 

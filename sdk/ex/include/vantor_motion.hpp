@@ -10,9 +10,11 @@
 #include "Motion/VantorMotionData.hpp"
 #include "Motion/VantorMotionManager.hpp"
 
-namespace Vantor::Framework::Ex {
+namespace Vantor::Framework::Ex
+{
 
-class MotionManagerEx {
+class MotionManagerEx
+{
 public:
     using Callback = std::function<void(std::string)>;
 
@@ -33,7 +35,8 @@ public:
     const VantorMotionManager* data() const;
 
     // The queue's event function; customData is the MotionManagerEx.
-    static void eventCallback(const VantorMotionQueueManager* manager, const vtrString& value, void* customData);
+    static void eventCallback(const VantorMotionQueueManager* manager, const vtrString& value,
+                              void* customData);
 
 private:
     VantorMotionManager m_manager;

@@ -13,22 +13,27 @@
 
 #include "MotionSync/VantorMotionSyncAudioBuffer.hpp"
 
-namespace Vantor::Framework {
+namespace Vantor::Framework
+{
 class VantorModel;
-namespace MotionSync {
+namespace MotionSync
+{
 class VantorMotionSync;
 }
 } // namespace Vantor::Framework
 
-namespace Vantor::Framework::Ex {
+namespace Vantor::Framework::Ex
+{
 
 // Owns the SDK's motion sync and the audio ring buffer that feeds it. Built in
 // place in its owner and never copied: the motion sync keeps the address of
 // the buffer. Every operation is safe to call whether or not the settings were
 // usable; without a motion sync, update does nothing.
-class MotionSyncEx {
+class MotionSyncEx
+{
 public:
-    struct Deleter {
+    struct Deleter
+    {
         void operator()(MotionSync::VantorMotionSync* motionSync) const;
     };
 

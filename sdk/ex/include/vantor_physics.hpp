@@ -14,16 +14,20 @@
 
 #include "Physics/VantorPhysics.hpp"
 
-namespace Vantor::Framework::Ex {
+namespace Vantor::Framework::Ex
+{
 
-class PhysicsEx {
+class PhysicsEx
+{
 public:
-    struct Deleter {
+    struct Deleter
+    {
         void operator()(VantorPhysics* physics) const;
     };
 
     // One per output of the file, in file order.
-    struct ParameterAdjuster {
+    struct ParameterAdjuster
+    {
         std::string id;
         // The model's parameter index; -1 until setupParameterIndex.
         std::int32_t index = -1;

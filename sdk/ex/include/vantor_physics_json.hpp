@@ -11,11 +11,14 @@
 
 #include "Physics/VantorPhysicsJson.hpp"
 
-namespace Vantor::Framework::Ex {
+namespace Vantor::Framework::Ex
+{
 
-class PhysicsJsonParser {
+class PhysicsJsonParser
+{
 public:
-    struct Deleter {
+    struct Deleter
+    {
         void operator()(VantorPhysicsJson* json) const;
     };
 

@@ -8,14 +8,16 @@
 
 #include "Id/VantorId.hpp"
 
-namespace Vantor::Framework::Ex {
+namespace Vantor::Framework::Ex
+{
 
 // Holds at most one T and destroys it with Base::Delete. Move-only; a moved-from
 // pointer is empty.
-template <class T, class Base = T>
-class VantorPointer {
+template <class T, class Base = T> class VantorPointer
+{
 public:
-    struct Deleter {
+    struct Deleter
+    {
         void operator()(Base* object) const { Base::Delete(object); }
     };
 
@@ -27,7 +29,8 @@ public:
     // The object held so far is deleted first, then ownership moves over.
     VantorPointer& operator=(VantorPointer&& other) noexcept
     {
-        if (this != &other) {
+        if (this != &other)
+        {
             destroy();
             m_object = std::exchange(other.m_object, nullptr);
         }

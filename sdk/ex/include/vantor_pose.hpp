@@ -9,11 +9,14 @@
 
 #include "Effect/VantorPose.hpp"
 
-namespace Vantor::Framework::Ex {
+namespace Vantor::Framework::Ex
+{
 
-class PoseEx {
+class PoseEx
+{
 public:
-    struct Deleter {
+    struct Deleter
+    {
         void operator()(VantorPose* pose) const;
     };
 

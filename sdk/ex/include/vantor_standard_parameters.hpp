@@ -8,9 +8,11 @@
 #include <string>
 #include <string_view>
 
-namespace Vantor::Framework::Ex {
+namespace Vantor::Framework::Ex
+{
 
-struct VantorParameterSpec {
+struct VantorParameterSpec
+{
     std::string name; // display name (UTF-8)
     std::string id;   // the id as models use it
     float minValue = 0.0f;
@@ -21,7 +23,8 @@ struct VantorParameterSpec {
     bool flag = false;
 };
 
-class VantorStandardParameters {
+class VantorStandardParameters
+{
 public:
     static constexpr std::size_t Count = 40;
 

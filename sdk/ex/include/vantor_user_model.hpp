@@ -44,7 +44,8 @@
 #include "vantor_pointer.hpp"
 #include "vantor_pose.hpp"
 
-namespace Vantor::Framework::Ex {
+namespace Vantor::Framework::Ex
+{
 
 // The bytes of one file of a model's folder, asked for by the reference the
 // model3.json gives (relative to the folder). The model layer opens no file
@@ -56,17 +57,20 @@ using ModelFileReader =
 // were left out, one record each.
 using ModelLoadWarnings = std::vector<FileInfo>;
 
-class VantorUserModelEx {
+class VantorUserModelEx
+{
 public:
     // Requires a started SDK framework; constructed first, it guards every
     // other member.
-    struct Checker {
+    struct Checker
+    {
         Checker();
     };
 
     // A loaded motion with the queue it plays in. The queue goes first when
     // the worker is destroyed, so no playback outlives its motion.
-    struct MotionWorker {
+    struct MotionWorker
+    {
         VantorPointer<VantorMotion, AVantorMotion> motion;
         MotionManagerEx manager;
     };
@@ -112,7 +116,8 @@ public:
 
     // Adds (or replaces) the motion under key. Fade times of the settings that
     // are not negative override the file's. onEvent receives its fired events.
-    std::optional<FileInfo> installMotion(const std::string& key, std::string_view json, const std::string& path,
+    std::optional<FileInfo> installMotion(const std::string& key, std::string_view json,
+                                          const std::string& path,
                                           const ModelSetting::Motion* setting = nullptr,
                                           MotionManagerEx::Callback onEvent = {});
     std::optional<FileInfo> installExpression(const std::string& key, std::string_view json,
@@ -182,7 +187,8 @@ public:
 // Multiply and screen colours as the renderer takes them.
 using VantorUserColor = Rendering::VantorRenderer::VantorTextureColor;
 
-class VantorDrawable : public VantorCoreDrawable {
+class VantorDrawable : public VantorCoreDrawable
+{
 public:
     VantorDrawable(VantorUserModelEx* userModel, std::uint64_t index);
 
@@ -207,7 +213,8 @@ public:
     VantorUserModelEx* userModel;
 };
 
-class VantorPart : public VantorCorePart {
+class VantorPart : public VantorCorePart
+{
 public:
     VantorPart(VantorUserModelEx* userModel, std::uint64_t index);
 
@@ -227,7 +234,8 @@ public:
     VantorUserModelEx* userModel;
 };
 
-class VantorOffscreen : public VantorCoreOffscreen {
+class VantorOffscreen : public VantorCoreOffscreen
+{
 public:
     VantorOffscreen(VantorUserModelEx* userModel, std::uint64_t index);
 

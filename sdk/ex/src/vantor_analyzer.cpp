@@ -8,14 +8,17 @@
 #include "vantor_assert.hpp"
 #include "vantor_core.hpp"
 
-namespace Vantor::Framework::Ex {
+namespace Vantor::Framework::Ex
+{
 
-namespace {
+namespace
+{
 
 constexpr const char* kHeader = "vantor_analyzer";
 
 // A drawable's state with every parameter at its default.
-struct DefaultData {
+struct DefaultData
+{
     std::vector<vtrVector2> positions;
     float opacity = 0.0f;
     float drawOrder = 0.0f;
@@ -32,11 +35,13 @@ struct DefaultData {
     // Exact float comparison: the smallest movement counts, and NaN always
     // differs. Compared element by element rather than as bytes, so that -0
     // and +0 are the same position.
-    static bool areSpansEqual(const vtrVector2* a, std::size_t aCount, const vtrVector2* b, std::size_t bCount)
+    static bool areSpansEqual(const vtrVector2* a, std::size_t aCount, const vtrVector2* b,
+                              std::size_t bCount)
     {
         if (aCount != bCount)
             return false;
-        for (std::size_t i = 0; i < aCount; ++i) {
+        for (std::size_t i = 0; i < aCount; ++i)
+        {
             if (!(a[i].x == b[i].x && a[i].y == b[i].y))
                 return false;
         }
@@ -78,9 +83,11 @@ std::vector<DrawableParameterInfo> analyzeDrawable(VantorModel& model)
     for (const VantorCoreDrawable drawable : drawables)
         defaults[drawable.index].init(drawable);
 
-    for (const VantorCoreParameter parameter : parameters) {
+    for (const VantorCoreParameter parameter : parameters)
+    {
         const float defaultValue = parameter.defaultValue();
-        for (const float key : parameter.keyValues()) {
+        for (const float key : parameter.keyValues())
+        {
             if (key == defaultValue)
                 continue;
             // A key that cannot be put into the model cannot be probed.
@@ -88,7 +95,8 @@ std::vector<DrawableParameterInfo> analyzeDrawable(VantorModel& model)
                 continue;
             parameter.setValue(key);
             model.Update();
-            for (const VantorCoreDrawable drawable : drawables) {
+            for (const VantorCoreDrawable drawable : drawables)
+            {
                 if (defaults[drawable.index].isDifferent(drawable))
                     infos[drawable.index].parameterIds.insert(parameter.id());
             }
@@ -101,14 +109,16 @@ std::vector<DrawableParameterInfo> analyzeDrawable(VantorModel& model)
     return infos;
 }
 
-std::vector<ParameterDrawableInfo> toParameterDrawableInfo(VantorModel& model,
-                                                           const std::vector<DrawableParameterInfo>& drawables)
+std::vector<ParameterDrawableInfo>
+toParameterDrawableInfo(VantorModel& model, const std::vector<DrawableParameterInfo>& drawables)
 {
     VantorCoreEx core(model.GetModel());
 
     std::unordered_map<std::string_view, std::set<std::string_view>> moved;
-    for (const DrawableParameterInfo& info : drawables) {
-        for (const std::string_view parameterId : info.parameterIds) {
+    for (const DrawableParameterInfo& info : drawables)
+    {
+        for (const std::string_view parameterId : info.parameterIds)
+        {
             VTR_EX_REQUIRE(!info.id.empty(), kHeader);
             moved[parameterId].insert(info.id);
         }
@@ -116,7 +126,8 @@ std::vector<ParameterDrawableInfo> toParameterDrawableInfo(VantorModel& model,
 
     std::vector<ParameterDrawableInfo> result;
     result.reserve(core.parameters.count);
-    for (const VantorCoreParameter parameter : CoreContainer<VantorCoreParameter>(&core)) {
+    for (const VantorCoreParameter parameter : CoreContainer<VantorCoreParameter>(&core))
+    {
         ParameterDrawableInfo info;
         info.id = parameter.id();
         VTR_EX_REQUIRE(!info.id.empty(), kHeader);

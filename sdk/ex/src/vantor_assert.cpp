@@ -5,7 +5,8 @@
 #include <stdexcept>
 #include <string>
 
-namespace Vantor::Framework::Ex::Detail {
+namespace Vantor::Framework::Ex::Detail
+{
 
 void assertionFailed(const char* condition, const char* header, const char* function) noexcept
 {

@@ -6,9 +6,11 @@
 
 #include "vantor_assert.hpp"
 
-namespace Vantor::Framework::Ex {
+namespace Vantor::Framework::Ex
+{
 
-namespace {
+namespace
+{
 
 constexpr const char* kHeader = "vantor_core";
 
@@ -29,7 +31,8 @@ std::uint32_t colorTypeOf(std::int32_t blendMode)
 
 std::uint32_t alphaTypeOf(std::int32_t blendMode)
 {
-    const std::uint32_t type = (static_cast<std::uint32_t>(blendMode) & vtrBlendModeAlphaMask) >> vtrBlendModeAlphaShift;
+    const std::uint32_t type =
+        (static_cast<std::uint32_t>(blendMode) & vtrBlendModeAlphaMask) >> vtrBlendModeAlphaShift;
     return type <= vtrAlphaBlendTypeMax ? type : kUnknownType;
 }
 
@@ -83,7 +86,8 @@ VantorCoreEx::VantorCoreEx(vtrModel* model)
     offscreen.count = countOf(vtrGetOffscreenCount(model));
     // Offsetting a null array would already be undefined; without render
     // orders there are no offscreens to index either.
-    offscreen.renderOrders = drawables.renderOrders != nullptr ? drawables.renderOrders + drawables.count : nullptr;
+    offscreen.renderOrders =
+        drawables.renderOrders != nullptr ? drawables.renderOrders + drawables.count : nullptr;
     offscreen.blendModes = vtrGetOffscreenBlendModes(model);
     offscreen.opacities = vtrGetOffscreenOpacities(model);
     offscreen.ownerIndices = vtrGetOffscreenOwnerIndices(model);
@@ -310,7 +314,8 @@ vtrVector4 VantorCoreEx::Drawables::screenColor(std::uint64_t index) const
 std::uint32_t VantorCoreEx::Drawables::colorBlendType(std::uint64_t index) const
 {
     VTR_EX_ASSERT(index < count, kHeader);
-    if (blendModes == nullptr) {
+    if (blendModes == nullptr)
+    {
         if (blendAdditive(index))
             return vtrBlendModeAdditive;
         if (blendMultiplicative(index))
@@ -373,7 +378,8 @@ BoundingRect VantorCoreEx::Drawables::boundingRect(std::uint64_t index) const
         return {};
     const vtrVector2* positions = vertexPositions[index];
     BoundingRect rect{positions[0].x, positions[0].y, positions[0].x, positions[0].y};
-    for (std::int32_t i = 1; i < points; ++i) {
+    for (std::int32_t i = 1; i < points; ++i)
+    {
         rect.minX = std::min(rect.minX, positions[i].x);
         rect.minY = std::min(rect.minY, positions[i].y);
         rect.maxX = std::max(rect.maxX, positions[i].x);
@@ -386,7 +392,8 @@ BoundingRect VantorCoreEx::Drawables::boundingRect() const
 {
     constexpr float largest = std::numeric_limits<float>::max();
     BoundingRect all{largest, largest, -largest, -largest};
-    for (std::uint64_t i = 0; i < count; ++i) {
+    for (std::uint64_t i = 0; i < count; ++i)
+    {
         const BoundingRect one = boundingRect(i);
         all.minX = std::min(all.minX, one.minX);
         all.minY = std::min(all.minY, one.minY);
@@ -487,15 +494,42 @@ std::uint64_t VantorCoreParameter::count(const VantorCoreEx* core)
     return core->parameters.count;
 }
 
-std::string_view VantorCoreParameter::id() const { return core->parameters.id(index); }
-float VantorCoreParameter::value() const { return core->parameters.value(index); }
-float VantorCoreParameter::defaultValue() const { return core->parameters.defaultValue(index); }
-float VantorCoreParameter::min() const { return core->parameters.minValue(index); }
-float VantorCoreParameter::max() const { return core->parameters.maxValue(index); }
-std::int32_t VantorCoreParameter::type() const { return core->parameters.type(index); }
-std::int32_t VantorCoreParameter::keyCount() const { return core->parameters.keyCount(index); }
-float VantorCoreParameter::keyValue(std::uint64_t keyIndex) const { return core->parameters.keyValue(index, keyIndex); }
-bool VantorCoreParameter::setValue(float value) const { return core->parameters.setValue(index, value); }
+std::string_view VantorCoreParameter::id() const
+{
+    return core->parameters.id(index);
+}
+float VantorCoreParameter::value() const
+{
+    return core->parameters.value(index);
+}
+float VantorCoreParameter::defaultValue() const
+{
+    return core->parameters.defaultValue(index);
+}
+float VantorCoreParameter::min() const
+{
+    return core->parameters.minValue(index);
+}
+float VantorCoreParameter::max() const
+{
+    return core->parameters.maxValue(index);
+}
+std::int32_t VantorCoreParameter::type() const
+{
+    return core->parameters.type(index);
+}
+std::int32_t VantorCoreParameter::keyCount() const
+{
+    return core->parameters.keyCount(index);
+}
+float VantorCoreParameter::keyValue(std::uint64_t keyIndex) const
+{
+    return core->parameters.keyValue(index, keyIndex);
+}
+bool VantorCoreParameter::setValue(float value) const
+{
+    return core->parameters.setValue(index, value);
+}
 
 std::vector<float> VantorCoreParameter::keyValues() const
 {
@@ -524,11 +558,26 @@ std::uint64_t VantorCorePart::count(const VantorCoreEx* core)
     return core->parts.count;
 }
 
-std::string_view VantorCorePart::id() const { return core->parts.id(index); }
-float VantorCorePart::opacity() const { return core->parts.opacity(index); }
-bool VantorCorePart::setOpacity(float value) const { return core->parts.setOpacity(index, value); }
-std::int32_t VantorCorePart::parentPartIndex() const { return core->parts.parentPartIndex(index); }
-std::int32_t VantorCorePart::offscreenIndex() const { return core->parts.offscreenIndex(index); }
+std::string_view VantorCorePart::id() const
+{
+    return core->parts.id(index);
+}
+float VantorCorePart::opacity() const
+{
+    return core->parts.opacity(index);
+}
+bool VantorCorePart::setOpacity(float value) const
+{
+    return core->parts.setOpacity(index, value);
+}
+std::int32_t VantorCorePart::parentPartIndex() const
+{
+    return core->parts.parentPartIndex(index);
+}
+std::int32_t VantorCorePart::offscreenIndex() const
+{
+    return core->parts.offscreenIndex(index);
+}
 
 VantorCoreDrawable::VantorCoreDrawable(VantorCoreEx* core, std::uint64_t index) : index(index), core(core)
 {
@@ -542,30 +591,99 @@ std::uint64_t VantorCoreDrawable::count(const VantorCoreEx* core)
     return core->drawables.count;
 }
 
-std::string_view VantorCoreDrawable::id() const { return core->drawables.id(index); }
-std::int32_t VantorCoreDrawable::vertexCount() const { return core->drawables.vertexCount(index); }
-std::int32_t VantorCoreDrawable::indexCount() const { return core->drawables.indexCount(index); }
-float VantorCoreDrawable::opacity() const { return core->drawables.opacity(index); }
-std::int32_t VantorCoreDrawable::drawOrder() const { return core->drawables.drawOrder(index); }
-std::int32_t VantorCoreDrawable::renderOrder() const { return core->drawables.renderOrder(index); }
-std::int32_t VantorCoreDrawable::textureIndex() const { return core->drawables.textureIndex(index); }
-std::int32_t VantorCoreDrawable::maskCount() const { return core->drawables.maskCount(index); }
-std::int32_t VantorCoreDrawable::parentPartIndex() const { return core->drawables.parentPartIndex(index); }
-vtrVector4 VantorCoreDrawable::multiplyColor() const { return core->drawables.multiplyColor(index); }
-vtrVector4 VantorCoreDrawable::screenColor() const { return core->drawables.screenColor(index); }
-std::uint32_t VantorCoreDrawable::colorBlendType() const { return core->drawables.colorBlendType(index); }
-std::uint32_t VantorCoreDrawable::alphaBlendType() const { return core->drawables.alphaBlendType(index); }
-bool VantorCoreDrawable::isCulling() const { return core->drawables.isCulling(index); }
-bool VantorCoreDrawable::isVisible() const { return core->drawables.isVisible(index); }
-bool VantorCoreDrawable::isInvertedMask() const { return core->drawables.isInvertedMask(index); }
-bool VantorCoreDrawable::opacityDidChange() const { return core->drawables.opacityDidChange(index); }
-bool VantorCoreDrawable::visibilityDidChange() const { return core->drawables.visibilityDidChange(index); }
-BoundingRect VantorCoreDrawable::boundingRect() const { return core->drawables.boundingRect(index); }
+std::string_view VantorCoreDrawable::id() const
+{
+    return core->drawables.id(index);
+}
+std::int32_t VantorCoreDrawable::vertexCount() const
+{
+    return core->drawables.vertexCount(index);
+}
+std::int32_t VantorCoreDrawable::indexCount() const
+{
+    return core->drawables.indexCount(index);
+}
+float VantorCoreDrawable::opacity() const
+{
+    return core->drawables.opacity(index);
+}
+std::int32_t VantorCoreDrawable::drawOrder() const
+{
+    return core->drawables.drawOrder(index);
+}
+std::int32_t VantorCoreDrawable::renderOrder() const
+{
+    return core->drawables.renderOrder(index);
+}
+std::int32_t VantorCoreDrawable::textureIndex() const
+{
+    return core->drawables.textureIndex(index);
+}
+std::int32_t VantorCoreDrawable::maskCount() const
+{
+    return core->drawables.maskCount(index);
+}
+std::int32_t VantorCoreDrawable::parentPartIndex() const
+{
+    return core->drawables.parentPartIndex(index);
+}
+vtrVector4 VantorCoreDrawable::multiplyColor() const
+{
+    return core->drawables.multiplyColor(index);
+}
+vtrVector4 VantorCoreDrawable::screenColor() const
+{
+    return core->drawables.screenColor(index);
+}
+std::uint32_t VantorCoreDrawable::colorBlendType() const
+{
+    return core->drawables.colorBlendType(index);
+}
+std::uint32_t VantorCoreDrawable::alphaBlendType() const
+{
+    return core->drawables.alphaBlendType(index);
+}
+bool VantorCoreDrawable::isCulling() const
+{
+    return core->drawables.isCulling(index);
+}
+bool VantorCoreDrawable::isVisible() const
+{
+    return core->drawables.isVisible(index);
+}
+bool VantorCoreDrawable::isInvertedMask() const
+{
+    return core->drawables.isInvertedMask(index);
+}
+bool VantorCoreDrawable::opacityDidChange() const
+{
+    return core->drawables.opacityDidChange(index);
+}
+bool VantorCoreDrawable::visibilityDidChange() const
+{
+    return core->drawables.visibilityDidChange(index);
+}
+BoundingRect VantorCoreDrawable::boundingRect() const
+{
+    return core->drawables.boundingRect(index);
+}
 
-const vtrVector2* VantorCoreDrawable::positionsPtr() const { return core->drawables.vertexPositions[index]; }
-const vtrVector2* VantorCoreDrawable::uvsPtr() const { return core->drawables.vertexUvs[index]; }
-const std::uint16_t* VantorCoreDrawable::indicesPtr() const { return core->drawables.indices[index]; }
-const std::int32_t* VantorCoreDrawable::masksPtr() const { return core->drawables.masks[index]; }
+const vtrVector2* VantorCoreDrawable::positionsPtr() const
+{
+    return core->drawables.vertexPositions[index];
+}
+const vtrVector2* VantorCoreDrawable::uvsPtr() const
+{
+    return core->drawables.vertexUvs[index];
+}
+const std::uint16_t* VantorCoreDrawable::indicesPtr() const
+{
+    return core->drawables.indices[index];
+}
+const std::int32_t* VantorCoreDrawable::masksPtr() const
+{
+    return core->drawables.masks[index];
+}
 
 VantorCoreOffscreen::VantorCoreOffscreen(VantorCoreEx* core, std::uint64_t index) : index(index), core(core)
 {
@@ -579,16 +697,49 @@ std::uint64_t VantorCoreOffscreen::count(const VantorCoreEx* core)
     return core->offscreen.count;
 }
 
-std::int32_t VantorCoreOffscreen::renderOrder() const { return core->offscreen.renderOrder(index); }
-float VantorCoreOffscreen::opacity() const { return core->offscreen.opacity(index); }
-std::uint32_t VantorCoreOffscreen::colorBlendType() const { return core->offscreen.colorBlendType(index); }
-std::uint32_t VantorCoreOffscreen::alphaBlendType() const { return core->offscreen.alphaBlendType(index); }
-bool VantorCoreOffscreen::isCulling() const { return core->offscreen.isCulling(index); }
-std::int32_t VantorCoreOffscreen::ownerIndex() const { return core->offscreen.ownerIndex(index); }
-std::int32_t VantorCoreOffscreen::maskCount() const { return core->offscreen.maskCount(index); }
-bool VantorCoreOffscreen::isInvertedMask() const { return core->offscreen.isInvertedMask(index); }
-const std::int32_t* VantorCoreOffscreen::masksPtr() const { return core->offscreen.masksPtr(index); }
-vtrVector4 VantorCoreOffscreen::multiplyColor() const { return core->offscreen.multiplyColor(index); }
-vtrVector4 VantorCoreOffscreen::screenColor() const { return core->offscreen.screenColor(index); }
+std::int32_t VantorCoreOffscreen::renderOrder() const
+{
+    return core->offscreen.renderOrder(index);
+}
+float VantorCoreOffscreen::opacity() const
+{
+    return core->offscreen.opacity(index);
+}
+std::uint32_t VantorCoreOffscreen::colorBlendType() const
+{
+    return core->offscreen.colorBlendType(index);
+}
+std::uint32_t VantorCoreOffscreen::alphaBlendType() const
+{
+    return core->offscreen.alphaBlendType(index);
+}
+bool VantorCoreOffscreen::isCulling() const
+{
+    return core->offscreen.isCulling(index);
+}
+std::int32_t VantorCoreOffscreen::ownerIndex() const
+{
+    return core->offscreen.ownerIndex(index);
+}
+std::int32_t VantorCoreOffscreen::maskCount() const
+{
+    return core->offscreen.maskCount(index);
+}
+bool VantorCoreOffscreen::isInvertedMask() const
+{
+    return core->offscreen.isInvertedMask(index);
+}
+const std::int32_t* VantorCoreOffscreen::masksPtr() const
+{
+    return core->offscreen.masksPtr(index);
+}
+vtrVector4 VantorCoreOffscreen::multiplyColor() const
+{
+    return core->offscreen.multiplyColor(index);
+}
+vtrVector4 VantorCoreOffscreen::screenColor() const
+{
+    return core->offscreen.screenColor(index);
+}
 
 } // namespace Vantor::Framework::Ex

@@ -4,7 +4,8 @@
 #include <cstdlib>
 #include <cstring>
 
-namespace Vantor::Framework::Ex {
+namespace Vantor::Framework::Ex
+{
 
 void* DefaultAllocator::Allocate(const vtrSizeInt size)
 {

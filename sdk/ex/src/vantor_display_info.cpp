@@ -4,9 +4,11 @@
 #include <limits>
 #include <stdexcept>
 
-namespace Vantor::Framework::Ex {
+namespace Vantor::Framework::Ex
+{
 
-namespace {
+namespace
+{
 
 // Empty default and indent: the element's own text.
 const vtrChar* rawText(Utils::Value& value)
@@ -17,7 +19,8 @@ const vtrChar* rawText(Utils::Value& value)
 template <class Record, class Matches>
 const Record* findFirst(const std::vector<Record>& records, Matches matches)
 {
-    for (const Record& record : records) {
+    for (const Record& record : records)
+    {
         if (matches(record))
             return &record;
     }
@@ -67,9 +70,8 @@ const DisplayInfo::ParameterInfo* DisplayInfo::findParameterInfo(std::string_vie
 
 const DisplayInfo::CombinedParameterInfo* DisplayInfo::findCombinedParameterInfo(std::string_view id) const
 {
-    return findFirst(combinedParameters, [id](const CombinedParameterInfo& info) {
-        return info.parameterId1 == id || info.parameterId2 == id;
-    });
+    return findFirst(combinedParameters, [id](const CombinedParameterInfo& info)
+                     { return info.parameterId1 == id || info.parameterId2 == id; });
 }
 
 const DisplayInfo::PartInfo* DisplayInfo::findPartInfo(std::string_view id) const
@@ -81,15 +83,17 @@ void DisplayInfo::readParameters(VantorVdiJson& json)
 {
     const vtrInt32 count = json.GetParametersCount();
     for (vtrInt32 i = 0; i < count; ++i)
-        parameters.push_back({json.GetParametersId(i), json.GetParametersName(i), json.GetParametersGroupId(i)});
+        parameters.push_back(
+            {json.GetParametersId(i), json.GetParametersName(i), json.GetParametersGroupId(i)});
 }
 
 void DisplayInfo::readParameterGroups(VantorVdiJson& json)
 {
     const vtrInt32 count = json.GetParameterGroupsCount();
-    for (vtrInt32 i = 0; i < count; ++i) {
-        parameterGroups.push_back(
-            {json.GetParameterGroupsId(i), json.GetParameterGroupsName(i), json.GetParameterGroupsGroupId(i)});
+    for (vtrInt32 i = 0; i < count; ++i)
+    {
+        parameterGroups.push_back({json.GetParameterGroupsId(i), json.GetParameterGroupsName(i),
+                                   json.GetParameterGroupsGroupId(i)});
     }
 }
 

@@ -9,9 +9,11 @@
 #include "VantorFramework.hpp"
 #include "vantor_assert.hpp"
 
-namespace Vantor::Framework::Ex {
+namespace Vantor::Framework::Ex
+{
 
-namespace {
+namespace
+{
 
 const VantorId* intern(std::string_view id)
 {
@@ -35,7 +37,7 @@ VantorExpressionMotionEx::~VantorExpressionMotionEx() = default;
 
 VantorExpressionMotionEx* VantorExpressionMotionEx::Create(const vtrByte* buffer, vtrUint32 size)
 {
-    void* memory = ::operator new(sizeof(VantorExpressionMotionEx), VantorAllocationTag{});
+    void* memory = ::operator new (sizeof(VantorExpressionMotionEx), VantorAllocationTag{});
     if (memory == nullptr)
         Internal::OutOfMemory(sizeof(VantorExpressionMotionEx));
     std::memset(memory, 0, sizeof(VantorExpressionMotionEx));
@@ -55,8 +57,8 @@ void VantorExpressionMotionEx::checkIndex(vtrInt32 index) const
     // Spelled out rather than through VTR_EX_ASSERT: the message keeps the
     // condition's usual wording while the comparison avoids mixing signedness.
     if (!(index >= 0 && static_cast<vtrUint32>(index) < static_cast<vtrUint32>(_parameters.GetSize())))
-        Detail::assertionFailed("index >= 0 && (vtrUint32) index < _parameters.GetSize()", "vantor_expression",
-                                __func__);
+        Detail::assertionFailed("index >= 0 && (vtrUint32) index < _parameters.GetSize()",
+                                "vantor_expression", __func__);
 }
 
 vtrInt32 VantorExpressionMotionEx::GetParameterCount() const
@@ -97,7 +99,8 @@ void VantorExpressionMotionEx::SetBlendType(vtrInt32 index, BlendType type)
 
 vtrInt32 VantorExpressionMotionEx::GetIndex(const VantorId* id) const
 {
-    for (vtrInt32 i = 0; i < _parameters.GetSize(); ++i) {
+    for (vtrInt32 i = 0; i < _parameters.GetSize(); ++i)
+    {
         if (_parameters[i].parameterId == id)
             return i;
     }
@@ -131,7 +134,8 @@ void VantorExpressionMotionEx::SetBlendType(std::string_view id, BlendType type)
 
 bool VantorExpressionMotionEx::Contains(const std::string& id) const
 {
-    for (vtrInt32 i = 0; i < _parameters.GetSize(); ++i) {
+    for (vtrInt32 i = 0; i < _parameters.GetSize(); ++i)
+    {
         if (hasText(_parameters[i].parameterId, id))
             return true;
     }

@@ -3,22 +3,35 @@
 #include "vantor_assert.hpp"
 #include "vtrCore.h"
 
-namespace Vantor::Framework::Ex {
+namespace Vantor::Framework::Ex
+{
 
 std::string toString(FileError error)
 {
-    switch (error) {
-    case FileError::None: return "None";
-    case FileError::NotExists: return "NotExists";
-    case FileError::Empty: return "Empty";
-    case FileError::FailedToOpen: return "FailedToOpen";
-    case FileError::FailedToFound: return "FailedToFound";
-    case FileError::InvalidJson: return "InvalidJson";
-    case FileError::InvalidMoc: return "InvalidMoc";
-    case FileError::InvalidMocVersion: return "InvalidMocVersion";
-    case FileError::InvalidTexture: return "InvalidTexture";
-    case FileError::NoPath: return "NoPath";
-    case FileError::NotImpl: return "NotImpl";
+    switch (error)
+    {
+    case FileError::None:
+        return "None";
+    case FileError::NotExists:
+        return "NotExists";
+    case FileError::Empty:
+        return "Empty";
+    case FileError::FailedToOpen:
+        return "FailedToOpen";
+    case FileError::FailedToFound:
+        return "FailedToFound";
+    case FileError::InvalidJson:
+        return "InvalidJson";
+    case FileError::InvalidMoc:
+        return "InvalidMoc";
+    case FileError::InvalidMocVersion:
+        return "InvalidMocVersion";
+    case FileError::InvalidTexture:
+        return "InvalidTexture";
+    case FileError::NoPath:
+        return "NoPath";
+    case FileError::NotImpl:
+        return "NotImpl";
     // These three have never had a text of their own; users know them by the generic one.
     case FileError::InvalidImage:
     case FileError::LoadFailed:
@@ -30,24 +43,42 @@ std::string toString(FileError error)
 
 std::string toString(FileType type)
 {
-    switch (type) {
-    case FileType::Unknown: return "Unknown";
-    case FileType::ModelJson: return "ModelJson";
-    case FileType::Moc: return "Moc";
-    case FileType::Texture: return "Texture";
-    case FileType::Physics: return "Physics";
-    case FileType::Pose: return "Pose";
-    case FileType::Motion: return "Motion";
-    case FileType::Expression: return "Expression";
-    case FileType::MotionSync: return "MotionSync";
-    case FileType::DisplayInfo: return "DisplayInfo";
-    case FileType::UserData: return "UserData";
-    case FileType::VevoJson: return "VevoJson";
-    case FileType::Icon: return "Icon";
-    case FileType::GeneralImage: return "GeneralImage";
-    case FileType::GeneralAnimationImage: return "GeneralAnimationImage";
-    case FileType::GeneralAnimationDir: return "GeneralAnimationDir";
-    case FileType::Script: break;
+    switch (type)
+    {
+    case FileType::Unknown:
+        return "Unknown";
+    case FileType::ModelJson:
+        return "ModelJson";
+    case FileType::Moc:
+        return "Moc";
+    case FileType::Texture:
+        return "Texture";
+    case FileType::Physics:
+        return "Physics";
+    case FileType::Pose:
+        return "Pose";
+    case FileType::Motion:
+        return "Motion";
+    case FileType::Expression:
+        return "Expression";
+    case FileType::MotionSync:
+        return "MotionSync";
+    case FileType::DisplayInfo:
+        return "DisplayInfo";
+    case FileType::UserData:
+        return "UserData";
+    case FileType::VevoJson:
+        return "VevoJson";
+    case FileType::Icon:
+        return "Icon";
+    case FileType::GeneralImage:
+        return "GeneralImage";
+    case FileType::GeneralAnimationImage:
+        return "GeneralAnimationImage";
+    case FileType::GeneralAnimationDir:
+        return "GeneralAnimationDir";
+    case FileType::Script:
+        break;
     }
     return "Unknown!!";
 }
@@ -89,8 +120,8 @@ bool ModelLoadError::isValidType(FileType type) const
 
 bool ImageLoadError::isValidType(FileType type) const
 {
-    return type == FileType::GeneralImage || type == FileType::GeneralAnimationImage
-        || type == FileType::GeneralAnimationDir;
+    return type == FileType::GeneralImage || type == FileType::GeneralAnimationImage ||
+           type == FileType::GeneralAnimationDir;
 }
 
 bool UnknownLoadError::isValidType(FileType type) const
@@ -100,15 +131,24 @@ bool UnknownLoadError::isValidType(FileType type) const
 
 const char* mocVersionDescription(MocVersion version)
 {
-    switch (version) {
-    case 0: return "0:Unknown";
-    case 1: return "1:moc3 file version 3.0.00 - 3.2.07";
-    case 2: return "2:moc3 file version 3.3.00 - 3.3.03";
-    case 3: return "3:moc3 file version 4.0.00";
-    case 4: return "4:moc3 file version 4.2.00";
-    case 5: return "5:moc3 file version 5.0.00";
-    case 6: return "6:moc3 file version 5.3.00";
-    default: return "x:Unknown";
+    switch (version)
+    {
+    case 0:
+        return "0:Unknown";
+    case 1:
+        return "1:moc3 file version 3.0.00 - 3.2.07";
+    case 2:
+        return "2:moc3 file version 3.3.00 - 3.3.03";
+    case 3:
+        return "3:moc3 file version 4.0.00";
+    case 4:
+        return "4:moc3 file version 4.2.00";
+    case 5:
+        return "5:moc3 file version 5.0.00";
+    case 6:
+        return "6:moc3 file version 5.3.00";
+    default:
+        return "x:Unknown";
     }
 }
 
@@ -129,8 +169,8 @@ std::uint64_t getPatchNumber(std::uint64_t version)
 
 std::string toVersionString(std::uint64_t version)
 {
-    return std::to_string(getMajorVersion(version)) + "." + std::to_string(getMinorVersion(version)) + "."
-        + std::to_string(getPatchNumber(version));
+    return std::to_string(getMajorVersion(version)) + "." + std::to_string(getMinorVersion(version)) + "." +
+           std::to_string(getPatchNumber(version));
 }
 
 std::string vantorSdkCoreVersion()

@@ -4,9 +4,11 @@
 
 #include "vantor_assert.hpp"
 
-namespace Vantor::Framework::Ex {
+namespace Vantor::Framework::Ex
+{
 
-namespace {
+namespace
+{
 
 // Not std::tolower: that depends on the locale and is undefined for the
 // negative chars of UTF-8 bytes.
@@ -38,7 +40,8 @@ std::vector<std::string> splitAtUnderscores(const std::string& text)
 {
     std::vector<std::string> parts;
     std::string::size_type start = 0;
-    for (;;) {
+    for (;;)
+    {
         const auto end = text.find('_', start);
         parts.push_back(text.substr(start, end - start));
         if (end == std::string::npos)
@@ -67,7 +70,8 @@ std::string toLowerCamelCase(std::string_view text)
         return copy;
 
     std::string result = lowered(parts.front());
-    for (std::size_t i = 1; i < parts.size(); ++i) {
+    for (std::size_t i = 1; i < parts.size(); ++i)
+    {
         std::string part = lowered(parts[i]);
         if (!part.empty())
             part[0] = asciiUpper(part[0]);
@@ -80,7 +84,8 @@ std::string toLowerSnakeCase(std::string_view text)
 {
     VTR_EX_REQUIRE(!text.empty(), "vantor_id_converter");
     std::string result;
-    for (const char c : toLowerCamelCase(text)) {
+    for (const char c : toLowerCamelCase(text))
+    {
         if (c >= 'A' && c <= 'Z')
             result += '_';
         result += asciiLower(c);

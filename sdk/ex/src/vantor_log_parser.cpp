@@ -1,13 +1,15 @@
 #include "vantor_log_parser.hpp"
 
-namespace Vantor::Framework::Ex {
+namespace Vantor::Framework::Ex
+{
 
 std::string_view MessageParser::line() const noexcept
 {
     return m_line ? std::string_view(m_line) : std::string_view();
 }
 
-namespace {
+namespace
+{
 
 // Where the level of a tagged line starts: two bytes after the tag's "]" (the
 // framework's "[", or the core's blank), and past the core's "[" as well, so
@@ -62,7 +64,8 @@ int MessageParser::type() const noexcept
 {
     const std::string_view letter = typeString();
     constexpr std::string_view letters[] = {"V", "D", "I", "W", "E"};
-    for (int level = Verbose; level <= Error; ++level) {
+    for (int level = Verbose; level <= Error; ++level)
+    {
         if (letter == letters[level])
             return level;
     }

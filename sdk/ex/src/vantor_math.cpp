@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
-namespace Vantor::Framework::Ex {
+namespace Vantor::Framework::Ex
+{
 
-namespace {
+namespace
+{
 constexpr float TwoPi = 6.2831855f;
 constexpr float FourPi = 12.566371f;
 } // namespace
@@ -33,7 +35,8 @@ float getBezierT(float p0, float p1, float p2, float p3, float x)
     const float d = p0 - x;
 
     float best = -1.0f;
-    for (const float s : getRealSolutionsOfCubicEquation(a, b, c, d)) {
+    for (const float s : getRealSolutionsOfCubicEquation(a, b, c, d))
+    {
         if (std::abs(static_cast<double>(s) - 0.5) < std::abs(static_cast<double>(best) - 0.5))
             best = s;
     }
@@ -42,20 +45,23 @@ float getBezierT(float p0, float p1, float p2, float p3, float x)
 
 std::vector<float> getRealSolutionsOfCubicEquation(float a, float b, float c, float d)
 {
-    if (a != 0.0f) {
+    if (a != 0.0f)
+    {
         const float B = b / a;
         const float C = c / a;
         const float D = d / a;
         const float p = C - B * B / 3.0f;
         const float q = 2.0f * B * B * B / 27.0f - B * C / 3.0f + D;
         const float disc = q * q / 4.0f + p * p * p / 27.0f;
-        if (disc < 0.0f) {
+        if (disc < 0.0f)
+        {
             const float theta = std::atan2(std::sqrt(-disc), -q / 2.0f);
             const float m = 2.0f * std::sqrt(-p / 3.0f);
             return {m * std::cos(theta / 3.0f) - B / 3.0f, m * std::cos((theta + TwoPi) / 3.0f) - B / 3.0f,
                     m * std::cos((theta + FourPi) / 3.0f) - B / 3.0f};
         }
-        if (disc == 0.0f) {
+        if (disc == 0.0f)
+        {
             // A double root besides the simple one. Ease curves hit this exactly at
             // their ends (x = 0 or 1): with only the simple root we would answer
             // t = 1 for the start of the curve.
@@ -64,7 +70,8 @@ std::vector<float> getRealSolutionsOfCubicEquation(float a, float b, float c, fl
         }
         return {std::cbrt(std::sqrt(disc) - q / 2.0f) + std::cbrt(-q / 2.0f - std::sqrt(disc)) - B / 3.0f};
     }
-    if (b != 0.0f) {
+    if (b != 0.0f)
+    {
         const float e = c * c - 4.0f * b * d;
         if (!(e >= 0.0f))
             return {};

@@ -6,11 +6,13 @@
 #include "VantorAllocation.hpp"
 #include "vantor_pointer.hpp"
 
-namespace Vantor::Framework::Ex {
+namespace Vantor::Framework::Ex
+{
 
 using MotionSync::VantorModelMotionSyncSettingJson;
 
-namespace {
+namespace
+{
 
 // The SDK hands out null for a few look-ups past the end; treat it as "not named".
 std::string text(const vtrChar* value)
@@ -72,12 +74,14 @@ ModelSetting::LoadStatus ModelSetting::load(const char* data, std::uint64_t size
         motionSync = value;
 
     const vtrInt32 groupCount = reader.GetMotionGroupCount();
-    for (vtrInt32 g = 0; g < groupCount; ++g) {
+    for (vtrInt32 g = 0; g < groupCount; ++g)
+    {
         const vtrChar* group = reader.GetMotionGroupName(g);
         if (group == nullptr)
             continue;
         const vtrInt32 motionCount = reader.GetMotionCount(group);
-        for (vtrInt32 k = 0; k < motionCount; ++k) {
+        for (vtrInt32 k = 0; k < motionCount; ++k)
+        {
             Motion motion;
             motion.file = text(reader.GetMotionFileName(group, k));
             motion.group = group;
@@ -93,22 +97,31 @@ ModelSetting::LoadStatus ModelSetting::load(const char* data, std::uint64_t size
         expressions.push_back({text(reader.GetExpressionFileName(l)), text(reader.GetExpressionName(l))});
 
     const vtrInt32 hitAreaCount = reader.GetHitAreasCount();
-    for (vtrInt32 m = 0; m < hitAreaCount; ++m) {
+    for (vtrInt32 m = 0; m < hitAreaCount; ++m)
+    {
         const VantorIdHandle id = reader.GetHitAreaId(m);
-        hitAreas.push_back({text(reader.GetHitAreaName(m)), id != nullptr ? toStdString(*id) : std::string(), m});
+        hitAreas.push_back(
+            {text(reader.GetHitAreaName(m)), id != nullptr ? toStdString(*id) : std::string(), m});
     }
     return LoadStatus::Success;
 }
 
 std::string toString(ModelSetting::LoadStatus status)
 {
-    switch (status) {
-    case ModelSetting::LoadStatus::Success: return "Success";
-    case ModelSetting::LoadStatus::NullData: return "NullData";
-    case ModelSetting::LoadStatus::ZeroSize: return "ZeroSize";
-    case ModelSetting::LoadStatus::InvalidJson: return "InvalidJson";
-    case ModelSetting::LoadStatus::EmptyMocPath: return "EmptyMocPath";
-    case ModelSetting::LoadStatus::EmptyTexturePath: return "EmptyTexturePath";
+    switch (status)
+    {
+    case ModelSetting::LoadStatus::Success:
+        return "Success";
+    case ModelSetting::LoadStatus::NullData:
+        return "NullData";
+    case ModelSetting::LoadStatus::ZeroSize:
+        return "ZeroSize";
+    case ModelSetting::LoadStatus::InvalidJson:
+        return "InvalidJson";
+    case ModelSetting::LoadStatus::EmptyMocPath:
+        return "EmptyMocPath";
+    case ModelSetting::LoadStatus::EmptyTexturePath:
+        return "EmptyTexturePath";
     }
     return "Unknown";
 }
@@ -117,8 +130,10 @@ stdex::expected<ModelSetting, ModelLoadError> readModelSetting(std::string_view 
 {
     ModelSetting setting;
     // An empty view may have no address at all; it is still an empty file, not a missing one.
-    const ModelSetting::LoadStatus status = setting.load(json.data() != nullptr ? json.data() : "", json.size());
-    if (status != ModelSetting::LoadStatus::Success) {
+    const ModelSetting::LoadStatus status =
+        setting.load(json.data() != nullptr ? json.data() : "", json.size());
+    if (status != ModelSetting::LoadStatus::Success)
+    {
         ModelLoadError error;
         error.add(path, FileError::InvalidJson, FileType::ModelJson, toString(status));
         return error;
@@ -148,7 +163,8 @@ bool VantorModelSettingJsonEx::isError() const
 std::vector<std::string> VantorModelSettingJsonEx::allFiles() const
 {
     std::vector<std::string> files;
-    if (m_json == nullptr) {
+    if (m_json == nullptr)
+    {
         files.emplace_back();
         return files;
     }
@@ -159,9 +175,10 @@ std::vector<std::string> VantorModelSettingJsonEx::allFiles() const
     for (vtrInt32 i = 0; i < textureCount; ++i)
         files.push_back(text(reader.GetTextureFileName(i)));
 
-    for (const vtrChar* value : {reader.GetPhysicsFileName(), reader.GetPoseFileName(),
-                                 reader.GetDisplayInfoFileName(), reader.GetUserDataFile(),
-                                 reader.GetMotionSyncJsonFileName()}) {
+    for (const vtrChar* value :
+         {reader.GetPhysicsFileName(), reader.GetPoseFileName(), reader.GetDisplayInfoFileName(),
+          reader.GetUserDataFile(), reader.GetMotionSyncJsonFileName()})
+    {
         if (named(value))
             files.emplace_back(value);
     }
@@ -171,12 +188,14 @@ std::vector<std::string> VantorModelSettingJsonEx::allFiles() const
         files.push_back(text(reader.GetExpressionFileName(l)));
 
     const vtrInt32 groupCount = reader.GetMotionGroupCount();
-    for (vtrInt32 g = 0; g < groupCount; ++g) {
+    for (vtrInt32 g = 0; g < groupCount; ++g)
+    {
         const vtrChar* group = reader.GetMotionGroupName(g);
         if (group == nullptr)
             continue;
         const vtrInt32 motionCount = reader.GetMotionCount(group);
-        for (vtrInt32 k = 0; k < motionCount; ++k) {
+        for (vtrInt32 k = 0; k < motionCount; ++k)
+        {
             files.push_back(text(reader.GetMotionFileName(group, k)));
             if (const vtrChar* sound = reader.GetMotionSoundFileName(group, k); named(sound))
                 files.emplace_back(sound);

@@ -4,7 +4,8 @@
 
 #include "vantor_assert.hpp"
 
-namespace Vantor::Framework::Ex {
+namespace Vantor::Framework::Ex
+{
 
 MotionManagerEx::MotionManagerEx()
 {
@@ -32,7 +33,8 @@ const VantorMotionManager* MotionManagerEx::data() const
     return &m_manager;
 }
 
-void MotionManagerEx::eventCallback(const VantorMotionQueueManager* manager, const vtrString& value, void* customData)
+void MotionManagerEx::eventCallback(const VantorMotionQueueManager* manager, const vtrString& value,
+                                    void* customData)
 {
     (void)manager;
     auto* self = static_cast<MotionManagerEx*>(customData);
@@ -43,10 +45,14 @@ void MotionManagerEx::eventCallback(const VantorMotionQueueManager* manager, con
 
 std::string toJsonFormatString(VantorExpressionMotion::ExpressionBlendType type)
 {
-    switch (type) {
-    case VantorExpressionMotion::ExpressionBlendType::Add: return "Add";
-    case VantorExpressionMotion::ExpressionBlendType::Multiply: return "Multiply";
-    case VantorExpressionMotion::ExpressionBlendType::Overwrite: return "Overwrite";
+    switch (type)
+    {
+    case VantorExpressionMotion::ExpressionBlendType::Add:
+        return "Add";
+    case VantorExpressionMotion::ExpressionBlendType::Multiply:
+        return "Multiply";
+    case VantorExpressionMotion::ExpressionBlendType::Overwrite:
+        return "Overwrite";
     }
     VTR_EX_ASSERT(!"unknown ExpressionBlendType", "vantor_motion");
     return {};
@@ -54,10 +60,14 @@ std::string toJsonFormatString(VantorExpressionMotion::ExpressionBlendType type)
 
 std::string toJsonFormatString(VantorMotionCurveTarget target)
 {
-    switch (target) {
-    case VantorMotionCurveTarget::Model: return "Model";
-    case VantorMotionCurveTarget::Parameter: return "Parameter";
-    case VantorMotionCurveTarget::PartOpacity: return "PartOpacity";
+    switch (target)
+    {
+    case VantorMotionCurveTarget::Model:
+        return "Model";
+    case VantorMotionCurveTarget::Parameter:
+        return "Parameter";
+    case VantorMotionCurveTarget::PartOpacity:
+        return "PartOpacity";
     }
     VTR_EX_ASSERT(!"unknown VantorMotionCurveTarget", "vantor_motion");
     return {};

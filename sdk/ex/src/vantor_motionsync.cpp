@@ -8,7 +8,8 @@
 #include "Utils/VantorDebug.hpp"
 #include "vantor_assert.hpp"
 
-namespace Vantor::Framework::Ex {
+namespace Vantor::Framework::Ex
+{
 
 void MotionSyncEx::Deleter::operator()(MotionSync::VantorMotionSync* motionSync) const
 {
@@ -31,12 +32,12 @@ void MotionSyncEx::load(VantorModel* model, std::string_view buffer, const std::
     VTR_EX_ASSERT(buffer.size() <= 0xFFFFFFFFu, "vantor_motionsync");
 
     m_motionSync.reset(MotionSync::VantorMotionSync::Create(
-        model, reinterpret_cast<const vtrByte*>(buffer.data()), static_cast<vtrUint32>(buffer.size()), m_sampleRate,
-        vtrString(basePath.c_str(), static_cast<vtrInt32>(basePath.size()))));
+        model, reinterpret_cast<const vtrByte*>(buffer.data()), static_cast<vtrUint32>(buffer.size()),
+        m_sampleRate, vtrString(basePath.c_str(), static_cast<vtrInt32>(basePath.size()))));
     if (m_motionSync)
         attachSoundBuffer();
     else
-        m_soundBuffer.Release();  // nothing would ever consume it
+        m_soundBuffer.Release(); // nothing would ever consume it
 }
 
 void MotionSyncEx::attachSoundBuffer()
@@ -58,7 +59,8 @@ void MotionSyncEx::setSampleRate(std::int32_t sampleRate)
         return;
     // The rate sizes the buffer and the engine context: an unchecked one could ask
     // for gigabytes, or for a context the engine cannot run.
-    if (sampleRate < MinimumSampleRate || sampleRate > MaximumSampleRate) {
+    if (sampleRate < MinimumSampleRate || sampleRate > MaximumSampleRate)
+    {
         VTR_LOG_WARNING("Ignored the motion-sync audio rate %d Hz: it must be %d to %d Hz.", sampleRate,
                         MinimumSampleRate, MaximumSampleRate);
         return;
@@ -66,7 +68,8 @@ void MotionSyncEx::setSampleRate(std::int32_t sampleRate)
     // The audio rate belongs to the engine context and the buffer, not to the
     // analysis rate of the processors, which the settings give in analyses per
     // second.
-    if (m_motionSync && !m_motionSync->SetAudioSampleRate(sampleRate)) {
+    if (m_motionSync && !m_motionSync->SetAudioSampleRate(sampleRate))
+    {
         VTR_LOG_WARNING("The motion-sync engine refused the audio rate %d Hz; it stays at %d Hz.", sampleRate,
                         m_sampleRate);
         return;

@@ -9,9 +9,11 @@
 #include "vantor_assert.hpp"
 #include "vantor_physics_json.hpp"
 
-namespace Vantor::Framework::Ex {
+namespace Vantor::Framework::Ex
+{
 
-namespace {
+namespace
+{
 
 // Time not yet simulated is dropped past this, so that a long stall (a
 // dragged window, a debugger) does not end in a burst of catch-up steps.
@@ -41,8 +43,8 @@ void PhysicsEx::load(std::string_view json)
     // The readers take a 32-bit size; a longer file could only be read cut short.
     if (json.size() > std::numeric_limits<vtrUint32>::max())
         return;
-    VantorPhysics* physics =
-        VantorPhysics::Create(reinterpret_cast<const vtrByte*>(json.data()), static_cast<vtrUint32>(json.size()));
+    VantorPhysics* physics = VantorPhysics::Create(reinterpret_cast<const vtrByte*>(json.data()),
+                                                   static_cast<vtrUint32>(json.size()));
     if (physics == nullptr)
         return;
     m_physics.reset(physics);
@@ -50,7 +52,8 @@ void PhysicsEx::load(std::string_view json)
     const PhysicsJsonParser parser(json);
     m_outputIds = parser.outputIds();
     m_adjusters.clear();
-    for (const std::string& id : m_outputIds) {
+    for (const std::string& id : m_outputIds)
+    {
         ParameterAdjuster adjuster;
         adjuster.id = id;
         m_adjusters.push_back(std::move(adjuster));
@@ -63,7 +66,8 @@ void PhysicsEx::setupParameterIndex(VantorModel* model)
 {
     VTR_EX_ASSERT(model, "vantor_physics");
     VantorIdManager* ids = VantorFramework::GetIdManager();
-    for (ParameterAdjuster& adjuster : m_adjusters) {
+    for (ParameterAdjuster& adjuster : m_adjusters)
+    {
         if (adjuster.index < 0)
             adjuster.index = model->GetParameterIndex(ids->GetId(adjuster.id.c_str()));
     }
@@ -75,9 +79,12 @@ void PhysicsEx::update(VantorModel* model, float deltaTimeSeconds, float fallbac
         return;
     VTR_EX_ASSERT(model, "vantor_physics");
 
-    if (m_fps.has_value()) {
+    if (m_fps.has_value())
+    {
         m_physics->Evaluate(model, deltaTimeSeconds);
-    } else if (fallbackFps > 0.0f) {
+    }
+    else if (fallbackFps > 0.0f)
+    {
         const float step = 1.0f / fallbackFps;
         // A step that is not a positive number (an infinite rate) would never
         // use up the remaining time; a time that is not one would poison it.
@@ -87,15 +94,18 @@ void PhysicsEx::update(VantorModel* model, float deltaTimeSeconds, float fallbac
             m_remainingTime = 0.0f;
 
         int steps = 0;
-        while (step > 0.0f && m_remainingTime >= step) {
-            if (steps == MaximumStepsPerUpdate) {
+        while (step > 0.0f && m_remainingTime >= step)
+        {
+            if (steps == MaximumStepsPerUpdate)
+            {
                 m_remainingTime = 0.0f;
                 break;
             }
             ++steps;
             m_physics->Evaluate(model, step);
             m_remainingTime -= step;
-            for (ParameterAdjuster& adjuster : m_adjusters) {
+            for (ParameterAdjuster& adjuster : m_adjusters)
+            {
                 if (adjuster.index < 0)
                     continue;
                 adjuster.previous = adjuster.current;
@@ -104,24 +114,28 @@ void PhysicsEx::update(VantorModel* model, float deltaTimeSeconds, float fallbac
         }
 
         const float alpha = step > 0.0f ? m_remainingTime / step : 0.0f;
-        for (const ParameterAdjuster& adjuster : m_adjusters) {
+        for (const ParameterAdjuster& adjuster : m_adjusters)
+        {
             if (adjuster.index >= 0)
-                model->SetParameterValue(adjuster.index, std::lerp(adjuster.previous, adjuster.current, alpha),
-                                         1.0f);
+                model->SetParameterValue(adjuster.index,
+                                         std::lerp(adjuster.previous, adjuster.current, alpha), 1.0f);
         }
     }
 
     const std::int32_t parameterCount = model->GetParameterCount();
-    for (const ParameterAdjuster& adjuster : m_adjusters) {
+    for (const ParameterAdjuster& adjuster : m_adjusters)
+    {
         if (adjuster.index < 0)
             continue;
         // A parameter the model lacks lives in the SDK's side table, which starts
         // at 0 and has no default of its own: 0 serves as one.
-        const float defaultValue = adjuster.index < parameterCount
-                                       ? model->GetParameterDefaultValue(static_cast<vtrUint32>(adjuster.index))
-                                       : 0.0f;
+        const float defaultValue =
+            adjuster.index < parameterCount
+                ? model->GetParameterDefaultValue(static_cast<vtrUint32>(adjuster.index))
+                : 0.0f;
         const float value = model->GetParameterValue(adjuster.index);
-        model->SetParameterValue(adjuster.index, std::lerp(defaultValue, value, m_weight * adjuster.weight), 1.0f);
+        model->SetParameterValue(adjuster.index, std::lerp(defaultValue, value, m_weight * adjuster.weight),
+                                 1.0f);
     }
 }
 
@@ -158,7 +172,8 @@ void PhysicsEx::setWeightToAll(float weight)
 
 void PhysicsEx::setWeight(std::int32_t index, float weight)
 {
-    for (ParameterAdjuster& adjuster : m_adjusters) {
+    for (ParameterAdjuster& adjuster : m_adjusters)
+    {
         if (adjuster.index == index)
             adjuster.weight = weight;
     }
@@ -166,7 +181,8 @@ void PhysicsEx::setWeight(std::int32_t index, float weight)
 
 float PhysicsEx::weight(std::int32_t index) const
 {
-    for (const ParameterAdjuster& adjuster : m_adjusters) {
+    for (const ParameterAdjuster& adjuster : m_adjusters)
+    {
         if (adjuster.index == index)
             return adjuster.weight;
     }
@@ -175,7 +191,8 @@ float PhysicsEx::weight(std::int32_t index) const
 
 float PhysicsEx::weight(std::string_view id) const
 {
-    for (const ParameterAdjuster& adjuster : m_adjusters) {
+    for (const ParameterAdjuster& adjuster : m_adjusters)
+    {
         if (adjuster.id == id)
             return adjuster.weight;
     }

@@ -7,7 +7,8 @@
 #include "vantor_assert.hpp"
 #include "vantor_pointer.hpp"
 
-namespace Vantor::Framework::Ex {
+namespace Vantor::Framework::Ex
+{
 
 void PhysicsJsonParser::Deleter::operator()(VantorPhysicsJson* json) const
 {
@@ -30,9 +31,11 @@ std::vector<std::string> PhysicsJsonParser::outputIds() const
     // billion would hang on a list of two. The simulation keeps just the
     // settings that are both claimed and present, and so does this list.
     const vtrInt32 settingCount = std::min(m_json->GetSubRigCount(), m_json->GetPhysicsSettingListSize());
-    for (vtrInt32 i = 0; i < settingCount; ++i) {
+    for (vtrInt32 i = 0; i < settingCount; ++i)
+    {
         const vtrInt32 outputCount = m_json->GetOutputCount(i);
-        for (vtrInt32 j = 0; j < outputCount; ++j) {
+        for (vtrInt32 j = 0; j < outputCount; ++j)
+        {
             const VantorId* id = m_json->GetOutputsDestinationId(i, j);
             VTR_EX_ASSERT(id, "vantor_physics_json");
             ids.push_back(toStdString(*id));

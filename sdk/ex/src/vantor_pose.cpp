@@ -4,7 +4,8 @@
 
 #include "vantor_assert.hpp"
 
-namespace Vantor::Framework::Ex {
+namespace Vantor::Framework::Ex
+{
 
 void PoseEx::Deleter::operator()(VantorPose* pose) const
 {
@@ -19,12 +20,13 @@ PoseEx::PoseEx(std::string_view json)
 void PoseEx::load(std::string_view json)
 {
     // Nothing to parse in an empty file, and the reader takes a 32-bit size.
-    if (json.empty() || json.size() > std::numeric_limits<vtrUint32>::max()) {
+    if (json.empty() || json.size() > std::numeric_limits<vtrUint32>::max())
+    {
         m_pose.reset();
         return;
     }
-    m_pose.reset(
-        VantorPose::Create(reinterpret_cast<const vtrByte*>(json.data()), static_cast<vtrUint32>(json.size())));
+    m_pose.reset(VantorPose::Create(reinterpret_cast<const vtrByte*>(json.data()),
+                                    static_cast<vtrUint32>(json.size())));
 }
 
 void PoseEx::update(VantorModel* model, std::int64_t milliseconds)

@@ -2,11 +2,19 @@
 
 #include <algorithm>
 
-namespace Vantor::Framework::Ex {
+namespace Vantor::Framework::Ex
+{
 
 VantorParameterSpec VantorStandardParameters::paramAngleX()
 {
-    return {"角度X", "ParamAngleX", -30.0f, 0.0f, 30.0f, "+で画面の右を向く", "顔の向き（左右の首振り）\n-30..30以上に振り向ける場合", false};
+    return {"角度X",
+            "ParamAngleX",
+            -30.0f,
+            0.0f,
+            30.0f,
+            "+で画面の右を向く",
+            "顔の向き（左右の首振り）\n-30..30以上に振り向ける場合",
+            false};
 }
 
 VantorParameterSpec VantorStandardParameters::paramAngleY()
@@ -21,7 +29,14 @@ VantorParameterSpec VantorStandardParameters::paramAngleZ()
 
 VantorParameterSpec VantorStandardParameters::paramEyeLOpen()
 {
-    return {"左眼　開閉", "ParamEyeLOpen", 0.0f, 1.0f, 1.0f, "+で画面の右を向く", "更に開ける場合は1.5や2等、最大を増やす\nぎゅっと閉じる場合は、-0.5などに", false};
+    return {"左眼　開閉",
+            "ParamEyeLOpen",
+            0.0f,
+            1.0f,
+            1.0f,
+            "+で画面の右を向く",
+            "更に開ける場合は1.5や2等、最大を増やす\nぎゅっと閉じる場合は、-0.5などに",
+            false};
 }
 
 VantorParameterSpec VantorStandardParameters::paramEyeLSmile()
@@ -31,7 +46,14 @@ VantorParameterSpec VantorStandardParameters::paramEyeLSmile()
 
 VantorParameterSpec VantorStandardParameters::paramEyeROpen()
 {
-    return {"右目　開閉", "ParamEyeROpen", 0.0f, 1.0f, 1.0f, "+で画面の右を向く", "更に開ける場合は1.5や2等、最大を増やす\nぎゅっと閉じる場合は、-0.5などに", false};
+    return {"右目　開閉",
+            "ParamEyeROpen",
+            0.0f,
+            1.0f,
+            1.0f,
+            "+で画面の右を向く",
+            "更に開ける場合は1.5や2等、最大を増やす\nぎゅっと閉じる場合は、-0.5などに",
+            false};
 }
 
 VantorParameterSpec VantorStandardParameters::paramEyeRSmile()
@@ -51,7 +73,14 @@ VantorParameterSpec VantorStandardParameters::paramEyeBallY()
 
 VantorParameterSpec VantorStandardParameters::paramEyeBallForm()
 {
-    return {" 目玉の拡大縮小", "ParamEyeBallForm", -1.0f, 0.0f, 1.0f, "-1で小さめ。0 で標準。1で大きめ", "0で通常の表情。縮小のみの場合は -1 .. 0 の範囲とする。 拡大のみの場合は 0 .. 1 の範囲とする。", true};
+    return {" 目玉の拡大縮小",
+            "ParamEyeBallForm",
+            -1.0f,
+            0.0f,
+            1.0f,
+            "-1で小さめ。0 で標準。1で大きめ",
+            "0で通常の表情。縮小のみの場合は -1 .. 0 の範囲とする。 拡大のみの場合は 0 .. 1 の範囲とする。",
+            true};
 }
 
 VantorParameterSpec VantorStandardParameters::paramBrowLY()
@@ -66,22 +95,40 @@ VantorParameterSpec VantorStandardParameters::paramBrowRY()
 
 VantorParameterSpec VantorStandardParameters::paramBrowLX()
 {
-    return {"左眉　左右", "ParamBrowLX", -1.0f, 0.0f, 1.0f, "-で眉を寄せる", "寄せる方向に注意。左眉は左方向に寄せる", false};
+    return {"左眉　左右",
+            "ParamBrowLX",
+            -1.0f,
+            0.0f,
+            1.0f,
+            "-で眉を寄せる",
+            "寄せる方向に注意。左眉は左方向に寄せる",
+            false};
 }
 
 VantorParameterSpec VantorStandardParameters::paramBrowRX()
 {
-    return {"右眉　左右", "ParamBrowRX", -1.0f, 0.0f, 1.0f, "-で眉を寄せる", "寄せる方向に注意。右眉は右方向に寄せる", false};
+    return {"右眉　左右",
+            "ParamBrowRX",
+            -1.0f,
+            0.0f,
+            1.0f,
+            "-で眉を寄せる",
+            "寄せる方向に注意。右眉は右方向に寄せる",
+            false};
 }
 
 VantorParameterSpec VantorStandardParameters::paramBrowLAngle()
 {
-    return {"左眉　角度", "ParamBrowLAngle", -1.0f, 0.0f, 1.0f, "-で眉を怒らせる", "マイナス数値で左眉は左下がり", false};
+    return {
+        "左眉　角度", "ParamBrowLAngle", -1.0f, 0.0f, 1.0f, "-で眉を怒らせる", "マイナス数値で左眉は左下がり",
+        false};
 }
 
 VantorParameterSpec VantorStandardParameters::paramBrowRAngle()
 {
-    return {"右眉　角度", "ParamBrowRAngle", -1.0f, 0.0f, 1.0f, "-で眉を怒らせる", "マイナス数値で右眉は右下がり", false};
+    return {
+        "右眉　角度", "ParamBrowRAngle", -1.0f, 0.0f, 1.0f, "-で眉を怒らせる", "マイナス数値で右眉は右下がり",
+        false};
 }
 
 VantorParameterSpec VantorStandardParameters::paramBrowLForm()
@@ -101,12 +148,20 @@ VantorParameterSpec VantorStandardParameters::paramMouthForm()
 
 VantorParameterSpec VantorStandardParameters::paramMouthOpenY()
 {
-    return {"口　開閉", "ParamMouthOpenY", 0.0f, 0.0f, 1.0f, "+で口を開く", "更に開く場合は1.5などに設定し、最大を増やす", false};
+    return {"口　開閉",
+            "ParamMouthOpenY",
+            0.0f,
+            0.0f,
+            1.0f,
+            "+で口を開く",
+            "更に開く場合は1.5などに設定し、最大を増やす",
+            false};
 }
 
 VantorParameterSpec VantorStandardParameters::paramCheek()
 {
-    return {"照れ", "ParamCheek", 0.0f, 0.0f, 1.0f, "+で頬染め", "標準の数値はそのキャラに合わせて設定", false};
+    return {"照れ", "ParamCheek", 0.0f, 0.0f, 1.0f, "+で頬染め", "標準の数値はそのキャラに合わせて設定",
+            false};
 }
 
 VantorParameterSpec VantorStandardParameters::paramBodyAngleX()
@@ -161,22 +216,32 @@ VantorParameterSpec VantorStandardParameters::paramHandR()
 
 VantorParameterSpec VantorStandardParameters::paramHairFront()
 {
-    return {"髪揺れ　前", "ParamHairFront", -1.0f, 0.0f, 1.0f, "+で画面の右に動く", "通常は物理演算で設定", false};
+    return {"髪揺れ　前",        "ParamHairFront",       -1.0f, 0.0f, 1.0f,
+            "+で画面の右に動く", "通常は物理演算で設定", false};
 }
 
 VantorParameterSpec VantorStandardParameters::paramHairSide()
 {
-    return {"髪揺れ　横", "ParamHairSide", -1.0f, 0.0f, 1.0f, "+で画面の右に動く", "通常は物理演算で設定", false};
+    return {"髪揺れ　横",        "ParamHairSide",        -1.0f, 0.0f, 1.0f,
+            "+で画面の右に動く", "通常は物理演算で設定", false};
 }
 
 VantorParameterSpec VantorStandardParameters::paramHairBack()
 {
-    return {"髪揺れ　後", "ParamHairBack", -1.0f, 0.0f, 1.0f, "+で画面の右に動く", "通常は物理演算で設定", false};
+    return {"髪揺れ　後",        "ParamHairBack",        -1.0f, 0.0f, 1.0f,
+            "+で画面の右に動く", "通常は物理演算で設定", false};
 }
 
 VantorParameterSpec VantorStandardParameters::paramHairFluffy()
 {
-    return {"髪揺れ　ふわ", "ParamHairFluffy", 0.0f, 0.0f, 1.0f, "+で髪が外側に広がる", "内側から外側へふわっと揺れる場合に追加する。", true};
+    return {"髪揺れ　ふわ",
+            "ParamHairFluffy",
+            0.0f,
+            0.0f,
+            1.0f,
+            "+で髪が外側に広がる",
+            "内側から外側へふわっと揺れる場合に追加する。",
+            true};
 }
 
 VantorParameterSpec VantorStandardParameters::paramShoulderY()
@@ -207,53 +272,22 @@ VantorParameterSpec VantorStandardParameters::paramBaseY()
 std::array<VantorParameterSpec, VantorStandardParameters::Count> VantorStandardParameters::list()
 {
     return {
-        paramAngleX(),
-        paramAngleY(),
-        paramAngleZ(),
-        paramEyeLOpen(),
-        paramEyeLSmile(),
-        paramEyeROpen(),
-        paramEyeRSmile(),
-        paramEyeBallX(),
-        paramEyeBallY(),
-        paramEyeBallForm(),
-        paramBrowLY(),
-        paramBrowRY(),
-        paramBrowLX(),
-        paramBrowRX(),
-        paramBrowLAngle(),
-        paramBrowRAngle(),
-        paramBrowLForm(),
-        paramBrowRForm(),
-        paramMouthForm(),
-        paramMouthOpenY(),
-        paramCheek(),
-        paramBodyAngleX(),
-        paramBodyAngleY(),
-        paramBodyAngleZ(),
-        paramBreath(),
-        paramArmLA(),
-        paramArmRA(),
-        paramArmLB(),
-        paramArmRB(),
-        paramHandL(),
-        paramHandR(),
-        paramHairFront(),
-        paramHairSide(),
-        paramHairBack(),
-        paramHairFluffy(),
-        paramShoulderY(),
-        paramBustX(),
-        paramBustY(),
-        paramBaseX(),
-        paramBaseY(),
+        paramAngleX(),     paramAngleY(),     paramAngleZ(),     paramEyeLOpen(),   paramEyeLSmile(),
+        paramEyeROpen(),   paramEyeRSmile(),  paramEyeBallX(),   paramEyeBallY(),   paramEyeBallForm(),
+        paramBrowLY(),     paramBrowRY(),     paramBrowLX(),     paramBrowRX(),     paramBrowLAngle(),
+        paramBrowRAngle(), paramBrowLForm(),  paramBrowRForm(),  paramMouthForm(),  paramMouthOpenY(),
+        paramCheek(),      paramBodyAngleX(), paramBodyAngleY(), paramBodyAngleZ(), paramBreath(),
+        paramArmLA(),      paramArmRA(),      paramArmLB(),      paramArmRB(),      paramHandL(),
+        paramHandR(),      paramHairFront(),  paramHairSide(),   paramHairBack(),   paramHairFluffy(),
+        paramShoulderY(),  paramBustX(),      paramBustY(),      paramBaseX(),      paramBaseY(),
     };
 }
 
 bool VantorStandardParameters::isStandard(std::string_view id)
 {
     const auto entries = list();
-    return std::any_of(entries.begin(), entries.end(), [id](const VantorParameterSpec& entry) { return entry.id == id; });
+    return std::any_of(entries.begin(), entries.end(),
+                       [id](const VantorParameterSpec& entry) { return entry.id == id; });
 }
 
 } // namespace Vantor::Framework::Ex

@@ -11,9 +11,11 @@
 
 namespace Vtr = ::Vantor::Framework;
 
-namespace Vantor::Framework::Ex {
+namespace Vantor::Framework::Ex
+{
 
-namespace {
+namespace
+{
 
 constexpr const char* kHeader = "vantor_user_model";
 
@@ -40,7 +42,8 @@ bool isJsonDocument(std::string_view json)
 {
     if (json.empty() || !fitsReader(json.size()))
         return false;
-    Utils::VantorJson* document = Utils::VantorJson::Create(asBytes(json), static_cast<vtrUint32>(json.size()));
+    Utils::VantorJson* document =
+        Utils::VantorJson::Create(asBytes(json), static_cast<vtrUint32>(json.size()));
     const bool parsed = document != nullptr && document->GetParseError() == nullptr;
     Utils::VantorJson::Delete(document);
     return parsed;
@@ -58,7 +61,8 @@ FileInfo emptyFile(const std::string& path, FileType type, const char* what)
 
 FileInfo brokenFile(const std::string& path, FileType type, const char* what)
 {
-    return warning(path, FileError::InvalidJson, type, std::string("Failed to load ") + what + "! Invalid json.");
+    return warning(path, FileError::InvalidJson, type,
+                   std::string("Failed to load ") + what + "! Invalid json.");
 }
 
 // The common checks of a JSON file that only adds to a model.
@@ -72,7 +76,8 @@ std::optional<FileInfo> checkOptionalJson(std::string_view json, const std::stri
     return std::nullopt;
 }
 
-ModelLoadError loadError(const std::string& path, FileError error, FileType type, const std::string& detail = {})
+ModelLoadError loadError(const std::string& path, FileError error, FileType type,
+                         const std::string& detail = {})
 {
     ModelLoadError result;
     result.add(path, error, type, detail);
@@ -98,7 +103,8 @@ VantorUserModelEx::~VantorUserModelEx()
     // Everything that plays on the model goes before it: a queue that still
     // held a playback would otherwise outlive what it writes to.
     motionSync.reset();
-    if (moc != nullptr) {
+    if (moc != nullptr)
+    {
         if (model != nullptr)
             moc->DeleteModel(model);
         VantorMoc::Delete(moc);
@@ -112,22 +118,26 @@ void VantorUserModelEx::setupVantorIdMap()
     VTR_EX_ASSERT(core, kHeader);
     const VantorCoreEx& arrays = *core;
 
-    for (std::uint64_t i = 0; i < arrays.parameters.count; ++i) {
+    for (std::uint64_t i = 0; i < arrays.parameters.count; ++i)
+    {
         const VantorId* handle = intern(arrays.parameters.id(i));
         parameterIdHandles.push_back(handle);
         parameterIndexByHandle[handle] = static_cast<std::int32_t>(i);
     }
-    for (std::uint64_t i = 0; i < arrays.parts.count; ++i) {
+    for (std::uint64_t i = 0; i < arrays.parts.count; ++i)
+    {
         const VantorId* handle = intern(arrays.parts.id(i));
         partIdHandles.push_back(handle);
         partIndexByHandle[handle] = static_cast<std::int32_t>(i);
     }
-    for (std::uint64_t i = 0; i < arrays.drawables.count; ++i) {
+    for (std::uint64_t i = 0; i < arrays.drawables.count; ++i)
+    {
         const VantorId* handle = intern(arrays.drawables.id(i));
         drawableIdHandles.push_back(handle);
         drawableIndexByHandle[handle] = static_cast<std::int32_t>(i);
     }
-    for (std::uint64_t i = 0; i < arrays.offscreen.count; ++i) {
+    for (std::uint64_t i = 0; i < arrays.offscreen.count; ++i)
+    {
         const std::int32_t owner = arrays.offscreen.ownerIndex(i);
         const VantorId* handle = intern(arrays.parts.id(static_cast<std::uint64_t>(owner)));
         offscreenIdHandles.push_back(handle);
@@ -152,7 +162,7 @@ std::string VantorUserModelEx::pathOf(const std::string& reference) const
 }
 
 stdex::expected<MocVersion, ModelLoadError> VantorUserModelEx::installMoc(std::span<const std::uint8_t> moc3,
-                                                                         const std::string& path)
+                                                                          const std::string& path)
 {
     if (moc != nullptr)
         throw std::logic_error("The user model already holds a moc!");
@@ -166,7 +176,8 @@ stdex::expected<MocVersion, ModelLoadError> VantorUserModelEx::installMoc(std::s
     const MocVersion latest = VantorMoc::GetLatestMocVersion();
     const std::string newerThanCore = std::string("current ") + mocVersionDescription(latest);
 
-    if (!VantorMoc::HasMocConsistencyFromUnrevivedMoc(bytes, size)) {
+    if (!VantorMoc::HasMocConsistencyFromUnrevivedMoc(bytes, size))
+    {
         if (VantorMoc::GetMocVersionFromBuffer(bytes, size) > latest)
             return loadError(path, FileError::InvalidMocVersion, FileType::Moc, newerThanCore);
         return loadError(path, FileError::InvalidMoc, FileType::Moc, "inconsistent moc");
@@ -175,12 +186,14 @@ stdex::expected<MocVersion, ModelLoadError> VantorUserModelEx::installMoc(std::s
     VantorMoc* newMoc = VantorMoc::Create(bytes, size, false);
     if (newMoc == nullptr)
         return loadError(path, FileError::InvalidMoc, FileType::Moc);
-    if (newMoc->GetMocVersion() > latest) {
+    if (newMoc->GetMocVersion() > latest)
+    {
         VantorMoc::Delete(newMoc);
         return loadError(path, FileError::InvalidMocVersion, FileType::Moc, newerThanCore);
     }
     VantorModel* newModel = newMoc->CreateModel();
-    if (newModel == nullptr) {
+    if (newModel == nullptr)
+    {
         VantorMoc::Delete(newMoc);
         return loadError(path, FileError::InvalidMoc, FileType::Moc, "Null model.");
     }
@@ -226,9 +239,12 @@ std::optional<FileInfo> VantorUserModelEx::installDisplayInfo(std::string_view j
     displayInfo.reset();
     if (json.empty())
         return emptyFile(path, FileType::DisplayInfo, "display info");
-    try {
+    try
+    {
         displayInfo.emplace(json);
-    } catch (const std::runtime_error& error) {
+    }
+    catch (const std::runtime_error& error)
+    {
         return warning(path, FileError::InvalidJson, FileType::DisplayInfo, error.what());
     }
     return std::nullopt;
@@ -239,7 +255,8 @@ std::optional<FileInfo> VantorUserModelEx::installUserData(std::string_view json
     userData.reset();
     if (auto problem = checkOptionalJson(json, path, FileType::UserData, "user data"))
         return problem;
-    VantorModelUserData* data = VantorModelUserData::Create(asBytes(json), static_cast<vtrUint32>(json.size()));
+    VantorModelUserData* data =
+        VantorModelUserData::Create(asBytes(json), static_cast<vtrUint32>(json.size()));
     if (data == nullptr)
         return warning(path, FileError::LoadFailed, FileType::UserData, "Failed to load user data!");
     userData.emplace(data);
@@ -259,7 +276,8 @@ std::optional<FileInfo> VantorUserModelEx::installMotionSync(std::string_view js
     if (!isJsonDocument(json))
         return brokenFile(path, FileType::MotionSync, "motionsync");
     motionSync.emplace(model, json, engineBasePath);
-    if (motionSync->motionSync() == nullptr) {
+    if (motionSync->motionSync() == nullptr)
+    {
         motionSync.reset();
         return warning(path, FileError::LoadFailed, FileType::MotionSync, "Failed to load motionsync!");
     }
@@ -281,7 +299,8 @@ std::optional<FileInfo> VantorUserModelEx::installMotion(const std::string& key,
     if (motion == nullptr)
         return brokenFile(path, FileType::Motion, "motion");
 
-    if (setting != nullptr) {
+    if (setting != nullptr)
+    {
         if (setting->fadeInTime.has_value() && *setting->fadeInTime >= 0.0f)
             motion->SetFadeInTime(*setting->fadeInTime);
         if (setting->fadeOutTime.has_value() && *setting->fadeOutTime >= 0.0f)
@@ -305,9 +324,9 @@ std::optional<FileInfo> VantorUserModelEx::installExpression(const std::string& 
 }
 
 stdex::expected<ModelLoadWarnings, ModelLoadError> VantorUserModelEx::load(const std::string& home,
-                                                                          const std::string& modelJson,
-                                                                          const ModelFileReader& read,
-                                                                          const std::string& engineBasePath)
+                                                                           const std::string& modelJson,
+                                                                           const ModelFileReader& read,
+                                                                           const std::string& engineBasePath)
 {
     homeDirectory = home;
     ModelLoadWarnings warnings;
@@ -331,10 +350,12 @@ stdex::expected<ModelLoadWarnings, ModelLoadError> VantorUserModelEx::load(const
 
     // Reads one optional file and hands its bytes to install; a file that
     // cannot be read is a warning like a broken one.
-    const auto optionalFile = [&](const std::string& reference, FileType type, auto install) {
+    const auto optionalFile = [&](const std::string& reference, FileType type, auto install)
+    {
         const std::string path = pathOf(reference);
         auto bytes = read(reference);
-        if (!bytes.has_value()) {
+        if (!bytes.has_value())
+        {
             warnings.push_back(warning(path, bytes.error(), type, {}));
             return;
         }
@@ -342,53 +363,64 @@ stdex::expected<ModelLoadWarnings, ModelLoadError> VantorUserModelEx::load(const
             warnings.push_back(std::move(*problem));
     };
 
-    if (modelSetting.physics) {
+    if (modelSetting.physics)
+    {
         optionalFile(*modelSetting.physics, FileType::Physics,
-                     [this](std::string_view json, const std::string& path) { return installPhysics(json, path); });
+                     [this](std::string_view json, const std::string& path)
+                     { return installPhysics(json, path); });
     }
-    if (modelSetting.pose) {
+    if (modelSetting.pose)
+    {
         optionalFile(*modelSetting.pose, FileType::Pose,
-                     [this](std::string_view json, const std::string& path) { return installPose(json, path); });
+                     [this](std::string_view json, const std::string& path)
+                     { return installPose(json, path); });
     }
-    if (modelSetting.displayInfo) {
+    if (modelSetting.displayInfo)
+    {
         optionalFile(*modelSetting.displayInfo, FileType::DisplayInfo,
-                     [this](std::string_view json, const std::string& path) { return installDisplayInfo(json, path); });
+                     [this](std::string_view json, const std::string& path)
+                     { return installDisplayInfo(json, path); });
     }
-    if (modelSetting.userData) {
+    if (modelSetting.userData)
+    {
         optionalFile(*modelSetting.userData, FileType::UserData,
-                     [this](std::string_view json, const std::string& path) { return installUserData(json, path); });
+                     [this](std::string_view json, const std::string& path)
+                     { return installUserData(json, path); });
     }
 
     std::map<std::string, int> motionsPerGroup;
-    for (const ModelSetting::Motion& motion : modelSetting.motions) {
+    for (const ModelSetting::Motion& motion : modelSetting.motions)
+    {
         const std::string group = motion.group.value_or(std::string());
         const std::string key = group + "_" + std::to_string(motionsPerGroup[group]++);
-        optionalFile(motion.file, FileType::Motion, [&](std::string_view json, const std::string& path) {
-            return installMotion(key, json, path, &motion);
-        });
+        optionalFile(motion.file, FileType::Motion,
+                     [&](std::string_view json, const std::string& path)
+                     { return installMotion(key, json, path, &motion); });
     }
 
-    for (const ModelSetting::Expression& expression : modelSetting.expressions) {
+    for (const ModelSetting::Expression& expression : modelSetting.expressions)
+    {
         std::string key = expression.name.value_or(std::string());
         if (key.empty() || expressions.count(key) != 0)
             key = expression.file;
-        optionalFile(expression.file, FileType::Expression, [&](std::string_view json, const std::string& path) {
-            return installExpression(key, json, path);
-        });
+        optionalFile(expression.file, FileType::Expression,
+                     [&](std::string_view json, const std::string& path)
+                     { return installExpression(key, json, path); });
     }
 
-    if (modelSetting.motionSync) {
+    if (modelSetting.motionSync)
+    {
         optionalFile(*modelSetting.motionSync, FileType::MotionSync,
-                     [&](std::string_view json, const std::string& path) {
-                         return installMotionSync(json, path, engineBasePath);
-                     });
+                     [&](std::string_view json, const std::string& path)
+                     { return installMotionSync(json, path, engineBasePath); });
     }
     return warnings;
 }
 
 // ---- Elements of a user model -------------------------------------------------------------
 
-namespace {
+namespace
+{
 
 VantorCoreEx* coreOf(VantorUserModelEx* userModel)
 {
@@ -462,10 +494,13 @@ std::optional<std::string_view> VantorDrawable::userData() const
     if (!userModel->userData.has_value() || userModel->userData->data() == nullptr)
         return std::nullopt;
     const VantorId* id = vantorIdHandle();
-    for (const VantorModelUserData::VantorModelUserDataNode* node : userModel->userData->data()->GetArtMeshUserDatas()) {
+    for (const VantorModelUserData::VantorModelUserDataNode* node :
+         userModel->userData->data()->GetArtMeshUserDatas())
+    {
         // Ids are interned: the same text is the same handle.
         if (node->targetId == id)
-            return std::string_view(node->value.GetRawString(), static_cast<std::size_t>(node->value.GetLength()));
+            return std::string_view(node->value.GetRawString(),
+                                    static_cast<std::size_t>(node->value.GetLength()));
     }
     return std::nullopt;
 }

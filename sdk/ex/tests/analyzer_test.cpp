@@ -14,7 +14,8 @@
 
 using namespace Vantor::Framework::Ex;
 
-namespace {
+namespace
+{
 
 using Ids = std::set<std::string>;
 
@@ -58,7 +59,8 @@ modelkit::ModelDesc relationModel()
 
     modelkit::Drawable zeta = keyedTriangle("Zeta", "ParamMove", 3);
     modelkit::Drawable alpha = keyedTriangle("Alpha", "ParamMove", 3);
-    for (int k = 0; k < 3; ++k) {
+    for (int k = 0; k < 3; ++k)
+    {
         for (modelkit::Vec2& p : zeta.shapes[k].positions)
             p.x += 0.25f * static_cast<float>(k - 1);
         for (modelkit::Vec2& p : alpha.shapes[k].positions)
@@ -87,7 +89,8 @@ modelkit::ModelDesc relationModel()
     return m;
 }
 
-class AnalyzerTest : public extest::ModelTest {
+class AnalyzerTest : public extest::ModelTest
+{
 protected:
     void SetUp() override
     {
@@ -114,12 +117,18 @@ TEST_F(AnalyzerTest, FindsWhatMovesEachDrawable)
 
     const std::vector<DrawableParameterInfo> infos = analyzeDrawable(*m_model);
     const std::map<std::string, Ids> expected = {
-        {"Zeta", {"ParamMove"}}, {"Alpha", {"ParamMove"}}, {"Fade", {"ParamFade"}},
-        {"Sorted", {}},          {"Depth", {"ParamDepth"}}, {"Nudge", {"ParamNudge"}},
-        {"Idle", {}},            {"Fixed", {}},
+        {"Zeta", {"ParamMove"}},
+        {"Alpha", {"ParamMove"}},
+        {"Fade", {"ParamFade"}},
+        {"Sorted", {}},
+        {"Depth", {"ParamDepth"}},
+        {"Nudge", {"ParamNudge"}},
+        {"Idle", {}},
+        {"Fixed", {}},
     };
     ASSERT_EQ(infos.size(), 8u);
-    for (std::size_t i = 0; i < infos.size(); ++i) {
+    for (std::size_t i = 0; i < infos.size(); ++i)
+    {
         EXPECT_EQ(infos[i].id, core.drawables.id(i)) << "entries stand at their drawable's index";
         EXPECT_EQ(toIds(infos[i].parameterIds), expected.at(std::string(infos[i].id))) << infos[i].id;
     }
@@ -127,15 +136,18 @@ TEST_F(AnalyzerTest, FindsWhatMovesEachDrawable)
 
 TEST_F(AnalyzerTest, InvertsTheRelationPerParameterInByteOrder)
 {
-    const std::vector<ParameterDrawableInfo> parameters = toParameterDrawableInfo(*m_model, analyzeDrawable(*m_model));
+    const std::vector<ParameterDrawableInfo> parameters =
+        toParameterDrawableInfo(*m_model, analyzeDrawable(*m_model));
     ASSERT_EQ(parameters.size(), 6u);
-    const std::vector<std::string> order = {"ParamMove", "ParamFade", "ParamOrder", "ParamIdle", "ParamDepth", "ParamNudge"};
+    const std::vector<std::string> order = {"ParamMove", "ParamFade",  "ParamOrder",
+                                            "ParamIdle", "ParamDepth", "ParamNudge"};
     for (std::size_t i = 0; i < order.size(); ++i)
         EXPECT_EQ(parameters[i].id, order[i]);
 
     // Zeta comes before Alpha by index, after it by bytes.
-    EXPECT_EQ(std::vector<std::string_view>(parameters[0].drawableIds.begin(), parameters[0].drawableIds.end()),
-              (std::vector<std::string_view>{"Alpha", "Zeta"}));
+    EXPECT_EQ(
+        std::vector<std::string_view>(parameters[0].drawableIds.begin(), parameters[0].drawableIds.end()),
+        (std::vector<std::string_view>{"Alpha", "Zeta"}));
     EXPECT_EQ(toIds(parameters[1].drawableIds), Ids{"Fade"});
     EXPECT_TRUE(parameters[2].drawableIds.empty());
     EXPECT_TRUE(parameters[3].drawableIds.empty());
@@ -155,7 +167,8 @@ TEST_F(AnalyzerTest, LeavesTheCallersPoseAndOutputAsTheyWere)
 
     analyzeDrawable(*m_model);
 
-    EXPECT_EQ(std::vector<float>(core.parameters.values, core.parameters.values + core.parameters.count), values);
+    EXPECT_EQ(std::vector<float>(core.parameters.values, core.parameters.values + core.parameters.count),
+              values);
     EXPECT_EQ(core.drawables.positionsPtr(0)[0].x, zetaBefore.x);
     EXPECT_EQ(core.drawables.opacity(2), fadeBefore);
 }
@@ -193,9 +206,11 @@ TEST_F(AnalyzerTest, RefusesAListEntryWithParametersButNoId)
     EXPECT_THROW(toParameterDrawableInfo(*m_model, list), std::logic_error);
 }
 
-namespace {
+namespace
+{
 
-struct Vec2 {
+struct Vec2
+{
     Vec2(float x, float y) : m_x(x), m_y(y) {}
     float x() const { return m_x; }
     float y() const { return m_y; }
@@ -203,7 +218,8 @@ struct Vec2 {
     float m_y;
 };
 
-struct Vec3 {
+struct Vec3
+{
     Vec3(float x, float y, float z) : m_x(x), m_y(y), m_z(z) {}
     float x() const { return m_x; }
     float y() const { return m_y; }
@@ -218,8 +234,10 @@ struct Vec3 {
 TEST(Barycentric, CornersGetTheirWholeWeightAndBack)
 {
     const std::array<Vec2, 3> corners = {Vec2(1.0f, 1.0f), Vec2(4.0f, 2.0f), Vec2(2.0f, 5.0f)};
-    for (int c = 0; c < 3; ++c) {
-        const Vec3 w = weightOnBarycentricCoordinate<Vec2, Vec3>(corners[0], corners[1], corners[2], corners[c]);
+    for (int c = 0; c < 3; ++c)
+    {
+        const Vec3 w =
+            weightOnBarycentricCoordinate<Vec2, Vec3>(corners[0], corners[1], corners[2], corners[c]);
         EXPECT_FLOAT_EQ(w.x(), c == 0 ? 1.0f : 0.0f) << c;
         EXPECT_FLOAT_EQ(w.y(), c == 1 ? 1.0f : 0.0f) << c;
         EXPECT_NEAR(w.z(), c == 2 ? 1.0f : 0.0f, 1e-6f) << c;
@@ -243,7 +261,8 @@ TEST(Barycentric, WeightsThatDoNotSumToOneHaveNoPosition)
     // A degenerate triangle gives NaN weights, which must not pass as a point either.
     const Vec2 p(0.5f, 0.0f);
     const Vec3 w = weightOnBarycentricCoordinate<Vec2, Vec3>(corners[0], corners[1], Vec2(2.0f, 0.0f), p);
-    const Vec2 none = positionOnBarycentricCoordinate(std::array<Vec2, 3>{corners[0], corners[1], Vec2(2.0f, 0.0f)}, w);
+    const Vec2 none =
+        positionOnBarycentricCoordinate(std::array<Vec2, 3>{corners[0], corners[1], Vec2(2.0f, 0.0f)}, w);
     EXPECT_TRUE(std::isnan(none.x()));
     EXPECT_TRUE(std::isnan(none.y()));
 

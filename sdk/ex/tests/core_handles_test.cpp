@@ -17,7 +17,8 @@ using namespace Vantor::Framework::Ex;
 using Vantor::Framework::VantorFramework;
 using Vantor::Framework::VantorModel;
 
-namespace {
+namespace
+{
 
 const VantorUserColor Amber(1.0f, 0.75f, 0.25f, 1.0f);
 const VantorUserColor Teal(0.0f, 0.5f, 0.5f, 0.5f);
@@ -37,7 +38,8 @@ VantorUserColor asColor(const vtrVector4& c)
 
 // The handle operations and the wrapper's records of one colour kind, so that
 // multiply and screen colours run through the same checks.
-struct ColorKind {
+struct ColorKind
+{
     const char* name;
     void (VantorDrawable::*setDrawable)(const VantorUserColor&) const;
     void (VantorDrawable::*resetDrawable)() const;
@@ -53,8 +55,9 @@ struct ColorKind {
 
 const ColorKind ColorKinds[] = {
     {"multiply", &VantorDrawable::setUserMultiplyColor, &VantorDrawable::resetUserMultiplyColor,
-     &VantorDrawable::userMultiplyColor, &VantorPart::setUserMultiplyColor, &VantorPart::resetUserMultiplyColor,
-     &VantorPart::userMultiplyColor, &VantorModel::GetOverrideFlagForDrawableMultiplyColors,
+     &VantorDrawable::userMultiplyColor, &VantorPart::setUserMultiplyColor,
+     &VantorPart::resetUserMultiplyColor, &VantorPart::userMultiplyColor,
+     &VantorModel::GetOverrideFlagForDrawableMultiplyColors,
      &VantorModel::GetOverrideColorForPartMultiplyColors, &VantorModel::GetMultiplyColor,
      &VantorCoreDrawable::multiplyColor},
     {"screen", &VantorDrawable::setUserScreenColor, &VantorDrawable::resetUserScreenColor,
@@ -64,7 +67,8 @@ const ColorKind ColorKinds[] = {
      &VantorCoreDrawable::screenColor},
 };
 
-class CoreHandlesTest : public extest::ModelTest {
+class CoreHandlesTest : public extest::ModelTest
+{
 protected:
     void SetUp() override
     {
@@ -87,14 +91,16 @@ protected:
 
 TEST_F(CoreHandlesTest, DrawableColoursAreTheWrappersOverrides)
 {
-    for (const ColorKind& kind : ColorKinds) {
+    for (const ColorKind& kind : ColorKinds)
+    {
         const VantorDrawable drawable(m_user.get(), 2);
         const VantorUserColor own = asColor((drawable.*kind.coreColor)());
         expectColor((drawable.*kind.drawableColor)(), own, std::string(kind.name) + " before any override");
 
         (drawable.*kind.setDrawable)(Amber);
         EXPECT_TRUE((model().*kind.drawableOverridden)(2)) << kind.name;
-        expectColor((model().*kind.resolved)(2), Amber, std::string(kind.name) + " as the renderer resolves it");
+        expectColor((model().*kind.resolved)(2), Amber,
+                    std::string(kind.name) + " as the renderer resolves it");
         expectColor((drawable.*kind.drawableColor)(), Amber, kind.name);
         for (vtrInt32 other : {0, 1, 3})
             EXPECT_FALSE((model().*kind.drawableOverridden)(other)) << kind.name << " drawable " << other;
@@ -106,7 +112,8 @@ TEST_F(CoreHandlesTest, DrawableColoursAreTheWrappersOverrides)
         // The reset only hands the colour back: the user's colour is still stored.
         model().SetOverrideFlagForModelMultiplyColors(true);
         model().SetOverrideFlagForModelScreenColors(true);
-        expectColor((drawable.*kind.drawableColor)(), Amber, std::string(kind.name) + " kept after the reset");
+        expectColor((drawable.*kind.drawableColor)(), Amber,
+                    std::string(kind.name) + " kept after the reset");
         model().SetOverrideFlagForModelMultiplyColors(false);
         model().SetOverrideFlagForModelScreenColors(false);
     }
@@ -114,7 +121,8 @@ TEST_F(CoreHandlesTest, DrawableColoursAreTheWrappersOverrides)
 
 TEST_F(CoreHandlesTest, PartColoursReachThePartsOwnDrawables)
 {
-    for (const ColorKind& kind : ColorKinds) {
+    for (const ColorKind& kind : ColorKinds)
+    {
         const VantorPart body(m_user.get(), 1);
         EXPECT_EQ(body.vantorIndex(), 1);
         const VantorDrawable inBody(m_user.get(), 3);
@@ -134,7 +142,8 @@ TEST_F(CoreHandlesTest, PartColoursReachThePartsOwnDrawables)
 
         // A second colour while the part overrides goes straight through too.
         (body.*kind.setPart)(Amber);
-        expectColor((inBody.*kind.drawableColor)(), Amber, std::string(kind.name) + " changed while overriding");
+        expectColor((inBody.*kind.drawableColor)(), Amber,
+                    std::string(kind.name) + " changed while overriding");
 
         (body.*kind.resetPart)();
         EXPECT_FALSE((model().*kind.partOverridden)(1)) << kind.name;
@@ -150,7 +159,7 @@ TEST_F(CoreHandlesTest, IdHandlesAreTheInternedIdsAndAnOffscreenIsItsOwnersId)
     const VantorDrawable d3(m_user.get(), 3);
     EXPECT_EQ(d3.vantorIdHandle(), ids->GetId("D3"));
     EXPECT_EQ(d3.vantorIdHandle(), model().GetDrawableId(3));
-    EXPECT_EQ(d3.id(), "D3");  // the core handle's reads come along
+    EXPECT_EQ(d3.id(), "D3"); // the core handle's reads come along
 
     const VantorOffscreen offscreen(m_user.get(), 0);
     EXPECT_EQ(offscreen.ownerIndex(), 1);
@@ -161,13 +170,15 @@ TEST_F(CoreHandlesTest, IdHandlesAreTheInternedIdsAndAnOffscreenIsItsOwnersId)
 
 TEST_F(CoreHandlesTest, DrawableUserDataIsTheFirstArtMeshRecordForItsId)
 {
-    const auto userDataOf = [this](std::uint64_t index) { return VantorDrawable(m_user.get(), index).userData(); };
+    const auto userDataOf = [this](std::uint64_t index)
+    { return VantorDrawable(m_user.get(), index).userData(); };
 
     // No user data at all.
     for (std::uint64_t i = 0; i < 4; ++i)
         EXPECT_EQ(userDataOf(i), std::nullopt) << i;
 
-    const std::string records = extest::sdkJson(R"({"Version": 3, "Meta": {"UserDataCount": 5, "TotalUserDataSize": 30},
+    const std::string records =
+        extest::sdkJson(R"({"Version": 3, "Meta": {"UserDataCount": 5, "TotalUserDataSize": 30},
       "UserData": [{"Target": "ArtMesh", "Id": "D1", "Value": "first"},
                    {"Target": "Part", "Id": "D2", "Value": "not a mesh"},
                    {"Target": "ArtMesh", "Id": "D1", "Value": "second"},
@@ -175,14 +186,15 @@ TEST_F(CoreHandlesTest, DrawableUserDataIsTheFirstArtMeshRecordForItsId)
                    {"Target": "ArtMesh", "Id": "D3", "Value": ""}]})");
     ASSERT_FALSE(m_user->installUserData(records, "m.userdata3.json").has_value());
 
-    const struct {
+    const struct
+    {
         std::uint64_t drawable;
         std::optional<std::string_view> text;
     } cases[] = {
-        {0, std::nullopt},     // no record
-        {1, "first"},          // the first of two wins
-        {2, std::nullopt},     // its only record is not an art mesh's
-        {3, std::string_view("")},  // an empty text is still a text
+        {0, std::nullopt},         // no record
+        {1, "first"},              // the first of two wins
+        {2, std::nullopt},         // its only record is not an art mesh's
+        {3, std::string_view("")}, // an empty text is still a text
     };
     for (const auto& c : cases)
         EXPECT_EQ(userDataOf(c.drawable), c.text) << "drawable " << c.drawable;
@@ -193,13 +205,16 @@ TEST_F(CoreHandlesTest, DrawableUserDataIsTheFirstArtMeshRecordForItsId)
     EXPECT_EQ(userDataOf(1)->data(), meshes[0]->value.GetRawString());
 
     // User data without a record for any drawable.
-    const std::string noRecords = extest::sdkJson(R"({"Version": 3, "Meta": {"UserDataCount": 0}, "UserData": []})");
+    const std::string noRecords =
+        extest::sdkJson(R"({"Version": 3, "Meta": {"UserDataCount": 0}, "UserData": []})");
     ASSERT_FALSE(m_user->installUserData(noRecords, "u").has_value());
     ASSERT_TRUE(m_user->userData.has_value());
     EXPECT_EQ(userDataOf(1), std::nullopt);
 }
 
-class CoreHandlesDeathTest : public CoreHandlesTest {};
+class CoreHandlesDeathTest : public CoreHandlesTest
+{
+};
 
 TEST_F(CoreHandlesDeathTest, BrokenPreconditionsStopTheProgram)
 {
@@ -219,7 +234,8 @@ TEST_F(CoreHandlesDeathTest, BrokenPreconditionsStopTheProgram)
 
     empty.core = std::make_unique<VantorCoreEx>();
     empty.core->drawables.count = 1;
-    EXPECT_DEATH(VantorDrawable(&empty, 0).setUserMultiplyColor(Amber), "vantor_user_model.*userModel->model");
+    EXPECT_DEATH(VantorDrawable(&empty, 0).setUserMultiplyColor(Amber),
+                 "vantor_user_model.*userModel->model");
 
     // Counts beyond the wrapper's 32-bit indices: only the constructor's own
     // check stands between such an index and the wrapper.

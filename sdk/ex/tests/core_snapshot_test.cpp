@@ -11,7 +11,8 @@
 
 using namespace Vantor::Framework::Ex;
 
-namespace {
+namespace
+{
 
 // Parameters 0 ParamAngleX [-30, 30] (moves Left along x), 1 ParamWide [-10, 10] at 3 with
 // two keys; parts 0 PartRoot, 1 PartChild in PartRoot; drawables 0 Left (texture 1, keyed on
@@ -36,7 +37,8 @@ modelkit::ModelDesc snapshotModel()
     left.keyedOn = {"ParamAngleX"};
     const modelkit::DrawableKeyShape base = left.shapes[0];
     left.shapes.clear();
-    for (const float dx : {-0.5f, 0.0f, 0.5f}) {
+    for (const float dx : {-0.5f, 0.0f, 0.5f})
+    {
         modelkit::DrawableKeyShape shape = base;
         for (modelkit::Vec2& p : shape.positions)
             p.x += dx;
@@ -54,7 +56,8 @@ modelkit::ModelDesc snapshotModel()
 // Views over arrays of our own, for states a written model cannot take.
 using Shapes = std::vector<std::vector<vtrVector2>>;
 
-struct HandmadeDrawables {
+struct HandmadeDrawables
+{
     std::vector<std::int32_t> vertexCounts;
     std::vector<std::vector<vtrVector2>> points;
     std::vector<const vtrVector2*> pointers;
@@ -65,7 +68,8 @@ struct HandmadeDrawables {
 
     explicit HandmadeDrawables(Shapes shapes) : points(std::move(shapes))
     {
-        for (const auto& shape : points) {
+        for (const auto& shape : points)
+        {
             vertexCounts.push_back(static_cast<std::int32_t>(shape.size()));
             pointers.push_back(shape.data());
         }
@@ -82,7 +86,8 @@ struct HandmadeDrawables {
     HandmadeDrawables(const HandmadeDrawables&) = delete;
 };
 
-class CoreSnapshotTest : public extest::ModelTest {
+class CoreSnapshotTest : public extest::ModelTest
+{
 protected:
     void SetUp() override
     {
@@ -165,12 +170,14 @@ TEST_F(CoreSnapshotTest, ReadsFollowTheLatestUpdate)
 
 TEST_F(CoreSnapshotTest, ParameterWritesAreClampedIntoTheRange)
 {
-    struct Case {
+    struct Case
+    {
         float written;
         float stored;
     };
     for (const Case c : {Case{45.0f, 10.0f}, Case{-45.0f, -10.0f}, Case{2.5f, 2.5f},
-                         Case{std::numeric_limits<float>::infinity(), 10.0f}}) {
+                         Case{std::numeric_limits<float>::infinity(), 10.0f}})
+    {
         // Infinity is not finite: refused, so the previous value (2.5) must stay.
         const bool finite = std::isfinite(c.written);
         EXPECT_EQ(m_core.parameters.setValue(1, c.written), finite) << c.written;
@@ -258,7 +265,8 @@ TEST(CoreSnapshotViews, SimpleNormalizedValuesSpanTheRange)
 
 TEST(CoreSnapshotViews, BlendTypesDecodeTheWordOrFallBackToTheFlags)
 {
-    struct Case {
+    struct Case
+    {
         std::uint8_t flags;
         bool withArray;
         std::int32_t word;
@@ -271,13 +279,14 @@ TEST(CoreSnapshotViews, BlendTypesDecodeTheWordOrFallBackToTheFlags)
         {vtrBlendAdditive, false, 0, 1, 0, 0},
         {vtrBlendMultiplicative, false, 0, 2, 0, 0},
         {vtrBlendAdditive | vtrBlendMultiplicative, false, 0, 1, 0, 0}, // additive wins
-        {vtrBlendAdditive, true, 0, 0, 0, 0},                          // the word decides
+        {vtrBlendAdditive, true, 0, 0, 0, 0},                           // the word decides
         {0, true, 17 | (4 << 8), 17, 4, 17},
         {0, true, 18, 100, 0, 100},
         {0, true, 3 | (5 << 8), 3, 100, 3},
         {0, true, static_cast<std::int32_t>(0x7F000203), 3, 2, 3}, // bits above 15 unused
     };
-    for (const Case& c : cases) {
+    for (const Case& c : cases)
+    {
         HandmadeDrawables drawables(Shapes(1));
         drawables.constantFlags[0] = c.flags;
         drawables.blendModes[0] = c.word;
@@ -299,7 +308,8 @@ TEST(CoreSnapshotViews, FlagBitsDecodeOneByOne)
 {
     HandmadeDrawables drawables(Shapes(2));
     drawables.constantFlags = {vtrIsDoubleSided | vtrIsInvertedMask, vtrBlendMultiplicative};
-    drawables.dynamicFlags = {vtrIsVisible | vtrOpacityDidChange, vtrVisibilityDidChange | vtrBlendColorDidChange};
+    drawables.dynamicFlags = {vtrIsVisible | vtrOpacityDidChange,
+                              vtrVisibilityDidChange | vtrBlendColorDidChange};
     const VantorCoreEx::Drawables& view = drawables.view;
 
     EXPECT_FALSE(view.isCulling(0));

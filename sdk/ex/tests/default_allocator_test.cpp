@@ -5,12 +5,14 @@
 
 #include "vantor_default_allocator.hpp"
 
-namespace {
+namespace
+{
 
 using Vantor::Framework::Ex::DefaultAllocator;
 
 // Remembers the blocks its heap hands out, so the test sees which one each aligned block came from.
-class WatchedAllocator : public DefaultAllocator {
+class WatchedAllocator : public DefaultAllocator
+{
 public:
     void* Allocate(const vtrSizeInt size) override
     {
@@ -30,7 +32,8 @@ public:
 
 TEST(DefaultAllocator, AlignedBlocksComeFromOneHeapBlockAndGoBackToIt)
 {
-    for (const vtrUint32 alignment : {1u, 8u, 16u, 64u, 4096u}) {
+    for (const vtrUint32 alignment : {1u, 8u, 16u, 64u, 4096u})
+    {
         WatchedAllocator allocator;
         void* aligned = allocator.AllocateAligned(100, alignment);
         ASSERT_NE(aligned, nullptr);

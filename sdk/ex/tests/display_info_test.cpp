@@ -9,7 +9,8 @@
 
 using namespace Vantor::Framework::Ex;
 
-namespace {
+namespace
+{
 
 // The JSON reader allocates through the framework: a started framework without a model.
 using DisplayInfoTest = extest::ModelTest;
@@ -31,7 +32,7 @@ TEST_F(DisplayInfoTest, CopiesEveryListInFileOrder)
 {
     const DisplayInfo info(Vdi);
     ASSERT_EQ(info.parameters.size(), 4u);
-    EXPECT_EQ(info.parameters[0].name, "角度 X");  // UTF-8 bytes as written
+    EXPECT_EQ(info.parameters[0].name, "角度 X"); // UTF-8 bytes as written
     EXPECT_EQ(info.parameters[1].groupId, "GroupFace");
     ASSERT_EQ(info.parameterGroups.size(), 1u);
     EXPECT_EQ(info.parameterGroups[0].name, "Face");
@@ -96,11 +97,15 @@ TEST_F(DisplayInfoTest, AnEmptyObjectHasNoRecords)
 
 TEST_F(DisplayInfoTest, BytesThatDoNotParseThrow)
 {
-    for (const char* text : {"", "{", "{\"Parameters\": [", "]"}) {
-        try {
+    for (const char* text : {"", "{", "{\"Parameters\": [", "]"})
+    {
+        try
+        {
             const DisplayInfo info(text);
             ADD_FAILURE() << "no exception for: " << text;
-        } catch (const std::runtime_error& error) {
+        }
+        catch (const std::runtime_error& error)
+        {
             EXPECT_STREQ(error.what(), "Failed to parse json! (VantorVdiJson)") << text;
         }
     }

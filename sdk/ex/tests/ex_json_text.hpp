@@ -10,7 +10,8 @@
 #include <regex>
 #include <string>
 
-namespace extest {
+namespace extest
+{
 
 inline std::string sdkJson(const std::string& text)
 {

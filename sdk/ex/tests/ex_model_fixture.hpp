@@ -21,9 +21,11 @@
 #include "Model/VantorModel.hpp"
 #include "VantorFramework.hpp"
 
-namespace extest {
+namespace extest
+{
 
-class TrackingAllocator : public Vantor::Framework::IVantorAllocator {
+class TrackingAllocator : public Vantor::Framework::IVantorAllocator
+{
 public:
     void* Allocate(const vtrSizeInt size) override { return remember(std::malloc(size == 0 ? 1 : size)); }
     void Deallocate(void* memory) override { forget(memory); }
@@ -96,7 +98,8 @@ inline void flatDrawOrder(modelkit::ModelDesc& desc)
     desc.drawOrderGroups = {root};
 }
 
-class ModelTest : public ::testing::Test {
+class ModelTest : public ::testing::Test
+{
 protected:
     using VantorFramework = Vantor::Framework::VantorFramework;
     using VantorMoc = Vantor::Framework::VantorMoc;
@@ -113,7 +116,8 @@ protected:
 
     void TearDown() override
     {
-        for (auto& [moc, model] : m_loaded) {
+        for (auto& [moc, model] : m_loaded)
+        {
             moc->DeleteModel(model);
             VantorMoc::Delete(moc);
         }
@@ -136,7 +140,8 @@ protected:
             return nullptr;
         VantorModel* model = moc->CreateModel();
         EXPECT_NE(model, nullptr) << joinedLog();
-        if (model == nullptr) {
+        if (model == nullptr)
+        {
             VantorMoc::Delete(moc);
             return nullptr;
         }

@@ -15,14 +15,17 @@ using Vantor::Framework::Ex::ImageLoadError;
 using Vantor::Framework::Ex::ModelLoadError;
 using Vantor::Framework::Ex::UnknownLoadError;
 
-namespace {
-
-template <typename Call>
-std::string thrownMessage(Call&& call)
+namespace
 {
-    try {
+
+template <typename Call> std::string thrownMessage(Call&& call)
+{
+    try
+    {
         call();
-    } catch (const std::runtime_error& e) {
+    }
+    catch (const std::runtime_error& e)
+    {
         return e.what();
     }
     return "(nothing thrown)";

@@ -10,7 +10,8 @@
 
 using namespace Vantor::Framework::Ex;
 
-namespace {
+namespace
+{
 
 using ModelSettingTest = extest::ModelTest;
 
@@ -94,7 +95,8 @@ TEST_F(ModelSettingTest, OnlyMocAndTextureLeaveEveryOptionalAbsent)
     ModelSetting setting;
     ASSERT_EQ(loadInto(setting, R"({"FileReferences": {"Moc": "a.moc3", "Textures": ["a.png"]}})"),
               ModelSetting::LoadStatus::Success);
-    EXPECT_FALSE(setting.physics || setting.pose || setting.displayInfo || setting.userData || setting.motionSync);
+    EXPECT_FALSE(setting.physics || setting.pose || setting.displayInfo || setting.userData ||
+                 setting.motionSync);
     EXPECT_TRUE(setting.motions.empty());
     EXPECT_TRUE(setting.expressions.empty());
     EXPECT_TRUE(setting.hitAreas.empty());
@@ -103,7 +105,8 @@ TEST_F(ModelSettingTest, OnlyMocAndTextureLeaveEveryOptionalAbsent)
 
 TEST_F(ModelSettingTest, StatusOfEachRefusal)
 {
-    const struct {
+    const struct
+    {
         std::string text;
         ModelSetting::LoadStatus status;
         const char* name;
@@ -112,11 +115,13 @@ TEST_F(ModelSettingTest, StatusOfEachRefusal)
         {"]", ModelSetting::LoadStatus::InvalidJson, "InvalidJson"},
         {R"({"FileReferences": {"Moc": "", "Textures": ["a.png"]}})", ModelSetting::LoadStatus::EmptyMocPath,
          "EmptyMocPath"},
-        {R"({"FileReferences": {"Textures": ["a.png"]}})", ModelSetting::LoadStatus::EmptyMocPath, "EmptyMocPath"},
-        {R"({"FileReferences": {"Moc": "a.moc3", "Textures": []}})", ModelSetting::LoadStatus::EmptyTexturePath,
-         "EmptyTexturePath"},
+        {R"({"FileReferences": {"Textures": ["a.png"]}})", ModelSetting::LoadStatus::EmptyMocPath,
+         "EmptyMocPath"},
+        {R"({"FileReferences": {"Moc": "a.moc3", "Textures": []}})",
+         ModelSetting::LoadStatus::EmptyTexturePath, "EmptyTexturePath"},
     };
-    for (const auto& c : cases) {
+    for (const auto& c : cases)
+    {
         ModelSetting setting;
         EXPECT_EQ(loadInto(setting, c.text), c.status) << c.text;
         EXPECT_EQ(toString(c.status), c.name);
@@ -139,8 +144,11 @@ TEST_F(ModelSettingTest, StatusOfEachRefusal)
 TEST_F(ModelSettingTest, AMotionSyncNamedNullValueIsNotNamed)
 {
     ModelSetting setting;
-    ASSERT_EQ(loadInto(setting, R"({"FileReferences": {"Moc": "a.moc3", "Textures": ["a.png"], "MotionSync": "NullValue"}})"),
-              ModelSetting::LoadStatus::Success);
+    ASSERT_EQ(
+        loadInto(
+            setting,
+            R"({"FileReferences": {"Moc": "a.moc3", "Textures": ["a.png"], "MotionSync": "NullValue"}})"),
+        ModelSetting::LoadStatus::Success);
     EXPECT_FALSE(setting.motionSync.has_value());
 }
 
@@ -166,17 +174,18 @@ TEST_F(ModelSettingTest, AllFilesInTheirFixedOrder)
 {
     const VantorModelSettingJsonEx json(FullModel);
     EXPECT_FALSE(json.isError());
-    EXPECT_EQ(json.allFiles(), (std::vector<std::string>{
-                                   "aster.moc3", "tex/00.png", "tex/01.png", "aster.physics3.json",
-                                   "aster.pose3.json", "aster.vdi3.json", "aster.userdata3.json",
-                                   "aster.motionsync3.json", "exp/smile.exp3.json", "exp/angry.exp3.json",
-                                   "mtn/idle0.motion3.json", "snd/idle0.wav", "mtn/idle1.motion3.json",
-                                   "mtn/tap.motion3.json"}));
+    EXPECT_EQ(json.allFiles(),
+              (std::vector<std::string>{"aster.moc3", "tex/00.png", "tex/01.png", "aster.physics3.json",
+                                        "aster.pose3.json", "aster.vdi3.json", "aster.userdata3.json",
+                                        "aster.motionsync3.json", "exp/smile.exp3.json",
+                                        "exp/angry.exp3.json", "mtn/idle0.motion3.json", "snd/idle0.wav",
+                                        "mtn/idle1.motion3.json", "mtn/tap.motion3.json"}));
 }
 
 TEST_F(ModelSettingTest, BrokenFilesAreErrorsWithEmptyLists)
 {
-    for (const char* text : {"", "{\"FileReferences\": ", "]"}) {
+    for (const char* text : {"", "{\"FileReferences\": ", "]"})
+    {
         const VantorModelSettingJsonEx json(text);
         EXPECT_TRUE(json.isError()) << text;
         EXPECT_EQ(json.allFiles(), std::vector<std::string>{""}) << text;

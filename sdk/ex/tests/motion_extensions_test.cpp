@@ -23,14 +23,16 @@ using Vantor::Framework::VantorMotionCurveTarget;
 using Vantor::Framework::VantorPose;
 using BlendType = VantorExpressionMotion::ExpressionBlendType;
 
-namespace {
+namespace
+{
 
 modelkit::ModelDesc abModel()
 {
     modelkit::ModelDesc m;
     for (const char* id : {"ParamA", "ParamB", "Arm0", "Arm1"})
         m.parameters.push_back(extest::parameter(id, -10.0f, 10.0f, 0.0f, {-10.0f, 10.0f}));
-    for (const char* id : {"PartRoot", "Arm0", "Arm1"}) {
+    for (const char* id : {"PartRoot", "Arm0", "Arm1"})
+    {
         modelkit::Part part;
         part.id = id;
         m.parts.push_back(part);
@@ -66,7 +68,7 @@ TEST_F(MotionExtensionTest, MotionEventsReachTheCallableInOrder)
     MotionManagerEx manager;
     std::vector<std::string> events;
     manager.data()->StartMotionPriority(motion.data(), false, 2);
-    manager.data()->UpdateMotion(model, 0.4f);  // no callable yet: the event is dropped
+    manager.data()->UpdateMotion(model, 0.4f); // no callable yet: the event is dropped
     EXPECT_TRUE(events.empty());
 
     manager.data()->StartMotionPriority(motion.data(), false, 2);
@@ -76,7 +78,8 @@ TEST_F(MotionExtensionTest, MotionEventsReachTheCallableInOrder)
     EXPECT_EQ(events, (std::vector<std::string>{"wave", "blink \"twice\"", ""}));
 }
 
-const std::string SmileFile = extest::sdkJson(R"({"Type": "Expression", "FadeInTime": 0.5, "FadeOutTime": 0.5, "Parameters": [
+const std::string SmileFile =
+    extest::sdkJson(R"({"Type": "Expression", "FadeInTime": 0.5, "FadeOutTime": 0.5, "Parameters": [
   {"Id": "ParamA", "Value": 3, "Blend": "Add"},
   {"Id": "ParamB", "Value": 2, "Blend": "Multiply"}]})");
 
@@ -106,7 +109,8 @@ TEST_F(MotionExtensionTest, ExpressionIsEditedByIndexAndById)
     EXPECT_FALSE(e.Contains("parama"));
 
     // Bytes that are not JSON give an expression without parameters, never null.
-    VantorPointer<VantorExpressionMotionEx, AVantorMotion> broken(VantorExpressionMotionEx::Create(bytes("{"), 1));
+    VantorPointer<VantorExpressionMotionEx, AVantorMotion> broken(
+        VantorExpressionMotionEx::Create(bytes("{"), 1));
     ASSERT_NE(broken.data(), nullptr);
     EXPECT_EQ(broken->GetParameterCount(), 0);
 }
@@ -125,9 +129,12 @@ TEST_F(MotionExtensionTest, AppendAndRemoveKeepTheOrderAndRefuseMisuse)
 
     EXPECT_THROW(
         {
-            try {
+            try
+            {
                 e.AppendParameter("ParamA", 1.0f, BlendType::Add);
-            } catch (const std::runtime_error& error) {
+            }
+            catch (const std::runtime_error& error)
+            {
                 EXPECT_STREQ(error.what(), "Failed to add expression parameter!!");
                 throw;
             }
@@ -143,9 +150,12 @@ TEST_F(MotionExtensionTest, AppendAndRemoveKeepTheOrderAndRefuseMisuse)
     EXPECT_EQ(e.GetParameterCount(), 1);
     EXPECT_THROW(
         {
-            try {
+            try
+            {
                 e.RemoveParameter("ParamC");
-            } catch (const std::runtime_error& error) {
+            }
+            catch (const std::runtime_error& error)
+            {
                 EXPECT_STREQ(error.what(), "Failed to remove expression parameter!!");
                 throw;
             }
@@ -169,14 +179,15 @@ TEST_F(MotionExtensionTest, DefaultExpressionFadesAnExpressionOut)
     MotionManagerEx& queue = smile->motionManager();
 
     // Each frame starts from the same values, as the model's update does.
-    const auto frame = [&](float seconds) {
+    const auto frame = [&](float seconds)
+    {
         model->SetParameterValue(0, 1.0f);
         queue.data()->UpdateMotion(model, seconds);
         return model->GetParameterValue(0);
     };
     queue.data()->StartMotionPriority(smile.data(), false, 3);
     frame(0.0f);
-    EXPECT_FLOAT_EQ(frame(1.0f), 4.0f);  // fully faded in: 1 + 3
+    EXPECT_FLOAT_EQ(frame(1.0f), 4.0f); // fully faded in: 1 + 3
 
     queue.data()->StartMotionPriority(fallback.data(), false, 3);
     frame(0.0f);
@@ -192,12 +203,15 @@ TEST_F(MotionExtensionTest, DefaultExpressionFadesAnExpressionOut)
 
 TEST_F(MotionExtensionTest, PoseStepsInMilliseconds)
 {
-    const std::string file = extest::sdkJson(R"({"FadeInTime": 0.5, "Groups": [[{"Id": "Arm0"}, {"Id": "Arm1"}]]})");
-    const struct {
+    const std::string file =
+        extest::sdkJson(R"({"FadeInTime": 0.5, "Groups": [[{"Id": "Arm0"}, {"Id": "Arm1"}]]})");
+    const struct
+    {
         std::int64_t milliseconds;
         float seconds;
     } cases[] = {{16, 0.016f}, {250, 0.25f}, {-40, 0.0f}, {0, 0.0f}};
-    for (const auto& c : cases) {
+    for (const auto& c : cases)
+    {
         VantorModel* model = load(abModel());
         VantorModel* reference = load(abModel());
         ASSERT_TRUE(model && reference);
@@ -207,7 +221,8 @@ TEST_F(MotionExtensionTest, PoseStepsInMilliseconds)
 
         pose.reset(model);
         sdk->Reset(reference);
-        for (VantorModel* m : {model, reference}) {
+        for (VantorModel* m : {model, reference})
+        {
             m->SetParameterValue(2, 0.0f);
             m->SetParameterValue(3, 1.0f);
         }
@@ -223,7 +238,8 @@ TEST_F(MotionExtensionTest, PoseWithoutAPoseDoesNothing)
 {
     VantorModel* model = load(abModel());
     ASSERT_NE(model, nullptr);
-    for (const char* text : {"", "{\"Groups\": [", "]"}) {
+    for (const char* text : {"", "{\"Groups\": [", "]"})
+    {
         PoseEx pose(text);
         EXPECT_EQ(pose.data(), nullptr) << text;
         model->SetPartOpacity(1, 0.3f);

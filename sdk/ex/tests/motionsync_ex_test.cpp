@@ -20,7 +20,8 @@ using Vantor::Framework::Ex::MotionSyncEx;
 using Vantor::Framework::MotionSync::VantorMotionSyncEngineController;
 using Vantor::Framework::MotionSync::VantorMotionSyncProcessorCri;
 
-namespace {
+namespace
+{
 
 std::string executableFolder()
 {
@@ -36,7 +37,8 @@ std::string settings()
     const char* ids[] = {"A", "I", "U", "E", "O", "Silence"};
     const float open[] = {1.0f, 0.3f, 0.3f, 0.6f, 0.7f, 0.0f};
     std::ostringstream j;
-    j << "{\n\"Version\": 1,\n\"Meta\": {\n\"SettingCount\": 1,\n\"Dictionary\": [\n{\n\"Id\": \"m\",\n\"Name\": \"m\"\n}\n]\n},\n"
+    j << "{\n\"Version\": 1,\n\"Meta\": {\n\"SettingCount\": 1,\n\"Dictionary\": [\n{\n\"Id\": "
+         "\"m\",\n\"Name\": \"m\"\n}\n]\n},\n"
          "\"Settings\": [\n{\n\"Id\": \"m\",\n\"AnalysisType\": \"CRI\",\n\"UseCase\": \"Mouth\",\n"
          "\"VantorParameters\": [\n{\n\"Id\": \"ParamMouthOpenY\",\n\"Damper\": 0.0,\n\"Smooth\": 10\n}\n],\n"
          "\"AudioParameters\": [\n";
@@ -46,7 +48,8 @@ std::string settings()
     for (int a = 0; a < 6; ++a)
         j << (a ? ",\n" : "") << "{\n\"Type\": \"Shape\",\n\"Id\": \"" << ids[a]
           << "\",\n\"Targets\": [\n{\n\"Id\": \"ParamMouthOpenY\",\n\"Value\": " << open[a] << "\n}\n]\n}";
-    j << "\n],\n\"PostProcessing\": {\n\"BlendRatio\": 0.0,\n\"Smoothing\": 2,\n\"SampleRate\": 60\n}\n}\n]\n}\n";
+    j << "\n],\n\"PostProcessing\": {\n\"BlendRatio\": 0.0,\n\"Smoothing\": 2,\n\"SampleRate\": "
+         "60\n}\n}\n]\n}\n";
     return j.str();
 }
 
@@ -55,11 +58,13 @@ std::vector<float> voice(std::size_t count, int rate, std::size_t start = 0)
 {
     const double pi = 3.14159265358979;
     std::vector<float> samples(count);
-    for (std::size_t n = 0; n < count; ++n) {
+    for (std::size_t n = 0; n < count; ++n)
+    {
         const double t = static_cast<double>(n + start) / rate;
         double v = 0.0;
         double sum = 0.0;
-        for (int h = 1; h * 140.0 < 4000.0; ++h) {
+        for (int h = 1; h * 140.0 < 4000.0; ++h)
+        {
             const double f = h * 140.0;
             const double g = 1.0 / (1.0 + std::pow((f - 800.0) / 120.0, 2.0)) +
                              0.7 / (1.0 + std::pow((f - 1250.0) / 150.0, 2.0));
@@ -78,7 +83,8 @@ std::vector<std::byte> bytesOf(const std::vector<float>& samples)
     return bytes;
 }
 
-class MotionSyncExTest : public extest::ModelTest {
+class MotionSyncExTest : public extest::ModelTest
+{
 protected:
     void SetUp() override
     {
@@ -129,7 +135,7 @@ TEST_F(MotionSyncExTest, StartsWithFourSecondsOfBufferAtFortyEightKilohertz)
     EXPECT_EQ(sync.sampleRate(), 48000);
 
     sync.setSoundBuffer(bytesOf(std::vector<float>(200000, 0.125f)));
-    EXPECT_EQ(sync.soundBuffer().GetSize(), 192000u);  // the oldest 8000 dropped
+    EXPECT_EQ(sync.soundBuffer().GetSize(), 192000u); // the oldest 8000 dropped
     sync.clearSoundBuffer();
     EXPECT_EQ(sync.soundBuffer().GetSize(), 0u);
     sync.clearSoundBuffer();
@@ -140,12 +146,12 @@ TEST_F(MotionSyncExTest, SamplesAreWholeFloatsTimesTheScale)
 {
     MotionSyncEx& sync = make();
     std::vector<std::byte> ten = bytesOf({0.25f, -0.5f, 1.0f});
-    ten.resize(10);  // two samples and two stray bytes
+    ten.resize(10); // two samples and two stray bytes
     sync.setScale(2.0f);
     sync.setSoundBuffer(ten);
-    sync.setScale(4.0f);  // later samples only
+    sync.setScale(4.0f); // later samples only
     sync.setSoundBuffer(bytesOf({0.25f}));
-    sync.setSoundBuffer(std::vector<std::byte>(3));  // less than a sample
+    sync.setSoundBuffer(std::vector<std::byte>(3)); // less than a sample
     ASSERT_EQ(sync.soundBuffer().GetSize(), 3u);
 
     auto& buffer = const_cast<MotionSync::VantorMotionSyncAudioBuffer<float>&>(sync.soundBuffer());
@@ -170,7 +176,7 @@ TEST_F(MotionSyncExTest, ANewAudioRateReachesTheEngineAndTheBuffer)
 {
     MotionSyncEx& sync = make();
     sync.setSoundBuffer(bytesOf(voice(1000, 48000)));
-    sync.setSampleRate(48000);  // unchanged: nothing happens
+    sync.setSampleRate(48000); // unchanged: nothing happens
     EXPECT_EQ(sync.soundBuffer().GetSize(), 1000u);
     EXPECT_EQ(engineRate(), 48000);
 
@@ -192,13 +198,15 @@ TEST_F(MotionSyncExTest, ANewAudioRateReachesTheEngineAndTheBuffer)
     EXPECT_EQ(sync.sampleRate(), 44100);
     EXPECT_EQ(engineRate(), 44100);
     ASSERT_EQ(extest::logLines().size(), 2u);
-    EXPECT_EQ(extest::logLines()[0], "[VTR][W]Ignored the motion-sync audio rate 8000 Hz: it must be 16000 to 128000 Hz.\n");
+    EXPECT_EQ(extest::logLines()[0],
+              "[VTR][W]Ignored the motion-sync audio rate 8000 Hz: it must be 16000 to 128000 Hz.\n");
 
     // A frame's worth of voice at a time at the new rate: one analysis per 60th of a
     // second, not one per update, and the mouth opens.
     const std::vector<float> speech = voice(44100, 44100);
     int opened = 0;
-    for (int frame = 0; frame < 30 && opened == 0; ++frame) {
+    for (int frame = 0; frame < 30 && opened == 0; ++frame)
+    {
         const std::vector<float> block(speech.begin() + frame * 1470, speech.begin() + (frame + 1) * 1470);
         sync.setSoundBuffer(bytesOf(block));
         sync.update(m_model, std::chrono::milliseconds(33));
@@ -207,7 +215,8 @@ TEST_F(MotionSyncExTest, ANewAudioRateReachesTheEngineAndTheBuffer)
     }
     EXPECT_GT(opened, 0);
     EXPECT_LE(opened, 10);
-    for (int frame = 0; frame < 30; ++frame) {
+    for (int frame = 0; frame < 30; ++frame)
+    {
         sync.setSoundBuffer(bytesOf(std::vector<float>(1470, 0.0f)));
         sync.update(m_model, std::chrono::milliseconds(33));
     }
@@ -219,7 +228,7 @@ TEST_F(MotionSyncExTest, UnusableSettingsLeaveEveryCallSafe)
     MotionSyncEx& broken = make("{ not json");
     EXPECT_EQ(broken.motionSync(), nullptr);
     broken.setSoundBuffer(bytesOf({0.5f, 0.5f}));
-    EXPECT_EQ(broken.soundBuffer().GetSize(), 0u);  // no buffer without a motion sync
+    EXPECT_EQ(broken.soundBuffer().GetSize(), 0u); // no buffer without a motion sync
     broken.setSampleRate(44100);
     EXPECT_EQ(broken.sampleRate(), 44100);
     broken.clearSoundBuffer();

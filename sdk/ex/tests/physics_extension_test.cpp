@@ -18,7 +18,8 @@ using Vantor::Framework::VantorFramework;
 using Vantor::Framework::VantorModel;
 using Vantor::Framework::VantorPhysics;
 
-namespace {
+namespace
+{
 
 modelkit::ModelDesc hairModel()
 {
@@ -40,15 +41,17 @@ std::string physicsFile(const std::vector<std::string>& outputs, float fps = -1.
                         std::optional<long long> settingClaim = std::nullopt)
 {
     std::string out;
-    for (const std::string& id : outputs) {
+    for (const std::string& id : outputs)
+    {
         if (!out.empty())
             out += ",";
         out += R"({"Destination": {"Target": "Parameter", "Id": ")" + id +
                R"("}, "VertexIndex": 1, "Scale": 1, "Weight": 100, "Type": "Angle", "Reflect": false})";
     }
-    std::string meta = R"("PhysicsSettingCount": )" + std::to_string(settingClaim.value_or(1)) +
-                       R"(, "TotalInputCount": 1, "TotalOutputCount": )" + std::to_string(outputs.size()) +
-                       R"(, "VertexCount": 2, "EffectiveForces": {"Gravity": {"X": 0, "Y": -1}, "Wind": {"X": 0, "Y": 0}})";
+    std::string meta =
+        R"("PhysicsSettingCount": )" + std::to_string(settingClaim.value_or(1)) +
+        R"(, "TotalInputCount": 1, "TotalOutputCount": )" + std::to_string(outputs.size()) +
+        R"(, "VertexCount": 2, "EffectiveForces": {"Gravity": {"X": 0, "Y": -1}, "Wind": {"X": 0, "Y": 0}})";
     if (fps >= 0.0f)
         meta += R"(, "Fps": )" + std::to_string(fps);
     return extest::sdkJson(R"({"Version": 3, "Meta": {)" + meta + R"(}, "PhysicsSettings": [{
@@ -66,7 +69,8 @@ std::string physicsFile(const std::vector<std::string>& outputs, float fps = -1.
     }]})");
 }
 
-class PhysicsExTest : public extest::ModelTest {
+class PhysicsExTest : public extest::ModelTest
+{
 protected:
     void TearDown() override
     {
@@ -134,14 +138,15 @@ TEST_F(PhysicsExTest, FileRateHandsTheWholeStepToTheSdk)
     physics.setupParameterIndex(model);
     VantorPhysics* sdk = twin(file);
 
-    for (const float dt : {0.05f, 0.016f, 0.2f}) {
+    for (const float dt : {0.05f, 0.016f, 0.2f})
+    {
         model->SetParameterValue(0, 7.0f);
         reference->SetParameterValue(0, 7.0f);
         physics.update(model, dt, 30.0f);
         sdk->Evaluate(reference, dt);
         EXPECT_EQ(model->GetParameterValue(1), reference->GetParameterValue(1)) << dt;
     }
-    EXPECT_NE(model->GetParameterValue(1), 0.0f);  // the chain did swing
+    EXPECT_NE(model->GetParameterValue(1), 0.0f); // the chain did swing
     // The fallback stepping's own records stay untouched.
     EXPECT_EQ(physics.adjusters()[0].previous, 0.0f);
     EXPECT_EQ(physics.adjusters()[0].current, 0.0f);
@@ -150,11 +155,13 @@ TEST_F(PhysicsExTest, FileRateHandsTheWholeStepToTheSdk)
 // The extension without a file rate against the SDK stepped by hand in steps of 1/30 s.
 TEST_F(PhysicsExTest, FallbackRateStepsAndInterpolatesBetweenTheLastTwoSteps)
 {
-    const struct {
+    const struct
+    {
         float dt;
         int steps;
-    } cases[] = {{0.11f, 3}, {0.1f, 2}};  // 0.1 leaves a remainder just below one step in floats
-    for (const auto& c : cases) {
+    } cases[] = {{0.11f, 3}, {0.1f, 2}}; // 0.1 leaves a remainder just below one step in floats
+    for (const auto& c : cases)
+    {
         VantorModel* model = load(hairModel());
         VantorModel* reference = load(hairModel());
         ASSERT_TRUE(model && reference);
@@ -172,7 +179,8 @@ TEST_F(PhysicsExTest, FallbackRateStepsAndInterpolatesBetweenTheLastTwoSteps)
         float remaining = c.dt;
         std::vector<float> values = {0.0f, 0.0f};
         int steps = 0;
-        while (remaining >= step) {
+        while (remaining >= step)
+        {
             sdk->Evaluate(reference, step);
             remaining -= step;
             values.push_back(reference->GetParameterValue(1));
@@ -198,13 +206,18 @@ TEST_F(PhysicsExTest, WeightsPullTowardsTheDefault)
     physics.setupParameterIndex(model);
     ASSERT_EQ(physics.adjusters()[1].index, 2);
 
-    const struct {
+    const struct
+    {
         float overall;
         float own;
-        float expectedHair;   // default 0, value 10
-        float expectedSway;   // default 4, value 10
-    } cases[] = {{1.0f, 1.0f, 10.0f, 10.0f}, {0.5f, 1.0f, 5.0f, 7.0f}, {1.0f, 0.0f, 0.0f, 4.0f}, {0.5f, 0.5f, 2.5f, 5.5f}};
-    for (const auto& c : cases) {
+        float expectedHair; // default 0, value 10
+        float expectedSway; // default 4, value 10
+    } cases[] = {{1.0f, 1.0f, 10.0f, 10.0f},
+                 {0.5f, 1.0f, 5.0f, 7.0f},
+                 {1.0f, 0.0f, 0.0f, 4.0f},
+                 {0.5f, 0.5f, 2.5f, 5.5f}};
+    for (const auto& c : cases)
+    {
         physics.setWeight(c.overall);
         physics.setWeightToAll(c.own);
         model->SetParameterValue(1, 10.0f);
@@ -228,13 +241,13 @@ TEST_F(PhysicsExTest, WeightsByIndexAndIdAndTheirExport)
     PhysicsEx physics(physicsFile({"ParamHair", "ParamSway", "ParamHair"}));
     physics.setupParameterIndex(model);
 
-    physics.setWeight(1, 0.25f);  // both ParamHair adjusters
+    physics.setWeight(1, 0.25f); // both ParamHair adjusters
     EXPECT_EQ(physics.exportWeightValues(), (std::vector<float>{0.25f, 1.0f, 0.25f}));
     EXPECT_EQ(physics.weight(1), 0.25f);
     EXPECT_EQ(physics.weight("ParamSway"), 1.0f);
     EXPECT_EQ(physics.weight("ParamNone"), 0.0f);
 
-    physics.setWeight(17, 0.5f);  // no adjuster has it
+    physics.setWeight(17, 0.5f); // no adjuster has it
     EXPECT_EQ(physics.exportWeightValues(), (std::vector<float>{0.25f, 1.0f, 0.25f}));
     EXPECT_EQ(physics.weight(17), 0.0f);
 
@@ -272,7 +285,7 @@ TEST_F(PhysicsExTest, UnresolvedAdjustersAreLeftAlone)
     PhysicsEx physics(physicsFile({"ParamHair"}));
     model->SetParameterValue(1, 10.0f);
     physics.setWeight(0.0f);
-    physics.update(model, 0.1f, 30.0f);  // no setupParameterIndex: nothing to write to
+    physics.update(model, 0.1f, 30.0f); // no setupParameterIndex: nothing to write to
     EXPECT_EQ(physics.adjusters()[0].index, -1);
 }
 
@@ -286,11 +299,14 @@ TEST_F(PhysicsExTest, HostileRatesAndStepsNeitherHangNorPoison)
 
     const float inf = std::numeric_limits<float>::infinity();
     const float nan = std::numeric_limits<float>::quiet_NaN();
-    const struct {
+    const struct
+    {
         float dt;
         float fps;
-    } cases[] = {{1.0f, 1e9f}, {4.9f, 1e6f}, {1.0f, inf}, {nan, 30.0f}, {inf, 30.0f}, {-1.0f, 30.0f}, {0.1f, nan}};
-    for (const auto& c : cases) {
+    } cases[] = {{1.0f, 1e9f}, {4.9f, 1e6f},   {1.0f, inf}, {nan, 30.0f},
+                 {inf, 30.0f}, {-1.0f, 30.0f}, {0.1f, nan}};
+    for (const auto& c : cases)
+    {
         physics.update(model, c.dt, c.fps);
         EXPECT_TRUE(std::isfinite(model->GetParameterValue(1))) << c.dt << " at " << c.fps;
     }

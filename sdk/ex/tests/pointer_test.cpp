@@ -12,10 +12,12 @@
 using namespace Vantor::Framework;
 using namespace Vantor::Framework::Ex;
 
-namespace {
+namespace
+{
 
 // Records every object that went through its Delete, in order.
-struct Tracked {
+struct Tracked
+{
     static std::vector<const Tracked*>& deleted()
     {
         static std::vector<const Tracked*> objects;
@@ -30,11 +32,13 @@ struct Tracked {
     int value = 0;
 };
 
-struct Derived : Tracked {
+struct Derived : Tracked
+{
     int extra = 7;
 };
 
-class PointerTest : public ::testing::Test {
+class PointerTest : public ::testing::Test
+{
 protected:
     void SetUp() override { Tracked::deleted().clear(); }
 };
@@ -52,7 +56,9 @@ TEST_F(PointerTest, DeletesItsObjectOnceThroughTheBasesDelete)
     }
     EXPECT_EQ(Tracked::deleted(), (std::vector<const Tracked*>{object}));
 
-    { VantorPointer<Tracked> empty; }
+    {
+        VantorPointer<Tracked> empty;
+    }
     EXPECT_EQ(Tracked::deleted().size(), 1u) << "an empty pointer deletes nothing";
 }
 
@@ -84,7 +90,9 @@ TEST_F(PointerTest, MoveAssignmentDeletesTheHeldObjectAndEmptiesTheSource)
     static_assert(sizeof(VantorPointer<Derived, Tracked>) == sizeof(void*));
 }
 
-class SdkPointerTest : public extest::ModelTest {};
+class SdkPointerTest : public extest::ModelTest
+{
+};
 
 TEST_F(SdkPointerTest, SdkObjectsGoBackToTheFrameworkAllocator)
 {

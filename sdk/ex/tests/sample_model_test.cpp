@@ -19,7 +19,8 @@
 
 using namespace Vantor::Framework::Ex;
 
-namespace {
+namespace
+{
 
 std::string executableFolder()
 {
@@ -31,15 +32,18 @@ std::string executableFolder()
 
 ModelFileReader folderReader(const std::string& folder)
 {
-    return [folder](const std::string& reference) -> stdex::expected<std::vector<std::uint8_t>, FileError> {
+    return [folder](const std::string& reference) -> stdex::expected<std::vector<std::uint8_t>, FileError>
+    {
         std::ifstream file(folder + "/" + reference, std::ios::binary);
         if (!file)
             return FileError::NotExists;
-        return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+        return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(file),
+                                         std::istreambuf_iterator<char>());
     };
 }
 
-class SampleModelTest : public extest::ModelTest {
+class SampleModelTest : public extest::ModelTest
+{
 protected:
     // The application deletes the motion-sync engines after its models, before the
     // framework goes (its clean-up does); the engine the sample installed is one of them.
@@ -57,12 +61,14 @@ TEST_F(SampleModelTest, LoadsWithoutWarningsAndRunsFrames)
 #else
     const std::string folder = VEVO_SAMPLE_MODEL_DIR;
     VantorUserModelEx user;
-    const auto loaded = user.load(folder, "vevo_sample.model3.json", folderReader(folder), executableFolder());
+    const auto loaded =
+        user.load(folder, "vevo_sample.model3.json", folderReader(folder), executableFolder());
     ASSERT_TRUE(loaded.has_value()) << loaded.error().errorString();
     for (const FileInfo& warning : loaded.value())
         ADD_FAILURE() << warning.errorString();
     // Nor may the SDK have complained on the way.
-    for (const std::string& line : extest::logLines()) {
+    for (const std::string& line : extest::logLines())
+    {
         EXPECT_EQ(line.find("[W]"), std::string::npos) << line;
         EXPECT_EQ(line.find("[E]"), std::string::npos) << line;
     }
@@ -79,9 +85,12 @@ TEST_F(SampleModelTest, LoadsWithoutWarningsAndRunsFrames)
     EXPECT_EQ(user.parameterIdHandles.size(), user.core->parameters.count);
 
     // Every parameter the display information describes is one of the model's.
-    if (user.displayInfo) {
+    if (user.displayInfo)
+    {
         for (const DisplayInfo::ParameterInfo& info : user.displayInfo->parameters)
-            EXPECT_GE(user.model->GetParameterIndex(Vantor::Framework::VantorFramework::GetIdManager()->GetId(info.id.c_str())), 0);
+            EXPECT_GE(user.model->GetParameterIndex(
+                          Vantor::Framework::VantorFramework::GetIdManager()->GetId(info.id.c_str())),
+                      0);
     }
 
     // A few seconds of every motion and expression at once, with physics and pose.
@@ -91,7 +100,8 @@ TEST_F(SampleModelTest, LoadsWithoutWarningsAndRunsFrames)
         worker.manager.data()->StartMotionPriority(worker.motion.data(), false, priority++);
     for (auto& [key, expression] : user.expressions)
         expression->motionManager().data()->StartMotionPriority(expression.data(), false, 3);
-    for (int frame = 0; frame < 180; ++frame) {
+    for (int frame = 0; frame < 180; ++frame)
+    {
         model->LoadParameters();
         for (auto& [key, worker] : user.motions)
             worker.manager.data()->UpdateMotion(model, 1.0f / 60.0f);

@@ -8,7 +8,8 @@
 
 #include "ex_model_fixture.hpp"
 
-namespace extest {
+namespace extest
+{
 
 inline std::vector<std::uint8_t> mocOf(const modelkit::ModelDesc& desc, int version)
 {

@@ -16,7 +16,8 @@
 using namespace Vantor::Framework::Ex;
 using Vantor::Framework::VantorFramework;
 
-namespace {
+namespace
+{
 
 using extest::mocOf;
 using extest::offscreenModel;
@@ -32,12 +33,14 @@ std::vector<std::uint8_t> bytesOf(const std::string& text)
 }
 
 // A model folder in memory: reference -> contents. Absent references read as NotExists.
-struct Folder {
+struct Folder
+{
     std::map<std::string, std::vector<std::uint8_t>> files;
 
     ModelFileReader reader() const
     {
-        return [this](const std::string& reference) -> stdex::expected<std::vector<std::uint8_t>, FileError> {
+        return [this](const std::string& reference) -> stdex::expected<std::vector<std::uint8_t>, FileError>
+        {
             const auto found = files.find(reference);
             if (found == files.end())
                 return FileError::NotExists;
@@ -84,12 +87,12 @@ Folder completeFolder()
     folder.files["m.moc3"] = mocOf(offscreenModel(), 6);
     folder.files["m.physics3.json"] = bytesOf(extest::sdkJson(PhysicsJson));
     folder.files["m.pose3.json"] = bytesOf(R"({"Groups": [[{"Id": "PartRoot"}, {"Id": "PartBody"}]]})");
-    folder.files["m.vdi3.json"] =
-        bytesOf(R"({"Parameters": [{"Id": "ParamA", "GroupId": "", "Name": "A"}], "Parts": [{"Id": "PartBody", "Name": "Body"}]})");
+    folder.files["m.vdi3.json"] = bytesOf(
+        R"({"Parameters": [{"Id": "ParamA", "GroupId": "", "Name": "A"}], "Parts": [{"Id": "PartBody", "Name": "Body"}]})");
     folder.files["m.userdata3.json"] = bytesOf(extest::sdkJson(
         R"({"Version": 3, "Meta": {"UserDataCount": 1, "TotalUserDataSize": 4}, "UserData": [{"Target": "ArtMesh", "Id": "D0", "Value": "note"}]})"));
-    folder.files["smile.exp3.json"] =
-        bytesOf(extest::sdkJson(R"({"Type": "Expression", "Parameters": [{"Id": "ParamB", "Value": 0.5, "Blend": "Add"}]})"));
+    folder.files["smile.exp3.json"] = bytesOf(extest::sdkJson(
+        R"({"Type": "Expression", "Parameters": [{"Id": "ParamB", "Value": 0.5, "Blend": "Add"}]})"));
     folder.files["smile2.exp3.json"] = folder.files["smile.exp3.json"];
     folder.files["idle.motion3.json"] = bytesOf(extest::sdkJson(MotionJson));
     folder.files["idle2.motion3.json"] = bytesOf(extest::sdkJson(MotionJson));
@@ -164,12 +167,13 @@ TEST_F(UserModelTest, IdTablesAppendAndTheLaterOfTwoEqualIdsWins)
 TEST_F(UserModelTest, InstallMocReportsEachRefusalInTheVocabulary)
 {
     std::vector<std::uint8_t> newer = mocOf(offscreenModel(), 6);
-    newer[4] = 7;  // the version byte
+    newer[4] = 7; // the version byte
     std::vector<std::uint8_t> broken = mocOf(offscreenModel(), 6);
     for (std::size_t i = 200; i < broken.size(); ++i)
         broken[i] = 0xA5;
 
-    const struct {
+    const struct
+    {
         const char* name;
         std::vector<std::uint8_t> bytes;
         FileError error;
@@ -180,7 +184,8 @@ TEST_F(UserModelTest, InstallMocReportsEachRefusalInTheVocabulary)
         {"corrupt", broken, FileError::InvalidMoc, "inconsistent moc"},
         {"newer than the core", newer, FileError::InvalidMocVersion, "current 6:moc3 file version 5.3.00"},
     };
-    for (const auto& c : cases) {
+    for (const auto& c : cases)
+    {
         VantorUserModelEx user;
         const auto result = user.installMoc(c.bytes, "/m/a.moc3");
         ASSERT_FALSE(result.has_value()) << c.name;
@@ -203,7 +208,8 @@ TEST_F(UserModelTest, EmptyOrBrokenOptionalFilesAreWarningsAndLeaveTheSlotEmpty)
     const Folder good = completeFolder();
 
     using Install = std::function<std::optional<FileInfo>(std::string_view, const std::string&)>;
-    const struct {
+    const struct
+    {
         const char* name;
         FileType type;
         Install install;
@@ -214,23 +220,30 @@ TEST_F(UserModelTest, EmptyOrBrokenOptionalFilesAreWarningsAndLeaveTheSlotEmpty)
          [&] { return user.physics.has_value(); }, text(good.files.at("m.physics3.json"))},
         {"pose", FileType::Pose, [&](auto json, auto& path) { return user.installPose(json, path); },
          [&] { return user.pose.has_value(); }, text(good.files.at("m.pose3.json"))},
-        {"display info", FileType::DisplayInfo, [&](auto json, auto& path) { return user.installDisplayInfo(json, path); },
+        {"display info", FileType::DisplayInfo,
+         [&](auto json, auto& path) { return user.installDisplayInfo(json, path); },
          [&] { return user.displayInfo.has_value(); }, text(good.files.at("m.vdi3.json"))},
-        {"user data", FileType::UserData, [&](auto json, auto& path) { return user.installUserData(json, path); },
+        {"user data", FileType::UserData,
+         [&](auto json, auto& path) { return user.installUserData(json, path); },
          [&] { return user.userData.has_value(); }, text(good.files.at("m.userdata3.json"))},
         {"expression", FileType::Expression,
          [&](auto json, auto& path) { return user.installExpression("Smile", json, path); },
          [&] { return user.expressions.count("Smile") != 0; }, text(good.files.at("smile.exp3.json"))},
-        {"motion", FileType::Motion, [&](auto json, auto& path) { return user.installMotion("Idle_0", json, path); },
+        {"motion", FileType::Motion,
+         [&](auto json, auto& path) { return user.installMotion("Idle_0", json, path); },
          [&] { return user.motions.count("Idle_0") != 0; }, text(good.files.at("idle.motion3.json"))},
         {"motion sync", FileType::MotionSync,
          [&](auto json, auto& path) { return user.installMotionSync(json, path, ""); },
          [&] { return user.motionSync.has_value(); }, ""},
     };
-    for (const auto& c : cases) {
-        for (const auto& [bad, error] : {std::pair<std::string, FileError>{"", FileError::Empty},
-                                         std::pair<std::string, FileError>{"{\"Groups\": [", FileError::InvalidJson}}) {
-            if (!c.goodText.empty()) {
+    for (const auto& c : cases)
+    {
+        for (const auto& [bad, error] :
+             {std::pair<std::string, FileError>{"", FileError::Empty},
+              std::pair<std::string, FileError>{"{\"Groups\": [", FileError::InvalidJson}})
+        {
+            if (!c.goodText.empty())
+            {
                 ASSERT_FALSE(c.install(c.goodText, "good")) << c.name;
                 ASSERT_TRUE(c.filled()) << c.name;
             }
@@ -257,7 +270,7 @@ TEST_F(UserModelTest, LoadsAWholeFolderAndRunsAFrame)
     EXPECT_EQ(user.homeDirectory, "/models/m");
     EXPECT_EQ(user.modelSetting.moc, "m.moc3");
     ASSERT_TRUE(user.physics.has_value());
-    EXPECT_EQ(user.physics->adjusters()[0].index, 2);  // resolved against the model
+    EXPECT_EQ(user.physics->adjusters()[0].index, 2); // resolved against the model
     ASSERT_TRUE(user.pose.has_value());
     ASSERT_TRUE(user.displayInfo.has_value());
     EXPECT_EQ(user.displayInfo->findPartInfo("PartBody")->name, "Body");
@@ -265,8 +278,8 @@ TEST_F(UserModelTest, LoadsAWholeFolderAndRunsAFrame)
     EXPECT_EQ(user.userData->data()->GetUserDatas().GetSize(), 1);
     EXPECT_FALSE(user.motionSync.has_value());
     ASSERT_EQ(user.motions.size(), 2u);
-    EXPECT_EQ(user.motions.at("Idle_0").motion->GetFadeInTime(), 0.25f);  // the setting's fade wins
-    EXPECT_EQ(user.motions.at("Idle_1").motion->GetFadeInTime(), 1.0f);   // the file's
+    EXPECT_EQ(user.motions.at("Idle_0").motion->GetFadeInTime(), 0.25f); // the setting's fade wins
+    EXPECT_EQ(user.motions.at("Idle_1").motion->GetFadeInTime(), 1.0f);  // the file's
     // The second expression named Smile is kept under its file.
     ASSERT_EQ(user.expressions.size(), 2u);
     EXPECT_EQ(user.expressions.count("Smile"), 1u);
@@ -281,7 +294,8 @@ TEST_F(UserModelTest, LoadsAWholeFolderAndRunsAFrame)
     idle.data()->StartMotionPriority(user.motions.at("Idle_0").motion.data(), false, 2);
     auto& smile = user.expressions.at("Smile");
     smile->motionManager().data()->StartMotionPriority(smile.data(), false, 3);
-    for (int frame = 0; frame < 30; ++frame) {
+    for (int frame = 0; frame < 30; ++frame)
+    {
         model->LoadParameters();
         idle.data()->UpdateMotion(model, 1.0f / 30.0f);
         model->SaveParameters();
@@ -293,8 +307,8 @@ TEST_F(UserModelTest, LoadsAWholeFolderAndRunsAFrame)
         user.modelTime += 33;
     }
     EXPECT_EQ(events, std::vector<std::string>{"half"});
-    EXPECT_GT(model->GetParameterValue(1), 0.0f);  // the expression adds to ParamB
-    EXPECT_NE(model->GetParameterValue(2), 0.0f);  // the physics swung ParamHair
+    EXPECT_GT(model->GetParameterValue(1), 0.0f); // the expression adds to ParamB
+    EXPECT_NE(model->GetParameterValue(2), 0.0f); // the physics swung ParamHair
     for (std::int32_t i = 0; i < model->GetParameterCount(); ++i)
         EXPECT_TRUE(std::isfinite(model->GetParameterValue(i)));
 
@@ -334,7 +348,8 @@ TEST_F(UserModelTest, MissingAndBrokenOptionalFilesDoNotFailTheModel)
 
 TEST_F(UserModelTest, SettingsAndMocFailuresFailTheModel)
 {
-    const auto loadWith = [](Folder folder) {
+    const auto loadWith = [](Folder folder)
+    {
         VantorUserModelEx user;
         auto result = user.load("/m", "m.model3.json", folder.reader());
         EXPECT_EQ(user.model == nullptr, !result.has_value());
@@ -344,13 +359,15 @@ TEST_F(UserModelTest, SettingsAndMocFailuresFailTheModel)
     Folder noSettings = completeFolder();
     noSettings.files.erase("m.model3.json");
     Folder brokenSettings = completeFolder();
-    brokenSettings.files["m.model3.json"] = bytesOf(R"({"FileReferences": {"Moc": "m.moc3", "Textures": []}})");
+    brokenSettings.files["m.model3.json"] =
+        bytesOf(R"({"FileReferences": {"Moc": "m.moc3", "Textures": []}})");
     Folder noMoc = completeFolder();
     noMoc.files.erase("m.moc3");
     Folder badMoc = completeFolder();
     badMoc.files["m.moc3"] = std::vector<std::uint8_t>(64, 0);
 
-    const struct {
+    const struct
+    {
         const char* name;
         Folder folder;
         FileError error;
@@ -364,7 +381,8 @@ TEST_F(UserModelTest, SettingsAndMocFailuresFailTheModel)
         {"no moc", noMoc, FileError::NotExists, FileType::Moc, "", "/m/m.moc3"},
         {"bad moc", badMoc, FileError::InvalidMoc, FileType::Moc, "inconsistent moc", "/m/m.moc3"},
     };
-    for (const auto& c : cases) {
+    for (const auto& c : cases)
+    {
         const auto result = loadWith(c.folder);
         ASSERT_FALSE(result.has_value()) << c.name;
         ASSERT_EQ(result.error().infos().size(), 1u);
@@ -388,7 +406,9 @@ TEST(UserModelDeathTest, PreconditionsStopTheProgram)
     EXPECT_DEATH({ VantorUserModelEx user; }, "vantor_user_model.*Vtr::VantorFramework::IsStarted\\(\\)");
 }
 
-class UserModelStartedDeathTest : public extest::ModelTest {};
+class UserModelStartedDeathTest : public extest::ModelTest
+{
+};
 
 TEST_F(UserModelStartedDeathTest, IdTablesNeedTheCore)
 {

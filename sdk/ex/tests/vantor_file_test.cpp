@@ -10,11 +10,11 @@ using namespace Vantor::Framework::Ex;
 TEST(FileErrorText, EveryCodeAndUnknownNumbers)
 {
     const std::pair<int, const char*> cases[] = {
-        {0, "None"}, {1, "NotExists"}, {2, "Empty"}, {3, "FailedToOpen"}, {4, "FailedToFound"},
-        {5, "InvalidJson"}, {6, "InvalidMoc"}, {7, "InvalidMocVersion"}, {8, "InvalidTexture"},
-        {9, "Unknown Error!"}, {10, "Unknown Error!"}, {11, "Unknown Error!"}, {12, "NoPath"},
-        {13, "Unknown Error!"}, {14, "Unknown Error!"}, {15, "Unknown Error!"}, {16, "NotImpl"},
-        {17, "Unknown Error!"}, {-1, "Unknown Error!"},
+        {0, "None"},           {1, "NotExists"},       {2, "Empty"},           {3, "FailedToOpen"},
+        {4, "FailedToFound"},  {5, "InvalidJson"},     {6, "InvalidMoc"},      {7, "InvalidMocVersion"},
+        {8, "InvalidTexture"}, {9, "Unknown Error!"},  {10, "Unknown Error!"}, {11, "Unknown Error!"},
+        {12, "NoPath"},        {13, "Unknown Error!"}, {14, "Unknown Error!"}, {15, "Unknown Error!"},
+        {16, "NotImpl"},       {17, "Unknown Error!"}, {-1, "Unknown Error!"},
     };
     for (const auto& [number, text] : cases)
         EXPECT_EQ(toString(static_cast<FileError>(number)), text) << number;
@@ -22,9 +22,23 @@ TEST(FileErrorText, EveryCodeAndUnknownNumbers)
 
 TEST(FileTypeText, EveryKindAndUnknownNumbers)
 {
-    const char* const texts[] = {"Unknown", "ModelJson", "Moc", "Texture", "Physics", "Pose", "Motion",
-                                 "Expression", "MotionSync", "DisplayInfo", "UserData", "VevoJson", "Icon",
-                                 "GeneralImage", "GeneralAnimationImage", "GeneralAnimationDir", "Unknown!!"};
+    const char* const texts[] = {"Unknown",
+                                 "ModelJson",
+                                 "Moc",
+                                 "Texture",
+                                 "Physics",
+                                 "Pose",
+                                 "Motion",
+                                 "Expression",
+                                 "MotionSync",
+                                 "DisplayInfo",
+                                 "UserData",
+                                 "VevoJson",
+                                 "Icon",
+                                 "GeneralImage",
+                                 "GeneralAnimationImage",
+                                 "GeneralAnimationDir",
+                                 "Unknown!!"};
     for (int number = 0; number <= 16; ++number)
         EXPECT_EQ(toString(static_cast<FileType>(number)), texts[number]) << number;
     EXPECT_EQ(toString(static_cast<FileType>(17)), "Unknown!!");
@@ -33,8 +47,10 @@ TEST(FileTypeText, EveryKindAndUnknownNumbers)
 
 TEST(FileInfoErrorString, DetailInParenthesesOnlyWhenPresent)
 {
-    const FileInfo withDetail{"/m/a.moc3", FileError::Empty, FileType::Moc, "Failed to load moc! Empty file."};
-    EXPECT_EQ(withDetail.errorString(), "error:Empty(Failed to load moc! Empty file.) \nfile:Moc \npath:/m/a.moc3");
+    const FileInfo withDetail{"/m/a.moc3", FileError::Empty, FileType::Moc,
+                              "Failed to load moc! Empty file."};
+    EXPECT_EQ(withDetail.errorString(),
+              "error:Empty(Failed to load moc! Empty file.) \nfile:Moc \npath:/m/a.moc3");
 
     const FileInfo withoutDetail{"", FileError::InvalidImage, FileType::Script, ""};
     EXPECT_EQ(withoutDetail.errorString(), "error:Unknown Error! \nfile:Unknown!! \npath:");
@@ -66,14 +82,16 @@ TEST(LoadErrorClasses, AcceptOnlyTheirKinds)
     const ModelLoadError model;
     const ImageLoadError image;
     const UnknownLoadError unknown;
-    for (int number = 0; number <= 16; ++number) {
+    for (int number = 0; number <= 16; ++number)
+    {
         const auto type = static_cast<FileType>(number);
         EXPECT_TRUE(general.isValidType(type));
         EXPECT_EQ(model.isValidType(type),
                   type == FileType::ModelJson || type == FileType::Moc || type == FileType::Texture)
             << number;
-        EXPECT_EQ(image.isValidType(type), type == FileType::GeneralImage || type == FileType::GeneralAnimationImage
-                                               || type == FileType::GeneralAnimationDir)
+        EXPECT_EQ(image.isValidType(type), type == FileType::GeneralImage ||
+                                               type == FileType::GeneralAnimationImage ||
+                                               type == FileType::GeneralAnimationDir)
             << number;
         EXPECT_EQ(unknown.isValidType(type), type == FileType::Unknown) << number;
     }
@@ -103,7 +121,8 @@ TEST_F(LoadErrorDeathTest, AddingAForeignKindStops)
     // Through a base reference the derived check still decides.
     ImageLoadError image;
     GeneralFileError& base = image;
-    EXPECT_DEATH(base.add("/m.json", FileError::InvalidJson, FileType::ModelJson, ""), "isValidType\\(type\\)");
+    EXPECT_DEATH(base.add("/m.json", FileError::InvalidJson, FileType::ModelJson, ""),
+                 "isValidType\\(type\\)");
 }
 
 TEST(MocVersionDescription, KnownAndUnknown)

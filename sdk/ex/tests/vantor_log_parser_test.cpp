@@ -6,9 +6,11 @@
 
 using Vantor::Framework::Ex::MessageParser;
 
-namespace {
+namespace
+{
 
-struct LineCase {
+struct LineCase
+{
     const char* line;
     int level;
     const char* text;
@@ -28,12 +30,13 @@ TEST(MessageParser, SplitsLevelAndText)
         {"[VTR][V]v\n", 0, "v"},
         {"[VTR][D]d\n", 1, "d"},
         {"[VTR][E]\n", 4, ""},
-        {"[VTR][e]lower case\n", 5, "lower case"}, // exact comparison
+        {"[VTR][e]lower case\n", 5, "lower case"},    // exact comparison
         {"[VTR][XE]two letters\n", 4, "two letters"}, // only the byte before "]" counts
-        {"[VTR][E]no line feed", 4, "no line fee"}, // the last byte goes unexamined
+        {"[VTR][E]no line feed", 4, "no line fee"},   // the last byte goes unexamined
         {"[VTR][E]a]b\n", 4, "a]b"},
     };
-    for (const auto& c : cases) {
+    for (const auto& c : cases)
+    {
         const MessageParser parser(c.line);
         EXPECT_EQ(parser.type(), c.level) << c.line;
         EXPECT_EQ(parser.message(), c.text) << c.line;
@@ -56,20 +59,22 @@ TEST(MessageParser, ForeignAndMalformedLinesComeBackWhole)
     const char* const lines[] = {
         "no bracket at all\n",
         "",
-        "[VTR]",       // first "]" is the last byte
-        "[VTR][",      // nothing after the skipped byte
-        "[VTR][]x\n",  // empty level bracket
-        "[VTR][E]",    // nothing at all after the level bracket
+        "[VTR]",      // first "]" is the last byte
+        "[VTR][",     // nothing after the skipped byte
+        "[VTR][]x\n", // empty level bracket
+        "[VTR][E]",   // nothing at all after the level bracket
         "[VTR]text without level\n",
         "]",
     };
-    for (const char* l : lines) {
+    for (const char* l : lines)
+    {
         const MessageParser parser(l);
         EXPECT_EQ(parser.type(), 5) << l;
         EXPECT_EQ(parser.typeString(), "") << l;
         EXPECT_EQ(parser.message(), l) << l;
         // A view into the caller's line, not a copy.
-        if (*l != '\0') {
+        if (*l != '\0')
+        {
             EXPECT_EQ(parser.message().data(), l) << l;
         }
     }

@@ -8,7 +8,8 @@
 
 using namespace Vantor::Framework::Ex;
 
-namespace {
+namespace
+{
 
 void expectRoots(const std::vector<float>& actual, const std::vector<float>& expected, const char* what)
 {
@@ -57,7 +58,8 @@ TEST(CurveMath, CubicSolutionsInTheirOrder)
 
 TEST(CurveMath, BezierParameterNearestTheMiddle)
 {
-    struct Case {
+    struct Case
+    {
         float p0, p1, p2, p3, x, t;
     };
     const Case cases[] = {
@@ -65,16 +67,20 @@ TEST(CurveMath, BezierParameterNearestTheMiddle)
         {0, 0, 1, 1, 0.5f, 0.5f},                 // ease in-out: 0.5 beats the roots outside [0, 1]
         {0, 0, 1, 1, 0.0f, 0.0f},                 // ends of an ease curve are double roots
         {0, 0, 1, 1, 1.0f, 1.0f},
-        {0, 0.2f, 0.6f, 1, 0.6f, -1},             // checked against bezier below
-        {1, 1, 1, 1, 0.5f, 0.0f},                 // degenerate curve: no solution, falls back to 0
-        {0, 1.0f / 3, 2.0f / 3, 1, 1.5f, 1.0f},   // a solution within 1.5 of the middle is clamped
-        {0, 1.0f / 3, 2.0f / 3, 1, 5.0f, 0.0f},   // one farther away is no candidate at all
+        {0, 0.2f, 0.6f, 1, 0.6f, -1},           // checked against bezier below
+        {1, 1, 1, 1, 0.5f, 0.0f},               // degenerate curve: no solution, falls back to 0
+        {0, 1.0f / 3, 2.0f / 3, 1, 1.5f, 1.0f}, // a solution within 1.5 of the middle is clamped
+        {0, 1.0f / 3, 2.0f / 3, 1, 5.0f, 0.0f}, // one farther away is no candidate at all
     };
-    for (const auto& c : cases) {
+    for (const auto& c : cases)
+    {
         const float t = getBezierT(c.p0, c.p1, c.p2, c.p3, c.x);
-        if (c.t >= 0) {
+        if (c.t >= 0)
+        {
             EXPECT_NEAR(t, c.t, 1e-5f) << c.x;
-        } else {
+        }
+        else
+        {
             EXPECT_NEAR(bezier(c.p0, c.p3, c.p1, c.p2, t), c.x, 1e-5f);
         }
     }

@@ -19,7 +19,8 @@ TEST(StandardParameters, TableOrderIdsAndAccessors)
 
     std::set<std::string> ids;
     int flagged = 0;
-    for (const auto& entry : entries) {
+    for (const auto& entry : entries)
+    {
         ids.insert(entry.id);
         flagged += entry.flag ? 1 : 0;
         EXPECT_LE(entry.minValue, entry.defaultValue) << entry.id;
@@ -54,9 +55,8 @@ TEST(StandardParameters, TextsAreKeptByteForByte)
 TEST(StandardParameters, IsStandardComparesIdsExactly)
 {
     const std::pair<const char*, bool> cases[] = {
-        {"ParamAngleX", true},   {"ParamBaseY", true},    {"ParamHairFluffy", true},
-        {"paramanglex", false},  {"ParamAngleX ", false}, {"", false},
-        {"呼吸", false},         {"PARAM_ANGLE_X", false},
+        {"ParamAngleX", true},   {"ParamBaseY", true}, {"ParamHairFluffy", true}, {"paramanglex", false},
+        {"ParamAngleX ", false}, {"", false},          {"呼吸", false},           {"PARAM_ANGLE_X", false},
     };
     for (const auto& [id, standard] : cases)
         EXPECT_EQ(VantorStandardParameters::isStandard(id), standard) << id;

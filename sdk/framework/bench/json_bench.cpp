@@ -12,7 +12,8 @@
 
 using namespace Vantor::Framework;
 
-namespace {
+namespace
+{
 
 class HeapAllocator : public IVantorAllocator
 {
@@ -30,10 +31,11 @@ public:
 // linear segments, until the text reaches targetBytes.
 std::string MotionText(size_t targetBytes)
 {
-    std::string text = "{\n\t\"Version\": 3,\n\t\"Meta\": {\n\t\t\"Duration\": 10.0,\n\t\t\"Fps\": 30.0,\n"
-                       "\t\t\"Loop\": true,\n\t\t\"AreBeziersRestricted\": true,\n\t\t\"CurveCount\": 0,\n"
-                       "\t\t\"TotalSegmentCount\": 0,\n\t\t\"TotalPointCount\": 0,\n\t\t\"UserDataCount\": 0,\n"
-                       "\t\t\"TotalUserDataSize\": 0\n\t},\n\t\"Curves\": [\n";
+    std::string text =
+        "{\n\t\"Version\": 3,\n\t\"Meta\": {\n\t\t\"Duration\": 10.0,\n\t\t\"Fps\": 30.0,\n"
+        "\t\t\"Loop\": true,\n\t\t\"AreBeziersRestricted\": true,\n\t\t\"CurveCount\": 0,\n"
+        "\t\t\"TotalSegmentCount\": 0,\n\t\t\"TotalPointCount\": 0,\n\t\t\"UserDataCount\": 0,\n"
+        "\t\t\"TotalUserDataSize\": 0\n\t},\n\t\"Curves\": [\n";
     char number[32];
     unsigned seed = 1;
     int curve = 0;
@@ -43,8 +45,8 @@ std::string MotionText(size_t targetBytes)
         {
             text += ",\n";
         }
-        text += "\t\t{\n\t\t\t\"Target\": \"Parameter\",\n\t\t\t\"Id\": \"ParamCurve" + std::to_string(curve++) +
-                "\",\n\t\t\t\"Segments\": [\n";
+        text += "\t\t{\n\t\t\t\"Target\": \"Parameter\",\n\t\t\t\"Id\": \"ParamCurve" +
+                std::to_string(curve++) + "\",\n\t\t\t\"Segments\": [\n";
         text += "\t\t\t\t0,\n\t\t\t\t0";
         for (int segment = 0; segment < 60; ++segment)
         {
@@ -75,8 +77,8 @@ void BM_ParseMotionJson(benchmark::State& state)
     const std::string text = MotionText(static_cast<size_t>(state.range(0)));
     for (auto _ : state)
     {
-        Utils::VantorJson* json =
-            Utils::VantorJson::Create(reinterpret_cast<const vtrByte*>(text.data()), static_cast<vtrUint32>(text.size()));
+        Utils::VantorJson* json = Utils::VantorJson::Create(reinterpret_cast<const vtrByte*>(text.data()),
+                                                            static_cast<vtrUint32>(text.size()));
         if (json == nullptr)
         {
             state.SkipWithError("the generated motion did not parse");
@@ -91,6 +93,6 @@ void BM_ParseMotionJson(benchmark::State& state)
     VantorFramework::CleanUp();
 }
 
-}  // namespace
+} // namespace
 
 BENCHMARK(BM_ParseMotionJson)->Arg(1 << 20)->Unit(benchmark::kMillisecond);

@@ -19,7 +19,8 @@
 
 using namespace Vantor::Framework;
 
-namespace {
+namespace
+{
 
 class HeapAllocator : public IVantorAllocator
 {
@@ -74,17 +75,20 @@ modelkit::ModelDesc BenchModel()
 // One number per line, as editors write motion files.
 std::string MotionText(bool restrictedBeziers)
 {
-    std::string text = "{\n\"Version\": 3,\n\"Meta\": {\n\"Duration\": 20.0,\n\"Fps\": 30.0,\n\"Loop\": true,\n"
-                       "\"AreBeziersRestricted\": ";
+    std::string text =
+        "{\n\"Version\": 3,\n\"Meta\": {\n\"Duration\": 20.0,\n\"Fps\": 30.0,\n\"Loop\": true,\n"
+        "\"AreBeziersRestricted\": ";
     text += restrictedBeziers ? "true" : "false";
-    text += ",\n\"CurveCount\": " + std::to_string(CurveCount) + ",\n\"FadeInTime\": 0.5,\n\"FadeOutTime\": 0.5\n},\n";
+    text += ",\n\"CurveCount\": " + std::to_string(CurveCount) +
+            ",\n\"FadeInTime\": 0.5,\n\"FadeOutTime\": 0.5\n},\n";
     text += "\"Curves\": [\n";
     char number[64];
     unsigned seed = 7;
     for (int c = 0; c < CurveCount; ++c)
     {
         text += (c > 0 ? ",\n" : "");
-        text += "{\n\"Target\": \"Parameter\",\n\"Id\": \"" + ParameterName(c) + "\",\n\"Segments\": [\n0,\n0";
+        text +=
+            "{\n\"Target\": \"Parameter\",\n\"Id\": \"" + ParameterName(c) + "\",\n\"Segments\": [\n0,\n0";
         for (int segment = 0; segment < SegmentsPerCurve; ++segment)
         {
             seed = seed * 1103515245u + 12345u;
@@ -94,7 +98,8 @@ std::string MotionText(bool restrictedBeziers)
             for (int p = 1; p <= points; ++p)
             {
                 seed = seed * 1103515245u + 12345u;
-                std::snprintf(number, sizeof(number), ",\n%.4f,\n%.3f", segment + p / static_cast<double>(points),
+                std::snprintf(number, sizeof(number), ",\n%.4f,\n%.3f",
+                              segment + p / static_cast<double>(points),
                               static_cast<double>((seed >> 8) % 60000) / 1000.0 - 30.0);
                 text += number;
             }
@@ -154,7 +159,7 @@ void BM_MotionFrame100CurvesRestrictedBeziers(benchmark::State& state)
     MotionFrame(state, true);
 }
 
-}  // namespace
+} // namespace
 
 BENCHMARK(BM_MotionFrame100Curves)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_MotionFrame100CurvesRestrictedBeziers)->Unit(benchmark::kMicrosecond);

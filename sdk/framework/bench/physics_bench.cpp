@@ -18,7 +18,8 @@
 
 using namespace Vantor::Framework;
 
-namespace {
+namespace
+{
 
 class HeapAllocator : public IVantorAllocator
 {
@@ -234,7 +235,8 @@ void BM_PhysicsEvaluateOneSetting(benchmark::State& state)
         state.SkipWithError("scene did not load");
         return;
     }
-    const vtrInt32 angleX = scene.model->GetParameterIndex(VantorFramework::GetIdManager()->GetId("ParamAngleX"));
+    const vtrInt32 angleX =
+        scene.model->GetParameterIndex(VantorFramework::GetIdManager()->GetId("ParamAngleX"));
     int frame = 0;
     for (auto _ : state)
     {
@@ -245,4 +247,4 @@ void BM_PhysicsEvaluateOneSetting(benchmark::State& state)
 }
 BENCHMARK(BM_PhysicsEvaluateOneSetting);
 
-}  // namespace
+} // namespace

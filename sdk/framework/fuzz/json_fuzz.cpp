@@ -10,7 +10,8 @@
 
 using namespace Vantor::Framework;
 
-namespace {
+namespace
+{
 
 class HeapAllocator : public IVantorAllocator
 {
@@ -47,12 +48,13 @@ void Walk(Utils::Value& value, int depth)
     value["Version"][0][vtrString("Meta")];
 }
 
-}  // namespace
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     static HeapAllocator allocator;
-    static bool started = [] {
+    static bool started = []
+    {
         VantorFramework::StartUp(&allocator, nullptr);
         VantorFramework::Initialize();
         return true;

@@ -2,7 +2,10 @@
 
 #include "Type/vtrType.hpp"
 
-namespace Vantor { namespace Framework {
+namespace Vantor
+{
+namespace Framework
+{
 
 /**
  * The memory source of the whole SDK framework: every framework object, container
@@ -31,4 +34,5 @@ public:
     virtual void DeallocateAligned(void* alignedMemory) = 0;
 };
 
-}}  // namespace Vantor::Framework
+} // namespace Framework
+} // namespace Vantor

@@ -5,7 +5,10 @@
 #include "Type/vtrString.hpp"
 #include "Type/vtrType.hpp"
 
-namespace Vantor { namespace Framework {
+namespace Vantor
+{
+namespace Framework
+{
 
 /**
  * What the SDK asks of a model's settings: its files, expressions, motion groups, hit
@@ -82,4 +85,5 @@ public:
     virtual VantorIdHandle GetLipSyncParameterId(vtrInt32 index) const = 0;
 };
 
-}}  // namespace Vantor::Framework
+} // namespace Framework
+} // namespace Vantor

@@ -9,29 +9,44 @@
 
 #include "Type/vtrType.hpp"
 
-namespace Vantor { namespace Framework {
+namespace Vantor
+{
+namespace Framework
+{
 
 /** Selects the framework's operator new/delete (through IVantorAllocator::Allocate). */
-struct VantorAllocationTag {};
+struct VantorAllocationTag
+{
+};
 
 /** Selects the framework's aligned operator new/delete (IVantorAllocator::AllocateAligned). */
-struct VantorAllocationAlignedTag {};
+struct VantorAllocationAlignedTag
+{
+};
 
-}}  // namespace Vantor::Framework
+} // namespace Framework
+} // namespace Vantor
 
 // Non-throwing: an allocator that returns null makes the new-expression yield null
 // instead of constructing an object at address 0.
 void* operator new(std::size_t size, Vantor::Framework::VantorAllocationTag tag) noexcept;
 void operator delete(void* address, Vantor::Framework::VantorAllocationTag tag) noexcept;
-void* operator new(std::size_t size, vtrUint32 alignment, Vantor::Framework::VantorAllocationAlignedTag tag) noexcept;
+void* operator new(std::size_t size, vtrUint32 alignment,
+                   Vantor::Framework::VantorAllocationAlignedTag tag) noexcept;
 void operator delete(void* address, Vantor::Framework::VantorAllocationAlignedTag tag) noexcept;
 // Matching form, used by the compiler when a constructor of an aligned new-expression throws.
-void operator delete(void* address, vtrUint32 alignment, Vantor::Framework::VantorAllocationAlignedTag tag) noexcept;
+void operator delete(void* address, vtrUint32 alignment,
+                     Vantor::Framework::VantorAllocationAlignedTag tag) noexcept;
 
 // Braces, not parentheses: "new (Tag())" would read as a new of a function type.
 #define VTR_NEW new (::Vantor::Framework::VantorAllocationTag{})
 
-namespace Vantor { namespace Framework { namespace Internal {
+namespace Vantor
+{
+namespace Framework
+{
+namespace Internal
+{
 
 /**
  * Storage for containers and strings: VantorFramework::Allocate, but never null. The
@@ -43,9 +58,14 @@ void* AllocateStorage(vtrSizeInt size);
 /** Writes the out-of-memory error line and aborts. */
 [[noreturn]] void OutOfMemory(vtrSizeInt size);
 
-}}}  // namespace Vantor::Framework::Internal
+} // namespace Internal
+} // namespace Framework
+} // namespace Vantor
 
-namespace Vantor { namespace Framework {
+namespace Vantor
+{
+namespace Framework
+{
 
 /**
  * Destroys an object created with VTR_NEW and gives its memory back. Null is ignored.
@@ -53,8 +73,7 @@ namespace Vantor { namespace Framework {
  * runs, and the block freed is that of the complete object (a second base of a class
  * does not start at the allocated address).
  */
-template <class T>
-void VtrDelete(T* address)
+template <class T> void VtrDelete(T* address)
 {
     if (address == nullptr)
     {
@@ -73,4 +92,5 @@ void VtrDelete(T* address)
     ::operator delete(block, VantorAllocationTag());
 }
 
-}}  // namespace Vantor::Framework
+} // namespace Framework
+} // namespace Vantor

@@ -7,7 +7,10 @@
 #include "VantorAllocation.hpp"
 #include "VantorFrameworkConfig.hpp"
 
-namespace Vantor { namespace Framework {
+namespace Vantor
+{
+namespace Framework
+{
 
 class VantorIdManager;
 
@@ -45,10 +48,10 @@ public:
             LogLevel_Off = 5,
         };
 
-        LogFunctionType LogFunction = nullptr;                    ///< where all log text goes
-        LogLevel LoggingLevel = LogLevel_Verbose;                 ///< lowest level printed
-        LoadFileFunctionType LoadFileFunction = nullptr;          ///< never called by the framework
-        ReleaseBytesFunctionType ReleaseBytesFunction = nullptr;  ///< never called by the framework
+        LogFunctionType LogFunction = nullptr;                   ///< where all log text goes
+        LogLevel LoggingLevel = LogLevel_Verbose;                ///< lowest level printed
+        LoadFileFunctionType LoadFileFunction = nullptr;         ///< never called by the framework
+        ReleaseBytesFunctionType ReleaseBytesFunction = nullptr; ///< never called by the framework
     };
 
     /**
@@ -83,9 +86,9 @@ public:
 
     /** Memory from the installed allocator; only between StartUp and CleanUp. */
     static void* Allocate(vtrSizeInt size);
-    static void Deallocate(void* address);  ///< null is ignored
+    static void Deallocate(void* address); ///< null is ignored
     static void* AllocateAligned(vtrSizeInt size, vtrUint32 alignment);
-    static void DeallocateAligned(void* address);  ///< null is ignored
+    static void DeallocateAligned(void* address); ///< null is ignored
 
     VantorFramework() = delete;
 };
@@ -93,4 +96,5 @@ public:
 /** The installed allocator; null when the framework is not started. */
 IVantorAllocator* GetAllocator();
 
-}}  // namespace Vantor::Framework
+} // namespace Framework
+} // namespace Vantor

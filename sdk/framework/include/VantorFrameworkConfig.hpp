@@ -4,7 +4,10 @@
 
 #include "Type/vtrType.hpp"
 
-namespace Vantor { namespace Framework {
+namespace Vantor
+{
+namespace Framework
+{
 
 // Log lines are formatted into a buffer of this size; longer output is cut to size - 1.
 constexpr vtrInt32 VantorLogBufferSize = 256;
@@ -14,4 +17,5 @@ constexpr vtrInt32 VantorLogBufferSize = 256;
 // recursive scanner (and of the recursive destruction and rendering of its values).
 constexpr vtrInt32 VantorJsonMaxNestingDepth = 256;
 
-}}  // namespace Vantor::Framework
+} // namespace Framework
+} // namespace Vantor

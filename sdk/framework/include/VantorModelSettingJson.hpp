@@ -7,7 +7,10 @@
 #include "Utils/VantorJson.hpp"
 #include "Utils/VantorJsonHolder.hpp"
 
-namespace Vantor { namespace Framework {
+namespace Vantor
+{
+namespace Framework
+{
 
 /**
  * Reader of a model's `model3.json`. It parses the bytes once and answers from the
@@ -74,15 +77,15 @@ protected:
     /** The nodes looked up once by the constructor, by their index in the cache. */
     enum FrequentNode
     {
-        FrequentNode_Groups,       ///< root Groups
-        FrequentNode_Moc,          ///< FileReferences.Moc
-        FrequentNode_Motions,      ///< FileReferences.Motions
-        FrequentNode_DisplayInfo,  ///< FileReferences.DisplayInfo
-        FrequentNode_Expressions,  ///< FileReferences.Expressions
-        FrequentNode_Textures,     ///< FileReferences.Textures
-        FrequentNode_Physics,      ///< FileReferences.Physics
-        FrequentNode_Pose,         ///< FileReferences.Pose
-        FrequentNode_HitAreas,     ///< root HitAreas
+        FrequentNode_Groups,      ///< root Groups
+        FrequentNode_Moc,         ///< FileReferences.Moc
+        FrequentNode_Motions,     ///< FileReferences.Motions
+        FrequentNode_DisplayInfo, ///< FileReferences.DisplayInfo
+        FrequentNode_Expressions, ///< FileReferences.Expressions
+        FrequentNode_Textures,    ///< FileReferences.Textures
+        FrequentNode_Physics,     ///< FileReferences.Physics
+        FrequentNode_Pose,        ///< FileReferences.Pose
+        FrequentNode_HitAreas,    ///< root HitAreas
     };
 
     /** The root of the document; the shared null value when the text did not parse. */
@@ -104,8 +107,9 @@ private:
     vtrInt32 GetParameterGroupCount(const vtrChar* groupName) const;
     VantorIdHandle GetParameterGroupId(const vtrChar* groupName, vtrInt32 index) const;
 
-    vtrVector<Utils::Value*> _frequentNodes;  // borrowed from the document
-    mutable vtrString _textureDirectory;      // the latest GetTextureDirectory result
+    vtrVector<Utils::Value*> _frequentNodes; // borrowed from the document
+    mutable vtrString _textureDirectory;     // the latest GetTextureDirectory result
 };
 
-}}  // namespace Vantor::Framework
+} // namespace Framework
+} // namespace Vantor

@@ -36,7 +36,8 @@
 #define VTR_MSE_ENGINE_NAME "TavrinVantorMotionSyncEngine_CRI"
 #endif
 
-namespace {
+namespace
+{
 
 using namespace motionsync_engine;
 
@@ -51,23 +52,25 @@ constexpr int32_t BlocksPerSecond = 100;
 constexpr int32_t MaximumMappings = 1024;
 constexpr int32_t MaximumModelParameters = 4096;
 
-struct Mapping {
-    int32_t shape = -1;  // -1: an audio parameter this engine does not produce
+struct Mapping
+{
+    int32_t shape = -1; // -1: an audio parameter this engine does not produce
     std::vector<float> values;
     float scale = 1.0f;
     bool enabled = false;
 };
 
-struct Context {
+struct Context
+{
     int32_t sampleRate = 0;
     uint32_t blockSize = 0;
-    int32_t parameterCount = 0;  // the longest mapping
+    int32_t parameterCount = 0; // the longest mapping
     std::vector<Mapping> mappings;
-    std::array<float, ShapeCount> weights{};  // smoothed over the blocks
+    std::array<float, ShapeCount> weights{}; // smoothed over the blocks
 };
 
 bool g_initialized = false;
-std::unordered_set<Context*>* g_contexts = nullptr;  // the live contexts
+std::unordered_set<Context*>* g_contexts = nullptr; // the live contexts
 
 bool isLive(void* handle)
 {
@@ -86,7 +89,7 @@ float ratioOrZero(float value)
     return std::isfinite(value) ? std::clamp(value, 0.0f, 1.0f) : 0.0f;
 }
 
-}  // namespace
+} // namespace
 
 VTR_MSE_EXPORT uint32_t vtrMotionSync_GetEngineVersion(void)
 {
@@ -100,7 +103,7 @@ VTR_MSE_EXPORT const char* vtrMotionSync_GetEngineName(void)
 
 VTR_MSE_EXPORT int32_t vtrMotionSync_InitializeEngine(const void* configuration)
 {
-    (void)configuration;  // nothing to configure
+    (void)configuration; // nothing to configure
 #ifdef VTR_MSE_FAIL_INITIALIZE
     return 0;
 #else
@@ -158,7 +161,8 @@ VTR_MSE_EXPORT void* vtrMotionSync_CreateContext(const vtrMotionSync_ContextConf
         {
             const vtrMotionSync_MappingInfo& record = mappingInfoList[i];
             const int32_t count = record.ModelParameterCount;
-            if (count < 0 || count > MaximumModelParameters || (count > 0 && record.ModelParameterValues == nullptr))
+            if (count < 0 || count > MaximumModelParameters ||
+                (count > 0 && record.ModelParameterValues == nullptr))
             {
                 delete context;
                 return nullptr;
@@ -227,7 +231,7 @@ VTR_MSE_EXPORT int32_t vtrMotionSync_Analyze(void* handle, const float* samples,
     Context& context = *static_cast<Context*>(handle);
     if (sampleCount < context.blockSize)
     {
-        return 0;  // wait for a whole block
+        return 0; // wait for a whole block
     }
 
     ShapeOptions options;
@@ -271,7 +275,8 @@ VTR_MSE_EXPORT int32_t vtrMotionSync_Analyze(void* handle, const float* samples,
     }
 
 #ifdef VTR_MSE_CLAIM_EXTRA_SAMPLES
-    result->ProcessedSampleCount = static_cast<int32_t>(std::min<uint32_t>(sampleCount, 0x3FFFFFFFu)) + 100000;
+    result->ProcessedSampleCount =
+        static_cast<int32_t>(std::min<uint32_t>(sampleCount, 0x3FFFFFFFu)) + 100000;
 #else
     result->ProcessedSampleCount = static_cast<int32_t>(context.blockSize);
 #endif

@@ -5,9 +5,11 @@
 #include <cstring>
 #include <vector>
 
-namespace motionsync_engine {
+namespace motionsync_engine
+{
 
-namespace {
+namespace
+{
 
 constexpr float Pi = 3.14159265f;
 
@@ -24,18 +26,19 @@ constexpr float FirstFormantHighHz = 1000.0f;
 constexpr float SecondFormantHighHz = 3000.0f;
 constexpr float ProbeSpacingHz = 50.0f;
 
-struct Vowel {
+struct Vowel
+{
     float firstHz;
     float secondHz;
 };
 
 // Typical formants of the five vowels, in the order of Shape.
 constexpr Vowel Vowels[] = {
-    {800.0f, 1300.0f},  // A
-    {300.0f, 2300.0f},  // I
-    {350.0f, 1100.0f},  // U
-    {500.0f, 1900.0f},  // E
-    {500.0f, 1000.0f},  // O
+    {800.0f, 1300.0f}, // A
+    {300.0f, 2300.0f}, // I
+    {350.0f, 1100.0f}, // U
+    {500.0f, 1900.0f}, // E
+    {500.0f, 1000.0f}, // O
 };
 constexpr int32_t VowelCount = 5;
 
@@ -73,7 +76,7 @@ float centroid(const std::vector<float>& block, int32_t sampleRate, float lowHz,
     return total > 0.0f ? weighted / total : fallback;
 }
 
-}  // namespace
+} // namespace
 
 int32_t shapeOfId(const char* id)
 {
@@ -159,4 +162,4 @@ std::array<float, ShapeCount> shapeWeights(const BlockFeatures& features, const 
     return weights;
 }
 
-}  // namespace motionsync_engine
+} // namespace motionsync_engine

@@ -15,7 +15,8 @@ void operator delete(void* address, Vantor::Framework::VantorAllocationTag) noex
     Vantor::Framework::VantorFramework::Deallocate(address);
 }
 
-void* operator new(std::size_t size, vtrUint32 alignment, Vantor::Framework::VantorAllocationAlignedTag) noexcept
+void* operator new(std::size_t size, vtrUint32 alignment,
+                   Vantor::Framework::VantorAllocationAlignedTag) noexcept
 {
     return Vantor::Framework::VantorFramework::AllocateAligned(size, alignment);
 }
@@ -30,7 +31,12 @@ void operator delete(void* address, vtrUint32, Vantor::Framework::VantorAllocati
     Vantor::Framework::VantorFramework::DeallocateAligned(address);
 }
 
-namespace Vantor { namespace Framework { namespace Internal {
+namespace Vantor
+{
+namespace Framework
+{
+namespace Internal
+{
 
 void* AllocateStorage(vtrSizeInt size)
 {
@@ -50,4 +56,6 @@ void OutOfMemory(vtrSizeInt size)
     std::abort();
 }
 
-}}}  // namespace Vantor::Framework::Internal
+} // namespace Internal
+} // namespace Framework
+} // namespace Vantor

@@ -7,9 +7,13 @@
 #include "Utils/VantorDebug.hpp"
 #include "Utils/VantorJsonValue.hpp"
 
-namespace Vantor { namespace Framework {
+namespace Vantor
+{
+namespace Framework
+{
 
-namespace {
+namespace
+{
 
 // Process-wide state; start-up and shut-down never overlap other framework calls.
 vtrBool s_isStarted = false;
@@ -18,13 +22,14 @@ IVantorAllocator* s_allocator = nullptr;
 const VantorFramework::Option* s_option = nullptr;
 VantorIdManager* s_idManager = nullptr;
 
-}  // namespace
+} // namespace
 
 vtrBool VantorFramework::StartUp(IVantorAllocator* allocator, const Option* option)
 {
     if (s_isStarted)
     {
-        Utils::VantorDebug::Print(Option::LogLevel_Info, "[VTR][I]VantorFramework::StartUp() is already done.\n");
+        Utils::VantorDebug::Print(Option::LogLevel_Info,
+                                  "[VTR][I]VantorFramework::StartUp() is already done.\n");
         return s_isStarted;
     }
 
@@ -53,7 +58,8 @@ vtrBool VantorFramework::StartUp(IVantorAllocator* allocator, const Option* opti
         const vtrUint32 major = (version & 0xFF000000u) >> 24;
         const vtrUint32 minor = (version & 0x00FF0000u) >> 16;
         const vtrUint32 patch = version & 0x0000FFFFu;
-        Utils::VantorDebug::Print(Option::LogLevel_Info, "[VTR][I]Tavrin Vantor Core version: %02d.%02d.%04d (%d)\n",
+        Utils::VantorDebug::Print(Option::LogLevel_Info,
+                                  "[VTR][I]Tavrin Vantor Core version: %02d.%02d.%04d (%d)\n",
                                   static_cast<vtrInt32>(major), static_cast<vtrInt32>(minor),
                                   static_cast<vtrInt32>(patch), static_cast<vtrInt32>(version));
     }
@@ -200,4 +206,5 @@ IVantorAllocator* GetAllocator()
     return s_allocator;
 }
 
-}}  // namespace Vantor::Framework
+} // namespace Framework
+} // namespace Vantor

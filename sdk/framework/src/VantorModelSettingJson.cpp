@@ -5,9 +5,13 @@
 #include "Id/VantorIdManager.hpp"
 #include "VantorFramework.hpp"
 
-namespace Vantor { namespace Framework {
+namespace Vantor
+{
+namespace Framework
+{
 
-namespace {
+namespace
+{
 
 const vtrChar* const FileReferences = "FileReferences";
 const vtrChar* const Groups = "Groups";
@@ -44,7 +48,7 @@ VantorIdHandle IdOf(Utils::Value& node)
     return VantorFramework::GetIdManager()->GetId(node.GetRawString());
 }
 
-}  // namespace
+} // namespace
 
 VantorModelSettingJson::VantorModelSettingJson(const vtrByte* buffer, vtrUint32 size)
 {
@@ -318,8 +322,9 @@ vtrFloat32 VantorModelSettingJson::GetMotionFadeInTimeValue(const vtrChar* group
 
 vtrFloat32 VantorModelSettingJson::GetMotionFadeOutTimeValue(const vtrChar* groupName, vtrInt32 index) const
 {
-    return IsExistMotionFadeOut(groupName, index) ? GetMotionGroup(groupName)[index][FadeOutTime].ToFloat(0.0f)
-                                                  : -1.0f;
+    return IsExistMotionFadeOut(groupName, index)
+               ? GetMotionGroup(groupName)[index][FadeOutTime].ToFloat(0.0f)
+               : -1.0f;
 }
 
 // ---- Layout ----
@@ -400,4 +405,5 @@ VantorIdHandle VantorModelSettingJson::GetLipSyncParameterId(vtrInt32 index) con
     return GetParameterGroupId(LipSync, index);
 }
 
-}}  // namespace Vantor::Framework
+} // namespace Framework
+} // namespace Vantor

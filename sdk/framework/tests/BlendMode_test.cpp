@@ -8,7 +8,8 @@
 
 using Vantor::Framework::vtrBlendMode;
 
-namespace {
+namespace
+{
 
 // The names are framework strings, so they are made with the framework running.
 using BlendMode = FrameworkFixture;
@@ -42,7 +43,7 @@ TEST_F(BlendMode, UnpacksTheCoresValue)
         {1, 1, 0, "AddCompatible", "Over"},            // what older images get for additive
         {2, 2, 0, "MultiplyCompatible", "Over"},
         {0x0411, 17, 4, "Color", "DisjointOver"},
-        {0x0512, 18, 5, "", ""},                       // numbers beyond the tables stay, unnamed
+        {0x0512, 18, 5, "", ""}, // numbers beyond the tables stay, unnamed
         {-1, 0xFF, 0xFF, "", ""},
     };
     for (const auto& c : cases)
@@ -58,9 +59,10 @@ TEST_F(BlendMode, UnpacksTheCoresValue)
 
 TEST_F(BlendMode, NamesOfEveryType)
 {
-    const char* const colors[] = {"Normal", "AddCompatible", "MultiplyCompatible", "Add", "AddGlow", "Darken",
-                                  "Multiply", "ColorBurn", "LinearBurn", "Lighten", "Screen", "ColorDodge",
-                                  "Overlay", "SoftLight", "HardLight", "LinearLight", "Hue", "Color"};
+    const char* const colors[] = {
+        "Normal",   "AddCompatible", "MultiplyCompatible", "Add",         "AddGlow", "Darken",
+        "Multiply", "ColorBurn",     "LinearBurn",         "Lighten",     "Screen",  "ColorDodge",
+        "Overlay",  "SoftLight",     "HardLight",          "LinearLight", "Hue",     "Color"};
     for (vtrUint32 type = 0; type < 18; ++type)
     {
         EXPECT_EQ(Text(vtrBlendMode::ColorBlendModeToString(type)), colors[type]) << type;
@@ -75,4 +77,4 @@ TEST_F(BlendMode, NamesOfEveryType)
     EXPECT_TRUE(vtrBlendMode::AlphaBlendModeToString(0xFFFFFFFFu).IsEmpty());
 }
 
-}  // namespace
+} // namespace

@@ -6,10 +6,11 @@
 
 #include "ModelFileReaderFixture.hpp"
 
-using Vantor::Framework::VantorVdiJson;
 using ModelFileReaderTesting::InvalidJsonLine;
+using Vantor::Framework::VantorVdiJson;
 
-namespace {
+namespace
+{
 
 const std::string FullDisplayInfo = R"({
 	"Version": 3,
@@ -39,7 +40,7 @@ TEST_F(DisplayInfoVdiJson, ListsAreReadByIndexInFileOrder)
     ASSERT_EQ(vdi.GetParametersCount(), 2);
     EXPECT_STREQ(vdi.GetParametersId(0), "ParamAngleX");
     EXPECT_STREQ(vdi.GetParametersGroupId(0), "GroupFace");
-    EXPECT_STREQ(vdi.GetParametersName(0), "角度 X");  // UTF-8 bytes unchanged
+    EXPECT_STREQ(vdi.GetParametersName(0), "角度 X"); // UTF-8 bytes unchanged
     EXPECT_STREQ(vdi.GetParametersId(1), "ParamEyeLOpen");
     EXPECT_STREQ(vdi.GetParametersName(1), "Eye L Open");
 
@@ -98,7 +99,7 @@ TEST_F(DisplayInfoVdiJson, BrokenAndHostileFilesNeverCrash)
         const char* name;
         std::string text;
         bool parses;
-        int parameters;  // GetParametersCount
+        int parameters; // GetParametersCount
     } cases[] = {
         {"empty", "", false, 0},
         {"unterminated", R"({"Parameters": [{"Id": "ParamA")", false, 0},
@@ -106,9 +107,10 @@ TEST_F(DisplayInfoVdiJson, BrokenAndHostileFilesNeverCrash)
         {"nested past the limit", ModelFileReaderTesting::DeeplyNested(100000), false, 0},
         {"root array", R"(["Parameters"])", true, 0},
         {"lists of the wrong type", R"({"Parameters": {"Id": "x"}, "Parts": "x", "ParameterGroups": 4
-})", true, 1},
-        {"elements of the wrong type", R"({"Parameters": ["x", null, []], "CombinedParameters": ["a", {}, ["b"]]})",
-         true, 3},
+})",
+         true, 1},
+        {"elements of the wrong type",
+         R"({"Parameters": ["x", null, []], "CombinedParameters": ["a", {}, ["b"]]})", true, 3},
     };
     for (const auto& c : cases)
     {
@@ -137,7 +139,8 @@ TEST_F(DisplayInfoVdiJson, BrokenAndHostileFilesNeverCrash)
         for (int i = 0; i <= vdi.GetCombinedParametersCount(); ++i)
         {
             // An element that is no pair gives an empty list, never a null one.
-            Vantor::Framework::vtrVector<Vantor::Framework::Utils::Value*>* pair = vdi.GetCombinedParameters(i);
+            Vantor::Framework::vtrVector<Vantor::Framework::Utils::Value*>* pair =
+                vdi.GetCombinedParameters(i);
             ASSERT_NE(pair, nullptr);
             for (int k = 0; k < pair->GetSize(); ++k)
             {
@@ -147,4 +150,4 @@ TEST_F(DisplayInfoVdiJson, BrokenAndHostileFilesNeverCrash)
     }
 }
 
-}  // namespace
+} // namespace

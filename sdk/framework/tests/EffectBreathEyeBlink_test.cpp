@@ -13,7 +13,8 @@
 
 using namespace Vantor::Framework;
 
-namespace {
+namespace
+{
 
 // The parameter model plus two eye parameters [0, 1] that start open.
 modelkit::ModelDesc EyeModel()
@@ -48,7 +49,7 @@ protected:
     VantorEyeBlink* eyeBlink = nullptr;
 };
 
-}  // namespace
+} // namespace
 
 TEST_F(EffectTest, BreathAddsASineOfTheAccumulatedTime)
 {
@@ -59,7 +60,7 @@ TEST_F(EffectTest, BreathAddsASineOfTheAccumulatedTime)
     vtrVector<VantorBreath::BreathParameterData> list;
     list.PushBack(VantorBreath::BreathParameterData(Id("ParamWide"), 0.0f, 1.0f, 4.0f, 1.0f));
     breath->SetParameters(list);
-    breath->SetParameters(breath->GetParameters());  // assigning the list to itself keeps it
+    breath->SetParameters(breath->GetParameters()); // assigning the list to itself keeps it
     ASSERT_EQ(breath->GetParameters().GetSize(), 1);
     EXPECT_EQ(breath->GetParameters()[0].parameterId, Id("ParamWide"));
 
@@ -86,7 +87,7 @@ TEST_F(EffectTest, BreathAddsWithWeightClampsAndReachesAbsentIds)
     breath->SetParameters(list);
 
     breath->UpdateParameters(model, 0.1f);
-    EXPECT_FLOAT_EQ(model->GetParameterValue(1), 10.0f);  // 3 + 20 × 0.5, clamped
+    EXPECT_FLOAT_EQ(model->GetParameterValue(1), 10.0f); // 3 + 20 × 0.5, clamped
     EXPECT_FLOAT_EQ(model->GetParameterValue(Id("ParamBreathNotThere")), 2.0f);
     breath->UpdateParameters(model, 0.1f);
     EXPECT_FLOAT_EQ(model->GetParameterValue(Id("ParamBreathNotThere")), 4.0f);
@@ -113,14 +114,14 @@ TEST_F(EffectTest, EyeBlinkRunsItsPhasesWithTheDefaultTiming)
     // Transitions are stepped past with a margin; the exact boundary is shown below with
     // durations that are exact in binary.
     const Step steps[] = {
-        {0.25f, VantorEyeBlink::EyeState_Waiting, 1.0f},   // schedules the blink at 0.25
-        {0.025f, VantorEyeBlink::EyeState_Closing, 1.0f},  // 0.275 > 0.25: closing starts
-        {0.05f, VantorEyeBlink::EyeState_Closing, 0.5f},   // half of 0.1 s
-        {0.06f, VantorEyeBlink::EyeState_Closed, 0.0f},    // closing ends, writes its end value
-        {0.025f, VantorEyeBlink::EyeState_Closed, 0.0f},   // half of 0.05 s
-        {0.03f, VantorEyeBlink::EyeState_Opening, 0.0f},   // closed ends
-        {0.075f, VantorEyeBlink::EyeState_Opening, 0.5f},  // half of 0.15 s
-        {0.1f, VantorEyeBlink::EyeState_Waiting, 1.0f},    // past the end: t is held at 1
+        {0.25f, VantorEyeBlink::EyeState_Waiting, 1.0f},  // schedules the blink at 0.25
+        {0.025f, VantorEyeBlink::EyeState_Closing, 1.0f}, // 0.275 > 0.25: closing starts
+        {0.05f, VantorEyeBlink::EyeState_Closing, 0.5f},  // half of 0.1 s
+        {0.06f, VantorEyeBlink::EyeState_Closed, 0.0f},   // closing ends, writes its end value
+        {0.025f, VantorEyeBlink::EyeState_Closed, 0.0f},  // half of 0.05 s
+        {0.03f, VantorEyeBlink::EyeState_Opening, 0.0f},  // closed ends
+        {0.075f, VantorEyeBlink::EyeState_Opening, 0.5f}, // half of 0.15 s
+        {0.1f, VantorEyeBlink::EyeState_Waiting, 1.0f},   // past the end: t is held at 1
     };
     for (const Step& s : steps)
     {
@@ -170,8 +171,8 @@ TEST_F(EffectTest, EyeBlinkTakesItsIdsFromTheModelSettings)
 {
     const char json[] = R"({"Version": 3, "FileReferences": {"Moc": "m.moc3"},
         "Groups": [{"Target": "Parameter", "Name": "EyeBlink", "Ids": ["ParamEyeLOpen", "ParamEyeROpen"]}]})";
-    VantorModelSettingJson* setting =
-        VTR_NEW VantorModelSettingJson(reinterpret_cast<const vtrByte*>(json), static_cast<vtrUint32>(std::strlen(json)));
+    VantorModelSettingJson* setting = VTR_NEW VantorModelSettingJson(
+        reinterpret_cast<const vtrByte*>(json), static_cast<vtrUint32>(std::strlen(json)));
     ASSERT_NE(setting, nullptr);
     eyeBlink = VantorEyeBlink::Create(setting);
     VtrDelete(setting);
@@ -215,7 +216,7 @@ TEST_F(EffectTest, EyeBlinkWithoutIdsWritesNothingButRuns)
     ASSERT_EQ(stuck->GetBlinkingState(), VantorEyeBlink::EyeState_Closing);
     stuck->UpdateParameters(model, 0.0f);
     EXPECT_EQ(stuck->GetBlinkingState(), VantorEyeBlink::EyeState_Closing);
-    stuck->UpdateParameters(model, 0.01f);  // inf >= 1 ends the phase
+    stuck->UpdateParameters(model, 0.01f); // inf >= 1 ends the phase
     EXPECT_EQ(stuck->GetBlinkingState(), VantorEyeBlink::EyeState_Closed);
     VantorEyeBlink::Delete(stuck);
 }

@@ -3,14 +3,15 @@
 
 #include <string>
 
-#include "MotionFixture.h"
 #include "Motion/VantorExpressionMotionManager.hpp"
 #include "Motion/VantorMotionManager.hpp"
 #include "Motion/VantorMotionQueueEntry.hpp"
+#include "MotionFixture.h"
 
 using namespace Vantor::Framework;
 
-namespace {
+namespace
+{
 
 using Blend = VantorExpressionMotion::ExpressionBlendType;
 using Record = VantorExpressionMotionManager::ExpressionParameterValue;
@@ -33,7 +34,8 @@ TEST_F(ExpressionTest, FileWithOnlyParametersReadsAsAddWithOneSecondFades)
 {
     VantorExpressionMotion* expression = Expression(R"({"Parameters": [{"Id": "Mouth", "Value": 0.5}]})");
     ASSERT_NE(expression, nullptr);
-    const vtrVector<VantorExpressionMotion::ExpressionParameter> parameters = expression->GetExpressionParameters();
+    const vtrVector<VantorExpressionMotion::ExpressionParameter> parameters =
+        expression->GetExpressionParameters();
     ASSERT_EQ(parameters.GetSize(), 1);
     EXPECT_EQ(parameters[0].parameterId, Id("Mouth"));
     EXPECT_EQ(parameters[0].blendType, VantorExpressionMotion::ExpressionBlendType::Add);
@@ -44,7 +46,8 @@ TEST_F(ExpressionTest, FileWithOnlyParametersReadsAsAddWithOneSecondFades)
 
 TEST_F(ExpressionTest, BlendTextsMatchOnlyTheExactNames)
 {
-    VantorExpressionMotion* expression = Expression(R"({"Type": "Tavrin Expression", "FadeInTime": -2, "FadeOutTime": 0,
+    VantorExpressionMotion* expression =
+        Expression(R"({"Type": "Tavrin Expression", "FadeInTime": -2, "FadeOutTime": 0,
         "Parameters": [
             {"Id": "P0", "Value": 1, "Blend": "Add"},
             {"Id": "P1", "Value": 1, "Blend": "Multiply"},
@@ -63,7 +66,8 @@ TEST_F(ExpressionTest, BlendTextsMatchOnlyTheExactNames)
                               VantorExpressionMotion::ExpressionBlendType::Add,
                               VantorExpressionMotion::ExpressionBlendType::Add,
                               VantorExpressionMotion::ExpressionBlendType::Overwrite};
-    const vtrVector<VantorExpressionMotion::ExpressionParameter> parameters = expression->GetExpressionParameters();
+    const vtrVector<VantorExpressionMotion::ExpressionParameter> parameters =
+        expression->GetExpressionParameters();
     ASSERT_EQ(parameters.GetSize(), 8);
     for (int i = 0; i < 8; ++i)
     {
@@ -71,7 +75,7 @@ TEST_F(ExpressionTest, BlendTextsMatchOnlyTheExactNames)
         EXPECT_EQ(parameters[i].parameterId, Id(("P" + std::to_string(i)).c_str()));
     }
     EXPECT_EQ(parameters[7].value, 0.0f);
-    EXPECT_EQ(expression->GetFadeInTime(), -2.0f);  // used unchanged, negative or not
+    EXPECT_EQ(expression->GetFadeInTime(), -2.0f); // used unchanged, negative or not
     EXPECT_EQ(expression->GetFadeOutTime(), 0.0f);
 }
 
@@ -102,14 +106,14 @@ TEST_F(ExpressionTest, BlendsAtHalfWeight)
         {"Add", "ParamA", 0.5f, 0.2f, 0.45f},
         {"Multiply", "ParamA", 2.0f, 0.2f, 0.3f},
         {"Overwrite", "ParamA", 1.0f, 0.2f, 0.6f},
-        {"Overwrite", "EyeL", 5.0f, 0.2f, 0.6f},  // the value is clamped to the range before the blend
-        {"Add", "Mouth", 5.0f, 0.2f, 1.0f},       // and the result too
+        {"Overwrite", "EyeL", 5.0f, 0.2f, 0.6f}, // the value is clamped to the range before the blend
+        {"Add", "Mouth", 5.0f, 0.2f, 1.0f},      // and the result too
     };
     for (const auto& c : cases)
     {
-        VantorExpressionMotion* expression = Expression(std::string(R"({"Parameters": [{"Id": ")") + c.id +
-                                                        R"(", "Value": )" + std::to_string(c.value) +
-                                                        R"(, "Blend": ")" + c.blend + R"("}]})");
+        VantorExpressionMotion* expression =
+            Expression(std::string(R"({"Parameters": [{"Id": ")") + c.id + R"(", "Value": )" +
+                       std::to_string(c.value) + R"(, "Blend": ")" + c.blend + R"("}]})");
         SetValue(c.id, c.start);
         expression->DoUpdateParameters(_model, 0.0f, 0.5f, nullptr);
         EXPECT_NEAR(Value(c.id), c.expected, 1e-6f) << c.blend << " " << c.id;
@@ -123,10 +127,10 @@ TEST_F(ExpressionTest, BlendsAtHalfWeight)
 
 TEST_F(ExpressionTest, FadeInTimeDecidesTheFirstFrames)
 {
-    VantorExpressionMotion* immediate =
-        Expression(R"({"FadeInTime": 0, "Parameters": [{"Id": "ParamA", "Value": 3, "Blend": "Overwrite"}]})");
-    VantorExpressionMotion* never =
-        Expression(R"({"FadeInTime": -1, "Parameters": [{"Id": "ParamB", "Value": 3, "Blend": "Overwrite"}]})");
+    VantorExpressionMotion* immediate = Expression(
+        R"({"FadeInTime": 0, "Parameters": [{"Id": "ParamA", "Value": 3, "Blend": "Overwrite"}]})");
+    VantorExpressionMotion* never = Expression(
+        R"({"FadeInTime": -1, "Parameters": [{"Id": "ParamB", "Value": 3, "Blend": "Overwrite"}]})");
     VantorMotionManager first;
     VantorMotionManager second;
     first.StartMotionPriority(immediate, false, 3);
@@ -138,12 +142,13 @@ TEST_F(ExpressionTest, FadeInTimeDecidesTheFirstFrames)
         EXPECT_EQ(Value("ParamA"), 3.0f);
         EXPECT_EQ(Value("ParamB"), 0.0f);
     }
-    EXPECT_FALSE(first.IsFinished());  // no duration: it plays until replaced or stopped
+    EXPECT_FALSE(first.IsFinished()); // no duration: it plays until replaced or stopped
 }
 
 TEST_F(ExpressionTest, ExpressionsStackInUpdateOrderAndCrossFadeWithinAQueue)
 {
-    VantorExpressionMotion* add = Expression(R"({"FadeInTime": 0, "Parameters": [{"Id": "ParamA", "Value": 1}]})");
+    VantorExpressionMotion* add =
+        Expression(R"({"FadeInTime": 0, "Parameters": [{"Id": "ParamA", "Value": 1}]})");
     VantorExpressionMotion* times3 =
         Expression(R"({"FadeInTime": 0, "Parameters": [{"Id": "ParamA", "Value": 3, "Blend": "Multiply"}]})");
     VantorMotionManager addQueue;
@@ -165,16 +170,17 @@ TEST_F(ExpressionTest, ExpressionsStackInUpdateOrderAndCrossFadeWithinAQueue)
     VantorExpressionMotion* down = Expression(R"({"FadeInTime": 0.5, "FadeOutTime": 0.5,
         "Parameters": [{"Id": "ParamA", "Value": -4, "Blend": "Overwrite"}]})");
     VantorMotionManager queue;
-    auto frame = [&](float dt) {
-        SetValue("ParamA", 0.0f);  // as the model's frame reloads the saved parameters
+    auto frame = [&](float dt)
+    {
+        SetValue("ParamA", 0.0f); // as the model's frame reloads the saved parameters
         queue.UpdateMotion(_model, dt);
         return Value("ParamA");
     };
     queue.StartMotionPriority(up, false, 3);
     EXPECT_FLOAT_EQ(frame(0.25f), 4.0f);
     queue.StartMotionPriority(down, false, 3);
-    EXPECT_FLOAT_EQ(frame(0.25f), 4.0f);   // up still full, down starts from 0
-    EXPECT_NEAR(frame(0.25f), -1.0f, 1e-5f);  // half of up (2), then half way to -4
+    EXPECT_FLOAT_EQ(frame(0.25f), 4.0f);     // up still full, down starts from 0
+    EXPECT_NEAR(frame(0.25f), -1.0f, 1e-5f); // half of up (2), then half way to -4
     EXPECT_NEAR(frame(0.25f), -4.0f, 1e-5f);
     EXPECT_NEAR(frame(0.25f), -4.0f, 1e-5f);
     EXPECT_EQ(queue.GetVantorMotionQueueEntries()->GetSize(), 1);
@@ -202,14 +208,15 @@ TEST_F(ExpressionTest, CalculateExpressionParametersSetsThenBlendsTheRecords)
 
     VantorMotionQueueEntry entry;
     expression->CalculateExpressionParameters(_model, 0.0f, &entry, &records, 0, 0.5f);
-    const float first[][3] = {{2.0f, 1.0f, 1.0f}, {0.0f, 3.0f, 2.0f}, {0.0f, 1.0f, 0.75f}, {0.0f, 1.0f, 0.25f}};
+    const float first[][3] = {
+        {2.0f, 1.0f, 1.0f}, {0.0f, 3.0f, 2.0f}, {0.0f, 1.0f, 0.75f}, {0.0f, 1.0f, 0.25f}};
     for (int i = 0; i < 4; ++i)
     {
         EXPECT_EQ(records[i].additiveValue, first[i][0]) << i;
         EXPECT_EQ(records[i].multiplyValue, first[i][1]) << i;
         EXPECT_EQ(records[i].overwriteValue, first[i][2]) << i;
     }
-    EXPECT_EQ(records[4].additiveValue, 9.0f);  // no id: left alone
+    EXPECT_EQ(records[4].additiveValue, 9.0f); // no id: left alone
 
     // A later expression blends over the records by the fade weight; the overwrite value
     // blends from the current parameter value.
@@ -236,4 +243,4 @@ TEST_F(ExpressionTest, CalculateExpressionParametersSetsThenBlendsTheRecords)
     EXPECT_EQ(records[0].additiveValue, 7.0f);
 }
 
-}  // namespace
+} // namespace

@@ -12,7 +12,8 @@
 using Vantor::Framework::VantorMath;
 using Vantor::Framework::VantorVector2;
 
-namespace {
+namespace
+{
 
 const vtrFloat32 Pi = 3.1415927f;
 
@@ -47,7 +48,7 @@ TEST(VantorMathEasing, SineEaseHitsItsEndsExactly)
 {
     EXPECT_EQ(VantorMath::GetEasingSine(-0.0001f), 0.0f);
     EXPECT_EQ(VantorMath::GetEasingSine(0.0f), 0.0f);
-    EXPECT_EQ(VantorMath::GetEasingSine(1.0f), 1.0f);  // through the formula: cos(Pi) rounds to -1
+    EXPECT_EQ(VantorMath::GetEasingSine(1.0f), 1.0f); // through the formula: cos(Pi) rounds to -1
     EXPECT_EQ(VantorMath::GetEasingSine(1.0001f), 1.0f);
     EXPECT_TRUE(std::isnan(VantorMath::GetEasingSine(std::numeric_limits<vtrFloat32>::quiet_NaN())));
 }
@@ -86,7 +87,8 @@ TEST(VantorMathSolvers, QuadraticEquation)
 // a·t³ + b·t² + c·t + d with the given roots and a = 1.
 vtrFloat32 Cardano(vtrFloat32 r1, vtrFloat32 r2, vtrFloat32 r3)
 {
-    return VantorMath::CardanoAlgorithmForBezier(1.0f, -(r1 + r2 + r3), r1 * r2 + r1 * r3 + r2 * r3, -(r1 * r2 * r3));
+    return VantorMath::CardanoAlgorithmForBezier(1.0f, -(r1 + r2 + r3), r1 * r2 + r1 * r3 + r2 * r3,
+                                                 -(r1 * r2 * r3));
 }
 
 TEST(VantorMathSolvers, CardanoPicksTheRootInTheBezierRange)
@@ -105,7 +107,8 @@ TEST(VantorMathSolvers, CardanoPicksTheRootInTheBezierRange)
     // A straight Bézier x(t) = t solved for x = 0.3, as the keyframe motions do.
     const vtrFloat32 x = 0.3f;
     const vtrFloat32 p1 = 1.0f / 3, p2 = 2.0f / 3;
-    EXPECT_NEAR(VantorMath::CardanoAlgorithmForBezier(3 * p1 - 3 * p2 + 1, 3 * p2 - 6 * p1, 3 * p1, -x), x, 1e-5f);
+    EXPECT_NEAR(VantorMath::CardanoAlgorithmForBezier(3 * p1 - 3 * p2 + 1, 3 * p2 - 6 * p1, 3 * p1, -x), x,
+                1e-5f);
 }
 
 // The warning goes through the framework's log, so the framework is started for it.
@@ -144,7 +147,8 @@ TEST_F(VantorMathModF, UndefinedCasesWarnAndGiveNaN)
     {
         LogCapture::Lines().clear();
         EXPECT_TRUE(std::isnan(VantorMath::ModF(args[0], args[1]))) << args[0] << " " << args[1];
-        EXPECT_NE(LogCapture::Joined().find("ModF() returns 'NaN'.\n"), std::string::npos) << args[0] << " " << args[1];
+        EXPECT_NE(LogCapture::Joined().find("ModF() returns 'NaN'.\n"), std::string::npos)
+            << args[0] << " " << args[1];
     }
 }
 
@@ -182,4 +186,4 @@ TEST(VantorVector2Operators, ArithmeticAndComparison)
     EXPECT_NE(VantorVector2(nan, 0), VantorVector2(nan, 0));
 }
 
-}  // namespace
+} // namespace

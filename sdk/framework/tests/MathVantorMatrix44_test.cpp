@@ -6,7 +6,8 @@
 
 using Vantor::Framework::VantorMatrix44;
 
-namespace {
+namespace
+{
 
 std::vector<vtrFloat32> Elements(const VantorMatrix44& matrix)
 {
@@ -130,4 +131,4 @@ TEST(VantorMatrix44, SingularMatrixInvertsToIdentity)
     EXPECT_EQ(Elements(matrix.GetInvert()), Identity);
 }
 
-}  // namespace
+} // namespace

@@ -6,7 +6,8 @@
 
 using Vantor::Framework::VantorTargetPoint;
 
-namespace {
+namespace
+{
 
 const vtrFloat32 Frame = 1.0f / 30.0f;
 const vtrFloat32 MaxAccelerationPerFrame = 0.13333334f / 4.5f;
@@ -59,4 +60,4 @@ TEST(VantorTargetPoint, LongerStepsAccelerateMore)
     EXPECT_NEAR(point.GetX(), 2 * MaxAccelerationPerFrame, 1e-5f);
 }
 
-}  // namespace
+} // namespace

@@ -8,7 +8,8 @@
 
 using namespace Vantor::Framework;
 
-namespace {
+namespace
+{
 
 typedef Rendering::VantorRenderer::VantorTextureColor Color;
 
@@ -27,9 +28,9 @@ constexpr vtrInt32 D3 = 3;
     {
         return ::testing::AssertionSuccess();
     }
-    return ::testing::AssertionFailure() << "(" << actual.R << ", " << actual.G << ", " << actual.B << ", " << actual.A
-                                         << ") != (" << expected.R << ", " << expected.G << ", " << expected.B << ", "
-                                         << expected.A << ")";
+    return ::testing::AssertionFailure()
+           << "(" << actual.R << ", " << actual.G << ", " << actual.B << ", " << actual.A << ") != ("
+           << expected.R << ", " << expected.G << ", " << expected.B << ", " << expected.A << ")";
 }
 
 std::vector<vtrUint32> ToStd(const vtrVector<vtrUint32>& v)
@@ -60,7 +61,7 @@ protected:
     VantorModel* model = nullptr;
 };
 
-}  // namespace
+} // namespace
 
 TEST_F(ModelColorTest, DrawableColorsApplyOnlyWhileOverridden)
 {
@@ -191,7 +192,8 @@ TEST_F(ModelColorTest, HierarchyListsEverythingBeneathEachPart)
     ASSERT_EQ(hierarchy[PartA].GetChildObjectCount(), 2u);
     EXPECT_EQ(hierarchy[PartA].objects[0].objectType, VantorModel::VantorModelObjectInfo::ObjectType_Parts);
     EXPECT_EQ(hierarchy[PartA].objects[0].objectIndex, PartB);
-    EXPECT_EQ(hierarchy[PartA].objects[1].objectType, VantorModel::VantorModelObjectInfo::ObjectType_Drawable);
+    EXPECT_EQ(hierarchy[PartA].objects[1].objectType,
+              VantorModel::VantorModelObjectInfo::ObjectType_Drawable);
     EXPECT_EQ(hierarchy[PartA].objects[1].objectIndex, D3);
 
     EXPECT_EQ(ToStd(hierarchy[PartA].childDrawObjects.drawableIndices), (std::vector<vtrUint32>{1, 2, 3}));
@@ -230,7 +232,8 @@ TEST_F(ModelFixture, HierarchyOfAPartLoopEndsWithAWarning)
     LogCapture::Lines().clear();
     model->GetPartChildDrawObjects(PartB);
     model->GetPartChildDrawObjects(PartC);
-    EXPECT_EQ(ToStd(model->GetPartsHierarchy()[PartB].childDrawObjects.drawableIndices), (std::vector<vtrUint32>{1, 2}));
+    EXPECT_EQ(ToStd(model->GetPartsHierarchy()[PartB].childDrawObjects.drawableIndices),
+              (std::vector<vtrUint32>{1, 2}));
 }
 
 TEST_F(ModelFixture, AModelWithoutHierarchyIgnoresChildDrawObjectRequests)
@@ -244,7 +247,8 @@ TEST_F(ModelFixture, AModelWithoutHierarchyIgnoresChildDrawObjectRequests)
         << LogCapture::Joined();
 }
 
-namespace {
+namespace
+{
 
 struct BlendCase
 {
@@ -257,7 +261,7 @@ class BlendModeDetectionTest : public ModelFixture, public ::testing::WithParamI
 {
 };
 
-}  // namespace
+} // namespace
 
 TEST_P(BlendModeDetectionTest, OnlyExtendedBlendModesEnableTheHierarchy)
 {
@@ -268,13 +272,16 @@ TEST_P(BlendModeDetectionTest, OnlyExtendedBlendModesEnableTheHierarchy)
     ASSERT_NE(model, nullptr);
     EXPECT_EQ(model->IsBlendModeEnabled(), GetParam().enabled);
     EXPECT_EQ(model->GetPartsHierarchy().GetSize(), GetParam().enabled ? 3 : 0);
-    EXPECT_EQ(model->GetDrawableBlendModeType(2).GetColorBlendType(), static_cast<vtrUint32>(GetParam().colorType));
-    EXPECT_EQ(model->GetDrawableBlendModeType(2).GetAlphaBlendType(), static_cast<vtrUint32>(GetParam().alphaType));
+    EXPECT_EQ(model->GetDrawableBlendModeType(2).GetColorBlendType(),
+              static_cast<vtrUint32>(GetParam().colorType));
+    EXPECT_EQ(model->GetDrawableBlendModeType(2).GetAlphaBlendType(),
+              static_cast<vtrUint32>(GetParam().alphaType));
 }
 
 INSTANTIATE_TEST_SUITE_P(Types, BlendModeDetectionTest,
-                         ::testing::Values(BlendCase{0, 0, false}, BlendCase{1, 0, false}, BlendCase{1, 3, false},
-                                           BlendCase{2, 4, false}, BlendCase{0, 1, true}, BlendCase{3, 0, true},
+                         ::testing::Values(BlendCase{0, 0, false}, BlendCase{1, 0, false},
+                                           BlendCase{1, 3, false}, BlendCase{2, 4, false},
+                                           BlendCase{0, 1, true}, BlendCase{3, 0, true},
                                            BlendCase{17, 2, true}));
 
 TEST_F(ModelFixture, OlderMocsDeriveBlendModesFromTheFlags)
@@ -290,7 +297,8 @@ TEST_F(ModelFixture, OlderMocsDeriveBlendModesFromTheFlags)
     EXPECT_EQ(model->GetDrawableBlendMode(glow), 1);
     EXPECT_EQ(model->GetDrawableBlendMode(arm), 2);
     EXPECT_EQ(model->GetDrawableBlendMode(model->GetDrawableIndex(Id("Face"))), 0);
-    EXPECT_TRUE(Logged("[VTR][W]GetDrawableBlendMode() is a deprecated function. Please use GetDrawableBlendModeType().\n"));
+    EXPECT_TRUE(Logged(
+        "[VTR][W]GetDrawableBlendMode() is a deprecated function. Please use GetDrawableBlendModeType().\n"));
 }
 
 TEST_F(ModelColorTest, DeprecatedNamesWarnEachTimeAndForward)
@@ -301,22 +309,38 @@ TEST_F(ModelColorTest, DeprecatedNamesWarnEachTimeAndForward)
         std::function<void(VantorModel&)> call;
     };
     const Case cases[] = {
-        {"SetOverwriteFlagForModelMultiplyColors", [](VantorModel& m) { m.SetOverwriteFlagForModelMultiplyColors(true); }},
-        {"GetOverwriteFlagForModelMultiplyColors", [](VantorModel& m) { EXPECT_TRUE(m.GetOverwriteFlagForModelMultiplyColors()); }},
-        {"SetOverwriteFlagForModelScreenColors", [](VantorModel& m) { m.SetOverwriteFlagForModelScreenColors(true); }},
-        {"GetOverwriteFlagForModelScreenColors", [](VantorModel& m) { EXPECT_TRUE(m.GetOverwriteFlagForModelScreenColors()); }},
-        {"SetOverwriteFlagForDrawableMultiplyColors", [](VantorModel& m) { m.SetOverwriteFlagForDrawableMultiplyColors(D1, true); }},
-        {"GetOverwriteFlagForDrawableMultiplyColors", [](VantorModel& m) { EXPECT_TRUE(m.GetOverwriteFlagForDrawableMultiplyColors(D1)); }},
-        {"SetOverwriteFlagForDrawableScreenColors", [](VantorModel& m) { m.SetOverwriteFlagForDrawableScreenColors(D1, true); }},
-        {"GetOverwriteFlagForDrawableScreenColors", [](VantorModel& m) { EXPECT_TRUE(m.GetOverwriteFlagForDrawableScreenColors(D1)); }},
-        {"SetOverwriteColorForPartMultiplyColors", [](VantorModel& m) { m.SetOverwriteColorForPartMultiplyColors(PartB, true); }},
-        {"GetOverwriteColorForPartMultiplyColors", [](VantorModel& m) { EXPECT_TRUE(m.GetOverwriteColorForPartMultiplyColors(PartB)); }},
-        {"SetOverwriteColorForPartScreenColors", [](VantorModel& m) { m.SetOverwriteColorForPartScreenColors(PartB, true); }},
-        {"GetOverwriteColorForPartScreenColors", [](VantorModel& m) { EXPECT_TRUE(m.GetOverwriteColorForPartScreenColors(PartB)); }},
-        {"SetOverwriteFlagForModelCullings", [](VantorModel& m) { m.SetOverwriteFlagForModelCullings(true); }},
-        {"GetOverwriteFlagForModelCullings", [](VantorModel& m) { EXPECT_TRUE(m.GetOverwriteFlagForModelCullings()); }},
-        {"SetOverwriteFlagForDrawableCullings", [](VantorModel& m) { m.SetOverwriteFlagForDrawableCullings(D2, true); }},
-        {"GetOverwriteFlagForDrawableCullings", [](VantorModel& m) { EXPECT_TRUE(m.GetOverwriteFlagForDrawableCullings(D2)); }},
+        {"SetOverwriteFlagForModelMultiplyColors",
+         [](VantorModel& m) { m.SetOverwriteFlagForModelMultiplyColors(true); }},
+        {"GetOverwriteFlagForModelMultiplyColors",
+         [](VantorModel& m) { EXPECT_TRUE(m.GetOverwriteFlagForModelMultiplyColors()); }},
+        {"SetOverwriteFlagForModelScreenColors",
+         [](VantorModel& m) { m.SetOverwriteFlagForModelScreenColors(true); }},
+        {"GetOverwriteFlagForModelScreenColors",
+         [](VantorModel& m) { EXPECT_TRUE(m.GetOverwriteFlagForModelScreenColors()); }},
+        {"SetOverwriteFlagForDrawableMultiplyColors",
+         [](VantorModel& m) { m.SetOverwriteFlagForDrawableMultiplyColors(D1, true); }},
+        {"GetOverwriteFlagForDrawableMultiplyColors",
+         [](VantorModel& m) { EXPECT_TRUE(m.GetOverwriteFlagForDrawableMultiplyColors(D1)); }},
+        {"SetOverwriteFlagForDrawableScreenColors",
+         [](VantorModel& m) { m.SetOverwriteFlagForDrawableScreenColors(D1, true); }},
+        {"GetOverwriteFlagForDrawableScreenColors",
+         [](VantorModel& m) { EXPECT_TRUE(m.GetOverwriteFlagForDrawableScreenColors(D1)); }},
+        {"SetOverwriteColorForPartMultiplyColors",
+         [](VantorModel& m) { m.SetOverwriteColorForPartMultiplyColors(PartB, true); }},
+        {"GetOverwriteColorForPartMultiplyColors",
+         [](VantorModel& m) { EXPECT_TRUE(m.GetOverwriteColorForPartMultiplyColors(PartB)); }},
+        {"SetOverwriteColorForPartScreenColors",
+         [](VantorModel& m) { m.SetOverwriteColorForPartScreenColors(PartB, true); }},
+        {"GetOverwriteColorForPartScreenColors",
+         [](VantorModel& m) { EXPECT_TRUE(m.GetOverwriteColorForPartScreenColors(PartB)); }},
+        {"SetOverwriteFlagForModelCullings",
+         [](VantorModel& m) { m.SetOverwriteFlagForModelCullings(true); }},
+        {"GetOverwriteFlagForModelCullings",
+         [](VantorModel& m) { EXPECT_TRUE(m.GetOverwriteFlagForModelCullings()); }},
+        {"SetOverwriteFlagForDrawableCullings",
+         [](VantorModel& m) { m.SetOverwriteFlagForDrawableCullings(D2, true); }},
+        {"GetOverwriteFlagForDrawableCullings",
+         [](VantorModel& m) { EXPECT_TRUE(m.GetOverwriteFlagForDrawableCullings(D2)); }},
     };
     for (const Case& c : cases)
     {

@@ -14,7 +14,8 @@
 #include "Id/VantorId.hpp"
 #include "VantorFramework.hpp"
 
-namespace ModelFileReaderTesting {
+namespace ModelFileReaderTesting
+{
 
 class CountingAllocator : public Vantor::Framework::IVantorAllocator
 {
@@ -37,7 +38,8 @@ public:
     void* AllocateAligned(const vtrSizeInt size, const vtrUint32 alignment) override
     {
         Note(size);
-        return std::aligned_alloc(alignment, (std::max<vtrSizeInt>(size, 1) + alignment - 1) / alignment * alignment);
+        return std::aligned_alloc(alignment,
+                                  (std::max<vtrSizeInt>(size, 1) + alignment - 1) / alignment * alignment);
     }
 
     void DeallocateAligned(void* memory) override { Deallocate(memory); }
@@ -77,7 +79,10 @@ protected:
         Framework::CleanUp();
     }
 
-    static const vtrByte* Bytes(const std::string& text) { return reinterpret_cast<const vtrByte*>(text.data()); }
+    static const vtrByte* Bytes(const std::string& text)
+    {
+        return reinterpret_cast<const vtrByte*>(text.data());
+    }
     static vtrUint32 Size(const std::string& text) { return static_cast<vtrUint32>(text.size()); }
 
     /** The text of a registered id; empty for null. */
@@ -102,4 +107,4 @@ inline std::string DeeplyNested(const int depth)
     return std::string(static_cast<size_t>(depth), '[') + std::string(static_cast<size_t>(depth), ']');
 }
 
-}  // namespace ModelFileReaderTesting
+} // namespace ModelFileReaderTesting

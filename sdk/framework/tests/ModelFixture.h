@@ -16,10 +16,11 @@
 #include "Model/VantorMoc.hpp"
 #include "Model/VantorModel.hpp"
 
-namespace modeltest {
+namespace modeltest
+{
 
-inline modelkit::Parameter Param(const std::string& id, float lo, float hi, float def, std::vector<float> keys,
-                                 bool repeat = false)
+inline modelkit::Parameter Param(const std::string& id, float lo, float hi, float def,
+                                 std::vector<float> keys, bool repeat = false)
 {
     modelkit::Parameter p;
     p.id = id;
@@ -132,7 +133,7 @@ inline std::vector<uint8_t> Write(const modelkit::ModelDesc& desc, int version)
     return modelkit::writeMoc3(desc, options);
 }
 
-}  // namespace modeltest
+} // namespace modeltest
 
 class ModelFixture : public FrameworkFixture
 {
@@ -155,7 +156,8 @@ protected:
     /** A model of the image, or null (with a test failure) when it does not load. */
     VantorModel* Load(const std::vector<uint8_t>& bytes, bool checkConsistency = true)
     {
-        VantorMoc* moc = VantorMoc::Create(bytes.data(), static_cast<vtrUint32>(bytes.size()), checkConsistency);
+        VantorMoc* moc =
+            VantorMoc::Create(bytes.data(), static_cast<vtrUint32>(bytes.size()), checkConsistency);
         EXPECT_NE(moc, nullptr) << LogCapture::Joined();
         if (moc == nullptr)
         {
@@ -180,7 +182,10 @@ protected:
     static VantorIdHandle Id(const char* text) { return VantorFramework::GetIdManager()->GetId(text); }
 
     /** Whether some captured log line contains text. */
-    static bool Logged(const std::string& text) { return LogCapture::Joined().find(text) != std::string::npos; }
+    static bool Logged(const std::string& text)
+    {
+        return LogCapture::Joined().find(text) != std::string::npos;
+    }
 
     std::vector<std::pair<VantorMoc*, VantorModel*>> _loaded;
 };

@@ -7,7 +7,8 @@
 
 using namespace Vantor::Framework;
 
-namespace {
+namespace
+{
 
 class MocTest : public ModelFixture
 {
@@ -17,7 +18,7 @@ class MocVersionTest : public ModelFixture, public ::testing::WithParamInterface
 {
 };
 
-}  // namespace
+} // namespace
 
 TEST_P(MocVersionTest, CreatesAndReportsVersionWithAndWithoutCheck)
 {
@@ -97,13 +98,14 @@ TEST_F(MocTest, SeveralModelsShareOneMoc)
     VantorMoc::Delete(nullptr);
 }
 
-namespace {
+namespace
+{
 
 struct CorruptCase
 {
     const char* name;
     void (*damage)(std::vector<uint8_t>& image);
-    bool headerLevel;  // refused by revive too, so safe to create without the check
+    bool headerLevel; // refused by revive too, so safe to create without the check
 };
 
 const CorruptCase corruptCases[] = {
@@ -114,7 +116,8 @@ const CorruptCase corruptCases[] = {
     {"HugePartCount", [](std::vector<uint8_t>& image) { modelkit::setCount(image, 0, 0x7fffffff); }, false},
     {"NegativeDrawableCount", [](std::vector<uint8_t>& image) { modelkit::setCount(image, 4, -3); }, false},
     {"SectionOutsideImage",
-     [](std::vector<uint8_t>& image) { modelkit::setSectionOffset(image, 9, static_cast<uint32_t>(image.size()) + 640); },
+     [](std::vector<uint8_t>& image)
+     { modelkit::setSectionOffset(image, 9, static_cast<uint32_t>(image.size()) + 640); },
      false},
     {"ParentPartOutOfRange", [](std::vector<uint8_t>& image) { modelkit::setInt32(image, 9, 0, 12); }, false},
 };
@@ -123,7 +126,7 @@ class CorruptMocTest : public ModelFixture, public ::testing::WithParamInterface
 {
 };
 
-}  // namespace
+} // namespace
 
 TEST_P(CorruptMocTest, IsRefusedWithALogLine)
 {
@@ -147,7 +150,8 @@ TEST_P(CorruptMocTest, IsRefusedWithALogLine)
 }
 
 INSTANTIATE_TEST_SUITE_P(Damage, CorruptMocTest, ::testing::ValuesIn(corruptCases),
-                         [](const ::testing::TestParamInfo<CorruptCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<CorruptCase>& info)
+                         { return std::string(info.param.name); });
 
 TEST_F(MocTest, MissingBytesAreRefused)
 {
@@ -169,7 +173,8 @@ TEST_F(MocTest, VersionFromBufferReadsOnlyTheHeader)
     // Shorter than the header: the copy is padded, so nothing is read past it.
     const vtrByte shortMagic[3] = {'M', 'O', 'C'};
     EXPECT_EQ(VantorMoc::GetMocVersionFromBuffer(shortMagic, 3), 0u);
-    EXPECT_TRUE(Logged("[VTR] [E]vtrGetMocVersion is failed. Corrupted moc3 file.\n")) << LogCapture::Joined();
+    EXPECT_TRUE(Logged("[VTR] [E]vtrGetMocVersion is failed. Corrupted moc3 file.\n"))
+        << LogCapture::Joined();
 
     std::vector<uint8_t> image = modeltest::Write(modeltest::ParameterModel(), 3);
     image[4] = 9;

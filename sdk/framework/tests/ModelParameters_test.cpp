@@ -7,7 +7,8 @@
 
 using namespace Vantor::Framework;
 
-namespace {
+namespace
+{
 
 constexpr vtrInt32 ParamA = 0;
 constexpr vtrInt32 ParamWide = 1;
@@ -26,7 +27,7 @@ protected:
     VantorModel* model = nullptr;
 };
 
-}  // namespace
+} // namespace
 
 TEST_F(ModelParameterTest, ReadsTheCoreArrays)
 {

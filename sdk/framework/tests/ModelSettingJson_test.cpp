@@ -8,13 +8,14 @@
 #include "Id/VantorIdManager.hpp"
 #include "ModelFileReaderFixture.hpp"
 
+using ModelFileReaderTesting::InvalidJsonLine;
 using Vantor::Framework::VantorFramework;
 using Vantor::Framework::VantorModelSettingJson;
 using Vantor::Framework::vtrMap;
 using Vantor::Framework::vtrString;
-using ModelFileReaderTesting::InvalidJsonLine;
 
-namespace {
+namespace
+{
 
 // Numbers are followed by a comma or a line feed, as the SDK's JSON dialect needs.
 const std::string FullModel = R"({
@@ -110,16 +111,12 @@ TEST_F(ModelSettingJson, TextureDirectoryIsThePathUpToTheLastSlash)
         const char* firstTexture;
         const char* directory;
     } cases[] = {
-        {"a/b/c.png", "a/b"},
-        {"c.png", ""},
-        {"/c.png", ""},
-        {"a//c.png", "a/"},
-        {"a/b/", "a/b"},
+        {"a/b/c.png", "a/b"}, {"c.png", ""}, {"/c.png", ""}, {"a//c.png", "a/"}, {"a/b/", "a/b"},
     };
     for (const auto& c : cases)
     {
-        const std::string text = std::string(R"({"FileReferences": {"Textures": [")") + c.firstTexture +
-                                 R"(", "other/t.png"]}})";
+        const std::string text =
+            std::string(R"({"FileReferences": {"Textures": [")") + c.firstTexture + R"(", "other/t.png"]}})";
         VantorModelSettingJson setting(Bytes(text), Size(text));
         EXPECT_STREQ(setting.GetTextureDirectory(), c.directory) << c.firstTexture;
     }
@@ -141,7 +138,7 @@ TEST_F(ModelSettingJson, MotionGroupsKeepFileOrderAndFadesDefaultToMinusOne)
     EXPECT_EQ(setting.GetMotionCount("Tap"), 1);
     EXPECT_EQ(setting.GetMotionCount("Walk"), 0);
     EXPECT_TRUE(setting.IsExistMotionGroupName("Idle"));
-    EXPECT_FALSE(setting.IsExistMotionGroupName("idle"));  // names compare exactly
+    EXPECT_FALSE(setting.IsExistMotionGroupName("idle")); // names compare exactly
 
     EXPECT_STREQ(setting.GetMotionFileName("Idle", 1), "m/idle1.motion3.json");
     EXPECT_STREQ(setting.GetMotionFileName("Walk", 0), "");
@@ -153,7 +150,7 @@ TEST_F(ModelSettingJson, MotionGroupsKeepFileOrderAndFadesDefaultToMinusOne)
 
     EXPECT_EQ(setting.GetMotionFadeInTimeValue("Idle", 0), 0.5f);
     EXPECT_EQ(setting.GetMotionFadeOutTimeValue("Idle", 0), 1.25f);
-    EXPECT_EQ(setting.GetMotionFadeInTimeValue("Idle", 1), 0.0f);  // a string reads as 0
+    EXPECT_EQ(setting.GetMotionFadeInTimeValue("Idle", 1), 0.0f); // a string reads as 0
     EXPECT_EQ(setting.GetMotionFadeOutTimeValue("Idle", 1), -1.0f);
     EXPECT_EQ(setting.GetMotionFadeInTimeValue("Tap", 0), -1.0f);
     EXPECT_EQ(setting.GetMotionFadeInTimeValue("Walk", 0), -1.0f);
@@ -222,18 +219,20 @@ TEST_F(ModelSettingJson, LayoutIsCopiedIntoTheCallersMap)
     {
         const char* text;
         bool copied;
-        float x;  // the value of X in the map afterwards; -5 means left alone
+        float x; // the value of X in the map afterwards; -5 means left alone
     } cases[] = {
         {R"({"FileReferences": {}})", false, -5.0f},
         {R"({"Layout": {}})", false, -5.0f},
         {R"({"Layout": [1,
 2
-]})", false, -5.0f},
+]})",
+         false, -5.0f},
         {R"({"Layout": {"X": "left"}})", true, 0.0f},
         {R"({"Layout": {"X": true}})", true, 0.0f},
         // A bare closing bracket as a value is held as no value at all.
         {R"({"Layout": {"X": ]
-}})", true, 0.0f},
+}})",
+         true, 0.0f},
     };
     for (const auto& c : cases)
     {
@@ -273,7 +272,7 @@ TEST_F(ModelSettingJson, UserDataOfANonObjectFileReferencesIsNoFile)
 
 TEST_F(ModelSettingJson, TextThatDoesNotParseReadsAsAnEmptySetting)
 {
-    const std::string text = R"({"FileReferences": {"Moc": "a.moc3", "Textures": [1]}})";  // 1 needs a comma
+    const std::string text = R"({"FileReferences": {"Moc": "a.moc3", "Textures": [1]}})"; // 1 needs a comma
     VantorModelSettingJson setting(Bytes(text), Size(text));
     EXPECT_EQ(setting.GetJsonPointer(), nullptr);
     EXPECT_NE(s_log.find(InvalidJsonLine), std::string::npos) << s_log;
@@ -411,4 +410,4 @@ TEST_F(ModelSettingJson, ReaderLeavesTheDocumentAsParsed)
     EXPECT_EQ(setting.GetJsonPointer()->GetRoot()["FileReferences"]["Motions"].GetMap()->GetSize(), 2);
 }
 
-}  // namespace
+} // namespace

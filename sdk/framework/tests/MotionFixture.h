@@ -15,7 +15,8 @@
 #include "Motion/VantorExpressionMotion.hpp"
 #include "Motion/VantorMotion.hpp"
 
-namespace motiontest {
+namespace motiontest
+{
 
 /**
  * The SDK's JSON dialect ends a number only at a comma or a line feed. Fixtures are
@@ -68,7 +69,7 @@ inline modelkit::ModelDesc MotionModel()
     return m;
 }
 
-}  // namespace motiontest
+} // namespace motiontest
 
 class MotionFixture : public ModelFixture
 {
@@ -95,8 +96,7 @@ protected:
     }
 
     /** Takes ownership of motion (which may be null) and returns it. */
-    template <class T>
-    T* Keep(T* motion)
+    template <class T> T* Keep(T* motion)
     {
         if (motion != nullptr)
         {
@@ -105,12 +105,14 @@ protected:
         return motion;
     }
 
-    /** A keyframe motion of the JSON (ordinary JSON, see Dialect), kept by the fixture; null when it does not load. */
+    /** A keyframe motion of the JSON (ordinary JSON, see Dialect), kept by the fixture; null when it does not
+     * load. */
     VantorMotion* Motion(const std::string& json, bool checkConsistency = false)
     {
         const std::string text = motiontest::Dialect(json);
-        return Keep(VantorMotion::Create(reinterpret_cast<const vtrByte*>(text.data()), static_cast<vtrUint32>(text.size()),
-                                         nullptr, nullptr, checkConsistency));
+        return Keep(VantorMotion::Create(reinterpret_cast<const vtrByte*>(text.data()),
+                                         static_cast<vtrUint32>(text.size()), nullptr, nullptr,
+                                         checkConsistency));
     }
 
     VantorExpressionMotion* Expression(const std::string& json)

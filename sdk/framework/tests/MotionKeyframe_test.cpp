@@ -6,36 +6,38 @@
 #include <vector>
 
 #include "Math/VantorMath.hpp"
-#include "MotionFixture.h"
 #include "Motion/VantorMotionJson.hpp"
 #include "Motion/VantorMotionManager.hpp"
 #include "Motion/VantorMotionQueueEntry.hpp"
+#include "MotionFixture.h"
 
 using namespace Vantor::Framework;
 
-namespace {
+namespace
+{
 
 struct Curve
 {
     std::string target;
     std::string id;
     std::string segments;
-    std::string extra = "";  // further keys of the curve, with a leading comma
+    std::string extra = ""; // further keys of the curve, with a leading comma
 };
 
 // A motion file with the curves in order. Fades are 0 unless meta says otherwise, so a
 // playing curve writes its value exactly.
-std::string MotionText(const std::vector<Curve>& curves,
-                       const std::string& meta = R"("Duration": 10, "Fps": 30, "FadeInTime": 0, "FadeOutTime": 0)",
-                       const std::string& userData = "")
+std::string
+MotionText(const std::vector<Curve>& curves,
+           const std::string& meta = R"("Duration": 10, "Fps": 30, "FadeInTime": 0, "FadeOutTime": 0)",
+           const std::string& userData = "")
 {
-    std::string text = R"({"Version": 3, "Meta": {)" + meta + R"(, "CurveCount": )" + std::to_string(curves.size()) +
-                       R"(, "UserDataCount": 16}, "Curves": [)";
+    std::string text = R"({"Version": 3, "Meta": {)" + meta + R"(, "CurveCount": )" +
+                       std::to_string(curves.size()) + R"(, "UserDataCount": 16}, "Curves": [)";
     for (size_t i = 0; i < curves.size(); ++i)
     {
         text += (i > 0 ? ", " : "");
-        text += R"({"Target": ")" + curves[i].target + R"(", "Id": ")" + curves[i].id + R"(", "Segments": [)" +
-                curves[i].segments + "]" + curves[i].extra + "}";
+        text += R"({"Target": ")" + curves[i].target + R"(", "Id": ")" + curves[i].id +
+                R"(", "Segments": [)" + curves[i].segments + "]" + curves[i].extra + "}";
     }
     text += "]";
     if (!userData.empty())
@@ -75,8 +77,9 @@ protected:
     /** ParamA after playing a one-curve motion to time. */
     float ParamAAt(const std::string& segments, float time, bool restricted = false)
     {
-        const std::string meta = std::string(R"("Duration": 10, "Fps": 30, "FadeInTime": 0, "FadeOutTime": 0, )") +
-                                 R"("AreBeziersRestricted": )" + (restricted ? "true" : "false");
+        const std::string meta =
+            std::string(R"("Duration": 10, "Fps": 30, "FadeInTime": 0, "FadeOutTime": 0, )") +
+            R"("AreBeziersRestricted": )" + (restricted ? "true" : "false");
         VantorMotion* motion = Motion(MotionText({{"Parameter", "ParamA", segments}}, meta));
         EXPECT_NE(motion, nullptr) << segments;
         if (motion == nullptr)
@@ -105,23 +108,24 @@ TEST_F(MotionKeyframeTest, SegmentKindsEvaluate)
         float expected;
     } cases[] = {
         {"0, 0, 0, 1, 1", false, 0.25f, 0.25f},
-        {"0, 0, 0, 1, 1", false, 1.5f, 1.0f},  // past the last key, no loop: the last value
+        {"0, 0, 0, 1, 1", false, 1.5f, 1.0f}, // past the last key, no loop: the last value
         {"0, 0, 1, 0.33, 0, 0.67, 1, 1, 1", true, 0.5f, 0.5f},
-        {"0, 0, 1, 0.5, 0, 1, 1, 1, 1", true, 0.5f, 0.5f},  // restricted: parameter proportional to time
+        {"0, 0, 1, 0.5, 0, 1, 1, 1, 1", true, 0.5f, 0.5f}, // restricted: parameter proportional to time
         {"0, 0, 1, 0.5, 0, 1, 1, 1, 1", false, 0.5f, static_cast<float>(BezierByTime(0.5))},
         {"0, 0, 1, 0.5, 0, 1, 1, 1, 1", false, 0.8f, static_cast<float>(BezierByTime(0.8))},
-        {"0, 5, 2, 1, 7", false, 0.999f, 5.0f},  // stepped: the start value up to the end time
+        {"0, 5, 2, 1, 7", false, 0.999f, 5.0f}, // stepped: the start value up to the end time
         {"0, 5, 2, 1, 7", false, 1.0f, 7.0f},
-        {"0, 5, 3, 1, 7", false, 0.0f, 7.0f},  // inverse stepped: the end value from the start
+        {"0, 5, 3, 1, 7", false, 0.0f, 7.0f}, // inverse stepped: the end value from the start
         {"0, 0, 0, 1, 2, 2, 2, 5, 0, 3, 8", false, 1.5f, 2.0f},
         {"0, 0, 0, 1, 2, 2, 2, 5, 0, 3, 8", false, 2.5f, 6.5f},
-        {"0, 1, -0.5, 1, 3", false, 0.5f, 2.0f},  // type numbers are truncated toward zero
+        {"0, 1, -0.5, 1, 3", false, 0.5f, 2.0f}, // type numbers are truncated toward zero
     };
     for (const auto& c : cases)
     {
-        EXPECT_NEAR(ParamAAt(c.segments, c.time, c.restricted), c.expected, 1e-5f) << c.segments << " @ " << c.time;
+        EXPECT_NEAR(ParamAAt(c.segments, c.time, c.restricted), c.expected, 1e-5f)
+            << c.segments << " @ " << c.time;
     }
-    EXPECT_NE(BezierByTime(0.5), 0.5);  // the two Bezier readings differ on this curve
+    EXPECT_NE(BezierByTime(0.5), 0.5); // the two Bezier readings differ on this curve
 }
 
 TEST_F(MotionKeyframeTest, ReadsFadesFromHeaderAndCurves)
@@ -144,12 +148,13 @@ TEST_F(MotionKeyframeTest, ReadsFadesFromHeaderAndCurves)
         EXPECT_EQ(motion->GetFadeOutTime(), c.fadeOut) << c.meta;
     }
 
-    VantorMotion* motion = Motion(MotionText({{"Parameter", "ParamA", "0, 0, 0, 1, 1"},
-                                              {"Parameter", "ParamB", "0, 0, 0, 1, 1", R"(, "FadeInTime": -3, "FadeOutTime": 0.25)"},
-                                              {"Parameter", "ParamB", "0, 0, 0, 1, 1", R"(, "FadeInTime": 7)"}}));
+    VantorMotion* motion = Motion(
+        MotionText({{"Parameter", "ParamA", "0, 0, 0, 1, 1"},
+                    {"Parameter", "ParamB", "0, 0, 0, 1, 1", R"(, "FadeInTime": -3, "FadeOutTime": 0.25)"},
+                    {"Parameter", "ParamB", "0, 0, 0, 1, 1", R"(, "FadeInTime": 7)"}}));
     ASSERT_NE(motion, nullptr);
     EXPECT_EQ(motion->GetParameterFadeInTime(Id("ParamA")), -1.0f);
-    EXPECT_EQ(motion->GetParameterFadeInTime(Id("ParamB")), -3.0f);  // the first curve with the id
+    EXPECT_EQ(motion->GetParameterFadeInTime(Id("ParamB")), -3.0f); // the first curve with the id
     EXPECT_EQ(motion->GetParameterFadeOutTime(Id("ParamB")), 0.25f);
     EXPECT_EQ(motion->GetParameterFadeInTime(Id("Mouth")), -1.0f);
     motion->SetParameterFadeInTime(Id("ParamB"), 2.0f);
@@ -159,10 +164,10 @@ TEST_F(MotionKeyframeTest, ReadsFadesFromHeaderAndCurves)
 
 TEST_F(MotionKeyframeTest, ReaderKeepsHeaderFieldsAndLoopFlagDoesNotSetLoop)
 {
-    VantorMotion* motion =
-        Motion(MotionText({{"Parameter", "ParamA", "0, 0, 1, 0.3, 0.1, 0.6, 0.9, 1, 1, 2, 2, 3"}, {"Model", "Opacity", "0, 1"}},
-                          R"("Duration": 2.5, "Fps": 60, "Loop": true)",
-                          R"({"Time": 0.5, "Value": "a"}, {"Time": 1, "Value": "b"})"));
+    VantorMotion* motion = Motion(MotionText(
+        {{"Parameter", "ParamA", "0, 0, 1, 0.3, 0.1, 0.6, 0.9, 1, 1, 2, 2, 3"}, {"Model", "Opacity", "0, 1"}},
+        R"("Duration": 2.5, "Fps": 60, "Loop": true)",
+        R"({"Time": 0.5, "Value": "a"}, {"Time": 1, "Value": "b"})"));
     ASSERT_NE(motion, nullptr);
     const VantorMotionData* data = motion->GetMotionData();
     EXPECT_EQ(data->duration, 2.5f);
@@ -171,12 +176,12 @@ TEST_F(MotionKeyframeTest, ReaderKeepsHeaderFieldsAndLoopFlagDoesNotSetLoop)
     EXPECT_FALSE(motion->GetLoop());
     EXPECT_EQ(motion->GetDuration(), 2.5f);
     EXPECT_EQ(data->curveCount, 2);
-    EXPECT_EQ(data->eventCount, 2);  // "UserDataCount" claims 16
+    EXPECT_EQ(data->eventCount, 2); // "UserDataCount" claims 16
     ASSERT_EQ(data->segments.GetSize(), 3);
-    ASSERT_EQ(data->points.GetSize(), 7);  // the Opacity curve's lone point is followed by a zero one
+    ASSERT_EQ(data->points.GetSize(), 7); // the Opacity curve's lone point is followed by a zero one
     EXPECT_EQ(data->segments[0].segmentType, VantorMotionSegmentType::Bezier);
     EXPECT_EQ(data->segments[1].segmentType, VantorMotionSegmentType::Stepped);
-    EXPECT_EQ(data->segments[1].basePointIndex, 3);  // shares the Bezier's end point
+    EXPECT_EQ(data->segments[1].basePointIndex, 3); // shares the Bezier's end point
     EXPECT_EQ(data->curves[1].baseSegmentIndex, 2);
     EXPECT_EQ(data->segments[2].basePointIndex, 5);
     EXPECT_EQ(data->events[1].value, "b");
@@ -188,10 +193,11 @@ TEST_F(MotionKeyframeTest, ReaderKeepsHeaderFieldsAndLoopFlagDoesNotSetLoop)
 
 TEST_F(MotionKeyframeTest, FrameWritesModelThenParametersThenPartSelectors)
 {
-    VantorMotion* motion = Motion(MotionText({{"Model", "Opacity", "0, 0.25, 0, 10, 0.25"},
-                                              {"Parameter", "ParamA", "0, 3, 0, 10, 3"},
-                                              {"PartOpacity", "PartArm", "0, 1, 0, 10, 1"}},
-                                             R"("Duration": 10, "Fps": 30, "FadeInTime": 1, "FadeOutTime": 1)"));
+    VantorMotion* motion =
+        Motion(MotionText({{"Model", "Opacity", "0, 0.25, 0, 10, 0.25"},
+                           {"Parameter", "ParamA", "0, 3, 0, 10, 3"},
+                           {"PartOpacity", "PartArm", "0, 1, 0, 10, 1"}},
+                          R"("Duration": 10, "Fps": 30, "FadeInTime": 1, "FadeOutTime": 1)"));
     ASSERT_NE(motion, nullptr);
     EXPECT_TRUE(motion->IsExistModelOpacity());
     EXPECT_EQ(motion->GetModelOpacityIndex(), 0);
@@ -201,9 +207,9 @@ TEST_F(MotionKeyframeTest, FrameWritesModelThenParametersThenPartSelectors)
     EXPECT_EQ(motion->GetModelOpacityId(99), nullptr);
 
     VantorMotionManager manager;
-    PlayTo(manager, motion, 0.5f);  // half way through the one-second fade-in
+    PlayTo(manager, motion, 0.5f); // half way through the one-second fade-in
     EXPECT_NEAR(Value("ParamA"), 1.5f, 1e-5f);
-    EXPECT_EQ(Value("PartArm"), 1.0f);  // part selectors are written without fades
+    EXPECT_EQ(Value("PartArm"), 1.0f); // part selectors are written without fades
     EXPECT_EQ(_model->GetModelOpacity(), 0.25f);
     EXPECT_EQ(motion->GetModelOpacityValue(), 0.25f);
     EXPECT_NEAR(motion->GetLastWeight(), 0.5f, 1e-6f);
@@ -224,17 +230,18 @@ TEST_F(MotionKeyframeTest, CurveOutOfTargetOrderEndsTheWalk)
 
 TEST_F(MotionKeyframeTest, CurveFadesOverrideTheMotionFadesAndRepeatWraps)
 {
-    VantorMotion* motion = Motion(MotionText({{"Parameter", "ParamA", "0, 4, 0, 10, 4", R"(, "FadeInTime": 0)"},
-                                              {"Parameter", "ParamB", "0, 4, 0, 10, 4", R"(, "FadeInTime": 2)"},
-                                              {"Parameter", "ParamRepeat", "0, 200, 0, 10, 200", R"(, "FadeInTime": 0)"}},
-                                             R"("Duration": 10, "Fps": 30, "FadeInTime": 1, "FadeOutTime": 1)"));
+    VantorMotion* motion =
+        Motion(MotionText({{"Parameter", "ParamA", "0, 4, 0, 10, 4", R"(, "FadeInTime": 0)"},
+                           {"Parameter", "ParamB", "0, 4, 0, 10, 4", R"(, "FadeInTime": 2)"},
+                           {"Parameter", "ParamRepeat", "0, 200, 0, 10, 200", R"(, "FadeInTime": 0)"}},
+                          R"("Duration": 10, "Fps": 30, "FadeInTime": 1, "FadeOutTime": 1)"));
     ASSERT_NE(motion, nullptr);
-    _model->SetOverrideFlagForModelParameterRepeat(false);  // the moc's repeat flags decide
+    _model->SetOverrideFlagForModelParameterRepeat(false); // the moc's repeat flags decide
     VantorMotionManager manager;
     PlayTo(manager, motion, 0.5f);
-    EXPECT_NEAR(Value("ParamA"), 4.0f, 1e-5f);                  // fade-in 0: full at once
-    EXPECT_NEAR(Value("ParamB"), 4.0f * 0.14644662f, 1e-5f);    // eased 0.25 of its own 2 s
-    EXPECT_NEAR(Value("ParamRepeat"), -160.0f, 1e-4f);          // 200 wrapped into [-180, 180]
+    EXPECT_NEAR(Value("ParamA"), 4.0f, 1e-5f);               // fade-in 0: full at once
+    EXPECT_NEAR(Value("ParamB"), 4.0f * 0.14644662f, 1e-5f); // eased 0.25 of its own 2 s
+    EXPECT_NEAR(Value("ParamRepeat"), -160.0f, 1e-4f);       // 200 wrapped into [-180, 180]
 }
 
 // The motion's own fade factors, which curves with fade times of their own fall back on,
@@ -242,10 +249,11 @@ TEST_F(MotionKeyframeTest, CurveFadesOverrideTheMotionFadesAndRepeatWraps)
 // fade times use, treats only 0 so. A curve fade-out runs against the playback's end time.
 TEST_F(MotionKeyframeTest, CurveFadesFallBackOnTheMotionFadesByTheirOwnTest)
 {
-    VantorMotion* motion = Motion(MotionText({{"Parameter", "ParamA", "0, 4, 0, 10, 4"},
-                                              {"Parameter", "ParamB", "0, 4, 0, 10, 4", R"(, "FadeOutTime": 0.5)"},
-                                              {"Parameter", "Mouth", "0, 1, 0, 10, 1", R"(, "FadeOutTime": 0)"}},
-                                             R"("Duration": 10, "Fps": 30, "FadeInTime": 0, "FadeOutTime": 1)"));
+    VantorMotion* motion =
+        Motion(MotionText({{"Parameter", "ParamA", "0, 4, 0, 10, 4"},
+                           {"Parameter", "ParamB", "0, 4, 0, 10, 4", R"(, "FadeOutTime": 0.5)"},
+                           {"Parameter", "Mouth", "0, 1, 0, 10, 1", R"(, "FadeOutTime": 0)"}},
+                          R"("Duration": 10, "Fps": 30, "FadeInTime": 0, "FadeOutTime": 1)"));
     ASSERT_NE(motion, nullptr);
 
     // An end time given before the first update is kept by the set-up.
@@ -255,12 +263,12 @@ TEST_F(MotionKeyframeTest, CurveFadesFallBackOnTheMotionFadesByTheirOwnTest)
     ending.UpdateMotion(_model, 0.0f);
     for (const char* id : {"ParamA", "ParamB", "Mouth"})
     {
-        SetValue(id, 0.0f);  // each write blends from the current value
+        SetValue(id, 0.0f); // each write blends from the current value
     }
     ending.UpdateMotion(_model, 1.75f);
-    EXPECT_NEAR(Value("ParamA"), 4.0f * 0.14644662f, 1e-5f);  // the motion's 1 s fade-out, 0.25 s left
-    EXPECT_NEAR(Value("ParamB"), 2.0f, 1e-5f);                // its own 0.5 s fade-out
-    EXPECT_NEAR(Value("Mouth"), 1.0f, 1e-6f);                 // fade-out 0: none
+    EXPECT_NEAR(Value("ParamA"), 4.0f * 0.14644662f, 1e-5f); // the motion's 1 s fade-out, 0.25 s left
+    EXPECT_NEAR(Value("ParamB"), 2.0f, 1e-5f);               // its own 0.5 s fade-out
+    EXPECT_NEAR(Value("Mouth"), 1.0f, 1e-6f);                // fade-out 0: none
     ending.UpdateMotion(_model, 0.5f);
     EXPECT_TRUE(ending.IsFinished(handle));
 
@@ -296,7 +304,7 @@ TEST_F(MotionKeyframeTest, EyeBlinkAndLipSyncDriveTheirParameters)
     PlayTo(manager, motion, 0.5f);
     EXPECT_NEAR(Value("EyeL"), 0.4f, 1e-6f);   // its curve times the eye blink value
     EXPECT_NEAR(Value("EyeR"), 0.5f, 1e-6f);   // no curve: follows the eye blink value
-    EXPECT_NEAR(Value("Mouth"), 0.75f, 1e-6f);  // its curve plus the lip sync value
+    EXPECT_NEAR(Value("Mouth"), 0.75f, 1e-6f); // its curve plus the lip sync value
     EXPECT_NEAR(Value("ParamB"), 0.25f, 1e-6f);
 
     vtrVector<VantorIdHandle> many;
@@ -308,13 +316,14 @@ TEST_F(MotionKeyframeTest, EyeBlinkAndLipSyncDriveTheirParameters)
     manager.UpdateMotion(_model, 0.1f);
     EXPECT_TRUE(Logged("[VTR][D]too many eye blink targets : 65\n"));
     EXPECT_NEAR(_model->GetParameterValue(Id("Eye63")), 0.5f, 1e-6f);
-    EXPECT_EQ(_model->GetParameterValue(Id("Eye64")), 0.0f);  // past the 64th: ignored
+    EXPECT_EQ(_model->GetParameterValue(Id("Eye64")), 0.0f); // past the 64th: ignored
 }
 
 TEST_F(MotionKeyframeTest, EndOfAPlainMotionCallsTheHandlerAndFinishes)
 {
-    const std::string text = motiontest::Dialect(
-        MotionText({{"Parameter", "ParamA", "0, 0, 0, 1, 1"}}, R"("Duration": 1, "Fps": 30, "FadeInTime": 0, "FadeOutTime": 0)"));
+    const std::string text =
+        motiontest::Dialect(MotionText({{"Parameter", "ParamA", "0, 0, 0, 1, 1"}},
+                                       R"("Duration": 1, "Fps": 30, "FadeInTime": 0, "FadeOutTime": 0)"));
     s_finished = 0;
     VantorMotion* motion = Keep(VantorMotion::Create(reinterpret_cast<const vtrByte*>(text.data()),
                                                      static_cast<vtrUint32>(text.size()), &CountFinished));
@@ -333,8 +342,9 @@ TEST_F(MotionKeyframeTest, EndOfAPlainMotionCallsTheHandlerAndFinishes)
 
 TEST_F(MotionKeyframeTest, SeamlessLoopBlendsBackToTheFirstKeyAndKeepsTheOvershoot)
 {
-    const std::string text = motiontest::Dialect(
-        MotionText({{"Parameter", "ParamA", "0, 0, 0, 1, 1"}}, R"("Duration": 1, "Fps": 30, "FadeInTime": 0, "FadeOutTime": 0)"));
+    const std::string text =
+        motiontest::Dialect(MotionText({{"Parameter", "ParamA", "0, 0, 0, 1, 1"}},
+                                       R"("Duration": 1, "Fps": 30, "FadeInTime": 0, "FadeOutTime": 0)"));
     s_finished = 0;
     VantorMotion* motion = Keep(VantorMotion::Create(reinterpret_cast<const vtrByte*>(text.data()),
                                                      static_cast<vtrUint32>(text.size()), &CountFinished));
@@ -343,14 +353,14 @@ TEST_F(MotionKeyframeTest, SeamlessLoopBlendsBackToTheFirstKeyAndKeepsTheOversho
     VantorMotionManager manager;
     const VantorMotionQueueEntryHandle handle = manager.StartMotion(motion, false);
     manager.UpdateMotion(_model, 0.0f);
-    EXPECT_EQ(manager.GetVantorMotionQueueEntry(handle)->GetEndTime(), -1.0f);  // open-ended while looping
+    EXPECT_EQ(manager.GetVantorMotionQueueEntry(handle)->GetEndTime(), -1.0f); // open-ended while looping
 
     const float frame = 1.0f / 30.0f;
-    manager.UpdateMotion(_model, 1.0f + frame / 2);  // inside the extra frame
+    manager.UpdateMotion(_model, 1.0f + frame / 2); // inside the extra frame
     EXPECT_NEAR(Value("ParamA"), 0.5f, 1e-4f);
     EXPECT_EQ(s_finished, 0);
 
-    manager.UpdateMotion(_model, frame);  // 1.5 frames past the end: wrapped by 1 + 1/30
+    manager.UpdateMotion(_model, frame); // 1.5 frames past the end: wrapped by 1 + 1/30
     EXPECT_NEAR(Value("ParamA"), frame / 2, 1e-4f);
     EXPECT_EQ(s_finished, 1);
     VantorMotionQueueEntry* entry = manager.GetVantorMotionQueueEntry(handle);
@@ -373,15 +383,16 @@ TEST_F(MotionKeyframeTest, SeamlessWayBackFollowsTheLastSegmentType)
         const char* segments;
         float expected;
     } cases[] = {
-        {"0, 0, 0, 1, 1", 0.5f},                    // linear: half way back
-        {"0, 0, 1, 0.3, 0.3, 0.6, 0.6, 1, 1", 0.5f},  // Bezier: linear too
-        {"0, 0, 2, 1, 1", 1.0f},                    // stepped: holds the last key
-        {"0, 0, 3, 1, 1", 0.0f},                    // inverse stepped: the first key at once
+        {"0, 0, 0, 1, 1", 0.5f},                     // linear: half way back
+        {"0, 0, 1, 0.3, 0.3, 0.6, 0.6, 1, 1", 0.5f}, // Bezier: linear too
+        {"0, 0, 2, 1, 1", 1.0f},                     // stepped: holds the last key
+        {"0, 0, 3, 1, 1", 0.0f},                     // inverse stepped: the first key at once
     };
     for (const auto& c : cases)
     {
-        VantorMotion* motion = Motion(MotionText({{"Parameter", "ParamA", c.segments}},
-                                                 R"("Duration": 1, "Fps": 30, "FadeInTime": 0, "FadeOutTime": 0)"));
+        VantorMotion* motion =
+            Motion(MotionText({{"Parameter", "ParamA", c.segments}},
+                              R"("Duration": 1, "Fps": 30, "FadeInTime": 0, "FadeOutTime": 0)"));
         ASSERT_NE(motion, nullptr);
         motion->SetLoop(true);
         SetValue("ParamA", 0.0f);
@@ -400,7 +411,7 @@ TEST_F(MotionKeyframeTest, LoopRestartFadesInAgainOnlyWithLoopFadeIn)
     {
         VantorMotion::MotionBehavior behavior;
         bool loopFadeIn;
-        float start;        // after the restart at user time 1.1
+        float start; // after the restart at user time 1.1
         float fadeInStart;
         int finished;
     } cases[] = {
@@ -409,13 +420,15 @@ TEST_F(MotionKeyframeTest, LoopRestartFadesInAgainOnlyWithLoopFadeIn)
         {VantorMotion::MotionBehavior::Restart, true, 1.1f, 1.1f, 0},
         {VantorMotion::MotionBehavior::Restart, false, 1.1f, 0.0f, 0},
     };
-    const std::string text = motiontest::Dialect(MotionText(
-        {{"Parameter", "ParamA", "0, 4, 0, 1, 4"}}, R"("Duration": 1, "Fps": 30, "FadeInTime": 0.5, "FadeOutTime": 0)"));
+    const std::string text =
+        motiontest::Dialect(MotionText({{"Parameter", "ParamA", "0, 4, 0, 1, 4"}},
+                                       R"("Duration": 1, "Fps": 30, "FadeInTime": 0.5, "FadeOutTime": 0)"));
     for (const auto& c : cases)
     {
         s_finished = 0;
-        VantorMotion* motion = Keep(VantorMotion::Create(reinterpret_cast<const vtrByte*>(text.data()),
-                                                         static_cast<vtrUint32>(text.size()), &CountFinished));
+        VantorMotion* motion =
+            Keep(VantorMotion::Create(reinterpret_cast<const vtrByte*>(text.data()),
+                                      static_cast<vtrUint32>(text.size()), &CountFinished));
         ASSERT_NE(motion, nullptr);
         motion->SetLoop(true);
         motion->SetLoopFadeIn(c.loopFadeIn);
@@ -425,7 +438,7 @@ TEST_F(MotionKeyframeTest, LoopRestartFadesInAgainOnlyWithLoopFadeIn)
         manager.UpdateMotion(_model, 0.0f);
         manager.UpdateMotion(_model, 0.5f);
         EXPECT_NEAR(motion->GetLastWeight(), 1.0f, 1e-6f);
-        manager.UpdateMotion(_model, 0.6f);  // t = 1.1: past the loop end
+        manager.UpdateMotion(_model, 0.6f); // t = 1.1: past the loop end
         VantorMotionQueueEntry* entry = manager.GetVantorMotionQueueEntry(handle);
         ASSERT_NE(entry, nullptr);
         EXPECT_NEAR(entry->GetStartTime(), c.start, 1e-5f);
@@ -433,7 +446,7 @@ TEST_F(MotionKeyframeTest, LoopRestartFadesInAgainOnlyWithLoopFadeIn)
         EXPECT_EQ(s_finished, c.finished);
 
         SetValue("ParamA", 0.0f);
-        manager.UpdateMotion(_model, 0.1f);  // t = 1.2
+        manager.UpdateMotion(_model, 0.1f); // t = 1.2
         const float expectedWeight = VantorMath::GetEasingSine((1.2f - c.fadeInStart) / 0.5f);
         EXPECT_NEAR(motion->GetLastWeight(), expectedWeight, 1e-5f);
         EXPECT_NEAR(Value("ParamA"), 4.0f * expectedWeight, 1e-4f);
@@ -443,21 +456,21 @@ TEST_F(MotionKeyframeTest, LoopRestartFadesInAgainOnlyWithLoopFadeIn)
 // A looping motion fires its events once per loop, measured from each loop's start.
 TEST_F(MotionKeyframeTest, LoopingMotionFiresItsEventsEveryLoop)
 {
-    VantorMotion* motion = Motion(MotionText({{"Parameter", "ParamA", "0, 0, 0, 1, 1"}},
-                                             R"("Duration": 1, "Fps": 30, "FadeInTime": 0, "FadeOutTime": 0)",
-                                             R"({"Time": 0, "Value": "start"}, {"Time": 0.5, "Value": "mid"})"));
+    VantorMotion* motion =
+        Motion(MotionText({{"Parameter", "ParamA", "0, 0, 0, 1, 1"}},
+                          R"("Duration": 1, "Fps": 30, "FadeInTime": 0, "FadeOutTime": 0)",
+                          R"({"Time": 0, "Value": "start"}, {"Time": 0.5, "Value": "mid"})"));
     ASSERT_NE(motion, nullptr);
     motion->SetLoop(true);
     std::vector<std::string> received;
     VantorMotionManager manager;
     manager.SetEventCallback(
-        [](const VantorMotionQueueManager*, const vtrString& value, void* data) {
-            static_cast<std::vector<std::string>*>(data)->emplace_back(value.GetRawString());
-        },
+        [](const VantorMotionQueueManager*, const vtrString& value, void* data)
+        { static_cast<std::vector<std::string>*>(data)->emplace_back(value.GetRawString()); },
         &received);
     manager.StartMotion(motion, false);
     manager.UpdateMotion(_model, 0.0f);
-    for (int i = 0; i < 12; ++i)  // to user time 3: loops restart at about 1.25 and 2.25
+    for (int i = 0; i < 12; ++i) // to user time 3: loops restart at about 1.25 and 2.25
     {
         manager.UpdateMotion(_model, 0.25f);
     }
@@ -466,8 +479,9 @@ TEST_F(MotionKeyframeTest, LoopingMotionFiresItsEventsEveryLoop)
 
 TEST_F(MotionKeyframeTest, RestartLoopWrapsAtTheDurationAndRestartsAtTheUpdate)
 {
-    const std::string text = motiontest::Dialect(
-        MotionText({{"Parameter", "ParamA", "0, 0, 0, 1, 1"}}, R"("Duration": 1, "Fps": 30, "FadeInTime": 0, "FadeOutTime": 0)"));
+    const std::string text =
+        motiontest::Dialect(MotionText({{"Parameter", "ParamA", "0, 0, 0, 1, 1"}},
+                                       R"("Duration": 1, "Fps": 30, "FadeInTime": 0, "FadeOutTime": 0)"));
     s_finished = 0;
     VantorMotion* motion = Keep(VantorMotion::Create(reinterpret_cast<const vtrByte*>(text.data()),
                                                      static_cast<vtrUint32>(text.size()), &CountFinished));
@@ -477,7 +491,7 @@ TEST_F(MotionKeyframeTest, RestartLoopWrapsAtTheDurationAndRestartsAtTheUpdate)
     VantorMotionManager manager;
     const VantorMotionQueueEntryHandle handle = manager.StartMotion(motion, false);
     manager.UpdateMotion(_model, 0.0f);
-    manager.UpdateMotion(_model, 1.0f + 1.0f / 60.0f);  // past 1 s: no extra frame here
+    manager.UpdateMotion(_model, 1.0f + 1.0f / 60.0f); // past 1 s: no extra frame here
     EXPECT_NEAR(Value("ParamA"), 1.0f / 60.0f, 1e-5f);
     EXPECT_NEAR(manager.GetVantorMotionQueueEntry(handle)->GetStartTime(), 1.0f + 1.0f / 60.0f, 1e-6f);
     manager.UpdateMotion(_model, 0.25f);
@@ -492,7 +506,8 @@ TEST_F(MotionKeyframeTest, EventsFireOncePerCrossingInFileOrder)
         std::vector<std::string> values;
         const VantorMotionQueueManager* caller = nullptr;
     };
-    auto collect = [](const VantorMotionQueueManager* caller, const vtrString& value, void* data) {
+    auto collect = [](const VantorMotionQueueManager* caller, const vtrString& value, void* data)
+    {
         Received* received = static_cast<Received*>(data);
         received->values.emplace_back(value.GetRawString());
         received->caller = caller;
@@ -507,12 +522,12 @@ TEST_F(MotionKeyframeTest, EventsFireOncePerCrossingInFileOrder)
     VantorMotionManager manager;
     manager.SetEventCallback(collect, &received);
     manager.StartMotion(motion, false);
-    manager.UpdateMotion(_model, 0.25f);  // first update after a positive user time: 0 fires
+    manager.UpdateMotion(_model, 0.25f); // first update after a positive user time: 0 fires
     EXPECT_EQ(received.values, (std::vector<std::string>{"zero"}));
     EXPECT_EQ(received.caller, &manager);
-    manager.UpdateMotion(_model, 0.25f);  // elapsed 0.25
-    manager.UpdateMotion(_model, 0.25f);  // elapsed 0.5: exactly at the fire time
-    manager.UpdateMotion(_model, 0.5f);   // from 0.5 (not again) to 1.0
+    manager.UpdateMotion(_model, 0.25f); // elapsed 0.25
+    manager.UpdateMotion(_model, 0.25f); // elapsed 0.5: exactly at the fire time
+    manager.UpdateMotion(_model, 0.5f);  // from 0.5 (not again) to 1.0
     EXPECT_EQ(received.values, (std::vector<std::string>{"zero", "half", "half too", "one"}));
 
     // Started at user time 0 the first check is (0, 0]: an event at 0 never fires.
@@ -534,17 +549,18 @@ TEST_F(MotionKeyframeTest, EventsFireOncePerCrossingInFileOrder)
 
 TEST_F(MotionKeyframeTest, PlayingAllocatesNothingPerFrame)
 {
-    VantorMotion* motion = Motion(MotionText({{"Model", "EyeBlink", "0, 0.5, 0, 10, 0.5"},
-                                              {"Parameter", "ParamA", "0, 0, 1, 0.3, 1, 0.6, 2, 1, 3, 0, 2, 1"},
-                                              {"PartOpacity", "PartArm", "0, 1, 2, 1, 0"}},
-                                             R"("Duration": 1, "Fps": 30, "FadeInTime": 0.5, "FadeOutTime": 0.5)",
-                                             R"({"Time": 0.5, "Value": "tick"})"));
+    VantorMotion* motion =
+        Motion(MotionText({{"Model", "EyeBlink", "0, 0.5, 0, 10, 0.5"},
+                           {"Parameter", "ParamA", "0, 0, 1, 0.3, 1, 0.6, 2, 1, 3, 0, 2, 1"},
+                           {"PartOpacity", "PartArm", "0, 1, 2, 1, 0"}},
+                          R"("Duration": 1, "Fps": 30, "FadeInTime": 0.5, "FadeOutTime": 0.5)",
+                          R"({"Time": 0.5, "Value": "tick"})"));
     ASSERT_NE(motion, nullptr);
     motion->SetLoop(true);
     VantorMotionManager manager;
     manager.SetEventCallback([](const VantorMotionQueueManager*, const vtrString&, void*) {}, nullptr);
     manager.StartMotion(motion, false);
-    for (int i = 0; i < 40; ++i)  // warm-up: the curve ids are interned, the event list grows once
+    for (int i = 0; i < 40; ++i) // warm-up: the curve ids are interned, the event list grows once
     {
         manager.UpdateMotion(_model, 1.0f / 30.0f);
     }
@@ -558,7 +574,8 @@ TEST_F(MotionKeyframeTest, PlayingAllocatesNothingPerFrame)
 
 TEST_F(MotionKeyframeTest, ConsistencyCheckComparesTheHeaderWithTheCurves)
 {
-    const std::string text = R"({"Meta": {"Duration": 1, "CurveCount": 2, "TotalSegmentCount": 5, "TotalPointCount": 9},
+    const std::string text =
+        R"({"Meta": {"Duration": 1, "CurveCount": 2, "TotalSegmentCount": 5, "TotalPointCount": 9},
         "Curves": [{"Target": "Parameter", "Id": "ParamA", "Segments": [0, 0, 1, 0.2, 0.2, 0.8, 0.8, 1, 1, 0, 2, 0]}]})";
     EXPECT_EQ(Motion(text, true), nullptr);
     EXPECT_TRUE(Logged("[VTR][W]The number of curves does not match the metadata.\n"));
@@ -566,7 +583,8 @@ TEST_F(MotionKeyframeTest, ConsistencyCheckComparesTheHeaderWithTheCurves)
     EXPECT_TRUE(Logged("[VTR][W]The number of point does not match the metadata.\n"));
     EXPECT_TRUE(Logged("[VTR][E]Inconsistent motion3.json.\n"));
 
-    const std::string consistent = R"({"Meta": {"Duration": 1, "CurveCount": 1, "TotalSegmentCount": 2, "TotalPointCount": 5},
+    const std::string consistent =
+        R"({"Meta": {"Duration": 1, "CurveCount": 1, "TotalSegmentCount": 2, "TotalPointCount": 5},
         "Curves": [{"Target": "Parameter", "Id": "ParamA", "Segments": [0, 0, 1, 0.2, 0.2, 0.8, 0.8, 1, 1, 0, 2, 0]}]})";
     LogCapture::Lines().clear();
     EXPECT_NE(Motion(consistent, true), nullptr);
@@ -583,7 +601,8 @@ TEST_F(MotionKeyframeTest, ConsistencyCheckComparesTheHeaderWithTheCurves)
 TEST_F(MotionKeyframeTest, HeaderClaimsNeverSizeTablesBeyondTheContent)
 {
     const size_t before = _allocator.LiveBytes();
-    VantorMotion* motion = Motion(R"({"Meta": {"Duration": 1, "CurveCount": 30000, "TotalSegmentCount": 2000000000,
+    VantorMotion* motion =
+        Motion(R"({"Meta": {"Duration": 1, "CurveCount": 30000, "TotalSegmentCount": 2000000000,
         "TotalPointCount": 2000000000, "UserDataCount": 1000000000, "FadeInTime": 0, "FadeOutTime": 0},
         "Curves": [{"Target": "Parameter", "Id": "ParamA", "Segments": [0, 0, 0, 1, 1]}]})");
     ASSERT_NE(motion, nullptr);
@@ -596,7 +615,7 @@ TEST_F(MotionKeyframeTest, HeaderClaimsNeverSizeTablesBeyondTheContent)
         "Curves": [{"Target": "Parameter", "Id": "ParamA", "Segments": [0, 0, 0, 1, 1, 0, 2, 2, 1, 2.5, 3, 1, 2.75, 4, 3, 3, 9]}]})");
     ASSERT_NE(understated, nullptr);
     VantorMotionManager manager;
-    PlayTo(manager, understated, 2.875f);  // in the fourth segment (a Bezier from 2 to 3)
+    PlayTo(manager, understated, 2.875f); // in the fourth segment (a Bezier from 2 to 3)
     EXPECT_GT(Value("ParamA"), 2.0f);
     EXPECT_LE(Value("ParamA"), 10.0f);
 
@@ -619,7 +638,8 @@ TEST_F(MotionKeyframeTest, UnknownSegmentTypesAreRejectedNotLoopedOn)
         EXPECT_TRUE(Logged("[VTR][E]Unknown segment type in curve 0 of motion3.json.\n")) << segments;
 
         const std::string text = motiontest::Dialect(MotionText({{"Parameter", "ParamA", segments}}));
-        VantorMotionJson json(reinterpret_cast<const vtrByte*>(text.data()), static_cast<vtrUint32>(text.size()));
+        VantorMotionJson json(reinterpret_cast<const vtrByte*>(text.data()),
+                              static_cast<vtrUint32>(text.size()));
         EXPECT_FALSE(json.HasConsistency()) << segments;
     }
 }
@@ -628,7 +648,8 @@ TEST_F(MotionKeyframeTest, UnknownTargetIsAModelCurveWithAWarning)
 {
     VantorMotion* motion = Motion(MotionText({{"Nothing", "ParamA", "0, 5, 0, 1, 5"}}));
     ASSERT_NE(motion, nullptr);
-    EXPECT_TRUE(Logged("[VTR][W]Warning : Unable to get segment type from Curve! The number of \"CurveCount\" may be incorrect!\n"));
+    EXPECT_TRUE(Logged("[VTR][W]Warning : Unable to get segment type from Curve! The number of "
+                       "\"CurveCount\" may be incorrect!\n"));
     EXPECT_EQ(motion->GetMotionData()->curves[0].type, VantorMotionCurveTarget::Model);
     VantorMotionManager manager;
     PlayTo(manager, motion, 0.5f);
@@ -675,31 +696,43 @@ TEST_F(MotionKeyframeTest, DegenerateTimesAndHugeNumbersEndEveryFrame)
         VantorMotion::MotionBehavior behavior;
         float step;
     } cases[] = {
-        {"restart, duration 0", R"("Duration": 0, "Fps": 30)", "0, 1, 0, 1, 2", true, VantorMotion::MotionBehavior::Restart, 0.1f},
-        {"restart, duration -1", R"("Duration": -1, "Fps": 30)", "0, 1, 0, 1, 2", true, VantorMotion::MotionBehavior::Restart, 0.1f},
-        {"seamless, fps 0", R"("Duration": 0, "Fps": 0)", "0, 1, 0, 1, 2", true, VantorMotion::MotionBehavior::Seamless, 0.1f},
-        {"seamless, fps -30", R"("Duration": 0, "Fps": -30)", "0, 1, 0, 1, 2", true, VantorMotion::MotionBehavior::Seamless, 0.1f},
-        {"tiny duration", R"("Duration": 0.00000000000000000000000000001, "Fps": 100000000000000000000000000000000000000)",
+        {"restart, duration 0", R"("Duration": 0, "Fps": 30)", "0, 1, 0, 1, 2", true,
+         VantorMotion::MotionBehavior::Restart, 0.1f},
+        {"restart, duration -1", R"("Duration": -1, "Fps": 30)", "0, 1, 0, 1, 2", true,
+         VantorMotion::MotionBehavior::Restart, 0.1f},
+        {"seamless, fps 0", R"("Duration": 0, "Fps": 0)", "0, 1, 0, 1, 2", true,
+         VantorMotion::MotionBehavior::Seamless, 0.1f},
+        {"seamless, fps -30", R"("Duration": 0, "Fps": -30)", "0, 1, 0, 1, 2", true,
+         VantorMotion::MotionBehavior::Seamless, 0.1f},
+        {"tiny duration",
+         R"("Duration": 0.00000000000000000000000000001, "Fps": 100000000000000000000000000000000000000)",
          "0, 1, 0, 1, 2", true, VantorMotion::MotionBehavior::Seamless, 1000.0f},
-        {"tiny duration, restart", R"("Duration": 0.00000000000000000000000000001, "Fps": 30)", "0, 1, 0, 1, 2", true,
-         VantorMotion::MotionBehavior::Restart, 1.0e30f},
-        {"huge step", R"("Duration": 1, "Fps": 30)", "0, 1, 0, 1, 2", true, VantorMotion::MotionBehavior::Seamless, 3.0e38f},
+        {"tiny duration, restart", R"("Duration": 0.00000000000000000000000000001, "Fps": 30)",
+         "0, 1, 0, 1, 2", true, VantorMotion::MotionBehavior::Restart, 1.0e30f},
+        {"huge step", R"("Duration": 1, "Fps": 30)", "0, 1, 0, 1, 2", true,
+         VantorMotion::MotionBehavior::Seamless, 3.0e38f},
         {"infinite key time", R"("Duration": 1, "Fps": 30)", "0, 1, 0, " + huge + ", 2", false,
          VantorMotion::MotionBehavior::Seamless, 0.1f},
-        {"infinite keys", R"("Duration": 1, "Fps": 30)", huge + ", 1, 0, " + huge + ", 2, 1, " + huge + ", 1, " + huge +
-         ", 1, " + huge + ", 3", true, VantorMotion::MotionBehavior::Seamless, 0.1f},
+        {"infinite keys", R"("Duration": 1, "Fps": 30)",
+         huge + ", 1, 0, " + huge + ", 2, 1, " + huge + ", 1, " + huge + ", 1, " + huge + ", 3", true,
+         VantorMotion::MotionBehavior::Seamless, 0.1f},
         {"infinite value", R"("Duration": 1, "Fps": 30)", "0, -" + huge + ", 0, 1, " + huge, false,
          VantorMotion::MotionBehavior::Seamless, 0.1f},
-        {"infinite fades", R"("Duration": 1, "Fps": 30, "FadeInTime": )" + huge + R"(, "FadeOutTime": )" + huge,
+        {"infinite fades",
+         R"("Duration": 1, "Fps": 30, "FadeInTime": )" + huge + R"(, "FadeOutTime": )" + huge,
          "0, 1, 0, 1, 2", false, VantorMotion::MotionBehavior::Seamless, 0.1f},
-        {"empty segments", R"("Duration": 1, "Fps": 30)", "", true, VantorMotion::MotionBehavior::Seamless, 0.1f},
-        {"lonely point", R"("Duration": 1, "Fps": 30)", "0.5, 3", false, VantorMotion::MotionBehavior::Seamless, 0.1f},
-        {"truncated bezier", R"("Duration": 1, "Fps": 30)", "0, 1, 1, 0.5", false, VantorMotion::MotionBehavior::Seamless, 0.1f},
+        {"empty segments", R"("Duration": 1, "Fps": 30)", "", true, VantorMotion::MotionBehavior::Seamless,
+         0.1f},
+        {"lonely point", R"("Duration": 1, "Fps": 30)", "0.5, 3", false,
+         VantorMotion::MotionBehavior::Seamless, 0.1f},
+        {"truncated bezier", R"("Duration": 1, "Fps": 30)", "0, 1, 1, 0.5", false,
+         VantorMotion::MotionBehavior::Seamless, 0.1f},
     };
     for (const auto& c : cases)
     {
         SetValue("ParamA", 0.5f);
-        VantorMotion* motion = Motion(MotionText({{"Parameter", "ParamA", c.segments}, {"Model", "Opacity", c.segments}}, c.meta));
+        VantorMotion* motion = Motion(
+            MotionText({{"Parameter", "ParamA", c.segments}, {"Model", "Opacity", c.segments}}, c.meta));
         ASSERT_NE(motion, nullptr) << c.name;
         motion->SetLoop(c.loop);
         motion->SetMotionBehavior(c.behavior);
@@ -736,11 +769,12 @@ TEST_F(MotionKeyframeTest, DeprecatedLoopAccessorsWarn)
     EXPECT_TRUE(motion->IsLoop());
     motion->IsLoopFadeIn(false);
     EXPECT_FALSE(motion->IsLoopFadeIn());
-    EXPECT_TRUE(Logged("[VTR][W]IsLoop(vtrBool loop) is a deprecated function. Please use SetLoop(vtrBool loop).\n"));
+    EXPECT_TRUE(
+        Logged("[VTR][W]IsLoop(vtrBool loop) is a deprecated function. Please use SetLoop(vtrBool loop).\n"));
     EXPECT_TRUE(Logged("[VTR][W]IsLoop() is a deprecated function. Please use GetLoop().\n"));
     EXPECT_TRUE(Logged("[VTR][W]IsLoopFadeIn(vtrBool loopFadeIn) is a deprecated function. Please use "
                        "SetLoopFadeIn(vtrBool loopFadeIn).\n"));
     EXPECT_TRUE(Logged("[VTR][W]IsLoopFadeIn() is a deprecated function. Please use GetLoopFadeIn().\n"));
 }
 
-}  // namespace
+} // namespace

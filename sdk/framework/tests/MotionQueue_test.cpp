@@ -5,14 +5,15 @@
 #include <vector>
 
 #include "Math/VantorMath.hpp"
-#include "MotionFixture.h"
 #include "Motion/VantorMotionManager.hpp"
 #include "Motion/VantorMotionQueueEntry.hpp"
+#include "MotionFixture.h"
 #include "VantorAllocation.hpp"
 
 using namespace Vantor::Framework;
 
-namespace {
+namespace
+{
 
 // A motion that records the fade weight of every frame and writes ParamA with it.
 class ProbeMotion : public AVantorMotion
@@ -33,13 +34,14 @@ public:
 
     vtrFloat32 GetDuration() override { return _duration; }
 
-    void DoUpdateParameters(VantorModel* model, vtrFloat32, vtrFloat32 fadeWeight, VantorMotionQueueEntry*) override
+    void DoUpdateParameters(VantorModel* model, vtrFloat32, vtrFloat32 fadeWeight,
+                            VantorMotionQueueEntry*) override
     {
         weights.push_back(fadeWeight);
         if (model != nullptr)
         {
-            model->SetParameterValue(model->GetParameterIndex(VantorFramework::GetIdManager()->GetId("ParamA")), 1.0f,
-                                     fadeWeight);
+            model->SetParameterValue(
+                model->GetParameterIndex(VantorFramework::GetIdManager()->GetId("ParamA")), 1.0f, fadeWeight);
         }
         if (onUpdate)
         {
@@ -114,14 +116,14 @@ TEST_F(MotionQueueTest, StartingAMotionCrossFadesTheOneBefore)
     VantorMotionQueueEntry* entryA = manager.GetVantorMotionQueueEntry(handleA);
     ASSERT_NE(entryA, nullptr);
     EXPECT_TRUE(entryA->IsTriggeredFadeOut());
-    EXPECT_EQ(entryA->GetEndTime(), -1.0f);  // set by the next update, not by the start
+    EXPECT_EQ(entryA->GetEndTime(), -1.0f); // set by the next update, not by the start
 
-    manager.UpdateMotion(_model, 0.25f);  // t = 0.5: A ends at 1.0, B starts
+    manager.UpdateMotion(_model, 0.25f); // t = 0.5: A ends at 1.0, B starts
     EXPECT_EQ(entryA->GetEndTime(), 1.0f);
-    manager.UpdateMotion(_model, 0.25f);  // t = 0.75
-    manager.UpdateMotion(_model, 0.25f);  // t = 1.0
+    manager.UpdateMotion(_model, 0.25f); // t = 0.75
+    manager.UpdateMotion(_model, 0.25f); // t = 1.0
     EXPECT_FALSE(manager.IsFinished(handleA));
-    manager.UpdateMotion(_model, 0.25f);  // t = 1.25: past A's end
+    manager.UpdateMotion(_model, 0.25f); // t = 1.25: past A's end
 
     ASSERT_EQ(a->weights.size(), 5u);
     EXPECT_EQ(a->weights[0], 1.0f);
@@ -170,9 +172,9 @@ TEST_F(MotionQueueTest, PlaybackEndsAfterItsDurationAndEmptyQueueDropsPriority)
 
     const VantorMotionQueueEntryHandle handle = manager.StartMotionPriority(motion, false, 2);
     EXPECT_EQ(manager.GetCurrentPriority(), 2);
-    manager.UpdateMotion(_model, 0.25f);  // starts at 0.25, ends at 0.75
+    manager.UpdateMotion(_model, 0.25f); // starts at 0.25, ends at 0.75
     EXPECT_EQ(manager.GetVantorMotionQueueEntry(handle)->GetEndTime(), 0.75f);
-    manager.UpdateMotion(_model, 0.5f);  // exactly at the end: still playing
+    manager.UpdateMotion(_model, 0.5f); // exactly at the end: still playing
     EXPECT_FALSE(manager.IsFinished(handle));
     EXPECT_EQ(manager.GetCurrentPriority(), 2);
     manager.UpdateMotion(_model, 0.25f);
@@ -187,7 +189,7 @@ TEST_F(MotionQueueTest, EndTimeOfExactlyZeroNeverEndsAPlayback)
     VantorMotionManager manager;
     ProbeMotion* motion = Probe(0.5f);
     const VantorMotionQueueEntryHandle handle = manager.StartMotion(motion, false);
-    manager.GetVantorMotionQueueEntry(handle)->SetEndTime(0.0f);  // kept by the set-up
+    manager.GetVantorMotionQueueEntry(handle)->SetEndTime(0.0f); // kept by the set-up
     for (int i = 0; i < 4; ++i)
     {
         manager.UpdateMotion(_model, 1.0f);
@@ -202,7 +204,8 @@ TEST_F(MotionQueueTest, FinishedQueriesAndInvalidHandles)
     EXPECT_TRUE(manager.IsFinished());
     EXPECT_EQ(manager.StartMotion(nullptr, false), InvalidMotionQueueEntryHandleValue);
     EXPECT_EQ(manager.GetVantorMotionQueueEntries()->GetSize(), 0);
-    EXPECT_EQ(reinterpret_cast<vtrSizeType>(InvalidMotionQueueEntryHandleValue), ~static_cast<vtrSizeType>(0));
+    EXPECT_EQ(reinterpret_cast<vtrSizeType>(InvalidMotionQueueEntryHandleValue),
+              ~static_cast<vtrSizeType>(0));
 
     int notAnEntry = 0;
     EXPECT_TRUE(manager.IsFinished(&notAnEntry));
@@ -217,8 +220,9 @@ TEST_F(MotionQueueTest, DeprecatedStartMotionWarnsAndStartsTheSame)
     VantorMotionQueueManager queue;
     const VantorMotionQueueEntryHandle handle = queue.StartMotion(Probe(), false, 123.0f);
     EXPECT_NE(handle, InvalidMotionQueueEntryHandleValue);
-    EXPECT_TRUE(Logged("[VTR][W]StartMotion(AVantorMotion* motion, vtrBool autoDelete, vtrFloat32 userTimeSeconds) is a "
-                       "deprecated function. Please use StartMotion(AVantorMotion* motion, vtrBool autoDelete).\n"));
+    EXPECT_TRUE(Logged(
+        "[VTR][W]StartMotion(AVantorMotion* motion, vtrBool autoDelete, vtrFloat32 userTimeSeconds) is a "
+        "deprecated function. Please use StartMotion(AVantorMotion* motion, vtrBool autoDelete).\n"));
     queue.DoUpdateMotion(_model, 1.0f);
     EXPECT_EQ(queue.GetVantorMotionQueueEntry(handle)->GetStartTime(), 1.0f);
 }
@@ -227,7 +231,7 @@ TEST_F(MotionQueueTest, StopAllMotionsDeletesOnlyAutoDeleteMotions)
 {
     bool ownedDestroyed = false;
     bool sharedDestroyed = false;
-    ProbeMotion* owned = VTR_NEW ProbeMotion(-1.0f, 0.0f, 0.0f);  // the queue owns it
+    ProbeMotion* owned = VTR_NEW ProbeMotion(-1.0f, 0.0f, 0.0f); // the queue owns it
     owned->destroyed = &ownedDestroyed;
     ProbeMotion* shared = Probe();
     shared->destroyed = &sharedDestroyed;
@@ -240,24 +244,24 @@ TEST_F(MotionQueueTest, StopAllMotionsDeletesOnlyAutoDeleteMotions)
     EXPECT_TRUE(ownedDestroyed);
     EXPECT_FALSE(sharedDestroyed);
     EXPECT_EQ(manager.GetVantorMotionQueueEntries()->GetSize(), 0);
-    EXPECT_EQ(shared->weights.size(), 1u);  // still usable by its owner
+    EXPECT_EQ(shared->weights.size(), 1u); // still usable by its owner
     shared->destroyed = nullptr;
 }
 
 TEST_F(MotionQueueTest, FinishedAutoDeletePlaybackTakesItsMotionAndNullEntriesAreDropped)
 {
     bool destroyed = false;
-    ProbeMotion* owned = VTR_NEW ProbeMotion(0.5f, 0.0f, 0.0f);  // the queue owns it
+    ProbeMotion* owned = VTR_NEW ProbeMotion(0.5f, 0.0f, 0.0f); // the queue owns it
     owned->destroyed = &destroyed;
     VantorMotionManager manager;
     manager.GetVantorMotionQueueEntries()->PushBack(nullptr);
     const VantorMotionQueueEntryHandle handle = manager.StartMotion(owned, true);
     manager.GetVantorMotionQueueEntries()->PushBack(nullptr);
-    EXPECT_FALSE(manager.IsFinished());  // drops null entries until it meets a playing one
+    EXPECT_FALSE(manager.IsFinished()); // drops null entries until it meets a playing one
     EXPECT_EQ(manager.GetVantorMotionQueueEntries()->GetSize(), 2);
 
     manager.GetVantorMotionQueueEntries()->PushBack(nullptr);
-    manager.UpdateMotion(_model, 0.25f);  // ends at 0.75
+    manager.UpdateMotion(_model, 0.25f); // ends at 0.75
     EXPECT_EQ(manager.GetVantorMotionQueueEntries()->GetSize(), 1);
     manager.UpdateMotion(_model, 0.5f);
     EXPECT_FALSE(destroyed);
@@ -275,14 +279,16 @@ TEST_F(MotionQueueTest, ReserveMotionAgainstCurrentAndReservedPriority)
         int reserve;
         int asked;
         bool granted;
-    } cases[] = {{2, 0, 2, false}, {1, 0, 2, true}, {0, 3, 3, false}, {0, 3, 2, false}, {0, 3, 4, true}, {0, 0, 1, true}};
+    } cases[] = {{2, 0, 2, false}, {1, 0, 2, true}, {0, 3, 3, false},
+                 {0, 3, 2, false}, {0, 3, 4, true}, {0, 0, 1, true}};
     for (const auto& c : cases)
     {
         VantorMotionManager manager;
         EXPECT_EQ(manager.StartMotionPriority(nullptr, false, c.current), InvalidMotionQueueEntryHandleValue);
         EXPECT_EQ(manager.GetCurrentPriority(), c.current);
         manager.SetReservePriority(c.reserve);
-        EXPECT_EQ(manager.ReserveMotion(c.asked), c.granted) << c.current << " " << c.reserve << " " << c.asked;
+        EXPECT_EQ(manager.ReserveMotion(c.asked), c.granted)
+            << c.current << " " << c.reserve << " " << c.asked;
         EXPECT_EQ(manager.GetReservePriority(), c.granted ? c.asked : c.reserve);
     }
 
@@ -308,7 +314,8 @@ TEST_F(MotionQueueTest, StoppingTheQueueFromInsideItsUpdateIsSafe)
     VantorMotionManager manager;
     manager.StartMotion(first, true);
     manager.StartMotion(second, true);
-    first->onUpdate = [&]() {
+    first->onUpdate = [&]()
+    {
         manager.StopAllMotions();
         EXPECT_TRUE(manager.IsFinished());
         // A nested update would walk the list under the running one: it does nothing.
@@ -329,7 +336,8 @@ TEST_F(MotionQueueTest, StoppingTheQueueFromInsideItsUpdateIsSafe)
     // Stop and start in one handler: the new motion survives the stop.
     ProbeMotion* fourth = Probe();
     bool switched = false;
-    third->onUpdate = [&]() {
+    third->onUpdate = [&]()
+    {
         if (!switched)
         {
             switched = true;
@@ -350,7 +358,8 @@ TEST_F(MotionQueueTest, MotionStartedFromInsideTheUpdateJoinsTheQueue)
     ProbeMotion* first = Probe();
     ProbeMotion* second = Probe(-1.0f, 0.0f, 0.25f);
     bool started = false;
-    first->onUpdate = [&]() {
+    first->onUpdate = [&]()
+    {
         if (!started)
         {
             started = true;
@@ -365,4 +374,4 @@ TEST_F(MotionQueueTest, MotionStartedFromInsideTheUpdateJoinsTheQueue)
     EXPECT_EQ((*manager.GetVantorMotionQueueEntries())[0]->GetEndTime(), 0.5f);
 }
 
-}  // namespace
+} // namespace

@@ -18,13 +18,15 @@ using motionsynctest::Settings;
 using motionsynctest::SettingsOptions;
 using motionsynctest::VoicedSamples;
 
-namespace {
+namespace
+{
 
 std::vector<float> Contents(VantorMotionSyncAudioBuffer<float>& buffer)
 {
     buffer.UpdateOutputBuffer();
     const float* out = buffer.GetOutputBuffer();
-    return out != nullptr ? std::vector<float>(out, out + buffer.GetOutputBufferSize()) : std::vector<float>();
+    return out != nullptr ? std::vector<float>(out, out + buffer.GetOutputBufferSize())
+                          : std::vector<float>();
 }
 
 class MotionSyncAnalysis : public MotionSyncFixture
@@ -76,21 +78,21 @@ TEST_F(MotionSyncAnalysis, RingBufferDropsTheOldestAndCopiesInOrder)
     EXPECT_EQ(Contents(buffer), (std::vector<float>{3.0f, 4.0f, 5.0f, 6.0f}));
     buffer.Remove(1);
     EXPECT_EQ(Contents(buffer), (std::vector<float>{4.0f, 5.0f, 6.0f}));
-    buffer.Remove(3);  // the whole size: empty and back at the start
+    buffer.Remove(3); // the whole size: empty and back at the start
     EXPECT_EQ(buffer.GetSize(), 0u);
     buffer.AddValue(7.0f);
     EXPECT_EQ(Contents(buffer), (std::vector<float>{7.0f}));
     buffer.Remove(1000);
     EXPECT_EQ(buffer.GetSize(), 0u);
 
-    buffer.Resize(3, false);  // no linear copy
+    buffer.Resize(3, false); // no linear copy
     buffer.AddValue(1.0f);
     buffer.UpdateOutputBuffer();
     EXPECT_EQ(buffer.GetOutputBuffer(), nullptr);
     EXPECT_EQ(buffer.GetOutputBufferSize(), 0u);
     EXPECT_EQ(buffer.GetSize(), 1u);
 
-    buffer.Resize(0, true);  // empty, and harmless
+    buffer.Resize(0, true); // empty, and harmless
     buffer.AddValue(1.0f);
     buffer.Remove(1);
     EXPECT_EQ(buffer.GetSize(), 0u);
@@ -143,11 +145,12 @@ TEST_F(MotionSyncAnalysis, CreateMakesOneProcessorPerCriSetting)
 TEST_F(MotionSyncAnalysis, AnalysesRunAtTheSettingsRate)
 {
     SettingsOptions o;
-    o.sampleRate = 2.0f;  // one analysis per 0.5 s
+    o.sampleRate = 2.0f; // one analysis per 0.5 s
     VantorMotionSync* sync = Start(o);
     ASSERT_NE(sync, nullptr);
     // An analysis eats every whole block but the last, so the buffer drops to a block or less.
-    auto analysed = [&](float seconds) {
+    auto analysed = [&](float seconds)
+    {
         AddSilence(_buffer, 2000);
         const vtrUint32 before = _buffer.GetSize();
         sync->UpdateParameters(_model, seconds);
@@ -175,7 +178,8 @@ TEST_F(MotionSyncAnalysis, APassAnalysesEveryBlockBelowWhatWasBuffered)
     ASSERT_NE(sync, nullptr);
     // 480 samples a block at 48 kHz; blocks are taken while the count so far stays below
     // the samples buffered when the pass began.
-    const std::pair<vtrUint32, vtrUint32> cases[] = {{4800, 480}, {4801, 1}, {480, 480}, {481, 1}, {100, 100}};
+    const std::pair<vtrUint32, vtrUint32> cases[] = {
+        {4800, 480}, {4801, 1}, {480, 480}, {481, 1}, {100, 100}};
     for (const auto& [buffered, left] : cases)
     {
         _buffer.Remove(_buffer.GetSize());
@@ -188,7 +192,8 @@ TEST_F(MotionSyncAnalysis, APassAnalysesEveryBlockBelowWhatWasBuffered)
 TEST_F(MotionSyncAnalysis, SmoothAndDamperShapeTheAppliedValue)
 {
     // The same one block of voice through fresh motion syncs; the engine answers alike.
-    auto once = [&](int smooth, float damper, float start) {
+    auto once = [&](int smooth, float damper, float start)
+    {
         SettingsOptions o;
         o.smooth = smooth;
         o.damper = damper;
@@ -206,10 +211,10 @@ TEST_F(MotionSyncAnalysis, SmoothAndDamperShapeTheAppliedValue)
     const float v = once(0, 0.0f, 0.2f);
     ASSERT_GT(v, 0.5f);
     EXPECT_NEAR(once(50, 0.0f, 0.2f), (50.0f * v + 0.2f * 50.0f) / 100.0f, 1e-6f);
-    EXPECT_FLOAT_EQ(once(100, 0.0f, 0.2f), 0.2f);    // keeps the current value for ever
-    EXPECT_FLOAT_EQ(once(300, 0.0f, 0.2f), 0.2f);    // beyond 100 it cannot run away
-    EXPECT_NEAR(once(-50, 0.0f, 0.2f), v, 1e-6f);    // below 0: no smoothing
-    EXPECT_FLOAT_EQ(once(0, 0.1f, v - 0.05f), v - 0.05f);  // a change below the damper is ignored
+    EXPECT_FLOAT_EQ(once(100, 0.0f, 0.2f), 0.2f);         // keeps the current value for ever
+    EXPECT_FLOAT_EQ(once(300, 0.0f, 0.2f), 0.2f);         // beyond 100 it cannot run away
+    EXPECT_NEAR(once(-50, 0.0f, 0.2f), v, 1e-6f);         // below 0: no smoothing
+    EXPECT_FLOAT_EQ(once(0, 0.1f, v - 0.05f), v - 0.05f); // a change below the damper is ignored
     EXPECT_NEAR(once(0, 0.1f, v - 0.2f), v, 1e-6f);
 }
 
@@ -226,7 +231,7 @@ TEST_F(MotionSyncAnalysis, EveryUpdateRewritesTheLastValues)
     Add(_buffer, VoicedSamples(1600, 48000, 0.5f, 1600));
     const vtrUint32 buffered = _buffer.GetSize();
     _model->SetParameterValue(0, 0.05f);
-    sync->UpdateParameters(_model, -1.0f);  // counts as 0: no analysis
+    sync->UpdateParameters(_model, -1.0f); // counts as 0: no analysis
     EXPECT_FLOAT_EQ(Mouth(), v);
     EXPECT_EQ(_buffer.GetSize(), buffered);
 }
@@ -242,7 +247,7 @@ TEST_F(MotionSyncAnalysis, ParametersWithoutAValueAreLeftAlone)
     Add(_buffer, VoicedSamples(4800, 48000));
     sync->UpdateParameters(_model, 1.0f);
     EXPECT_FLOAT_EQ(Mouth(), 0.3f);
-    EXPECT_EQ(_buffer.GetSize(), 480u);  // the analysis did run
+    EXPECT_EQ(_buffer.GetSize(), 480u); // the analysis did run
 
     // A parameter the model lacks keeps its place and is skipped.
     SettingsOptions missing;
@@ -260,26 +265,27 @@ TEST_F(MotionSyncAnalysis, ProcessorSettingsAreCheckedWhenTheyAreUsed)
     VantorMotionSync* sync = Start();
     ASSERT_NE(sync, nullptr);
     sync->SetBlendRatio(0, 1.5f);
-    sync->SetBlendRatio(9, 0.0f);  // no such processor: ignored
+    sync->SetBlendRatio(9, 0.0f); // no such processor: ignored
     Add(_buffer, VoicedSamples(1000, 48000));
     LogCapture::Lines().clear();
     sync->UpdateParameters(_model, 1.0f);
-    EXPECT_EQ(_buffer.GetSize(), 40u);  // analysed all the same
-    EXPECT_EQ(LogCapture::Lines().size(), 2u);  // once per block
-    EXPECT_EQ(LogCapture::Lines()[0],
-              "[VTR][E]The value of blend ratio is incorrect. The value is limited to between 0.0 and 1.0.\n");
+    EXPECT_EQ(_buffer.GetSize(), 40u);         // analysed all the same
+    EXPECT_EQ(LogCapture::Lines().size(), 2u); // once per block
+    EXPECT_EQ(
+        LogCapture::Lines()[0],
+        "[VTR][E]The value of blend ratio is incorrect. The value is limited to between 0.0 and 1.0.\n");
 
     sync->SetBlendRatio(0, 0.5f);
     sync->SetSmoothing(0, 0);
     Add(_buffer, VoicedSamples(1000, 48000));
     LogCapture::Lines().clear();
     sync->UpdateParameters(_model, 1.0f);
-    EXPECT_EQ(_buffer.GetSize(), 1040u);  // refused: nothing consumed
+    EXPECT_EQ(_buffer.GetSize(), 1040u); // refused: nothing consumed
     EXPECT_EQ(LogCapture::Joined(),
               "[VTR][E]The value of smoothing is incorrect. The value is limited to between 1 and 100.\n");
 
     sync->SetSmoothing(0, 1);
-    sync->SetSampleRate(0, 0.0f);  // an infinite interval: no analysis any more
+    sync->SetSampleRate(0, 0.0f); // an infinite interval: no analysis any more
     LogCapture::Lines().clear();
     for (int i = 0; i < 5; ++i)
     {
@@ -300,7 +306,7 @@ TEST_F(MotionSyncAnalysis, AClaimOfMoreSamplesThanGivenOnlyEmptiesTheBuffer)
     // The next block finds the buffer empty; the pass ends there.
     EXPECT_EQ(LogCapture::Joined(),
               "[VTR][E]The argument is invalid. Please check that the samples is the correct value.\n");
-    EXPECT_GT(Mouth(), 0.5f);  // the one analysis still counted
+    EXPECT_GT(Mouth(), 0.5f); // the one analysis still counted
 }
 
 TEST_F(MotionSyncAnalysis, VoiceOpensTheMouthAndSilenceClosesIt)
@@ -330,7 +336,7 @@ TEST_F(MotionSyncAnalysis, VoiceOpensTheMouthAndSilenceClosesIt)
     }
     ASSERT_GT(opened, 0) << "widest " << widest;
     EXPECT_LE(opened, 10);
-    EXPECT_GT(Mouth(), 0.5f);  // and stays open while the voice goes on
+    EXPECT_GT(Mouth(), 0.5f); // and stays open while the voice goes on
 
     int closed = -1;
     for (int update = 0; update < 30; ++update)
@@ -352,14 +358,17 @@ TEST_F(MotionSyncAnalysis, ANewAudioRateGetsANewEngineContext)
     VantorMotionSync* sync = Start();
     ASSERT_NE(sync, nullptr);
     IVantorMotionSyncEngine* engine = sync->GetProcessorInfo(0)->Processor->GetEngine();
-    auto rate = [&] { return static_cast<VantorMotionSyncProcessorCri*>(sync->GetProcessorInfo(0)->Processor)->GetSampleRate(); };
+    auto rate = [&] {
+        return static_cast<VantorMotionSyncProcessorCri*>(sync->GetProcessorInfo(0)->Processor)
+            ->GetSampleRate();
+    };
     EXPECT_EQ(rate(), 48000);
 
     ASSERT_TRUE(sync->SetAudioSampleRate(44100));
     EXPECT_EQ(rate(), 44100);
     EXPECT_EQ(sync->GetProcessorInfo(0)->Processor->GetRequireSampleCount(), 441u);
-    EXPECT_FLOAT_EQ(sync->GetProcessorInfo(0)->SampleRate, 30.0f);  // the analysis rate stays
-    EXPECT_EQ(engine->GetProcessors().GetSize(), 1);                // the old one is closed
+    EXPECT_FLOAT_EQ(sync->GetProcessorInfo(0)->SampleRate, 30.0f); // the analysis rate stays
+    EXPECT_EQ(engine->GetProcessors().GetSize(), 1);               // the old one is closed
 
     EXPECT_FALSE(sync->SetAudioSampleRate(8000));
     EXPECT_EQ(rate(), 44100);
@@ -372,4 +381,4 @@ TEST_F(MotionSyncAnalysis, ANewAudioRateGetsANewEngineContext)
     EXPECT_GT(Mouth(), 0.5f);
 }
 
-}  // namespace
+} // namespace

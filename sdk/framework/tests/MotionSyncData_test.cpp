@@ -15,7 +15,8 @@ using namespace Vantor::Framework::MotionSync;
 using motionsynctest::Settings;
 using motionsynctest::SettingsOptions;
 
-namespace {
+namespace
+{
 
 std::string Text(const vtrString& s)
 {
@@ -28,8 +29,8 @@ protected:
     VantorMotionSyncData* Read(const std::string& json)
     {
         VantorModel* model = _model != nullptr ? _model : (_model = Load(motionsynctest::MouthModel()));
-        VantorMotionSyncData* data =
-            VantorMotionSyncData::Create(model, reinterpret_cast<const vtrByte*>(json.data()), static_cast<vtrUint32>(json.size()));
+        VantorMotionSyncData* data = VantorMotionSyncData::Create(
+            model, reinterpret_cast<const vtrByte*>(json.data()), static_cast<vtrUint32>(json.size()));
         if (data != nullptr)
         {
             _data.push_back(data);
@@ -128,11 +129,11 @@ TEST_F(MotionSyncSettings, ReadsEveryFieldAndClampsThePostProcessing)
     EXPECT_EQ(Text(p.Name), "Open");
     EXPECT_FLOAT_EQ(p.Min, -0.5f);
     EXPECT_FLOAT_EQ(p.Max, 1.5f);
-    EXPECT_FLOAT_EQ(p.Damper, -0.25f);  // stored as written
+    EXPECT_FLOAT_EQ(p.Damper, -0.25f); // stored as written
     EXPECT_EQ(p.Smooth, -7);
     EXPECT_EQ(p.ParameterIndex, 0);
     ASSERT_EQ(s.AudioParameters.GetSize(), 1);
-    EXPECT_FLOAT_EQ(s.AudioParameters[0].Scale, 20.0f);  // checked only when the engine gets it
+    EXPECT_FLOAT_EQ(s.AudioParameters[0].Scale, 20.0f); // checked only when the engine gets it
     EXPECT_TRUE(s.AudioParameters[0].Enabled);
     ASSERT_EQ(s.Mappings.GetSize(), 1);
     EXPECT_EQ(s.Mappings[0].Type, MappingType_Shape);
@@ -147,7 +148,7 @@ TEST_F(MotionSyncSettings, AnalysisTypeAndPostProcessingDefaults)
 {
     struct Case
     {
-        const char* analysisType;  // null: the key is left out
+        const char* analysisType; // null: the key is left out
         const char* postProcessing;
         EngineType type;
         float blendRatio;
@@ -155,16 +156,19 @@ TEST_F(MotionSyncSettings, AnalysisTypeAndPostProcessingDefaults)
         float sampleRate;
     };
     const Case cases[] = {
-        {"CRI", "", EngineType::Cri, 0.0f, 1, 1.0f},  // PostProcessing missing
+        {"CRI", "", EngineType::Cri, 0.0f, 1, 1.0f}, // PostProcessing missing
         {"cri", "\"PostProcessing\": {\n\"Smoothing\": 0\n},\n", EngineType::Unknown, 0.0f, 1, 1.0f},
-        {"CRI ", "\"PostProcessing\": {\n\"BlendRatio\": -2,\n\"SampleRate\": 0.5\n},\n", EngineType::Unknown, 0.0f, 1, 1.0f},
-        {nullptr, "\"PostProcessing\": {\n\"BlendRatio\": 0.25,\n\"Smoothing\": 40,\n\"SampleRate\": 60\n},\n",
+        {"CRI ", "\"PostProcessing\": {\n\"BlendRatio\": -2,\n\"SampleRate\": 0.5\n},\n", EngineType::Unknown,
+         0.0f, 1, 1.0f},
+        {nullptr,
+         "\"PostProcessing\": {\n\"BlendRatio\": 0.25,\n\"Smoothing\": 40,\n\"SampleRate\": 60\n},\n",
          EngineType::Unknown, 0.25f, 40, 60.0f},
     };
     for (const Case& c : cases)
     {
-        std::string json = "{\n\"Meta\": {\n\"SettingCount\": 1,\n\"Dictionary\": [\n{\n\"Id\": \"x\"\n}\n]\n},\n"
-                           "\"Settings\": [\n{\n";
+        std::string json =
+            "{\n\"Meta\": {\n\"SettingCount\": 1,\n\"Dictionary\": [\n{\n\"Id\": \"x\"\n}\n]\n},\n"
+            "\"Settings\": [\n{\n";
         json += c.postProcessing;
         if (c.analysisType != nullptr)
         {
@@ -200,15 +204,16 @@ TEST_F(MotionSyncSettings, BindsParametersToTheModelAndWarnsOfMissingOnes)
 TEST_F(MotionSyncSettings, UnusableFilesGiveNoData)
 {
     EXPECT_EQ(Read("{ \"Meta\": "), nullptr);
-    EXPECT_NE(LogCapture::Joined().find("[VTR][E][VantorJsonHolder] Invalid Json document.\n"), std::string::npos);
+    EXPECT_NE(LogCapture::Joined().find("[VTR][E][VantorJsonHolder] Invalid Json document.\n"),
+              std::string::npos);
     LogCapture::Lines().clear();
 
     SettingsOptions none;
     none.settingCount = 0;
     EXPECT_EQ(Read(Settings(none)), nullptr);
-    EXPECT_EQ(Read("{\n\"Settings\": []\n}\n"), nullptr);            // no Meta
+    EXPECT_EQ(Read("{\n\"Settings\": []\n}\n"), nullptr); // no Meta
     EXPECT_EQ(Read("{\n\"Meta\": {\n\"SettingCount\": -3\n}\n}\n"), nullptr);
-    EXPECT_EQ(Read("[\n1,\n2\n]\n"), nullptr);                       // not an object
+    EXPECT_EQ(Read("[\n1,\n2\n]\n"), nullptr); // not an object
     const std::string noSetting = "[VTR][W]The motion-sync settings name no setting.\n";
     EXPECT_EQ(LogCapture::Joined(), noSetting + noSetting + noSetting + noSetting);
 }
@@ -225,7 +230,7 @@ TEST_F(MotionSyncSettings, SettingCountDecidesHowManyAreRead)
     EXPECT_EQ(second.AnalysisType, EngineType::Unknown);
     EXPECT_EQ(second.VantorParameters.GetSize(), 0);
     EXPECT_EQ(second.Smoothing, 1);
-    EXPECT_EQ(Text(second.Id), "Error:type mismatch");  // the reader's text for a key past the list's end
+    EXPECT_EQ(Text(second.Id), "Error:type mismatch"); // the reader's text for a key past the list's end
     // Past the end: setting 0; and no mapping lists.
     EXPECT_EQ(Text(data->GetSetting(7).Id), "Setting0");
     EXPECT_EQ(data->GetMappingInfo(2).GetSize(), 0);
@@ -245,8 +250,9 @@ TEST_F(MotionSyncSettings, MappingListsFollowTheAudioParameters)
     o.unmapped = {"I"};
     std::string json = Settings(o);
     // A second mapping for "A" after the first: the first one wins.
-    const std::string duplicate = "{\n\"Type\": \"Shape\",\n\"Id\": \"A\",\n\"Targets\": [\n{\n\"Id\": \"ParamMouthOpenY\",\n"
-                                  "\"Value\": 0.01\n}\n]\n},\n";
+    const std::string duplicate =
+        "{\n\"Type\": \"Shape\",\n\"Id\": \"A\",\n\"Targets\": [\n{\n\"Id\": \"ParamMouthOpenY\",\n"
+        "\"Value\": 0.01\n}\n]\n},\n";
     json.insert(json.rfind("{\n\"Type\": \"Shape\",\n\"Id\": \"Silence\""), duplicate);
     VantorMotionSyncData* data = Read(json);
     ASSERT_NE(data, nullptr);
@@ -264,7 +270,8 @@ TEST_F(MotionSyncSettings, MappingListsFollowTheAudioParameters)
     // "I" has no mapping: empty lists, and the engine will be told so.
     EXPECT_EQ(lists[1].GetModelParameterIds().GetSize(), 0);
     EXPECT_EQ(lists[1].GetModelParameterValues().GetSize(), 0);
-    EXPECT_EQ(LogCapture::Joined(), "[VTR][E]The model parameter ID array or the model parameter value array length is 0.\n");
+    EXPECT_EQ(LogCapture::Joined(),
+              "[VTR][E]The model parameter ID array or the model parameter value array length is 0.\n");
     // The duplicate "A" had one target for two parameters, but it never counted; "Silence"
     // still follows its own mapping.
     EXPECT_EQ(Text(lists[5].GetAudioParameterId()), "Silence");
@@ -285,7 +292,8 @@ TEST_F(MotionSyncSettings, ShortTargetListsArePaddedForTheEngine)
     ASSERT_EQ(lists[0].GetModelParameterIds().GetSize(), 2);
     EXPECT_EQ(Text(lists[0].GetModelParameterIds()[1]), "ParamMouthForm");
     EXPECT_FLOAT_EQ(lists[0].GetModelParameterValues()[1], 0.0f);
-    EXPECT_NE(LogCapture::Joined().find("[VTR][W]The mapping [A] has 1 targets for 2 parameters"), std::string::npos);
+    EXPECT_NE(LogCapture::Joined().find("[VTR][W]The mapping [A] has 1 targets for 2 parameters"),
+              std::string::npos);
 }
 
 TEST_F(MotionSyncSettings, MappingInfoNamesWhatTheEngineWillRefuse)
@@ -300,10 +308,12 @@ TEST_F(MotionSyncSettings, MappingInfoNamesWhatTheEngineWillRefuse)
         std::string expected;
     };
     const std::string nullId = "[VTR][E]The audio parameter ID is null.\n";
-    const std::string lengths =
-        "[VTR][E]The array length of IDs differs from the array length of parameter values. Please make them the same.\n";
-    const std::string empty = "[VTR][E]The model parameter ID array or the model parameter value array length is 0.\n";
-    const std::string scale = "[VTR][E]The value of scale is incorrect. The value is limited to between 0.1 and 10.0.\n";
+    const std::string lengths = "[VTR][E]The array length of IDs differs from the array length of parameter "
+                                "values. Please make them the same.\n";
+    const std::string empty =
+        "[VTR][E]The model parameter ID array or the model parameter value array length is 0.\n";
+    const std::string scale =
+        "[VTR][E]The value of scale is incorrect. The value is limited to between 0.1 and 10.0.\n";
     const Case cases[] = {
         {"A", 2, 2, 1.0f, ""},
         {"A", 1, 1, 0.1f, ""},
@@ -331,8 +341,9 @@ TEST_F(MotionSyncSettings, MappingInfoNamesWhatTheEngineWillRefuse)
             values.PushBack(0.5f);
         }
         const VantorMotionSyncEngineMappingInfo info(vtrString(c.id), ids, values, true, c.scale);
-        EXPECT_EQ(LogCapture::Joined(), c.expected) << c.id << " " << c.ids << " " << c.values << " " << c.scale;
-        EXPECT_EQ(info.GetModelParameterIds().GetSize(), c.ids);  // kept whatever the checks say
+        EXPECT_EQ(LogCapture::Joined(), c.expected)
+            << c.id << " " << c.ids << " " << c.values << " " << c.scale;
+        EXPECT_EQ(info.GetModelParameterIds().GetSize(), c.ids); // kept whatever the checks say
     }
 }
 
@@ -345,8 +356,8 @@ TEST_F(MotionSyncSettings, ModelSettingNamesTheMotionSyncFile)
         std::string name;
     };
     const Case cases[] = {
-        {"{\n\"FileReferences\": {\n\"Moc\": \"a.moc3\",\n\"MotionSync\": \"a.motionsync3.json\"\n}\n}\n", true,
-         "a.motionsync3.json"},
+        {"{\n\"FileReferences\": {\n\"Moc\": \"a.moc3\",\n\"MotionSync\": \"a.motionsync3.json\"\n}\n}\n",
+         true, "a.motionsync3.json"},
         {"{\n\"FileReferences\": {\n\"Moc\": \"a.moc3\"\n}\n}\n", false, ""},
         {"{\n\"FileReferences\": {\n\"MotionSync\": null\n}\n}\n", false, ""},
         {"{\n\"FileReferences\": [\n1\n]\n}\n", false, ""},
@@ -354,15 +365,16 @@ TEST_F(MotionSyncSettings, ModelSettingNamesTheMotionSyncFile)
     };
     for (const Case& c : cases)
     {
-        const MotionSync::VantorModelMotionSyncSettingJson setting(reinterpret_cast<const vtrByte*>(c.json.data()),
-                                                                   static_cast<vtrUint32>(c.json.size()));
+        const MotionSync::VantorModelMotionSyncSettingJson setting(
+            reinterpret_cast<const vtrByte*>(c.json.data()), static_cast<vtrUint32>(c.json.size()));
         EXPECT_EQ(setting.IsExistMotionSyncFiles(), c.exists) << c.json;
         EXPECT_EQ(std::string(setting.GetMotionSyncJsonFileName()), c.name) << c.json;
     }
 
-    const std::string json = "{\n\"FileReferences\": {\n\"Motions\": {\n\"Idle\": [\n{\n\"File\": \"i.motion3.json\",\n"
-                             "\"Sound\": \"i.wav\"\n},\n{\n\"File\": \"j.motion3.json\"\n}\n],\n\"Tap\": [\n{\n"
-                             "\"File\": \"t.motion3.json\",\n\"Sound\": \"t.wav\"\n}\n]\n}\n}\n}\n";
+    const std::string json =
+        "{\n\"FileReferences\": {\n\"Motions\": {\n\"Idle\": [\n{\n\"File\": \"i.motion3.json\",\n"
+        "\"Sound\": \"i.wav\"\n},\n{\n\"File\": \"j.motion3.json\"\n}\n],\n\"Tap\": [\n{\n"
+        "\"File\": \"t.motion3.json\",\n\"Sound\": \"t.wav\"\n}\n]\n}\n}\n}\n";
     const MotionSync::VantorModelMotionSyncSettingJson setting(reinterpret_cast<const vtrByte*>(json.data()),
                                                                static_cast<vtrUint32>(json.size()));
     const vtrVector<vtrString> sounds = setting.GetMotionSyncSoundFileList();
@@ -371,4 +383,4 @@ TEST_F(MotionSyncSettings, ModelSettingNamesTheMotionSyncFile)
     EXPECT_EQ(Text(sounds[1]), "t.wav");
 }
 
-}  // namespace
+} // namespace

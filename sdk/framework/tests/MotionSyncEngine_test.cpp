@@ -23,7 +23,8 @@ using motionsynctest::Settings;
 using motionsynctest::SettingsOptions;
 using motionsynctest::VariantFolder;
 
-namespace {
+namespace
+{
 
 std::string EnginePath(const std::string& folder)
 {
@@ -34,7 +35,7 @@ using MotionSyncEngine = MotionSyncFixture;
 
 TEST(MotionSyncEngineVersion, DecodesTheVersionNumber)
 {
-    const VantorMotionSyncEngineVersion version(16909060);  // bytes 1, 2, 3, 4
+    const VantorMotionSyncEngineVersion version(16909060); // bytes 1, 2, 3, 4
     EXPECT_EQ(version.GetMajor(), 1);
     EXPECT_EQ(version.GetMinor(), 2);
     EXPECT_EQ(version.GetPatch(), 4);
@@ -46,7 +47,7 @@ TEST(MotionSyncEngineVersion, DecodesTheVersionNumber)
 TEST_F(MotionSyncEngine, InstallsTheEngineBesideTheExecutableOnce)
 {
     EXPECT_EQ(Controller::GetEngine(EngineType::Cri), nullptr);
-    Controller::DeleteAllEngine();  // nothing installed: nothing happens
+    Controller::DeleteAllEngine(); // nothing installed: nothing happens
 
     const vtrString path(EnginePath(ExecutableFolder()).c_str());
     IVantorMotionSyncEngine* engine = Controller::InstallEngine(path);
@@ -78,8 +79,8 @@ TEST_F(MotionSyncEngine, RefusesBrokenEnginesWithTheirReason)
     struct Case
     {
         std::string folder;
-        std::string reason;   // the controller's or the loader's line
-        bool installed;       // the engine itself is usable, only its processor is refused
+        std::string reason; // the controller's or the loader's line
+        bool installed;     // the engine itself is usable, only its processor is refused
     };
     const Case cases[] = {
         {ExecutableFolder() + "no_such_folder/", "[VTR][E]Failed to load the library ", false},
@@ -96,7 +97,7 @@ TEST_F(MotionSyncEngine, RefusesBrokenEnginesWithTheirReason)
     {
         LogCapture::Lines().clear();
         VantorMotionSync* sync = CreateSync(model, Settings(), 48000, c.folder);
-        ASSERT_NE(sync, nullptr) << c.folder;  // the settings are fine: a motion sync without processors
+        ASSERT_NE(sync, nullptr) << c.folder; // the settings are fine: a motion sync without processors
         EXPECT_EQ(sync->GetProcessorCount(), 0) << c.folder;
         const std::string log = LogCapture::Joined();
         EXPECT_NE(log.find(c.reason), std::string::npos) << c.folder << "\n" << log;
@@ -152,7 +153,7 @@ TEST_F(MotionSyncEngine, CloseWithoutForceKeepsAnEngineThatHasProcessors)
     EXPECT_EQ(Controller::GetEngine(EngineType::Cri), engine);
     EXPECT_FALSE(engine->IsClosed());
     DeleteSync(sync);
-    Controller::ReleaseEngine(engine);  // no processors left: now it goes
+    Controller::ReleaseEngine(engine); // no processors left: now it goes
     EXPECT_EQ(Controller::GetEngine(EngineType::Cri), nullptr);
 }
 
@@ -160,8 +161,8 @@ TEST_F(MotionSyncEngine, ProcessorsNeedSixMappingListsAndASupportedRate)
 {
     VantorModel* model = Load(motionsynctest::MouthModel());
     const std::string json = Settings();
-    VantorMotionSyncData* data =
-        VantorMotionSyncData::Create(model, reinterpret_cast<const vtrByte*>(json.data()), static_cast<vtrUint32>(json.size()));
+    VantorMotionSyncData* data = VantorMotionSyncData::Create(
+        model, reinterpret_cast<const vtrByte*>(json.data()), static_cast<vtrUint32>(json.size()));
     ASSERT_NE(data, nullptr);
     auto* engine = static_cast<VantorMotionSyncEngineCri*>(
         Controller::InstallEngine(vtrString(EnginePath(ExecutableFolder()).c_str())));
@@ -174,7 +175,7 @@ TEST_F(MotionSyncEngine, ProcessorsNeedSixMappingListsAndASupportedRate)
         int rate;
         bool created;
     };
-    const Case cases[] = {{6, 48000, true},  {5, 48000, false}, {6, 16000, true},  {6, 128000, true},
+    const Case cases[] = {{6, 48000, true},  {5, 48000, false}, {6, 16000, true},   {6, 128000, true},
                           {6, 15999, false}, {6, 8000, false},  {6, 128001, false}, {6, 192000, false}};
     for (const Case& c : cases)
     {
@@ -186,7 +187,7 @@ TEST_F(MotionSyncEngine, ProcessorsNeedSixMappingListsAndASupportedRate)
         LogCapture::Lines().clear();
         IVantorMotionSyncProcessor* processor = engine->CreateProcessor(some, c.rate);
         EXPECT_EQ(processor != nullptr, c.created) << c.lists << " " << c.rate;
-        EXPECT_EQ(LogCapture::Joined(), "") << c.lists << " " << c.rate;  // refused without a word
+        EXPECT_EQ(LogCapture::Joined(), "") << c.lists << " " << c.rate; // refused without a word
         if (processor != nullptr)
         {
             EXPECT_EQ(static_cast<VantorMotionSyncProcessorCri*>(processor)->GetSampleRate(), c.rate);
@@ -214,13 +215,13 @@ TEST_F(MotionSyncEngine, MapperCopiesEveryListIntoNativeRecords)
     {
         MappingInfoListMapper mapper;
         mapper.SetJObject(lists);
-        mapper.SetJObject(lists);  // replaces, does not add
+        mapper.SetJObject(lists); // replaces, does not add
         ASSERT_EQ(mapper.Count(), 2);
         const vtrMotionSync_MappingInfo* r = mapper.Data();
         EXPECT_STREQ(r[0].AudioParameterId, "A");
         ASSERT_EQ(r[0].ModelParameterCount, 2);
         EXPECT_STREQ(r[0].ModelParameterIds[1], ids[1].GetRawString());
-        EXPECT_NE(r[0].ModelParameterIds[1], ids[1].GetRawString());  // a copy
+        EXPECT_NE(r[0].ModelParameterIds[1], ids[1].GetRawString()); // a copy
         EXPECT_FLOAT_EQ(r[0].ModelParameterValues[0], 0.25f);
         EXPECT_FLOAT_EQ(r[0].ModelParameterValues[1], -1.0f);
         EXPECT_FLOAT_EQ(r[0].Scale, 2.0f);
@@ -272,7 +273,7 @@ TEST_F(MotionSyncEngine, TheEngineChecksWhatItIsHanded)
     record.ModelParameterCount = 1;
     record.Scale = 1.0f;
     record.Enabled = 1;
-    EXPECT_EQ(library->CreateContext(&rate, &record, 1), nullptr);  // not initialised yet
+    EXPECT_EQ(library->CreateContext(&rate, &record, 1), nullptr); // not initialised yet
     ASSERT_TRUE(library->InitializeEngine(nullptr));
 
     const vtrMotionSync_ContextConfiguration badRate = {8000, 32};
@@ -299,21 +300,21 @@ TEST_F(MotionSyncEngine, TheEngineChecksWhatItIsHanded)
     float out[3] = {-1.0f, -1.0f, -1.0f};
     vtrMotionSync_AnalysisResult result = {out, 3, 0};
     const vtrMotionSync_AnalysisConfiguration options = {0.0f, 1, 0.0f};
-    EXPECT_FALSE(library->Analyze(context, samples.data(), 479, &result, &options));  // less than a block
+    EXPECT_FALSE(library->Analyze(context, samples.data(), 479, &result, &options)); // less than a block
     EXPECT_EQ(result.ProcessedSampleCount, 0);
     EXPECT_FALSE(library->Analyze(&notAContext, samples.data(), 480, &result, &options));
     vtrMotionSync_AnalysisResult noArray = {nullptr, 3, 0};
     EXPECT_FALSE(library->Analyze(context, samples.data(), 480, &noArray, &options));
     ASSERT_TRUE(library->Analyze(context, samples.data(), 480, &result, &options));
     EXPECT_EQ(result.ProcessedSampleCount, 480);
-    EXPECT_GT(out[0], 0.5f);  // an open vowel
-    EXPECT_TRUE(std::isnan(out[1]));  // positions no mapping covers have no value
+    EXPECT_GT(out[0], 0.5f);         // an open vowel
+    EXPECT_TRUE(std::isnan(out[1])); // positions no mapping covers have no value
     EXPECT_TRUE(std::isnan(out[2]));
 
     library->DeleteContext(context);
-    library->DeleteContext(context);  // a stale handle is ignored
+    library->DeleteContext(context); // a stale handle is ignored
     library->DisposeEngine();
     VtrDelete(library);
 }
 
-}  // namespace
+} // namespace

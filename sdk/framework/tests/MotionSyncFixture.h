@@ -17,7 +17,8 @@
 #include "MotionSync/VantorMotionSync.hpp"
 #include "MotionSync/VantorMotionSyncEngineController.hpp"
 
-namespace motionsynctest {
+namespace motionsynctest
+{
 
 // The executable's folder with a trailing "/": the engine lies in motionsync_core/ there.
 inline std::string ExecutableFolder()
@@ -73,7 +74,7 @@ struct SettingsOptions
     float sampleRate = 30.0f;
     // The engine's audio parameters and, per parameter id above, the value each one gives.
     std::vector<std::string> audioIds = {"A", "I", "U", "E", "O", "Silence"};
-    std::vector<std::vector<float>> targets = {{1.0f, 0.2f}, {0.3f, 1.0f}, {0.3f, -0.8f},
+    std::vector<std::vector<float>> targets = {{1.0f, 0.2f}, {0.3f, 1.0f},  {0.3f, -0.8f},
                                                {0.6f, 0.6f}, {0.7f, -0.5f}, {0.0f, 0.0f}};
     // Audio ids without a mapping of their own.
     std::vector<std::string> unmapped;
@@ -96,8 +97,8 @@ inline std::string Settings(const SettingsOptions& o = {})
         for (size_t l = 0; l < o.parameterIds.size(); ++l)
         {
             j << (l ? ",\n" : "") << "{\n\"Name\": \"P" << l << "\",\n\"Id\": \"" << o.parameterIds[l]
-              << "\",\n\"Min\": 0.0,\n\"Max\": 1.0,\n\"Damper\": " << o.damper << ",\n\"Smooth\": " << o.smooth
-              << "\n}";
+              << "\",\n\"Min\": 0.0,\n\"Max\": 1.0,\n\"Damper\": " << o.damper
+              << ",\n\"Smooth\": " << o.smooth << "\n}";
         }
         j << "\n],\n\"AudioParameters\": [\n";
         for (size_t a = 0; a < o.audioIds.size(); ++a)
@@ -124,12 +125,13 @@ inline std::string Settings(const SettingsOptions& o = {})
             for (size_t l = 0; l < o.parameterIds.size(); ++l)
             {
                 const float v = a < o.targets.size() && l < o.targets[a].size() ? o.targets[a][l] : 0.0f;
-                j << (l ? ",\n" : "") << "{\n\"Id\": \"" << o.parameterIds[l] << "\",\n\"Value\": " << v << "\n}";
+                j << (l ? ",\n" : "") << "{\n\"Id\": \"" << o.parameterIds[l] << "\",\n\"Value\": " << v
+                  << "\n}";
             }
             j << "\n]\n}";
         }
-        j << "\n],\n\"PostProcessing\": {\n\"BlendRatio\": " << o.blendRatio << ",\n\"Smoothing\": " << o.smoothing
-          << ",\n\"SampleRate\": " << o.sampleRate << "\n}\n}";
+        j << "\n],\n\"PostProcessing\": {\n\"BlendRatio\": " << o.blendRatio
+          << ",\n\"Smoothing\": " << o.smoothing << ",\n\"SampleRate\": " << o.sampleRate << "\n}\n}";
     }
     j << "\n]\n}\n";
     return j.str();
@@ -167,7 +169,7 @@ inline std::vector<float> VoicedSamples(size_t count, int rate, float amplitude 
     return samples;
 }
 
-}  // namespace motionsynctest
+} // namespace motionsynctest
 
 class MotionSyncFixture : public ModelFixture
 {
@@ -192,9 +194,9 @@ protected:
     VantorMotionSync* CreateSync(VantorModel* model, const std::string& settings, int rate = 48000,
                                  const std::string& base = motionsynctest::ExecutableFolder())
     {
-        VantorMotionSync* sync = VantorMotionSync::Create(model, reinterpret_cast<const vtrByte*>(settings.data()),
-                                                          static_cast<vtrUint32>(settings.size()), rate,
-                                                          Vantor::Framework::vtrString(base.c_str()));
+        VantorMotionSync* sync = VantorMotionSync::Create(
+            model, reinterpret_cast<const vtrByte*>(settings.data()), static_cast<vtrUint32>(settings.size()),
+            rate, Vantor::Framework::vtrString(base.c_str()));
         if (sync != nullptr)
         {
             _syncs.push_back(sync);

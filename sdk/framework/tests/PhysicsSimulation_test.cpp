@@ -14,7 +14,8 @@
 #include "Physics/VantorPhysicsJson.hpp"
 #include "VantorAllocation.hpp"
 
-namespace {
+namespace
+{
 
 using Vantor::Framework::VantorPhysics;
 using Vantor::Framework::VantorPhysicsJson;
@@ -112,31 +113,35 @@ std::string SettingText(const Setting& s)
     std::vector<std::string> inputs, outputs, vertices;
     for (const In& in : s.inputs)
     {
-        inputs.push_back(Object({Member("Source", Object({Member("Target", Text("Parameter")), Member("Id", Text(in.id))})),
-                                 Member("Weight", Num(in.weight)), Member("Type", Text(in.type)),
-                                 Member("Reflect", in.reflect ? "true" : "false")}));
+        inputs.push_back(Object(
+            {Member("Source", Object({Member("Target", Text("Parameter")), Member("Id", Text(in.id))})),
+             Member("Weight", Num(in.weight)), Member("Type", Text(in.type)),
+             Member("Reflect", in.reflect ? "true" : "false")}));
     }
     for (const Out& out : s.outputs)
     {
-        outputs.push_back(Object({Member("Destination", Object({Member("Target", Text("Parameter")), Member("Id", Text(out.id))})),
-                                  Member("VertexIndex", std::to_string(out.vertex)), Member("Scale", Num(out.scale)),
-                                  Member("Weight", Num(out.weight)), Member("Type", Text(out.type)),
-                                  Member("Reflect", out.reflect ? "true" : "false")}));
+        outputs.push_back(Object(
+            {Member("Destination", Object({Member("Target", Text("Parameter")), Member("Id", Text(out.id))})),
+             Member("VertexIndex", std::to_string(out.vertex)), Member("Scale", Num(out.scale)),
+             Member("Weight", Num(out.weight)), Member("Type", Text(out.type)),
+             Member("Reflect", out.reflect ? "true" : "false")}));
     }
     for (const Vertex& v : s.vertices)
     {
-        vertices.push_back(Object({Member("Position", Object({Member("X", Num(v.x)), Member("Y", Num(v.y))})),
-                                   Member("Mobility", Num(v.mobility)), Member("Delay", Num(v.delay)),
-                                   Member("Acceleration", Num(v.acceleration)), Member("Radius", Num(v.radius))}));
+        vertices.push_back(
+            Object({Member("Position", Object({Member("X", Num(v.x)), Member("Y", Num(v.y))})),
+                    Member("Mobility", Num(v.mobility)), Member("Delay", Num(v.delay)),
+                    Member("Acceleration", Num(v.acceleration)), Member("Radius", Num(v.radius))}));
     }
-    return Object({Member("Id", Text("PhysicsSetting")),
-                   Member("Input", List(inputs)), Member("Output", List(outputs)), Member("Vertices", List(vertices)),
+    return Object({Member("Id", Text("PhysicsSetting")), Member("Input", List(inputs)),
+                   Member("Output", List(outputs)), Member("Vertices", List(vertices)),
                    Member("Normalization", Object({Member("Position", RangeText(s.position)),
                                                    Member("Angle", RangeText(s.angle))}))});
 }
 
 // A whole file. fps < 0 leaves "Fps" out; the Meta counts are the true ones unless given.
-std::string PhysicsFile(const std::vector<Setting>& settings, float fps = -1.0f, const char* metaCounts = nullptr)
+std::string PhysicsFile(const std::vector<Setting>& settings, float fps = -1.0f,
+                        const char* metaCounts = nullptr)
 {
     size_t inputs = 0, outputs = 0, vertices = 0;
     std::vector<std::string> settingTexts;
@@ -155,16 +160,19 @@ std::string PhysicsFile(const std::vector<Setting>& settings, float fps = -1.0f,
     else
     {
         meta = {Member("PhysicsSettingCount", std::to_string(settings.size())),
-                Member("TotalInputCount", std::to_string(inputs)), Member("TotalOutputCount", std::to_string(outputs)),
+                Member("TotalInputCount", std::to_string(inputs)),
+                Member("TotalOutputCount", std::to_string(outputs)),
                 Member("VertexCount", std::to_string(vertices))};
     }
-    meta.push_back(Member("EffectiveForces", Object({Member("Gravity", Object({Member("X", "0"), Member("Y", "-1")})),
-                                                   Member("Wind", Object({Member("X", "0"), Member("Y", "0")}))})));
+    meta.push_back(
+        Member("EffectiveForces", Object({Member("Gravity", Object({Member("X", "0"), Member("Y", "-1")})),
+                                          Member("Wind", Object({Member("X", "0"), Member("Y", "0")}))})));
     if (fps >= 0.0f)
     {
         meta.push_back(Member("Fps", Num(fps)));
     }
-    return Object({Member("Version", "3"), Member("Meta", Object(meta)), Member("PhysicsSettings", List(settingTexts))});
+    return Object({Member("Version", "3"), Member("Meta", Object(meta)),
+                   Member("PhysicsSettings", List(settingTexts))});
 }
 
 // A hand-written file as a model's author would ship it: front hair swung by the head's
@@ -392,7 +400,7 @@ protected:
     VantorPhysics* Physics(const std::string& text)
     {
         VantorPhysics* physics = VantorPhysics::Create(reinterpret_cast<const vtrByte*>(text.data()),
-                                                      static_cast<vtrUint32>(text.size()));
+                                                       static_cast<vtrUint32>(text.size()));
         if (physics != nullptr)
         {
             _physics.push_back(physics);
@@ -576,7 +584,8 @@ TEST_F(PhysicsTest, InputsAreNormalisedAroundTheMiddleOfTheParameterRange)
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.name);
-        Setting s = RestingChain({{"ParamOutA", "Angle", 1, RadiansToDegrees}}, {{c.parameter, "Angle", c.weight, c.reflect}});
+        Setting s = RestingChain({{"ParamOutA", "Angle", 1, RadiansToDegrees}},
+                                 {{c.parameter, "Angle", c.weight, c.reflect}});
         s.angle = c.angle;
         VantorPhysics* physics = Physics(PhysicsFile({s}));
         ASSERT_NE(physics, nullptr);
@@ -595,8 +604,8 @@ TEST_F(PhysicsTest, PullIsTurnedByTheInputAngle)
     s.position = {-1, 1, 0};
     VantorPhysics* physics = Physics(PhysicsFile({s}));
     ASSERT_NE(physics, nullptr);
-    Set("ParamIn", 10.0f);   // angle 45
-    Set("ParamIn2", 10.0f);  // X 1
+    Set("ParamIn", 10.0f);  // angle 45
+    Set("ParamIn2", 10.0f); // X 1
     physics->Stabilization(model);
     const VantorVector2 root = physics->GetRig().particles[0].position;
     EXPECT_NEAR(root.X, std::sqrt(0.5f), 1e-5f);
@@ -608,9 +617,9 @@ TEST_F(PhysicsTest, PullIsTurnedByTheInputAngle)
 // The chain at rest reads t = (0, 3); with a wind of (1, 0) it hangs at 45 degrees.
 TEST_F(PhysicsTest, TranslationOutputsAreScaledByTheFileScale)
 {
-    VantorPhysics* physics =
-        Physics(PhysicsFile({RestingChain({{"ParamOutA", "Y", 1, 2.0f}, {"ParamOutB", "X", 1, 2.0f},
-                                           {"ParamOutC", "X", 1, 2.0f, 100, true}})}));
+    VantorPhysics* physics = Physics(PhysicsFile({RestingChain({{"ParamOutA", "Y", 1, 2.0f},
+                                                                {"ParamOutB", "X", 1, 2.0f},
+                                                                {"ParamOutC", "X", 1, 2.0f, 100, true}})}));
     ASSERT_NE(physics, nullptr);
 
     physics->Stabilization(model);
@@ -624,7 +633,7 @@ TEST_F(PhysicsTest, TranslationOutputsAreScaledByTheFileScale)
     const float side = 3.0f * std::sqrt(0.5f) * 2.0f;
     EXPECT_NEAR(Value("ParamOutA"), side, 1e-4f);
     EXPECT_NEAR(Value("ParamOutB"), side, 1e-4f);
-    EXPECT_NEAR(Value("ParamOutC"), -side, 1e-4f);  // reflected
+    EXPECT_NEAR(Value("ParamOutC"), -side, 1e-4f); // reflected
 
     // Stepping moves them too: the wind swings the chain sideways from its start pose.
     VantorPhysics* stepped = Physics(PhysicsFile({RestingChain({{"ParamOutB", "X", 1, 2.0f}})}, 30.0f));
@@ -708,8 +717,9 @@ TEST_F(PhysicsTest, AngleOutputReference)
 // Later settings read, as inputs, what earlier settings have just written.
 TEST_F(PhysicsTest, SettingsRunInFileOrder)
 {
-    const Setting first = RestingChain({{"ParamIn", "Y", 1, 2.0f}});  // writes 6
-    const Setting second = RestingChain({{"ParamOutB", "Angle", 1, RadiansToDegrees}}, {{"ParamIn", "Angle"}});
+    const Setting first = RestingChain({{"ParamIn", "Y", 1, 2.0f}}); // writes 6
+    const Setting second =
+        RestingChain({{"ParamOutB", "Angle", 1, RadiansToDegrees}}, {{"ParamIn", "Angle"}});
     VantorPhysics* physics = Physics(PhysicsFile({first, second}));
     ASSERT_NE(physics, nullptr);
     physics->Stabilization(model);
@@ -726,15 +736,15 @@ TEST_F(PhysicsTest, FixedRateStepsAndInterpolates)
     VantorPhysics* physics = Physics(PhysicsFile({RestingChain({{"ParamOutA", "Y", 1, 2.0f}})}, 30.0f));
     ASSERT_NE(physics, nullptr);
 
-    physics->Evaluate(model, 0.05f);  // one step, remainder half a step
+    physics->Evaluate(model, 0.05f); // one step, remainder half a step
     EXPECT_NEAR(physics->GetRemainingTime(), 0.05f - 1.0f / 30.0f, 1e-6f);
     EXPECT_NEAR(Value("ParamOutA"), 3.0f, 1e-4f);
 
-    physics->Evaluate(model, 0.06f);  // two steps, remainder 0.3 of a step
+    physics->Evaluate(model, 0.06f); // two steps, remainder 0.3 of a step
     EXPECT_NEAR(physics->GetRemainingTime(), 0.01f, 1e-6f);
     EXPECT_NEAR(Value("ParamOutA"), 6.0f, 1e-4f);
 
-    physics->Evaluate(model, 0.01f);  // no step: only the interpolation
+    physics->Evaluate(model, 0.01f); // no step: only the interpolation
     EXPECT_NEAR(physics->GetRemainingTime(), 0.02f, 1e-6f);
 }
 
@@ -749,7 +759,8 @@ TEST_F(PhysicsTest, FixedStepsSwingTheChainAsThePendulumRuleSays)
     s.inputs = {{"ParamIn", "Angle", 100, false}, {"ParamIn2", "X", 60, true}};
     s.angle = {-20, 20, 0};
     s.position = {-2, 2, 0};
-    s.vertices = {Vertex{0, 0, 1, 1, 1, 0}, Vertex{0, 3, 0.95f, 0.9f, 1.5f, 3}, Vertex{0, 5, 0.8f, 0.7f, 2, 2}};
+    s.vertices = {Vertex{0, 0, 1, 1, 1, 0}, Vertex{0, 3, 0.95f, 0.9f, 1.5f, 3},
+                  Vertex{0, 5, 0.8f, 0.7f, 2, 2}};
     VantorPhysics* physics = Physics(PhysicsFile({s}, 30.0f));
     ASSERT_NE(physics, nullptr);
     VantorPhysics::Options options;
@@ -764,19 +775,23 @@ TEST_F(PhysicsTest, FixedStepsSwingTheChainAsThePendulumRuleSays)
     std::vector<P> chain = {{{0, 0}, {0, 0}, {0, 1}, {0, 0}, 1, 1, 1, 0},
                             {{0, 3}, {0, 3}, {0, 1}, {0, 0}, 0.95f, 0.9f, 1.5f, 3},
                             {{0, 5}, {0, 5}, {0, 1}, {0, 0}, 0.8f, 0.7f, 2, 2}};
-    auto turn = [](VantorVector2& v, float radian) {
+    auto turn = [](VantorVector2& v, float radian)
+    {
         v.X = v.X * std::cos(radian) - v.Y * std::sin(radian);
         v.Y = v.X * std::sin(radian) + v.Y * std::cos(radian);
     };
-    auto normalised = [](float v, float pMin, float pMax, Range n) {
+    auto normalised = [](float v, float pMin, float pMax, Range n)
+    {
         const float mid = pMin + (pMax - pMin) / 2;
         if (v > mid)
         {
-            return (v - mid) * ((std::max(n.minimum, n.maximum) - n.defaultValue) / (pMax - mid)) + n.defaultValue;
+            return (v - mid) * ((std::max(n.minimum, n.maximum) - n.defaultValue) / (pMax - mid)) +
+                   n.defaultValue;
         }
         if (v < mid)
         {
-            return (v - mid) * ((std::min(n.minimum, n.maximum) - n.defaultValue) / (pMin - mid)) + n.defaultValue;
+            return (v - mid) * ((std::min(n.minimum, n.maximum) - n.defaultValue) / (pMin - mid)) +
+                   n.defaultValue;
         }
         return n.defaultValue;
     };
@@ -788,7 +803,8 @@ TEST_F(PhysicsTest, FixedStepsSwingTheChainAsThePendulumRuleSays)
     const struct
     {
         float in, in2, dt;
-    } frames[] = {{6, 2, 0.05f}, {-8, 9, 0.07f}, {-8, 9, 0.01f}, {3, 5, 0.1f}, {10, 0, 0.034f}, {-2, 7, 0.06f}};
+    } frames[] = {{6, 2, 0.05f}, {-8, 9, 0.07f},  {-8, 9, 0.01f},
+                  {3, 5, 0.1f},  {10, 0, 0.034f}, {-2, 7, 0.06f}};
     for (size_t f = 0; f < sizeof frames / sizeof frames[0]; ++f)
     {
         Set("ParamIn", frames[f].in);
@@ -854,7 +870,7 @@ TEST_F(PhysicsTest, WithoutRateEveryCallIsOneStep)
     ASSERT_NE(physics, nullptr);
     Set("ParamOutA", 5.0f);
 
-    physics->Evaluate(model, 0.1f);  // writes the previous step's output: none yet
+    physics->Evaluate(model, 0.1f); // writes the previous step's output: none yet
     EXPECT_EQ(physics->GetRemainingTime(), 0.0f);
     EXPECT_EQ(Value("ParamOutA"), 0.0f);
 
@@ -871,8 +887,8 @@ TEST_F(PhysicsTest, TimeStepsThatChangeNothing)
     const float remaining = physics->GetRemainingTime();
     Set("ParamOutA", -5.0f);
 
-    for (float dt : {0.0f, -0.1f, -std::numeric_limits<float>::infinity(), std::numeric_limits<float>::quiet_NaN(),
-                     std::numeric_limits<float>::infinity()})
+    for (float dt : {0.0f, -0.1f, -std::numeric_limits<float>::infinity(),
+                     std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity()})
     {
         physics->Evaluate(model, dt);
         EXPECT_EQ(physics->GetRemainingTime(), remaining) << dt;
@@ -884,9 +900,9 @@ TEST_F(PhysicsTest, StallIsDropped)
 {
     VantorPhysics* physics = Physics(PhysicsFile({RestingChain({{"ParamOutA", "Y", 1, 2.0f}})}, 30.0f));
     ASSERT_NE(physics, nullptr);
-    physics->Evaluate(model, 0.05f);  // one step: previous 0, current 6
+    physics->Evaluate(model, 0.05f); // one step: previous 0, current 6
     Set("ParamOutA", 5.0f);
-    physics->Evaluate(model, 6.0f);  // no step; the previous outputs are written
+    physics->Evaluate(model, 6.0f); // no step; the previous outputs are written
     EXPECT_EQ(physics->GetRemainingTime(), 0.0f);
     EXPECT_EQ(Value("ParamOutA"), 0.0f);
 
@@ -931,7 +947,8 @@ TEST_F(PhysicsTest, FixedStepsAreReproducible)
     ASSERT_NE(other, nullptr);
     const float steps[] = {1.0f / 60.0f, 1.0f / 30.0f, 1.0f / 144.0f, 0.05f, 1.0f / 60.0f, 0.0f};
 
-    auto run = [&](VantorModel* target) {
+    auto run = [&](VantorModel* target)
+    {
         VantorPhysics* physics = Physics(HairPhysics);
         std::vector<float> trace;
         if (physics == nullptr)
@@ -1009,9 +1026,8 @@ TEST_F(PhysicsTest, OutputsWithoutAValueLeaveTheirParameterAlone)
 
 TEST_F(PhysicsTest, IdsTheModelLacksAreIgnored)
 {
-    VantorPhysics* physics =
-        Physics(PhysicsFile({RestingChain({{"NoSuchOutput", "Y", 1, 2.0f}, {"ParamOutA", "Y", 1, 2.0f}},
-                                          {{"NoSuchInput", "Angle"}})}));
+    VantorPhysics* physics = Physics(PhysicsFile({RestingChain(
+        {{"NoSuchOutput", "Y", 1, 2.0f}, {"ParamOutA", "Y", 1, 2.0f}}, {{"NoSuchInput", "Angle"}})}));
     ASSERT_NE(physics, nullptr);
     physics->Stabilization(model);
     physics->Evaluate(model, 0.1f);
@@ -1023,11 +1039,12 @@ TEST_F(PhysicsTest, IdsTheModelLacksAreIgnored)
 
 TEST_F(PhysicsTest, AbsurdNumbersNeitherCrashNorPoisonTheModel)
 {
-    const std::string huge = "1" + std::string(45, '0');  // reads as infinity
-    const std::string base = PhysicsFile({RestingChain({{"ParamOutA", "Angle", 1, 1.0f}, {"ParamOutB", "X", 1, 1.0f},
-                                                        {"ParamOutC", "Y", 2, 1.0f}},
-                                                       {{"ParamIn", "X"}, {"ParamIn", "Angle"}, {"ParamIn2", "Y"}})},
-                                         30.0f);
+    const std::string huge = "1" + std::string(45, '0'); // reads as infinity
+    const std::string base = PhysicsFile(
+        {RestingChain(
+            {{"ParamOutA", "Angle", 1, 1.0f}, {"ParamOutB", "X", 1, 1.0f}, {"ParamOutC", "Y", 2, 1.0f}},
+            {{"ParamIn", "X"}, {"ParamIn", "Angle"}, {"ParamIn2", "Y"}})},
+        30.0f);
     // Each case replaces the nth occurrence of a member in the file; the members of the
     // chain's second particle (the root's are not simulated) come second.
     const struct
@@ -1036,7 +1053,7 @@ TEST_F(PhysicsTest, AbsurdNumbersNeitherCrashNorPoisonTheModel)
         std::string from;
         std::string to;
         int nth;
-        bool finiteChain = false;  // sound numbers: the chain itself must stay finite
+        bool finiteChain = false; // sound numbers: the chain itself must stay finite
     } cases[] = {
         {"infinite radius", "\"Radius\": 3", "\"Radius\": " + huge, 1},
         {"negative infinite radius", "\"Radius\": 3", "\"Radius\": -" + huge, 1},
@@ -1087,7 +1104,8 @@ TEST_F(PhysicsTest, AbsurdNumbersNeitherCrashNorPoisonTheModel)
             const auto& particles = physics->GetRig().particles;
             for (vtrInt32 i = 0; i < particles.GetSize(); ++i)
             {
-                EXPECT_TRUE(std::isfinite(particles[i].position.X) && std::isfinite(particles[i].position.Y)) << i;
+                EXPECT_TRUE(std::isfinite(particles[i].position.X) && std::isfinite(particles[i].position.Y))
+                    << i;
             }
         }
         physics->Reset();
@@ -1121,4 +1139,4 @@ TEST_F(PhysicsTest, NaNInputRecovers)
     EXPECT_NEAR(Value("ParamOutA"), 5.0f, 0.5f);
 }
 
-}  // namespace
+} // namespace

@@ -7,7 +7,8 @@
 #include "Effect/VantorPose.hpp"
 #include "ModelFixture.h"
 
-namespace {
+namespace
+{
 
 using Vantor::Framework::VantorPose;
 
@@ -118,13 +119,13 @@ TEST_F(PoseTest, FadeTimeFromFile)
         const char* text;
         float expected;
     } cases[] = {
-        {"", 0.5f},       // absent
+        {"", 0.5f}, // absent
         {"0.25", 0.25f},
         {"0", 0.0f},
-        {"-1", 0.5f},     // negative
+        {"-1", 0.5f}, // negative
         {"null", 0.5f},
-        {"\"x\"", 0.5f},  // not a number: the reader's default
-        {"1234567890123456789012345678901234567890123456789", -1.0f},  // infinite: accepted, never NaN
+        {"\"x\"", 0.5f},                                              // not a number: the reader's default
+        {"1234567890123456789012345678901234567890123456789", -1.0f}, // infinite: accepted, never NaN
     };
     for (const auto& c : cases)
     {
@@ -201,7 +202,7 @@ TEST_F(PoseTest, SwitchFadesInTheChosenPartAndHoldsTheBackground)
     VantorPose* pose = TwoParts("0.5");
     ASSERT_NE(pose, nullptr);
 
-    pose->UpdateParameters(model, 0.1f);  // first update: reset
+    pose->UpdateParameters(model, 0.1f); // first update: reset
     ASSERT_EQ(Opacity(model, "Arm0"), 1.0f);
     ASSERT_EQ(Opacity(model, "Arm1"), 0.0f);
 
@@ -347,7 +348,8 @@ TEST_F(PoseTest, PartsTheModelLacksStillFade)
 {
     VantorModel* model = Load(PoseModel());
     ASSERT_NE(model, nullptr);
-    VantorPose* pose = Pose(R"({ "FadeInTime": 0, "Groups": [ [ { "Id": "Ghost0" }, { "Id": "Ghost1", "Link": ["Arm2"] } ] ] })");
+    VantorPose* pose = Pose(
+        R"({ "FadeInTime": 0, "Groups": [ [ { "Id": "Ghost0" }, { "Id": "Ghost1", "Link": ["Arm2"] } ] ] })");
     ASSERT_NE(pose, nullptr);
 
     pose->UpdateParameters(model, 0.1f);
@@ -359,7 +361,7 @@ TEST_F(PoseTest, PartsTheModelLacksStillFade)
     pose->UpdateParameters(model, 0.1f);
     EXPECT_EQ(Opacity(model, "Ghost1"), 1.0f);
     EXPECT_EQ(Opacity(model, "Ghost0"), 0.0f);
-    EXPECT_EQ(Opacity(model, "Arm2"), 1.0f);  // a real part may follow an absent one
+    EXPECT_EQ(Opacity(model, "Arm2"), 1.0f); // a real part may follow an absent one
 }
 
 TEST_F(PoseTest, CopiedPartDataRestartsItsIndices)
@@ -385,4 +387,4 @@ TEST_F(PoseTest, CopiedPartDataRestartsItsIndices)
     EXPECT_NE(&copy.link[0], &part.link[0]);
 }
 
-}  // namespace
+} // namespace

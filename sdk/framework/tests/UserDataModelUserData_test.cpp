@@ -8,12 +8,13 @@
 #include "ModelFileReaderFixture.hpp"
 #include "UserData/VantorModelUserDataJson.hpp"
 
+using ModelFileReaderTesting::InvalidJsonLine;
 using Vantor::Framework::VantorFramework;
 using Vantor::Framework::VantorModelUserData;
 using Vantor::Framework::VantorModelUserDataJson;
-using ModelFileReaderTesting::InvalidJsonLine;
 
-namespace {
+namespace
+{
 
 using Node = VantorModelUserData::VantorModelUserDataNode;
 
@@ -36,7 +37,9 @@ protected:
     // Owns the user data for one test and frees it before the framework is disposed.
     struct Holder
     {
-        explicit Holder(const std::string& text) : data(VantorModelUserData::Create(Bytes(text), Size(text))) {}
+        explicit Holder(const std::string& text) : data(VantorModelUserData::Create(Bytes(text), Size(text)))
+        {
+        }
         ~Holder() { VantorModelUserData::Delete(data); }
         VantorModelUserData* data;
     };
@@ -102,14 +105,11 @@ TEST_F(UserDataModelUserData, MetaCountDecidesHowManyRecordsAreRead)
         int records;
         bool warned;
     } cases[] = {
-        {"3", 3, false},
-        {"1", 1, false},  // trailing records are not read
-        {"0", 0, false},
-        {"-2", 0, false},
-        {"\"3\"", 0, false},  // not a number
-        {"4", 3, true},       // more than the file holds: only what is there
-        {"2147483647", 3, true},
-        {"99999999999999999999999999999999999999999", 3, true},  // reads as infinity
+        {"3", 3, false},         {"1", 1, false}, // trailing records are not read
+        {"0", 0, false},         {"-2", 0, false},
+        {"\"3\"", 0, false}, // not a number
+        {"4", 3, true},      // more than the file holds: only what is there
+        {"2147483647", 3, true}, {"99999999999999999999999999999999999999999", 3, true}, // reads as infinity
     };
     for (const auto& c : cases)
     {
@@ -155,9 +155,11 @@ TEST_F(UserDataModelUserData, BrokenAndHostileFilesGiveNoRecords)
         {"unterminated record", UserDataFile("1", R"({"Target": "ArtMesh", "Id": "D_A)"), false},
         {"root array", "[\n1\n]", true},
         {"records not a list", R"({"Meta": {"UserDataCount": 2
-}, "UserData": {"a": {}, "b": {}}})", true},
+}, "UserData": {"a": {}, "b": {}}})",
+         true},
         {"records of the wrong type", UserDataFile("3", R"("ArtMesh", 5
-, null)"), true},
+, null)"),
+         true},
     };
     for (const auto& c : cases)
     {
@@ -180,4 +182,4 @@ TEST_F(UserDataModelUserData, BrokenAndHostileFilesGiveNoRecords)
     VantorModelUserData::Delete(nullptr);
 }
 
-}  // namespace
+} // namespace

@@ -17,7 +17,8 @@
 using namespace Vantor::Framework;
 using Option = VantorFramework::Option;
 
-namespace {
+namespace
+{
 
 // The lifecycle tests drive StartUp and CleanUp themselves.
 class LifecycleTest : public ::testing::Test
@@ -53,7 +54,7 @@ std::vector<std::string> Lines(std::initializer_list<const char*> lines)
     return std::vector<std::string>(lines.begin(), lines.end());
 }
 
-}  // namespace
+} // namespace
 
 TEST_F(LifecycleTest, StartUpAndInitializeReportInOrderAndDropLowerLevels)
 {
@@ -107,8 +108,9 @@ TEST_F(LifecycleTest, StartUpWithoutAllocatorFailsButKeepsTheOptions)
 {
     EXPECT_FALSE(VantorFramework::StartUp(nullptr, &_option));
 
-    EXPECT_EQ(LogCapture::Lines(), Lines({"[VTR][W]VantorFramework::StartUp() failed, need allocator instance.\n",
-                                          "[VTR][I]VantorFramework::StartUp() is complete.\n"}));
+    EXPECT_EQ(LogCapture::Lines(),
+              Lines({"[VTR][W]VantorFramework::StartUp() failed, need allocator instance.\n",
+                     "[VTR][I]VantorFramework::StartUp() is complete.\n"}));
     EXPECT_FALSE(VantorFramework::IsStarted());
     EXPECT_EQ(GetAllocator(), nullptr);
     EXPECT_EQ(vtrGetLogFunction(), &LogCapture::Write);
@@ -148,9 +150,10 @@ TEST_F(LifecycleTest, MisorderedCallsWarnAndChangeNothing)
     const VantorIdManager* registry = VantorFramework::GetIdManager();
     VantorFramework::Initialize();
 
-    EXPECT_EQ(LogCapture::Lines(), Lines({"[VTR][W]VantorFramework::Dispose() skipped, not initialized.\n",
-                                          "[VTR][I]VantorFramework::Initialize() is complete.\n",
-                                          "[VTR][W]VantorFramework::Initialize() skipped, already initialized.\n"}));
+    EXPECT_EQ(LogCapture::Lines(),
+              Lines({"[VTR][W]VantorFramework::Dispose() skipped, not initialized.\n",
+                     "[VTR][I]VantorFramework::Initialize() is complete.\n",
+                     "[VTR][W]VantorFramework::Initialize() skipped, already initialized.\n"}));
     EXPECT_EQ(VantorFramework::GetIdManager(), registry);
 }
 
@@ -185,7 +188,8 @@ TEST_F(LifecycleTest, OptionFunctionsAreHandedBack)
     _option.LoadFileFunction = load;
     _option.ReleaseBytesFunction = release;
     ASSERT_TRUE(VantorFramework::StartUp(&_allocator, &_option));
-    EXPECT_EQ(VantorFramework::GetLoadFileFunction(), static_cast<VantorFramework::LoadFileFunctionType>(load));
+    EXPECT_EQ(VantorFramework::GetLoadFileFunction(),
+              static_cast<VantorFramework::LoadFileFunctionType>(load));
     EXPECT_EQ(VantorFramework::GetReleaseBytesFunction(),
               static_cast<VantorFramework::ReleaseBytesFunctionType>(release));
 }
@@ -221,9 +225,8 @@ TEST_F(DebugTest, DumpBytesPrintsGroupsOfEightAndLinesOfSixteen)
     }
     Utils::VantorDebug::DumpBytes(Option::LogLevel_Debug, bytes, 20);
 
-    EXPECT_EQ(LogCapture::Joined(),
-              "A0 A1 A2 A3 A4 A5 A6 A7   A8 A9 AA AB AC AD AE AF \nB0 B1 B2 B3 \n");
-    EXPECT_EQ(LogCapture::Lines().size(), 20u + 2u + 1u);  // one piece per byte, separator and end
+    EXPECT_EQ(LogCapture::Joined(), "A0 A1 A2 A3 A4 A5 A6 A7   A8 A9 AA AB AC AD AE AF \nB0 B1 B2 B3 \n");
+    EXPECT_EQ(LogCapture::Lines().size(), 20u + 2u + 1u); // one piece per byte, separator and end
 
     LogCapture::Lines().clear();
     Utils::VantorDebug::DumpBytes(Option::LogLevel_Debug, bytes, 0);
@@ -233,7 +236,8 @@ TEST_F(DebugTest, DumpBytesPrintsGroupsOfEightAndLinesOfSixteen)
 
 // ---- Allocation ------------------------------------------------------------------------
 
-namespace {
+namespace
+{
 
 struct Tracked
 {
@@ -261,7 +265,7 @@ struct Derived : FirstBase, SecondBase
     int* destroyed;
 };
 
-}  // namespace
+} // namespace
 
 using AllocationTest = FrameworkFixture;
 
@@ -308,7 +312,8 @@ TEST_F(AllocationTest, AlignedAllocationHonoursTheAlignment)
     EXPECT_EQ(Held(), 0u);
 }
 
-namespace {
+namespace
+{
 
 class EmptyAllocator : public IVantorAllocator
 {
@@ -319,7 +324,7 @@ public:
     void DeallocateAligned(void*) override {}
 };
 
-}  // namespace
+} // namespace
 
 TEST(AllocationFailureTest, TaggedNewYieldsNullWithoutConstructing)
 {
@@ -345,5 +350,5 @@ TEST(RendererStandInTest, TextureColorDefaultsToOpaqueWhite)
     EXPECT_EQ(copy.G, 0.2f);
     EXPECT_EQ(copy.B, 0.3f);
     EXPECT_EQ(copy.A, 0.4f);
-    Rendering::VantorRenderer::StaticRelease();  // no context: nothing to do
+    Rendering::VantorRenderer::StaticRelease(); // no context: nothing to do
 }

@@ -13,7 +13,8 @@
 using namespace Vantor::Framework;
 using namespace Vantor::Framework::Utils;
 
-namespace {
+namespace
+{
 
 const char* const MotionLike =
     "{\n"
@@ -81,7 +82,7 @@ private:
     uint32_t _state;
 };
 
-}  // namespace
+} // namespace
 
 using JsonCorpusTest = FrameworkFixture;
 
@@ -179,8 +180,8 @@ TEST_F(JsonCorpusTest, HugeTextsParseInTime)
         numbers += std::to_string(i % 1000) + ".5,\n";
     }
     numbers += "]";
-    VantorJson* json =
-        VantorJson::Create(reinterpret_cast<const vtrByte*>(numbers.data()), static_cast<vtrUint32>(numbers.size()));
+    VantorJson* json = VantorJson::Create(reinterpret_cast<const vtrByte*>(numbers.data()),
+                                          static_cast<vtrUint32>(numbers.size()));
     ASSERT_NE(json, nullptr);
     EXPECT_EQ(json->GetRoot().GetSize(), 200000);
     EXPECT_EQ(json->GetRoot()[199999].ToFloat(), 999.5f);
@@ -193,7 +194,8 @@ TEST_F(JsonCorpusTest, HugeTextsParseInTime)
         keys += "\"key" + std::to_string(i) + "\": \"v\",\n";
     }
     keys += "\"key5\": 1\n}";
-    json = VantorJson::Create(reinterpret_cast<const vtrByte*>(keys.data()), static_cast<vtrUint32>(keys.size()));
+    json = VantorJson::Create(reinterpret_cast<const vtrByte*>(keys.data()),
+                              static_cast<vtrUint32>(keys.size()));
     ASSERT_NE(json, nullptr);
     EXPECT_EQ(json->GetRoot().GetSize(), 100000);
     EXPECT_EQ(json->GetRoot()["key5"].ToFloat(), 1.0f);
@@ -226,13 +228,14 @@ TEST_F(JsonCorpusTest, HugeTextsParseInTime)
     EXPECT_EQ(json->GetRoot().GetString().GetLength(), 1000000);
     VantorJson::Delete(json);
 
-    const std::string plain = "\"" + std::string(4000000, 'p');  // never closed
-    EXPECT_EQ(VantorJson::Create(reinterpret_cast<const vtrByte*>(plain.data()), static_cast<vtrUint32>(plain.size())),
+    const std::string plain = "\"" + std::string(4000000, 'p'); // never closed
+    EXPECT_EQ(VantorJson::Create(reinterpret_cast<const vtrByte*>(plain.data()),
+                                 static_cast<vtrUint32>(plain.size())),
               nullptr);
 
     // Skipped bytes only.
     const std::string blanks(4000000, ' ');
-    EXPECT_EQ(
-        VantorJson::Create(reinterpret_cast<const vtrByte*>(blanks.data()), static_cast<vtrUint32>(blanks.size())),
-        nullptr);
+    EXPECT_EQ(VantorJson::Create(reinterpret_cast<const vtrByte*>(blanks.data()),
+                                 static_cast<vtrUint32>(blanks.size())),
+              nullptr);
 }

@@ -10,7 +10,8 @@
 using namespace Vantor::Framework;
 using namespace Vantor::Framework::Utils;
 
-namespace {
+namespace
+{
 
 // Parses text with a document of its own, so that a failed parse's reason and root can be read.
 class Document
@@ -19,7 +20,8 @@ public:
     explicit Document(const std::string& text)
     {
         _json = VTR_NEW VantorJson();
-        _ok = _json->ParseBytes(reinterpret_cast<const vtrByte*>(text.data()), static_cast<vtrInt32>(text.size()));
+        _ok = _json->ParseBytes(reinterpret_cast<const vtrByte*>(text.data()),
+                                static_cast<vtrInt32>(text.size()));
     }
     ~Document() { VantorJson::Delete(_json); }
 
@@ -34,10 +36,11 @@ private:
 
 VantorJson* Create(const std::string& text)
 {
-    return VantorJson::Create(reinterpret_cast<const vtrByte*>(text.data()), static_cast<vtrUint32>(text.size()));
+    return VantorJson::Create(reinterpret_cast<const vtrByte*>(text.data()),
+                              static_cast<vtrUint32>(text.size()));
 }
 
-}  // namespace
+} // namespace
 
 using JsonTest = FrameworkFixture;
 
@@ -101,7 +104,8 @@ TEST_F(JsonTest, NumbersNeedACommaOrLineFeedAfterThem)
         const char* text;
         float value;
     };
-    const Case numbers[] = {{"-1.5\n", -1.5f}, {"1-2\n", -12.0f}, {"0.5,", 0.5f}, {"-0\n", -0.0f}, {"123\n", 123.0f}};
+    const Case numbers[] = {
+        {"-1.5\n", -1.5f}, {"1-2\n", -12.0f}, {"0.5,", 0.5f}, {"-0\n", -0.0f}, {"123\n", 123.0f}};
     for (const Case& c : numbers)
     {
         Document doc(c.text);
@@ -144,7 +148,7 @@ float StepwiseNumber(const std::string& digits)
 
 TEST_F(JsonTest, NumbersRoundLikeTheStepwiseRule)
 {
-    const char* texts[] = {"16777217",     "16777219",  "1677721.5",        "123456789012345", "0.1",
+    const char* texts[] = {"16777217",    "16777219",    "1677721.5",         "123456789012345", "0.1",
                            "0.123456789", "-3.14159265", "99999999.99999999", "1234567.891",     "0.000001"};
     for (const char* text : texts)
     {
@@ -233,8 +237,8 @@ TEST_F(JsonTest, KeyLookUpsByTextAndByString)
     EXPECT_EQ(root.GetMap()->GetSize(), 2);
 
     EXPECT_TRUE(root[vtrString("c")].IsNull());
-    EXPECT_EQ(root.GetMap()->GetSize(), 3);  // the string look-up added an entry
-    EXPECT_EQ(root.GetKeys().GetSize(), 2);  // but the key list was built before
+    EXPECT_EQ(root.GetMap()->GetSize(), 3); // the string look-up added an entry
+    EXPECT_EQ(root.GetKeys().GetSize(), 2); // but the key list was built before
     EXPECT_EQ(root.GetSize(), 2);
 }
 
@@ -257,7 +261,7 @@ TEST_F(JsonTest, WrongTypesGiveTheSharedSentinels)
     EXPECT_STREQ(outOfRange.GetRawString(), "Error:index out of bounds");
     EXPECT_TRUE(doc.Root()[-1].IsError());
 
-    EXPECT_TRUE(doc.Root()["key"].IsError());  // key look-up on an array
+    EXPECT_TRUE(doc.Root()["key"].IsError()); // key look-up on an array
     EXPECT_TRUE(doc.Root()[vtrString("key")].IsError());
 
     // Chains of look-ups need no checks.
@@ -324,7 +328,8 @@ TEST_F(JsonTest, CreateGivesNullForBrokenTextAndTheHolderSaysSo)
     public:
         Reader(const std::string& text)
         {
-            CreateVantorJson(reinterpret_cast<const vtrByte*>(text.data()), static_cast<vtrUint32>(text.size()));
+            CreateVantorJson(reinterpret_cast<const vtrByte*>(text.data()),
+                             static_cast<vtrUint32>(text.size()));
         }
         ~Reader() override { DeleteVantorJson(); }
     };

@@ -66,7 +66,7 @@ TEST_F(VectorTest, ResizeFillsAndShrinkKeepsStorage)
     EXPECT_EQ(v.GetSize(), 1);
     EXPECT_EQ(v.GetCapacity(), 3);
     EXPECT_EQ(v[0], 1.5f);
-    v.UpdateSize(-1, 0.0f, true);  // a negative size empties without touching storage
+    v.UpdateSize(-1, 0.0f, true); // a negative size empties without touching storage
     EXPECT_EQ(v.GetSize(), 0);
 }
 
@@ -81,7 +81,7 @@ TEST_F(VectorTest, RemoveAndEraseOutsideTheRangeChangeNothing)
     EXPECT_FALSE(v.Remove(4));
     EXPECT_EQ(v.GetSize(), 4);
 
-    EXPECT_TRUE(v.Remove(3));  // the last one: only the size drops
+    EXPECT_TRUE(v.Remove(3)); // the last one: only the size drops
     EXPECT_EQ(v.GetSize(), 3);
     EXPECT_TRUE(v.Remove(0));
     EXPECT_EQ(v.GetSize(), 2);
@@ -138,7 +138,7 @@ TEST_F(VectorTest, PushBackOfAnOwnElementSurvivesGrowth)
         v.PushBack(v[0]);
     }
     ASSERT_EQ(v.GetCapacity(), 10);
-    v.PushBack(v[0]);  // grows while the argument lives in the old storage
+    v.PushBack(v[0]); // grows while the argument lives in the old storage
     EXPECT_EQ(v.GetSize(), 11);
     EXPECT_EQ(v[10], v[0]);
     v.Resize(25, v[1]);
@@ -166,7 +166,7 @@ TEST_F(VectorTest, IteratorsWalkAllElements)
     }
     EXPECT_EQ(count, 5);
     vtrVector<int> other(v);
-    EXPECT_TRUE(v.Begin() != other.Begin());  // same index, different vector
+    EXPECT_TRUE(v.Begin() != other.Begin()); // same index, different vector
 }
 
 // ---- vtrMap ----------------------------------------------------------------------------
@@ -201,7 +201,7 @@ TEST_F(MapTest, PresentKeysAreNeverAppendedAgain)
     EXPECT_EQ(m.GetSize(), 1);
     EXPECT_EQ(m["a"], 2.0f);
     EXPECT_EQ(m.GetSize(), 1);
-    EXPECT_EQ(m["b"], 0.0f);  // a missing key appears with the default value
+    EXPECT_EQ(m["b"], 0.0f); // a missing key appears with the default value
     EXPECT_EQ(m.GetSize(), 2);
     EXPECT_TRUE(m.IsExist("b"));
     EXPECT_EQ(m.FindIndex("b"), 1);
@@ -298,7 +298,7 @@ TEST_F(StringTest, HashWeighsTheFirstByteOne)
         EXPECT_EQ(vtrString(c.text).GetHashcode(), c.hash) << c.text;
         EXPECT_EQ(vtrString::CalcHashcode(c.text, static_cast<vtrInt32>(std::strlen(c.text))), c.hash);
     }
-    const char high[] = {static_cast<char>(0xE3), 0};  // bytes count as signed
+    const char high[] = {static_cast<char>(0xE3), 0}; // bytes count as signed
     EXPECT_EQ(vtrString(high).GetHashcode(), -29);
 }
 
@@ -341,7 +341,7 @@ TEST_F(StringTest, AssignmentsFromItselfKeepTheText)
     EXPECT_STREQ(s.GetRawString(), text.c_str());
     EXPECT_EQ(s.GetHashcode(), hash);
 
-    s = s.GetRawString() + 10;  // a tail of its own heap text
+    s = s.GetRawString() + 10; // a tail of its own heap text
     EXPECT_STREQ(s.GetRawString(), text.c_str() + 10);
 
     s += s;

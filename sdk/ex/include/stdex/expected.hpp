@@ -12,10 +12,11 @@
 #include <utility>
 #include <variant>
 
-namespace stdex {
+namespace stdex
+{
 
-template <typename T, typename E>
-class expected {
+template <typename T, typename E> class expected
+{
     static_assert(!std::is_same_v<std::remove_cv_t<T>, std::remove_cv_t<E>>,
                   "a value and an error of the same type could not be told apart");
     static_assert(!std::is_reference_v<T> && !std::is_reference_v<E>, "expected holds values");
@@ -32,13 +33,37 @@ public:
     bool has_value() const noexcept { return m_storage.index() == 0; }
     explicit operator bool() const noexcept { return has_value(); }
 
-    T& value() & { requireValue(); return std::get<0>(m_storage); }
-    const T& value() const& { requireValue(); return std::get<0>(m_storage); }
-    T&& value() && { requireValue(); return std::get<0>(std::move(m_storage)); }
+    T& value() &
+    {
+        requireValue();
+        return std::get<0>(m_storage);
+    }
+    const T& value() const&
+    {
+        requireValue();
+        return std::get<0>(m_storage);
+    }
+    T&& value() &&
+    {
+        requireValue();
+        return std::get<0>(std::move(m_storage));
+    }
 
-    E& error() & { requireError(); return std::get<1>(m_storage); }
-    const E& error() const& { requireError(); return std::get<1>(m_storage); }
-    E&& error() && { requireError(); return std::get<1>(std::move(m_storage)); }
+    E& error() &
+    {
+        requireError();
+        return std::get<1>(m_storage);
+    }
+    const E& error() const&
+    {
+        requireError();
+        return std::get<1>(m_storage);
+    }
+    E&& error() &&
+    {
+        requireError();
+        return std::get<1>(std::move(m_storage));
+    }
 
 private:
     void requireValue() const

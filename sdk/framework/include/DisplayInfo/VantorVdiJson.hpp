@@ -5,7 +5,10 @@
 #include "../Utils/VantorJson.hpp"
 #include "../Utils/VantorJsonHolder.hpp"
 
-namespace Vantor { namespace Framework {
+namespace Vantor
+{
+namespace Framework
+{
 
 /**
  * Reader of a model's display-information file (`vdi3.json`): the display names of its
@@ -63,4 +66,5 @@ private:
     const vtrChar* GetMemberText(const vtrChar* key, vtrInt32 index, const vtrChar* member) const;
 };
 
-}}  // namespace Vantor::Framework
+} // namespace Framework
+} // namespace Vantor

@@ -4,7 +4,10 @@
 #include "../Type/vtrType.hpp"
 #include "../Type/vtrVector.hpp"
 
-namespace Vantor { namespace Framework {
+namespace Vantor
+{
+namespace Framework
+{
 
 class VantorModel;
 
@@ -18,18 +21,21 @@ public:
     /** One oscillated parameter: offset + amplitude × sin(2π t / cycle), added with weight. */
     struct BreathParameterData
     {
-        BreathParameterData() : parameterId(nullptr), offset(0.0f), amplitude(0.0f), cycle(0.0f), weight(0.0f) {}
-        BreathParameterData(VantorIdHandle id, vtrFloat32 offsetValue, vtrFloat32 amplitudeValue, vtrFloat32 cycleSeconds,
-                            vtrFloat32 weightValue)
-            : parameterId(id), offset(offsetValue), amplitude(amplitudeValue), cycle(cycleSeconds), weight(weightValue)
+        BreathParameterData() : parameterId(nullptr), offset(0.0f), amplitude(0.0f), cycle(0.0f), weight(0.0f)
+        {
+        }
+        BreathParameterData(VantorIdHandle id, vtrFloat32 offsetValue, vtrFloat32 amplitudeValue,
+                            vtrFloat32 cycleSeconds, vtrFloat32 weightValue)
+            : parameterId(id), offset(offsetValue), amplitude(amplitudeValue), cycle(cycleSeconds),
+              weight(weightValue)
         {
         }
 
         VantorIdHandle parameterId;
-        vtrFloat32 offset;     // constant part of the added value
-        vtrFloat32 amplitude;  // height of the wave
-        vtrFloat32 cycle;      // period in seconds
-        vtrFloat32 weight;     // weight of the parameter addition
+        vtrFloat32 offset;    // constant part of the added value
+        vtrFloat32 amplitude; // height of the wave
+        vtrFloat32 cycle;     // period in seconds
+        vtrFloat32 weight;    // weight of the parameter addition
     };
 
     /** A new breath with no parameters, from the framework allocator. */
@@ -51,7 +57,8 @@ private:
     VantorBreath() : currentTime(0.0f) {}
 
     vtrVector<BreathParameterData> breathParameters;
-    vtrFloat32 currentTime;  // seconds over all updates
+    vtrFloat32 currentTime; // seconds over all updates
 };
 
-}}  // namespace Vantor::Framework
+} // namespace Framework
+} // namespace Vantor

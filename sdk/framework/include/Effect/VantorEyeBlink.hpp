@@ -4,7 +4,10 @@
 #include "../Type/vtrType.hpp"
 #include "../Type/vtrVector.hpp"
 
-namespace Vantor { namespace Framework {
+namespace Vantor
+{
+namespace Framework
+{
 
 class IVantorModelSetting;
 class VantorModel;
@@ -19,8 +22,8 @@ class VantorEyeBlink
 public:
     enum EyeState : vtrInt32
     {
-        EyeState_Initial = 0,  ///< no blink scheduled yet
-        EyeState_Waiting = 1,  ///< waiting for the next blink
+        EyeState_Initial = 0, ///< no blink scheduled yet
+        EyeState_Waiting = 1, ///< waiting for the next blink
         EyeState_Closing = 2,
         EyeState_Closed = 3,
         EyeState_Opening = 4,
@@ -69,7 +72,8 @@ private:
     vtrFloat32 closingSeconds;
     vtrFloat32 closedSeconds;
     vtrFloat32 openingSeconds;
-    vtrFloat32 userTime;  // seconds over all updates
+    vtrFloat32 userTime; // seconds over all updates
 };
 
-}}  // namespace Vantor::Framework
+} // namespace Framework
+} // namespace Vantor

@@ -4,7 +4,10 @@
 #include "../Type/vtrType.hpp"
 #include "../Type/vtrVector.hpp"
 
-namespace Vantor { namespace Framework {
+namespace Vantor
+{
+namespace Framework
+{
 
 class VantorModel;
 
@@ -26,7 +29,10 @@ public:
         PartData() : partId(nullptr), parameterIndex(0), partIndex(0) {}
 
         /** Copies the id and the links; the indices start at 0 again, for Initialize to set. */
-        PartData(const PartData& other) : partId(other.partId), parameterIndex(0), partIndex(0), link(other.link) {}
+        PartData(const PartData& other)
+            : partId(other.partId), parameterIndex(0), partIndex(0), link(other.link)
+        {
+        }
         PartData& operator=(const PartData& other)
         {
             if (this != &other)
@@ -47,10 +53,10 @@ public:
          */
         void Initialize(VantorModel* model);
 
-        VantorIdHandle partId;      // id of the part and of the parameter that selects it
-        vtrInt32 parameterIndex;    // 0 until initialised
-        vtrInt32 partIndex;         // 0 until initialised; negative: the model has no such part
-        vtrVector<PartData> link;   // parts that follow this part's opacity
+        VantorIdHandle partId;    // id of the part and of the parameter that selects it
+        vtrInt32 parameterIndex;  // 0 until initialised
+        vtrInt32 partIndex;       // 0 until initialised; negative: the model has no such part
+        vtrVector<PartData> link; // parts that follow this part's opacity
     };
 
     /**
@@ -92,9 +98,10 @@ private:
     void CopyPartOpacities(VantorModel* model);
 
     vtrVector<PartData> partGroups;
-    vtrVector<vtrInt32> partGroupCounts;  // a group occupies the next that many partGroups
+    vtrVector<vtrInt32> partGroupCounts; // a group occupies the next that many partGroups
     vtrFloat32 fadeTimeSeconds;
-    VantorModel* lastModel;  // not owned; a change of model resets the pose
+    VantorModel* lastModel; // not owned; a change of model resets the pose
 };
 
-}}  // namespace Vantor::Framework
+} // namespace Framework
+} // namespace Vantor

@@ -3,7 +3,10 @@
 #include "../Type/vtrString.hpp"
 #include "../Type/vtrType.hpp"
 
-namespace Vantor { namespace Framework {
+namespace Vantor
+{
+namespace Framework
+{
 
 /**
  * An interned name of a parameter, part, drawable or hit area. The registry
@@ -38,4 +41,5 @@ private:
 /** How the SDK holds an id: equal handles of one registry mean equal texts. */
 typedef const VantorId* VantorIdHandle;
 
-}}  // namespace Vantor::Framework
+} // namespace Framework
+} // namespace Vantor

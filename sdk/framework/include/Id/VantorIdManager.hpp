@@ -5,7 +5,10 @@
 #include "../Type/vtrVector.hpp"
 #include "VantorId.hpp"
 
-namespace Vantor { namespace Framework {
+namespace Vantor
+{
+namespace Framework
+{
 
 /**
  * The process-wide id registry, reached through VantorFramework::GetIdManager. It owns
@@ -47,4 +50,5 @@ private:
     vtrVector<VantorId*> _ids;
 };
 
-}}  // namespace Vantor::Framework
+} // namespace Framework
+} // namespace Vantor

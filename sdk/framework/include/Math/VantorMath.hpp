@@ -3,7 +3,10 @@
 #include "../Type/vtrType.hpp"
 #include "VantorVector2.hpp"
 
-namespace Vantor { namespace Framework {
+namespace Vantor
+{
+namespace Framework
+{
 
 /**
  * Numeric helpers of the SDK, all in single precision and free of state.
@@ -67,4 +70,5 @@ public:
     VantorMath() = delete;
 };
 
-}}  // namespace Vantor::Framework
+} // namespace Framework
+} // namespace Vantor

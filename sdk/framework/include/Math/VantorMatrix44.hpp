@@ -2,7 +2,10 @@
 
 #include "../Type/vtrType.hpp"
 
-namespace Vantor { namespace Framework {
+namespace Vantor
+{
+namespace Framework
+{
 
 /**
  * A 4×4 float matrix in the column-major layout of OpenGL: element k of the array is
@@ -66,4 +69,5 @@ protected:
     vtrFloat32 _tr[16];
 };
 
-}}  // namespace Vantor::Framework
+} // namespace Framework
+} // namespace Vantor

@@ -2,7 +2,10 @@
 
 #include "../Type/vtrType.hpp"
 
-namespace Vantor { namespace Framework {
+namespace Vantor
+{
+namespace Framework
+{
 
 /**
  * Follows a drag target (the face direction, for example) with limited speed and
@@ -38,4 +41,5 @@ private:
     vtrFloat32 _userTimeSeconds;
 };
 
-}}  // namespace Vantor::Framework
+} // namespace Framework
+} // namespace Vantor

@@ -2,7 +2,10 @@
 
 #include "../Type/vtrType.hpp"
 
-namespace Vantor { namespace Framework {
+namespace Vantor
+{
+namespace Framework
+{
 
 /** A two-component float vector, X then Y; (0, 0) when default-constructed. */
 struct VantorVector2
@@ -37,4 +40,5 @@ VantorVector2 operator*(const VantorVector2& vector, vtrFloat32 scalar);
 VantorVector2 operator*(vtrFloat32 scalar, const VantorVector2& vector);
 VantorVector2 operator/(const VantorVector2& vector, vtrFloat32 scalar);
 
-}}  // namespace Vantor::Framework
+} // namespace Framework
+} // namespace Vantor

@@ -4,7 +4,10 @@
 
 #include "../Type/vtrType.hpp"
 
-namespace Vantor { namespace Framework {
+namespace Vantor
+{
+namespace Framework
+{
 
 class VantorModel;
 
@@ -24,7 +27,8 @@ public:
      * refused with an error line. Returns null when the bytes cannot be revived; nothing is
      * kept then.
      */
-    static VantorMoc* Create(const vtrByte* mocBytes, vtrUint32 size, vtrBool shouldCheckMocConsistency = false);
+    static VantorMoc* Create(const vtrByte* mocBytes, vtrUint32 size,
+                             vtrBool shouldCheckMocConsistency = false);
 
     /** Destroys the moc and frees its image; null is ignored. */
     static void Delete(VantorMoc* moc);
@@ -63,9 +67,10 @@ private:
     VantorMoc(const VantorMoc&) = delete;
     VantorMoc& operator=(const VantorMoc&) = delete;
 
-    vtrMoc* moc;             // start of the aligned image copy this object frees
-    vtrInt32 modelCount;     // CreateModel calls minus DeleteModel calls
+    vtrMoc* moc;         // start of the aligned image copy this object frees
+    vtrInt32 modelCount; // CreateModel calls minus DeleteModel calls
     vtrUint32 mocVersion;
 };
 
-}}  // namespace Vantor::Framework
+} // namespace Framework
+} // namespace Vantor

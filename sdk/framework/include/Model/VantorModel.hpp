@@ -9,7 +9,10 @@
 #include "../Type/vtrType.hpp"
 #include "../Type/vtrVector.hpp"
 
-namespace Vantor { namespace Framework {
+namespace Vantor
+{
+namespace Framework
+{
 
 class VantorMoc;
 
@@ -36,9 +39,12 @@ public:
     struct ParameterRepeatData
     {
         ParameterRepeatData() : overrideFlag(false), repeatFlag(false) {}
-        ParameterRepeatData(vtrBool isOverridden, vtrBool isRepeated) : overrideFlag(isOverridden), repeatFlag(isRepeated) {}
+        ParameterRepeatData(vtrBool isOverridden, vtrBool isRepeated)
+            : overrideFlag(isOverridden), repeatFlag(isRepeated)
+        {
+        }
 
-        vtrBool overrideFlag;  // repeatFlag decides instead of the core's flag
+        vtrBool overrideFlag; // repeatFlag decides instead of the core's flag
         vtrBool repeatFlag;
     };
 
@@ -46,7 +52,10 @@ public:
     struct ColorData
     {
         ColorData() : overrideFlag(false), color() {}
-        ColorData(vtrBool isOverridden, const Rendering::VantorRenderer::VantorTextureColor& c) : overrideFlag(isOverridden), color(c) {}
+        ColorData(vtrBool isOverridden, const Rendering::VantorRenderer::VantorTextureColor& c)
+            : overrideFlag(isOverridden), color(c)
+        {
+        }
 
         vtrBool overrideFlag;
         Rendering::VantorRenderer::VantorTextureColor color;
@@ -56,10 +65,12 @@ public:
     struct CullingData
     {
         CullingData() : overrideFlag(false), isCulling(0) {}
-        CullingData(vtrBool isOverridden, vtrInt32 culling) : overrideFlag(isOverridden), isCulling(culling) {}
+        CullingData(vtrBool isOverridden, vtrInt32 culling) : overrideFlag(isOverridden), isCulling(culling)
+        {
+        }
 
         vtrBool overrideFlag;
-        vtrInt32 isCulling;  // nonzero: back faces are culled
+        vtrInt32 isCulling; // nonzero: back faces are culled
     };
 
     /** One direct child of a part in the parts hierarchy. */
@@ -74,8 +85,8 @@ public:
         VantorModelObjectInfo() : objectType(ObjectType_Drawable), objectIndex(0) {}
         VantorModelObjectInfo(vtrInt32 type, vtrInt32 index) : objectType(type), objectIndex(index) {}
 
-        vtrInt32 objectType;   // ObjectType_Drawable or ObjectType_Parts
-        vtrInt32 objectIndex;  // the drawable or part index
+        vtrInt32 objectType;  // ObjectType_Drawable or ObjectType_Parts
+        vtrInt32 objectIndex; // the drawable or part index
     };
 
     /** Everything drawable beneath a part, depth first. */
@@ -171,7 +182,10 @@ public:
      * and the core's repeat flags are ignored.
      */
     vtrBool GetOverrideFlagForModelParameterRepeat() const { return overrideFlagForModelParameterRepeat; }
-    void SetOverrideFlagForModelParameterRepeat(vtrBool isRepeat) { overrideFlagForModelParameterRepeat = isRepeat; }
+    void SetOverrideFlagForModelParameterRepeat(vtrBool isRepeat)
+    {
+        overrideFlagForModelParameterRepeat = isRepeat;
+    }
     vtrBool GetOverrideFlagForParameterRepeat(vtrInt32 parameterIndex) const;
     void SetOverrideFlagForParameterRepeat(vtrInt32 parameterIndex, vtrBool value);
     vtrBool GetRepeatFlagForParameterRepeat(vtrInt32 parameterIndex) const;
@@ -204,7 +218,10 @@ public:
 
     vtrInt32 GetDrawableTextureIndex(vtrInt32 drawableIndex) const;
     /** Older name of GetDrawableTextureIndex. */
-    vtrInt32 GetDrawableTextureIndices(vtrInt32 drawableIndex) const { return GetDrawableTextureIndex(drawableIndex); }
+    vtrInt32 GetDrawableTextureIndices(vtrInt32 drawableIndex) const
+    {
+        return GetDrawableTextureIndex(drawableIndex);
+    }
 
     vtrInt32 GetDrawableVertexCount(vtrInt32 drawableIndex) const;
     vtrInt32 GetDrawableVertexIndexCount(vtrInt32 drawableIndex) const;
@@ -269,13 +286,17 @@ public:
     // ---- Stored user colours (used while an override flag is set) ---------------------------
 
     void SetMultiplyColor(vtrInt32 drawableIndex, const VantorTextureColor& color);
-    void SetMultiplyColor(vtrInt32 drawableIndex, vtrFloat32 r, vtrFloat32 g, vtrFloat32 b, vtrFloat32 a = 1.0f);
+    void SetMultiplyColor(vtrInt32 drawableIndex, vtrFloat32 r, vtrFloat32 g, vtrFloat32 b,
+                          vtrFloat32 a = 1.0f);
     void SetScreenColor(vtrInt32 drawableIndex, const VantorTextureColor& color);
-    void SetScreenColor(vtrInt32 drawableIndex, vtrFloat32 r, vtrFloat32 g, vtrFloat32 b, vtrFloat32 a = 1.0f);
+    void SetScreenColor(vtrInt32 drawableIndex, vtrFloat32 r, vtrFloat32 g, vtrFloat32 b,
+                        vtrFloat32 a = 1.0f);
     void SetMultiplyColorOffscreen(vtrInt32 offscreenIndex, const VantorTextureColor& color);
-    void SetMultiplyColorOffscreen(vtrInt32 offscreenIndex, vtrFloat32 r, vtrFloat32 g, vtrFloat32 b, vtrFloat32 a = 1.0f);
+    void SetMultiplyColorOffscreen(vtrInt32 offscreenIndex, vtrFloat32 r, vtrFloat32 g, vtrFloat32 b,
+                                   vtrFloat32 a = 1.0f);
     void SetScreenColorOffscreen(vtrInt32 offscreenIndex, const VantorTextureColor& color);
-    void SetScreenColorOffscreen(vtrInt32 offscreenIndex, vtrFloat32 r, vtrFloat32 g, vtrFloat32 b, vtrFloat32 a = 1.0f);
+    void SetScreenColorOffscreen(vtrInt32 offscreenIndex, vtrFloat32 r, vtrFloat32 g, vtrFloat32 b,
+                                 vtrFloat32 a = 1.0f);
 
     /**
      * A part's colour. While the part's override flag is set, the colour is copied into the
@@ -284,9 +305,11 @@ public:
     VantorTextureColor GetPartMultiplyColor(vtrInt32 partIndex) const;
     VantorTextureColor GetPartScreenColor(vtrInt32 partIndex) const;
     void SetPartMultiplyColor(vtrInt32 partIndex, const VantorTextureColor& color);
-    void SetPartMultiplyColor(vtrInt32 partIndex, vtrFloat32 r, vtrFloat32 g, vtrFloat32 b, vtrFloat32 a = 1.0f);
+    void SetPartMultiplyColor(vtrInt32 partIndex, vtrFloat32 r, vtrFloat32 g, vtrFloat32 b,
+                              vtrFloat32 a = 1.0f);
     void SetPartScreenColor(vtrInt32 partIndex, const VantorTextureColor& color);
-    void SetPartScreenColor(vtrInt32 partIndex, vtrFloat32 r, vtrFloat32 g, vtrFloat32 b, vtrFloat32 a = 1.0f);
+    void SetPartScreenColor(vtrInt32 partIndex, vtrFloat32 r, vtrFloat32 g, vtrFloat32 b,
+                            vtrFloat32 a = 1.0f);
 
     // ---- Colour override flags ----------------------------------------------------------------
 
@@ -323,7 +346,10 @@ public:
     void SetOffscreenCulling(vtrInt32 offscreenIndex, vtrInt32 isCulling);
 
     vtrBool GetOverrideFlagForModelCullings() const { return overrideFlagForModelCullings; }
-    void SetOverrideFlagForModelCullings(vtrBool isOverriddenCullings) { overrideFlagForModelCullings = isOverriddenCullings; }
+    void SetOverrideFlagForModelCullings(vtrBool isOverriddenCullings)
+    {
+        overrideFlagForModelCullings = isOverriddenCullings;
+    }
     vtrBool GetOverrideFlagForDrawableCullings(vtrInt32 drawableIndex) const;
     void SetOverrideFlagForDrawableCullings(vtrUint32 drawableIndex, vtrBool isOverriddenCullings);
     vtrBool GetOverrideFlagForOffscreenCullings(vtrInt32 offscreenIndex) const;
@@ -402,7 +428,7 @@ private:
     vtrMap<vtrInt32, vtrFloat32> absentParameterValues;
     vtrMap<VantorIdHandle, vtrInt32> absentParameterIds;
     vtrVector<vtrFloat32> savedParameters;
-    vtrModel* model;  // instance memory, 16-byte aligned, freed by the destructor
+    vtrModel* model; // instance memory, 16-byte aligned, freed by the destructor
     vtrFloat32* parameterValues;
     const vtrFloat32* parameterMaximumValues;
     const vtrFloat32* parameterMinimumValues;
@@ -429,4 +455,5 @@ private:
     vtrVector<VantorModelPartInfo> partsHierarchy;
 };
 
-}}  // namespace Vantor::Framework
+} // namespace Framework
+} // namespace Vantor

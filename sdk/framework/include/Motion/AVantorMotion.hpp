@@ -5,7 +5,10 @@
 #include "../Type/vtrType.hpp"
 #include "../Type/vtrVector.hpp"
 
-namespace Vantor { namespace Framework {
+namespace Vantor
+{
+namespace Framework
+{
 
 class VantorModel;
 class VantorMotionQueueEntry;
@@ -33,7 +36,8 @@ public:
      * first frame, computes the fade weight, writes the parameters and marks the playback
      * finished once the user time has passed its end time.
      */
-    void UpdateParameters(VantorModel* model, VantorMotionQueueEntry* motionQueueEntry, vtrFloat32 userTimeSeconds);
+    void UpdateParameters(VantorModel* model, VantorMotionQueueEntry* motionQueueEntry,
+                          vtrFloat32 userTimeSeconds);
 
     // Plain fields: no clamping, no side effects. Fade times are seconds; -1 means not set
     // (which the fade weight reads as a factor of 0).
@@ -52,22 +56,35 @@ public:
     vtrBool GetLoopFadeIn() const { return _isLoopFadeIn; }
 
     // The custom data is kept for the handlers to read back; the motion never uses it.
-    void SetBeganMotionHandler(BeganMotionCallback onBeganMotionHandler) { _onBeganMotion = onBeganMotionHandler; }
+    void SetBeganMotionHandler(BeganMotionCallback onBeganMotionHandler)
+    {
+        _onBeganMotion = onBeganMotionHandler;
+    }
     BeganMotionCallback GetBeganMotionHandler() const { return _onBeganMotion; }
-    void SetBeganMotionCustomData(void* onBeganMotionCustomData) { _onBeganMotionCustomData = onBeganMotionCustomData; }
+    void SetBeganMotionCustomData(void* onBeganMotionCustomData)
+    {
+        _onBeganMotionCustomData = onBeganMotionCustomData;
+    }
     void* GetBeganMotionCustomData() const { return _onBeganMotionCustomData; }
-    void SetBeganMotionHandlerAndMotionCustomData(BeganMotionCallback onBeganMotionHandler, void* onBeganMotionCustomData)
+    void SetBeganMotionHandlerAndMotionCustomData(BeganMotionCallback onBeganMotionHandler,
+                                                  void* onBeganMotionCustomData)
     {
         _onBeganMotion = onBeganMotionHandler;
         _onBeganMotionCustomData = onBeganMotionCustomData;
     }
 
-    void SetFinishedMotionHandler(FinishedMotionCallback onFinishedMotionHandler) { _onFinishedMotion = onFinishedMotionHandler; }
+    void SetFinishedMotionHandler(FinishedMotionCallback onFinishedMotionHandler)
+    {
+        _onFinishedMotion = onFinishedMotionHandler;
+    }
     FinishedMotionCallback GetFinishedMotionHandler() const { return _onFinishedMotion; }
-    void SetFinishedMotionCustomData(void* onFinishedMotionCustomData) { _onFinishedMotionCustomData = onFinishedMotionCustomData; }
+    void SetFinishedMotionCustomData(void* onFinishedMotionCustomData)
+    {
+        _onFinishedMotionCustomData = onFinishedMotionCustomData;
+    }
     void* GetFinishedMotionCustomData() const { return _onFinishedMotionCustomData; }
     void SetFinishedMotionHandlerAndMotionCustomData(FinishedMotionCallback onFinishedMotionHandler,
-                                                    void* onFinishedMotionCustomData)
+                                                     void* onFinishedMotionCustomData)
     {
         _onFinishedMotion = onFinishedMotionHandler;
         _onFinishedMotionCustomData = onFinishedMotionCustomData;
@@ -125,7 +142,7 @@ protected:
     vtrFloat32 _offsetSeconds;
     vtrBool _isLoop;
     vtrBool _isLoopFadeIn;
-    vtrBool _previousLoopState;  // the loop flag as the last frame saw it
+    vtrBool _previousLoopState; // the loop flag as the last frame saw it
     vtrVector<const vtrString*> _firedEventValues;
     BeganMotionCallback _onBeganMotion;
     void* _onBeganMotionCustomData;
@@ -133,4 +150,5 @@ protected:
     void* _onFinishedMotionCustomData;
 };
 
-}}  // namespace Vantor::Framework
+} // namespace Framework
+} // namespace Vantor

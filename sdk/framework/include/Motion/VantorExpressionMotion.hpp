@@ -6,7 +6,10 @@
 #include "AVantorMotion.hpp"
 #include "VantorExpressionMotionManager.hpp"
 
-namespace Vantor { namespace Framework {
+namespace Vantor
+{
+namespace Framework
+{
 
 /**
  * An expression read from an exp3.json file: a fixed list of parameter changes, each
@@ -20,23 +23,27 @@ public:
     /** How a parameter's value meets the model's current value. File texts: the same words. */
     enum class ExpressionBlendType : vtrInt32
     {
-        Add = 0,        ///< current + value × weight
-        Multiply = 1,   ///< current × (1 + (value − 1) × weight)
-        Overwrite = 2,  ///< current × (1 − weight) + value × weight
+        Add = 0,       ///< current + value × weight
+        Multiply = 1,  ///< current × (1 + (value − 1) × weight)
+        Overwrite = 2, ///< current × (1 − weight) + value × weight
     };
 
     /** One parameter change. */
     struct ExpressionParameter
     {
         ExpressionParameter() : parameterId(nullptr), blendType(ExpressionBlendType::Add), value(0.0f) {}
-        ExpressionParameter(VantorIdHandle id, ExpressionBlendType type, vtrFloat32 v) : parameterId(id), blendType(type), value(v) {}
+        ExpressionParameter(VantorIdHandle id, ExpressionBlendType type, vtrFloat32 v)
+            : parameterId(id), blendType(type), value(v)
+        {
+        }
 
         VantorIdHandle parameterId;
         ExpressionBlendType blendType;
         vtrFloat32 value;
     };
 
-    /** Reads an expression from the bytes. Never null: bytes that do not parse give an expression with no parameters. */
+    /** Reads an expression from the bytes. Never null: bytes that do not parse give an expression with no
+     * parameters. */
     static VantorExpressionMotion* Create(const vtrByte* buffer, vtrUint32 size);
 
     /**
@@ -78,4 +85,5 @@ private:
     vtrFloat32 _fadeWeight;
 };
 
-}}  // namespace Vantor::Framework
+} // namespace Framework
+} // namespace Vantor

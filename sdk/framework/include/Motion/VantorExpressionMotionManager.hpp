@@ -4,7 +4,10 @@
 #include "../Type/vtrType.hpp"
 #include "VantorMotionManager.hpp"
 
-namespace Vantor { namespace Framework {
+namespace Vantor
+{
+namespace Framework
+{
 
 /**
  * A motion manager for expressions. It plays expressions like any motion; what it adds is
@@ -17,7 +20,10 @@ public:
     /** The blended targets of one parameter over the expressions computed so far. */
     struct ExpressionParameterValue
     {
-        ExpressionParameterValue() : parameterId(nullptr), additiveValue(0.0f), multiplyValue(1.0f), overwriteValue(0.0f) {}
+        ExpressionParameterValue()
+            : parameterId(nullptr), additiveValue(0.0f), multiplyValue(1.0f), overwriteValue(0.0f)
+        {
+        }
 
         VantorIdHandle parameterId;
         vtrFloat32 additiveValue;
@@ -29,4 +35,5 @@ public:
     ~VantorExpressionMotionManager() override {}
 };
 
-}}  // namespace Vantor::Framework
+} // namespace Framework
+} // namespace Vantor

@@ -6,7 +6,10 @@
 #include "AVantorMotion.hpp"
 #include "VantorMotionData.hpp"
 
-namespace Vantor { namespace Framework {
+namespace Vantor
+{
+namespace Framework
+{
 
 class VantorMotionJson;
 
@@ -85,7 +88,8 @@ public:
     void DoUpdateParameters(VantorModel* model, vtrFloat32 userTimeSeconds, vtrFloat32 fadeWeight,
                             VantorMotionQueueEntry* motionQueueEntry) override;
 
-    /** Starts the next loop once the playback has reached the loop end (motionTimeSeconds is the wrapped time). */
+    /** Starts the next loop once the playback has reached the loop end (motionTimeSeconds is the wrapped
+     * time). */
     void UpdateForNextLoop(VantorMotionQueueEntry* motionQueueEntry, vtrFloat32 userTimeSeconds,
                            vtrFloat32 motionTimeSeconds);
 
@@ -96,7 +100,8 @@ private:
     void Parse(const vtrByte* motionJson, vtrUint32 size, vtrBool shouldCheckMotionConsistency);
 
     // The value of curve curveIndex at motion time; NaN for a curve without keys.
-    vtrFloat32 EvaluateCurve(vtrInt32 curveIndex, vtrFloat32 time, vtrBool isCorrection, vtrFloat32 endTime) const;
+    vtrFloat32 EvaluateCurve(vtrInt32 curveIndex, vtrFloat32 time, vtrBool isCorrection,
+                             vtrFloat32 endTime) const;
 
     vtrBool IsModelOpacityCurve(vtrInt32 curveIndex) const;
 
@@ -113,4 +118,5 @@ private:
     vtrFloat32 _modelOpacity;
 };
 
-}}  // namespace Vantor::Framework
+} // namespace Framework
+} // namespace Vantor

@@ -8,23 +8,26 @@
 #include "../Type/vtrType.hpp"
 #include "../Type/vtrVector.hpp"
 
-namespace Vantor { namespace Framework {
+namespace Vantor
+{
+namespace Framework
+{
 
 /** What a curve drives. The file texts are "Model", "Parameter" and "PartOpacity". */
 enum class VantorMotionCurveTarget : vtrInt32
 {
-    Model = 0,        ///< a model-wide effect: "EyeBlink", "LipSync", "Opacity"
-    Parameter = 1,    ///< a model parameter
-    PartOpacity = 2,  ///< the parameter that selects a part (the pose reads it)
+    Model = 0,       ///< a model-wide effect: "EyeBlink", "LipSync", "Opacity"
+    Parameter = 1,   ///< a model parameter
+    PartOpacity = 2, ///< the parameter that selects a part (the pose reads it)
 };
 
 /** How a segment runs from its start point to its end point. */
 enum class VantorMotionSegmentType : vtrInt32
 {
     Linear = 0,
-    Bezier = 1,          ///< two control points between start and end
-    Stepped = 2,         ///< the start value until the end time
-    InverseStepped = 3,  ///< the end value from the start time
+    Bezier = 1,         ///< two control points between start and end
+    Stepped = 2,        ///< the start value until the end time
+    InverseStepped = 3, ///< the end value from the start time
 };
 
 /** A key: time in seconds, value. */
@@ -46,10 +49,12 @@ typedef vtrFloat32 (*VantorMotionSegmentEvaluationFunction)(const VantorMotionPo
  */
 struct VantorMotionSegment
 {
-    VantorMotionSegment() : evaluate(nullptr), basePointIndex(0), segmentType(VantorMotionSegmentType::Linear) {}
+    VantorMotionSegment() : evaluate(nullptr), basePointIndex(0), segmentType(VantorMotionSegmentType::Linear)
+    {
+    }
 
     VantorMotionSegmentEvaluationFunction evaluate;
-    vtrInt32 basePointIndex;  // the segment's first point in VantorMotionData::points
+    vtrInt32 basePointIndex; // the segment's first point in VantorMotionData::points
     VantorMotionSegmentType segmentType;
 };
 
@@ -57,17 +62,17 @@ struct VantorMotionSegment
 struct VantorMotionCurve
 {
     VantorMotionCurve()
-        : type(VantorMotionCurveTarget::Model), id(nullptr), segmentCount(0), baseSegmentIndex(0), fadeInTime(-1.0f),
-          fadeOutTime(-1.0f)
+        : type(VantorMotionCurveTarget::Model), id(nullptr), segmentCount(0), baseSegmentIndex(0),
+          fadeInTime(-1.0f), fadeOutTime(-1.0f)
     {
     }
 
     VantorMotionCurveTarget type;
     VantorIdHandle id;
     vtrInt32 segmentCount;
-    vtrInt32 baseSegmentIndex;  // the curve's first segment in VantorMotionData::segments
-    vtrFloat32 fadeInTime;      // seconds; negative: the motion's fade-in applies
-    vtrFloat32 fadeOutTime;     // seconds; negative: the motion's fade-out applies
+    vtrInt32 baseSegmentIndex; // the curve's first segment in VantorMotionData::segments
+    vtrFloat32 fadeInTime;     // seconds; negative: the motion's fade-in applies
+    vtrFloat32 fadeOutTime;    // seconds; negative: the motion's fade-out applies
 };
 
 /** A text fired when playback passes fireTime (seconds from the motion's start). */
@@ -84,15 +89,16 @@ struct VantorMotionData
 {
     VantorMotionData() : duration(0.0f), loop(0), curveCount(0), eventCount(0), fps(0.0f) {}
 
-    vtrFloat32 duration;  // seconds
-    vtrInt16 loop;        // the file's loop flag (0 or 1); playing loops by AVantorMotion::SetLoop
+    vtrFloat32 duration; // seconds
+    vtrInt16 loop;       // the file's loop flag (0 or 1); playing loops by AVantorMotion::SetLoop
     vtrInt16 curveCount;
     vtrInt32 eventCount;
-    vtrFloat32 fps;  // frames per second of the source
+    vtrFloat32 fps; // frames per second of the source
     vtrVector<VantorMotionCurve> curves;
     vtrVector<VantorMotionSegment> segments;
     vtrVector<VantorMotionPoint> points;
     vtrVector<VantorMotionEvent> events;
 };
 
-}}  // namespace Vantor::Framework
+} // namespace Framework
+} // namespace Vantor

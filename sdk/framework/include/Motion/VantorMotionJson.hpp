@@ -5,7 +5,10 @@
 #include "../Utils/VantorJson.hpp"
 #include "../Utils/VantorJsonHolder.hpp"
 
-namespace Vantor { namespace Framework {
+namespace Vantor
+{
+namespace Framework
+{
 
 /**
  * Reader of a motion3.json file. A key that is absent or holds another kind of value
@@ -91,4 +94,5 @@ private:
     Utils::Value& GetMeta() const;
 };
 
-}}  // namespace Vantor::Framework
+} // namespace Framework
+} // namespace Vantor

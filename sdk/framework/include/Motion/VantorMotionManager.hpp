@@ -3,7 +3,10 @@
 #include "../Type/vtrType.hpp"
 #include "VantorMotionQueueManager.hpp"
 
-namespace Vantor { namespace Framework {
+namespace Vantor
+{
+namespace Framework
+{
 
 /**
  * A motion queue with priorities: the priority of what plays now and of a motion that is
@@ -24,7 +27,8 @@ public:
      * Starts motion at priority: clears the reservation when it is for this priority and
      * makes priority current (also for a null motion), then StartMotion.
      */
-    VantorMotionQueueEntryHandle StartMotionPriority(AVantorMotion* motion, vtrBool autoDelete, vtrInt32 priority);
+    VantorMotionQueueEntryHandle StartMotionPriority(AVantorMotion* motion, vtrBool autoDelete,
+                                                     vtrInt32 priority);
 
     /** Advances the user time by deltaTimeSeconds and updates; an emptied queue drops its priority. */
     vtrBool UpdateMotion(VantorModel* model, vtrFloat32 deltaTimeSeconds);
@@ -37,4 +41,5 @@ private:
     vtrInt32 _reservePriority;
 };
 
-}}  // namespace Vantor::Framework
+} // namespace Framework
+} // namespace Vantor

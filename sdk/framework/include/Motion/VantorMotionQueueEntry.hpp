@@ -2,7 +2,10 @@
 
 #include "../Type/vtrType.hpp"
 
-namespace Vantor { namespace Framework {
+namespace Vantor
+{
+namespace Framework
+{
 
 class AVantorMotion;
 
@@ -85,4 +88,5 @@ private:
     VantorMotionQueueEntryHandle _motionQueueEntryHandle;
 };
 
-}}  // namespace Vantor::Framework
+} // namespace Framework
+} // namespace Vantor

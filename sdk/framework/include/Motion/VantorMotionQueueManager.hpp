@@ -5,7 +5,10 @@
 #include "../Type/vtrVector.hpp"
 #include "VantorMotionQueueEntry.hpp"
 
-namespace Vantor { namespace Framework {
+namespace Vantor
+{
+namespace Framework
+{
 
 class AVantorMotion;
 class VantorModel;
@@ -41,7 +44,8 @@ public:
     VantorMotionQueueEntryHandle StartMotion(AVantorMotion* motion, vtrBool autoDelete);
 
     /** Deprecated: logs a warning and ignores userTimeSeconds. */
-    VantorMotionQueueEntryHandle StartMotion(AVantorMotion* motion, vtrBool autoDelete, vtrFloat32 userTimeSeconds);
+    VantorMotionQueueEntryHandle StartMotion(AVantorMotion* motion, vtrBool autoDelete,
+                                             vtrFloat32 userTimeSeconds);
 
     /** Whether no playback with a motion is unfinished (true for an empty queue). */
     vtrBool IsFinished();
@@ -79,9 +83,10 @@ private:
     vtrVector<VantorMotionQueueEntry*> _motions;
     VantorMotionEventFunction _eventCallback;
     void* _eventCustomData;
-    vtrBool _isUpdating;            // inside DoUpdateMotion
-    vtrBool _stopRequested;         // StopAllMotions was called during the update
-    vtrInt32 _stoppedEntryCount;    // the entries it stopped: the first ones of the list
+    vtrBool _isUpdating;         // inside DoUpdateMotion
+    vtrBool _stopRequested;      // StopAllMotions was called during the update
+    vtrInt32 _stoppedEntryCount; // the entries it stopped: the first ones of the list
 };
 
-}}  // namespace Vantor::Framework
+} // namespace Framework
+} // namespace Vantor

@@ -8,7 +8,12 @@
 
 class IVantorMotionSyncEngineLib;
 
-namespace Vantor { namespace Framework { namespace MotionSync {
+namespace Vantor
+{
+namespace Framework
+{
+namespace MotionSync
+{
 
 class IVantorMotionSyncProcessor;
 
@@ -51,7 +56,7 @@ public:
     void DeleteAssociation(IVantorMotionSyncProcessor* processor);
 
 protected:
-    vtrVector<IVantorMotionSyncProcessor*> _processors;  // in creation order, owned
+    vtrVector<IVantorMotionSyncProcessor*> _processors; // in creation order, owned
 
 private:
     // Dispose, unload and delete the library object.
@@ -63,4 +68,6 @@ private:
     VantorMotionSyncEngineVersion _version;
 };
 
-}}}  // namespace Vantor::Framework::MotionSync
+} // namespace MotionSync
+} // namespace Framework
+} // namespace Vantor

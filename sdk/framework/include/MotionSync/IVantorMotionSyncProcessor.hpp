@@ -5,7 +5,12 @@
 #include "VantorMotionSyncDataSetting.hpp"
 #include "VantorMotionSyncEngineMappingInfo.hpp"
 
-namespace Vantor { namespace Framework { namespace MotionSync {
+namespace Vantor
+{
+namespace Framework
+{
+namespace MotionSync
+{
 
 class IVantorMotionSyncEngine;
 class MotionSyncContext;
@@ -65,4 +70,6 @@ private:
     MotionSyncContext* _contextHandle;
 };
 
-}}}  // namespace Vantor::Framework::MotionSync
+} // namespace MotionSync
+} // namespace Framework
+} // namespace Vantor

@@ -26,8 +26,7 @@ public:
     vtrBool isValid() const { return _handle != nullptr; }
 
     /** The exported symbol name as a function pointer of type T, or null. */
-    template <class T>
-    T GetFuncPtr(const vtrChar* name) const
+    template <class T> T GetFuncPtr(const vtrChar* name) const
     {
         return reinterpret_cast<T>(GetFuncPtrInternal(name));
     }

@@ -5,7 +5,12 @@
 #include "VantorMotionSyncEngineMappingInfo.hpp"
 #include "vtrMotionSyncEngine.h"
 
-namespace Vantor { namespace Framework { namespace MotionSync {
+namespace Vantor
+{
+namespace Framework
+{
+namespace MotionSync
+{
 
 /**
  * The native form of a setting's mapping lists, as the engine reads them. Every text and
@@ -37,4 +42,6 @@ private:
     vtrVector<vtrMotionSync_MappingInfo> _records;
 };
 
-}}}  // namespace Vantor::Framework::MotionSync
+} // namespace MotionSync
+} // namespace Framework
+} // namespace Vantor

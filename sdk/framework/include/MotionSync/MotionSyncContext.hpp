@@ -2,7 +2,12 @@
 
 #include "vtrMotionSyncEngine.h"
 
-namespace Vantor { namespace Framework { namespace MotionSync {
+namespace Vantor
+{
+namespace Framework
+{
+namespace MotionSync
+{
 
 class MappingInfoListMapper;
 
@@ -15,7 +20,7 @@ class MotionSyncContext
 public:
     /** Takes ownership of mapper. */
     MotionSyncContext(vtrMotionSync_Context context, MappingInfoListMapper* mapper);
-    virtual ~MotionSyncContext();  ///< deletes the mapper; the engine context is deleted by its processor
+    virtual ~MotionSyncContext(); ///< deletes the mapper; the engine context is deleted by its processor
     MotionSyncContext(const MotionSyncContext&) = delete;
     MotionSyncContext& operator=(const MotionSyncContext&) = delete;
 
@@ -26,4 +31,6 @@ private:
     MappingInfoListMapper* _mapper;
 };
 
-}}}  // namespace Vantor::Framework::MotionSync
+} // namespace MotionSync
+} // namespace Framework
+} // namespace Vantor

@@ -5,7 +5,12 @@
 #include "../Type/vtrVector.hpp"
 #include "../VantorModelSettingJson.hpp"
 
-namespace Vantor { namespace Framework { namespace MotionSync {
+namespace Vantor
+{
+namespace Framework
+{
+namespace MotionSync
+{
 
 /** The model3.json reader with the motion-sync settings file reference added. */
 class VantorModelMotionSyncSettingJson : public VantorModelSettingJson
@@ -24,7 +29,9 @@ public:
     vtrVector<vtrString> GetMotionSyncSoundFileList() const;
 
 private:
-    Utils::Value* _motionSyncNode;  // borrowed from the document; null when it did not parse
+    Utils::Value* _motionSyncNode; // borrowed from the document; null when it did not parse
 };
 
-}}}  // namespace Vantor::Framework::MotionSync
+} // namespace MotionSync
+} // namespace Framework
+} // namespace Vantor

@@ -6,11 +6,15 @@
 #include "VantorMotionSyncAudioBuffer.hpp"
 #include "VantorMotionSyncDataSetting.hpp"
 
-namespace Vantor { namespace Framework {
+namespace Vantor
+{
+namespace Framework
+{
 
 class VantorModel;
 
-namespace MotionSync {
+namespace MotionSync
+{
 
 class IVantorMotionSyncProcessor;
 class VantorMotionSyncData;
@@ -38,18 +42,18 @@ public:
         /** Starts the state from the setting and the model's current values. */
         void Init(const VantorMotionSyncDataSetting& setting);
 
-        IVantorMotionSyncProcessor* Processor;                 // closed by ~VantorMotionSync
-        VantorMotionSyncDataSetting Setting;                   // the setting the processor was made for
+        IVantorMotionSyncProcessor* Processor; // closed by ~VantorMotionSync
+        VantorMotionSyncDataSetting Setting;   // the setting the processor was made for
         vtrFloat32 BlendRatio;
         vtrInt32 Smoothing;
-        vtrFloat32 SampleRate;                                 // analyses per second
-        vtrFloat32 AudioLevelEffectRatio;                      // 0: nothing changes it
-        VantorMotionSyncAudioBuffer<vtrFloat32>* AudioBuffer;  // not owned
-        VantorModel* Model;                                    // not owned
-        VantorMotionSyncEngineAnalysisResult* AnalysisResult;  // the processor's, reused
-        vtrFloat32 DeltaTime;                                  // seconds since the last analysis
-        vtrVector<vtrFloat32> CurrentRemainValues;             // smoothed output per model parameter
-        vtrVector<vtrFloat32> LastRemainValues;                // damped values written to the model
+        vtrFloat32 SampleRate;                                // analyses per second
+        vtrFloat32 AudioLevelEffectRatio;                     // 0: nothing changes it
+        VantorMotionSyncAudioBuffer<vtrFloat32>* AudioBuffer; // not owned
+        VantorModel* Model;                                   // not owned
+        VantorMotionSyncEngineAnalysisResult* AnalysisResult; // the processor's, reused
+        vtrFloat32 DeltaTime;                                 // seconds since the last analysis
+        vtrVector<vtrFloat32> CurrentRemainValues;            // smoothed output per model parameter
+        vtrVector<vtrFloat32> LastRemainValues;               // damped values written to the model
     };
 
     /**
@@ -59,8 +63,8 @@ public:
      * buffer is null (logged) or the settings are unusable; a motion sync whose engine or
      * processors could not be had is still created, and then does nothing.
      */
-    static VantorMotionSync* Create(VantorModel* model, const vtrByte* buffer, vtrUint32 size, vtrInt32 samplesRate,
-                                    const vtrString& basePath);
+    static VantorMotionSync* Create(VantorModel* model, const vtrByte* buffer, vtrUint32 size,
+                                    vtrInt32 samplesRate, const vtrString& basePath);
 
     /** Destroys and frees, closing the processors; null is ignored. */
     static void Delete(VantorMotionSync* instance);
@@ -114,11 +118,13 @@ private:
         vtrInt32 settingIndex;
     };
 
-    VantorMotionSync(VantorModel* model, VantorMotionSyncData* data, const vtrVector<CreatedProcessor>& processors);
+    VantorMotionSync(VantorModel* model, VantorMotionSyncData* data,
+                     const vtrVector<CreatedProcessor>& processors);
 
     VantorMotionSyncData* _data;
     vtrVector<VantorProcessorInfo> _processorInfoList;
 };
 
-}  // namespace MotionSync
-}}  // namespace Vantor::Framework
+} // namespace MotionSync
+} // namespace Framework
+} // namespace Vantor

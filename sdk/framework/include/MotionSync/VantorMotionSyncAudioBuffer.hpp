@@ -5,18 +5,25 @@
 #include "../Type/vtrType.hpp"
 #include "../VantorFramework.hpp"
 
-namespace Vantor { namespace Framework { namespace MotionSync {
+namespace Vantor
+{
+namespace Framework
+{
+namespace MotionSync
+{
 
 /**
  * A fixed-size ring of audio samples, oldest first, and optionally a linear copy of them
  * for the engine. The ring is allocated once per Resize and never grows: when it is full
  * a new sample drops the oldest one.
  */
-template <class T>
-class VantorMotionSyncAudioBuffer
+template <class T> class VantorMotionSyncAudioBuffer
 {
 public:
-    VantorMotionSyncAudioBuffer() : _ring(nullptr), _slots(0), _head(0), _tail(0), _size(0), _output(nullptr), _outputSize(0) {}
+    VantorMotionSyncAudioBuffer()
+        : _ring(nullptr), _slots(0), _head(0), _tail(0), _size(0), _output(nullptr), _outputSize(0)
+    {
+    }
     virtual ~VantorMotionSyncAudioBuffer() { Release(); }
     VantorMotionSyncAudioBuffer(const VantorMotionSyncAudioBuffer&) = delete;
     VantorMotionSyncAudioBuffer& operator=(const VantorMotionSyncAudioBuffer&) = delete;
@@ -44,7 +51,8 @@ public:
         _slots = slots;
         if (withOutput)
         {
-            _output = static_cast<T*>(VantorFramework::Allocate(sizeof(T) * static_cast<vtrSizeInt>(capacity)));
+            _output =
+                static_cast<T*>(VantorFramework::Allocate(sizeof(T) * static_cast<vtrSizeInt>(capacity)));
             if (_output == nullptr)
             {
                 Release();
@@ -125,12 +133,14 @@ public:
 
 private:
     T* _ring;
-    vtrUint32 _slots;  // capacity + 1
-    vtrUint32 _head;   // oldest sample
-    vtrUint32 _tail;   // where the next sample goes
+    vtrUint32 _slots; // capacity + 1
+    vtrUint32 _head;  // oldest sample
+    vtrUint32 _tail;  // where the next sample goes
     vtrUint32 _size;
-    T* _output;        // capacity entries
+    T* _output; // capacity entries
     vtrUint32 _outputSize;
 };
 
-}}}  // namespace Vantor::Framework::MotionSync
+} // namespace MotionSync
+} // namespace Framework
+} // namespace Vantor

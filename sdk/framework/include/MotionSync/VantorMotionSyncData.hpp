@@ -5,11 +5,15 @@
 #include "VantorMotionSyncDataSetting.hpp"
 #include "VantorMotionSyncEngineMappingInfo.hpp"
 
-namespace Vantor { namespace Framework {
+namespace Vantor
+{
+namespace Framework
+{
 
 class VantorModel;
 
-namespace MotionSync {
+namespace MotionSync
+{
 
 /**
  * The contents of one motion-sync settings file, bound to the parameters of one model.
@@ -53,5 +57,6 @@ private:
     vtrVector<VantorMotionSyncDataSetting> _settings;
 };
 
-}  // namespace MotionSync
-}}  // namespace Vantor::Framework
+} // namespace MotionSync
+} // namespace Framework
+} // namespace Vantor

@@ -5,7 +5,12 @@
 #include "../Utils/VantorJsonHolder.hpp"
 #include "VantorMotionSyncDataSetting.hpp"
 
-namespace Vantor { namespace Framework { namespace MotionSync {
+namespace Vantor
+{
+namespace Framework
+{
+namespace MotionSync
+{
 
 /**
  * Reader of a motion-sync settings file. Missing numbers and booleans read as their
@@ -38,4 +43,6 @@ private:
     vtrInt32 GetSettingCount() const;
 };
 
-}}}  // namespace Vantor::Framework::MotionSync
+} // namespace MotionSync
+} // namespace Framework
+} // namespace Vantor

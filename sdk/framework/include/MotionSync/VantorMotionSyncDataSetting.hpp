@@ -7,7 +7,12 @@
 #include "../Type/vtrType.hpp"
 #include "../Type/vtrVector.hpp"
 
-namespace Vantor { namespace Framework { namespace MotionSync {
+namespace Vantor
+{
+namespace Framework
+{
+namespace MotionSync
+{
 
 /** The kind of analysis engine a setting asks for. */
 enum class EngineType : vtrInt32
@@ -49,8 +54,8 @@ struct VantorMotionSyncDataVantorParameter
     vtrString Id;
     vtrFloat32 Min = 0.0f;
     vtrFloat32 Max = 0.0f;
-    vtrFloat32 Damper = 0.0f;  ///< changes smaller than this are not applied
-    vtrInt32 Smooth = 0;       ///< 0 to 100: share of the previous value kept per analysis
+    vtrFloat32 Damper = 0.0f; ///< changes smaller than this are not applied
+    vtrInt32 Smooth = 0;      ///< 0 to 100: share of the previous value kept per analysis
 
     /** The parameter's index in the bound model, -1 when the model lacks it. */
     vtrInt32 ParameterIndex = -1;
@@ -69,15 +74,15 @@ struct VantorMotionSyncDataAudioParameter
 
 struct VantorMotionSyncDataMappingTarget
 {
-    vtrString Id;             ///< model parameter id
-    vtrFloat32 Value = 0.0f;  ///< its value when the audio parameter is fully present
+    vtrString Id;            ///< model parameter id
+    vtrFloat32 Value = 0.0f; ///< its value when the audio parameter is fully present
 };
 
 /** The model parameter values of one audio parameter. */
 struct VantorMotionSyncDataMapping
 {
     MappingType Type = MappingType_Other;
-    vtrString Id;  ///< the audio parameter id
+    vtrString Id; ///< the audio parameter id
     vtrVector<VantorMotionSyncDataMappingTarget> Targets;
 };
 
@@ -89,9 +94,11 @@ struct VantorMotionSyncDataSetting
     vtrVector<VantorMotionSyncDataVantorParameter> VantorParameters;
     vtrVector<VantorMotionSyncDataAudioParameter> AudioParameters;
     vtrVector<VantorMotionSyncDataMapping> Mappings;
-    vtrFloat32 BlendRatio = 0.0f;  ///< 0 to 1
-    vtrInt32 Smoothing = 1;        ///< 1 to 100
-    vtrFloat32 SampleRate = 1.0f;  ///< analyses per second, 1 to 120
+    vtrFloat32 BlendRatio = 0.0f; ///< 0 to 1
+    vtrInt32 Smoothing = 1;       ///< 1 to 100
+    vtrFloat32 SampleRate = 1.0f; ///< analyses per second, 1 to 120
 };
 
-}}}  // namespace Vantor::Framework::MotionSync
+} // namespace MotionSync
+} // namespace Framework
+} // namespace Vantor

@@ -2,7 +2,12 @@
 
 #include "../Type/vtrType.hpp"
 
-namespace Vantor { namespace Framework { namespace MotionSync {
+namespace Vantor
+{
+namespace Framework
+{
+namespace MotionSync
+{
 
 /**
  * The output of one analysis: one value per model parameter of the setting (NaN where
@@ -34,4 +39,6 @@ private:
     vtrInt32 _processedSampleCount;
 };
 
-}}}  // namespace Vantor::Framework::MotionSync
+} // namespace MotionSync
+} // namespace Framework
+} // namespace Vantor

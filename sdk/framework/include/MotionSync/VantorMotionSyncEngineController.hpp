@@ -5,7 +5,12 @@
 #include "../Type/vtrVector.hpp"
 #include "VantorMotionSyncDataSetting.hpp"
 
-namespace Vantor { namespace Framework { namespace MotionSync {
+namespace Vantor
+{
+namespace Framework
+{
+namespace MotionSync
+{
 
 class IVantorMotionSyncEngine;
 
@@ -51,4 +56,6 @@ public:
     virtual ~VantorMotionSyncEngineController() {}
 };
 
-}}}  // namespace Vantor::Framework::MotionSync
+} // namespace MotionSync
+} // namespace Framework
+} // namespace Vantor

@@ -5,7 +5,12 @@
 #include "IVantorMotionSyncEngine.hpp"
 #include "VantorMotionSyncEngineMappingInfo.hpp"
 
-namespace Vantor { namespace Framework { namespace MotionSync {
+namespace Vantor
+{
+namespace Framework
+{
+namespace MotionSync
+{
 
 /** The engine of type Cri, the only kind there is. */
 class VantorMotionSyncEngineCri : public IVantorMotionSyncEngine
@@ -26,8 +31,11 @@ public:
      * a rate outside 16000 to 128000 Hz (without a message), and, with an error line, when
      * the engine refuses the context or asks for no samples per analysis.
      */
-    IVantorMotionSyncProcessor* CreateProcessor(const vtrVector<VantorMotionSyncEngineMappingInfo>& mappingInfoList,
-                                                vtrInt32 samplesRate);
+    IVantorMotionSyncProcessor*
+    CreateProcessor(const vtrVector<VantorMotionSyncEngineMappingInfo>& mappingInfoList,
+                    vtrInt32 samplesRate);
 };
 
-}}}  // namespace Vantor::Framework::MotionSync
+} // namespace MotionSync
+} // namespace Framework
+} // namespace Vantor

@@ -13,13 +13,13 @@ class VantorMotionSyncEngineLib : public IVantorMotionSyncEngineLib
 {
 public:
     VantorMotionSyncEngineLib();
-    ~VantorMotionSyncEngineLib() override;  ///< unloads the library
+    ~VantorMotionSyncEngineLib() override; ///< unloads the library
 
     vtrBool LoadLibrary(const vtrChar* path) override;
     void UnloadLibrary() override;
 
     vtrUint32 GetEngineVersion() override;
-    const vtrChar* GetEngineName() override;  ///< "" also when the library answers null
+    const vtrChar* GetEngineName() override; ///< "" also when the library answers null
 
     /** True exactly when the entry point answers 1. */
     vtrBool InitializeEngine(const void* configuration) override;

@@ -4,7 +4,12 @@
 #include "../Type/vtrType.hpp"
 #include "../Type/vtrVector.hpp"
 
-namespace Vantor { namespace Framework { namespace MotionSync {
+namespace Vantor
+{
+namespace Framework
+{
+namespace MotionSync
+{
 
 /**
  * What the engine is told about one audio parameter: the model parameters it moves and
@@ -18,7 +23,8 @@ public:
      * accept: an empty audio parameter id, lists of different lengths, empty lists, a
      * scale outside 0.1 to 10.0 (NaN included). Nothing is rejected here.
      */
-    VantorMotionSyncEngineMappingInfo(const vtrString& audioParameterId, const vtrVector<vtrString>& modelParameterIds,
+    VantorMotionSyncEngineMappingInfo(const vtrString& audioParameterId,
+                                      const vtrVector<vtrString>& modelParameterIds,
                                       const vtrVector<vtrFloat32>& modelParameterValues, vtrBool enabled,
                                       vtrFloat32 scale);
     virtual ~VantorMotionSyncEngineMappingInfo() {}
@@ -37,4 +43,6 @@ private:
     vtrBool _enabled;
 };
 
-}}}  // namespace Vantor::Framework::MotionSync
+} // namespace MotionSync
+} // namespace Framework
+} // namespace Vantor

@@ -3,7 +3,12 @@
 #include "../Type/vtrString.hpp"
 #include "../Type/vtrType.hpp"
 
-namespace Vantor { namespace Framework { namespace MotionSync {
+namespace Vantor
+{
+namespace Framework
+{
+namespace MotionSync
+{
 
 /** An engine's version number: major in bits 24-31, minor 16-23, patch 0-7 (8-15 unused). */
 class VantorMotionSyncEngineVersion
@@ -26,4 +31,6 @@ private:
     vtrInt32 _patch;
 };
 
-}}}  // namespace Vantor::Framework::MotionSync
+} // namespace MotionSync
+} // namespace Framework
+} // namespace Vantor

@@ -4,7 +4,12 @@
 #include "IVantorMotionSyncProcessor.hpp"
 #include "VantorMotionSyncAudioBuffer.hpp"
 
-namespace Vantor { namespace Framework { namespace MotionSync {
+namespace Vantor
+{
+namespace Framework
+{
+namespace MotionSync
+{
 
 /** A processor of the Cri engine, for one audio format. */
 class VantorMotionSyncProcessorCri : public IVantorMotionSyncProcessor
@@ -39,4 +44,6 @@ private:
     vtrInt32 _bitDepth;
 };
 
-}}}  // namespace Vantor::Framework::MotionSync
+} // namespace MotionSync
+} // namespace Framework
+} // namespace Vantor

@@ -5,7 +5,10 @@
 #include "../Type/vtrVector.hpp"
 #include "VantorPhysicsInternal.hpp"
 
-namespace Vantor { namespace Framework {
+namespace Vantor
+{
+namespace Framework
+{
 
 class VantorModel;
 
@@ -27,8 +30,8 @@ public:
     {
         Options() : gravity(0.0f, -1.0f), wind(0.0f, 0.0f) {}
 
-        VantorVector2 gravity;  // only the reference direction of "Angle" outputs read at particle 1
-        VantorVector2 wind;     // added to the force on every particle
+        VantorVector2 gravity; // only the reference direction of "Angle" outputs read at particle 1
+        VantorVector2 wind;    // added to the force on every particle
     };
 
     /** One value per output of one setting. */
@@ -108,14 +111,15 @@ private:
     // The unscaled value of an output that HasValue.
     vtrFloat32 ReadOutput(const VantorPhysicsSubRig& setting, const VantorPhysicsOutput& output) const;
 
-    VantorPhysicsRig* rig;  // owned
+    VantorPhysicsRig* rig; // owned
     Options options;
-    vtrVector<PhysicsOutput> currentOutputs;   // per setting, the last step's outputs
-    vtrVector<PhysicsOutput> previousOutputs;  // per setting, the step before
+    vtrVector<PhysicsOutput> currentOutputs;  // per setting, the last step's outputs
+    vtrVector<PhysicsOutput> previousOutputs; // per setting, the step before
     vtrFloat32 remainingTime;
-    vtrVector<vtrFloat32> parameterCache;       // per model parameter, the values the steps work on
-    vtrVector<vtrFloat32> parameterInputCache;  // per model parameter, the smoothed input values
+    vtrVector<vtrFloat32> parameterCache;      // per model parameter, the values the steps work on
+    vtrVector<vtrFloat32> parameterInputCache; // per model parameter, the smoothed input values
     vtrBool valid;
 };
 
-}}  // namespace Vantor::Framework
+} // namespace Framework
+} // namespace Vantor

@@ -9,7 +9,10 @@
 #include "../Type/vtrType.hpp"
 #include "../Type/vtrVector.hpp"
 
-namespace Vantor { namespace Framework {
+namespace Vantor
+{
+namespace Framework
+{
 
 /** What an input feeds or an output reads off the chain. */
 enum class VantorPhysicsValueType : vtrInt32
@@ -29,11 +32,11 @@ struct VantorPhysicsNormalizationRange
 
 struct VantorPhysicsParticle
 {
-    VantorVector2 initialPosition;  // start pose, relative to the chain's root
-    vtrFloat32 mobility;            // share of the last step's motion kept as velocity
-    vtrFloat32 delay;               // time scale of the particle's reaction
-    vtrFloat32 acceleration;        // pull along the gravity direction
-    vtrFloat32 radius;              // distance to the previous particle
+    VantorVector2 initialPosition; // start pose, relative to the chain's root
+    vtrFloat32 mobility;           // share of the last step's motion kept as velocity
+    vtrFloat32 delay;              // time scale of the particle's reaction
+    vtrFloat32 acceleration;       // pull along the gravity direction
+    vtrFloat32 radius;             // distance to the previous particle
     VantorVector2 position;
     VantorVector2 lastPosition;
     VantorVector2 lastGravity;
@@ -46,8 +49,8 @@ struct VantorPhysicsParticle
  * degrees), weighted by weight (0 to 1).
  */
 typedef void (*PhysicsNormalizedParameterValueGetter)(
-    VantorVector2* targetTranslation, vtrFloat32* targetAngle, vtrFloat32 value, vtrFloat32 parameterMinimumValue,
-    vtrFloat32 parameterMaximumValue, vtrFloat32 parameterDefaultValue,
+    VantorVector2* targetTranslation, vtrFloat32* targetAngle, vtrFloat32 value,
+    vtrFloat32 parameterMinimumValue, vtrFloat32 parameterMaximumValue, vtrFloat32 parameterDefaultValue,
     const VantorPhysicsNormalizationRange* normalizationPosition,
     const VantorPhysicsNormalizationRange* normalizationAngle, vtrBool isInverted, vtrFloat32 weight);
 
@@ -57,7 +60,8 @@ typedef void (*PhysicsNormalizedParameterValueGetter)(
  * read at particle 1.
  */
 typedef vtrFloat32 (*PhysicsValueGetter)(VantorVector2 translation, const VantorPhysicsParticle* particles,
-                                          vtrInt32 particleIndex, vtrBool isInverted, VantorVector2 parentGravity);
+                                         vtrInt32 particleIndex, vtrBool isInverted,
+                                         VantorVector2 parentGravity);
 
 /** The scale of an output's type. */
 typedef vtrFloat32 (*PhysicsScaleGetter)(VantorVector2 translationScale, vtrFloat32 angleScale);
@@ -65,26 +69,26 @@ typedef vtrFloat32 (*PhysicsScaleGetter)(VantorVector2 translationScale, vtrFloa
 struct VantorPhysicsInput
 {
     VantorIdHandle sourceId;
-    vtrInt32 sourceParameterIndex;  // -1 until resolved against a model
-    vtrFloat32 weight;              // percent
+    vtrInt32 sourceParameterIndex; // -1 until resolved against a model
+    vtrFloat32 weight;             // percent
     VantorPhysicsValueType type;
-    vtrInt16 reflect;               // 0 or 1
-    PhysicsNormalizedParameterValueGetter valueFunction;  // null for an unknown type: the input is ignored
+    vtrInt16 reflect;                                    // 0 or 1
+    PhysicsNormalizedParameterValueGetter valueFunction; // null for an unknown type: the input is ignored
 };
 
 struct VantorPhysicsOutput
 {
     VantorIdHandle destinationId;
-    vtrInt32 destinationParameterIndex;  // -1 until resolved against a model
-    vtrInt32 vertexIndex;                // the particle whose segment is read
-    VantorVector2 translationScale;      // scale of "X" and "Y" outputs
-    vtrFloat32 angleScale;               // scale of "Angle" outputs
-    vtrFloat32 weight;                   // percent
+    vtrInt32 destinationParameterIndex; // -1 until resolved against a model
+    vtrInt32 vertexIndex;               // the particle whose segment is read
+    VantorVector2 translationScale;     // scale of "X" and "Y" outputs
+    vtrFloat32 angleScale;              // scale of "Angle" outputs
+    vtrFloat32 weight;                  // percent
     VantorPhysicsValueType type;
-    vtrInt16 reflect;                    // 0 or 1
-    vtrFloat32 valueBelowMinimum;        // lowest scaled value that fell below the destination's range
-    vtrFloat32 valueExceededMaximum;     // highest scaled value that rose above it
-    PhysicsValueGetter valueFunction;    // null for an unknown type: the output is ignored
+    vtrInt16 reflect;                 // 0 or 1
+    vtrFloat32 valueBelowMinimum;     // lowest scaled value that fell below the destination's range
+    vtrFloat32 valueExceededMaximum;  // highest scaled value that rose above it
+    PhysicsValueGetter valueFunction; // null for an unknown type: the output is ignored
     PhysicsScaleGetter scaleFunction;
 };
 
@@ -109,7 +113,8 @@ struct VantorPhysicsRig
     vtrVector<VantorPhysicsInput> inputs;
     vtrVector<VantorPhysicsOutput> outputs;
     vtrVector<VantorPhysicsParticle> particles;
-    vtrFloat32 fps;  // fixed steps per second; 0: one step per Evaluate, as long as its time step
+    vtrFloat32 fps; // fixed steps per second; 0: one step per Evaluate, as long as its time step
 };
 
-}}  // namespace Vantor::Framework
+} // namespace Framework
+} // namespace Vantor

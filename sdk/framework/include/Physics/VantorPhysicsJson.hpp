@@ -6,7 +6,10 @@
 #include "../Utils/VantorJson.hpp"
 #include "../Utils/VantorJsonHolder.hpp"
 
-namespace Vantor { namespace Framework {
+namespace Vantor
+{
+namespace Framework
+{
 
 /**
  * Reader of a model's physics file: "Meta" with the rate and the claimed counts, and one
@@ -85,4 +88,5 @@ private:
     Utils::Value& GetVertex(vtrInt32 physicsSettingIndex, vtrInt32 vertexIndex) const;
 };
 
-}}  // namespace Vantor::Framework
+} // namespace Framework
+} // namespace Vantor

@@ -5,7 +5,12 @@
 
 #include "../Type/vtrType.hpp"
 
-namespace Vantor { namespace Framework { namespace Rendering {
+namespace Vantor
+{
+namespace Framework
+{
+namespace Rendering
+{
 
 class VantorRenderer
 {
@@ -34,4 +39,6 @@ public:
     static void StaticRelease();
 };
 
-}}}  // namespace Vantor::Framework::Rendering
+} // namespace Rendering
+} // namespace Framework
+} // namespace Vantor

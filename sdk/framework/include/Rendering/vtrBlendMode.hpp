@@ -3,7 +3,10 @@
 #include "../Type/vtrString.hpp"
 #include "../Type/vtrType.hpp"
 
-namespace Vantor { namespace Framework {
+namespace Vantor
+{
+namespace Framework
+{
 
 /**
  * The blend mode of a drawable or an offscreen: how its colour is combined with what is
@@ -69,4 +72,5 @@ private:
     vtrUint32 _alphaBlendType;
 };
 
-}}  // namespace Vantor::Framework
+} // namespace Framework
+} // namespace Vantor

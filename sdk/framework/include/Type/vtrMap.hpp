@@ -8,7 +8,10 @@
 #include "vtrPair.hpp"
 #include "vtrType.hpp"
 
-namespace Vantor { namespace Framework {
+namespace Vantor
+{
+namespace Framework
+{
 
 /**
  * Map that keeps its entries in the order their keys were first added. Keyed access is
@@ -16,8 +19,7 @@ namespace Vantor { namespace Framework {
  * file's objects. Storage comes from the framework allocator: 10 entries at first, then
  * doubling.
  */
-template <class K, class V>
-class vtrMap
+template <class K, class V> class vtrMap
 {
 public:
     class iterator;
@@ -26,7 +28,8 @@ public:
     vtrMap() : _keyValues(nullptr), _dummyValuePtr(nullptr), _size(0), _capacity(0) {}
     vtrMap(const vtrMap& other) : vtrMap() { CopyFrom(other); }
     vtrMap(vtrMap&& other) noexcept
-        : _keyValues(other._keyValues), _dummyValuePtr(other._dummyValuePtr), _size(other._size), _capacity(other._capacity)
+        : _keyValues(other._keyValues), _dummyValuePtr(other._dummyValuePtr), _size(other._size),
+          _capacity(other._capacity)
     {
         other._keyValues = nullptr;
         other._dummyValuePtr = nullptr;
@@ -93,7 +96,8 @@ public:
     {
         if (FindIndex(key) >= 0)
         {
-            Utils::VantorDebug::Print(VantorFramework::Option::LogLevel_Warning, "[VTR][W]The key is already append.\n");
+            Utils::VantorDebug::Print(VantorFramework::Option::LogLevel_Warning,
+                                      "[VTR][W]The key is already append.\n");
             return;
         }
         // Copy first: key may be the key of an entry that the growth moves.
@@ -204,8 +208,17 @@ public:
         iterator() : _index(0), _map(nullptr) {}
         iterator(vtrMap* map, vtrInt32 index) : _index(index), _map(map) {}
 
-        iterator& operator++() { ++_index; return *this; }
-        iterator operator++(int) { iterator old = *this; ++_index; return old; }
+        iterator& operator++()
+        {
+            ++_index;
+            return *this;
+        }
+        iterator operator++(int)
+        {
+            iterator old = *this;
+            ++_index;
+            return old;
+        }
         vtrPair<K, V>& operator*() const { return _map->_keyValues[_index]; }
         vtrPair<K, V>* operator->() const { return _map->_keyValues + _index; }
         bool operator==(const iterator& other) const { return _index == other._index && _map == other._map; }
@@ -224,11 +237,23 @@ public:
         const_iterator(const vtrMap* map, vtrInt32 index) : _index(index), _map(map) {}
         const_iterator(const iterator& it) : _index(it._index), _map(it._map) {}
 
-        const_iterator& operator++() { ++_index; return *this; }
-        const_iterator operator++(int) { const_iterator old = *this; ++_index; return old; }
+        const_iterator& operator++()
+        {
+            ++_index;
+            return *this;
+        }
+        const_iterator operator++(int)
+        {
+            const_iterator old = *this;
+            ++_index;
+            return old;
+        }
         const vtrPair<K, V>& operator*() const { return _map->_keyValues[_index]; }
         const vtrPair<K, V>* operator->() const { return _map->_keyValues + _index; }
-        bool operator==(const const_iterator& other) const { return _index == other._index && _map == other._map; }
+        bool operator==(const const_iterator& other) const
+        {
+            return _index == other._index && _map == other._map;
+        }
         bool operator!=(const const_iterator& other) const { return !(*this == other); }
 
     private:
@@ -268,18 +293,27 @@ private:
     }
 
     vtrPair<K, V>* _keyValues;
-    V* _dummyValuePtr;  // deleted by Clear when set; nothing fills it
+    V* _dummyValuePtr; // deleted by Clear when set; nothing fills it
     vtrInt32 _size;
     vtrInt32 _capacity;
 };
 
-template <class K, class V>
-typename vtrMap<K, V>::iterator begin(vtrMap<K, V>& m) { return m.Begin(); }
-template <class K, class V>
-typename vtrMap<K, V>::iterator end(vtrMap<K, V>& m) { return m.End(); }
-template <class K, class V>
-typename vtrMap<K, V>::const_iterator begin(const vtrMap<K, V>& m) { return m.Begin(); }
-template <class K, class V>
-typename vtrMap<K, V>::const_iterator end(const vtrMap<K, V>& m) { return m.End(); }
+template <class K, class V> typename vtrMap<K, V>::iterator begin(vtrMap<K, V>& m)
+{
+    return m.Begin();
+}
+template <class K, class V> typename vtrMap<K, V>::iterator end(vtrMap<K, V>& m)
+{
+    return m.End();
+}
+template <class K, class V> typename vtrMap<K, V>::const_iterator begin(const vtrMap<K, V>& m)
+{
+    return m.Begin();
+}
+template <class K, class V> typename vtrMap<K, V>::const_iterator end(const vtrMap<K, V>& m)
+{
+    return m.End();
+}
 
-}}  // namespace Vantor::Framework
+} // namespace Framework
+} // namespace Vantor

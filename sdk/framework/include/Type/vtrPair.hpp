@@ -2,11 +2,13 @@
 
 #include <utility>
 
-namespace Vantor { namespace Framework {
+namespace Vantor
+{
+namespace Framework
+{
 
 /** One entry of a vtrMap: the key First and the value Second. */
-template <class K, class V>
-class vtrPair
+template <class K, class V> class vtrPair
 {
 public:
     vtrPair() : First(), Second() {}
@@ -23,4 +25,5 @@ public:
     V Second;
 };
 
-}}  // namespace Vantor::Framework
+} // namespace Framework
+} // namespace Vantor

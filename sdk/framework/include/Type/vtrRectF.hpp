@@ -2,7 +2,10 @@
 
 #include "vtrType.hpp"
 
-namespace Vantor { namespace Framework {
+namespace Vantor
+{
+namespace Framework
+{
 
 /** Float rectangle: X (left), Y (top), Width, Height. */
 class vtrRectF
@@ -41,4 +44,5 @@ public:
     vtrFloat32 Height;
 };
 
-}}  // namespace Vantor::Framework
+} // namespace Framework
+} // namespace Vantor

@@ -2,7 +2,10 @@
 
 #include "vtrType.hpp"
 
-namespace Vantor { namespace Framework {
+namespace Vantor
+{
+namespace Framework
+{
 
 /**
  * Byte text of the SDK, always NUL-terminated. Texts of up to 62 bytes live in the
@@ -14,7 +17,7 @@ class vtrString
 {
 public:
     vtrString();
-    vtrString(const vtrChar* text);  ///< null or "" gives the empty string
+    vtrString(const vtrChar* text); ///< null or "" gives the empty string
     vtrString(const vtrChar* text, vtrInt32 length);
 
     /**
@@ -82,11 +85,12 @@ private:
     void Release();
     void TakeFrom(vtrString& other);
 
-    vtrChar* _ptr;               // heap text, null while the text is in _small
+    vtrChar* _ptr; // heap text, null while the text is in _small
     vtrInt32 _length;
-    mutable vtrInt32 _hashcode;  // -1: not computed
+    mutable vtrInt32 _hashcode; // -1: not computed
     vtrInt32 _instanceNo;
     vtrChar _small[64];
 };
 
-}}  // namespace Vantor::Framework
+} // namespace Framework
+} // namespace Vantor

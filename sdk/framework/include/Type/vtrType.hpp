@@ -18,5 +18,5 @@ typedef uint64_t vtrUint64;
 typedef float vtrFloat32;
 typedef double vtrFloat64;
 typedef bool vtrBool;
-typedef uint64_t vtrSizeInt;    // allocation sizes, as the allocator interface takes them
-typedef uintptr_t vtrSizeType;  // addresses held as numbers
+typedef uint64_t vtrSizeInt;   // allocation sizes, as the allocator interface takes them
+typedef uintptr_t vtrSizeType; // addresses held as numbers

@@ -8,7 +8,10 @@
 #include "../VantorFramework.hpp"
 #include "vtrType.hpp"
 
-namespace Vantor { namespace Framework {
+namespace Vantor
+{
+namespace Framework
+{
 
 /**
  * Growable array whose storage comes from the framework allocator.
@@ -18,8 +21,7 @@ namespace Vantor { namespace Framework {
  * by PushBack doubles; PrepareCapacity sets exactly the asked capacity. Pointer elements
  * are plain values: the vector never deletes what they point to.
  */
-template <class T>
-class vtrVector
+template <class T> class vtrVector
 {
 public:
     class iterator;
@@ -163,7 +165,7 @@ public:
             if (index < _size - 1)
             {
                 std::memmove(static_cast<void*>(_ptr + index), static_cast<const void*>(_ptr + index + 1),
-                                  sizeof(T) * static_cast<vtrSizeInt>(_size - index - 1));
+                             sizeof(T) * static_cast<vtrSizeInt>(_size - index - 1));
             }
         }
         else
@@ -235,13 +237,34 @@ public:
         iterator() : _index(0), _vector(nullptr) {}
         iterator(vtrVector* vector, vtrInt32 index) : _index(index), _vector(vector) {}
 
-        iterator& operator++() { ++_index; return *this; }
-        iterator operator++(int) { iterator old = *this; ++_index; return old; }
-        iterator& operator--() { --_index; return *this; }
-        iterator operator--(int) { iterator old = *this; --_index; return old; }
+        iterator& operator++()
+        {
+            ++_index;
+            return *this;
+        }
+        iterator operator++(int)
+        {
+            iterator old = *this;
+            ++_index;
+            return old;
+        }
+        iterator& operator--()
+        {
+            --_index;
+            return *this;
+        }
+        iterator operator--(int)
+        {
+            iterator old = *this;
+            --_index;
+            return old;
+        }
         T& operator*() const { return _vector->_ptr[_index]; }
         T* operator->() const { return _vector->_ptr + _index; }
-        bool operator==(const iterator& other) const { return _index == other._index && _vector == other._vector; }
+        bool operator==(const iterator& other) const
+        {
+            return _index == other._index && _vector == other._vector;
+        }
         bool operator!=(const iterator& other) const { return !(*this == other); }
 
     private:
@@ -257,13 +280,34 @@ public:
         const_iterator(const vtrVector* vector, vtrInt32 index) : _index(index), _vector(vector) {}
         const_iterator(const iterator& it) : _index(it._index), _vector(it._vector) {}
 
-        const_iterator& operator++() { ++_index; return *this; }
-        const_iterator operator++(int) { const_iterator old = *this; ++_index; return old; }
-        const_iterator& operator--() { --_index; return *this; }
-        const_iterator operator--(int) { const_iterator old = *this; --_index; return old; }
+        const_iterator& operator++()
+        {
+            ++_index;
+            return *this;
+        }
+        const_iterator operator++(int)
+        {
+            const_iterator old = *this;
+            ++_index;
+            return old;
+        }
+        const_iterator& operator--()
+        {
+            --_index;
+            return *this;
+        }
+        const_iterator operator--(int)
+        {
+            const_iterator old = *this;
+            --_index;
+            return old;
+        }
         const T& operator*() const { return _vector->_ptr[_index]; }
         const T* operator->() const { return _vector->_ptr + _index; }
-        bool operator==(const const_iterator& other) const { return _index == other._index && _vector == other._vector; }
+        bool operator==(const const_iterator& other) const
+        {
+            return _index == other._index && _vector == other._vector;
+        }
         bool operator!=(const const_iterator& other) const { return !(*this == other); }
 
     private:
@@ -288,8 +332,7 @@ private:
         }
     }
 
-    template <class U>
-    void GrowAndEmplace(U&& value)
+    template <class U> void GrowAndEmplace(U&& value)
     {
         const vtrInt64 grown = _capacity == 0 ? 10 : static_cast<vtrInt64>(_capacity) * 2;
         if (grown > 0x7fffffff)
@@ -331,13 +374,22 @@ private:
     vtrInt32 _capacity;
 };
 
-template <class T>
-typename vtrVector<T>::iterator begin(vtrVector<T>& v) { return v.Begin(); }
-template <class T>
-typename vtrVector<T>::iterator end(vtrVector<T>& v) { return v.End(); }
-template <class T>
-typename vtrVector<T>::const_iterator begin(const vtrVector<T>& v) { return v.Begin(); }
-template <class T>
-typename vtrVector<T>::const_iterator end(const vtrVector<T>& v) { return v.End(); }
+template <class T> typename vtrVector<T>::iterator begin(vtrVector<T>& v)
+{
+    return v.Begin();
+}
+template <class T> typename vtrVector<T>::iterator end(vtrVector<T>& v)
+{
+    return v.End();
+}
+template <class T> typename vtrVector<T>::const_iterator begin(const vtrVector<T>& v)
+{
+    return v.Begin();
+}
+template <class T> typename vtrVector<T>::const_iterator end(const vtrVector<T>& v)
+{
+    return v.End();
+}
 
-}}  // namespace Vantor::Framework
+} // namespace Framework
+} // namespace Vantor

@@ -5,7 +5,10 @@
 #include "../Type/vtrType.hpp"
 #include "../Type/vtrVector.hpp"
 
-namespace Vantor { namespace Framework {
+namespace Vantor
+{
+namespace Framework
+{
 
 /**
  * The user data of a model: the author's texts attached to its objects, read once from
@@ -18,9 +21,9 @@ public:
     /** One text and the object it belongs to. */
     struct VantorModelUserDataNode
     {
-        VantorIdHandle targetType;  ///< the kind of object, e.g. the id of "ArtMesh"
-        VantorIdHandle targetId;    ///< the object's id
-        vtrString value;            ///< the text
+        VantorIdHandle targetType; ///< the kind of object, e.g. the id of "ArtMesh"
+        VantorIdHandle targetId;   ///< the object's id
+        vtrString value;           ///< the text
     };
 
     /**
@@ -47,11 +50,15 @@ public:
     const vtrVector<VantorModelUserDataNode*>& GetUserDatas() const { return _userDataNodes; }
 
     /** The records that belong to art meshes (drawables), in file order. */
-    const vtrVector<const VantorModelUserDataNode*>& GetArtMeshUserDatas() const { return _artMeshUserDataNodes; }
+    const vtrVector<const VantorModelUserDataNode*>& GetArtMeshUserDatas() const
+    {
+        return _artMeshUserDataNodes;
+    }
 
 private:
-    vtrVector<VantorModelUserDataNode*> _userDataNodes;               // every record, owned
-    vtrVector<const VantorModelUserDataNode*> _artMeshUserDataNodes;  // borrowed from _userDataNodes
+    vtrVector<VantorModelUserDataNode*> _userDataNodes;              // every record, owned
+    vtrVector<const VantorModelUserDataNode*> _artMeshUserDataNodes; // borrowed from _userDataNodes
 };
 
-}}  // namespace Vantor::Framework
+} // namespace Framework
+} // namespace Vantor

@@ -6,7 +6,10 @@
 #include "../Utils/VantorJson.hpp"
 #include "../Utils/VantorJsonHolder.hpp"
 
-namespace Vantor { namespace Framework {
+namespace Vantor
+{
+namespace Framework
+{
 
 /**
  * Reader of a model's user-data file: free texts that the model's author attached to
@@ -48,4 +51,5 @@ private:
     Utils::Value& GetRoot() const;
 };
 
-}}  // namespace Vantor::Framework
+} // namespace Framework
+} // namespace Vantor

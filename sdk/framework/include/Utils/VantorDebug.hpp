@@ -3,7 +3,12 @@
 #include "../Type/vtrType.hpp"
 #include "../VantorFramework.hpp"
 
-namespace Vantor { namespace Framework { namespace Utils {
+namespace Vantor
+{
+namespace Framework
+{
+namespace Utils
+{
 
 /**
  * Level-filtered log output of the framework. Messages carry their own prefix and final
@@ -28,15 +33,17 @@ public:
     VantorDebug() = delete;
 };
 
-}}}  // namespace Vantor::Framework::Utils
+} // namespace Utils
+} // namespace Framework
+} // namespace Vantor
 
 // Shorthands that add the level's prefix and the final line feed:
 // VTR_LOG_WARNING("Bad index %d", i) prints "[VTR][W]Bad index 3\n" at LogLevel_Warning.
-#define VTR_LOG_PRINT_(level, letter, fmt, ...) \
-    ::Vantor::Framework::Utils::VantorDebug::Print( \
-        ::Vantor::Framework::VantorFramework::Option::level, "[VTR][" letter "]" fmt "\n" __VA_OPT__(,) __VA_ARGS__)
-#define VTR_LOG_VERBOSE(fmt, ...) VTR_LOG_PRINT_(LogLevel_Verbose, "V", fmt __VA_OPT__(,) __VA_ARGS__)
-#define VTR_LOG_DEBUG(fmt, ...) VTR_LOG_PRINT_(LogLevel_Debug, "D", fmt __VA_OPT__(,) __VA_ARGS__)
-#define VTR_LOG_INFO(fmt, ...) VTR_LOG_PRINT_(LogLevel_Info, "I", fmt __VA_OPT__(,) __VA_ARGS__)
-#define VTR_LOG_WARNING(fmt, ...) VTR_LOG_PRINT_(LogLevel_Warning, "W", fmt __VA_OPT__(,) __VA_ARGS__)
-#define VTR_LOG_ERROR(fmt, ...) VTR_LOG_PRINT_(LogLevel_Error, "E", fmt __VA_OPT__(,) __VA_ARGS__)
+#define VTR_LOG_PRINT_(level, letter, fmt, ...)                                                              \
+    ::Vantor::Framework::Utils::VantorDebug::Print(::Vantor::Framework::VantorFramework::Option::level,      \
+                                                   "[VTR][" letter "]" fmt "\n" __VA_OPT__(, ) __VA_ARGS__)
+#define VTR_LOG_VERBOSE(fmt, ...) VTR_LOG_PRINT_(LogLevel_Verbose, "V", fmt __VA_OPT__(, ) __VA_ARGS__)
+#define VTR_LOG_DEBUG(fmt, ...) VTR_LOG_PRINT_(LogLevel_Debug, "D", fmt __VA_OPT__(, ) __VA_ARGS__)
+#define VTR_LOG_INFO(fmt, ...) VTR_LOG_PRINT_(LogLevel_Info, "I", fmt __VA_OPT__(, ) __VA_ARGS__)
+#define VTR_LOG_WARNING(fmt, ...) VTR_LOG_PRINT_(LogLevel_Warning, "W", fmt __VA_OPT__(, ) __VA_ARGS__)
+#define VTR_LOG_ERROR(fmt, ...) VTR_LOG_PRINT_(LogLevel_Error, "E", fmt __VA_OPT__(, ) __VA_ARGS__)

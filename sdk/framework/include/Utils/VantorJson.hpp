@@ -4,7 +4,12 @@
 #include "../Type/vtrType.hpp"
 #include "VantorJsonValue.hpp"
 
-namespace Vantor { namespace Framework { namespace Utils {
+namespace Vantor
+{
+namespace Framework
+{
+namespace Utils
+{
 
 /**
  * A parsed JSON document in the SDK's dialect, which model files are written in:
@@ -80,7 +85,9 @@ private:
     const vtrChar* _error;
     vtrInt32 _lineCount;
     Value* _root;
-    vtrInt32 _depth;  // arrays and objects open in the scanner
+    vtrInt32 _depth; // arrays and objects open in the scanner
 };
 
-}}}  // namespace Vantor::Framework::Utils
+} // namespace Utils
+} // namespace Framework
+} // namespace Vantor

@@ -3,7 +3,10 @@
 #include "../Type/vtrType.hpp"
 #include "VantorJson.hpp"
 
-namespace Vantor { namespace Framework {
+namespace Vantor
+{
+namespace Framework
+{
 
 /**
  * Base of the SDK's file readers: holds the parsed document. The holder's destructor
@@ -30,4 +33,5 @@ protected:
     Utils::VantorJson* _json;
 };
 
-}}  // namespace Vantor::Framework
+} // namespace Framework
+} // namespace Vantor

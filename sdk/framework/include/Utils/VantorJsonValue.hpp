@@ -10,7 +10,12 @@
 #include "../Type/vtrType.hpp"
 #include "../Type/vtrVector.hpp"
 
-namespace Vantor { namespace Framework { namespace Utils {
+namespace Vantor
+{
+namespace Framework
+{
+namespace Utils
+{
 
 class VantorJson;
 
@@ -48,11 +53,31 @@ public:
     virtual vtrBool IsArray() { return false; }
     virtual vtrBool IsMap() { return false; }
 
-    virtual vtrBool Equals(const vtrString& value) { (void)value; return false; }
-    virtual vtrBool Equals(const vtrChar* value) { (void)value; return false; }
-    virtual vtrBool Equals(vtrInt32 value) { (void)value; return false; }
-    virtual vtrBool Equals(vtrFloat32 value) { (void)value; return false; }
-    virtual vtrBool Equals(vtrBool value) { (void)value; return false; }
+    virtual vtrBool Equals(const vtrString& value)
+    {
+        (void)value;
+        return false;
+    }
+    virtual vtrBool Equals(const vtrChar* value)
+    {
+        (void)value;
+        return false;
+    }
+    virtual vtrBool Equals(vtrInt32 value)
+    {
+        (void)value;
+        return false;
+    }
+    virtual vtrBool Equals(vtrFloat32 value)
+    {
+        (void)value;
+        return false;
+    }
+    virtual vtrBool Equals(vtrBool value)
+    {
+        (void)value;
+        return false;
+    }
 
     /** Static values are shared and never deleted by the map or array holding them. */
     virtual vtrBool IsStatic() { return false; }
@@ -81,7 +106,7 @@ protected:
     vtrString _stringBuffer;
 
 private:
-    static vtrVector<Value*>* s_dummyValues;  // the empty list of GetVector on a non-array
+    static vtrVector<Value*>* s_dummyValues; // the empty list of GetVector on a non-array
 };
 
 /** true or false; the parser hands out the two shared instances. */
@@ -157,7 +182,11 @@ public:
     const vtrString& GetString(const vtrString& defaultValue = "", const vtrString& indent = "") override;
     vtrBool IsFloat() override { return true; }
     vtrInt32 ToInt(vtrInt32 defaultValue = 0) override;
-    vtrFloat32 ToFloat(vtrFloat32 defaultValue = 0.0f) override { (void)defaultValue; return _value; }
+    vtrFloat32 ToFloat(vtrFloat32 defaultValue = 0.0f) override
+    {
+        (void)defaultValue;
+        return _value;
+    }
     vtrBool Equals(vtrFloat32 value) override { return value == _value; }
 
 private:
@@ -228,4 +257,6 @@ private:
     vtrVector<vtrString>* _keys;
 };
 
-}}}  // namespace Vantor::Framework::Utils
+} // namespace Utils
+} // namespace Framework
+} // namespace Vantor

@@ -1,8 +1,12 @@
 #include "DisplayInfo/VantorVdiJson.hpp"
 
-namespace Vantor { namespace Framework {
+namespace Vantor
+{
+namespace Framework
+{
 
-namespace {
+namespace
+{
 
 const vtrChar* const Parameters = "Parameters";
 const vtrChar* const ParameterGroups = "ParameterGroups";
@@ -12,7 +16,7 @@ const vtrChar* const Id = "Id";
 const vtrChar* const GroupId = "GroupId";
 const vtrChar* const Name = "Name";
 
-}  // namespace
+} // namespace
 
 VantorVdiJson::VantorVdiJson(const vtrByte* buffer, vtrUint32 size)
 {
@@ -47,15 +51,39 @@ const vtrChar* VantorVdiJson::GetMemberText(const vtrChar* key, vtrInt32 index, 
     return GetRoot()[key][index][member].GetRawString();
 }
 
-vtrBool VantorVdiJson::IsExistParameters() const { return IsExistList(Parameters); }
-vtrBool VantorVdiJson::IsExistParameterGroups() const { return IsExistList(ParameterGroups); }
-vtrBool VantorVdiJson::IsExistParts() const { return IsExistList(Parts); }
-vtrBool VantorVdiJson::IsExistCombinedParameters() const { return IsExistList(CombinedParameters); }
+vtrBool VantorVdiJson::IsExistParameters() const
+{
+    return IsExistList(Parameters);
+}
+vtrBool VantorVdiJson::IsExistParameterGroups() const
+{
+    return IsExistList(ParameterGroups);
+}
+vtrBool VantorVdiJson::IsExistParts() const
+{
+    return IsExistList(Parts);
+}
+vtrBool VantorVdiJson::IsExistCombinedParameters() const
+{
+    return IsExistList(CombinedParameters);
+}
 
-vtrInt32 VantorVdiJson::GetParametersCount() const { return GetListCount(Parameters); }
-vtrInt32 VantorVdiJson::GetParameterGroupsCount() const { return GetListCount(ParameterGroups); }
-vtrInt32 VantorVdiJson::GetPartsCount() const { return GetListCount(Parts); }
-vtrInt32 VantorVdiJson::GetCombinedParametersCount() const { return GetListCount(CombinedParameters); }
+vtrInt32 VantorVdiJson::GetParametersCount() const
+{
+    return GetListCount(Parameters);
+}
+vtrInt32 VantorVdiJson::GetParameterGroupsCount() const
+{
+    return GetListCount(ParameterGroups);
+}
+vtrInt32 VantorVdiJson::GetPartsCount() const
+{
+    return GetListCount(Parts);
+}
+vtrInt32 VantorVdiJson::GetCombinedParametersCount() const
+{
+    return GetListCount(CombinedParameters);
+}
 
 const vtrChar* VantorVdiJson::GetParametersId(vtrInt32 index) const
 {
@@ -102,4 +130,5 @@ vtrVector<Utils::Value*>* VantorVdiJson::GetCombinedParameters(vtrInt32 index) c
     return GetRoot()[CombinedParameters][index].GetVector(nullptr);
 }
 
-}}  // namespace Vantor::Framework
+} // namespace Framework
+} // namespace Vantor

@@ -4,7 +4,10 @@
 #include "Model/VantorModel.hpp"
 #include "VantorAllocation.hpp"
 
-namespace Vantor { namespace Framework {
+namespace Vantor
+{
+namespace Framework
+{
 
 VantorBreath* VantorBreath::Create()
 {
@@ -28,9 +31,11 @@ void VantorBreath::UpdateParameters(VantorModel* model, vtrFloat32 deltaTimeSeco
     for (vtrInt32 i = 0; i < breathParameters.GetSize(); ++i)
     {
         const BreathParameterData& entry = breathParameters[i];
-        model->AddParameterValue(entry.parameterId, entry.offset + entry.amplitude * VantorMath::SinF(phase / entry.cycle),
+        model->AddParameterValue(entry.parameterId,
+                                 entry.offset + entry.amplitude * VantorMath::SinF(phase / entry.cycle),
                                  entry.weight);
     }
 }
 
-}}  // namespace Vantor::Framework
+} // namespace Framework
+} // namespace Vantor

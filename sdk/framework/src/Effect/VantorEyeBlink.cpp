@@ -6,7 +6,10 @@
 #include "Model/VantorModel.hpp"
 #include "VantorAllocation.hpp"
 
-namespace Vantor { namespace Framework {
+namespace Vantor
+{
+namespace Framework
+{
 
 VantorEyeBlink* VantorEyeBlink::Create(IVantorModelSetting* modelSetting)
 {
@@ -29,14 +32,8 @@ void VantorEyeBlink::Delete(VantorEyeBlink* eyeBlink)
 }
 
 VantorEyeBlink::VantorEyeBlink()
-    : blinkingState(EyeState_Initial),
-      nextBlinkingTime(0.0f),
-      stateStartTime(0.0f),
-      blinkingInterval(4.0f),
-      closingSeconds(0.1f),
-      closedSeconds(0.05f),
-      openingSeconds(0.15f),
-      userTime(0.0f)
+    : blinkingState(EyeState_Initial), nextBlinkingTime(0.0f), stateStartTime(0.0f), blinkingInterval(4.0f),
+      closingSeconds(0.1f), closedSeconds(0.05f), openingSeconds(0.15f), userTime(0.0f)
 {
 }
 
@@ -119,4 +116,5 @@ void VantorEyeBlink::UpdateParameters(VantorModel* model, vtrFloat32 deltaTimeSe
     }
 }
 
-}}  // namespace Vantor::Framework
+} // namespace Framework
+} // namespace Vantor

@@ -7,9 +7,13 @@
 #include "VantorAllocation.hpp"
 #include "VantorFramework.hpp"
 
-namespace Vantor { namespace Framework {
+namespace Vantor
+{
+namespace Framework
+{
 
-namespace {
+namespace
+{
 
 const vtrChar* const FadeIn = "FadeInTime";
 const vtrChar* const Groups = "Groups";
@@ -17,14 +21,14 @@ const vtrChar* const Id = "Id";
 const vtrChar* const Link = "Link";
 
 const vtrFloat32 DefaultFadeInSeconds = 0.5f;
-const vtrFloat32 Epsilon = 0.001f;  // a selecting parameter above this chooses its part
+const vtrFloat32 Epsilon = 0.001f; // a selecting parameter above this chooses its part
 
 // The other parts may fade out faster than the chosen one fades in, but never so fast
 // that more than this share of the background shows through the pair.
 const vtrFloat32 BackOpacityThreshold = 0.15f;
 const vtrFloat32 Phi = 0.5f;
 
-}  // namespace
+} // namespace
 
 void VantorPose::PartData::Initialize(VantorModel* model)
 {
@@ -154,7 +158,8 @@ void VantorPose::UpdateParameters(VantorModel* model, vtrFloat32 deltaTimeSecond
     CopyPartOpacities(model);
 }
 
-void VantorPose::DoFade(VantorModel* model, vtrFloat32 deltaTimeSeconds, vtrInt32 beginIndex, vtrInt32 partCount)
+void VantorPose::DoFade(VantorModel* model, vtrFloat32 deltaTimeSeconds, vtrInt32 beginIndex,
+                        vtrInt32 partCount)
 {
     if (partCount <= 0)
     {
@@ -173,7 +178,7 @@ void VantorPose::DoFade(VantorModel* model, vtrFloat32 deltaTimeSeconds, vtrInt3
         }
         if (visiblePartIndex >= 0)
         {
-            break;  // the earlier chosen part wins
+            break; // the earlier chosen part wins
         }
 
         visiblePartIndex = i;
@@ -256,4 +261,5 @@ void VantorPose::CopyPartOpacities(VantorModel* model)
     }
 }
 
-}}  // namespace Vantor::Framework
+} // namespace Framework
+} // namespace Vantor

@@ -2,7 +2,10 @@
 
 #include "VantorFramework.hpp"
 
-namespace Vantor { namespace Framework {
+namespace Vantor
+{
+namespace Framework
+{
 
 VantorIdManager::~VantorIdManager()
 {
@@ -82,4 +85,5 @@ const VantorId* VantorIdManager::FindId(const vtrChar* id) const
     return nullptr;
 }
 
-}}  // namespace Vantor::Framework
+} // namespace Framework
+} // namespace Vantor

@@ -5,9 +5,13 @@
 
 #include "Utils/VantorDebug.hpp"
 
-namespace Vantor { namespace Framework {
+namespace Vantor
+{
+namespace Framework
+{
 
-namespace {
+namespace
+{
 
 const vtrFloat32 Epsilon = 0.00001f;
 const vtrFloat32 FourPi = 12.566371f;
@@ -18,8 +22,7 @@ vtrBool IsNearBezierRange(vtrFloat32 root)
     return VantorMath::AbsF(root - 0.5f) < 0.51f;
 }
 
-template <class T>
-T ClampValue(T value, T min, T max)
+template <class T> T ClampValue(T value, T min, T max)
 {
     if (value < min)
     {
@@ -32,7 +35,7 @@ T ClampValue(T value, T min, T max)
     return value;
 }
 
-}  // namespace
+} // namespace
 
 vtrInt32 VantorMath::Clamp(vtrInt32 value, vtrInt32 min, vtrInt32 max)
 {
@@ -222,4 +225,5 @@ vtrFloat32 VantorMath::ModF(vtrFloat32 dividend, vtrFloat32 divisor)
     return std::copysign(remainder, dividend);
 }
 
-}}  // namespace Vantor::Framework
+} // namespace Framework
+} // namespace Vantor

@@ -3,7 +3,10 @@
 #include <cmath>
 #include <cstring>
 
-namespace Vantor { namespace Framework {
+namespace Vantor
+{
+namespace Framework
+{
 
 VantorMatrix44::VantorMatrix44()
 {
@@ -31,10 +34,7 @@ void VantorMatrix44::Multiply(const vtrFloat32* a, const vtrFloat32* b, vtrFloat
 void VantorMatrix44::LoadIdentity()
 {
     static const vtrFloat32 identity[16] = {
-        1.0f, 0.0f, 0.0f, 0.0f,
-        0.0f, 1.0f, 0.0f, 0.0f,
-        0.0f, 0.0f, 1.0f, 0.0f,
-        0.0f, 0.0f, 0.0f, 1.0f,
+        1.0f, 0.0f, 0.0f, 0.0f, 0.0f, 1.0f, 0.0f, 0.0f, 0.0f, 0.0f, 1.0f, 0.0f, 0.0f, 0.0f, 0.0f, 1.0f,
     };
     SetMatrix(identity);
 }
@@ -97,10 +97,7 @@ vtrFloat32 VantorMatrix44::InvertTransformY(vtrFloat32 src) const
 void VantorMatrix44::TranslateRelative(vtrFloat32 x, vtrFloat32 y)
 {
     const vtrFloat32 translation[16] = {
-        1.0f, 0.0f, 0.0f, 0.0f,
-        0.0f, 1.0f, 0.0f, 0.0f,
-        0.0f, 0.0f, 1.0f, 0.0f,
-        x,    y,    0.0f, 1.0f,
+        1.0f, 0.0f, 0.0f, 0.0f, 0.0f, 1.0f, 0.0f, 0.0f, 0.0f, 0.0f, 1.0f, 0.0f, x, y, 0.0f, 1.0f,
     };
     Multiply(translation, _tr, _tr);
 }
@@ -108,10 +105,7 @@ void VantorMatrix44::TranslateRelative(vtrFloat32 x, vtrFloat32 y)
 void VantorMatrix44::ScaleRelative(vtrFloat32 x, vtrFloat32 y)
 {
     const vtrFloat32 scale[16] = {
-        x,    0.0f, 0.0f, 0.0f,
-        0.0f, y,    0.0f, 0.0f,
-        0.0f, 0.0f, 1.0f, 0.0f,
-        0.0f, 0.0f, 0.0f, 1.0f,
+        x, 0.0f, 0.0f, 0.0f, 0.0f, y, 0.0f, 0.0f, 0.0f, 0.0f, 1.0f, 0.0f, 0.0f, 0.0f, 0.0f, 1.0f,
     };
     Multiply(scale, _tr, _tr);
 }
@@ -180,4 +174,5 @@ VantorMatrix44 VantorMatrix44::GetInvert() const
     return inverse;
 }
 
-}}  // namespace Vantor::Framework
+} // namespace Framework
+} // namespace Vantor

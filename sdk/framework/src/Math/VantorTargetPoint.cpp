@@ -2,9 +2,13 @@
 
 #include <cmath>
 
-namespace Vantor { namespace Framework {
+namespace Vantor
+{
+namespace Framework
+{
 
-namespace {
+namespace
+{
 
 const vtrFloat32 FrameRate = 30.0f;
 // Top speed in units per frame: 4 units per second.
@@ -14,17 +18,11 @@ const vtrFloat32 FramesToMaxSpeed = 4.5f;
 // Closer than this on both axes counts as arrived.
 const vtrFloat32 Epsilon = 0.01f;
 
-}  // namespace
+} // namespace
 
 VantorTargetPoint::VantorTargetPoint()
-    : _faceTargetX(0.0f)
-    , _faceTargetY(0.0f)
-    , _faceX(0.0f)
-    , _faceY(0.0f)
-    , _faceVX(0.0f)
-    , _faceVY(0.0f)
-    , _lastTimeSeconds(0.0f)
-    , _userTimeSeconds(0.0f)
+    : _faceTargetX(0.0f), _faceTargetY(0.0f), _faceX(0.0f), _faceY(0.0f), _faceVX(0.0f), _faceVY(0.0f),
+      _lastTimeSeconds(0.0f), _userTimeSeconds(0.0f)
 {
 }
 
@@ -98,4 +96,5 @@ void VantorTargetPoint::Set(vtrFloat32 x, vtrFloat32 y)
     _faceTargetY = y;
 }
 
-}}  // namespace Vantor::Framework
+} // namespace Framework
+} // namespace Vantor

@@ -2,7 +2,10 @@
 
 #include <cmath>
 
-namespace Vantor { namespace Framework {
+namespace Vantor
+{
+namespace Framework
+{
 
 VantorVector2& VantorVector2::operator+=(const VantorVector2& other)
 {
@@ -103,4 +106,5 @@ VantorVector2 operator/(const VantorVector2& vector, vtrFloat32 scalar)
     return VantorVector2(vector.X / scalar, vector.Y / scalar);
 }
 
-}}  // namespace Vantor::Framework
+} // namespace Framework
+} // namespace Vantor

@@ -7,9 +7,13 @@
 #include "Utils/VantorDebug.hpp"
 #include "VantorFramework.hpp"
 
-namespace Vantor { namespace Framework {
+namespace Vantor
+{
+namespace Framework
+{
 
-namespace {
+namespace
+{
 
 // Returns a 64-byte-aligned copy of the bytes, or null with an error line. The block is
 // rounded up to whole 64-byte lines and zero-filled behind the bytes: the core reads the
@@ -17,11 +21,13 @@ namespace {
 // must not send it past the block.
 void* CopyToAlignedImage(const vtrByte* bytes, vtrUint32 size)
 {
-    const vtrSizeInt blockSize = (static_cast<vtrSizeInt>(size) + vtrAlignofMoc - 1) / vtrAlignofMoc * vtrAlignofMoc;
+    const vtrSizeInt blockSize =
+        (static_cast<vtrSizeInt>(size) + vtrAlignofMoc - 1) / vtrAlignofMoc * vtrAlignofMoc;
     void* image = VantorFramework::AllocateAligned(blockSize, vtrAlignofMoc);
     if (image == nullptr)
     {
-        Utils::VantorDebug::Print(VantorFramework::Option::LogLevel_Error, "[VTR][E]Failed to allocate aligned memory.\n");
+        Utils::VantorDebug::Print(VantorFramework::Option::LogLevel_Error,
+                                  "[VTR][E]Failed to allocate aligned memory.\n");
         return nullptr;
     }
     std::memcpy(image, bytes, size);
@@ -34,13 +40,14 @@ vtrBool IsMissing(const vtrByte* bytes, vtrUint32 size)
 {
     if (bytes == nullptr || size == 0)
     {
-        Utils::VantorDebug::Print(VantorFramework::Option::LogLevel_Error, "[VTR][E]Invalid mocBytes or size.\n");
+        Utils::VantorDebug::Print(VantorFramework::Option::LogLevel_Error,
+                                  "[VTR][E]Invalid mocBytes or size.\n");
         return true;
     }
     return false;
 }
 
-}  // namespace
+} // namespace
 
 VantorMoc* VantorMoc::Create(const vtrByte* mocBytes, vtrUint32 size, vtrBool shouldCheckMocConsistency)
 {
@@ -144,7 +151,8 @@ VantorModel* VantorMoc::CreateModel()
     void* memory = VantorFramework::AllocateAligned(size, vtrAlignofModel);
     if (memory == nullptr)
     {
-        Utils::VantorDebug::Print(VantorFramework::Option::LogLevel_Error, "[VTR][E]Failed to allocate aligned memory.\n");
+        Utils::VantorDebug::Print(VantorFramework::Option::LogLevel_Error,
+                                  "[VTR][E]Failed to allocate aligned memory.\n");
         return nullptr;
     }
 
@@ -185,4 +193,5 @@ VantorMoc::~VantorMoc()
     VantorFramework::DeallocateAligned(moc);
 }
 
-}}  // namespace Vantor::Framework
+} // namespace Framework
+} // namespace Vantor

@@ -7,29 +7,26 @@
 #include "Utils/VantorDebug.hpp"
 #include "VantorFramework.hpp"
 
-namespace Vantor { namespace Framework {
+namespace Vantor
+{
+namespace Framework
+{
 
-namespace {
+namespace
+{
 
 const Rendering::VantorRenderer::VantorTextureColor MultiplyNeutral(1.0f, 1.0f, 1.0f, 1.0f);
 const Rendering::VantorRenderer::VantorTextureColor ScreenNeutral(0.0f, 0.0f, 0.0f, 1.0f);
 
-}  // namespace
+} // namespace
 
 // ---- Life cycle -----------------------------------------------------------------------------
 
 VantorModel::VantorModel(vtrModel* coreModel)
-    : model(coreModel),
-      parameterValues(nullptr),
-      parameterMaximumValues(nullptr),
-      parameterMinimumValues(nullptr),
-      partOpacities(nullptr),
-      modelOpacity(1.0f),
-      overrideFlagForModelParameterRepeat(true),
-      overrideFlagForModelMultiplyColors(false),
-      overrideFlagForModelScreenColors(false),
-      overrideFlagForModelCullings(false),
-      blendModeEnabled(false)
+    : model(coreModel), parameterValues(nullptr), parameterMaximumValues(nullptr),
+      parameterMinimumValues(nullptr), partOpacities(nullptr), modelOpacity(1.0f),
+      overrideFlagForModelParameterRepeat(true), overrideFlagForModelMultiplyColors(false),
+      overrideFlagForModelScreenColors(false), overrideFlagForModelCullings(false), blendModeEnabled(false)
 {
 }
 
@@ -159,7 +156,8 @@ void VantorModel::Update()
 
 // ---- Canvas ---------------------------------------------------------------------------------
 
-namespace {
+namespace
+{
 
 struct CanvasInfo
 {
@@ -175,7 +173,7 @@ CanvasInfo ReadCanvas(const vtrModel* model)
     return info;
 }
 
-}  // namespace
+} // namespace
 
 vtrFloat32 VantorModel::GetCanvasWidthPixel() const
 {
@@ -214,7 +212,8 @@ vtrFloat32 VantorModel::GetCanvasHeight() const
 
 // ---- Parameters -------------------------------------------------------------------------------
 
-namespace {
+namespace
+{
 
 // The index of id among the moc's first count ids. An id the moc lacks is handed the next index
 // past them and past those handed out before (kept in absentIds), with the value 0 in
@@ -240,7 +239,7 @@ vtrInt32 IndexOrAbsentIndex(const vtrVector<VantorIdHandle>& ids, vtrInt32 count
     return index;
 }
 
-}  // namespace
+} // namespace
 
 vtrInt32 VantorModel::GetParameterCount() const
 {
@@ -347,7 +346,8 @@ void VantorModel::MultiplyParameterValue(VantorIdHandle parameterId, vtrFloat32 
 
 void VantorModel::MultiplyParameterValue(vtrInt32 parameterIndex, vtrFloat32 value, vtrFloat32 weight)
 {
-    SetParameterValue(parameterIndex, GetParameterValue(parameterIndex) * (1.0f + (value - 1.0f) * weight), 1.0f);
+    SetParameterValue(parameterIndex, GetParameterValue(parameterIndex) * (1.0f + (value - 1.0f) * weight),
+                      1.0f);
 }
 
 vtrBool VantorModel::IsRepeat(vtrInt32 parameterIndex) const
@@ -393,7 +393,8 @@ vtrFloat32 VantorModel::GetParameterClampValue(vtrInt32 parameterIndex, vtrFloat
     {
         return value;
     }
-    return VantorMath::ClampF(value, parameterMinimumValues[parameterIndex], parameterMaximumValues[parameterIndex]);
+    return VantorMath::ClampF(value, parameterMinimumValues[parameterIndex],
+                              parameterMaximumValues[parameterIndex]);
 }
 
 void VantorModel::LoadParameters()
@@ -610,8 +611,9 @@ vtrBlendMode VantorModel::GetDrawableBlendModeType(vtrInt32 drawableIndex) const
 
 vtrInt32 VantorModel::GetDrawableBlendMode(vtrInt32 drawableIndex) const
 {
-    Utils::VantorDebug::Print(VantorFramework::Option::LogLevel_Warning,
-                              "[VTR][W]GetDrawableBlendMode() is a deprecated function. Please use GetDrawableBlendModeType().\n");
+    Utils::VantorDebug::Print(
+        VantorFramework::Option::LogLevel_Warning,
+        "[VTR][W]GetDrawableBlendMode() is a deprecated function. Please use GetDrawableBlendModeType().\n");
     const vtrByte flags = vtrGetDrawableConstantFlags(model)[drawableIndex];
     if ((flags & vtrBlendAdditive) != 0)
     {
@@ -639,7 +641,8 @@ const vtrInt32* VantorModel::GetRenderOrders() const
     return vtrGetRenderOrders(model);
 }
 
-namespace {
+namespace
+{
 
 vtrBool AnyMask(const vtrInt32* maskCounts, vtrInt32 count)
 {
@@ -653,7 +656,7 @@ vtrBool AnyMask(const vtrInt32* maskCounts, vtrInt32 count)
     return false;
 }
 
-}  // namespace
+} // namespace
 
 vtrBool VantorModel::IsUsingMasking() const
 {
@@ -661,14 +664,15 @@ vtrBool VantorModel::IsUsingMasking() const
     return AnyMask(maskCounts, GetDrawableCount());
 }
 
-namespace {
+namespace
+{
 
 vtrBool HasDynamicFlag(const vtrModel* model, vtrInt32 drawableIndex, vtrUint32 bit)
 {
     return (vtrGetDrawableDynamicFlags(model)[drawableIndex] & bit) != 0;
 }
 
-}  // namespace
+} // namespace
 
 vtrBool VantorModel::GetDrawableDynamicFlagIsVisible(vtrInt32 drawableIndex) const
 {
@@ -779,4 +783,5 @@ vtrBool VantorModel::IsUsingMaskingForOffscreen() const
     return AnyMask(vtrGetOffscreenMaskCounts(model), count);
 }
 
-}}  // namespace Vantor::Framework
+} // namespace Framework
+} // namespace Vantor

@@ -7,9 +7,13 @@
 
 #include "Utils/VantorDebug.hpp"
 
-namespace Vantor { namespace Framework {
+namespace Vantor
+{
+namespace Framework
+{
 
-namespace {
+namespace
+{
 
 typedef Rendering::VantorRenderer::VantorTextureColor TextureColor;
 
@@ -23,7 +27,7 @@ void Deprecated(const vtrChar* message)
     Utils::VantorDebug::Print(VantorFramework::Option::LogLevel_Warning, "%s", message);
 }
 
-}  // namespace
+} // namespace
 
 // ---- Resolved colours -------------------------------------------------------------------------
 
@@ -74,7 +78,8 @@ void VantorModel::SetMultiplyColor(vtrInt32 drawableIndex, const VantorTextureCo
     SetMultiplyColor(drawableIndex, color.R, color.G, color.B, color.A);
 }
 
-void VantorModel::SetMultiplyColor(vtrInt32 drawableIndex, vtrFloat32 r, vtrFloat32 g, vtrFloat32 b, vtrFloat32 a)
+void VantorModel::SetMultiplyColor(vtrInt32 drawableIndex, vtrFloat32 r, vtrFloat32 g, vtrFloat32 b,
+                                   vtrFloat32 a)
 {
     userDrawableMultiplyColors[drawableIndex].color = TextureColor(r, g, b, a);
 }
@@ -84,7 +89,8 @@ void VantorModel::SetScreenColor(vtrInt32 drawableIndex, const VantorTextureColo
     SetScreenColor(drawableIndex, color.R, color.G, color.B, color.A);
 }
 
-void VantorModel::SetScreenColor(vtrInt32 drawableIndex, vtrFloat32 r, vtrFloat32 g, vtrFloat32 b, vtrFloat32 a)
+void VantorModel::SetScreenColor(vtrInt32 drawableIndex, vtrFloat32 r, vtrFloat32 g, vtrFloat32 b,
+                                 vtrFloat32 a)
 {
     userDrawableScreenColors[drawableIndex].color = TextureColor(r, g, b, a);
 }
@@ -94,7 +100,8 @@ void VantorModel::SetMultiplyColorOffscreen(vtrInt32 offscreenIndex, const Vanto
     SetMultiplyColorOffscreen(offscreenIndex, color.R, color.G, color.B, color.A);
 }
 
-void VantorModel::SetMultiplyColorOffscreen(vtrInt32 offscreenIndex, vtrFloat32 r, vtrFloat32 g, vtrFloat32 b, vtrFloat32 a)
+void VantorModel::SetMultiplyColorOffscreen(vtrInt32 offscreenIndex, vtrFloat32 r, vtrFloat32 g, vtrFloat32 b,
+                                            vtrFloat32 a)
 {
     userOffscreenMultiplyColors[offscreenIndex].color = TextureColor(r, g, b, a);
 }
@@ -104,7 +111,8 @@ void VantorModel::SetScreenColorOffscreen(vtrInt32 offscreenIndex, const VantorT
     SetScreenColorOffscreen(offscreenIndex, color.R, color.G, color.B, color.A);
 }
 
-void VantorModel::SetScreenColorOffscreen(vtrInt32 offscreenIndex, vtrFloat32 r, vtrFloat32 g, vtrFloat32 b, vtrFloat32 a)
+void VantorModel::SetScreenColorOffscreen(vtrInt32 offscreenIndex, vtrFloat32 r, vtrFloat32 g, vtrFloat32 b,
+                                          vtrFloat32 a)
 {
     userOffscreenScreenColors[offscreenIndex].color = TextureColor(r, g, b, a);
 }
@@ -124,9 +132,11 @@ void VantorModel::SetPartMultiplyColor(vtrInt32 partIndex, const VantorTextureCo
     SetPartMultiplyColor(partIndex, color.R, color.G, color.B, color.A);
 }
 
-void VantorModel::SetPartMultiplyColor(vtrInt32 partIndex, vtrFloat32 r, vtrFloat32 g, vtrFloat32 b, vtrFloat32 a)
+void VantorModel::SetPartMultiplyColor(vtrInt32 partIndex, vtrFloat32 r, vtrFloat32 g, vtrFloat32 b,
+                                       vtrFloat32 a)
 {
-    SetPartColor(static_cast<vtrUint32>(partIndex), r, g, b, a, userPartMultiplyColors, userDrawableMultiplyColors);
+    SetPartColor(static_cast<vtrUint32>(partIndex), r, g, b, a, userPartMultiplyColors,
+                 userDrawableMultiplyColors);
 }
 
 void VantorModel::SetPartScreenColor(vtrInt32 partIndex, const VantorTextureColor& color)
@@ -134,9 +144,11 @@ void VantorModel::SetPartScreenColor(vtrInt32 partIndex, const VantorTextureColo
     SetPartScreenColor(partIndex, color.R, color.G, color.B, color.A);
 }
 
-void VantorModel::SetPartScreenColor(vtrInt32 partIndex, vtrFloat32 r, vtrFloat32 g, vtrFloat32 b, vtrFloat32 a)
+void VantorModel::SetPartScreenColor(vtrInt32 partIndex, vtrFloat32 r, vtrFloat32 g, vtrFloat32 b,
+                                     vtrFloat32 a)
 {
-    SetPartColor(static_cast<vtrUint32>(partIndex), r, g, b, a, userPartScreenColors, userDrawableScreenColors);
+    SetPartColor(static_cast<vtrUint32>(partIndex), r, g, b, a, userPartScreenColors,
+                 userDrawableScreenColors);
 }
 
 void VantorModel::SetPartColor(vtrUint32 partIndex, vtrFloat32 r, vtrFloat32 g, vtrFloat32 b, vtrFloat32 a,
@@ -197,7 +209,8 @@ void VantorModel::SetOverrideColorForPartScreenColors(vtrUint32 partIndex, vtrBo
     SetOverrideColorForPartColors(partIndex, value, userPartScreenColors, userDrawableScreenColors);
 }
 
-void VantorModel::SetOverrideColorForPartColors(vtrUint32 partIndex, vtrBool value, vtrVector<ColorData>& partColors,
+void VantorModel::SetOverrideColorForPartColors(vtrUint32 partIndex, vtrBool value,
+                                                vtrVector<ColorData>& partColors,
                                                 vtrVector<ColorData>& drawableColors)
 {
     const vtrInt32 part = static_cast<vtrInt32>(partIndex);
@@ -318,31 +331,35 @@ void VantorModel::SetOverwriteFlagForModelScreenColors(vtrBool value)
 
 vtrBool VantorModel::GetOverwriteFlagForDrawableMultiplyColors(vtrInt32 drawableIndex) const
 {
-    Deprecated("[VTR][W]GetOverwriteFlagForDrawableMultiplyColors(vtrInt32 drawableIndex) is a deprecated function. "
-               "Please use GetOverrideFlagForDrawableMultiplyColors(vtrInt32 drawableIndex).\n");
+    Deprecated(
+        "[VTR][W]GetOverwriteFlagForDrawableMultiplyColors(vtrInt32 drawableIndex) is a deprecated function. "
+        "Please use GetOverrideFlagForDrawableMultiplyColors(vtrInt32 drawableIndex).\n");
     return GetOverrideFlagForDrawableMultiplyColors(drawableIndex);
 }
 
 vtrBool VantorModel::GetOverwriteFlagForDrawableScreenColors(vtrInt32 drawableIndex) const
 {
-    Deprecated("[VTR][W]GetOverwriteFlagForDrawableScreenColors(vtrInt32 drawableIndex) is a deprecated function. "
-               "Please use GetOverrideFlagForDrawableScreenColors(vtrInt32 drawableIndex).\n");
+    Deprecated(
+        "[VTR][W]GetOverwriteFlagForDrawableScreenColors(vtrInt32 drawableIndex) is a deprecated function. "
+        "Please use GetOverrideFlagForDrawableScreenColors(vtrInt32 drawableIndex).\n");
     return GetOverrideFlagForDrawableScreenColors(drawableIndex);
 }
 
 void VantorModel::SetOverwriteFlagForDrawableMultiplyColors(vtrUint32 drawableIndex, vtrBool value)
 {
-    Deprecated("[VTR][W]SetOverwriteFlagForDrawableMultiplyColors(vtrUint32 drawableIndex, vtrBool value) is a "
-               "deprecated function. Please use SetOverrideFlagForDrawableMultiplyColors(vtrUint32 drawableIndex, "
-               "vtrBool value).\n");
+    Deprecated(
+        "[VTR][W]SetOverwriteFlagForDrawableMultiplyColors(vtrUint32 drawableIndex, vtrBool value) is a "
+        "deprecated function. Please use SetOverrideFlagForDrawableMultiplyColors(vtrUint32 drawableIndex, "
+        "vtrBool value).\n");
     SetOverrideFlagForDrawableMultiplyColors(drawableIndex, value);
 }
 
 void VantorModel::SetOverwriteFlagForDrawableScreenColors(vtrUint32 drawableIndex, vtrBool value)
 {
-    Deprecated("[VTR][W]SetOverwriteFlagForDrawableScreenColors(vtrUint32 drawableIndex, vtrBool value) is a "
-               "deprecated function. Please use SetOverrideFlagForDrawableScreenColors(vtrUint32 drawableIndex, "
-               "vtrBool value).\n");
+    Deprecated(
+        "[VTR][W]SetOverwriteFlagForDrawableScreenColors(vtrUint32 drawableIndex, vtrBool value) is a "
+        "deprecated function. Please use SetOverrideFlagForDrawableScreenColors(vtrUint32 drawableIndex, "
+        "vtrBool value).\n");
     SetOverrideFlagForDrawableScreenColors(drawableIndex, value);
 }
 
@@ -362,15 +379,17 @@ vtrBool VantorModel::GetOverwriteColorForPartScreenColors(vtrInt32 partIndex) co
 
 void VantorModel::SetOverwriteColorForPartMultiplyColors(vtrUint32 partIndex, vtrBool value)
 {
-    Deprecated("[VTR][W]SetOverwriteColorForPartMultiplyColors(vtrUint32 partIndex, vtrBool value) is a deprecated "
-               "function. Please use SetOverrideColorForPartMultiplyColors(vtrUint32 partIndex, vtrBool value).\n");
+    Deprecated(
+        "[VTR][W]SetOverwriteColorForPartMultiplyColors(vtrUint32 partIndex, vtrBool value) is a deprecated "
+        "function. Please use SetOverrideColorForPartMultiplyColors(vtrUint32 partIndex, vtrBool value).\n");
     SetOverrideColorForPartMultiplyColors(partIndex, value);
 }
 
 void VantorModel::SetOverwriteColorForPartScreenColors(vtrUint32 partIndex, vtrBool value)
 {
-    Deprecated("[VTR][W]SetOverwriteColorForPartScreenColors(vtrUint32 partIndex, vtrBool value) is a deprecated "
-               "function. Please use SetOverrideColorForPartScreenColors(vtrUint32 partIndex, vtrBool value).\n");
+    Deprecated(
+        "[VTR][W]SetOverwriteColorForPartScreenColors(vtrUint32 partIndex, vtrBool value) is a deprecated "
+        "function. Please use SetOverrideColorForPartScreenColors(vtrUint32 partIndex, vtrBool value).\n");
     SetOverrideColorForPartScreenColors(partIndex, value);
 }
 
@@ -390,16 +409,19 @@ void VantorModel::SetOverwriteFlagForModelCullings(vtrBool isOverriddenCullings)
 
 vtrBool VantorModel::GetOverwriteFlagForDrawableCullings(vtrInt32 drawableIndex) const
 {
-    Deprecated("[VTR][W]GetOverwriteFlagForDrawableCullings(vtrInt32 drawableIndex) is a deprecated function. "
-               "Please use GetOverrideFlagForDrawableCullings(vtrInt32 drawableIndex).\n");
+    Deprecated(
+        "[VTR][W]GetOverwriteFlagForDrawableCullings(vtrInt32 drawableIndex) is a deprecated function. "
+        "Please use GetOverrideFlagForDrawableCullings(vtrInt32 drawableIndex).\n");
     return GetOverrideFlagForDrawableCullings(drawableIndex);
 }
 
 void VantorModel::SetOverwriteFlagForDrawableCullings(vtrUint32 drawableIndex, vtrBool isOverriddenCullings)
 {
-    Deprecated("[VTR][W]SetOverwriteFlagForDrawableCullings(vtrUint32 drawableIndex, vtrBool value) is a deprecated "
-               "function. Please use SetOverrideFlagForDrawableCullings(vtrUint32 drawableIndex, vtrBool value).\n");
+    Deprecated(
+        "[VTR][W]SetOverwriteFlagForDrawableCullings(vtrUint32 drawableIndex, vtrBool value) is a deprecated "
+        "function. Please use SetOverrideFlagForDrawableCullings(vtrUint32 drawableIndex, vtrBool value).\n");
     SetOverrideFlagForDrawableCullings(drawableIndex, isOverriddenCullings);
 }
 
-}}  // namespace Vantor::Framework
+} // namespace Framework
+} // namespace Vantor

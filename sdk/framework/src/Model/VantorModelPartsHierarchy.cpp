@@ -5,16 +5,20 @@
 
 #include "Utils/VantorDebug.hpp"
 
-namespace Vantor { namespace Framework {
+namespace Vantor
+{
+namespace Framework
+{
 
-namespace {
+namespace
+{
 
 // States of a part while the child draw objects are built.
 constexpr vtrByte PartUntouched = 0;
 constexpr vtrByte PartOnWalk = 1;
 constexpr vtrByte PartBuilt = 2;
 
-}  // namespace
+} // namespace
 
 void VantorModel::SetupPartsHierarchy()
 {
@@ -34,7 +38,8 @@ void VantorModel::SetupPartsHierarchy()
         const vtrInt32 parent = partParents[p];
         if (parent != -1 && parent >= 0 && parent < partCount)
         {
-            partsHierarchy[parent].objects.PushBack(VantorModelObjectInfo(VantorModelObjectInfo::ObjectType_Parts, p));
+            partsHierarchy[parent].objects.PushBack(
+                VantorModelObjectInfo(VantorModelObjectInfo::ObjectType_Parts, p));
         }
     }
 
@@ -44,7 +49,8 @@ void VantorModel::SetupPartsHierarchy()
         const vtrInt32 parent = drawableParents[d];
         if (parent != -1 && parent >= 0 && parent < partCount)
         {
-            partsHierarchy[parent].objects.PushBack(VantorModelObjectInfo(VantorModelObjectInfo::ObjectType_Drawable, d));
+            partsHierarchy[parent].objects.PushBack(
+                VantorModelObjectInfo(VantorModelObjectInfo::ObjectType_Drawable, d));
         }
     }
 
@@ -62,8 +68,9 @@ void VantorModel::GetPartChildDrawObjects(vtrInt32 partIndex)
     // The hierarchy is empty for models without offscreens and extended blend modes.
     if (partIndex < 0 || partIndex >= partsHierarchy.GetSize())
     {
-        Utils::VantorDebug::Print(VantorFramework::Option::LogLevel_Warning,
-                                  "[VTR][W]GetPartChildDrawObjects(): part %d is not in the parts hierarchy.\n", partIndex);
+        Utils::VantorDebug::Print(
+            VantorFramework::Option::LogLevel_Warning,
+            "[VTR][W]GetPartChildDrawObjects(): part %d is not in the parts hierarchy.\n", partIndex);
         return;
     }
     vtrVector<vtrByte> partStates;
@@ -75,10 +82,12 @@ void VantorModel::BuildPartChildDrawObjects(vtrInt32 partIndex, vtrVector<vtrByt
 {
     // A part is built when it has children and both its lists are still empty; the lists are
     // filled once and kept.
-    auto needsBuilding = [this, &partStates](vtrInt32 part) {
+    auto needsBuilding = [this, &partStates](vtrInt32 part)
+    {
         const VantorModelPartInfo& info = partsHierarchy[part];
         return partStates[part] == PartUntouched && info.objects.GetSize() > 0 &&
-               info.childDrawObjects.drawableIndices.GetSize() == 0 && info.childDrawObjects.offscreenIndices.GetSize() == 0;
+               info.childDrawObjects.drawableIndices.GetSize() == 0 &&
+               info.childDrawObjects.offscreenIndices.GetSize() == 0;
     };
     if (!needsBuilding(partIndex))
     {
@@ -123,9 +132,10 @@ void VantorModel::BuildPartChildDrawObjects(vtrInt32 partIndex, vtrVector<vtrByt
         const vtrInt32 childPart = child.objectIndex;
         if (partStates[childPart] == PartOnWalk)
         {
-            Utils::VantorDebug::Print(VantorFramework::Option::LogLevel_Warning,
-                                      "[VTR][W]The parts hierarchy loops at part %d; the link to its parent %d is ignored.\n",
-                                      childPart, part);
+            Utils::VantorDebug::Print(
+                VantorFramework::Option::LogLevel_Warning,
+                "[VTR][W]The parts hierarchy loops at part %d; the link to its parent %d is ignored.\n",
+                childPart, part);
             ++walkPositions[top];
             continue;
         }
@@ -156,4 +166,5 @@ void VantorModel::BuildPartChildDrawObjects(vtrInt32 partIndex, vtrVector<vtrByt
     }
 }
 
-}}  // namespace Vantor::Framework
+} // namespace Framework
+} // namespace Vantor

@@ -5,12 +5,15 @@
 #include "Utils/VantorDebug.hpp"
 #include "VantorAllocation.hpp"
 
-namespace Vantor { namespace Framework {
+namespace Vantor
+{
+namespace Framework
+{
 
 AVantorMotion::AVantorMotion()
     : _fadeInSeconds(-1.0f), _fadeOutSeconds(-1.0f), _weight(1.0f), _offsetSeconds(0.0f), _isLoop(false),
-      _isLoopFadeIn(true), _previousLoopState(false), _onBeganMotion(nullptr), _onBeganMotionCustomData(nullptr),
-      _onFinishedMotion(nullptr), _onFinishedMotionCustomData(nullptr)
+      _isLoopFadeIn(true), _previousLoopState(false), _onBeganMotion(nullptr),
+      _onBeganMotionCustomData(nullptr), _onFinishedMotion(nullptr), _onFinishedMotionCustomData(nullptr)
 {
 }
 
@@ -40,7 +43,8 @@ void AVantorMotion::UpdateParameters(VantorModel* model, VantorMotionQueueEntry*
     }
 }
 
-void AVantorMotion::SetupMotionQueueEntry(VantorMotionQueueEntry* motionQueueEntry, vtrFloat32 userTimeSeconds)
+void AVantorMotion::SetupMotionQueueEntry(VantorMotionQueueEntry* motionQueueEntry,
+                                          vtrFloat32 userTimeSeconds)
 {
     if (motionQueueEntry == nullptr || !motionQueueEntry->IsAvailable() || motionQueueEntry->IsFinished() ||
         motionQueueEntry->IsStarted())
@@ -64,7 +68,8 @@ void AVantorMotion::SetupMotionQueueEntry(VantorMotionQueueEntry* motionQueueEnt
     }
 }
 
-vtrFloat32 AVantorMotion::UpdateFadeWeight(VantorMotionQueueEntry* motionQueueEntry, vtrFloat32 userTimeSeconds)
+vtrFloat32 AVantorMotion::UpdateFadeWeight(VantorMotionQueueEntry* motionQueueEntry,
+                                           vtrFloat32 userTimeSeconds)
 {
     if (motionQueueEntry == nullptr)
     {
@@ -138,4 +143,5 @@ vtrFloat32 AVantorMotion::GetModelOpacityValue() const
     return 1.0f;
 }
 
-}}  // namespace Vantor::Framework
+} // namespace Framework
+} // namespace Vantor

@@ -8,7 +8,12 @@
 #include "Motion/VantorMotionJson.hpp"
 #include "Type/vtrType.hpp"
 
-namespace Vantor { namespace Framework { namespace Internal {
+namespace Vantor
+{
+namespace Framework
+{
+namespace Internal
+{
 
 /** Points a segment adds after its start point (the start is the previous end). */
 inline vtrInt32 FurtherPointCount(VantorMotionSegmentType type)
@@ -55,4 +60,6 @@ vtrBool WalkCurveSegments(const VantorMotionJson& json, vtrInt32 curveIndex, Vis
     return true;
 }
 
-}}}  // namespace Vantor::Framework::Internal
+} // namespace Internal
+} // namespace Framework
+} // namespace Vantor

@@ -10,9 +10,13 @@
 #include "VantorAllocation.hpp"
 #include "VantorFramework.hpp"
 
-namespace Vantor { namespace Framework {
+namespace Vantor
+{
+namespace Framework
+{
 
-namespace {
+namespace
+{
 
 const vtrChar* const ExpressionKeyFadeIn = "FadeInTime";
 const vtrChar* const ExpressionKeyFadeOut = "FadeOutTime";
@@ -47,7 +51,7 @@ VantorExpressionMotion::ExpressionBlendType BlendTypeOf(Utils::Value& blend)
     return VantorExpressionMotion::ExpressionBlendType::Add;
 }
 
-}  // namespace
+} // namespace
 
 VantorExpressionMotion::VantorExpressionMotion() : _fadeWeight(0.0f) {}
 
@@ -92,7 +96,8 @@ void VantorExpressionMotion::Parse(const vtrByte* exp3Json, vtrUint32 size)
     Utils::VantorJson::Delete(json);
 }
 
-void VantorExpressionMotion::DoUpdateParameters(VantorModel* model, vtrFloat32 userTimeSeconds, vtrFloat32 fadeWeight,
+void VantorExpressionMotion::DoUpdateParameters(VantorModel* model, vtrFloat32 userTimeSeconds,
+                                                vtrFloat32 fadeWeight,
                                                 VantorMotionQueueEntry* motionQueueEntry)
 {
     (void)userTimeSeconds;
@@ -122,7 +127,8 @@ void VantorExpressionMotion::DoUpdateParameters(VantorModel* model, vtrFloat32 u
     }
 }
 
-vtrFloat32 VantorExpressionMotion::CalculateValue(vtrFloat32 source, vtrFloat32 destination, vtrFloat32 fadeWeight)
+vtrFloat32 VantorExpressionMotion::CalculateValue(vtrFloat32 source, vtrFloat32 destination,
+                                                  vtrFloat32 fadeWeight)
 {
     return source * (1.0f - fadeWeight) + destination * fadeWeight;
 }
@@ -227,4 +233,5 @@ vtrFloat32 VantorExpressionMotion::GetFadeWeight()
     return _fadeWeight;
 }
 
-}}  // namespace Vantor::Framework
+} // namespace Framework
+} // namespace Vantor

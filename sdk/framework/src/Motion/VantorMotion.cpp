@@ -14,9 +14,13 @@
 #include "VantorAllocation.hpp"
 #include "VantorFramework.hpp"
 
-namespace Vantor { namespace Framework {
+namespace Vantor
+{
+namespace Framework
+{
 
-namespace {
+namespace
+{
 
 const vtrChar* const EffectNameEyeBlink = "EyeBlink";
 const vtrChar* const EffectNameLipSync = "LipSync";
@@ -136,8 +140,9 @@ struct SegmentDecoder
         const vtrInt32 further = Internal::FurtherPointCount(type);
         for (vtrInt32 k = 0; k < further; ++k)
         {
-            data.points[pointIndex + k] = VantorMotionPoint(json.GetMotionCurveSegment(curveIndex, position + 1 + 2 * k),
-                                                            json.GetMotionCurveSegment(curveIndex, position + 2 + 2 * k));
+            data.points[pointIndex + k] =
+                VantorMotionPoint(json.GetMotionCurveSegment(curveIndex, position + 1 + 2 * k),
+                                  json.GetMotionCurveSegment(curveIndex, position + 2 + 2 * k));
         }
         pointIndex += further;
         ++segmentIndex;
@@ -193,7 +198,7 @@ void WriteBlended(VantorModel* model, VantorIdHandle parameterId, vtrFloat32 val
     }
 }
 
-}  // namespace
+} // namespace
 
 VantorMotion::VantorMotion()
     : _sourceFrameRate(30.0f), _loopDurationSeconds(-1.0f), _motionBehavior(MotionBehavior::Seamless),
@@ -207,8 +212,10 @@ VantorMotion::~VantorMotion()
     VtrDelete(_motionData);
 }
 
-VantorMotion* VantorMotion::Create(const vtrByte* buffer, vtrUint32 size, FinishedMotionCallback onFinishedMotionHandler,
-                                   BeganMotionCallback onBeganMotionHandler, vtrBool shouldCheckMotionConsistency)
+VantorMotion* VantorMotion::Create(const vtrByte* buffer, vtrUint32 size,
+                                   FinishedMotionCallback onFinishedMotionHandler,
+                                   BeganMotionCallback onBeganMotionHandler,
+                                   vtrBool shouldCheckMotionConsistency)
 {
     VantorMotion* motion = VTR_NEW VantorMotion();
     if (motion == nullptr)
@@ -278,7 +285,8 @@ void VantorMotion::Parse(const vtrByte* motionJson, vtrUint32 size, vtrBool shou
         segmentCount += curveSegments;
         pointCount += curvePoints;
     }
-    if (segmentCount > std::numeric_limits<vtrInt32>::max() || pointCount > std::numeric_limits<vtrInt32>::max())
+    if (segmentCount > std::numeric_limits<vtrInt32>::max() ||
+        pointCount > std::numeric_limits<vtrInt32>::max())
     {
         VTR_LOG_ERROR("Too many segments in motion3.json.");
         VtrDelete(json);
@@ -334,16 +342,18 @@ void VantorMotion::Parse(const vtrByte* motionJson, vtrUint32 size, vtrBool shou
         }
         else
         {
-            VTR_LOG_WARNING(
-                "Warning : Unable to get segment type from Curve! The number of \"CurveCount\" may be incorrect!");
+            VTR_LOG_WARNING("Warning : Unable to get segment type from Curve! The number of \"CurveCount\" "
+                            "may be incorrect!");
         }
 
         curve.id = json->GetMotionCurveId(curveIndex);
         curve.baseSegmentIndex = decoder.segmentIndex;
-        curve.fadeInTime =
-            json->IsExistMotionCurveFadeInTime(curveIndex) ? json->GetMotionCurveFadeInTime(curveIndex) : -1.0f;
-        curve.fadeOutTime =
-            json->IsExistMotionCurveFadeOutTime(curveIndex) ? json->GetMotionCurveFadeOutTime(curveIndex) : -1.0f;
+        curve.fadeInTime = json->IsExistMotionCurveFadeInTime(curveIndex)
+                               ? json->GetMotionCurveFadeInTime(curveIndex)
+                               : -1.0f;
+        curve.fadeOutTime = json->IsExistMotionCurveFadeOutTime(curveIndex)
+                                ? json->GetMotionCurveFadeOutTime(curveIndex)
+                                : -1.0f;
 
         decoder.curveIndex = curveIndex;
         Internal::WalkCurveSegments(*json, curveIndex, decoder);
@@ -596,8 +606,8 @@ void VantorMotion::DoUpdateParameters(VantorModel* model, vtrFloat32 userTimeSec
             }
             else
             {
-                curveFadeOut = VantorMath::GetEasingSine(
-                    (motionQueueEntry->GetEndTime() - userTimeSeconds) / curve.fadeOutTime);
+                curveFadeOut = VantorMath::GetEasingSine((motionQueueEntry->GetEndTime() - userTimeSeconds) /
+                                                         curve.fadeOutTime);
             }
 
             result = sourceValue + (value - sourceValue) * (_weight * curveFadeIn * curveFadeOut);
@@ -727,7 +737,8 @@ const vtrVector<const vtrString*>& VantorMotion::GetFiredEvent(vtrFloat32 before
 vtrBool VantorMotion::IsModelOpacityCurve(vtrInt32 curveIndex) const
 {
     const VantorMotionCurve& curve = _motionData->curves[curveIndex];
-    return curve.type == VantorMotionCurveTarget::Model && curve.id != nullptr && curve.id->GetString() == IdNameOpacity;
+    return curve.type == VantorMotionCurveTarget::Model && curve.id != nullptr &&
+           curve.id->GetString() == IdNameOpacity;
 }
 
 vtrBool VantorMotion::IsExistModelOpacity() const
@@ -834,7 +845,8 @@ vtrBool VantorMotion::IsLoop()
 
 void VantorMotion::IsLoopFadeIn(vtrBool loopFadeIn)
 {
-    VTR_LOG_WARNING("IsLoopFadeIn(vtrBool loopFadeIn) is a deprecated function. Please use SetLoopFadeIn(vtrBool loopFadeIn).");
+    VTR_LOG_WARNING("IsLoopFadeIn(vtrBool loopFadeIn) is a deprecated function. Please use "
+                    "SetLoopFadeIn(vtrBool loopFadeIn).");
     SetLoopFadeIn(loopFadeIn);
 }
 
@@ -844,4 +856,5 @@ vtrBool VantorMotion::IsLoopFadeIn()
     return GetLoopFadeIn();
 }
 
-}}  // namespace Vantor::Framework
+} // namespace Framework
+} // namespace Vantor

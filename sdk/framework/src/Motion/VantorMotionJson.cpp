@@ -5,9 +5,13 @@
 #include "Utils/VantorDebug.hpp"
 #include "VantorFramework.hpp"
 
-namespace Vantor { namespace Framework {
+namespace Vantor
+{
+namespace Framework
+{
 
-namespace {
+namespace
+{
 
 const vtrChar* const Meta = "Meta";
 const vtrChar* const Duration = "Duration";
@@ -61,7 +65,7 @@ struct SegmentCounter
     vtrInt64 points = 0;
 };
 
-}  // namespace
+} // namespace
 
 VantorMotionJson::VantorMotionJson(const vtrByte* buffer, vtrUint32 size)
 {
@@ -269,4 +273,5 @@ vtrBool VantorMotionJson::HasConsistency() const
     return result;
 }
 
-}}  // namespace Vantor::Framework
+} // namespace Framework
+} // namespace Vantor

@@ -1,13 +1,16 @@
 #include "Motion/VantorMotionManager.hpp"
 
-namespace Vantor { namespace Framework {
+namespace Vantor
+{
+namespace Framework
+{
 
 VantorMotionManager::VantorMotionManager() : _currentPriority(0), _reservePriority(0) {}
 
 VantorMotionManager::~VantorMotionManager() {}
 
-VantorMotionQueueEntryHandle VantorMotionManager::StartMotionPriority(AVantorMotion* motion, vtrBool autoDelete,
-                                                                      vtrInt32 priority)
+VantorMotionQueueEntryHandle VantorMotionManager::StartMotionPriority(AVantorMotion* motion,
+                                                                      vtrBool autoDelete, vtrInt32 priority)
 {
     if (priority == _reservePriority)
     {
@@ -38,4 +41,5 @@ vtrBool VantorMotionManager::ReserveMotion(vtrInt32 priority)
     return true;
 }
 
-}}  // namespace Vantor::Framework
+} // namespace Framework
+} // namespace Vantor

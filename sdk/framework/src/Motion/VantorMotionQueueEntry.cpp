@@ -2,13 +2,16 @@
 
 #include "Motion/AVantorMotion.hpp"
 
-namespace Vantor { namespace Framework {
+namespace Vantor
+{
+namespace Framework
+{
 
 VantorMotionQueueEntry::VantorMotionQueueEntry()
     : _autoDelete(false), _motion(nullptr), _available(true), _finished(false), _started(false),
-      _startTimeSeconds(-1.0f), _fadeInStartTimeSeconds(0.0f), _endTimeSeconds(-1.0f), _stateTimeSeconds(0.0f),
-      _stateWeight(0.0f), _lastEventCheckSeconds(0.0f), _fadeOutSeconds(0.0f), _isTriggeredFadeOut(false),
-      _motionQueueEntryHandle(this)
+      _startTimeSeconds(-1.0f), _fadeInStartTimeSeconds(0.0f), _endTimeSeconds(-1.0f),
+      _stateTimeSeconds(0.0f), _stateWeight(0.0f), _lastEventCheckSeconds(0.0f), _fadeOutSeconds(0.0f),
+      _isTriggeredFadeOut(false), _motionQueueEntryHandle(this)
 {
 }
 
@@ -38,4 +41,5 @@ void VantorMotionQueueEntry::StartFadeout(vtrFloat32 fadeOutSeconds, vtrFloat32 
     }
 }
 
-}}  // namespace Vantor::Framework
+} // namespace Framework
+} // namespace Vantor

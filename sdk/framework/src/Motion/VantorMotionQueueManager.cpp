@@ -4,7 +4,10 @@
 #include "Utils/VantorDebug.hpp"
 #include "VantorAllocation.hpp"
 
-namespace Vantor { namespace Framework {
+namespace Vantor
+{
+namespace Framework
+{
 
 VantorMotionQueueManager::VantorMotionQueueManager()
     : _userTimeSeconds(0.0f), _eventCallback(nullptr), _eventCustomData(nullptr), _isUpdating(false),
@@ -21,8 +24,9 @@ VantorMotionQueueEntryHandle VantorMotionQueueManager::StartMotion(AVantorMotion
                                                                    vtrFloat32 userTimeSeconds)
 {
     (void)userTimeSeconds;
-    VTR_LOG_WARNING("StartMotion(AVantorMotion* motion, vtrBool autoDelete, vtrFloat32 userTimeSeconds) is a "
-                    "deprecated function. Please use StartMotion(AVantorMotion* motion, vtrBool autoDelete).");
+    VTR_LOG_WARNING(
+        "StartMotion(AVantorMotion* motion, vtrBool autoDelete, vtrFloat32 userTimeSeconds) is a "
+        "deprecated function. Please use StartMotion(AVantorMotion* motion, vtrBool autoDelete).");
     return StartMotion(motion, autoDelete);
 }
 
@@ -88,7 +92,8 @@ vtrBool VantorMotionQueueManager::IsFinished(VantorMotionQueueEntryHandle motion
     for (vtrInt32 i = 0; i < _motions.GetSize(); ++i)
     {
         VantorMotionQueueEntry* entry = _motions[i];
-        if (entry != nullptr && entry->_motionQueueEntryHandle == motionQueueEntryNumber && !entry->IsFinished())
+        if (entry != nullptr && entry->_motionQueueEntryHandle == motionQueueEntryNumber &&
+            !entry->IsFinished())
         {
             return false;
         }
@@ -125,8 +130,8 @@ void VantorMotionQueueManager::DeleteAllEntries()
     _motions.Clear();
 }
 
-VantorMotionQueueEntry* VantorMotionQueueManager::GetVantorMotionQueueEntry(
-    VantorMotionQueueEntryHandle motionQueueEntryNumber)
+VantorMotionQueueEntry*
+VantorMotionQueueManager::GetVantorMotionQueueEntry(VantorMotionQueueEntryHandle motionQueueEntryNumber)
 {
     for (vtrInt32 i = 0; i < _motions.GetSize(); ++i)
     {
@@ -225,4 +230,5 @@ vtrBool VantorMotionQueueManager::DoUpdateMotion(VantorModel* model, vtrFloat32 
     return updated;
 }
 
-}}  // namespace Vantor::Framework
+} // namespace Framework
+} // namespace Vantor

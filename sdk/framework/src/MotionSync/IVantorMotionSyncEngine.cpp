@@ -5,10 +5,16 @@
 #include "MotionSync/VantorMotionSyncEngineController.hpp"
 #include "VantorAllocation.hpp"
 
-namespace Vantor { namespace Framework { namespace MotionSync {
+namespace Vantor
+{
+namespace Framework
+{
+namespace MotionSync
+{
 
 IVantorMotionSyncEngine::IVantorMotionSyncEngine(IVantorMotionSyncEngineLib* engineHandle, EngineType type,
-                                                 const vtrString& name, const VantorMotionSyncEngineVersion& version)
+                                                 const vtrString& name,
+                                                 const VantorMotionSyncEngineVersion& version)
     : _engineHandle(engineHandle), _type(type), _name(name), _version(version)
 {
 }
@@ -61,7 +67,7 @@ void IVantorMotionSyncEngine::Close(vtrBool force)
         ReleaseAllProcessor();
     }
     ShutDownEngine();
-    VantorMotionSyncEngineController::DeleteAssociation(this);  // deletes this
+    VantorMotionSyncEngineController::DeleteAssociation(this); // deletes this
 }
 
 void IVantorMotionSyncEngine::DeleteAssociation(IVantorMotionSyncProcessor* processor)
@@ -77,4 +83,6 @@ void IVantorMotionSyncEngine::DeleteAssociation(IVantorMotionSyncProcessor* proc
     }
 }
 
-}}}  // namespace Vantor::Framework::MotionSync
+} // namespace MotionSync
+} // namespace Framework
+} // namespace Vantor

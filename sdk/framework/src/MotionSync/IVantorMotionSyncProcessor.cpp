@@ -6,10 +6,16 @@
 #include "MotionSync/VantorMotionSyncEngineAnalysisResult.hpp"
 #include "VantorAllocation.hpp"
 
-namespace Vantor { namespace Framework { namespace MotionSync {
+namespace Vantor
+{
+namespace Framework
+{
+namespace MotionSync
+{
 
-IVantorMotionSyncProcessor::IVantorMotionSyncProcessor(IVantorMotionSyncEngine* engine, MotionSyncContext* context,
-                                                       const vtrVector<VantorMotionSyncEngineMappingInfo>& mappingInfoList)
+IVantorMotionSyncProcessor::IVantorMotionSyncProcessor(
+    IVantorMotionSyncEngine* engine, MotionSyncContext* context,
+    const vtrVector<VantorMotionSyncEngineMappingInfo>& mappingInfoList)
     : _engine(engine), _mappingInfoList(mappingInfoList), _contextHandle(context)
 {
 }
@@ -69,7 +75,9 @@ void IVantorMotionSyncProcessor::Close()
         return;
     }
     DeleteContext();
-    _engine->DeleteAssociation(this);  // deletes this
+    _engine->DeleteAssociation(this); // deletes this
 }
 
-}}}  // namespace Vantor::Framework::MotionSync
+} // namespace MotionSync
+} // namespace Framework
+} // namespace Vantor

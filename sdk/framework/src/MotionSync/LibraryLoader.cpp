@@ -17,7 +17,8 @@ vtrBool LibraryLoader::Load(const vtrChar* path)
     if (_handle == nullptr)
     {
         const char* reason = dlerror();
-        VTR_LOG_ERROR("Failed to load the library %s: %s", path, reason != nullptr ? reason : "unknown reason");
+        VTR_LOG_ERROR("Failed to load the library %s: %s", path,
+                      reason != nullptr ? reason : "unknown reason");
         return false;
     }
     return true;

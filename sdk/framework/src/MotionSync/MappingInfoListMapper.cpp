@@ -5,9 +5,15 @@
 #include "VantorAllocation.hpp"
 #include "VantorFramework.hpp"
 
-namespace Vantor { namespace Framework { namespace MotionSync {
+namespace Vantor
+{
+namespace Framework
+{
+namespace MotionSync
+{
 
-namespace {
+namespace
+{
 
 // The engine keeps pointing into these, so every text is the mapper's own copy.
 vtrChar* CopyText(const vtrString& text)
@@ -19,7 +25,7 @@ vtrChar* CopyText(const vtrString& text)
     return copy;
 }
 
-}  // namespace
+} // namespace
 
 void MappingInfoListMapper::SetJObject(const vtrVector<VantorMotionSyncEngineMappingInfo>& list)
 {
@@ -59,8 +65,8 @@ void MappingInfoListMapper::ConvertObjectToNative(const vtrVector<VantorMotionSy
 
         vtrMotionSync_MappingInfo record{};
         record.AudioParameterId = CopyText(info.GetAudioParameterId());
-        auto** idArray = static_cast<const vtrChar**>(
-            Internal::AllocateStorage(sizeof(const vtrChar*) * static_cast<vtrSizeInt>(count > 0 ? count : 1)));
+        auto** idArray = static_cast<const vtrChar**>(Internal::AllocateStorage(
+            sizeof(const vtrChar*) * static_cast<vtrSizeInt>(count > 0 ? count : 1)));
         auto* valueArray = static_cast<vtrFloat32*>(
             Internal::AllocateStorage(sizeof(vtrFloat32) * static_cast<vtrSizeInt>(count > 0 ? count : 1)));
         for (vtrInt32 p = 0; p < count; ++p)
@@ -78,4 +84,6 @@ void MappingInfoListMapper::ConvertObjectToNative(const vtrVector<VantorMotionSy
     }
 }
 
-}}}  // namespace Vantor::Framework::MotionSync
+} // namespace MotionSync
+} // namespace Framework
+} // namespace Vantor

@@ -3,7 +3,12 @@
 #include "MotionSync/MappingInfoListMapper.hpp"
 #include "VantorAllocation.hpp"
 
-namespace Vantor { namespace Framework { namespace MotionSync {
+namespace Vantor
+{
+namespace Framework
+{
+namespace MotionSync
+{
 
 MotionSyncContext::MotionSyncContext(vtrMotionSync_Context context, MappingInfoListMapper* mapper)
     : _context(context), _mapper(mapper)
@@ -17,4 +22,6 @@ MotionSyncContext::~MotionSyncContext()
     _context = nullptr;
 }
 
-}}}  // namespace Vantor::Framework::MotionSync
+} // namespace MotionSync
+} // namespace Framework
+} // namespace Vantor

@@ -2,7 +2,12 @@
 
 #include "Utils/VantorJson.hpp"
 
-namespace Vantor { namespace Framework { namespace MotionSync {
+namespace Vantor
+{
+namespace Framework
+{
+namespace MotionSync
+{
 
 VantorModelMotionSyncSettingJson::VantorModelMotionSyncSettingJson(const vtrByte* buffer, vtrUint32 size)
     : VantorModelSettingJson(buffer, size), _motionSyncNode(nullptr)
@@ -43,4 +48,6 @@ vtrVector<vtrString> VantorModelMotionSyncSettingJson::GetMotionSyncSoundFileLis
     return list;
 }
 
-}}}  // namespace Vantor::Framework::MotionSync
+} // namespace MotionSync
+} // namespace Framework
+} // namespace Vantor

@@ -14,28 +14,28 @@
 #include "Utils/VantorDebug.hpp"
 #include "VantorAllocation.hpp"
 
-namespace Vantor { namespace Framework { namespace MotionSync {
+namespace Vantor
+{
+namespace Framework
+{
+namespace MotionSync
+{
 
-namespace {
+namespace
+{
 
 // The engine library's place under the base path; Linux names shared objects lib*.so.
 const vtrChar* const EngineLibraryPath = "motionsync_core/libTavrinVantorMotionSyncEngine_CRI.so";
 
-}  // namespace
+} // namespace
 
 // ---- Processor info ---------------------------------------------------------------------
 
-VantorMotionSync::VantorProcessorInfo::VantorProcessorInfo(IVantorMotionSyncProcessor* processor, VantorModel* model,
+VantorMotionSync::VantorProcessorInfo::VantorProcessorInfo(IVantorMotionSyncProcessor* processor,
+                                                           VantorModel* model,
                                                            const VantorMotionSyncDataSetting& setting)
-    : Processor(processor),
-      Setting(setting),
-      BlendRatio(0.0f),
-      Smoothing(1),
-      SampleRate(1.0f),
-      AudioLevelEffectRatio(0.0f),
-      AudioBuffer(nullptr),
-      Model(model),
-      AnalysisResult(nullptr),
+    : Processor(processor), Setting(setting), BlendRatio(0.0f), Smoothing(1), SampleRate(1.0f),
+      AudioLevelEffectRatio(0.0f), AudioBuffer(nullptr), Model(model), AnalysisResult(nullptr),
       DeltaTime(0.0f)
 {
     Init(setting);
@@ -100,7 +100,8 @@ VantorMotionSync* VantorMotionSync::Create(VantorModel* model, const vtrByte* bu
             continue;
         }
         IVantorMotionSyncProcessor* processor =
-            static_cast<VantorMotionSyncEngineCri*>(engine)->CreateProcessor(data->GetMappingInfo(c), samplesRate);
+            static_cast<VantorMotionSyncEngineCri*>(engine)->CreateProcessor(data->GetMappingInfo(c),
+                                                                             samplesRate);
         if (processor != nullptr)
         {
             processors.PushBack(CreatedProcessor{processor, c});
@@ -115,8 +116,9 @@ VantorMotionSync::VantorMotionSync(VantorModel* model, VantorMotionSyncData* dat
 {
     for (vtrInt32 i = 0; i < processors.GetSize(); ++i)
     {
-        _processorInfoList.PushBack(VantorProcessorInfo(
-            processors[i].processor, model, _data->GetSetting(static_cast<vtrUint32>(processors[i].settingIndex))));
+        _processorInfoList.PushBack(
+            VantorProcessorInfo(processors[i].processor, model,
+                                _data->GetSetting(static_cast<vtrUint32>(processors[i].settingIndex))));
         _processorInfoList.Back().AnalysisResult = processors[i].processor->CreateAnalysisResult();
     }
 }
@@ -146,7 +148,8 @@ VantorMotionSync::~VantorMotionSync()
 
 // ---- Per frame --------------------------------------------------------------------------
 
-void VantorMotionSync::SetSoundBuffer(vtrUint32 processorIndex, VantorMotionSyncAudioBuffer<vtrFloat32>* buffer)
+void VantorMotionSync::SetSoundBuffer(vtrUint32 processorIndex,
+                                      VantorMotionSyncAudioBuffer<vtrFloat32>* buffer)
 {
     if (processorIndex < static_cast<vtrUint32>(_processorInfoList.GetSize()))
     {
@@ -241,9 +244,11 @@ void VantorMotionSync::Analyze(VantorModel* model, vtrUint32 processorIndex)
                 continue;
             }
             // Outside 0 to 100 the blend would extrapolate and run away to infinity.
-            const vtrFloat32 smooth = static_cast<vtrFloat32>(VantorMath::Clamp(parameters[j].Smooth, 0, 100));
+            const vtrFloat32 smooth =
+                static_cast<vtrFloat32>(VantorMath::Clamp(parameters[j].Smooth, 0, 100));
             const vtrFloat32 damper = parameters[j].Damper;
-            const vtrFloat32 smoothed = ((100.0f - smooth) * value + info.CurrentRemainValues[j] * smooth) / 100.0f;
+            const vtrFloat32 smoothed =
+                ((100.0f - smooth) * value + info.CurrentRemainValues[j] * smooth) / 100.0f;
             info.CurrentRemainValues[j] = smoothed;
             if (!(damper > VantorMath::AbsF(smoothed - info.LastRemainValues[j])))
             {
@@ -254,7 +259,8 @@ void VantorMotionSync::Analyze(VantorModel* model, vtrUint32 processorIndex)
         const vtrUint32 next = processor->GetRequireSampleCount();
         if (next == 0)
         {
-            VTR_LOG_ERROR("The motion-sync engine asks for no samples per analysis; the analysis is skipped.");
+            VTR_LOG_ERROR(
+                "The motion-sync engine asks for no samples per analysis; the analysis is skipped.");
             break;
         }
         consumed += next;
@@ -331,7 +337,8 @@ vtrBool VantorMotionSync::SetAudioSampleRate(vtrInt32 samplesRate)
     return !refused;
 }
 
-const VantorMotionSync::VantorProcessorInfo* VantorMotionSync::GetProcessorInfo(vtrUint32 processorIndex) const
+const VantorMotionSync::VantorProcessorInfo*
+VantorMotionSync::GetProcessorInfo(vtrUint32 processorIndex) const
 {
     if (processorIndex >= static_cast<vtrUint32>(_processorInfoList.GetSize()))
     {
@@ -345,4 +352,6 @@ EngineType VantorMotionSync::ToEngineType(const vtrString& analysisType)
     return analysisType == "CRI" ? EngineType::Cri : EngineType::Unknown;
 }
 
-}}}  // namespace Vantor::Framework::MotionSync
+} // namespace MotionSync
+} // namespace Framework
+} // namespace Vantor

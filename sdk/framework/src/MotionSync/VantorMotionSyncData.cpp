@@ -5,9 +5,15 @@
 #include "MotionSync/VantorMotionSyncDataJson.hpp"
 #include "Utils/VantorDebug.hpp"
 
-namespace Vantor { namespace Framework { namespace MotionSync {
+namespace Vantor
+{
+namespace Framework
+{
+namespace MotionSync
+{
 
-namespace {
+namespace
+{
 
 // The first parameter of the model whose id text is id, or -1.
 vtrInt32 FindParameterIndex(const VantorModel* model, const vtrString& id)
@@ -28,7 +34,7 @@ vtrInt32 FindParameterIndex(const VantorModel* model, const vtrString& id)
     return -1;
 }
 
-}  // namespace
+} // namespace
 
 VantorMotionSyncData* VantorMotionSyncData::Create(VantorModel* model, const vtrByte* buffer, vtrUint32 size)
 {
@@ -62,7 +68,8 @@ VantorMotionSyncData* VantorMotionSyncData::Create(VantorModel* model, const vtr
             parameters[l].ParameterIndex = FindParameterIndex(model, parameters[l].Id);
             if (parameters[l].ParameterIndex < 0)
             {
-                VTR_LOG_WARNING("Parameter ID [%s] is not found in the model.", parameters[l].Id.GetRawString());
+                VTR_LOG_WARNING("Parameter ID [%s] is not found in the model.",
+                                parameters[l].Id.GetRawString());
             }
         }
     }
@@ -116,8 +123,9 @@ vtrVector<VantorMotionSyncEngineMappingInfo> VantorMotionSyncData::GetMappingInf
             // value per model parameter.
             if (mapping.Targets.GetSize() < parameterCount)
             {
-                VTR_LOG_WARNING("The mapping [%s] has %d targets for %d parameters; the missing values are 0.",
-                                mapping.Id.GetRawString(), mapping.Targets.GetSize(), parameterCount);
+                VTR_LOG_WARNING(
+                    "The mapping [%s] has %d targets for %d parameters; the missing values are 0.",
+                    mapping.Id.GetRawString(), mapping.Targets.GetSize(), parameterCount);
             }
             for (vtrInt32 t = 0; t < parameterCount; ++t)
             {
@@ -139,4 +147,6 @@ vtrVector<VantorMotionSyncEngineMappingInfo> VantorMotionSyncData::GetMappingInf
     return list;
 }
 
-}}}  // namespace Vantor::Framework::MotionSync
+} // namespace MotionSync
+} // namespace Framework
+} // namespace Vantor

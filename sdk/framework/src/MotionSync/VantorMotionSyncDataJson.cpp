@@ -4,9 +4,15 @@
 #include "Utils/VantorDebug.hpp"
 #include "Utils/VantorJson.hpp"
 
-namespace Vantor { namespace Framework { namespace MotionSync {
+namespace Vantor
+{
+namespace Framework
+{
+namespace MotionSync
+{
 
-namespace {
+namespace
+{
 
 // Keys go in as C strings: the vtrString look-up would add a missing key to the
 // document, and a reader leaves the document as parsed.
@@ -118,7 +124,7 @@ VantorMotionSyncDataSetting ReadSetting(Utils::Value& node)
     return setting;
 }
 
-}  // namespace
+} // namespace
 
 VantorMotionSyncDataJson::VantorMotionSyncDataJson(const vtrByte* buffer, vtrUint32 size)
 {
@@ -186,4 +192,6 @@ vtrVector<VantorMotionSyncDataSetting> VantorMotionSyncDataJson::GetSettingList(
     return list;
 }
 
-}}}  // namespace Vantor::Framework::MotionSync
+} // namespace MotionSync
+} // namespace Framework
+} // namespace Vantor

@@ -5,7 +5,12 @@
 
 #include "VantorFramework.hpp"
 
-namespace Vantor { namespace Framework { namespace MotionSync {
+namespace Vantor
+{
+namespace Framework
+{
+namespace MotionSync
+{
 
 VantorMotionSyncEngineAnalysisResult::VantorMotionSyncEngineAnalysisResult(vtrInt32 valuesCount)
     : _values(nullptr), _valuesCount(0), _processedSampleCount(0)
@@ -13,7 +18,8 @@ VantorMotionSyncEngineAnalysisResult::VantorMotionSyncEngineAnalysisResult(vtrIn
     Allocate(valuesCount);
 }
 
-VantorMotionSyncEngineAnalysisResult::VantorMotionSyncEngineAnalysisResult(const VantorMotionSyncEngineAnalysisResult& other)
+VantorMotionSyncEngineAnalysisResult::VantorMotionSyncEngineAnalysisResult(
+    const VantorMotionSyncEngineAnalysisResult& other)
     : _values(nullptr), _valuesCount(0), _processedSampleCount(other._processedSampleCount)
 {
     Allocate(other._valuesCount);
@@ -34,7 +40,8 @@ void VantorMotionSyncEngineAnalysisResult::Allocate(vtrInt32 valuesCount)
     {
         return;
     }
-    _values = static_cast<vtrFloat32*>(VantorFramework::Allocate(sizeof(vtrFloat32) * static_cast<vtrSizeInt>(valuesCount)));
+    _values = static_cast<vtrFloat32*>(
+        VantorFramework::Allocate(sizeof(vtrFloat32) * static_cast<vtrSizeInt>(valuesCount)));
     if (_values == nullptr)
     {
         return;
@@ -52,4 +59,6 @@ vtrFloat32 VantorMotionSyncEngineAnalysisResult::GetValue(vtrInt32 index) const
     return _values[index];
 }
 
-}}}  // namespace Vantor::Framework::MotionSync
+} // namespace MotionSync
+} // namespace Framework
+} // namespace Vantor

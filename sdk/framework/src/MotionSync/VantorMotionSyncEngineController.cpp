@@ -8,9 +8,15 @@
 #include "Utils/VantorDebug.hpp"
 #include "VantorAllocation.hpp"
 
-namespace Vantor { namespace Framework { namespace MotionSync {
+namespace Vantor
+{
+namespace Framework
+{
+namespace MotionSync
+{
 
-namespace {
+namespace
+{
 
 // The installed engines by type, in installation order; it owns them. Its storage comes
 // from the framework allocator, so DeleteAllEngine empties it before the framework stops.
@@ -23,7 +29,7 @@ void Discard(VantorMotionSyncEngineLib* library)
     VtrDelete(library);
 }
 
-}  // namespace
+} // namespace
 
 IVantorMotionSyncEngine* VantorMotionSyncEngineController::InstallEngine(const vtrString& path)
 {
@@ -132,4 +138,6 @@ EngineType VantorMotionSyncEngineController::ToEngineType(const vtrString& engin
     return engineName == CriEngineName ? EngineType::Cri : EngineType::Unknown;
 }
 
-}}}  // namespace Vantor::Framework::MotionSync
+} // namespace MotionSync
+} // namespace Framework
+} // namespace Vantor

@@ -7,7 +7,12 @@
 #include "Utils/VantorDebug.hpp"
 #include "VantorAllocation.hpp"
 
-namespace Vantor { namespace Framework { namespace MotionSync {
+namespace Vantor
+{
+namespace Framework
+{
+namespace MotionSync
+{
 
 IVantorMotionSyncProcessor* VantorMotionSyncEngineCri::CreateProcessor(
     const vtrVector<VantorMotionSyncEngineMappingInfo>& mappingInfoList, vtrInt32 samplesRate)
@@ -38,7 +43,8 @@ IVantorMotionSyncProcessor* VantorMotionSyncEngineCri::CreateProcessor(
     vtrMotionSync_Context context = engine->CreateContext(&configuration, mapper->Data(), mapper->Count());
     if (context == nullptr)
     {
-        VTR_LOG_ERROR("Failed to create a motion sync processor. Make sure there are no problems with the arguments.");
+        VTR_LOG_ERROR(
+            "Failed to create a motion sync processor. Make sure there are no problems with the arguments.");
         VtrDelete(mapper);
         return nullptr;
     }
@@ -70,4 +76,6 @@ IVantorMotionSyncProcessor* VantorMotionSyncEngineCri::CreateProcessor(
     return processor;
 }
 
-}}}  // namespace Vantor::Framework::MotionSync
+} // namespace MotionSync
+} // namespace Framework
+} // namespace Vantor

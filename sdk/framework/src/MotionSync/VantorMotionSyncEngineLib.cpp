@@ -48,9 +48,10 @@ void VantorMotionSyncEngineLib::DisposeEngine()
     }
 }
 
-vtrMotionSync_Context VantorMotionSyncEngineLib::CreateContext(const vtrMotionSync_ContextConfiguration* configuration,
-                                                               const vtrMotionSync_MappingInfo* mappingInfoList,
-                                                               vtrInt32 mappingInfoCount)
+vtrMotionSync_Context
+VantorMotionSyncEngineLib::CreateContext(const vtrMotionSync_ContextConfiguration* configuration,
+                                         const vtrMotionSync_MappingInfo* mappingInfoList,
+                                         vtrInt32 mappingInfoCount)
 {
     if (_loader == nullptr || !_loader->isValid())
     {
@@ -81,7 +82,8 @@ vtrUint32 VantorMotionSyncEngineLib::GetRequireSampleCount(vtrMotionSync_Context
 }
 
 vtrBool VantorMotionSyncEngineLib::Analyze(vtrMotionSync_Context context, const vtrFloat32* samples,
-                                           vtrUint32 sampleCount, vtrMotionSync_AnalysisResult* analysisResult,
+                                           vtrUint32 sampleCount,
+                                           vtrMotionSync_AnalysisResult* analysisResult,
                                            const vtrMotionSync_AnalysisConfiguration* analysisConfiguration)
 {
     if (_loader == nullptr || !_loader->isValid())

@@ -15,11 +15,11 @@ VantorMotionSyncEngineLoader::~VantorMotionSyncEngineLoader()
     Vantor::Framework::VtrDelete(_library);
 }
 
-namespace {
+namespace
+{
 
 // Looks name up into slot; false, with an error line, when the library lacks it.
-template <class T>
-vtrBool Bind(const LibraryLoader& library, const vtrChar* name, T& slot)
+template <class T> vtrBool Bind(const LibraryLoader& library, const vtrChar* name, T& slot)
 {
     slot = library.GetFuncPtr<T>(name);
     if (slot == nullptr)
@@ -30,7 +30,7 @@ vtrBool Bind(const LibraryLoader& library, const vtrChar* name, T& slot)
     return true;
 }
 
-}  // namespace
+} // namespace
 
 vtrBool VantorMotionSyncEngineLoader::LoadLib(const vtrChar* path)
 {

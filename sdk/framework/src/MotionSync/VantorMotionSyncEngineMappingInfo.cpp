@@ -2,17 +2,18 @@
 
 #include "Utils/VantorDebug.hpp"
 
-namespace Vantor { namespace Framework { namespace MotionSync {
+namespace Vantor
+{
+namespace Framework
+{
+namespace MotionSync
+{
 
-VantorMotionSyncEngineMappingInfo::VantorMotionSyncEngineMappingInfo(const vtrString& audioParameterId,
-                                                                     const vtrVector<vtrString>& modelParameterIds,
-                                                                     const vtrVector<vtrFloat32>& modelParameterValues,
-                                                                     vtrBool enabled, vtrFloat32 scale)
-    : _audioParameterId(audioParameterId),
-      _modelParameterIds(modelParameterIds),
-      _modelParameterValues(modelParameterValues),
-      _scale(scale),
-      _enabled(enabled)
+VantorMotionSyncEngineMappingInfo::VantorMotionSyncEngineMappingInfo(
+    const vtrString& audioParameterId, const vtrVector<vtrString>& modelParameterIds,
+    const vtrVector<vtrFloat32>& modelParameterValues, vtrBool enabled, vtrFloat32 scale)
+    : _audioParameterId(audioParameterId), _modelParameterIds(modelParameterIds),
+      _modelParameterValues(modelParameterValues), _scale(scale), _enabled(enabled)
 {
     // The engine is the judge; these lines only tell the file's author what it will refuse.
     if (_audioParameterId.IsEmpty())
@@ -21,7 +22,8 @@ VantorMotionSyncEngineMappingInfo::VantorMotionSyncEngineMappingInfo(const vtrSt
     }
     if (_modelParameterIds.GetSize() != _modelParameterValues.GetSize())
     {
-        VTR_LOG_ERROR("The array length of IDs differs from the array length of parameter values. Please make them the same.");
+        VTR_LOG_ERROR("The array length of IDs differs from the array length of parameter values. Please "
+                      "make them the same.");
     }
     if (_modelParameterIds.GetSize() == 0)
     {
@@ -33,4 +35,6 @@ VantorMotionSyncEngineMappingInfo::VantorMotionSyncEngineMappingInfo(const vtrSt
     }
 }
 
-}}}  // namespace Vantor::Framework::MotionSync
+} // namespace MotionSync
+} // namespace Framework
+} // namespace Vantor

@@ -2,7 +2,12 @@
 
 #include <cstdio>
 
-namespace Vantor { namespace Framework { namespace MotionSync {
+namespace Vantor
+{
+namespace Framework
+{
+namespace MotionSync
+{
 
 VantorMotionSyncEngineVersion::VantorMotionSyncEngineVersion(vtrInt32 versionNumber)
     : _versionNumber(versionNumber),
@@ -19,4 +24,6 @@ vtrString VantorMotionSyncEngineVersion::ToString() const
     return vtrString(text);
 }
 
-}}}  // namespace Vantor::Framework::MotionSync
+} // namespace MotionSync
+} // namespace Framework
+} // namespace Vantor

@@ -6,19 +6,26 @@
 #include "MotionSync/VantorMotionSyncEngineAnalysisResult.hpp"
 #include "Utils/VantorDebug.hpp"
 
-namespace Vantor { namespace Framework { namespace MotionSync {
+namespace Vantor
+{
+namespace Framework
+{
+namespace MotionSync
+{
 
-VantorMotionSyncProcessorCri::VantorMotionSyncProcessorCri(IVantorMotionSyncEngine* engine, MotionSyncContext* context,
-                                                           const vtrVector<VantorMotionSyncEngineMappingInfo>& mappingInfoList,
-                                                           vtrInt32 sampleRate, vtrInt32 bitDepth)
-    : IVantorMotionSyncProcessor(engine, context, mappingInfoList), _sampleRate(sampleRate), _bitDepth(bitDepth)
+VantorMotionSyncProcessorCri::VantorMotionSyncProcessorCri(
+    IVantorMotionSyncEngine* engine, MotionSyncContext* context,
+    const vtrVector<VantorMotionSyncEngineMappingInfo>& mappingInfoList, vtrInt32 sampleRate,
+    vtrInt32 bitDepth)
+    : IVantorMotionSyncProcessor(engine, context, mappingInfoList), _sampleRate(sampleRate),
+      _bitDepth(bitDepth)
 {
 }
 
-VantorMotionSyncEngineAnalysisResult* VantorMotionSyncProcessorCri::Analyze(VantorMotionSyncAudioBuffer<vtrFloat32>* buffer,
-                                                                           vtrFloat32 blendRatio, vtrInt32 smoothing,
-                                                                           vtrFloat32 audioLevelEffectRatio,
-                                                                           VantorMotionSyncEngineAnalysisResult* result)
+VantorMotionSyncEngineAnalysisResult*
+VantorMotionSyncProcessorCri::Analyze(VantorMotionSyncAudioBuffer<vtrFloat32>* buffer, vtrFloat32 blendRatio,
+                                      vtrInt32 smoothing, vtrFloat32 audioLevelEffectRatio,
+                                      VantorMotionSyncEngineAnalysisResult* result)
 {
     if (IsClosed() || GetEngine() == nullptr || GetEngine()->GetEngineHandle() == nullptr)
     {
@@ -40,7 +47,8 @@ VantorMotionSyncEngineAnalysisResult* VantorMotionSyncProcessorCri::Analyze(Vant
     }
     if (!(audioLevelEffectRatio >= 0.0f && audioLevelEffectRatio <= 1.0f))
     {
-        VTR_LOG_ERROR("The value of audio level effect ratio is incorrect. The value is limited to between 0.0 and 1.0.");
+        VTR_LOG_ERROR("The value of audio level effect ratio is incorrect. The value is limited to between "
+                      "0.0 and 1.0.");
         return nullptr;
     }
     if (result == nullptr)
@@ -52,19 +60,22 @@ VantorMotionSyncEngineAnalysisResult* VantorMotionSyncProcessorCri::Analyze(Vant
     buffer->UpdateOutputBuffer();
     vtrMotionSync_AnalysisResult native = {result->GetValues(), result->GetValuesCount(), 0};
     const vtrMotionSync_AnalysisConfiguration configuration = {blendRatio, smoothing, audioLevelEffectRatio};
-    const vtrBool succeeded = GetEngine()->GetEngineHandle()->Analyze(
-        GetContextHandle()->Context(), buffer->GetOutputBuffer(), buffer->GetOutputBufferSize(), &native, &configuration);
+    const vtrBool succeeded =
+        GetEngine()->GetEngineHandle()->Analyze(GetContextHandle()->Context(), buffer->GetOutputBuffer(),
+                                                buffer->GetOutputBufferSize(), &native, &configuration);
     result->SetProcessedSampleCount(native.ProcessedSampleCount);
     return succeeded ? result : nullptr;
 }
 
-VantorMotionSyncEngineAnalysisResult* VantorMotionSyncProcessorCri::Analyze(VantorMotionSyncAudioBuffer<vtrFloat32>* buffer,
-                                                                           vtrFloat32 blendRatio, vtrInt32 smoothing,
-                                                                           vtrFloat32 audioLevelEffectRatio)
+VantorMotionSyncEngineAnalysisResult*
+VantorMotionSyncProcessorCri::Analyze(VantorMotionSyncAudioBuffer<vtrFloat32>* buffer, vtrFloat32 blendRatio,
+                                      vtrInt32 smoothing, vtrFloat32 audioLevelEffectRatio)
 {
     VantorMotionSyncEngineAnalysisResult* result = CreateAnalysisResult();
     Analyze(buffer, blendRatio, smoothing, audioLevelEffectRatio, result);
     return result;
 }
 
-}}}  // namespace Vantor::Framework::MotionSync
+} // namespace MotionSync
+} // namespace Framework
+} // namespace Vantor

@@ -9,9 +9,13 @@
 #include "Utils/VantorDebug.hpp"
 #include "VantorAllocation.hpp"
 
-namespace Vantor { namespace Framework {
+namespace Vantor
+{
+namespace Framework
+{
 
-namespace {
+namespace
+{
 
 const vtrChar* const PhysicsTypeTagX = "X";
 const vtrChar* const PhysicsTypeTagY = "Y";
@@ -96,14 +100,14 @@ vtrFloat32 NormalizeParameterValue(vtrFloat32 value, vtrFloat32 parameterMinimum
     }
     else
     {
-        result = middleNormValue;  // also a NaN value: it compares neither way
+        result = middleNormValue; // also a NaN value: it compares neither way
     }
     return isInverted ? result : -result;
 }
 
 void GetInputTranslationXFromNormalizedParameterValue(
-    VantorVector2* targetTranslation, vtrFloat32* targetAngle, vtrFloat32 value, vtrFloat32 parameterMinimumValue,
-    vtrFloat32 parameterMaximumValue, vtrFloat32 parameterDefaultValue,
+    VantorVector2* targetTranslation, vtrFloat32* targetAngle, vtrFloat32 value,
+    vtrFloat32 parameterMinimumValue, vtrFloat32 parameterMaximumValue, vtrFloat32 parameterDefaultValue,
     const VantorPhysicsNormalizationRange* normalizationPosition,
     const VantorPhysicsNormalizationRange* normalizationAngle, vtrBool isInverted, vtrFloat32 weight)
 {
@@ -116,8 +120,8 @@ void GetInputTranslationXFromNormalizedParameterValue(
 }
 
 void GetInputTranslationYFromNormalizedParameterValue(
-    VantorVector2* targetTranslation, vtrFloat32* targetAngle, vtrFloat32 value, vtrFloat32 parameterMinimumValue,
-    vtrFloat32 parameterMaximumValue, vtrFloat32 parameterDefaultValue,
+    VantorVector2* targetTranslation, vtrFloat32* targetAngle, vtrFloat32 value,
+    vtrFloat32 parameterMinimumValue, vtrFloat32 parameterMaximumValue, vtrFloat32 parameterDefaultValue,
     const VantorPhysicsNormalizationRange* normalizationPosition,
     const VantorPhysicsNormalizationRange* normalizationAngle, vtrBool isInverted, vtrFloat32 weight)
 {
@@ -129,16 +133,18 @@ void GetInputTranslationYFromNormalizedParameterValue(
         weight;
 }
 
-void GetInputAngleFromNormalizedParameterValue(
-    VantorVector2* targetTranslation, vtrFloat32* targetAngle, vtrFloat32 value, vtrFloat32 parameterMinimumValue,
-    vtrFloat32 parameterMaximumValue, vtrFloat32 parameterDefaultValue,
-    const VantorPhysicsNormalizationRange* normalizationPosition,
-    const VantorPhysicsNormalizationRange* normalizationAngle, vtrBool isInverted, vtrFloat32 weight)
+void GetInputAngleFromNormalizedParameterValue(VantorVector2* targetTranslation, vtrFloat32* targetAngle,
+                                               vtrFloat32 value, vtrFloat32 parameterMinimumValue,
+                                               vtrFloat32 parameterMaximumValue,
+                                               vtrFloat32 parameterDefaultValue,
+                                               const VantorPhysicsNormalizationRange* normalizationPosition,
+                                               const VantorPhysicsNormalizationRange* normalizationAngle,
+                                               vtrBool isInverted, vtrFloat32 weight)
 {
     (void)targetTranslation;
     (void)normalizationPosition;
-    *targetAngle += NormalizeParameterValue(value, parameterMinimumValue, parameterMaximumValue, parameterDefaultValue,
-                                            *normalizationAngle, isInverted) *
+    *targetAngle += NormalizeParameterValue(value, parameterMinimumValue, parameterMaximumValue,
+                                            parameterDefaultValue, *normalizationAngle, isInverted) *
                     weight;
 }
 
@@ -163,8 +169,8 @@ vtrFloat32 GetOutputTranslationY(VantorVector2 translation, const VantorPhysicsP
 
 // The segment's angle against the segment before it, or against the negated gravity
 // option for the first segment.
-vtrFloat32 GetOutputAngle(VantorVector2 translation, const VantorPhysicsParticle* particles, vtrInt32 particleIndex,
-                          vtrBool isInverted, VantorVector2 parentGravity)
+vtrFloat32 GetOutputAngle(VantorVector2 translation, const VantorPhysicsParticle* particles,
+                          vtrInt32 particleIndex, vtrBool isInverted, VantorVector2 parentGravity)
 {
     if (particleIndex >= 2)
     {
@@ -218,7 +224,8 @@ void UpdateParticles(VantorPhysicsParticle* strand, vtrInt32 strandCount, Vantor
         const vtrFloat32 delay = particle.delay * deltaTimeSeconds * 30.0f;
 
         VantorVector2 direction = particle.position - previous.position;
-        const vtrFloat32 radian = VantorMath::DirectionToRadian(particle.lastGravity, currentGravity) / airResistance;
+        const vtrFloat32 radian =
+            VantorMath::DirectionToRadian(particle.lastGravity, currentGravity) / airResistance;
         Turn(direction, radian);
 
         particle.position = previous.position + direction;
@@ -280,7 +287,8 @@ void UpdateParticlesForStabilization(VantorPhysicsParticle* strand, vtrInt32 str
 // The write rule of every output: scale, clamp into the destination's range (recording
 // the extremes that fell outside), then blend by the output's weight.
 void UpdateOutputParameterValue(vtrFloat32* parameterValue, vtrFloat32 parameterValueMinimum,
-                                vtrFloat32 parameterValueMaximum, vtrFloat32 translation, VantorPhysicsOutput& output)
+                                vtrFloat32 parameterValueMaximum, vtrFloat32 translation,
+                                VantorPhysicsOutput& output)
 {
     vtrFloat32 value = translation * output.scaleFunction(output.translationScale, output.angleScale);
 
@@ -369,7 +377,7 @@ vtrBool OutputTypeOf(const vtrChar* text, VantorPhysicsOutput& output)
     return true;
 }
 
-}  // namespace
+} // namespace
 
 VantorPhysics* VantorPhysics::Create(const vtrByte* buffer, vtrUint32 size)
 {
@@ -437,13 +445,15 @@ vtrBool VantorPhysics::Parse(const vtrByte* buffer, vtrUint32 size)
         outputTotal += json->GetOutputCount(i);
         particleTotal += json->GetParticleCount(i);
     }
-    if (claimedSettingCount != json->GetPhysicsSettingListSize() || json->GetTotalInputCount() != inputTotal ||
-        json->GetTotalOutputCount() != outputTotal || json->GetVertexCount() != particleTotal)
+    if (claimedSettingCount != json->GetPhysicsSettingListSize() ||
+        json->GetTotalInputCount() != inputTotal || json->GetTotalOutputCount() != outputTotal ||
+        json->GetVertexCount() != particleTotal)
     {
-        VTR_LOG_WARNING("[VantorPhysics] Meta counts (settings %d, inputs %d, outputs %d, vertices %d) differ from "
-                        "the file's content (%d, %d, %d, %d); the content is used.",
-                        claimedSettingCount, json->GetTotalInputCount(), json->GetTotalOutputCount(),
-                        json->GetVertexCount(), settingCount, inputTotal, outputTotal, particleTotal);
+        VTR_LOG_WARNING(
+            "[VantorPhysics] Meta counts (settings %d, inputs %d, outputs %d, vertices %d) differ from "
+            "the file's content (%d, %d, %d, %d); the content is used.",
+            claimedSettingCount, json->GetTotalInputCount(), json->GetTotalOutputCount(),
+            json->GetVertexCount(), settingCount, inputTotal, outputTotal, particleTotal);
     }
 
     rig->settingCount = settingCount;
@@ -527,9 +537,10 @@ vtrBool VantorPhysics::Parse(const vtrByte* buffer, vtrUint32 size)
 
     if (unknownTypes > 0)
     {
-        VTR_LOG_WARNING("[VantorPhysics] %d inputs or outputs have a type other than \"X\", \"Y\" or \"Angle\" "
-                        "and are ignored.",
-                        unknownTypes);
+        VTR_LOG_WARNING(
+            "[VantorPhysics] %d inputs or outputs have a type other than \"X\", \"Y\" or \"Angle\" "
+            "and are ignored.",
+            unknownTypes);
     }
 
     Initialize();
@@ -600,8 +611,9 @@ void VantorPhysics::ResolveParameters(VantorModel* model, const VantorPhysicsSub
 }
 
 void VantorPhysics::GatherInputs(const VantorPhysicsSubRig& setting, const vtrFloat32* values,
-                                 vtrInt32 parameterCount, const vtrFloat32* minimums, const vtrFloat32* maximums,
-                                 const vtrFloat32* defaults, VantorVector2& translation, vtrFloat32& angle) const
+                                 vtrInt32 parameterCount, const vtrFloat32* minimums,
+                                 const vtrFloat32* maximums, const vtrFloat32* defaults,
+                                 VantorVector2& translation, vtrFloat32& angle) const
 {
     translation = VantorVector2(0.0f, 0.0f);
     angle = 0.0f;
@@ -614,19 +626,21 @@ void VantorPhysics::GatherInputs(const VantorPhysicsSubRig& setting, const vtrFl
         {
             continue;
         }
-        input.valueFunction(&translation, &angle, values[index], minimums[index], maximums[index], defaults[index],
-                            &setting.positionNormalization, &setting.angleNormalization, input.reflect != 0,
-                            input.weight / 100.0f);
+        input.valueFunction(&translation, &angle, values[index], minimums[index], maximums[index],
+                            defaults[index], &setting.positionNormalization, &setting.angleNormalization,
+                            input.reflect != 0, input.weight / 100.0f);
     }
     Turn(translation, VantorMath::DegreesToRadian(-angle));
 }
 
 vtrBool VantorPhysics::HasValue(const VantorPhysicsSubRig& setting, const VantorPhysicsOutput& output) const
 {
-    return output.valueFunction != nullptr && output.vertexIndex >= 1 && output.vertexIndex < setting.particleCount;
+    return output.valueFunction != nullptr && output.vertexIndex >= 1 &&
+           output.vertexIndex < setting.particleCount;
 }
 
-vtrFloat32 VantorPhysics::ReadOutput(const VantorPhysicsSubRig& setting, const VantorPhysicsOutput& output) const
+vtrFloat32 VantorPhysics::ReadOutput(const VantorPhysicsSubRig& setting,
+                                     const VantorPhysicsOutput& output) const
 {
     const VantorPhysicsParticle* strand = rig->particles.GetPtr() + setting.baseParticleIndex;
     const vtrInt32 k = output.vertexIndex;
@@ -699,7 +713,8 @@ void VantorPhysics::Evaluate(VantorModel* model, vtrFloat32 deltaTimeSeconds)
         const vtrFloat32 inputWeight = physicsDeltaTime / remainingTime;
         for (vtrInt32 j = 0; j < parameterCount; ++j)
         {
-            vtrFloat32 value = parameterInputCache[j] * (1.0f - inputWeight) + parameterValues[j] * inputWeight;
+            vtrFloat32 value =
+                parameterInputCache[j] * (1.0f - inputWeight) + parameterValues[j] * inputWeight;
             // A NaN or infinity once written into a parameter would stay in the cache for good.
             if (!std::isfinite(value))
             {
@@ -721,7 +736,7 @@ void VantorPhysics::Evaluate(VantorModel* model, vtrFloat32 deltaTimeSeconds)
 
             if (setting.particleCount <= 0)
             {
-                continue;  // no chain: none of its outputs has a particle to read
+                continue; // no chain: none of its outputs has a particle to read
             }
             UpdateParticles(rig->particles.GetPtr() + setting.baseParticleIndex, setting.particleCount,
                             totalTranslation, totalAngle, options.wind,
@@ -838,8 +853,8 @@ void VantorPhysics::Stabilization(VantorModel* model)
         {
             continue;
         }
-        UpdateParticlesForStabilization(rig->particles.GetPtr() + setting.baseParticleIndex, setting.particleCount,
-                                        totalTranslation, totalAngle, options.wind,
+        UpdateParticlesForStabilization(rig->particles.GetPtr() + setting.baseParticleIndex,
+                                        setting.particleCount, totalTranslation, totalAngle, options.wind,
                                         MovementThreshold * setting.positionNormalization.maximum);
 
         vtrVector<vtrFloat32>& current = currentOutputs[settingIndex].output;
@@ -867,4 +882,5 @@ void VantorPhysics::Stabilization(VantorModel* model)
     }
 }
 
-}}  // namespace Vantor::Framework
+} // namespace Framework
+} // namespace Vantor

@@ -3,9 +3,13 @@
 #include "Id/VantorIdManager.hpp"
 #include "VantorFramework.hpp"
 
-namespace Vantor { namespace Framework {
+namespace Vantor
+{
+namespace Framework
+{
 
-namespace {
+namespace
+{
 
 const vtrChar* const Position = "Position";
 const vtrChar* const X = "X";
@@ -64,7 +68,7 @@ VantorVector2 ReadVector(Utils::Value& value)
     return result;
 }
 
-}  // namespace
+} // namespace
 
 VantorPhysicsJson::VantorPhysicsJson(const vtrByte* buffer, vtrUint32 size)
 {
@@ -203,7 +207,8 @@ const vtrChar* VantorPhysicsJson::GetInputType(vtrInt32 physicsSettingIndex, vtr
 
 VantorIdHandle VantorPhysicsJson::GetInputSourceId(vtrInt32 physicsSettingIndex, vtrInt32 inputIndex) const
 {
-    return VantorFramework::GetIdManager()->GetId(GetInput(physicsSettingIndex, inputIndex)[Source][Id].GetRawString());
+    return VantorFramework::GetIdManager()->GetId(
+        GetInput(physicsSettingIndex, inputIndex)[Source][Id].GetRawString());
 }
 
 vtrInt32 VantorPhysicsJson::GetOutputVertexIndex(vtrInt32 physicsSettingIndex, vtrInt32 outputIndex) const
@@ -221,7 +226,8 @@ vtrFloat32 VantorPhysicsJson::GetOutputWeight(vtrInt32 physicsSettingIndex, vtrI
     return GetOutput(physicsSettingIndex, outputIndex)[Weight].ToFloat();
 }
 
-VantorIdHandle VantorPhysicsJson::GetOutputsDestinationId(vtrInt32 physicsSettingIndex, vtrInt32 outputIndex) const
+VantorIdHandle VantorPhysicsJson::GetOutputsDestinationId(vtrInt32 physicsSettingIndex,
+                                                          vtrInt32 outputIndex) const
 {
     return VantorFramework::GetIdManager()->GetId(
         GetOutput(physicsSettingIndex, outputIndex)[Destination][Id].GetRawString());
@@ -247,7 +253,8 @@ vtrFloat32 VantorPhysicsJson::GetParticleDelay(vtrInt32 physicsSettingIndex, vtr
     return GetVertex(physicsSettingIndex, vertexIndex)[Delay].ToFloat();
 }
 
-vtrFloat32 VantorPhysicsJson::GetParticleAcceleration(vtrInt32 physicsSettingIndex, vtrInt32 vertexIndex) const
+vtrFloat32 VantorPhysicsJson::GetParticleAcceleration(vtrInt32 physicsSettingIndex,
+                                                      vtrInt32 vertexIndex) const
 {
     return GetVertex(physicsSettingIndex, vertexIndex)[Acceleration].ToFloat();
 }
@@ -262,4 +269,5 @@ VantorVector2 VantorPhysicsJson::GetParticlePosition(vtrInt32 physicsSettingInde
     return ReadVector(GetVertex(physicsSettingIndex, vertexIndex)[Position]);
 }
 
-}}  // namespace Vantor::Framework
+} // namespace Framework
+} // namespace Vantor

@@ -1,6 +1,11 @@
 #include "Rendering/VantorRenderer.hpp"
 
-namespace Vantor { namespace Framework { namespace Rendering {
+namespace Vantor
+{
+namespace Framework
+{
+namespace Rendering
+{
 
 void VantorRenderer::StaticRelease()
 {
@@ -9,4 +14,6 @@ void VantorRenderer::StaticRelease()
     // "no context is current" case is the only one that can occur.
 }
 
-}}}  // namespace Vantor::Framework::Rendering
+} // namespace Rendering
+} // namespace Framework
+} // namespace Vantor

@@ -1,33 +1,32 @@
 #include "Rendering/vtrBlendMode.hpp"
 
-namespace Vantor { namespace Framework {
+namespace Vantor
+{
+namespace Framework
+{
 
-namespace {
+namespace
+{
 
 // Indexed by the type number.
 const vtrChar* const ColorBlendTypeNames[] = {
-    "Normal", "AddCompatible", "MultiplyCompatible", "Add", "AddGlow", "Darken",
-    "Multiply", "ColorBurn", "LinearBurn", "Lighten", "Screen", "ColorDodge",
-    "Overlay", "SoftLight", "HardLight", "LinearLight", "Hue", "Color",
+    "Normal",   "AddCompatible", "MultiplyCompatible", "Add",         "AddGlow", "Darken",
+    "Multiply", "ColorBurn",     "LinearBurn",         "Lighten",     "Screen",  "ColorDodge",
+    "Overlay",  "SoftLight",     "HardLight",          "LinearLight", "Hue",     "Color",
 };
 
 const vtrChar* const AlphaBlendTypeNames[] = {
     "Over", "Atop", "Out", "ConjointOver", "DisjointOver",
 };
 
-template <vtrUint32 Count>
-vtrString NameOf(const vtrChar* const (&names)[Count], vtrUint32 type)
+template <vtrUint32 Count> vtrString NameOf(const vtrChar* const (&names)[Count], vtrUint32 type)
 {
     return type < Count ? vtrString(names[type]) : vtrString();
 }
 
-}  // namespace
+} // namespace
 
-vtrBlendMode::vtrBlendMode()
-    : _colorBlendType(ColorBlendType_Normal)
-    , _alphaBlendType(AlphaBlendType_Over)
-{
-}
+vtrBlendMode::vtrBlendMode() : _colorBlendType(ColorBlendType_Normal), _alphaBlendType(AlphaBlendType_Over) {}
 
 void vtrBlendMode::SetBlendMode(vtrInt32 packed)
 {
@@ -66,4 +65,5 @@ vtrString vtrBlendMode::AlphaBlendModeToString(vtrUint32 alphaBlendType)
     return NameOf(AlphaBlendTypeNames, alphaBlendType);
 }
 
-}}  // namespace Vantor::Framework
+} // namespace Framework
+} // namespace Vantor

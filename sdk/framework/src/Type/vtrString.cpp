@@ -5,11 +5,15 @@
 #include "Utils/VantorDebug.hpp"
 #include "VantorFramework.hpp"
 
-namespace Vantor { namespace Framework {
+namespace Vantor
+{
+namespace Framework
+{
 
 vtrInt32 vtrString::s_totalInstanceNo = 0;
 
-namespace {
+namespace
+{
 
 vtrInt32 TextLength(const vtrChar* text)
 {
@@ -21,7 +25,7 @@ vtrInt32 TextLength(const vtrChar* text)
     return length > 0x7fffffff ? 0x7fffffff : static_cast<vtrInt32>(length);
 }
 
-}  // namespace
+} // namespace
 
 vtrString::vtrString() : _ptr(nullptr), _length(0), _hashcode(0), _instanceNo(s_totalInstanceNo++)
 {
@@ -153,7 +157,8 @@ vtrString& vtrString::Append(vtrInt32 count, vtrChar c)
     const vtrInt64 total = static_cast<vtrInt64>(_length) + count;
     if (total > 0x7ffffffe)
     {
-        Utils::VantorDebug::Print(VantorFramework::Option::LogLevel_Error, "[VTR][E]vtrString: text too long.\n");
+        Utils::VantorDebug::Print(VantorFramework::Option::LogLevel_Error,
+                                  "[VTR][E]vtrString: text too long.\n");
         return *this;
     }
     const vtrInt32 length = static_cast<vtrInt32>(total);
@@ -170,7 +175,8 @@ vtrString& vtrString::Append(vtrInt32 count, vtrChar c)
         if (block == nullptr)
         {
             Utils::VantorDebug::Print(VantorFramework::Option::LogLevel_Error,
-                                      "[VTR][E]vtrString: the allocator gave no block for %d bytes.\n", length + 1);
+                                      "[VTR][E]vtrString: the allocator gave no block for %d bytes.\n",
+                                      length + 1);
             return *this;
         }
         std::memcpy(block, GetRawString(), static_cast<size_t>(_length));
@@ -258,7 +264,8 @@ vtrString vtrString::Concat(const vtrChar* a, vtrInt32 aLength, const vtrChar* b
     }
     if (total > 0x7ffffffe)
     {
-        Utils::VantorDebug::Print(VantorFramework::Option::LogLevel_Error, "[VTR][E]vtrString: text too long.\n");
+        Utils::VantorDebug::Print(VantorFramework::Option::LogLevel_Error,
+                                  "[VTR][E]vtrString: text too long.\n");
         return result;
     }
     const vtrInt32 length = static_cast<vtrInt32>(total);
@@ -269,7 +276,8 @@ vtrString vtrString::Concat(const vtrChar* a, vtrInt32 aLength, const vtrChar* b
         if (target == nullptr)
         {
             Utils::VantorDebug::Print(VantorFramework::Option::LogLevel_Error,
-                                      "[VTR][E]vtrString: the allocator gave no block for %d bytes.\n", length + 1);
+                                      "[VTR][E]vtrString: the allocator gave no block for %d bytes.\n",
+                                      length + 1);
             return result;
         }
         result._ptr = target;
@@ -292,7 +300,7 @@ void vtrString::Initialize(const vtrChar* text, vtrInt32 length)
 {
     if (text == nullptr || length <= 0)
     {
-        return;  // stays empty
+        return; // stays empty
     }
     vtrChar* target = _small;
     if (length >= HeapTextLength)
@@ -301,7 +309,8 @@ void vtrString::Initialize(const vtrChar* text, vtrInt32 length)
         if (target == nullptr)
         {
             Utils::VantorDebug::Print(VantorFramework::Option::LogLevel_Error,
-                                      "[VTR][E]vtrString: the allocator gave no block for %d bytes.\n", length + 1);
+                                      "[VTR][E]vtrString: the allocator gave no block for %d bytes.\n",
+                                      length + 1);
             return;
         }
         _ptr = target;
@@ -341,4 +350,5 @@ void vtrString::TakeFrom(vtrString& other)
     other._small[0] = '\0';
 }
 
-}}  // namespace Vantor::Framework
+} // namespace Framework
+} // namespace Vantor

@@ -5,7 +5,10 @@
 #include "Utils/VantorDebug.hpp"
 #include "VantorFramework.hpp"
 
-namespace Vantor { namespace Framework {
+namespace Vantor
+{
+namespace Framework
+{
 
 VantorModelUserData* VantorModelUserData::Create(const vtrByte* buffer, vtrUint32 size)
 {
@@ -51,8 +54,9 @@ void VantorModelUserData::ParseUserData(const vtrByte* buffer, vtrUint32 size)
     const vtrInt32 available = json->GetUserDataListSize();
     if (count > available)
     {
-        VTR_LOG_WARNING("VantorModelUserData: UserDataCount %d exceeds the %d records of the file; reading %d.",
-                        count, available, available);
+        VTR_LOG_WARNING(
+            "VantorModelUserData: UserDataCount %d exceeds the %d records of the file; reading %d.", count,
+            available, available);
         count = available;
     }
 
@@ -76,4 +80,5 @@ void VantorModelUserData::ParseUserData(const vtrByte* buffer, vtrUint32 size)
     VtrDelete(json);
 }
 
-}}  // namespace Vantor::Framework
+} // namespace Framework
+} // namespace Vantor

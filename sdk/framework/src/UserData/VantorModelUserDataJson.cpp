@@ -3,9 +3,13 @@
 #include "Id/VantorIdManager.hpp"
 #include "VantorFramework.hpp"
 
-namespace Vantor { namespace Framework {
+namespace Vantor
+{
+namespace Framework
+{
 
-namespace {
+namespace
+{
 
 const vtrChar* const Meta = "Meta";
 const vtrChar* const UserDataCount = "UserDataCount";
@@ -15,7 +19,7 @@ const vtrChar* const Target = "Target";
 const vtrChar* const Id = "Id";
 const vtrChar* const Value = "Value";
 
-}  // namespace
+} // namespace
 
 VantorModelUserDataJson::VantorModelUserDataJson(const vtrByte* buffer, vtrUint32 size)
 {
@@ -63,4 +67,5 @@ const vtrChar* VantorModelUserDataJson::GetUserDataValue(vtrInt32 index) const
     return GetRoot()[UserData][index][Value].GetRawString();
 }
 
-}}  // namespace Vantor::Framework
+} // namespace Framework
+} // namespace Vantor

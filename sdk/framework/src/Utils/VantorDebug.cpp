@@ -3,7 +3,12 @@
 #include <cstdarg>
 #include <cstdio>
 
-namespace Vantor { namespace Framework { namespace Utils {
+namespace Vantor
+{
+namespace Framework
+{
+namespace Utils
+{
 
 void VantorDebug::Print(VantorFramework::Option::LogLevel level, const vtrChar* format, ...)
 {
@@ -39,4 +44,6 @@ void VantorDebug::DumpBytes(VantorFramework::Option::LogLevel level, const vtrBy
     Print(level, "\n");
 }
 
-}}}  // namespace Vantor::Framework::Utils
+} // namespace Utils
+} // namespace Framework
+} // namespace Vantor

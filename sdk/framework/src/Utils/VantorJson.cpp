@@ -7,9 +7,15 @@
 #include "VantorFramework.hpp"
 #include "VantorFrameworkConfig.hpp"
 
-namespace Vantor { namespace Framework { namespace Utils {
+namespace Vantor
+{
+namespace Framework
+{
+namespace Utils
+{
 
-namespace {
+namespace
+{
 
 const vtrChar* const ErrorBufferNull = "buffer is null";
 const vtrChar* const ErrorStringNull = "string is null";
@@ -17,8 +23,7 @@ const vtrChar* const ErrorNestingTooDeep = "nesting too deep";
 
 // A value the scan builds. Running out of memory halfway through a document stops the
 // program, as a container growth does, rather than leaving a half-built tree.
-template <class T, class... Args>
-T* NewValue(Args&&... args)
+template <class T, class... Args> T* NewValue(Args&&... args)
 {
     T* value = VTR_NEW T(static_cast<Args&&>(args)...);
     if (value == nullptr)
@@ -70,7 +75,7 @@ public:
     {
         if (_slots == nullptr)
         {
-            return;  // still below the linear limit, or rebuilt on the next Find
+            return; // still below the linear limit, or rebuilt on the next Find
         }
         if (static_cast<vtrUint32>(entries.GetSize()) * 2 > _mask + 1)
         {
@@ -154,7 +159,7 @@ public:
         }
         vtrChar* bytes = _bytes;
         _bytes = nullptr;
-        return vtrString(bytes, _length, true);  // the block has room for the NUL
+        return vtrString(bytes, _length, true); // the block has room for the NUL
     }
 
 private:
@@ -184,7 +189,7 @@ private:
     vtrInt64 _capacity = 0;
 };
 
-}  // namespace
+} // namespace
 
 VantorJson* VantorJson::Create(const vtrByte* buffer, vtrUint32 size)
 {
@@ -326,7 +331,7 @@ vtrString VantorJson::ParseString(const vtrChar* buffer, vtrInt32 length, vtrInt
             _error = "parse string/unicode escape not supported";
             break;
         default:
-            break;  // an unknown escape drops the byte
+            break; // an unknown escape drops the byte
         }
         runStart = i + 1;
     }
@@ -386,7 +391,7 @@ Value* VantorJson::ParseObject(const vtrChar* buffer, vtrInt32 length, vtrInt32 
             else if (c == '}')
             {
                 *outEndPos = i + 1;
-                closed = true;  // an empty object, or the end after a trailing comma
+                closed = true; // an empty object, or the end after a trailing comma
                 break;
             }
         }
@@ -444,7 +449,7 @@ Value* VantorJson::ParseObject(const vtrChar* buffer, vtrInt32 length, vtrInt32 
         const vtrInt32 existing = index.Find(ret->_map, key);
         if (existing >= 0)
         {
-            ret->ReplaceAt(existing, value);  // a later duplicate wins, in the first place
+            ret->ReplaceAt(existing, value); // a later duplicate wins, in the first place
         }
         else
         {
@@ -616,7 +621,7 @@ Value* VantorJson::ParseNumeric(const vtrChar* buffer, vtrInt32 length, vtrInt32
             {
                 value = static_cast<vtrFloat32>(whole);
             }
-            *outEndPos = i;  // the terminator is left to the caller
+            *outEndPos = i; // the terminator is left to the caller
             return NewValue<Float>(negative ? -value : value);
         }
         if (c == '\r')
@@ -690,7 +695,7 @@ Value* VantorJson::ParseValue(const vtrChar* buffer, vtrInt32 length, vtrInt32 b
         case '[':
             return ParseArray(buffer, length, i + 1, outEndPos);
         case ']':
-            *outEndPos = i;  // an empty array, or the end after a trailing comma
+            *outEndPos = i; // an empty array, or the end after a trailing comma
             return nullptr;
         case 'f':
             // Only the first letter is read; the bounds test runs in 64 bits so that it
@@ -721,11 +726,13 @@ Value* VantorJson::ParseValue(const vtrChar* buffer, vtrInt32 length, vtrInt32 b
         case '{':
             return ParseObject(buffer, length, i + 1, outEndPos);
         default:
-            break;  // blanks, ':', '}', letters and any other byte are skipped
+            break; // blanks, ':', '}', letters and any other byte are skipped
         }
     }
     _error = "illegal end of value";
     return nullptr;
 }
 
-}}}  // namespace Vantor::Framework::Utils
+} // namespace Utils
+} // namespace Framework
+} // namespace Vantor

@@ -2,11 +2,14 @@
 
 #include "Utils/VantorDebug.hpp"
 
-namespace Vantor { namespace Framework {
+namespace Vantor
+{
+namespace Framework
+{
 
 void VantorJsonHolder::CreateVantorJson(const vtrByte* buffer, vtrUint32 size)
 {
-    Utils::VantorJson::Delete(_json);  // a second parse replaces the first document
+    Utils::VantorJson::Delete(_json); // a second parse replaces the first document
     _json = Utils::VantorJson::Create(buffer, size);
     if (_json == nullptr)
     {
@@ -21,4 +24,5 @@ void VantorJsonHolder::DeleteVantorJson()
     _json = nullptr;
 }
 
-}}  // namespace Vantor::Framework
+} // namespace Framework
+} // namespace Vantor

@@ -5,7 +5,12 @@
 
 #include "VantorFramework.hpp"
 
-namespace Vantor { namespace Framework { namespace Utils {
+namespace Vantor
+{
+namespace Framework
+{
+namespace Utils
+{
 
 Boolean* Boolean::TrueValue = nullptr;
 Boolean* Boolean::FalseValue = nullptr;
@@ -356,4 +361,6 @@ vtrInt32 Map::GetSize()
     return GetKeys().GetSize();
 }
 
-}}}  // namespace Vantor::Framework::Utils
+} // namespace Utils
+} // namespace Framework
+} // namespace Vantor
