@@ -1,20 +1,39 @@
 # Helpers shared by every library's tests and benchmarks.
 
-# vevo_add_test(<target> LABEL <label> SOURCES <files...> LIBS <libs...>)
-# Builds one GoogleTest executable and registers its cases with CTest under one label.
+# vevo_add_test(<target> LABEL <labels...> SOURCES <files...> LIBS <libs...> [QT] [GL] [TIMEOUT <s>])
+# Builds one GoogleTest executable and registers its cases with CTest under its labels.
+# QT: the test main makes a QGuiApplication (offscreen platform unless the test says otherwise).
+# GL: the test needs a display with an OpenGL visual; it gets the label "gl" and the xcb platform.
+# Cases are listed without creating the application, so discovery needs no display.
 function(vevo_add_test target)
-  cmake_parse_arguments(ARG "" "LABEL;TIMEOUT" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "QT;GL" "TIMEOUT" "LABEL;SOURCES;LIBS" ${ARGN})
   if(NOT VEVO_BUILD_TESTS)
     return()
   endif()
   add_executable(${target} ${ARG_SOURCES})
-  target_link_libraries(${target} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main)
+  set(labels ${ARG_LABEL})
+  set(environment "")
+  if(ARG_QT OR ARG_GL)
+    target_link_libraries(${target} PRIVATE ${ARG_LIBS} vevo_qt_test_main GTest::gtest)
+  else()
+    target_link_libraries(${target} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main)
+  endif()
+  if(ARG_GL)
+    list(APPEND labels gl)
+    set(environment "QT_QPA_PLATFORM=xcb")
+  endif()
   if(NOT ARG_TIMEOUT)
     set(ARG_TIMEOUT 300)
   endif()
   gtest_discover_tests(${target}
-    PROPERTIES LABELS ${ARG_LABEL} TIMEOUT ${ARG_TIMEOUT}
+    PROPERTIES TIMEOUT ${ARG_TIMEOUT} ENVIRONMENT "${environment}"
     DISCOVERY_TIMEOUT 60)
+  # gtest_discover_tests flattens list-valued properties, so the labels are set by a script of our
+  # own that CTest reads after the discovered cases.
+  set(label_script "${CMAKE_CURRENT_BINARY_DIR}/${target}_labels.cmake")
+  file(WRITE "${label_script}"
+    "foreach(t IN LISTS ${target}_TESTS)\n  set_tests_properties(\"\${t}\" PROPERTIES LABELS \"${labels}\")\nendforeach()\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${label_script}")
 endfunction()
 
 # vevo_add_benchmark(<target> SOURCES <files...> LIBS <libs...>)

@@ -7,4 +7,4 @@ jobs=$(nproc)
 cmake --preset sanitize
 cmake --build --preset sanitize -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-  ctest --preset sanitize -j "$jobs"
+  scripts/with-display.sh ctest --preset sanitize -j "$jobs"

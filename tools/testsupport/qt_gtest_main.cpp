@@ -1,0 +1,26 @@
+// GoogleTest main for tests that need a QGuiApplication.
+//
+// The platform is "offscreen" unless the environment names one (tests that need OpenGL ask for
+// "xcb" and run under a display). The C locale follows the environment, as the application's
+// start-up does, so that wide-character file names decode as UTF-8 under LANG=C.UTF-8.
+// Listing the cases creates no application, so test discovery needs no display.
+#include <QGuiApplication>
+#include <clocale>
+#include <cstdlib>
+#include <gtest/gtest.h>
+
+int main(int argc, char** argv)
+{
+    std::setlocale(LC_ALL, "");
+    ::testing::InitGoogleTest(&argc, argv);
+    if (GTEST_FLAG_GET(list_tests))
+    {
+        return RUN_ALL_TESTS();
+    }
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QGuiApplication app(argc, argv);
+    return RUN_ALL_TESTS();
+}
