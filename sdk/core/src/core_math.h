@@ -2,6 +2,8 @@
 // build, so each helper keeps its comparisons in one fixed order.
 #pragma once
 
+#include <cstdint>
+
 namespace vtr
 {
 
@@ -18,6 +20,26 @@ inline float clampTo(float x, float lo, float hi)
         return hi;
     }
     return x;
+}
+
+// When true, the vertex loops of the update (key shape sums, deformer mappings, the flip)
+// take their plain one-element-at-a-time form. The fast forms must give the same bits; tests
+// set this to compare the two. Not for use outside tests: it is one flag for the process.
+inline bool& plainVertexLoops()
+{
+    static bool plain = false;
+    return plain;
+}
+
+// Whether `in` and `out`, each `pointCount` x/y pairs, are the same array or do not overlap:
+// then a loop may read several points before writing them. Arrays that overlap otherwise
+// keep the point-by-point order.
+inline bool sameOrApart(const float* in, const float* out, int32_t pointCount)
+{
+    const uintptr_t bytes = 8u * static_cast<uintptr_t>(pointCount > 0 ? pointCount : 0);
+    const uintptr_t from = reinterpret_cast<uintptr_t>(in);
+    const uintptr_t to = reinterpret_cast<uintptr_t>(out);
+    return from == to || from + bytes <= to || to + bytes <= from;
 }
 
 } // namespace vtr

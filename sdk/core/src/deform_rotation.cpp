@@ -3,6 +3,11 @@
 #include <cmath>
 #include <cstdint>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+#include "core_math.h"
 #include "deformers.h"
 #include "model_layout.h"
 #include "report.h"
@@ -52,7 +57,31 @@ void rotationTransformPoints(const RotationPose& pose, const float* in, float* o
     const float xy = sy * pose.scale * s;
     const float yx = sx * pose.scale * s;
     const float yy = sy * pose.scale * c;
-    for (int32_t n = 0; n < pointCount; ++n)
+    int32_t n = 0;
+#if defined(__SSE2__)
+    // Four points per step, each lane doing the scalar loop's operations in its order.
+    if (!plainVertexLoops() && sameOrApart(in, out, pointCount))
+    {
+        const __m128 vxx = _mm_set1_ps(xx);
+        const __m128 vxy = _mm_set1_ps(xy);
+        const __m128 vyx = _mm_set1_ps(yx);
+        const __m128 vyy = _mm_set1_ps(yy);
+        const __m128 ox = _mm_set1_ps(pose.originX);
+        const __m128 oy = _mm_set1_ps(pose.originY);
+        for (; n + 4 <= pointCount; n += 4)
+        {
+            const __m128 a = _mm_loadu_ps(in + 2 * n);
+            const __m128 b = _mm_loadu_ps(in + 2 * n + 4);
+            const __m128 x = _mm_shuffle_ps(a, b, _MM_SHUFFLE(2, 0, 2, 0));
+            const __m128 y = _mm_shuffle_ps(a, b, _MM_SHUFFLE(3, 1, 3, 1));
+            const __m128 mx = _mm_add_ps(_mm_sub_ps(_mm_mul_ps(vxx, x), _mm_mul_ps(vxy, y)), ox);
+            const __m128 my = _mm_add_ps(_mm_add_ps(_mm_mul_ps(vyx, x), _mm_mul_ps(vyy, y)), oy);
+            _mm_storeu_ps(out + 2 * n, _mm_unpacklo_ps(mx, my));
+            _mm_storeu_ps(out + 2 * n + 4, _mm_unpackhi_ps(mx, my));
+        }
+    }
+#endif
+    for (; n < pointCount; ++n)
     {
         const float x = in[2 * n];
         const float y = in[2 * n + 1];

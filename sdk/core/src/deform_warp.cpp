@@ -2,6 +2,11 @@
 // and the warp's per-frame update.
 #include <cstdint>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+#include "core_math.h"
 #include "deformers.h"
 #include "model_layout.h"
 #include "report.h"
@@ -209,6 +214,132 @@ bool gridIsSound(const WarpGrid& grid)
 
 } // namespace
 
+namespace
+{
+
+// One point of warpTransformPoints; `n` names it in the error line.
+Point warpPoint(const GridView& g, const WarpGrid& grid, Affine& affine, bool& haveAffine, float u, float v,
+                int32_t n)
+{
+    if (u >= 0.0f && u < 1.0f && v >= 0.0f && v < 1.0f)
+    {
+        return insideCell(g, grid, u, v);
+    }
+    if (!haveAffine)
+    {
+        affine = affineOf(g, grid.rows, grid.columns);
+        haveAffine = true;
+    }
+    Point p;
+    if (u <= -2.0f || u >= 3.0f || v <= -2.0f || v >= 3.0f)
+    {
+        p = affine.at(u, v);
+    }
+    else if (!nearCell(g, grid, affine, u, v, &p))
+    {
+        Report("[VTR] [E]WarpDeformer::TransformTarget() error. [%d] p01=(%.4f , %.4f)\n", n,
+               static_cast<double>(u), static_cast<double>(v));
+        p = affine.at(u, v);
+    }
+    return p;
+}
+
+#if defined(__SSE2__)
+// Four points at a time when all four lie inside the grid: the same operations as
+// insideCell, in the same order, one lane per point; both triangles of a cell are computed
+// and each lane keeps the one its point lies in. Groups with a point outside, and the tail,
+// go through warpPoint. Returns the number of points mapped.
+int32_t warpInsideFour(const WarpGrid& grid, const float* in, float* out, int32_t pointCount)
+{
+    const float* points = grid.points;
+    const int64_t stride = grid.columns + 1;
+    const __m128 zero = _mm_setzero_ps();
+    const __m128 one = _mm_set1_ps(1.0f);
+    const __m128 columns = _mm_set1_ps(static_cast<float>(grid.columns));
+    const __m128 rows = _mm_set1_ps(static_cast<float>(grid.rows));
+    const __m128 lastColumn = _mm_set1_ps(static_cast<float>(grid.columns - 1));
+    const __m128 lastRow = _mm_set1_ps(static_cast<float>(grid.rows - 1));
+    int32_t n = 0;
+    for (; n + 4 <= pointCount; n += 4)
+    {
+        const __m128 a = _mm_loadu_ps(in + 2 * n);
+        const __m128 b = _mm_loadu_ps(in + 2 * n + 4);
+        const __m128 u = _mm_shuffle_ps(a, b, _MM_SHUFFLE(2, 0, 2, 0));
+        const __m128 v = _mm_shuffle_ps(a, b, _MM_SHUFFLE(3, 1, 3, 1));
+        const __m128 inside = _mm_and_ps(_mm_and_ps(_mm_cmpge_ps(u, zero), _mm_cmplt_ps(u, one)),
+                                         _mm_and_ps(_mm_cmpge_ps(v, zero), _mm_cmplt_ps(v, one)));
+        if (_mm_movemask_ps(inside) != 0xF)
+        {
+            break;
+        }
+        const __m128 uc = _mm_mul_ps(u, columns);
+        const __m128 vr = _mm_mul_ps(v, rows);
+        // cellIndex: here scaled >= 0 (u, v >= 0), so the index is the truncation of
+        // min(scaled, last); minps takes `last` when scaled is not below it.
+        const __m128i ci = _mm_cvttps_epi32(_mm_min_ps(uc, lastColumn));
+        const __m128i cj = _mm_cvttps_epi32(_mm_min_ps(vr, lastRow));
+        const __m128 s = _mm_sub_ps(uc, _mm_cvtepi32_ps(ci));
+        const __m128 t = _mm_sub_ps(vr, _mm_cvtepi32_ps(cj));
+        alignas(16) int32_t is[4];
+        alignas(16) int32_t js[4];
+        _mm_store_si128(reinterpret_cast<__m128i*>(is), ci);
+        _mm_store_si128(reinterpret_cast<__m128i*>(js), cj);
+        // Per lane, (p00, p10) and (p01, p11) are each four consecutive floats.
+        __m128 lower[4];
+        __m128 upper[4];
+        for (int l = 0; l < 4; ++l)
+        {
+            const float* p = points + 2 * (static_cast<int64_t>(js[l]) * stride + is[l]);
+            lower[l] = _mm_loadu_ps(p);
+            upper[l] = _mm_loadu_ps(p + 2 * stride);
+        }
+        _MM_TRANSPOSE4_PS(lower[0], lower[1], lower[2], lower[3]);
+        _MM_TRANSPOSE4_PS(upper[0], upper[1], upper[2], upper[3]);
+        const __m128 x00 = lower[0], y00 = lower[1], x10 = lower[2], y10 = lower[3];
+        const __m128 x01 = upper[0], y01 = upper[1], x11 = upper[2], y11 = upper[3];
+        __m128 x;
+        __m128 y;
+        if (grid.quad != 0)
+        {
+            const __m128 rs = _mm_sub_ps(one, s);
+            const __m128 rt = _mm_sub_ps(one, t);
+            const __m128 w00 = rs, w10 = s, w01 = rs, w11 = s;
+            x = _mm_add_ps(_mm_add_ps(_mm_add_ps(_mm_mul_ps(_mm_mul_ps(x00, w00), rt),
+                                                 _mm_mul_ps(_mm_mul_ps(x10, w10), rt)),
+                                      _mm_mul_ps(_mm_mul_ps(x01, w01), t)),
+                           _mm_mul_ps(_mm_mul_ps(x11, w11), t));
+            y = _mm_add_ps(_mm_add_ps(_mm_add_ps(_mm_mul_ps(_mm_mul_ps(y00, w00), rt),
+                                                 _mm_mul_ps(_mm_mul_ps(y10, w10), rt)),
+                                      _mm_mul_ps(_mm_mul_ps(y01, w01), t)),
+                           _mm_mul_ps(_mm_mul_ps(y11, w11), t));
+        }
+        else
+        {
+            const __m128 first = _mm_cmple_ps(_mm_add_ps(s, t), one);
+            const __m128 r = _mm_sub_ps(_mm_sub_ps(one, s), t);
+            const __m128 x0 =
+                _mm_add_ps(_mm_add_ps(_mm_mul_ps(x00, r), _mm_mul_ps(x10, s)), _mm_mul_ps(x01, t));
+            const __m128 y0 =
+                _mm_add_ps(_mm_add_ps(_mm_mul_ps(y00, r), _mm_mul_ps(y10, s)), _mm_mul_ps(y01, t));
+            const __m128 rs = _mm_sub_ps(one, s);
+            const __m128 st = _mm_sub_ps(_mm_add_ps(s, t), one);
+            const __m128 rt = _mm_sub_ps(one, t);
+            const __m128 x1 =
+                _mm_add_ps(_mm_add_ps(_mm_mul_ps(x01, rs), _mm_mul_ps(x11, st)), _mm_mul_ps(x10, rt));
+            const __m128 y1 =
+                _mm_add_ps(_mm_add_ps(_mm_mul_ps(y01, rs), _mm_mul_ps(y11, st)), _mm_mul_ps(y10, rt));
+            x = _mm_or_ps(_mm_and_ps(first, x0), _mm_andnot_ps(first, x1));
+            y = _mm_or_ps(_mm_and_ps(first, y0), _mm_andnot_ps(first, y1));
+        }
+        _mm_storeu_ps(out + 2 * n, _mm_unpacklo_ps(x, y));
+        _mm_storeu_ps(out + 2 * n + 4, _mm_unpackhi_ps(x, y));
+    }
+    return n;
+}
+#endif
+
+} // namespace
+
 void warpTransformPoints(const WarpGrid& grid, const float* in, float* out, int32_t pointCount)
 {
     if (!gridIsSound(grid) || in == nullptr || out == nullptr)
@@ -216,35 +347,36 @@ void warpTransformPoints(const WarpGrid& grid, const float* in, float* out, int3
     const GridView g(grid);
     Affine affine{};
     bool haveAffine = false;
-    for (int32_t n = 0; n < pointCount; ++n)
+    int32_t n = 0;
+#if defined(__SSE2__)
+    // Below 2^24 cells the last cell index converts to float exactly, as the lanes need.
+    constexpr int32_t kExactCells = 1 << 24;
+    const bool fast = !plainVertexLoops() && sameOrApart(in, out, pointCount) &&
+                      grid.columns <= kExactCells && grid.rows <= kExactCells;
+#endif
+    while (n < pointCount)
     {
-        const float u = in[2 * n];
-        const float v = in[2 * n + 1];
-        Point p;
-        if (u >= 0.0f && u < 1.0f && v >= 0.0f && v < 1.0f)
+#if defined(__SSE2__)
+        if (fast)
         {
-            p = insideCell(g, grid, u, v);
+            n += warpInsideFour(grid, in + 2 * n, out + 2 * n, pointCount - n);
+            if (n >= pointCount)
+                break;
+            // A group with a point outside the grid (or the tail): map it point by point.
+            const int32_t end = pointCount - n >= 4 ? n + 4 : pointCount;
+            for (; n < end; ++n)
+            {
+                const Point p = warpPoint(g, grid, affine, haveAffine, in[2 * n], in[2 * n + 1], n);
+                out[2 * n] = p.x;
+                out[2 * n + 1] = p.y;
+            }
+            continue;
         }
-        else
-        {
-            if (!haveAffine)
-            {
-                affine = affineOf(g, grid.rows, grid.columns);
-                haveAffine = true;
-            }
-            if (u <= -2.0f || u >= 3.0f || v <= -2.0f || v >= 3.0f)
-            {
-                p = affine.at(u, v);
-            }
-            else if (!nearCell(g, grid, affine, u, v, &p))
-            {
-                Report("[VTR] [E]WarpDeformer::TransformTarget() error. [%d] p01=(%.4f , %.4f)\n", n,
-                       static_cast<double>(u), static_cast<double>(v));
-                p = affine.at(u, v);
-            }
-        }
+#endif
+        const Point p = warpPoint(g, grid, affine, haveAffine, in[2 * n], in[2 * n + 1], n);
         out[2 * n] = p.x;
         out[2 * n + 1] = p.y;
+        ++n;
     }
 }
 

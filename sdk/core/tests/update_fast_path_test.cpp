@@ -1,0 +1,270 @@
+// The update's fast vertex loops against their plain one-element-at-a-time form: every bit of
+// the instance must come out the same, on every modelkit preset and on the mappings alone
+// with points inside, around and far outside a warp's grid.
+
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <random>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "core_math.h"
+#include "deformers.h"
+#include "model_fixture.h"
+
+namespace vtr
+{
+namespace
+{
+
+using testing::LogCapture;
+
+// Sets the plain form for the life of the object.
+class PlainLoops
+{
+public:
+    explicit PlainLoops(bool plain) : previous_(plainVertexLoops()) { plainVertexLoops() = plain; }
+    ~PlainLoops() { plainVertexLoops() = previous_; }
+    PlainLoops(const PlainLoops&) = delete;
+    PlainLoops& operator=(const PlainLoops&) = delete;
+
+private:
+    bool previous_;
+};
+
+// Index of the first float whose bits differ, or -1.
+int firstDifference(const std::vector<float>& a, const std::vector<float>& b)
+{
+    for (std::size_t i = 0; i < a.size(); ++i)
+    {
+        if (std::memcmp(&a[i], &b[i], sizeof(float)) != 0)
+        {
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
+}
+
+// Coordinates that reach every region of a warp: inside, on the cell and grid edges, the
+// border cells, beyond distance 2, and not a number.
+float awkwardCoordinate(std::mt19937& random)
+{
+    static const float special[] = {0.0f,
+                                    -0.0f,
+                                    1.0f,
+                                    std::nextafter(1.0f, 0.0f),
+                                    0.5f,
+                                    1.0f / 3.0f,
+                                    2.0f / 3.0f,
+                                    -2.0f,
+                                    3.0f,
+                                    -1.0f,
+                                    2.0f,
+                                    std::numeric_limits<float>::quiet_NaN(),
+                                    std::numeric_limits<float>::infinity(),
+                                    -std::numeric_limits<float>::infinity()};
+    std::uniform_int_distribution<int> pick(0, 9);
+    const int kind = pick(random);
+    if (kind == 0)
+    {
+        std::uniform_int_distribution<std::size_t> which(0, sizeof special / sizeof special[0] - 1);
+        return special[which(random)];
+    }
+    if (kind <= 6)
+    {
+        return std::uniform_real_distribution<float>(0.0f, 1.0f)(random);
+    }
+    return std::uniform_real_distribution<float>(-3.5f, 4.5f)(random);
+}
+
+struct Mapped
+{
+    std::vector<float> points;
+    std::vector<std::string> messages;
+};
+
+template <class Map> Mapped mapWith(bool plain, const std::vector<float>& in, bool inPlace, Map map)
+{
+    PlainLoops mode(plain);
+    LogCapture log;
+    Mapped result;
+    const int32_t count = static_cast<int32_t>(in.size() / 2);
+    if (inPlace)
+    {
+        result.points = in;
+        map(result.points.data(), result.points.data(), count);
+    }
+    else
+    {
+        result.points.assign(in.size(), -7.0f);
+        map(in.data(), result.points.data(), count);
+    }
+    result.messages = LogCapture::messages();
+    return result;
+}
+
+TEST(FastVertexLoops, WarpAndRotationMappingsMatchThePlainLoop)
+{
+    std::mt19937 random(12);
+    for (int round = 0; round < 60; ++round)
+    {
+        // Grids from one cell to several of each shape, triangles and quads.
+        const int32_t rows = 1 + round % 4;
+        const int32_t columns = 1 + (round / 4) % 5;
+        const int32_t quad = round % 2;
+        std::vector<float> points(2 * static_cast<std::size_t>((rows + 1) * (columns + 1)));
+        for (float& p : points)
+        {
+            p = std::uniform_real_distribution<float>(-50.0f, 50.0f)(random);
+        }
+        const WarpGrid grid{rows, columns, quad, (rows + 1) * (columns + 1), points.data()};
+        const RotationPose pose{30.0f,
+                                std::uniform_real_distribution<float>(-400.0f, 400.0f)(random),
+                                1.5f,
+                                -2.25f,
+                                0.8f + 0.01f * static_cast<float>(round),
+                                round % 3 == 0,
+                                round % 5 == 0};
+        // Ragged lengths leave tails after the four-point steps; a run wholly inside the grid
+        // takes only the four-point steps.
+        const std::size_t count =
+            static_cast<std::size_t>(round % 13) + 4 * static_cast<std::size_t>(round % 3);
+        std::vector<float> in(2 * count);
+        for (float& c : in)
+        {
+            c = round % 7 == 0 ? std::uniform_real_distribution<float>(0.0f, 1.0f)(random)
+                               : awkwardCoordinate(random);
+        }
+        for (bool inPlace : {false, true})
+        {
+            SCOPED_TRACE("round " + std::to_string(round) + (inPlace ? ", in place" : ""));
+            auto warp = [&](const float* a, float* b, int32_t n) { warpTransformPoints(grid, a, b, n); };
+            const Mapped fastWarp = mapWith(false, in, inPlace, warp);
+            const Mapped plainWarp = mapWith(true, in, inPlace, warp);
+            EXPECT_EQ(firstDifference(fastWarp.points, plainWarp.points), -1);
+            EXPECT_EQ(fastWarp.messages, plainWarp.messages);
+
+            auto rotate = [&](const float* a, float* b, int32_t n)
+            { rotationTransformPoints(pose, a, b, n); };
+            const Mapped fastRotation = mapWith(false, in, inPlace, rotate);
+            const Mapped plainRotation = mapWith(true, in, inPlace, rotate);
+            EXPECT_EQ(firstDifference(fastRotation.points, plainRotation.points), -1);
+        }
+    }
+}
+
+// Runs one update of `m` from the state `before` in the given form and returns the whole
+// instance block. The block stays at one address, so its pointers compare equal too.
+std::vector<unsigned char> updateFrom(testing::LoadedModel& m, const std::vector<unsigned char>& before,
+                                      bool plain)
+{
+    PlainLoops mode(plain);
+    std::memcpy(m.block.get(), before.data(), before.size());
+    m.update();
+    const unsigned char* bytes = static_cast<const unsigned char*>(m.block.get());
+    return std::vector<unsigned char>(bytes, bytes + m.size);
+}
+
+// Parameter values for frame `frame`: between keys, on keys, outside the range and unchanged.
+void setFrame(testing::LoadedModel& m, std::mt19937& random, int frame)
+{
+    const int32_t count = vtrGetParameterCount(m.model);
+    const float* minimum = vtrGetParameterMinimumValues(m.model);
+    const float* maximum = vtrGetParameterMaximumValues(m.model);
+    const float** keys = vtrGetParameterKeyValues(m.model);
+    const int32_t* keyCounts = vtrGetParameterKeyCounts(m.model);
+    float* values = m.parameters();
+    for (int32_t p = 0; p < count; ++p)
+    {
+        const float range = maximum[p] - minimum[p];
+        switch ((frame + p) % 4)
+        {
+        case 0:
+            break; // unchanged
+        case 1:
+            if (keyCounts[p] > 0)
+            {
+                std::uniform_int_distribution<int32_t> key(0, keyCounts[p] - 1);
+                values[p] = keys[p][key(random)];
+            }
+            break;
+        default:
+            values[p] = std::uniform_real_distribution<float>(minimum[p] - 0.3f * range,
+                                                              maximum[p] + 0.3f * range)(random);
+            break;
+        }
+    }
+    float* opacities = m.partOpacities();
+    for (int32_t i = 0; i < vtrGetPartCount(m.model); ++i)
+    {
+        opacities[i] = std::uniform_real_distribution<float>(-0.2f, 1.2f)(random);
+    }
+}
+
+void expectSameFrames(testing::LoadedModel& m, const std::string& name)
+{
+    ASSERT_NE(m.model, nullptr) << name;
+    std::mt19937 random(7);
+    const unsigned char* bytes = static_cast<const unsigned char*>(m.block.get());
+    for (int frame = 0; frame < 12; ++frame)
+    {
+        setFrame(m, random, frame);
+        if (frame % 5 == 4)
+        {
+            vtrResetDrawableDynamicFlags(m.model);
+        }
+        const std::vector<unsigned char> before(bytes, bytes + m.size);
+        const std::vector<unsigned char> plain = updateFrom(m, before, true);
+        const std::vector<unsigned char> fast = updateFrom(m, before, false);
+        ASSERT_EQ(plain.size(), fast.size());
+        std::size_t first = 0;
+        while (first < fast.size() && fast[first] == plain[first])
+        {
+            ++first;
+        }
+        ASSERT_EQ(first, fast.size()) << name << ", frame " << frame << ": first differing byte";
+    }
+}
+
+TEST(FastVertexLoops, EveryPresetUpdatesToTheSameBitsAsThePlainLoops)
+{
+    for (int version = 1; version <= 6; ++version)
+    {
+        for (const std::string& preset : modelkit::presetNames())
+        {
+            // Packed sections leave the key shape positions unaligned.
+            for (int alignment : {64, 1})
+            {
+                auto m = testing::loadModel(modelkit::preset(preset, version), version, version % 2 == 0,
+                                            alignment);
+                expectSameFrames(*m, preset + " v" + std::to_string(version) + " alignment " +
+                                         std::to_string(alignment));
+            }
+        }
+    }
+}
+
+TEST(FastVertexLoops, DeepChainsUpdateToTheSameBitsAsThePlainLoops)
+{
+    // The benchmark's shapes: warps and rotations alternating up to four deep, with odd vertex
+    // counts so that every run has a tail.
+    for (int depth = 0; depth <= 4; ++depth)
+    {
+        for (bool quadWarps : {false, true})
+        {
+            modelkit::GridOptions options;
+            options.drawables = 5;
+            options.verticesPerDrawable = 23;
+            options.deformerDepth = depth;
+            options.quadWarps = quadWarps;
+            auto m = testing::loadModel(modelkit::gridModel(options), 4);
+            expectSameFrames(*m, "depth " + std::to_string(depth) + (quadWarps ? " quads" : " triangles"));
+        }
+    }
+}
+
+} // namespace
+} // namespace vtr
