@@ -1,0 +1,365 @@
+// The archive readers: one walk over the headers that every reader shares, so that they agree on
+// which entries exist, what they are called and when the walk ends.
+
+#include "archive_reader.hpp"
+
+#include "framework/loading/safe_path.hpp"
+
+#include <QDebug>
+#include <QFile>
+#include <QFileInfo>
+#include <QStringDecoder>
+
+#include <archive.h>
+#include <archive_entry.h>
+
+#include <functional>
+#include <memory>
+#include <stdexcept>
+
+namespace Tavrin::Selvo::Framework
+{
+namespace
+{
+
+constexpr la_ssize_t readChunk = 64 * 1024;
+// A reader that keeps answering ARCHIVE_RETRY would otherwise spin for ever.
+constexpr int maxRetries = 16;
+
+struct ReadDeleter
+{
+    void operator()(archive* a) const { archive_read_free(a); }
+};
+using ReadHandle = std::unique_ptr<archive, ReadDeleter>;
+
+ReadHandle newReader()
+{
+    ReadHandle a(archive_read_new());
+    if (!a)
+        throw std::runtime_error("Failed to open zip");
+    archive_read_support_filter_all(a.get());
+    archive_read_support_format_all(a.get());
+    return a;
+}
+
+void freeReader(ReadHandle a)
+{
+    if (archive_read_free(a.release()) != ARCHIVE_OK)
+        throw std::runtime_error("Failed to free zip");
+}
+
+bool isValidUtf8(const QByteArray& bytes)
+{
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString decoded = decoder.decode(bytes);
+    return !decoder.hasError();
+}
+
+// A name whose UTF-8 bytes were once taken for Latin-1 holds only characters below U+0100; their
+// low bytes, read again as UTF-8, give the name back. A name that is correct as it stands and
+// happens to hold such characters ("ä") gives bytes that are no UTF-8, and stays as it is.
+QString repairDoubleEncoding(const QString& name)
+{
+    bool plain = true;
+    for (QChar c : name)
+    {
+        if (c.unicode() >= 0x100)
+            return name;
+        if (c.unicode() >= 0x80)
+            plain = false;
+    }
+    if (plain)
+        return name;
+    qDebug() << "file name is possibly double encoded.";
+    const QByteArray low = name.toLatin1();
+    if (!isValidUtf8(low))
+        return name;
+    return QString::fromUtf8(low);
+}
+
+QString decodeEntryName(archive_entry* entry)
+{
+    // Under a UTF-8 locale libarchive hands stored bytes over as they are, so its "UTF-8" form
+    // can hold bytes that are no UTF-8 at all.
+    const char* utf8 = archive_entry_pathname_utf8(entry);
+    if (utf8 && isValidUtf8(QByteArray(utf8)))
+        return repairDoubleEncoding(QString::fromUtf8(utf8));
+    // No UTF-8 form: the raw bytes are in some local encoding, and zips made on Japanese systems
+    // are by far the most common case.
+    const char* raw = archive_entry_pathname(entry);
+    if (!raw || !*raw)
+        raw = utf8;
+    if (!raw || !*raw)
+        return {};
+    const QByteArray bytes(raw);
+    QStringDecoder cp932("CP932", QStringDecoder::Flag::Stateless);
+    if (cp932.isValid())
+    {
+        const QString name = cp932.decode(bytes);
+        if (!cp932.hasError() && !name.isEmpty())
+            return name;
+    }
+    return QString::fromLatin1(bytes);
+}
+
+enum class EntryKind
+{
+    Folder,
+    File,
+    Other
+};
+
+EntryKind kindOf(archive_entry* entry)
+{
+    if (archive_entry_hardlink(entry) || archive_entry_symlink(entry))
+        return EntryKind::Other;
+    switch (archive_entry_filetype(entry))
+    {
+    case AE_IFDIR:
+        return EntryKind::Folder;
+    case AE_IFREG:
+    case 0: // formats that store no type hold plain files
+        return EntryKind::File;
+    default:
+        return EntryKind::Other;
+    }
+}
+
+// Visitor of one file entry: returns false to end the walk.
+using EntryVisitor = std::function<bool(archive*, archive_entry*, const QString& name)>;
+
+// The one rule of every reader: entries flagged with a warning are taken, a retry reads the next
+// header (a bounded number of times), the end or a fatal result stops the walk, and a failed
+// header is taken (its data read then fails on its own).
+void walk(archive* a, const LoadLimits& limits, const EntryVisitor& visit)
+{
+    std::int64_t headers = 0;
+    int retries = 0;
+    for (;;)
+    {
+        archive_entry* entry = nullptr;
+        const int result = archive_read_next_header(a, &entry);
+        switch (result)
+        {
+        case ARCHIVE_OK:
+            qDebug() << "ARCHIVE_OK";
+            break;
+        case ARCHIVE_WARN:
+            qWarning() << "ARCHIVE_WARN";
+            break;
+        case ARCHIVE_EOF:
+            qDebug() << "ARCHIVE_EOF";
+            return;
+        case ARCHIVE_RETRY:
+            qWarning() << "ARCHIVE_RETRY";
+            if (++retries > maxRetries)
+                return;
+            continue;
+        case ARCHIVE_FATAL:
+            qWarning() << "ARCHIVE_FATAL";
+            return;
+        default:
+            break;
+        }
+        retries = 0;
+        if (!entry)
+            return;
+        if (++headers > limits.entryCount)
+            throw std::runtime_error("Too many entries in zip");
+
+        const EntryKind kind = kindOf(entry);
+        if (kind == EntryKind::Folder)
+            continue;
+        const QString name = decodeEntryName(entry);
+        qDebug() << name;
+        if (name.isEmpty())
+        {
+            qWarning() << "Skipped an entry without a readable name";
+            continue;
+        }
+        if (kind == EntryKind::Other)
+        {
+            qWarning() << "Skipped an entry that is not a regular file:" << name;
+            continue;
+        }
+        if (!visit(a, entry, name))
+            return;
+    }
+}
+
+ReadHandle openMemory(const QByteArray& bytes)
+{
+    ReadHandle a = newReader();
+    if (archive_read_open_memory(a.get(), bytes.constData(), std::size_t(bytes.size())) != ARCHIVE_OK)
+        throw std::runtime_error("Failed to open zip");
+    return a;
+}
+
+// Reads the data of the current entry: exactly its stated size, or, when it states none, up to
+// its end. Nothing when it is larger than the limits allow (checked before allocating) or shorter
+// than stated. `taken` counts the bytes of the whole archive so far.
+std::optional<QByteArray> readEntry(archive* a, archive_entry* entry, const QString& name,
+                                    const LoadLimits& limits, std::int64_t& taken)
+{
+    const auto tooLarge = [&](std::int64_t size)
+    {
+        if (size > limits.fileBytes)
+        {
+            qWarning() << "Entry is too large!" << name << size;
+            return true;
+        }
+        if (size > limits.archiveBytes - taken)
+            throw std::runtime_error("Zip is too large");
+        return false;
+    };
+
+    QByteArray data;
+    const bool sized = archive_entry_size_is_set(entry) && archive_entry_size(entry) >= 0;
+    if (sized)
+    {
+        const std::int64_t size = archive_entry_size(entry);
+        if (tooLarge(size))
+            return std::nullopt;
+        data.resize(qsizetype(size));
+        std::int64_t filled = 0;
+        while (filled < size)
+        {
+            const la_ssize_t n = archive_read_data(a, data.data() + filled, std::size_t(size - filled));
+            if (n <= 0)
+                break;
+            filled += n;
+        }
+        if (filled != size)
+        {
+            qWarning() << "Data is empty!";
+            return std::nullopt;
+        }
+    }
+    else
+    {
+        char chunk[readChunk];
+        for (;;)
+        {
+            const la_ssize_t n = archive_read_data(a, chunk, sizeof chunk);
+            if (n == 0)
+                break;
+            if (n < 0)
+            {
+                qWarning() << "Data is empty!";
+                return std::nullopt;
+            }
+            if (tooLarge(std::int64_t(data.size()) + n))
+                return std::nullopt;
+            data.append(chunk, qsizetype(n));
+        }
+    }
+    taken += data.size();
+    return data;
+}
+
+} // namespace
+
+namespace detail
+{
+
+std::vector<QString> entries(const QByteArray& archive, const LoadLimits& limits)
+{
+    ReadHandle a = openMemory(archive);
+    std::vector<QString> names;
+    walk(a.get(), limits,
+         [&](struct archive*, archive_entry*, const QString& name)
+         {
+             names.push_back(name);
+             return true;
+         });
+    freeReader(std::move(a));
+    return names;
+}
+
+QList<ArchiveEntry> unzipOnMemory(const QByteArray& archive, const LoadLimits& limits)
+{
+    ReadHandle a = openMemory(archive);
+    QList<ArchiveEntry> result;
+    std::int64_t taken = 0;
+    walk(a.get(), limits,
+         [&](struct archive* reader, archive_entry* entry, const QString& name)
+         {
+             if (auto data = readEntry(reader, entry, name, limits, taken))
+                 result.append({name, std::move(*data)});
+             return true;
+         });
+    freeReader(std::move(a));
+    return result;
+}
+
+} // namespace detail
+
+std::vector<QString> entries(const QByteArray& archive)
+{
+    return detail::entries(archive, defaultLoadLimits());
+}
+
+QList<ArchiveEntry> unzipOnMemory(const QByteArray& archive)
+{
+    return detail::unzipOnMemory(archive, defaultLoadLimits());
+}
+
+QList<ArchiveEntry> unzipOnMemory(const QString& archivePath)
+{
+    const auto bytes = readRegularFile(archivePath, defaultLoadLimits().archiveBytes);
+    if (!bytes)
+        throw std::runtime_error("Failed to open file");
+    return unzipOnMemory(*bytes);
+}
+
+void unzip(const QString& archivePath, const QDir& destination, bool overwrite)
+{
+    ReadHandle a = newReader();
+    if (archive_read_open_filename(a.get(), QFile::encodeName(archivePath).constData(), 10240) != ARCHIVE_OK)
+        throw std::runtime_error("Failed to open zip");
+    const LoadLimits& limits = defaultLoadLimits();
+    std::int64_t taken = 0;
+    walk(a.get(), limits,
+         [&](struct archive* reader, archive_entry* entry, const QString& name)
+         {
+             const QString target = safeJoin(destination, name);
+             if (target.isEmpty())
+             {
+                 qWarning() << "Skipped an entry outside the destination:" << name;
+                 return true;
+             }
+             const QFileInfo info(target);
+             if (!overwrite && (info.exists() || info.isSymLink()))
+             {
+                 qDebug() << "skip" << name;
+                 return true;
+             }
+             if (!QDir().mkpath(info.absolutePath()))
+                 throw std::runtime_error("could not mkpath");
+             // mkpath may have created folders; check again that nothing on the way is a link out.
+             if (safeJoin(destination, name).isEmpty() || info.isSymLink())
+             {
+                 qWarning() << "Skipped an entry outside the destination:" << name;
+                 return true;
+             }
+             // Entries are written one at a time, so the archive limit also bounds what one unpack
+             // puts on disk.
+             const auto data = readEntry(reader, entry, name, limits, taken);
+             if (!data)
+                 return true;
+             QFile file(target);
+             QIODevice::OpenMode mode = QIODevice::WriteOnly | QIODevice::Truncate;
+             if (name.endsWith(QLatin1String(".json")))
+                 mode |= QIODevice::Text;
+             if (!file.open(mode))
+             {
+                 qWarning() << "could not open" << name;
+                 return true;
+             }
+             file.write(*data);
+             return true;
+         });
+    freeReader(std::move(a));
+}
+
+} // namespace Tavrin::Selvo::Framework
