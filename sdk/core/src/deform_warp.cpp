@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #if defined(__SSE2__)
-#include <emmintrin.h>
+#include <immintrin.h>
 #endif
 
 #include "core_math.h"
@@ -252,7 +252,9 @@ Point warpPoint(const GridView& g, const WarpGrid& grid, Affine& affine, bool& h
 int32_t warpInsideFour(const WarpGrid& grid, const float* in, float* out, int32_t pointCount)
 {
     const float* points = grid.points;
-    const int64_t stride = grid.columns + 1;
+    const int32_t above = 2 * (grid.columns + 1);
+    const __m128 strideF = _mm_set1_ps(static_cast<float>(grid.columns + 1));
+    const __m128 two = _mm_set1_ps(2.0f);
     const __m128 zero = _mm_setzero_ps();
     const __m128 one = _mm_set1_ps(1.0f);
     const __m128 columns = _mm_set1_ps(static_cast<float>(grid.columns));
@@ -276,23 +278,21 @@ int32_t warpInsideFour(const WarpGrid& grid, const float* in, float* out, int32_
         const __m128 vr = _mm_mul_ps(v, rows);
         // cellIndex: here scaled >= 0 (u, v >= 0), so the index is the truncation of
         // min(scaled, last); minps takes `last` when scaled is not below it.
-        const __m128i ci = _mm_cvttps_epi32(_mm_min_ps(uc, lastColumn));
-        const __m128i cj = _mm_cvttps_epi32(_mm_min_ps(vr, lastRow));
-        const __m128 s = _mm_sub_ps(uc, _mm_cvtepi32_ps(ci));
-        const __m128 t = _mm_sub_ps(vr, _mm_cvtepi32_ps(cj));
-        alignas(16) int32_t is[4];
-        alignas(16) int32_t js[4];
-        _mm_store_si128(reinterpret_cast<__m128i*>(is), ci);
-        _mm_store_si128(reinterpret_cast<__m128i*>(js), cj);
+        const __m128 fi = _mm_cvtepi32_ps(_mm_cvttps_epi32(_mm_min_ps(uc, lastColumn)));
+        const __m128 fj = _mm_cvtepi32_ps(_mm_cvttps_epi32(_mm_min_ps(vr, lastRow)));
+        const __m128 s = _mm_sub_ps(uc, fi);
+        const __m128 t = _mm_sub_ps(vr, fj);
+        // Float offset of each lane's p00, exact for the grid sizes taken here. The offsets
+        // go to integer registers directly: a load from a just-stored vector would stall.
+        const __m128i offsets = _mm_cvttps_epi32(_mm_mul_ps(_mm_add_ps(_mm_mul_ps(fj, strideF), fi), two));
+        const float* p0 = points + _mm_cvtsi128_si32(offsets);
+        const float* p1 = points + _mm_cvtsi128_si32(_mm_shuffle_epi32(offsets, 1));
+        const float* p2 = points + _mm_cvtsi128_si32(_mm_shuffle_epi32(offsets, 2));
+        const float* p3 = points + _mm_cvtsi128_si32(_mm_shuffle_epi32(offsets, 3));
         // Per lane, (p00, p10) and (p01, p11) are each four consecutive floats.
-        __m128 lower[4];
-        __m128 upper[4];
-        for (int l = 0; l < 4; ++l)
-        {
-            const float* p = points + 2 * (static_cast<int64_t>(js[l]) * stride + is[l]);
-            lower[l] = _mm_loadu_ps(p);
-            upper[l] = _mm_loadu_ps(p + 2 * stride);
-        }
+        __m128 lower[4] = {_mm_loadu_ps(p0), _mm_loadu_ps(p1), _mm_loadu_ps(p2), _mm_loadu_ps(p3)};
+        __m128 upper[4] = {_mm_loadu_ps(p0 + above), _mm_loadu_ps(p1 + above), _mm_loadu_ps(p2 + above),
+                           _mm_loadu_ps(p3 + above)};
         _MM_TRANSPOSE4_PS(lower[0], lower[1], lower[2], lower[3]);
         _MM_TRANSPOSE4_PS(upper[0], upper[1], upper[2], upper[3]);
         const __m128 x00 = lower[0], y00 = lower[1], x10 = lower[2], y10 = lower[3];
@@ -336,6 +336,155 @@ int32_t warpInsideFour(const WarpGrid& grid, const float* in, float* out, int32_
     }
     return n;
 }
+
+__attribute__((target("avx"))) inline __m256 join(__m128 low, __m128 high)
+{
+    return _mm256_insertf128_ps(_mm256_castps128_ps256(low), high, 1);
+}
+
+// The same with eight lanes, for processors with AVX (chosen at run time; no FMA is used, so
+// every lane still rounds each operation on its own). Lanes hold the points in the order
+// 0, 1, 4, 5 | 2, 3, 6, 7 that the in-lane shuffles give, and the unpacks put them back.
+__attribute__((target("avx"))) int32_t warpInsideEight(const WarpGrid& grid, const float* in, float* out,
+                                                       int32_t pointCount)
+{
+    const float* points = grid.points;
+    const int32_t above = 2 * (grid.columns + 1);
+    const __m256 strideF = _mm256_set1_ps(static_cast<float>(grid.columns + 1));
+    const __m256 two = _mm256_set1_ps(2.0f);
+    const __m256 zero = _mm256_setzero_ps();
+    const __m256 one = _mm256_set1_ps(1.0f);
+    const __m256 columns = _mm256_set1_ps(static_cast<float>(grid.columns));
+    const __m256 rows = _mm256_set1_ps(static_cast<float>(grid.rows));
+    const __m256 lastColumn = _mm256_set1_ps(static_cast<float>(grid.columns - 1));
+    const __m256 lastRow = _mm256_set1_ps(static_cast<float>(grid.rows - 1));
+    // A grid of up to four cells is read once into eight tables (x and y of each cell corner,
+    // cell j * columns + i at entry j * columns + i, both halves alike), from which one
+    // in-half permute per corner coordinate takes what the lanes need.
+    const bool small = grid.rows * grid.columns <= 4;
+    __m256 table[8];
+    if (small)
+    {
+        alignas(16) float corners[8][4] = {};
+        const GridView g(grid);
+        for (int32_t j = 0; j < grid.rows; ++j)
+        {
+            for (int32_t i = 0; i < grid.columns; ++i)
+            {
+                const int32_t c = j * grid.columns + i;
+                const Point p[4] = {g.at(i, j), g.at(i + 1, j), g.at(i, j + 1), g.at(i + 1, j + 1)};
+                for (int k = 0; k < 4; ++k)
+                {
+                    corners[2 * k][c] = p[k].x;
+                    corners[2 * k + 1][c] = p[k].y;
+                }
+            }
+        }
+        for (int k = 0; k < 8; ++k)
+        {
+            table[k] = _mm256_broadcast_ps(reinterpret_cast<const __m128*>(corners[k]));
+        }
+    }
+    int32_t n = 0;
+    for (; n + 8 <= pointCount; n += 8)
+    {
+        const __m256 a = _mm256_loadu_ps(in + 2 * n);
+        const __m256 b = _mm256_loadu_ps(in + 2 * n + 8);
+        const __m256 u = _mm256_shuffle_ps(a, b, _MM_SHUFFLE(2, 0, 2, 0));
+        const __m256 v = _mm256_shuffle_ps(a, b, _MM_SHUFFLE(3, 1, 3, 1));
+        const __m256 inside = _mm256_and_ps(
+            _mm256_and_ps(_mm256_cmp_ps(u, zero, _CMP_GE_OS), _mm256_cmp_ps(u, one, _CMP_LT_OS)),
+            _mm256_and_ps(_mm256_cmp_ps(v, zero, _CMP_GE_OS), _mm256_cmp_ps(v, one, _CMP_LT_OS)));
+        if (_mm256_movemask_ps(inside) != 0xFF)
+        {
+            break;
+        }
+        const __m256 uc = _mm256_mul_ps(u, columns);
+        const __m256 vr = _mm256_mul_ps(v, rows);
+        const __m256 fi = _mm256_cvtepi32_ps(_mm256_cvttps_epi32(_mm256_min_ps(uc, lastColumn)));
+        const __m256 fj = _mm256_cvtepi32_ps(_mm256_cvttps_epi32(_mm256_min_ps(vr, lastRow)));
+        const __m256 s = _mm256_sub_ps(uc, fi);
+        const __m256 t = _mm256_sub_ps(vr, fj);
+        __m256 x00, y00, x10, y10, x01, y01, x11, y11;
+        if (small)
+        {
+            // The corners of each lane's cell from the cell tables.
+            const __m256i cell = _mm256_cvttps_epi32(_mm256_add_ps(_mm256_mul_ps(fj, columns), fi));
+            x00 = _mm256_permutevar_ps(table[0], cell), y00 = _mm256_permutevar_ps(table[1], cell);
+            x10 = _mm256_permutevar_ps(table[2], cell), y10 = _mm256_permutevar_ps(table[3], cell);
+            x01 = _mm256_permutevar_ps(table[4], cell), y01 = _mm256_permutevar_ps(table[5], cell);
+            x11 = _mm256_permutevar_ps(table[6], cell), y11 = _mm256_permutevar_ps(table[7], cell);
+        }
+        else
+        {
+            const __m256i offsets =
+                _mm256_cvttps_epi32(_mm256_mul_ps(_mm256_add_ps(_mm256_mul_ps(fj, strideF), fi), two));
+            const __m128i low = _mm256_castsi256_si128(offsets);
+            const __m128i high = _mm256_extractf128_si256(offsets, 1);
+            const float* q[8] = {points + _mm_cvtsi128_si32(low),     points + _mm_extract_epi32(low, 1),
+                                 points + _mm_extract_epi32(low, 2),  points + _mm_extract_epi32(low, 3),
+                                 points + _mm_cvtsi128_si32(high),    points + _mm_extract_epi32(high, 1),
+                                 points + _mm_extract_epi32(high, 2), points + _mm_extract_epi32(high, 3)};
+            __m128 lower[8] = {_mm_loadu_ps(q[0]), _mm_loadu_ps(q[1]), _mm_loadu_ps(q[2]),
+                               _mm_loadu_ps(q[3]), _mm_loadu_ps(q[4]), _mm_loadu_ps(q[5]),
+                               _mm_loadu_ps(q[6]), _mm_loadu_ps(q[7])};
+            __m128 upper[8] = {_mm_loadu_ps(q[0] + above), _mm_loadu_ps(q[1] + above),
+                               _mm_loadu_ps(q[2] + above), _mm_loadu_ps(q[3] + above),
+                               _mm_loadu_ps(q[4] + above), _mm_loadu_ps(q[5] + above),
+                               _mm_loadu_ps(q[6] + above), _mm_loadu_ps(q[7] + above)};
+            _MM_TRANSPOSE4_PS(lower[0], lower[1], lower[2], lower[3]);
+            _MM_TRANSPOSE4_PS(lower[4], lower[5], lower[6], lower[7]);
+            _MM_TRANSPOSE4_PS(upper[0], upper[1], upper[2], upper[3]);
+            _MM_TRANSPOSE4_PS(upper[4], upper[5], upper[6], upper[7]);
+            x00 = join(lower[0], lower[4]), y00 = join(lower[1], lower[5]);
+            x10 = join(lower[2], lower[6]), y10 = join(lower[3], lower[7]);
+            x01 = join(upper[0], upper[4]), y01 = join(upper[1], upper[5]);
+            x11 = join(upper[2], upper[6]), y11 = join(upper[3], upper[7]);
+        }
+        __m256 x;
+        __m256 y;
+        if (grid.quad != 0)
+        {
+            const __m256 rs = _mm256_sub_ps(one, s);
+            const __m256 rt = _mm256_sub_ps(one, t);
+            x = _mm256_add_ps(_mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(_mm256_mul_ps(x00, rs), rt),
+                                                          _mm256_mul_ps(_mm256_mul_ps(x10, s), rt)),
+                                            _mm256_mul_ps(_mm256_mul_ps(x01, rs), t)),
+                              _mm256_mul_ps(_mm256_mul_ps(x11, s), t));
+            y = _mm256_add_ps(_mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(_mm256_mul_ps(y00, rs), rt),
+                                                          _mm256_mul_ps(_mm256_mul_ps(y10, s), rt)),
+                                            _mm256_mul_ps(_mm256_mul_ps(y01, rs), t)),
+                              _mm256_mul_ps(_mm256_mul_ps(y11, s), t));
+        }
+        else
+        {
+            const __m256 first = _mm256_cmp_ps(_mm256_add_ps(s, t), one, _CMP_LE_OS);
+            const __m256 r = _mm256_sub_ps(_mm256_sub_ps(one, s), t);
+            const __m256 x0 = _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(x00, r), _mm256_mul_ps(x10, s)),
+                                            _mm256_mul_ps(x01, t));
+            const __m256 y0 = _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(y00, r), _mm256_mul_ps(y10, s)),
+                                            _mm256_mul_ps(y01, t));
+            const __m256 rs = _mm256_sub_ps(one, s);
+            const __m256 st = _mm256_sub_ps(_mm256_add_ps(s, t), one);
+            const __m256 rt = _mm256_sub_ps(one, t);
+            const __m256 x1 = _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(x01, rs), _mm256_mul_ps(x11, st)),
+                                            _mm256_mul_ps(x10, rt));
+            const __m256 y1 = _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(y01, rs), _mm256_mul_ps(y11, st)),
+                                            _mm256_mul_ps(y10, rt));
+            x = _mm256_blendv_ps(x1, x0, first);
+            y = _mm256_blendv_ps(y1, y0, first);
+        }
+        _mm256_storeu_ps(out + 2 * n, _mm256_unpacklo_ps(x, y));
+        _mm256_storeu_ps(out + 2 * n + 8, _mm256_unpackhi_ps(x, y));
+    }
+    return n;
+}
+
+bool haveAvx()
+{
+    static const bool avx = __builtin_cpu_supports("avx");
+    return avx;
+}
 #endif
 
 } // namespace
@@ -349,16 +498,20 @@ void warpTransformPoints(const WarpGrid& grid, const float* in, float* out, int3
     bool haveAffine = false;
     int32_t n = 0;
 #if defined(__SSE2__)
-    // Below 2^24 cells the last cell index converts to float exactly, as the lanes need.
-    constexpr int32_t kExactCells = 1 << 24;
-    const bool fast = !plainVertexLoops() && sameOrApart(in, out, pointCount) &&
-                      grid.columns <= kExactCells && grid.rows <= kExactCells;
+    // Up to 2^22 grid points every float offset into the grid is exact, as the lanes need.
+    constexpr int32_t kExactPoints = 1 << 22;
+    const bool fast =
+        !plainVertexLoops() && sameOrApart(in, out, pointCount) && grid.pointCount <= kExactPoints;
 #endif
     while (n < pointCount)
     {
 #if defined(__SSE2__)
         if (fast)
         {
+            if (haveAvx())
+            {
+                n += warpInsideEight(grid, in + 2 * n, out + 2 * n, pointCount - n);
+            }
             n += warpInsideFour(grid, in + 2 * n, out + 2 * n, pointCount - n);
             if (n >= pointCount)
                 break;
