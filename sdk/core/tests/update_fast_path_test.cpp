@@ -7,6 +7,7 @@
 #include <limits>
 #include <random>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -128,14 +129,14 @@ TEST(FastVertexLoops, WarpAndRotationMappingsMatchThePlainLoop)
                                 0.8f + 0.01f * static_cast<float>(round),
                                 round % 3 == 0,
                                 round % 5 == 0};
-        // Ragged lengths leave tails after the four-point steps; a run wholly inside the grid
-        // takes only the four-point steps.
+        // Ragged lengths leave tails after the eight- and four-point steps; runs wholly inside
+        // the grid (every third round) take only those steps.
         const std::size_t count =
-            static_cast<std::size_t>(round % 13) + 4 * static_cast<std::size_t>(round % 3);
+            static_cast<std::size_t>(round % 13) + 8 * static_cast<std::size_t>(round % 4);
         std::vector<float> in(2 * count);
         for (float& c : in)
         {
-            c = round % 7 == 0 ? std::uniform_real_distribution<float>(0.0f, 1.0f)(random)
+            c = round % 3 == 0 ? std::uniform_real_distribution<float>(0.0f, 1.0f)(random)
                                : awkwardCoordinate(random);
         }
         for (bool inPlace : {false, true})
@@ -172,6 +173,13 @@ std::vector<unsigned char> updateFrom(testing::LoadedModel& m, const std::vector
 void setFrame(testing::LoadedModel& m, std::mt19937& random, int frame)
 {
     const int32_t count = vtrGetParameterCount(m.model);
+    // Packed sections leave the ranges and key values unaligned: read them bytewise.
+    auto at = [](const auto* p)
+    {
+        std::remove_const_t<std::remove_reference_t<decltype(*p)>> value;
+        std::memcpy(&value, p, sizeof value);
+        return value;
+    };
     const float* minimum = vtrGetParameterMinimumValues(m.model);
     const float* maximum = vtrGetParameterMaximumValues(m.model);
     const float** keys = vtrGetParameterKeyValues(m.model);
@@ -179,21 +187,23 @@ void setFrame(testing::LoadedModel& m, std::mt19937& random, int frame)
     float* values = m.parameters();
     for (int32_t p = 0; p < count; ++p)
     {
-        const float range = maximum[p] - minimum[p];
+        const float low = at(minimum + p);
+        const float high = at(maximum + p);
+        const float range = high - low;
         switch ((frame + p) % 4)
         {
         case 0:
             break; // unchanged
         case 1:
-            if (keyCounts[p] > 0)
+            if (at(keyCounts + p) > 0)
             {
-                std::uniform_int_distribution<int32_t> key(0, keyCounts[p] - 1);
-                values[p] = keys[p][key(random)];
+                std::uniform_int_distribution<int32_t> key(0, at(keyCounts + p) - 1);
+                values[p] = at(at(keys + p) + key(random));
             }
             break;
         default:
-            values[p] = std::uniform_real_distribution<float>(minimum[p] - 0.3f * range,
-                                                              maximum[p] + 0.3f * range)(random);
+            values[p] =
+                std::uniform_real_distribution<float>(low - 0.3f * range, high + 0.3f * range)(random);
             break;
         }
     }
