@@ -1,6 +1,7 @@
 #include "archive_fixtures.hpp"
 #include "archive_reader.hpp"
 #include "log_capture.hpp"
+#include "test_files.hpp"
 
 #include "framework/loading/archive.hpp"
 
@@ -61,16 +62,12 @@ long peakResidentKiB()
 
 void writeFile(const QString& path, const QByteArray& bytes)
 {
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
+    ASSERT_TRUE(testfiles::write(path, bytes));
 }
 
 QByteArray readFile(const QString& path)
 {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    return testfiles::read(path);
 }
 
 struct FormatCase
