@@ -1,0 +1,37 @@
+#include "framework/base/hands_parameters.hpp"
+#include "framework/base/image_painter.hpp"
+
+#include <gtest/gtest.h>
+
+using namespace Tavrin::Selvo::Framework;
+
+TEST(HandsParameters, ToStringGivesTheEnumeratorsKey)
+{
+    const char* const keys[] = {
+        "HandLeftFound",       "HandLeftAngleX",       "HandLeftAngleY",       "HandLeftAngleZ",
+        "HandLeftPositionX",   "HandLeftPositionY",    "HandLeftPositionZ",    "HandLeftOpen",
+        "HandLeftFingerThumb", "HandLeftFingerIndex",  "HandLeftFingerMiddle", "HandLeftFingerRing",
+        "HandLeftFingerPinky", "HandRightFound",       "HandRightAngleX",      "HandRightAngleY",
+        "HandRightAngleZ",     "HandRightPositionX",   "HandRightPositionY",   "HandRightPositionZ",
+        "HandRightOpen",       "HandRightFingerThumb", "HandRightFingerIndex", "HandRightFingerMiddle",
+        "HandRightFingerRing", "HandRightFingerPinky", "HandBothFound",        "HandDistance",
+    };
+    for (int value = 0; value < 28; ++value)
+    {
+        EXPECT_EQ(HandsParameters::toString(HandsParameters::Type(value)), QString(keys[value])) << value;
+    }
+    EXPECT_TRUE(HandsParameters::toString(HandsParameters::Type(28)).isEmpty());
+    EXPECT_TRUE(HandsParameters::toString(HandsParameters::Type(-1)).isEmpty());
+}
+
+TEST(ImagePainter, StampFolderIsSharedAndTheCanvasIsNotCopied)
+{
+    const ImagePainter a;
+    const ImagePainter b;
+    ImagePainter::setStampDir("/stamps/one");
+    ImagePainter::setStampDir("/stamps/two");
+    EXPECT_EQ(ImagePainter::stampDir(), "/stamps/two");
+    EXPECT_EQ(&a.image(), &a.image());
+    EXPECT_NE(&a.image(), &b.image());
+    ImagePainter::setStampDir(QString());
+}
