@@ -1,0 +1,17 @@
+#version 120
+// Straight-alpha texture, unmasked; the output is premultiplied.
+varying vec2 v_texCoord;
+uniform sampler2D s_texture0;
+uniform vec4 u_baseColor;
+uniform vec4 u_multiplyColor;
+uniform vec4 u_screenColor;
+
+void main()
+{
+    vec4 texel = texture2D(s_texture0, v_texCoord);
+    texel.rgb = texel.rgb * u_multiplyColor.rgb;
+    texel.rgb = texel.rgb + u_screenColor.rgb - (texel.rgb * u_screenColor.rgb);
+    vec4 color = texel * u_baseColor;
+    color = vec4(color.rgb * color.a, color.a);
+    gl_FragColor = color;
+}

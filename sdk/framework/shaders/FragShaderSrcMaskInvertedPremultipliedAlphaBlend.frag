@@ -1,0 +1,33 @@
+#version 120
+// Premultiplied texture, inverted mask, blended in the shader.
+varying vec2 v_texCoord;
+varying vec4 v_clipPos;
+varying vec2 v_blendCoord;
+uniform sampler2D s_texture0;
+uniform sampler2D s_texture1;
+uniform sampler2D s_blendTexture;
+uniform vec4 u_baseColor;
+uniform vec4 u_multiplyColor;
+uniform vec4 u_screenColor;
+uniform vec4 u_channelFlag;
+
+// Defined by the colour and alpha blend libraries appended after this text.
+vec4 ConvertPremultipliedToStraight(vec4 source);
+vec3 ColorBlend(vec3 colorSource, vec3 colorDestination);
+vec4 AlphaBlend(vec3 color, vec4 colorSource, vec4 colorDestination);
+
+void main()
+{
+    vec4 texel = texture2D(s_texture0, v_texCoord);
+    texel.rgb = texel.rgb * u_multiplyColor.rgb;
+    texel.rgb = texel.rgb + u_screenColor.rgb * texel.a - (texel.rgb * u_screenColor.rgb);
+    vec4 color = texel * u_baseColor;
+    // The mask buffer holds 1 minus the coverage of the mask in the selected channel.
+    vec4 clipMask = (1.0 - texture2D(s_texture1, v_clipPos.xy / v_clipPos.w)) * u_channelFlag;
+    float maskVal = clipMask.r + clipMask.g + clipMask.b + clipMask.a;
+    maskVal = 1.0 - maskVal;
+    color = ConvertPremultipliedToStraight(color);
+    color.a = color.a * maskVal;
+    vec4 destination = ConvertPremultipliedToStraight(texture2D(s_blendTexture, v_blendCoord));
+    gl_FragColor = AlphaBlend(ColorBlend(color.rgb, destination.rgb), color, destination);
+}
