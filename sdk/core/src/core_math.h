@@ -22,7 +22,7 @@ inline float clampTo(float x, float lo, float hi)
     return x;
 }
 
-// When true, the vertex loops of the update (key shape sums, deformer mappings, the flip)
+// When true, the lane loops of the update (key shape sums, deformer mappings, the flip)
 // take their plain one-element-at-a-time form. The fast forms must give the same bits; tests
 // set this to compare the two. Not for use outside tests: it is one flag for the process.
 inline bool& plainVertexLoops()

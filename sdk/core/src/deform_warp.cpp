@@ -508,11 +508,15 @@ void warpTransformPoints(const WarpGrid& grid, const float* in, float* out, int3
 #if defined(__SSE2__)
         if (fast)
         {
-            if (haveAvx())
+            // The lane steps need a few points to pay for their set-up.
+            if (pointCount - n >= 8 && haveAvx())
             {
                 n += warpInsideEight(grid, in + 2 * n, out + 2 * n, pointCount - n);
             }
-            n += warpInsideFour(grid, in + 2 * n, out + 2 * n, pointCount - n);
+            if (pointCount - n >= 4)
+            {
+                n += warpInsideFour(grid, in + 2 * n, out + 2 * n, pointCount - n);
+            }
             if (n >= pointCount)
                 break;
             // A group with a point outside the grid (or the tail): map it point by point.

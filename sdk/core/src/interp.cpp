@@ -9,6 +9,12 @@
 #include <cstring>
 #include <limits>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+#include "core_math.h"
+
 namespace vtr
 {
 
@@ -95,19 +101,94 @@ inline float sumRun(const float* weighted, int32_t count)
     return sum;
 }
 
+#if defined(__SSE2__)
+// Sums four objects at once, one per lane, when all four have `M` (2 or 4) combinations: lane l
+// adds combination k of object l in the order k = 0, 1, ... from 0, as sumRun does. A lane
+// whose active count ends before k adds +0 instead, which leaves its sum as it is: a sum that
+// starts from +0 is never -0, and x + 0 is x for every other x (NaN included). Disabled
+// objects keep their output. Returns the number of objects done, from `i` on; `base` moves
+// along.
+template <int M>
+int32_t sumFours(const InterpBlock& block, float* out, const int32_t* enabled, int32_t i, int32_t& base)
+{
+    const __m128i runs = _mm_set1_epi32(M);
+    const __m128i none = _mm_setzero_si128();
+    const __m128 zero = _mm_setzero_ps();
+    const int32_t start = i;
+    for (; i + 4 <= block.count; i += 4)
+    {
+        const __m128i max = _mm_loadu_si128(reinterpret_cast<const __m128i*>(block.maxCombinations + i));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(max, runs)) != 0xFFFF)
+        {
+            break;
+        }
+        const float* w = block.weightedValues + base;
+        __m128 c[4];
+        if constexpr (M == 4)
+        {
+            c[0] = _mm_loadu_ps(w);
+            c[1] = _mm_loadu_ps(w + 4);
+            c[2] = _mm_loadu_ps(w + 8);
+            c[3] = _mm_loadu_ps(w + 12);
+            _MM_TRANSPOSE4_PS(c[0], c[1], c[2], c[3]);
+        }
+        else
+        {
+            const __m128 a = _mm_loadu_ps(w);
+            const __m128 b = _mm_loadu_ps(w + 4);
+            c[0] = _mm_shuffle_ps(a, b, _MM_SHUFFLE(2, 0, 2, 0));
+            c[1] = _mm_shuffle_ps(a, b, _MM_SHUFFLE(3, 1, 3, 1));
+        }
+        const __m128i active =
+            _mm_loadu_si128(reinterpret_cast<const __m128i*>(block.activeCombinations + i));
+        __m128 sum = zero;
+        for (int k = 0; k < M; ++k)
+        {
+            // Lanes whose active count is above k (a negative count is none, as in activeOf).
+            const __m128 take = _mm_castsi128_ps(_mm_cmpgt_epi32(active, _mm_set1_epi32(k)));
+            sum = _mm_add_ps(sum, _mm_and_ps(take, c[k]));
+        }
+        if (enabled != nullptr)
+        {
+            const __m128 on = _mm_castsi128_ps(_mm_xor_si128(
+                _mm_cmpeq_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(enabled + i)), none),
+                _mm_set1_epi32(-1)));
+            sum = _mm_or_ps(_mm_and_ps(on, sum), _mm_andnot_ps(on, _mm_loadu_ps(out + i)));
+        }
+        _mm_storeu_ps(out + i, sum);
+        base += 4 * M;
+    }
+    return i - start;
+}
+#endif
+
 } // namespace
 
 void interpolateScalar(const InterpBlock& block, const float* staged, float* out, const int32_t* enabled)
 {
     weighAll(block, staged);
     int32_t base = 0;
-    for (int32_t i = 0; i < block.count; ++i)
+    int32_t i = 0;
+    while (i < block.count)
     {
+#if defined(__SSE2__)
+        if (!plainVertexLoops())
+        {
+            // Runs of objects with four or two combinations each go four objects at a time.
+            const int32_t done = sumFours<4>(block, out, enabled, i, base);
+            i += done > 0 ? done : sumFours<2>(block, out, enabled, i, base);
+            if (i >= block.count)
+            {
+                break;
+            }
+        }
+#endif
         if (enabled == nullptr || enabled[i] != 0)
         {
             out[i] = sumRun(block.weightedValues + base, activeOf(block, i));
         }
         base += block.maxCombinations[i];
+        ++i;
     }
 }
 

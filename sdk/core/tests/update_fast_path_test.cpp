@@ -14,6 +14,7 @@
 
 #include "core_math.h"
 #include "deformers.h"
+#include "interp.h"
 #include "model_fixture.h"
 
 namespace vtr
@@ -153,6 +154,68 @@ TEST(FastVertexLoops, WarpAndRotationMappingsMatchThePlainLoop)
             const Mapped fastRotation = mapWith(false, in, inPlace, rotate);
             const Mapped plainRotation = mapWith(true, in, inPlace, rotate);
             EXPECT_EQ(firstDifference(fastRotation.points, plainRotation.points), -1);
+        }
+    }
+}
+
+TEST(FastVertexLoops, ScalarSumsMatchThePlainLoop)
+{
+    // Runs of objects with 4, 2 and other combination counts, active counts from below 0 to
+    // above the maximum, some objects disabled, and values that sum to -0, NaN and infinity.
+    std::mt19937 random(5);
+    const float specials[] = {0.0f,
+                              -0.0f,
+                              std::numeric_limits<float>::quiet_NaN(),
+                              std::numeric_limits<float>::infinity(),
+                              -std::numeric_limits<float>::infinity(),
+                              1e30f,
+                              -1e30f,
+                              1e-40f};
+    for (int round = 0; round < 40; ++round)
+    {
+        const int32_t count = 1 + round % 19;
+        std::vector<int32_t> max(static_cast<std::size_t>(count));
+        std::vector<int32_t> active(max.size());
+        std::vector<int32_t> enabled(max.size());
+        int32_t total = 0;
+        for (std::size_t i = 0; i < max.size(); ++i)
+        {
+            const int kinds[] = {4, 4, 4, 2, 2, 1, 8};
+            max[i] = round % 3 == 0 ? 4 : kinds[std::uniform_int_distribution<int>(0, 6)(random)];
+            active[i] = std::uniform_int_distribution<int32_t>(-1, max[i] + 1)(random);
+            if (round % 4 == 0)
+            {
+                active[i] = max[i];
+            }
+            enabled[i] = std::uniform_int_distribution<int32_t>(0, 3)(random) == 0 ? 0 : 7;
+            total += max[i];
+        }
+        std::vector<float> staged(static_cast<std::size_t>(total));
+        std::vector<float> weights(staged.size());
+        for (std::size_t j = 0; j < staged.size(); ++j)
+        {
+            const bool special = std::uniform_int_distribution<int>(0, 5)(random) == 0;
+            staged[j] = special ? specials[std::uniform_int_distribution<std::size_t>(0, 7)(random)]
+                                : std::uniform_real_distribution<float>(-10.0f, 10.0f)(random);
+            weights[j] = std::uniform_real_distribution<float>(-1.0f, 1.0f)(random);
+        }
+        for (bool withFlags : {true, false})
+        {
+            std::vector<float> out[2];
+            std::vector<float> weighted[2];
+            for (int plain = 0; plain < 2; ++plain)
+            {
+                PlainLoops mode(plain != 0);
+                weighted[plain].assign(staged.size(), 0.0f);
+                out[plain].assign(max.size(), -3.0f);
+                const InterpBlock block{count,         max.data(),    total, weighted[plain].data(),
+                                        active.data(), weights.data()};
+                interpolateScalar(block, staged.data(), out[plain].data(),
+                                  withFlags ? enabled.data() : nullptr);
+            }
+            SCOPED_TRACE("round " + std::to_string(round));
+            EXPECT_EQ(firstDifference(out[0], out[1]), -1);
+            EXPECT_EQ(firstDifference(weighted[0], weighted[1]), -1);
         }
     }
 }
