@@ -1,6 +1,7 @@
 // Keyframe motions: reading motion3.json, the four segment kinds, the per-frame order of
 // writes, loops, ends, events, and files that lie about their size or hold nonsense.
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -570,6 +571,137 @@ TEST_F(MotionKeyframeTest, PlayingAllocatesNothingPerFrame)
         manager.UpdateMotion(_model, 1.0f / 30.0f);
     }
     EXPECT_EQ(_allocator.Allocations(), before);
+}
+
+TEST_F(MotionKeyframeTest, OneMotionOnSeveralModelsFindsEachModelsOwnParameters)
+{
+    using modeltest::Param;
+    // The same ids at other indices, and one id neither model has.
+    modelkit::ModelDesc other;
+    other.parameters = {Param("ParamExtra", -10.0f, 10.0f, 0.0f, {-10.0f, 10.0f}),
+                        Param("ParamB", -10.0f, 10.0f, 0.0f, {-10.0f, 10.0f}),
+                        Param("PartArm", 0.0f, 1.0f, 0.0f, {0.0f, 1.0f}),
+                        Param("ParamA", -10.0f, 10.0f, 0.0f, {-10.0f, 10.0f})};
+    other.parts = {modeltest::Part("PartArm")};
+    other.drawables = {modeltest::Quad("Quad", 0)};
+    modeltest::FlatDrawOrder(other);
+    VantorModel* second = Load(other);
+    ASSERT_NE(second, nullptr);
+
+    VantorMotion* motion = Motion(MotionText({{"Parameter", "ParamA", "0, 0, 0, 10, 10"},
+                                              {"Parameter", "ParamMissing", "0, 0, 0, 10, -10"},
+                                              {"Parameter", "ParamB", "0, 5, 0, 10, -5"},
+                                              {"PartOpacity", "PartArm", "0, 0, 0, 10, 1"}}));
+    ASSERT_NE(motion, nullptr);
+    const vtrInt32 secondMissing = second->GetParameterIndex(Id("ParamMissing"));
+    for (int frame = 1; frame <= 6; ++frame)
+    {
+        const float time = 1.5f * static_cast<float>(frame);
+        for (VantorModel* model : {_model, second, _model, second})
+        {
+            VantorMotionManager manager;
+            manager.StartMotion(motion, false);
+            manager.UpdateMotion(model, 0.0f);
+            manager.UpdateMotion(model, time);
+            EXPECT_FLOAT_EQ(model->GetParameterValue(Id("ParamA")), time) << frame;
+            EXPECT_FLOAT_EQ(model->GetParameterValue(Id("ParamB")), 5.0f - time) << frame;
+            EXPECT_FLOAT_EQ(model->GetParameterValue(Id("ParamMissing")), -time) << frame;
+            EXPECT_FLOAT_EQ(model->GetParameterValue(Id("PartArm")), time / 10.0f) << frame;
+        }
+    }
+    // The absent id keeps the one index the model handed out, and the model's own
+    // parameters are untouched by the other model's layout.
+    EXPECT_EQ(second->GetParameterIndex(Id("ParamMissing")), secondMissing);
+    EXPECT_EQ(second->GetParameterValue(Id("ParamExtra")), 0.0f);
+    EXPECT_EQ(Value("EyeL"), 1.0f);
+
+    // A model made after another was deleted may sit at the same address with another layout.
+    const std::vector<uint8_t> image = modeltest::Write(motiontest::MotionModel(), 4);
+    VantorMoc* moc = VantorMoc::Create(image.data(), static_cast<vtrUint32>(image.size()), true);
+    ASSERT_NE(moc, nullptr);
+    const std::vector<uint8_t> otherImage = modeltest::Write(other, 4);
+    VantorMoc* otherMoc =
+        VantorMoc::Create(otherImage.data(), static_cast<vtrUint32>(otherImage.size()), true);
+    ASSERT_NE(otherMoc, nullptr);
+    VantorModel* first = moc->CreateModel();
+    ASSERT_NE(first, nullptr);
+    VantorMotionManager before;
+    before.StartMotion(motion, false);
+    before.UpdateMotion(first, 0.0f);
+    before.UpdateMotion(first, 2.0f);
+    moc->DeleteModel(first);
+    VantorModel* successor = otherMoc->CreateModel();
+    ASSERT_NE(successor, nullptr);
+    VantorMotionManager after;
+    after.StartMotion(motion, false);
+    after.UpdateMotion(successor, 0.0f);
+    after.UpdateMotion(successor, 3.0f);
+    EXPECT_FLOAT_EQ(successor->GetParameterValue(Id("ParamA")), 3.0f);
+    EXPECT_FLOAT_EQ(successor->GetParameterValue(Id("ParamB")), 2.0f);
+    EXPECT_EQ(successor->GetParameterValue(Id("ParamExtra")), 0.0f);
+    otherMoc->DeleteModel(successor);
+    VantorMoc::Delete(otherMoc);
+    VantorMoc::Delete(moc);
+}
+
+TEST_F(MotionKeyframeTest, SmallStepsAndJumpsFindTheSegmentTheWalkFromTheFirstFinds)
+{
+    // Rising keys (0, 0), (1, 1), (2, 4) ... (8, 64) on the wide ParamRepeat, and on ParamB keys
+    // whose times fall back, (0, 0), (1, 9), (1.5, 0), (3, 3), (0.5, -6), (4, 8), (5, 0), where
+    // only the first segment that ends after the time is the one the file means.
+    VantorMotion* motion = Motion(MotionText(
+        {{"Parameter", "ParamRepeat",
+          "0, 0, 0, 1, 1, 0, 2, 4, 0, 3, 9, 0, 4, 16, 0, 5, 25, 0, 6, 36, 0, 7, 49, 0, 8, 64"},
+         {"Parameter", "ParamB", "0, 0, 0, 1, 9, 0, 1.5, 0, 0, 3, 3, 0, 0.5, -6, 0, 4, 8, 0, 5, 0"}}));
+    ASSERT_NE(motion, nullptr);
+    auto risingAt = [](float t)
+    {
+        if (t >= 8.0f)
+        {
+            return 64.0f;
+        }
+        const float k = std::floor(t);
+        return k * k + ((k + 1) * (k + 1) - k * k) * (t - k);
+    };
+
+    // Frame by frame: the segment mostly stays or moves on by one.
+    VantorMotionManager manager;
+    manager.StartMotion(motion, false);
+    manager.UpdateMotion(_model, 0.0f);
+    float time = 0.0f;
+    for (int frame = 0; frame < 280; ++frame)
+    {
+        const float step = frame % 50 == 49 ? 0.7f : 1.0f / 30.0f;
+        manager.UpdateMotion(_model, step);
+        time += step;
+        EXPECT_NEAR(Value("ParamRepeat"), risingAt(time), 1e-3f) << time;
+    }
+
+    // Jumps from the start to anywhere.
+    const float times[] = {7.9f, 0.1f, 4.5f, 3.99f, 4.0f, 2.5f, 1.5f, 9.0f, 0.5f, 5.0f, 5.01f, 6.2f};
+    for (const float t : times)
+    {
+        VantorMotionManager jump;
+        PlayTo(jump, motion, t);
+        EXPECT_FLOAT_EQ(Value("ParamRepeat"), risingAt(t)) << t;
+    }
+    const struct
+    {
+        float time;
+        float expected;
+    } fallingBack[] = {
+        {0.5f, 4.5f}, // the first segment
+        {1.2f, 5.4f}, // (1, 9) to (1.5, 0)
+        {2.0f, 1.0f}, // (1.5, 0) to (3, 3): the segment to (4, 8) ends after 2 as well, but later in the file
+        {3.5f, 6.0f}, // (0.5, -6) to (4, 8)
+        {4.5f, 4.0f}, // (4, 8) to (5, 0)
+        {6.0f, 0.0f}}; // past the last key
+    for (const auto& c : fallingBack)
+    {
+        VantorMotionManager jump;
+        PlayTo(jump, motion, c.time);
+        EXPECT_FLOAT_EQ(Value("ParamB"), c.expected) << c.time;
+    }
 }
 
 TEST_F(MotionKeyframeTest, ConsistencyCheckComparesTheHeaderWithTheCurves)

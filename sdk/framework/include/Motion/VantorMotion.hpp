@@ -100,10 +100,15 @@ private:
     void Parse(const vtrByte* motionJson, vtrUint32 size, vtrBool shouldCheckMotionConsistency);
 
     // The value of curve curveIndex at motion time; NaN for a curve without keys.
-    vtrFloat32 EvaluateCurve(vtrInt32 curveIndex, vtrFloat32 time, vtrBool isCorrection,
-                             vtrFloat32 endTime) const;
+    vtrFloat32 EvaluateCurve(vtrInt32 curveIndex, vtrFloat32 time, vtrBool isCorrection, vtrFloat32 endTime);
+
+    // The first segment of the curve whose end lies after time, or the curve's end.
+    vtrInt32 FindSegment(vtrInt32 curveIndex, vtrFloat32 time);
 
     vtrBool IsModelOpacityCurve(vtrInt32 curveIndex) const;
+
+    // The model's parameter index for the id of curve curveIndex, as GetParameterIndex gives it.
+    vtrInt32 CurveParameterIndex(VantorModel* model, vtrInt32 curveIndex);
 
     vtrFloat32 _sourceFrameRate;
     vtrFloat32 _loopDurationSeconds;
@@ -116,6 +121,19 @@ private:
     VantorIdHandle _modelCurveIdLipSync;
     VantorIdHandle _modelCurveIdOpacity;
     vtrFloat32 _modelOpacity;
+    // What the frames learn about a curve, so that the next frame need not search again.
+    struct CurveLookup
+    {
+        // What _indexedModel answered for the curve's id, -1 where it has not been asked yet.
+        // Only indices of the model's own parameters are kept: an absent id is asked each
+        // frame, as the model keeps those indices itself.
+        vtrInt32 parameterIndex;
+        // The segment found last time; -1 when the segments' end times do not rise, so that
+        // only the walk from the first segment finds the segment the file means.
+        vtrInt32 lastSegment;
+    };
+    vtrVector<CurveLookup> _curveLookups;
+    const VantorModel* _indexedModel;
 };
 
 } // namespace Framework

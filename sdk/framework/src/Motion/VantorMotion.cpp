@@ -118,6 +118,12 @@ VantorMotionSegmentEvaluationFunction EvaluationOf(VantorMotionSegmentType type,
     }
 }
 
+// The point a segment ends on: the next segment of the curve starts there.
+vtrInt32 EndPointIndex(const VantorMotionSegment& segment)
+{
+    return segment.basePointIndex + Internal::FurtherPointCount(segment.segmentType);
+}
+
 // ---- Decoding --------------------------------------------------------------------------------
 
 // Fills the segments and points of one curve from its "Segments" array. The tables were
@@ -203,7 +209,7 @@ void WriteBlended(VantorModel* model, VantorIdHandle parameterId, vtrFloat32 val
 VantorMotion::VantorMotion()
     : _sourceFrameRate(30.0f), _loopDurationSeconds(-1.0f), _motionBehavior(MotionBehavior::Seamless),
       _lastWeight(0.0f), _motionData(nullptr), _modelCurveIdEyeBlink(nullptr), _modelCurveIdLipSync(nullptr),
-      _modelCurveIdOpacity(nullptr), _modelOpacity(1.0f)
+      _modelCurveIdOpacity(nullptr), _modelOpacity(1.0f), _indexedModel(nullptr)
 {
 }
 
@@ -367,11 +373,82 @@ void VantorMotion::Parse(const vtrByte* motionJson, vtrUint32 size, vtrBool shou
 
     VtrDelete(_motionData);
     _motionData = data;
+    _curveLookups.UpdateSize(curveCount, CurveLookup{-1, -1});
+    for (vtrInt32 curveIndex = 0; curveIndex < curveCount; ++curveIndex)
+    {
+        const VantorMotionCurve& curve = data->curves[curveIndex];
+        vtrBool endsRise = true;
+        vtrFloat32 previousEnd = -std::numeric_limits<vtrFloat32>::infinity();
+        for (vtrInt32 i = curve.baseSegmentIndex; i < curve.baseSegmentIndex + curve.segmentCount; ++i)
+        {
+            const vtrFloat32 end = data->points[EndPointIndex(data->segments[i])].time;
+            // Also false for a NaN time, which no search can order.
+            endsRise = endsRise && end >= previousEnd;
+            previousEnd = end;
+        }
+        _curveLookups[curveIndex].lastSegment = endsRise ? curve.baseSegmentIndex : -1;
+    }
+    _indexedModel = nullptr;
     VtrDelete(json);
 }
 
+vtrInt32 VantorMotion::FindSegment(vtrInt32 curveIndex, vtrFloat32 time)
+{
+    const VantorMotionCurve& curve = _motionData->curves[curveIndex];
+    const VantorMotionSegment* segments = _motionData->segments.GetPtr();
+    const VantorMotionPoint* points = _motionData->points.GetPtr();
+    const vtrInt32 first = curve.baseSegmentIndex;
+    const vtrInt32 end = first + curve.segmentCount;
+    auto endsAfter = [&](vtrInt32 i) { return points[EndPointIndex(segments[i])].time > time; };
+
+    CurveLookup& lookup = _curveLookups[curveIndex];
+    if (lookup.lastSegment < 0)
+    {
+        vtrInt32 i = first;
+        while (i < end && !endsAfter(i))
+        {
+            ++i;
+        }
+        return i;
+    }
+
+    // With rising end times the segments that end after time are a tail of the curve; frames
+    // move forward a little at a time, so the tail mostly starts where it did last frame or at
+    // the segment after it.
+    auto startsTail = [&](vtrInt32 i)
+    { return (i == end || endsAfter(i)) && (i == first || !endsAfter(i - 1)); };
+    vtrInt32 found = lookup.lastSegment;
+    if (!startsTail(found))
+    {
+        if (found < end && startsTail(found + 1))
+        {
+            ++found;
+        }
+        else
+        {
+            vtrInt32 low = first;
+            vtrInt32 high = end;
+            while (low < high)
+            {
+                const vtrInt32 middle = low + (high - low) / 2;
+                if (endsAfter(middle))
+                {
+                    high = middle;
+                }
+                else
+                {
+                    low = middle + 1;
+                }
+            }
+            found = low;
+        }
+    }
+    lookup.lastSegment = found;
+    return found;
+}
+
 vtrFloat32 VantorMotion::EvaluateCurve(vtrInt32 curveIndex, vtrFloat32 time, vtrBool isCorrection,
-                                       vtrFloat32 endTime) const
+                                       vtrFloat32 endTime)
 {
     const VantorMotionCurve& curve = _motionData->curves[curveIndex];
     if (curve.segmentCount <= 0)
@@ -383,16 +460,12 @@ vtrFloat32 VantorMotion::EvaluateCurve(vtrInt32 curveIndex, vtrFloat32 time, vtr
     const VantorMotionPoint* points = _motionData->points.GetPtr();
     const vtrInt32 endSegment = curve.baseSegmentIndex + curve.segmentCount;
 
-    vtrInt32 pointPosition = 0;
-    for (vtrInt32 i = curve.baseSegmentIndex; i < endSegment; ++i)
+    const vtrInt32 target = FindSegment(curveIndex, time);
+    if (target < endSegment)
     {
-        const VantorMotionSegment& segment = segments[i];
-        pointPosition = segment.basePointIndex + Internal::FurtherPointCount(segment.segmentType);
-        if (points[pointPosition].time > time)
-        {
-            return segment.evaluate(points + segment.basePointIndex, time);
-        }
+        return segments[target].evaluate(points + segments[target].basePointIndex, time);
     }
+    const vtrInt32 pointPosition = EndPointIndex(segments[endSegment - 1]);
 
     // At or past the last key: the last point, or, during the extra frame of a seamless
     // loop, the way from the last key back to the first.
@@ -414,6 +487,30 @@ vtrFloat32 VantorMotion::EvaluateCurve(vtrInt32 curveIndex, vtrFloat32 time, vtr
         }
     }
     return last.value;
+}
+
+vtrInt32 VantorMotion::CurveParameterIndex(VantorModel* model, vtrInt32 curveIndex)
+{
+    // A model's index of an id never changes, so the search runs once per curve and model. The
+    // check of the id at the kept index catches a new model that took the address of a deleted one.
+    VantorIdHandle id = _motionData->curves[curveIndex].id;
+    vtrInt32& kept = _curveLookups[curveIndex].parameterIndex;
+    if (kept >= 0 && model == _indexedModel && kept < model->GetParameterCount() &&
+        model->GetParameterId(static_cast<vtrUint32>(kept)) == id)
+    {
+        return kept;
+    }
+    if (model != _indexedModel)
+    {
+        for (vtrInt32 i = 0; i < _curveLookups.GetSize(); ++i)
+        {
+            _curveLookups[i].parameterIndex = -1;
+        }
+        _indexedModel = model;
+    }
+    const vtrInt32 index = model->GetParameterIndex(id);
+    kept = (index >= 0 && index < model->GetParameterCount()) ? index : -1;
+    return index;
 }
 
 void VantorMotion::DoUpdateParameters(VantorModel* model, vtrFloat32 userTimeSeconds, vtrFloat32 fadeWeight,
@@ -523,7 +620,7 @@ void VantorMotion::DoUpdateParameters(VantorModel* model, vtrFloat32 userTimeSec
     for (; c < curveCount && curves[c].type == VantorMotionCurveTarget::Parameter; ++c)
     {
         const VantorMotionCurve& curve = curves[c];
-        const vtrInt32 parameterIndex = model->GetParameterIndex(curve.id);
+        const vtrInt32 parameterIndex = CurveParameterIndex(model, c);
         if (parameterIndex == -1)
         {
             continue;
@@ -647,7 +744,7 @@ void VantorMotion::DoUpdateParameters(VantorModel* model, vtrFloat32 userTimeSec
     // they are written at full weight, without fades.
     for (; c < curveCount && curves[c].type == VantorMotionCurveTarget::PartOpacity; ++c)
     {
-        const vtrInt32 parameterIndex = model->GetParameterIndex(curves[c].id);
+        const vtrInt32 parameterIndex = CurveParameterIndex(model, c);
         if (parameterIndex == -1)
         {
             continue;
