@@ -41,14 +41,14 @@ public:
         {
             return;
         }
-        const vtrUint32 slots = capacity + 1;
-        _ring = static_cast<T*>(VantorFramework::Allocate(sizeof(T) * static_cast<vtrSizeInt>(slots)));
+        const vtrUint32 slotCount = capacity + 1;
+        _ring = static_cast<T*>(VantorFramework::Allocate(sizeof(T) * static_cast<vtrSizeInt>(slotCount)));
         if (_ring == nullptr)
         {
             return;
         }
-        std::memset(static_cast<void*>(_ring), 0, sizeof(T) * static_cast<vtrSizeInt>(slots));
-        _slots = slots;
+        std::memset(static_cast<void*>(_ring), 0, sizeof(T) * static_cast<vtrSizeInt>(slotCount));
+        _slots = slotCount;
         if (withOutput)
         {
             _output =
