@@ -119,14 +119,27 @@ void updateRotationDeformer(ModelHeader& model, int32_t deformerIndex, bool colo
         const Point base =
             model.deformers[p].type == kDeformerTypeRotation ? Point{0.0f, -10.0f} : Point{0.0f, -0.1f};
         const Point origin{model.rotationOriginsX[r], model.rotationOriginsY[r]};
-        const Point mappedOrigin = mapPoint(model, p, origin);
+        // The origin and the first probe ahead go through the parent in one call. Only a
+        // coordinate that is not a number makes a warp report, naming the point's place in
+        // the call, so such points keep calls of their own.
+        const Point firstAhead{origin.x + 1.0f * base.x, origin.y + 1.0f * base.y};
+        float pair[4] = {origin.x, origin.y, firstAhead.x, firstAhead.y};
+        const bool together = !std::isnan(pair[0]) && !std::isnan(pair[1]) && !std::isnan(pair[2]) &&
+                              !std::isnan(pair[3]) && !plainVertexLoops();
+        if (together)
+        {
+            transformThroughDeformer(model, p, pair, pair, 2);
+        }
+        const Point mappedOrigin = together ? Point{pair[0], pair[1]} : mapPoint(model, p, origin);
 
         Point direction = base;
         bool found = false;
         float f = 1.0f;
         for (int attempt = 0; attempt < kDirectionAttempts && !found; ++attempt)
         {
-            const Point ahead = mapPoint(model, p, {origin.x + f * base.x, origin.y + f * base.y});
+            const Point ahead = attempt == 0 && together
+                                    ? Point{pair[2], pair[3]}
+                                    : mapPoint(model, p, {origin.x + f * base.x, origin.y + f * base.y});
             const Point forward{ahead.x - mappedOrigin.x, ahead.y - mappedOrigin.y};
             if (!isZero(forward))
             {
@@ -150,7 +163,13 @@ void updateRotationDeformer(ModelHeader& model, int32_t deformerIndex, bool colo
             Report("[VTR] [W]RotationDeformer: Not found transformed Direction.\n");
         }
 
-        float a = std::atan2(base.y, base.x) - std::atan2(direction.y, direction.x);
+        // The base direction's angle is one of two constants, worked out once.
+        static const float kRotationBaseAngle = std::atan2(-10.0f, 0.0f);
+        static const float kWarpBaseAngle = std::atan2(-0.1f, 0.0f);
+        const float baseAngle = plainVertexLoops() ? std::atan2(base.y, base.x)
+                                : base.y == -10.0f ? kRotationBaseAngle
+                                                   : kWarpBaseAngle;
+        float a = baseAngle - std::atan2(direction.y, direction.x);
         while (a < -kPi)
             a += kTwoPi;
         while (a > kPi)

@@ -123,7 +123,7 @@ int32_t sumFours(const InterpBlock& block, float* out, const int32_t* enabled, i
             break;
         }
         const float* w = block.weightedValues + base;
-        __m128 c[4];
+        __m128 c[4] = {zero, zero, zero, zero};
         if constexpr (M == 4)
         {
             c[0] = _mm_loadu_ps(w);
@@ -141,12 +141,14 @@ int32_t sumFours(const InterpBlock& block, float* out, const int32_t* enabled, i
         }
         const __m128i active =
             _mm_loadu_si128(reinterpret_cast<const __m128i*>(block.activeCombinations + i));
-        __m128 sum = zero;
-        for (int k = 0; k < M; ++k)
+        // Lanes whose active count is above k (a negative count is none, as in activeOf).
+        auto above = [&](int k) { return _mm_castsi128_ps(_mm_cmpgt_epi32(active, _mm_set1_epi32(k))); };
+        __m128 sum = _mm_add_ps(zero, _mm_and_ps(above(0), c[0]));
+        sum = _mm_add_ps(sum, _mm_and_ps(above(1), c[1]));
+        if constexpr (M == 4)
         {
-            // Lanes whose active count is above k (a negative count is none, as in activeOf).
-            const __m128 take = _mm_castsi128_ps(_mm_cmpgt_epi32(active, _mm_set1_epi32(k)));
-            sum = _mm_add_ps(sum, _mm_and_ps(take, c[k]));
+            sum = _mm_add_ps(sum, _mm_and_ps(above(2), c[2]));
+            sum = _mm_add_ps(sum, _mm_and_ps(above(3), c[3]));
         }
         if (enabled != nullptr)
         {
