@@ -53,27 +53,18 @@ void InterpolatedTransform2D::set(const Transform2D& t, float duration, QEasingC
 void InterpolatedTransform2D::zoom(float factor, const QVector2D& centre, float duration,
                                    QEasingCurve::Type type)
 {
-    reset(duration, type);
-    target_.zoom(factor, centre);
-    linearPath_ = false;
-    emitWhenImmediate();
+    step(duration, type, [&](Transform2D& target) { target.zoom(factor, centre); });
 }
 
 void InterpolatedTransform2D::rotate(Angle angle, const QVector2D& centre, float duration,
                                      QEasingCurve::Type type)
 {
-    reset(duration, type);
-    target_.rotate(angle, centre);
-    linearPath_ = false;
-    emitWhenImmediate();
+    step(duration, type, [&](Transform2D& target) { target.rotate(angle, centre); });
 }
 
 void InterpolatedTransform2D::move(const QVector2D& delta, float duration, QEasingCurve::Type type)
 {
-    reset(duration, type);
-    target_.move(delta);
-    linearPath_ = false;
-    emitWhenImmediate();
+    step(duration, type, [&](Transform2D& target) { target.move(delta); });
 }
 
 void InterpolatedTransform2D::update(float dt)
@@ -90,6 +81,15 @@ void InterpolatedTransform2D::stop()
 {
     set(get(), 0.0f, QEasingCurve::Linear);
     target_.rotation = target_.rotation.zeroNormalized();
+}
+
+void InterpolatedTransform2D::step(float duration, QEasingCurve::Type type,
+                                   const std::function<void(Transform2D&)>& change)
+{
+    reset(duration, type);
+    change(target_);
+    linearPath_ = false;
+    emitWhenImmediate();
 }
 
 void InterpolatedTransform2D::emitWhenImmediate()

@@ -34,6 +34,19 @@ template <typename Exception> std::string failure(const std::string& text)
     return "no exception";
 }
 
+void expectRuntimeError(const std::function<void()>& operation, const char* text)
+{
+    try
+    {
+        operation();
+        ADD_FAILURE() << "no exception, expected: " << text;
+    }
+    catch (const std::runtime_error& error)
+    {
+        EXPECT_STREQ(error.what(), text);
+    }
+}
+
 } // namespace
 
 TEST(VevoSettingsDocument, DefaultsAndEmptiness)
@@ -83,19 +96,8 @@ TEST(VevoSettingsDocument, PropertiesAreAddedOnceAndRemovedByExactKey)
 {
     VevoSettingsDocument document;
     document.addMotionProperty("motions/idle.motion3.json");
-    EXPECT_THROW(
-        {
-            try
-            {
-                document.addMotionProperty("motions/idle.motion3.json");
-            }
-            catch (const std::runtime_error& error)
-            {
-                EXPECT_STREQ(error.what(), "Failed to add motion-property! Already exists!");
-                throw;
-            }
-        },
-        std::runtime_error);
+    expectRuntimeError([&] { document.addMotionProperty("motions/idle.motion3.json"); },
+                       "Failed to add motion-property! Already exists!");
     EXPECT_EQ(document.motions.size(), 1);
     document.addMotionProperty("Motions/Idle.motion3.json");
     EXPECT_EQ(document.motionPropertyIndex("Motions/Idle.motion3.json"), 1);
@@ -103,41 +105,20 @@ TEST(VevoSettingsDocument, PropertiesAreAddedOnceAndRemovedByExactKey)
     document.removeMotionProperty("motions/idle.motion3.json");
     EXPECT_FALSE(document.containsMotionProperty("motions/idle.motion3.json"));
     EXPECT_TRUE(document.containsMotionProperty("Motions/Idle.motion3.json"));
-    try
-    {
-        document.removeMotionProperty("motions/idle.motion3.json");
-        ADD_FAILURE();
-    }
-    catch (const std::runtime_error& error)
-    {
-        EXPECT_STREQ(error.what(), "Failed to remove motion-property! Not exists!");
-    }
+    expectRuntimeError([&] { document.removeMotionProperty("motions/idle.motion3.json"); },
+                       "Failed to remove motion-property! Not exists!");
 
     // Removal takes every record of the key, also duplicates that arrived through a file.
     document.expressions = {ExpressionProperty{"a"}, ExpressionProperty{"b"}, ExpressionProperty{"a"}};
     document.removeExpressionProperty("a");
     EXPECT_EQ(document.expressions.size(), 1);
-    try
-    {
-        document.addExpressionProperty("b");
-        ADD_FAILURE();
-    }
-    catch (const std::runtime_error& error)
-    {
-        EXPECT_STREQ(error.what(), "Failed to add expression-property! Already exists!");
-    }
+    expectRuntimeError([&] { document.addExpressionProperty("b"); },
+                       "Failed to add expression-property! Already exists!");
     document.addExpressionProperty("c");
     EXPECT_EQ(document.expressionPropertyIndex("c"), 1);
     EXPECT_TRUE(document.containsExpressionProperty("b"));
-    try
-    {
-        document.removeExpressionProperty("zz");
-        ADD_FAILURE();
-    }
-    catch (const std::runtime_error& error)
-    {
-        EXPECT_STREQ(error.what(), "Failed to remove expression-property! Not exists!");
-    }
+    expectRuntimeError([&] { document.removeExpressionProperty("zz"); },
+                       "Failed to remove expression-property! Not exists!");
 }
 
 TEST(VevoSettingsDocumentReader, RefusesEmptyBrokenAndOldTexts)

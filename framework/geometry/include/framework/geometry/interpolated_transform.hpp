@@ -11,6 +11,8 @@
 #include <QMatrix4x4>
 #include <QObject>
 
+#include <functional>
+
 namespace Tavrin::Selvo::Framework
 {
 
@@ -41,6 +43,8 @@ signals:
     void matrixChanged(const QMatrix4x4& matrix);
 
 private:
+    // A relative change, applied to the pending target and followed along the arc.
+    void step(float duration, QEasingCurve::Type type, const std::function<void(Transform2D&)>& change);
     void emitWhenImmediate();
 
     Transform2D start_;
