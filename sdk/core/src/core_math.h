@@ -31,6 +31,17 @@ inline bool& plainVertexLoops()
     return plain;
 }
 
+// Whether the processor runs AVX instructions (the lane loops then take eight floats a step).
+inline bool cpuHasAvx()
+{
+#if defined(__x86_64__) || defined(__i386__)
+    static const bool avx = __builtin_cpu_supports("avx");
+    return avx;
+#else
+    return false;
+#endif
+}
+
 // Whether `in` and `out`, each `pointCount` x/y pairs, are the same array or do not overlap:
 // then a loop may read several points before writing them. Arrays that overlap otherwise
 // keep the point-by-point order.

@@ -480,11 +480,6 @@ __attribute__((target("avx"))) int32_t warpInsideEight(const WarpGrid& grid, con
     return n;
 }
 
-bool haveAvx()
-{
-    static const bool avx = __builtin_cpu_supports("avx");
-    return avx;
-}
 #endif
 
 } // namespace
@@ -509,7 +504,7 @@ void warpTransformPoints(const WarpGrid& grid, const float* in, float* out, int3
         if (fast)
         {
             // The lane steps need a few points to pay for their set-up.
-            if (pointCount - n >= 8 && haveAvx())
+            if (pointCount - n >= 8 && cpuHasAvx())
             {
                 n += warpInsideEight(grid, in + 2 * n, out + 2 * n, pointCount - n);
             }

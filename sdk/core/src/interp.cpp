@@ -10,7 +10,7 @@
 #include <limits>
 
 #if defined(__SSE2__)
-#include <emmintrin.h>
+#include <immintrin.h>
 #endif
 
 #include "core_math.h"
@@ -283,6 +283,81 @@ void accumulate(float* __restrict out, const unsigned char* const* src, const fl
     }
 }
 
+#if defined(__SSE2__)
+// accumulate with eight lanes, for processors with AVX; every lane does the operations of
+// the scalar tail in its order (no FMA). Returns the floats done; accumulate does the rest.
+template <int N, bool First>
+__attribute__((target("avx"))) int64_t accumulateWide(float* __restrict out, const unsigned char* const* src,
+                                                      const float* w, int64_t m)
+{
+    const float* s[4] = {reinterpret_cast<const float*>(src[0]),
+                         N > 1 ? reinterpret_cast<const float*>(src[1]) : nullptr,
+                         N > 2 ? reinterpret_cast<const float*>(src[2]) : nullptr,
+                         N > 3 ? reinterpret_cast<const float*>(src[3]) : nullptr};
+    __m256 v[4];
+    for (int k = 0; k < N; ++k)
+    {
+        v[k] = _mm256_set1_ps(w[k]);
+    }
+    int64_t e = 0;
+    for (; e + 8 <= m; e += 8)
+    {
+        __m256 sum = First ? _mm256_setzero_ps() : _mm256_loadu_ps(out + e);
+        sum = _mm256_add_ps(sum, _mm256_mul_ps(_mm256_loadu_ps(s[0] + e), v[0]));
+        if constexpr (N > 1)
+        {
+            sum = _mm256_add_ps(sum, _mm256_mul_ps(_mm256_loadu_ps(s[1] + e), v[1]));
+        }
+        if constexpr (N > 2)
+        {
+            sum = _mm256_add_ps(sum, _mm256_mul_ps(_mm256_loadu_ps(s[2] + e), v[2]));
+        }
+        if constexpr (N > 3)
+        {
+            sum = _mm256_add_ps(sum, _mm256_mul_ps(_mm256_loadu_ps(s[3] + e), v[3]));
+        }
+        _mm256_storeu_ps(out + e, sum);
+    }
+    return e;
+}
+#endif
+
+template <int N, bool First>
+void accumulateFast(float* __restrict out, const unsigned char* const* src, const float* w, int64_t m)
+{
+    int64_t done = 0;
+    if (plainVertexLoops())
+    {
+        // One element per call: only the one-float tail of accumulate runs.
+        for (int64_t e = 0; e < m; ++e)
+        {
+            const unsigned char* at[kChunk];
+            for (int k = 0; k < N; ++k)
+            {
+                at[k] = src[k] + 4 * e;
+            }
+            accumulate<N, First>(out + e, at, w, 1);
+        }
+        return;
+    }
+#if defined(__SSE2__)
+    if (m >= 8 && cpuHasAvx())
+    {
+        done = accumulateWide<N, First>(out, src, w, m);
+    }
+#endif
+    if (done == m)
+    {
+        return;
+    }
+    const unsigned char* rest[kChunk];
+    for (int k = 0; k < N; ++k)
+    {
+        rest[k] = src[k] + 4 * done;
+    }
+    accumulate<N, First>(out + done, rest, w, m - done);
+}
+
 template <bool First>
 void accumulateChunk(float* __restrict out, const unsigned char* const* src, const float* w, int n, int64_t m)
 {
@@ -298,16 +373,16 @@ void accumulateChunk(float* __restrict out, const unsigned char* const* src, con
         }
         break;
     case 1:
-        accumulate<1, First>(out, src, w, m);
+        accumulateFast<1, First>(out, src, w, m);
         break;
     case 2:
-        accumulate<2, First>(out, src, w, m);
+        accumulateFast<2, First>(out, src, w, m);
         break;
     case 3:
-        accumulate<3, First>(out, src, w, m);
+        accumulateFast<3, First>(out, src, w, m);
         break;
     default:
-        accumulate<4, First>(out, src, w, m);
+        accumulateFast<4, First>(out, src, w, m);
         break;
     }
 }
