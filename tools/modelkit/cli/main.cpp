@@ -15,13 +15,14 @@ namespace
 void usage(std::ostream& out)
 {
     out << "usage:\n"
-           "  modelkit write --preset NAME [--version N] [--big-endian] [--packed] -o FILE\n"
+           "  modelkit write --preset NAME [--version N] [--big-endian] [--packed] [--share-runs] -o FILE\n"
            "  modelkit describe [--preset NAME] [--version N]\n"
            "  modelkit help\n"
            "presets:";
     for (const std::string& n : modelkit::presetNames())
         out << " " << n;
-    out << "\nversion: 1 to 6 (default 4); --packed writes sections without alignment padding\n";
+    out << "\nversion: 1 to 6 (default 4); --packed writes sections without alignment padding;\n"
+           "--share-runs writes equal UV, index, mask and key shape runs once\n";
 }
 
 int describe(const std::string& presetName, int version)
@@ -93,6 +94,10 @@ int main(int argc, char** argv)
         else if (a == "--packed")
         {
             options.sectionAlignment = 1;
+        }
+        else if (a == "--share-runs")
+        {
+            options.shareRuns = true;
         }
         else if (a == "-o" || a == "--output")
         {

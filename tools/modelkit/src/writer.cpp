@@ -2,6 +2,8 @@
 // ImageBuilder, which cross-checks every section's length against the count table.
 #include "writer.h"
 
+#include <cstring>
+
 #include <cmath>
 #include <map>
 #include <set>
@@ -391,6 +393,39 @@ void Writer::emitDeformers()
     }
 }
 
+namespace
+{
+
+uint32_t bitsOf(float f)
+{
+    uint32_t u;
+    std::memcpy(&u, &f, sizeof u);
+    return u;
+}
+
+void append(std::vector<uint32_t>& out, const Vec2& v)
+{
+    out.push_back(bitsOf(v.x));
+    out.push_back(bitsOf(v.y));
+}
+
+void append(std::vector<uint32_t>& out, const Rgb& c)
+{
+    out.insert(out.end(), {bitsOf(c.r), bitsOf(c.g), bitsOf(c.b)});
+}
+
+} // namespace
+
+// The begin of an earlier run with this content, or -1 after noting `begin` for it. An empty run
+// is never shared (its begin is not examined).
+int32_t Writer::sharedRun(std::map<RunContent, int32_t>& runs, RunContent content, int32_t begin) const
+{
+    if (!o_.shareRuns || content.empty())
+        return -1;
+    const auto [at, added] = runs.emplace(std::move(content), begin);
+    return added ? -1 : at->second;
+}
+
 void Writer::emitDrawables()
 {
     for (size_t i = 0; i < d_.drawables.size(); ++i)
@@ -402,7 +437,23 @@ void Writer::emitDrawables()
         b_->slot(32);
         b_->id(33, dr.id);
         b_->i32(34, keyBinding(drawableGrids_[i]));
-        b_->i32(35, toInt(b_->size(68)));
+
+        RunContent shapeContent;
+        for (const DrawableKeyShape& s : dr.shapes)
+        {
+            shapeContent.insert(shapeContent.end(),
+                                {bitsOf(s.opacity), bitsOf(s.drawOrder), toUint(s.positions.size())});
+            for (const Vec2& pt : s.positions)
+                append(shapeContent, pt);
+            if (v_ >= 4)
+            {
+                append(shapeContent, s.multiply);
+                append(shapeContent, s.screen);
+            }
+        }
+        const int32_t sharedShapes =
+            sharedRun(drawableShapeRuns_, std::move(shapeContent), toInt(b_->size(68)));
+        b_->i32(35, sharedShapes >= 0 ? sharedShapes : toInt(b_->size(68)));
         b_->i32(36, toInt(dr.shapes.size()));
         b_->i32(37, dr.visible ? 1 : 0);
         b_->i32(38, dr.enabled ? 1 : 0);
@@ -411,26 +462,38 @@ void Writer::emitDrawables()
         b_->i32(41, dr.texture);
         b_->u8(42, dr.flags);
         b_->i32(43, toInt(dr.uvs.size()));
-        b_->i32(44, toInt(b_->size(78)));
+
+        RunContent uvContent;
         for (const Vec2& uv : dr.uvs)
+            append(uvContent, uv);
+        const int32_t sharedUvs = sharedRun(uvRuns_, std::move(uvContent), toInt(b_->size(78)));
+        b_->i32(44, sharedUvs >= 0 ? sharedUvs : toInt(b_->size(78)));
+        for (size_t k = 0; sharedUvs < 0 && k < dr.uvs.size(); ++k)
         {
-            b_->f32(78, uv.x);
-            b_->f32(78, uv.y);
+            b_->f32(78, dr.uvs[k].x);
+            b_->f32(78, dr.uvs[k].y);
         }
-        b_->i32(45, toInt(b_->size(79)));
+
+        const int32_t sharedIndices =
+            sharedRun(indexRuns_, RunContent(dr.indices.begin(), dr.indices.end()), toInt(b_->size(79)));
+        b_->i32(45, sharedIndices >= 0 ? sharedIndices : toInt(b_->size(79)));
         b_->i32(46, toInt(dr.indices.size()));
-        for (uint16_t ix : dr.indices)
-            b_->u16(79, ix);
-        b_->i32(47, toInt(b_->size(80)));
-        b_->i32(48, toInt(dr.masks.size()));
-        for (int32_t m : dr.masks)
-            b_->i32(80, m);
+        for (size_t k = 0; sharedIndices < 0 && k < dr.indices.size(); ++k)
+            b_->u16(79, dr.indices[k]);
+
+        emitMasks(dr.masks, 47, 48);
         if (v_ >= 4)
-            b_->i32(107, toInt(b_->size(108)));
+        {
+            const int32_t colourBegin = toInt(b_->size(108));
+            b_->i32(107, sharedShapes >= 0 ? drawableColourBegins_.at(sharedShapes) : colourBegin);
+            if (sharedShapes < 0)
+                drawableColourBegins_[toInt(b_->size(68))] = colourBegin;
+        }
         if (v_ >= 6)
             b_->i32(153, dr.blendMode.value_or(blendModeFromFlags(dr.flags)));
-        for (const DrawableKeyShape& s : dr.shapes)
+        for (size_t k = 0; sharedShapes < 0 && k < dr.shapes.size(); ++k)
         {
+            const DrawableKeyShape& s = dr.shapes[k];
             b_->f32(68, s.opacity);
             b_->f32(69, s.drawOrder);
             b_->i32(70, toInt(b_->size(71)));
@@ -531,6 +594,15 @@ void Writer::emitSeams()
     }
 }
 
+void Writer::emitMasks(const std::vector<int32_t>& masks, int beginEntry, int countEntry)
+{
+    const int32_t shared = sharedRun(maskRuns_, RunContent(masks.begin(), masks.end()), toInt(b_->size(80)));
+    b_->i32(beginEntry, shared >= 0 ? shared : toInt(b_->size(80)));
+    b_->i32(countEntry, toInt(masks.size()));
+    for (size_t k = 0; shared < 0 && k < masks.size(); ++k)
+        b_->i32(80, masks[k]);
+}
+
 void Writer::emitOffscreens()
 {
     if (v_ < 6)
@@ -542,10 +614,7 @@ void Writer::emitOffscreens()
         b_->i32(155, os.ownerPart);
         b_->u8(156, os.flags);
         b_->i32(157, os.blendMode);
-        b_->i32(158, toInt(b_->size(80)));
-        b_->i32(159, toInt(os.masks.size()));
-        for (int32_t m : os.masks)
-            b_->i32(80, m);
+        emitMasks(os.masks, 158, 159);
         // The gather reads colours at (the first key shape's colour index + offset): consecutive.
         for (const OffscreenKeyShape& s : offscreenShapes(i))
         {

@@ -3,7 +3,8 @@
 //
 // The writer works in two passes. The first checks the description against the rules of the
 // format and of the evaluation (what the consistency check proves and what the update takes
-// for granted: grid sizes, ascending keys, parents before children, group nesting) and
+// for granted: grid sizes, ascending keys, parents before children unless the options allow
+// otherwise, group nesting) and
 // collects the parameter bindings each object needs. The second emits the sections through
 // ImageBuilder, which cross-checks every section's length against the count table.
 #pragma once
@@ -78,6 +79,13 @@ inline int32_t blendModeFromFlags(uint8_t flags)
     if (flags & kFlagMultiplicative)
         return 2;
     return 0;
+}
+
+inline uint32_t toUint(size_t v)
+{
+    if (v > 0xFFFFFFFFu)
+        fail("a table grew past the uint32 range");
+    return static_cast<uint32_t>(v);
 }
 
 inline int32_t toInt(size_t v)
@@ -158,6 +166,7 @@ private:
     void emitGroups();
     void emitBindings();
     void emitTargetBlendShapes(int tableEntry, int32_t target, int32_t begin, int32_t count);
+    void emitMasks(const std::vector<int32_t>& masks, int beginEntry, int countEntry);
     void setCounts();
 
     std::vector<PartKeyShape> partShapes(size_t i) const;
@@ -191,6 +200,12 @@ private:
     std::vector<std::vector<int32_t>> keyBindings_;
     std::vector<BlendKeyBinding> blendBindings_;
     std::vector<int32_t> offscreenShapeBegin_;
+
+    // WriteOptions::shareRuns: the begin of every run written so far, by its content.
+    using RunContent = std::vector<uint32_t>;
+    int32_t sharedRun(std::map<RunContent, int32_t>& runs, RunContent content, int32_t begin) const;
+    std::map<RunContent, int32_t> uvRuns_, indexRuns_, maskRuns_, drawableShapeRuns_;
+    std::map<int32_t, int32_t> drawableColourBegins_; // by key shape begin
 };
 
 } // namespace modelkit::detail

@@ -200,8 +200,16 @@ void Writer::checkParts()
         const std::string who = name("part", i, p.id);
         if (p.parent < -1 || p.parent >= n)
             fail(who + ": parent part out of range");
-        if (p.parent >= i)
+        if (p.parent >= i && !o_.allowLaterParentParts)
             fail(who + ": its parent part must stand at a lower index");
+        // Walking up from a part meets a root within n steps unless the chain loops.
+        int32_t up = p.parent;
+        for (int32_t steps = 0; up >= 0 && up < n; ++steps)
+        {
+            if (steps == n)
+                fail(who + ": its parent parts form a cycle");
+            up = d_.parts[up].parent;
+        }
         Grid g = resolve(p.keyedOn, who);
         if (!p.shapes.empty() && p.shapes.size() != g.size)
         {

@@ -236,6 +236,69 @@ TEST(WriterAccepts, EveryPresetInEveryVersion)
     EXPECT_THROW(preset("nothing", 1), std::invalid_argument);
 }
 
+TEST(WriterOptions, LaterParentPartsOnlyWhenAllowedAndNeverInACycle)
+{
+    ModelDesc m = simpleModel();
+    m.parts.push_back(m.parts[0]);
+    m.parts[1].id = "PartParent";
+    m.parts[0].parent = 1;
+    WriteOptions o;
+    o.version = 1;
+    EXPECT_THROW(validate(m, o), std::invalid_argument);
+    o.allowLaterParentParts = true;
+    EXPECT_EQ(int32At(writeMoc3(m, o), 9, 0), 1);
+
+    m.parts.push_back(m.parts[1]);
+    m.parts[2].id = "PartTop";
+    m.parts[1].parent = 2;
+    m.parts[2].parent = 0; // 0 -> 1 -> 2 -> 0
+    try
+    {
+        validate(m, o);
+        ADD_FAILURE() << "a cycle of parents was written";
+    }
+    catch (const std::invalid_argument& e)
+    {
+        EXPECT_NE(std::string(e.what()).find("part 0 \"PartRoot\": its parent parts form a cycle"),
+                  std::string::npos)
+            << e.what();
+    }
+}
+
+// Equal content becomes one run per table; different content, or the option off, its own.
+TEST(WriterOptions, ShareRunsNamesEqualContentOnce)
+{
+    ModelDesc m = simpleModel();
+    m.drawables[0].masks = {-1};
+    Drawable twin = m.drawables[0];
+    twin.id = "Twin";
+    Drawable other = m.drawables[0];
+    other.id = "Other";
+    other.uvs[0].x = 0.5f;
+    other.indices = {0, 2, 1, 1, 2, 3};
+    other.masks = {1};
+    other.shapes[0].opacity = 0.5f;
+    m.drawables.push_back(twin);
+    m.drawables.push_back(other);
+    m.drawOrderGroups[0].members.push_back(DrawOrderMember::drawable(1));
+    m.drawOrderGroups[0].members.push_back(DrawOrderMember::drawable(2));
+    const int beginEntries[] = {35, 44, 45, 47, 107}; // key shapes, UVs, indices, masks, key colours
+    for (const bool share : {false, true})
+    {
+        WriteOptions o;
+        o.version = 4;
+        o.shareRuns = share;
+        const std::vector<uint8_t> img = writeMoc3(m, o);
+        for (const int entry : beginEntries)
+        {
+            EXPECT_EQ(int32At(img, entry, 0) == int32At(img, entry, 1), share) << entry;
+            EXPECT_NE(int32At(img, entry, 0), int32At(img, entry, 2)) << entry;
+        }
+        EXPECT_EQ(count(img, 15), (share ? 2 : 3) * 8);  // UV floats
+        EXPECT_EQ(count(img, 9), share ? 2 * 3 : 3 * 3); // drawable key shapes
+    }
+}
+
 // The binding tables an object's axes turn into, read back from the image.
 TEST(WriterTables, AxesBecomeBindingsInOrderSharedWhereEqual)
 {

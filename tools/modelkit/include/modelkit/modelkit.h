@@ -142,7 +142,7 @@ struct PartOffset
 struct Part
 {
     std::string id;
-    int32_t parent = -1; // a part at a lower index
+    int32_t parent = -1; // a part at a lower index (any part with WriteOptions::allowLaterParentParts)
     bool visible = true; // initial opacity 1 or 0
     bool enabled = true;
     std::vector<KeyAxis> keyedOn;
@@ -372,6 +372,13 @@ struct WriteOptions
     // Every data section starts at a multiple of this (a power of two, 1 to 64). 1 packs the
     // sections, which leaves most of them unaligned after a uint8 section.
     int sectionAlignment = 64;
+    // A part's parent may stand at a higher index than the part (the update then reads the
+    // parent's flags of the update before); parent cycles are still refused.
+    bool allowLaterParentParts = false;
+    // A drawable or offscreen run whose content equals an earlier one's in the same table names
+    // that run instead of writing its own: drawable UVs, vertex indices and key shapes (with
+    // their key colours), and drawable and offscreen masks (one mask table).
+    bool shareRuns = false;
 };
 
 // Writes the image: length a multiple of 64, sections in entry order after the run-time
