@@ -8,10 +8,15 @@
 // Besides the format's own rules the data stage proves what model initialisation and the update
 // index with, so that a checked image never sends them outside the image or the instance: the key
 // shape grid of every keyed object, the key shapes a blend shape can pick, vertex index values,
-// the parent order of parts and deformers, the draw order group tree and its render positions,
-// the offscreen key shape runs, and that every count the instance keeps in 32 bits fits. Runs
-// whose lengths are summed by a rule are proved not to add up past their table, which keeps the
-// check linear in the size of the image: it allocates nothing, so it cannot mark what it visited.
+// that part parents form no cycle, the parent order of deformers, the draw order group tree and
+// its render positions, the offscreen key shape runs, and that every count the instance keeps in
+// 32 bits fits.
+//
+// Runs may be shared: several objects may name the same or overlapping elements of a table.
+// The rules that walk every object's run (and the update, the renderer and revive, which walk
+// them too) then do more than one pass over the table, so each such kind's runs may add up to
+// at most their table plus a fixed allowance: the check stays linear in the size of the image
+// and allocates nothing.
 //
 // All arithmetic on offsets, counts and begins is done in 64 bits.
 #include "moc3_check.h"
@@ -42,6 +47,9 @@ constexpr const char kMessageData[] = "[VTR] [E]vtrHasMocConsistency: Data secti
 // counted in int32 by the instance.
 constexpr int32_t kMaxKeyBindingListCount = 30;
 constexpr int64_t kInt32Max = 0x7FFFFFFF;
+
+// How many elements the runs of one kind may add up to beyond their table when they are shared.
+constexpr int64_t kSharedRunAllowance = int64_t{1} << 24;
 constexpr int64_t kUint32Max = 0xFFFFFFFF;
 
 // Generous per-element allowances of the instance, used to prove that vtrGetSizeofModel fits in
@@ -74,6 +82,10 @@ public:
 private:
     // ---- reading proven sections ----
     int32_t I32(int32_t section, int64_t i) const { return Load<int32_t>(image_, Offset(section, 4 * i)); }
+    void SetI32(int32_t section, int64_t i, int32_t value)
+    {
+        Store<int32_t>(image_, Offset(section, 4 * i), value);
+    }
     float F32(int32_t section, int64_t i) const { return Load<float>(image_, Offset(section, 4 * i)); }
     uint16_t U16(int32_t section, int64_t i) const { return Load<uint16_t>(image_, Offset(section, 2 * i)); }
     std::size_t Offset(int32_t section, int64_t byteOffset) const
@@ -100,13 +112,15 @@ private:
     bool FlagsValid(int32_t section, int32_t countEntry) const;
     bool IndicesBelow(int32_t section, int32_t countEntry, int64_t total, bool noneAllowed) const;
     bool RunsValid(int32_t beginSection, int32_t countSection, int32_t countEntry, int64_t total) const;
-    bool RunsFit(int32_t countSection, int32_t countEntry, int64_t total) const;
+    static bool Walkable(int64_t runSum, int64_t total) { return runSum <= total + kSharedRunAllowance; }
+    bool RunsWalkable(int32_t countSection, int32_t countEntry, int64_t total) const;
     static bool BlendModeValid(int32_t mode);
 
     // ---- stages ----
     bool Preliminary();
     bool HeaderStage();
     bool DataStage();
+    bool Rules();
 
     // ---- the format's data rules, in their order ----
     bool Parts() const;
@@ -131,7 +145,8 @@ private:
     bool KeyBindingLists() const;
     int64_t GridSize(int32_t keyBinding) const;
     bool KeyShapeGrids(int32_t objectCount, int32_t keyBindingSection, int32_t keyShapeCountSection) const;
-    bool ParentsEarlier(int32_t count, int32_t parentSection) const;
+    bool PartParentsAcyclic();
+    bool DeformerParentsEarlier() const;
     bool DeformerTable() const;
     bool VertexIndexValues() const;
     bool DrawOrderGroups() const;
@@ -253,16 +268,19 @@ bool Checker::HeaderStage()
 
 bool Checker::DataStage()
 {
+    return Rules() && PartParentsAcyclic();
+}
+
+bool Checker::Rules()
+{
     const bool formatRules =
         Parts() && Deformers() && WarpDeformers() && RotationDeformers() && Drawables() && Parameters() &&
-        // Each object's key shapes are its own run, so the runs of one kind cannot add up past
-        // their table; this keeps the per-key-shape rules below linear.
-        RunsFit(kWarpKeyShapeCounts, kNumWarpDeformers, C(kNumWarpKeyShapes)) &&
+        RunsWalkable(kWarpKeyShapeCounts, kNumWarpDeformers, C(kNumWarpKeyShapes)) &&
         KeyShapePositions(C(kNumWarpDeformers), kWarpKeyShapeBegins, kWarpKeyShapeCounts,
                           kWarpGridPointCounts, kWarpKeyShapePositionBegins) &&
         FlagsValid(kRotationKeyShapeReflectX, kNumRotationKeyShapes) &&
         FlagsValid(kRotationKeyShapeReflectY, kNumRotationKeyShapes) &&
-        RunsFit(kDrawableKeyShapeCounts, kNumDrawables, C(kNumDrawableKeyShapes)) &&
+        RunsWalkable(kDrawableKeyShapeCounts, kNumDrawables, C(kNumDrawableKeyShapes)) &&
         KeyShapePositions(C(kNumDrawables), kDrawableKeyShapeBegins, kDrawableKeyShapeCounts,
                           kDrawableVertexCounts, kDrawableKeyShapePositionBegins) &&
         IndicesBelow(kParameterBindingIndices, kNumParameterBindingIndices, C(kNumParameterBindings),
@@ -346,9 +364,8 @@ bool Checker::DataStage()
            KeyShapeGrids(C(kNumRotationDeformers), kRotationKeyBindingIndices, kRotationKeyShapeCounts) &&
            KeyShapeGrids(C(kNumDrawables), kDrawableKeyBindingIndices, kDrawableKeyShapeCounts) &&
            KeyShapeGrids(C(kNumSeams), kSeamKeyBindingIndices, kSeamKeyShapeCounts) &&
-           ParentsEarlier(C(kNumParts), kPartParentPartIndices) &&
-           ParentsEarlier(C(kNumDeformers), kDeformerParentDeformerIndices) && DeformerTable() &&
-           VertexIndexValues() && DrawOrderGroups() && (!Has(6) || OffscreenKeyShapeRuns()) && InstanceFits();
+           DeformerParentsEarlier() && DeformerTable() && VertexIndexValues() && DrawOrderGroups() &&
+           (!Has(6) || OffscreenKeyShapeRuns()) && InstanceFits();
 }
 
 // ---- Rule shapes ---------------------------------------------------------------------------------
@@ -384,13 +401,14 @@ bool Checker::RunsValid(int32_t beginSection, int32_t countSection, int32_t coun
     return true;
 }
 
-// The runs (already proved valid) of all objects of a kind add up to at most `total`.
-bool Checker::RunsFit(int32_t countSection, int32_t countEntry, int64_t total) const
+// The runs (already proved valid) of all objects of a kind, each walked once per object, add up
+// to at most their table plus the sharing allowance.
+bool Checker::RunsWalkable(int32_t countSection, int32_t countEntry, int64_t total) const
 {
     int64_t sum = 0;
     for (int64_t i = 0; i < C(countEntry); ++i)
         sum += I32(countSection, i);
-    return sum <= total;
+    return Walkable(sum, total);
 }
 
 bool Checker::BlendModeValid(int32_t mode)
@@ -535,9 +553,8 @@ bool Checker::Parameters() const
             return false;
         }
     }
-    // Each parameter binding belongs to one parameter; the instance gathers each parameter's keys
-    // (versions 1-3) over its run, so the runs must not add up past the table.
-    return RunsFit(kParameterBindingCounts, kNumParameters, C(kNumParameterBindings));
+    // The update evaluates, and the instance (versions 1-3) gathers keys over, each parameter's run.
+    return RunsWalkable(kParameterBindingCounts, kNumParameters, C(kNumParameterBindings));
 }
 
 // Every key shape of every owner has room for 2 x its owner's point count floats of positions.
@@ -578,7 +595,7 @@ bool Checker::Seams() const
             return false;
         }
     }
-    if (!RunsFit(kSeamVertexEntryCounts, kNumSeams, C(kNumSeamVertexEntries)))
+    if (!RunsWalkable(kSeamVertexEntryCounts, kNumSeams, C(kNumSeamVertexEntries)))
         return false;
     for (int64_t i = 0; i < C(kNumSeams); ++i)
     {
@@ -665,9 +682,8 @@ bool Checker::BlendShapes(int32_t blendShapeCount, int32_t targetSection, int32_
                 return false;
             }
         }
-        // Each binding belongs to one blend shape; keeps the per-binding rules below linear.
         bindingSum += count;
-        if (bindingSum > C(kNumBlendShapeKeyBindings))
+        if (!Walkable(bindingSum, C(kNumBlendShapeKeyBindings)))
             return false;
     }
 
@@ -688,7 +704,7 @@ bool Checker::BlendShapes(int32_t blendShapeCount, int32_t targetSection, int32_
             if (keyShapes != 0 && keyShapes < I32(kBlendShapeParameterBindingKeyCounts, parameterBinding))
                 return false;
             keyShapeSum += keyShapes;
-            if (keyShapeSum > keyShapeTotal)
+            if (!Walkable(keyShapeSum, keyShapeTotal))
                 return false;
             if (positionBeginSection < 0)
                 continue;
@@ -811,16 +827,59 @@ bool Checker::KeyShapeGrids(int32_t objectCount, int32_t keyBindingSection,
     return true;
 }
 
-// Objects are evaluated in index order, each reading its parent's state of this update; a parent
+// Deformers are updated in index order, each moving its geometry into canvas space through its
+// parent: a child maps through its direct parent only, so the parent must be done first. A parent
 // at a later index (and with it every cycle) is refused.
-bool Checker::ParentsEarlier(int32_t count, int32_t parentSection) const
+bool Checker::DeformerParentsEarlier() const
 {
-    for (int64_t i = 0; i < count; ++i)
+    for (int64_t i = 0; i < C(kNumDeformers); ++i)
     {
-        if (I32(parentSection, i) >= i)
+        if (I32(kDeformerParentDeformerIndices, i) >= i)
             return false;
     }
     return true;
+}
+
+// A part may name a parent at any index (the update reads a later parent's flags of the update
+// before), but walking up from any part must reach a root. Each walk marks the parts it passes in
+// the parent section itself, so that every part is passed once: a part on the current walk holds
+// -2 - parent, a part proved to reach a root -2 - n - parent (n parts, below 2^26 as each has a
+// 64-byte id, so neither mark meets a real index or leaves int32). The marks are undone before
+// the check returns.
+bool Checker::PartParentsAcyclic()
+{
+    const int64_t n = C(kNumParts);
+    const auto onWalk = [&](int64_t raw) { return raw <= -2 && raw >= -1 - n; };
+    const auto proved = [&](int64_t raw) { return raw < -1 - n; };
+    bool acyclic = true;
+    for (int64_t i = 0; i < n && acyclic; ++i)
+    {
+        int64_t at = i;
+        for (int64_t raw = I32(kPartParentPartIndices, at); raw != -1 && !proved(raw);
+             raw = I32(kPartParentPartIndices, at))
+        {
+            if (onWalk(raw))
+            {
+                acyclic = false;
+                break;
+            }
+            SetI32(kPartParentPartIndices, at, static_cast<int32_t>(-2 - raw));
+            at = raw;
+        }
+        for (int64_t raw = I32(kPartParentPartIndices, i), at = i; onWalk(raw);
+             raw = I32(kPartParentPartIndices, at))
+        {
+            SetI32(kPartParentPartIndices, at, static_cast<int32_t>(-2 - n - (-2 - raw)));
+            at = -2 - raw;
+        }
+    }
+    for (int64_t i = 0; i < n; ++i)
+    {
+        const int64_t raw = I32(kPartParentPartIndices, i);
+        SetI32(kPartParentPartIndices, i,
+               static_cast<int32_t>(raw >= -1 ? raw : (onWalk(raw) ? -2 - raw : -2 - n - raw)));
+    }
+    return acyclic;
 }
 
 // Every warp and rotation deformer is one deformer: the instance maps each back to its deformer.
@@ -831,17 +890,18 @@ bool Checker::DeformerTable() const
 }
 
 // Triangles index the drawable's own vertices (the renderer reads its positions and UVs by them).
+// Revive swaps indices only inside the runs that hold both (so each run keeps its values), and
+// cleans the mask runs in place (a shared run once); the renderer walks every drawable's indices
+// and masks each frame.
 bool Checker::VertexIndexValues() const
 {
-    if (!RunsFit(kDrawableVertexIndexCounts, kNumDrawables, C(kNumVertexIndices)))
+    if (!RunsWalkable(kDrawableVertexIndexCounts, kNumDrawables, C(kNumVertexIndices)))
         return false;
-    if (!RunsFit(kDrawableMaskCounts, kNumDrawables, C(kNumMaskEntries)))
+    if (!RunsWalkable(kDrawableMaskCounts, kNumDrawables, C(kNumMaskEntries)))
         return false;
-    int64_t uvFloats = 0;
     for (int64_t d = 0; d < C(kNumDrawables); ++d)
     {
         const int64_t vertices = I32(kDrawableVertexCounts, d);
-        uvFloats += 2 * vertices;
         const int64_t begin = I32(kDrawableVertexIndexBegins, d);
         const int64_t count = I32(kDrawableVertexIndexCounts, d);
         for (int64_t j = 0; j < count; ++j)
@@ -850,8 +910,7 @@ bool Checker::VertexIndexValues() const
                 return false;
         }
     }
-    // Each drawable flips its own V coordinates at revive.
-    return uvFloats <= C(kNumUvFloats);
+    return true;
 }
 
 // The draw order groups form a tree whose render positions add up, so that every render order the
@@ -862,14 +921,14 @@ bool Checker::VertexIndexValues() const
 // - each group's render positions are its drawable members, plus per part member 1 for the part's
 //   offscreen (version 6) and the nested group's render positions;
 // - no group takes more positions than there are drawables and offscreens, the root exactly as
-//   many; the member runs do not add up past the member table.
+//   many. Member runs may be shared: every group's render orders still lie inside its holder's.
 bool Checker::DrawOrderGroups() const
 {
     const int64_t groups = C(kNumDrawOrderGroups);
     const int64_t renderTotal = static_cast<int64_t>(C(kNumDrawables)) + (Has(6) ? C(kNumOffscreens) : 0);
     if (groups == 0)
         return renderTotal == 0;
-    if (!RunsFit(kDrawOrderGroupMemberCounts, kNumDrawOrderGroups, C(kNumDrawOrderGroupMembers)))
+    if (!RunsWalkable(kDrawOrderGroupMemberCounts, kNumDrawOrderGroups, C(kNumDrawOrderGroupMembers)))
         return false;
 
     for (int64_t g = 0; g < groups; ++g)

@@ -6,7 +6,9 @@
 // any alignment of its sections.
 #include "moc3_revive.h"
 
+#include <cstdint>
 #include <cstdio>
+#include <utility>
 
 #include "kernels_install.h"
 #include "moc3_layout.h"
@@ -50,19 +52,93 @@ void WriteSectionAddresses(uint8_t* image, uint32_t version)
     }
 }
 
+// Runs may be shared by several drawables, so revive changes each element of a run once however
+// many runs hold it. To see the runs side by side it orders drawables by where their runs begin,
+// in the drawables' four address-slot sections (8 bytes per drawable each, content ignored in the
+// file): they are scratch until the slots are filled, after the runs are done. Each section holds
+// two int32 lists of one entry per drawable.
+Array<int32_t> ScratchList(uint8_t* moc, int32_t slotSection, int32_t which)
+{
+    const int32_t drawables = Count(moc, kNumDrawables);
+    const auto entries = static_cast<std::size_t>(drawables > 0 ? drawables : 0);
+    return Array<int32_t>(SectionAddress(moc, slotSection) + 4 * static_cast<std::size_t>(which) * entries);
+}
+
+// Heap sort of the drawables 0 to n - 1 into `order` by (key, index), in place: fully determined.
+template <class Key> void OrderDrawables(Array<int32_t> order, int32_t n, Key key)
+{
+    const auto less = [&](int32_t a, int32_t b) { return key(a) < key(b) || (key(a) == key(b) && a < b); };
+    const auto swap = [&](int64_t i, int64_t j)
+    {
+        const int32_t t = order[static_cast<std::size_t>(i)];
+        order.set(static_cast<std::size_t>(i), order[static_cast<std::size_t>(j)]);
+        order.set(static_cast<std::size_t>(j), t);
+    };
+    const auto siftDown = [&](int64_t root, int64_t end)
+    {
+        for (int64_t child = 2 * root + 1; child < end; root = child, child = 2 * root + 1)
+        {
+            if (child + 1 < end &&
+                less(order[static_cast<std::size_t>(child)], order[static_cast<std::size_t>(child + 1)]))
+            {
+                ++child;
+            }
+            if (!less(order[static_cast<std::size_t>(root)], order[static_cast<std::size_t>(child)]))
+                return;
+            swap(root, child);
+        }
+    };
+    for (int32_t i = 0; i < n; ++i)
+        order.set(static_cast<std::size_t>(i), i);
+    for (int64_t start = n / 2 - 1; start >= 0; --start)
+        siftDown(start, n);
+    for (int64_t end = n - 1; end > 0; --end)
+    {
+        swap(0, end);
+        siftDown(0, end);
+    }
+}
+
+// Sort key of a run: its begin (or end), empty runs last.
+constexpr int64_t kEmptyRunKey = INT64_MAX;
+
 // Removes the -1 entries of every drawable's mask run, keeping order, and shortens its count.
-// The places between the new and the old end keep their old values.
+// The places between the new and the old end keep their old values. A drawable whose run is the
+// same run (begin and count) as a drawable's before it takes that drawable's cleaned count.
 void CleanMasks(uint8_t* moc)
 {
     const int32_t drawables = Count(moc, kNumDrawables);
     const auto begins = Section<int32_t>(moc, kDrawableMaskBegins);
     const auto counts = Section<int32_t>(moc, kDrawableMaskCounts);
     const auto masks = Section<int32_t>(moc, kMasks);
+
+    const Array<int32_t> order = ScratchList(moc, kDrawableMaskAddresses, 0);
+    const Array<int32_t> first = ScratchList(moc, kDrawableMaskAddresses, 1);
+    OrderDrawables(order, drawables,
+                   [&](int32_t d)
+                   {
+                       return counts[d] > 0 ? std::pair<int64_t, int64_t>(begins[d], counts[d])
+                                            : std::pair<int64_t, int64_t>(kEmptyRunKey, 0);
+                   });
+    for (int32_t k = 0; k < drawables; ++k)
+    {
+        const int32_t d = order[k];
+        const int32_t before = k > 0 ? order[k - 1] : -1;
+        const bool same =
+            before >= 0 && counts[d] > 0 && begins[d] == begins[before] && counts[d] == counts[before];
+        first.set(d, same ? (first[before] >= 0 ? first[before] : before) : -1);
+    }
+
     for (int32_t d = 0; d < drawables; ++d)
     {
         const int32_t count = counts[d];
         if (count <= 0)
             continue;
+        if (first[d] >= 0)
+        {
+            counts.set(d, counts[first[d]]);
+            continue;
+        }
         const int64_t begin = begins[d];
         int32_t kept = 0;
         for (int32_t r = 0; r < count; ++r)
@@ -105,41 +181,99 @@ void FillAddressSlots(uint8_t* moc)
         FillSlots(moc, kOffscreenMaskAddresses, kMasks, 4, kOffscreenMaskBegins, Count(moc, kNumOffscreens));
 }
 
-// Reverses every triangle's winding and turns V into 1 - V. A run whose length is not a multiple
-// of three keeps its incomplete last triangle as it is: the swap needs both j and j + 2 in the run.
-void FlipDrawables(uint8_t* moc)
+// Reverses every triangle's winding: indices j and j + 2 of each run are exchanged for j = 0, 3,
+// 6, ... while j + 2 is inside the run (an incomplete last triangle stays as it is).
+//
+// Runs are visited by where they begin. Everything below `done`, the furthest end of the complete
+// triangles of the runs before, lies in one of those runs' triangles, so a triangle starting
+// there is already reversed (the same triangle of a shared run) or overlaps one that is; it is
+// left alone, and no index is moved twice. A triangle that some run begins or ends inside (at its
+// second or third place) is left alone too: exchanging it would carry an index into a run that
+// holds only one of the two places, and the check proved each run's values for its own drawable.
+void FlipWinding(uint8_t* moc)
 {
     const int32_t drawables = Count(moc, kNumDrawables);
-    const auto indexBegins = Section<int32_t>(moc, kDrawableVertexIndexBegins);
-    const auto indexCounts = Section<int32_t>(moc, kDrawableVertexIndexCounts);
+    const auto begins = Section<int32_t>(moc, kDrawableVertexIndexBegins);
+    const auto counts = Section<int32_t>(moc, kDrawableVertexIndexCounts);
     const auto indices = Section<uint16_t>(moc, kVertexIndices);
-    for (int32_t d = 0; d < drawables; ++d)
+    const Array<int32_t> byBegin = ScratchList(moc, kDrawableVertexIndexAddresses, 0);
+    const Array<int32_t> byEnd = ScratchList(moc, kDrawableVertexIndexAddresses, 1);
+    const auto beginOf = [&](int32_t d) { return counts[d] > 0 ? int64_t{begins[d]} : kEmptyRunKey; };
+    const auto endOf = [&](int32_t d)
+    { return counts[d] > 0 ? int64_t{begins[d]} + counts[d] : kEmptyRunKey; };
+    OrderDrawables(byBegin, drawables, beginOf);
+    OrderDrawables(byEnd, drawables, endOf);
+
+    // The first run edge (begin or end) at or after `from`; `from` only grows, so both lists are
+    // walked once.
+    int32_t nextBegin = 0;
+    int32_t nextEnd = 0;
+    const auto edgeFrom = [&](int64_t from)
     {
-        const int64_t count = indexCounts[d];
-        if (count < 2)
-            continue;
-        const int64_t begin = indexBegins[d];
-        for (int64_t j = 0; j + 2 < count; j += 3)
+        while (nextBegin < drawables && beginOf(byBegin[nextBegin]) < from)
+            ++nextBegin;
+        while (nextEnd < drawables && endOf(byEnd[nextEnd]) < from)
+            ++nextEnd;
+        const int64_t b = nextBegin < drawables ? beginOf(byBegin[nextBegin]) : kEmptyRunKey;
+        const int64_t e = nextEnd < drawables ? endOf(byEnd[nextEnd]) : kEmptyRunKey;
+        return b < e ? b : e;
+    };
+
+    int64_t done = INT64_MIN;
+    for (int32_t k = 0; k < drawables; ++k)
+    {
+        const int32_t d = byBegin[k];
+        const int64_t count = counts[d];
+        if (count <= 0)
+            break; // empty runs come last
+        const int64_t begin = begins[d];
+        const int64_t end = begin + count - count % 3;
+        int64_t j = begin;
+        if (done > begin)
+            j += (done - begin + 2) / 3 * 3;
+        for (; j < end; j += 3)
         {
-            const auto a = static_cast<std::size_t>(begin + j);
-            const auto c = static_cast<std::size_t>(begin + j + 2);
+            if (edgeFrom(j + 1) <= j + 2)
+                continue;
+            const auto a = static_cast<std::size_t>(j);
+            const auto c = static_cast<std::size_t>(j + 2);
             const uint16_t first = indices[a];
             indices.set(a, indices[c]);
             indices.set(c, first);
         }
+        done = end > done ? end : done;
     }
+}
+
+// Turns every V coordinate (float UV begin + 2k + 1 for each vertex k) into 1 - V, each float once:
+// runs are visited by where they begin, and a float below the furthest end of the runs before is
+// already turned (or is not a V of the run that holds it).
+void FlipV(uint8_t* moc)
+{
+    const int32_t drawables = Count(moc, kNumDrawables);
     const auto vertexCounts = Section<int32_t>(moc, kDrawableVertexCounts);
     const auto uvBegins = Section<int32_t>(moc, kDrawableUvBegins);
     const auto uvs = Section<float>(moc, kUvs);
-    for (int32_t d = 0; d < drawables; ++d)
+    const Array<int32_t> byBegin = ScratchList(moc, kDrawableUvAddresses, 0);
+    OrderDrawables(byBegin, drawables,
+                   [&](int32_t d) { return vertexCounts[d] > 0 ? int64_t{uvBegins[d]} : kEmptyRunKey; });
+    int64_t done = INT64_MIN;
+    for (int32_t k = 0; k < drawables; ++k)
     {
+        const int32_t d = byBegin[k];
         const int64_t vertices = vertexCounts[d];
+        if (vertices <= 0)
+            break; // empty runs come last
         const int64_t begin = uvBegins[d];
-        for (int64_t k = 0; k < vertices; ++k)
+        // The first V at or after `done`.
+        const int64_t first = done > begin ? (done - begin) / 2 : 0;
+        for (int64_t vk = first; vk < vertices; ++vk)
         {
-            const auto v = static_cast<std::size_t>(begin + 2 * k + 1);
+            const auto v = static_cast<std::size_t>(begin + 2 * vk + 1);
             uvs.set(v, 1.0f - uvs[v]);
         }
+        const int64_t end = begin + 2 * vertices;
+        done = end > done ? end : done;
     }
 }
 
@@ -223,10 +357,14 @@ vtrMoc* ReviveMoc(void* address, uint32_t size)
         ConvertSectionsToHostOrder(image, version);
 
     vtrInstallUpdateKernels();
+    // The runs first: they use the address-slot sections as scratch.
     CleanMasks(image);
-    FillAddressSlots(image);
     if ((CanvasFlags(image) & kCanvasFlagNoFlip) == 0)
-        FlipDrawables(image);
+    {
+        FlipWinding(image);
+        FlipV(image);
+    }
+    FillAddressSlots(image);
     return reinterpret_cast<vtrMoc*>(image);
 }
 

@@ -16,26 +16,13 @@ namespace
 {
 
 using namespace vtr::moc3;
+using moc3test::CheckMessage;
 using moc3test::kDataInvalid;
 using moc3test::kHeaderInvalid;
 using moc3test::Write;
 using vtr::testing::LogCapture;
 
 using Image = std::vector<uint8_t>;
-
-// The message of a failing check, or "" when it passes.
-std::string CheckMessage(const Image& bytes)
-{
-    LogCapture log;
-    const int result = moc3test::Check(bytes);
-    if (result == 1)
-    {
-        EXPECT_TRUE(LogCapture::messages().empty());
-        return "";
-    }
-    EXPECT_EQ(result, 0);
-    return LogCapture::only();
-}
 
 TEST(CheckPreliminary, RefusesSizeMagicAndVersionInOrder)
 {
@@ -264,8 +251,15 @@ const DataCase kDataCases[] = {
      [](Image& b) { modelkit::setInt32(b, kDrawableKeyShapeCounts, 0, 2); }, false},
     {"vertex index at the vertex count", [] { return moc3test::TriangleModel(); }, 4,
      [](Image& b) { modelkit::setElement(b, kVertexIndices, 2, 3); }, false},
-    {"index runs adding up past the table", [] { return moc3test::TriangleModel(2); }, 4,
-     [](Image& b) { modelkit::setInt32(b, kDrawableVertexIndexCounts, 0, 6); }, false},
+    {"index run reaching into the next drawable's", [] { return moc3test::TriangleModel(2); }, 4,
+     [](Image& b) { modelkit::setInt32(b, kDrawableVertexIndexCounts, 0, 6); }, true},
+    {"index, UV, mask and key shape runs shared", [] { return moc3test::TriangleModel(2); }, 4,
+     [](Image& b)
+     {
+         for (const int32_t begins : {kDrawableVertexIndexBegins, kDrawableUvBegins, kDrawableKeyShapeBegins})
+             modelkit::setInt32(b, begins, 1, modelkit::int32At(b, begins, 0));
+     },
+     true},
     {"part that is its own parent", [] { return moc3test::TriangleModel(); }, 1,
      [](Image& b) { modelkit::setInt32(b, kPartParentPartIndices, 0, 0); }, false},
     {"child part before its parent", [] { return NestedModel(); }, 1,
@@ -274,7 +268,9 @@ const DataCase kDataCases[] = {
          modelkit::setInt32(b, kPartParentPartIndices, 0, 1);
          modelkit::setInt32(b, kPartParentPartIndices, 1, -1);
      },
-     false},
+     true},
+    {"two parts each other's parent", [] { return NestedModel(); }, 1,
+     [](Image& b) { modelkit::setInt32(b, kPartParentPartIndices, 0, 1); }, false},
     {"deformer parent after the child", [] { return WarpModel(2); }, 4,
      [](Image& b)
      {

@@ -61,10 +61,14 @@ std::vector<Base> Bases()
         {
             for (int p = 0; p < 3; ++p)
             {
-                const int alignment = alignments[(version + p + (big ? 1 : 0)) % 3];
+                modelkit::WriteOptions options;
+                options.version = version;
+                options.bigEndian = big;
+                options.sectionAlignment = alignments[(version + p + (big ? 1 : 0)) % 3];
+                // The grid's drawables share their UV, index and key shape runs in one byte order.
+                options.shareRuns = p == 1 && big;
                 bases.push_back(
-                    {moc3test::Write(modelkit::preset(presets[p], version), version, big, alignment),
-                     version});
+                    {modelkit::writeMoc3(modelkit::preset(presets[p], version), options), version});
             }
         }
     }
@@ -203,6 +207,28 @@ void ExpectRenderOrdersInRange(const vtrModel* model)
     }
 }
 
+// What the renderer indexes with after revive: every triangle names its own drawable's vertices and
+// every mask a drawable, however the runs overlap.
+void ExpectRunsInsideTheirDrawables(const vtrModel* model)
+{
+    const int32_t drawables = vtrGetDrawableCount(model);
+    const int32_t* vertexCounts = vtrGetDrawableVertexCounts(model);
+    const int32_t* indexCounts = vtrGetDrawableIndexCounts(model);
+    const uint16_t** indices = vtrGetDrawableIndices(model);
+    const int32_t* maskCounts = vtrGetDrawableMaskCounts(model);
+    const int32_t** masks = vtrGetDrawableMasks(model);
+    for (int32_t d = 0; d < drawables; ++d)
+    {
+        for (int32_t j = 0; j < indexCounts[d]; ++j)
+            ASSERT_LT(indices[d][j], vertexCounts[d]) << "drawable " << d;
+        for (int32_t k = 0; k < maskCounts[d]; ++k)
+        {
+            ASSERT_GE(masks[d][k], 0) << "drawable " << d;
+            ASSERT_LT(masks[d][k], drawables) << "drawable " << d;
+        }
+    }
+}
+
 // Revives a checked image, lays out an instance and updates it with awkward inputs.
 void Exercise(modelkit::AlignedBuffer& block, Rng& rng, int& evaluated)
 {
@@ -217,6 +243,7 @@ void Exercise(modelkit::AlignedBuffer& block, Rng& rng, int& evaluated)
     ASSERT_NE(model, nullptr);
     ++evaluated;
     ExpectRenderOrdersInRange(model);
+    ExpectRunsInsideTheirDrawables(model);
 
     const float inputs[] = {0.0f,  0.5f,   -1.0f, 1.0f,
                             45.0f, -1e20f, 1e20f, std::numeric_limits<float>::quiet_NaN()};

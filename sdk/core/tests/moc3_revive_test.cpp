@@ -18,20 +18,7 @@ using namespace vtr::moc3;
 using moc3test::Write;
 using vtr::testing::LogCapture;
 
-// An aligned, revived copy of an image (null moc when revive refused it).
-struct Revived
-{
-    modelkit::AlignedBuffer block;
-    vtrMoc* moc = nullptr;
-
-    explicit Revived(const std::vector<uint8_t>& bytes) : block(bytes)
-    {
-        testing::internal::CaptureStdout();
-        moc = vtrReviveMocInPlace(block.data(), static_cast<uint32_t>(block.size()));
-        testing::internal::GetCapturedStdout();
-    }
-    uint8_t* image() { return block.data(); }
-};
+using moc3test::Revived;
 
 TEST(Revive, RefusesWrongMagicLaterVersionsAndShortImages)
 {

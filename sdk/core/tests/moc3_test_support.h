@@ -33,8 +33,37 @@ inline int Check(const std::vector<uint8_t>& bytes)
     return vtrHasMocConsistency(block.data(), static_cast<uint32_t>(block.size()));
 }
 
+// An aligned, revived copy of an image (null moc when revive refused it); the banner is swallowed.
+struct Revived
+{
+    modelkit::AlignedBuffer block;
+    vtrMoc* moc = nullptr;
+
+    explicit Revived(const std::vector<uint8_t>& bytes) : block(bytes)
+    {
+        testing::internal::CaptureStdout();
+        moc = vtrReviveMocInPlace(block.data(), static_cast<uint32_t>(block.size()));
+        testing::internal::GetCapturedStdout();
+    }
+    uint8_t* image() { return block.data(); }
+};
+
 inline const std::string kHeaderInvalid = "[VTR] [E]vtrHasMocConsistency: Header section is invalid.\n";
 inline const std::string kDataInvalid = "[VTR] [E]vtrHasMocConsistency: Data section is invalid.\n";
+
+// The message of a failing check, or "" when it passes.
+inline std::string CheckMessage(const std::vector<uint8_t>& bytes)
+{
+    vtr::testing::LogCapture log;
+    const int result = Check(bytes);
+    if (result == 1)
+    {
+        EXPECT_TRUE(vtr::testing::LogCapture::messages().empty());
+        return "";
+    }
+    EXPECT_EQ(result, 0);
+    return vtr::testing::LogCapture::only();
+}
 
 } // namespace moc3test
 

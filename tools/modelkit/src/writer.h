@@ -4,9 +4,9 @@
 // The writer works in two passes. The first checks the description against the rules of the
 // format and of the evaluation (what the consistency check proves and what the update takes
 // for granted: grid sizes, ascending keys, parents before children unless the options allow
-// otherwise, group nesting) and
-// collects the parameter bindings each object needs. The second emits the sections through
-// ImageBuilder, which cross-checks every section's length against the count table.
+// otherwise, group nesting) and collects the parameter bindings each object needs. The second
+// emits the sections through ImageBuilder, which cross-checks every section's length against
+// the count table.
 #pragma once
 
 #include "modelkit/modelkit.h"

@@ -85,6 +85,42 @@ TEST_F(CoreCheck, EveryPresetPassesInEveryVersionByteOrderAndPacking)
     }
 }
 
+// With shared runs, every preset still passes: the grid's drawables have the same UVs and
+// triangles, so they name one run each. A part whose parent stands later passes too.
+TEST_F(CoreCheck, SharedRunsAndLaterParentPartsPass)
+{
+    for (const std::string& name : presetNames())
+    {
+        for (int v = 1; v <= 6; ++v)
+        {
+            for (bool bigEndian : {false, true})
+            {
+                WriteOptions o;
+                o.version = v;
+                o.bigEndian = bigEndian;
+                o.shareRuns = true;
+                o.allowLaterParentParts = true;
+                ModelDesc m = preset(name, v);
+                // The root part becomes the child of a new last part.
+                Part last;
+                last.id = "PartLast";
+                m.parts.push_back(last);
+                m.parts[0].parent = static_cast<int32_t>(m.parts.size() - 1);
+                const std::vector<uint8_t> bytes = writeMoc3(m, o);
+                if (name == "grid")
+                {
+                    EXPECT_EQ(int32At(bytes, 44, 0), int32At(bytes, 44, 1)); // UV begins
+                    EXPECT_EQ(int32At(bytes, 45, 0), int32At(bytes, 45, 1)); // vertex index begins
+                }
+                AlignedBuffer image(bytes);
+                messages().clear();
+                EXPECT_EQ(vtrHasMocConsistency(image.data(), static_cast<uint32_t>(image.size())), 1)
+                    << name << " v" << v << (bigEndian ? " big-endian" : "") << ": " << joined();
+            }
+        }
+    }
+}
+
 // The check leaves a big-endian image in host order: then it must be the little-endian image,
 // apart from the addresses the check stores (offset 8 and the run-time area).
 TEST_F(CoreCheck, ConvertsABigEndianImageIntoTheLittleEndianOne)
