@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #if defined(__SSE2__)
-#include <emmintrin.h>
+#include <immintrin.h>
 #endif
 
 #include "core_math.h"
@@ -42,6 +42,35 @@ bool isZero(Point d)
     return d.x == 0.0f && d.y == 0.0f;
 }
 
+#if defined(__SSE2__)
+// Eight points per step where AVX is there, each lane doing the scalar loop's operations in its
+// order. Lanes hold the points 0, 1, 4, 5 | 2, 3, 6, 7 after the in-half shuffles; the unpacks
+// put them back. Returns the points done.
+__attribute__((target("avx"))) int32_t rotateEight(const float* in, float* out, int32_t pointCount,
+                                                   const float m[4], float originX, float originY)
+{
+    const __m256 vxx = _mm256_set1_ps(m[0]);
+    const __m256 vxy = _mm256_set1_ps(m[1]);
+    const __m256 vyx = _mm256_set1_ps(m[2]);
+    const __m256 vyy = _mm256_set1_ps(m[3]);
+    const __m256 ox = _mm256_set1_ps(originX);
+    const __m256 oy = _mm256_set1_ps(originY);
+    int32_t n = 0;
+    for (; n + 8 <= pointCount; n += 8)
+    {
+        const __m256 a = _mm256_loadu_ps(in + 2 * n);
+        const __m256 b = _mm256_loadu_ps(in + 2 * n + 8);
+        const __m256 x = _mm256_shuffle_ps(a, b, _MM_SHUFFLE(2, 0, 2, 0));
+        const __m256 y = _mm256_shuffle_ps(a, b, _MM_SHUFFLE(3, 1, 3, 1));
+        const __m256 mx = _mm256_add_ps(_mm256_sub_ps(_mm256_mul_ps(vxx, x), _mm256_mul_ps(vxy, y)), ox);
+        const __m256 my = _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(vyx, x), _mm256_mul_ps(vyy, y)), oy);
+        _mm256_storeu_ps(out + 2 * n, _mm256_unpacklo_ps(mx, my));
+        _mm256_storeu_ps(out + 2 * n + 8, _mm256_unpackhi_ps(mx, my));
+    }
+    return n;
+}
+#endif
+
 } // namespace
 
 void rotationTransformPoints(const RotationPose& pose, const float* in, float* out, int32_t pointCount)
@@ -62,6 +91,11 @@ void rotationTransformPoints(const RotationPose& pose, const float* in, float* o
     // Four points per step, each lane doing the scalar loop's operations in its order.
     if (!plainVertexLoops() && sameOrApart(in, out, pointCount))
     {
+        if (pointCount >= 8 && cpuHasAvx())
+        {
+            const float m[4] = {xx, xy, yx, yy};
+            n = rotateEight(in, out, pointCount, m, pose.originX, pose.originY);
+        }
         const __m128 vxx = _mm_set1_ps(xx);
         const __m128 vxy = _mm_set1_ps(xy);
         const __m128 vyx = _mm_set1_ps(yx);

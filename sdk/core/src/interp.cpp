@@ -440,6 +440,26 @@ void interpolateVector(const InterpBlock& block, const float* const* staged, flo
     }
 }
 
+#if defined(__SSE2__)
+namespace
+{
+
+// Eight floats (four vertices) a step where AVX is there; returns the floats done.
+__attribute__((target("avx"))) int64_t flipEight(float* p, int64_t floats)
+{
+    const __m256 ySign =
+        _mm256_castsi256_ps(_mm256_set_epi32(INT32_MIN, 0, INT32_MIN, 0, INT32_MIN, 0, INT32_MIN, 0));
+    int64_t e = 0;
+    for (; e + 8 <= floats; e += 8)
+    {
+        _mm256_storeu_ps(p + e, _mm256_xor_ps(_mm256_loadu_ps(p + e), ySign));
+    }
+    return e;
+}
+
+} // namespace
+#endif
+
 void flipDrawableVertices(ModelHeader& model)
 {
     for (int32_t i = 0; i < model.drawableCount; ++i)
@@ -454,6 +474,20 @@ void flipDrawableVertices(ModelHeader& model)
         float* p = model.drawableVertexPositions[i];
         const int64_t floats = 2 * static_cast<int64_t>(model.drawables[i].vertexCount);
         int64_t e = 0;
+        if (plainVertexLoops())
+        {
+            for (e = 1; e < floats; e += 2)
+            {
+                p[e] = -p[e];
+            }
+            continue;
+        }
+#if defined(__SSE2__)
+        if (floats >= 8 && cpuHasAvx())
+        {
+            e = flipEight(p, floats);
+        }
+#endif
         for (; e + 4 <= floats; e += 4)
         {
             Bits bits;
