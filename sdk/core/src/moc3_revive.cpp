@@ -102,6 +102,23 @@ template <class Key> void OrderDrawables(Array<int32_t> order, int32_t n, Key ke
 // Sort key of a run: its begin (or end), empty runs last.
 constexpr int64_t kEmptyRunKey = INT64_MAX;
 
+// Visits the non-empty runs in the order of `byBegin` (which puts empty runs last): visit(begin,
+// length, done) changes a run and returns its end, `done` being the furthest end returned before.
+template <class Begin, class Length, class Visit>
+void SweepByBegin(Array<int32_t> byBegin, int32_t n, Begin beginOf, Length lengthOf, Visit visit)
+{
+    int64_t done = INT64_MIN;
+    for (int32_t k = 0; k < n; ++k)
+    {
+        const int32_t d = byBegin[k];
+        const int64_t length = lengthOf(d);
+        if (length <= 0)
+            break;
+        const int64_t end = visit(int64_t{beginOf(d)}, length, done);
+        done = end > done ? end : done;
+    }
+}
+
 // Removes the -1 entries of every drawable's mask run, keeping order, and shortens its count.
 // The places between the new and the old end keep their old values. A drawable whose run is the
 // same run (begin and count) as a drawable's before it takes that drawable's cleaned count.
@@ -219,30 +236,26 @@ void FlipWinding(uint8_t* moc)
         return b < e ? b : e;
     };
 
-    int64_t done = INT64_MIN;
-    for (int32_t k = 0; k < drawables; ++k)
-    {
-        const int32_t d = byBegin[k];
-        const int64_t count = counts[d];
-        if (count <= 0)
-            break; // empty runs come last
-        const int64_t begin = begins[d];
-        const int64_t end = begin + count - count % 3;
-        int64_t j = begin;
-        if (done > begin)
-            j += (done - begin + 2) / 3 * 3;
-        for (; j < end; j += 3)
+    SweepByBegin(
+        byBegin, drawables, beginOf, [&](int32_t d) { return int64_t{counts[d]}; },
+        [&](int64_t begin, int64_t count, int64_t done)
         {
-            if (edgeFrom(j + 1) <= j + 2)
-                continue;
-            const auto a = static_cast<std::size_t>(j);
-            const auto c = static_cast<std::size_t>(j + 2);
-            const uint16_t first = indices[a];
-            indices.set(a, indices[c]);
-            indices.set(c, first);
-        }
-        done = end > done ? end : done;
-    }
+            const int64_t end = begin + count - count % 3;
+            int64_t j = begin;
+            if (done > begin)
+                j += (done - begin + 2) / 3 * 3;
+            for (; j < end; j += 3)
+            {
+                if (edgeFrom(j + 1) <= j + 2)
+                    continue;
+                const auto a = static_cast<std::size_t>(j);
+                const auto c = static_cast<std::size_t>(j + 2);
+                const uint16_t first = indices[a];
+                indices.set(a, indices[c]);
+                indices.set(c, first);
+            }
+            return end;
+        });
 }
 
 // Turns every V coordinate (float UV begin + 2k + 1 for each vertex k) into 1 - V, each float once:
@@ -255,26 +268,20 @@ void FlipV(uint8_t* moc)
     const auto uvBegins = Section<int32_t>(moc, kDrawableUvBegins);
     const auto uvs = Section<float>(moc, kUvs);
     const Array<int32_t> byBegin = ScratchList(moc, kDrawableUvAddresses, 0);
-    OrderDrawables(byBegin, drawables,
-                   [&](int32_t d) { return vertexCounts[d] > 0 ? int64_t{uvBegins[d]} : kEmptyRunKey; });
-    int64_t done = INT64_MIN;
-    for (int32_t k = 0; k < drawables; ++k)
-    {
-        const int32_t d = byBegin[k];
-        const int64_t vertices = vertexCounts[d];
-        if (vertices <= 0)
-            break; // empty runs come last
-        const int64_t begin = uvBegins[d];
-        // The first V at or after `done`.
-        const int64_t first = done > begin ? (done - begin) / 2 : 0;
-        for (int64_t vk = first; vk < vertices; ++vk)
+    const auto beginOf = [&](int32_t d) { return vertexCounts[d] > 0 ? int64_t{uvBegins[d]} : kEmptyRunKey; };
+    OrderDrawables(byBegin, drawables, beginOf);
+    SweepByBegin(
+        byBegin, drawables, beginOf, [&](int32_t d) { return int64_t{vertexCounts[d]}; },
+        [&](int64_t begin, int64_t vertices, int64_t done)
         {
-            const auto v = static_cast<std::size_t>(begin + 2 * vk + 1);
-            uvs.set(v, 1.0f - uvs[v]);
-        }
-        const int64_t end = begin + 2 * vertices;
-        done = end > done ? end : done;
-    }
+            // The first V at or after `done`.
+            for (int64_t k = done > begin ? (done - begin) / 2 : 0; k < vertices; ++k)
+            {
+                const auto v = static_cast<std::size_t>(begin + 2 * k + 1);
+                uvs.set(v, 1.0f - uvs[v]);
+            }
+            return begin + 2 * vertices;
+        });
 }
 
 } // namespace
