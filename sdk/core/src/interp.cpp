@@ -64,12 +64,33 @@ inline Lanes loadLanes(const unsigned char* bytes, int64_t e)
     return x;
 }
 
+#if defined(__SSE2__)
+// Eight products a step where AVX is there; returns the positions done.
+__attribute__((target("avx"))) int32_t weighEight(float* weighted, const float* staged, const float* weights,
+                                                  int32_t total)
+{
+    int32_t j = 0;
+    for (; j + 8 <= total; j += 8)
+    {
+        _mm256_storeu_ps(weighted + j,
+                         _mm256_mul_ps(_mm256_loadu_ps(staged + j), _mm256_loadu_ps(weights + j)));
+    }
+    return j;
+}
+#endif
+
 void weighAll(const InterpBlock& block, const float* __restrict staged)
 {
     float* __restrict weighted = block.weightedValues;
     const float* __restrict weights = block.combinationWeights;
     const int32_t total = block.totalCombinations;
     int32_t j = 0;
+#if defined(__SSE2__)
+    if (total >= 8 && cpuHasAvx())
+    {
+        j = weighEight(weighted, staged, weights, total);
+    }
+#endif
     for (; j + 4 <= total; j += 4)
     {
         const Lanes product = loadLanes(reinterpret_cast<const unsigned char*>(staged), j) *
@@ -285,10 +306,10 @@ void accumulate(float* __restrict out, const unsigned char* const* src, const fl
 
 #if defined(__SSE2__)
 // accumulate with eight lanes, for processors with AVX; every lane does the operations of
-// the scalar tail in its order (no FMA). Returns the floats done; accumulate does the rest.
+// the scalar tail in its order (no FMA).
 template <int N, bool First>
-__attribute__((target("avx"))) int64_t accumulateWide(float* __restrict out, const unsigned char* const* src,
-                                                      const float* w, int64_t m)
+__attribute__((target("avx"))) void accumulateWide(float* __restrict out, const unsigned char* const* src,
+                                                   const float* w, int64_t m)
 {
     const float* s[4] = {reinterpret_cast<const float*>(src[0]),
                          N > 1 ? reinterpret_cast<const float*>(src[1]) : nullptr,
@@ -318,14 +339,21 @@ __attribute__((target("avx"))) int64_t accumulateWide(float* __restrict out, con
         }
         _mm256_storeu_ps(out + e, sum);
     }
-    return e;
+    for (; e < m; ++e)
+    {
+        float sum = First ? 0.0f : out[e];
+        for (int k = 0; k < N; ++k)
+        {
+            sum = sum + loadFloat(src[k], e) * w[k];
+        }
+        out[e] = sum;
+    }
 }
 #endif
 
 template <int N, bool First>
 void accumulateFast(float* __restrict out, const unsigned char* const* src, const float* w, int64_t m)
 {
-    int64_t done = 0;
     if (plainVertexLoops())
     {
         // One element per call: only the one-float tail of accumulate runs.
@@ -343,19 +371,11 @@ void accumulateFast(float* __restrict out, const unsigned char* const* src, cons
 #if defined(__SSE2__)
     if (m >= 8 && cpuHasAvx())
     {
-        done = accumulateWide<N, First>(out, src, w, m);
-    }
-#endif
-    if (done == m)
-    {
+        accumulateWide<N, First>(out, src, w, m);
         return;
     }
-    const unsigned char* rest[kChunk];
-    for (int k = 0; k < N; ++k)
-    {
-        rest[k] = src[k] + 4 * done;
-    }
-    accumulate<N, First>(out + done, rest, w, m - done);
+#endif
+    accumulate<N, First>(out, src, w, m);
 }
 
 template <bool First>
