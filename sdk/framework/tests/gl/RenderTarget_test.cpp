@@ -12,6 +12,18 @@ class RenderTargetTest : public GlSuite
 
 } // namespace
 
+TEST_F(RenderTargetTest, ContextIsACompatibilityProfileWhoseLoggerCatchesErrors)
+{
+    const QSurfaceFormat format = s_gl->context->format();
+    EXPECT_NE(format.profile(), QSurfaceFormat::CoreProfile);
+    EXPECT_FALSE(s_gl->context->isOpenGLES());
+    ASSERT_TRUE(s_gl->HasLogger());
+    // A deliberate error shows that the logger sees what every test's tear-down checks.
+    Gl()->glEnable(0xFFFF);
+    EXPECT_NE(s_gl->Errors(), _errorsBefore);
+    _errorsBefore = s_gl->Errors();
+}
+
 TEST_F(RenderTargetTest, BorrowedTextureOutlivesTheTarget)
 {
     const GLuint texture = MakeTexture(3, 2, std::vector<uint8_t>(3 * 2 * 4, 0));

@@ -102,13 +102,20 @@ protected:
 
     /** Clears target to destination, sets drawable index up and draws it; the pixel drawn. */
     Rgba Draw(TestRenderer& renderer, VantorModel& model, int index, VantorRenderTarget_OpenGLES2& target,
-              const Rgba& destination)
+              const Rgba& destination, bool asMask = false)
     {
         target.BeginDraw(-1);
         Gl()->glViewport(0, 0, 1, 1);
         target.Clear(destination[0], destination[1], destination[2], destination[3]);
         Gl()->glEnable(GL_BLEND);
-        shader->SetupShaderProgramForDrawable(&renderer, model, index);
+        if (asMask)
+        {
+            shader->SetupShaderProgramForMask(&renderer, model, index);
+        }
+        else
+        {
+            shader->SetupShaderProgramForDrawable(&renderer, model, index);
+        }
         Gl()->glDrawElements(GL_TRIANGLES, model.GetDrawableVertexIndexCount(index), GL_UNSIGNED_SHORT,
                              model.GetDrawableVertexIndices(index));
         Gl()->glUseProgram(0);
@@ -280,4 +287,216 @@ TEST_F(ShaderSetTest, SlotsAndBlendFactorsOfTheEdgeCases)
     }
     renderer->SetClippingContextBufferForDrawable(nullptr);
     Gl()->glDeleteTextures(1, &texture);
+}
+
+namespace
+{
+
+// Version 4, so no drawable uses a blend mode and the renderer's model colour applies: 0 plain
+// at opacity 0.5, 1 with a white screen colour.
+modelkit::ModelDesc PlainModel()
+{
+    modelkit::Drawable plain = FullQuad("Plain", 0, 0, 0.5f);
+    plain.blendMode.reset();
+    modelkit::Drawable screen = FullQuad("ScreenWhite", 0, 0, 1.0f);
+    screen.blendMode.reset();
+    screen.shapes[0].screen = {1.0f, 1.0f, 1.0f};
+    return ModelOf({plain, screen});
+}
+
+// Version 6 with one offscreen group (part 1, Normal and Over, opacity 0.5) over drawable 0 (Out,
+// opaque) and drawable 1 (Multiply, Over).
+modelkit::ModelDesc OffscreenModel()
+{
+    modelkit::ModelDesc m = ModelOf(
+        {FullQuad("Out", modelkit::blendMode(0, 2)), FullQuad("Multiply", modelkit::blendMode(6, 0))});
+    modelkit::Part group;
+    group.id = "PartGroup";
+    group.parent = 0;
+    m.parts.push_back(group);
+    m.drawables[0].parentPart = 1;
+    m.drawables[1].parentPart = 1;
+    using Member = modelkit::DrawOrderMember;
+    m.drawOrderGroups = {{{Member::part(1, 1)}, {}, {}},
+                         {{Member::drawable(0), Member::drawable(1)}, {}, {}}};
+    modelkit::Offscreen offscreen;
+    offscreen.ownerPart = 1;
+    offscreen.blendMode = modelkit::blendMode(0, 0);
+    modelkit::OffscreenKeyShape shape;
+    shape.opacity = 0.5f;
+    offscreen.shapes = {shape};
+    m.offscreens = {offscreen};
+    return m;
+}
+
+} // namespace
+
+TEST_F(ShaderSetTest, ModelColorAndScreenEdgeCases)
+{
+    VantorModel* model = Load(PlainModel(), 4);
+    ASSERT_NE(model, nullptr);
+    ASSERT_FALSE(model->IsBlendModeEnabled());
+    const GLuint red = MakeTexel({1.0f, 0.0f, 0.0f, 1.0f});
+    std::unique_ptr<TestRenderer> renderer = MakeRenderer(model, red);
+    VantorRenderTarget_OpenGLES2 target;
+    target.CreateRenderTarget(1, 1, 0);
+    const Rgba nothing = {0.0f, 0.0f, 0.0f, 0.0f};
+
+    // White multiply, black screen, base (1, 1, 1, 0.5) over an opaque red texel.
+    EXPECT_TRUE(Near(Draw(*renderer, *model, 0, target, nothing), {0.5f, 0.0f, 0.0f, 0.5f}));
+
+    // The model colour is clamped, takes the opacity and, premultiplied, its alpha.
+    renderer->SetModelColor(0.5f, 0.5f, 0.25f, 1.6f);
+    EXPECT_TRUE(Near(Draw(*renderer, *model, 0, target, nothing), {0.5f * 0.5f, 0.0f, 0.0f, 0.5f}));
+    renderer->IsPremultipliedAlpha(true);
+    EXPECT_TRUE(Near(Draw(*renderer, *model, 0, target, nothing), {0.5f * 0.5f, 0.0f, 0.0f, 0.5f}));
+    renderer->SetModelColor(1.0f, 1.0f, 1.0f, 1.0f);
+
+    // A white screen colour turns the texel white; premultiplied it gives (a, a, a).
+    const GLuint texel = MakeTexel({0.2f, 0.4f, 0.1f, 0.5f});
+    renderer->BindTexture(0, texel);
+    const float a = Quantize(0.5f);
+    EXPECT_TRUE(Near(Draw(*renderer, *model, 1, target, nothing), {a, a, a, a}));
+    renderer->IsPremultipliedAlpha(false);
+    EXPECT_TRUE(Near(Draw(*renderer, *model, 1, target, nothing), {a, a, a, a}));
+
+    // m = 0.75 through channel B: three quarters of the colour masked, one quarter inverted.
+    VantorClippingManager_OpenGLES2 manager;
+    VantorClippingContext_OpenGLES2 clip(&manager, *model, MaskIndices, 1);
+    clip._layoutChannelIndex = 2;
+    renderer->SetClippingContextBufferForDrawable(&clip);
+    renderer->BindTexture(0, red);
+    const float m = 1.0f - Quantize(0.25f);
+    EXPECT_TRUE(Near(Draw(*renderer, *model, 0, target, nothing), {0.5f * m, 0.0f, 0.0f, 0.5f * m}));
+    renderer->SetClippingContextBufferForDrawable(nullptr);
+
+    target.DestroyRenderTarget();
+    Gl()->glDeleteTextures(1, &red);
+    Gl()->glDeleteTextures(1, &texel);
+}
+
+TEST_F(ShaderSetTest, MaskProgramFillsOneChannelInsideItsTileEdgesIncluded)
+{
+    const GLuint texture = MakeTexel({0.3f, 0.3f, 0.3f, 0.6f});
+    std::unique_ptr<TestRenderer> renderer = MakeRenderer(s_blendModel, texture);
+    VantorClippingManager_OpenGLES2 manager;
+    VantorClippingContext_OpenGLES2 clip(&manager, *s_blendModel, MaskIndices, 1);
+    clip._layoutChannelIndex = 1;
+    renderer->SetClippingContextBufferForMask(&clip);
+    EXPECT_TRUE(renderer->IsGeneratingMask());
+    VantorRenderTarget_OpenGLES2& mask = *renderer->GetDrawableMaskBuffer(0);
+
+    struct Case
+    {
+        vtrRectF bounds;
+        bool inside;
+    };
+    // The pixel's centre is (0, 0) in the buffer's clip space: on the right and top edge of the
+    // second tile.
+    const Case cases[] = {{{0.0f, 0.0f, 1.0f, 1.0f}, true},
+                          {{0.0f, 0.0f, 0.5f, 0.5f}, true},
+                          {{0.0f, 0.0f, 0.49f, 0.49f}, false},
+                          {{0.5f, 0.5f, 0.5f, 0.5f}, true},
+                          {{0.51f, 0.0f, 0.4f, 1.0f}, false}};
+    for (const Case& k : cases)
+    {
+        clip._layoutBounds->SetRect(&k.bounds);
+        const float coverage = k.inside ? Quantize(0.6f) : 0.0f;
+        EXPECT_TRUE(Near(Draw(*renderer, *s_blendModel, 0, mask, {1.0f, 1.0f, 1.0f, 1.0f}, true),
+                         {1.0f, 1.0f - coverage, 1.0f, 1.0f}))
+            << k.bounds.X << ", " << k.bounds.Y << ", " << k.bounds.Width << ", " << k.bounds.Height;
+    }
+
+    // The tile reaches the program in the buffer's clip space as (left, bottom, right, top).
+    const vtrRectF half(0.5f, 0.0f, 0.5f, 0.5f);
+    clip._layoutBounds->SetRect(&half);
+    shader->SetupShaderProgramForMask(renderer.get(), *s_blendModel, 0);
+    GLfloat base[4] = {};
+    Gl()->glGetUniformfv(static_cast<GLuint>(ProgramOf(1)),
+                         shader->GetShaderSets()[1]->UniformBaseColorLocation, base);
+    EXPECT_TRUE(Near({base[0], base[1], base[2], base[3]}, {0.0f, -1.0f, 1.0f, 0.0f}, 0.0f) ||
+                (base[0] == 0.0f && base[1] == -1.0f && base[2] == 1.0f && base[3] == 0.0f))
+        << base[0] << ", " << base[1] << ", " << base[2] << ", " << base[3];
+    EXPECT_EQ(Current(GL_BLEND_DST_RGB), GL_ONE_MINUS_SRC_COLOR);
+    EXPECT_EQ(Current(GL_BLEND_DST_ALPHA), GL_ONE_MINUS_SRC_ALPHA);
+    renderer->SetClippingContextBufferForMask(nullptr);
+    Gl()->glDeleteTextures(1, &texture);
+}
+
+TEST_F(ShaderSetTest, OffscreenGroupsCompositeAndDrawablesReadTheOpenGroup)
+{
+    VantorModel* model = Load(OffscreenModel());
+    ASSERT_NE(model, nullptr);
+    ASSERT_EQ(model->GetOffscreenCount(), 1);
+    const GLuint opaque = MakeTexel({0.5f, 0.5f, 0.5f, 1.0f});
+    std::unique_ptr<TestRenderer> renderer = MakeRenderer(model, opaque);
+    ASSERT_EQ(renderer->ModelTargetCount(), 2);
+    TestRenderer::Offscreen& group = renderer->OffscreenRecord(0);
+    EXPECT_EQ(group.GetOffscreenIndex(), 0);
+    EXPECT_EQ(group.GetParentPartOffscreen(), nullptr);
+    group.SetOffscreenRenderTarget(1, 1);
+    VantorRenderTarget_OpenGLES2& groupTarget = *group.GetRenderTarget();
+    const Rgba underneath = Quantize(Rgba{0.2f, 0.35f, 0.15f, 0.7f});
+
+    // Out: an opaque source leaves nothing, a transparent one keeps the destination.
+    renderer->SetCurrentOffscreen(&group);
+    EXPECT_TRUE(Near(Draw(*renderer, *model, 0, groupTarget, underneath), {0.0f, 0.0f, 0.0f, 0.0f}));
+    const GLuint clear = MakeTexel({0.0f, 0.0f, 0.0f, 0.0f});
+    renderer->BindTexture(0, clear);
+    EXPECT_TRUE(Near(Draw(*renderer, *model, 0, groupTarget, underneath), underneath));
+
+    // Multiply reads the open group's own texture, not the model's target.
+    renderer->BindTexture(0, opaque);
+    renderer->ModelTarget(0).BeginDraw(-1);
+    renderer->ModelTarget(0).Clear(1.0f, 1.0f, 1.0f, 1.0f);
+    renderer->ModelTarget(0).EndDraw();
+    DrawCase k{};
+    k.texel = Quantize(Rgba{0.5f, 0.5f, 0.5f, 1.0f});
+    k.multiply = {1.0f, 1.0f, 1.0f, 1.0f};
+    k.screen = {0.0f, 0.0f, 0.0f, 1.0f};
+    k.base = {1.0f, 1.0f, 1.0f, 1.0f};
+    k.colorType = 6;
+    k.destination = underneath;
+    EXPECT_TRUE(Near(Draw(*renderer, *model, 1, groupTarget, underneath), Expected(k)));
+    renderer->SetCurrentOffscreen(nullptr);
+
+    // The group (Normal, Over, unmasked: slot 5) goes over the model's target at its opacity.
+    groupTarget.BeginDraw(-1);
+    groupTarget.Clear(0.4f, 0.2f, 0.1f, 0.5f);
+    groupTarget.EndDraw();
+    VantorRenderTarget_OpenGLES2& modelTarget = renderer->ModelTarget(0);
+    modelTarget.BeginDraw(-1);
+    modelTarget.Clear(underneath[0], underneath[1], underneath[2], underneath[3]);
+    shader->SetupShaderProgramForOffscreen(renderer.get(), *model, &group);
+    EXPECT_EQ(Current(GL_CURRENT_PROGRAM), ProgramOf(5));
+    static const GLushort quad[] = {0, 1, 2, 2, 1, 3};
+    Gl()->glDrawElements(GL_TRIANGLES, 6, GL_UNSIGNED_SHORT, quad);
+    Gl()->glUseProgram(0);
+    modelTarget.EndDraw();
+    const Rgba source = Quantize(Rgba{0.4f, 0.2f, 0.1f, 0.5f});
+    Rgba expected;
+    for (int i = 0; i < 4; ++i)
+    {
+        expected[i] = source[i] * 0.5f + underneath[i] * (1.0f - source[3] * 0.5f);
+    }
+    EXPECT_TRUE(Near(Pixel(modelTarget.GetRenderTexture()), expected));
+
+    // The model's target goes onto the framebuffer underneath through slot 0 with the model colour.
+    renderer->SetModelColor(1.0f, 1.0f, 1.0f, 0.5f);
+    VantorRenderTarget_OpenGLES2 screen;
+    screen.CreateRenderTarget(1, 1, 0);
+    screen.BeginDraw(-1);
+    screen.Clear(0.0f, 0.0f, 0.0f, 0.0f);
+    shader->SetupShaderProgramForOffscreenRenderTarget(renderer.get());
+    EXPECT_EQ(Current(GL_CURRENT_PROGRAM), ProgramOf(0));
+    Gl()->glDrawElements(GL_TRIANGLES, 6, GL_UNSIGNED_SHORT, quad);
+    Gl()->glUseProgram(0);
+    screen.EndDraw();
+    const Rgba composite = Quantize(expected);
+    EXPECT_TRUE(Near(Pixel(screen.GetRenderTexture()),
+                     {composite[0] * 0.5f, composite[1] * 0.5f, composite[2] * 0.5f, composite[3] * 0.5f}));
+    screen.DestroyRenderTarget();
+    group.StopUsingRenderTexture();
+    Gl()->glDeleteTextures(1, &opaque);
+    Gl()->glDeleteTextures(1, &clear);
 }
