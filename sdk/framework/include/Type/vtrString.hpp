@@ -10,8 +10,10 @@ namespace Framework
 /**
  * Byte text of the SDK, always NUL-terminated. Texts of up to 62 bytes live in the
  * string's own 64-byte buffer; longer texts take a block of length + 1 bytes from the
- * framework allocator. The hash is kept valid by every constructor and assignment, so
- * equality tests compare length and hash before the bytes.
+ * framework allocator. A text that grows by appending keeps room to grow into (its block
+ * at least doubles), so building a text piece by piece costs time linear in its length.
+ * Equality tests compare length and hash before the bytes; the hash of an appended text
+ * is computed when it is first asked for.
  */
 class vtrString
 {
@@ -41,7 +43,7 @@ public:
     vtrString& operator+=(const vtrString& other);
     vtrString& operator+=(const vtrChar* text);
 
-    /** Appends the first length bytes of text. */
+    /** Appends the first length bytes of text (which may lie in this string's own text). */
     vtrString& Append(const vtrChar* text, vtrInt32 length);
 
     /** Appends count copies of c. */
@@ -85,10 +87,16 @@ private:
     void Release();
     void TakeFrom(vtrString& other);
 
+    // Makes room for a text of newLength bytes behind the present text and returns where
+    // the text now lies; null when it cannot. A block given up is handed back through
+    // oldBlock, for the caller to free once it has copied what it appends.
+    vtrChar* Grow(vtrInt32 newLength, vtrChar** oldBlock);
+
     vtrChar* _ptr; // heap text, null while the text is in _small
     vtrInt32 _length;
     mutable vtrInt32 _hashcode; // -1: not computed
     vtrInt32 _instanceNo;
+    vtrInt32 _capacity; // bytes of the heap block, 0 while the text is in _small
     vtrChar _small[64];
 };
 

@@ -20,7 +20,10 @@ namespace Utils
  * - \u escapes are not supported; whatever follows the first complete value is ignored;
  * - arrays and objects nest at most VantorJsonMaxNestingDepth levels.
  * The text comes from files and is not trusted: any byte sequence gives a document or an
- * error, never a crash.
+ * error, never a crash, and time and memory stay linear in the text (an object's keys are
+ * indexed with a hash seeded per process, so keys built to collide do not slow it down).
+ * The values of a document live in blocks of its own, freed with it; a value never
+ * outlives its document.
  */
 class VantorJson
 {
@@ -63,6 +66,12 @@ public:
     /** begin is at the sign or the first digit. */
     Value* ParseNumeric(const vtrChar* buffer, vtrInt32 length, vtrInt32 begin, vtrInt32* outEndPos);
 
+    /** Line feeds met by the scanners so far. */
+    vtrInt64 GetLineCount() const { return _lineCount; }
+
+protected:
+    vtrInt64 _lineCount; // 64 bits: no text can make it wrap
+
 private:
     // Keeps the first error: later ones are consequences of it.
     void SetError(const vtrChar* error)
@@ -82,10 +91,29 @@ private:
     // leaves *pos there (or at the end when neither comes). Returns whether it was the closer.
     vtrBool ScanToSeparator(const vtrChar* buffer, vtrInt32 length, vtrChar closer, vtrInt32* pos);
 
+    // A new value in the document's blocks.
+    template <class T, class... Args> T* Make(Args&&... args);
+    void* Place(vtrSizeInt size);
+    void FreeBlocks();
+
+    // Elements of the arrays being parsed, innermost last. An array takes its elements
+    // when it closes, into a list of the exact size (no doubling of a huge list).
+    void PushElement(Value* element);
+    void TakeElements(vtrInt32 from, Array* array);
+    void DropElements(vtrInt32 from);
+    void FreeElementChunks();
+
     const vtrChar* _error;
-    vtrInt32 _lineCount;
     Value* _root;
     vtrInt32 _depth; // arrays and objects open in the scanner
+
+    void* _blocks;       // the document's value blocks, each starting with the address of the next
+    vtrByte* _blockNext; // free space in the newest block
+    vtrByte* _blockEnd;
+    vtrSizeInt _blockSize; // size of the next block
+
+    vtrVector<Value**> _elementChunks; // blocks of a fixed number of places
+    vtrInt32 _elementCount;
 };
 
 } // namespace Utils

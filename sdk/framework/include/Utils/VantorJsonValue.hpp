@@ -19,12 +19,18 @@ namespace Utils
 
 class VantorJson;
 
-/** Base of every JSON value; its string buffer holds the text or the latest rendering. */
+/**
+ * Base of every JSON value. A text value holds its text; any other value gets a string
+ * buffer for its rendering only when it is first rendered (GetString) or given an error
+ * text (SetError), so that the many numbers of a big file cost a few bytes each.
+ */
 class Value
 {
 public:
-    Value() {}
-    virtual ~Value() {}
+    Value() : _bits(0) {}
+    virtual ~Value();
+    Value(const Value&) = delete;
+    Value& operator=(const Value&) = delete;
 
     /** The value as text, valid until the next GetString on this value. */
     virtual const vtrString& GetString(const vtrString& defaultValue = "", const vtrString& indent = "") = 0;
@@ -103,9 +109,33 @@ public:
     static vtrVector<vtrString>* s_dummyKeys;
 
 protected:
-    vtrString _stringBuffer;
+    /** The rendering buffer of this value, made on first use. */
+    vtrString& RenderBuffer();
+
+    /** Whether the rendering buffer has been made. */
+    vtrBool HasRenderBuffer() const { return (_bits & RenderSlotMask) != 0; }
+
+    /**
+     * Appends this value as a container renders its element: the text of GetString(indent,
+     * "") without keeping a rendering in this value. Containers render into the same text.
+     */
+    virtual void RenderInto(vtrString& out, const vtrString& indent);
+
+    friend class Array;
+    friend class Map;
 
 private:
+    friend class VantorJson;
+
+    static constexpr vtrUint32 PooledBit = 0x80000000u; // placed in a document's block, not VTR_NEW
+    static constexpr vtrUint32 RenderSlotMask = 0x7fffffffu;
+
+    // Whether the value lives in a document's block (destroyed, not freed, on release).
+    vtrBool IsPooled() const { return (_bits & PooledBit) != 0; }
+    void MarkPooled() { _bits |= PooledBit; }
+
+    vtrUint32 _bits; // PooledBit, and the slot of the rendering buffer (0: none)
+
     static vtrVector<Value*>* s_dummyValues; // the empty list of GetVector on a non-array
 };
 
@@ -126,24 +156,33 @@ public:
     static Boolean* TrueValue;
     static Boolean* FalseValue;
 
+protected:
+    void RenderInto(vtrString& out, const vtrString& indent) override;
+
 private:
     vtrBool _boolValue;
 };
 
-/** A text value; the text is the string buffer. */
+/** A text value; GetString gives the text, SetError replaces it. */
 class String : public Value
 {
 public:
     using Value::Equals;
 
-    explicit String(const vtrString& text) { _stringBuffer = text; }
-    explicit String(vtrString&& text) { _stringBuffer = static_cast<vtrString&&>(text); }
-    explicit String(const vtrChar* text) { _stringBuffer = text; }
+    explicit String(const vtrString& text) : _text(text) {}
+    explicit String(vtrString&& text) : _text(static_cast<vtrString&&>(text)) {}
+    explicit String(const vtrChar* text) : _text(text) {}
 
     const vtrString& GetString(const vtrString& defaultValue = "", const vtrString& indent = "") override;
     vtrBool IsString() override { return true; }
-    vtrBool Equals(const vtrString& value) override { return _stringBuffer == value; }
-    vtrBool Equals(const vtrChar* value) override { return _stringBuffer == value; }
+    vtrBool Equals(const vtrString& value) override { return _text == value; }
+    vtrBool Equals(const vtrChar* value) override { return _text == value; }
+    Value* SetError(const vtrChar* errorText) override;
+
+protected:
+    void RenderInto(vtrString& out, const vtrString& indent) override;
+
+    vtrString _text;
 };
 
 /** A failure; its text is the message. The shared ErrorValue is static. */
@@ -164,11 +203,14 @@ private:
 class NullValue : public Value
 {
 public:
-    NullValue() { _stringBuffer = "NullValue"; }
+    NullValue() {}
 
     const vtrString& GetString(const vtrString& defaultValue = "", const vtrString& indent = "") override;
     vtrBool IsNull() override { return true; }
     vtrBool IsStatic() override { return true; }
+
+protected:
+    void RenderInto(vtrString& out, const vtrString& indent) override;
 };
 
 /** A number, always single precision. */
@@ -188,6 +230,9 @@ public:
         return _value;
     }
     vtrBool Equals(vtrFloat32 value) override { return value == _value; }
+
+protected:
+    void RenderInto(vtrString& out, const vtrString& indent) override;
 
 private:
     vtrFloat32 _value;
@@ -213,7 +258,12 @@ public:
     vtrInt32 GetSize() override { return _array.GetSize(); }
     vtrBool IsArray() override { return true; }
 
+protected:
+    void RenderInto(vtrString& out, const vtrString& indent) override;
+
 private:
+    friend class VantorJson;
+
     vtrVector<Value*> _array;
 };
 
@@ -246,6 +296,9 @@ public:
     /** Number of keys of the key list. */
     vtrInt32 GetSize() override;
     vtrBool IsMap() override { return true; }
+
+protected:
+    void RenderInto(vtrString& out, const vtrString& indent) override;
 
 private:
     friend class VantorJson;

@@ -27,7 +27,8 @@ vtrInt32 TextLength(const vtrChar* text)
 
 } // namespace
 
-vtrString::vtrString() : _ptr(nullptr), _length(0), _hashcode(0), _instanceNo(s_totalInstanceNo++)
+vtrString::vtrString()
+    : _ptr(nullptr), _length(0), _hashcode(0), _instanceNo(s_totalInstanceNo++), _capacity(0)
 {
     _small[0] = '\0';
 }
@@ -65,6 +66,7 @@ vtrString::vtrString(const vtrChar* text, vtrInt32 length, vtrBool takeOwnership
     block[length] = '\0';
     _ptr = block;
     _length = length;
+    _capacity = length + 1;
     _hashcode = CalcHashcode(_ptr, _length);
 }
 
@@ -142,9 +144,25 @@ vtrString& vtrString::Append(const vtrChar* text, vtrInt32 length)
     {
         return *this;
     }
-    vtrString combined = Concat(GetRawString(), _length, text, length);
-    Release();
-    TakeFrom(combined);
+    const vtrInt64 total = static_cast<vtrInt64>(_length) + length;
+    if (total > 0x7ffffffe)
+    {
+        Utils::VantorDebug::Print(VantorFramework::Option::LogLevel_Error,
+                                  "[VTR][E]vtrString: text too long.\n");
+        return *this;
+    }
+    vtrChar* oldBlock = nullptr;
+    vtrChar* target = Grow(static_cast<vtrInt32>(total), &oldBlock);
+    if (target == nullptr)
+    {
+        return *this;
+    }
+    // text may be this string's own text, still readable in the old block.
+    std::memmove(target + _length, text, static_cast<size_t>(length));
+    VantorFramework::Deallocate(oldBlock);
+    _length = static_cast<vtrInt32>(total);
+    target[_length] = '\0';
+    _hashcode = -1;
     return *this;
 }
 
@@ -161,34 +179,54 @@ vtrString& vtrString::Append(vtrInt32 count, vtrChar c)
                                   "[VTR][E]vtrString: text too long.\n");
         return *this;
     }
-    const vtrInt32 length = static_cast<vtrInt32>(total);
-    vtrString combined;
-    if (length < HeapTextLength)
+    vtrChar* oldBlock = nullptr;
+    vtrChar* target = Grow(static_cast<vtrInt32>(total), &oldBlock);
+    if (target == nullptr)
     {
-        std::memcpy(combined._small, GetRawString(), static_cast<size_t>(_length) + 1);
-        std::memset(combined._small + _length, c, static_cast<size_t>(count));
-        combined._small[length] = '\0';
+        return *this;
     }
-    else
-    {
-        auto* block = static_cast<vtrChar*>(VantorFramework::Allocate(static_cast<vtrSizeInt>(length) + 1));
-        if (block == nullptr)
-        {
-            Utils::VantorDebug::Print(VantorFramework::Option::LogLevel_Error,
-                                      "[VTR][E]vtrString: the allocator gave no block for %d bytes.\n",
-                                      length + 1);
-            return *this;
-        }
-        std::memcpy(block, GetRawString(), static_cast<size_t>(_length));
-        std::memset(block + _length, c, static_cast<size_t>(count));
-        block[length] = '\0';
-        combined._ptr = block;
-    }
-    combined._length = length;
-    combined._hashcode = CalcHashcode(combined.GetRawString(), length);
-    Release();
-    TakeFrom(combined);
+    VantorFramework::Deallocate(oldBlock);
+    std::memset(target + _length, c, static_cast<size_t>(count));
+    _length = static_cast<vtrInt32>(total);
+    target[_length] = '\0';
+    _hashcode = -1;
     return *this;
+}
+
+vtrChar* vtrString::Grow(vtrInt32 newLength, vtrChar** oldBlock)
+{
+    if (newLength < HeapTextLength)
+    {
+        return _small; // a short text is short before too
+    }
+    if (_ptr != nullptr && newLength < _capacity)
+    {
+        return _ptr;
+    }
+    // At least double, so that n appends copy O(n) bytes in all.
+    vtrInt64 capacity =
+        _capacity > 0 ? static_cast<vtrInt64>(_capacity) * 2 : 2 * static_cast<vtrInt64>(HeapTextLength + 1);
+    if (capacity < static_cast<vtrInt64>(newLength) + 1)
+    {
+        capacity = static_cast<vtrInt64>(newLength) + 1;
+    }
+    if (capacity > 0x7fffffff)
+    {
+        capacity = 0x7fffffff;
+    }
+    auto* block = static_cast<vtrChar*>(VantorFramework::Allocate(static_cast<vtrSizeInt>(capacity)));
+    if (block == nullptr)
+    {
+        Utils::VantorDebug::Print(VantorFramework::Option::LogLevel_Error,
+                                  "[VTR][E]vtrString: the allocator gave no block for %d bytes.\n",
+                                  static_cast<vtrInt32>(capacity));
+        return nullptr;
+    }
+    std::memcpy(block, GetRawString(), static_cast<size_t>(_length));
+    *oldBlock = _ptr;
+    _ptr = block;
+    _capacity = static_cast<vtrInt32>(capacity);
+    return block; // _small still holds a short text that is being appended to itself
 }
 
 bool vtrString::operator==(const vtrString& other) const
@@ -281,6 +319,7 @@ vtrString vtrString::Concat(const vtrChar* a, vtrInt32 aLength, const vtrChar* b
             return result;
         }
         result._ptr = target;
+        result._capacity = length + 1;
     }
     if (aLength > 0)
     {
@@ -314,6 +353,7 @@ void vtrString::Initialize(const vtrChar* text, vtrInt32 length)
             return;
         }
         _ptr = target;
+        _capacity = length + 1;
     }
     std::memcpy(target, text, static_cast<size_t>(length));
     target[length] = '\0';
@@ -327,6 +367,7 @@ void vtrString::Release()
     _ptr = nullptr;
     _length = 0;
     _hashcode = 0;
+    _capacity = 0;
     _small[0] = '\0';
 }
 
@@ -336,6 +377,7 @@ void vtrString::TakeFrom(vtrString& other)
     _ptr = other._ptr;
     _length = other._length;
     _hashcode = other._hashcode;
+    _capacity = other._capacity;
     if (_ptr == nullptr)
     {
         std::memcpy(_small, other._small, static_cast<size_t>(_length) + 1);
@@ -347,6 +389,7 @@ void vtrString::TakeFrom(vtrString& other)
     other._ptr = nullptr;
     other._length = 0;
     other._hashcode = 0;
+    other._capacity = 0;
     other._small[0] = '\0';
 }
 

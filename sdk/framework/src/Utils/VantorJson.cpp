@@ -1,7 +1,11 @@
 #include "Utils/VantorJson.hpp"
 
+#include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <new>
+#include <random>
 
 #include "Utils/VantorDebug.hpp"
 #include "VantorFramework.hpp"
@@ -21,22 +25,102 @@ const vtrChar* const ErrorBufferNull = "buffer is null";
 const vtrChar* const ErrorStringNull = "string is null";
 const vtrChar* const ErrorNestingTooDeep = "nesting too deep";
 
-// A value the scan builds. Running out of memory halfway through a document stops the
-// program, as a container growth does, rather than leaving a half-built tree.
-template <class T, class... Args> T* NewValue(Args&&... args)
+constexpr vtrInt32 ElementChunkSize = 256;
+constexpr vtrSizeInt FirstBlockSize =
+    1024; // small files stay in small blocks; each next block is twice as big
+constexpr vtrSizeInt LargestBlockSize = 256 * 1024;
+constexpr vtrSizeInt BlockHeader = 16; // the address of the next block, kept aligned
+
+/**
+ * SipHash-1-3 of the bytes under a 128-bit key. The key index hashes object keys with a
+ * key drawn once per process, so the keys of a file cannot be built to share a slot.
+ */
+vtrUint64 SipHash(const vtrUint64 (&key)[2], const vtrChar* bytes, vtrInt32 length)
 {
-    T* value = VTR_NEW T(static_cast<Args&&>(args)...);
-    if (value == nullptr)
+    auto rotate = [](vtrUint64 x, int b) { return (x << b) | (x >> (64 - b)); };
+    vtrUint64 v0 = key[0] ^ 0x736f6d6570736575ull;
+    vtrUint64 v1 = key[1] ^ 0x646f72616e646f6dull;
+    vtrUint64 v2 = key[0] ^ 0x6c7967656e657261ull;
+    vtrUint64 v3 = key[1] ^ 0x7465646279746573ull;
+    auto round = [&]
     {
-        Internal::OutOfMemory(sizeof(T));
+        v0 += v1;
+        v1 = rotate(v1, 13);
+        v1 ^= v0;
+        v0 = rotate(v0, 32);
+        v2 += v3;
+        v3 = rotate(v3, 16);
+        v3 ^= v2;
+        v0 += v3;
+        v3 = rotate(v3, 21);
+        v3 ^= v0;
+        v2 += v1;
+        v1 = rotate(v1, 17);
+        v1 ^= v2;
+        v2 = rotate(v2, 32);
+    };
+    const vtrInt32 whole = length & ~7;
+    for (vtrInt32 i = 0; i < whole; i += 8)
+    {
+        vtrUint64 m = 0;
+        std::memcpy(&m, bytes + i, 8);
+        v3 ^= m;
+        round();
+        v0 ^= m;
     }
-    return value;
+    vtrUint64 last = static_cast<vtrUint64>(static_cast<vtrUint32>(length)) << 56;
+    for (vtrInt32 i = whole; i < length; ++i)
+    {
+        last |= static_cast<vtrUint64>(static_cast<vtrByte>(bytes[i])) << (8 * (i - whole));
+    }
+    v3 ^= last;
+    round();
+    v0 ^= last;
+    v2 ^= 0xff;
+    round();
+    round();
+    round();
+    return v0 ^ v1 ^ v2 ^ v3;
+}
+
+struct ProcessKey
+{
+    vtrUint64 words[2];
+};
+
+// Drawn from the system's random source; where there is none, from the clock and
+// addresses that change from run to run.
+ProcessKey DrawProcessKey()
+{
+    ProcessKey key{};
+    try
+    {
+        std::random_device device;
+        for (vtrUint64& word : key.words)
+        {
+            word = (static_cast<vtrUint64>(device()) << 32) ^ device();
+        }
+    }
+    catch (...)
+    {
+        static int anchor;
+        key.words[0] = static_cast<vtrUint64>(std::chrono::steady_clock::now().time_since_epoch().count());
+        key.words[1] = static_cast<vtrUint64>(reinterpret_cast<uintptr_t>(&anchor)) * 0x9e3779b97f4a7c15ull;
+    }
+    return key;
+}
+
+const vtrUint64 (&IndexKey())[2]
+{
+    static const ProcessKey key = DrawProcessKey();
+    return key.words;
 }
 
 /**
  * Hash index over the keys of an object while it is parsed, so that a file with many
  * keys in one object parses in linear time; the map's own keyed operations are linear
- * scans. Only objects with more than LinearKeys keys build one.
+ * scans. Only objects with more than LinearKeys keys build one. The hash is keyed per
+ * process, so no file can make its keys probe long runs of slots.
  */
 class KeyIndex
 {
@@ -86,16 +170,10 @@ public:
     }
 
 private:
-    // A finer mix than the string hash itself, whose low bits collide on similar keys.
+    // Not the string hash itself: that one is fixed, so keys can be built to share it.
     static vtrUint32 Mix(const vtrString& key)
     {
-        vtrUint32 h = 2166136261u;
-        const vtrChar* text = key.GetRawString();
-        for (vtrInt32 i = 0; i < key.GetLength(); ++i)
-        {
-            h = (h ^ static_cast<vtrByte>(text[i])) * 16777619u;
-        }
-        return h ^ (h >> 15);
+        return static_cast<vtrUint32>(SipHash(IndexKey(), key.GetRawString(), key.GetLength()));
     }
 
     void Insert(const vtrString& key, vtrInt32 entry)
@@ -213,7 +291,11 @@ void VantorJson::Delete(VantorJson* instance)
     VtrDelete(instance);
 }
 
-VantorJson::VantorJson() : _error(nullptr), _lineCount(0), _root(nullptr), _depth(0) {}
+VantorJson::VantorJson()
+    : _lineCount(0), _error(nullptr), _root(nullptr), _depth(0), _blocks(nullptr), _blockNext(nullptr),
+      _blockEnd(nullptr), _blockSize(FirstBlockSize), _elementCount(0)
+{
+}
 
 VantorJson::VantorJson(const vtrByte* buffer, vtrInt32 length) : VantorJson()
 {
@@ -224,25 +306,113 @@ VantorJson::~VantorJson()
 {
     Value::ReleaseOwned(_root);
     _root = nullptr;
+    FreeBlocks();
+    FreeElementChunks();
+}
+
+// Running out of memory halfway through a document stops the program, as a container
+// growth does, rather than leaving a half-built tree.
+template <class T, class... Args> T* VantorJson::Make(Args&&... args)
+{
+    static_assert(alignof(T) <= BlockHeader, "values are placed at 16-byte steps");
+    T* value = new (Place(sizeof(T))) T(static_cast<Args&&>(args)...);
+    value->MarkPooled();
+    return value;
+}
+
+void* VantorJson::Place(vtrSizeInt size)
+{
+    size = (size + BlockHeader - 1) / BlockHeader * BlockHeader;
+    if (_blockNext == nullptr || static_cast<vtrSizeInt>(_blockEnd - _blockNext) < size)
+    {
+        auto* block = static_cast<vtrByte*>(Internal::AllocateStorage(_blockSize));
+        *reinterpret_cast<void**>(block) = _blocks;
+        _blocks = block;
+        _blockNext = block + BlockHeader;
+        _blockEnd = block + _blockSize;
+        if (_blockSize < LargestBlockSize)
+        {
+            _blockSize *= 2;
+        }
+    }
+    void* place = _blockNext;
+    _blockNext += size;
+    return place;
+}
+
+void VantorJson::FreeBlocks()
+{
+    while (_blocks != nullptr)
+    {
+        void* next = *static_cast<void**>(_blocks);
+        VantorFramework::Deallocate(_blocks);
+        _blocks = next;
+    }
+    _blockNext = nullptr;
+    _blockEnd = nullptr;
+    _blockSize = FirstBlockSize;
+}
+
+void VantorJson::PushElement(Value* element)
+{
+    if (_elementCount == _elementChunks.GetSize() * ElementChunkSize)
+    {
+        _elementChunks.PushBack(static_cast<Value**>(
+            Internal::AllocateStorage(sizeof(Value*) * static_cast<vtrSizeInt>(ElementChunkSize))));
+    }
+    _elementChunks[_elementCount / ElementChunkSize][_elementCount % ElementChunkSize] = element;
+    ++_elementCount;
+}
+
+void VantorJson::TakeElements(vtrInt32 from, Array* array)
+{
+    array->_array.PrepareCapacity(_elementCount - from);
+    for (vtrInt32 i = from; i < _elementCount; ++i)
+    {
+        array->_array.PushBack(_elementChunks[i / ElementChunkSize][i % ElementChunkSize]);
+    }
+    _elementCount = from;
+}
+
+void VantorJson::DropElements(vtrInt32 from)
+{
+    for (vtrInt32 i = from; i < _elementCount; ++i)
+    {
+        Value::ReleaseOwned(_elementChunks[i / ElementChunkSize][i % ElementChunkSize]);
+    }
+    _elementCount = from;
+}
+
+void VantorJson::FreeElementChunks()
+{
+    for (vtrInt32 i = 0; i < _elementChunks.GetSize(); ++i)
+    {
+        VantorFramework::Deallocate(_elementChunks[i]);
+    }
+    _elementChunks.Clear();
+    _elementCount = 0;
 }
 
 vtrBool VantorJson::ParseBytes(const vtrByte* buffer, vtrInt32 size)
 {
     Value::ReleaseOwned(_root);
     _root = nullptr;
+    FreeBlocks();
     _error = nullptr;
     _lineCount = 0;
     _depth = 0;
 
     vtrInt32 endPos = 0;
     Value* root = ParseValue(reinterpret_cast<const vtrChar*>(buffer), size, 0, &endPos);
+    FreeElementChunks();
 
     if (_error != nullptr)
     {
         // Scanners hand back nothing once the error is set; whatever came back is stray.
         Value::ReleaseOwned(root);
         vtrChar text[VantorLogBufferSize];
-        std::snprintf(text, sizeof(text), "Json parse error : @line %d\n", _lineCount + 1);
+        std::snprintf(text, sizeof(text), "Json parse error : @line %lld\n",
+                      static_cast<long long>(_lineCount) + 1);
         _root = VTR_NEW String(text);
         VantorDebug::Print(VantorFramework::Option::LogLevel_Info, "[VTR][I]%s\n", text);
         return false;
@@ -270,7 +440,7 @@ vtrString VantorJson::ParseString(const vtrChar* buffer, vtrInt32 length, vtrInt
     }
     if (buffer == nullptr)
     {
-        _error = ErrorStringNull;
+        SetError(ErrorStringNull);
         return vtrString();
     }
 
@@ -299,7 +469,7 @@ vtrString VantorJson::ParseString(const vtrChar* buffer, vtrInt32 length, vtrInt
         escaped.Append(buffer + runStart, i - runStart);
         if (i + 1 >= length)
         {
-            _error = "parse string/escape error";
+            SetError("parse string/escape error");
             runStart = length;
             break;
         }
@@ -328,7 +498,7 @@ vtrString VantorJson::ParseString(const vtrChar* buffer, vtrInt32 length, vtrInt
             break;
         case 'u':
             // Scanning goes on to the closing quote; the callers drop the result.
-            _error = "parse string/unicode escape not supported";
+            SetError("parse string/unicode escape not supported");
             break;
         default:
             break; // an unknown escape drops the byte
@@ -338,7 +508,7 @@ vtrString VantorJson::ParseString(const vtrChar* buffer, vtrInt32 length, vtrInt
 
     if (_error == nullptr)
     {
-        _error = "parse string/illegal end";
+        SetError("parse string/illegal end");
     }
     return vtrString();
 }
@@ -350,7 +520,7 @@ Value* VantorJson::ParseObject(const vtrChar* buffer, vtrInt32 length, vtrInt32 
         return nullptr;
     }
 
-    Map* ret = NewValue<Map>();
+    Map* ret = Make<Map>();
     ++_depth;
     KeyIndex index;
     vtrInt32 i = begin;
@@ -360,7 +530,7 @@ Value* VantorJson::ParseObject(const vtrChar* buffer, vtrInt32 length, vtrInt32 
     {
         if (i >= length)
         {
-            _error = "illegal end of parseObject";
+            SetError("illegal end of parseObject");
             break;
         }
 
@@ -406,7 +576,7 @@ Value* VantorJson::ParseObject(const vtrChar* buffer, vtrInt32 length, vtrInt32 
         }
         if (!keyFound)
         {
-            _error = "key not found";
+            SetError("key not found");
             break;
         }
 
@@ -435,7 +605,7 @@ Value* VantorJson::ParseObject(const vtrChar* buffer, vtrInt32 length, vtrInt32 
         }
         if (!colonFound)
         {
-            _error = "':' not found";
+            SetError("':' not found");
             break;
         }
 
@@ -467,7 +637,7 @@ Value* VantorJson::ParseObject(const vtrChar* buffer, vtrInt32 length, vtrInt32 
     }
 
     --_depth;
-    VtrDelete(ret);
+    Value::ReleaseOwned(ret);
     return nullptr;
 }
 
@@ -478,15 +648,15 @@ Value* VantorJson::ParseArray(const vtrChar* buffer, vtrInt32 length, vtrInt32 b
         return nullptr;
     }
 
-    Array* ret = NewValue<Array>();
     ++_depth;
+    const vtrInt32 firstElement = _elementCount;
     vtrInt32 i = begin;
 
     while (_error == nullptr)
     {
         if (i >= length)
         {
-            _error = "illegal end of parseObject";
+            SetError("illegal end of parseObject");
             break;
         }
 
@@ -499,7 +669,7 @@ Value* VantorJson::ParseArray(const vtrChar* buffer, vtrInt32 length, vtrInt32 b
         }
         if (value != nullptr)
         {
-            ret->Add(value);
+            PushElement(value);
         }
 
         i = valueEnd;
@@ -507,12 +677,14 @@ Value* VantorJson::ParseArray(const vtrChar* buffer, vtrInt32 length, vtrInt32 b
         {
             --_depth;
             *outEndPos = i;
+            Array* ret = Make<Array>();
+            TakeElements(firstElement, ret);
             return ret;
         }
     }
 
     --_depth;
-    VtrDelete(ret);
+    DropElements(firstElement);
     return nullptr;
 }
 
@@ -524,7 +696,7 @@ vtrBool VantorJson::CanScan(const vtrChar* buffer)
     }
     if (buffer == nullptr)
     {
-        _error = ErrorBufferNull;
+        SetError(ErrorBufferNull);
         return false;
     }
     return true;
@@ -538,7 +710,7 @@ vtrBool VantorJson::CanOpen(const vtrChar* buffer)
     }
     if (_depth >= VantorJsonMaxNestingDepth)
     {
-        _error = ErrorNestingTooDeep;
+        SetError(ErrorNestingTooDeep);
         return false;
     }
     return true;
@@ -622,7 +794,7 @@ Value* VantorJson::ParseNumeric(const vtrChar* buffer, vtrInt32 length, vtrInt32
                 value = static_cast<vtrFloat32>(whole);
             }
             *outEndPos = i; // the terminator is left to the caller
-            return NewValue<Float>(negative ? -value : value);
+            return Make<Float>(negative ? -value : value);
         }
         if (c == '\r')
         {
@@ -636,18 +808,18 @@ Value* VantorJson::ParseNumeric(const vtrChar* buffer, vtrInt32 length, vtrInt32
         {
             if (decimal)
             {
-                _error = "multiple decimal points found";
+                SetError("multiple decimal points found");
                 return nullptr;
             }
             decimal = true;
         }
         else
         {
-            _error = "non-numeric charactor found";
+            SetError("non-numeric charactor found");
             return nullptr;
         }
     }
-    _error = "parse numeric/illegal end";
+    SetError("parse numeric/illegal end");
     return nullptr;
 }
 
@@ -675,10 +847,10 @@ Value* VantorJson::ParseValue(const vtrChar* buffer, vtrInt32 length, vtrInt32 b
                 return nullptr;
             }
             *outEndPos = end;
-            return NewValue<String>(static_cast<vtrString&&>(text));
+            return Make<String>(static_cast<vtrString&&>(text));
         }
         case ',':
-            _error = "illegal ',' position";
+            SetError("illegal ',' position");
             return nullptr;
         case '-':
         case '0':
@@ -705,7 +877,7 @@ Value* VantorJson::ParseValue(const vtrChar* buffer, vtrInt32 length, vtrInt32 b
                 *outEndPos = i + 5;
                 return Boolean::FalseValue;
             }
-            _error = "parse false";
+            SetError("parse false");
             return nullptr;
         case 't':
             if (static_cast<vtrInt64>(i) + 3 < length)
@@ -713,15 +885,15 @@ Value* VantorJson::ParseValue(const vtrChar* buffer, vtrInt32 length, vtrInt32 b
                 *outEndPos = i + 4;
                 return Boolean::TrueValue;
             }
-            _error = "parse true";
+            SetError("parse true");
             return nullptr;
         case 'n':
             if (static_cast<vtrInt64>(i) + 3 < length)
             {
                 *outEndPos = i + 4;
-                return NewValue<Utils::NullValue>();
+                return Make<Utils::NullValue>();
             }
-            _error = "parse null";
+            SetError("parse null");
             return nullptr;
         case '{':
             return ParseObject(buffer, length, i + 1, outEndPos);
@@ -729,7 +901,7 @@ Value* VantorJson::ParseValue(const vtrChar* buffer, vtrInt32 length, vtrInt32 b
             break; // blanks, ':', '}', letters and any other byte are skipped
         }
     }
-    _error = "illegal end of value";
+    SetError("illegal end of value");
     return nullptr;
 }
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 
 #include "VantorFramework.hpp"
 
@@ -19,7 +20,116 @@ Value* Value::NullValue = nullptr;
 vtrVector<vtrString>* Value::s_dummyKeys = nullptr;
 vtrVector<Value*>* Value::s_dummyValues = nullptr;
 
+namespace
+{
+
+// Texts that values hand out without a buffer of their own. Short texts need no block, so
+// these exist before the framework starts and after it ends.
+const vtrString NullText("NullValue");
+const vtrString TrueText("true");
+const vtrString FalseText("false");
+
+/**
+ * The rendering buffers of values that are not texts, by slot number. A value only holds
+ * the number of its slot, so that it needs no string of its own until it is rendered.
+ * Like the shared sentinels, the table is used from the caller's thread only.
+ */
+class RenderBuffers
+{
+public:
+    ~RenderBuffers()
+    {
+        for (vtrInt32 i = 0; i < _slots.GetSize(); ++i)
+        {
+            VtrDelete(_slots[i]);
+        }
+    }
+
+    vtrString& At(vtrUint32 slot) { return *_slots[static_cast<vtrInt32>(slot)]; }
+
+    /** A new empty buffer; its slot is never 0. */
+    vtrUint32 Take()
+    {
+        auto* buffer = VTR_NEW vtrString();
+        if (buffer == nullptr)
+        {
+            Internal::OutOfMemory(sizeof(vtrString));
+        }
+        if (_free.GetSize() > 0)
+        {
+            const vtrUint32 slot = _free[_free.GetSize() - 1];
+            _free.Resize(_free.GetSize() - 1, 0);
+            _slots[static_cast<vtrInt32>(slot)] = buffer;
+            return slot;
+        }
+        if (_slots.GetSize() == 0)
+        {
+            _slots.PushBack(nullptr); // slot 0 means "none"
+        }
+        if (_slots.GetSize() >= 0x7fffffff)
+        {
+            Internal::OutOfMemory(sizeof(vtrString));
+        }
+        _slots.PushBack(buffer);
+        return static_cast<vtrUint32>(_slots.GetSize() - 1);
+    }
+
+    void Give(vtrUint32 slot)
+    {
+        vtrString*& buffer = _slots[static_cast<vtrInt32>(slot)];
+        VtrDelete(buffer);
+        buffer = nullptr;
+        _free.PushBack(slot);
+    }
+
+private:
+    vtrVector<vtrString*> _slots;
+    vtrVector<vtrUint32> _free;
+};
+
+RenderBuffers* s_renderBuffers = nullptr;
+
+// "%f" in at most 31 characters, as Float::GetString renders.
+void FormatFloat(vtrFloat32 value, vtrChar (&text)[32])
+{
+    std::snprintf(text, sizeof(text), "%f", static_cast<double>(value));
+}
+
+} // namespace
+
 // ---- Value ----------------------------------------------------------------------------
+
+Value::~Value()
+{
+    const vtrUint32 slot = _bits & RenderSlotMask;
+    if (slot != 0 && s_renderBuffers != nullptr)
+    {
+        s_renderBuffers->Give(slot);
+    }
+}
+
+vtrString& Value::RenderBuffer()
+{
+    if (s_renderBuffers == nullptr)
+    {
+        // Outside Initialize and Dispose nothing should render; still, never a null buffer.
+        s_renderBuffers = VTR_NEW RenderBuffers();
+        if (s_renderBuffers == nullptr)
+        {
+            Internal::OutOfMemory(sizeof(RenderBuffers));
+        }
+    }
+    if ((_bits & RenderSlotMask) == 0)
+    {
+        _bits |= s_renderBuffers->Take();
+    }
+    return s_renderBuffers->At(_bits & RenderSlotMask);
+}
+
+void Value::RenderInto(vtrString& out, const vtrString& indent)
+{
+    out += GetString(indent, "");
+}
 
 const vtrChar* Value::GetRawString(const vtrString& defaultValue, const vtrString& indent)
 {
@@ -81,7 +191,7 @@ vtrVector<vtrString>& Value::GetKeys()
 
 Value* Value::SetError(const vtrChar* errorText)
 {
-    _stringBuffer = errorText;
+    RenderBuffer() = errorText;
     return NullValue;
 }
 
@@ -93,8 +203,13 @@ void Value::StaticInitializeNotForClientCall()
     Value::NullValue = VTR_NEW Utils::NullValue();
     Value::s_dummyKeys = VTR_NEW vtrVector<vtrString>();
     s_dummyValues = VTR_NEW vtrVector<Value*>();
+    if (s_renderBuffers == nullptr)
+    {
+        s_renderBuffers = VTR_NEW RenderBuffers();
+    }
     if (Boolean::TrueValue == nullptr || Boolean::FalseValue == nullptr || Value::ErrorValue == nullptr ||
-        Value::NullValue == nullptr || Value::s_dummyKeys == nullptr || s_dummyValues == nullptr)
+        Value::NullValue == nullptr || Value::s_dummyKeys == nullptr || s_dummyValues == nullptr ||
+        s_renderBuffers == nullptr)
     {
         // Every look-up hands these out unchecked.
         Internal::OutOfMemory(sizeof(Utils::NullValue));
@@ -115,6 +230,9 @@ void Value::StaticReleaseNotForClientCall()
     Value::s_dummyKeys = nullptr;
     VtrDelete(s_dummyValues);
     s_dummyValues = nullptr;
+    // Values still alive (a document kept past Dispose) lose their renderings now.
+    VtrDelete(s_renderBuffers);
+    s_renderBuffers = nullptr;
 }
 
 void Value::ReleaseOwned(Value* value)
@@ -128,6 +246,11 @@ void Value::ReleaseOwned(Value* value)
     {
         return;
     }
+    if (value->IsPooled())
+    {
+        value->~Value(); // its document frees the block
+        return;
+    }
     VtrDelete(value);
 }
 
@@ -137,8 +260,13 @@ const vtrString& Boolean::GetString(const vtrString& defaultValue, const vtrStri
 {
     (void)defaultValue;
     (void)indent;
-    _stringBuffer = _boolValue ? "true" : "false";
-    return _stringBuffer;
+    return _boolValue ? TrueText : FalseText;
+}
+
+void Boolean::RenderInto(vtrString& out, const vtrString& indent)
+{
+    (void)indent;
+    out += _boolValue ? TrueText : FalseText;
 }
 
 vtrBool Boolean::ToBoolean(vtrBool defaultValue)
@@ -151,12 +279,24 @@ const vtrString& String::GetString(const vtrString& defaultValue, const vtrStrin
 {
     (void)defaultValue;
     (void)indent;
-    return _stringBuffer;
+    return _text;
+}
+
+Value* String::SetError(const vtrChar* errorText)
+{
+    _text = errorText;
+    return NullValue;
+}
+
+void String::RenderInto(vtrString& out, const vtrString& indent)
+{
+    (void)indent;
+    out += _text;
 }
 
 Value* Error::SetError(const vtrChar* errorText)
 {
-    _stringBuffer = errorText;
+    _text = errorText;
     return this;
 }
 
@@ -164,7 +304,12 @@ const vtrString& NullValue::GetString(const vtrString& defaultValue, const vtrSt
 {
     (void)defaultValue;
     (void)indent;
-    return _stringBuffer;
+    return HasRenderBuffer() ? RenderBuffer() : NullText;
+}
+
+void NullValue::RenderInto(vtrString& out, const vtrString& indent)
+{
+    out += GetString(indent, "");
 }
 
 const vtrString& Float::GetString(const vtrString& defaultValue, const vtrString& indent)
@@ -172,9 +317,18 @@ const vtrString& Float::GetString(const vtrString& defaultValue, const vtrString
     (void)defaultValue;
     (void)indent;
     vtrChar text[32];
-    std::snprintf(text, sizeof(text), "%f", static_cast<double>(_value));
-    _stringBuffer = text;
-    return _stringBuffer;
+    FormatFloat(_value, text);
+    vtrString& buffer = RenderBuffer();
+    buffer = text;
+    return buffer;
+}
+
+void Float::RenderInto(vtrString& out, const vtrString& indent)
+{
+    (void)indent;
+    vtrChar text[32];
+    FormatFloat(_value, text);
+    out += text;
 }
 
 vtrInt32 Float::ToInt(vtrInt32 defaultValue)
@@ -210,19 +364,31 @@ Array::~Array()
 const vtrString& Array::GetString(const vtrString& defaultValue, const vtrString& indent)
 {
     (void)defaultValue;
-    const vtrString inner = indent + "\t";
-    vtrString text = indent + "[\n";
+    // Built aside: indent may be this array's own last rendering.
+    vtrString text;
+    RenderInto(text, indent);
+    vtrString& buffer = RenderBuffer();
+    buffer = static_cast<vtrString&&>(text);
+    return buffer;
+}
+
+// Elements and entries render into the one growing text, each nested container with an
+// indent of its own that is empty, so the whole rendering costs time linear in its length.
+void Array::RenderInto(vtrString& out, const vtrString& indent)
+{
+    const vtrString none;
+    out += indent;
+    out += "[\n";
     for (vtrInt32 i = 0; i < _array.GetSize(); ++i)
     {
         Value* element = _array[i] != nullptr ? _array[i] : NullValue;
-        text += inner;
-        text += element->GetString(inner, "");
-        text += "\n";
+        out += indent;
+        out += "\t";
+        element->RenderInto(out, none);
+        out += "\n";
     }
-    text += indent;
-    text += "]\n";
-    _stringBuffer = static_cast<vtrString&&>(text);
-    return _stringBuffer;
+    out += indent;
+    out += "]\n";
 }
 
 Value& Array::operator[](vtrInt32 index)
@@ -289,22 +455,31 @@ void Map::ReplaceAt(vtrInt32 index, Value* value)
 const vtrString& Map::GetString(const vtrString& defaultValue, const vtrString& indent)
 {
     (void)defaultValue;
-    const vtrString inner = indent + "\t";
-    vtrString text = indent + "{\n";
+    vtrString text;
+    RenderInto(text, indent);
+    vtrString& buffer = RenderBuffer();
+    buffer = static_cast<vtrString&&>(text);
+    return buffer;
+}
+
+void Map::RenderInto(vtrString& out, const vtrString& indent)
+{
+    const vtrString none;
+    out += indent;
+    out += "{\n";
     for (vtrInt32 i = 0; i < _map.GetSize(); ++i)
     {
         const vtrPair<vtrString, Value*>& entry = _map.At(i);
         Value* value = entry.Second != nullptr ? entry.Second : NullValue;
-        text += inner;
-        text += entry.First;
-        text += " : ";
-        text += value->GetString(inner, "");
-        text += "\n";
+        out += indent;
+        out += "\t";
+        out += entry.First;
+        out += " : ";
+        value->RenderInto(out, none);
+        out += "\n";
     }
-    text += indent;
-    text += "}\n";
-    _stringBuffer = static_cast<vtrString&&>(text);
-    return _stringBuffer;
+    out += indent;
+    out += "}\n";
 }
 
 Value& Map::operator[](vtrInt32 index)
@@ -322,10 +497,16 @@ Value& Map::operator[](const vtrString& key)
 
 Value& Map::operator[](const vtrChar* key)
 {
+    if (key == nullptr)
+    {
+        key = "";
+    }
+    const size_t length = std::strlen(key); // once, not once per entry
     for (vtrInt32 i = 0; i < _map.GetSize(); ++i)
     {
         const vtrPair<vtrString, Value*>& entry = _map.At(i);
-        if (entry.First == key)
+        if (static_cast<size_t>(entry.First.GetLength()) == length &&
+            std::memcmp(entry.First.GetRawString(), key, length) == 0)
         {
             return entry.Second != nullptr ? *entry.Second : *NullValue;
         }
