@@ -13,6 +13,7 @@
 #include <archive.h>
 #include <archive_entry.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -23,6 +24,7 @@ namespace
 {
 
 constexpr la_ssize_t readChunk = 64 * 1024;
+constexpr std::int64_t firstBuffer = 1 << 20;
 // A reader that keeps answering ARCHIVE_RETRY would otherwise spin for ever.
 constexpr int maxRetries = 16;
 
@@ -195,11 +197,12 @@ ReadHandle openMemory(const QByteArray& bytes)
     return a;
 }
 
-// Reads the data of the current entry: exactly its stated size, or, when it states none, up to
-// its end. Nothing when it is larger than the limits allow (checked before allocating) or shorter
-// than stated. `taken` counts the bytes of the whole archive so far.
-std::optional<QByteArray> readEntry(archive* a, archive_entry* entry, const QString& name,
-                                    const LoadLimits& limits, std::int64_t& taken)
+// Reads the data of the current entry, into `out` when it is given: exactly its stated size, or,
+// when it states none, up to its end. False when it is larger than the limits allow (checked
+// before anything is allocated) or shorter than stated. `taken` counts the bytes of the whole
+// archive so far. Listing and unpacking read alike, so that they always agree on what exists.
+bool readEntry(archive* a, archive_entry* entry, const QString& name, const LoadLimits& limits,
+               std::int64_t& taken, QByteArray* out)
 {
     const auto tooLarge = [&](std::int64_t size)
     {
@@ -213,48 +216,46 @@ std::optional<QByteArray> readEntry(archive* a, archive_entry* entry, const QStr
         return false;
     };
 
-    QByteArray data;
     const bool sized = archive_entry_size_is_set(entry) && archive_entry_size(entry) >= 0;
-    if (sized)
+    const std::int64_t stated = sized ? archive_entry_size(entry) : -1;
+    if (sized && tooLarge(stated))
+        return false;
+    if (out)
     {
-        const std::int64_t size = archive_entry_size(entry);
-        if (tooLarge(size))
-            return std::nullopt;
-        data.resize(qsizetype(size));
-        std::int64_t filled = 0;
-        while (filled < size)
-        {
-            const la_ssize_t n = archive_read_data(a, data.data() + filled, std::size_t(size - filled));
-            if (n <= 0)
-                break;
-            filled += n;
-        }
-        if (filled != size)
+        out->clear();
+        // The buffer grows with the data that actually arrives, so a few bytes that state a
+        // large size cost only what they hold.
+        if (sized)
+            out->reserve(qsizetype(std::min<std::int64_t>(stated, firstBuffer)));
+    }
+    char chunk[readChunk];
+    std::int64_t filled = 0;
+    for (;;)
+    {
+        const std::int64_t want = sized ? std::min<std::int64_t>(readChunk, stated - filled) : readChunk;
+        if (want == 0)
+            break;
+        const la_ssize_t n = archive_read_data(a, chunk, std::size_t(want));
+        if (n == 0)
+            break;
+        if (n < 0)
         {
             qWarning() << "Data is empty!";
-            return std::nullopt;
+            return false;
         }
+        if (!sized && tooLarge(filled + n))
+            return false;
+        if (out)
+            out->append(chunk, qsizetype(n));
+        filled += n;
     }
-    else
+    if (sized && filled != stated)
     {
-        char chunk[readChunk];
-        for (;;)
-        {
-            const la_ssize_t n = archive_read_data(a, chunk, sizeof chunk);
-            if (n == 0)
-                break;
-            if (n < 0)
-            {
-                qWarning() << "Data is empty!";
-                return std::nullopt;
-            }
-            if (tooLarge(std::int64_t(data.size()) + n))
-                return std::nullopt;
-            data.append(chunk, qsizetype(n));
-        }
+        qWarning() << "Data is empty!";
+        return false;
     }
-    taken += data.size();
-    return data;
+    taken += filled;
+    return true;
 }
 
 } // namespace
@@ -266,10 +267,12 @@ std::vector<QString> entries(const QByteArray& archive, const LoadLimits& limits
 {
     ReadHandle a = openMemory(archive);
     std::vector<QString> names;
+    std::int64_t taken = 0;
     walk(a.get(), limits,
-         [&](struct archive*, archive_entry*, const QString& name)
+         [&](struct archive* reader, archive_entry* entry, const QString& name)
          {
-             names.push_back(name);
+             if (readEntry(reader, entry, name, limits, taken, nullptr))
+                 names.push_back(name);
              return true;
          });
     freeReader(std::move(a));
@@ -284,8 +287,9 @@ QList<ArchiveEntry> unzipOnMemory(const QByteArray& archive, const LoadLimits& l
     walk(a.get(), limits,
          [&](struct archive* reader, archive_entry* entry, const QString& name)
          {
-             if (auto data = readEntry(reader, entry, name, limits, taken))
-                 result.append({name, std::move(*data)});
+             QByteArray data;
+             if (readEntry(reader, entry, name, limits, taken, &data))
+                 result.append({name, std::move(data)});
              return true;
          });
     freeReader(std::move(a));
@@ -344,8 +348,8 @@ void unzip(const QString& archivePath, const QDir& destination, bool overwrite)
              }
              // Entries are written one at a time, so the archive limit also bounds what one unpack
              // puts on disk.
-             const auto data = readEntry(reader, entry, name, limits, taken);
-             if (!data)
+             QByteArray data;
+             if (!readEntry(reader, entry, name, limits, taken, &data))
                  return true;
              QFile file(target);
              QIODevice::OpenMode mode = QIODevice::WriteOnly | QIODevice::Truncate;
@@ -356,7 +360,7 @@ void unzip(const QString& archivePath, const QDir& destination, bool overwrite)
                  qWarning() << "could not open" << name;
                  return true;
              }
-             file.write(*data);
+             file.write(data);
              return true;
          });
     freeReader(std::move(a));

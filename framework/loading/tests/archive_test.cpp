@@ -192,6 +192,13 @@ TEST(Archive, AnEntryStatingFourGibibytesIsRefusedBeforeAllocating)
     EXPECT_TRUE(unzipOnMemory(archive).isEmpty());
     EXPECT_TRUE(log.hasWarning("Entry is too large!"));
     EXPECT_LT(peakResidentKiB() - before, 200L * 1024);
+
+    // Under the limit, a stated size costs only the bytes that actually arrive.
+    const QByteArray shortOne =
+        fixtures::tarStatingSize("moc.moc3", QByteArray(1000, 'm'), qint64(120) << 20);
+    EXPECT_TRUE(unzipOnMemory(shortOne).isEmpty());
+    EXPECT_TRUE(log.hasWarning("Data is empty!"));
+    EXPECT_LT(peakResidentKiB() - before, 50L * 1024);
 }
 
 TEST(Archive, LimitsOnEntriesTheWholeArchiveAndTheEntryCount)
