@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <memory>
 #include <string>
@@ -207,6 +208,14 @@ void ExpectRenderOrdersInRange(const vtrModel* model)
     }
 }
 
+// A value of a run in the moc, whose sections may be packed.
+template <class T> T At(const T* run, int32_t i)
+{
+    T value;
+    std::memcpy(&value, run + i, sizeof value);
+    return value;
+}
+
 // What the renderer indexes with after revive: every triangle names its own drawable's vertices and
 // every mask a drawable, however the runs overlap.
 void ExpectRunsInsideTheirDrawables(const vtrModel* model)
@@ -219,12 +228,14 @@ void ExpectRunsInsideTheirDrawables(const vtrModel* model)
     const int32_t** masks = vtrGetDrawableMasks(model);
     for (int32_t d = 0; d < drawables; ++d)
     {
-        for (int32_t j = 0; j < indexCounts[d]; ++j)
-            ASSERT_LT(indices[d][j], vertexCounts[d]) << "drawable " << d;
-        for (int32_t k = 0; k < maskCounts[d]; ++k)
+        const uint16_t* run = At(indices, d);
+        for (int32_t j = 0; j < At(indexCounts, d); ++j)
+            ASSERT_LT(At(run, j), At(vertexCounts, d)) << "drawable " << d;
+        const int32_t* maskRun = At(masks, d);
+        for (int32_t k = 0; k < At(maskCounts, d); ++k)
         {
-            ASSERT_GE(masks[d][k], 0) << "drawable " << d;
-            ASSERT_LT(masks[d][k], drawables) << "drawable " << d;
+            ASSERT_GE(At(maskRun, k), 0) << "drawable " << d;
+            ASSERT_LT(At(maskRun, k), drawables) << "drawable " << d;
         }
     }
 }
