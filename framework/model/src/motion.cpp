@@ -1,6 +1,7 @@
 #include "framework/model/motion.hpp"
 
 #include "framework/model/vantor_time.hpp"
+#include "sdk_input.hpp"
 #include "store_entry.hpp"
 
 #include <Motion/VantorMotion.hpp>
@@ -32,12 +33,10 @@ const QChar positionSeparator = QLatin1Char('@');
 // The frame rate the application assumes when a file names none.
 constexpr float defaultFps = 30.0f;
 
-// Motion data is one JSON object. The SDK's reader is lenient and makes an empty motion of
-// text that is no JSON at all; such a motion would play nothing under a real motion's name.
-// Its sizes are 32-bit; nothing that large is a motion.
+// Motion data is one JSON object (see isJsonObject); the document is parsed once for both uses.
 bool isMotionData(const QByteArray& data, const QJsonDocument& document)
 {
-    return document.isObject() && static_cast<qint64>(data.size()) <= std::numeric_limits<vtrUint32>::max();
+    return document.isObject() && fitsSdkReader(data);
 }
 
 // "Meta"/"Fps" when it is a number, else -1 (as the loader reads it, with its warning).
