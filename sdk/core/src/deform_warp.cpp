@@ -514,28 +514,6 @@ void warpTransformPoints(const WarpGrid& grid, const float* in, float* out, int3
             }
             if (n >= pointCount)
                 break;
-            const int32_t rest = pointCount - n;
-            if (rest < 4)
-            {
-                // A tail of one to three points takes a four-lane step of its own, padded with
-                // copies of its last point, when it lies wholly inside.
-                float padded[8];
-                float mapped[8];
-                for (int32_t k = 0; k < 4; ++k)
-                {
-                    const int32_t from = n + (k < rest ? k : rest - 1);
-                    padded[2 * k] = in[2 * from];
-                    padded[2 * k + 1] = in[2 * from + 1];
-                }
-                if (warpInsideFour(grid, padded, mapped, 4) == 4)
-                {
-                    for (int32_t k = 0; k < 2 * rest; ++k)
-                    {
-                        out[2 * n + k] = mapped[k];
-                    }
-                    break;
-                }
-            }
             // A group with a point outside the grid (or the tail): map it point by point.
             const int32_t end = pointCount - n >= 4 ? n + 4 : pointCount;
             for (; n < end; ++n)
