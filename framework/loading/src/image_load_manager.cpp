@@ -4,8 +4,8 @@
 #include "framework/loading/load_limits.hpp"
 #include "framework/loading/model_folder.hpp"
 #include "framework/loading/safe_path.hpp"
-#include "framework/pipeline/vevo_settings.hpp"
 #include "model_paths.hpp"
+#include "vevo_json.hpp"
 
 #include <QBuffer>
 #include <QDebug>
@@ -121,14 +121,8 @@ void readFolderVevoJson(const QDir& folder, ImageFiles& files)
         qWarning() << "Failed to load vevo.json" << name;
         return;
     }
-    try
-    {
-        files.vevoSettings = VevoSettings::compatibilityLoad(*bytes);
-    }
-    catch (const std::exception& e)
-    {
-        qWarning() << e.what();
-    }
+    if (auto document = detail::parseVevoJson(*bytes))
+        files.vevoSettings = std::move(*document);
 }
 
 ImageLoadResult loadPicture(const QString& path)
@@ -206,14 +200,10 @@ ImageLoadResult loadArchive(const ImageLoadRequest& request, const QString& erro
     {
         if (!isRootEntry(path) || !isVevoJsonPath(path))
             continue;
-        try
+        if (auto document = detail::parseVevoJson(bytes))
         {
-            files.vevoSettings = VevoSettings::compatibilityLoad(bytes);
+            files.vevoSettings = std::move(*document);
             break;
-        }
-        catch (const std::exception& e)
-        {
-            qWarning() << e.what();
         }
     }
     return files;

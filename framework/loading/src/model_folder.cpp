@@ -3,7 +3,7 @@
 #include "archive_reader.hpp"
 #include "framework/loading/load_limits.hpp"
 #include "framework/loading/safe_path.hpp"
-#include "framework/pipeline/vevo_settings.hpp"
+#include "vevo_json.hpp"
 
 #include <QDebug>
 #include <QFile>
@@ -52,15 +52,17 @@ bool isFramePicture(const QFileInfo& info)
     return !info.fileName().startsWith(iconPrefix) && isImageFile(info);
 }
 
-// The .vevo.json of the folder, parsed; throws with the live settings' text or "Failed to open
-// file: %1".
-VevoSettingsDocument readFolderDocument(const QDir& folder, const QString& name)
+// The .vevo.json of the folder, parsed; nothing, after a warning, when it cannot be read or parsed.
+std::optional<VevoSettingsDocument> readFolderDocument(const QDir& folder, const QString& name)
 {
     const QString path = folder.filePath(name);
     const auto bytes = readRegularFile(path, defaultLoadLimits().fileBytes);
     if (!bytes)
-        throw std::runtime_error(QStringLiteral("Failed to open file: %1").arg(path).toStdString());
-    return VevoSettings::compatibilityLoad(*bytes);
+    {
+        qWarning() << QStringLiteral("Failed to open file: %1").arg(path);
+        return std::nullopt;
+    }
+    return detail::parseVevoJson(*bytes);
 }
 
 // The .vevo.json's motion and expression files; what was gathered before a failure.
@@ -69,27 +71,21 @@ QList<QString> listVevoJsonFiles(const QDir& folder)
     const QString name = findVevoJsonPath(folder);
     if (name.isEmpty())
         return {};
-    try
-    {
-        const VevoSettingsDocument document = readFolderDocument(folder, name);
-        QList<QString> files;
-        for (const MotionProperty& motion : document.motions)
-        {
-            if (motion.fileKey != MotionProperty::clearKey && motion.fileKey != MotionProperty::stopKey)
-                files.append(motion.fileKey);
-        }
-        for (const ExpressionProperty& expression : document.expressions)
-        {
-            if (expression.fileKey != ExpressionProperty::clearKey)
-                files.append(expression.fileKey);
-        }
-        return files;
-    }
-    catch (const std::exception& e)
-    {
-        qWarning() << e.what();
+    const auto document = readFolderDocument(folder, name);
+    if (!document)
         return {};
+    QList<QString> files;
+    for (const MotionProperty& motion : document->motions)
+    {
+        if (motion.fileKey != MotionProperty::clearKey && motion.fileKey != MotionProperty::stopKey)
+            files.append(motion.fileKey);
     }
+    for (const ExpressionProperty& expression : document->expressions)
+    {
+        if (expression.fileKey != ExpressionProperty::clearKey)
+            files.append(expression.fileKey);
+    }
+    return files;
 }
 
 QList<QString> listModelFiles(const QFileInfo& modelJson)
@@ -252,17 +248,12 @@ QString findIconPath(const QDir& folder)
     const QString name = findVevoJsonPath(folder);
     if (!name.isEmpty())
     {
-        try
+        if (const auto document = readFolderDocument(folder, name))
         {
-            const VevoSettingsDocument document = readFolderDocument(folder, name);
-            if (!document.model.icon.isEmpty())
-                return document.model.icon;
-            if (!document.item.icon.isEmpty())
-                return document.item.icon;
-        }
-        catch (const std::exception& e)
-        {
-            qWarning() << e.what();
+            if (!document->model.icon.isEmpty())
+                return document->model.icon;
+            if (!document->item.icon.isEmpty())
+                return document->item.icon;
         }
     }
     return findImplicitIconPath(folder);

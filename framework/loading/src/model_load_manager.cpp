@@ -3,8 +3,8 @@
 #include "framework/loading/load_limits.hpp"
 #include "framework/loading/model_folder.hpp"
 #include "framework/loading/safe_path.hpp"
-#include "framework/pipeline/vevo_settings.hpp"
 #include "model_paths.hpp"
+#include "vevo_json.hpp"
 
 #include <QDebug>
 #include <QDir>
@@ -101,15 +101,10 @@ void FolderLoad::findVevoJson(const QDir& folder)
     }
     else
     {
-        try
-        {
-            document = VevoSettings::compatibilityLoad(*bytes);
-        }
-        catch (const std::exception& e)
-        {
-            qWarning() << e.what();
+        if (auto parsed = detail::parseVevoJson(*bytes))
+            document = std::move(*parsed);
+        else
             warn(path, FileError::LoadFailed, FileType::VevoJson);
-        }
     }
     if (document.model.icon.isEmpty())
         document.model.icon = document.item.icon;
@@ -358,17 +353,13 @@ ModelLoadResult zipModelLoad(const QList<ArchiveEntry>& entries, ModelLoadProgre
     {
         if (!isVevoJsonPath(path))
             continue;
-        try
+        if (auto document = detail::parseVevoJson(bytes))
         {
-            files.vevoSettings = VevoSettings::compatibilityLoad(bytes);
+            files.vevoSettings = std::move(*document);
             break;
         }
-        catch (const std::exception& e)
-        {
-            qWarning() << e.what();
-            if (progress)
-                progress->addWarning(path.toStdString(), FileError::LoadFailed, FileType::VevoJson);
-        }
+        if (progress)
+            progress->addWarning(path.toStdString(), FileError::LoadFailed, FileType::VevoJson);
     }
     // With two entries of one name the first wins, as it does for the model3.json.
     for (const auto& [path, bytes] : entries)
