@@ -3,8 +3,10 @@
 #include "FrameworkFixture.h"
 #include "Id/VantorId.hpp"
 #include "Id/VantorIdManager.hpp"
+#include "Utils/VantorJson.hpp"
 
 using namespace Vantor::Framework;
+using Vantor::Framework::Utils::VantorJson;
 
 using IdTest = FrameworkFixture;
 
@@ -51,6 +53,35 @@ TEST_F(IdTest, RegisterIdsSkipsRepeats)
     more.PushBack(vtrString("D"));
     ids->RegisterIds(more);
     EXPECT_EQ(ids->GetIdCount(), 4);
+}
+
+TEST_F(IdTest, TextsWithNulBytesAreIdsOfTheirWholeBytes)
+{
+    // A file's strings may hold raw NUL bytes: such names must not merge at the NUL.
+    const char raw[] = "[\"PartA\0evil\",\n\"PartA\0other\",\n\"PartA\0evil\"]";
+    const std::string text(raw, sizeof(raw) - 1);
+    VantorJson* json = VantorJson::Create(reinterpret_cast<const vtrByte*>(text.data()),
+                                          static_cast<vtrUint32>(text.size()));
+    ASSERT_NE(json, nullptr);
+    Utils::Value& root = json->GetRoot();
+    ASSERT_EQ(root.GetSize(), 3);
+    EXPECT_EQ(root[0].GetString().GetLength(), 10);
+
+    VantorIdManager* ids = VantorFramework::GetIdManager();
+    const VantorId* evil = ids->GetId(root[0].GetString());
+    const VantorId* other = ids->GetId(root[1].GetString());
+    EXPECT_NE(evil, other);
+    EXPECT_EQ(ids->GetId(root[2].GetString()), evil);
+    EXPECT_EQ(evil->GetString().GetLength(), 10);
+    EXPECT_EQ(ids->GetIdCount(), 2);
+
+    // The NUL-terminated forms end at the NUL: "PartA" is a third, unregistered text.
+    EXPECT_EQ(ids->FindId("PartA"), nullptr);
+    EXPECT_FALSE(ids->IsExist("PartA"));
+    EXPECT_TRUE(ids->IsExist(root[1].GetString()));
+    EXPECT_EQ(ids->FindId(root[1].GetString()), other);
+    EXPECT_NE(ids->GetId("PartA"), evil);
+    VantorJson::Delete(json);
 }
 
 TEST_F(IdTest, ManyIdsStayDistinctAndAreFreedWithTheRegistry)

@@ -1,13 +1,15 @@
 // JSON arrives from model files and is not trusted. Broken, truncated, deeply nested and
-// huge texts must end in a document or an error value, without a crash, a leak (the
-// fixture's allocator checks) or a run time that grows faster than the text.
+// huge texts must end in a document or an error value, without a crash or a leak (the
+// fixture's allocator checks). How long they take is measured in bench/json_bench.cpp.
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "FrameworkFixture.h"
+#include "JsonCollidingKeys.h"
 #include "Utils/VantorJson.hpp"
 
 using namespace Vantor::Framework;
@@ -45,14 +47,15 @@ const char* const MotionLike =
     "\t\"UserData\": [\n\t\t{\n\t\t\t\"Time\": 1.25,\n\t\t\t\"Value\": \"wave\"\n\t\t}\n\t]\n"
     "}\n";
 
-// Parses and, when it parsed, walks the whole document the way readers do.
-void ParseAndWalk(const std::string& text)
+// Parses and, when it parsed, walks the whole document the way readers do. Returns
+// whether it parsed.
+bool ParseAndWalk(const std::string& text)
 {
     VantorJson* json = VantorJson::Create(reinterpret_cast<const vtrByte*>(text.data()),
                                           static_cast<vtrUint32>(text.size()));
     if (json == nullptr)
     {
-        return;
+        return false;
     }
     Value& root = json->GetRoot();
     root.GetRawString();
@@ -63,6 +66,7 @@ void ParseAndWalk(const std::string& text)
         root[root.GetKeys()[i].GetRawString()].GetSize();
     }
     VantorJson::Delete(json);
+    return true;
 }
 
 // Small deterministic generator, so that a failing mutation can be reproduced.
@@ -99,13 +103,16 @@ TEST_F(JsonCorpusTest, TheSampleParses)
     VantorJson::Delete(json);
 }
 
-TEST_F(JsonCorpusTest, EveryTruncationFailsCleanly)
+TEST_F(JsonCorpusTest, EveryTruncationBeforeTheEndIsRefused)
 {
+    // The root object is complete with its closing brace; only the final line feed may go.
     const std::string full(MotionLike);
-    for (size_t length = 0; length < full.size(); ++length)
+    const size_t complete = full.rfind('}') + 1;
+    for (size_t length = 0; length < complete; ++length)
     {
-        ParseAndWalk(full.substr(0, length));
+        EXPECT_FALSE(ParseAndWalk(full.substr(0, length))) << "cut after " << length << " bytes";
     }
+    EXPECT_TRUE(ParseAndWalk(full.substr(0, complete)));
 }
 
 TEST_F(JsonCorpusTest, MutatedSamplesFailOrParseCleanly)
@@ -171,7 +178,31 @@ TEST_F(JsonCorpusTest, DeepNestingIsRefused)
     }
 }
 
-TEST_F(JsonCorpusTest, HugeTextsParseInTime)
+TEST_F(JsonCorpusTest, KeysBuiltToCollideKeepEveryEntry)
+{
+    // 65,536 keys with one hash under the index the parser once used.
+    const std::vector<std::string> keys = JsonCollidingKeys::Build(16);
+    ASSERT_EQ(keys.size(), 65536u);
+    EXPECT_EQ(JsonCollidingKeys::FormerHash(keys[1]), JsonCollidingKeys::FormerHash(keys[0]));
+    EXPECT_EQ(JsonCollidingKeys::FormerHash(keys[65535]), JsonCollidingKeys::FormerHash(keys[0]));
+
+    // Every key once, then the first and the last again: later values win in place.
+    std::string text = JsonCollidingKeys::ObjectText(keys);
+    text.insert(text.size() - 1, "\"" + keys[0] + "\": \"again\",\n\"" + keys[65535] + "\": [\"last\"],\n");
+    VantorJson* json = VantorJson::Create(reinterpret_cast<const vtrByte*>(text.data()),
+                                          static_cast<vtrUint32>(text.size()));
+    ASSERT_NE(json, nullptr);
+    Value& root = json->GetRoot();
+    ASSERT_EQ(root.GetSize(), 65536);
+    EXPECT_STREQ(root.GetKeys()[0].GetRawString(), keys[0].c_str());
+    EXPECT_STREQ(root.GetKeys()[40000].GetRawString(), keys[40000].c_str());
+    EXPECT_TRUE(root[keys[0].c_str()].Equals("again"));
+    EXPECT_EQ(root[keys[40000].c_str()].ToInt(), 40000);
+    EXPECT_TRUE(root[keys[65535].c_str()][0].Equals("last"));
+    VantorJson::Delete(json);
+}
+
+TEST_F(JsonCorpusTest, HugeTextsParseWholeOrFail)
 {
     // Many elements.
     std::string numbers = "[\n";

@@ -55,6 +55,9 @@ TEST_F(JsonTest, ParseFailuresGiveTheirReason)
         {"{\"a\": 1}", "non-numeric charactor found"},
         {"[1, 2]", "non-numeric charactor found"},
         {"[\"\\u0041\"]", "parse string/unicode escape not supported"},
+        // The first error is kept: not the escape at the end that follows the \u.
+        {"\"\\u00\\", "parse string/unicode escape not supported"},
+        {"\"\\u00", "parse string/unicode escape not supported"},
         {"\"abc\\", "parse string/escape error"},
         {"\"abc", "parse string/illegal end"},
         {"t", "parse true"},
@@ -215,6 +218,25 @@ TEST_F(JsonTest, ParseErrorIsReportedWithItsLine)
     EXPECT_EQ(LogCapture::Lines(), std::vector<std::string>{"[VTR][I]Json parse error : @line 3\n\n"});
 }
 
+TEST_F(JsonTest, TheLineCounterDoesNotWrapAt32Bits)
+{
+    // A text of 2^31 line feeds would take gigabytes: start the count where 32 bits end.
+    class LongDocument : public VantorJson
+    {
+    public:
+        void StartAtLine(vtrInt64 lines) { _lineCount = lines; }
+    };
+    LongDocument json;
+    json.StartAtLine(0x7ffffffe);
+    const std::string text = "\n\n\n1,";
+    vtrInt32 end = 0;
+    Value* value = json.ParseValue(text.data(), static_cast<vtrInt32>(text.size()), 0, &end);
+    ASSERT_NE(value, nullptr);
+    EXPECT_EQ(value->ToFloat(), 1.0f);
+    EXPECT_EQ(json.GetLineCount(), 0x7ffffffeLL + 3);
+    Value::ReleaseOwned(value);
+}
+
 TEST_F(JsonTest, LaterDuplicateKeyWinsInTheFirstPlace)
 {
     Document doc("{\"a\": \"first\", \"b\": true, \"a\": [\"second\"]}");
@@ -280,6 +302,51 @@ TEST_F(JsonTest, ValuesRenderAsText)
     EXPECT_STREQ(doc.Root()["n"].GetRawString(), "1.500000");
     EXPECT_EQ(std::string(doc.Root().GetRawString()),
               "{\n\tn : 1.500000\n\tl : [\n\ttrue\n\tNullValue\n]\n\n\tm : {\n\ts : t\n}\n\n}\n");
+}
+
+TEST_F(JsonTest, RenderingsStayPerValueAndIndentOnlyTheOuterLevel)
+{
+    Document doc("[1,\n2.5,\n{\"k\": [true,\nnull]},\n\"t\",\nnull]");
+    ASSERT_TRUE(doc.Ok()) << doc.Error();
+    Value& root = doc.Root();
+    const char* one = root[0].GetRawString();
+    const char* twoAndAHalf = root[1].GetRawString();
+    EXPECT_STREQ(one, "1.000000"); // each value keeps its own rendering
+    EXPECT_STREQ(twoAndAHalf, "2.500000");
+
+    const vtrString indent("> ");
+    EXPECT_EQ(std::string(root.GetString("", indent).GetRawString()),
+              "> [\n> \t1.000000\n> \t2.500000\n> \t{\n\tk : [\n\ttrue\n\tNullValue\n]\n\n}\n\n> \tt\n"
+              "> \tNullValue\n> ]\n");
+    // Rendering the outer value again, with its last rendering as the indent.
+    const std::string first = root.GetRawString();
+    const std::string again = root.GetString("", root.GetString()).GetRawString();
+    EXPECT_EQ(again.substr(0, first.size() + 2), first + "[\n");
+
+    // A parsed null takes an error text like the shared one; other nulls keep theirs.
+    EXPECT_EQ(root[4].SetError("custom"), Value::NullValue);
+    EXPECT_STREQ(root[4].GetRawString(), "custom");
+    EXPECT_STREQ(root[2]["k"][1].GetRawString(), "NullValue");
+    EXPECT_TRUE(root[3].Equals("t"));
+}
+
+TEST_F(JsonTest, RenderingAContainerKeepsNoBufferPerElement)
+{
+    std::string text = "[\n";
+    for (int i = 0; i < 1000; ++i)
+    {
+        text += std::to_string(i) + ",\n";
+    }
+    Document doc(text + "]");
+    ASSERT_TRUE(doc.Ok());
+    const size_t before = Held();
+    const size_t allocations = _allocator.Allocations();
+    // "[\n", then "\t" + "%f" + "\n" per number (2890 digits in all), then "]\n".
+    EXPECT_EQ(std::string(doc.Root().GetRawString()).size(), 4u + 1000u * 9u + 2890u);
+    // The outer buffer and its text, and the list of buffers: not one string per number,
+    // and the growing text doubles instead of being copied for every element.
+    EXPECT_LE(Held() - before, 3u);
+    EXPECT_LE(_allocator.Allocations() - allocations, 20u);
 }
 
 TEST_F(JsonTest, FloatToIntSaturates)

@@ -285,6 +285,44 @@ TEST_F(StringTest, ConcatenationPicksTheStorageByCombinedLength)
     EXPECT_EQ(grown.GetHashcode(), vtrString("abcdefzzz").GetHashcode());
 }
 
+TEST_F(StringTest, AppendingGrowsTheBlockGeometrically)
+{
+    const size_t allocations = _allocator.Allocations();
+    vtrString grown;
+    std::string expected;
+    for (int i = 0; i < 100000; ++i)
+    {
+        const char c = static_cast<char>('a' + i % 26);
+        grown.Append(&c, 1);
+        expected += c;
+        if (i % 7 == 0)
+        {
+            grown.Append(2, '-');
+            expected += "--";
+        }
+    }
+    EXPECT_EQ(std::string(grown.GetRawString()), expected);
+    EXPECT_EQ(grown.GetLength(), static_cast<vtrInt32>(expected.size()));
+    // A block that doubles: a dozen blocks for 128 KB, not one per append.
+    EXPECT_LE(_allocator.Allocations() - allocations, 16u);
+    EXPECT_EQ(Held(), 1u);
+    EXPECT_EQ(grown.GetHashcode(),
+              vtrString::CalcHashcode(expected.data(), static_cast<vtrInt32>(expected.size())));
+    EXPECT_EQ(grown, vtrString(expected.c_str()));
+
+    // A copy takes just the text's size.
+    const vtrString copy(grown);
+    EXPECT_EQ(_allocator.SizeOf(copy.GetRawString()), expected.size() + 1);
+
+    // Appending a short text to itself across the heap limit, and a grown text to itself.
+    vtrString twice(std::string(40, 's').c_str());
+    twice += twice;
+    EXPECT_STREQ(twice.GetRawString(), std::string(80, 's').c_str());
+    twice.Append(twice.GetRawString() + 70, 10);
+    twice += twice;
+    EXPECT_STREQ(twice.GetRawString(), std::string(180, 's').c_str());
+}
+
 TEST_F(StringTest, HashWeighsTheFirstByteOne)
 {
     struct Case

@@ -18,6 +18,8 @@ class VantorId
 public:
     VantorId() {}
     explicit VantorId(const vtrChar* id) : _id(id) {}
+    /** Holds the whole text, NUL bytes included. */
+    explicit VantorId(const vtrString& id) : _id(id) {}
     VantorId(const VantorId& other) : _id(other._id) {}
     VantorId& operator=(const VantorId& other)
     {

@@ -14,7 +14,8 @@ namespace Framework
  * The process-wide id registry, reached through VantorFramework::GetIdManager. It owns
  * every id it registered; all of them are deleted with the registry by
  * VantorFramework::Dispose. Look-up is a linear scan: callers fetch an id once and keep
- * the handle.
+ * the handle. The vtrString forms take the whole text: texts from files may hold NUL
+ * bytes, and "A\0x" and "A\0y" are two ids (the NUL-terminated forms end at the NUL).
  */
 class VantorIdManager
 {
@@ -42,11 +43,14 @@ public:
 
     /** The registered id of the text, or null; registers nothing. */
     const VantorId* FindId(const vtrChar* id) const;
+    const VantorId* FindId(const vtrString& id) const;
 
     /** Number of registered ids. */
     vtrInt32 GetIdCount() const { return _ids.GetSize(); }
 
 private:
+    const VantorId* FindId(const vtrChar* text, vtrInt32 length) const;
+
     vtrVector<VantorId*> _ids;
 };
 

@@ -1,5 +1,7 @@
 #include "Id/VantorIdManager.hpp"
 
+#include <cstring>
+
 #include "VantorFramework.hpp"
 
 namespace Vantor
@@ -23,10 +25,15 @@ const VantorId* VantorIdManager::GetId(const vtrChar* id)
 
 const VantorId* VantorIdManager::GetId(const vtrString& id)
 {
-    return RegisterId(id.GetRawString());
+    return RegisterId(id);
 }
 
 const VantorId* VantorIdManager::RegisterId(const vtrChar* id)
+{
+    return RegisterId(vtrString(id));
+}
+
+const VantorId* VantorIdManager::RegisterId(const vtrString& id)
 {
     const VantorId* found = FindId(id);
     if (found != nullptr)
@@ -42,11 +49,6 @@ const VantorId* VantorIdManager::RegisterId(const vtrChar* id)
     return created;
 }
 
-const VantorId* VantorIdManager::RegisterId(const vtrString& id)
-{
-    return RegisterId(id.GetRawString());
-}
-
 void VantorIdManager::RegisterIds(const vtrChar** ids, vtrInt32 count)
 {
     for (vtrInt32 i = 0; i < count; ++i)
@@ -59,7 +61,7 @@ void VantorIdManager::RegisterIds(const vtrVector<vtrString>& ids)
 {
     for (vtrInt32 i = 0; i < ids.GetSize(); ++i)
     {
-        RegisterId(ids[i].GetRawString());
+        RegisterId(ids[i]);
     }
 }
 
@@ -70,14 +72,27 @@ vtrBool VantorIdManager::IsExist(const vtrChar* id) const
 
 vtrBool VantorIdManager::IsExist(const vtrString& id) const
 {
-    return FindId(id.GetRawString()) != nullptr;
+    return FindId(id) != nullptr;
 }
 
 const VantorId* VantorIdManager::FindId(const vtrChar* id) const
 {
+    const size_t length = id != nullptr ? std::strlen(id) : 0;
+    return FindId(id, length > 0x7fffffff ? 0x7fffffff : static_cast<vtrInt32>(length));
+}
+
+const VantorId* VantorIdManager::FindId(const vtrString& id) const
+{
+    return FindId(id.GetRawString(), id.GetLength());
+}
+
+const VantorId* VantorIdManager::FindId(const vtrChar* text, vtrInt32 length) const
+{
     for (vtrInt32 i = 0; i < _ids.GetSize(); ++i)
     {
-        if (_ids[i]->GetString() == id)
+        const vtrString& registered = _ids[i]->GetString();
+        if (registered.GetLength() == length &&
+            (length == 0 || std::memcmp(registered.GetRawString(), text, static_cast<size_t>(length)) == 0))
         {
             return _ids[i];
         }
