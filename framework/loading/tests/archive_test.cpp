@@ -11,6 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <archive.h>
+#include <archive_entry.h>
+
 #include <functional>
 #include <random>
 
@@ -300,6 +303,24 @@ TEST(Archive, ZipOnMemoryWritesAGzipTarOfTheListedPaths)
     const auto unpacked = unzipOnMemory(archive);
     ASSERT_EQ(namesOf(unpacked), (QStringList{paths[0], paths[2], paths[3]}));
     EXPECT_EQ(unpacked[1].second, QByteArray(5000, 't'));
+
+    // Every entry a regular file with permissions 0644, read back by libarchive itself.
+    struct archive* reader = archive_read_new();
+    archive_read_support_filter_all(reader);
+    archive_read_support_format_all(reader);
+    ASSERT_EQ(archive_read_open_memory(reader, archive.constData(), std::size_t(archive.size())), ARCHIVE_OK);
+    archive_entry* entry = nullptr;
+    int count = 0;
+    while (archive_read_next_header(reader, &entry) == ARCHIVE_OK)
+    {
+        EXPECT_EQ(archive_entry_filetype(entry), mode_t(AE_IFREG));
+        EXPECT_EQ(archive_entry_perm(entry), mode_t(0644));
+        ++count;
+    }
+    EXPECT_EQ(archive_filter_code(reader, 0), ARCHIVE_FILTER_GZIP);
+    EXPECT_EQ(archive_format(reader) & ARCHIVE_FORMAT_BASE_MASK, ARCHIVE_FORMAT_TAR);
+    archive_read_free(reader);
+    EXPECT_EQ(count, 3);
 
     const QByteArray empty = zipOnMemory({});
     EXPECT_FALSE(empty.isEmpty());
