@@ -351,10 +351,24 @@ __attribute__((target("avx"))) void accumulateWide(float* __restrict out, const 
 }
 #endif
 
-template <int N, bool First>
-void accumulateFast(float* __restrict out, const unsigned char* const* src, const float* w, int64_t m)
+// How the vector kernel runs this time: worked out once per call, not per object.
+enum class LaneMode
 {
-    if (plainVertexLoops())
+    Plain, // one element at a time (tests)
+    Four,
+    Eight
+};
+
+LaneMode laneMode()
+{
+    return plainVertexLoops() ? LaneMode::Plain : (cpuHasAvx() ? LaneMode::Eight : LaneMode::Four);
+}
+
+template <int N, bool First>
+void accumulateFast(float* __restrict out, const unsigned char* const* src, const float* w, int64_t m,
+                    LaneMode mode)
+{
+    if (mode == LaneMode::Plain)
     {
         // One element per call: only the one-float tail of accumulate runs.
         for (int64_t e = 0; e < m; ++e)
@@ -369,7 +383,7 @@ void accumulateFast(float* __restrict out, const unsigned char* const* src, cons
         return;
     }
 #if defined(__SSE2__)
-    if (m >= 8 && cpuHasAvx())
+    if (m >= 8 && mode == LaneMode::Eight)
     {
         accumulateWide<N, First>(out, src, w, m);
         return;
@@ -379,7 +393,8 @@ void accumulateFast(float* __restrict out, const unsigned char* const* src, cons
 }
 
 template <bool First>
-void accumulateChunk(float* __restrict out, const unsigned char* const* src, const float* w, int n, int64_t m)
+void accumulateChunk(float* __restrict out, const unsigned char* const* src, const float* w, int n, int64_t m,
+                     LaneMode mode)
 {
     switch (n)
     {
@@ -393,16 +408,16 @@ void accumulateChunk(float* __restrict out, const unsigned char* const* src, con
         }
         break;
     case 1:
-        accumulateFast<1, First>(out, src, w, m);
+        accumulateFast<1, First>(out, src, w, m, mode);
         break;
     case 2:
-        accumulateFast<2, First>(out, src, w, m);
+        accumulateFast<2, First>(out, src, w, m, mode);
         break;
     case 3:
-        accumulateFast<3, First>(out, src, w, m);
+        accumulateFast<3, First>(out, src, w, m, mode);
         break;
     default:
-        accumulateFast<4, First>(out, src, w, m);
+        accumulateFast<4, First>(out, src, w, m, mode);
         break;
     }
 }
@@ -413,6 +428,7 @@ void interpolateVector(const InterpBlock& block, const float* const* staged, flo
                        ElementCounts counts, int32_t components, const int32_t* enabled)
 {
     const float* weights = block.combinationWeights;
+    const LaneMode mode = laneMode();
     int32_t base = 0;
     for (int32_t i = 0; i < block.count; ++i)
     {
@@ -449,11 +465,11 @@ void interpolateVector(const InterpBlock& block, const float* const* staged, flo
             }
             if (first)
             {
-                accumulateChunk<true>(o, src, w, n, m);
+                accumulateChunk<true>(o, src, w, n, m, mode);
             }
             else
             {
-                accumulateChunk<false>(o, src, w, n, m);
+                accumulateChunk<false>(o, src, w, n, m, mode);
             }
             first = false;
         } while (k < active);
