@@ -153,8 +153,15 @@ TEST(ModelLoad, VevoJsonChoiceAndItsFailures)
         ASSERT_TRUE(testfiles::fifo(model.path("m.vevo.json")));
         ModelLoadManager manager;
         ModelLoadProgress progress;
-        ASSERT_TRUE(manager.load(model.path("m.model3.json"), &progress).has_value());
-        EXPECT_EQ(progress.warnings()[0].error, Ex::FileError::FailedToOpen);
+        // A FIFO under the document's name is no document: the listing leaves special files out,
+        // and nothing blocks on it.
+        QElapsedTimer timer;
+        timer.start();
+        const auto result = manager.load(model.path("m.model3.json"), &progress);
+        EXPECT_LT(timer.elapsed(), 5000);
+        ASSERT_TRUE(result.has_value());
+        EXPECT_TRUE(result.value().vevoJsonUrl.isEmpty());
+        EXPECT_EQ(result.value().vevoSettings.model.icon, "ico_m.png");
     }
 }
 
