@@ -87,10 +87,12 @@ private:
     void Release();
     void TakeFrom(vtrString& other);
 
-    // Makes room for a text of newLength bytes behind the present text and returns where
-    // the text now lies; null when it cannot. A block given up is handed back through
-    // oldBlock, for the caller to free once it has copied what it appends.
-    vtrChar* Grow(vtrInt32 newLength, vtrChar** oldBlock);
+    // Makes room for count more bytes behind the present text and returns where the text
+    // now lies; null when there is nothing to add or no room can be had. A block given up
+    // is handed back through oldBlock, for the caller to free once it has copied what it
+    // appends. Appended then counts the bytes that were written behind the text.
+    vtrChar* Grow(vtrInt32 count, vtrChar** oldBlock);
+    void Appended(vtrChar* text, vtrInt32 count);
 
     vtrChar* _ptr; // heap text, null while the text is in _small
     vtrInt32 _length;

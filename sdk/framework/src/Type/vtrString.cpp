@@ -140,19 +140,8 @@ vtrString& vtrString::operator+=(const vtrChar* text)
 
 vtrString& vtrString::Append(const vtrChar* text, vtrInt32 length)
 {
-    if (text == nullptr || length <= 0)
-    {
-        return *this;
-    }
-    const vtrInt64 total = static_cast<vtrInt64>(_length) + length;
-    if (total > 0x7ffffffe)
-    {
-        Utils::VantorDebug::Print(VantorFramework::Option::LogLevel_Error,
-                                  "[VTR][E]vtrString: text too long.\n");
-        return *this;
-    }
     vtrChar* oldBlock = nullptr;
-    vtrChar* target = Grow(static_cast<vtrInt32>(total), &oldBlock);
+    vtrChar* target = text != nullptr ? Grow(length, &oldBlock) : nullptr;
     if (target == nullptr)
     {
         return *this;
@@ -160,41 +149,45 @@ vtrString& vtrString::Append(const vtrChar* text, vtrInt32 length)
     // text may be this string's own text, still readable in the old block.
     std::memmove(target + _length, text, static_cast<size_t>(length));
     VantorFramework::Deallocate(oldBlock);
-    _length = static_cast<vtrInt32>(total);
-    target[_length] = '\0';
-    _hashcode = -1;
+    Appended(target, length);
     return *this;
 }
 
 vtrString& vtrString::Append(vtrInt32 count, vtrChar c)
 {
-    if (count <= 0)
-    {
-        return *this;
-    }
-    const vtrInt64 total = static_cast<vtrInt64>(_length) + count;
-    if (total > 0x7ffffffe)
-    {
-        Utils::VantorDebug::Print(VantorFramework::Option::LogLevel_Error,
-                                  "[VTR][E]vtrString: text too long.\n");
-        return *this;
-    }
     vtrChar* oldBlock = nullptr;
-    vtrChar* target = Grow(static_cast<vtrInt32>(total), &oldBlock);
+    vtrChar* target = Grow(count, &oldBlock);
     if (target == nullptr)
     {
         return *this;
     }
     VantorFramework::Deallocate(oldBlock);
     std::memset(target + _length, c, static_cast<size_t>(count));
-    _length = static_cast<vtrInt32>(total);
-    target[_length] = '\0';
-    _hashcode = -1;
+    Appended(target, count);
     return *this;
 }
 
-vtrChar* vtrString::Grow(vtrInt32 newLength, vtrChar** oldBlock)
+void vtrString::Appended(vtrChar* text, vtrInt32 count)
 {
+    _length += count;
+    text[_length] = '\0';
+    _hashcode = -1;
+}
+
+vtrChar* vtrString::Grow(vtrInt32 count, vtrChar** oldBlock)
+{
+    if (count <= 0)
+    {
+        return nullptr;
+    }
+    const vtrInt64 total = static_cast<vtrInt64>(_length) + count;
+    if (total > 0x7ffffffe)
+    {
+        Utils::VantorDebug::Print(VantorFramework::Option::LogLevel_Error,
+                                  "[VTR][E]vtrString: text too long.\n");
+        return nullptr;
+    }
+    const auto newLength = static_cast<vtrInt32>(total);
     if (newLength < HeapTextLength)
     {
         return _small; // a short text is short before too
