@@ -234,6 +234,26 @@ void BM_LoadPoseWithArrayId(benchmark::State& state)
     state.counters["file_KB"] = static_cast<double>(text.size()) / 1000.0;
 }
 
+// Long strings: a million escapes in one string, and 4 MB of a string never closed.
+void BM_ParseHugeStrings(benchmark::State& state)
+{
+    Framework framework;
+    std::string escaped = "\"";
+    for (int i = 0; i < 1000000; ++i)
+    {
+        escaped += "\\n";
+    }
+    escaped += "\"";
+    const std::string unclosed = "\"" + std::string(4000000, 'p');
+    for (auto _ : state)
+    {
+        Utils::VantorJson* json = Parse(escaped);
+        benchmark::DoNotOptimize(json->GetRoot().GetString().GetLength());
+        Utils::VantorJson::Delete(json);
+        benchmark::DoNotOptimize(Parse(unclosed));
+    }
+}
+
 // 50 MB of one-digit numbers: 25 million values. The counters are the framework's peak
 // heap use during the parse and the process's peak resident size (meaningful when this
 // benchmark runs alone).
@@ -274,4 +294,5 @@ BENCHMARK(BM_ParseCollidingKeys)->Arg(12)->Arg(14)->Arg(16)->Unit(benchmark::kMi
 BENCHMARK(BM_ParseRandomKeys)->Arg(16)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RenderNumberArray)->Arg(20000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadPoseWithArrayId)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ParseHugeStrings)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ParseNumberArray)->Arg(50)->Iterations(1)->Unit(benchmark::kMillisecond);
