@@ -55,7 +55,20 @@ QByteArray writeArchive(Format format, Filter filter, const std::vector<Entry>& 
 
 inline Entry file(const QString& name, const QByteArray& content)
 {
-    return Entry{name, content};
+    Entry e;
+    e.name = name;
+    e.content = content;
+    return e;
+}
+
+// A folder, link, device or FIFO entry; target is the link's target.
+inline Entry special(const QString& name, Kind kind, const QString& target = {})
+{
+    Entry e;
+    e.name = name;
+    e.kind = kind;
+    e.target = target;
+    return e;
 }
 
 // An uncompressed ustar archive of one entry whose header states `statedSize` bytes while only

@@ -57,7 +57,7 @@ TEST(ArchiveMutation, DamagedArchivesOfEveryFormatNeverCrashTheReaders)
         fixtures::file("m/m.model3.json", modelJson), fixtures::file("m/m.moc3", QByteArray(3000, 'm')),
         fixtures::file("m/t.png", QByteArray(5000, 't')),
         fixtures::file("m/m.vevo.json", R"({"major": 3, "minor": 0})"),
-        fixtures::Entry{"m/link", {}, fixtures::Kind::Symlink, {}, "/etc/passwd"}};
+        fixtures::special("m/link", fixtures::Kind::Symlink, "/etc/passwd")};
     struct Seed
     {
         Format format;

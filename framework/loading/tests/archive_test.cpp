@@ -91,7 +91,7 @@ TEST_P(ArchiveFormats, EveryFormatUnpacksItsFilesInOrderWithoutFolders)
     const QByteArray big(300000, 'x');
     const QByteArray archive =
         fixtures::writeArchive(GetParam().format, GetParam().filter,
-                               {Entry{"m", {}, Kind::Folder}, fixtures::file("m/a.model3.json", "{}"),
+                               {fixtures::special("m", Kind::Folder), fixtures::file("m/a.model3.json", "{}"),
                                 fixtures::file("m/big.bin", big), fixtures::file("m/empty.txt", {})});
     const auto unpacked = unzipOnMemory(archive);
     ASSERT_EQ(namesOf(unpacked), (QStringList{"m/a.model3.json", "m/big.bin", "m/empty.txt"}));
@@ -112,7 +112,8 @@ INSTANTIATE_TEST_SUITE_P(Readers, ArchiveFormats,
 TEST(Archive, FoldersOnlyZeroBytesAndNonArchives)
 {
     const QByteArray folders = fixtures::writeArchive(
-        Format::Zip, Filter::None, {Entry{"a", {}, Kind::Folder}, Entry{"a/b", {}, Kind::Folder}});
+        Format::Zip, Filter::None,
+        {fixtures::special("a", Kind::Folder), fixtures::special("a/b", Kind::Folder)});
     EXPECT_TRUE(entries(folders).empty());
     EXPECT_TRUE(unzipOnMemory(folders).isEmpty());
 
@@ -144,7 +145,7 @@ TEST(Archive, NamesWithoutUtf8FormAreReadAsCp932AndAgreeAcrossReaders)
     // Japanese systems are.
     const QString name = QString::fromUtf8("\xE3\x83\x86\xE3\x82\xB9\xE3\x83\x88/a.model3.json");
     const QByteArray sjis("\x83\x65\x83\x58\x83\x67/a.model3.json");
-    Entry raw{QString(), "{}"};
+    Entry raw = fixtures::file(QString(), "{}");
     raw.rawName = sjis;
     const std::vector<QByteArray> archives{
         fixtures::writeArchive(
@@ -178,9 +179,9 @@ TEST(Archive, LinksDevicesAndFifosAreSkippedWithAWarning)
 {
     const QByteArray archive = fixtures::writeArchive(
         Format::Pax, Filter::Gzip,
-        {fixtures::file("a.txt", "a"), Entry{"link", {}, Kind::Symlink, {}, "/etc/passwd"},
-         Entry{"hard", {}, Kind::Hardlink, {}, "a.txt"}, Entry{"null", {}, Kind::CharDevice},
-         Entry{"pipe", {}, Kind::Fifo}, fixtures::file("b.txt", "b")});
+        {fixtures::file("a.txt", "a"), fixtures::special("link", Kind::Symlink, "/etc/passwd"),
+         fixtures::special("hard", Kind::Hardlink, "a.txt"), fixtures::special("null", Kind::CharDevice),
+         fixtures::special("pipe", Kind::Fifo), fixtures::file("b.txt", "b")});
     LogCapture log;
     EXPECT_EQ(namesOf(unzipOnMemory(archive)), (QStringList{"a.txt", "b.txt"}));
     EXPECT_EQ(log.countWarnings("not a regular file"), 4);
@@ -372,8 +373,8 @@ TEST(Archive, UnzipWritesOnlyInsideTheDestination)
         Format::Pax, Filter::Gzip,
         {fixtures::file("keep.txt", "new"), fixtures::file("../escape.txt", "x"),
          fixtures::file(outside + "/abs.txt", "x"), fixtures::file("out/through.txt", "x"),
-         fixtures::file("sub/deep/ok.json", "{}"), Entry{"pipe", {}, Kind::Fifo},
-         Entry{"link", {}, Kind::Symlink, {}, "/etc/passwd"}});
+         fixtures::file("sub/deep/ok.json", "{}"), fixtures::special("pipe", Kind::Fifo),
+         fixtures::special("link", Kind::Symlink, "/etc/passwd")});
     writeFile(dir.filePath("a.tar.gz"), archive);
 
     LogCapture log;
