@@ -26,8 +26,8 @@ const vtrChar* const ErrorStringNull = "string is null";
 const vtrChar* const ErrorNestingTooDeep = "nesting too deep";
 
 constexpr vtrInt32 ElementChunkSize = 256;
-constexpr vtrSizeInt FirstBlockSize =
-    1024; // small files stay in small blocks; each next block is twice as big
+// Small files stay in small blocks; each next block of a document is twice as big.
+constexpr vtrSizeInt FirstBlockSize = 1024;
 constexpr vtrSizeInt LargestBlockSize = 256 * 1024;
 constexpr vtrSizeInt BlockHeader = 16; // the address of the next block, kept aligned
 
