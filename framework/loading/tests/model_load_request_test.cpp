@@ -71,7 +71,9 @@ TEST(ModelLoadProgress, CountsBeforeAnyLaterReceiverAndTotalsTheNamedFiles)
     Vantor::Framework::Ex::ModelSetting setting;
     setting.moc = "m.moc3";
     setting.textures = {"t.png", "missing.png"};
-    setting.motions.push_back({"idle.motion3.json"});
+    Vantor::Framework::Ex::ModelSetting::Motion idle;
+    idle.file = "idle.motion3.json";
+    setting.motions.push_back(idle);
     setting.physics = "none.physics3.json";
 
     QList<float> values;
@@ -80,8 +82,12 @@ TEST(ModelLoadProgress, CountsBeforeAnyLaterReceiverAndTotalsTheNamedFiles)
     EXPECT_EQ(progress.totalSize(), 180u);
 
     VevoSettingsDocument document;
-    document.motions.append(MotionProperty{"idle.motion3.json"});
-    document.motions.append(MotionProperty{"Clear"});
+    for (const char* key : {"idle.motion3.json", "Clear"})
+    {
+        MotionProperty motion;
+        motion.fileKey = key;
+        document.motions.append(motion);
+    }
     document.model.icon = "ico.png";
     progress.setupVevoSettings(home, document);
     EXPECT_EQ(progress.totalSize(), 230u);

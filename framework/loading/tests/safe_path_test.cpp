@@ -28,7 +28,9 @@ TEST(SafeJoin, RefusesNamesThatLeaveTheFolderByText)
         const QString joined = safeJoin(QDir(root), QString::fromUtf8(c.relative));
         EXPECT_EQ(!joined.isEmpty(), c.inside) << c.relative;
         if (c.inside)
+        {
             EXPECT_TRUE(QDir::cleanPath(joined).startsWith(root + "/")) << c.relative;
+        }
     }
     EXPECT_EQ(safeJoin(QDir(":/models/a"), "a.model3.json"), ":/models/a/a.model3.json");
 }
