@@ -1,21 +1,15 @@
 // The motion-sync analysis engine: the nine entry points that the framework binds, over
 // the signal analysis of voice_analysis.cpp.
 //
-// A context analyses blocks of 10 ms. Each block's mouth-shape weights (voice_analysis)
-// are smoothed over the blocks, scaled by each audio parameter's scale, and mixed into
-// one value per model parameter: the sum over the audio parameters of weight × the
-// parameter's target value. Model parameters that no audio parameter maps come out NaN.
+// A context analyses blocks of 10 ms, each together with the samples just before it (the
+// analysis looks at a few periods of the voice). Each block's mouth-shape weights
+// (voice_analysis) are smoothed over the blocks, scaled by each audio parameter's scale, and
+// mixed into one value per model parameter: the sum over the audio parameters of weight ×
+// the parameter's target value. Model parameters that no audio parameter maps come out NaN.
 //
 // Nothing here trusts its caller: handles are checked against the live contexts, counts
 // and sizes before they drive a loop or an allocation, and no exception leaves the
 // library.
-//
-// Test builds make variants of this file with one of these definitions:
-//   VTR_MSE_OMIT_ENTRY_POINT     vtrMotionSync_ClearContext is not exported
-//   VTR_MSE_ENGINE_NAME="..."    the engine introduces itself by another name
-//   VTR_MSE_FAIL_INITIALIZE      vtrMotionSync_InitializeEngine answers 0
-//   VTR_MSE_REQUIRE_NO_SAMPLES   vtrMotionSync_GetRequireSampleCount answers 0
-//   VTR_MSE_CLAIM_EXTRA_SAMPLES  analyses report more samples than they were given
 
 #include <MotionSync/vtrMotionSyncEngine.h>
 
@@ -31,10 +25,6 @@
 #include "voice_analysis.h"
 
 #define VTR_MSE_EXPORT extern "C" __attribute__((visibility("default")))
-
-#ifndef VTR_MSE_ENGINE_NAME
-#define VTR_MSE_ENGINE_NAME "TavrinVantorMotionSyncEngine_CRI"
-#endif
 
 namespace
 {
@@ -66,6 +56,7 @@ struct Context
     uint32_t blockSize = 0;
     int32_t parameterCount = 0; // the longest mapping
     std::vector<Mapping> mappings;
+    std::vector<float> recent;               // the last analysed samples, oldest first
     std::array<float, ShapeCount> weights{}; // smoothed over the blocks
 };
 
@@ -98,15 +89,12 @@ VTR_MSE_EXPORT uint32_t vtrMotionSync_GetEngineVersion(void)
 
 VTR_MSE_EXPORT const char* vtrMotionSync_GetEngineName(void)
 {
-    return VTR_MSE_ENGINE_NAME;
+    return "TavrinVantorMotionSyncEngine_CRI";
 }
 
 VTR_MSE_EXPORT int32_t vtrMotionSync_InitializeEngine(const void* configuration)
 {
     (void)configuration; // nothing to configure
-#ifdef VTR_MSE_FAIL_INITIALIZE
-    return 0;
-#else
     if (g_contexts == nullptr)
     {
         g_contexts = new (std::nothrow) std::unordered_set<Context*>();
@@ -117,7 +105,6 @@ VTR_MSE_EXPORT int32_t vtrMotionSync_InitializeEngine(const void* configuration)
     }
     g_initialized = true;
     return 1;
-#endif
 }
 
 VTR_MSE_EXPORT void vtrMotionSync_DisposeEngine(void)
@@ -156,6 +143,8 @@ VTR_MSE_EXPORT void* vtrMotionSync_CreateContext(const vtrMotionSync_ContextConf
         auto* context = new Context();
         context->sampleRate = configuration->SampleRate;
         context->blockSize = static_cast<uint32_t>(configuration->SampleRate / BlocksPerSecond);
+        context->recent.assign(std::max(analysisWindowSamples(context->sampleRate), context->blockSize),
+                               0.0f);
         context->weights = silence();
         for (int32_t i = 0; i < mappingInfoCount; ++i)
         {
@@ -184,15 +173,15 @@ VTR_MSE_EXPORT void* vtrMotionSync_CreateContext(const vtrMotionSync_ContextConf
     }
 }
 
-#ifndef VTR_MSE_OMIT_ENTRY_POINT
 VTR_MSE_EXPORT void vtrMotionSync_ClearContext(void* handle)
 {
     if (isLive(handle))
     {
-        static_cast<Context*>(handle)->weights = silence();
+        Context& context = *static_cast<Context*>(handle);
+        context.weights = silence();
+        std::fill(context.recent.begin(), context.recent.end(), 0.0f);
     }
 }
-#endif
 
 VTR_MSE_EXPORT void vtrMotionSync_DeleteContext(void* handle)
 {
@@ -206,12 +195,7 @@ VTR_MSE_EXPORT void vtrMotionSync_DeleteContext(void* handle)
 
 VTR_MSE_EXPORT uint32_t vtrMotionSync_GetRequireSampleCount(void* handle)
 {
-#ifdef VTR_MSE_REQUIRE_NO_SAMPLES
-    (void)handle;
-    return 0;
-#else
     return isLive(handle) ? static_cast<Context*>(handle)->blockSize : 0;
-#endif
 }
 
 VTR_MSE_EXPORT int32_t vtrMotionSync_Analyze(void* handle, const float* samples, uint32_t sampleCount,
@@ -240,7 +224,12 @@ VTR_MSE_EXPORT int32_t vtrMotionSync_Analyze(void* handle, const float* samples,
     std::array<float, ShapeCount> target;
     try
     {
-        target = shapeWeights(measureBlock(samples, context.blockSize, context.sampleRate), options);
+        std::copy(context.recent.begin() + context.blockSize, context.recent.end(), context.recent.begin());
+        std::copy(samples, samples + context.blockSize, context.recent.end() - context.blockSize);
+        target =
+            shapeWeights(measureBlock(context.recent.data(), static_cast<uint32_t>(context.recent.size()),
+                                      context.blockSize, context.sampleRate),
+                         options);
     }
     catch (const std::exception&)
     {
@@ -274,11 +263,6 @@ VTR_MSE_EXPORT int32_t vtrMotionSync_Analyze(void* handle, const float* samples,
         result->Values[j] = mapped ? value : std::numeric_limits<float>::quiet_NaN();
     }
 
-#ifdef VTR_MSE_CLAIM_EXTRA_SAMPLES
-    result->ProcessedSampleCount =
-        static_cast<int32_t>(std::min<uint32_t>(sampleCount, 0x3FFFFFFFu)) + 100000;
-#else
     result->ProcessedSampleCount = static_cast<int32_t>(context.blockSize);
-#endif
     return 1;
 }

@@ -1,7 +1,8 @@
 #pragma once
 
-// The signal analysis of the motion-sync engine: one block of mono samples in, how
-// strongly each mouth shape is present out. Pure functions, no state.
+// The signal analysis of the motion-sync engine: the newest block of mono samples, with what
+// came just before it, in; how strongly each mouth shape is present out. Pure functions, no
+// state: the engine keeps the recent samples.
 
 #include <array>
 #include <cstdint>
@@ -26,13 +27,20 @@ int32_t shapeOfId(const char* id);
 
 struct BlockFeatures
 {
-    float levelDb = -120.0f; // RMS level, dB relative to full scale
-    float firstFormantHz = 0.0f;
+    float levelDb = -120.0f;     // RMS level of the newest block, dB relative to full scale
+    float periodicity = 0.0f;    // how exactly the source of the sound repeats at a voice's pitch, 0 to 1
+    float voiceBandShare = 0.0f; // the part of the power above the lowest voice harmonics, 0 to 1
+    float firstFormantHz = 0.0f; // 0 when none was found
     float secondFormantHz = 0.0f;
 };
 
-// Level and formant estimates of count samples at sampleRate Hz.
-BlockFeatures measureBlock(const float* samples, uint32_t count, int32_t sampleRate);
+// How many samples the analysis of a block looks at at sampleRate Hz, the block included: a
+// few periods of the lowest voice.
+uint32_t analysisWindowSamples(int32_t sampleRate);
+
+// Features of the newest blockCount samples of window (count samples at sampleRate Hz,
+// oldest first); the samples before the block serve the pitch and formant estimates.
+BlockFeatures measureBlock(const float* window, uint32_t count, uint32_t blockCount, int32_t sampleRate);
 
 struct ShapeOptions
 {

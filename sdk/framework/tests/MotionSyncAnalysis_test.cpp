@@ -191,25 +191,27 @@ TEST_F(MotionSyncAnalysis, APassAnalysesEveryBlockBelowWhatWasBuffered)
 
 TEST_F(MotionSyncAnalysis, SmoothAndDamperShapeTheAppliedValue)
 {
-    // The same one block of voice through fresh motion syncs; the engine answers alike.
+    // The same one block through fresh motion syncs; the engine answers alike. The block is
+    // silence, which a setting can map to an open mouth as well as to a closed one.
     auto once = [&](int smooth, float damper, float start)
     {
         SettingsOptions o;
         o.smooth = smooth;
         o.damper = damper;
+        o.targets[5] = {0.8f, 0.0f};
         _model = Load(motionsynctest::MouthModel());
         _model->SetParameterValue(0, start);
         VantorMotionSync* sync = CreateSync(_model, Settings(o));
         AudioBuffer buffer;
         buffer.Resize(4800, true);
-        Add(buffer, VoicedSamples(700, 48000));
+        AddSilence(buffer, 700);
         sync->SetSoundBuffer(0, &buffer);
         sync->UpdateParameters(_model, 1.0f);
         DeleteSync(sync);
         return Mouth();
     };
     const float v = once(0, 0.0f, 0.2f);
-    ASSERT_GT(v, 0.5f);
+    ASSERT_FLOAT_EQ(v, 0.8f);
     EXPECT_NEAR(once(50, 0.0f, 0.2f), (50.0f * v + 0.2f * 50.0f) / 100.0f, 1e-6f);
     EXPECT_FLOAT_EQ(once(100, 0.0f, 0.2f), 0.2f);         // keeps the current value for ever
     EXPECT_FLOAT_EQ(once(300, 0.0f, 0.2f), 0.2f);         // beyond 100 it cannot run away
@@ -297,16 +299,18 @@ TEST_F(MotionSyncAnalysis, ProcessorSettingsAreCheckedWhenTheyAreUsed)
 
 TEST_F(MotionSyncAnalysis, AClaimOfMoreSamplesThanGivenOnlyEmptiesTheBuffer)
 {
-    VantorMotionSync* sync = Start({}, 48000, motionsynctest::VariantFolder("extra_samples"));
+    SettingsOptions o;
+    o.targets[5] = {0.8f, 0.0f}; // silence opens the mouth, so that one analysis shows
+    VantorMotionSync* sync = Start(o, 48000, motionsynctest::VariantFolder("extra_samples"));
     ASSERT_NE(sync, nullptr);
-    Add(_buffer, VoicedSamples(4800, 48000));
+    AddSilence(_buffer, 4800);
     LogCapture::Lines().clear();
     sync->UpdateParameters(_model, 1.0f);
     EXPECT_EQ(_buffer.GetSize(), 0u);
     // The next block finds the buffer empty; the pass ends there.
     EXPECT_EQ(LogCapture::Joined(),
               "[VTR][E]The argument is invalid. Please check that the samples is the correct value.\n");
-    EXPECT_GT(Mouth(), 0.5f); // the one analysis still counted
+    EXPECT_FLOAT_EQ(Mouth(), 0.8f); // the one analysis still counted
 }
 
 TEST_F(MotionSyncAnalysis, VoiceOpensTheMouthAndSilenceClosesIt)

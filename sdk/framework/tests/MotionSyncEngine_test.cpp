@@ -296,16 +296,24 @@ TEST_F(MotionSyncEngine, TheEngineChecksWhatItIsHanded)
     int notAContext = 0;
     EXPECT_EQ(library->GetRequireSampleCount(&notAContext), 0u);
 
-    std::vector<float> samples = motionsynctest::VoicedSamples(480, 48000);
+    // The voice needs a few blocks before it shows: the analysis looks at several periods.
+    std::vector<float> samples = motionsynctest::VoicedSamples(4 * 480, 48000);
     float out[3] = {-1.0f, -1.0f, -1.0f};
     vtrMotionSync_AnalysisResult result = {out, 3, 0};
     const vtrMotionSync_AnalysisConfiguration options = {0.0f, 1, 0.0f};
-    EXPECT_FALSE(library->Analyze(context, samples.data(), 479, &result, &options)); // less than a block
+    for (int block = 0; block < 3; ++block)
+    {
+        result.ProcessedSampleCount = 0;
+        ASSERT_TRUE(library->Analyze(context, samples.data() + 480 * block, 480, &result, &options));
+        EXPECT_EQ(result.ProcessedSampleCount, 480);
+    }
+    const float* last = samples.data() + 3 * 480;
+    EXPECT_FALSE(library->Analyze(context, last, 479, &result, &options)); // less than a block
     EXPECT_EQ(result.ProcessedSampleCount, 0);
-    EXPECT_FALSE(library->Analyze(&notAContext, samples.data(), 480, &result, &options));
+    EXPECT_FALSE(library->Analyze(&notAContext, last, 480, &result, &options));
     vtrMotionSync_AnalysisResult noArray = {nullptr, 3, 0};
-    EXPECT_FALSE(library->Analyze(context, samples.data(), 480, &noArray, &options));
-    ASSERT_TRUE(library->Analyze(context, samples.data(), 480, &result, &options));
+    EXPECT_FALSE(library->Analyze(context, last, 480, &noArray, &options));
+    ASSERT_TRUE(library->Analyze(context, last, 480, &result, &options));
     EXPECT_EQ(result.ProcessedSampleCount, 480);
     EXPECT_GT(out[0], 0.5f);         // an open vowel
     EXPECT_TRUE(std::isnan(out[1])); // positions no mapping covers have no value

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include <vevo/testsupport/voice_signals.hpp>
+
 #include "ModelFixture.h"
 #include "MotionSync/VantorMotionSync.hpp"
 #include "MotionSync/VantorMotionSyncEngineController.hpp"
@@ -137,37 +139,7 @@ inline std::string Settings(const SettingsOptions& o = {})
     return j.str();
 }
 
-// count samples of an open vowel at rate Hz: the harmonics of a 140 Hz voice shaped by
-// formants near 800 and 1250 Hz, peaking near amplitude.
-inline std::vector<float> VoicedSamples(size_t count, int rate, float amplitude = 0.5f, size_t start = 0)
-{
-    const double pi = 3.14159265358979;
-    const double f0 = 140.0;
-    std::vector<double> gains;
-    for (int h = 1; h * f0 < 4000.0; ++h)
-    {
-        const double f = h * f0;
-        gains.push_back(1.0 / (1.0 + std::pow((f - 800.0) / 120.0, 2.0)) +
-                        0.7 / (1.0 + std::pow((f - 1250.0) / 150.0, 2.0)));
-    }
-    double sum = 0.0;
-    for (double g : gains)
-    {
-        sum += g;
-    }
-    std::vector<float> samples(count);
-    for (size_t n = 0; n < count; ++n)
-    {
-        const double t = static_cast<double>(n + start) / rate;
-        double v = 0.0;
-        for (size_t h = 0; h < gains.size(); ++h)
-        {
-            v += gains[h] * std::sin(2.0 * pi * f0 * (h + 1) * t);
-        }
-        samples[n] = static_cast<float>(amplitude * v / sum);
-    }
-    return samples;
-}
+using vevo::testsupport::VoicedSamples;
 
 } // namespace motionsynctest
 
