@@ -1,6 +1,7 @@
 #include "framework/model/expression.hpp"
 
 #include "framework/model/vantor_time.hpp"
+#include "listed_entry.hpp"
 #include "sdk_input.hpp"
 #include "store_entry.hpp"
 
@@ -88,10 +89,12 @@ void Expression::load(const QByteArray& data, const QString& path)
         d->userModel->expressions, utf8(path), d->lease,
         [&data](Store& store, const std::string& key)
         {
-            const bool fits = fitsSdkReader(data);
+            // Given no bytes, the reader makes the expression of a file that is not JSON: no
+            // parameters, fades unset.
+            const bool readable = fitsSdkReader(data) && isJsonObject(data);
             store.emplace(key, VantorUserModelEx::ExpressionPointer(VantorExpressionMotionEx::Create(
                                    reinterpret_cast<const vtrByte*>(data.constData()),
-                                   fits ? static_cast<vtrUint32>(data.size()) : 0u)));
+                                   readable ? static_cast<vtrUint32>(data.size()) : 0u)));
         });
     d->expression = entry.data();
 }
@@ -113,11 +116,8 @@ QString Expression::fileName() const
 
 QString Expression::name() const
 {
-    const auto& expressions = d->userModel->modelSetting.expressions;
-    if (d->originIndex < 0 || static_cast<std::size_t>(d->originIndex) >= expressions.size())
-        return {};
-    const auto& entry = expressions[static_cast<std::size_t>(d->originIndex)];
-    return entry.name.has_value() ? QString::fromStdString(*entry.name) : QString();
+    const auto* entry = listedEntry(d->userModel->modelSetting.expressions, d->originIndex);
+    return entry != nullptr && entry->name.has_value() ? QString::fromStdString(*entry->name) : QString();
 }
 
 int Expression::originIndex() const
@@ -127,9 +127,7 @@ int Expression::originIndex() const
 
 int Expression::index() const
 {
-    if (parent() == nullptr)
-        return -1;
-    return static_cast<int>(parent()->findChildren<Expression*>().indexOf(const_cast<Expression*>(this)));
+    return indexAmongSiblings(this);
 }
 
 bool Expression::start()
@@ -227,22 +225,26 @@ bool Expression::contains(const QString& id) const
 
 float Expression::value(const QString& id) const
 {
-    return d->expression->GetValue(requireIndex(id));
+    const int index = requireIndex(id);
+    return d->expression->GetValue(index);
 }
 
 void Expression::setValue(const QString& id, float value)
 {
-    d->expression->SetValue(requireIndex(id), value);
+    const int index = requireIndex(id);
+    d->expression->SetValue(index, value);
 }
 
 Expression::BlendType Expression::blendType(const QString& id) const
 {
-    return fromSdk(d->expression->GetBlendType(requireIndex(id)));
+    const int index = requireIndex(id);
+    return fromSdk(d->expression->GetBlendType(index));
 }
 
 void Expression::setBlendType(const QString& id, BlendType blend)
 {
-    d->expression->SetBlendType(requireIndex(id), toSdk(blend));
+    const int index = requireIndex(id);
+    d->expression->SetBlendType(index, toSdk(blend));
 }
 
 void Expression::appendParameter(const QString& id, float value, BlendType blend)
@@ -272,6 +274,7 @@ VantorExpressionMotionEx& Expression::requireExpression() const
     return *d->expression;
 }
 
+// Also guards the dereference of the expression: callers take the index first.
 int Expression::requireIndex(const QString& id) const
 {
     const int index = d->expression != nullptr ? d->expression->GetIndex(utf8(id)) : -1;

@@ -1,6 +1,7 @@
 #include "framework/model/motion.hpp"
 
 #include "framework/model/vantor_time.hpp"
+#include "listed_entry.hpp"
 #include "sdk_input.hpp"
 #include "store_entry.hpp"
 
@@ -81,10 +82,7 @@ struct Motion::Impl
 
     const Vantor::Framework::Ex::ModelSetting::Motion* setting() const
     {
-        const auto& motions = userModel->modelSetting.motions;
-        if (originIndex < 0 || static_cast<std::size_t>(originIndex) >= motions.size())
-            return nullptr;
-        return &motions[static_cast<std::size_t>(originIndex)];
+        return listedEntry(userModel->modelSetting.motions, originIndex);
     }
 
     Vantor::Framework::VantorMotionManager* queue() const
@@ -182,9 +180,7 @@ int Motion::originIndex() const
 
 int Motion::index() const
 {
-    if (parent() == nullptr)
-        return -1;
-    return static_cast<int>(parent()->findChildren<Motion*>().indexOf(const_cast<Motion*>(this)));
+    return indexAmongSiblings(this);
 }
 
 QString Motion::defaultGroup() const

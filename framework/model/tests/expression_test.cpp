@@ -9,6 +9,7 @@
 #include <QSignalSpy>
 
 #include <chrono>
+#include <limits>
 #include <stdexcept>
 
 using namespace Tavrin::Selvo::Framework;
@@ -104,11 +105,15 @@ TEST_F(ExpressionTest, FadesReadAndSetInMilliseconds)
     ASSERT_EQ(fadeIns.count(), 1);
     EXPECT_EQ(fadeIns.at(0).at(0).value<std::chrono::milliseconds>(), 40ms);
     EXPECT_FLOAT_EQ(expression->fadeInSecond(), 0.04f);
+
+    Expression* hostile = make(fwtest::withoutExponents(expressionFile({}, {{"FadeInTime", 1e30}})),
+                               "expressions/hostile.exp3.json");
+    EXPECT_EQ(hostile->fadeIn(), std::chrono::milliseconds(std::numeric_limits<std::int32_t>::max()));
 }
 
 TEST_F(ExpressionTest, BytesThatAreNoJsonGiveAnEmptyExpressionWithUnsetFades)
 {
-    for (const QByteArray& data : {QByteArray("{ \"Parameters\": [ "), QByteArray()})
+    for (const QByteArray& data : {QByteArray("{ \"Parameters\": [ "), QByteArray(), QByteArray("not json")})
     {
         Expression* expression =
             make(data, "expressions/broken" + QString::number(data.size()) + ".exp3.json");
