@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -21,13 +22,13 @@ using moc3test::kDataInvalid;
 
 using Image = std::vector<uint8_t>;
 
-Image WriteWith(const modelkit::ModelDesc& desc, int version, bool bigEndian)
+Image WriteWith(const modelkit::ModelDesc& desc, int version, bool bigEndian, bool share = true)
 {
     modelkit::WriteOptions options;
     options.version = version;
     options.bigEndian = bigEndian;
     options.sectionAlignment = 4;
-    options.shareRuns = true;
+    options.shareRuns = share;
     options.allowLaterParentParts = true;
     return modelkit::writeMoc3(desc, options);
 }
@@ -180,6 +181,72 @@ TEST(SharedRuns, ReviveChangesEachElementOnce)
             const float* v0 = loaded->vertices(0);
             const float* v1 = loaded->vertices(1);
             EXPECT_EQ((std::vector<float>(v0, v0 + 6)), (std::vector<float>(v1, v1 + 6)));
+        }
+    }
+}
+
+template <class T> bool SameRun(const T* a, const T* b, int32_t count)
+{
+    return count <= 0 || std::memcmp(a, b, sizeof(T) * static_cast<std::size_t>(count)) == 0;
+}
+
+// Written with shared runs (the grid's drawables share their UVs, triangles and key shapes), every
+// preset reads and evaluates exactly as when every object has runs of its own.
+TEST(SharedRuns, PresetsEvaluateAsWithRunsOfTheirOwn)
+{
+    for (const std::string& name : modelkit::presetNames())
+    {
+        for (int version = 1; version <= 6; ++version)
+        {
+            SCOPED_TRACE(name + " version " + std::to_string(version));
+            const modelkit::ModelDesc desc = modelkit::preset(name, version);
+            const auto own = vtr::testing::loadImage(WriteWith(desc, version, version % 2 == 0, false));
+            const auto shared = vtr::testing::loadImage(WriteWith(desc, version, version % 2 == 1, true));
+            ASSERT_NE(own->model, nullptr);
+            ASSERT_NE(shared->model, nullptr);
+            const vtrModel* a = own->model;
+            const vtrModel* b = shared->model;
+            const int32_t drawables = vtrGetDrawableCount(a);
+            ASSERT_EQ(vtrGetDrawableCount(b), drawables);
+            for (const float at : {0.25f, 0.6f, 1.0f})
+            {
+                for (int32_t p = 0; p < vtrGetParameterCount(a); ++p)
+                {
+                    const float value =
+                        vtrGetParameterMinimumValues(a)[p] +
+                        at * (vtrGetParameterMaximumValues(a)[p] - vtrGetParameterMinimumValues(a)[p]);
+                    own->parameters()[p] = value;
+                    shared->parameters()[p] = value;
+                }
+                own->update();
+                shared->update();
+                for (int32_t d = 0; d < drawables; ++d)
+                {
+                    const int32_t vertices = vtrGetDrawableVertexCounts(a)[d];
+                    const int32_t indices = vtrGetDrawableIndexCounts(a)[d];
+                    const int32_t masks = vtrGetDrawableMaskCounts(a)[d];
+                    ASSERT_EQ(vtrGetDrawableVertexCounts(b)[d], vertices);
+                    ASSERT_EQ(vtrGetDrawableIndexCounts(b)[d], indices);
+                    ASSERT_EQ(vtrGetDrawableMaskCounts(b)[d], masks);
+                    EXPECT_TRUE(SameRun(vtrGetDrawableVertexPositions(a)[d],
+                                        vtrGetDrawableVertexPositions(b)[d], vertices))
+                        << "drawable " << d;
+                    EXPECT_TRUE(
+                        SameRun(vtrGetDrawableVertexUvs(a)[d], vtrGetDrawableVertexUvs(b)[d], vertices))
+                        << "drawable " << d;
+                    EXPECT_TRUE(SameRun(vtrGetDrawableIndices(a)[d], vtrGetDrawableIndices(b)[d], indices))
+                        << "drawable " << d;
+                    EXPECT_TRUE(SameRun(vtrGetDrawableMasks(a)[d], vtrGetDrawableMasks(b)[d], masks))
+                        << "drawable " << d;
+                }
+                EXPECT_TRUE(SameRun(vtrGetDrawableOpacities(a), vtrGetDrawableOpacities(b), drawables));
+                EXPECT_TRUE(SameRun(vtrGetDrawableDynamicFlags(a), vtrGetDrawableDynamicFlags(b), drawables));
+                EXPECT_TRUE(
+                    SameRun(vtrGetDrawableMultiplyColors(a), vtrGetDrawableMultiplyColors(b), drawables));
+                EXPECT_TRUE(SameRun(vtrGetDrawableScreenColors(a), vtrGetDrawableScreenColors(b), drawables));
+                EXPECT_TRUE(SameRun(vtrGetRenderOrders(a), vtrGetRenderOrders(b),
+                                    drawables + (version >= 6 ? vtrGetOffscreenCount(a) : 0)));
+            }
         }
     }
 }

@@ -481,7 +481,7 @@ void Writer::emitDrawables()
         for (size_t k = 0; sharedIndices < 0 && k < dr.indices.size(); ++k)
             b_->u16(79, dr.indices[k]);
 
-        emitMasks(dr.masks, 47, 48);
+        emitMasks(drawableMaskRuns_, dr.masks, 47, 48);
         if (v_ >= 4)
         {
             const int32_t colourBegin = toInt(b_->size(108));
@@ -594,9 +594,10 @@ void Writer::emitSeams()
     }
 }
 
-void Writer::emitMasks(const std::vector<int32_t>& masks, int beginEntry, int countEntry)
+void Writer::emitMasks(std::map<RunContent, int32_t>& runs, const std::vector<int32_t>& masks, int beginEntry,
+                       int countEntry)
 {
-    const int32_t shared = sharedRun(maskRuns_, RunContent(masks.begin(), masks.end()), toInt(b_->size(80)));
+    const int32_t shared = sharedRun(runs, RunContent(masks.begin(), masks.end()), toInt(b_->size(80)));
     b_->i32(beginEntry, shared >= 0 ? shared : toInt(b_->size(80)));
     b_->i32(countEntry, toInt(masks.size()));
     for (size_t k = 0; shared < 0 && k < masks.size(); ++k)
@@ -614,7 +615,7 @@ void Writer::emitOffscreens()
         b_->i32(155, os.ownerPart);
         b_->u8(156, os.flags);
         b_->i32(157, os.blendMode);
-        emitMasks(os.masks, 158, 159);
+        emitMasks(offscreenMaskRuns_, os.masks, 158, 159);
         // The gather reads colours at (the first key shape's colour index + offset): consecutive.
         for (const OffscreenKeyShape& s : offscreenShapes(i))
         {

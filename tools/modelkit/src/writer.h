@@ -135,6 +135,8 @@ public:
     std::vector<uint8_t> write();
 
 private:
+    using RunContent = std::vector<uint32_t>; // a run's elements as bits
+
     // ---- first pass
     void checkIds();
     void checkParameters();
@@ -166,7 +168,8 @@ private:
     void emitGroups();
     void emitBindings();
     void emitTargetBlendShapes(int tableEntry, int32_t target, int32_t begin, int32_t count);
-    void emitMasks(const std::vector<int32_t>& masks, int beginEntry, int countEntry);
+    void emitMasks(std::map<RunContent, int32_t>& runs, const std::vector<int32_t>& masks, int beginEntry,
+                   int countEntry);
     void setCounts();
 
     std::vector<PartKeyShape> partShapes(size_t i) const;
@@ -202,9 +205,11 @@ private:
     std::vector<int32_t> offscreenShapeBegin_;
 
     // WriteOptions::shareRuns: the begin of every run written so far, by its content.
-    using RunContent = std::vector<uint32_t>;
     int32_t sharedRun(std::map<RunContent, int32_t>& runs, RunContent content, int32_t begin) const;
-    std::map<RunContent, int32_t> uvRuns_, indexRuns_, maskRuns_, drawableShapeRuns_;
+    // Drawable and offscreen masks apart: revive cleans a drawable's mask run in place, an
+    // offscreen's it leaves as it is.
+    std::map<RunContent, int32_t> uvRuns_, indexRuns_, drawableMaskRuns_, offscreenMaskRuns_,
+        drawableShapeRuns_;
     std::map<int32_t, int32_t> drawableColourBegins_; // by key shape begin
 };
 

@@ -377,7 +377,8 @@ struct WriteOptions
     bool allowLaterParentParts = false;
     // A drawable or offscreen run whose content equals an earlier one's in the same table names
     // that run instead of writing its own: drawable UVs, vertex indices and key shapes (with
-    // their key colours), and drawable and offscreen masks (one mask table).
+    // their key colours), drawable masks and offscreen masks (each among their own kind: revive
+    // cleans drawable mask runs in place).
     bool shareRuns = false;
 };
 
