@@ -220,22 +220,32 @@ bool readEntry(archive* a, archive_entry* entry, const QString& name, const Load
     const std::int64_t stated = sized ? archive_entry_size(entry) : -1;
     if (sized && tooLarge(stated))
         return false;
+    // Data goes straight into `out`, whose buffer grows with the data that actually arrives: a few
+    // bytes that state a large size cost only what they hold. A listing reads into a scratch chunk.
+    char chunk[readChunk];
+    std::int64_t filled = 0;
     if (out)
     {
         out->clear();
-        // The buffer grows with the data that actually arrives, so a few bytes that state a
-        // large size cost only what they hold.
-        if (sized)
-            out->reserve(qsizetype(std::min<std::int64_t>(stated, firstBuffer)));
+        out->resize(qsizetype(sized ? std::min<std::int64_t>(stated, firstBuffer) : readChunk));
     }
-    char chunk[readChunk];
-    std::int64_t filled = 0;
     for (;;)
     {
-        const std::int64_t want = sized ? std::min<std::int64_t>(readChunk, stated - filled) : readChunk;
-        if (want == 0)
+        if (sized && filled == stated)
             break;
-        const la_ssize_t n = archive_read_data(a, chunk, std::size_t(want));
+        char* target = chunk;
+        std::int64_t room = readChunk;
+        if (out)
+        {
+            if (filled == out->size())
+                out->resize(
+                    qsizetype(std::min<std::int64_t>(filled * 2, sized ? stated : limits.fileBytes + 1)));
+            target = out->data() + filled;
+            room = out->size() - filled;
+        }
+        if (sized)
+            room = std::min<std::int64_t>(room, stated - filled);
+        const la_ssize_t n = archive_read_data(a, target, std::size_t(room));
         if (n == 0)
             break;
         if (n < 0)
@@ -245,10 +255,10 @@ bool readEntry(archive* a, archive_entry* entry, const QString& name, const Load
         }
         if (!sized && tooLarge(filled + n))
             return false;
-        if (out)
-            out->append(chunk, qsizetype(n));
         filled += n;
     }
+    if (out)
+        out->resize(qsizetype(filled));
     if (sized && filled != stated)
     {
         qWarning() << "Data is empty!";
