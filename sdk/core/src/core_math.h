@@ -42,6 +42,17 @@ inline bool cpuHasAvx()
 #endif
 }
 
+// Whether the processor runs AVX-512 Foundation instructions (sixteen floats a step).
+inline bool cpuHasAvx512()
+{
+#if defined(__x86_64__) || defined(__i386__)
+    static const bool avx512 = __builtin_cpu_supports("avx512f");
+    return avx512;
+#else
+    return false;
+#endif
+}
+
 // Whether `in` and `out`, each `pointCount` x/y pairs, are the same array or do not overlap:
 // then a loop may read several points before writing them. Arrays that overlap otherwise
 // keep the point-by-point order.

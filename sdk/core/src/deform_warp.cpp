@@ -337,6 +337,34 @@ int32_t warpInsideFour(const WarpGrid& grid, const float* in, float* out, int32_
     return n;
 }
 
+// The corners of every cell of a grid of at most Cells cells, as eight tables: x and y of
+// p00, p10, p01 and p11 in that order, cell j * columns + i at entry j * columns + i, unused
+// entries 0.
+template <int Cells> void fillCornerTables(const WarpGrid& grid, float (&corners)[8][Cells])
+{
+    for (auto& table : corners)
+    {
+        for (float& entry : table)
+        {
+            entry = 0.0f;
+        }
+    }
+    const GridView g(grid);
+    for (int32_t j = 0; j < grid.rows; ++j)
+    {
+        for (int32_t i = 0; i < grid.columns; ++i)
+        {
+            const int32_t c = j * grid.columns + i;
+            const Point p[4] = {g.at(i, j), g.at(i + 1, j), g.at(i, j + 1), g.at(i + 1, j + 1)};
+            for (int k = 0; k < 4; ++k)
+            {
+                corners[2 * k][c] = p[k].x;
+                corners[2 * k + 1][c] = p[k].y;
+            }
+        }
+    }
+}
+
 __attribute__((target("avx"))) inline __m256 join(__m128 low, __m128 high)
 {
     return _mm256_insertf128_ps(_mm256_castps128_ps256(low), high, 1);
@@ -358,28 +386,14 @@ __attribute__((target("avx"))) int32_t warpInsideEight(const WarpGrid& grid, con
     const __m256 rows = _mm256_set1_ps(static_cast<float>(grid.rows));
     const __m256 lastColumn = _mm256_set1_ps(static_cast<float>(grid.columns - 1));
     const __m256 lastRow = _mm256_set1_ps(static_cast<float>(grid.rows - 1));
-    // A grid of up to four cells is read once into eight tables (x and y of each cell corner,
-    // cell j * columns + i at entry j * columns + i, both halves alike), from which one
-    // in-half permute per corner coordinate takes what the lanes need.
+    // A grid of up to four cells is read once into the corner tables (both halves alike),
+    // from which one in-half permute per corner coordinate takes what the lanes need.
     const bool small = grid.rows * grid.columns <= 4;
     __m256 table[8];
     if (small)
     {
-        alignas(16) float corners[8][4] = {};
-        const GridView g(grid);
-        for (int32_t j = 0; j < grid.rows; ++j)
-        {
-            for (int32_t i = 0; i < grid.columns; ++i)
-            {
-                const int32_t c = j * grid.columns + i;
-                const Point p[4] = {g.at(i, j), g.at(i + 1, j), g.at(i, j + 1), g.at(i + 1, j + 1)};
-                for (int k = 0; k < 4; ++k)
-                {
-                    corners[2 * k][c] = p[k].x;
-                    corners[2 * k + 1][c] = p[k].y;
-                }
-            }
-        }
+        alignas(16) float corners[8][4];
+        fillCornerTables(grid, corners);
         for (int k = 0; k < 8; ++k)
         {
             table[k] = _mm256_broadcast_ps(reinterpret_cast<const __m128*>(corners[k]));
@@ -480,6 +494,92 @@ __attribute__((target("avx"))) int32_t warpInsideEight(const WarpGrid& grid, con
     return n;
 }
 
+// Sixteen points a step where AVX-512 is there, for grids of up to sixteen cells (read once
+// into corner tables, one permute per corner coordinate). Lanes hold the points in order.
+// Same operations per lane as insideCell. Returns the points done.
+__attribute__((target("avx512f"))) int32_t warpInsideSixteen(const WarpGrid& grid, const float* in,
+                                                             float* out, int32_t pointCount)
+{
+    alignas(64) float corners[8][16];
+    fillCornerTables(grid, corners);
+    __m512 table[8];
+    for (int k = 0; k < 8; ++k)
+    {
+        table[k] = _mm512_load_ps(corners[k]);
+    }
+    const __m512i evens = _mm512_setr_epi32(0, 2, 4, 6, 8, 10, 12, 14, 16, 18, 20, 22, 24, 26, 28, 30);
+    const __m512i odds = _mm512_setr_epi32(1, 3, 5, 7, 9, 11, 13, 15, 17, 19, 21, 23, 25, 27, 29, 31);
+    const __m512i lowPairs = _mm512_setr_epi32(0, 16, 1, 17, 2, 18, 3, 19, 4, 20, 5, 21, 6, 22, 7, 23);
+    const __m512i highPairs = _mm512_setr_epi32(8, 24, 9, 25, 10, 26, 11, 27, 12, 28, 13, 29, 14, 30, 15, 31);
+    const __m512 zero = _mm512_setzero_ps();
+    const __m512 one = _mm512_set1_ps(1.0f);
+    const __m512 columns = _mm512_set1_ps(static_cast<float>(grid.columns));
+    const __m512 rows = _mm512_set1_ps(static_cast<float>(grid.rows));
+    const __m512 lastColumn = _mm512_set1_ps(static_cast<float>(grid.columns - 1));
+    const __m512 lastRow = _mm512_set1_ps(static_cast<float>(grid.rows - 1));
+    int32_t n = 0;
+    for (; n + 16 <= pointCount; n += 16)
+    {
+        const __m512 a = _mm512_loadu_ps(in + 2 * n);
+        const __m512 b = _mm512_loadu_ps(in + 2 * n + 16);
+        const __m512 u = _mm512_permutex2var_ps(a, evens, b);
+        const __m512 v = _mm512_permutex2var_ps(a, odds, b);
+        const __mmask16 inside =
+            _mm512_cmp_ps_mask(u, zero, _CMP_GE_OS) & _mm512_cmp_ps_mask(u, one, _CMP_LT_OS) &
+            _mm512_cmp_ps_mask(v, zero, _CMP_GE_OS) & _mm512_cmp_ps_mask(v, one, _CMP_LT_OS);
+        if (inside != 0xFFFF)
+        {
+            break;
+        }
+        const __m512 uc = _mm512_mul_ps(u, columns);
+        const __m512 vr = _mm512_mul_ps(v, rows);
+        const __m512 fi = _mm512_cvtepi32_ps(_mm512_cvttps_epi32(_mm512_min_ps(uc, lastColumn)));
+        const __m512 fj = _mm512_cvtepi32_ps(_mm512_cvttps_epi32(_mm512_min_ps(vr, lastRow)));
+        const __m512 s = _mm512_sub_ps(uc, fi);
+        const __m512 t = _mm512_sub_ps(vr, fj);
+        const __m512i cell = _mm512_cvttps_epi32(_mm512_add_ps(_mm512_mul_ps(fj, columns), fi));
+        const __m512 x00 = _mm512_permutexvar_ps(cell, table[0]), y00 = _mm512_permutexvar_ps(cell, table[1]);
+        const __m512 x10 = _mm512_permutexvar_ps(cell, table[2]), y10 = _mm512_permutexvar_ps(cell, table[3]);
+        const __m512 x01 = _mm512_permutexvar_ps(cell, table[4]), y01 = _mm512_permutexvar_ps(cell, table[5]);
+        const __m512 x11 = _mm512_permutexvar_ps(cell, table[6]), y11 = _mm512_permutexvar_ps(cell, table[7]);
+        __m512 x;
+        __m512 y;
+        if (grid.quad != 0)
+        {
+            const __m512 rs = _mm512_sub_ps(one, s);
+            const __m512 rt = _mm512_sub_ps(one, t);
+            x = _mm512_add_ps(_mm512_add_ps(_mm512_add_ps(_mm512_mul_ps(_mm512_mul_ps(x00, rs), rt),
+                                                          _mm512_mul_ps(_mm512_mul_ps(x10, s), rt)),
+                                            _mm512_mul_ps(_mm512_mul_ps(x01, rs), t)),
+                              _mm512_mul_ps(_mm512_mul_ps(x11, s), t));
+            y = _mm512_add_ps(_mm512_add_ps(_mm512_add_ps(_mm512_mul_ps(_mm512_mul_ps(y00, rs), rt),
+                                                          _mm512_mul_ps(_mm512_mul_ps(y10, s), rt)),
+                                            _mm512_mul_ps(_mm512_mul_ps(y01, rs), t)),
+                              _mm512_mul_ps(_mm512_mul_ps(y11, s), t));
+        }
+        else
+        {
+            const __mmask16 first = _mm512_cmp_ps_mask(_mm512_add_ps(s, t), one, _CMP_LE_OS);
+            const __m512 r = _mm512_sub_ps(_mm512_sub_ps(one, s), t);
+            const __m512 x0 = _mm512_add_ps(_mm512_add_ps(_mm512_mul_ps(x00, r), _mm512_mul_ps(x10, s)),
+                                            _mm512_mul_ps(x01, t));
+            const __m512 y0 = _mm512_add_ps(_mm512_add_ps(_mm512_mul_ps(y00, r), _mm512_mul_ps(y10, s)),
+                                            _mm512_mul_ps(y01, t));
+            const __m512 rs = _mm512_sub_ps(one, s);
+            const __m512 st = _mm512_sub_ps(_mm512_add_ps(s, t), one);
+            const __m512 rt = _mm512_sub_ps(one, t);
+            const __m512 x1 = _mm512_add_ps(_mm512_add_ps(_mm512_mul_ps(x01, rs), _mm512_mul_ps(x11, st)),
+                                            _mm512_mul_ps(x10, rt));
+            const __m512 y1 = _mm512_add_ps(_mm512_add_ps(_mm512_mul_ps(y01, rs), _mm512_mul_ps(y11, st)),
+                                            _mm512_mul_ps(y10, rt));
+            x = _mm512_mask_blend_ps(first, x1, x0);
+            y = _mm512_mask_blend_ps(first, y1, y0);
+        }
+        _mm512_storeu_ps(out + 2 * n, _mm512_permutex2var_ps(x, lowPairs, y));
+        _mm512_storeu_ps(out + 2 * n + 16, _mm512_permutex2var_ps(x, highPairs, y));
+    }
+    return n;
+}
 #endif
 
 } // namespace
@@ -504,6 +604,10 @@ void warpTransformPoints(const WarpGrid& grid, const float* in, float* out, int3
         if (fast)
         {
             // The lane steps need a few points to pay for their set-up.
+            if (pointCount - n >= 16 && grid.rows * grid.columns <= 16 && cpuHasAvx512())
+            {
+                n += warpInsideSixteen(grid, in + 2 * n, out + 2 * n, pointCount - n);
+            }
             if (pointCount - n >= 8 && cpuHasAvx())
             {
                 n += warpInsideEight(grid, in + 2 * n, out + 2 * n, pointCount - n);
