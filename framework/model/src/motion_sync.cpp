@@ -26,7 +26,7 @@ void MotionSync::load(const QByteArray& data)
     motionSync.reset();
     // The extension must not see empty settings; the model hands over empty bytes for a
     // file that was not JSON.
-    if (data.isEmpty() || m_userModel->model == nullptr)
+    if (data.isEmpty() || !fitsSdkReader(data) || m_userModel->model == nullptr)
         return;
     const std::string engineFolder =
         (QCoreApplication::applicationDirPath() + QLatin1Char('/')).toStdString();

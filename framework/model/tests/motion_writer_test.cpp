@@ -93,6 +93,57 @@ TEST_F(MotionWriterTest, DataWithoutCurvesWritesTheHeaderOnly)
 )"));
 }
 
+TEST_F(MotionWriterTest, TheFileTextKeepsTheToolkitsNameOrder)
+{
+    VantorMotionData data =
+        curveData({{0, 0}, {0.3f, 0}, {0.7f, 1}, {1, 1}}, {{VantorMotionSegmentType::Bezier, 0}});
+    VantorMotionEvent event;
+    event.fireTime = 0.25f;
+    event.value = vtrString("wave");
+    data.events.PushBack(event);
+    data.eventCount = 1;
+    EXPECT_EQ(QJsonDocument(toJsonObject(data, 0.5f, 1.0f, "take")).toJson(QJsonDocument::Indented),
+              QByteArray(R"({
+    "Curves": [
+        {
+            "Id": "ParamA",
+            "Segments": [
+                0,
+                0,
+                1,
+                0.30000001192092896,
+                0,
+                0.699999988079071,
+                1,
+                1,
+                1
+            ],
+            "Target": "Parameter"
+        }
+    ],
+    "Description": "take",
+    "Meta": {
+        "CurveCount": 1,
+        "Duration": 2,
+        "FadeInTime": 0.5,
+        "Fps": 30,
+        "Loop": false,
+        "TotalPointCount": 4,
+        "TotalSegmentCount": 1,
+        "TotalUserDataSize": 1,
+        "UserDataCount": 1
+    },
+    "UserData": [
+        {
+            "Time": 0.25,
+            "Value": "wave"
+        }
+    ],
+    "Version": 3
+}
+)"));
+}
+
 TEST_F(MotionWriterTest, SegmentsAreTheFlatEncodingOfSharedPoints)
 {
     const VantorMotionData linear =

@@ -12,49 +12,55 @@ using namespace Tavrin::Selvo::Framework;
 namespace
 {
 
-// One chain swung by ParamA; every id in outputs is written by one output of it. fps 0 leaves
-// the file without a rate of its own.
-QByteArray physicsFile(const QStringList& outputs, double fps = 0.0)
+// One sub-rig per list: a chain swung by ParamA whose every output (one per id) writes the
+// chain's angle. fps 0 leaves the file without a rate of its own.
+QByteArray physicsFile(const QList<QStringList>& rigs, double fps = 0.0)
 {
-    QJsonArray out;
-    for (const QString& id : outputs)
-    {
-        out.append(QJsonObject{{"Destination", QJsonObject{{"Target", "Parameter"}, {"Id", id}}},
-                               {"VertexIndex", 1},
-                               {"Scale", 1},
-                               {"Weight", 100},
-                               {"Type", "Angle"},
-                               {"Reflect", false}});
-    }
     const QJsonObject vec0{{"X", 0}, {"Y", 0}};
+    const QJsonObject range{{"Minimum", -10}, {"Default", 0}, {"Maximum", 10}};
+    QJsonArray settings;
+    qsizetype outputCount = 0;
+    for (const QStringList& outputs : rigs)
+    {
+        QJsonArray out;
+        for (const QString& id : outputs)
+        {
+            out.append(QJsonObject{{"Destination", QJsonObject{{"Target", "Parameter"}, {"Id", id}}},
+                                   {"VertexIndex", 1},
+                                   {"Scale", 1},
+                                   {"Weight", 100},
+                                   {"Type", "Angle"},
+                                   {"Reflect", false}});
+        }
+        outputCount += outputs.size();
+        settings.append(QJsonObject{
+            {"Id", QString("S%1").arg(settings.size())},
+            {"Input",
+             QJsonArray{QJsonObject{{"Source", QJsonObject{{"Target", "Parameter"}, {"Id", "ParamA"}}},
+                                    {"Weight", 100},
+                                    {"Type", "X"},
+                                    {"Reflect", false}}}},
+            {"Output", out},
+            {"Vertices",
+             QJsonArray{
+                 QJsonObject{
+                     {"Position", vec0}, {"Mobility", 1}, {"Delay", 1}, {"Acceleration", 1}, {"Radius", 0}},
+                 QJsonObject{{"Position", QJsonObject{{"X", 0}, {"Y", 10}}},
+                             {"Mobility", 0.9},
+                             {"Delay", 0.8},
+                             {"Acceleration", 1.5},
+                             {"Radius", 10}}}},
+            {"Normalization", QJsonObject{{"Position", range}, {"Angle", range}}}});
+    }
     QJsonObject meta{
-        {"PhysicsSettingCount", 1},
-        {"TotalInputCount", 1},
-        {"TotalOutputCount", outputs.size()},
-        {"VertexCount", 2},
+        {"PhysicsSettingCount", settings.size()},
+        {"TotalInputCount", settings.size()},
+        {"TotalOutputCount", outputCount},
+        {"VertexCount", 2 * settings.size()},
         {"EffectiveForces", QJsonObject{{"Gravity", QJsonObject{{"X", 0}, {"Y", -1}}}, {"Wind", vec0}}}};
     if (fps != 0.0)
         meta.insert("Fps", fps);
-    const QJsonObject range{{"Minimum", -10}, {"Default", 0}, {"Maximum", 10}};
-    const QJsonObject setting{
-        {"Id", "S1"},
-        {"Input", QJsonArray{QJsonObject{{"Source", QJsonObject{{"Target", "Parameter"}, {"Id", "ParamA"}}},
-                                         {"Weight", 100},
-                                         {"Type", "X"},
-                                         {"Reflect", false}}}},
-        {"Output", out},
-        {"Vertices",
-         QJsonArray{
-             QJsonObject{
-                 {"Position", vec0}, {"Mobility", 1}, {"Delay", 1}, {"Acceleration", 1}, {"Radius", 0}},
-             QJsonObject{{"Position", QJsonObject{{"X", 0}, {"Y", 10}}},
-                         {"Mobility", 0.9},
-                         {"Delay", 0.8},
-                         {"Acceleration", 1.5},
-                         {"Radius", 10}}}},
-        {"Normalization", QJsonObject{{"Position", range}, {"Angle", range}}}};
-    return fwtest::jsonText(
-        QJsonObject{{"Version", 3}, {"Meta", meta}, {"PhysicsSettings", QJsonArray{setting}}});
+    return fwtest::jsonText(QJsonObject{{"Version", 3}, {"Meta", meta}, {"PhysicsSettings", settings}});
 }
 
 class PhysicsTest : public fwtest::UserModelTest
@@ -68,9 +74,9 @@ protected:
     }
 };
 
-TEST_F(PhysicsTest, AnIdWrittenTwiceIsListedAndWeightedTwice)
+TEST_F(PhysicsTest, AnIdTwoSubRigsWriteIsListedAndWeightedTwice)
 {
-    Physics* physics = make(physicsFile({"ParamHair", "ParamB", "ParamHair"}));
+    Physics* physics = make(physicsFile({{"ParamHair", "ParamB"}, {"ParamHair"}}));
     EXPECT_TRUE(physics->isEnabled());
     EXPECT_EQ(physics->outputIds(), (QList<QString>{"ParamHair", "ParamB", "ParamHair"}));
     EXPECT_EQ(physics->exportWeightValues(), (std::vector<float>{1.0f, 1.0f, 1.0f}));
@@ -89,7 +95,7 @@ TEST_F(PhysicsTest, AnIdWrittenTwiceIsListedAndWeightedTwice)
 
 TEST_F(PhysicsTest, OutputsAreResolvedAgainstTheModelAlsoForIdsItLacks)
 {
-    make(physicsFile({"ParamHair", "ParamMissing"}));
+    make(physicsFile({{"ParamHair", "ParamMissing"}}));
     ASSERT_TRUE(userModel->physics.has_value());
     const auto& adjusters = userModel->physics->adjusters();
     ASSERT_EQ(adjusters.size(), 2u);
@@ -99,7 +105,7 @@ TEST_F(PhysicsTest, OutputsAreResolvedAgainstTheModelAlsoForIdsItLacks)
 
 TEST_F(PhysicsTest, WeightsImportOnlyWithOneValuePerOutput)
 {
-    Physics* physics = make(physicsFile({"ParamHair", "ParamB"}));
+    Physics* physics = make(physicsFile({{"ParamHair", "ParamB"}}));
     EXPECT_FALSE(physics->importWeightValues({0.5f}));
     EXPECT_FALSE(physics->importWeightValues({0.5f, 0.5f, 0.5f}));
     EXPECT_EQ(physics->exportWeightValues(), (std::vector<float>{1.0f, 1.0f}));
@@ -114,7 +120,7 @@ TEST_F(PhysicsTest, WeightsImportOnlyWithOneValuePerOutput)
 
 TEST_F(PhysicsTest, GravityAndWindAreHalvesOfOneRecord)
 {
-    Physics* physics = make(physicsFile({"ParamHair"}));
+    Physics* physics = make(physicsFile({{"ParamHair"}}));
     QSignalSpy gravity(physics, &Physics::gravityEdited);
     QSignalSpy wind(physics, &Physics::windEdited);
     EXPECT_EQ(physics->gravity(), QVector2D(0, -1));
@@ -136,10 +142,10 @@ TEST_F(PhysicsTest, GravityAndWindAreHalvesOfOneRecord)
 
 TEST_F(PhysicsTest, ALoadStartsAfreshWeightsIncluded)
 {
-    Physics* physics = make(physicsFile({"ParamHair"}));
+    Physics* physics = make(physicsFile({{"ParamHair"}}));
     physics->setWeightToAll(0.1f);
     physics->setEnabled(false);
-    physics->load(physicsFile({"ParamHair", "ParamB"}, 60.0));
+    physics->load(physicsFile({{"ParamHair", "ParamB"}}, 60.0));
     EXPECT_TRUE(physics->isEnabled());
     EXPECT_EQ(physics->exportWeightValues(), (std::vector<float>{1.0f, 1.0f}));
     EXPECT_EQ(userModel->physics->fps(), 60.0f);
@@ -150,7 +156,7 @@ TEST_F(PhysicsTest, DataTheSdkCannotReadLeavesItDisabledAndInert)
     for (const QByteArray& data : {QByteArray(), QByteArray("{\"Meta\": "), QByteArray("not json")})
     {
         SCOPED_TRACE(data.toStdString());
-        Physics* physics = make(physicsFile({"ParamHair"}));
+        Physics* physics = make(physicsFile({{"ParamHair"}}));
         physics->load(data);
         EXPECT_FALSE(physics->isEnabled());
         EXPECT_TRUE(physics->outputIds().isEmpty());
@@ -173,7 +179,7 @@ TEST_F(PhysicsTest, DataTheSdkCannotReadLeavesItDisabledAndInert)
 
 TEST_F(PhysicsTest, PathsFollowTheSettingAndTheHomeFolder)
 {
-    Physics* physics = make(physicsFile({"ParamHair"}));
+    Physics* physics = make(physicsFile({{"ParamHair"}}));
     EXPECT_EQ(physics->relativePath(), "");
     EXPECT_EQ(physics->path(), "");
     userModel->modelSetting.physics = "test.physics3.json";
