@@ -16,7 +16,9 @@ float lerp(float a, float b, float t);
 float bezier(float p0, float p3, float p1, float p2, float t);
 
 // The parameter in [0, 1] at which the curve p0, p1, p2, p3 (in curve order)
-// takes the value x: of all real solutions, the one nearest 0.5.
+// takes the value x: of all solutions in [0, 1], the one nearest 0.5. When the
+// curve does not reach x there, the parameter where it comes nearest (the
+// earliest of equals); 0 when an argument is not finite.
 float getBezierT(float p0, float p1, float p2, float p3, float x);
 
 // Real solutions of a·x³ + b·x² + c·x + d = 0, each as often as its

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace Vantor::Framework::Ex
 {
@@ -27,20 +28,129 @@ float bezier(float p0, float p3, float p1, float p2, float t)
     return lerp(r0, r1, t);
 }
 
+namespace
+{
+
+// The curve's own form, in double: no division by a leading coefficient that may be nearly zero
+// (a curve close to a straight line), which is what made the cubic formula answer far off.
+struct BezierX
+{
+    double p0, p1, p2, p3, x;
+
+    double operator()(double t) const
+    {
+        const double u = 1.0 - t;
+        return u * u * u * p0 + 3.0 * u * u * t * p1 + 3.0 * u * t * t * p2 + t * t * t * p3 - x;
+    }
+
+    // Where the curve turns inside (0, 1), ascending: the roots of its derivative
+    // a·t² + b·t + c with d0, d1, d2 the differences of neighbouring points.
+    int turns(double (&at)[2]) const
+    {
+        const double d0 = p1 - p0, d1 = p2 - p1, d2 = p3 - p2;
+        const double a = d0 - 2.0 * d1 + d2, b = 2.0 * (d1 - d0), c = d0;
+        double roots[2];
+        int n = 0;
+        if (a == 0.0)
+        {
+            if (b != 0.0)
+                roots[n++] = -c / b;
+        }
+        else
+        {
+            const double disc = b * b - 4.0 * a * c;
+            if (disc >= 0.0)
+            {
+                const double q = -0.5 * (b + std::copysign(std::sqrt(disc), b));
+                roots[n++] = q / a;
+                if (q != 0.0)
+                    roots[n++] = c / q;
+            }
+        }
+        int kept = 0;
+        for (int i = 0; i < n; ++i)
+        {
+            if (roots[i] > 0.0 && roots[i] < 1.0)
+                at[kept++] = roots[i];
+        }
+        if (kept == 2 && at[0] > at[1])
+            std::swap(at[0], at[1]);
+        return kept;
+    }
+};
+
+// The root of f in [lo, hi], where f(lo) and f(hi) have opposite signs.
+template <typename F> double bisect(const F& f, double lo, double hi, double flo)
+{
+    for (int i = 0; i < 200; ++i)
+    {
+        const double mid = 0.5 * (lo + hi);
+        if (mid <= lo || mid >= hi)
+            break;
+        const double fmid = f(mid);
+        if (fmid == 0.0)
+            return mid;
+        if ((fmid < 0.0) == (flo < 0.0))
+        {
+            lo = mid;
+            flo = fmid;
+        }
+        else
+        {
+            hi = mid;
+        }
+    }
+    return 0.5 * (lo + hi);
+}
+
+} // namespace
+
 float getBezierT(float p0, float p1, float p2, float p3, float x)
 {
-    const float a = -p0 + 3.0f * p1 - 3.0f * p2 + p3;
-    const float b = 3.0f * p0 - 6.0f * p1 + 3.0f * p2;
-    const float c = -3.0f * p0 + 3.0f * p1;
-    const float d = p0 - x;
-
-    float best = -1.0f;
-    for (const float s : getRealSolutionsOfCubicEquation(a, b, c, d))
+    for (const float v : {p0, p1, p2, p3, x})
     {
-        if (std::abs(static_cast<double>(s) - 0.5) < std::abs(static_cast<double>(best) - 0.5))
-            best = s;
+        if (!std::isfinite(v))
+            return 0.0f;
     }
-    return std::clamp(best, 0.0f, 1.0f);
+    const BezierX f{p0, p1, p2, p3, x};
+
+    // Between the turns the curve is monotonic, so each piece holds at most one solution and
+    // bisection finds it to full precision.
+    double cuts[4] = {0.0};
+    double turns[2];
+    const int n = f.turns(turns);
+    for (int i = 0; i < n; ++i)
+        cuts[1 + i] = turns[i];
+    cuts[1 + n] = 1.0;
+
+    double best = -1.0;
+    const auto keep = [&](double t)
+    {
+        if (std::abs(t - 0.5) < std::abs(best - 0.5))
+            best = t;
+    };
+    for (int i = 0; i <= n; ++i)
+    {
+        const double lo = cuts[i], hi = cuts[i + 1];
+        const double flo = f(lo), fhi = f(hi);
+        if (flo == 0.0)
+            keep(lo);
+        if (fhi == 0.0)
+            keep(hi);
+        if ((flo < 0.0 && fhi > 0.0) || (flo > 0.0 && fhi < 0.0))
+            keep(bisect(f, lo, hi, flo));
+    }
+    if (best < 0.0)
+    {
+        // The curve never reaches x on [0, 1]: the parameter where it comes nearest.
+        best = 0.0;
+        for (int i = 1; i <= n + 1; ++i)
+        {
+            if (std::abs(f(cuts[i])) < std::abs(f(best)))
+                best = cuts[i];
+        }
+    }
+    return std::clamp(static_cast<float>(best), 0.0f, 1.0f);
 }
 
 std::vector<float> getRealSolutionsOfCubicEquation(float a, float b, float c, float d)

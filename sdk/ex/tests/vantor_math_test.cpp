@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <string>
 #include <vector>
 
 using namespace Vantor::Framework::Ex;
@@ -69,8 +71,10 @@ TEST(CurveMath, BezierParameterNearestTheMiddle)
         {0, 0, 1, 1, 1.0f, 1.0f},
         {0, 0.2f, 0.6f, 1, 0.6f, -1},           // checked against bezier below
         {1, 1, 1, 1, 0.5f, 0.0f},               // degenerate curve: no solution, falls back to 0
-        {0, 1.0f / 3, 2.0f / 3, 1, 1.5f, 1.0f}, // a solution within 1.5 of the middle is clamped
-        {0, 1.0f / 3, 2.0f / 3, 1, 5.0f, 0.0f}, // one farther away is no candidate at all
+        {0, 1.0f / 3, 2.0f / 3, 1, 1.5f, 1.0f}, // beyond the curve: the end that comes nearest
+        {0, 1.0f / 3, 2.0f / 3, 1, 5.0f, 1.0f}, // however far beyond
+        {0, 1.0f / 3, 2.0f / 3, 1, -5.0f, 0.0f},
+        {0, 0.5f, 0.5f, 1, std::numeric_limits<float>::quiet_NaN(), 0.0f}, // not finite: 0
     };
     for (const auto& c : cases)
     {
@@ -84,4 +88,51 @@ TEST(CurveMath, BezierParameterNearestTheMiddle)
             EXPECT_NEAR(bezier(c.p0, c.p3, c.p1, c.p2, t), c.x, 1e-5f);
         }
     }
+}
+
+// Sections of a response curve: ends a and b, controls at fractions f1 and f2 of the section.
+// Controls near a third make the cubic's leading coefficient nearly vanish, where dividing by it
+// lost the answer (errors of a third of the section).
+TEST(CurveMath, BezierParameterMatchesTheInputAcrossSections)
+{
+    struct Section
+    {
+        float a, b;
+    };
+    const Section sections[] = {{0, 1},
+                                {0, 0.3f},
+                                {0.3f, 0.7f},
+                                {0.5f, 0.5001f},
+                                {0.9f, 1},
+                                {0.25f, 0.75f},
+                                {0.107508823f, 0.943454683f}};
+    const float fractions[][2] = {{0.3f, 0.7f},     {1.0f / 3, 2.0f / 3},
+                                  {0.333f, 0.667f}, {0.3333f, 0.6666f},
+                                  {0.34f, 0.66f},   {0.32f, 0.68f},
+                                  {0.3f, 0.3f},     {0.7f, 0.7f},
+                                  {0, 1},           {1, 0},
+                                  {0, 0},           {1, 1},
+                                  {0.5f, 0.5f},     {0.1f, 0.9f},
+                                  {0.9f, 0.1f},     {0.33f, 0.6667f}};
+    float worst = 0.0f;
+    for (const Section& s : sections)
+    {
+        for (const auto& f : fractions)
+        {
+            const float p1 = lerp(s.a, s.b, f[0]);
+            const float p2 = lerp(s.a, s.b, f[1]);
+            for (int i = 0; i <= 100; ++i)
+            {
+                const float x = lerp(s.a, s.b, static_cast<float>(i) / 100.0f);
+                const float t = getBezierT(s.a, p1, p2, s.b, x);
+                ASSERT_GE(t, 0.0f);
+                ASSERT_LE(t, 1.0f);
+                const float error = std::abs(bezier(s.a, s.b, p1, p2, t) - x);
+                worst = std::max(worst, error);
+                EXPECT_LE(error, 1e-4f)
+                    << s.a << ".." << s.b << " controls " << f[0] << ", " << f[1] << " x " << x;
+            }
+        }
+    }
+    RecordProperty("worst", std::to_string(worst));
 }
