@@ -9,6 +9,7 @@
 #include "Id/VantorIdManager.hpp"
 #include "MotionSync/VantorMotionSyncEngineController.hpp"
 #include "VantorFramework.hpp"
+#include "display_width.h"
 #include "vantor_default_allocator.hpp"
 #include "vantor_user_model.hpp"
 
@@ -126,15 +127,17 @@ void printStructure(const VantorUserModelEx& user)
     const float* defaults = vtrGetParameterDefaultValues(core);
     std::printf("%d parameters\n", parameters);
     for (std::int32_t i = 0; i < parameters; ++i)
-        std::printf("  %-22s %-24s [%g, %g] default %g\n", parameterIds[i],
-                    displayName(parameterIds[i], false).c_str(), minimum[i], maximum[i], defaults[i]);
+        std::printf("  %s %s [%g, %g] default %g\n", sampletool::padToWidth(parameterIds[i], 22).c_str(),
+                    sampletool::padToWidth(displayName(parameterIds[i], false), 24).c_str(), minimum[i],
+                    maximum[i], defaults[i]);
 
     const std::int32_t parts = vtrGetPartCount(core);
     const char** partIds = vtrGetPartIds(core);
     const std::int32_t* partParents = vtrGetPartParentPartIndices(core);
     std::printf("%d parts\n", parts);
     for (std::int32_t i = 0; i < parts; ++i)
-        std::printf("  %-22s %-24s parent %s\n", partIds[i], displayName(partIds[i], true).c_str(),
+        std::printf("  %s %s parent %s\n", sampletool::padToWidth(partIds[i], 22).c_str(),
+                    sampletool::padToWidth(displayName(partIds[i], true), 24).c_str(),
                     partParents[i] >= 0 ? partIds[partParents[i]] : "-");
 
     const std::int32_t drawables = vtrGetDrawableCount(core);
@@ -149,9 +152,11 @@ void printStructure(const VantorUserModelEx& user)
     for (std::int32_t i = 0; i < drawables; ++i)
     {
         const char* blend = (flags[i] & 1) ? "additive" : (flags[i] & 2) ? "multiplicative" : "normal";
-        std::printf("  %-22s in %-18s %4d vertices %4d triangles %d masks %-14s render %d\n", drawableIds[i],
-                    drawableParents[i] >= 0 ? partIds[drawableParents[i]] : "-", vertexCounts[i],
-                    indexCounts[i] / 3, maskCounts[i], blend, renderOrders[i]);
+        std::printf(
+            "  %s in %s %4d vertices %4d triangles %d masks %-14s render %d\n",
+            sampletool::padToWidth(drawableIds[i], 22).c_str(),
+            sampletool::padToWidth(drawableParents[i] >= 0 ? partIds[drawableParents[i]] : "-", 18).c_str(),
+            vertexCounts[i], indexCounts[i] / 3, maskCounts[i], blend, renderOrders[i]);
     }
     const std::int32_t offscreens = vtrGetOffscreenCount(core);
     const std::int32_t* owners = vtrGetOffscreenOwnerIndices(core);

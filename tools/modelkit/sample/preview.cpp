@@ -3,16 +3,21 @@
 // the offscreen), so the rig and the atlas can be looked at without the application.
 //
 //   vevo_sample_preview OUT.png [WIDTH] [ParamId=value | PartId=opacity ...]
+//
+// An id the character lacks, a setting that is not Id=number or a width outside 16 to 8192
+// is named on stderr and ends the program with status 2, before anything is drawn.
 #include "modelkit/sample.h"
 
 #include <vtrCore.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace
@@ -84,6 +89,31 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: vevo_sample_preview OUT.png [WIDTH] [Id=value ...]\n");
         return 2;
     }
+    int width = 800;
+    int first = 2;
+    if (argc > 2 && std::isdigit(static_cast<unsigned char>(argv[2][0])))
+        width = std::atoi(argv[2]), first = 3;
+    if (width < 16 || width > 8192)
+    {
+        std::fprintf(stderr, "vevo_sample_preview: a width of 16 to 8192 pixels, not %s\n", argv[2]);
+        return 2;
+    }
+    // Every setting must be Id=number, checked before the character is built.
+    std::vector<std::pair<std::string, float>> settings;
+    for (int i = first; i < argc; ++i)
+    {
+        const std::string arg = argv[i];
+        const size_t eq = arg.find('=');
+        char* end = nullptr;
+        const float value = eq == std::string::npos ? 0.0f : std::strtof(arg.c_str() + eq + 1, &end);
+        if (eq == std::string::npos || eq == 0 || end == arg.c_str() + eq + 1 || *end != '\0' ||
+            !std::isfinite(value))
+        {
+            std::fprintf(stderr, "vevo_sample_preview: expected Id=value, got \"%s\"\n", arg.c_str());
+            return 2;
+        }
+        settings.emplace_back(arg.substr(0, eq), value);
+    }
     vtrSetLogFunction([](const char* m) { std::fputs(m, stderr); });
     const std::vector<uint8_t> bytes = modelkit::writeMoc3(modelkit::sampleCharacter(), {6, false, 64});
     modelkit::AlignedBuffer image(bytes);
@@ -98,27 +128,32 @@ int main(int argc, char** argv)
     if (!model)
         return 1;
 
-    int width = 800;
-    int first = 2;
-    if (argc > 2 && std::isdigit(static_cast<unsigned char>(argv[2][0])))
-        width = std::atoi(argv[2]), first = 3;
-    for (int i = first; i < argc; ++i)
+    // A misspelt id must not quietly render the neutral pose: every setting names something.
+    for (const auto& [id, value] : settings)
     {
-        const std::string arg = argv[i];
-        const size_t eq = arg.find('=');
-        if (eq == std::string::npos)
-            continue;
-        const std::string id = arg.substr(0, eq);
-        const float value = std::strtof(arg.c_str() + eq + 1, nullptr);
+        bool known = false;
         for (int p = 0; p < vtrGetParameterCount(model); ++p)
         {
             if (id == vtrGetParameterIds(model)[p])
+            {
                 vtrGetParameterValues(model)[p] = value;
+                known = true;
+            }
         }
         for (int p = 0; p < vtrGetPartCount(model); ++p)
         {
             if (id == vtrGetPartIds(model)[p])
+            {
                 vtrGetPartOpacities(model)[p] = value;
+                known = true;
+            }
+        }
+        if (!known)
+        {
+            std::fprintf(stderr,
+                         "vevo_sample_preview: the sample character has no parameter or part \"%s\"\n",
+                         id.c_str());
+            return 2;
         }
     }
     vtrUpdateModel(model);
@@ -268,6 +303,13 @@ int main(int argc, char** argv)
         out.pixels[i * 4 + 3] = 255;
     }
     const std::vector<uint8_t> png = modelkit::encodePng(out);
-    std::ofstream(argv[1], std::ios::binary).write(reinterpret_cast<const char*>(png.data()), png.size());
+    std::ofstream file(argv[1], std::ios::binary);
+    file.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+    file.close();
+    if (!file)
+    {
+        std::fprintf(stderr, "vevo_sample_preview: cannot write %s\n", argv[1]);
+        return 1;
+    }
     return 0;
 }
