@@ -280,13 +280,30 @@ TEST_F(PhysicsExTest, OutputsTheModelLacksAreDrivenWithoutReadingPastItsParamete
 
 TEST_F(PhysicsExTest, UnresolvedAdjustersAreLeftAlone)
 {
+    // Without setupParameterIndex the extension has nothing of its own to write: the hair is
+    // what the SDK's steps make of it, neither interpolated between them nor pulled to its
+    // default by the weight of 0 (which a written adjuster would do).
     VantorModel* model = load(hairModel());
-    ASSERT_NE(model, nullptr);
-    PhysicsEx physics(physicsFile({"ParamHair"}));
-    model->SetParameterValue(1, 10.0f);
+    VantorModel* reference = load(hairModel());
+    ASSERT_TRUE(model && reference);
+    const std::string file = physicsFile({"ParamHair"});
+    PhysicsEx physics(file);
+    VantorPhysics* sdk = twin(file);
+    for (VantorModel* m : {model, reference})
+    {
+        m->SetParameterValue(0, 5.0f);
+        m->SetParameterValue(1, 10.0f);
+    }
     physics.setWeight(0.0f);
-    physics.update(model, 0.1f, 30.0f); // no setupParameterIndex: nothing to write to
+    physics.update(model, 0.1f, 30.0f);
+    const float step = 1.0f / 30.0f;
+    for (float remaining = 0.1f; remaining >= step; remaining -= step)
+        sdk->Evaluate(reference, step);
+
     EXPECT_EQ(physics.adjusters()[0].index, -1);
+    ASSERT_NE(reference->GetParameterValue(1), model->GetParameterDefaultValue(1)); // the chain swung
+    EXPECT_EQ(model->GetParameterValue(1), reference->GetParameterValue(1));
+    EXPECT_EQ(model->GetParameterValue(2), 4.0f); // and nothing else moved
 }
 
 TEST_F(PhysicsExTest, HostileRatesAndStepsNeitherHangNorPoison)
