@@ -49,9 +49,4 @@ inline QByteArray samples(std::initializer_list<float> values)
     return bytes;
 }
 
-inline QByteArray silence(qsizetype count)
-{
-    return QByteArray(count * static_cast<qsizetype>(sizeof(float)), '\0');
-}
-
 } // namespace fwtest

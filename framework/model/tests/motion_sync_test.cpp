@@ -63,8 +63,15 @@ TEST_F(MotionSyncTest, LoadsTheEngineBesideTheProgramAtFortyEightKilohertz)
     EXPECT_EQ(engineRate(), 48000);
     EXPECT_FALSE(sync->enabled());
 
-    sync->setAudioBuffer(fwtest::silence(200000), 48000);
-    EXPECT_EQ(extension().soundBuffer().GetSize(), 192000u); // the newest samples
+    QByteArray ramp(200000 * static_cast<qsizetype>(sizeof(float)), '\0');
+    auto* values = reinterpret_cast<float*>(ramp.data());
+    for (int i = 0; i < 200000; ++i)
+        values[i] = static_cast<float>(i);
+    sync->setAudioBuffer(ramp, 48000);
+    const std::vector<float> kept = buffered();
+    ASSERT_EQ(kept.size(), 192000u);
+    EXPECT_EQ(kept.front(), 8000.0f); // the newest samples
+    EXPECT_EQ(kept.back(), 199999.0f);
     sync->clearAudioBuffer();
     EXPECT_EQ(extension().soundBuffer().GetSize(), 0u);
 }

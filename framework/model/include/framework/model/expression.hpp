@@ -26,9 +26,9 @@ namespace Tavrin::Selvo::Framework
 class Expression : public QObject
 {
     Q_OBJECT
-    Q_PROPERTY(QString path READ path CONSTANT)
-    Q_PROPERTY(QString fileName READ fileName CONSTANT)
-    Q_PROPERTY(int index READ index CONSTANT)
+    Q_PROPERTY(QString path READ path)
+    Q_PROPERTY(QString fileName READ fileName)
+    Q_PROPERTY(int index READ index)
 
 public:
     enum class BlendType : int
