@@ -14,7 +14,7 @@ mkdir -p "$corpus"
 if [ "$target" = vtrcore_fuzz ] && [ -z "$(ls -A "$corpus")" ]; then
   for preset in simple grid features; do
     for version in 1 2 3 4 5 6; do
-      for layout in "" --big-endian --packed; do
+      for layout in "" --big-endian --packed --share-runs; do
         build/fuzz/tools/modelkit/modelkit write --preset "$preset" --version "$version" $layout \
           -o "$corpus/$preset-v$version${layout//-/_}.moc3"
       done
