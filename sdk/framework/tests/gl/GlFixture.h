@@ -12,6 +12,10 @@
 #include <QOpenGLDebugLogger>
 #include <QOpenGLExtraFunctions>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 #include <array>
 #include <cmath>
 #include <memory>
@@ -32,6 +36,26 @@ namespace gltest
 {
 
 using Rgba = std::array<float, 4>;
+
+/**
+ * Under the leak checker, checks for leaks once every test has run, while the application and
+ * the OpenGL driver are still loaded. At process exit the X connection is already closed and
+ * the driver unloaded, so the driver's own bookkeeping would read as leaked from addresses that
+ * no longer name a library.
+ */
+class LeakCheckWhileDriverLoaded : public ::testing::Environment
+{
+public:
+    void TearDown() override
+    {
+#if defined(__SANITIZE_ADDRESS__)
+        __lsan_do_leak_check();
+#endif
+    }
+};
+
+inline const bool LeakCheckRegistered =
+    (::testing::AddGlobalTestEnvironment(new LeakCheckWhileDriverLoaded), true);
 
 /** An OpenGL context of its own with a debug logger; current after construction. */
 class GlContext
@@ -58,6 +82,18 @@ public:
             logger = std::make_unique<QOpenGLDebugLogger>();
             if (logger->initialize())
             {
+                // While logging, messages arrive through the signal and not in the driver's log.
+                // Compiler diagnostics of sources that a test breaks on purpose are not API errors;
+                // the shader set reports them in its own log lines.
+                QObject::connect(logger.get(), &QOpenGLDebugLogger::messageLogged,
+                                 [this](const QOpenGLDebugMessage& message)
+                                 {
+                                     if (message.type() == QOpenGLDebugMessage::ErrorType &&
+                                         message.source() != QOpenGLDebugMessage::ShaderCompilerSource)
+                                     {
+                                         errors += message.message().toStdString() + "\n";
+                                     }
+                                 });
                 logger->startLogging(QOpenGLDebugLogger::SynchronousLogging);
             }
         }
@@ -72,22 +108,7 @@ public:
     bool MakeCurrent() { return context->makeCurrent(surface.get()); }
 
     /** The debug messages of type error logged so far, one per line. */
-    std::string Errors() const
-    {
-        std::string all;
-        if (logger == nullptr)
-        {
-            return all;
-        }
-        for (const QOpenGLDebugMessage& message : logger->loggedMessages())
-        {
-            if (message.type() == QOpenGLDebugMessage::ErrorType)
-            {
-                all += message.message().toStdString() + "\n";
-            }
-        }
-        return all;
-    }
+    std::string Errors() const { return errors; }
 
     bool HasLogger() const { return logger != nullptr && logger->isLogging(); }
 
@@ -95,6 +116,7 @@ public:
     std::unique_ptr<QOpenGLContext> context;
     std::unique_ptr<QOpenGLDebugLogger> logger;
     bool created = false;
+    std::string errors;
 };
 
 inline QOpenGLExtraFunctions* Gl()
