@@ -512,6 +512,10 @@ __attribute__((target("avx512f"))) int32_t warpInsideSixteen(const WarpGrid& gri
     const __m512i lowPairs = _mm512_setr_epi32(0, 16, 1, 17, 2, 18, 3, 19, 4, 20, 5, 21, 6, 22, 7, 23);
     const __m512i highPairs = _mm512_setr_epi32(8, 24, 9, 25, 10, 26, 11, 27, 12, 28, 13, 29, 14, 30, 15, 31);
     const __m512 zero = _mm512_setzero_ps();
+    // The masked forms with every lane set: the plain ones leave GCC 12 warning about their
+    // undefined pass-through operand.
+    const __mmask16 kAll = 0xFFFF;
+    const __m512i noCell = _mm512_setzero_si512();
     const __m512 one = _mm512_set1_ps(1.0f);
     const __m512 columns = _mm512_set1_ps(static_cast<float>(grid.columns));
     const __m512 rows = _mm512_set1_ps(static_cast<float>(grid.rows));
@@ -533,15 +537,23 @@ __attribute__((target("avx512f"))) int32_t warpInsideSixteen(const WarpGrid& gri
         }
         const __m512 uc = _mm512_mul_ps(u, columns);
         const __m512 vr = _mm512_mul_ps(v, rows);
-        const __m512 fi = _mm512_cvtepi32_ps(_mm512_cvttps_epi32(_mm512_min_ps(uc, lastColumn)));
-        const __m512 fj = _mm512_cvtepi32_ps(_mm512_cvttps_epi32(_mm512_min_ps(vr, lastRow)));
+        const __m512 fi = _mm512_mask_cvtepi32_ps(
+            zero, kAll,
+            _mm512_mask_cvttps_epi32(noCell, kAll, _mm512_mask_min_ps(zero, kAll, uc, lastColumn)));
+        const __m512 fj = _mm512_mask_cvtepi32_ps(
+            zero, kAll, _mm512_mask_cvttps_epi32(noCell, kAll, _mm512_mask_min_ps(zero, kAll, vr, lastRow)));
         const __m512 s = _mm512_sub_ps(uc, fi);
         const __m512 t = _mm512_sub_ps(vr, fj);
-        const __m512i cell = _mm512_cvttps_epi32(_mm512_add_ps(_mm512_mul_ps(fj, columns), fi));
-        const __m512 x00 = _mm512_permutexvar_ps(cell, table[0]), y00 = _mm512_permutexvar_ps(cell, table[1]);
-        const __m512 x10 = _mm512_permutexvar_ps(cell, table[2]), y10 = _mm512_permutexvar_ps(cell, table[3]);
-        const __m512 x01 = _mm512_permutexvar_ps(cell, table[4]), y01 = _mm512_permutexvar_ps(cell, table[5]);
-        const __m512 x11 = _mm512_permutexvar_ps(cell, table[6]), y11 = _mm512_permutexvar_ps(cell, table[7]);
+        const __m512i cell =
+            _mm512_mask_cvttps_epi32(noCell, kAll, _mm512_add_ps(_mm512_mul_ps(fj, columns), fi));
+        const __m512 x00 = _mm512_mask_permutexvar_ps(zero, kAll, cell, table[0]),
+                     y00 = _mm512_mask_permutexvar_ps(zero, kAll, cell, table[1]);
+        const __m512 x10 = _mm512_mask_permutexvar_ps(zero, kAll, cell, table[2]),
+                     y10 = _mm512_mask_permutexvar_ps(zero, kAll, cell, table[3]);
+        const __m512 x01 = _mm512_mask_permutexvar_ps(zero, kAll, cell, table[4]),
+                     y01 = _mm512_mask_permutexvar_ps(zero, kAll, cell, table[5]);
+        const __m512 x11 = _mm512_mask_permutexvar_ps(zero, kAll, cell, table[6]),
+                     y11 = _mm512_mask_permutexvar_ps(zero, kAll, cell, table[7]);
         __m512 x;
         __m512 y;
         if (grid.quad != 0)
