@@ -24,7 +24,7 @@ namespace
 {
 
 constexpr la_ssize_t readChunk = 64 * 1024;
-constexpr std::int64_t firstBuffer = 1 << 20;
+constexpr std::int64_t firstBuffer = 64 * 1024;
 // A reader that keeps answering ARCHIVE_RETRY would otherwise spin for ever.
 constexpr int maxRetries = 16;
 
