@@ -7,7 +7,8 @@
 // Listings take the files of a folder without links and hidden entries, sorted by name with
 // upper case first (B.png before a.png); finders answer paths relative to the folder they were
 // given, empty when nothing is found. Every relative path that a file names is joined to its
-// folder through safeJoin, so nothing outside the folder is read, copied or packed.
+// folder through safeJoin, so nothing outside the folder is read, copied or packed. Reading a
+// model3.json (copy, archive of a model) needs the SDK started.
 
 #include <QByteArray>
 #include <QDir>

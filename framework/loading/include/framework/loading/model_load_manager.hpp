@@ -7,7 +7,8 @@
 // Required files (the model3.json, the moc, the textures) fail the load; every other file that is
 // missing, empty or unreadable becomes a warning. Every path that a model3.json or .vevo.json
 // names is opened through resolveInside under the model's home, as a regular file within
-// defaultLoadLimits().fileBytes.
+// defaultLoadLimits().fileBytes. The model3.json is read by the SDK's JSON reader, so the SDK must
+// be started (SelvoFramework::startUp) before the first load.
 
 #include "framework/loading/archive.hpp"
 #include "framework/loading/model_files.hpp"
