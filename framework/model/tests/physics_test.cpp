@@ -153,7 +153,8 @@ TEST_F(PhysicsTest, ALoadStartsAfreshWeightsIncluded)
 
 TEST_F(PhysicsTest, DataTheSdkCannotReadLeavesItDisabledAndInert)
 {
-    for (const QByteArray& data : {QByteArray(), QByteArray("{\"Meta\": "), QByteArray("not json")})
+    for (const QByteArray& data :
+         {QByteArray(), QByteArray("{\"Meta\": "), QByteArray("not json"), QByteArray("[]")})
     {
         SCOPED_TRACE(data.toStdString());
         Physics* physics = make(physicsFile({{"ParamHair"}}));
