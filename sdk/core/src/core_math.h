@@ -31,23 +31,32 @@ inline bool& plainVertexLoops()
     return plain;
 }
 
-// Whether the processor runs AVX instructions (the lane loops then take eight floats a step).
+// The widest lane step (4, 8 or 16 floats) the fast loops may take. Tests lower it to try the
+// narrower forms on a processor that has the wider ones; like plainVertexLoops, one flag for
+// the process and not for use outside tests.
+inline int& widestLanes()
+{
+    static int widest = 16;
+    return widest;
+}
+
+// Whether the lane loops take eight floats a step: the processor runs AVX instructions.
 inline bool cpuHasAvx()
 {
 #if defined(__x86_64__) || defined(__i386__)
     static const bool avx = __builtin_cpu_supports("avx");
-    return avx;
+    return avx && widestLanes() >= 8;
 #else
     return false;
 #endif
 }
 
-// Whether the processor runs AVX-512 Foundation instructions (sixteen floats a step).
+// Whether the lane loops take sixteen floats a step: the processor runs AVX-512 Foundation.
 inline bool cpuHasAvx512()
 {
 #if defined(__x86_64__) || defined(__i386__)
     static const bool avx512 = __builtin_cpu_supports("avx512f");
-    return avx512;
+    return avx512 && widestLanes() >= 16;
 #else
     return false;
 #endif

@@ -37,6 +37,22 @@ private:
     bool previous_;
 };
 
+// Sets the widest lane step for the life of the object.
+class WidestLanes
+{
+public:
+    explicit WidestLanes(int widest) : previous_(widestLanes()) { widestLanes() = widest; }
+    ~WidestLanes() { widestLanes() = previous_; }
+    WidestLanes(const WidestLanes&) = delete;
+    WidestLanes& operator=(const WidestLanes&) = delete;
+
+private:
+    int previous_;
+};
+
+// Every lane width the fast loops have; a processor without the wider ones runs the narrower.
+constexpr int kLaneWidths[] = {4, 8, 16};
+
 // Index of the first float whose bits differ, or -1.
 int firstDifference(const std::vector<float>& a, const std::vector<float>& b)
 {
@@ -144,16 +160,20 @@ TEST(FastVertexLoops, WarpAndRotationMappingsMatchThePlainLoop)
         {
             SCOPED_TRACE("round " + std::to_string(round) + (inPlace ? ", in place" : ""));
             auto warp = [&](const float* a, float* b, int32_t n) { warpTransformPoints(grid, a, b, n); };
-            const Mapped fastWarp = mapWith(false, in, inPlace, warp);
-            const Mapped plainWarp = mapWith(true, in, inPlace, warp);
-            EXPECT_EQ(firstDifference(fastWarp.points, plainWarp.points), -1);
-            EXPECT_EQ(fastWarp.messages, plainWarp.messages);
-
             auto rotate = [&](const float* a, float* b, int32_t n)
             { rotationTransformPoints(pose, a, b, n); };
-            const Mapped fastRotation = mapWith(false, in, inPlace, rotate);
+            const Mapped plainWarp = mapWith(true, in, inPlace, warp);
             const Mapped plainRotation = mapWith(true, in, inPlace, rotate);
-            EXPECT_EQ(firstDifference(fastRotation.points, plainRotation.points), -1);
+            for (int widest : kLaneWidths)
+            {
+                WidestLanes lanes(widest);
+                SCOPED_TRACE("lanes " + std::to_string(widest));
+                const Mapped fastWarp = mapWith(false, in, inPlace, warp);
+                EXPECT_EQ(firstDifference(fastWarp.points, plainWarp.points), -1);
+                EXPECT_EQ(fastWarp.messages, plainWarp.messages);
+                const Mapped fastRotation = mapWith(false, in, inPlace, rotate);
+                EXPECT_EQ(firstDifference(fastRotation.points, plainRotation.points), -1);
+            }
         }
     }
 }
@@ -291,14 +311,19 @@ void expectSameFrames(testing::LoadedModel& m, const std::string& name)
         }
         const std::vector<unsigned char> before(bytes, bytes + m.size);
         const std::vector<unsigned char> plain = updateFrom(m, before, true);
-        const std::vector<unsigned char> fast = updateFrom(m, before, false);
-        ASSERT_EQ(plain.size(), fast.size());
-        std::size_t first = 0;
-        while (first < fast.size() && fast[first] == plain[first])
+        for (int widest : kLaneWidths)
         {
-            ++first;
+            WidestLanes lanes(widest);
+            const std::vector<unsigned char> fast = updateFrom(m, before, false);
+            ASSERT_EQ(plain.size(), fast.size());
+            std::size_t first = 0;
+            while (first < fast.size() && fast[first] == plain[first])
+            {
+                ++first;
+            }
+            ASSERT_EQ(first, fast.size())
+                << name << ", frame " << frame << ", lanes " << widest << ": first differing byte";
         }
-        ASSERT_EQ(first, fast.size()) << name << ", frame " << frame << ": first differing byte";
     }
 }
 
