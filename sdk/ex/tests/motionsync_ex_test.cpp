@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include <vevo/testsupport/voice_signals.hpp>
+
 #include "MotionSync/IVantorMotionSyncProcessor.hpp"
 #include "MotionSync/VantorMotionSync.hpp"
 #include "MotionSync/VantorMotionSyncEngineController.hpp"
@@ -19,6 +21,7 @@ using namespace Vantor::Framework;
 using Vantor::Framework::Ex::MotionSyncEx;
 using Vantor::Framework::MotionSync::VantorMotionSyncEngineController;
 using Vantor::Framework::MotionSync::VantorMotionSyncProcessorCri;
+using vevo::testsupport::VoicedSamples;
 
 namespace
 {
@@ -51,29 +54,6 @@ std::string settings()
     j << "\n],\n\"PostProcessing\": {\n\"BlendRatio\": 0.0,\n\"Smoothing\": 2,\n\"SampleRate\": "
          "60\n}\n}\n]\n}\n";
     return j.str();
-}
-
-// An open vowel: harmonics of 140 Hz shaped by formants near 800 and 1250 Hz.
-std::vector<float> voice(std::size_t count, int rate, std::size_t start = 0)
-{
-    const double pi = 3.14159265358979;
-    std::vector<float> samples(count);
-    for (std::size_t n = 0; n < count; ++n)
-    {
-        const double t = static_cast<double>(n + start) / rate;
-        double v = 0.0;
-        double sum = 0.0;
-        for (int h = 1; h * 140.0 < 4000.0; ++h)
-        {
-            const double f = h * 140.0;
-            const double g = 1.0 / (1.0 + std::pow((f - 800.0) / 120.0, 2.0)) +
-                             0.7 / (1.0 + std::pow((f - 1250.0) / 150.0, 2.0));
-            v += g * std::sin(2.0 * pi * f * t);
-            sum += g;
-        }
-        samples[n] = static_cast<float>(0.5 * v / sum);
-    }
-    return samples;
 }
 
 std::vector<std::byte> bytesOf(const std::vector<float>& samples)
@@ -165,7 +145,7 @@ TEST_F(MotionSyncExTest, UpdateTakesWholeMilliseconds)
 {
     // Sixty analyses a second: 16 ms is just short of an interval, 32 ms is past it.
     MotionSyncEx& sync = make();
-    sync.setSoundBuffer(bytesOf(voice(4800, 48000)));
+    sync.setSoundBuffer(bytesOf(VoicedSamples(4800, 48000)));
     sync.update(m_model, std::chrono::milliseconds(16));
     EXPECT_EQ(sync.soundBuffer().GetSize(), 4800u);
     sync.update(m_model, std::chrono::milliseconds(16));
@@ -175,7 +155,7 @@ TEST_F(MotionSyncExTest, UpdateTakesWholeMilliseconds)
 TEST_F(MotionSyncExTest, ANewAudioRateReachesTheEngineAndTheBuffer)
 {
     MotionSyncEx& sync = make();
-    sync.setSoundBuffer(bytesOf(voice(1000, 48000)));
+    sync.setSoundBuffer(bytesOf(VoicedSamples(1000, 48000)));
     sync.setSampleRate(48000); // unchanged: nothing happens
     EXPECT_EQ(sync.soundBuffer().GetSize(), 1000u);
     EXPECT_EQ(engineRate(), 48000);
@@ -203,7 +183,7 @@ TEST_F(MotionSyncExTest, ANewAudioRateReachesTheEngineAndTheBuffer)
 
     // A frame's worth of voice at a time at the new rate: one analysis per 60th of a
     // second, not one per update, and the mouth opens.
-    const std::vector<float> speech = voice(44100, 44100);
+    const std::vector<float> speech = VoicedSamples(44100, 44100);
     int opened = 0;
     for (int frame = 0; frame < 30 && opened == 0; ++frame)
     {
@@ -239,7 +219,7 @@ TEST_F(MotionSyncExTest, UnusableSettingsLeaveEveryCallSafe)
     ASSERT_NE(lonely.motionSync(), nullptr);
     EXPECT_EQ(lonely.motionSync()->GetProcessorCount(), 0);
     lonely.setSampleRate(16000);
-    lonely.setSoundBuffer(bytesOf(voice(4800, 16000)));
+    lonely.setSoundBuffer(bytesOf(VoicedSamples(4800, 16000)));
     lonely.update(m_model, std::chrono::milliseconds(1000));
     EXPECT_FLOAT_EQ(mouth(), 0.0f);
 }

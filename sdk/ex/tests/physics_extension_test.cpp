@@ -8,8 +8,9 @@
 #include <string>
 #include <vector>
 
+#include <vevo/testsupport/physics_text.hpp>
+
 #include "Id/VantorIdManager.hpp"
-#include "ex_json_text.hpp"
 #include "ex_model_fixture.hpp"
 #include "vantor_physics_json.hpp"
 
@@ -40,33 +41,7 @@ modelkit::ModelDesc hairModel()
 std::string physicsFile(const std::vector<std::string>& outputs, float fps = -1.0f,
                         std::optional<long long> settingClaim = std::nullopt)
 {
-    std::string out;
-    for (const std::string& id : outputs)
-    {
-        if (!out.empty())
-            out += ",";
-        out += R"({"Destination": {"Target": "Parameter", "Id": ")" + id +
-               R"("}, "VertexIndex": 1, "Scale": 1, "Weight": 100, "Type": "Angle", "Reflect": false})";
-    }
-    std::string meta =
-        R"("PhysicsSettingCount": )" + std::to_string(settingClaim.value_or(1)) +
-        R"(, "TotalInputCount": 1, "TotalOutputCount": )" + std::to_string(outputs.size()) +
-        R"(, "VertexCount": 2, "EffectiveForces": {"Gravity": {"X": 0, "Y": -1}, "Wind": {"X": 0, "Y": 0}})";
-    if (fps >= 0.0f)
-        meta += R"(, "Fps": )" + std::to_string(fps);
-    return extest::sdkJson(R"({"Version": 3, "Meta": {)" + meta + R"(}, "PhysicsSettings": [{
-      "Id": "S1",
-      "Input": [{"Source": {"Target": "Parameter", "Id": "ParamIn"}, "Weight": 100, "Type": "X", "Reflect": false}],
-      "Output": [)" + out + R"(],
-      "Vertices": [
-        {"Position": {"X": 0, "Y": 0}, "Mobility": 1, "Delay": 1, "Acceleration": 1, "Radius": 0},
-        {"Position": {"X": 0, "Y": 10}, "Mobility": 0.9, "Delay": 0.8, "Acceleration": 1.5, "Radius": 10}
-      ],
-      "Normalization": {
-        "Position": {"Minimum": -10, "Default": 0, "Maximum": 10},
-        "Angle": {"Minimum": -10, "Default": 0, "Maximum": 10}
-      }
-    }]})");
+    return vevo::testsupport::OneChainPhysics("ParamIn", outputs, fps, settingClaim);
 }
 
 class PhysicsExTest : public extest::ModelTest

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include <vevo/testsupport/physics_text.hpp>
+
 #include "Id/VantorIdManager.hpp"
 #include "ex_json_text.hpp"
 #include "ex_model_fixture.hpp"
@@ -63,17 +65,11 @@ const char* const ModelJson = R"({
   }
 })";
 
-const char* const PhysicsJson = R"({"Version": 3, "Meta": {"PhysicsSettingCount": 1, "TotalInputCount": 1,
-  "TotalOutputCount": 1, "VertexCount": 2, "Fps": 30,
-  "EffectiveForces": {"Gravity": {"X": 0, "Y": -1}, "Wind": {"X": 0, "Y": 0}}},
-  "PhysicsSettings": [{"Id": "S1",
-    "Input": [{"Source": {"Target": "Parameter", "Id": "ParamA"}, "Weight": 100, "Type": "X", "Reflect": false}],
-    "Output": [{"Destination": {"Target": "Parameter", "Id": "ParamHair"}, "VertexIndex": 1, "Scale": 1,
-                "Weight": 100, "Type": "Angle", "Reflect": false}],
-    "Vertices": [{"Position": {"X": 0, "Y": 0}, "Mobility": 1, "Delay": 1, "Acceleration": 1, "Radius": 0},
-                 {"Position": {"X": 0, "Y": 10}, "Mobility": 0.9, "Delay": 0.8, "Acceleration": 1.5, "Radius": 10}],
-    "Normalization": {"Position": {"Minimum": -10, "Default": 0, "Maximum": 10},
-                      "Angle": {"Minimum": -10, "Default": 0, "Maximum": 10}}}]})";
+// One chain swung by ParamA, driving ParamHair.
+std::string physicsJson()
+{
+    return vevo::testsupport::OneChainPhysics("ParamA", {"ParamHair"}, 30.0f);
+}
 
 const char* const MotionJson = R"({"Version": 3,
   "Meta": {"Duration": 1, "Fps": 30, "FadeInTime": 1, "FadeOutTime": 1, "CurveCount": 1, "UserDataCount": 1},
@@ -85,7 +81,7 @@ Folder completeFolder()
     Folder folder;
     folder.files["m.model3.json"] = bytesOf(extest::sdkJson(ModelJson));
     folder.files["m.moc3"] = mocOf(offscreenModel(), 6);
-    folder.files["m.physics3.json"] = bytesOf(extest::sdkJson(PhysicsJson));
+    folder.files["m.physics3.json"] = bytesOf(physicsJson());
     folder.files["m.pose3.json"] = bytesOf(R"({"Groups": [[{"Id": "PartRoot"}, {"Id": "PartBody"}]]})");
     folder.files["m.vdi3.json"] = bytesOf(
         R"({"Parameters": [{"Id": "ParamA", "GroupId": "", "Name": "A"}], "Parts": [{"Id": "PartBody", "Name": "Body"}]})");
@@ -397,7 +393,7 @@ TEST_F(UserModelTest, SettingsAndMocFailuresFailTheModel)
 TEST_F(UserModelTest, PhysicsAndMotionSyncNeedTheMocFirst)
 {
     VantorUserModelEx user;
-    EXPECT_THROW(user.installPhysics(extest::sdkJson(PhysicsJson), "p"), std::logic_error);
+    EXPECT_THROW(user.installPhysics(physicsJson(), "p"), std::logic_error);
     EXPECT_THROW(user.installMotionSync("{}", "s", ""), std::logic_error);
 }
 
