@@ -126,37 +126,57 @@ std::vector<double> decimate(const float* window, uint32_t count, int32_t factor
     return out;
 }
 
-// The share of the power above VoiceBandHz (a second-order Butterworth high-pass), over the
-// window after the filter has settled.
+// A second-order Butterworth section (the audio cookbook's form), run over a whole signal
+// from rest.
+struct Butterworth
+{
+    static Butterworth lowPass(double hz, double rate) { return Butterworth(hz, rate, false); }
+    static Butterworth highPass(double hz, double rate) { return Butterworth(hz, rate, true); }
+
+    std::vector<double> operator()(const std::vector<double>& x) const
+    {
+        std::vector<double> y(x.size());
+        double x1 = 0.0, x2 = 0.0, y1 = 0.0, y2 = 0.0;
+        for (size_t n = 0; n < x.size(); ++n)
+        {
+            y[n] = b0 * x[n] + b1 * x1 + b2 * x2 - a1 * y1 - a2 * y2;
+            x2 = x1;
+            x1 = x[n];
+            y2 = y1;
+            y1 = y[n];
+        }
+        return y;
+    }
+
+private:
+    Butterworth(double hz, double rate, bool high)
+    {
+        const double w = 2.0 * Pi * hz / rate;
+        const double alpha = std::sin(w) / std::sqrt(2.0);
+        const double cosw = std::cos(w);
+        const double a0 = 1.0 + alpha;
+        b0 = (high ? 1.0 + cosw : 1.0 - cosw) / 2.0 / a0;
+        b1 = (high ? -(1.0 + cosw) : 1.0 - cosw) / a0;
+        b2 = b0;
+        a1 = -2.0 * cosw / a0;
+        a2 = (1.0 - alpha) / a0;
+    }
+
+    double b0, b1, b2, a1, a2;
+};
+
+// The share of the power above VoiceBandHz, over the window after the filter has settled.
 float voiceBandShare(const std::vector<double>& x, double rate)
 {
-    const double w = 2.0 * Pi * VoiceBandHz / rate;
-    const double alpha = std::sin(w) / std::sqrt(2.0);
-    const double cosw = std::cos(w);
-    const double a0 = 1.0 + alpha;
-    const double b0 = (1.0 + cosw) / 2.0 / a0;
-    const double b1 = -(1.0 + cosw) / a0;
-    const double b2 = b0;
-    const double a1 = -2.0 * cosw / a0;
-    const double a2 = (1.0 - alpha) / a0;
-    double x1 = 0.0, x2 = 0.0, y1 = 0.0, y2 = 0.0;
-    double high = 0.0;
+    const std::vector<double> high = Butterworth::highPass(VoiceBandHz, rate)(x);
+    double above = 0.0;
     double total = 0.0;
-    const size_t settled = static_cast<size_t>(rate / 100.0);
-    for (size_t n = 0; n < x.size(); ++n)
+    for (size_t n = static_cast<size_t>(rate / 100.0); n < x.size(); ++n)
     {
-        const double y = b0 * x[n] + b1 * x1 + b2 * x2 - a1 * y1 - a2 * y2;
-        x2 = x1;
-        x1 = x[n];
-        y2 = y1;
-        y1 = y;
-        if (n >= settled)
-        {
-            high += y * y;
-            total += x[n] * x[n];
-        }
+        above += high[n] * high[n];
+        total += x[n] * x[n];
     }
-    return total > 0.0 ? clamp01(static_cast<float>(high / total)) : 0.0f;
+    return total > 0.0 ? clamp01(static_cast<float>(above / total)) : 0.0f;
 }
 
 // Linear prediction coefficients a[1..order] (a[0] = 1) of the autocorrelation r, by
@@ -262,33 +282,6 @@ void formants(const std::vector<double>& a, double rate, float& first, float& se
     std::sort(found.begin(), found.end());
     first = found.size() > 0 ? static_cast<float>(found[0]) : 0.0f;
     second = found.size() > 1 ? static_cast<float>(found[1]) : 0.0f;
-}
-
-// The residual of a voice is a train of sharp pulses that fall between samples; smoothed to
-// about a millisecond they line up again from one period to the next. A second-order
-// Butterworth low-pass.
-std::vector<double> lowPassed(const std::vector<double>& e, double rate)
-{
-    const double w = 2.0 * Pi * ResidualSmoothingHz / rate;
-    const double alpha = std::sin(w) / std::sqrt(2.0);
-    const double cosw = std::cos(w);
-    const double a0 = 1.0 + alpha;
-    const double b0 = (1.0 - cosw) / 2.0 / a0;
-    const double b1 = (1.0 - cosw) / a0;
-    const double a1 = -2.0 * cosw / a0;
-    const double a2 = (1.0 - alpha) / a0;
-    std::vector<double> out(e.size());
-    double x1 = 0.0, x2 = 0.0, y1 = 0.0, y2 = 0.0;
-    for (size_t n = 0; n < e.size(); ++n)
-    {
-        const double y = b0 * e[n] + b1 * x1 + b0 * x2 - a1 * y1 - a2 * y2;
-        x2 = x1;
-        x1 = e[n];
-        y2 = y1;
-        y1 = y;
-        out[n] = y;
-    }
-    return out;
 }
 
 // How closely the prediction residual e (the source once the formants are filtered out)
@@ -441,7 +434,9 @@ BlockFeatures measureBlock(const float* window, uint32_t count, uint32_t blockCo
         }
         residual[n - first] = e;
     }
-    features.periodicity = periodicity(lowPassed(residual, rate), rate);
+    // The residual of a voice is a train of sharp pulses that fall between samples; smoothed to
+    // about a millisecond they line up again from one period to the next.
+    features.periodicity = periodicity(Butterworth::lowPass(ResidualSmoothingHz, rate)(residual), rate);
     return features;
 }
 
