@@ -17,7 +17,9 @@ class VantorModel;
 namespace Rendering
 {
 
+class VantorClippingContext_OpenGLES2;
 class VantorContextRegistry;
+class VantorRenderTarget_OpenGLES2;
 class VantorRenderer_OpenGLES2;
 class VantorOffscreenRenderTarget_OpenGLES2;
 
@@ -123,6 +125,11 @@ private:
                                   const VantorRenderer::VantorTextureColor& screenColor);
     void SetColorChannelUniformVariables(const VantorShaderSet* shaderSet,
                                          const VantorRenderer::VantorTextureColor& flag);
+    /** The mask texture on unit 1, the draw matrix and the channel of clip. */
+    void SetupMask(const VantorShaderSet* shaderSet, const VantorClippingContext_OpenGLES2& clip,
+                   const VantorRenderTarget_OpenGLES2& maskBuffer);
+    /** The copy of the picture underneath on unit 2. */
+    void SetupBlendTexture(const VantorShaderSet* shaderSet, GLuint texture);
 
     /** Builds the table when empty; false when the context cannot run the programs. */
     vtrBool EnsureShaders();

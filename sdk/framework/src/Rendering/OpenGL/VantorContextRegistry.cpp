@@ -121,6 +121,18 @@ void* VantorContextRegistry::FindOrCreate(QOpenGLContext* context, CreateFunctio
     return instance;
 }
 
+void* VantorContextRegistry::FindOrCreateForCurrent(CreateFunction create)
+{
+    QOpenGLContext* context = QOpenGLContext::currentContext();
+    return context != nullptr ? FindOrCreate(context, create) : nullptr;
+}
+
+void* VantorContextRegistry::TakeForCurrent()
+{
+    QOpenGLContext* context = QOpenGLContext::currentContext();
+    return context != nullptr ? Take(context) : nullptr;
+}
+
 void* VantorContextRegistry::Find(QOpenGLContext* context)
 {
     std::lock_guard<std::mutex> guard(_lock);

@@ -44,6 +44,12 @@ public:
     /** The entry of context, made with create and registered on first use. */
     void* FindOrCreate(QOpenGLContext* context, CreateFunction create);
 
+    /** FindOrCreate for the current context; null without one. */
+    void* FindOrCreateForCurrent(CreateFunction create);
+
+    /** Take for the current context; null without one. */
+    void* TakeForCurrent();
+
     /** The entry of context without creating one, or null. */
     void* Find(QOpenGLContext* context);
 

@@ -1,7 +1,5 @@
 #include "Rendering/OpenGL/VantorOffscreenManager_OpenGLES2.hpp"
 
-#include <QOpenGLContext>
-
 #include "VantorContextRegistry.hpp"
 
 namespace Vantor
@@ -25,23 +23,13 @@ VantorContextRegistry& VantorOffscreenManager_OpenGLES2::Registry()
 
 VantorOffscreenManager_OpenGLES2* VantorOffscreenManager_OpenGLES2::GetInstance()
 {
-    QOpenGLContext* context = QOpenGLContext::currentContext();
-    if (context == nullptr)
-    {
-        return nullptr;
-    }
     return static_cast<VantorOffscreenManager_OpenGLES2*>(
-        Registry().FindOrCreate(context, []() -> void* { return new VantorOffscreenManager_OpenGLES2(); }));
+        Registry().FindOrCreateForCurrent([]() -> void* { return new VantorOffscreenManager_OpenGLES2(); }));
 }
 
 void VantorOffscreenManager_OpenGLES2::ReleaseInstance()
 {
-    QOpenGLContext* context = QOpenGLContext::currentContext();
-    if (context == nullptr)
-    {
-        return;
-    }
-    delete static_cast<VantorOffscreenManager_OpenGLES2*>(Registry().Take(context));
+    delete static_cast<VantorOffscreenManager_OpenGLES2*>(Registry().TakeForCurrent());
 }
 
 VantorOffscreenManager_OpenGLES2::~VantorOffscreenManager_OpenGLES2()

@@ -159,23 +159,13 @@ VantorContextRegistry& VantorShader_OpenGLES2::Registry()
 
 VantorShader_OpenGLES2* VantorShader_OpenGLES2::GetInstance()
 {
-    QOpenGLContext* context = QOpenGLContext::currentContext();
-    if (context == nullptr)
-    {
-        return nullptr;
-    }
     return static_cast<VantorShader_OpenGLES2*>(
-        Registry().FindOrCreate(context, []() -> void* { return VTR_NEW VantorShader_OpenGLES2(); }));
+        Registry().FindOrCreateForCurrent([]() -> void* { return VTR_NEW VantorShader_OpenGLES2(); }));
 }
 
 void VantorShader_OpenGLES2::DeleteInstance()
 {
-    QOpenGLContext* context = QOpenGLContext::currentContext();
-    if (context == nullptr)
-    {
-        return;
-    }
-    VtrDelete(static_cast<VantorShader_OpenGLES2*>(Registry().Take(context)));
+    VtrDelete(static_cast<VantorShader_OpenGLES2*>(Registry().TakeForCurrent()));
 }
 
 VantorShader_OpenGLES2::VantorShader_OpenGLES2()
@@ -580,6 +570,25 @@ void VantorShader_OpenGLES2::SetColorChannelUniformVariables(const VantorShaderS
     glUniform4f(shaderSet->UniformChannelFlagLocation, flag.R, flag.G, flag.B, flag.A);
 }
 
+void VantorShader_OpenGLES2::SetupMask(const VantorShaderSet* shaderSet,
+                                       const VantorClippingContext_OpenGLES2& clip,
+                                       const VantorRenderTarget_OpenGLES2& maskBuffer)
+{
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, maskBuffer.GetColorBuffer());
+    glUniform1i(shaderSet->SamplerTexture1Location, 1);
+    glUniformMatrix4fv(shaderSet->UniformClipMatrixLocation, 1, GL_FALSE, clip._matrixForDraw.GetArray());
+    SetColorChannelUniformVariables(
+        shaderSet, *clip.GetClippingManager()->GetChannelFlagAsColor(clip._layoutChannelIndex));
+}
+
+void VantorShader_OpenGLES2::SetupBlendTexture(const VantorShaderSet* shaderSet, GLuint texture)
+{
+    glActiveTexture(GL_TEXTURE2);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glUniform1i(shaderSet->SamplerBlendTextureLocation, 2);
+}
+
 namespace
 {
 
@@ -624,19 +633,11 @@ void VantorShader_OpenGLES2::SetupShaderProgramForDrawable(VantorRenderer_OpenGL
 
     if (masked)
     {
-        glActiveTexture(GL_TEXTURE1);
-        glBindTexture(GL_TEXTURE_2D, renderer->GetDrawableMaskBuffer(clip->_bufferIndex)->GetColorBuffer());
-        glUniform1i(shaderSet->SamplerTexture1Location, 1);
-        glUniformMatrix4fv(shaderSet->UniformClipMatrixLocation, 1, GL_FALSE,
-                           clip->_matrixForDraw.GetArray());
-        SetColorChannelUniformVariables(
-            shaderSet, *clip->GetClippingManager()->GetChannelFlagAsColor(clip->_layoutChannelIndex));
+        SetupMask(shaderSet, *clip, *renderer->GetDrawableMaskBuffer(clip->_bufferIndex));
     }
     if (blend.readsDestination)
     {
-        glActiveTexture(GL_TEXTURE2);
-        glBindTexture(GL_TEXTURE_2D, blendTexture);
-        glUniform1i(shaderSet->SamplerBlendTextureLocation, 2);
+        SetupBlendTexture(shaderSet, blendTexture);
     }
 
     glUniformMatrix4fv(shaderSet->UniformMatrixLocation, 1, GL_FALSE, renderer->GetMvpMatrix().GetArray());
@@ -723,19 +724,11 @@ void VantorShader_OpenGLES2::SetupShaderProgramForOffscreen(
 
     if (masked)
     {
-        glActiveTexture(GL_TEXTURE1);
-        glBindTexture(GL_TEXTURE_2D, renderer->GetOffscreenMaskBuffer(clip->_bufferIndex)->GetColorBuffer());
-        glUniform1i(shaderSet->SamplerTexture1Location, 1);
-        glUniformMatrix4fv(shaderSet->UniformClipMatrixLocation, 1, GL_FALSE,
-                           clip->_matrixForDraw.GetArray());
-        SetColorChannelUniformVariables(
-            shaderSet, *clip->GetClippingManager()->GetChannelFlagAsColor(clip->_layoutChannelIndex));
+        SetupMask(shaderSet, *clip, *renderer->GetOffscreenMaskBuffer(clip->_bufferIndex));
     }
     if (blend.readsDestination)
     {
-        glActiveTexture(GL_TEXTURE2);
-        glBindTexture(GL_TEXTURE_2D, blendTexture);
-        glUniform1i(shaderSet->SamplerBlendTextureLocation, 2);
+        SetupBlendTexture(shaderSet, blendTexture);
     }
 
     glUniformMatrix4fv(shaderSet->UniformMatrixLocation, 1, GL_FALSE, Identity);
