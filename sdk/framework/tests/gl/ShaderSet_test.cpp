@@ -500,3 +500,81 @@ TEST_F(ShaderSetTest, OffscreenGroupsCompositeAndDrawablesReadTheOpenGroup)
     Gl()->glDeleteTextures(1, &opaque);
     Gl()->glDeleteTextures(1, &clear);
 }
+
+namespace
+{
+
+// Parts 0 root, 1 A (in root), 2 B (in A), 3 C (in root); offscreens 0 of B, 1 of A, 2 of C, and
+// one drawable in each of B and C.
+modelkit::ModelDesc NestedModel()
+{
+    modelkit::ModelDesc m = ModelOf({FullQuad("InB"), FullQuad("InC")});
+    m.drawables[0].parentPart = 2;
+    m.drawables[1].parentPart = 3;
+    modelkit::Part a;
+    a.id = "PartA";
+    a.parent = 0;
+    modelkit::Part b;
+    b.id = "PartB";
+    b.parent = 1;
+    modelkit::Part c;
+    c.id = "PartC";
+    c.parent = 0;
+    m.parts.push_back(a);
+    m.parts.push_back(b);
+    m.parts.push_back(c);
+    using Member = modelkit::DrawOrderMember;
+    m.drawOrderGroups = {{{Member::part(1, 1), Member::part(3, 3)}, {}, {}},
+                         {{Member::part(2, 2)}, {}, {}},
+                         {{Member::drawable(0)}, {}, {}},
+                         {{Member::drawable(1)}, {}, {}}};
+    for (int32_t owner : {2, 1, 3})
+    {
+        modelkit::Offscreen offscreen;
+        offscreen.ownerPart = owner;
+        m.offscreens.push_back(offscreen);
+    }
+    return m;
+}
+
+} // namespace
+
+TEST_F(ShaderSetTest, InitializeMakesModelTargetsAndGroupRecordsWithTheirParents)
+{
+    VantorModel* model = Load(NestedModel());
+    ASSERT_NE(model, nullptr);
+    ASSERT_EQ(model->GetOffscreenCount(), 3);
+    TestRenderer renderer(3, 2);
+    LogCapture::Lines().clear();
+    renderer.Initialize(model, 0);
+    EXPECT_TRUE(
+        Logged("[VTR][W]The number of render textures must be an integer greater than or equal to 1. Set "
+               "the number of render textures to 1.\n"));
+    EXPECT_TRUE(
+        Logged("[VTR][I]This model uses a high-resolution mask because it operates in blend mode.\n"));
+    EXPECT_TRUE(renderer.IsUsingHighPrecisionMask());
+    EXPECT_EQ(renderer.GetModel(), model);
+
+    ASSERT_EQ(renderer.ModelTargetCount(), 2);
+    EXPECT_EQ(renderer.ModelTarget(0).GetBufferWidth(), 3u);
+    EXPECT_EQ(renderer.ModelTarget(1).GetBufferHeight(), 2u);
+    EXPECT_NE(renderer.ModelTarget(0).GetColorBuffer(), renderer.ModelTarget(1).GetColorBuffer());
+
+    for (int i = 0; i < 3; ++i)
+    {
+        EXPECT_EQ(renderer.OffscreenRecord(i).GetOffscreenIndex(), i);
+        EXPECT_EQ(renderer.OffscreenRecord(i).GetRenderTarget(), nullptr);
+    }
+    EXPECT_EQ(renderer.OffscreenRecord(0).GetParentPartOffscreen(), &renderer.OffscreenRecord(1));
+    EXPECT_EQ(renderer.OffscreenRecord(1).GetParentPartOffscreen(), nullptr);
+    EXPECT_EQ(renderer.OffscreenRecord(2).GetParentPartOffscreen(), nullptr);
+
+    // The copy for blend modes goes into the second target.
+    renderer.ModelTarget(0).BeginDraw(-1);
+    Gl()->glViewport(0, 0, 3, 2);
+    renderer.ModelTarget(0).Clear(0.0f, 1.0f, 0.0f, 1.0f);
+    renderer.ModelTarget(0).EndDraw();
+    TestRenderer::Target* copy = renderer.CopyOffscreenRenderTarget();
+    ASSERT_EQ(copy, &renderer.ModelTarget(1));
+    EXPECT_TRUE(Near(Pixel(copy->GetRenderTexture(), 2, 1, 3, 2), {0.0f, 1.0f, 0.0f, 1.0f}));
+}
