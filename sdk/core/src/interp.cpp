@@ -127,15 +127,41 @@ inline float sumRun(const float* weighted, int32_t count)
 // adds combination k of object l in the order k = 0, 1, ... from 0, as sumRun does. A lane
 // whose active count ends before k adds +0 instead, which leaves its sum as it is: a sum that
 // starts from +0 is never -0, and x + 0 is x for every other x (NaN included). Disabled
-// objects keep their output. Returns the number of objects done, from `i` on; `base` moves
-// along.
-template <int M>
-int32_t sumFours(const InterpBlock& block, float* out, const int32_t* enabled, int32_t i, int32_t& base)
+// objects keep their output. With Products false the values are the block's weighted values
+// (one channel); with Products true they are staged[c] x weight, worked out here, for each of
+// `channels` channels. Returns the number of objects done, from `i` on; `base` moves along.
+template <int M, bool Products>
+int32_t sumFours(const InterpBlock& block, const float* const* staged, float* const* out, int32_t channels,
+                 const int32_t* enabled, int32_t i, int32_t& base)
 {
     const __m128i runs = _mm_set1_epi32(M);
     const __m128i none = _mm_setzero_si128();
     const __m128 zero = _mm_setzero_ps();
     const int32_t start = i;
+    // The values of combinations 0 to M - 1 of the four objects, one vector per combination.
+    auto columns = [&](const float* v, const float* w, __m128(&c)[4])
+    {
+        auto row = [&](int k)
+        {
+            const __m128 x = _mm_loadu_ps(v + 4 * k);
+            return Products ? _mm_mul_ps(x, _mm_loadu_ps(w + 4 * k)) : x;
+        };
+        if constexpr (M == 4)
+        {
+            c[0] = row(0);
+            c[1] = row(1);
+            c[2] = row(2);
+            c[3] = row(3);
+            _MM_TRANSPOSE4_PS(c[0], c[1], c[2], c[3]);
+        }
+        else
+        {
+            const __m128 a = row(0);
+            const __m128 b = row(1);
+            c[0] = _mm_shuffle_ps(a, b, _MM_SHUFFLE(2, 0, 2, 0));
+            c[1] = _mm_shuffle_ps(a, b, _MM_SHUFFLE(3, 1, 3, 1));
+        }
+    };
     for (; i + 4 <= block.count; i += 4)
     {
         const __m128i max = _mm_loadu_si128(reinterpret_cast<const __m128i*>(block.maxCombinations + i));
@@ -143,45 +169,53 @@ int32_t sumFours(const InterpBlock& block, float* out, const int32_t* enabled, i
         {
             break;
         }
-        const float* w = block.weightedValues + base;
-        __m128 c[4] = {zero, zero, zero, zero};
-        if constexpr (M == 4)
-        {
-            c[0] = _mm_loadu_ps(w);
-            c[1] = _mm_loadu_ps(w + 4);
-            c[2] = _mm_loadu_ps(w + 8);
-            c[3] = _mm_loadu_ps(w + 12);
-            _MM_TRANSPOSE4_PS(c[0], c[1], c[2], c[3]);
-        }
-        else
-        {
-            const __m128 a = _mm_loadu_ps(w);
-            const __m128 b = _mm_loadu_ps(w + 4);
-            c[0] = _mm_shuffle_ps(a, b, _MM_SHUFFLE(2, 0, 2, 0));
-            c[1] = _mm_shuffle_ps(a, b, _MM_SHUFFLE(3, 1, 3, 1));
-        }
         const __m128i active =
             _mm_loadu_si128(reinterpret_cast<const __m128i*>(block.activeCombinations + i));
         // Lanes whose active count is above k (a negative count is none, as in activeOf).
-        auto above = [&](int k) { return _mm_castsi128_ps(_mm_cmpgt_epi32(active, _mm_set1_epi32(k))); };
-        __m128 sum = _mm_add_ps(zero, _mm_and_ps(above(0), c[0]));
-        sum = _mm_add_ps(sum, _mm_and_ps(above(1), c[1]));
-        if constexpr (M == 4)
+        __m128 above[4];
+        for (int k = 0; k < M; ++k)
         {
-            sum = _mm_add_ps(sum, _mm_and_ps(above(2), c[2]));
-            sum = _mm_add_ps(sum, _mm_and_ps(above(3), c[3]));
+            above[k] = _mm_castsi128_ps(_mm_cmpgt_epi32(active, _mm_set1_epi32(k)));
         }
+        __m128 on = zero;
         if (enabled != nullptr)
         {
-            const __m128 on = _mm_castsi128_ps(_mm_xor_si128(
+            on = _mm_castsi128_ps(_mm_xor_si128(
                 _mm_cmpeq_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(enabled + i)), none),
                 _mm_set1_epi32(-1)));
-            sum = _mm_or_ps(_mm_and_ps(on, sum), _mm_andnot_ps(on, _mm_loadu_ps(out + i)));
         }
-        _mm_storeu_ps(out + i, sum);
+        for (int32_t channel = 0; channel < channels; ++channel)
+        {
+            __m128 c[4] = {zero, zero, zero, zero};
+            columns(Products ? staged[channel] + base : block.weightedValues + base,
+                    block.combinationWeights + base, c);
+            __m128 sum = _mm_add_ps(zero, _mm_and_ps(above[0], c[0]));
+            sum = _mm_add_ps(sum, _mm_and_ps(above[1], c[1]));
+            if constexpr (M == 4)
+            {
+                sum = _mm_add_ps(sum, _mm_and_ps(above[2], c[2]));
+                sum = _mm_add_ps(sum, _mm_and_ps(above[3], c[3]));
+            }
+            float* o = out[channel];
+            if (enabled != nullptr)
+            {
+                sum = _mm_or_ps(_mm_and_ps(on, sum), _mm_andnot_ps(on, _mm_loadu_ps(o + i)));
+            }
+            _mm_storeu_ps(o + i, sum);
+        }
         base += 4 * M;
     }
     return i - start;
+}
+
+// Runs of objects with four or two combinations each, four objects at a time; returns the
+// objects done from `i` on.
+template <bool Products>
+int32_t sumRuns(const InterpBlock& block, const float* const* staged, float* const* out, int32_t channels,
+                const int32_t* enabled, int32_t i, int32_t& base)
+{
+    const int32_t done = sumFours<4, Products>(block, staged, out, channels, enabled, i, base);
+    return done > 0 ? done : sumFours<2, Products>(block, staged, out, channels, enabled, i, base);
 }
 #endif
 
@@ -192,14 +226,13 @@ void interpolateScalar(const InterpBlock& block, const float* staged, float* out
     weighAll(block, staged);
     int32_t base = 0;
     int32_t i = 0;
+    float* const outs[1] = {out};
     while (i < block.count)
     {
 #if defined(__SSE2__)
         if (!plainVertexLoops())
         {
-            // Runs of objects with four or two combinations each go four objects at a time.
-            const int32_t done = sumFours<4>(block, out, enabled, i, base);
-            i += done > 0 ? done : sumFours<2>(block, out, enabled, i, base);
+            i += sumRuns<false>(block, nullptr, outs, 1, enabled, i, base);
             if (i >= block.count)
             {
                 break;
@@ -212,6 +245,54 @@ void interpolateScalar(const InterpBlock& block, const float* staged, float* out
         }
         base += block.maxCombinations[i];
         ++i;
+    }
+}
+
+void interpolateScalarChannels(const InterpBlock& block, const float* const* staged, float* const* out,
+                               int32_t channels, const int32_t* enabled)
+{
+    if (channels <= 0)
+    {
+        return;
+    }
+#if defined(__SSE2__)
+    if (!plainVertexLoops())
+    {
+        int32_t base = 0;
+        int32_t i = 0;
+        while (i < block.count)
+        {
+            i += sumRuns<true>(block, staged, out, channels, enabled, i, base);
+            if (i >= block.count)
+            {
+                break;
+            }
+            if (enabled == nullptr || enabled[i] != 0)
+            {
+                const int32_t active = activeOf(block, i);
+                const float* w = block.combinationWeights + base;
+                for (int32_t channel = 0; channel < channels; ++channel)
+                {
+                    const float* v = staged[channel] + base;
+                    float sum = 0.0f;
+                    for (int32_t k = 0; k < active; ++k)
+                    {
+                        sum += v[k] * w[k];
+                    }
+                    out[channel][i] = sum;
+                }
+            }
+            base += block.maxCombinations[i];
+            ++i;
+        }
+        // The scratch as the last channel's kernel call leaves it.
+        weighAll(block, staged[channels - 1]);
+        return;
+    }
+#endif
+    for (int32_t channel = 0; channel < channels; ++channel)
+    {
+        interpolateScalar(block, staged[channel], out[channel], enabled);
     }
 }
 

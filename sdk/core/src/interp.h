@@ -51,6 +51,10 @@ struct UpdateKernels
 UpdateKernels& updateKernels();
 
 void interpolateScalar(const InterpBlock& block, const float* staged, float* out, const int32_t* enabled);
+// The scalar kernel for `channels` staged arrays that share one block, leaving the outputs and
+// the weighted-value scratch as `channels` calls of interpolateScalar in channel order would.
+void interpolateScalarChannels(const InterpBlock& block, const float* const* staged, float* const* out,
+                               int32_t channels, const int32_t* enabled);
 void interpolateInteger(const InterpBlock& block, const float* staged, int32_t* out, const int32_t* enabled);
 void interpolateVector(const InterpBlock& block, const float* const* staged, float* const* out,
                        ElementCounts counts, int32_t components, const int32_t* enabled);

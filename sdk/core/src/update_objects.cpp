@@ -105,9 +105,17 @@ void interpolateColors(const InterpBlock& block, float* const gathered[kColorCha
                        float* const interpolated[kColorChannelCount], const int32_t* enabled, int32_t count,
                        float* multiply, float* screen)
 {
-    for (int c = 0; c < kColorChannelCount; ++c)
+    // The built-in scalar kernel does the six channels in one walk over the objects.
+    if (updateKernels().scalar == &interpolateScalar)
     {
-        updateKernels().scalar(block, gathered[c], interpolated[c], enabled);
+        interpolateScalarChannels(block, gathered, interpolated, kColorChannelCount, enabled);
+    }
+    else
+    {
+        for (int c = 0; c < kColorChannelCount; ++c)
+        {
+            updateKernels().scalar(block, gathered[c], interpolated[c], enabled);
+        }
     }
     packColors(count, interpolated, multiply, screen);
 }

@@ -210,32 +210,65 @@ TEST(FastVertexLoops, ScalarSumsMatchThePlainLoop)
             enabled[i] = std::uniform_int_distribution<int32_t>(0, 3)(random) == 0 ? 0 : 7;
             total += max[i];
         }
-        std::vector<float> staged(static_cast<std::size_t>(total));
-        std::vector<float> weights(staged.size());
-        for (std::size_t j = 0; j < staged.size(); ++j)
+        // Three channels on one block, as the colour channels are.
+        constexpr int kChannels = 3;
+        std::vector<float> staged[kChannels];
+        std::vector<float> weights(static_cast<std::size_t>(total));
+        for (std::vector<float>& channel : staged)
         {
-            const bool special = std::uniform_int_distribution<int>(0, 5)(random) == 0;
-            staged[j] = special ? specials[std::uniform_int_distribution<std::size_t>(0, 7)(random)]
+            channel.resize(weights.size());
+            for (float& value : channel)
+            {
+                const bool special = std::uniform_int_distribution<int>(0, 5)(random) == 0;
+                value = special ? specials[std::uniform_int_distribution<std::size_t>(0, 7)(random)]
                                 : std::uniform_real_distribution<float>(-10.0f, 10.0f)(random);
-            weights[j] = std::uniform_real_distribution<float>(-1.0f, 1.0f)(random);
+            }
+        }
+        for (float& w : weights)
+        {
+            w = std::uniform_real_distribution<float>(-1.0f, 1.0f)(random);
         }
         for (bool withFlags : {true, false})
         {
-            std::vector<float> out[2];
-            std::vector<float> weighted[2];
-            for (int plain = 0; plain < 2; ++plain)
+            // [0] plain, one channel at a time; [1] fast, one at a time; [2] fast, all together.
+            std::vector<float> out[3][kChannels];
+            std::vector<float> weighted[3];
+            for (int form = 0; form < 3; ++form)
             {
-                PlainLoops mode(plain != 0);
-                weighted[plain].assign(staged.size(), 0.0f);
-                out[plain].assign(max.size(), -3.0f);
-                const InterpBlock block{count,         max.data(),    total, weighted[plain].data(),
+                PlainLoops mode(form == 0);
+                weighted[form].assign(weights.size(), 0.0f);
+                const InterpBlock block{count,         max.data(),    total, weighted[form].data(),
                                         active.data(), weights.data()};
-                interpolateScalar(block, staged.data(), out[plain].data(),
-                                  withFlags ? enabled.data() : nullptr);
+                const float* in[kChannels];
+                float* outs[kChannels];
+                for (int c = 0; c < kChannels; ++c)
+                {
+                    out[form][c].assign(max.size(), -3.0f - static_cast<float>(c));
+                    in[c] = staged[c].data();
+                    outs[c] = out[form][c].data();
+                }
+                const int32_t* flags = withFlags ? enabled.data() : nullptr;
+                if (form < 2)
+                {
+                    for (int c = 0; c < kChannels; ++c)
+                    {
+                        interpolateScalar(block, in[c], outs[c], flags);
+                    }
+                }
+                else
+                {
+                    interpolateScalarChannels(block, in, outs, kChannels, flags);
+                }
             }
             SCOPED_TRACE("round " + std::to_string(round));
-            EXPECT_EQ(firstDifference(out[0], out[1]), -1);
-            EXPECT_EQ(firstDifference(weighted[0], weighted[1]), -1);
+            for (int form = 1; form < 3; ++form)
+            {
+                for (int c = 0; c < kChannels; ++c)
+                {
+                    EXPECT_EQ(firstDifference(out[0][c], out[form][c]), -1) << form << " " << c;
+                }
+                EXPECT_EQ(firstDifference(weighted[0], weighted[form]), -1) << form;
+            }
         }
     }
 }
