@@ -71,8 +71,10 @@ TEST_F(ContextRegistryTest, TwoContextsGetTwoInstancesWithTheirOwnPrograms)
     ASSERT_TRUE(s_gl->MakeCurrent());
     EXPECT_EQ(VantorShader_OpenGLES2::GetInstance(), first);
     EXPECT_TRUE(Gl()->glIsProgram(firstProgram));
-    VantorShader_OpenGLES2::DeleteInstance();
+    // The renderer's release frees the current context's programs.
+    Vantor::Framework::Rendering::VantorRenderer::StaticRelease();
     EXPECT_FALSE(Gl()->glIsProgram(firstProgram));
+    EXPECT_EQ(VantorShader_OpenGLES2::GetInstance()->GetShaderSets().GetSize(), 0);
 }
 
 TEST_F(ContextRegistryTest, DeleteInstanceUnderAContextThatNeverDrewDoesNothing)
