@@ -8,54 +8,19 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstdlib>
 #include <string>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include <modelkit/modelkit.h>
+#include <vevo/testsupport/counting_allocator.hpp>
 
-#include "IVantorAllocator.hpp"
 #include "Model/VantorMoc.hpp"
 #include "Model/VantorModel.hpp"
 #include "VantorFramework.hpp"
 
 namespace extest
 {
-
-class TrackingAllocator : public Vantor::Framework::IVantorAllocator
-{
-public:
-    void* Allocate(const vtrSizeInt size) override { return remember(std::malloc(size == 0 ? 1 : size)); }
-    void Deallocate(void* memory) override { forget(memory); }
-
-    void* AllocateAligned(const vtrSizeInt size, const vtrUint32 alignment) override
-    {
-        const std::size_t rounded = (size + alignment - 1) / alignment * alignment;
-        return remember(std::aligned_alloc(alignment, rounded == 0 ? alignment : rounded));
-    }
-    void DeallocateAligned(void* alignedMemory) override { forget(alignedMemory); }
-
-    std::size_t live() const { return m_live.size(); }
-
-private:
-    void* remember(void* block)
-    {
-        if (block != nullptr)
-            ++m_live[block];
-        return block;
-    }
-    void forget(void* block)
-    {
-        if (block == nullptr)
-            return;
-        m_live.erase(block);
-        std::free(block);
-    }
-
-    std::unordered_map<void*, int> m_live;
-};
 
 inline std::vector<std::string>& logLines()
 {
@@ -125,7 +90,8 @@ protected:
         VantorFramework::Dispose();
         VantorFramework::CleanUp();
         vtrSetLogFunction(nullptr);
-        EXPECT_EQ(m_allocator.live(), 0u);
+        EXPECT_EQ(m_allocator.LiveBlocks(), 0u);
+        EXPECT_EQ(m_allocator.BadReleases(), 0u);
     }
 
     // The model of desc written in that version; null, with a failed test, when it does not load.
@@ -157,7 +123,7 @@ protected:
         return all;
     }
 
-    TrackingAllocator m_allocator;
+    vevo::testsupport::CountingAllocator m_allocator;
     VantorFramework::Option m_option;
     std::vector<std::pair<VantorMoc*, VantorModel*>> m_loaded;
 };

@@ -96,16 +96,16 @@ class SdkPointerTest : public extest::ModelTest
 
 TEST_F(SdkPointerTest, SdkObjectsGoBackToTheFrameworkAllocator)
 {
-    const std::size_t before = m_allocator.live();
+    const std::size_t before = m_allocator.LiveBlocks();
     {
         VantorPointer<VantorBreath> breath(VantorBreath::Create());
         ASSERT_NE(breath.data(), nullptr);
-        const std::size_t holdingOne = m_allocator.live();
+        const std::size_t holdingOne = m_allocator.LiveBlocks();
         EXPECT_GT(holdingOne, before);
         breath = VantorPointer<VantorBreath>(VantorBreath::Create());
-        EXPECT_EQ(m_allocator.live(), holdingOne) << "the first breath went back when the second came";
+        EXPECT_EQ(m_allocator.LiveBlocks(), holdingOne) << "the first breath went back when the second came";
     }
-    EXPECT_EQ(m_allocator.live(), before);
+    EXPECT_EQ(m_allocator.LiveBlocks(), before);
 }
 
 TEST_F(SdkPointerTest, IdsBecomeTheirExactText)
