@@ -430,49 +430,6 @@ __attribute__((target("avx"))) void accumulateWide(float* __restrict out, const 
         out[e] = sum;
     }
 }
-// The same with sixteen lanes, for processors with AVX-512.
-template <int N, bool First>
-__attribute__((target("avx512f"))) void
-accumulateWide16(float* __restrict out, const unsigned char* const* src, const float* w, int64_t m)
-{
-    const float* s[4] = {reinterpret_cast<const float*>(src[0]),
-                         N > 1 ? reinterpret_cast<const float*>(src[1]) : nullptr,
-                         N > 2 ? reinterpret_cast<const float*>(src[2]) : nullptr,
-                         N > 3 ? reinterpret_cast<const float*>(src[3]) : nullptr};
-    __m512 v[4];
-    for (int k = 0; k < N; ++k)
-    {
-        v[k] = _mm512_set1_ps(w[k]);
-    }
-    int64_t e = 0;
-    for (; e + 16 <= m; e += 16)
-    {
-        __m512 sum = First ? _mm512_setzero_ps() : _mm512_loadu_ps(out + e);
-        sum = _mm512_add_ps(sum, _mm512_mul_ps(_mm512_loadu_ps(s[0] + e), v[0]));
-        if constexpr (N > 1)
-        {
-            sum = _mm512_add_ps(sum, _mm512_mul_ps(_mm512_loadu_ps(s[1] + e), v[1]));
-        }
-        if constexpr (N > 2)
-        {
-            sum = _mm512_add_ps(sum, _mm512_mul_ps(_mm512_loadu_ps(s[2] + e), v[2]));
-        }
-        if constexpr (N > 3)
-        {
-            sum = _mm512_add_ps(sum, _mm512_mul_ps(_mm512_loadu_ps(s[3] + e), v[3]));
-        }
-        _mm512_storeu_ps(out + e, sum);
-    }
-    for (; e < m; ++e)
-    {
-        float sum = First ? 0.0f : out[e];
-        for (int k = 0; k < N; ++k)
-        {
-            sum = sum + loadFloat(src[k], e) * w[k];
-        }
-        out[e] = sum;
-    }
-}
 #endif
 
 // How the vector kernel runs this time: worked out once per call, not per object.
@@ -480,8 +437,7 @@ enum class LaneMode
 {
     Plain, // one element at a time (tests)
     Four,
-    Eight,
-    Sixteen
+    Eight
 };
 
 LaneMode laneMode()
@@ -490,7 +446,9 @@ LaneMode laneMode()
     {
         return LaneMode::Plain;
     }
-    return cpuHasAvx512() ? LaneMode::Sixteen : (cpuHasAvx() ? LaneMode::Eight : LaneMode::Four);
+    // Not AVX-512 here: key shapes start anywhere, and a 64-byte load that does not start on
+    // a line boundary always reads two lines.
+    return cpuHasAvx() ? LaneMode::Eight : LaneMode::Four;
 }
 
 template <int N, bool First>
@@ -512,12 +470,7 @@ void accumulateFast(float* __restrict out, const unsigned char* const* src, cons
         return;
     }
 #if defined(__SSE2__)
-    if (m >= 16 && mode == LaneMode::Sixteen)
-    {
-        accumulateWide16<N, First>(out, src, w, m);
-        return;
-    }
-    if (m >= 8 && mode != LaneMode::Four)
+    if (m >= 8 && mode == LaneMode::Eight)
     {
         accumulateWide<N, First>(out, src, w, m);
         return;
