@@ -4,10 +4,18 @@
 // "xcb" and run under a display). The C locale follows the environment, as the application's
 // start-up does, so that wide-character file names decode as UTF-8 under LANG=C.UTF-8.
 // Listing the cases creates no application, so test discovery needs no display.
+//
+// Under the leak checker, leaks are checked once every test has run, while the application and
+// the OpenGL driver are still loaded: at process exit the X connection is closed and the driver
+// unloaded, so its own bookkeeping would read as leaked from addresses that name no library.
 #include <QGuiApplication>
 #include <clocale>
 #include <cstdlib>
 #include <gtest/gtest.h>
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
 
 int main(int argc, char** argv)
 {
@@ -22,5 +30,9 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     QGuiApplication app(argc, argv);
-    return RUN_ALL_TESTS();
+    const int result = RUN_ALL_TESTS();
+#if defined(__SANITIZE_ADDRESS__)
+    __lsan_do_leak_check();
+#endif
+    return result;
 }

@@ -12,10 +12,6 @@
 #include <QOpenGLDebugLogger>
 #include <QOpenGLExtraFunctions>
 
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/lsan_interface.h>
-#endif
-
 #include <array>
 #include <cmath>
 #include <memory>
@@ -36,26 +32,6 @@ namespace gltest
 {
 
 using Rgba = std::array<float, 4>;
-
-/**
- * Under the leak checker, checks for leaks once every test has run, while the application and
- * the OpenGL driver are still loaded. At process exit the X connection is already closed and
- * the driver unloaded, so the driver's own bookkeeping would read as leaked from addresses that
- * no longer name a library.
- */
-class LeakCheckWhileDriverLoaded : public ::testing::Environment
-{
-public:
-    void TearDown() override
-    {
-#if defined(__SANITIZE_ADDRESS__)
-        __lsan_do_leak_check();
-#endif
-    }
-};
-
-inline const bool LeakCheckRegistered =
-    (::testing::AddGlobalTestEnvironment(new LeakCheckWhileDriverLoaded), true);
 
 /** An OpenGL context of its own with a debug logger; current after construction. */
 class GlContext
