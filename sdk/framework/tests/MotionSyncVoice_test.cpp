@@ -85,13 +85,15 @@ TEST_F(MotionSyncVoice, FiveVowelsAreToldApartAtPitchesFrom100To300Hz)
 {
     const voice::VowelFormants* vowels[5] = {&voice::VowelA, &voice::VowelI, &voice::VowelU, &voice::VowelE,
                                              &voice::VowelO};
-    // Vowels whose first formants lie close together; a high voice samples its formants only at
-    // its harmonics, which can tip one into the other. Today every vowel is found at every
-    // pitch below.
+    // The formants of E are nearly those of U, and those of A nearly those of O, in a shorter
+    // vocal tract: a voice whose formants all lie 15 to 25 % higher or lower than these can tip
+    // one into the other. Those two are the confusions accepted; with these formants every
+    // vowel is found at every pitch.
     auto accepted = [](int sung, int heard)
     {
-        return (sung == 2 && heard == 4) || (sung == 4 && heard == 2) || (sung == 1 && heard == 3) ||
-               (sung == 3 && heard == 1);
+        const auto pair = [&](int a, int b)
+        { return (sung == a && heard == b) || (sung == b && heard == a); };
+        return pair(0, 4) || pair(2, 3);
     };
     for (const double pitch : {100.0, 150.0, 200.0, 250.0, 300.0})
     {
