@@ -44,7 +44,8 @@ inline int& widestLanes()
 inline bool cpuHasAvx()
 {
 #if defined(__x86_64__) || defined(__i386__)
-    static const bool avx = __builtin_cpu_supports("avx");
+    // cpu_init first: an update may run from another library's static constructor.
+    static const bool avx = (__builtin_cpu_init(), __builtin_cpu_supports("avx"));
     return avx && widestLanes() >= 8;
 #else
     return false;
@@ -55,7 +56,7 @@ inline bool cpuHasAvx()
 inline bool cpuHasAvx512()
 {
 #if defined(__x86_64__) || defined(__i386__)
-    static const bool avx512 = __builtin_cpu_supports("avx512f");
+    static const bool avx512 = (__builtin_cpu_init(), __builtin_cpu_supports("avx512f"));
     return avx512 && widestLanes() >= 16;
 #else
     return false;
