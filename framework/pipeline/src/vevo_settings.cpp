@@ -67,6 +67,15 @@ void VevoSettings::setDocument(VevoSettingsDocument document)
     emit documentChanged(*d->document);
 }
 
+QByteArray VevoSettings::toJson() const
+{
+    if (!d->document)
+    {
+        throw std::logic_error("Failed to write vevo.json! No vevo.json!!");
+    }
+    return QByteArray::fromStdString(serialize(*d->document));
+}
+
 QString VevoSettings::path() const
 {
     return d->path;

@@ -175,3 +175,30 @@ TEST_F(VevoSettingsTest, SetItemFpsStoresTheWholeRateAndRefusesRatesWithoutOne)
     settings.setItemFps(-2147483648.0f);
     EXPECT_EQ(settings.data()->item.fps, std::numeric_limits<std::int32_t>::min());
 }
+
+TEST_F(VevoSettingsTest, InvalidParameterSettingsAreRefusedAndTheDocumentIsWrittenBack)
+{
+    VevoSettings settings(nullptr);
+    EXPECT_THROW(settings.toJson(), std::logic_error);
+    settings.fromJson(R"({"major": 3, "model": {"name": "M"}})");
+    QSignalSpy changed(&settings, &VevoSettings::documentChanged);
+
+    VevoSettingsDocument broken;
+    broken.parameter.emplace();
+    broken.parameter->trackingConnections.append(
+        ParameterSettings::TrackingConnection::create("Yaw", "ParamAngleX"));
+    broken.parameter->trackingConnections[0].curve.keyframes.removeFirst();
+    try
+    {
+        settings.setDocument(broken);
+        ADD_FAILURE() << "accepted";
+    }
+    catch (const std::runtime_error& error)
+    {
+        EXPECT_STREQ(error.what(), "Invalid vevo.json!!");
+    }
+    EXPECT_EQ(changed.count(), 0);
+    EXPECT_EQ(settings.modelName(), "M");
+    EXPECT_EQ(settings.toJson(), QByteArray::fromStdString(serialize(*settings.data())));
+    EXPECT_TRUE(settings.toJson().contains("\"name\": \"M\""));
+}

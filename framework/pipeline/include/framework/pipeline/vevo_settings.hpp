@@ -35,6 +35,9 @@ public:
     // Throws std::runtime_error "Invalid vevo.json!!" for an invalid document and keeps the old
     // one; otherwise stores it and emits documentChanged.
     void setDocument(VevoSettingsDocument document);
+    // The document as the ".vevo.json" writer writes it. Throws std::logic_error without a
+    // document rather than write one that would replace the file's content.
+    QByteArray toJson() const;
 
     QString path() const;
     // Emits nothing and leaves the edited flag alone.

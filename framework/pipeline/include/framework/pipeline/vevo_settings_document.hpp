@@ -3,11 +3,14 @@
 // The content of one ".vevo.json": what the application keeps per model or image item beside the
 // maker's own files. Plain values; GUI thread only.
 
+#include "framework/pipeline/parameter_settings.hpp"
+
 #include <QJsonObject>
 #include <QList>
 #include <QMap>
 #include <QMetaType>
 #include <QString>
+#include <QVector2D>
 
 #include <chrono>
 #include <optional>
@@ -104,10 +107,12 @@ public:
     MotionSyncProperty motionSync;
     PhysicsWeight physicsWeight;
     ItemProperty item;
+    std::optional<ParameterSettings> parameter;
     // The list of script paths ("scripts/<name>") that the model loader fills; never read from
     // or written to the file.
     QStringList scripts;
 
+    // The parameter settings, when present, pass their own check.
     bool isValid() const;
 
     // First record with exactly this file key, or -1.
@@ -124,6 +129,10 @@ public:
     void removeExpressionProperty(const QString& fileKey);
 };
 
+// The document as indented ".vevo.json" text of the current format. Records at their defaults
+// are left out; numbers are written so that the reader reads back what was written.
+std::string serialize(const VevoSettingsDocument& document);
+
 // Reads ".vevo.json" text of the current format (major 3 or later) into target, appending to its
 // lists and keeping members whose key is absent, so pass a fresh document. Throws
 // std::invalid_argument for an empty text and std::runtime_error for text that is not a JSON
@@ -136,8 +145,23 @@ ItemProperty deserializeOnlyItemProperty(const std::string& text);
 
 namespace Detail
 {
+// One record as one JSON object of the file.
+template <typename T> QJsonObject serialize(const T& value);
 // One record from one JSON object by the file's rules; assigns into the record, never throws.
 template <typename T> void deserialize(T& target, const QJsonObject& object);
+
+template <> QJsonObject serialize(const ModelProperty& value);
+template <> QJsonObject serialize(const ItemProperty& value);
+template <> QJsonObject serialize(const MotionProperty& value);
+template <> QJsonObject serialize(const ExpressionProperty& value);
+template <> QJsonObject serialize(const MotionSyncProperty& value);
+template <> QJsonObject serialize(const PhysicsWeight& value);
+template <> QJsonObject serialize(const ParameterSettings& value);
+template <> QJsonObject serialize(const ParameterSettings::TrackingConnection& value);
+template <> QJsonObject serialize(const ParameterSettings::AutomationConnection& value);
+template <> QJsonObject serialize(const Curve& value);
+template <> QJsonObject serialize(const Curve::Keyframe& value);
+template <> QJsonObject serialize(const QVector2D& value);
 
 template <> void deserialize(ModelProperty& target, const QJsonObject& object);
 template <> void deserialize(ItemProperty& target, const QJsonObject& object);
@@ -145,6 +169,12 @@ template <> void deserialize(MotionProperty& target, const QJsonObject& object);
 template <> void deserialize(ExpressionProperty& target, const QJsonObject& object);
 template <> void deserialize(MotionSyncProperty& target, const QJsonObject& object);
 template <> void deserialize(PhysicsWeight& target, const QJsonObject& object);
+template <> void deserialize(ParameterSettings& target, const QJsonObject& object);
+template <> void deserialize(ParameterSettings::TrackingConnection& target, const QJsonObject& object);
+template <> void deserialize(ParameterSettings::AutomationConnection& target, const QJsonObject& object);
+template <> void deserialize(Curve& target, const QJsonObject& object);
+template <> void deserialize(Curve::Keyframe& target, const QJsonObject& object);
+template <> void deserialize(QVector2D& target, const QJsonObject& object);
 } // namespace Detail
 
 } // namespace Tavrin::Selvo::Framework
