@@ -3,8 +3,12 @@
 // Arguments: drawables, vertices per drawable, deformer depth, and whether the parameters
 // change between frames (1) or stay (0). Counters give the time per update and per vertex,
 // and floor_ratio: the update's time over that of the least any update must do for the same
-// model, a plain loop that blends four key shapes per vertex and writes the positions once.
-// Both are timed in the same run, alternating, so that a busy machine slows both alike.
+// model, a plain loop that blends four key shapes per vertex and writes the positions once
+// (floor_us; as the compiler makes it at -O2, one float at a time). floor4_ratio is the same
+// against that blend four floats at a time. All are timed in the same run on one core,
+// alternating in blocks, so that a busy machine slows them alike. The floor reads only
+// memory, the update mostly computes: on a quiet machine the floor is faster and the ratios
+// higher than on a busy one.
 
 #include <chrono>
 #include <cmath>
