@@ -1,0 +1,72 @@
+#pragma once
+// Temporary files and settings.ini texts for the settings tests.
+
+#include <QFile>
+#include <QSettings>
+#include <QString>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace Tavrin::Selvo::Testing
+{
+
+inline void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path.toStdString();
+    file.write(bytes);
+}
+
+inline QByteArray readFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The INI text as sections of "key=value" lines, in file order.
+struct IniSection
+{
+    QString name;
+    QStringList keys;
+    QStringList lines;
+};
+
+inline QList<IniSection> parseIni(const QByteArray& text)
+{
+    QList<IniSection> sections;
+    for (const QByteArray& raw : text.split('\n'))
+    {
+        const QString line = QString::fromUtf8(raw).trimmed();
+        if (line.isEmpty())
+        {
+            continue;
+        }
+        if (line.startsWith(u'[') && line.endsWith(u']'))
+        {
+            sections.append({line.mid(1, line.size() - 2), {}, {}});
+            continue;
+        }
+        if (sections.isEmpty())
+        {
+            sections.append({QStringLiteral("General"), {}, {}});
+        }
+        sections.last().keys.append(line.section(u'=', 0, 0));
+        sections.last().lines.append(line);
+    }
+    return sections;
+}
+
+inline const IniSection* findSection(const QList<IniSection>& sections, const QString& name)
+{
+    for (const IniSection& section : sections)
+    {
+        if (section.name == name)
+        {
+            return &section;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace Tavrin::Selvo::Testing
