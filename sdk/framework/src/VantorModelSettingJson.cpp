@@ -45,7 +45,7 @@ const vtrChar* TextOf(Utils::Value& node)
 
 VantorIdHandle IdOf(Utils::Value& node)
 {
-    return VantorFramework::GetIdManager()->GetId(node.GetRawString());
+    return VantorFramework::GetIdManager()->GetId(node);
 }
 
 } // namespace

@@ -388,3 +388,23 @@ TEST_F(PoseTest, CopiedPartDataRestartsItsIndices)
 }
 
 } // namespace
+
+namespace
+{
+
+// Ids come from the whole bytes of their texts: a raw NUL inside one does not cut it short, so
+// two names that share their start before the NUL stay two parts (and match no model part).
+TEST_F(PoseTest, IdsWithARawNulStayApart)
+{
+    using namespace std::string_literals;
+    const std::string text = "{\"Groups\":[[{\"Id\":\"Arm0\0evil\"},{\"Id\":\"Arm0\0other\"}]]}"s;
+    VantorPose* pose = Pose(text);
+    ASSERT_NE(pose, nullptr);
+    ASSERT_EQ(pose->GetPartGroups().GetSize(), 2);
+    const auto& groups = pose->GetPartGroups();
+    EXPECT_NE(groups[0].partId, groups[1].partId);
+    EXPECT_EQ(groups[0].partId->GetString().GetLength(), 9);
+    EXPECT_NE(groups[0].partId, Vantor::Framework::VantorFramework::GetIdManager()->FindId("Arm0"));
+}
+
+} // namespace

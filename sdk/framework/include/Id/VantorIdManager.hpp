@@ -10,6 +10,11 @@ namespace Vantor
 namespace Framework
 {
 
+namespace Utils
+{
+class Value;
+}
+
 /**
  * The process-wide id registry, reached through VantorFramework::GetIdManager. It owns
  * every id it registered; all of them are deleted with the registry by
@@ -28,6 +33,12 @@ public:
     /** The id of the text, registered first when new. */
     const VantorId* GetId(const vtrChar* id);
     const VantorId* GetId(const vtrString& id);
+
+    /**
+     * The id that a file names with a JSON value: a text gives the id of its whole bytes; any
+     * other value gives the id of its raw text (the empty text for an absent value).
+     */
+    const VantorId* GetId(Utils::Value& value);
 
     /** The id of the text, registered first when new (same as GetId). */
     const VantorId* RegisterId(const vtrChar* id);

@@ -73,14 +73,14 @@ VantorPose* VantorPose::Create(const vtrByte* pose3json, vtrUint32 size)
         {
             Utils::Value& entry = group[i];
             PartData part;
-            part.partId = ids->GetId(entry[Id].GetRawString());
+            part.partId = ids->GetId(entry[Id]);
 
             Utils::Value& links = entry[Link];
             const vtrInt32 linkCount = links.IsArray() ? links.GetSize() : 0;
             for (vtrInt32 k = 0; k < linkCount; ++k)
             {
                 PartData linked;
-                linked.partId = ids->GetId(links[k].GetRawString());
+                linked.partId = ids->GetId(links[k]);
                 part.link.PushBack(linked);
             }
             pose->partGroups.PushBack(part);

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "Utils/VantorJsonValue.hpp"
 #include "VantorFramework.hpp"
 
 namespace Vantor
@@ -26,6 +27,15 @@ const VantorId* VantorIdManager::GetId(const vtrChar* id)
 const VantorId* VantorIdManager::GetId(const vtrString& id)
 {
     return RegisterId(id);
+}
+
+const VantorId* VantorIdManager::GetId(Utils::Value& value)
+{
+    if (value.IsString())
+    {
+        return RegisterId(value.GetString());
+    }
+    return RegisterId(value.GetRawString());
 }
 
 const VantorId* VantorIdManager::RegisterId(const vtrChar* id)

@@ -208,7 +208,7 @@ const vtrChar* VantorPhysicsJson::GetInputType(vtrInt32 physicsSettingIndex, vtr
 VantorIdHandle VantorPhysicsJson::GetInputSourceId(vtrInt32 physicsSettingIndex, vtrInt32 inputIndex) const
 {
     return VantorFramework::GetIdManager()->GetId(
-        GetInput(physicsSettingIndex, inputIndex)[Source][Id].GetRawString());
+        GetInput(physicsSettingIndex, inputIndex)[Source][Id]);
 }
 
 vtrInt32 VantorPhysicsJson::GetOutputVertexIndex(vtrInt32 physicsSettingIndex, vtrInt32 outputIndex) const
@@ -230,7 +230,7 @@ VantorIdHandle VantorPhysicsJson::GetOutputsDestinationId(vtrInt32 physicsSettin
                                                           vtrInt32 outputIndex) const
 {
     return VantorFramework::GetIdManager()->GetId(
-        GetOutput(physicsSettingIndex, outputIndex)[Destination][Id].GetRawString());
+        GetOutput(physicsSettingIndex, outputIndex)[Destination][Id]);
 }
 
 const vtrChar* VantorPhysicsJson::GetOutputType(vtrInt32 physicsSettingIndex, vtrInt32 outputIndex) const

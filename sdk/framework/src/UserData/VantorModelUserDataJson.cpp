@@ -59,7 +59,7 @@ vtrString VantorModelUserDataJson::GetUserDataTargetType(vtrInt32 index) const
 
 VantorIdHandle VantorModelUserDataJson::GetUserDataId(vtrInt32 index) const
 {
-    return VantorFramework::GetIdManager()->GetId(GetRoot()[UserData][index][Id].GetRawString());
+    return VantorFramework::GetIdManager()->GetId(GetRoot()[UserData][index][Id]);
 }
 
 const vtrChar* VantorModelUserDataJson::GetUserDataValue(vtrInt32 index) const
