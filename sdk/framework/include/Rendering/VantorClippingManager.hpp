@@ -16,6 +16,9 @@ namespace Vantor
 {
 namespace Framework
 {
+
+class VantorModel;
+
 namespace Rendering
 {
 
@@ -101,7 +104,67 @@ public:
         return &_clippingContextListForOffscreen;
     }
 
+    /**
+     * One context per distinct mask set of the objects of kind (offscreen groups for
+     * DrawableObjectType_Offscreen, drawables for anything else), with count mask textures.
+     */
+    void Initialize(VantorModel& model, vtrInt32 renderTextureCount, VantorRenderer::DrawableObjectType kind);
+
+    /**
+     * The context whose mask set equals the given indices as a set (order and repeats do not
+     * matter), or null.
+     */
+    ClippingContextType* FindSameClip(const vtrInt32* drawableMasks, vtrInt32 drawableMaskCount) const;
+
+    /** The model-space bounds of everything the context clips; sets whether it is in use. */
+    void CalcClippedTotalBounds(VantorModel& model, ClippingContextType* clippingContext,
+                                VantorRenderer::DrawableObjectType kind);
+
+    /**
+     * Hands tiles of the mask textures to the usingClipCount contexts in use, in list order;
+     * contexts not in use keep their layout. 0 puts every context on the whole of channel R
+     * of texture 0; more than the textures hold logs an error and does the same.
+     */
+    void SetupLayoutBounds(vtrInt32 usingClipCount);
+
+    /**
+     * The mask and draw matrices of a mask placed at layoutBounds, over the scratch bounds,
+     * into the result matrices.
+     */
+    void CreateMatrixForMask(vtrBool isRightHanded, const vtrRectF* layoutBounds, vtrFloat32 scaleX,
+                             vtrFloat32 scaleY);
+
+    /**
+     * Every context in use on the whole of channel R of texture 0 at one texel per model
+     * pixel where it fits; for offscreen groups the draw matrix first undoes mvp. Draws
+     * nothing.
+     */
+    void SetupMatrixForHighPrecision(VantorModel& model, vtrBool isRightHanded,
+                                     VantorRenderer::DrawableObjectType kind, const VantorMatrix44& mvp);
+
+    /** The drawables beneath the owner part of an offscreen group, nested groups included. */
+    void CollectOffscreenChildDrawableIndexList(VantorModel& model, vtrInt32 offscreenIndex,
+                                                vtrVector<vtrInt32>& list);
+    /** The drawables beneath a part, nested groups included. */
+    void CollectPartChildDrawableIndexList(VantorModel& model, vtrInt32 partIndex, vtrVector<vtrInt32>& list);
+
+    const vtrVector<ClippingContextType*>& GetClippingContextListForMask() const
+    {
+        return _clippingContextListForMask;
+    }
+    const VantorMatrix44& GetMatrixForMaskResult() const { return _tmpMatrixForMask; }
+    const VantorMatrix44& GetMatrixForDrawResult() const { return _tmpMatrixForDraw; }
+
 protected:
+    /** A new context of the back end's type over the model's own mask list. */
+    virtual ClippingContextType* NewClippingContext(VantorModel& model, const vtrInt32* drawableMasks,
+                                                    vtrInt32 drawableMaskCount) = 0;
+
+    /** Counts the contexts in use after measuring every one. */
+    vtrInt32 CalcAllClippedTotalBounds(VantorModel& model, VantorRenderer::DrawableObjectType kind);
+    /** One false flag per mask texture. */
+    void ResetClearedFlags();
+
     RenderTargetType* _currentMaskBuffer;
     vtrVector<vtrBool> _clearedMaskBufferFlags;
     vtrVector<VantorRenderer::VantorTextureColor*> _channelColors;

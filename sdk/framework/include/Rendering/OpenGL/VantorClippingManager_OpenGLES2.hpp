@@ -16,6 +16,7 @@ namespace Rendering
 {
 
 class VantorClippingManager_OpenGLES2;
+class VantorRenderer_OpenGLES2;
 
 /** A clipping context with the mask texture that holds its mask and the manager that made it. */
 class VantorClippingContext_OpenGLES2 : public VantorClippingContext
@@ -41,6 +42,17 @@ class VantorClippingManager_OpenGLES2
 {
 public:
     VantorClippingManager_OpenGLES2();
+
+    /**
+     * Draws every changed mask of the frame into the shared mask textures of kind, returning
+     * to lastFbo and lastViewport afterwards; with no context in use it touches nothing.
+     */
+    void SetupClippingContext(VantorModel& model, VantorRenderer_OpenGLES2* renderer, vtrInt32 lastFbo,
+                              vtrInt32 lastViewport[4], VantorRenderer::DrawableObjectType kind);
+
+protected:
+    VantorClippingContext_OpenGLES2* NewClippingContext(VantorModel& model, const vtrInt32* drawableMasks,
+                                                        vtrInt32 drawableMaskCount) override;
 };
 
 } // namespace Rendering

@@ -2,6 +2,8 @@
 
 #include <QOpenGLFunctions>
 
+#include <unordered_set>
+
 #include "../../Type/vtrMap.hpp"
 #include "../../Type/vtrVector.hpp"
 #include "../VantorRenderer.hpp"
@@ -57,6 +59,7 @@ private:
 class VantorRenderer_OpenGLES2 : public VantorRenderer, protected QOpenGLFunctions
 {
     friend class VantorRenderer;
+    friend class VantorClippingManager_OpenGLES2;
 
 public:
     /** Frees the shader set of the current context. */
@@ -68,6 +71,30 @@ public:
      * makes one record per offscreen group with its parent group.
      */
     void Initialize(VantorModel* model, vtrInt32 maskBufferCount) override;
+
+    /**
+     * Starts a split draw into the framebuffer bound now: saves the profile, draws the masks of
+     * the frame and builds the draw order. Nothing without a model.
+     */
+    void PreDrawMeshes();
+    /**
+     * Draws positions first up to end - 1 of the combined draw order, except the drawables in
+     * hidden and invisible ones; offscreen groups open and close as the part tree demands.
+     * Positions outside 0 up to drawables + offscreens are left out.
+     */
+    void DrawMeshes(vtrInt32 first, vtrInt32 end, const std::unordered_set<int>& hidden);
+    /** Closes the groups still open, innermost first, and restores the profile. */
+    void PostDrawMeshes();
+
+    /** A new mask buffer size for drawable masks; nothing when the model has none. */
+    void SetDrawableClippingMaskBufferSize(vtrFloat32 width, vtrFloat32 height);
+    void SetOffscreenClippingMaskBufferSize(vtrFloat32 width, vtrFloat32 height);
+    /** The manager's mask buffer size; (0, 0) when the model has no drawable masks. */
+    VantorVector2 GetDrawableClippingMaskBufferSize() const;
+    VantorVector2 GetOffscreenClippingMaskBufferSize() const;
+    /** The manager's mask render texture count; 0 when the model has no such masks. */
+    vtrInt32 GetDrawableRenderTextureCount() const;
+    vtrInt32 GetOffscreenRenderTextureCount() const;
 
     /** Stores an OpenGL texture name for a model texture index. */
     void BindTexture(vtrUint32 modelTextureIndex, vtrUint32 glTextureIndex);
@@ -113,6 +140,21 @@ protected:
     void BeforeDrawModelRenderTarget() override;
     void AfterDrawModelRenderTarget() override;
 
+    /** The fixed state of mesh drawing, and the anisotropy of the model textures. */
+    void PreDraw();
+    void PostDraw();
+    /** The whole draw order into lastFbo, closing the groups left open at the end. */
+    void DrawObjectLoop(GLint lastFbo, GLint lastViewport[4]);
+    void RenderObject(vtrInt32 objectIndex, DrawableObjectType objectType);
+    void DrawDrawable(vtrInt32 drawableIndex);
+    /** Opens group offscreenIndex, closing first the open groups that do not contain it. */
+    void AddOffscreen(vtrInt32 offscreenIndex);
+    /** Closes open groups, innermost first, until one contains the object or none is open. */
+    void SubmitDrawToParentOffscreen(vtrInt32 objectIndex, DrawableObjectType objectType);
+    void DrawOffscreen(VantorOffscreenRenderTarget_OpenGLES2* offscreen);
+    void DrawOffscreenOpenGL(VantorModel& model, VantorOffscreenRenderTarget_OpenGLES2* offscreen);
+    void DrawMeshOpenGL(const VantorModel& model, vtrInt32 drawableIndex);
+
     /** Gives each offscreen record the record of the nearest enclosing group. */
     void SetupParentOffscreens(const VantorModel* model, vtrInt32 offscreenCount);
 
@@ -129,6 +171,19 @@ protected:
     vtrVector<VantorRenderTarget_OpenGLES2> _drawableMasks;
     vtrVector<VantorRenderTarget_OpenGLES2> _offscreenMasks;
     vtrVector<VantorOffscreenRenderTarget_OpenGLES2> _offscreenList;
+    /** The masks of the frame, or their matrices with high-precision masks. */
+    void PrepareClippingMasks(GLint lastFbo, GLint lastViewport[4]);
+    /** The sorted lists from the model's render orders. */
+    void BuildDrawOrder();
+    /** Closes every open group, innermost first. */
+    void CloseOpenOffscreens();
+    /** Redraws the masks of one context into mask buffer, just before what it clips. */
+    void DrawHighPrecisionMask(VantorClippingContext_OpenGLES2* context,
+                               VantorRenderTarget_OpenGLES2& maskBuffer, const VantorVector2& maskSize);
+    /** Whether part lies on the way up from start (start included) to the root. */
+    vtrBool IsPartOnPathToRoot(vtrInt32 start, vtrInt32 part) const;
+
+    vtrBool _hasAnisotropicFiltering;
     GLuint _currentFbo;
     VantorOffscreenRenderTarget_OpenGLES2* _currentOffscreen;
     GLuint _modelRootFbo;

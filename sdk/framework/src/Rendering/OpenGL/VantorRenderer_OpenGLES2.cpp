@@ -1,5 +1,7 @@
 #include "Rendering/OpenGL/VantorRenderer_OpenGLES2.hpp"
 
+#include <QOpenGLContext>
+
 #include "Model/VantorModel.hpp"
 #include "Rendering/OpenGL/VantorShader_OpenGLES2.hpp"
 #include "Utils/VantorDebug.hpp"
@@ -19,6 +21,15 @@ namespace
 // The two triangles of a full-target quad, over the corners of the shader set's quad arrays.
 const GLushort QuadIndices[] = {0, 1, 2, 2, 1, 3};
 
+const GLenum TextureMaxAnisotropy = 0x84FE;
+
+vtrBool CurrentContextHasAnisotropicFiltering()
+{
+    const QOpenGLContext* context = QOpenGLContext::currentContext();
+    return context != nullptr && (context->hasExtension("GL_EXT_texture_filter_anisotropic") ||
+                                  context->hasExtension("GL_ARB_texture_filter_anisotropic"));
+}
+
 void DestroyValidTargets(vtrVector<VantorRenderTarget_OpenGLES2>& targets)
 {
     for (vtrInt32 i = 0; i < targets.GetSize(); ++i)
@@ -29,6 +40,33 @@ void DestroyValidTargets(vtrVector<VantorRenderTarget_OpenGLES2>& targets)
         }
     }
     targets.Clear();
+}
+
+void MakeMaskBuffers(vtrVector<VantorRenderTarget_OpenGLES2>& buffers, vtrInt32 count,
+                     const VantorVector2& size)
+{
+    DestroyValidTargets(buffers);
+    for (vtrInt32 i = 0; i < count; ++i)
+    {
+        VantorRenderTarget_OpenGLES2 target;
+        target.CreateRenderTarget(static_cast<vtrUint32>(size.X), static_cast<vtrUint32>(size.Y), 0);
+        buffers.PushBack(target);
+    }
+}
+
+// A new manager of kind at a new mask size, keeping the old one's mask texture count.
+void RemakeManager(VantorClippingManager_OpenGLES2*& manager, VantorModel* model, vtrFloat32 width,
+                   vtrFloat32 height, VantorRenderer::DrawableObjectType kind)
+{
+    if (manager == nullptr || model == nullptr)
+    {
+        return;
+    }
+    const vtrInt32 count = manager->GetRenderTextureCount();
+    VtrDelete(manager);
+    manager = VTR_NEW VantorClippingManager_OpenGLES2();
+    manager->SetClippingMaskBufferSize(width, height);
+    manager->Initialize(*model, count, kind);
 }
 
 } // namespace
@@ -133,10 +171,11 @@ void VantorRenderer_OpenGLES2::DoStaticRelease()
 VantorRenderer_OpenGLES2::VantorRenderer_OpenGLES2(vtrUint32 width, vtrUint32 height)
     : VantorRenderer(width, height), _drawableClippingManager(nullptr), _offscreenClippingManager(nullptr),
       _clippingContextBufferForMask(nullptr), _clippingContextBufferForDrawable(nullptr),
-      _clippingContextBufferForOffscreen(nullptr), _currentFbo(0), _currentOffscreen(nullptr),
-      _modelRootFbo(0), _viewport{0, 0, 0, 0}
+      _clippingContextBufferForOffscreen(nullptr), _hasAnisotropicFiltering(false), _currentFbo(0),
+      _currentOffscreen(nullptr), _modelRootFbo(0), _viewport{0, 0, 0, 0}
 {
     ResolveForCurrentContext(*this);
+    _hasAnisotropicFiltering = CurrentContextHasAnisotropicFiltering();
     _textures.PrepareCapacity(32, true);
 }
 
@@ -180,6 +219,23 @@ void VantorRenderer_OpenGLES2::Initialize(VantorModel* model, vtrInt32 maskBuffe
         }
     }
 
+    if (model->IsUsingMasking())
+    {
+        VtrDelete(_drawableClippingManager);
+        _drawableClippingManager = VTR_NEW VantorClippingManager_OpenGLES2();
+        _drawableClippingManager->Initialize(*model, maskBufferCount, DrawableObjectType_Drawable);
+        MakeMaskBuffers(_drawableMasks, maskBufferCount,
+                        _drawableClippingManager->GetClippingMaskBufferSize());
+    }
+    if (model->IsUsingMaskingForOffscreen())
+    {
+        VtrDelete(_offscreenClippingManager);
+        _offscreenClippingManager = VTR_NEW VantorClippingManager_OpenGLES2();
+        _offscreenClippingManager->Initialize(*model, maskBufferCount, DrawableObjectType_Offscreen);
+        MakeMaskBuffers(_offscreenMasks, maskBufferCount,
+                        _offscreenClippingManager->GetClippingMaskBufferSize());
+    }
+
     const vtrInt32 drawableCount = model->GetDrawableCount();
     const vtrInt32 offscreenCount = model->GetOffscreenCount();
     _sortedObjectsIndexList.Resize(drawableCount + offscreenCount, 0);
@@ -209,7 +265,8 @@ void VantorRenderer_OpenGLES2::SetupParentOffscreens(const VantorModel* model, v
         VantorOffscreenRenderTarget_OpenGLES2* parent = nullptr;
         vtrInt32 part =
             owners[i] >= 0 ? model->GetPartParentPartIndex(static_cast<vtrUint32>(owners[i])) : -1;
-        while (part != -1 && parent == nullptr)
+        // Bounded by the part count: the moc check does not rule out a loop in the parent links.
+        for (vtrInt32 steps = 0; part != -1 && parent == nullptr && steps <= model->GetPartCount(); ++steps)
         {
             for (vtrInt32 j = 0; j < offscreenCount; ++j)
             {
@@ -362,13 +419,498 @@ void VantorRenderer_OpenGLES2::AfterDrawModelRenderTarget()
     glUseProgram(0);
 }
 
+// ---- Model draw ---------------------------------------------------------------------------
+
+void VantorRenderer_OpenGLES2::PreDraw()
+{
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_STENCIL_TEST);
+    glDisable(GL_DEPTH_TEST);
+    glEnable(GL_BLEND);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
+    glBindBuffer(GL_ARRAY_BUFFER, 0);
+    // Without the extension the parameter is an invalid enum; nothing is lost but the filter.
+    if (_anisotropy >= 1.0f && _hasAnisotropicFiltering)
+    {
+        for (vtrInt32 i = 0; i < _textures.GetSize(); ++i)
+        {
+            const vtrUint32 name = _textures.At(i).Second;
+            if (name == 0)
+            {
+                continue;
+            }
+            glBindTexture(GL_TEXTURE_2D, name);
+            glTexParameterf(GL_TEXTURE_2D, TextureMaxAnisotropy, _anisotropy);
+        }
+    }
+}
+
+void VantorRenderer_OpenGLES2::PostDraw() {}
+
+void VantorRenderer_OpenGLES2::PrepareClippingMasks(GLint lastFbo, GLint lastViewport[4])
+{
+    struct Kind
+    {
+        VantorClippingManager_OpenGLES2* manager;
+        vtrVector<VantorRenderTarget_OpenGLES2>* buffers;
+        DrawableObjectType type;
+    };
+    const Kind kinds[] = {{_drawableClippingManager, &_drawableMasks, DrawableObjectType_Drawable},
+                          {_offscreenClippingManager, &_offscreenMasks, DrawableObjectType_Offscreen}};
+    for (const Kind& kind : kinds)
+    {
+        if (kind.manager == nullptr)
+        {
+            continue;
+        }
+        PreDraw();
+        const VantorVector2 size = kind.manager->GetClippingMaskBufferSize();
+        const vtrUint32 width = static_cast<vtrUint32>(size.X);
+        const vtrUint32 height = static_cast<vtrUint32>(size.Y);
+        for (vtrInt32 i = 0; i < kind.manager->GetRenderTextureCount() && i < kind.buffers->GetSize(); ++i)
+        {
+            VantorRenderTarget_OpenGLES2& buffer = (*kind.buffers)[i];
+            if (buffer.GetBufferWidth() != width || buffer.GetBufferHeight() != height)
+            {
+                buffer.CreateRenderTarget(width, height, 0);
+            }
+        }
+        if (IsUsingHighPrecisionMask())
+        {
+            const VantorMatrix44 identity;
+            kind.manager->SetupMatrixForHighPrecision(
+                *_model, false, kind.type,
+                kind.type == DrawableObjectType_Offscreen ? _mvpMatrix4x4 : identity);
+        }
+        else
+        {
+            kind.manager->SetupClippingContext(*_model, this, lastFbo, lastViewport, kind.type);
+        }
+    }
+    PreDraw();
+}
+
+void VantorRenderer_OpenGLES2::BuildDrawOrder()
+{
+    const vtrInt32 drawableCount = _model->GetDrawableCount();
+    const vtrInt32 depth = _sortedObjectsIndexList.GetSize();
+    const vtrInt32* renderOrders = _model->GetRenderOrders();
+    if (renderOrders == nullptr)
+    {
+        return;
+    }
+    for (vtrInt32 i = 0; i < depth; ++i)
+    {
+        const vtrInt32 position = renderOrders[i];
+        if (position < 0 || position >= depth)
+        {
+            continue;
+        }
+        if (i < drawableCount)
+        {
+            _sortedObjectsIndexList[position] = i;
+            _sortedObjectsTypeList[position] = DrawableObjectType_Drawable;
+        }
+        else
+        {
+            _sortedObjectsIndexList[position] = i - drawableCount;
+            _sortedObjectsTypeList[position] = DrawableObjectType_Offscreen;
+        }
+    }
+}
+
+void VantorRenderer_OpenGLES2::PreDrawMeshes()
+{
+    if (_model == nullptr)
+    {
+        return;
+    }
+    SaveProfile();
+    BeforeDrawModelRenderTarget();
+    GLint fbo = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &fbo);
+    _currentFbo = static_cast<GLuint>(fbo);
+    glGetIntegerv(GL_VIEWPORT, _viewport);
+    PrepareClippingMasks(fbo, _viewport);
+    BuildDrawOrder();
+    _currentOffscreen = nullptr;
+    _modelRootFbo = _currentFbo;
+}
+
+void VantorRenderer_OpenGLES2::DrawMeshes(vtrInt32 first, vtrInt32 end, const std::unordered_set<int>& hidden)
+{
+    if (_model == nullptr)
+    {
+        return;
+    }
+    // Ranges come from orders that scene files and settings carry; nothing past the draw
+    // order is read.
+    const vtrInt32 depth = _sortedObjectsIndexList.GetSize();
+    first = first < 0 ? 0 : (first > depth ? depth : first);
+    end = end < 0 ? 0 : (end > depth ? depth : end);
+    for (vtrInt32 position = first; position < end; ++position)
+    {
+        const vtrInt32 index = _sortedObjectsIndexList[position];
+        const DrawableObjectType type = _sortedObjectsTypeList[position];
+        if (type == DrawableObjectType_Drawable &&
+            (hidden.count(index) != 0 || !_model->GetDrawableDynamicFlagIsVisible(index)))
+        {
+            continue;
+        }
+        RenderObject(index, type);
+    }
+}
+
+void VantorRenderer_OpenGLES2::CloseOpenOffscreens()
+{
+    while (_currentOffscreen != nullptr)
+    {
+        VantorOffscreenRenderTarget_OpenGLES2* before = _currentOffscreen;
+        SubmitDrawToParentOffscreen(before->GetOffscreenIndex(), DrawableObjectType_Offscreen);
+        if (_currentOffscreen == before)
+        {
+            // A group without an owner part contains nothing, so the walk up never closes it.
+            DrawOffscreen(before);
+        }
+    }
+}
+
+void VantorRenderer_OpenGLES2::PostDrawMeshes()
+{
+    if (_model == nullptr)
+    {
+        return;
+    }
+    CloseOpenOffscreens();
+    PostDraw();
+    AfterDrawModelRenderTarget();
+    RestoreProfile();
+}
+
 void VantorRenderer_OpenGLES2::DoDrawModel()
 {
-    // The walk over the meshes in render order comes with the clipping-mask pass; until then a
-    // model with blend modes is composited from its (cleared) render target and nothing else
-    // is drawn.
     BeforeDrawModelRenderTarget();
+    GLint fbo = 0;
+    GLint viewport[4] = {0, 0, 0, 0};
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &fbo);
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    PrepareClippingMasks(fbo, viewport);
+    DrawObjectLoop(fbo, viewport);
+    PostDraw();
     AfterDrawModelRenderTarget();
+}
+
+void VantorRenderer_OpenGLES2::DrawObjectLoop(GLint lastFbo, GLint lastViewport[4])
+{
+    (void)lastViewport;
+    _currentOffscreen = nullptr;
+    _currentFbo = static_cast<GLuint>(lastFbo);
+    _modelRootFbo = _currentFbo;
+    BuildDrawOrder();
+    for (vtrInt32 position = 0; position < _sortedObjectsIndexList.GetSize(); ++position)
+    {
+        RenderObject(_sortedObjectsIndexList[position], _sortedObjectsTypeList[position]);
+    }
+    CloseOpenOffscreens();
+}
+
+void VantorRenderer_OpenGLES2::RenderObject(vtrInt32 objectIndex, DrawableObjectType objectType)
+{
+    switch (objectType)
+    {
+    case DrawableObjectType_Drawable:
+        DrawDrawable(objectIndex);
+        break;
+    case DrawableObjectType_Offscreen:
+        AddOffscreen(objectIndex);
+        break;
+    default:
+        Utils::VantorDebug::Print(VantorFramework::Option::LogLevel_Error,
+                                  "[VTR][E]Unknown drawable type: %d\n", static_cast<vtrInt32>(objectType));
+        break;
+    }
+}
+
+void VantorRenderer_OpenGLES2::DrawHighPrecisionMask(VantorClippingContext_OpenGLES2* context,
+                                                     VantorRenderTarget_OpenGLES2& maskBuffer,
+                                                     const VantorVector2& maskSize)
+{
+    glViewport(0, 0, static_cast<GLsizei>(maskSize.X), static_cast<GLsizei>(maskSize.Y));
+    PreDraw();
+    maskBuffer.BeginDraw(static_cast<vtrInt32>(_currentFbo));
+    maskBuffer.Clear(1.0f, 1.0f, 1.0f, 1.0f);
+    const vtrInt32 drawableCount = _model->GetDrawableCount();
+    for (vtrInt32 i = 0; i < context->_clippingIdCount; ++i)
+    {
+        const vtrInt32 maskDrawable = context->_clippingIdList[i];
+        if (maskDrawable < 0 || maskDrawable >= drawableCount ||
+            !_model->GetDrawableDynamicFlagVertexPositionsDidChange(maskDrawable))
+        {
+            continue;
+        }
+        IsCulling(_model->GetDrawableCulling(maskDrawable) != 0);
+        SetClippingContextBufferForMask(context);
+        DrawMeshOpenGL(*_model, maskDrawable);
+    }
+    maskBuffer.EndDraw();
+    SetClippingContextBufferForMask(nullptr);
+    glViewport(0, 0, static_cast<GLsizei>(_renderTargetWidth), static_cast<GLsizei>(_renderTargetHeight));
+    PreDraw();
+}
+
+void VantorRenderer_OpenGLES2::DrawDrawable(vtrInt32 drawableIndex)
+{
+    if (drawableIndex < 0 || drawableIndex >= _model->GetDrawableCount() ||
+        !_model->GetDrawableDynamicFlagIsVisible(drawableIndex))
+    {
+        return;
+    }
+    SubmitDrawToParentOffscreen(drawableIndex, DrawableObjectType_Drawable);
+
+    VantorClippingContext_OpenGLES2* context =
+        _drawableClippingManager != nullptr
+            ? (*_drawableClippingManager->GetClippingContextListForDraw())[drawableIndex]
+            : nullptr;
+    if (context != nullptr && IsUsingHighPrecisionMask() && context->_isUsing)
+    {
+        DrawHighPrecisionMask(context, _drawableMasks[context->_bufferIndex],
+                              _drawableClippingManager->GetClippingMaskBufferSize());
+    }
+    SetClippingContextBufferForDrawable(context);
+    IsCulling(_model->GetDrawableCulling(drawableIndex) != 0);
+    DrawMeshOpenGL(*_model, drawableIndex);
+}
+
+vtrBool VantorRenderer_OpenGLES2::IsPartOnPathToRoot(vtrInt32 start, vtrInt32 part) const
+{
+    // Bounded by the part count: the moc check does not rule out a loop in the parent links.
+    const vtrInt32 partCount = _model->GetPartCount();
+    vtrInt32 current = start;
+    for (vtrInt32 steps = 0; current >= 0 && current < partCount && steps <= partCount; ++steps)
+    {
+        if (current == part)
+        {
+            return true;
+        }
+        current = _model->GetPartParentPartIndex(static_cast<vtrUint32>(current));
+    }
+    return false;
+}
+
+void VantorRenderer_OpenGLES2::AddOffscreen(vtrInt32 offscreenIndex)
+{
+    if (offscreenIndex < 0 || offscreenIndex >= _offscreenList.GetSize())
+    {
+        return;
+    }
+    VantorOffscreenRenderTarget_OpenGLES2* offscreen = &_offscreenList[offscreenIndex];
+    const vtrInt32* owners = _model->GetOffscreenOwnerIndices();
+    if (_currentOffscreen != nullptr && _currentOffscreen != offscreen)
+    {
+        const vtrInt32 owner = owners[offscreenIndex];
+        const vtrInt32 start =
+            owner >= 0 ? _model->GetPartParentPartIndex(static_cast<vtrUint32>(owner)) : -1;
+        if (!IsPartOnPathToRoot(start, owners[_currentOffscreen->GetOffscreenIndex()]))
+        {
+            SubmitDrawToParentOffscreen(offscreenIndex, DrawableObjectType_Offscreen);
+        }
+    }
+
+    offscreen->SetOffscreenRenderTarget(_renderTargetWidth, _renderTargetHeight);
+    // The walk above left open only groups that contain this one, so the current group is the
+    // parent group when that is open. A parent that is not open (the draw order left it before
+    // reaching this group) gave its texture back to the pool; the group then goes into the
+    // innermost open group around it, or into the model root.
+    VantorOffscreenRenderTarget_OpenGLES2* parent = _currentOffscreen;
+    if (parent != nullptr && parent->GetRenderTarget() == nullptr)
+    {
+        parent = nullptr;
+    }
+    offscreen->SetOldOffscreen(parent);
+    GLint returnFbo = static_cast<GLint>(_modelRootFbo);
+    if (parent != nullptr && parent->GetRenderTarget()->GetRenderTexture() != 0)
+    {
+        returnFbo = static_cast<GLint>(parent->GetRenderTarget()->GetRenderTexture());
+    }
+
+    VantorRenderTarget_OpenGLES2* target = offscreen->GetRenderTarget();
+    if (target == nullptr)
+    {
+        return;
+    }
+    target->BeginDraw(returnFbo);
+    glViewport(0, 0, static_cast<GLsizei>(_renderTargetWidth), static_cast<GLsizei>(_renderTargetHeight));
+    target->Clear(0.0f, 0.0f, 0.0f, 0.0f);
+    _currentOffscreen = offscreen;
+    _currentFbo = target->GetRenderTexture();
+}
+
+void VantorRenderer_OpenGLES2::SubmitDrawToParentOffscreen(vtrInt32 objectIndex,
+                                                           DrawableObjectType objectType)
+{
+    const vtrInt32* owners = _model->GetOffscreenOwnerIndices();
+    while (_currentOffscreen != nullptr && objectIndex != -1)
+    {
+        const vtrInt32 currentOwner = owners[_currentOffscreen->GetOffscreenIndex()];
+        if (currentOwner == -1)
+        {
+            return;
+        }
+        vtrInt32 start = -1;
+        if (objectType == DrawableObjectType_Drawable)
+        {
+            start = _model->GetDrawableParentPartIndex(static_cast<vtrUint32>(objectIndex));
+        }
+        else if (objectType == DrawableObjectType_Offscreen)
+        {
+            const vtrInt32 owner = owners[objectIndex];
+            start = owner >= 0 ? _model->GetPartParentPartIndex(static_cast<vtrUint32>(owner)) : -1;
+        }
+        else
+        {
+            return;
+        }
+        if (IsPartOnPathToRoot(start, currentOwner))
+        {
+            return;
+        }
+        DrawOffscreen(_currentOffscreen);
+    }
+}
+
+void VantorRenderer_OpenGLES2::DrawOffscreen(VantorOffscreenRenderTarget_OpenGLES2* offscreen)
+{
+    const vtrInt32 index = offscreen->GetOffscreenIndex();
+    VantorClippingContext_OpenGLES2* context =
+        _offscreenClippingManager != nullptr
+            ? (*_offscreenClippingManager->GetClippingContextListForOffscreen())[index]
+            : nullptr;
+    if (context != nullptr && IsUsingHighPrecisionMask() && context->_isUsing)
+    {
+        DrawHighPrecisionMask(context, _offscreenMasks[context->_bufferIndex],
+                              _offscreenClippingManager->GetClippingMaskBufferSize());
+    }
+    SetClippingContextBufferForOffscreen(context);
+    IsCulling(_model->GetOffscreenCulling(index) != 0);
+    DrawOffscreenOpenGL(*_model, offscreen);
+}
+
+void VantorRenderer_OpenGLES2::DrawOffscreenOpenGL(VantorModel& model,
+                                                   VantorOffscreenRenderTarget_OpenGLES2* offscreen)
+{
+    if (IsCulling())
+    {
+        glEnable(GL_CULL_FACE);
+    }
+    else
+    {
+        glDisable(GL_CULL_FACE);
+    }
+    glFrontFace(GL_CCW);
+
+    VantorRenderTarget_OpenGLES2* target = offscreen->GetRenderTarget();
+    if (target != nullptr)
+    {
+        target->EndDraw();
+    }
+    // The old offscreen was set only while the parent was open, so an old offscreen here still
+    // holds its texture.
+    _currentOffscreen = offscreen->GetOldOffscreen();
+    _currentFbo = target != nullptr ? static_cast<GLuint>(target->GetOldFBO()) : _modelRootFbo;
+
+    VantorShader_OpenGLES2* shader = VantorShader_OpenGLES2::GetInstance();
+    if (shader != nullptr && target != nullptr)
+    {
+        shader->SetupShaderProgramForOffscreen(this, model, offscreen);
+        GLint program = 0;
+        glGetIntegerv(GL_CURRENT_PROGRAM, &program);
+        if (program != 0)
+        {
+            glDrawElements(GL_TRIANGLES, 6, GL_UNSIGNED_SHORT, QuadIndices);
+        }
+    }
+    offscreen->StopUsingRenderTexture();
+    glUseProgram(0);
+    SetClippingContextBufferForOffscreen(nullptr);
+    SetClippingContextBufferForMask(nullptr);
+}
+
+void VantorRenderer_OpenGLES2::DrawMeshOpenGL(const VantorModel& model, vtrInt32 drawableIndex)
+{
+    const vtrInt32 textureIndex = model.GetDrawableTextureIndex(drawableIndex);
+    // A texture index never bound draws nothing, and is not added to the table.
+    const vtrUint32 name = _textures.IsExist(textureIndex) ? _textures[textureIndex] : 0;
+    if (name == 0)
+    {
+        return;
+    }
+    if (IsCulling())
+    {
+        glEnable(GL_CULL_FACE);
+    }
+    else
+    {
+        glDisable(GL_CULL_FACE);
+    }
+    glFrontFace(GL_CCW);
+
+    VantorShader_OpenGLES2* shader = VantorShader_OpenGLES2::GetInstance();
+    if (shader != nullptr)
+    {
+        if (IsGeneratingMask())
+        {
+            shader->SetupShaderProgramForMask(this, model, drawableIndex);
+        }
+        else
+        {
+            shader->SetupShaderProgramForDrawable(this, model, drawableIndex);
+        }
+        GLint program = 0;
+        glGetIntegerv(GL_CURRENT_PROGRAM, &program);
+        if (program != 0)
+        {
+            glDrawElements(GL_TRIANGLES, model.GetDrawableVertexIndexCount(drawableIndex), GL_UNSIGNED_SHORT,
+                           model.GetDrawableVertexIndices(drawableIndex));
+        }
+    }
+    glUseProgram(0);
+    SetClippingContextBufferForDrawable(nullptr);
+    SetClippingContextBufferForMask(nullptr);
+}
+
+// ---- Mask buffer size -----------------------------------------------------------------------
+
+void VantorRenderer_OpenGLES2::SetDrawableClippingMaskBufferSize(vtrFloat32 width, vtrFloat32 height)
+{
+    RemakeManager(_drawableClippingManager, _model, width, height, DrawableObjectType_Drawable);
+}
+
+void VantorRenderer_OpenGLES2::SetOffscreenClippingMaskBufferSize(vtrFloat32 width, vtrFloat32 height)
+{
+    RemakeManager(_offscreenClippingManager, _model, width, height, DrawableObjectType_Offscreen);
+}
+
+VantorVector2 VantorRenderer_OpenGLES2::GetDrawableClippingMaskBufferSize() const
+{
+    return _drawableClippingManager != nullptr ? _drawableClippingManager->GetClippingMaskBufferSize()
+                                               : VantorVector2(0.0f, 0.0f);
+}
+
+VantorVector2 VantorRenderer_OpenGLES2::GetOffscreenClippingMaskBufferSize() const
+{
+    return _offscreenClippingManager != nullptr ? _offscreenClippingManager->GetClippingMaskBufferSize()
+                                                : VantorVector2(0.0f, 0.0f);
+}
+
+vtrInt32 VantorRenderer_OpenGLES2::GetDrawableRenderTextureCount() const
+{
+    return _drawableClippingManager != nullptr ? _drawableClippingManager->GetRenderTextureCount() : 0;
+}
+
+vtrInt32 VantorRenderer_OpenGLES2::GetOffscreenRenderTextureCount() const
+{
+    return _offscreenClippingManager != nullptr ? _offscreenClippingManager->GetRenderTextureCount() : 0;
 }
 
 } // namespace Rendering
