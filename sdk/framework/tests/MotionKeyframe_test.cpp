@@ -593,16 +593,21 @@ TEST_F(MotionKeyframeTest, OneMotionOnSeveralModelsFindsEachModelsOwnParameters)
                                               {"Parameter", "ParamB", "0, 5, 0, 10, -5"},
                                               {"PartOpacity", "PartArm", "0, 0, 0, 10, 1"}}));
     ASSERT_NE(motion, nullptr);
+    // The motion from its start to time on model, through a manager of its own.
+    auto playOn = [&](VantorModel* model, float time)
+    {
+        VantorMotionManager manager;
+        manager.StartMotion(motion, false);
+        manager.UpdateMotion(model, 0.0f);
+        manager.UpdateMotion(model, time);
+    };
     const vtrInt32 secondMissing = second->GetParameterIndex(Id("ParamMissing"));
     for (int frame = 1; frame <= 6; ++frame)
     {
         const float time = 1.5f * static_cast<float>(frame);
         for (VantorModel* model : {_model, second, _model, second})
         {
-            VantorMotionManager manager;
-            manager.StartMotion(motion, false);
-            manager.UpdateMotion(model, 0.0f);
-            manager.UpdateMotion(model, time);
+            playOn(model, time);
             EXPECT_FLOAT_EQ(model->GetParameterValue(Id("ParamA")), time) << frame;
             EXPECT_FLOAT_EQ(model->GetParameterValue(Id("ParamB")), 5.0f - time) << frame;
             EXPECT_FLOAT_EQ(model->GetParameterValue(Id("ParamMissing")), -time) << frame;
@@ -625,17 +630,11 @@ TEST_F(MotionKeyframeTest, OneMotionOnSeveralModelsFindsEachModelsOwnParameters)
     ASSERT_NE(otherMoc, nullptr);
     VantorModel* first = moc->CreateModel();
     ASSERT_NE(first, nullptr);
-    VantorMotionManager before;
-    before.StartMotion(motion, false);
-    before.UpdateMotion(first, 0.0f);
-    before.UpdateMotion(first, 2.0f);
+    playOn(first, 2.0f);
     moc->DeleteModel(first);
     VantorModel* successor = otherMoc->CreateModel();
     ASSERT_NE(successor, nullptr);
-    VantorMotionManager after;
-    after.StartMotion(motion, false);
-    after.UpdateMotion(successor, 0.0f);
-    after.UpdateMotion(successor, 3.0f);
+    playOn(successor, 3.0f);
     EXPECT_FLOAT_EQ(successor->GetParameterValue(Id("ParamA")), 3.0f);
     EXPECT_FLOAT_EQ(successor->GetParameterValue(Id("ParamB")), 2.0f);
     EXPECT_EQ(successor->GetParameterValue(Id("ParamExtra")), 0.0f);
