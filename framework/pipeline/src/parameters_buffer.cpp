@@ -2,21 +2,13 @@
 
 #include "saturating.hpp"
 
+#include <vantor_math.hpp>
+
 #include <algorithm>
 #include <cmath>
 
 namespace Tavrin::Selvo::Framework
 {
-
-namespace
-{
-
-qint64 microsecondsBetween(ParametersBuffer::TimePoint from, ParametersBuffer::TimePoint to)
-{
-    return saturatingSub(to.time_since_epoch().count(), from.time_since_epoch().count());
-}
-
-} // namespace
 
 bool ParametersBuffer::push(const QList<float>& values, TimePoint t)
 {
@@ -55,7 +47,7 @@ QList<float> ParametersBuffer::lerp(const QList<float>& a, const QList<float>& b
     QList<float> result(a.size());
     for (qsizetype i = 0; i < a.size(); ++i)
     {
-        result[i] = (1.0f - t) * a[i] + t * b[i];
+        result[i] = Vantor::Framework::Ex::lerp(a[i], b[i], t);
     }
     return result;
 }

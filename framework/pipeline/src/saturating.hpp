@@ -3,6 +3,8 @@
 // Times of the tracking pipeline come from trackers, phones and peers as well as from our own
 // clock; a hostile stamp must not overflow the arithmetic on it.
 
+#include "framework/pipeline/tracking_clock.hpp"
+
 #include <QtGlobal>
 
 #include <cmath>
@@ -47,6 +49,11 @@ inline qint64 truncatedToInt64(double value)
         return std::numeric_limits<qint64>::min();
     }
     return static_cast<qint64>(std::trunc(value));
+}
+
+inline qint64 microsecondsBetween(TrackingClock::TimePoint from, TrackingClock::TimePoint to)
+{
+    return saturatingSub(to.time_since_epoch().count(), from.time_since_epoch().count());
 }
 
 } // namespace Tavrin::Selvo::Framework

@@ -12,11 +12,6 @@ namespace Tavrin::Selvo::Framework
 namespace
 {
 
-qint64 microsecondsBetween(SourceParametersBuffer::TimePoint from, SourceParametersBuffer::TimePoint to)
-{
-    return saturatingSub(to.time_since_epoch().count(), from.time_since_epoch().count());
-}
-
 // Along the shorter arc for a source whose range wraps.
 float interpolate(const SourceAttributes::Attribute& attribute, float prev, float next, float frac)
 {
