@@ -207,8 +207,7 @@ const vtrChar* VantorPhysicsJson::GetInputType(vtrInt32 physicsSettingIndex, vtr
 
 VantorIdHandle VantorPhysicsJson::GetInputSourceId(vtrInt32 physicsSettingIndex, vtrInt32 inputIndex) const
 {
-    return VantorFramework::GetIdManager()->GetId(
-        GetInput(physicsSettingIndex, inputIndex)[Source][Id]);
+    return VantorFramework::GetIdManager()->GetId(GetInput(physicsSettingIndex, inputIndex)[Source][Id]);
 }
 
 vtrInt32 VantorPhysicsJson::GetOutputVertexIndex(vtrInt32 physicsSettingIndex, vtrInt32 outputIndex) const
