@@ -10,6 +10,7 @@
 
 #include <cmath>
 #include <stdexcept>
+#include <utility>
 
 namespace Tavrin::Selvo::Framework
 {
@@ -305,8 +306,7 @@ bool ParameterSettings::contains(const AutomationConnection& connection) const
 
 TrackingConnection* ParameterSettings::findTrackingConnection(const QString& controlId)
 {
-    const qsizetype i = indexOf(trackingConnections, controlId);
-    return i < 0 ? nullptr : &trackingConnections[i];
+    return const_cast<TrackingConnection*>(std::as_const(*this).findTrackingConnection(controlId));
 }
 
 const TrackingConnection* ParameterSettings::findTrackingConnection(const QString& controlId) const
@@ -317,8 +317,7 @@ const TrackingConnection* ParameterSettings::findTrackingConnection(const QStrin
 
 AutomationConnection* ParameterSettings::findAutomationConnection(const QString& controlId)
 {
-    const qsizetype i = indexOf(automationConnections, controlId);
-    return i < 0 ? nullptr : &automationConnections[i];
+    return const_cast<AutomationConnection*>(std::as_const(*this).findAutomationConnection(controlId));
 }
 
 const AutomationConnection* ParameterSettings::findAutomationConnection(const QString& controlId) const

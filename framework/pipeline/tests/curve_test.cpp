@@ -6,6 +6,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include "thrown_text.hpp"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -36,19 +38,6 @@ Curve threePoints(Type first, float a, float b, float c)
     curve.keyframes = {key(0, a, first, std::nullopt), key(0.5f, b, Type::Linear),
                        key(1, c, Type::None, {}, std::nullopt)};
     return curve;
-}
-
-std::string message(const std::function<void()>& f)
-{
-    try
-    {
-        f();
-    }
-    catch (const std::exception& e)
-    {
-        return e.what();
-    }
-    return {};
 }
 
 } // namespace
@@ -275,8 +264,8 @@ TEST(CurveTest, RemoveKeyframe)
     Curve curve;
     curve.addKeyframe({0.25f, 0.5f});
     curve.addKeyframe({0.75f, 0.5f});
-    EXPECT_EQ(message([&] { curve.removeKeyframe(0); }), "Failed to remove first point");
-    EXPECT_EQ(message([&] { curve.removeKeyframe(3); }), "Failed to remove last point");
+    EXPECT_EQ(thrownText([&] { curve.removeKeyframe(0); }), "Failed to remove first point");
+    EXPECT_EQ(thrownText([&] { curve.removeKeyframe(3); }), "Failed to remove last point");
     EXPECT_THROW(curve.removeKeyframe(0), std::logic_error);
     curve.removeKeyframe(1);
     EXPECT_EQ(curve.anchorPoints(), (QList<QVector2D>{{0, 0}, {0.75f, 0.5f}, {1, 1}}));
@@ -409,7 +398,7 @@ TEST(CurveTest, CompactTextRefusals)
         Curve curve;
         curve.addKeyframe({0.4f, 0.4f});
         const Curve before = curve;
-        EXPECT_EQ(message([&] { curve.internalDeserialize(text); }), "Failed to deserialize!!")
+        EXPECT_EQ(thrownText([&] { curve.internalDeserialize(text); }), "Failed to deserialize!!")
             << text.toStdString();
         EXPECT_EQ(curve, before);
     }

@@ -2,6 +2,8 @@
 
 #include "framework/pipeline/source_attributes.hpp"
 
+#include "thrown_text.hpp"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -15,19 +17,6 @@ using namespace std::chrono_literals;
 
 namespace
 {
-
-std::string message(const std::function<void()>& f)
-{
-    try
-    {
-        f();
-    }
-    catch (const std::exception& e)
-    {
-        return e.what();
-    }
-    return {};
-}
 
 Automation automation(const QString& controlId)
 {
@@ -179,13 +168,13 @@ TEST(ParameterSettingsTest, ListOperationsAndTheirTexts)
     ParameterSettings settings;
     EXPECT_TRUE(settings.isEmpty());
     settings.addConnection(Tracking::create("Yaw", "ParamAngleX"));
-    EXPECT_EQ(message([&] { settings.addConnection(Tracking::create("Pitch", "ParamAngleX")); }),
+    EXPECT_EQ(thrownText([&] { settings.addConnection(Tracking::create("Pitch", "ParamAngleX")); }),
               "Failed to add connection! Already exist!!");
     settings.addConnection(Tracking::create("Yaw", "ParamBreath"));
     settings.addConnection(automation("ParamBreath"));
-    EXPECT_EQ(message([&] { settings.addConnection(automation("ParamBreath")); }),
+    EXPECT_EQ(thrownText([&] { settings.addConnection(automation("ParamBreath")); }),
               "Failed to add connection! Already exist!!");
-    EXPECT_EQ(message([&] { settings.addConnection(ParameterSettings::Connection()); }),
+    EXPECT_EQ(thrownText([&] { settings.addConnection(ParameterSettings::Connection()); }),
               "Failed to add connection! Invalid type!!");
     EXPECT_EQ(settings.trackingConnections.size(), 2);
     EXPECT_EQ(settings.automationConnections.size(), 1);
@@ -195,13 +184,13 @@ TEST(ParameterSettingsTest, ListOperationsAndTheirTexts)
     changed.scale = 3;
     settings.setTrackingConnection(changed);
     EXPECT_EQ(*settings.findTrackingConnection("ParamAngleX"), changed);
-    EXPECT_EQ(message([&] { settings.setTrackingConnection(Tracking::create("Yaw", "Nothing")); }),
+    EXPECT_EQ(thrownText([&] { settings.setTrackingConnection(Tracking::create("Yaw", "Nothing")); }),
               "Failed to set parameter settings! Not found!!");
     Automation slower = automation("ParamBreath");
     slower.cycle = 9000ms;
     settings.setAutomationConnection(slower);
     EXPECT_EQ(settings.findAutomationConnection("ParamBreath")->cycle, 9000ms);
-    EXPECT_EQ(message([&] { settings.setAutomationConnection(automation("Nothing")); }),
+    EXPECT_EQ(thrownText([&] { settings.setAutomationConnection(automation("Nothing")); }),
               "Failed to set parameter settings!");
     EXPECT_EQ(settings.findTrackingConnection("Nothing"), nullptr);
     EXPECT_EQ(std::as_const(settings).findAutomationConnection("Nothing"), nullptr);
@@ -212,7 +201,8 @@ TEST(ParameterSettingsTest, ListOperationsAndTheirTexts)
     EXPECT_TRUE(settings.contains(automation("ParamBreath")));
     settings.remove("ParamBreath");
     EXPECT_FALSE(settings.contains(automation("ParamBreath")));
-    EXPECT_EQ(message([&] { settings.remove("ParamBreath"); }), "Failed to remove parameter settings item!");
+    EXPECT_EQ(thrownText([&] { settings.remove("ParamBreath"); }),
+              "Failed to remove parameter settings item!");
     EXPECT_EQ(settings.trackingConnections.size(), 1);
 }
 
