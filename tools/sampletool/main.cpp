@@ -1,299 +1,291 @@
-// vevo_sample: loads a model folder (the generated sample character unless another folder is
-// named) through the extension layer, prints what the core and the model's files describe,
-// then plays the idle motion for a few seconds of model time with physics, pose, breath and
-// eye blink, printing the values of the tracking parameters it moves.
+// vevo_sample: loads a model (the generated sample character unless another one is named)
+// through the application framework's model loader and Framework::Model, prints the load's
+// warnings and the model's structure, then plays its idle motion for a few seconds of model
+// time through Model::update, printing the values of the tracking parameters it moves.
 //
-//   vevo_sample [--seconds N] [--fps N] [model-folder [model3.json]]
+//   vevo_sample [--seconds N] [--fps N] [folder | model3.json | archive]
+//   vevo_sample [--seconds N] [--fps N] folder model3.json
 
-#include "IVantorAllocator.hpp"
-#include "Id/VantorIdManager.hpp"
-#include "MotionSync/VantorMotionSyncEngineController.hpp"
-#include "VantorFramework.hpp"
 #include "display_width.h"
-#include "vantor_default_allocator.hpp"
-#include "vantor_user_model.hpp"
+#include "framework/base/selvo_framework.hpp"
+#include "framework/loading/model_folder.hpp"
+#include "framework/loading/model_load_manager.hpp"
+#include "framework/model/drawable.hpp"
+#include "framework/model/expression.hpp"
+#include "framework/model/model.hpp"
+#include "framework/model/motion.hpp"
+#include "framework/model/offscreen.hpp"
+#include "framework/model/parameter.hpp"
+#include "framework/model/part.hpp"
 
-#include <unistd.h>
+#include <vantor_user_model.hpp>
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 namespace
 {
 
-using namespace Vantor::Framework;
-using namespace Vantor::Framework::Ex;
-
-void logLine(const char* message)
-{
-    std::fputs(message, stderr);
-}
-
-std::string executableFolder()
-{
-    char path[4096];
-    const ssize_t length = readlink("/proc/self/exe", path, sizeof(path) - 1);
-    const std::string exe = length > 0 ? std::string(path, static_cast<std::size_t>(length)) : "./x";
-    return exe.substr(0, exe.rfind('/') + 1);
-}
-
-// The first *.model3.json of a folder is the one the sample generator writes.
-std::string defaultModelJson(const std::string& folder)
-{
-    const std::string name = folder.substr(folder.find_last_of('/') + 1);
-    return name + ".model3.json";
-}
+using namespace Tavrin::Selvo::Framework;
 
 struct Options
 {
-    std::string folder;
-    std::string modelJson;
+    QString path;
     float seconds = 3.0f;
     int fps = 30;
 };
 
-bool parseArguments(int argc, char** argv, Options& options)
+bool parseArguments(const QStringList& arguments, Options& options)
 {
 #ifdef VEVO_SAMPLE_MODEL_DIR
-    options.folder = VEVO_SAMPLE_MODEL_DIR;
+    options.path = QStringLiteral(VEVO_SAMPLE_MODEL_DIR);
 #endif
-    std::vector<std::string> positional;
-    for (int i = 1; i < argc; ++i)
+    QStringList positional;
+    for (int i = 1; i < arguments.size(); ++i)
     {
-        const std::string arg = argv[i];
-        if ((arg == "--seconds" || arg == "--fps") && i + 1 < argc)
+        const QString& arg = arguments[i];
+        if ((arg == "--seconds" || arg == "--fps") && i + 1 < arguments.size())
         {
-            const double value = std::atof(argv[++i]);
+            bool ok = false;
+            const double value = arguments[++i].toDouble(&ok);
+            if (!ok)
+                return false;
             if (arg == "--seconds")
                 options.seconds = static_cast<float>(value);
             else
                 options.fps = static_cast<int>(value);
         }
-        else if (!arg.empty() && arg[0] == '-')
-        {
+        else if (arg.startsWith('-'))
             return false;
-        }
         else
-        {
-            positional.push_back(arg);
-        }
+            positional << arg;
     }
     if (positional.size() > 2)
         return false;
-    if (!positional.empty())
-        options.folder = positional[0];
-    while (options.folder.size() > 1 && options.folder.back() == '/')
-        options.folder.pop_back();
-    options.modelJson = positional.size() == 2 ? positional[1] : defaultModelJson(options.folder);
-    return !options.folder.empty() && options.seconds > 0.0f && options.seconds <= 600.0f &&
+    if (positional.size() == 2)
+        options.path = QDir(positional[0]).filePath(positional[1]);
+    else if (positional.size() == 1)
+        options.path = positional[0];
+    return !options.path.isEmpty() && options.seconds > 0.0f && options.seconds <= 600.0f &&
            options.fps > 0 && options.fps <= 240;
 }
 
-void printStructure(const VantorUserModelEx& user)
+// A folder names its first model3.json; a model3.json is read as it is; anything else is an
+// archive.
+ModelLoadResult loadModel(const QString& path, ModelLoadProgress* progress, QString& error)
 {
-    const VantorModel& model = *user.model;
-    const vtrModel* core = model.GetModel();
-    vtrVector2 size{}, origin{};
-    float pixelsPerUnit = 0.0f;
-    vtrReadCanvasInfo(core, &size, &origin, &pixelsPerUnit);
-    const std::uint32_t version = vtrGetVersion();
-    std::printf("model core %u.%u.%u; moc3 version %u\n", (version >> 24) & 0xFF, (version >> 16) & 0xFF,
-                version & 0xFFFF, user.moc->GetMocVersion());
-    std::printf("canvas %.0f x %.0f px, origin (%.0f, %.0f), %.0f px per unit\n", size.x, size.y, origin.x,
-                origin.y, pixelsPerUnit);
-
-    auto displayName = [&](const char* id, bool part) -> std::string
+    ModelLoadManager manager;
+    const QFileInfo info(path);
+    if (info.isDir())
     {
-        if (!user.displayInfo)
-            return {};
-        if (part)
+        const QString json = findModelJsonPath(QDir(path), 1);
+        if (json.isEmpty())
         {
-            const auto* info = user.displayInfo->findPartInfo(id);
-            return info ? info->name : std::string();
+            error = QStringLiteral("no model3.json in %1").arg(path);
+            return Vantor::Framework::Ex::ModelLoadError();
         }
-        const auto* info = user.displayInfo->findParameterInfo(id);
-        return info ? info->name : std::string();
-    };
-
-    const std::int32_t parameters = vtrGetParameterCount(core);
-    const char** parameterIds = vtrGetParameterIds(core);
-    const float* minimum = vtrGetParameterMinimumValues(core);
-    const float* maximum = vtrGetParameterMaximumValues(core);
-    const float* defaults = vtrGetParameterDefaultValues(core);
-    std::printf("%d parameters\n", parameters);
-    for (std::int32_t i = 0; i < parameters; ++i)
-        std::printf("  %s %s [%g, %g] default %g\n", sampletool::padToWidth(parameterIds[i], 22).c_str(),
-                    sampletool::padToWidth(displayName(parameterIds[i], false), 24).c_str(), minimum[i],
-                    maximum[i], defaults[i]);
-
-    const std::int32_t parts = vtrGetPartCount(core);
-    const char** partIds = vtrGetPartIds(core);
-    const std::int32_t* partParents = vtrGetPartParentPartIndices(core);
-    std::printf("%d parts\n", parts);
-    for (std::int32_t i = 0; i < parts; ++i)
-        std::printf("  %s %s parent %s\n", sampletool::padToWidth(partIds[i], 22).c_str(),
-                    sampletool::padToWidth(displayName(partIds[i], true), 24).c_str(),
-                    partParents[i] >= 0 ? partIds[partParents[i]] : "-");
-
-    const std::int32_t drawables = vtrGetDrawableCount(core);
-    const char** drawableIds = vtrGetDrawableIds(core);
-    const std::int32_t* vertexCounts = vtrGetDrawableVertexCounts(core);
-    const std::int32_t* indexCounts = vtrGetDrawableIndexCounts(core);
-    const std::int32_t* maskCounts = vtrGetDrawableMaskCounts(core);
-    const std::int32_t* renderOrders = vtrGetRenderOrders(core);
-    const std::int32_t* drawableParents = vtrGetDrawableParentPartIndices(core);
-    const std::uint8_t* flags = vtrGetDrawableConstantFlags(core);
-    std::printf("%d drawables\n", drawables);
-    for (std::int32_t i = 0; i < drawables; ++i)
-    {
-        const char* blend = (flags[i] & 1) ? "additive" : (flags[i] & 2) ? "multiplicative" : "normal";
-        std::printf(
-            "  %s in %s %4d vertices %4d triangles %d masks %-14s render %d\n",
-            sampletool::padToWidth(drawableIds[i], 22).c_str(),
-            sampletool::padToWidth(drawableParents[i] >= 0 ? partIds[drawableParents[i]] : "-", 18).c_str(),
-            vertexCounts[i], indexCounts[i] / 3, maskCounts[i], blend, renderOrders[i]);
+        return manager.load(QDir(path).filePath(json), progress);
     }
-    const std::int32_t offscreens = vtrGetOffscreenCount(core);
-    const std::int32_t* owners = vtrGetOffscreenOwnerIndices(core);
-    for (std::int32_t i = 0; i < offscreens; ++i)
-        std::printf("  offscreen %d of part %s, render %d\n", i, partIds[owners[i]],
-                    renderOrders[drawables + i]);
-
-    std::printf("motions:");
-    for (const auto& [key, worker] : user.motions)
-        std::printf(" %s", key.c_str());
-    std::printf("\nexpressions:");
-    for (const auto& [key, expression] : user.expressions)
-        std::printf(" %s", key.c_str());
-    std::printf("\nphysics %s, pose %s, display info %s, user data %s, motion sync %s\n",
-                user.physics ? "yes" : "no", user.pose ? "yes" : "no", user.displayInfo ? "yes" : "no",
-                user.userData ? "yes" : "no", user.motionSync ? "yes" : "no");
+    if (path.endsWith(QStringLiteral(".model3.json"), Qt::CaseInsensitive))
+        return manager.load(path, progress);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+    {
+        error = QStringLiteral("cannot read %1").arg(path);
+        return Vantor::Framework::Ex::ModelLoadError();
+    }
+    return manager.load(file.readAll(), progress);
 }
 
-// Plays the idle motion in model time (no waiting), in the frame order of the model framework.
-void playIdle(VantorUserModelEx& user, const Options& options)
+std::string text(const QString& s)
 {
-    VantorModel* model = user.model;
-    auto idle = user.motions.find("Idle_0");
-    if (idle == user.motions.end())
+    return s.toStdString();
+}
+
+std::string pad(const QString& s, int width)
+{
+    return sampletool::padToWidth(s.toStdString(), width);
+}
+
+void printStructure(const Model& model)
+{
+    std::printf("moc3 version %s\n", text(model.mocVersionDescription()).c_str());
+    std::printf("canvas %.0f x %.0f px, origin (%.0f, %.0f), %.0f px per unit\n",
+                model.canvasPixelSize().width(), model.canvasPixelSize().height(), model.canvasCenter().x(),
+                model.canvasCenter().y(), static_cast<double>(model.pixelsPerUnit()));
+
+    std::printf("%d parameters\n", model.parameterCount());
+    for (const Parameter* p : model.parameters())
+        std::printf("  %s %s [%g, %g] default %g%s\n", pad(p->id(), 22).c_str(), pad(p->name(), 24).c_str(),
+                    static_cast<double>(p->min()), static_cast<double>(p->max()),
+                    static_cast<double>(p->defaultValue()), p->isPhysicsOutput() ? " (physics)" : "");
+
+    std::printf("%d parts\n", model.partCount());
+    for (const Part* part : model.parts())
+    {
+        const Part* parent = part->parentPart();
+        std::printf("  %s %s parent %s\n", pad(part->id(), 22).c_str(), pad(part->name(), 24).c_str(),
+                    parent != nullptr ? text(parent->id()).c_str() : "-");
+    }
+
+    std::printf("%d drawables, %d vertices, %d triangles\n", model.drawableCount(), model.vertexCount(),
+                model.triangleCount() / 3);
+    for (const Drawable* d : model.drawables())
+    {
+        const Part* parent = d->parentPart();
+        std::printf(
+            "  %s in %s %4d vertices %4d triangles %d masks %-14s render %d\n", pad(d->id(), 22).c_str(),
+            pad(parent != nullptr ? parent->id() : QStringLiteral("-"), 18).c_str(), d->vertexCount(),
+            d->triangleCount(), d->maskCount(), text(d->colorBlendTypeName()).c_str(), d->renderOrder());
+    }
+    for (const Offscreen* o : model.offscreens())
+        std::printf("  %s %s/%s, %d masks, render %d\n", text(o->id()).c_str(),
+                    text(o->colorBlendTypeName()).c_str(), text(o->alphaBlendTypeName()).c_str(),
+                    o->maskCount(), o->renderOrder());
+
+    std::printf("motions:");
+    for (const Motion* m : model.motions())
+        std::printf(" %s (%s)", text(m->relativePath()).c_str(), text(m->eventName()).c_str());
+    std::printf("\nexpressions:");
+    for (const Expression* e : model.expressions())
+        std::printf(" %s", text(e->relativePath()).c_str());
+    const auto& user = model.userModel();
+    std::printf("\nphysics %s, pose %s, display info %s, user data %s, motion sync %s\n",
+                model.physics() != nullptr ? "yes" : "no", user.pose ? "yes" : "no",
+                user.displayInfo ? "yes" : "no", user.userData ? "yes" : "no",
+                user.motionSync ? "yes" : "no");
+}
+
+// Prints the user events that the motions fire, at the model time they fire.
+class SampleModel : public Model
+{
+public:
+    void userMotionEvent(const QString& value) override
+    {
+        std::printf("  [%6.2f s] event \"%s\"\n", static_cast<double>(userModel().modelTime) / 1000.0,
+                    text(value).c_str());
+    }
+};
+
+// Plays the model in model time (no waiting): the idle rule starts an idle motion whenever
+// nothing plays.
+void playIdle(Model& model, const Options& options)
+{
+    // Without a .vevo.json naming events, the setting's "Idle" group is the idle motion.
+    for (Motion* motion : model.motions())
+    {
+        if (motion->eventName() == QLatin1String("Normal") && motion->defaultGroup() == QLatin1String("Idle"))
+            motion->setEventName(QStringLiteral("Idle"));
+    }
+    if (model.eventMotions(QStringLiteral("Idle")).isEmpty())
     {
         std::printf("no idle motion\n");
         return;
     }
-    idle->second.motion->SetLoop(true);
-    idle->second.manager.setCallback(
-        [&user](std::string event) {
-            std::printf("  [%6.2f s] event \"%s\"\n", static_cast<double>(user.modelTime) / 1000.0,
-                        event.c_str());
-        });
-    idle->second.manager.data()->StartMotionPriority(idle->second.motion.data(), false, 1);
 
     const char* watched[] = {"ParamAngleX",     "ParamAngleY", "ParamEyeLOpen",
                              "ParamMouthOpenY", "ParamBreath", "ParamHairFront"};
-    std::vector<std::int32_t> indices;
-    std::printf("idle motion, %.1f s at %d fps; time", options.seconds, options.fps);
+    std::vector<const Parameter*> shown;
+    std::printf("idle motion, %.1f s at %d fps; time", static_cast<double>(options.seconds), options.fps);
     for (const char* id : watched)
     {
-        const std::int32_t index = model->GetParameterIndex(VantorFramework::GetIdManager()->GetId(id));
-        if (index >= 0 && index < model->GetParameterCount())
+        if (const Parameter* p = model.parameter(QString::fromLatin1(id)))
         {
-            indices.push_back(index);
+            shown.push_back(p);
             std::printf(" %14s", id);
         }
     }
     std::printf("\n");
 
-    const float step = 1.0f / static_cast<float>(options.fps);
     const int frames = static_cast<int>(options.seconds * static_cast<float>(options.fps) + 0.5f);
     const int printEvery = options.fps / 4 > 0 ? options.fps / 4 : 1;
-    std::int64_t elapsedMs = 0;
+    const std::chrono::nanoseconds step(1'000'000'000LL / options.fps);
     for (int frame = 1; frame <= frames; ++frame)
     {
-        const std::int64_t nowMs = static_cast<std::int64_t>(frame) * 1000 / options.fps;
-        const std::int64_t deltaMs = nowMs - elapsedMs;
-        elapsedMs = nowMs;
-        model->LoadParameters();
-        idle->second.manager.data()->UpdateMotion(model, step);
-        model->SaveParameters();
-        if (user.eyeBlink)
-            user.eyeBlink->data()->UpdateParameters(model, step);
-        if (user.breath)
-            user.breath->data()->UpdateParameters(model, step);
-        if (user.physics)
-            user.physics->update(model, step, static_cast<float>(options.fps));
-        if (user.pose)
-            user.pose->update(model, static_cast<std::int32_t>(deltaMs));
-        model->Update();
-        user.modelTime += deltaMs;
+        model.update(step, static_cast<float>(options.fps));
         if (frame % printEvery == 0)
         {
-            std::printf("  %6.2f s", static_cast<double>(user.modelTime) / 1000.0);
-            for (std::int32_t index : indices)
-                std::printf(" %14.3f", model->GetParameterValue(index));
+            std::printf("  %6.2f s", static_cast<double>(model.userModel().modelTime) / 1000.0);
+            for (const Parameter* p : shown)
+                std::printf(" %14.3f", static_cast<double>(p->value()));
             std::printf("\n");
         }
     }
+}
+
+// The load's and the model's warnings go to standard output with the rest.
+void printMessage(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    if (type == QtDebugMsg || type == QtInfoMsg)
+        return;
+    std::printf("warning: %s\n", text(message).c_str());
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
+    QCoreApplication app(argc, argv);
     Options options;
-    if (!parseArguments(argc, argv, options))
+    if (!parseArguments(QCoreApplication::arguments(), options))
     {
-        std::fprintf(stderr, "usage: vevo_sample [--seconds N] [--fps N] [model-folder [model3.json]]\n");
+        std::fprintf(stderr, "usage: vevo_sample [--seconds N] [--fps N] [folder | model3.json | archive]\n"
+                             "       vevo_sample [--seconds N] [--fps N] folder model3.json\n");
         return 2;
     }
-
-    static DefaultAllocator allocator;
-    static VantorFramework::Option option;
-    option.LogFunction = logLine;
-    option.LoggingLevel = VantorFramework::Option::LogLevel_Warning;
-    if (!VantorFramework::StartUp(&allocator, &option))
+    qInstallMessageHandler(printMessage);
+    if (!SelvoFramework::startUp())
     {
         std::fprintf(stderr, "the SDK framework did not start\n");
         return 1;
     }
-    VantorFramework::Initialize();
 
     int result = 0;
     {
-        const std::string folder = options.folder;
-        const ModelFileReader read =
-            [&folder](const std::string& reference) -> stdex::expected<std::vector<std::uint8_t>, FileError>
+        ModelLoadProgress progress;
+        QString error;
+        try
         {
-            std::ifstream file(folder + "/" + reference, std::ios::binary);
-            if (!file)
-                return FileError::NotExists;
-            return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(file),
-                                             std::istreambuf_iterator<char>());
-        };
-        VantorUserModelEx user;
-        const auto loaded = user.load(folder, options.modelJson, read, executableFolder());
-        if (!loaded.has_value())
+            const ModelLoadResult loaded = loadModel(options.path, &progress, error);
+            if (!error.isEmpty() || !loaded.has_value())
+            {
+                std::fprintf(stderr, "cannot load %s: %s\n", text(options.path).c_str(),
+                             !error.isEmpty() ? text(error).c_str() : loaded.error().errorString().c_str());
+                result = 1;
+            }
+            else
+            {
+                std::printf("model %s\n", text(options.path).c_str());
+                for (const auto& warning : progress.warnings())
+                    std::printf("warning: %s\n", warning.errorString().c_str());
+                SampleModel model;
+                if (const auto failed = model.setModelFiles(loaded.value()))
+                {
+                    std::fprintf(stderr, "cannot load %s: %s\n", text(options.path).c_str(),
+                                 failed->errorString().c_str());
+                    result = 1;
+                }
+                else
+                {
+                    printStructure(model);
+                    playIdle(model, options);
+                }
+            }
+        }
+        catch (const std::exception& e)
         {
-            std::fprintf(stderr, "cannot load %s/%s: %s\n", folder.c_str(), options.modelJson.c_str(),
-                         loaded.error().errorString().c_str());
+            std::fprintf(stderr, "cannot load %s: %s\n", text(options.path).c_str(), e.what());
             result = 1;
         }
-        else
-        {
-            std::printf("model %s/%s\n", folder.c_str(), options.modelJson.c_str());
-            for (const FileInfo& warning : loaded.value())
-                std::printf("warning: %s\n", warning.errorString().c_str());
-            printStructure(user);
-            playIdle(user, options);
-        }
     }
-
-    MotionSync::VantorMotionSyncEngineController::DeleteAllEngine();
-    VantorFramework::Dispose();
-    VantorFramework::CleanUp();
+    SelvoFramework::cleanUp();
     return result;
 }

@@ -158,6 +158,13 @@ Model::~Model()
     // The children hold the user model (motions and expressions lease its store entries): they
     // go before it, and the user model then deletes the SDK model and moc.
     d->rendererDelegate.reset();
+    // Not removals: the lists go first, so that the checks of destroyed motions stay quiet.
+    d->parameters.clear();
+    d->parts.clear();
+    d->drawables.clear();
+    d->offscreens.clear();
+    d->motions.clear();
+    d->expressions.clear();
     const QObjectList children = this->children();
     for (QObject* child : children)
         delete child;
