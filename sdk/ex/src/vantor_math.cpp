@@ -43,6 +43,12 @@ struct BezierX
         return u * u * u * p0 + 3.0 * u * u * t * p1 + 3.0 * u * t * t * p2 + t * t * t * p3 - x;
     }
 
+    double slope(double t) const
+    {
+        const double u = 1.0 - t;
+        return 3.0 * (u * u * (p1 - p0) + 2.0 * u * t * (p2 - p1) + t * t * (p3 - p2));
+    }
+
     // Where the curve turns inside (0, 1), ascending: the roots of its derivative
     // a·t² + b·t + c with d0, d1, d2 the differences of neighbouring points.
     int turns(double (&at)[2]) const
@@ -79,28 +85,32 @@ struct BezierX
     }
 };
 
-// The root of f in [lo, hi], where f(lo) and f(hi) have opposite signs.
-template <typename F> double bisect(const F& f, double lo, double hi, double flo)
+// The root of f in [lo, hi], where f(lo) and f(hi) have opposite signs and f is monotonic:
+// Newton steps while they stay inside the bracket, halving where they would leave it.
+double solveBetween(const BezierX& f, double lo, double hi, double flo)
 {
-    for (int i = 0; i < 200; ++i)
+    double t = lo + (hi - lo) * 0.5;
+    for (int i = 0; i < 100 && hi - lo > 1e-12; ++i)
     {
-        const double mid = 0.5 * (lo + hi);
-        if (mid <= lo || mid >= hi)
-            break;
-        const double fmid = f(mid);
-        if (fmid == 0.0)
-            return mid;
-        if ((fmid < 0.0) == (flo < 0.0))
+        const double ft = f(t);
+        if (ft == 0.0)
+            return t;
+        if ((ft < 0.0) == (flo < 0.0))
         {
-            lo = mid;
-            flo = fmid;
+            lo = t;
+            flo = ft;
         }
         else
         {
-            hi = mid;
+            hi = t;
         }
+        const double slope = f.slope(t);
+        const double next = slope != 0.0 ? t - ft / slope : lo;
+        if (std::abs(next - t) < 1e-14)
+            return next;
+        t = next > lo && next < hi ? next : lo + (hi - lo) * 0.5;
     }
-    return 0.5 * (lo + hi);
+    return t;
 }
 
 } // namespace
@@ -114,8 +124,8 @@ float getBezierT(float p0, float p1, float p2, float p3, float x)
     }
     const BezierX f{p0, p1, p2, p3, x};
 
-    // Between the turns the curve is monotonic, so each piece holds at most one solution and
-    // bisection finds it to full precision.
+    // Between the turns the curve is monotonic, so each piece holds at most one solution, found
+    // to full precision.
     double cuts[4] = {0.0};
     double turns[2];
     const int n = f.turns(turns);
@@ -138,7 +148,7 @@ float getBezierT(float p0, float p1, float p2, float p3, float x)
         if (fhi == 0.0)
             keep(hi);
         if ((flo < 0.0 && fhi > 0.0) || (flo > 0.0 && fhi < 0.0))
-            keep(bisect(f, lo, hi, flo));
+            keep(solveBetween(f, lo, hi, flo));
     }
     if (best < 0.0)
     {
