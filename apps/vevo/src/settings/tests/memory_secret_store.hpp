@@ -5,6 +5,8 @@
 
 #include <QHash>
 
+#include <memory>
+
 namespace Tavrin::Selvo::Testing
 {
 
@@ -39,7 +41,9 @@ public:
         return true;
     }
 
-    QHash<QString, QString> entries;
+    // The entries outlive the store when a test keeps this pointer.
+    std::shared_ptr<QHash<QString, QString>> storage = std::make_shared<QHash<QString, QString>>();
+    QHash<QString, QString>& entries = *storage;
     bool answering = true;
     int reads = 0;
     int writes = 0;

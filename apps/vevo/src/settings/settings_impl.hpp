@@ -1,0 +1,46 @@
+#pragma once
+// The private data of the settings object, shared by the files that implement it.
+
+#include "content_info.hpp"
+#include "ini_settings.hpp"
+#include "secret_store.hpp"
+
+#include <QFileSystemWatcher>
+#include <QPointer>
+#include <QStringList>
+
+#include <memory>
+
+namespace Tavrin::Selvo::Vevo
+{
+
+class Settings;
+
+struct SettingsImpl
+{
+    std::unique_ptr<SecretStore> secrets;
+    Ini::Settings ini;
+    int trackingFps = 0;
+    int collaborationFps = 0;
+    QList<ModelInfo> modelInfoList;
+    QList<ItemInfo> itemInfoList;
+    QList<BackgroundInfo> backgroundInfoList;
+    QList<EffectInfo> effectInfoList;
+    QStringList applicationScriptPaths;
+    QPointer<QFileSystemWatcher> scriptFolderWatcher;
+    QStringList pluginNames;
+    int sendSourceIndex = -1;
+    QString lastSelectedDir;
+
+    void updateModelInfoList();
+    void updateItemInfoList();
+    void updateBackgroundInfoList();
+    void updateEffectInfoList();
+    void sortModelList();
+    void sortItemList();
+    void sortBackgroundList();
+    void sortEffectList();
+    void updateScriptList();
+};
+
+} // namespace Tavrin::Selvo::Vevo

@@ -1,0 +1,84 @@
+#pragma once
+// A private HOME with its XDG folders and a shipped-resources tree for one test, so that the
+// settings object finds settings.ini, the user content folders and the samples there.
+
+#include "folders.hpp"
+#include "test_support.hpp"
+
+#include <QColor>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+
+#include <sys/stat.h>
+
+namespace Tavrin::Selvo::Testing
+{
+
+class AppEnvironment
+{
+public:
+    AppEnvironment()
+    {
+        EXPECT_TRUE(home.isValid());
+        const QString root = home.path();
+        for (const char* sub : {"config", "data", "cache", "run", "res"})
+        {
+            QDir(root).mkpath(QLatin1String(sub));
+        }
+        ::chmod(QFile::encodeName(root + QStringLiteral("/run")).constData(), 0700);
+        qputenv("HOME", QFile::encodeName(root));
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(root + QStringLiteral("/config")));
+        qputenv("XDG_DATA_HOME", QFile::encodeName(root + QStringLiteral("/data")));
+        qputenv("XDG_CACHE_HOME", QFile::encodeName(root + QStringLiteral("/cache")));
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(root + QStringLiteral("/run")));
+        Vevo::overrideResourceDir(root + QStringLiteral("/res"));
+    }
+
+    ~AppEnvironment() { Vevo::overrideResourceDir({}); }
+
+    QString resources() const { return home.filePath(QStringLiteral("res")); }
+
+    // The shipped samples under the names a first start expects: the generated character as
+    // "01orvel/orvel_t11.model3.json" and a purple "01_purple.png".
+    void shipSamples() const
+    {
+        const QDir sample(QStringLiteral(VEVO_SAMPLE_MODEL_DIR));
+        const QString target = resources() + QStringLiteral("/models/01orvel");
+        QDir().mkpath(target);
+        for (const QString& name : sample.entryList(QDir::Files))
+        {
+            const QString to = name.endsWith(QStringLiteral(".model3.json"))
+                                   ? QStringLiteral("orvel_t11.model3.json")
+                                   : name;
+            EXPECT_TRUE(QFile::copy(sample.filePath(name), target + u'/' + to)) << name.toStdString();
+        }
+        for (const QString& name : sample.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+        {
+            copyTree(sample.filePath(name), target + u'/' + name);
+        }
+        QDir().mkpath(resources() + QStringLiteral("/backgrounds"));
+        QImage purple(8, 8, QImage::Format_RGB32);
+        purple.fill(QColor(128, 0, 128));
+        EXPECT_TRUE(purple.save(resources() + QStringLiteral("/backgrounds/01_purple.png")));
+    }
+
+    static void copyTree(const QString& from, const QString& to)
+    {
+        QDir().mkpath(to);
+        const QDir source(from);
+        for (const QString& name : source.entryList(QDir::Files))
+        {
+            QFile::copy(source.filePath(name), to + u'/' + name);
+        }
+        for (const QString& name : source.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+        {
+            copyTree(source.filePath(name), to + u'/' + name);
+        }
+    }
+
+    QTemporaryDir home;
+};
+
+} // namespace Tavrin::Selvo::Testing

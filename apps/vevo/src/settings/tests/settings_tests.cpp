@@ -1,0 +1,349 @@
+#include "app_environment.hpp"
+#include "folders.hpp"
+#include "framework/pipeline/vevo_settings_document.hpp"
+#include "memory_secret_store.hpp"
+#include "settings.hpp"
+#include "test_support.hpp"
+
+#include <QSettings>
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+namespace Tavrin::Selvo::Vevo
+{
+namespace
+{
+
+using namespace std::chrono_literals;
+using Testing::readFile;
+using Testing::writeFile;
+
+class SettingsObjectTest : public ::testing::Test
+{
+protected:
+    std::unique_ptr<Settings> make()
+    {
+        auto store = std::make_unique<Testing::MemorySecretStore>();
+        store->entries = keychain;
+        secrets = store.get();
+        storage = store->storage;
+        return std::make_unique<Settings>(nullptr, std::move(store));
+    }
+
+    // Shutdown: the settings object saves as it goes.
+    static void destroy(std::unique_ptr<Settings>& settings) { settings.reset(); }
+
+    void writeIni(const QByteArray& text)
+    {
+        QDir().mkpath(QFileInfo(Settings::path()).path());
+        writeFile(Settings::path(), text);
+    }
+
+    Testing::AppEnvironment env;
+    QHash<QString, QString> keychain;
+    Testing::MemorySecretStore* secrets = nullptr; // valid while the settings object lives
+    std::shared_ptr<QHash<QString, QString>> storage;
+};
+
+TEST_F(SettingsObjectTest, FirstStartSeedsTheUserFoldersAndTemplates)
+{
+    env.shipSamples();
+    auto settings = make();
+    settings->init();
+
+    const QString sample = userModelDir() + QStringLiteral("/01orvel/orvel_t11.model3.json");
+    EXPECT_TRUE(QFileInfo(sample).isFile());
+    EXPECT_EQ(defaultModelPath(), sample);
+    // The default model record was made before seeding and names the file seeding wrote.
+    ASSERT_EQ(settings->sceneDisplayInfo().models.size(), 1);
+    EXPECT_EQ(settings->sceneDisplayInfo().models[0].path, sample);
+    EXPECT_EQ(settings->modelInfoCount(), 1);
+    EXPECT_TRUE(QFileInfo(userBackgroundDir() + QStringLiteral("/01_purple.png")).isFile());
+    EXPECT_EQ(defaultBackgroundPath(), userBackgroundDir() + QStringLiteral("/01_purple.png"));
+    EXPECT_EQ(settings->backgroundInfoCount(), 1);
+    EXPECT_TRUE(QDir(userEffectDir()).exists());
+    const QDir templates(userApplicationScriptDir() + QStringLiteral("/template"));
+    EXPECT_EQ(templates.entryList(QDir::Files),
+              (QStringList{QStringLiteral("edit_tracking_parameter.js"),
+                           QStringLiteral("edit_vantor_parameter.js"), QStringLiteral("event.js"),
+                           QStringLiteral("hello.js"), QStringLiteral("paint_parameter.js")}));
+    EXPECT_FALSE(readFile(templates.filePath(QStringLiteral("hello.js"))).isEmpty());
+    EXPECT_TRUE(settings->applicationScriptPaths().isEmpty());
+
+    // A later start keeps the user's template folder as it is and copies no sample over a file
+    // that is still there.
+    QFile::remove(templates.filePath(QStringLiteral("hello.js")));
+    writeFile(sample, "{\"edited\":true}");
+    QDir(userModelDir()).mkpath(QStringLiteral("gone"));
+    destroy(settings);
+    settings = make();
+    settings->init();
+    EXPECT_FALSE(templates.exists(QStringLiteral("hello.js")));
+    EXPECT_EQ(readFile(sample), QByteArray("{\"edited\":true}"));
+}
+
+TEST_F(SettingsObjectTest, MissingSamplesLeaveEmptyListsAndTheOfficialPrefixWins)
+{
+    auto settings = make();
+    settings->init();
+    EXPECT_EQ(settings->modelInfoCount(), 0);
+    EXPECT_EQ(settings->backgroundInfoCount(), 0);
+    EXPECT_EQ(defaultModelPath(), userModelDir() + QStringLiteral("/01orvel/orvel_t11.model3.json"));
+
+    QDir(userModelDir()).mkpath(QStringLiteral("selvo_official_01orvel"));
+    writeFile(userModelDir() + QStringLiteral("/selvo_official_01orvel/orvel_t11.model3.json"), "{}");
+    EXPECT_EQ(defaultModelPath(),
+              userModelDir() + QStringLiteral("/selvo_official_01orvel/orvel_t11.model3.json"));
+}
+
+TEST_F(SettingsObjectTest, ShutdownSavesTheFileAndTheSecretsApart)
+{
+    auto settings = make();
+    settings->init();
+    settings->setVantorToken(QStringLiteral("editor-secret"));
+    settings->setPort(1234);
+    destroy(settings);
+    const QHash<QString, QString> after = *storage;
+    const QByteArray text = readFile(Settings::path());
+    EXPECT_TRUE(text.contains("port=1234"));
+    EXPECT_FALSE(text.contains("editor-secret"));
+    EXPECT_EQ(after.value(Ini::Settings::vantorTokenSecretName()), QStringLiteral("editor-secret"));
+
+    keychain = after;
+    settings = make();
+    settings->load();
+    EXPECT_EQ(settings->vantorToken(), QStringLiteral("editor-secret"));
+    EXPECT_EQ(settings->port(), 1234);
+}
+
+TEST_F(SettingsObjectTest, ClearSecretsLeaveTheFileAtLoad)
+{
+    const QByteArray ini =
+        "[General]\nversion=1.5.0\nemail=a@b.c\npassword=hunter2\nvantorToken=editor-secret\n"
+        "ApiPlugin\\1\\name=Tool\nApiPlugin\\1\\token=plugin-secret\nApiPlugin\\size=1\n";
+    writeIni(ini);
+    auto settings = make();
+    settings->load();
+    const QByteArray text = readFile(Settings::path());
+    for (const char* secret : {"a@b.c", "hunter2", "editor-secret", "plugin-secret"})
+    {
+        EXPECT_FALSE(text.contains(secret)) << secret;
+    }
+    EXPECT_TRUE(text.contains("Tool"));
+    EXPECT_EQ(settings->email(), QStringLiteral("a@b.c"));
+    EXPECT_EQ(secrets->entries.value(Ini::Settings::vantorTokenSecretName()),
+              QStringLiteral("editor-secret"));
+    EXPECT_EQ(secrets->entries.size(), 2);
+}
+
+TEST_F(SettingsObjectTest, ATokenTheKeychainRefusesStaysUntilItCanMove)
+{
+    writeIni("[General]\nvantorToken=editor-secret\npassword=hunter2\n");
+    auto store = std::make_unique<Testing::MemorySecretStore>();
+    store->answering = false;
+    Settings settings(nullptr, std::move(store));
+    settings.load();
+    const QByteArray text = readFile(Settings::path());
+    EXPECT_TRUE(text.contains("editor-secret"));
+    EXPECT_FALSE(text.contains("hunter2"));
+    EXPECT_EQ(settings.vantorToken(), QStringLiteral("editor-secret"));
+}
+
+TEST_F(SettingsObjectTest, PropertyRules)
+{
+    writeIni("[General]\nlanguage=JP\nanimationFps=30\n");
+    auto settings = make();
+    settings->load();
+
+    QSignalSpy fps(settings.get(), &Settings::animationFpsChanged);
+    QSignalSpy physics(settings.get(), &Settings::physicsFpsChanged);
+    for (int refused : {0, -1, 201, std::numeric_limits<int>::min()})
+    {
+        settings->setAnimationFps(refused);
+        settings->setPhysicsFps(refused);
+    }
+    EXPECT_EQ(fps.count(), 0);
+    EXPECT_EQ(physics.count(), 0);
+    EXPECT_EQ(settings->animationFps(), 30);
+    EXPECT_EQ(settings->animationFrameTime(), 33ms);
+    settings->setAnimationFps(60);
+    settings->setPhysicsFps(200);
+    EXPECT_EQ(fps.count(), 1);
+    EXPECT_EQ(settings->animationFrameTime(), 16ms);
+    EXPECT_EQ(settings->physicsFrameTime(), 5ms);
+    EXPECT_EQ(settings->trackingFrameTime(), 67ms);
+    EXPECT_EQ(settings->collaborationFrameTime(), 33ms);
+
+    QSignalSpy newModel(settings.get(), &Settings::hasNewModelChanged);
+    settings->setHasNewModel(true);
+    settings->setHasNewModel(true);
+    EXPECT_EQ(newModel.count(), 2);
+    QSignalSpy quality(settings.get(), &Settings::trackingQualityChanged);
+    settings->setTrackingQuality(settings->trackingQuality());
+    EXPECT_EQ(quality.count(), 0);
+
+    QSignalSpy savePassword(settings.get(), &Settings::savePasswordEnabledChanged);
+    EXPECT_EQ(settings->savePasswordEnabled(), -1);
+    settings->setLoginData(QStringLiteral("protected"));
+    settings->setSavePasswordEnabled(false);
+    settings->setSavePasswordEnabled(false);
+    EXPECT_EQ(savePassword.count(), 1);
+    EXPECT_EQ(settings->savePasswordEnabled(), 0);
+    EXPECT_TRUE(settings->loginData().isEmpty());
+
+    QSignalSpy languageIndex(settings.get(), &Settings::languageIndexChanged);
+    QSignalSpy language(settings.get(), &Settings::languageChanged);
+    EXPECT_EQ(settings->languageIndex(), 0);
+    settings->setLanguageIndex(0);
+    EXPECT_EQ(settings->language(), QStringLiteral("JP"));
+    settings->setLanguageIndex(4);
+    EXPECT_EQ(settings->language(), QStringLiteral("zh-Hant"));
+    settings->setLanguageIndex(12);
+    EXPECT_EQ(settings->language(), QString());
+    EXPECT_EQ(settings->languageIndex(), -1);
+    EXPECT_EQ(languageIndex.count(), 2);
+    ASSERT_EQ(language.count(), 2);
+    EXPECT_EQ(language.at(0).at(0).toString(), QStringLiteral("zh-Hant"));
+
+    QSignalSpy name(settings.get(), &Settings::defaultUserNameChanged);
+    settings->setDefaultUserName(QString(17, u'x'));
+    settings->setDefaultUserName(QString(16, u'x'));
+    EXPECT_EQ(name.count(), 1);
+    EXPECT_EQ(settings->defaultUserName().size(), 16);
+
+    settings->setObsPluginEnabled(true);
+    EXPECT_FALSE(settings->obsPluginEnabled());
+    settings->setVirtualCameraOnStartUp(true);
+    EXPECT_TRUE(settings->virtualCameraOnStartUp());
+
+    QSignalSpy current(settings.get(), &Settings::currentPluginIndexChanged);
+    EXPECT_EQ(settings->currentPluginIndex(), -1);
+    settings->setPluginNames({QStringLiteral("Other"), QStringLiteral("MediaPipe FaceMesh")});
+    EXPECT_EQ(settings->currentPluginIndex(), 1);
+    settings->setCurrentPluginIndex(5);
+    settings->setCurrentPluginIndex(1);
+    settings->setCurrentPluginIndex(0);
+    EXPECT_EQ(settings->currentPluginIndex(), 0);
+    ASSERT_EQ(current.count(), 2);
+    EXPECT_EQ(current.at(0).at(0).toInt(), 1);
+    EXPECT_EQ(current.at(1).at(0).toInt(), 0);
+
+    settings->setLastSelectedDir(Settings::path());
+    EXPECT_EQ(settings->lastSelectedDir(), QFileInfo(Settings::path()).path());
+
+    QSignalSpy key(settings.get(), &Settings::resetModelKeyChanged);
+    EXPECT_EQ(settings->resetModelKey(), QStringLiteral("Esc"));
+    settings->setResetModelKey(QStringLiteral("Esc"));
+    settings->setResetModelKey(QStringLiteral("F5"));
+    EXPECT_EQ(key.count(), 1);
+}
+
+TEST_F(SettingsObjectTest, LanguageDefaultFollowsTheSystemLocale)
+{
+    QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::TraditionalHanScript, QLocale::Taiwan));
+    auto settings = make();
+    settings->load();
+    EXPECT_EQ(settings->language(), QStringLiteral("zh-Hant"));
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    settings->load();
+    EXPECT_EQ(settings->language(), QStringLiteral("en"));
+    QLocale::setDefault(QLocale::c());
+}
+
+TEST_F(SettingsObjectTest, MainWindowValuesAndTheSceneSnapshot)
+{
+    auto settings = make();
+    EXPECT_EQ(settings->qmlWindowPosition(), QPoint(0, 0));
+    EXPECT_EQ(settings->qmlWindowSize(), QSize(0, 0));
+    EXPECT_EQ(settings->qmlBackgroundColor(), QColor(0, 0, 0, 0));
+    EXPECT_EQ(settings->qmlBackgroundImagePath(), QUrl::fromLocalFile(defaultBackgroundPath()).toString());
+    EXPECT_EQ(settings->qmlBackgroundState(), QStringLiteral("image"));
+    settings->setQmlWindowPosition(QPoint(40, 50));
+    EXPECT_EQ(settings->qmlWindowPosition(), QPoint(40, 50));
+    {
+        QSettings store;
+        store.beginGroup(QStringLiteral("mainWindow"));
+        store.setValue(QStringLiteral("imageVisible"), false);
+        store.setValue(QStringLiteral("colorVisible"), true);
+    }
+    EXPECT_EQ(settings->qmlBackgroundState(), QStringLiteral("color"));
+    EXPECT_FALSE(readFile(Settings::path()).contains("mainWindow"));
+
+    Settings::SceneDisplayInfo info;
+    info.matrix.translate(1, 2, 3);
+    info.models.append(Ini::Model{});
+    info.effect = QJsonObject{{QStringLiteral("ignored"), true}};
+    settings->setLastEffect(QJsonObject{{QStringLiteral("glow"), 1}});
+    settings->setSceneDisplayInfo(info);
+    const Settings::SceneDisplayInfo back = settings->sceneDisplayInfo();
+    EXPECT_EQ(back.matrix, info.matrix);
+    EXPECT_EQ(back.models.size(), 1);
+    EXPECT_EQ(back.effect.value(QStringLiteral("glow")).toInt(), 1);
+}
+
+TEST_F(SettingsObjectTest, ResetRemovesOnlyTheSettingsFile)
+{
+    Settings::reset(); // nothing there: only logged
+    writeIni("[General]\nport=1\n");
+    Settings::reset();
+    EXPECT_FALSE(QFileInfo::exists(Settings::path()));
+}
+
+TEST_F(SettingsObjectTest, TheTemporaryFolderIsPrivateAndNeverFollowsALink)
+{
+    const QString folder = temporaryDir();
+    ASSERT_FALSE(folder.isEmpty());
+    EXPECT_TRUE(folder.startsWith(env.home.path()));
+    struct stat info
+    {
+    };
+    ASSERT_EQ(::lstat(QFile::encodeName(folder).constData(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0700u);
+    writeFile(folder + QStringLiteral("/part"), "x");
+    {
+        auto settings = make();
+    }
+    EXPECT_FALSE(QFileInfo::exists(folder));
+
+    // Something planted at the folder's path is neither used nor emptied.
+    const QString elsewhere = env.home.filePath(QStringLiteral("elsewhere"));
+    QDir().mkpath(elsewhere);
+    writeFile(elsewhere + QStringLiteral("/precious"), "x");
+    ASSERT_TRUE(QFile::link(elsewhere, folder));
+    EXPECT_TRUE(temporaryDir().isEmpty());
+    removeTemporaryDir();
+    EXPECT_TRUE(QFileInfo::exists(elsewhere + QStringLiteral("/precious")));
+    EXPECT_TRUE(QFileInfo(folder).isSymLink());
+}
+
+TEST_F(SettingsObjectTest, ScriptFolderChangesAreReported)
+{
+    auto settings = make();
+    settings->init();
+    QSignalSpy appended(settings.get(), &Settings::scriptPathAppended);
+    QSignalSpy removed(settings.get(), &Settings::scriptPathRemoved);
+    const QDir scripts(userApplicationScriptDir());
+    writeFile(scripts.filePath(QStringLiteral("a.js")), "");
+    writeFile(scripts.filePath(QStringLiteral("b.js")), "");
+    writeFile(scripts.filePath(QStringLiteral("c.txt")), "");
+    EXPECT_TRUE(appended.wait(3000) || appended.count() > 0);
+    while (appended.count() < 2 && appended.wait(1000))
+    {
+    }
+    EXPECT_EQ(settings->applicationScriptPaths(),
+              (QStringList{scripts.absoluteFilePath(QStringLiteral("a.js")),
+                           scripts.absoluteFilePath(QStringLiteral("b.js"))}));
+    QFile::remove(scripts.filePath(QStringLiteral("a.js")));
+    QFile::remove(scripts.filePath(QStringLiteral("b.js")));
+    while (removed.count() < 2 && removed.wait(3000))
+    {
+    }
+    EXPECT_EQ(removed.count(), 2);
+    EXPECT_TRUE(settings->applicationScriptPaths().isEmpty());
+}
+
+} // namespace
+} // namespace Tavrin::Selvo::Vevo
