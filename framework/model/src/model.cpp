@@ -484,27 +484,50 @@ void Model::installMotionEvents(const QString& path)
                                       { userMotionEvent(QString::fromStdString(value)); });
 }
 
+namespace
+{
+
+// Lists the child; a child destroyed while still listed was not removed through the model.
+template <class T> void appendWatched(QObject* model, QList<T*>& list, T* child, const char* complaint)
+{
+    list.append(child);
+    QObject::connect(child, &QObject::destroyed, model,
+                     [&list, child, complaint]
+                     {
+                         if (list.contains(child))
+                         {
+                             qCritical() << complaint;
+                             list.removeAll(child);
+                         }
+                     });
+}
+
+// A half-made child goes again: the caller gets null and nothing stays listed.
+template <class T> void dropUnfinished(QList<T*>& list, T* child, const std::exception& e)
+{
+    qWarning() << e.what();
+    if (child != nullptr)
+    {
+        list.removeAll(child);
+        delete child;
+    }
+}
+
+} // namespace
+
 Motion* Model::addMotion(const QString& path, int index, const QString& relativePath)
 {
     auto* motion = new Motion(path, &d->userModel, index, relativePath, this);
-    d->motions.append(motion);
-    connect(motion, &QObject::destroyed, this,
-            [this, motion]
-            {
-                if (d->motions.contains(motion))
-                {
-                    qCritical() << "Invalid remove motion!";
-                    d->motions.removeAll(motion);
-                }
-            });
+    appendWatched(this, d->motions, motion, "Invalid remove motion!");
     return motion;
 }
 
 Motion* Model::addMotion(const QString& path, const QString& relativePath, const QByteArray& bytes)
 {
+    Motion* motion = nullptr;
     try
     {
-        Motion* motion = addMotion(path, -1, relativePath);
+        motion = addMotion(path, -1, relativePath);
         motion->load(bytes, path);
         motion->setEventName(QStringLiteral("Normal"), QString());
         installMotionEvents(path);
@@ -514,7 +537,7 @@ Motion* Model::addMotion(const QString& path, const QString& relativePath, const
     }
     catch (const std::exception& e)
     {
-        qWarning() << e.what();
+        dropUnfinished(d->motions, motion, e);
         return nullptr;
     }
 }
@@ -522,24 +545,16 @@ Motion* Model::addMotion(const QString& path, const QString& relativePath, const
 Expression* Model::addExpression(const QString& path, int index, const QString& relativePath)
 {
     auto* expression = new Expression(path, &d->userModel, index, relativePath, this);
-    d->expressions.append(expression);
-    connect(expression, &QObject::destroyed, this,
-            [this, expression]
-            {
-                if (d->expressions.contains(expression))
-                {
-                    qWarning() << "Invalid remove expression!";
-                    d->expressions.removeAll(expression);
-                }
-            });
+    appendWatched(this, d->expressions, expression, "Invalid remove expression!");
     return expression;
 }
 
 Expression* Model::addExpression(const QString& path, const QString& relativePath, const QByteArray& bytes)
 {
+    Expression* expression = nullptr;
     try
     {
-        Expression* expression = addExpression(path, -1, relativePath);
+        expression = addExpression(path, -1, relativePath);
         expression->load(bytes, path);
         Q_EMIT expressionAdded(expression);
         Q_EMIT expressionCountChanged(static_cast<int>(d->expressions.size()));
@@ -547,7 +562,7 @@ Expression* Model::addExpression(const QString& path, const QString& relativePat
     }
     catch (const std::exception& e)
     {
-        qWarning() << e.what();
+        dropUnfinished(d->expressions, expression, e);
         return nullptr;
     }
 }

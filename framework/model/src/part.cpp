@@ -177,36 +177,37 @@ QColor Part::userScreenColor() const
     return toQColor(m_userModel->model->GetPartScreenColor(index));
 }
 
+namespace
+{
+
+using SetPartColor = void (Vantor::Framework::VantorModel::*)(vtrInt32, const VantorTextureColor&);
+
+} // namespace
+
 void Part::setUserMultiplyColor(const QColor& color)
 {
-    const auto index = static_cast<vtrUint32>(m_index);
-    if (color.isValid())
-    {
-        m_userModel->model->SetOverrideColorForPartMultiplyColors(index, true);
-        m_userModel->model->SetPartMultiplyColor(static_cast<vtrInt32>(index), toVantorColor(color));
-    }
-    else
-    {
-        m_userModel->model->SetOverrideColorForPartMultiplyColors(index, false);
-    }
-    for (Part* child : parts())
-        child->setUserMultiplyColor(color);
+    setUserColor(color, &Vantor::Framework::VantorModel::SetOverrideColorForPartMultiplyColors,
+                 static_cast<SetPartColor>(&Vantor::Framework::VantorModel::SetPartMultiplyColor),
+                 &Part::setUserMultiplyColor);
 }
 
 void Part::setUserScreenColor(const QColor& color)
 {
+    setUserColor(color, &Vantor::Framework::VantorModel::SetOverrideColorForPartScreenColors,
+                 static_cast<SetPartColor>(&Vantor::Framework::VantorModel::SetPartScreenColor),
+                 &Part::setUserScreenColor);
+}
+
+template <class SetFlag, class SetColor, class Recurse>
+void Part::setUserColor(const QColor& color, SetFlag setFlag, SetColor setColor, Recurse recurse)
+{
+    Vantor::Framework::VantorModel* model = m_userModel->model;
     const auto index = static_cast<vtrUint32>(m_index);
+    (model->*setFlag)(index, color.isValid());
     if (color.isValid())
-    {
-        m_userModel->model->SetOverrideColorForPartScreenColors(index, true);
-        m_userModel->model->SetPartScreenColor(static_cast<vtrInt32>(index), toVantorColor(color));
-    }
-    else
-    {
-        m_userModel->model->SetOverrideColorForPartScreenColors(index, false);
-    }
+        (model->*setColor)(static_cast<vtrInt32>(index), toVantorColor(color));
     for (Part* child : parts())
-        child->setUserScreenColor(color);
+        (child->*recurse)(color);
 }
 
 } // namespace Tavrin::Selvo::Framework

@@ -69,6 +69,10 @@ public:
     void setUserScreenColor(const QColor& color);
 
 private:
+    // The flag goes first: the model copies the part's colour to its drawables only while set.
+    template <class SetFlag, class SetColor, class Recurse>
+    void setUserColor(const QColor& color, SetFlag setFlag, SetColor setColor, Recurse recurse);
+
     std::uint64_t m_index;
     Vantor::Framework::Ex::VantorUserModelEx* m_userModel;
     bool m_overrideOpacityEnabled = false;
