@@ -311,8 +311,13 @@ protected:
     {
         modelkit::WriteOptions options;
         options.version = version;
-        const std::vector<uint8_t> bytes = modelkit::writeMoc3(desc, options);
-        VantorMoc* moc = VantorMoc::Create(bytes.data(), static_cast<vtrUint32>(bytes.size()), true);
+        return Load(modelkit::writeMoc3(desc, options));
+    }
+
+    /** A model of a moc3 image, updated once; it lives until the suite ends. */
+    static VantorModel* Load(const std::vector<uint8_t>& bytes, bool checkConsistency = true)
+    {
+        VantorMoc* moc = VantorMoc::Create(bytes.data(), static_cast<vtrUint32>(bytes.size()), checkConsistency);
         if (moc == nullptr)
         {
             ADD_FAILURE() << LogCapture::Joined();

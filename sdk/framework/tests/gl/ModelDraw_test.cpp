@@ -364,6 +364,23 @@ TEST_F(ModelDrawTest, CullingUnboundTexturesHiddenAndInvisibleDrawables)
                                            });
     EXPECT_TRUE(Columns(pixels, 12, [](int x) { return x / 2 == 0 || x / 2 == 2 ? Red : Nothing; }));
     EXPECT_EQ(renderer->GetBindedTextureId(0), static_cast<vtrUint32>(_textures[0]));
+
+    // The anisotropy reaches the bound textures only from 1 up.
+    auto anisotropy = [&]
+    {
+        GLfloat value = 0.0f;
+        Gl()->glBindTexture(GL_TEXTURE_2D, _textures[0]);
+        Gl()->glGetTexParameterfv(GL_TEXTURE_2D, 0x84FE, &value);
+        Gl()->glBindTexture(GL_TEXTURE_2D, 0);
+        return value;
+    };
+    // Below 1 the value of the draw before stays.
+    for (auto [setting, expected] : {std::pair{0.5f, 1.0f}, std::pair{4.0f, 4.0f}, std::pair{0.0f, 4.0f}})
+    {
+        renderer->SetAnisotropy(setting);
+        Frame(12, 2, [&] { renderer->DrawModel(); });
+        EXPECT_EQ(anisotropy(), expected) << "anisotropy " << setting;
+    }
 }
 
 TEST_F(ModelDrawTest, MoreMasksThanTheTextureHoldsShareOneChannel)
@@ -587,4 +604,72 @@ TEST_F(ModelDrawTest, ProfileFramebufferAndViewportAroundADraw)
     gl->glDeleteTextures(1, &t0);
     gl->glDeleteTextures(1, &t1);
     target.DestroyRenderTarget();
+}
+
+TEST_F(ModelDrawTest, MaskedAndInverselyMaskedGroups)
+{
+    for (bool inverted : {false, true})
+    {
+        SCOPED_TRACE(inverted ? "inverted" : "masked");
+        modelkit::Drawable mask = Column("Mask", -1.0f, 0.0f, 0, 0);
+        mask.shapes[0].opacity = 0.0f;
+        modelkit::ModelDesc m = ModelOf({mask, Column("Inside", -1.0f, 1.0f, 0, 1)});
+        m.canvas.pixelsPerUnit = 128.0f;
+        m.parts.push_back(PartIn("G", 0));
+        m.drawOrderGroups = {{{Member::drawable(0), Member::part(1, 1)}, {}, {}},
+                             {{Member::drawable(1)}, {}, {}}};
+        modelkit::Offscreen group = Group(1, 1.0f);
+        group.masks = {0};
+        group.flags = inverted ? modelkit::kFlagInvertedMask : 0;
+        m.offscreens = {group};
+        VantorModel* model = Load(m);
+        ASSERT_NE(model, nullptr);
+        ASSERT_TRUE(model->IsUsingMaskingForOffscreen());
+        auto renderer = Renderer(model, 8, 2, {Red});
+        EXPECT_EQ(renderer->GetOffscreenRenderTextureCount(), 1);
+        EXPECT_EQ(renderer->GetOffscreenClippingMaskBufferSize().X, 256.0f);
+        const std::vector<Rgba> pixels = Frame(8, 2, [&] { renderer->DrawModel(); });
+        EXPECT_TRUE(Columns(pixels, 8, [&](int x) { return (x < 4) != inverted ? Red : Nothing; }));
+    }
+}
+
+TEST_F(ModelDrawTest, AGroupWithoutOwnerPartIsClosedAtTheEnd)
+{
+    // The writer wants an owner; the image then says the group has none.
+    modelkit::ModelDesc m = ModelOf({Column("A", -1.0f, 0.0f, 0, 0)});
+    m.parts.push_back(PartIn("G", 0));
+    m.drawOrderGroups = {{{Member::part(1, 1), Member::drawable(0)}, {}, {}}, {{}, {}, {}}};
+    m.offscreens = {Group(1, 0.5f)};
+    modelkit::WriteOptions options;
+    options.version = 6;
+    std::vector<uint8_t> image = modelkit::writeMoc3(m, options);
+    modelkit::setInt32(image, 155, 0, -1);
+    // The consistency check refuses such an image; the core without it takes it as it is.
+    VantorModel* model = Load(image, false);
+    ASSERT_NE(model, nullptr);
+    ASSERT_EQ(model->GetOffscreenOwnerIndices()[0], -1);
+    // The group opens first and, owning no part, keeps everything after it.
+    ASSERT_LT(model->GetRenderOrders()[1], model->GetRenderOrders()[0]);
+    // The core gives a group without owner the opacity 0, so A, drawn into it, does not show.
+    ASSERT_EQ(model->GetOffscreenOpacity(0), 0.0f);
+    ASSERT_TRUE(model->GetDrawableDynamicFlagIsVisible(0));
+    auto renderer = Renderer(model, 8, 2, {Red});
+    for (bool split : {false, true})
+    {
+        const std::vector<Rgba> pixels = Frame(8, 2,
+                                               [&]
+                                               {
+                                                   if (split)
+                                                   {
+                                                       renderer->PreDrawMeshes();
+                                                       renderer->DrawMeshes(0, 2, {});
+                                                       renderer->PostDrawMeshes();
+                                                   }
+                                                   else
+                                                   {
+                                                       renderer->DrawModel();
+                                                   }
+                                               });
+        EXPECT_TRUE(Columns(pixels, 8, [](int) { return Nothing; }));
+    }
 }
