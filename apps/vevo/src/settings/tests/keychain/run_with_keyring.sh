@@ -1,0 +1,13 @@
+#!/bin/sh
+# Runs a command on a private D-Bus session with an unlocked, throw-away keyring of its own:
+#   dbus-run-session -- run_with_keyring.sh <command...>
+set -e
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+export HOME="$scratch" XDG_DATA_HOME="$scratch/data" XDG_CONFIG_HOME="$scratch/config" \
+       XDG_RUNTIME_DIR="$scratch/run"
+mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
+# A password on stdin creates and unlocks the login keyring of this scratch HOME.
+eval "$(printf 'vevo-test' | gnome-keyring-daemon --unlock --components=secrets)"
+set +e
+"$@"
