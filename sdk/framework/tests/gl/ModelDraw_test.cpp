@@ -502,6 +502,12 @@ TEST_F(ModelDrawTest, ProfileFramebufferAndViewportAroundADraw)
     // arrays, every switch flipped, clockwise front faces, a partial colour mask, odd factors.
     GLuint buffers[2];
     gl->glGenBuffers(2, buffers);
+    // A program of the shader set, which its first draw builds.
+    {
+        auto warmUp = Renderer(plain, 8, 4, {Red, Green, Blue, White});
+        Frame(8, 4, [&] { warmUp->DrawModel(); });
+    }
+    ASSERT_GT(Shader::GetInstance()->GetShaderSets().GetSize(), 2);
     const GLuint program = static_cast<GLuint>(Shader::GetInstance()->GetShaderSets()[2]->ShaderProgram);
     ASSERT_NE(program, 0u);
     const GLuint t0 = MakeTexel(Red);
