@@ -78,6 +78,60 @@ TEST_F(ModelUpdateTest, TimeBelowAMillisecondIsCarried)
     EXPECT_EQ(other->userModel().modelTime, 1);
 }
 
+TEST_F(ModelUpdateTest, TheUserControlTransformAdvancesByCarriedTime)
+{
+    Model* model = load();
+    QSignalSpy local(model, &Model::localMatrixChanged);
+    model->userControlTransform().move(QVector2D(2.0f, 0.0f), 2.0f, QEasingCurve::Linear);
+    model->update(999'999ns, 60.0f);
+    model->update(999'999ns, 60.0f);
+    // One whole millisecond of the two: halfway.
+    EXPECT_NEAR(model->userControlTransform().get().translation.x(), 1.0f, 1e-4f);
+    model->update(999'999ns, 60.0f);
+    model->update(999'999ns, 60.0f);
+    EXPECT_NEAR(model->userControlTransform().get().translation.x(), 2.0f, 1e-4f);
+    ASSERT_FALSE(local.isEmpty());
+    EXPECT_EQ(local.back()[0].value<QMatrix4x4>(), model->localMatrix());
+}
+
+// Hands the motions' user events on, as the application's model does.
+class EventModel : public Model
+{
+public:
+    void userMotionEvent(const QString& value) override { events << value; }
+    QStringList events;
+};
+
+TEST_F(ModelUpdateTest, MotionEventsReachTheModel)
+{
+    const QJsonObject meta{
+        {"Duration", 1.0},        {"Fps", 30.0},          {"Loop", false},      {"CurveCount", 1},
+        {"TotalSegmentCount", 1}, {"TotalPointCount", 2}, {"UserDataCount", 1}, {"TotalUserDataSize", 5},
+        {"FadeInTime", 0.0},      {"FadeOutTime", 0.0}};
+    const QJsonObject curve{
+        {"Target", "Parameter"}, {"Id", "ParamB"}, {"Segments", QJsonArray{0, 1, 0, 1, 1}}};
+    const QJsonArray userData{QJsonObject{{"Time", 0.1}, {"Value", "wave!"}}};
+    const QByteArray motion = fwtest::withoutExponents(fwtest::jsonText(
+        QJsonObject{{"Version", 3}, {"Meta", meta}, {"Curves", QJsonArray{curve}}, {"UserData", userData}}));
+    ModelFiles files = baseFiles();
+    files.setting.motions = {fwtest::settingMotion("m/e.motion3.json", "Tap")};
+    files.entries.insert("m/e.motion3.json", motion);
+    files.entries.insert("m/doc.motion3.json", motion);
+    MotionProperty record;
+    record.fileKey = "m/doc.motion3.json";
+    files.vevoSettings.motions.append(record);
+    EventModel model;
+    ASSERT_FALSE(model.setModelFiles(files).has_value());
+    ASSERT_EQ(model.motions().size(), 2);
+    for (Motion* m : model.motions())
+    {
+        ASSERT_TRUE(m->start());
+        frame(&model, 10);
+        m->stop();
+    }
+    EXPECT_EQ(model.events, (QStringList{"wave!", "wave!"}));
+}
+
 TEST_F(ModelUpdateTest, AFrameWithoutMotionAppliesTheLayersInOrder)
 {
     Model* model = load();
