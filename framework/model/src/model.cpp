@@ -888,7 +888,14 @@ template <class T> T* at(const QList<T*>& list, int index)
 template <class T> T* byId(const QList<T*>& list, const QHash<QString, int>& index, const QString& id)
 {
     const auto found = index.constFind(id);
-    return found == index.constEnd() ? nullptr : at(list, *found);
+    if (found == index.constEnd())
+        return nullptr;
+    // Positions move when an element is deleted from outside; the id still finds it.
+    T* element = at(list, *found);
+    if (element != nullptr && element->id() == id)
+        return element;
+    const auto match = std::find_if(list.begin(), list.end(), [&](const T* e) { return e->id() == id; });
+    return match == list.end() ? nullptr : *match;
 }
 
 } // namespace

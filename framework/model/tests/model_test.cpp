@@ -113,9 +113,12 @@ TEST_F(ModelFilesTest, InstallsMocTexturesAndChildren)
     EXPECT_TRUE(model->maskIds().isEmpty());
     EXPECT_NEAR(model->alignHeightScale(), 2.0f, 1e-6f);
 
-    // A parameter deleted from outside leaves the list.
-    delete model->parameter(3);
+    // A parameter deleted from outside leaves the list; the others are still found by id.
+    delete model->parameter(1);
     EXPECT_EQ(model->parameters().size(), 3);
+    EXPECT_EQ(model->parameter("ParamB"), nullptr);
+    EXPECT_EQ(model->parameter("ParamHair")->id(), "ParamHair");
+    EXPECT_EQ(model->parameter("ParamMouthOpenY")->id(), "ParamMouthOpenY");
 }
 
 TEST_F(ModelFilesTest, Version6ModelsGetTheirOffscreens)
