@@ -179,6 +179,13 @@ TEST_F(SyphonOutput, PublishesStraightAlphaUpsideDownFromTheSecondFrame)
     ASSERT_TRUE(drawUntil(item, [&] { return client.lastFrame().size() == QSize(16, 8); }));
     EXPECT_NEAR(client.lastFrame().pixelColor(5, 7).red(), 128, 1);
 
+    // A new texture of the same size is sampled through new bindings.
+    QImage green(16, 8, QImage::Format_ARGB32_Premultiplied);
+    green.fill(qRgba(0, 128, 0, 128));
+    item->setPicture(green);
+    ASSERT_TRUE(drawUntil(item, [&] { return client.lastFrame().pixelColor(5, 7).green() > 250; }));
+    EXPECT_EQ(client.lastFrame().pixelColor(5, 7).red(), 0);
+
     // Switched off, the server goes at the next frame and nothing more arrives.
     manager.setEnabled(false);
     ASSERT_TRUE(drawUntil(item, [&] { return !client.hasServer(); }));
