@@ -199,6 +199,10 @@ public:
     Target& ModelTarget(int i) { return _modelRenderTargets[i]; }
     int ModelTargetCount() const { return _modelRenderTargets.GetSize(); }
     Offscreen& OffscreenRecord(int i) { return _offscreenList[i]; }
+    Vantor::Framework::Rendering::VantorClippingManager_OpenGLES2* DrawableClippingManager()
+    {
+        return _drawableClippingManager;
+    }
 };
 
 /** A quad over the whole clip space (the renderer's matrix stays the identity). */
@@ -317,7 +321,8 @@ protected:
     /** A model of a moc3 image, updated once; it lives until the suite ends. */
     static VantorModel* Load(const std::vector<uint8_t>& bytes, bool checkConsistency = true)
     {
-        VantorMoc* moc = VantorMoc::Create(bytes.data(), static_cast<vtrUint32>(bytes.size()), checkConsistency);
+        VantorMoc* moc =
+            VantorMoc::Create(bytes.data(), static_cast<vtrUint32>(bytes.size()), checkConsistency);
         if (moc == nullptr)
         {
             ADD_FAILURE() << LogCapture::Joined();

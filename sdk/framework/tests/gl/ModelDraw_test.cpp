@@ -126,17 +126,23 @@ protected:
     std::vector<GLuint> _textures;
 };
 
-// Drawable 0 masks the left half and draws nothing itself; 1 (green) is clipped by it, 2
-// (red, inverted) by its complement.
+// Drawable 1 masks the left half and draws nothing itself; 2 (green) is clipped by it, 3
+// (red, inverted) by its complement. Drawable 0 has no vertex, so the context of its own mask
+// (drawable 1 twice) comes first in the list and is never in use.
 modelkit::ModelDesc MaskModel()
 {
+    modelkit::Drawable empty = Column("Empty", -1.0f, 1.0f, 0);
+    empty.uvs.clear();
+    empty.indices.clear();
+    empty.shapes[0].positions.clear();
+    empty.masks = {1, 1, 3};
     modelkit::Drawable mask = Column("Mask", -1.0f, 0.0f, 3);
     mask.shapes[0].opacity = 0.0f;
     modelkit::Drawable inside = Column("Inside", -1.0f, 1.0f, 1);
-    inside.masks = {0};
+    inside.masks = {1};
     modelkit::Drawable outside = Column("Outside", -1.0f, 1.0f, 0, 0, modelkit::kFlagInvertedMask);
-    outside.masks = {0};
-    modelkit::ModelDesc m = ModelOf({mask, inside, outside});
+    outside.masks = {1};
+    modelkit::ModelDesc m = ModelOf({empty, mask, inside, outside});
     // The 2 units of the clipped area take the 256 texels of a high-precision mask exactly.
     m.canvas.pixelsPerUnit = 128.0f;
     return m;
@@ -205,6 +211,10 @@ TEST_F(ModelDrawTest, MasksAndInvertedMasksInEveryMaskMode)
         EXPECT_EQ(renderer->GetOffscreenRenderTextureCount(), 0);
         const std::vector<Rgba> pixels = Frame(8, 4, [&] { renderer->DrawModel(); });
         EXPECT_TRUE(Columns(pixels, 8, [](int x) { return x < 4 ? Green : Red; }));
+        const auto& contexts = renderer->DrawableClippingManager()->GetClippingContextListForMask();
+        ASSERT_EQ(contexts.GetSize(), 2);
+        EXPECT_FALSE(contexts[0]->_isUsing);
+        EXPECT_TRUE(contexts[1]->_isUsing);
     }
 }
 
