@@ -20,6 +20,10 @@ public:
 
     std::optional<QString> read(const QString& name) override
     {
+        if (m_unresponsive)
+        {
+            return std::nullopt;
+        }
         auto* job = new QKeychain::ReadPasswordJob(m_service);
         job->setKey(name);
         const auto error = run(job, name);
@@ -46,6 +50,10 @@ public:
 
     bool write(const QString& name, const QString& secret) override
     {
+        if (m_unresponsive)
+        {
+            return false;
+        }
         QKeychain::Job* job = nullptr;
         if (secret.isEmpty())
         {
@@ -75,7 +83,9 @@ public:
 
 private:
     // Runs the job and waits for it in a local loop, bounded by the timeout. Nothing when the
-    // keychain did not answer in time; the job then deletes itself whenever it ends.
+    // keychain did not answer in time; the job then deletes itself whenever it ends, and the
+    // store asks the keychain nothing more, so that one hung daemon costs one timeout, not one
+    // per entry.
     std::optional<QKeychain::Error> run(QKeychain::Job* job, const QString& name)
     {
         job->setAutoDelete(false);
@@ -98,6 +108,7 @@ private:
         {
             qWarning() << "Keychain did not answer in time:" << name;
             job->setAutoDelete(true);
+            m_unresponsive = true;
             return std::nullopt;
         }
         return job->error();
@@ -105,6 +116,7 @@ private:
 
     QString m_service;
     std::chrono::milliseconds m_timeout;
+    bool m_unresponsive = false;
 };
 
 } // namespace

@@ -26,8 +26,9 @@ public:
 };
 
 // The system keychain under the given service name. Every call waits for the keychain's answer
-// for at most the given time (also when the event loop has ended), so a hung keychain daemon
-// delays start-up and shutdown by a bounded amount only. Never falls back to a plain-text file.
+// for at most the given time (also when the event loop has ended); after one call without an
+// answer in time the store answers nothing at once, so a hung keychain daemon delays start-up
+// and shutdown by one timeout only. Never falls back to a plain-text file.
 std::unique_ptr<SecretStore> makeKeychainSecretStore(const QString& service,
                                                      std::chrono::milliseconds timeout);
 
