@@ -230,6 +230,10 @@ TEST_F(ModelDrawTest, OffscreenGroupsNestCloseAndCompositeInnermostFirst)
     EXPECT_TRUE(renderer->IsUsingHighPrecisionMask());
     EXPECT_TRUE(
         Logged("[VTR][I]This model uses a high-resolution mask because it operates in blend mode.\n"));
+    // No masks anywhere: no clipping manager and no mask texture.
+    EXPECT_EQ(renderer->DrawableClippingManager(), nullptr);
+    EXPECT_EQ(renderer->GetDrawableRenderTextureCount(), 0);
+    EXPECT_EQ(renderer->GetOffscreenRenderTextureCount(), 0);
 
     const std::vector<Rgba> whole = Frame(8, 2, [&] { renderer->DrawModel(); });
     EXPECT_TRUE(Columns(whole, 8, [](int x) { return GroupModelColumn(x, true); }));
