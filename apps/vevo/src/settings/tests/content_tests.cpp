@@ -13,6 +13,8 @@
 #include <gifkit/gif_writer.h>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 namespace Tavrin::Selvo::Vevo
 {
 namespace
@@ -90,6 +92,14 @@ TEST_F(ContentReaderTest, ModelFolders)
 
     // A broken document: a record from the folder alone.
     writeFile(foo.filePath(QStringLiteral("Foo.vevo.json")), "{ not json");
+    info = readModelInfo(foo);
+    ASSERT_TRUE(info);
+    EXPECT_EQ(info->property.name, QStringLiteral("Foo"));
+
+    // A FIFO under a document's name neither blocks nor counts.
+    QFile::remove(foo.filePath(QStringLiteral("Foo.vevo.json")));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(foo.filePath(QStringLiteral("Foo.vevo.json"))).constData(), 0600),
+              0);
     info = readModelInfo(foo);
     ASSERT_TRUE(info);
     EXPECT_EQ(info->property.name, QStringLiteral("Foo"));

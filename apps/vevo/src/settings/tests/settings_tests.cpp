@@ -5,6 +5,7 @@
 #include "settings.hpp"
 #include "test_support.hpp"
 
+#include <QHostAddress>
 #include <QSettings>
 #include <QSignalSpy>
 
@@ -282,6 +283,25 @@ TEST_F(SettingsObjectTest, MainWindowValuesAndTheSceneSnapshot)
     EXPECT_EQ(back.matrix, info.matrix);
     EXPECT_EQ(back.models.size(), 1);
     EXPECT_EQ(back.effect.value(QStringLiteral("glow")).toInt(), 1);
+}
+
+TEST_F(SettingsObjectTest, AddressListTakesPrivateIpv4Only)
+{
+    auto settings = make();
+    const QStringList withLoopback = settings->ipAddressList(true);
+    const QStringList without = settings->ipAddressList(false);
+    EXPECT_FALSE(without.contains(QStringLiteral("127.0.0.1")));
+    EXPECT_EQ(withLoopback.size(),
+              without.size() + (withLoopback.contains(QStringLiteral("127.0.0.1")) ? 1 : 0));
+    for (const QString& text : without)
+    {
+        const QHostAddress address(text);
+        EXPECT_EQ(address.protocol(), QAbstractSocket::IPv4Protocol) << text.toStdString();
+        EXPECT_TRUE(address.isInSubnet(QHostAddress::parseSubnet(QStringLiteral("10.0.0.0/8"))) ||
+                    address.isInSubnet(QHostAddress::parseSubnet(QStringLiteral("172.16.0.0/12"))) ||
+                    address.isInSubnet(QHostAddress::parseSubnet(QStringLiteral("192.168.0.0/16"))))
+            << text.toStdString();
+    }
 }
 
 TEST_F(SettingsObjectTest, ResetRemovesOnlyTheSettingsFile)
