@@ -9,10 +9,14 @@
 
 #include <QList>
 #include <QString>
+#include <QVector2D>
 
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <variant>
+#include <vector>
 
 namespace Tavrin::Selvo::Framework
 {
@@ -75,6 +79,48 @@ public:
         bool operator==(const AutomationConnection&) const = default;
     };
 
+    // The recent outputs a tracking connection averages, oldest first. A ring over storage that
+    // only grows with the window, so that a running connection allocates nothing per frame.
+    class SmoothingWindow
+    {
+    public:
+        std::size_t size() const { return m_count; }
+        bool empty() const { return m_count == 0; }
+        void push_back(float value);
+        void pop_front();
+        // Oldest first.
+        float operator[](std::size_t i) const { return m_values[(m_head + i) % m_values.size()]; }
+        // The sum accumulated in single precision from 0, oldest first, over the count.
+        float mean() const;
+
+    private:
+        std::vector<float> m_values;
+        std::size_t m_head = 0;
+        std::size_t m_count = 0;
+    };
+
+    // The evaluation state of one control's tracking connection.
+    struct TrackingConnectionCalculator
+    {
+        float previous = std::numeric_limits<float>::quiet_NaN(); // last output before smoothing
+        SmoothingWindow window;
+        QVector2D point; // the last normalised input and the curve's output for it
+
+        // One frame: scale around the source's resting value, normalise, clamp, invert, the
+        // curve, then the blend with the previous output and the smoothing average. Crossing a
+        // step of the curve takes the curve value at once.
+        float calculate(float value, const TrackingConnection& connection);
+    };
+
+    // The evaluation state of one control's automation connection.
+    struct AutomationConnectionCalculator
+    {
+        std::chrono::milliseconds elapsed{0};
+
+        // Advances the elapsed time by dt and answers the wave there.
+        float calculate(std::chrono::milliseconds dt, const AutomationConnection& connection);
+    };
+
     // Holds neither kind when default-constructed.
     using Connection = std::variant<std::monostate, TrackingConnection, AutomationConnection>;
 
@@ -99,6 +145,10 @@ public:
     const TrackingConnection* findTrackingConnection(const QString& controlId) const;
     AutomationConnection* findAutomationConnection(const QString& controlId);
     const AutomationConnection* findAutomationConnection(const QString& controlId) const;
+
+    // For "Auto" the controls of every automation connection, else those of the tracking
+    // connections reading the source; in list order.
+    QList<QString> relatedControlIds(const QString& sourceId) const;
 
     // Every curve and every automation connection valid.
     bool isValid() const;
