@@ -173,7 +173,12 @@ Settings::Settings(QObject* parent, std::unique_ptr<SecretStore> secrets)
 
 Settings::~Settings()
 {
-    save();
+    // A record that was never loaded holds no user value: writing it would replace the user's
+    // settings with blank ones (a start-up that failed before init).
+    if (d->loaded)
+    {
+        save();
+    }
     removeTempFiles();
 }
 
@@ -260,6 +265,7 @@ void Settings::load()
     d->ini = Ini::Settings();
     Ini::Settings::LegacySecrets legacy = d->ini.load(settings, defaultModelPath(), *d->secrets);
     d->ini.recovery();
+    d->loaded = true;
 
     // Clear secrets of earlier versions leave the file now, not at the next orderly save. A
     // token stays in the file only while the keychain refuses it, so that it is not lost.

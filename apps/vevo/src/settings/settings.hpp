@@ -52,7 +52,7 @@ public:
 
     // The secrets go to the system keychain; tests hand in a store of their own.
     explicit Settings(QObject* parent = nullptr, std::unique_ptr<SecretStore> secrets = {});
-    // Saves settings.ini, then removes the temporary folder.
+    // Saves settings.ini (when it was loaded), then removes the temporary folder.
     ~Settings() override;
 
     // Reads settings.ini, fills the content lists, seeds the user folders from the shipped

@@ -31,6 +31,7 @@ struct SettingsImpl
     QStringList pluginNames;
     int sendSourceIndex = -1;
     QString lastSelectedDir;
+    bool loaded = false; // settings.ini was read; only then does shutdown write it
 
     void updateModelInfoList();
     void updateItemInfoList();

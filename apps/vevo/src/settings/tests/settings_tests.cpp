@@ -120,6 +120,15 @@ TEST_F(SettingsObjectTest, ShutdownSavesTheFileAndTheSecretsApart)
     EXPECT_EQ(settings->port(), 1234);
 }
 
+TEST_F(SettingsObjectTest, ShutdownWithoutLoadKeepsTheUsersFile)
+{
+    writeIni("[General]\nport=1234\n");
+    {
+        auto settings = make();
+    }
+    EXPECT_TRUE(readFile(Settings::path()).contains("port=1234"));
+}
+
 TEST_F(SettingsObjectTest, ClearSecretsLeaveTheFileAtLoad)
 {
     const QByteArray ini =
