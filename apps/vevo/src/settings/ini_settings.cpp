@@ -49,6 +49,11 @@ QString Settings::apiPluginSecretName(const ApiPlugin& plugin)
 namespace
 {
 
+// Group names: a prefix and the position in the list, or the drawable id.
+constexpr const char* modelPrefix = "Model_";
+constexpr const char* itemPrefix = "Item_";
+constexpr const char* drawablePrefix = "Drawable_";
+
 // A hand-edited file may hold text where a number or a switch belongs: such a value takes the
 // key's default instead of whatever the conversion happens to make of it.
 int readInt(const QSettings& s, const QString& key, int fallback)
@@ -209,15 +214,14 @@ QList<NumberedGroup> numberedGroups(const QStringList& groups)
     QList<NumberedGroup> result;
     for (const QString& group : groups)
     {
-        const bool model = group.startsWith(k(Key::Model::prefix));
-        const bool item = group.startsWith(k(Key::Item::prefix));
+        const bool model = group.startsWith(k(modelPrefix));
+        const bool item = group.startsWith(k(itemPrefix));
         if (!model && !item)
         {
             continue;
         }
         bool ok = false;
-        const qint64 number =
-            group.mid(qsizetype(qstrlen(model ? Key::Model::prefix : Key::Item::prefix))).toLongLong(&ok);
+        const qint64 number = group.mid(qsizetype(qstrlen(model ? modelPrefix : itemPrefix))).toLongLong(&ok);
         if (ok)
         {
             result.append({number, group, model});
@@ -262,12 +266,12 @@ Model readModel(QSettings& s, const QString& version)
     using D = M::Drawable;
     for (const QString& group : s.childGroups())
     {
-        if (!group.startsWith(k(D::prefix)))
+        if (!group.startsWith(k(drawablePrefix)))
         {
             continue;
         }
         Model::Drawable drawable;
-        drawable.id = group.mid(qsizetype(qstrlen(D::prefix)));
+        drawable.id = group.mid(qsizetype(qstrlen(drawablePrefix)));
         s.beginGroup(group);
         if (s.contains(k(D::visible)))
         {
@@ -722,7 +726,7 @@ void Settings::clearGroup(QSettings& s)
 {
     for (const QString& group : s.childGroups())
     {
-        if (group.startsWith(k(Key::Model::prefix)) || group.startsWith(k(Key::Item::prefix)))
+        if (group.startsWith(k(modelPrefix)) || group.startsWith(k(itemPrefix)))
         {
             s.beginGroup(group);
             s.remove(QString());
@@ -785,7 +789,7 @@ void Settings::save(QSettings& s, SecretStore& secrets) const
     for (int n = 0; n < models.size(); ++n)
     {
         const Model& model = models[n];
-        s.beginGroup(k(M::prefix) + QString::number(n));
+        s.beginGroup(k(modelPrefix) + QString::number(n));
         s.setValue(k(M::path), model.path);
         s.setValue(k(M::matrix), model.matrix);
         s.setValue(k(M::order), model.order);
@@ -803,7 +807,7 @@ void Settings::save(QSettings& s, SecretStore& secrets) const
             {
                 continue;
             }
-            s.beginGroup(k(D::prefix) + drawable.id);
+            s.beginGroup(k(drawablePrefix) + drawable.id);
             if (drawable.visible)
             {
                 s.setValue(k(D::visible), *drawable.visible);
@@ -830,7 +834,7 @@ void Settings::save(QSettings& s, SecretStore& secrets) const
     for (int n = 0; n < items.size(); ++n)
     {
         const Item& item = items[n];
-        s.beginGroup(k(I::prefix) + QString::number(n));
+        s.beginGroup(k(itemPrefix) + QString::number(n));
         s.setValue(k(I::path), item.path);
         s.setValue(k(I::matrix), item.matrix);
         s.setValue(k(I::order), item.order);

@@ -277,7 +277,8 @@ struct Settings
     struct Key;
 };
 
-// Every key of settings.ini. Constants are named after their strings except where noted.
+// Every key of settings.ini (175), named after their strings except where noted. The group names
+// "Model_<n>", "Item_<n>" and "Drawable_<id>" are numbered or named, not keys.
 struct Settings::Key
 {
 #define VEVO_INI_KEY(name) static constexpr const char* name = #name
@@ -366,7 +367,6 @@ struct Settings::Key
 
     struct Model
     {
-        static constexpr const char* prefix = "Model_";
         VEVO_INI_KEY(path);
         VEVO_INI_KEY(matrix);
         VEVO_INI_KEY(order);
@@ -383,7 +383,6 @@ struct Settings::Key
 
         struct Drawable
         {
-            static constexpr const char* prefix = "Drawable_";
             VEVO_INI_KEY(visible);
             VEVO_INI_KEY(itemAttachEnabled);
             VEVO_INI_KEY(multiplyColor);
@@ -393,7 +392,6 @@ struct Settings::Key
 
     struct Item
     {
-        static constexpr const char* prefix = "Item_";
         VEVO_INI_KEY(path);
         VEVO_INI_KEY(matrix);
         VEVO_INI_KEY(order);
