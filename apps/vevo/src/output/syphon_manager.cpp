@@ -1,7 +1,7 @@
 #include "syphon_manager.hpp"
 
 #include "quick_graphics_api.hpp"
-#include "rhi.hpp"
+#include "framework/rendering/rhi.hpp"
 #include "syphon.hpp"
 
 #include <QDebug>
