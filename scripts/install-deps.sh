@@ -9,7 +9,7 @@ packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   zlib1g-dev clang-format
   qt6-base-dev qt6-base-private-dev qt6-shadertools-dev qt6-declarative-dev qt6-declarative-private-dev
-  libqt6opengl6-dev qt6-qpa-plugins libarchive-dev
+  libqt6opengl6-dev qt6-qpa-plugins libarchive-dev qtkeychain-qt6-dev gnome-keyring dbus
   xvfb xauth x11-utils libgl1-mesa-dri libgl-dev libegl-dev
 )
 

@@ -10,6 +10,7 @@
 // clang-format off
 #include "framework/model/detail/signals_keyword_begin.hpp"
 #include "framework/loading/model_load_manager.hpp"
+#include "framework/pipeline/parameter_settings.hpp"
 #include "framework/model/detail/signals_keyword_end.hpp"
 // clang-format on
 
@@ -29,6 +30,37 @@ using fwtest::LogCapture;
 using fwtest::ModelFilesTest;
 
 #ifdef VEVO_SAMPLE_MODEL_DIR
+// The default connections of a model come from its own parameters: the sample's head and body
+// turns are both fed by the yaw, and a parameter given by pointer bends its curve to its default.
+TEST_F(ModelFilesTest, DefaultConnectionsComeFromTheModelsParameters)
+{
+    ModelLoadManager manager;
+    ModelLoadResult loaded =
+        manager.load(QStringLiteral(VEVO_SAMPLE_MODEL_DIR "/vevo_sample.model3.json"), nullptr);
+    ASSERT_TRUE(loaded.has_value()) << loaded.error().errorString();
+    Model* model = makeModel();
+    ASSERT_FALSE(model->setModelFiles(loaded.value()).has_value());
+
+    ParameterSettings settings;
+    settings.setupWith(*model);
+    QStringList yawControls;
+    for (const auto& connection : settings.trackingConnections)
+    {
+        if (connection.sourceId == "Yaw")
+            yawControls.push_back(connection.controlId);
+    }
+    EXPECT_TRUE(yawControls.contains("ParamAngleX"));
+    EXPECT_TRUE(yawControls.contains("ParamBodyAngleX"));
+
+    const Parameter* angle = model->parameter(QStringLiteral("ParamAngleX"));
+    ASSERT_NE(angle, nullptr);
+    EXPECT_EQ(ParameterSettings::TrackingConnection::create("Yaw", angle),
+              ParameterSettings::TrackingConnection::create(
+                  "Yaw", ParameterInfo{angle->id(), angle->min(), angle->max(), angle->defaultValue()}));
+    EXPECT_THROW(ParameterSettings::TrackingConnection::create("Yaw", static_cast<const Parameter*>(nullptr)),
+                 std::invalid_argument);
+}
+
 TEST_F(ModelFilesTest, TheSampleCharacterLoadsAndPlays)
 {
     ModelLoadManager manager;

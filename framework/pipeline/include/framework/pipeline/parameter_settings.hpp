@@ -21,6 +21,9 @@
 namespace Tavrin::Selvo::Framework
 {
 
+class Model;
+class Parameter;
+
 // What the default set-up and the bent curve read of one model parameter. The model framework's
 // parameters answer these four; the default set-up takes them in model order.
 struct ParameterInfo
@@ -50,6 +53,8 @@ public:
         // The same for the parameter's id, with the curve bent so that the source's resting value
         // gives the parameter's default.
         static TrackingConnection create(const QString& sourceId, const ParameterInfo& parameter);
+        // The same for a model parameter (defined with the model framework, which links this).
+        static TrackingConnection create(const QString& sourceId, const Parameter* parameter);
 
         bool operator==(const TrackingConnection&) const = default;
     };
@@ -157,6 +162,8 @@ public:
     // Appends the default connections for a model with these parameters (in model order),
     // without clearing and without checking for duplicates. Missing parameters are skipped.
     void setupWith(const QList<ParameterInfo>& parameters);
+    // The same over a model's parameters (defined with the model framework, which links this).
+    void setupWith(const Model& model);
 
     bool operator==(const ParameterSettings&) const = default;
 };
