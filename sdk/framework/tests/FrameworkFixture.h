@@ -9,10 +9,12 @@
 #include <string>
 #include <vector>
 
+#include <vevo/testsupport/counting_allocator.hpp>
 #include <vtrCore.h>
 
-#include "CountingAllocator.h"
 #include "VantorFramework.hpp"
+
+using vevo::testsupport::CountingAllocator;
 
 class LogCapture
 {

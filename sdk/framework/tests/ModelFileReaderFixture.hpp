@@ -6,54 +6,17 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cstdlib>
 #include <string>
 
-#include "IVantorAllocator.hpp"
+#include <vevo/testsupport/counting_allocator.hpp>
+
 #include "Id/VantorId.hpp"
 #include "VantorFramework.hpp"
 
 namespace ModelFileReaderTesting
 {
 
-class CountingAllocator : public Vantor::Framework::IVantorAllocator
-{
-public:
-    void* Allocate(const vtrSizeInt size) override
-    {
-        Note(size);
-        return std::malloc(size != 0 ? size : 1);
-    }
-
-    void Deallocate(void* memory) override
-    {
-        if (memory != nullptr)
-        {
-            --live;
-        }
-        std::free(memory);
-    }
-
-    void* AllocateAligned(const vtrSizeInt size, const vtrUint32 alignment) override
-    {
-        Note(size);
-        return std::aligned_alloc(alignment,
-                                  (std::max<vtrSizeInt>(size, 1) + alignment - 1) / alignment * alignment);
-    }
-
-    void DeallocateAligned(void* memory) override { Deallocate(memory); }
-
-    long live = 0;
-    vtrSizeInt largest = 0;
-
-private:
-    void Note(const vtrSizeInt size)
-    {
-        ++live;
-        largest = std::max(largest, size);
-    }
-};
+using CountingAllocator = vevo::testsupport::CountingAllocator;
 
 class ModelFileReaderTest : public ::testing::Test
 {
@@ -69,13 +32,14 @@ protected:
         Framework::Initialize();
         ASSERT_TRUE(Framework::IsInitialized());
         s_log.clear();
-        _allocator.largest = 0;
+        _allocator.ForgetLargest();
     }
 
     void TearDown() override
     {
         Framework::Dispose();
-        EXPECT_EQ(_allocator.live, 0) << "blocks still allocated after Dispose";
+        EXPECT_EQ(_allocator.LiveBlocks(), 0u) << "blocks still allocated after Dispose";
+        EXPECT_EQ(_allocator.BadReleases(), 0u);
         Framework::CleanUp();
     }
 

@@ -115,13 +115,13 @@ TEST_F(UserDataModelUserData, MetaCountDecidesHowManyRecordsAreRead)
     {
         SCOPED_TRACE(c.count);
         s_log.clear();
-        _allocator.largest = 0;
+        _allocator.ForgetLargest();
         Holder holder(UserDataFile(c.count, three));
         EXPECT_EQ(holder.data->GetUserDatas().GetSize(), c.records);
         EXPECT_EQ(holder.data->GetArtMeshUserDatas().GetSize(), c.records);
         EXPECT_EQ(s_log.find("[VTR][W]VantorModelUserData: UserDataCount") == 0, c.warned) << s_log;
         // The claimed count sizes nothing: the largest block is the text's own size class.
-        EXPECT_LT(_allocator.largest, 4096u);
+        EXPECT_LT(_allocator.Largest(), 4096u);
     }
 
     s_log.clear();

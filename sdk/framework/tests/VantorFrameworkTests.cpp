@@ -6,7 +6,6 @@
 
 #include <vtrCore.h>
 
-#include "CountingAllocator.h"
 #include "FrameworkFixture.h"
 #include "Id/VantorIdManager.hpp"
 #include "Rendering/VantorRenderer.hpp"

@@ -20,7 +20,6 @@
 
 #include <modelkit/modelkit.h>
 
-#include "CountingAllocator.h"
 #include "FrameworkFixture.h"
 #include "Model/VantorMoc.hpp"
 #include "Model/VantorModel.hpp"
