@@ -1,4 +1,5 @@
 #include "framework/pipeline/vevo_settings.hpp"
+#include "vevo_settings_impl.hpp"
 
 #include <QDir>
 #include <QtDebug>
@@ -9,18 +10,6 @@
 
 namespace Tavrin::Selvo::Framework
 {
-
-struct VevoSettings::Impl
-{
-    bool edited = false;
-    QString path;
-    std::optional<VevoSettingsDocument> document;
-    QHash<QString, ParameterSettings::TrackingConnectionCalculator> trackingStates;
-    QHash<QString, ParameterSettings::AutomationConnectionCalculator> automationStates;
-
-    static inline std::shared_ptr<ConverterInterface> converter;
-    static inline ModelFilesLookup modelFiles;
-};
 
 VevoSettings::VevoSettings(QObject* parent) : QObject(parent), d(std::make_unique<Impl>())
 {
@@ -150,7 +139,7 @@ VevoSettingsDocument& VevoSettings::document()
 {
     if (!d->document)
     {
-        throw std::logic_error("Failed to change parameter settings! No vevo.json!!");
+        throw std::logic_error("Failed to access vevo.json! No vevo.json!!");
     }
     return *d->document;
 }

@@ -10,6 +10,7 @@
 #include <QHash>
 #include <QKeyCombination>
 #include <QObject>
+#include <QTransform>
 #include <QVector2D>
 
 #include <chrono>
@@ -17,6 +18,9 @@
 #include <memory>
 #include <optional>
 #include <variant>
+#include <vector>
+
+class QPainter;
 
 namespace Tavrin::Selvo::Framework
 {
@@ -117,16 +121,125 @@ public:
     // its first evaluation.
     QVector2D currentNormalizedCurvePoint(const QString& controlId) const;
 
-    // Empty without a document.
+    // The model and item texts, motionSyncEnabled and physicsWeightWhole answer without a
+    // document; every other accessor throws std::logic_error without one. Each setter does
+    // nothing for the value already held; else it stores it, raises the edited flag and emits
+    // its signal, in that order.
     QString modelName() const;
+    void setModelName(const QString& name);
+    QString modelDescription() const;
+    void setModelDescription(const QString& description);
+    QString modelIconPath() const;
+    void setModelIconPath(const QString& path);
     QString itemName() const;
+    void setItemName(const QString& name);
+    QString itemDescription() const;
+    void setItemDescription(const QString& description);
+    QString itemIconPath() const;
+    void setItemIconPath(const QString& path);
+    // The model's icon, else the item's.
+    QString iconPath() const;
 
     // The item's whole frame rate; 0 without a document.
     float itemFps() const;
     // Stores the rate cut toward zero when it differs from itemFps(), raises the edited flag and
     // emits itemFpsChanged with the rate as given. A rate that is not finite or whose whole part
-    // does not fit the stored integer is refused with a warning.
+    // does not fit the stored integer is refused with a warning, as is any rate without a
+    // document.
     void setItemFps(float fps);
+    float itemEffectorWeight() const;
+    // A NaN always counts as a change.
+    void setItemEffectorWeight(float weight);
+    bool hasItemProperty() const;
+
+    // True without a document.
+    bool motionSyncEnabled() const;
+    void setMotionSyncEnabled(bool enabled);
+    // 0 without a document.
+    float physicsWeightWhole() const;
+    void setPhysicsWeightWhole(float weight);
+    // Always a change, even for the same values.
+    void setPhysicsWeight(const std::vector<float>& weights);
+
+    // Motions and expressions by file key. Getters of names, hotkeys and their switches and
+    // every setter throw std::runtime_error for an unlisted key; the event, the fades and the
+    // physics switch read as unset then. Motion setters emit before they raise the edited flag,
+    // expression setters after.
+    QString motionName(const QString& fileKey) const;
+    void setMotionName(const QString& fileKey, const QString& name);
+    QKeyCombination motionHotkey(const QString& fileKey) const;
+    void setMotionHotkey(const QString& fileKey, QKeyCombination hotkey);
+    bool motionHotkeyBackground(const QString& fileKey) const;
+    void setMotionHotkeyBackground(const QString& fileKey, bool enabled);
+    bool motionHotkeyToggle(const QString& fileKey) const;
+    void setMotionHotkeyToggle(const QString& fileKey, bool enabled);
+    QString motionEvent(const QString& fileKey) const;
+    void setMotionEvent(const QString& fileKey, const QString& event);
+    std::optional<std::chrono::milliseconds> motionFadeIn(const QString& fileKey) const;
+    void setMotionFadeIn(const QString& fileKey, std::chrono::milliseconds fade);
+    std::optional<std::chrono::milliseconds> motionFadeOut(const QString& fileKey) const;
+    void setMotionFadeOut(const QString& fileKey, std::chrono::milliseconds fade);
+    bool motionOverridingPhysics(const QString& fileKey) const;
+    void setMotionOverridingPhysics(const QString& fileKey, bool enabled);
+
+    QString expressionName(const QString& fileKey) const;
+    void setExpressionName(const QString& fileKey, const QString& name);
+    QKeyCombination expressionHotkey(const QString& fileKey) const;
+    void setExpressionHotkey(const QString& fileKey, QKeyCombination hotkey);
+    bool expressionHotkeyBackground(const QString& fileKey) const;
+    void setExpressionHotkeyBackground(const QString& fileKey, bool enabled);
+    bool expressionHotkeyToggle(const QString& fileKey) const;
+    void setExpressionHotkeyToggle(const QString& fileKey, bool enabled);
+    std::optional<std::chrono::milliseconds> expressionFadeIn(const QString& fileKey) const;
+    void setExpressionFadeIn(const QString& fileKey, std::chrono::milliseconds fade);
+    std::optional<std::chrono::milliseconds> expressionFadeOut(const QString& fileKey) const;
+    void setExpressionFadeOut(const QString& fileKey, std::chrono::milliseconds fade);
+
+    // The document's add and remove (and their exceptions), then the signal, then the flag.
+    bool hasMotionProperty(const QString& fileKey) const;
+    void addMotionProperty(const QString& fileKey);
+    void removeMotionProperty(const QString& fileKey);
+    bool hasExpressionProperty(const QString& fileKey) const;
+    void addExpressionProperty(const QString& fileKey);
+    void removeExpressionProperty(const QString& fileKey);
+
+    // The curve editor, in curve coordinates (the unit square). A control without a tracking
+    // connection has no curve: the reading operations throw std::logic_error "Null curve!!",
+    // the edits std::runtime_error "Failed to get curve". The selection survives document
+    // changes, so the edits check the keyframe index and throw std::out_of_range past the list.
+    const Curve& curve(const QString& controlId) const;
+    QString internalSerializeCurve(const QString& controlId);
+    // Replaces the curve with the text's, clears the selection and emits curveChanged; false
+    // with a warning, and nothing changed, for text that is not a curve or a control without one.
+    bool internalDeserializeCurve(const QString& controlId, const QString& json);
+
+    bool trySelectCurve(const QString& controlId, const QVector2D& point);
+    bool tryPreSelectCurve(const QString& controlId, const QVector2D& point);
+    void selectCurve(const QString& controlId, int index, CurvePointType type);
+    void clearSelectCurve(const QString& controlId);
+    // Emits nothing.
+    void setSelectedIndex(const QString& controlId, int index);
+    CurvePointType selectionType(const QString& controlId) const;
+    std::optional<int> currentCurvePointIndex(const QString& controlId) const;
+    int candidateCurvePointIndex(const QString& controlId) const;
+    std::optional<QVector2D> currentAnchorPoint(const QString& controlId) const;
+    std::optional<QVector2D> selectedAnchorPoint(const QString& controlId) const;
+    // The control as stored: x a fraction of its section. std::out_of_range for a selected
+    // index past the keyframes.
+    std::optional<QVector2D> selectedPreviousControlPoint(const QString& controlId) const;
+    std::optional<QVector2D> selectedNextControlPoint(const QString& controlId) const;
+
+    // Moves the point of the keyframe that the selection's type names; end anchors stay at their
+    // x, and a dragged inner anchor keeps its selection when it passes a neighbour.
+    bool setCurvePoint(const QString& controlId, int index, const QVector2D& point);
+    // Raises the flag and signals also when the curve refuses the point.
+    void addCurvePoint(const QString& controlId, const QVector2D& point);
+    void removeCurvePoint(const QString& controlId, int index);
+    // No signal.
+    void setInterpolationType(const QString& controlId, int index, Curve::InterpolationType type);
+
+    // Sections, Bézier handles, anchors and the current value, mapped through transform.
+    void paintCurve(const QString& controlId, QPainter* painter, const QTransform& transform);
 
 signals:
     void edited(bool edited);
