@@ -3,4 +3,5 @@
 // them, so that a later Qt with the public headers changes this file alone.
 
 #include <QtGui/private/qrhi_p.h>
+#include <QtGui/private/qrhigles2_p.h>
 #include <QtGui/private/qshader_p.h>
