@@ -423,3 +423,29 @@ TEST(VevoSettingsEvaluation, SignalsInTheirOrderAndTheCurveRelays)
     EXPECT_EQ(curve.at(0).at(0).toString(), "A");
     EXPECT_EQ(curve.at(1).at(0).toString(), "B");
 }
+
+TEST(VevoSettingsEvaluation, ChangingTheSmoothLevelOfARunningConnection)
+{
+    VevoSettings settings(nullptr);
+    TrackingConnection yaw = connection("Yaw");
+    yaw.smoothLevel = 5;
+    install(settings, {yaw});
+    const auto frame = [&](float normalised) {
+        return settings.update(std::chrono::milliseconds(16), {{"Yaw", normalised * 60.0f - 30.0f}})
+            .value("C");
+    };
+    for (const float v : {0.1f, 0.2f, 0.3f, 0.4f, 0.5f})
+    {
+        frame(v);
+    }
+    // Lowered to 3: the window keeps its four values, one in and one out per frame.
+    yaw.smoothLevel = 3;
+    settings.setTrackingConnection(yaw);
+    EXPECT_NEAR(frame(0.6f), (0.3f + 0.4f + 0.5f + 0.6f) / 4, 1e-6);
+    // Raised to 7: the window grows by one value per frame up to six.
+    yaw.smoothLevel = 7;
+    settings.setTrackingConnection(yaw);
+    EXPECT_NEAR(frame(0.7f), (0.3f + 0.4f + 0.5f + 0.6f + 0.7f) / 5, 1e-6);
+    EXPECT_NEAR(frame(0.8f), (0.3f + 0.4f + 0.5f + 0.6f + 0.7f + 0.8f) / 6, 1e-6);
+    EXPECT_NEAR(frame(0.9f), (0.4f + 0.5f + 0.6f + 0.7f + 0.8f + 0.9f) / 6, 1e-6);
+}
