@@ -440,6 +440,16 @@ std::optional<std::array<int, 3>> Drawable::findTriangle(const QVector2D& p) con
         const int i2 = indices[k + 2];
         if (i0 >= vertices || i1 >= vertices || i2 >= vertices)
             continue;
+        // Most triangles lie beside the point: their box rejects them without the full test.
+        // Triangles without area keep the full test's answer.
+        const vtrVector2& a = positions[i0];
+        const vtrVector2& b = positions[i1];
+        const vtrVector2& c = positions[i2];
+        const bool outsideBox =
+            (p.x() < a.x && p.x() < b.x && p.x() < c.x) || (p.x() > a.x && p.x() > b.x && p.x() > c.x) ||
+            (p.y() < a.y && p.y() < b.y && p.y() < c.y) || (p.y() > a.y && p.y() > b.y && p.y() > c.y);
+        if (outsideBox && (b.x - a.x) * (c.y - a.y) != (b.y - a.y) * (c.x - a.x))
+            continue;
         if (isInsideTriangle(p, toQVector2D(positions[i0]), toQVector2D(positions[i1]),
                              toQVector2D(positions[i2])))
             return std::array<int, 3>{i0, i1, i2};

@@ -23,6 +23,7 @@
 
 #include <QBuffer>
 #include <QDebug>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QJsonDocument>
 #include <QRandomGenerator>
@@ -90,6 +91,11 @@ QByteArray encodeDecodeJson(const QByteArray& bytes)
     return QJsonDocument::fromJson(bytes).toJson(QJsonDocument::Indented);
 }
 
+QVector2D mapPoint(const QMatrix4x4& matrix, const QVector2D& point)
+{
+    return matrix.map(QVector3D(point, 0.0f)).toVector2D();
+}
+
 std::u8string toU8String(const QString& text)
 {
     const QByteArray utf8 = text.toUtf8();
@@ -137,6 +143,7 @@ struct Model::Impl
     QHash<QString, int> drawableIndex;
     bool eventEnabled = false;
     ModelTransform transform;
+    int drawOrder = 1;
     std::unique_ptr<ModelRendererDelegate> rendererDelegate;
     RandomSource random;
     // Time below a millisecond that the model time has not taken yet.
@@ -172,7 +179,11 @@ Model::~Model()
 
 QString Model::name() const
 {
-    return {};
+    const VevoSettings* settings = findChild<VevoSettings*>();
+    if (settings == nullptr)
+        return {};
+    const QString modelName = settings->modelName();
+    return modelName.isEmpty() ? settings->itemName() : modelName;
 }
 
 QUrl Model::iconUrl() const
@@ -1165,6 +1176,421 @@ const ModelTransform& Model::userControlTransform() const
 QMatrix4x4 Model::localMatrix() const
 {
     return d->transform.matrix(alignHeightScale());
+}
+
+// ---- Extent, layers and draw order ----------------------------------------------------
+
+int Model::textureCount() const
+{
+    return static_cast<int>(d->userModel.modelSetting.textures.size());
+}
+
+QRectF Model::boundingRect() const
+{
+    const auto* core = coreOf(d->userModel);
+    if (core == nullptr)
+        return {};
+    const Ex::BoundingRect r = core->drawables.boundingRect();
+    return QRectF(r.minX, r.minY, r.width(), r.height());
+}
+
+int Model::depth() const
+{
+    return drawableCount() + offscreenCount();
+}
+
+bool Model::isValid() const
+{
+    return d->userModel.model != nullptr;
+}
+
+int Model::drawOrder() const
+{
+    return d->drawOrder;
+}
+
+void Model::setDrawOrder(int order)
+{
+    if (d->drawOrder == order)
+        return;
+    d->drawOrder = order;
+    Q_EMIT drawOrderChanged(order);
+}
+
+// ---- Model-wide SDK switches --------------------------------------------------------------
+
+bool Model::overrideMultiplyColorsEnabled() const
+{
+    return vantorModel() != nullptr && vantorModel()->GetOverrideFlagForModelMultiplyColors();
+}
+
+void Model::setOverrideMultiplyColorsEnabled(bool enabled)
+{
+    if (vantorModel() != nullptr)
+        vantorModel()->SetOverrideFlagForModelMultiplyColors(enabled);
+}
+
+bool Model::overrideScreenColorsEnabled() const
+{
+    return vantorModel() != nullptr && vantorModel()->GetOverrideFlagForModelScreenColors();
+}
+
+void Model::setOverrideScreenColorsEnabled(bool enabled)
+{
+    if (vantorModel() != nullptr)
+        vantorModel()->SetOverrideFlagForModelScreenColors(enabled);
+}
+
+bool Model::overrideFlagForModelParameterRepeat() const
+{
+    return vantorModel() != nullptr && vantorModel()->GetOverrideFlagForModelParameterRepeat();
+}
+
+void Model::setOverrideFlagForModelParameterRepeat(bool enabled)
+{
+    if (vantorModel() != nullptr)
+        vantorModel()->SetOverrideFlagForModelParameterRepeat(enabled);
+}
+
+// ---- Hit testing ---------------------------------------------------------------------------
+
+namespace
+{
+
+bool isHitArea(const Drawable* drawable)
+{
+    return drawable->id().startsWith(QLatin1String("HitArea"));
+}
+
+bool isHit(const Drawable* drawable, const QVector2D& point, bool skipHitAreas, bool visibleOnly,
+           bool userVisibleOnly)
+{
+    if (skipHitAreas && isHitArea(drawable))
+        return false;
+    if (visibleOnly && !drawable->isVisible())
+        return false;
+    if (userVisibleOnly && !drawable->isUserVisible())
+        return false;
+    // The box first: most drawables are far from the point and their meshes need not be read.
+    return drawable->boundingRect().contains(point.toPointF()) && drawable->contains(point);
+}
+
+} // namespace
+
+Drawable* Model::findHitDrawable(const QVector2D& point, bool skipHitAreas, bool visibleOnly,
+                                 bool userVisibleOnly) const
+{
+    for (Drawable* drawable : sortedDrawables())
+    {
+        if (isHit(drawable, point, skipHitAreas, visibleOnly, userVisibleOnly))
+            return drawable;
+    }
+    return nullptr;
+}
+
+QList<Drawable*> Model::findHitDrawables(const QVector2D& point, bool skipHitAreas, bool visibleOnly,
+                                         bool userVisibleOnly) const
+{
+    QList<Drawable*> result;
+    for (Drawable* drawable : d->drawables)
+    {
+        if (isHit(drawable, point, skipHitAreas, visibleOnly, userVisibleOnly))
+            result.append(drawable);
+    }
+    return result;
+}
+
+QList<QPolygonF> Model::drawablePolygons(bool includeHitAreas) const
+{
+    QList<QPolygonF> result;
+    for (const Drawable* drawable : d->drawables)
+    {
+        if (!drawable->isVisible() || !drawable->isUserVisible())
+            continue;
+        if (!includeHitAreas && isHitArea(drawable))
+            continue;
+        result.append(drawable->polygon());
+    }
+    return result;
+}
+
+// ---- Placement -----------------------------------------------------------------------------
+
+float Model::positionXParameter() const
+{
+    return d->transform.positionX();
+}
+
+float Model::positionYParameter() const
+{
+    return d->transform.positionY();
+}
+
+float Model::positionZParameter() const
+{
+    return d->transform.positionZ();
+}
+
+float Model::scaleXParameter() const
+{
+    return d->transform.scaleX();
+}
+
+float Model::scaleYParameter() const
+{
+    return d->transform.scaleY();
+}
+
+void Model::setPositionXParameter(float x)
+{
+    d->transform.setPositionX(x);
+    Q_EMIT localMatrixChanged(localMatrix());
+}
+
+void Model::setPositionYParameter(float y)
+{
+    d->transform.setPositionY(y);
+    Q_EMIT localMatrixChanged(localMatrix());
+}
+
+void Model::setPositionZParameter(float z)
+{
+    d->transform.setPositionZ(z);
+    Q_EMIT localMatrixChanged(localMatrix());
+}
+
+void Model::setScaleXParameter(float x)
+{
+    d->transform.setScaleX(x);
+    Q_EMIT localMatrixChanged(localMatrix());
+}
+
+void Model::setScaleYParameter(float y)
+{
+    d->transform.setScaleY(y);
+    Q_EMIT localMatrixChanged(localMatrix());
+}
+
+bool Model::isReverseHorizontal() const
+{
+    return d->transform.scaleX() == -1.0f;
+}
+
+bool Model::isReverseVertical() const
+{
+    return d->transform.scaleY() == -1.0f;
+}
+
+void Model::setReverseHorizontal(bool reverse)
+{
+    setScaleXParameter(reverse ? -1.0f : 1.0f);
+}
+
+void Model::setReverseVertical(bool reverse)
+{
+    setScaleYParameter(reverse ? -1.0f : 1.0f);
+}
+
+float Model::renderPositionZ() const
+{
+    return d->transform.renderPositionZ();
+}
+
+void Model::setRenderPositionZ(float z)
+{
+    d->transform.setRenderPositionZ(z);
+}
+
+QMatrix4x4 Model::mvpMatrix() const
+{
+    return d->rendererDelegate ? d->rendererDelegate->mvpMatrix() : QMatrix4x4();
+}
+
+QMatrix4x4 Model::worldMatrix() const
+{
+    return d->rendererDelegate ? d->rendererDelegate->worldMatrix() : QMatrix4x4();
+}
+
+QVector2D Model::mapToParent(const QVector2D& point) const
+{
+    return mapPoint(localMatrix(), point);
+}
+
+QVector2D Model::mapToScreen(const QVector2D& point) const
+{
+    return d->rendererDelegate ? mapPoint(d->rendererDelegate->mvpMatrix(), point) : point;
+}
+
+QVector2D Model::mapFromScreen(const QVector2D& point) const
+{
+    return d->rendererDelegate ? mapPoint(d->rendererDelegate->mvpMatrix().inverted(), point) : point;
+}
+
+void Model::alignRight(const Model* other)
+{
+    if (other == nullptr)
+    {
+        qWarning() << "Failed to align!!";
+        return;
+    }
+    QMatrix4x4 m = other->userControlTransform().matrix();
+    const double w1 = boundingRect().width() * double(alignHeightScale());
+    const double w2 = other->boundingRect().width() * double(other->alignHeightScale());
+    m.translate(static_cast<float>((w1 + w2) / 2.0), 0.0f);
+    const QMatrix4x4 parentToScreen = other->mvpMatrix() * other->localMatrix().inverted();
+    auto [t, k] = Transform2D::fromScaledMatrix(parentToScreen * m);
+    // Kept on the screen: x within the scaled half width, y within the unit half height.
+    t.translation.setX(std::clamp(t.translation.x(), -k, k));
+    t.translation.setY(std::clamp(t.translation.y(), -1.0f, 1.0f));
+    m = t.scaledMatrix(k);
+    d->transform.set(Transform2D::fromMatrix(parentToScreen.inverted() * m), 0.0f, QEasingCurve::Linear);
+}
+
+void Model::setParentModelEntity(ModelId id)
+{
+    if (d->rendererDelegate)
+        d->rendererDelegate->setParentModelEntity(id);
+}
+
+void Model::clearParentEntity()
+{
+    if (d->rendererDelegate)
+        d->rendererDelegate->clearParentEntity();
+}
+
+bool Model::isVisible() const
+{
+    return d->rendererDelegate && d->rendererDelegate->isVisible();
+}
+
+void Model::setVisible(bool visible)
+{
+    if (d->rendererDelegate)
+        d->rendererDelegate->setVisible(visible);
+}
+
+// ---- File paths ----------------------------------------------------------------------------
+
+namespace
+{
+
+QString optionalPath(const QString& home, const std::optional<std::string>& path)
+{
+    return path ? home + fromStd(*path) : QString();
+}
+
+template <class Entries> const auto& entryAt(const Entries& entries, int index)
+{
+    if (index < 0 || static_cast<std::size_t>(index) >= entries.size())
+        throw std::out_of_range("model setting index out of range");
+    return entries[static_cast<std::size_t>(index)];
+}
+
+QString baseNameOf(const QString& fileName)
+{
+    return fileName.section(QLatin1Char('.'), 0, 0);
+}
+
+} // namespace
+
+QString Model::homeDir() const
+{
+    return fromStd(d->userModel.homeDirectory);
+}
+
+QString Model::mocPath() const
+{
+    return homeDir() + fromStd(d->userModel.modelSetting.moc);
+}
+
+QStringList Model::texturePaths() const
+{
+    QStringList result;
+    for (const std::string& texture : d->userModel.modelSetting.textures)
+        result.append(homeDir() + fromStd(texture));
+    return result;
+}
+
+QString Model::texturePath(int index) const
+{
+    return homeDir() + fromStd(entryAt(d->userModel.modelSetting.textures, index));
+}
+
+QString Model::motionPath(int index) const
+{
+    return homeDir() + fromStd(entryAt(d->userModel.modelSetting.motions, index).file);
+}
+
+QString Model::expressionPath(int index) const
+{
+    return homeDir() + fromStd(entryAt(d->userModel.modelSetting.expressions, index).file);
+}
+
+QString Model::physicsPath() const
+{
+    return optionalPath(homeDir(), d->userModel.modelSetting.physics);
+}
+
+QString Model::posePath() const
+{
+    return optionalPath(homeDir(), d->userModel.modelSetting.pose);
+}
+
+QString Model::displayInfoPath() const
+{
+    return optionalPath(homeDir(), d->userModel.modelSetting.displayInfo);
+}
+
+QString Model::userDataPath() const
+{
+    return optionalPath(homeDir(), d->userModel.modelSetting.userData);
+}
+
+void Model::setModelJsonUrl(const QUrl& url)
+{
+    if (!url.isValid())
+        throw std::runtime_error("Invalid URL!");
+    if (url.isRelative())
+        throw std::runtime_error("Invalid URL!!");
+    d->modelJsonUrl = url;
+}
+
+QString Model::modelJsonPath() const
+{
+    return toLocalFileOrQrc(d->modelJsonUrl);
+}
+
+QString Model::modelJsonFileName() const
+{
+    return d->modelJsonUrl.isValid() ? d->modelJsonUrl.fileName(QUrl::FullyDecoded) : QString();
+}
+
+QString Model::baseFileName() const
+{
+    const QString jsonName = modelJsonFileName();
+    if (!jsonName.isEmpty())
+        return baseNameOf(jsonName);
+    const QString moc = mocPath();
+    if (!moc.isEmpty())
+        return baseNameOf(QFileInfo(moc).fileName());
+    return {};
+}
+
+int Model::motionCount() const
+{
+    return static_cast<int>(d->motions.size());
+}
+
+int Model::expressionCount() const
+{
+    return static_cast<int>(d->expressions.size());
+}
+
+Motion* Model::findMotionFromPath(const QString& path) const
+{
+    const auto found = std::find_if(d->motions.begin(), d->motions.end(),
+                                    [&](const Motion* m) { return m->path() == path; });
+    return found == d->motions.end() ? nullptr : *found;
 }
 
 } // namespace Tavrin::Selvo::Framework

@@ -22,10 +22,13 @@
 #include <QMatrix4x4>
 #include <QObject>
 #include <QPointF>
+#include <QPolygonF>
+#include <QRectF>
 #include <QSet>
 #include <QSizeF>
 #include <QString>
 #include <QUrl>
+#include <QVector2D>
 
 #include <chrono>
 #include <functional>
@@ -80,6 +83,8 @@ public:
     void setScaleX(float x) { m_scaleX = x; }
     void setScaleY(float y) { m_scaleY = y; }
 
+    // The user-control part alone.
+    using InterpolatedTransform2D::matrix;
     // U · S(alignHeightScale) · S(scale x, scale y) · S(z × 0.5 + 1) · T(x, y, render z).
     QMatrix4x4 matrix(float alignHeightScale) const;
 
@@ -229,6 +234,90 @@ public:
     const ModelTransform& userControlTransform() const;
     QMatrix4x4 localMatrix() const;
 
+    // ---- Extent, layers and draw order
+    int textureCount() const;
+    // In model space, at the drawables' current positions.
+    QRectF boundingRect() const;
+    // Drawables and offscreens: the layers the renderer draws ranges of.
+    int depth() const;
+    bool isValid() const;
+    int drawOrder() const;
+    void setDrawOrder(int order);
+
+    // ---- Model-wide SDK switches; false and no effect before a moc is loaded
+    bool overrideMultiplyColorsEnabled() const;
+    void setOverrideMultiplyColorsEnabled(bool enabled);
+    bool overrideScreenColorsEnabled() const;
+    void setOverrideScreenColorsEnabled(bool enabled);
+    bool overrideFlagForModelParameterRepeat() const;
+    void setOverrideFlagForModelParameterRepeat(bool enabled);
+
+    // ---- Hit testing, in model space
+    // The topmost drawable (by render order) whose bounding box and mesh hold the point.
+    Drawable* findHitDrawable(const QVector2D& point, bool skipHitAreas, bool visibleOnly,
+                              bool userVisibleOnly) const;
+    // Every such drawable, in index order.
+    QList<Drawable*> findHitDrawables(const QVector2D& point, bool skipHitAreas, bool visibleOnly,
+                                      bool userVisibleOnly) const;
+    // The outlines of the visible and user-visible drawables, in index order.
+    QList<QPolygonF> drawablePolygons(bool includeHitAreas) const;
+
+    // ---- Placement; every setter announces the new local matrix, changed or not
+    float positionXParameter() const;
+    float positionYParameter() const;
+    float positionZParameter() const;
+    float scaleXParameter() const;
+    float scaleYParameter() const;
+    void setPositionXParameter(float x);
+    void setPositionYParameter(float y);
+    void setPositionZParameter(float z);
+    void setScaleXParameter(float x);
+    void setScaleYParameter(float y);
+    bool isReverseHorizontal() const;
+    bool isReverseVertical() const;
+    // The scale becomes exactly -1 or 1, whatever magnitude it had.
+    void setReverseHorizontal(bool reverse);
+    void setReverseVertical(bool reverse);
+    float renderPositionZ() const;
+    void setRenderPositionZ(float z);
+    // The renderer's matrices; the identity without a delegate.
+    QMatrix4x4 mvpMatrix() const;
+    QMatrix4x4 worldMatrix() const;
+    QVector2D mapToParent(const QVector2D& point) const;
+    // Without a delegate the point unchanged.
+    QVector2D mapToScreen(const QVector2D& point) const;
+    QVector2D mapFromScreen(const QVector2D& point) const;
+    // Places this model to the right of other, kept on the screen.
+    void alignRight(const Model* other);
+    void setParentModelEntity(ModelId id);
+    void clearParentEntity();
+    bool isVisible() const;
+    void setVisible(bool visible);
+
+    // ---- File paths: homeDir() carries its own separator
+    QString homeDir() const;
+    QString mocPath() const;
+    QStringList texturePaths() const;
+    // std::out_of_range for an index outside the setting's list.
+    QString texturePath(int index) const;
+    QString motionPath(int index) const;
+    QString expressionPath(int index) const;
+    // Null when the setting names no such file.
+    QString physicsPath() const;
+    QString posePath() const;
+    QString displayInfoPath() const;
+    QString userDataPath() const;
+    // std::runtime_error "Invalid URL!!" for a relative URL, "Invalid URL!" for an invalid one.
+    void setModelJsonUrl(const QUrl& url);
+    QString modelJsonPath() const;
+    QString modelJsonFileName() const;
+    // The model3.json's name up to its first ".", else the moc's.
+    QString baseFileName() const;
+
+    int motionCount() const;
+    int expressionCount() const;
+    Motion* findMotionFromPath(const QString& path) const;
+
 Q_SIGNALS:
     void modelTimeChanged(std::chrono::milliseconds elapsed);
     void drawOrderChanged(int order);
@@ -257,6 +346,8 @@ private:
 
 // The bytes rewritten by the toolkit's JSON writer (indented); parse errors are not reported.
 QByteArray encodeDecodeJson(const QByteArray& bytes);
+// The point (x, y, 0) through the matrix, with the division by w; back to two dimensions.
+QVector2D mapPoint(const QMatrix4x4& matrix, const QVector2D& point);
 std::u8string toU8String(const QString& text);
 
 } // namespace Tavrin::Selvo::Framework
