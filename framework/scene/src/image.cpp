@@ -1,5 +1,6 @@
 #include "framework/scene/image.hpp"
 
+#include "framework/model/model.hpp"
 #include "framework/pipeline/vevo_settings.hpp"
 
 #include <QDir>
@@ -20,11 +21,6 @@ constexpr float fallbackFps = 30.0f;
 VevoSettings* settingsOf(const QObject* image)
 {
     return image->findChild<VevoSettings*>(QString(), Qt::FindChildrenRecursively);
-}
-
-QVector2D mapped(const QMatrix4x4& matrix, const QVector2D& point)
-{
-    return matrix.map(QVector3D(point, 0.0f)).toVector2D();
 }
 
 } // namespace
@@ -157,17 +153,17 @@ QMatrix4x4 Image::worldMatrix() const
 
 QVector2D Image::mapToParent(const QVector2D& point) const
 {
-    return mapped(localMatrix(), point);
+    return mapPoint(localMatrix(), point);
 }
 
 QVector2D Image::mapToScreen(const QVector2D& point) const
 {
-    return m_rendererDelegate ? mapped(m_rendererDelegate->mvpMatrix(), point) : point;
+    return m_rendererDelegate ? mapPoint(m_rendererDelegate->mvpMatrix(), point) : point;
 }
 
 QVector2D Image::mapFromScreen(const QVector2D& point) const
 {
-    return m_rendererDelegate ? mapped(m_rendererDelegate->mvpMatrix().inverted(), point) : point;
+    return m_rendererDelegate ? mapPoint(m_rendererDelegate->mvpMatrix().inverted(), point) : point;
 }
 
 bool Image::isVisible() const
