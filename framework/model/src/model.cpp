@@ -1,5 +1,7 @@
 #include "framework/model/model.hpp"
 
+#include "model_pipeline.hpp"
+
 // clang-format off
 #include "framework/model/detail/signals_keyword_begin.hpp"
 #include "framework/pipeline/vevo_settings.hpp"
@@ -153,6 +155,7 @@ struct Model::Impl
 Model::Model(QObject* parent) : QObject(parent), d((requireStartedFramework(), std::make_unique<Impl>()))
 {
     setObjectName(QStringLiteral("Tavrin Model"));
+    Detail::installModelLookupForSettings();
     auto* settings = new VevoSettings(this);
     connect(settings, &VevoSettings::documentChanged, this,
             [this](const VevoSettingsDocument& document) { applyDocument(document); });

@@ -1,11 +1,15 @@
-// The default connections of a model: the parameter pipeline reads a model's parameters through
-// ParameterInfo, so that it builds without the model framework; these overloads hand them over.
+// The model's links to the parameter pipeline, which builds without the model framework: the
+// default connections read a model's parameters through ParameterInfo, and the live settings find
+// their owning model through a lookup that the model installs.
+#include "model_pipeline.hpp"
+
 #include "framework/model/model.hpp"
 #include "framework/model/parameter.hpp"
 
 // clang-format off
 #include "framework/model/detail/signals_keyword_begin.hpp"
 #include "framework/pipeline/parameter_settings.hpp"
+#include "framework/pipeline/vevo_settings.hpp"
 #include "framework/model/detail/signals_keyword_end.hpp"
 // clang-format on
 
@@ -32,6 +36,25 @@ ParameterSettings::TrackingConnection::create(const QString& sourceId, const Par
         throw std::invalid_argument("ParameterSettings::TrackingConnection::create: no parameter");
     }
     return create(sourceId, infoOf(*parameter));
+}
+
+void Detail::installModelLookupForSettings()
+{
+    static const bool installed = []
+    {
+        VevoSettings::setModelFilesLookup(
+            [](const QObject* parent) -> std::optional<VevoSettings::ModelFiles>
+            {
+                const auto* model = qobject_cast<const Model*>(parent);
+                if (model == nullptr)
+                {
+                    return std::nullopt;
+                }
+                return VevoSettings::ModelFiles{model->baseFileName(), model->homeDir()};
+            });
+        return true;
+    }();
+    (void)installed;
 }
 
 void ParameterSettings::setupWith(const Model& model)

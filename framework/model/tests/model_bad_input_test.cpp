@@ -11,11 +11,13 @@
 #include "framework/model/detail/signals_keyword_begin.hpp"
 #include "framework/loading/model_load_manager.hpp"
 #include "framework/pipeline/parameter_settings.hpp"
+#include "framework/pipeline/vevo_settings.hpp"
 #include "framework/model/detail/signals_keyword_end.hpp"
 // clang-format on
 
 #include <vantor_user_model.hpp>
 
+#include <QDir>
 #include <QRandomGenerator>
 
 #include <chrono>
@@ -59,6 +61,13 @@ TEST_F(ModelFilesTest, DefaultConnectionsComeFromTheModelsParameters)
                   "Yaw", ParameterInfo{angle->id(), angle->min(), angle->max(), angle->defaultValue()}));
     EXPECT_THROW(ParameterSettings::TrackingConnection::create("Yaw", static_cast<const Parameter*>(nullptr)),
                  std::invalid_argument);
+
+    // The model's live settings name their default document after the model file, beside it.
+    VevoSettings* live = model->findChild<VevoSettings*>();
+    ASSERT_NE(live, nullptr);
+    EXPECT_EQ(live->defaultVevoJsonPath(), QDir(model->homeDir()).filePath("vevo_sample.vevo.json"));
+    VevoSettings orphan(nullptr);
+    EXPECT_TRUE(orphan.defaultVevoJsonPath().isEmpty());
 }
 
 TEST_F(ModelFilesTest, TheSampleCharacterLoadsAndPlays)

@@ -223,7 +223,7 @@ TEST(ParameterSettingsTest, Validity)
 TEST(ParameterSettingsTest, SetupWithAModelsParameters)
 {
     ParameterSettings none;
-    none.setupWith({});
+    none.setupWith(QList<ParameterInfo>{});
     EXPECT_EQ(controls(none), (QStringList{"PositionX><X>", "PositionY><Y>", "PositionZ><Z>"}));
     EXPECT_TRUE(none.automationConnections.isEmpty());
 
@@ -245,7 +245,7 @@ TEST(ParameterSettingsTest, SetupWithAModelsParameters)
     EXPECT_FALSE(controls(older).join(',').contains("ARM"));
 
     // Appends without clearing or checking.
-    older.setupWith({});
+    older.setupWith(QList<ParameterInfo>{});
     EXPECT_EQ(older.trackingConnections.size(), 7);
 }
 
