@@ -1,7 +1,7 @@
 #include "syphon_manager.hpp"
 
-#include "quick_graphics_api.hpp"
 #include "framework/rendering/rhi.hpp"
+#include "quick_graphics_api.hpp"
 #include "syphon.hpp"
 
 #include <QDebug>
