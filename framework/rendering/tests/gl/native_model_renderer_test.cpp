@@ -175,19 +175,15 @@ TEST_F(NativeModelRendererTest, AnotherCurrentContextFailsPreparationWhichIsRetr
 {
     Fw::Model* model = makeModel(modelOf({quad("A")}), {solidPng({0.0f, 1.0f, 0.0f, 1.0f})});
     auto renderer = rendererFor(model);
-    QOffscreenSurface surface;
-    surface.create();
-    QOpenGLContext other;
-    ASSERT_TRUE(other.create());
-    ASSERT_TRUE(other.makeCurrent(&surface));
     {
+        OtherContext other;
+        ASSERT_TRUE(other.current);
         Warnings warnings;
         EXPECT_FALSE(renderer->preDrawMeshes(QMatrix4x4(), QSize(4, 4)));
         EXPECT_TRUE(warnings.has("Current OpenGL context does not match QRhi context"));
         EXPECT_TRUE(warnings.has("Failed to create renderer"));
         EXPECT_FALSE(renderer->drawMeshes(0, -1));
     }
-    s_rhi->makeThreadLocalNativeContextCurrent();
     Target target(4, 4);
     ASSERT_TRUE(renderer->draw(QMatrix4x4(), target.size()));
     EXPECT_TRUE(near(pixel(2, 2), {0, 1, 0, 1}));

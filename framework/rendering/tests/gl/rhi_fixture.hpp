@@ -197,6 +197,31 @@ public:
     QOpenGLFramebufferObject fbo;
 };
 
+// Another OpenGL context, current while it lives; the suite's device context is current again
+// after it.
+class OtherContext
+{
+public:
+    OtherContext()
+    {
+        surface.create();
+        current = context.create() && context.makeCurrent(&surface);
+    }
+    ~OtherContext()
+    {
+        context.doneCurrent();
+        if (QRhi* rhi = device)
+            rhi->makeThreadLocalNativeContextCurrent();
+    }
+    OtherContext(const OtherContext&) = delete;
+    OtherContext& operator=(const OtherContext&) = delete;
+
+    static inline QRhi* device = nullptr;
+    QOffscreenSurface surface;
+    QOpenGLContext context;
+    bool current = false;
+};
+
 class RhiSuite : public ::testing::Test
 {
 protected:
@@ -217,6 +242,7 @@ protected:
         if (s_rhi == nullptr)
             return;
         s_rhi->makeThreadLocalNativeContextCurrent();
+        OtherContext::device = s_rhi.get();
         s_logger = std::make_unique<QOpenGLDebugLogger>();
         if (s_logger->initialize())
         {
@@ -242,6 +268,7 @@ protected:
             s_logger.reset();
         }
         s_models.clear();
+        OtherContext::device = nullptr;
         s_rhi.reset();
         s_surface.reset();
         Fw::SelvoFramework::cleanUp();

@@ -1,0 +1,394 @@
+#include "framework/rendering/native_image_renderer.hpp"
+
+#include "native_context.hpp"
+
+#include <QDebug>
+#include <QOpenGLBuffer>
+#include <QOpenGLContext>
+#include <QOpenGLFunctions>
+#include <QOpenGLShaderProgram>
+#include <QOpenGLTexture>
+#include <QPointer>
+
+#include <array>
+#include <memory>
+
+namespace Tavrin::Selvo::Framework::Rendering
+{
+
+namespace
+{
+
+const char* const vertexSource = R"(
+attribute vec2 position;
+attribute vec2 texCoord;
+uniform mat4 mvpMatrix;
+varying vec2 vTexCoord;
+void main()
+{
+    gl_Position = mvpMatrix * vec4(position, 0.0, 1.0);
+    vTexCoord = texCoord;
+}
+)";
+
+const char* const fragmentSource = R"(
+uniform sampler2D mainTexture;
+varying vec2 vTexCoord;
+void main()
+{
+    gl_FragColor = texture2D(mainTexture, vTexCoord);
+}
+)";
+
+// Position (x, y) and texture coordinate (u, v) per vertex; the picture's first row at y = 1.
+constexpr std::array<float, 16> square = {
+    -1.0f, -1.0f, 0.0f, 1.0f, //
+    1.0f,  -1.0f, 1.0f, 1.0f, //
+    1.0f,  1.0f,  1.0f, 0.0f, //
+    -1.0f, 1.0f,  0.0f, 0.0f, //
+};
+constexpr std::array<GLushort, 6> squareIndices = {0, 1, 2, 0, 2, 3};
+constexpr int vertexStride = 4 * sizeof(float);
+
+// The OpenGL state a draw touches.
+struct SavedState
+{
+    GLint arrayBuffer = 0;
+    GLint elementArrayBuffer = 0;
+    GLint program = 0;
+    GLint activeTexture = 0;
+    GLint texture0 = 0;
+    GLint texture1 = 0;
+    std::array<GLint, 4> vertexAttribArrays{};
+    GLboolean scissorTest = GL_FALSE;
+    GLboolean blend = GL_FALSE;
+    GLboolean stencilTest = GL_FALSE;
+    GLboolean depthTest = GL_FALSE;
+    GLboolean cullFace = GL_FALSE;
+    GLint frontFace = 0;
+    std::array<GLboolean, 4> colorMask{};
+    GLint blendSrcRgb = 0;
+    GLint blendDstRgb = 0;
+    GLint blendSrcAlpha = 0;
+    GLint blendDstAlpha = 0;
+};
+
+void setEnabled(QOpenGLFunctions* gl, GLenum capability, GLboolean enabled)
+{
+    if (enabled)
+        gl->glEnable(capability);
+    else
+        gl->glDisable(capability);
+}
+
+} // namespace
+
+class NativeImageRenderer::Private
+{
+public:
+    QPointer<QOpenGLContext> context;
+    QList<QImage> pendingImages;
+    QList<QOpenGLTexture*> textures;
+    QOpenGLShaderProgram* program = nullptr;
+    QOpenGLBuffer vertexBuffer{QOpenGLBuffer::VertexBuffer};
+    SavedState saved;
+
+    // The context's functions when it is set and current; else null, with the warning.
+    QOpenGLFunctions* functions() const
+    {
+        if (context == nullptr)
+        {
+            qWarning() << "OpenGL context not set";
+            return nullptr;
+        }
+        if (QOpenGLContext::currentContext() != context)
+        {
+            qWarning() << "Current OpenGL context does not match renderer context";
+            return nullptr;
+        }
+        QOpenGLFunctions* gl = context->functions();
+        if (gl == nullptr)
+            qWarning() << "OpenGL functions not available";
+        return gl;
+    }
+
+    bool saveState()
+    {
+        QOpenGLFunctions* gl = functions();
+        if (gl == nullptr)
+            return false;
+        SavedState& s = saved;
+        gl->glGetIntegerv(GL_ARRAY_BUFFER_BINDING, &s.arrayBuffer);
+        gl->glGetIntegerv(GL_ELEMENT_ARRAY_BUFFER_BINDING, &s.elementArrayBuffer);
+        gl->glGetIntegerv(GL_CURRENT_PROGRAM, &s.program);
+        gl->glGetIntegerv(GL_ACTIVE_TEXTURE, &s.activeTexture);
+        gl->glActiveTexture(GL_TEXTURE1);
+        gl->glGetIntegerv(GL_TEXTURE_BINDING_2D, &s.texture1);
+        gl->glActiveTexture(GL_TEXTURE0);
+        gl->glGetIntegerv(GL_TEXTURE_BINDING_2D, &s.texture0);
+        for (GLuint i = 0; i < 4; ++i)
+            gl->glGetVertexAttribiv(i, GL_VERTEX_ATTRIB_ARRAY_ENABLED, &s.vertexAttribArrays[i]);
+        s.scissorTest = gl->glIsEnabled(GL_SCISSOR_TEST);
+        s.stencilTest = gl->glIsEnabled(GL_STENCIL_TEST);
+        s.depthTest = gl->glIsEnabled(GL_DEPTH_TEST);
+        s.cullFace = gl->glIsEnabled(GL_CULL_FACE);
+        s.blend = gl->glIsEnabled(GL_BLEND);
+        gl->glGetIntegerv(GL_FRONT_FACE, &s.frontFace);
+        gl->glGetBooleanv(GL_COLOR_WRITEMASK, s.colorMask.data());
+        gl->glGetIntegerv(GL_BLEND_SRC_RGB, &s.blendSrcRgb);
+        gl->glGetIntegerv(GL_BLEND_DST_RGB, &s.blendDstRgb);
+        gl->glGetIntegerv(GL_BLEND_SRC_ALPHA, &s.blendSrcAlpha);
+        gl->glGetIntegerv(GL_BLEND_DST_ALPHA, &s.blendDstAlpha);
+        return true;
+    }
+
+    bool restoreState()
+    {
+        QOpenGLFunctions* gl = functions();
+        if (gl == nullptr)
+            return false;
+        const SavedState& s = saved;
+        gl->glUseProgram(static_cast<GLuint>(s.program));
+        for (GLuint i = 0; i < 4; ++i)
+        {
+            if (s.vertexAttribArrays[i])
+                gl->glEnableVertexAttribArray(i);
+            else
+                gl->glDisableVertexAttribArray(i);
+        }
+        setEnabled(gl, GL_SCISSOR_TEST, s.scissorTest);
+        setEnabled(gl, GL_STENCIL_TEST, s.stencilTest);
+        setEnabled(gl, GL_DEPTH_TEST, s.depthTest);
+        setEnabled(gl, GL_CULL_FACE, s.cullFace);
+        setEnabled(gl, GL_BLEND, s.blend);
+        gl->glFrontFace(static_cast<GLenum>(s.frontFace));
+        gl->glColorMask(s.colorMask[0], s.colorMask[1], s.colorMask[2], s.colorMask[3]);
+        gl->glBindBuffer(GL_ARRAY_BUFFER, static_cast<GLuint>(s.arrayBuffer));
+        gl->glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLuint>(s.elementArrayBuffer));
+        gl->glActiveTexture(GL_TEXTURE1);
+        gl->glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(s.texture1));
+        gl->glActiveTexture(GL_TEXTURE0);
+        gl->glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(s.texture0));
+        gl->glActiveTexture(static_cast<GLenum>(s.activeTexture));
+        gl->glBlendFuncSeparate(static_cast<GLenum>(s.blendSrcRgb), static_cast<GLenum>(s.blendDstRgb),
+                                static_cast<GLenum>(s.blendSrcAlpha), static_cast<GLenum>(s.blendDstAlpha));
+        return true;
+    }
+
+    bool buildProgram()
+    {
+        program = new QOpenGLShaderProgram;
+        if (!program->addShaderFromSourceCode(QOpenGLShader::Vertex, vertexSource))
+        {
+            qWarning() << "Failed to compile vertex shader:" << program->log();
+            return false;
+        }
+        if (!program->addShaderFromSourceCode(QOpenGLShader::Fragment, fragmentSource))
+        {
+            qWarning() << "Failed to compile fragment shader:" << program->log();
+            return false;
+        }
+        if (!program->link())
+        {
+            qWarning() << "Failed to link shader program:" << program->log();
+            return false;
+        }
+        return true;
+    }
+
+    bool createVertexBuffer()
+    {
+        if (vertexBuffer.isCreated())
+            return true;
+        if (!vertexBuffer.create())
+        {
+            qWarning() << "Failed to create vertex buffer";
+            return false;
+        }
+        vertexBuffer.bind();
+        vertexBuffer.allocate(square.data(), static_cast<int>(sizeof(square)));
+        vertexBuffer.release();
+        return true;
+    }
+
+    void deleteTextures()
+    {
+        qDeleteAll(textures);
+        textures.clear();
+    }
+
+    void uploadPendingImages()
+    {
+        deleteTextures();
+        for (QImage& image : pendingImages)
+        {
+            image.convertTo(QImage::Format_RGBA8888_Premultiplied);
+            // The same bytes as straight RGBA, so that the premultiplied values reach OpenGL
+            // unchanged instead of being converted back.
+            const QImage bytes(image.constBits(), image.width(), image.height(), image.bytesPerLine(),
+                               QImage::Format_RGBA8888);
+            auto* texture = new QOpenGLTexture(bytes, QOpenGLTexture::GenerateMipMaps);
+            texture->setMinificationFilter(QOpenGLTexture::LinearMipMapLinear);
+            texture->setMagnificationFilter(QOpenGLTexture::Linear);
+            texture->setWrapMode(QOpenGLTexture::ClampToEdge);
+            textures.append(texture);
+        }
+        pendingImages.clear();
+    }
+
+    // What destroy() releases; the caller has made sure the context is current.
+    void releaseAll()
+    {
+        deleteTextures();
+        delete program;
+        program = nullptr;
+        vertexBuffer.destroy();
+    }
+
+    bool drawFrame(QOpenGLFunctions* gl, const QMatrix4x4& matrix, int index);
+};
+
+NativeImageRenderer::NativeImageRenderer() : d(new Private) {}
+
+NativeImageRenderer::~NativeImageRenderer()
+{
+    destroy();
+}
+
+bool NativeImageRenderer::setRhi(QRhi* rhi, QRhiSwapChain*)
+{
+    if (d->context != nullptr)
+    {
+        qWarning() << "OpenGL context already set, cannot change it.";
+        return false;
+    }
+    if (rhi == nullptr)
+    {
+        qWarning() << "Invalid QRhi provided";
+        return false;
+    }
+    QOpenGLContext* context = rhiContext(rhi);
+    if (context == nullptr)
+    {
+        qWarning() << "Failed to get OpenGL context from QRhi";
+        return false;
+    }
+    d->context = context;
+    return true;
+}
+
+bool NativeImageRenderer::setImages(const QList<QImage>& images)
+{
+    d->pendingImages = images;
+    return true;
+}
+
+bool NativeImageRenderer::isReady() const
+{
+    return (!d->pendingImages.isEmpty() || !d->textures.isEmpty()) && d->context != nullptr;
+}
+
+bool NativeImageRenderer::draw(const QMatrix4x4& matrix, const QSize& size, int index)
+{
+    if (d->pendingImages.isEmpty() && d->textures.isEmpty())
+        return false;
+    if (size.width() <= 0 || size.height() <= 0)
+    {
+        qWarning() << "Invalid viewport size:" << size;
+        return false;
+    }
+    QOpenGLFunctions* gl = d->functions();
+    if (gl == nullptr)
+        return false;
+    if (!d->saveState())
+    {
+        qWarning() << "Failed to save OpenGL profile before drawing";
+        return false;
+    }
+    GLint framebuffer = 0;
+    std::array<GLint, 4> viewport{};
+    gl->glGetIntegerv(GL_FRAMEBUFFER_BINDING, &framebuffer);
+    gl->glGetIntegerv(GL_VIEWPORT, viewport.data());
+
+    const bool drawn = d->drawFrame(gl, matrix, index);
+
+    // Every way out of the draw leaves the framebuffer, the viewport and the state as found.
+    gl->glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(framebuffer));
+    gl->glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
+    if (!d->restoreState())
+        qWarning() << "Failed to restore OpenGL profile after drawing";
+    return drawn;
+}
+
+bool NativeImageRenderer::Private::drawFrame(QOpenGLFunctions* gl, const QMatrix4x4& matrix, int index)
+{
+    if (program == nullptr && !buildProgram())
+    {
+        qWarning() << "Failed to create shaders for OpenGLImageRenderer";
+        releaseAll();
+        return false;
+    }
+    if (!vertexBuffer.isCreated() && !createVertexBuffer())
+    {
+        qWarning() << "Failed to create buffers for OpenGLImageRenderer";
+        releaseAll();
+        return false;
+    }
+    if (!pendingImages.isEmpty())
+        uploadPendingImages();
+    if (index < 0 || index >= textures.size())
+    {
+        qWarning() << "Invalid texture index:" << index << "available:" << textures.size();
+        return false;
+    }
+
+    gl->glDisable(GL_SCISSOR_TEST);
+    gl->glDisable(GL_STENCIL_TEST);
+    gl->glDisable(GL_DEPTH_TEST);
+    gl->glEnable(GL_BLEND);
+    gl->glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    gl->glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
+    gl->glBindBuffer(GL_ARRAY_BUFFER, 0);
+    gl->glDisable(GL_CULL_FACE);
+    gl->glFrontFace(GL_CCW);
+
+    if (!program->bind())
+    {
+        qWarning() << "Failed to bind shader program";
+        return false;
+    }
+    QOpenGLTexture* texture = textures[index];
+    texture->bind();
+    program->setUniformValue("mainTexture", 0);
+
+    vertexBuffer.bind();
+    program->enableAttributeArray("position");
+    program->setAttributeBuffer("position", GL_FLOAT, 0, 2, vertexStride);
+    program->enableAttributeArray("texCoord");
+    program->setAttributeBuffer("texCoord", GL_FLOAT, 2 * sizeof(float), 2, vertexStride);
+    program->setUniformValue("mvpMatrix", matrix);
+
+    gl->glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+
+    gl->glGetError();
+    gl->glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(squareIndices.size()), GL_UNSIGNED_SHORT,
+                       squareIndices.data());
+    if (const GLenum error = gl->glGetError(); error != GL_NO_ERROR)
+        qWarning() << "OpenGL error during draw:" << error;
+
+    program->disableAttributeArray("texCoord");
+    program->disableAttributeArray("position");
+    vertexBuffer.release();
+    texture->release();
+    program->release();
+    return true;
+}
+
+void NativeImageRenderer::destroy()
+{
+    if (d->context == nullptr || QOpenGLContext::currentContext() != d->context)
+        return;
+    d->releaseAll();
+}
+
+} // namespace Tavrin::Selvo::Framework::Rendering
