@@ -62,6 +62,35 @@ public:
     static vtrFloat32 CardanoAlgorithmForBezier(vtrFloat32 a, vtrFloat32 b, vtrFloat32 c, vtrFloat32 d);
 
     /**
+     * The part of CardanoAlgorithmForBezier that depends on a, b and c alone. A keyframe
+     * curve solves the same cubic with a new d every frame, so it keeps this per segment.
+     */
+    struct BezierCubic
+    {
+        vtrBool quadratic;  // |a| below the solver's epsilon: b·t² + c·t + d is solved
+        vtrFloat32 a;       // the divisor of d
+        vtrFloat32 b;       // quadratic: its leading coefficient
+        vtrFloat32 c;       // quadratic: its linear coefficient
+        vtrFloat32 cc;      // quadratic: c·c
+        vtrFloat32 fourB;   // quadratic: 4·b
+        vtrFloat32 twoB;    // quadratic: 2·b
+        vtrFloat32 ba3;     // (b / a) / 3
+        vtrFloat32 qBase;   // 2·(b/a)³ − 9·(b/a)·(c/a), the part of 27·q without d
+        vtrFloat32 p3Cubed; // (p / 3)³
+        vtrFloat32 twoR;    // 2·√((−p/3)³)
+        vtrFloat32 t1;      // 2·∛√((−p/3)³)
+        // Three real roots: the first or second candidate lies outside the Bézier range
+        // whatever d is, so its cosine need not be taken.
+        vtrBool firstCandidateRejected;
+        vtrBool secondCandidateRejected;
+    };
+
+    static BezierCubic PrepareBezierCubic(vtrFloat32 a, vtrFloat32 b, vtrFloat32 c);
+
+    /** CardanoAlgorithmForBezier(a, b, c, d) for the a, b, c the cubic was prepared from, bit for bit. */
+    static vtrFloat32 SolveBezierCubic(const BezierCubic& cubic, vtrFloat32 d);
+
+    /**
      * Floating remainder with the sign of the dividend. A non-finite dividend or a zero
      * or NaN divisor prints a warning and gives NaN.
      */

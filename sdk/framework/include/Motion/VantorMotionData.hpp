@@ -4,6 +4,7 @@
 // built directly by a recorder) and read-only while the motion plays.
 
 #include "../Id/VantorId.hpp"
+#include "../Math/VantorMath.hpp"
 #include "../Type/vtrString.hpp"
 #include "../Type/vtrType.hpp"
 #include "../Type/vtrVector.hpp"
@@ -40,8 +41,11 @@ struct VantorMotionPoint
     vtrFloat32 value;
 };
 
-/** The value of a segment at time, given its first point (the others follow it). */
-typedef vtrFloat32 (*VantorMotionSegmentEvaluationFunction)(const VantorMotionPoint* points, vtrFloat32 time);
+struct VantorMotionSegment;
+
+/** The value of a segment at time, given the segment and its first point (the others follow it). */
+typedef vtrFloat32 (*VantorMotionSegmentEvaluationFunction)(const VantorMotionSegment& segment,
+                                                            const VantorMotionPoint* points, vtrFloat32 time);
 
 /**
  * One stretch of a curve. A Bezier segment uses four consecutive points, the others two;
@@ -49,13 +53,16 @@ typedef vtrFloat32 (*VantorMotionSegmentEvaluationFunction)(const VantorMotionPo
  */
 struct VantorMotionSegment
 {
-    VantorMotionSegment() : evaluate(nullptr), basePointIndex(0), segmentType(VantorMotionSegmentType::Linear)
+    VantorMotionSegment()
+        : evaluate(nullptr), basePointIndex(0), segmentType(VantorMotionSegmentType::Linear), timeCubic()
     {
     }
 
     VantorMotionSegmentEvaluationFunction evaluate;
     vtrInt32 basePointIndex; // the segment's first point in VantorMotionData::points
     VantorMotionSegmentType segmentType;
+    // A Bezier solved for its parameter: the time cubic's parts that no frame changes.
+    VantorMath::BezierCubic timeCubic;
 };
 
 /** The keys of one target, as segments of the shared tables. */

@@ -35,6 +35,27 @@ template <class T> T ClampValue(T value, T min, T max)
     return value;
 }
 
+// Whether every t1·cosine − ba3 with the cosine in [low, high] fails IsNearBezierRange. Rounded
+// products and differences never reverse an order, so the candidates lie between the ones the
+// two bounds give, and root − 0.5 too.
+vtrBool RejectsEveryCandidate(vtrFloat32 t1, vtrFloat32 ba3, vtrFloat32 low, vtrFloat32 high)
+{
+    if (!std::isfinite(t1) || !std::isfinite(ba3) || t1 < 0.0f)
+    {
+        return false;
+    }
+    const vtrFloat32 lowest = t1 * low - ba3;
+    const vtrFloat32 highest = t1 * high - ba3;
+    return highest - 0.5f <= -0.51f || lowest - 0.5f >= 0.51f;
+}
+
+// Bounds of the cosines of the first two candidates for phi in [0, π] (phi / 3 and
+// (phi + 2π) / 3), with room for the rounding of phi near π / 3 and of the cosine.
+const vtrFloat32 FirstCosineLow = 0.4999f;
+const vtrFloat32 FirstCosineHigh = 1.0f;
+const vtrFloat32 SecondCosineLow = -1.0f;
+const vtrFloat32 SecondCosineHigh = -0.4999f;
+
 } // namespace
 
 vtrInt32 VantorMath::Clamp(vtrInt32 value, vtrInt32 min, vtrInt32 max)
@@ -150,58 +171,106 @@ vtrFloat32 VantorMath::QuadraticEquation(vtrFloat32 a, vtrFloat32 b, vtrFloat32 
 
 vtrFloat32 VantorMath::CardanoAlgorithmForBezier(vtrFloat32 a, vtrFloat32 b, vtrFloat32 c, vtrFloat32 d)
 {
-    if (AbsF(a) < Epsilon)
-    {
-        return RangeF(QuadraticEquation(b, c, d), 0.0f, 1.0f);
-    }
+    return SolveBezierCubic(PrepareBezierCubic(a, b, c), d);
+}
+
+// Every value is formed by the operations, in the order, that the solve would use on it, so a
+// prepared cubic answers bit for bit as the solve from scratch. Values that the cubic's case
+// never reads are computed all the same (as NaN at worst) and left unused.
+VantorMath::BezierCubic VantorMath::PrepareBezierCubic(vtrFloat32 a, vtrFloat32 b, vtrFloat32 c)
+{
+    BezierCubic cubic;
+    cubic.quadratic = AbsF(a) < Epsilon;
+    cubic.a = a;
+    cubic.b = b;
+    cubic.c = c;
+    // The quadratic b·t² + c·t + d, as QuadraticEquation(b, c, d) forms it.
+    cubic.cc = c * c;
+    cubic.fourB = 4.0f * b;
+    cubic.twoB = 2.0f * b;
 
     const vtrFloat32 ba = b / a;
     const vtrFloat32 ca = c / a;
-    const vtrFloat32 da = d / a;
-
     const vtrFloat32 p = (3.0f * ca - ba * ba) / 3.0f;
     const vtrFloat32 p3 = p / 3.0f;
-    const vtrFloat32 q = (2.0f * ba * ba * ba - 9.0f * ba * ca + 27.0f * da) / 27.0f;
+    cubic.ba3 = ba / 3.0f;
+    cubic.qBase = 2.0f * ba * ba * ba - 9.0f * ba * ca;
+    cubic.p3Cubed = p3 * p3 * p3;
+
+    const vtrFloat32 mp3 = -p / 3.0f;
+    const vtrFloat32 mp33 = mp3 * mp3 * mp3;
+    const vtrFloat32 r = SqrtF(mp33);
+    cubic.twoR = 2.0f * r;
+    cubic.t1 = 2.0f * std::cbrt(r);
+    cubic.firstCandidateRejected =
+        RejectsEveryCandidate(cubic.t1, cubic.ba3, FirstCosineLow, FirstCosineHigh);
+    cubic.secondCandidateRejected =
+        RejectsEveryCandidate(cubic.t1, cubic.ba3, SecondCosineLow, SecondCosineHigh);
+    return cubic;
+}
+
+vtrFloat32 VantorMath::SolveBezierCubic(const BezierCubic& cubic, vtrFloat32 d)
+{
+    if (cubic.quadratic)
+    {
+        // QuadraticEquation(b, c, d) with its d-free parts taken from the cubic.
+        vtrFloat32 root;
+        if (AbsF(cubic.b) < Epsilon)
+        {
+            root = AbsF(cubic.c) < Epsilon ? -d : -d / cubic.c;
+        }
+        else
+        {
+            root = -(cubic.c + SqrtF(cubic.cc - cubic.fourB * d)) / cubic.twoB;
+        }
+        return RangeF(root, 0.0f, 1.0f);
+    }
+
+    const vtrFloat32 da = d / cubic.a;
+    const vtrFloat32 q = (cubic.qBase + 27.0f * da) / 27.0f;
     const vtrFloat32 q2 = q / 2.0f;
-    const vtrFloat32 discriminant = q2 * q2 + p3 * p3 * p3;
+    const vtrFloat32 discriminant = q2 * q2 + cubic.p3Cubed;
 
     if (discriminant < 0.0f)
     {
         // Three real roots: the trigonometric form.
-        const vtrFloat32 mp3 = -p / 3.0f;
-        const vtrFloat32 mp33 = mp3 * mp3 * mp3;
-        const vtrFloat32 r = SqrtF(mp33);
-        const vtrFloat32 phi = std::acos(RangeF(-q / (2.0f * r), -1.0f, 1.0f));
-        const vtrFloat32 t1 = 2.0f * std::cbrt(r);
+        const vtrFloat32 phi = std::acos(RangeF(-q / cubic.twoR, -1.0f, 1.0f));
+        const vtrFloat32 t1 = cubic.t1;
 
-        const vtrFloat32 root1 = t1 * CosF(phi / 3.0f) - ba / 3.0f;
-        if (IsNearBezierRange(root1))
+        if (!cubic.firstCandidateRejected)
         {
-            return RangeF(root1, 0.0f, 1.0f);
+            const vtrFloat32 root1 = t1 * CosF(phi / 3.0f) - cubic.ba3;
+            if (IsNearBezierRange(root1))
+            {
+                return RangeF(root1, 0.0f, 1.0f);
+            }
         }
-        const vtrFloat32 root2 = t1 * CosF((phi + TwoPi) / 3.0f) - ba / 3.0f;
-        if (IsNearBezierRange(root2))
+        if (!cubic.secondCandidateRejected)
         {
-            return RangeF(root2, 0.0f, 1.0f);
+            const vtrFloat32 root2 = t1 * CosF((phi + TwoPi) / 3.0f) - cubic.ba3;
+            if (IsNearBezierRange(root2))
+            {
+                return RangeF(root2, 0.0f, 1.0f);
+            }
         }
-        const vtrFloat32 root3 = t1 * CosF((phi + FourPi) / 3.0f) - ba / 3.0f;
+        const vtrFloat32 root3 = t1 * CosF((phi + FourPi) / 3.0f) - cubic.ba3;
         return RangeF(root3, 0.0f, 1.0f);
     }
 
     if (discriminant == 0.0f)
     {
         const vtrFloat32 u = (q2 < 0.0f) ? std::cbrt(-q2) : -std::cbrt(q2);
-        const vtrFloat32 root1 = 2.0f * u - ba / 3.0f;
+        const vtrFloat32 root1 = 2.0f * u - cubic.ba3;
         if (IsNearBezierRange(root1))
         {
             return RangeF(root1, 0.0f, 1.0f);
         }
-        const vtrFloat32 root2 = -u - ba / 3.0f;
+        const vtrFloat32 root2 = -u - cubic.ba3;
         return RangeF(root2, 0.0f, 1.0f);
     }
 
     const vtrFloat32 sd = SqrtF(discriminant);
-    const vtrFloat32 root = std::cbrt(sd - q2) - std::cbrt(sd + q2) - ba / 3.0f;
+    const vtrFloat32 root = std::cbrt(sd - q2) - std::cbrt(sd + q2) - cubic.ba3;
     return RangeF(root, 0.0f, 1.0f);
 }
 

@@ -53,7 +53,7 @@ vtrFloat32 BezierValue(const VantorMotionPoint* points, vtrFloat32 t)
     return Lerp(r0, r1, t);
 }
 
-vtrFloat32 LinearEvaluate(const VantorMotionPoint* points, vtrFloat32 time)
+vtrFloat32 LinearValue(const VantorMotionPoint* points, vtrFloat32 time)
 {
     vtrFloat32 t = (time - points[0].time) / (points[1].time - points[0].time);
     if (t < 0.0f)
@@ -63,9 +63,18 @@ vtrFloat32 LinearEvaluate(const VantorMotionPoint* points, vtrFloat32 time)
     return points[0].value + (points[1].value - points[0].value) * t;
 }
 
-// The Bezier parameter taken proportional to time, as editors with restricted handles write them.
-vtrFloat32 BezierEvaluate(const VantorMotionPoint* points, vtrFloat32 time)
+vtrFloat32 LinearEvaluate(const VantorMotionSegment& segment, const VantorMotionPoint* points,
+                          vtrFloat32 time)
 {
+    (void)segment;
+    return LinearValue(points, time);
+}
+
+// The Bezier parameter taken proportional to time, as editors with restricted handles write them.
+vtrFloat32 BezierEvaluate(const VantorMotionSegment& segment, const VantorMotionPoint* points,
+                          vtrFloat32 time)
+{
+    (void)segment;
     vtrFloat32 t = (time - points[0].time) / (points[3].time - points[0].time);
     if (t < 0.0f)
     {
@@ -74,8 +83,8 @@ vtrFloat32 BezierEvaluate(const VantorMotionPoint* points, vtrFloat32 time)
     return BezierValue(points, t);
 }
 
-// The Bezier parameter whose curve time equals time, by solving the time cubic.
-vtrFloat32 BezierEvaluateCardanoInterpretation(const VantorMotionPoint* points, vtrFloat32 time)
+// The time cubic a·s³ + b·s² + c·s + (x1 − time) of a Bezier, without its time part.
+VantorMath::BezierCubic TimeCubicOf(const VantorMotionPoint* points)
 {
     const vtrFloat32 x1 = points[0].time;
     const vtrFloat32 x2 = points[1].time;
@@ -85,19 +94,30 @@ vtrFloat32 BezierEvaluateCardanoInterpretation(const VantorMotionPoint* points, 
     const vtrFloat32 a = x4 - 3.0f * x3 + 3.0f * x2 - x1;
     const vtrFloat32 b = 3.0f * x3 - 6.0f * x2 + 3.0f * x1;
     const vtrFloat32 c = 3.0f * x2 - 3.0f * x1;
-    const vtrFloat32 d = x1 - time;
-
-    return BezierValue(points, VantorMath::CardanoAlgorithmForBezier(a, b, c, d));
+    return VantorMath::PrepareBezierCubic(a, b, c);
 }
 
-vtrFloat32 SteppedEvaluate(const VantorMotionPoint* points, vtrFloat32 time)
+// The Bezier parameter whose curve time equals time, by solving the time cubic, whose
+// time-free parts the segment keeps from loading.
+vtrFloat32 BezierEvaluateCardanoInterpretation(const VantorMotionSegment& segment,
+                                               const VantorMotionPoint* points, vtrFloat32 time)
 {
+    const vtrFloat32 d = points[0].time - time;
+    return BezierValue(points, VantorMath::SolveBezierCubic(segment.timeCubic, d));
+}
+
+vtrFloat32 SteppedEvaluate(const VantorMotionSegment& segment, const VantorMotionPoint* points,
+                           vtrFloat32 time)
+{
+    (void)segment;
     (void)time;
     return points[0].value;
 }
 
-vtrFloat32 InverseSteppedEvaluate(const VantorMotionPoint* points, vtrFloat32 time)
+vtrFloat32 InverseSteppedEvaluate(const VantorMotionSegment& segment, const VantorMotionPoint* points,
+                                  vtrFloat32 time)
 {
+    (void)segment;
     (void)time;
     return points[1].value;
 }
@@ -149,6 +169,10 @@ struct SegmentDecoder
             data.points[pointIndex + k] =
                 VantorMotionPoint(json.GetMotionCurveSegment(curveIndex, position + 1 + 2 * k),
                                   json.GetMotionCurveSegment(curveIndex, position + 2 + 2 * k));
+        }
+        if (segment.evaluate == &BezierEvaluateCardanoInterpretation)
+        {
+            segment.timeCubic = TimeCubicOf(&data.points[segment.basePointIndex]);
         }
         pointIndex += further;
         ++segmentIndex;
@@ -463,7 +487,7 @@ vtrFloat32 VantorMotion::EvaluateCurve(vtrInt32 curveIndex, vtrFloat32 time, vtr
     const vtrInt32 target = FindSegment(curveIndex, time);
     if (target < endSegment)
     {
-        return segments[target].evaluate(points + segments[target].basePointIndex, time);
+        return segments[target].evaluate(segments[target], points + segments[target].basePointIndex, time);
     }
     const vtrInt32 pointPosition = EndPointIndex(segments[endSegment - 1]);
 
@@ -482,7 +506,7 @@ vtrFloat32 VantorMotion::EvaluateCurve(vtrInt32 curveIndex, vtrFloat32 time, vtr
         default:
         {
             const VantorMotionPoint span[2] = {last, VantorMotionPoint(endTime, first.value)};
-            return LinearEvaluate(span, time);
+            return LinearValue(span, time);
         }
         }
     }
