@@ -9,9 +9,9 @@
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
 
-#include "../../tests/CountingAllocator.h"
 #include "Rendering/OpenGL/VantorShader_OpenGLES2.hpp"
 #include "VantorFramework.hpp"
+#include <vevo/testsupport/counting_allocator.hpp>
 
 namespace
 {
@@ -49,7 +49,7 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "xcb");
     }
     QGuiApplication app(argc, argv);
-    CountingAllocator allocator;
+    vevo::testsupport::CountingAllocator allocator;
     Vantor::Framework::VantorFramework::Option option;
     Vantor::Framework::VantorFramework::StartUp(&allocator, &option);
     Vantor::Framework::VantorFramework::Initialize();
