@@ -1,8 +1,9 @@
 // Cost of one frame of a keyframe motion with 100 parameter curves (20 segments each,
 // Bezier and linear mixed) on a model with those 100 parameters: one UpdateMotion of the
 // motion's manager, as the model's frame calls it. Goal: under 6 us. Without restricted
-// Beziers more than half of the frame is the solve of each Bezier's time cubic
-// (VantorMath::CardanoAlgorithmForBezier, with acos, cos and cbrt).
+// Beziers each Bezier solves its time cubic every frame; the segments keep the cubic's
+// time-free parts from loading, so what is left is the time part (VantorMath::SolveBezierCubic:
+// mostly one acos and one or two cos for the three-real-roots form these curves take).
 
 #include <benchmark/benchmark.h>
 
