@@ -1,0 +1,477 @@
+#include "framework/rendering/scene_renderer.hpp"
+
+#include "framework/model/model.hpp"
+#include "framework/rendering/image_renderer.hpp"
+#include "framework/rendering/item_container.hpp"
+#include "framework/rendering/native_model_renderer.hpp"
+#include "framework/rendering/quick_window_rhi.hpp"
+#include "framework/rendering/rhi_offscreen_render_target.hpp"
+
+#include "toolkit_keywords.hpp"
+
+#include "framework/scene/image.hpp"
+#include "framework/scene/items.hpp"
+#include "framework/scene/scene.hpp"
+
+#include <Rendering/VantorRenderer.hpp>
+
+#include <QDebug>
+#include <QHash>
+#include <QPointer>
+#include <QQuickWindow>
+
+#include <algorithm>
+#include <utility>
+
+namespace Tavrin::Selvo::Framework::Rendering
+{
+
+namespace
+{
+
+class SceneRendererDelegateImpl : public SceneRendererDelegate
+{
+public:
+    explicit SceneRendererDelegateImpl(SceneRenderer* renderer) : m_renderer(renderer) {}
+
+    QVector2D mapFromScreen(const QVector2D& point) const override
+    {
+        return mvpMatrix().inverted().map(QVector3D(point, 0.0f)).toVector2D();
+    }
+    QVector2D mapToScreen(const QVector2D& point) const override
+    {
+        return mvpMatrix().map(QVector3D(point, 0.0f)).toVector2D();
+    }
+    QVector2D mapToParent(const QVector2D& point) const override
+    {
+        return worldMatrix().map(QVector3D(point, 0.0f)).toVector2D();
+    }
+    QMatrix4x4 projectionMatrix() const override
+    {
+        return m_renderer ? m_renderer->projectionMatrix() : QMatrix4x4();
+    }
+    QMatrix4x4 viewMatrix() const override { return m_renderer ? m_renderer->viewMatrix() : QMatrix4x4(); }
+    QMatrix4x4 worldMatrix() const override { return m_renderer ? m_renderer->worldMatrix() : QMatrix4x4(); }
+    QMatrix4x4 mvpMatrix() const override { return m_renderer ? m_renderer->mvpMatrix() : QMatrix4x4(); }
+    QMatrix4x4 localMatrix() const override { return m_renderer ? m_renderer->localMatrix() : QMatrix4x4(); }
+    void setLocalMatrix(const QMatrix4x4& matrix) override
+    {
+        if (m_renderer)
+            m_renderer->setLocalMatrix(matrix);
+    }
+    void move(const QVector2D& delta) override
+    {
+        if (m_renderer)
+            m_renderer->move(delta);
+    }
+    void zoom(float factor, const QVector2D& centre) override
+    {
+        if (m_renderer)
+            m_renderer->zoom(factor, centre);
+    }
+    void rotate(float degrees, const QVector2D& centre) override
+    {
+        if (m_renderer)
+            m_renderer->rotate(degrees, centre);
+    }
+    void setBackgroundColor(const QColor& color) override
+    {
+        if (m_renderer)
+            m_renderer->setBackgroundColor(color);
+    }
+    QColor backgroundColor() const override { return m_renderer ? m_renderer->backgroundColor() : QColor(); }
+
+private:
+    QPointer<SceneRenderer> m_renderer;
+};
+
+// Which model an object is drawn between the meshes of, or wraps; an invalid target for neither.
+// Images never wrap.
+std::pair<LayerOption, LayerOption> layerOptions(const SceneObject& object)
+{
+    if (Image* const* image = std::get_if<Image*>(&object))
+        return {(*image)->interlayerOption(), (*image)->wrapOption()};
+    return {};
+}
+
+using Group = QList<std::pair<int, SceneObject>>;
+
+} // namespace
+
+struct SceneRenderer::Private
+{
+    static inline const QSizeF baseViewportSize{600, 600};
+
+    QPointer<Scene> scene;
+    QRhi* rhi = nullptr;
+    QRhiSwapChain* swapChain = nullptr;
+    RhiOffscreenRenderTarget* target = nullptr;
+    QColor backgroundColor = Qt::transparent;
+    BackgroundImageRenderer* background = nullptr;
+    QHash<quint64, RendererNode*> nodes;
+    QList<RendererNode*> retired;
+    QSize modelMaskSize;
+    QSizeF viewportSize;
+    Transform2D camera;
+};
+
+SceneRenderer::SceneRenderer(QObject* parent) : RendererNode(parent), d(std::make_unique<Private>())
+{
+    d->target = new RhiOffscreenRenderTarget(this);
+    d->background = new BackgroundImageRenderer(this);
+    d->background->setParentNode(this);
+}
+
+SceneRenderer::~SceneRenderer()
+{
+    d->target->deleteLater();
+    d->background->deleteLater();
+    for (RendererNode* node : std::as_const(d->nodes))
+        node->deleteLater();
+    for (RendererNode* node : std::as_const(d->retired))
+        node->deleteLater();
+}
+
+void SceneRenderer::setScene(Scene* scene)
+{
+    if (d->scene == scene)
+        return;
+    if (d->scene)
+        disconnect(d->scene, &Scene::added, this, &SceneRenderer::createRenderer);
+    d->scene = scene;
+    if (!scene)
+        return;
+    scene->setRendererDelegate(std::make_unique<SceneRendererDelegateImpl>(this));
+    connect(scene, &Scene::added, this, &SceneRenderer::createRenderer, Qt::DirectConnection);
+    const QList<SceneObject> objects = scene->sceneObjects();
+    for (const SceneObject& object : objects)
+        createRenderer(object);
+}
+
+void SceneRenderer::createRenderer(const SceneObject& object)
+{
+    QObject* qobject = SceneObjectHelper::toQObject(object);
+    const quint64 key = SceneObjectHelper::getId(object).toInt();
+    if (d->nodes.contains(key))
+    {
+        qWarning() << "Renderer for scene object ID" << key << "already exists";
+        return;
+    }
+    RendererNode* node = nullptr;
+    if (Model* const* model = std::get_if<Model*>(&object); model && *model)
+    {
+        auto* modelNode = new ModelRenderer(this);
+        modelNode->setModel(*model);
+        modelNode->setMaskSize(d->modelMaskSize);
+        node = modelNode;
+    }
+    else if (Image* const* image = std::get_if<Image*>(&object); image && *image)
+    {
+        auto* imageNode = new ImageRenderer(this);
+        imageNode->setImage(*image);
+        node = imageNode;
+    }
+    else
+    {
+        qWarning() << "Unsupported scene object type for ID" << key;
+        return;
+    }
+    if (d->rhi)
+        node->setRhi(d->rhi, d->swapChain);
+    if (auto* behavior = qobject->findChild<ItemBehavior*>(QString(), Qt::FindDirectChildrenOnly))
+    {
+        auto* container = new ItemContainer(node);
+        container->setItemBehavior(behavior);
+        container->setParentNode(this);
+        node->setParentNode(container);
+    }
+    else
+    {
+        node->setParentNode(this);
+    }
+    d->nodes.insert(key, node);
+    connect(qobject, &QObject::destroyed, this,
+            [this, key]
+            {
+                if (RendererNode* gone = d->nodes.take(key))
+                    d->retired.append(gone);
+            });
+}
+
+void SceneRenderer::setRhi(QRhi* rhi, QRhiSwapChain* swapChain)
+{
+    if (d->rhi)
+    {
+        qWarning() << "SceneRenderer already has a QRhi set, cannot change it.";
+        return;
+    }
+    d->rhi = rhi;
+    d->swapChain = swapChain;
+    d->background->setRhi(rhi, swapChain);
+    for (RendererNode* node : std::as_const(d->nodes))
+        node->setRhi(rhi, swapChain);
+    if (rhi)
+    {
+        QPointer<SceneRenderer> self(this);
+        rhi->addCleanupCallback(
+            [self](QRhi*)
+            {
+                if (self)
+                    self->destroy();
+            });
+    }
+}
+
+void SceneRenderer::setWindowRhi(QQuickWindow* window)
+{
+    if (!window)
+        return;
+    if (window->isSceneGraphInitialized() && windowSwapChain(window))
+    {
+        setRhi(windowRhi(window), windowSwapChain(window));
+        return;
+    }
+    connect(
+        window, &QQuickWindow::sceneGraphInitialized, this,
+        [this, window]
+        {
+            if (QRhiSwapChain* swapChain = windowSwapChain(window))
+            {
+                setRhi(windowRhi(window), swapChain);
+                return;
+            }
+            auto* context = new QObject(window);
+            connect(
+                window, &QQuickWindow::beforeFrameBegin, context,
+                [this, window, context]
+                {
+                    QRhiSwapChain* swapChain = windowSwapChain(window);
+                    if (!swapChain)
+                        return;
+                    setRhi(windowRhi(window), swapChain);
+                    context->deleteLater();
+                },
+                Qt::DirectConnection);
+        },
+        Qt::SingleShotConnection);
+}
+
+void SceneRenderer::destroy()
+{
+    d->target->destroy();
+    d->background->destroy();
+    for (RendererNode* node : std::as_const(d->nodes))
+        node->destroy();
+    for (RendererNode* node : std::as_const(d->retired))
+        node->destroy();
+    NativeModelRenderer::staticRelease(d->rhi);
+    Vantor::Framework::Rendering::VantorRenderer::StaticRelease();
+}
+
+bool SceneRenderer::isReady() const
+{
+    return d->scene && d->rhi;
+}
+
+bool SceneRenderer::draw(const QSize& size)
+{
+    for (RendererNode* node : std::as_const(d->retired))
+    {
+        node->destroy();
+        node->deleteLater();
+    }
+    d->retired.clear();
+    if (!d->scene || !d->rhi)
+        return false;
+    if (!isVisible())
+        return true;
+    auto binding = d->target->switchTarget(d->rhi, size, d->backgroundColor);
+    if (!binding)
+    {
+        qWarning() << "Failed to switch render target";
+        return false;
+    }
+    d->background->draw(size);
+
+    QList<SceneObject> objects = d->scene->findSceneObject(Scene::Ascending, Scene::All);
+    QHash<int, Group> interlayerGroups;
+    QHash<int, Group> wrapGroups;
+    objects.removeIf(
+        [&](const SceneObject& object)
+        {
+            const auto [interlayer, wrap] = layerOptions(object);
+            if (interlayer.targetModelId.isValid())
+            {
+                interlayerGroups[interlayer.targetModelId.toInt()].append({interlayer.order, object});
+                return true;
+            }
+            if (wrap.targetModelId.isValid())
+            {
+                wrapGroups[wrap.targetModelId.toInt()].append({wrap.order, object});
+                return true;
+            }
+            return false;
+        });
+    auto modelNodeOf = [this](const SceneObject& object)
+    { return qobject_cast<ModelRenderer*>(d->nodes.value(SceneObjectHelper::getId(object).toInt())); };
+
+    for (const SceneObject& object : std::as_const(objects))
+    {
+        const quint64 key = SceneObjectHelper::getId(object).toInt();
+        RendererNode* node = d->nodes.value(key);
+        if (!node)
+            continue;
+        const auto interlayer = interlayerGroups.find(int(key));
+        const auto wrap = wrapGroups.find(int(key));
+        auto* targetNode = qobject_cast<ModelRenderer*>(node);
+        if ((interlayer == interlayerGroups.end() && wrap == wrapGroups.end()) || !targetNode)
+        {
+            node->draw(size);
+            continue;
+        }
+        if (wrap != wrapGroups.end())
+        {
+            std::sort(wrap->begin(), wrap->end(),
+                      [](const auto& a, const auto& b) {
+                          return SceneObjectHelper::getDrawOrder(a.second) >
+                                 SceneObjectHelper::getDrawOrder(b.second);
+                      });
+            for (const auto& [order, wrapping] : std::as_const(*wrap))
+            {
+                if (ModelRenderer* wrapper = modelNodeOf(wrapping))
+                {
+                    wrapper->preDrawMeshes(size);
+                    wrapper->drawMeshes(0, order);
+                }
+            }
+        }
+        targetNode->preDrawMeshes(size);
+        if (interlayer != interlayerGroups.end())
+        {
+            std::stable_sort(interlayer->begin(), interlayer->end(),
+                             [](const auto& a, const auto& b) { return a.first < b.first; });
+            int position = 0;
+            for (const auto& [order, between] : std::as_const(*interlayer))
+            {
+                targetNode->drawMeshes(position, order);
+                position = order;
+                if (RendererNode* betweenNode = d->nodes.value(SceneObjectHelper::getId(between).toInt()))
+                    betweenNode->draw(size);
+            }
+            targetNode->drawMeshes(position, -1);
+        }
+        else
+        {
+            targetNode->drawMeshes(0, -1);
+        }
+        targetNode->postDrawMeshes();
+        if (wrap != wrapGroups.end())
+        {
+            for (auto it = wrap->crbegin(); it != wrap->crend(); ++it)
+            {
+                if (ModelRenderer* wrapper = modelNodeOf(it->second))
+                {
+                    wrapper->drawMeshes(it->first, -1);
+                    wrapper->postDrawMeshes();
+                }
+            }
+        }
+    }
+    return true;
+}
+
+RendererNode* SceneRenderer::rendererNode(SceneObjectId id) const
+{
+    return d->nodes.value(id.toInt());
+}
+
+QRhiTexture* SceneRenderer::renderBuffer() const
+{
+    return d->target->texture();
+}
+
+void SceneRenderer::setBackgroundColor(const QColor& color)
+{
+    d->backgroundColor = QColor(qPremultiply(color.rgba64()));
+}
+
+QColor SceneRenderer::backgroundColor() const
+{
+    return d->backgroundColor;
+}
+
+void SceneRenderer::setBackgroundImage(const QImage& image)
+{
+    d->background->setImage(image);
+}
+
+void SceneRenderer::setBackgroundImageVisible(bool visible)
+{
+    d->background->setVisible(visible);
+}
+
+bool SceneRenderer::isBackgroundImageVisible() const
+{
+    return d->background->isVisible();
+}
+
+QMatrix4x4 SceneRenderer::projectionMatrix() const
+{
+    QMatrix4x4 projection;
+    if (d->viewportSize.isEmpty())
+        return projection;
+    projection.scale(float(Private::baseViewportSize.width() / d->viewportSize.width()),
+                     float(Private::baseViewportSize.height() / d->viewportSize.height()));
+    return projection;
+}
+
+QMatrix4x4 SceneRenderer::localMatrix() const
+{
+    return d->camera.matrix();
+}
+
+void SceneRenderer::setViewportSize(const QSizeF& size)
+{
+    d->viewportSize = size;
+}
+
+void SceneRenderer::setLocalMatrix(const QMatrix4x4& matrix)
+{
+    d->camera.setMatrix(matrix);
+    Q_EMIT localMatrixChanged();
+}
+
+void SceneRenderer::move(const QVector2D& delta)
+{
+    d->camera.move(delta);
+    Q_EMIT localMatrixChanged();
+}
+
+void SceneRenderer::zoom(float factor, const QVector2D& centre)
+{
+    d->camera.zoom(factor, centre);
+    Q_EMIT localMatrixChanged();
+}
+
+void SceneRenderer::rotate(float degrees, const QVector2D& centre)
+{
+    d->camera.rotate(Angle::fromDegrees(degrees), centre);
+    Q_EMIT localMatrixChanged();
+}
+
+QSize SceneRenderer::modelMaskSize() const
+{
+    return d->modelMaskSize;
+}
+
+void SceneRenderer::setModelMaskSize(const QSize& size)
+{
+    d->modelMaskSize = size;
+    for (RendererNode* node : std::as_const(d->nodes))
+    {
+        if (auto* model = qobject_cast<ModelRenderer*>(node))
+            model->setMaskSize(size);
+    }
+}
+
+} // namespace Tavrin::Selvo::Framework::Rendering
