@@ -46,7 +46,15 @@ public:
 class SceneTest : public scenetest::FrameworkTest
 {
 protected:
-    Scene scene;
+    // Models go before the framework is cleaned up.
+    void TearDown() override
+    {
+        owner.reset();
+        FrameworkTest::TearDown();
+    }
+
+    std::unique_ptr<Scene> owner = std::make_unique<Scene>();
+    Scene& scene = *owner;
 
     // Models then images, with the given draw orders, in list order.
     std::vector<SceneObject> fill(const std::vector<int>& orders, int images = 0)
