@@ -1,6 +1,8 @@
 #include "framework/rendering/quick_window_rhi.hpp"
 #include "framework/rendering/rhi.hpp"
 #include "framework/rendering/rhi_offscreen_render_target.hpp"
+#include "framework/rendering/scene_renderer.hpp"
+#include "framework/scene/scene.hpp"
 
 #include <gtest/gtest.h>
 
@@ -185,4 +187,45 @@ TEST(QuickWindowRhi, NoWindowNoDevice)
     EXPECT_EQ(windowRhi(nullptr), nullptr);
     EXPECT_EQ(windowSwapChain(nullptr), nullptr);
     EXPECT_EQ(createTextureFromRhiTexture(nullptr, nullptr), nullptr);
+}
+
+// The scene renderer's frame lands in its own texture, cleared with the background colour.
+TEST_F(RhiTarget, SceneRendererDrawsIntoItsBufferAndTakesOneDevice)
+{
+    Tavrin::Selvo::Framework::Scene scene;
+    auto* renderer = new SceneRenderer(&scene);
+    renderer->setScene(&scene);
+    renderer->setBackgroundColor(QColor(0, 0, 255, 255));
+    renderer->setRhi(rhi.get(), nullptr);
+    EXPECT_TRUE(renderer->isReady());
+    renderer->setRhi(rhi.get(), nullptr);
+    EXPECT_EQ(warnings, QStringList{"SceneRenderer already has a QRhi set, cannot change it."});
+    warnings.clear();
+
+    gl->glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    ASSERT_TRUE(renderer->draw(QSize(16, 8)));
+    EXPECT_EQ(binding(), 0u);
+    QRhiTexture* buffer = renderer->renderBuffer();
+    ASSERT_NE(buffer, nullptr);
+    EXPECT_EQ(buffer->pixelSize(), QSize(16, 8));
+    GLuint reader = 0;
+    gl->glGenFramebuffers(1, &reader);
+    gl->glBindFramebuffer(GL_FRAMEBUFFER, reader);
+    gl->glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D,
+                               GLuint(buffer->nativeTexture().object), 0);
+    EXPECT_EQ(pixelAt(15, 7), QColor(0, 0, 255, 255));
+    gl->glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    gl->glDeleteFramebuffers(1, &reader);
+
+    // An empty size skips the frame and releases the target; the next size makes a new one.
+    EXPECT_FALSE(renderer->draw(QSize(0, 0)));
+    EXPECT_EQ(warnings, QStringList{"Failed to switch render target"});
+    EXPECT_EQ(renderer->renderBuffer(), nullptr);
+    EXPECT_TRUE(renderer->draw(QSize(4, 4)));
+    EXPECT_NE(renderer->renderBuffer(), nullptr);
+
+    // The device's clean-up releases the target while the device is still current.
+    rhi.reset();
+    EXPECT_EQ(renderer->renderBuffer(), nullptr);
+    EXPECT_EQ(warnings.size(), 1) << warnings.join('\n').toStdString();
 }
