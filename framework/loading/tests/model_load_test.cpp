@@ -32,11 +32,11 @@ const char* vevoJson = R"({"major": 3, "minor": 0,
                 {"fileKey": "motions/wave.motion3.json"}],
     "expressions": [{"fileKey": "exp/smile.exp3.json"}, {"fileKey": "exp/angry.exp3.json"}]})";
 
-struct Model
+struct ModelFolderOnDisk
 {
     QTemporaryDir dir;
     QString root;
-    Model()
+    ModelFolderOnDisk()
     {
         root = dir.filePath("m");
         testfiles::write(root + "/m.model3.json", modelJson("m.moc3", {"tex/t.png"}, fullReferences));
@@ -77,7 +77,7 @@ void expectError(const ModelLoadResult& result, Ex::FileError error, Ex::FileTyp
 
 TEST(ModelLoad, FolderLoadSendsEverySignalInItsOrder)
 {
-    Model model;
+    ModelFolderOnDisk model;
     ModelLoadManager manager;
     ModelLoadProgress progress;
     SignalRecorder recorder(manager, &progress);
@@ -118,7 +118,7 @@ TEST(ModelLoad, FolderLoadSendsEverySignalInItsOrder)
 TEST(ModelLoad, VevoJsonChoiceAndItsFailures)
 {
     {
-        Model model;
+        ModelFolderOnDisk model;
         testfiles::write(model.path("z.vevo.json"), "{}");
         LogCapture log;
         ModelLoadManager manager;
@@ -134,7 +134,7 @@ TEST(ModelLoad, VevoJsonChoiceAndItsFailures)
     for (const Case& c : {Case{"", Ex::FileError::Empty}, Case{"{ broken", Ex::FileError::LoadFailed},
                           Case{R"({"major": 2, "minor": 0})", Ex::FileError::LoadFailed}})
     {
-        Model model;
+        ModelFolderOnDisk model;
         testfiles::write(model.path("m.vevo.json"), c.text);
         ModelLoadManager manager;
         ModelLoadProgress progress;
@@ -148,7 +148,7 @@ TEST(ModelLoad, VevoJsonChoiceAndItsFailures)
         EXPECT_EQ(result.value().vevoSettings.model.icon, "ico_m.png");
     }
     {
-        Model model;
+        ModelFolderOnDisk model;
         QFile::remove(model.path("m.vevo.json"));
         ASSERT_TRUE(testfiles::fifo(model.path("m.vevo.json")));
         ModelLoadManager manager;
@@ -167,7 +167,7 @@ TEST(ModelLoad, VevoJsonChoiceAndItsFailures)
 
 TEST(ModelLoad, RequiredFilesFailTheLoad)
 {
-    Model model;
+    ModelFolderOnDisk model;
     ModelLoadManager manager;
     const QString json = model.path("m.model3.json");
     {
@@ -200,7 +200,7 @@ TEST(ModelLoad, RequiredFilesFailTheLoad)
 
 TEST(ModelLoad, NamedPathsAreOpenedOnlyInsideTheFolderAsRegularFilesUnderTheLimit)
 {
-    Model model;
+    ModelFolderOnDisk model;
     ModelLoadManager manager;
     const QString json = model.path("m.model3.json");
     testfiles::write(model.dir.filePath("secret.json"), "secret");
@@ -243,7 +243,7 @@ TEST(ModelLoad, NamedPathsAreOpenedOnlyInsideTheFolderAsRegularFilesUnderTheLimi
 
 TEST(ModelLoad, NamesFoundInAnotherCaseOrUnicodeForm)
 {
-    Model model;
+    ModelFolderOnDisk model;
     const QString decomposed = QString::fromUtf8("a\xCC\x88.png");
     const QString composed = QString::fromUtf8("\xC3\xA4.png");
     testfiles::write(model.path("Img/" + decomposed), testfiles::png());
@@ -257,7 +257,7 @@ TEST(ModelLoad, NamesFoundInAnotherCaseOrUnicodeForm)
 
 TEST(ModelLoad, FolderRequestsHomeDotAndTheInvalidTypes)
 {
-    Model model;
+    ModelFolderOnDisk model;
     ModelLoadManager manager;
     ModelLoadRequest folder;
     folder.setModelJsonPath(model.root, "");
@@ -345,7 +345,7 @@ TEST(ModelLoad, ArchivesLoadFromTheModelJsonFolder)
 
 TEST(ModelLoad, WithoutProgressTheSameResultAndANullPointerInLoadingBegan)
 {
-    Model model;
+    ModelFolderOnDisk model;
     ModelLoadManager manager;
     SignalRecorder recorder(manager, nullptr);
     const auto result = manager.load(model.path("m.model3.json"), nullptr);
