@@ -113,6 +113,9 @@ struct SceneRenderer::Private
     QSize modelMaskSize;
     QSizeF viewportSize;
     Transform2D camera;
+    // A device found at a frame's start on the render thread, taken over by the next draw.
+    QRhi* pendingRhi = nullptr;
+    QRhiSwapChain* pendingSwapChain = nullptr;
 };
 
 SceneRenderer::SceneRenderer(QObject* parent) : RendererNode(parent), d(std::make_unique<Private>())
@@ -248,7 +251,11 @@ void SceneRenderer::setWindowRhi(QQuickWindow* window)
                     QRhiSwapChain* swapChain = windowSwapChain(window);
                     if (!swapChain)
                         return;
-                    setRhi(windowRhi(window), swapChain);
+                    // Render thread, with the GUI thread free to add nodes: the device is only
+                    // noted here and handed to the nodes by the next draw, inside the
+                    // synchronisation, where the GUI thread waits.
+                    d->pendingRhi = windowRhi(window);
+                    d->pendingSwapChain = swapChain;
                     context->deleteLater();
                 },
                 Qt::DirectConnection);
@@ -281,6 +288,8 @@ bool SceneRenderer::draw(const QSize& size)
         node->deleteLater();
     }
     d->retired.clear();
+    if (d->pendingRhi)
+        setRhi(std::exchange(d->pendingRhi, nullptr), std::exchange(d->pendingSwapChain, nullptr));
     if (!d->scene || !d->rhi)
         return false;
     if (!isVisible())
