@@ -775,6 +775,18 @@ TEST_F(MotionKeyframeTest, UnknownSegmentTypesAreRejectedNotLoopedOn)
     }
 }
 
+// A raw NUL inside a curve id does not cut it short: two ids that share their start stay two.
+TEST_F(MotionKeyframeTest, CurveIdsWithARawNulStayApart)
+{
+    using namespace std::string_literals;
+    const std::string text = MotionText(
+        {{"Parameter", "ParamA\0x"s, "0, 0, 0, 1, 1"}, {"Parameter", "ParamA\0y"s, "0, 0, 0, 1, 1"}});
+    VantorMotionJson json(reinterpret_cast<const vtrByte*>(text.data()), static_cast<vtrUint32>(text.size()));
+    ASSERT_EQ(json.GetMotionCurveCount(), 2);
+    EXPECT_NE(json.GetMotionCurveId(0), json.GetMotionCurveId(1));
+    EXPECT_EQ(json.GetMotionCurveId(0)->GetString().GetLength(), 8);
+}
+
 TEST_F(MotionKeyframeTest, UnknownTargetIsAModelCurveWithAWarning)
 {
     VantorMotion* motion = Motion(MotionText({{"Nothing", "ParamA", "0, 5, 0, 1, 5"}}));

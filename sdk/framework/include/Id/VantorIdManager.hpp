@@ -35,8 +35,9 @@ public:
     const VantorId* GetId(const vtrString& id);
 
     /**
-     * The id that a file names with a JSON value: a text gives the id of its whole bytes; any
-     * other value gives the id of its raw text (the empty text for an absent value).
+     * The id that a file names with a JSON value: a text gives the id of its whole bytes (a NUL
+     * inside does not cut it short); any other value gives the id of its raw text, as readers
+     * have always taken it.
      */
     const VantorId* GetId(Utils::Value& value);
 

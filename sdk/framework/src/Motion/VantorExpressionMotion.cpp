@@ -87,8 +87,7 @@ void VantorExpressionMotion::Parse(const vtrByte* exp3Json, vtrUint32 size)
     for (vtrInt32 i = 0; i < parameterCount; ++i)
     {
         Utils::Value& param = list[i];
-        const VantorIdHandle parameterId =
-            VantorFramework::GetIdManager()->GetId(param[ExpressionKeyId].GetRawString());
+        const VantorIdHandle parameterId = VantorFramework::GetIdManager()->GetId(param[ExpressionKeyId]);
         const vtrFloat32 value = param[ExpressionKeyValue].ToFloat();
         _parameters.PushBack(ExpressionParameter(parameterId, BlendTypeOf(param[ExpressionKeyBlend]), value));
     }

@@ -168,7 +168,9 @@ const vtrChar* VantorMotionJson::GetMotionCurveTarget(vtrInt32 curveIndex) const
 
 VantorIdHandle VantorMotionJson::GetMotionCurveId(vtrInt32 curveIndex) const
 {
-    return VantorFramework::GetIdManager()->GetId(TextOf(GetCurve(curveIndex)[Id]));
+    Utils::Value& id = GetCurve(curveIndex)[Id];
+    VantorIdManager* ids = VantorFramework::GetIdManager();
+    return (id.IsString() && !id.IsError()) ? ids->GetId(id) : ids->GetId("");
 }
 
 vtrBool VantorMotionJson::IsExistMotionCurveFadeInTime(vtrInt32 curveIndex) const
