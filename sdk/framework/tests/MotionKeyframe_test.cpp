@@ -779,8 +779,8 @@ TEST_F(MotionKeyframeTest, UnknownSegmentTypesAreRejectedNotLoopedOn)
 TEST_F(MotionKeyframeTest, CurveIdsWithARawNulStayApart)
 {
     using namespace std::string_literals;
-    const std::string text = MotionText(
-        {{"Parameter", "ParamA\0x"s, "0, 0, 0, 1, 1"}, {"Parameter", "ParamA\0y"s, "0, 0, 0, 1, 1"}});
+    const std::string text = motiontest::Dialect(MotionText(
+        {{"Parameter", "ParamA\0x"s, "0, 0, 0, 1, 1"}, {"Parameter", "ParamA\0y"s, "0, 0, 0, 1, 1"}}));
     VantorMotionJson json(reinterpret_cast<const vtrByte*>(text.data()), static_cast<vtrUint32>(text.size()));
     ASSERT_EQ(json.GetMotionCurveCount(), 2);
     EXPECT_NE(json.GetMotionCurveId(0), json.GetMotionCurveId(1));
