@@ -53,6 +53,11 @@ TEST_F(NativeModelRendererQuickTest, ItemsAroundTheModelRenderRightAndTheFirstFr
     s_rhi->makeThreadLocalNativeContextCurrent();
     QOpenGLContext::currentContext()->doneCurrent();
 
+    // The render thread's handlers reach these until the window is gone: they outlive it.
+    std::unique_ptr<NativeModelRenderer> renderer;
+    std::unique_ptr<Target> target;
+    std::optional<Rgba> firstFrame;
+    int frames = 0;
     QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
     QQuickWindow window;
     window.resize(40, 40);
@@ -63,10 +68,6 @@ TEST_F(NativeModelRendererQuickTest, ItemsAroundTheModelRenderRightAndTheFirstFr
     right->setPosition(QPointF(20, 0));
     right->setSize(QSizeF(20, 40));
 
-    std::unique_ptr<NativeModelRenderer> renderer;
-    std::unique_ptr<Target> target;
-    std::optional<Rgba> firstFrame;
-    int frames = 0;
     QObject::connect(
         &window, &QQuickWindow::beforeRendering, &window,
         [&]
