@@ -153,7 +153,7 @@ TEST(VevoSettingsDocumentReader, ReadsEveryRecordByItsRules)
 {
     const VevoSettingsDocument document = read(R"({
         "major": 3, "minor": 0,
-        "model": {"name": "Hiyori", "description": 5, "icon": "ico_h.png", "names": {"ja": "ひより", "x": 1}},
+        "model": {"name": "Orvel", "description": 5, "icon": "ico_h.png", "names": {"ja": "おるべる", "x": 1}},
         "motions": [
             {"fileKey": "m/a.motion3.json", "name": "A", "fadeIn": 500, "fadeOut": "x", "shortcut": "Ctrl+A",
              "backgroundEnabled": false, "event": "wave", "overridingPhysics": true},
@@ -166,11 +166,11 @@ TEST(VevoSettingsDocumentReader, ReadsEveryRecordByItsRules)
         "item": {"name": "Star", "moveWeight": 0.5},
         "motionSync": {}
     })");
-    EXPECT_EQ(document.model.name, "Hiyori");
+    EXPECT_EQ(document.model.name, "Orvel");
     EXPECT_EQ(document.model.description, "");
     EXPECT_EQ(document.model.icon, "ico_h.png");
     ASSERT_TRUE(document.model.names);
-    EXPECT_EQ(*document.model.names, (TextMap{{"ja", "ひより"}, {"x", ""}}));
+    EXPECT_EQ(*document.model.names, (TextMap{{"ja", "おるべる"}, {"x", ""}}));
     EXPECT_FALSE(document.model.descriptions);
 
     ASSERT_EQ(document.motions.size(), 3);

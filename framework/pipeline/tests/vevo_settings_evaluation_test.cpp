@@ -344,7 +344,7 @@ TEST(VevoSettingsEvaluation, DefaultVevoJsonPathThroughTheModelLookup)
     VevoSettings foreign(&other);
     EXPECT_TRUE(owned.defaultVevoJsonPath().isEmpty()); // no lookup: no parent is a model
 
-    QString baseName = "hiyori";
+    QString baseName = "orvel";
     VevoSettings::setModelFilesLookup(
         [&](const QObject* parent) -> std::optional<VevoSettings::ModelFiles>
         {
@@ -352,13 +352,13 @@ TEST(VevoSettingsEvaluation, DefaultVevoJsonPathThroughTheModelLookup)
             {
                 return std::nullopt;
             }
-            return VevoSettings::ModelFiles{baseName, "/models/hiyori"};
+            return VevoSettings::ModelFiles{baseName, "/models/orvel"};
         });
     EXPECT_TRUE(orphan.defaultVevoJsonPath().isEmpty());
     EXPECT_TRUE(foreign.defaultVevoJsonPath().isEmpty());
-    EXPECT_EQ(owned.defaultVevoJsonPath(), "/models/hiyori/hiyori.vevo.json");
+    EXPECT_EQ(owned.defaultVevoJsonPath(), "/models/orvel/orvel.vevo.json");
     baseName.clear();
-    EXPECT_EQ(owned.defaultVevoJsonPath(), "/models/hiyori/default.vevo.json");
+    EXPECT_EQ(owned.defaultVevoJsonPath(), "/models/orvel/default.vevo.json");
     VevoSettings::setModelFilesLookup(nullptr);
 }
 

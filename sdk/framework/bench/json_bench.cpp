@@ -213,8 +213,7 @@ void BM_RenderNumberArray(benchmark::State& state)
 void BM_LoadPoseWithArrayId(benchmark::State& state)
 {
     Framework framework;
-    std::string text =
-        "{\n\"Type\": \"Live2D Pose\",\n\"FadeInTime\": 0.5,\n\"Groups\": [\n[\n{\n\"Id\": [\n";
+    std::string text = "{\n\"Type\": \"Live Pose\",\n\"FadeInTime\": 0.5,\n\"Groups\": [\n[\n{\n\"Id\": [\n";
     for (int i = 0; text.size() < 110 * 1000; ++i)
     {
         text += std::to_string(i % 100) + ",\n";
