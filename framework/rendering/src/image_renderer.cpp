@@ -3,6 +3,8 @@
 #include "framework/rendering/model_renderer.hpp"
 #include "framework/rendering/native_image_renderer.hpp"
 
+#include "renderer_node_delegate.hpp"
+
 #include "toolkit_keywords.hpp"
 
 #include "framework/scene/image.hpp"
@@ -17,35 +19,17 @@ namespace Tavrin::Selvo::Framework::Rendering
 namespace
 {
 
-class ImageRendererDelegateImpl : public ImageRendererDelegate
+class ImageRendererDelegateImpl : public Detail::RendererNodeDelegate<ImageRendererDelegate, ImageRenderer>
 {
 public:
-    explicit ImageRendererDelegateImpl(ImageRenderer* node) : m_node(node) {}
+    using RendererNodeDelegate::RendererNodeDelegate;
 
-    QMatrix4x4 projectionMatrix() const override
-    {
-        return m_node ? m_node->projectionMatrix() : QMatrix4x4();
-    }
-    QMatrix4x4 viewMatrix() const override { return m_node ? m_node->viewMatrix() : QMatrix4x4(); }
-    QMatrix4x4 worldMatrix() const override { return m_node ? m_node->worldMatrix() : QMatrix4x4(); }
-    QMatrix4x4 mvpMatrix() const override { return m_node ? m_node->mvpMatrix() : QMatrix4x4(); }
-    void setParentModelEntity(ModelId id) override { Detail::attachToModel(m_node, id); }
-    void clearParentEntity() override { Detail::detachFromModel(m_node); }
-    bool isVisible() const override { return m_node && m_node->isVisible(); }
-    void setVisible(bool visible) override
-    {
-        if (m_node)
-            m_node->setVisible(visible);
-    }
     int animationIndex() const override { return m_node ? m_node->animationIndex() : 0; }
     void setAnimationIndex(int index) override
     {
         if (m_node)
             m_node->setAnimationIndex(index);
     }
-
-private:
-    QPointer<ImageRenderer> m_node;
 };
 
 // A timer of 0 ms would fire on every pass of the event loop: such an interval stops it instead.

@@ -3,6 +3,8 @@
 #include "framework/model/model.hpp"
 #include "framework/rendering/native_model_renderer.hpp"
 
+#include "renderer_node_delegate.hpp"
+
 #include <QDebug>
 #include <QPointer>
 
@@ -12,30 +14,7 @@ namespace Tavrin::Selvo::Framework::Rendering
 namespace
 {
 
-class ModelRendererDelegateImpl : public ModelRendererDelegate
-{
-public:
-    explicit ModelRendererDelegateImpl(ModelRenderer* node) : m_node(node) {}
-
-    QMatrix4x4 projectionMatrix() const override
-    {
-        return m_node ? m_node->projectionMatrix() : QMatrix4x4();
-    }
-    QMatrix4x4 viewMatrix() const override { return m_node ? m_node->viewMatrix() : QMatrix4x4(); }
-    QMatrix4x4 worldMatrix() const override { return m_node ? m_node->worldMatrix() : QMatrix4x4(); }
-    QMatrix4x4 mvpMatrix() const override { return m_node ? m_node->mvpMatrix() : QMatrix4x4(); }
-    void setParentModelEntity(ModelId id) override { Detail::attachToModel(m_node, id); }
-    void clearParentEntity() override { Detail::detachFromModel(m_node); }
-    bool isVisible() const override { return m_node && m_node->isVisible(); }
-    void setVisible(bool visible) override
-    {
-        if (m_node)
-            m_node->setVisible(visible);
-    }
-
-private:
-    QPointer<ModelRenderer> m_node;
-};
+using ModelRendererDelegateImpl = Detail::RendererNodeDelegate<ModelRendererDelegate, ModelRenderer>;
 
 // The owner that can attach, with the node's item container; null with a warning when the node
 // hangs straight under the scene's root, where there is no container to move.
