@@ -7,11 +7,7 @@
 #include "framework/model/motion.hpp"
 #include "framework/model/parameter.hpp"
 
-// clang-format off
-#include "framework/model/detail/signals_keyword_begin.hpp"
 #include "framework/loading/model_load_manager.hpp"
-#include "framework/model/detail/signals_keyword_end.hpp"
-// clang-format on
 
 #include <Model/VantorModel.hpp>
 

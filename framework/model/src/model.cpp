@@ -2,11 +2,7 @@
 
 #include "model_pipeline.hpp"
 
-// clang-format off
-#include "framework/model/detail/signals_keyword_begin.hpp"
 #include "framework/pipeline/vevo_settings.hpp"
-#include "framework/model/detail/signals_keyword_end.hpp"
-// clang-format on
 
 #include "element_text.hpp"
 #include "framework/loading/url_paths.hpp"

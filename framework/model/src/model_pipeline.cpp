@@ -6,12 +6,8 @@
 #include "framework/model/model.hpp"
 #include "framework/model/parameter.hpp"
 
-// clang-format off
-#include "framework/model/detail/signals_keyword_begin.hpp"
 #include "framework/pipeline/parameter_settings.hpp"
 #include "framework/pipeline/vevo_settings.hpp"
-#include "framework/model/detail/signals_keyword_end.hpp"
-// clang-format on
 
 #include <stdexcept>
 

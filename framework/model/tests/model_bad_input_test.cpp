@@ -7,13 +7,9 @@
 #include "framework/model/motion.hpp"
 #include "framework/model/parameter.hpp"
 
-// clang-format off
-#include "framework/model/detail/signals_keyword_begin.hpp"
 #include "framework/loading/model_load_manager.hpp"
 #include "framework/pipeline/parameter_settings.hpp"
 #include "framework/pipeline/vevo_settings.hpp"
-#include "framework/model/detail/signals_keyword_end.hpp"
-// clang-format on
 
 #include <vantor_user_model.hpp>
 

@@ -11,11 +11,7 @@
 #include "framework/model/part.hpp"
 #include "framework/model/physics.hpp"
 
-// clang-format off
-#include "framework/model/detail/signals_keyword_begin.hpp"
 #include "framework/pipeline/vevo_settings.hpp"
-#include "framework/model/detail/signals_keyword_end.hpp"
-// clang-format on
 
 #include <vantor_user_model.hpp>
 #include <vevo/testsupport/physics_text.hpp>

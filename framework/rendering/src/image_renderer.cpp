@@ -5,8 +5,6 @@
 
 #include "renderer_node_delegate.hpp"
 
-#include "toolkit_keywords.hpp"
-
 #include "framework/scene/image.hpp"
 
 #include <QDebug>

@@ -7,8 +7,6 @@
 #include "framework/rendering/quick_window_rhi.hpp"
 #include "framework/rendering/rhi_offscreen_render_target.hpp"
 
-#include "toolkit_keywords.hpp"
-
 #include "framework/scene/image.hpp"
 #include "framework/scene/items.hpp"
 #include "framework/scene/scene.hpp"

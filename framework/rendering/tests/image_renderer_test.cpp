@@ -1,8 +1,6 @@
 #include "framework/base/selvo_framework.hpp"
 #include "framework/rendering/image_renderer.hpp"
 
-#include "toolkit_keywords.hpp"
-
 #include "framework/pipeline/vevo_settings.hpp"
 #include "framework/scene/image.hpp"
 

@@ -3,8 +3,6 @@
 #include "framework/rendering/image_renderer.hpp"
 #include "framework/rendering/scene_renderer.hpp"
 
-#include "toolkit_keywords.hpp"
-
 #include "framework/scene/image.hpp"
 #include "framework/scene/scene.hpp"
 

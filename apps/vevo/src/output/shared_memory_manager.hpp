@@ -34,7 +34,7 @@ public:
     SharedMemoryManager(int windowId, QObject* parent);
     ~SharedMemoryManager() override;
 
-public slots:
+public Q_SLOTS:
     void setName(const QString& name);
     void sendImage(QImage image);
 

@@ -27,7 +27,7 @@ public:
     // Nothing is registered; true, so that callers do not take it for a failure.
     bool addCaptureItem(const QString& name, QQuickItem* item);
 
-signals:
+Q_SIGNALS:
     void enabledChanged(bool enabled);
 
 private:

@@ -29,7 +29,7 @@ public:
     // available, name taken, no item or no window).
     bool addCaptureItem(const QString& name, QQuickItem* item);
 
-signals:
+Q_SIGNALS:
     void enabledChanged(bool enabled);
 
 private:

@@ -24,7 +24,7 @@ public:
     void setActive(bool active);
     void sendFrame(QImage frame);
 
-signals:
+Q_SIGNALS:
     void availableChanged();
     void activeChanged();
 };

@@ -304,7 +304,7 @@ public:
     QString openSceneWindowKey() const;
     void setOpenSceneWindowKey(const QString& value);
 
-signals:
+Q_SIGNALS:
     void versionChanged(QString value);
     void defaultUserNameChanged(QString value);
     void pluginNamesChanged(QStringList value);

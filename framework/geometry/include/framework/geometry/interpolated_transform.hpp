@@ -39,7 +39,7 @@ public:
     // Freezes the current value, announcing it once.
     void stop();
 
-signals:
+Q_SIGNALS:
     void matrixChanged(const QMatrix4x4& matrix);
 
 private:

@@ -34,7 +34,7 @@ public:
     ImageLoadResult load(const QUrl& url, ImageLoadProgress* progress);
     ImageLoadResult load(const QByteArray& zip, ImageLoadProgress* progress);
 
-signals:
+Q_SIGNALS:
     void loadingBegan(const Tavrin::Selvo::Framework::ImageLoadRequest&,
                       Tavrin::Selvo::Framework::ImageLoadProgress*);
 };

@@ -23,7 +23,7 @@ public:
 
     const std::vector<Vantor::Framework::Ex::FileInfo>& warnings() const { return m_warnings; }
 
-signals:
+Q_SIGNALS:
     void stillImageLoaded(const QString& path, const QImage& img);
     void animationImageLoaded(const QString& path, const QImage& img);
     void vevoJsonLoaded(const QString& path);

@@ -40,7 +40,7 @@ public:
     // Archive bytes.
     ModelLoadResult load(const QByteArray& zip, ModelLoadProgress* progress);
 
-signals:
+Q_SIGNALS:
     void loadingBegan(const Tavrin::Selvo::Framework::ModelLoadRequest&,
                       Tavrin::Selvo::Framework::ModelLoadProgress*);
 };

@@ -41,7 +41,7 @@ public:
     void addWarning(const std::string& path, Vantor::Framework::Ex::FileError error,
                     Vantor::Framework::Ex::FileType type);
 
-signals:
+Q_SIGNALS:
     // Re-emitted for every one of the per-file signals below, before any receiver that a user of
     // the object connected.
     void fileLoaded(const QString& path, std::size_t size);

@@ -9,11 +9,7 @@
 #include "framework/base/id.hpp"
 #include "framework/loading/model_files.hpp"
 
-// clang-format off
-#include "framework/model/detail/signals_keyword_begin.hpp"
 #include "framework/geometry/interpolated_transform.hpp"
-#include "framework/model/detail/signals_keyword_end.hpp"
-// clang-format on
 
 #include <QByteArray>
 #include <QHash>

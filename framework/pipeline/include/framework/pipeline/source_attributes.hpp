@@ -63,7 +63,7 @@ public:
     // Every registered id with its resting value.
     static SourceParameters defaultValues();
 
-signals:
+Q_SIGNALS:
     void appended(const Tavrin::Selvo::Framework::SourceAttributes::Attribute& attribute);
     void removed(const QString& id);
 

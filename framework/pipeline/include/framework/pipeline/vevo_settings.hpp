@@ -241,7 +241,7 @@ public:
     // Sections, Bézier handles, anchors and the current value, mapped through transform.
     void paintCurve(const QString& controlId, QPainter* painter, const QTransform& transform);
 
-signals:
+Q_SIGNALS:
     void edited(bool edited);
     void loaded();
     void documentChanged(const Tavrin::Selvo::Framework::VevoSettingsDocument& document);

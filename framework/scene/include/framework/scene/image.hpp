@@ -133,7 +133,7 @@ public:
     void setWrapTargetModelId(ModelId) {}
     void setWrapOrder(int) {}
 
-signals:
+Q_SIGNALS:
     void drawOrderChanged(int drawOrder);
     void localMatrixChanged(const QMatrix4x4& matrix);
     void userControlMatrixChanged(const QMatrix4x4& matrix);
