@@ -1,0 +1,79 @@
+#include "core/qml_functions.hpp"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QMessageBox>
+
+#include <array>
+#include <utility>
+
+namespace Tavrin::Selvo::Vevo::Qml
+{
+namespace
+{
+
+constexpr std::array<std::pair<ItemType, const char*>, 3> itemTypeNames{{
+    {ModelItem, "Tavrin"},
+    {StillImageItem, "still"},
+    {AnimatedImageItem, "animated"},
+}};
+
+} // namespace
+
+bool isFileInDirectory(const QString& directory, const QString& file)
+{
+    return QFileInfo(file).absoluteFilePath().startsWith(QDir(directory).absolutePath(), Qt::CaseSensitive);
+}
+
+QString getRelativePath(const QString& directory, const QString& path)
+{
+    return QDir(directory).relativeFilePath(path);
+}
+
+bool isRelativePath(const QString& path)
+{
+    return QFileInfo(path).isRelative();
+}
+
+QString getAbsolutePathFromRelative(const QString& directory, const QString& relativePath)
+{
+    return QDir(directory).absoluteFilePath(relativePath);
+}
+
+bool fileExists(const QString& path)
+{
+    return QFileInfo::exists(path);
+}
+
+int errorMessageBox(const QString& text)
+{
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Error"), text, QMessageBox::Ok);
+    box.setTextInteractionFlags(Qt::TextSelectableByMouse);
+    return box.exec();
+}
+
+QString itemTypeString(ItemType type)
+{
+    for (const auto& [value, name] : itemTypeNames)
+    {
+        if (value == type)
+        {
+            return QString::fromLatin1(name);
+        }
+    }
+    return QStringLiteral("Unknown");
+}
+
+ItemType itemTypeEnum(const QString& text)
+{
+    for (const auto& [value, name] : itemTypeNames)
+    {
+        if (text == QLatin1String(name))
+        {
+            return value;
+        }
+    }
+    return OtherItem;
+}
+
+} // namespace Tavrin::Selvo::Vevo::Qml
