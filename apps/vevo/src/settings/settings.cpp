@@ -167,6 +167,7 @@ bool isPrivateUse(const QHostAddress& address)
 Settings::Settings(QObject* parent, std::unique_ptr<SecretStore> secrets)
     : QObject(parent), d(std::make_unique<SettingsImpl>())
 {
+    d->hub = parent;
     d->secrets = secrets ? std::move(secrets)
                          : makeKeychainSecretStore(QCoreApplication::applicationName(), keychainTimeout);
 }

@@ -95,6 +95,90 @@ public:
     const QList<BackgroundInfo>& backgroundInfoList() const;
     const QList<EffectInfo>& effectInfoList() const;
 
+    // Per-index accessors of the content lists; the index is a position below the list's count.
+    QString backgroundName(int index) const;
+    QUrl backgroundUrl(int index) const;
+    QString backgroundMimeType(int index) const;
+    bool backgroundIsLocal(int index) const;
+    bool backgroundNewVersion(int index) const;
+    bool backgroundNewest(int index) const;
+    QUrl backgroundDownloadUrl(int index) const;
+
+    QString modelName(int index) const;
+    void setModelName(int index, const QString& name);
+    QUrl modelUrl(int index) const;
+    QUrl modelIconUrl(int index) const;
+    void setModelIconPath(int index, const QString& path);
+    // Copies the icon into the model's folder as "ico_" + its name and returns the path to store.
+    QString registerModelIconPath(int index, const QString& iconPath);
+    QString modelDescription(int index) const;
+    void setModelDescription(int index, const QString& text);
+    bool modelFavorite(int index) const;
+    void setModelFavorite(int index, bool on);
+    bool modelIsLocal(int index) const;
+    bool modelNewVersion(int index) const;
+    bool modelNewest(int index) const;
+
+    QString itemName(int index) const;
+    void setItemName(int index, const QString& name);
+    QUrl itemUrl(int index) const;
+    QUrl itemIconUrl(int index) const;
+    void setItemIconPath(int index, const QString& path);
+    QString registerItemIconPath(int index, const QString& iconPath);
+    QString itemDescription(int index) const;
+    void setItemDescription(int index, const QString& text);
+    bool itemFavorite(int index) const;
+    void setItemFavorite(int index, bool on);
+    int itemFps(int index) const;
+    void setItemFps(int index, int fps);
+    float itemEffectorWeight(int index) const;
+    void setItemEffectorWeight(int index, float weight);
+    int itemType(int index) const;
+    bool itemIsLocal(int index) const;
+    bool itemNewVersion(int index) const;
+    bool itemNewest(int index) const;
+    // -1 when no item's url is exactly this text.
+    int itemIndex(const QString& path) const;
+
+    QString effectName(int index) const;
+    QUrl effectJsonUrl(int index) const;
+    QUrl effectIconUrl(int index) const;
+    bool effectIsLocal(int index) const;
+    bool effectNewVersion(int index) const;
+    bool effectNewest(int index) const;
+    QUrl effectDownloadUrl(int index) const;
+
+    // The catalogue address of a newer version of a listed entry; empty when there is none.
+    QUrl newVersionModelUrl(int index) const;
+    QUrl newVersionItemUrl(int index) const;
+    QUrl newVersionBackgroundUrl(int index) const;
+    QUrl newVersionEffectUrl(int index) const;
+
+    // Registration into the user content folders. Failures throw std::invalid_argument,
+    // std::runtime_error or NoSequenceImageDir with a text for the panels' error boxes.
+    QString registerModel(const QString& srcPath, const QString& folderName = {}, bool downloaded = false);
+    void unregisterModel(const QString& path);
+    QString registerItem(const QString& srcPath);
+    // Removes only an item folder that lies directly in the user item folder (a file stands for
+    // the folder that holds it).
+    void unregisterItem(const QString& path);
+    bool isRegisteredItem(const QString& path) const;
+    void loadItem(const QUrl& itemUrl, const QString& vevoJsonPath);
+    QString registerBackground(const QString& srcPath);
+    void unregisterBackground(const QString& path);
+    QString registerEffect(const QString& srcPath);
+    // The name becomes a folder name: separators and ".." are refused (std::invalid_argument).
+    QString createEffect(const QString& name, const QString& imageKey, const QByteArray& document, float x,
+                         float y, float width, float height);
+    void unregisterEffect(const QString& path);
+
+    // Installers of finished catalogue downloads (address and whole file). Each install either
+    // completes or leaves the user folders as they were.
+    void installModelArchive(const QUrl& url, const QByteArray& data);
+    void installItemArchive(const QUrl& url, const QByteArray& data);
+    void installBackgroundFile(const QUrl& url, const QByteArray& data);
+    void installEffectArchive(const QUrl& url, const QByteArray& data);
+
     // Properties with rules of their own.
     QString version() const;
     void setVersion(const QString& value);

@@ -18,6 +18,9 @@ class Settings;
 
 struct SettingsImpl
 {
+    // The owner. The hub keeps the download manager and the image provider as its own children;
+    // the content look-ups find them there.
+    QPointer<QObject> hub;
     std::unique_ptr<SecretStore> secrets;
     Ini::Settings ini;
     int trackingFps = 0;
@@ -42,6 +45,17 @@ struct SettingsImpl
     void sortBackgroundList();
     void sortEffectList();
     void updateScriptList();
+
+    // The download catalogue merged into the lists right after their scans, and the addresses of
+    // newer versions of listed entries.
+    void findDownloadModelInfoList();
+    void findDownloadItemInfoList();
+    void findDownloadBackgroundInfoList();
+    void findDownloadEffectInfoList();
+    QUrl findNewVersionModel(int index) const;
+    QUrl findNewVersionItem(int index) const;
+    QUrl findNewVersionBackground(int index) const;
+    QUrl findNewVersionEffect(int index) const;
 };
 
 } // namespace Tavrin::Selvo::Vevo
