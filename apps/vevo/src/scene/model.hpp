@@ -1,0 +1,176 @@
+#pragma once
+// A live model of a scene: a framework model with the application's frame update (tracking
+// prediction, automatic blinking, the live settings' mapping onto the parameters, then the
+// framework's own update), its expression and motion actions, its tracking set-up and its part in
+// a collaboration room. Made and loaded by its scene; a child of the scene. GUI thread only.
+
+#include "scene/tracking_source.hpp"
+#include "settings/ini_settings.hpp"
+
+#include <framework/loading/model_load_manager.hpp>
+#include <framework/model/model.hpp>
+#include <framework/pipeline/auto_blinker.hpp>
+#include <framework/pipeline/source_parameters.hpp>
+#include <framework/pipeline/source_parameters_estimator.hpp>
+
+#include <QByteArray>
+#include <QList>
+#include <QMatrix4x4>
+#include <QPointer>
+#include <QString>
+#include <QUrl>
+#include <QVector2D>
+#include <QVector3D>
+
+#include <array>
+#include <chrono>
+#include <optional>
+
+namespace Tavrin::Selvo::Framework
+{
+class ModelLoadManager;
+class VevoSettings;
+} // namespace Tavrin::Selvo::Framework
+
+namespace Tavrin::Selvo::Vevo
+{
+
+class ExpressionAction;
+class Item;
+class MotionAction;
+class Scene;
+class Settings;
+
+class Model : public Framework::Model
+{
+    Q_OBJECT
+
+public:
+    using LoadError = Vantor::Framework::Ex::ModelLoadError;
+
+    // Local: the model's own pipeline. Remote: a collaboration peer's model, driven by what the
+    // peer sends.
+    enum class UpdateMode : int
+    {
+        Local = 0,
+        Remote = 1,
+    };
+
+    // isItem marks a model made for an item rather than one of the scene's own models.
+    Model(Scene* scene, bool isItem, QObject* parent);
+    ~Model() override;
+
+    // The one loader every model loads through; the application core sets it once.
+    static void setLoadManager(Framework::ModelLoadManager* manager);
+    static Framework::ModelLoadManager* loadManager();
+
+    // Empty on success. From a local model3.json (or archive) file.
+    std::optional<LoadError> load(const QUrl& url);
+    // From an archive held in memory (a collaboration peer's model).
+    std::optional<LoadError> load(const QByteArray& data);
+
+    Scene* scene() const { return m_scene; }
+    bool isItem() const { return m_isItem; }
+    // The model's model3.json file.
+    QUrl url() const;
+    // Throws std::runtime_error "Null live settings!!" when the model has none.
+    Framework::VevoSettings* vevoSettings() const;
+
+    // One frame: now for the frame's steps, wallNow for the tracking samples' time.
+    void update(std::chrono::steady_clock::time_point now, std::chrono::system_clock::time_point wallNow);
+    // The next update counts as the first (a zero step).
+    void clearLastUpdatedTime();
+    UpdateMode updateMode() const { return m_updateMode; }
+    void setUpdateMode(UpdateMode mode);
+
+    // The tracking samples of every input; the frame update reads its prediction.
+    Framework::SourceParametersEstimator& estimator() { return m_estimator; }
+    // The source values of the last frame.
+    const Framework::SourceParameters& sourceValues() const { return m_sourceValues; }
+
+    // Null when the index is out of range.
+    ExpressionAction* expression(int index) const;
+    MotionAction* motion(int index) const;
+    QList<ExpressionAction*> expressionActions() const { return m_expressions; }
+    QList<MotionAction*> motionActions() const { return m_motions; }
+    // What a snapshot keeps of them: the active expressions, every motion, and the running
+    // looped motions.
+    QList<int> activeExpressionIndices() const;
+    QList<Ini::Motion> motionRecords() const;
+    QList<int> runningLoopIndices() const;
+    // Switches on the expressions and starts the motions of a snapshot; indices that name
+    // nothing are passed over.
+    void applyActions(const QList<int>& expressionIndices, const QList<int>& motionIndices);
+
+    // ---- Tracking set-up
+    // Both refused with the warning "Tracking Locked" while the tracking is locked.
+    void setMobileWaiting();
+    void setCameraDeviceId(const QString& id);
+    // Refused with the debug line "Hand Tracking Device Locked" while locked, for a device.
+    void setHandTrackingDeviceId(const QString& id);
+    void setMocopiWaiting();
+    void setLipSyncEnabled(bool enabled);
+    bool lipSyncEnabled() const { return m_lipSyncEnabled; }
+    bool isTrackingLocked() const { return m_trackingLocked; }
+    void setTrackingLocked(bool locked);
+    AbstractTrackingSource::Type trackingType() const { return m_trackingType; }
+    QString cameraDeviceId() const { return m_cameraDeviceId; }
+    QString handTrackingDeviceId() const { return m_handTrackingDeviceId; }
+    bool isUsingHandTracking() const { return !m_handTrackingDeviceId.isEmpty(); }
+    bool isMocopiWaiting() const { return m_mocopiWaiting; }
+
+    // ---- Collaboration
+    // Makes this the shown model of participant userNo: placed by matrix, physics and events
+    // off, driven remotely.
+    void setCollaborationModel(int userNo, QMatrix4x4 matrix);
+    // -1 unless the model shows a participant.
+    int collaborationUserNo() const { return m_collaborationUserNo; }
+    bool isOtherUserModel() const { return m_collaborationUserNo >= 0; }
+    QMatrix4x4 collaborationMatrix() const { return m_collaborationMatrix; }
+
+    // ---- Placement and items
+    // The user-control transform taken at once from a local matrix.
+    void setMatrix(const QMatrix4x4& matrix);
+    // Attaches the item to the drawable at these attachment values; false, with a warning,
+    // when the drawable is missing or the values do not fit it.
+    bool attach(Item* item, const QString& drawableId, const std::array<int, 3>& index,
+                const QVector3D& weight, const QVector3D& controlWeight, const QVector2D& attachPosition,
+                const QVector3D& rotationCenter);
+    bool isAttached(const Item* item) const;
+    void detachAllItems();
+
+Q_SIGNALS:
+    void trackingTypeChanged(Tavrin::Selvo::Vevo::AbstractTrackingSource::Type type);
+    void lipSyncEnabledChanged(bool enabled);
+
+private:
+    void setTrackingType(AbstractTrackingSource::Type type);
+    // The loaded file set into the framework model; bytes marks a peer's archive.
+    std::optional<LoadError> install(const Framework::ModelLoadResult& files, bool bytes);
+    void buildActions();
+    void firstPose();
+    void applyMappedControlValues(const QHash<QString, float>& controls);
+    Settings* settings() const;
+
+    QPointer<Scene> m_scene;
+    bool m_isItem = false;
+    UpdateMode m_updateMode = UpdateMode::Local;
+    std::chrono::steady_clock::time_point m_lastUpdateTime{};
+    Framework::SourceParametersEstimator m_estimator;
+    Framework::AutoBlinker m_autoBlinker;
+    Framework::SourceParameters m_sourceValues;
+    QList<ExpressionAction*> m_expressions;
+    QList<MotionAction*> m_motions;
+
+    AbstractTrackingSource::Type m_trackingType = AbstractTrackingSource::None;
+    QString m_cameraDeviceId;
+    QString m_handTrackingDeviceId;
+    bool m_mocopiWaiting = false;
+    bool m_lipSyncEnabled = true;
+    bool m_trackingLocked = false;
+
+    int m_collaborationUserNo = -1;
+    QMatrix4x4 m_collaborationMatrix;
+};
+
+} // namespace Tavrin::Selvo::Vevo
