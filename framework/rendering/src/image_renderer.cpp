@@ -47,6 +47,7 @@ struct ImageRenderer::Private
 {
     std::unique_ptr<NativeImageRenderer> native = std::make_unique<NativeImageRenderer>();
     QPointer<Image> image;
+    QList<QImage> frames;
     int animationIndex = 0;
     QTimer animationTimer;
 };
@@ -70,6 +71,15 @@ void ImageRenderer::destroy()
 {
     if (d->native)
         d->native->destroy();
+}
+
+void ImageRenderer::forgetRhi()
+{
+    if (!d->native)
+        return;
+    d->native->forgetRhi();
+    if (!d->frames.isEmpty())
+        d->native->setImages(d->frames);
 }
 
 bool ImageRenderer::isReady() const
@@ -103,7 +113,8 @@ void ImageRenderer::setImage(Image* image)
     d->image = image;
     image->setRendererDelegate(std::make_unique<ImageRendererDelegateImpl>(this));
     connect(image, &Image::localMatrixChanged, this, &TransformNode::localMatrixChanged);
-    const QList<QImage> frames = image->images();
+    d->frames = image->images();
+    const QList<QImage>& frames = d->frames;
     d->native->setImages(frames);
     if (!image->isAnimation())
         return;
@@ -133,6 +144,7 @@ void ImageRenderer::setAnimationIndex(int index)
 struct BackgroundImageRenderer::Private
 {
     std::unique_ptr<NativeImageRenderer> native = std::make_unique<NativeImageRenderer>();
+    QImage image;
     QSize imageSize;
     QMatrix4x4 fit;
 };
@@ -160,6 +172,15 @@ void BackgroundImageRenderer::destroy()
 {
     if (d->native)
         d->native->destroy();
+}
+
+void BackgroundImageRenderer::forgetRhi()
+{
+    if (!d->native)
+        return;
+    d->native->forgetRhi();
+    if (!d->image.isNull())
+        d->native->setImages({d->image});
 }
 
 bool BackgroundImageRenderer::isReady() const
@@ -195,6 +216,7 @@ void BackgroundImageRenderer::setImage(const QImage& image)
     if (!d->native)
         return;
     d->native->setImages({image});
+    d->image = image;
     d->imageSize = image.size();
 }
 

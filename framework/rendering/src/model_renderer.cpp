@@ -80,6 +80,12 @@ void ModelRenderer::destroy()
         d->native->destroy();
 }
 
+void ModelRenderer::forgetRhi()
+{
+    if (d->native)
+        d->native->forgetRhi();
+}
+
 bool ModelRenderer::isReady() const
 {
     return d->native && d->native->isReady();

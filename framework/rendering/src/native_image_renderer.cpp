@@ -391,4 +391,10 @@ void NativeImageRenderer::destroy()
     d->releaseAll();
 }
 
+void NativeImageRenderer::forgetRhi()
+{
+    destroy();
+    d->context = nullptr;
+}
+
 } // namespace Tavrin::Selvo::Framework::Rendering

@@ -200,6 +200,13 @@ void NativeModelRenderer::destroy()
     d->release();
 }
 
+void NativeModelRenderer::forgetRhi()
+{
+    d->release();
+    d->rhi = nullptr;
+    d->swapChain = nullptr;
+}
+
 bool NativeModelRenderer::draw(const QMatrix4x4& mvp, const QSize& size)
 {
     if (!preDrawMeshes(mvp, size))

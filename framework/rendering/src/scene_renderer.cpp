@@ -19,6 +19,7 @@
 #include <QQuickWindow>
 
 #include <algorithm>
+#include <memory>
 #include <utility>
 
 namespace Tavrin::Selvo::Framework::Rendering
@@ -114,6 +115,8 @@ struct SceneRenderer::Private
     // A device found at a frame's start on the render thread, taken over by the next draw.
     QRhi* pendingRhi = nullptr;
     QRhiSwapChain* pendingSwapChain = nullptr;
+    // The window whose next device follows a clean-up.
+    QPointer<QQuickWindow> window;
 };
 
 SceneRenderer::SceneRenderer(QObject* parent) : RendererNode(parent), d(std::make_unique<Private>())
@@ -217,8 +220,10 @@ void SceneRenderer::setRhi(QRhi* rhi, QRhiSwapChain* swapChain)
         rhi->addCleanupCallback(
             [self](QRhi*)
             {
-                if (self)
-                    self->destroy();
+                if (!self)
+                    return;
+                self->destroy();
+                self->forgetRhi();
             });
     }
 }
@@ -227,36 +232,45 @@ void SceneRenderer::setWindowRhi(QQuickWindow* window)
 {
     if (!window)
         return;
-    if (window->isSceneGraphInitialized() && windowSwapChain(window))
+    d->window = window;
+    // Render thread, with the GUI thread free to add nodes: the device is only noted here and
+    // handed to the nodes by the next draw, inside the synchronisation, where the GUI thread
+    // waits.
+    // The connection ends at once: frames may begin again (a grab) before the context object's
+    // deferred deletion, which must wait for the GUI thread.
+    auto followFrames = [this, window]
     {
-        setRhi(windowRhi(window), windowSwapChain(window));
+        auto* context = new QObject(window);
+        auto connection = std::make_shared<QMetaObject::Connection>();
+        *connection = connect(
+            window, &QQuickWindow::beforeFrameBegin, context,
+            [this, window, context, connection]
+            {
+                QRhiSwapChain* swapChain = windowSwapChain(window);
+                if (!swapChain || !disconnect(*connection))
+                    return;
+                d->pendingRhi = windowRhi(window);
+                d->pendingSwapChain = swapChain;
+                context->deleteLater();
+            },
+            Qt::DirectConnection);
+    };
+    if (window->isSceneGraphInitialized())
+    {
+        if (QRhiSwapChain* swapChain = windowSwapChain(window))
+            setRhi(windowRhi(window), swapChain);
+        else
+            followFrames();
         return;
     }
     connect(
         window, &QQuickWindow::sceneGraphInitialized, this,
-        [this, window]
+        [this, window, followFrames]
         {
             if (QRhiSwapChain* swapChain = windowSwapChain(window))
-            {
                 setRhi(windowRhi(window), swapChain);
-                return;
-            }
-            auto* context = new QObject(window);
-            connect(
-                window, &QQuickWindow::beforeFrameBegin, context,
-                [this, window, context]
-                {
-                    QRhiSwapChain* swapChain = windowSwapChain(window);
-                    if (!swapChain)
-                        return;
-                    // Render thread, with the GUI thread free to add nodes: the device is only
-                    // noted here and handed to the nodes by the next draw, inside the
-                    // synchronisation, where the GUI thread waits.
-                    d->pendingRhi = windowRhi(window);
-                    d->pendingSwapChain = swapChain;
-                    context->deleteLater();
-                },
-                Qt::DirectConnection);
+            else
+                followFrames();
         },
         Qt::SingleShotConnection);
 }
@@ -271,6 +285,29 @@ void SceneRenderer::destroy()
         node->destroy();
     NativeModelRenderer::staticRelease(d->rhi);
     Vantor::Framework::Rendering::VantorRenderer::StaticRelease();
+}
+
+void SceneRenderer::forgetRhi()
+{
+    d->rhi = nullptr;
+    d->swapChain = nullptr;
+    d->pendingRhi = nullptr;
+    d->pendingSwapChain = nullptr;
+    d->background->forgetRhi();
+    for (RendererNode* node : std::as_const(d->nodes))
+        node->forgetRhi();
+    for (RendererNode* node : std::as_const(d->retired))
+        node->forgetRhi();
+    // The clean-up runs where the window's graphics go (the render thread, or the GUI thread of
+    // the basic loop); watching the window again is the GUI thread's business.
+    QMetaObject::invokeMethod(
+        this,
+        [this]
+        {
+            if (d->window && !d->rhi)
+                setWindowRhi(d->window);
+        },
+        Qt::QueuedConnection);
 }
 
 bool SceneRenderer::isReady() const

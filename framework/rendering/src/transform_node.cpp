@@ -51,6 +51,8 @@ void RendererNode::setRhi(QRhi*, QRhiSwapChain*) {}
 
 void RendererNode::destroy() {}
 
+void RendererNode::forgetRhi() {}
+
 SimpleTransformNode::SimpleTransformNode(QObject* parent) : TransformNode(parent) {}
 
 } // namespace Tavrin::Selvo::Framework::Rendering

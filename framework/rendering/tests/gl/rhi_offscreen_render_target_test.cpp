@@ -190,7 +190,7 @@ TEST(QuickWindowRhi, NoWindowNoDevice)
 }
 
 // The scene renderer's frame lands in its own texture, cleared with the background colour.
-TEST_F(RhiTarget, SceneRendererDrawsIntoItsBufferAndTakesOneDevice)
+TEST_F(RhiTarget, SceneRendererDrawsIntoItsBufferAndTakesOneDeviceAtATime)
 {
     Tavrin::Selvo::Framework::Scene scene;
     auto* renderer = new SceneRenderer(&scene);
@@ -224,8 +224,29 @@ TEST_F(RhiTarget, SceneRendererDrawsIntoItsBufferAndTakesOneDevice)
     EXPECT_TRUE(renderer->draw(QSize(4, 4)));
     EXPECT_NE(renderer->renderBuffer(), nullptr);
 
-    // The device's clean-up releases the target while the device is still current.
+    // The device's clean-up releases the target while the device is still current, and lets go
+    // of the device: the next one is taken and drawn with.
     rhi.reset();
     EXPECT_EQ(renderer->renderBuffer(), nullptr);
+    EXPECT_FALSE(renderer->isReady());
+    EXPECT_FALSE(renderer->draw(QSize(4, 4)));
+    EXPECT_EQ(warnings.size(), 1) << warnings.join('\n').toStdString();
+    QRhiGles2InitParams params;
+    params.fallbackSurface = surface.get();
+    rhi.reset(QRhi::create(QRhi::OpenGLES2, &params));
+    ASSERT_TRUE(rhi && rhi->makeThreadLocalNativeContextCurrent());
+    gl = QOpenGLContext::currentContext()->functions();
+    renderer->setRhi(rhi.get(), nullptr);
+    EXPECT_TRUE(renderer->isReady());
+    gl->glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    ASSERT_TRUE(renderer->draw(QSize(2, 2)));
+    ASSERT_NE(renderer->renderBuffer(), nullptr);
+    gl->glGenFramebuffers(1, &reader);
+    gl->glBindFramebuffer(GL_FRAMEBUFFER, reader);
+    gl->glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D,
+                               GLuint(renderer->renderBuffer()->nativeTexture().object), 0);
+    EXPECT_EQ(pixelAt(1, 1), QColor(0, 0, 255, 255));
+    gl->glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    gl->glDeleteFramebuffers(1, &reader);
     EXPECT_EQ(warnings.size(), 1) << warnings.join('\n').toStdString();
 }

@@ -38,6 +38,7 @@ public:
     QMatrix4x4 localMatrix() const override;
     void setRhi(QRhi* rhi, QRhiSwapChain* swapChain) override;
     void destroy() override;
+    void forgetRhi() override;
     bool isReady() const override;
     bool draw(const QSize& size) override;
 

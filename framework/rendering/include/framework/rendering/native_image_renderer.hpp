@@ -35,6 +35,9 @@ public:
     bool draw(const QMatrix4x4& matrix, const QSize& size, int index);
     // Only with the renderer's context current; with another one nothing is released.
     void destroy();
+    // Releases as destroy() and lets go of the context, so that setRhi takes another one; the
+    // frames must be handed over again.
+    void forgetRhi();
 
 private:
     class Private;

@@ -35,6 +35,8 @@ public:
     bool isReady() const;
     // Releases the SDK renderer and the textures; the next frame prepares them again.
     void destroy();
+    // Releases as destroy() and lets go of the device, so that setRhi takes another one.
+    void forgetRhi();
 
     bool draw(const QMatrix4x4& mvp, const QSize& size);
     // One frame: preDrawMeshes, drawMeshes over consecutive ranges of the render order (an end

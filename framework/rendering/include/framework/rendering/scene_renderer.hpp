@@ -39,12 +39,14 @@ public:
     void setScene(Scene* scene);
     void createRenderer(const SceneObject& object);
 
-    // One device for the renderer's life; a second one is refused with a warning.
+    // One device at a time; another one is refused with a warning until the device's clean-up
+    // has run, after which the window's next device is taken (a scene graph built again).
     void setRhi(QRhi* rhi, QRhiSwapChain* swapChain) override;
     // At once when the window's scene graph is up, else at its initialisation or its first frame
     // with a swap chain.
     void setWindowRhi(QQuickWindow* window);
     void destroy() override;
+    void forgetRhi() override;
     bool isReady() const override;
     bool draw(const QSize& size) override;
 

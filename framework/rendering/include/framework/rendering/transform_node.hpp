@@ -53,6 +53,9 @@ public:
 
     virtual void setRhi(QRhi* rhi, QRhiSwapChain* swapChain);
     virtual void destroy();
+    // The device went away (its clean-up ran destroy() first): the node lets go of it, so that
+    // setRhi takes the window's next device.
+    virtual void forgetRhi();
     virtual bool isReady() const = 0;
     // size: the pixel size of the render target; false when drawing failed.
     virtual bool draw(const QSize& size) = 0;
