@@ -1,0 +1,71 @@
+#include "core/translator.hpp"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QFileInfo>
+
+#include <array>
+#include <utility>
+
+namespace
+{
+
+// The same codes, in the same order, as the settings' language list.
+constexpr std::array<std::pair<int, const char*>, 10> languages{{
+    {0, "ja"},
+    {1, "en"},
+    {2, "zh-Hans"},
+    {3, "ko"},
+    {4, "zh-Hant"},
+    {5, "th"},
+    {6, "id"},
+    {7, "es"},
+    {8, "pt"},
+    {9, "vi"},
+}};
+
+} // namespace
+
+Translator::~Translator()
+{
+    clearTranslator();
+    delete m_translator;
+}
+
+void Translator::setLanguage(const QString& code)
+{
+    for (const auto& [index, name] : languages)
+    {
+        if (code != QLatin1String(name))
+            continue;
+        if (index == 0)
+            clearTranslator();
+        else
+            changeTranslator(QStringLiteral("tr_%1.qm").arg(code));
+        return;
+    }
+    qWarning() << "Unknown Language" << code;
+}
+
+void Translator::changeTranslator(const QString& fileName)
+{
+    clearTranslator();
+    if (!m_translator)
+        m_translator = new QTranslator;
+    if (QFileInfo::exists(fileName))
+    {
+        if (!m_translator->load(fileName))
+            qWarning() << "Failed to load .qm";
+    }
+    else if (!m_translator->load(QStringLiteral(":/") + fileName))
+    {
+        qWarning() << "Failed to load .qm! (qrc)";
+    }
+    QCoreApplication::installTranslator(m_translator);
+}
+
+void Translator::clearTranslator()
+{
+    if (m_translator)
+        QCoreApplication::removeTranslator(m_translator);
+}

@@ -1,0 +1,31 @@
+#pragma once
+// The user interface language: installs the Qt translation file of the chosen language into the
+// application. Japanese is the source language and needs none. GUI thread.
+
+#include <QPointer>
+#include <QString>
+#include <QTranslator>
+
+class Translator
+{
+public:
+    Translator() = default;
+    // Removes and frees the translator: the process ends after this object.
+    ~Translator();
+    Translator(const Translator&) = delete;
+    Translator& operator=(const Translator&) = delete;
+
+    // One of the ten codes: "ja" removes the translator, the nine others install "tr_<code>.qm";
+    // any other code is refused with the warning "Unknown Language".
+    void setLanguage(const QString& code);
+    // A file of that name in the working folder wins over the one at the root of the resources.
+    void changeTranslator(const QString& fileName);
+    void clearTranslator();
+
+    // The translator reused for every change (null until the first one).
+    QTranslator* translator() const { return m_translator; }
+
+private:
+    // Made on first use without a parent; removing a language keeps it for the next one.
+    QPointer<QTranslator> m_translator;
+};
