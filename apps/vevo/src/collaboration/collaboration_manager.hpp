@@ -1,0 +1,61 @@
+#pragma once
+// The collaboration room: its participants and the model and item archives they share.
+// GUI thread.
+
+#include <QByteArray>
+#include <QList>
+#include <QMatrix4x4>
+#include <QObject>
+#include <QString>
+
+class QNetworkAccessManager;
+
+namespace Tavrin::Selvo::ModelUploader
+{
+class FileApiManager;
+}
+
+namespace Tavrin::Selvo::Vevo
+{
+
+class CollaborationManager : public QObject
+{
+    Q_OBJECT
+
+public:
+    struct User
+    {
+        int userNo = 0;
+        QString userName;
+    };
+
+    // The realtime client's version, as the start-up report shows it.
+    static constexpr const char* beamVersion = "1.0.0";
+    static void showVersionLog();
+
+    CollaborationManager(QNetworkAccessManager* network, ModelUploader::FileApiManager* fileApi,
+                         QObject* parent = nullptr);
+
+    // The room's participants, in the room's order.
+    QList<User> users() const;
+    void setUsers(const QList<User>& users);
+    // Position in the user list of the participant with that number; -1 when there is none.
+    int userIndex(int userNo) const;
+    // Empty for a position outside the list.
+    QString userName(int index) const;
+
+    // A participant's archive has been downloaded: logged and announced.
+    void receiveModel(int userNo, const QByteArray& zipData, const QMatrix4x4& matrix);
+    void receiveItem(int userNo, int itemLinkId, const QByteArray& zipData, const QMatrix4x4& matrix);
+
+Q_SIGNALS:
+    void tavrinModelReceived(int userNo, const QByteArray& zipData, const QMatrix4x4& matrix);
+    void itemReceived(int userNo, int itemLinkId, const QByteArray& zipData, const QMatrix4x4& matrix);
+
+private:
+    QNetworkAccessManager* m_network;
+    ModelUploader::FileApiManager* m_fileApi;
+    QList<User> m_users;
+};
+
+} // namespace Tavrin::Selvo::Vevo

@@ -1,0 +1,73 @@
+#include "script/script_manager.hpp"
+
+#include "core/vevo_core.hpp"
+
+#include <QDebug>
+
+namespace Tavrin::Selvo::Vevo
+{
+
+ScriptManager::ScriptManager(VevoCore* core, QObject* parent) : Framework::ScriptManager(parent), m_core(core)
+{
+}
+
+void ScriptManager::append(Framework::ScriptContext* context)
+{
+    if (!context)
+    {
+        return;
+    }
+    context->setEnabled(m_enabledPaths.contains(context->path()));
+    connect(context, &Framework::ScriptContext::enabledChanged, this,
+            [this, context](bool enabled) { setLastEnabledScriptPath(context->path(), enabled); });
+    Framework::ScriptManager::append(context);
+}
+
+QStringList ScriptManager::currentEnabledScriptPaths() const
+{
+    return m_enabledPaths;
+}
+
+void ScriptManager::setLastEnabledScriptPath(const QString& path, bool enabled)
+{
+    if (enabled)
+    {
+        if (!m_enabledPaths.contains(path))
+        {
+            m_enabledPaths.append(path);
+        }
+    }
+    else
+    {
+        m_enabledPaths.removeAll(path);
+    }
+}
+
+void ScriptManager::setLastEnabledScriptPaths(const QList<QString>& paths)
+{
+    m_enabledPaths.clear();
+    for (const QString& path : paths)
+    {
+        setLastEnabledScriptPath(path, true);
+    }
+}
+
+void ScriptManager::setupDownloadConnections()
+{
+    if (!m_core || !m_core->downloadManager())
+    {
+        qWarning() << "DownloadManager not available for ScriptManager";
+        return;
+    }
+    // No script comes from the catalogue yet: nothing to follow.
+}
+
+void ScriptManager::reload()
+{
+    if (m_core)
+    {
+        m_core->reloadScript();
+    }
+}
+
+} // namespace Tavrin::Selvo::Vevo
