@@ -455,5 +455,41 @@ private:
     vtrVector<VantorModelPartInfo> partsHierarchy;
 };
 
+// The accessors a motion frame calls for every curve, inline so that a frame pays no call for
+// them.
+
+inline VantorIdHandle VantorModel::GetParameterId(vtrUint32 parameterIndex) const
+{
+    return parameterIds[static_cast<vtrInt32>(parameterIndex)];
+}
+
+inline vtrBool VantorModel::IsAbsentParameterIndex(vtrInt32 parameterIndex) const
+{
+    return absentParameterValues.IsExist(parameterIndex);
+}
+
+inline vtrFloat32 VantorModel::GetParameterValue(vtrInt32 parameterIndex)
+{
+    if (IsAbsentParameterIndex(parameterIndex))
+    {
+        return absentParameterValues[parameterIndex];
+    }
+    return parameterValues[parameterIndex];
+}
+
+inline vtrBool VantorModel::IsRepeat(vtrInt32 parameterIndex) const
+{
+    if (IsAbsentParameterIndex(parameterIndex))
+    {
+        return false;
+    }
+    const ParameterRepeatData& record = parameterRepeatData[parameterIndex];
+    if (overrideFlagForModelParameterRepeat || record.overrideFlag)
+    {
+        return record.repeatFlag;
+    }
+    return vtrGetParameterRepeats(model)[parameterIndex] != 0;
+}
+
 } // namespace Framework
 } // namespace Vantor

@@ -107,8 +107,9 @@ private:
 
     vtrBool IsModelOpacityCurve(vtrInt32 curveIndex) const;
 
-    // The model's parameter index for the id of curve curveIndex, as GetParameterIndex gives it.
-    vtrInt32 CurveParameterIndex(VantorModel* model, vtrInt32 curveIndex);
+    // The model's parameter index for the id of curve curveIndex, as GetParameterIndex gives it;
+    // parameterCount is the model's GetParameterCount, which a frame takes once.
+    vtrInt32 CurveParameterIndex(VantorModel* model, vtrInt32 parameterCount, vtrInt32 curveIndex);
 
     vtrFloat32 _sourceFrameRate;
     vtrFloat32 _loopDurationSeconds;
@@ -131,6 +132,10 @@ private:
         // The segment found last time; -1 when the segments' end times do not rise, so that
         // only the walk from the first segment finds the segment the file means.
         vtrInt32 lastSegment;
+        // The times for which lastSegment still starts the tail, from windowStart (included) to
+        // windowEnd (excluded); an empty window until a frame has found the segment.
+        vtrFloat32 windowStart;
+        vtrFloat32 windowEnd;
     };
     vtrVector<CurveLookup> _curveLookups;
     const VantorModel* _indexedModel;

@@ -246,11 +246,6 @@ vtrInt32 VantorModel::GetParameterCount() const
     return vtrGetParameterCount(model);
 }
 
-VantorIdHandle VantorModel::GetParameterId(vtrUint32 parameterIndex) const
-{
-    return parameterIds[static_cast<vtrInt32>(parameterIndex)];
-}
-
 vtrInt32 VantorModel::GetParameterIndex(VantorIdHandle parameterId)
 {
     return IndexOrAbsentIndex(parameterIds, GetParameterCount(), parameterId, absentParameterIds,
@@ -282,23 +277,9 @@ vtrBool VantorModel::GetParameterRepeats(vtrUint32 parameterIndex) const
     return vtrGetParameterRepeats(model)[parameterIndex] != 0;
 }
 
-vtrBool VantorModel::IsAbsentParameterIndex(vtrInt32 parameterIndex) const
-{
-    return absentParameterValues.IsExist(parameterIndex);
-}
-
 vtrFloat32 VantorModel::GetParameterValue(VantorIdHandle parameterId)
 {
     return GetParameterValue(GetParameterIndex(parameterId));
-}
-
-vtrFloat32 VantorModel::GetParameterValue(vtrInt32 parameterIndex)
-{
-    if (IsAbsentParameterIndex(parameterIndex))
-    {
-        return absentParameterValues[parameterIndex];
-    }
-    return parameterValues[parameterIndex];
 }
 
 void VantorModel::SetParameterValue(VantorIdHandle parameterId, vtrFloat32 value, vtrFloat32 weight)
@@ -348,20 +329,6 @@ void VantorModel::MultiplyParameterValue(vtrInt32 parameterIndex, vtrFloat32 val
 {
     SetParameterValue(parameterIndex, GetParameterValue(parameterIndex) * (1.0f + (value - 1.0f) * weight),
                       1.0f);
-}
-
-vtrBool VantorModel::IsRepeat(vtrInt32 parameterIndex) const
-{
-    if (IsAbsentParameterIndex(parameterIndex))
-    {
-        return false;
-    }
-    const ParameterRepeatData& record = parameterRepeatData[parameterIndex];
-    if (overrideFlagForModelParameterRepeat || record.overrideFlag)
-    {
-        return record.repeatFlag;
-    }
-    return vtrGetParameterRepeats(model)[parameterIndex] != 0;
 }
 
 vtrFloat32 VantorModel::GetParameterRepeatValue(vtrInt32 parameterIndex, vtrFloat32 value) const

@@ -397,7 +397,7 @@ void VantorMotion::Parse(const vtrByte* motionJson, vtrUint32 size, vtrBool shou
 
     VtrDelete(_motionData);
     _motionData = data;
-    _curveLookups.UpdateSize(curveCount, CurveLookup{-1, -1});
+    _curveLookups.UpdateSize(curveCount, CurveLookup{-1, -1, 0.0f, 0.0f});
     for (vtrInt32 curveIndex = 0; curveIndex < curveCount; ++curveIndex)
     {
         const VantorMotionCurve& curve = data->curves[curveIndex];
@@ -426,6 +426,12 @@ vtrInt32 VantorMotion::FindSegment(vtrInt32 curveIndex, vtrFloat32 time)
     auto endsAfter = [&](vtrInt32 i) { return points[EndPointIndex(segments[i])].time > time; };
 
     CurveLookup& lookup = _curveLookups[curveIndex];
+    // Most frames stay in the segment of the frame before: its window answers without reading
+    // the segment tables. A time that is not a number fails the test and takes the walk below.
+    if (lookup.windowEnd > time && !(lookup.windowStart > time))
+    {
+        return lookup.lastSegment;
+    }
     if (lookup.lastSegment < 0)
     {
         vtrInt32 i = first;
@@ -468,6 +474,12 @@ vtrInt32 VantorMotion::FindSegment(vtrInt32 curveIndex, vtrFloat32 time)
         }
     }
     lookup.lastSegment = found;
+    // The window in which found starts the tail: from the end of the segment before it (none
+    // before the first) to its own end (none past the last segment).
+    lookup.windowStart = found == first ? -std::numeric_limits<vtrFloat32>::infinity()
+                                        : points[EndPointIndex(segments[found - 1])].time;
+    lookup.windowEnd = found == end ? std::numeric_limits<vtrFloat32>::infinity()
+                                    : points[EndPointIndex(segments[found])].time;
     return found;
 }
 
@@ -513,13 +525,13 @@ vtrFloat32 VantorMotion::EvaluateCurve(vtrInt32 curveIndex, vtrFloat32 time, vtr
     return last.value;
 }
 
-vtrInt32 VantorMotion::CurveParameterIndex(VantorModel* model, vtrInt32 curveIndex)
+vtrInt32 VantorMotion::CurveParameterIndex(VantorModel* model, vtrInt32 parameterCount, vtrInt32 curveIndex)
 {
     // A model's index of an id never changes, so the search runs once per curve and model. The
     // check of the id at the kept index catches a new model that took the address of a deleted one.
     VantorIdHandle id = _motionData->curves[curveIndex].id;
     vtrInt32& kept = _curveLookups[curveIndex].parameterIndex;
-    if (kept >= 0 && model == _indexedModel && kept < model->GetParameterCount() &&
+    if (kept >= 0 && model == _indexedModel && kept < parameterCount &&
         model->GetParameterId(static_cast<vtrUint32>(kept)) == id)
     {
         return kept;
@@ -533,7 +545,7 @@ vtrInt32 VantorMotion::CurveParameterIndex(VantorModel* model, vtrInt32 curveInd
         _indexedModel = model;
     }
     const vtrInt32 index = model->GetParameterIndex(id);
-    kept = (index >= 0 && index < model->GetParameterCount()) ? index : -1;
+    kept = (index >= 0 && index < parameterCount) ? index : -1;
     return index;
 }
 
@@ -614,6 +626,7 @@ void VantorMotion::DoUpdateParameters(VantorModel* model, vtrFloat32 userTimeSec
 
     const VantorMotionCurve* curves = _motionData->curves.GetPtr();
     const vtrInt32 curveCount = _motionData->curveCount;
+    const vtrInt32 parameterCount = model->GetParameterCount();
     vtrInt32 c = 0;
 
     // Model curves. A curve without keys, or one whose keys give NaN, sets nothing; the
@@ -644,7 +657,7 @@ void VantorMotion::DoUpdateParameters(VantorModel* model, vtrFloat32 userTimeSec
     for (; c < curveCount && curves[c].type == VantorMotionCurveTarget::Parameter; ++c)
     {
         const VantorMotionCurve& curve = curves[c];
-        const vtrInt32 parameterIndex = CurveParameterIndex(model, c);
+        const vtrInt32 parameterIndex = CurveParameterIndex(model, parameterCount, c);
         if (parameterIndex == -1)
         {
             continue;
@@ -768,7 +781,7 @@ void VantorMotion::DoUpdateParameters(VantorModel* model, vtrFloat32 userTimeSec
     // they are written at full weight, without fades.
     for (; c < curveCount && curves[c].type == VantorMotionCurveTarget::PartOpacity; ++c)
     {
-        const vtrInt32 parameterIndex = CurveParameterIndex(model, c);
+        const vtrInt32 parameterIndex = CurveParameterIndex(model, parameterCount, c);
         if (parameterIndex == -1)
         {
             continue;
