@@ -5,6 +5,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QtDebug>
+
+#include <stdexcept>
 
 namespace Tavrin::Selvo::QtEx
 {
@@ -47,6 +50,43 @@ bool copyRecursively(const QString& source, const QString& target)
         }
     }
     return true;
+}
+
+int copyImageFiles(const QDir& source, const QDir& target)
+{
+    if (!source.exists())
+    {
+        qWarning() << "Source dir does not exist:" << source;
+        throw std::invalid_argument("Failed to copy dir");
+    }
+    if (!target.exists())
+    {
+        if (!QDir().mkpath(target.path()))
+        {
+            qWarning() << "Failed to create dir:" << target;
+            throw std::runtime_error("Failed to create dir");
+        }
+        qDebug() << "Create dir:" << target;
+    }
+    int copied = 0;
+    for (const QFileInfo& file : source.entryInfoList(QDir::Files | QDir::NoSymLinks, QDir::Name))
+    {
+        if (!Framework::isImageFile(file))
+        {
+            continue;
+        }
+        const QString to = target.filePath(file.fileName());
+        if (copyFileOverwrite(file.filePath(), to))
+        {
+            qDebug() << "Copy file:" << file.filePath() << to;
+            ++copied;
+        }
+        else
+        {
+            qWarning() << "Failed to copy file" << file.filePath() << to;
+        }
+    }
+    return copied;
 }
 
 } // namespace Tavrin::Selvo::QtEx
