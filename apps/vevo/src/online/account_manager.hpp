@@ -1,0 +1,62 @@
+#pragma once
+// The sign-in host: hands the saved sign-in choice and data to the sign-in service, checks the
+// saved sign-in in the background when started and reports the outcome. GUI thread.
+
+#include "online/account_service.hpp"
+
+#include <QObject>
+#include <QString>
+
+#include <memory>
+
+namespace Tavrin::Selvo::Vevo
+{
+
+class AccountManager : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(bool signedIn READ isSignedIn NOTIFY signedInChanged)
+    Q_PROPERTY(QString accountName READ accountName NOTIFY accountInfoLoaded)
+
+public:
+    // The build's sign-in service.
+    explicit AccountManager(QObject* parent = nullptr);
+    // Another service (tests); the manager owns it.
+    AccountManager(std::unique_ptr<AccountService> service, QObject* parent = nullptr);
+    ~AccountManager() override;
+
+    void setSavePasswordEnabled(bool enabled);
+    bool savePasswordEnabled() const;
+    void setLoginData(const QString& data);
+    // Only older settings files carry these; they are handed to the service and never written.
+    void setEmailAndPassword(const QString& email, const QString& password);
+
+    // What to save after a sign-in: empty when there is none or saving is not allowed.
+    QString loginData() const;
+    bool isSignedIn() const;
+    QString accountName() const;
+
+    // Loads the sign-in page (560 × 840) and then checks the saved sign-in in the background.
+    void start();
+    Q_INVOKABLE void signOut();
+
+    static constexpr QSize viewSize{560, 840};
+
+Q_SIGNALS:
+    void uiReady();
+    void signedIn();
+    void authenticationFailed();
+    void accountInfoLoaded();
+    void signedInChanged();
+
+private:
+    void connectService();
+
+    std::unique_ptr<AccountService> m_service;
+    AccountService::SavedSignIn m_saved;
+    QString m_loginData;
+    QString m_accountName;
+    bool m_signedIn = false;
+};
+
+} // namespace Tavrin::Selvo::Vevo

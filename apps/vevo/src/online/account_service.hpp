@@ -1,0 +1,45 @@
+#pragma once
+// What the account manager needs of the outside sign-in service: a sign-in page that can be
+// loaded, that checks a saved sign-in and signs out, and that reports back by signals. The build's
+// service is the local sign-in page of account_web_page.hpp; tests script their own.
+
+#include <QObject>
+#include <QSize>
+#include <QString>
+
+namespace Tavrin::Selvo::Vevo
+{
+
+class AccountService : public QObject
+{
+    Q_OBJECT
+
+public:
+    // What the user let the application keep from earlier sign-ins.
+    struct SavedSignIn
+    {
+        bool remember = true;
+        QString loginData;
+        QString email;
+        QString password;
+    };
+
+    using QObject::QObject;
+
+    // Loads the sign-in page into a view of the given size; answers with ready().
+    virtual void load(QSize viewSize) = 0;
+    // Checks the saved sign-in in the background; answers with signedIn() (and later
+    // accountInfo()) or refused().
+    virtual void checkSavedSignIn(const SavedSignIn& saved) = 0;
+    virtual void signOut() = 0;
+
+Q_SIGNALS:
+    void ready();
+    // `loginData` is what a later start may hand back to checkSavedSignIn (empty: nothing to keep).
+    void signedIn(const QString& loginData);
+    void refused();
+    void accountInfo(const QString& accountName);
+    void signedOut();
+};
+
+} // namespace Tavrin::Selvo::Vevo
