@@ -142,6 +142,8 @@ struct Model::Impl
     bool eventEnabled = false;
     ModelTransform transform;
     int drawOrder = 1;
+    LayerOption interlayerOption;
+    LayerOption wrapOption;
     std::unique_ptr<ModelRendererDelegate> rendererDelegate;
     RandomSource random;
     // Time below a millisecond that the model time has not taken yet.
@@ -1214,6 +1216,48 @@ void Model::setDrawOrder(int order)
         return;
     d->drawOrder = order;
     Q_EMIT drawOrderChanged(order);
+}
+
+LayerOption& Model::interlayerOption()
+{
+    return d->interlayerOption;
+}
+
+void Model::setInterlayerTargetModelId(ModelId id)
+{
+    if (d->interlayerOption.targetModelId == id)
+        return;
+    d->interlayerOption.targetModelId = id;
+    Q_EMIT interlayerTargetModelIdChanged();
+}
+
+void Model::setInterlayerOrder(int order)
+{
+    if (d->interlayerOption.order == order)
+        return;
+    d->interlayerOption.order = order;
+    Q_EMIT interlayerOrderChanged();
+}
+
+LayerOption& Model::wrapOption()
+{
+    return d->wrapOption;
+}
+
+void Model::setWrapTargetModelId(ModelId id)
+{
+    if (d->wrapOption.targetModelId == id)
+        return;
+    d->wrapOption.targetModelId = id;
+    Q_EMIT wrapTargetModelIdChanged();
+}
+
+void Model::setWrapOrder(int order)
+{
+    if (d->wrapOption.order == order)
+        return;
+    d->wrapOption.order = order;
+    Q_EMIT wrapOrderChanged();
 }
 
 // ---- Model-wide SDK switches --------------------------------------------------------------

@@ -123,6 +123,34 @@ TEST_F(ModelPlacementTest, DrawOrderAndSwitches)
     }
 }
 
+TEST_F(ModelPlacementTest, LayerOptionsAnnounceOnlyChanges)
+{
+    Model* model = makeModel();
+    Model* other = makeModel();
+    EXPECT_FALSE(model->interlayerOption().targetModelId.isValid());
+    EXPECT_FALSE(model->wrapOption().targetModelId.isValid());
+    QSignalSpy interlayerTarget(model, &Model::interlayerTargetModelIdChanged);
+    QSignalSpy interlayerOrder(model, &Model::interlayerOrderChanged);
+    QSignalSpy wrapTarget(model, &Model::wrapTargetModelIdChanged);
+    QSignalSpy wrapOrder(model, &Model::wrapOrderChanged);
+    for (int twice = 0; twice < 2; ++twice)
+    {
+        model->setInterlayerTargetModelId(other->id());
+        model->setInterlayerOrder(5);
+        model->setWrapTargetModelId(other->id());
+        model->setWrapOrder(3);
+    }
+    model->setInterlayerOrder(0);
+    EXPECT_EQ(model->interlayerOption().targetModelId, other->id());
+    EXPECT_EQ(model->interlayerOption().order, 0);
+    EXPECT_EQ(model->wrapOption().targetModelId, other->id());
+    EXPECT_EQ(model->wrapOption().order, 3);
+    EXPECT_EQ(interlayerTarget.count(), 1);
+    EXPECT_EQ(interlayerOrder.count(), 2);
+    EXPECT_EQ(wrapTarget.count(), 1);
+    EXPECT_EQ(wrapOrder.count(), 1);
+}
+
 TEST_F(ModelPlacementTest, DelegateOperationsAndTheirFallbacks)
 {
     Model* model = makeModel();

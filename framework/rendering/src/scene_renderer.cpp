@@ -84,13 +84,18 @@ private:
     QPointer<SceneRenderer> m_renderer;
 };
 
-// Which model an object is drawn between the meshes of, or wraps; an invalid target for neither.
-// Images never wrap.
+// Which model an object is drawn between the meshes of, and which one it wraps; an invalid
+// target for neither. Images never wrap.
 std::pair<LayerOption, LayerOption> layerOptions(const SceneObject& object)
 {
-    if (Image* const* image = std::get_if<Image*>(&object))
-        return {(*image)->interlayerOption(), (*image)->wrapOption()};
-    return {};
+    return std::visit(
+        [](auto* sceneObject) -> std::pair<LayerOption, LayerOption>
+        {
+            if (!sceneObject)
+                return {};
+            return {sceneObject->interlayerOption(), sceneObject->wrapOption()};
+        },
+        object);
 }
 
 using Group = QList<std::pair<int, SceneObject>>;
@@ -164,14 +169,14 @@ void SceneRenderer::createRenderer(const SceneObject& object)
     RendererNode* node = nullptr;
     if (Model* const* model = std::get_if<Model*>(&object); model && *model)
     {
-        auto* modelNode = new ModelRenderer(this);
+        ModelRenderer* modelNode = createModelNode();
         modelNode->setModel(*model);
         modelNode->setMaskSize(d->modelMaskSize);
         node = modelNode;
     }
     else if (Image* const* image = std::get_if<Image*>(&object); image && *image)
     {
-        auto* imageNode = new ImageRenderer(this);
+        ImageRenderer* imageNode = createImageNode();
         imageNode->setImage(*image);
         node = imageNode;
     }
@@ -200,6 +205,16 @@ void SceneRenderer::createRenderer(const SceneObject& object)
                 if (RendererNode* gone = d->nodes.take(key))
                     d->retired.append(gone);
             });
+}
+
+ModelRenderer* SceneRenderer::createModelNode()
+{
+    return new ModelRenderer(this);
+}
+
+ImageRenderer* SceneRenderer::createImageNode()
+{
+    return new ImageRenderer(this);
 }
 
 void SceneRenderer::setRhi(QRhi* rhi, QRhiSwapChain* swapChain)

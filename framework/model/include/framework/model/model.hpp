@@ -32,6 +32,7 @@
 #include <optional>
 
 #include "framework/model/drawable.hpp"
+#include "framework/model/layer_option.hpp"
 
 namespace Vantor::Framework
 {
@@ -239,6 +240,14 @@ public:
     bool isValid() const;
     int drawOrder() const;
     void setDrawOrder(int order);
+    // Drawn between the target's layers, or wrapped around the target; a changed value is
+    // announced, an equal one is not.
+    LayerOption& interlayerOption();
+    void setInterlayerTargetModelId(ModelId id);
+    void setInterlayerOrder(int order);
+    LayerOption& wrapOption();
+    void setWrapTargetModelId(ModelId id);
+    void setWrapOrder(int order);
 
     // ---- Model-wide SDK switches; false and no effect before a moc is loaded
     bool overrideMultiplyColorsEnabled() const;

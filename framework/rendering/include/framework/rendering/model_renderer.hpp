@@ -47,9 +47,9 @@ public:
 
     // A split draw: preDrawMeshes, any number of drawMeshes over ranges of the drawing sequence
     // (from up to but not including to; a negative to is the end), postDrawMeshes.
-    void preDrawMeshes(const QSize& size);
-    bool drawMeshes(int from, int to);
-    void postDrawMeshes();
+    virtual void preDrawMeshes(const QSize& size);
+    virtual bool drawMeshes(int from, int to);
+    virtual void postDrawMeshes();
 
     QSize maskSize() const;
     void setMaskSize(const QSize& size);

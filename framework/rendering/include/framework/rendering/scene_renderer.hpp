@@ -28,6 +28,8 @@ class Scene;
 namespace Tavrin::Selvo::Framework::Rendering
 {
 
+class ImageRenderer;
+
 class SceneRenderer : public RendererNode, public RendererNodeLookup
 {
     Q_OBJECT
@@ -73,6 +75,11 @@ public:
 
     QSize modelMaskSize() const;
     void setModelMaskSize(const QSize& size);
+
+protected:
+    // The node made for a scene object, with the renderer as its QObject parent.
+    virtual ModelRenderer* createModelNode();
+    virtual ImageRenderer* createImageNode();
 
 private:
     struct Private;

@@ -9,6 +9,7 @@
 #include "framework/base/id.hpp"
 #include "framework/geometry/interpolated_transform.hpp"
 #include "framework/loading/image_files.hpp"
+#include "framework/model/layer_option.hpp"
 
 #include <QImage>
 #include <QList>
@@ -52,13 +53,6 @@ struct ImageTransform
     QMatrix4x4 parameterMatrix() const;
     // userControl's matrix × parameterMatrix().
     QMatrix4x4 matrix() const;
-};
-
-// Where, between the layers of which model, an item is drawn.
-struct LayerOption
-{
-    ModelId targetModelId;
-    int order = 0;
 };
 
 class Image : public QObject
