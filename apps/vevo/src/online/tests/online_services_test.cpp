@@ -1,0 +1,48 @@
+#include "online/development_environment.hpp"
+#include "online/update_checker.hpp"
+
+#include <QCoreApplication>
+#include <QNetworkAccessManager>
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+namespace Tavrin::Selvo
+{
+namespace
+{
+
+TEST(UpdateCheckerTest, TheAnswerComesFromTheEventLoopAndIsUnknown)
+{
+    VersionChecker::UpdateChecker checker;
+    QNetworkAccessManager network;
+    QSignalSpy spy(&checker, &VersionChecker::UpdateChecker::infoReceived);
+    checker.check(network);
+    EXPECT_EQ(spy.count(), 0);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(spy.count(), 1);
+    EXPECT_EQ(spy.at(0).at(0).value<VersionChecker::UpdateChecker::Status>(),
+              VersionChecker::UpdateChecker::Unknown);
+    EXPECT_FALSE(spy.at(0).at(2).toDateTime().isValid());
+}
+
+TEST(UpdateCheckerTest, StatusValuesAreFixed)
+{
+    using S = VersionChecker::UpdateChecker;
+    EXPECT_EQ(int(S::Stable), 0);
+    EXPECT_EQ(int(S::Expired), 1);
+    EXPECT_EQ(int(S::Latest), 2);
+    EXPECT_EQ(int(S::Unknown), 3);
+}
+
+TEST(DevelopmentEnvironmentTest, OneCallSetsAllFourSwitches)
+{
+    using D = Online::DevelopmentEnvironment;
+    D::setAll(true);
+    EXPECT_TRUE(D::updateChecker && D::fileApi && D::accountJsInterface && D::accountWebPage);
+    D::setAll(false);
+    EXPECT_FALSE(D::updateChecker || D::fileApi || D::accountJsInterface || D::accountWebPage);
+}
+
+} // namespace
+} // namespace Tavrin::Selvo
