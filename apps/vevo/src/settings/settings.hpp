@@ -21,6 +21,9 @@ namespace Tavrin::Selvo::Vevo
 {
 
 struct SettingsImpl;
+class ApiPluginManager;
+class DownloadManager;
+class LipSyncManager;
 
 class Settings : public QObject
 {
@@ -178,6 +181,27 @@ public:
     void installItemArchive(const QUrl& url, const QByteArray& data);
     void installBackgroundFile(const QUrl& url, const QByteArray& data);
     void installEffectArchive(const QUrl& url, const QByteArray& data);
+
+    // Binding of the managers that keep settings of their own, once at start-up: their changes are
+    // stored here, and the stored values are pushed into them. The download manager's catalogue
+    // refreshes the content lists and its downloads are installed.
+    void setupLipSync(LipSyncManager* manager);
+    void setupApiPlugin(ApiPluginManager* manager);
+    void setupDownload(DownloadManager* manager);
+    // The plug-in API's registered plug-ins, handed back at shutdown; no signal.
+    void setApiPluginList(const QList<Ini::ApiPlugin>& list);
+
+    // Camera adjusters by (tracking plug-in name, camera id); the motion capture uses an empty
+    // camera id. A missing adjuster reads as an empty one, a missing parameter as (id, 0, 1, 1).
+    Ini::Adjuster adjuster(const QString& pluginName, const QString& cameraId) const;
+    QStringList adjusterParameterIds(const QString& pluginName, const QString& cameraId) const;
+    Ini::Adjuster::Parameter adjusterParameter(const QString& pluginName, const QString& cameraId,
+                                               const QString& id) const;
+    // Emits adjusterParameterChanged on every call, also when nothing changed.
+    void setAdjusterParameter(const QString& pluginName, const QString& cameraId,
+                              const Ini::Adjuster::Parameter& parameter);
+    // Emits adjusterPluginJsonChanged only when the JSON differs (key order does not count).
+    void setAdjusterPluginJson(const QString& pluginName, const QString& cameraId, const QJsonObject& json);
 
     // Properties with rules of their own.
     QString version() const;
