@@ -109,6 +109,13 @@ QMatrix4x4 Item::localMatrix() const
     return m_image != nullptr ? m_image->localMatrix() : QMatrix4x4();
 }
 
+QMatrix4x4 Item::matrix() const
+{
+    if (m_model != nullptr)
+        return m_model->userControlTransform().matrix();
+    return m_image != nullptr ? m_image->userControlTransform().matrix() : QMatrix4x4();
+}
+
 void Item::setMatrix(const QMatrix4x4& matrix)
 {
     const Framework::Transform2D transform = Framework::Transform2D::fromMatrix(matrix);
@@ -192,7 +199,7 @@ Ini::Item Item::save() const
 
     Ini::Item record;
     record.path = url().toLocalFile();
-    record.matrix = localMatrix();
+    record.matrix = matrix();
     record.order = drawOrder();
     if (const auto* behavior = Framework::ItemHelper::findItemBehavior(sceneObject()))
     {
@@ -206,6 +213,8 @@ Ini::Item Item::save() const
             record.weight = target->weight;
             record.controlWeight = target->controlWeight;
             record.attachPosition = target->attachPosition;
+            // Restored items are placed before they hang on the model again.
+            record.matrix = target->model->localMatrix() * matrix();
         }
     }
     record.rotationCenter = m_rotationCenter;

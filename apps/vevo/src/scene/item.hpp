@@ -57,7 +57,9 @@ public:
     int drawOrder() const;
     void setDrawOrder(int order);
     QMatrix4x4 localMatrix() const;
-    // The user-control transform taken at once from a local matrix.
+    // The user's placement of the item (its user-control transform), without the picture's own
+    // proportions; setMatrix takes it at once.
+    QMatrix4x4 matrix() const;
     void setMatrix(const QMatrix4x4& matrix);
     QVector3D rotationCenter() const { return m_rotationCenter; }
     void setRotationCenter(const QVector3D& centre) { m_rotationCenter = centre; }

@@ -53,14 +53,14 @@ Scene::Scene(QObject* parent) : Framework::Scene(parent)
     m_renderer = new Framework::Rendering::SceneRenderer(this);
     m_renderer->setScene(this);
 
-    // The core creates every scene under its scene manager, so the core is the grandparent.
-    // Its settings are its own child; a scene under an owner that is not the core (a tool, a
-    // test) finds settings held there the same way.
+    // The core creates every scene under its scene manager, so the core is the grandparent,
+    // and its settings are its own child. Told by the meta-object's class name, the core needs
+    // none of its code linked for that; a scene under another owner (a tool, a test) finds
+    // settings held there the same way.
     QObject* owner = parent != nullptr ? parent->parent() : nullptr;
-    m_core = qobject_cast<VevoCore*>(owner);
-    if (m_core != nullptr)
-        m_settings = m_core->settings();
-    else if (owner != nullptr)
+    if (owner != nullptr && owner->inherits("Tavrin::Selvo::Vevo::VevoCore"))
+        m_core = static_cast<VevoCore*>(owner);
+    if (owner != nullptr)
         m_settings = owner->findChild<Settings*>(QString(), Qt::FindDirectChildrenOnly);
     if (m_settings != nullptr)
     {
@@ -516,11 +516,6 @@ QJsonObject Scene::createEffectObject() const
 void Scene::restoreEffect(const QJsonObject& effect)
 {
     m_effect = effect;
-}
-
-bool Scene::close()
-{
-    return m_core != nullptr && m_core->removeScene(this);
 }
 
 } // namespace Tavrin::Selvo::Vevo

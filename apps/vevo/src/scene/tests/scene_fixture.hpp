@@ -1,0 +1,190 @@
+#pragma once
+// A started framework, a private HOME, the generated sample character written once per test
+// run, the process-wide model loader, and an owner standing where the application core stands
+// (settings as its child, scenes under its scene manager).
+
+#include "scene/scene.hpp"
+#include "scene/scene_manager.hpp"
+#include "settings/secret_store.hpp"
+#include "settings/settings.hpp"
+
+#include <framework/base/selvo_framework.hpp>
+#include <framework/loading/archive.hpp>
+#include <framework/loading/model_load_manager.hpp>
+
+#include <modelkit/sample.h>
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QEvent>
+#include <QFile>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <chrono>
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace scenetest
+{
+
+using namespace Tavrin::Selvo;
+
+// Collects what reaches the log while it lives.
+class LogCapture
+{
+public:
+    LogCapture()
+    {
+        current = this;
+        previous = qInstallMessageHandler(&LogCapture::handle);
+    }
+    ~LogCapture()
+    {
+        qInstallMessageHandler(previous);
+        current = nullptr;
+    }
+    LogCapture(const LogCapture&) = delete;
+    LogCapture& operator=(const LogCapture&) = delete;
+
+    QStringList lines(QtMsgType type) const
+    {
+        QStringList result;
+        for (const auto& [t, text] : messages)
+        {
+            if (t == type)
+                result << text;
+        }
+        return result;
+    }
+    bool contains(QtMsgType type, const QString& text) const
+    {
+        for (const QString& line : lines(type))
+        {
+            if (line.contains(text))
+                return true;
+        }
+        return false;
+    }
+
+private:
+    static void handle(QtMsgType type, const QMessageLogContext&, const QString& text)
+    {
+        current->messages.push_back({type, text});
+    }
+    static inline LogCapture* current = nullptr;
+    QtMessageHandler previous = nullptr;
+    std::vector<std::pair<QtMsgType, QString>> messages;
+};
+
+// The scenes never reach a secret; the settings still want a store that is not the keychain.
+class NoSecrets final : public SecretStore
+{
+public:
+    std::optional<QString> read(const QString&) override { return QString(); }
+    bool write(const QString&, const QString&) override { return true; }
+};
+
+inline void writeBytes(const QString& path, const QByteArray& bytes)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path.toStdString();
+    file.write(bytes);
+}
+
+inline QByteArray readBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Deleted-later objects go now.
+inline void flushDeletes()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+class SceneTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        sampleRoot = std::make_unique<QTemporaryDir>();
+        ASSERT_TRUE(sampleRoot->isValid());
+        modelkit::writeSampleModel(sampleDir().toStdString());
+    }
+    static void TearDownTestSuite() { sampleRoot.reset(); }
+
+    static QString sampleDir() { return sampleRoot->filePath(QStringLiteral("vevo_sample")); }
+    static QString sampleJson()
+    {
+        return sampleDir() + QStringLiteral("/") + QLatin1String(modelkit::kSampleModelName) +
+               QStringLiteral(".model3.json");
+    }
+    static QUrl sampleUrl() { return QUrl::fromLocalFile(sampleJson()); }
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(home.isValid());
+        qputenv("HOME", QFile::encodeName(home.path()));
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(QStringLiteral("config"))));
+        qputenv("XDG_DATA_HOME", QFile::encodeName(home.filePath(QStringLiteral("data"))));
+        qputenv("XDG_CACHE_HOME", QFile::encodeName(home.filePath(QStringLiteral("cache"))));
+        ASSERT_TRUE(Framework::SelvoFramework::startUp());
+        owner = std::make_unique<QObject>();
+        sceneManager = new Vevo::SceneManager(owner.get());
+        settings = new Vevo::Settings(owner.get(), std::make_unique<NoSecrets>());
+        settings->setPhysicsFps(60);
+        loader = new Framework::ModelLoadManager(owner.get());
+        Vevo::Model::setLoadManager(loader);
+    }
+
+    void TearDown() override
+    {
+        flushDeletes();
+        owner.reset();
+        flushDeletes();
+        Framework::SelvoFramework::cleanUp();
+    }
+
+    Vevo::Scene* newScene() { return new Vevo::Scene(sceneManager); }
+
+    // One frame every 1/30 s from a fixed start.
+    void runFrames(Vevo::Scene* scene, int frames)
+    {
+        for (int i = 0; i < frames; ++i)
+        {
+            clock += std::chrono::milliseconds(33);
+            scene->update(clock);
+        }
+    }
+
+    // A gzip tar of a folder's files under paths relative to it, as a participant sends it.
+    static QByteArray zipFolder(const QString& folder)
+    {
+        std::vector<QString> paths;
+        QDirIterator it(folder, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext())
+            paths.push_back(QDir(folder).relativeFilePath(it.next()));
+        const QString previous = QDir::currentPath();
+        QDir::setCurrent(folder);
+        const QByteArray zip = Framework::zipOnMemory(paths);
+        QDir::setCurrent(previous);
+        return zip;
+    }
+
+    static inline std::unique_ptr<QTemporaryDir> sampleRoot;
+    QTemporaryDir home;
+    std::unique_ptr<QObject> owner;
+    Vevo::SceneManager* sceneManager = nullptr;
+    Vevo::Settings* settings = nullptr;
+    Framework::ModelLoadManager* loader = nullptr;
+    std::chrono::steady_clock::time_point clock{std::chrono::seconds(1000)};
+};
+
+} // namespace scenetest
