@@ -12,15 +12,19 @@
 #include <framework/loading/archive.hpp>
 #include <framework/loading/model_load_manager.hpp>
 
+#include <modelkit/modelkit.h>
 #include <modelkit/sample.h>
 
 #include <gtest/gtest.h>
 
+#include <QColor>
 #include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QEvent>
 #include <QFile>
+#include <QFileInfo>
+#include <QImage>
 #include <QStringList>
 #include <QTemporaryDir>
 
@@ -97,6 +101,11 @@ inline void writeBytes(const QString& path, const QByteArray& bytes)
     file.write(bytes);
 }
 
+inline QByteArray bytesOf(const std::vector<uint8_t>& bytes)
+{
+    return QByteArray(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size()));
+}
+
 inline QByteArray readBytes(const QString& path)
 {
     QFile file(path);
@@ -116,7 +125,21 @@ protected:
     {
         sampleRoot = std::make_unique<QTemporaryDir>();
         ASSERT_TRUE(sampleRoot->isValid());
-        modelkit::writeSampleModel(sampleDir().toStdString());
+        // The character's own moc3 and files; a small atlas in place of the painted one, which
+        // costs seconds to make and nothing here looks at.
+        const QString folder = sampleDir();
+        for (const modelkit::SampleFile& f : modelkit::sampleJsonFiles())
+            writeBytes(folder + u'/' + QString::fromStdString(f.path), bytesOf(f.bytes));
+        const std::string stem = modelkit::kSampleModelName;
+        writeBytes(folder + u'/' + QString::fromStdString(stem + ".moc3"),
+                   bytesOf(modelkit::writeMoc3(modelkit::sampleCharacter(), {.version = 6})));
+        QImage atlas(64, 64, QImage::Format_ARGB32);
+        atlas.fill(QColor(200, 160, 140));
+        const QString texture = folder + QStringLiteral("/%1.%2/texture_00.png")
+                                             .arg(QString::fromStdString(stem))
+                                             .arg(modelkit::kSampleTextureSize);
+        QDir().mkpath(QFileInfo(texture).path());
+        ASSERT_TRUE(atlas.save(texture));
     }
     static void TearDownTestSuite() { sampleRoot.reset(); }
 

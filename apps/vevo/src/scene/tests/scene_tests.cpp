@@ -116,9 +116,7 @@ TEST_F(SceneTest, ModelsThatFailToLoadLeaveNoModelAndNoSignal)
     for (const QString& folder : {truncated, garbage})
     {
         for (const modelkit::SampleFile& f : modelkit::sampleJsonFiles())
-            writeBytes(folder + u'/' + QString::fromStdString(f.path),
-                       QByteArray(reinterpret_cast<const char*>(f.bytes.data()), qsizetype(f.bytes.size())));
-        QDir(sampleDir()).entryList({QStringLiteral("*.png")}, QDir::Files);
+            writeBytes(folder + u'/' + QString::fromStdString(f.path), bytesOf(f.bytes));
         for (const QString& png : QDir(sampleDir()).entryList({QStringLiteral("*.png")}, QDir::Files))
             QFile::copy(sampleDir() + u'/' + png, folder + u'/' + png);
         for (const QString& sub : QDir(sampleDir()).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
