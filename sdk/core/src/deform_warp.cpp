@@ -494,19 +494,41 @@ __attribute__((target("avx"))) int32_t warpInsideEight(const WarpGrid& grid, con
     return n;
 }
 
-// Sixteen points a step where AVX-512 is there, for grids of up to sixteen cells (read once
-// into corner tables, one permute per corner coordinate). Lanes hold the points in order.
-// Same operations per lane as insideCell. Returns the points done.
+// Sixteen points a step where AVX-512 is there, for grids of up to sixteen cells. A grid of up
+// to sixteen points is held in two registers, from which a two-register permute per corner
+// coordinate takes each lane's corners; a larger one is read once into corner tables, one
+// permute per corner coordinate. Lanes hold the points in order. Same operations per lane as
+// insideCell. Returns the points done.
 __attribute__((target("avx512f"))) int32_t warpInsideSixteen(const WarpGrid& grid, const float* in,
                                                              float* out, int32_t pointCount)
 {
-    alignas(64) float corners[8][16];
-    fillCornerTables(grid, corners);
-    __m512 table[8];
-    for (int k = 0; k < 8; ++k)
+    const bool fewPoints = grid.pointCount <= 16;
+    __m512 table[8] = {};
+    __m512 gridLow = _mm512_setzero_ps();
+    __m512 gridHigh = _mm512_setzero_ps();
+    if (fewPoints)
     {
-        table[k] = _mm512_load_ps(corners[k]);
+        // The grid's floats, none read past its end: the first sixteen and the rest.
+        const int32_t floats = 2 * grid.pointCount;
+        const __mmask16 lowMask = floats >= 16 ? __mmask16(0xFFFF) : __mmask16((1u << floats) - 1u);
+        const __mmask16 highMask = floats > 16 ? __mmask16((1u << (floats - 16)) - 1u) : __mmask16(0);
+        gridLow = _mm512_maskz_loadu_ps(lowMask, grid.points);
+        gridHigh = _mm512_maskz_loadu_ps(highMask, grid.points + 16);
     }
+    else
+    {
+        alignas(64) float corners[8][16];
+        fillCornerTables(grid, corners);
+        for (int k = 0; k < 8; ++k)
+        {
+            table[k] = _mm512_load_ps(corners[k]);
+        }
+    }
+    // Float offsets of the corners past p00 in the grid's floats.
+    const __m512i one32 = _mm512_set1_epi32(1);
+    const __m512i above = _mm512_set1_epi32(2 * (grid.columns + 1));
+    const __m512 strideF = _mm512_set1_ps(static_cast<float>(grid.columns + 1));
+    const __m512 two = _mm512_set1_ps(2.0f);
     const __m512i evens = _mm512_setr_epi32(0, 2, 4, 6, 8, 10, 12, 14, 16, 18, 20, 22, 24, 26, 28, 30);
     const __m512i odds = _mm512_setr_epi32(1, 3, 5, 7, 9, 11, 13, 15, 17, 19, 21, 23, 25, 27, 29, 31);
     const __m512i lowPairs = _mm512_setr_epi32(0, 16, 1, 17, 2, 18, 3, 19, 4, 20, 5, 21, 6, 22, 7, 23);
@@ -544,16 +566,37 @@ __attribute__((target("avx512f"))) int32_t warpInsideSixteen(const WarpGrid& gri
             zero, kAll, _mm512_mask_cvttps_epi32(noCell, kAll, _mm512_mask_min_ps(zero, kAll, vr, lastRow)));
         const __m512 s = _mm512_sub_ps(uc, fi);
         const __m512 t = _mm512_sub_ps(vr, fj);
-        const __m512i cell =
-            _mm512_mask_cvttps_epi32(noCell, kAll, _mm512_add_ps(_mm512_mul_ps(fj, columns), fi));
-        const __m512 x00 = _mm512_mask_permutexvar_ps(zero, kAll, cell, table[0]),
-                     y00 = _mm512_mask_permutexvar_ps(zero, kAll, cell, table[1]);
-        const __m512 x10 = _mm512_mask_permutexvar_ps(zero, kAll, cell, table[2]),
-                     y10 = _mm512_mask_permutexvar_ps(zero, kAll, cell, table[3]);
-        const __m512 x01 = _mm512_mask_permutexvar_ps(zero, kAll, cell, table[4]),
-                     y01 = _mm512_mask_permutexvar_ps(zero, kAll, cell, table[5]);
-        const __m512 x11 = _mm512_mask_permutexvar_ps(zero, kAll, cell, table[6]),
-                     y11 = _mm512_mask_permutexvar_ps(zero, kAll, cell, table[7]);
+        __m512 x00, y00, x10, y10, x01, y01, x11, y11;
+        if (fewPoints)
+        {
+            // Each lane's p00 as a float offset into the grid (exact: below 32), then its corners.
+            const __m512i at00 = _mm512_mask_cvttps_epi32(
+                noCell, kAll, _mm512_mul_ps(_mm512_add_ps(_mm512_mul_ps(fj, strideF), fi), two));
+            const __m512i at10 = _mm512_add_epi32(at00, _mm512_add_epi32(one32, one32));
+            const __m512i at01 = _mm512_add_epi32(at00, above);
+            const __m512i at11 = _mm512_add_epi32(at10, above);
+            x00 = _mm512_permutex2var_ps(gridLow, at00, gridHigh);
+            y00 = _mm512_permutex2var_ps(gridLow, _mm512_add_epi32(at00, one32), gridHigh);
+            x10 = _mm512_permutex2var_ps(gridLow, at10, gridHigh);
+            y10 = _mm512_permutex2var_ps(gridLow, _mm512_add_epi32(at10, one32), gridHigh);
+            x01 = _mm512_permutex2var_ps(gridLow, at01, gridHigh);
+            y01 = _mm512_permutex2var_ps(gridLow, _mm512_add_epi32(at01, one32), gridHigh);
+            x11 = _mm512_permutex2var_ps(gridLow, at11, gridHigh);
+            y11 = _mm512_permutex2var_ps(gridLow, _mm512_add_epi32(at11, one32), gridHigh);
+        }
+        else
+        {
+            const __m512i cell =
+                _mm512_mask_cvttps_epi32(noCell, kAll, _mm512_add_ps(_mm512_mul_ps(fj, columns), fi));
+            x00 = _mm512_mask_permutexvar_ps(zero, kAll, cell, table[0]);
+            y00 = _mm512_mask_permutexvar_ps(zero, kAll, cell, table[1]);
+            x10 = _mm512_mask_permutexvar_ps(zero, kAll, cell, table[2]);
+            y10 = _mm512_mask_permutexvar_ps(zero, kAll, cell, table[3]);
+            x01 = _mm512_mask_permutexvar_ps(zero, kAll, cell, table[4]);
+            y01 = _mm512_mask_permutexvar_ps(zero, kAll, cell, table[5]);
+            x11 = _mm512_mask_permutexvar_ps(zero, kAll, cell, table[6]);
+            y11 = _mm512_mask_permutexvar_ps(zero, kAll, cell, table[7]);
+        }
         __m512 x;
         __m512 y;
         if (grid.quad != 0)
