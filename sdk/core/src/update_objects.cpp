@@ -101,6 +101,47 @@ struct KeyColors
     }
 };
 
+// The scalar kernel on `fields` staged arrays of one block and then, when `colored`, on the six
+// colour channels, which are packed after. The built-in kernels do all of them in one walk over
+// the objects, with the outputs and the weighted-value scratch that the calls in that order give
+// (the vector kernel, which the callers run first, reads neither the scalar outputs nor the
+// scratch). Returns false, having done nothing, when another kernel is installed: the caller
+// then keeps its own order of calls.
+bool interpolateFieldsInOneWalk(const InterpBlock& block, const float* const* staged, float* const* out,
+                                int32_t fields, bool colored, float* const gathered[kColorChannelCount],
+                                float* const interpolated[kColorChannelCount], int32_t count, float* multiply,
+                                float* screen, const int32_t* enabled)
+{
+    const UpdateKernels& k = updateKernels();
+    if (k.scalar != &interpolateScalar || k.vector != &interpolateVector)
+    {
+        return false;
+    }
+    constexpr int32_t kMostFields = 5;
+    const float* allStaged[kMostFields + kColorChannelCount];
+    float* allOut[kMostFields + kColorChannelCount];
+    int32_t channels = 0;
+    for (; channels < fields && channels < kMostFields; ++channels)
+    {
+        allStaged[channels] = staged[channels];
+        allOut[channels] = out[channels];
+    }
+    if (colored)
+    {
+        for (int c = 0; c < kColorChannelCount; ++c, ++channels)
+        {
+            allStaged[channels] = gathered[c];
+            allOut[channels] = interpolated[c];
+        }
+    }
+    interpolateScalarChannels(block, allStaged, allOut, channels, enabled);
+    if (colored)
+    {
+        packColors(count, interpolated, multiply, screen);
+    }
+    return true;
+}
+
 void interpolateColors(const InterpBlock& block, float* const gathered[kColorChannelCount],
                        float* const interpolated[kColorChannelCount], const int32_t* enabled, int32_t count,
                        float* multiply, float* screen)
@@ -254,6 +295,18 @@ void gatherRotations(ModelHeader& m, const MocView& moc)
 void interpolateWarps(ModelHeader& m, const MocView& moc)
 {
     const UpdateKernels& k = updateKernels();
+    const float* const staged[1] = {m.warpGatheredOpacities};
+    float* const out[1] = {m.warpOpacities};
+    if (k.scalar == &interpolateScalar && k.vector == &interpolateVector)
+    {
+        // The grid points first: the opacities then go with the colours in one walk.
+        k.vector(m.warpInterp, m.warpGatheredPositions, m.warpGridPoints,
+                 countsOf(m.warps, offsetof(WarpDeformerRecord, gridPointCount)), 2, m.warpEnabled);
+        interpolateFieldsInOneWalk(m.warpInterp, staged, out, 1, moc.version >= 4, m.warpGatheredColors,
+                                   m.warpInterpolatedColors, m.warpCount, m.warpMultiplyColors,
+                                   m.warpScreenColors, m.warpEnabled);
+        return;
+    }
     k.scalar(m.warpInterp, m.warpGatheredOpacities, m.warpOpacities, m.warpEnabled);
     k.vector(m.warpInterp, m.warpGatheredPositions, m.warpGridPoints,
              countsOf(m.warps, offsetof(WarpDeformerRecord, gridPointCount)), 2, m.warpEnabled);
@@ -266,6 +319,17 @@ void interpolateWarps(ModelHeader& m, const MocView& moc)
 
 void interpolateRotations(ModelHeader& m, const MocView& moc)
 {
+    const float* const staged[5] = {m.rotationGatheredOpacities, m.rotationGatheredAngles,
+                                    m.rotationGatheredOriginsX, m.rotationGatheredOriginsY,
+                                    m.rotationGatheredScales};
+    float* const out[5] = {m.rotationOpacities, m.rotationAngles, m.rotationOriginsX, m.rotationOriginsY,
+                           m.rotationScales};
+    if (interpolateFieldsInOneWalk(m.rotationInterp, staged, out, 5, moc.version >= 4,
+                                   m.rotationGatheredColors, m.rotationInterpolatedColors, m.rotationCount,
+                                   m.rotationMultiplyColors, m.rotationScreenColors, m.rotationEnabled))
+    {
+        return;
+    }
     const UpdateKernels& k = updateKernels();
     k.scalar(m.rotationInterp, m.rotationGatheredOpacities, m.rotationOpacities, m.rotationEnabled);
     k.scalar(m.rotationInterp, m.rotationGatheredAngles, m.rotationAngles, m.rotationEnabled);
@@ -324,6 +388,21 @@ void gatherDrawables(ModelHeader& m, const MocView& moc)
 void interpolateDrawables(ModelHeader& m, const MocView& moc)
 {
     const UpdateKernels& k = updateKernels();
+    const float* const staged[1] = {m.drawableGatheredOpacities};
+    float* const out[1] = {m.drawableOpacities};
+    if (moc.version >= 4 && k.scalar == &interpolateScalar && k.integer == &interpolateInteger &&
+        k.vector == &interpolateVector)
+    {
+        // The opacities go with the colours in one walk, after the draw orders and positions,
+        // which read neither (the colours leave the scratch as they did).
+        k.integer(m.drawableInterp, m.drawableGatheredDrawOrders, m.drawableDrawOrders, m.drawableEnabled);
+        k.vector(m.drawableInterp, m.drawableGatheredPositions, m.drawableVertexPositions,
+                 countsOf(m.drawables, offsetof(DrawableRecord, vertexCount)), 2, m.drawableEnabled);
+        interpolateFieldsInOneWalk(m.drawableInterp, staged, out, 1, true, m.drawableGatheredColors,
+                                   m.drawableInterpolatedColors, m.drawableCount, m.drawableMultiplyColors,
+                                   m.drawableScreenColors, m.drawableEnabled);
+        return;
+    }
     k.scalar(m.drawableInterp, m.drawableGatheredOpacities, m.drawableOpacities, m.drawableEnabled);
     k.integer(m.drawableInterp, m.drawableGatheredDrawOrders, m.drawableDrawOrders, m.drawableEnabled);
     k.vector(m.drawableInterp, m.drawableGatheredPositions, m.drawableVertexPositions,
