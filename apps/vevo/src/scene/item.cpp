@@ -137,13 +137,18 @@ void Item::setVisible(bool visible)
 void Item::setInterlayerTargetModelId(Framework::ModelId id)
 {
     m_interlayerTarget = id;
-    if (m_image != nullptr)
+    if (m_model != nullptr)
+        m_model->setInterlayerTargetModelId(id);
+    else if (m_image != nullptr)
         m_image->setInterlayerTargetModelId(id);
 }
 
 void Item::setWrapTargetModelId(Framework::ModelId id)
 {
     m_wrapTarget = id;
+    // Images do not wrap around models.
+    if (m_model != nullptr)
+        m_model->setWrapTargetModelId(id);
 }
 
 Model* Item::parentModel() const

@@ -13,6 +13,7 @@
 #include <framework/pipeline/parameter_settings.hpp>
 #include <framework/pipeline/vevo_settings.hpp>
 #include <framework/scene/items.hpp>
+#include <framework/script/script_model.hpp>
 
 #include <QDebug>
 #include <QEasingCurve>
@@ -120,7 +121,8 @@ std::optional<Model::LoadError> Model::install(const Framework::ModelLoadResult&
         qWarning() << "setup default!";
         document->setupDefault();
     }
-    // TODO(managers): create the model's Framework::ScriptModel child here once framework/script lands.
+    // Scripts reach the model through its script object, found among its children by type.
+    new Framework::ScriptModel(this);
     if (!bytes && !m_isItem && document->modelName().isEmpty())
     {
         qDebug() << "Auto model name" << baseFileName();

@@ -10,6 +10,7 @@
 #include <framework/model/parameter.hpp>
 #include <framework/pipeline/vevo_settings.hpp>
 #include <framework/rendering/scene_renderer.hpp>
+#include <framework/script/script_model.hpp>
 
 #include <modelkit/modelkit.h>
 #include <vantor_user_model.hpp>
@@ -80,6 +81,7 @@ TEST_F(SceneTest, SampleCharacterLoadsBecomesCurrentAndAnimatesOverFrames)
     EXPECT_EQ(model->url(), sampleUrl());
     EXPECT_FALSE(model->name().isEmpty());
     EXPECT_EQ(model->scene(), scene);
+    EXPECT_EQ(model->findChildren<Framework::ScriptModel*>().size(), 1);
 
     // Without a mapping of its own the model follows the default connections.
     const Framework::VevoSettingsDocument* document = model->vevoSettings()->data();
@@ -374,6 +376,7 @@ TEST_F(SceneTest, AParticipantsModelAndItemsFollowTheParticipant)
     EXPECT_FALSE(guest->eventEnabled());
     EXPECT_EQ(guest->collaborationMatrix(), seat);
     EXPECT_EQ(guest->drawOrder(), 1);
+    EXPECT_EQ(guest->findChildren<Framework::ScriptModel*>().size(), 1);
     EXPECT_EQ(scene->findCollaborationModels(7), QList<Model*>{guest});
     EXPECT_TRUE(scene->findCollaborationModels(3).isEmpty());
     EXPECT_FALSE(own->isOtherUserModel());
