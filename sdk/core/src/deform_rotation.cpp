@@ -162,7 +162,15 @@ void updateRotationDeformer(ModelHeader& model, int32_t deformerIndex, bool colo
                               !std::isnan(pair[3]) && !plainVertexLoops();
         if (together)
         {
-            transformThroughDeformer(model, p, pair, pair, 2);
+            // Under a warp both points mostly lie inside its grid.
+            const DeformerRecord& parent = model.deformers[p];
+            const bool mapped = parent.type == kDeformerTypeWarp && parent.indexInType >= 0 &&
+                                parent.indexInType < model.warpCount &&
+                                warpMapInside(warpGridOf(model, parent.indexInType), pair, 2);
+            if (!mapped)
+            {
+                transformThroughDeformer(model, p, pair, pair, 2);
+            }
         }
         const Point mappedOrigin = together ? Point{pair[0], pair[1]} : mapPoint(model, p, origin);
 

@@ -691,6 +691,27 @@ void warpTransformPoints(const WarpGrid& grid, const float* in, float* out, int3
     }
 }
 
+bool warpMapInside(const WarpGrid& grid, float* points, int32_t pointCount)
+{
+    if (!gridIsSound(grid))
+        return false;
+    for (int32_t n = 0; n < pointCount; ++n)
+    {
+        const float u = points[2 * n];
+        const float v = points[2 * n + 1];
+        if (!(u >= 0.0f && u < 1.0f && v >= 0.0f && v < 1.0f))
+            return false;
+    }
+    const GridView g(grid);
+    for (int32_t n = 0; n < pointCount; ++n)
+    {
+        const Point p = insideCell(g, grid, points[2 * n], points[2 * n + 1]);
+        points[2 * n] = p.x;
+        points[2 * n + 1] = p.y;
+    }
+    return true;
+}
+
 WarpGrid warpGridOf(const ModelHeader& model, int32_t warp)
 {
     const WarpDeformerRecord& r = model.warps[warp];

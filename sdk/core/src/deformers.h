@@ -60,6 +60,11 @@ struct RotationPose
 // is left as it is.
 void warpTransformPoints(const WarpGrid& grid, const float* in, float* out, int32_t pointCount);
 
+// warpTransformPoints in place for a few points that all lie inside the grid, without the set-up
+// of the lane steps; returns false, leaving the points as they are, when one does not or the
+// grid is not sound.
+bool warpMapInside(const WarpGrid& grid, float* points, int32_t pointCount);
+
 // Maps `pointCount` (x, y) pairs through a rotation pose: mirror, scale, rotate
 // counter-clockwise by baseAngle + angle degrees, translate to the origin.
 // `in` and `out` may be the same array. Cannot fail.
