@@ -1,15 +1,287 @@
 #include "core/vevo_core.hpp"
 
+#include "collaboration/collaboration_manager.hpp"
+#include "core/clipboard.hpp"
+#include "core/font_manager.hpp"
+#include "core/image_provider.hpp"
+#include "core/profiler.hpp"
+#include "core/vevo_core_impl.hpp"
+#include "effects/media_manager.hpp"
+#include "input/lip_sync_manager.hpp"
+#include "input/mobile_manager.hpp"
+#include "input/mocopi_manager.hpp"
+#include "online/download_manager.hpp"
+#include "online/file_api_manager.hpp"
+#include "online/maintenance_tool.hpp"
+#include "online/selvo_api_manager.hpp"
+#include "online/upload_manager.hpp"
+#include "output/spout2_manager.hpp"
+#include "output/syphon_manager.hpp"
+#include "pluginapi/api_plugin_manager.hpp"
+#include "scene/general_actions.hpp"
+#include "scene/hotkeys_manager.hpp"
+#include "scene/scene.hpp"
+#include "scene/scene_manager.hpp"
+#include "script/script_manager.hpp"
+#include "settings/settings.hpp"
+#include "tracking/native_plugin_manager.hpp"
+
+#include <framework/loading/model_load_manager.hpp>
+
 namespace Tavrin::Selvo::Vevo
 {
 
-// The managers arrive with their own libraries; until then the hub holds none.
-struct VevoCore::Impl
+VevoCore::Impl::Impl(VevoCore& hub, QNetworkAccessManager* network, std::unique_ptr<SecretStore> secrets)
 {
-};
+    sceneManager = new SceneManager(&hub);
+    currentSceneId = Framework::SceneId();
+    // Shared by collaboration, downloads and uploads, and needed by them to the very end of the
+    // process: nobody owns it.
+    fileApiManager = new ModelUploader::FileApiManager(nullptr);
+    settings = new Settings(&hub, std::move(secrets));
+    clipboard = new Clipboard(&hub);
+    fontManager = new FontManager(&hub);
+    mediaManager = new MediaManager(&hub);
+    pluginManager = new NativePluginManager(&hub);
+    collaborationManager = new CollaborationManager(network, fileApiManager, &hub);
+    mobileManager = new MobileManager(&hub);
+    modelLoadManager = new Framework::ModelLoadManager(&hub);
+    imageProvider = new ImageProvider(&hub);
+    lipSyncManager = new LipSyncManager(&hub);
+    apiPluginManager = new ApiPluginManager(&hub);
+    scriptManager = new ScriptManager(&hub, &hub);
+    selvoApiManager = new SelvoApiManager(network, &hub);
+    downloadManager = new DownloadManager(network, fileApiManager, &hub);
+    uploadManager = new UploadManager(network, fileApiManager, nullptr, &hub);
+    maintenanceTool = new MaintenanceTool(network, &hub);
+    hotkeysManager = new HotkeysManager(&hub);
+    mocopiManager = new MocopiManager(settings, &hub);
+    spout2Manager = new Spout2::Manager(&hub);
+    syphonManager = new Syphon::Manager(&hub);
+    updateBlocked = false;
+    generalActions = nullptr;
 
-VevoCore::VevoCore(QNetworkAccessManager*, std::unique_ptr<SecretStore>) : d(std::make_unique<Impl>()) {}
+    wire(hub);
 
-VevoCore::~VevoCore() = default;
+    generalActions = new GeneralActions(settings, hotkeysManager, &hub);
+}
+
+VevoCore::VevoCore(QNetworkAccessManager* network, std::unique_ptr<SecretStore> secrets)
+    : QObject(nullptr), d(std::make_unique<Impl>(*this, network, std::move(secrets)))
+{
+    d->settings->setupApiPlugin(d->apiPluginManager);
+    d->apiPluginManager->setupDownloadConnections();
+    d->scriptManager->setupDownloadConnections();
+    connect(d->collaborationManager, &CollaborationManager::tavrinModelReceived, this,
+            &VevoCore::onCollaborationModelReceived);
+    connect(d->collaborationManager, &CollaborationManager::itemReceived, this,
+            &VevoCore::onCollaborationItemReceived);
+}
+
+VevoCore::~VevoCore()
+{
+    if (d->settings && d->apiPluginManager)
+    {
+        QList<Ini::ApiPlugin> plugins;
+        const ApiPluginList& list = d->apiPluginManager->list();
+        for (int i = 0; i < list.size(); ++i)
+        {
+            const ApiPluginData& data = list.get(i);
+            Ini::ApiPlugin record;
+            record.token = data.token;
+            record.name = data.name;
+            record.developer = data.developer;
+            record.version = data.version;
+            record.icon = data.icon;
+            record.approved = data.approved;
+            record.enabled = data.enabled;
+            record.autoStart = data.autoStart;
+            record.programPath = data.programPath;
+            record.programHash = data.programHash;
+            plugins.append(record);
+        }
+        d->settings->setApiPluginList(plugins);
+    }
+    if (d->settings && d->scriptManager)
+    {
+        d->settings->setEnabledScriptPaths(d->scriptManager->currentEnabledScriptPaths());
+        d->settings->setScriptEnabled(d->scriptManager->enabled());
+    }
+    // The children that the base destructor deletes next find the accessors answering null.
+    d.reset();
+}
+
+Settings* VevoCore::settings() const
+{
+    return d ? d->settings.data() : nullptr;
+}
+
+SceneManager* VevoCore::sceneManager() const
+{
+    return d ? d->sceneManager.data() : nullptr;
+}
+
+Clipboard* VevoCore::clipboard() const
+{
+    return d ? d->clipboard.data() : nullptr;
+}
+
+FontManager* VevoCore::fontManager() const
+{
+    return d ? d->fontManager.data() : nullptr;
+}
+
+MediaManager* VevoCore::mediaManager() const
+{
+    return d ? d->mediaManager.data() : nullptr;
+}
+
+NativePluginManager* VevoCore::pluginManager()
+{
+    return d ? d->pluginManager.data() : nullptr;
+}
+
+NativePluginManager* VevoCore::pluginManager() const
+{
+    return d ? d->pluginManager.data() : nullptr;
+}
+
+CollaborationManager* VevoCore::collaborationManager() const
+{
+    return d ? d->collaborationManager.data() : nullptr;
+}
+
+MobileManager* VevoCore::mobileNetworkManager()
+{
+    return d ? d->mobileManager.data() : nullptr;
+}
+
+MobileManager* VevoCore::mobileNetworkManager() const
+{
+    return d ? d->mobileManager.data() : nullptr;
+}
+
+ImageProvider* VevoCore::imageProvider()
+{
+    return d ? d->imageProvider.data() : nullptr;
+}
+
+LipSyncManager* VevoCore::lipSyncManager() const
+{
+    return d ? d->lipSyncManager.data() : nullptr;
+}
+
+ApiPluginManager* VevoCore::apiPluginManager() const
+{
+    return d ? d->apiPluginManager.data() : nullptr;
+}
+
+ScriptManager* VevoCore::scriptManager() const
+{
+    return d ? d->scriptManager.data() : nullptr;
+}
+
+SelvoApiManager* VevoCore::selvoApiManager() const
+{
+    return d ? d->selvoApiManager.data() : nullptr;
+}
+
+DownloadManager* VevoCore::downloadManager() const
+{
+    return d ? d->downloadManager.data() : nullptr;
+}
+
+UploadManager* VevoCore::uploadManager() const
+{
+    return d ? d->uploadManager.data() : nullptr;
+}
+
+MaintenanceTool* VevoCore::maintenanceTool() const
+{
+    return d ? d->maintenanceTool.data() : nullptr;
+}
+
+HotkeysManager* VevoCore::hotkeysManager() const
+{
+    return d ? d->hotkeysManager.data() : nullptr;
+}
+
+MocopiManager* VevoCore::mocopiManager() const
+{
+    return d ? d->mocopiManager.data() : nullptr;
+}
+
+Spout2::Manager* VevoCore::spout2Manager() const
+{
+    return d ? d->spout2Manager.data() : nullptr;
+}
+
+Syphon::Manager* VevoCore::syphonManager() const
+{
+    return d ? d->syphonManager.data() : nullptr;
+}
+
+GeneralActions* VevoCore::generalActions() const
+{
+    return d ? d->generalActions.data() : nullptr;
+}
+
+std::weak_ptr<Plugin::FaceTrackingInterface> VevoCore::faceAnalyzer(int index) const
+{
+    const NativePluginManager* host = pluginManager();
+    return host ? std::weak_ptr<Plugin::FaceTrackingInterface>(host->faceAnalyzer(index))
+                : std::weak_ptr<Plugin::FaceTrackingInterface>();
+}
+
+std::weak_ptr<Plugin::FaceTrackingInterface> VevoCore::currentFaceAnalyzer() const
+{
+    const Settings* current = settings();
+    return current ? faceAnalyzer(current->currentPluginIndex())
+                   : std::weak_ptr<Plugin::FaceTrackingInterface>();
+}
+
+std::weak_ptr<Plugin::HandsTrackingInterface> VevoCore::handsAnalyzer(int index) const
+{
+    const NativePluginManager* host = pluginManager();
+    return host ? std::weak_ptr<Plugin::HandsTrackingInterface>(host->handsAnalyzer(index))
+                : std::weak_ptr<Plugin::HandsTrackingInterface>();
+}
+
+std::weak_ptr<Plugin::HandsTrackingInterface> VevoCore::currentHandsAnalyzer() const
+{
+    return handsAnalyzer(0);
+}
+
+void VevoCore::update(std::chrono::steady_clock::time_point now)
+{
+    if (d->updateBlocked)
+    {
+        return;
+    }
+    Framework::AutoProfiler profiler(Framework::ProfileQueue::Main);
+    const QList<Scene*> frameScenes = scenes();
+    if (!frameScenes.isEmpty())
+    {
+        ScriptManager* scripts = d->scriptManager;
+        if (scripts)
+        {
+            scripts->applicationUpdateEvent();
+        }
+        for (Scene* scene : frameScenes)
+        {
+            scene->update(now);
+        }
+        if (scripts)
+        {
+            scripts->paintEvent();
+        }
+    }
+    Q_EMIT updated();
+}
+
+void VevoCore::blockUpdate(bool blocked)
+{
+    d->updateBlocked = blocked;
+}
 
 } // namespace Tavrin::Selvo::Vevo

@@ -1,0 +1,221 @@
+#include "core/vevo_core.hpp"
+
+#include "core/vevo_core_impl.hpp"
+#include "scene/scene.hpp"
+#include "scene/scene_manager.hpp"
+#include "settings/settings.hpp"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QFileInfo>
+
+#include <stdexcept>
+
+namespace Tavrin::Selvo::Vevo
+{
+namespace
+{
+
+const QString sceneObjectName = QStringLiteral("selvo VEVO Scene");
+
+// A scene made together with its first model stays only when that model loads: otherwise it
+// leaves the list at once and goes with the next pass of the event loop, also while an
+// exception passes.
+class SceneRollback
+{
+public:
+    explicit SceneRollback(Scene* scene) : scene(scene) {}
+    ~SceneRollback()
+    {
+        if (armed && scene)
+        {
+            scene->setParent(nullptr);
+            scene->deleteLater();
+        }
+    }
+    SceneRollback(const SceneRollback&) = delete;
+    SceneRollback& operator=(const SceneRollback&) = delete;
+
+    void disarm() { armed = false; }
+
+private:
+    QPointer<Scene> scene;
+    bool armed = true;
+};
+
+template <typename Load> std::tuple<Scene*, Model*> addSceneWithModel(VevoCore& hub, Load&& load)
+{
+    auto* scene = new Scene(hub.sceneManager());
+    SceneRollback rollback(scene);
+    const Scene::ModelResult model = load(*scene);
+    if (!model)
+    {
+        throw std::runtime_error("Failed to load model!");
+    }
+    rollback.disarm();
+    hub.addScene(scene);
+    return {scene, model.value()};
+}
+
+} // namespace
+
+QList<Scene*> VevoCore::scenes() const
+{
+    QList<Scene*> list;
+    const SceneManager* manager = sceneManager();
+    if (!manager)
+    {
+        return list;
+    }
+    for (QObject* child : manager->children())
+    {
+        auto* scene = qobject_cast<Scene*>(child);
+        if (scene && scene->objectName() == sceneObjectName)
+        {
+            list.append(scene);
+        }
+    }
+    return list;
+}
+
+Scene* VevoCore::addScene()
+{
+    return addScene(new Scene(sceneManager()));
+}
+
+std::tuple<Scene*, Model*> VevoCore::addScene(const QUrl& url)
+{
+    if (url.isEmpty())
+    {
+        throw std::runtime_error("Invalid URL!!");
+    }
+    if (url.isLocalFile() && !QFileInfo::exists(url.toLocalFile()))
+    {
+        throw std::runtime_error("File not found!!");
+    }
+    return addSceneWithModel(*this, [&](Scene& scene) { return scene.addModel(url); });
+}
+
+std::tuple<Scene*, Model*> VevoCore::addCollaborationScene(const QByteArray& data, int userNo,
+                                                           const QMatrix4x4& matrix)
+{
+    qDebug() << "Add collaboration scene" << matrix;
+    return addSceneWithModel(*this,
+                             [&](Scene& scene) { return scene.addCollaborationModel(data, userNo, matrix); });
+}
+
+Scene* VevoCore::addScene(Scene* scene)
+{
+    relayScene(scene);
+    setCurrentSceneId(scene->id());
+    Q_EMIT sceneAdded(scene);
+    return scene;
+}
+
+bool VevoCore::removeScene(Scene* scene)
+{
+    const QList<Scene*> list = scenes();
+    if (!scene || !list.contains(scene))
+    {
+        return false;
+    }
+    if (list.size() == 1)
+    {
+        if (Settings* stored = settings())
+        {
+            stored->setSceneDisplayInfo(scene->createDisplayInfo());
+            stored->setLastEffect(scene->createEffectObject());
+        }
+    }
+    const Framework::SceneId id = scene->id();
+    scene->setParent(nullptr);
+    scene->deleteLater();
+    Q_EMIT sceneRemoved(id);
+    return true;
+}
+
+void VevoCore::setCurrentSceneId(Framework::SceneId id)
+{
+    if (id == d->currentSceneId)
+    {
+        return;
+    }
+    d->currentSceneId = id;
+    Q_EMIT currentSceneChanged(currentScene());
+    Q_EMIT currentModelChanged(currentModel());
+}
+
+Scene* VevoCore::currentScene() const
+{
+    return d && d->currentSceneId.isValid() ? scene(d->currentSceneId) : nullptr;
+}
+
+Model* VevoCore::currentModel() const
+{
+    const Scene* current = currentScene();
+    return current ? current->currentModel() : nullptr;
+}
+
+Scene* VevoCore::scene(Framework::SceneId id) const
+{
+    for (Scene* candidate : scenes())
+    {
+        if (candidate->id() == id)
+        {
+            return candidate;
+        }
+    }
+    return nullptr;
+}
+
+Scene* VevoCore::scene(Framework::ModelId id) const
+{
+    for (Scene* candidate : scenes())
+    {
+        for (const Model* found : candidate->modelsExcludeItem())
+        {
+            if (found->id() == id)
+            {
+                return candidate;
+            }
+        }
+    }
+    return nullptr;
+}
+
+Model* VevoCore::model(Framework::ModelId id) const
+{
+    for (Scene* candidate : scenes())
+    {
+        for (Model* found : candidate->modelsExcludeItem())
+        {
+            if (found->id() == id)
+            {
+                return found;
+            }
+        }
+    }
+    return nullptr;
+}
+
+Item* VevoCore::item(Framework::SceneObjectId id) const
+{
+    for (Scene* candidate : scenes())
+    {
+        for (Item* found : candidate->items())
+        {
+            if (found->id() == id)
+            {
+                return found;
+            }
+        }
+    }
+    return nullptr;
+}
+
+void VevoCore::quit() const
+{
+    QCoreApplication::quit();
+}
+
+} // namespace Tavrin::Selvo::Vevo

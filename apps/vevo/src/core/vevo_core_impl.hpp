@@ -1,0 +1,65 @@
+#pragma once
+// The hub's private part, shared by the files that implement the hub. It owns nothing: every
+// object it names is a child of the hub (the file-service client of nobody), and a pointer goes
+// null as soon as its object is destroyed.
+
+#include "core/vevo_core.hpp"
+
+#include <framework/base/id.hpp>
+
+#include <QPointer>
+
+#include <memory>
+
+class QNetworkAccessManager;
+
+namespace Tavrin::Selvo::Framework
+{
+class ModelLoadManager;
+}
+namespace Tavrin::Selvo::ModelUploader
+{
+class FileApiManager;
+}
+
+namespace Tavrin::Selvo::Vevo
+{
+
+struct VevoCore::Impl
+{
+    // Creates the managers in their fixed order, runs the wiring, then the general actions.
+    Impl(VevoCore& hub, QNetworkAccessManager* network, std::unique_ptr<SecretStore> secrets);
+
+    // The settings pushed into the managers and the tuning values, the plug-ins activated,
+    // settings.ini read and the change signals connected; runs once, between the creation of
+    // the managers and of the general actions.
+    void wire(VevoCore& hub);
+
+    QPointer<SceneManager> sceneManager;
+    Framework::SceneId currentSceneId;
+    QPointer<ModelUploader::FileApiManager> fileApiManager;
+    QPointer<Settings> settings;
+    QPointer<Clipboard> clipboard;
+    QPointer<FontManager> fontManager;
+    QPointer<MediaManager> mediaManager;
+    QPointer<NativePluginManager> pluginManager;
+    QPointer<CollaborationManager> collaborationManager;
+    QPointer<MobileManager> mobileManager;
+    QPointer<Framework::ModelLoadManager> modelLoadManager;
+    QPointer<ImageProvider> imageProvider;
+    QPointer<LipSyncManager> lipSyncManager;
+    QPointer<ApiPluginManager> apiPluginManager;
+    QPointer<ScriptManager> scriptManager;
+    QPointer<SelvoApiManager> selvoApiManager;
+    QPointer<DownloadManager> downloadManager;
+    QPointer<UploadManager> uploadManager;
+    QPointer<MaintenanceTool> maintenanceTool;
+    QPointer<HotkeysManager> hotkeysManager;
+    QPointer<MocopiManager> mocopiManager;
+    QPointer<Spout2::Manager> spout2Manager;
+    QPointer<Syphon::Manager> syphonManager;
+    QPointer<GeneralActions> generalActions;
+    bool updateBlocked = false;
+};
+
+} // namespace Tavrin::Selvo::Vevo
