@@ -169,25 +169,29 @@ void Settings::onScriptFolderChanged(const QString& path)
     }
 }
 
-// The catalogue merge joins these refreshes once the download catalogue is there.
+// A refresh is the folder scan followed by the catalogue merge.
 void Settings::updateModelList()
 {
     d->updateModelInfoList();
+    d->findDownloadModelInfoList();
 }
 
 void Settings::updateItemList()
 {
     d->updateItemInfoList();
+    d->findDownloadItemInfoList();
 }
 
 void Settings::updateBackgroundList()
 {
     d->updateBackgroundInfoList();
+    d->findDownloadBackgroundInfoList();
 }
 
 void Settings::updateEffectList()
 {
     d->updateEffectInfoList();
+    d->findDownloadEffectInfoList();
 }
 
 void Settings::sortModelList()

@@ -7,14 +7,18 @@
 
 #include <QFileSystemWatcher>
 #include <QPointer>
+#include <QSet>
 #include <QStringList>
 
 #include <memory>
+#include <optional>
 
 namespace Tavrin::Selvo::Vevo
 {
 
+class DownloadManager;
 class Settings;
+struct UpdateInfo;
 
 struct SettingsImpl
 {
@@ -56,6 +60,20 @@ struct SettingsImpl
     QUrl findNewVersionItem(int index) const;
     QUrl findNewVersionBackground(int index) const;
     QUrl findNewVersionEffect(int index) const;
+
+    // The hub's download manager, found among its children on first use.
+    DownloadManager* downloadManager() const;
+    // A copy of the manager's catalogue without the new-version marks of the files installed
+    // since the manager read it; nothing without a manager or a catalogue.
+    std::optional<UpdateInfo> catalogue() const;
+    // Clears the new-version mark of the catalogue's entries of that file: an installed entry is
+    // the version the catalogue offers. kind: "models", "items", "backgrounds" or "effects".
+    void clearNewVersionMark(const QString& kind, const QString& file);
+
+    mutable QPointer<DownloadManager> downloads;
+    // Kind, file, version and date of every catalogue entry installed in this run; a catalogue
+    // that offers another version of the file marks it again.
+    QSet<QString> installedEntries;
 };
 
 } // namespace Tavrin::Selvo::Vevo

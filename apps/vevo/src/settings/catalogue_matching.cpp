@@ -1,0 +1,431 @@
+#include "online/download_manager.hpp"
+#include "settings.hpp"
+#include "settings_impl.hpp"
+
+#include <QDate>
+#include <QFileInfo>
+#include <QtDebug>
+
+#include <algorithm>
+
+namespace Tavrin::Selvo::Vevo
+{
+namespace
+{
+
+const QString prefix = QLatin1String(officialPrefix);
+
+// The part of a file name before its first dot ("fox" for fox.zip, "" for .zip).
+QString stem(const QString& file)
+{
+    return file.split(u'.').first();
+}
+
+QString catalogueAddress(const UpdateInfo& info, const char* kind, const QString& file)
+{
+    return QStringLiteral("%1/%2/%3").arg(info.baseUrl, QLatin1String(kind), file);
+}
+
+QString dataUrl(const QString& icon)
+{
+    return icon.isEmpty() ? QString() : QStringLiteral("data:image/png;base64,%1").arg(icon);
+}
+
+bool isNewest(const QDate& date)
+{
+    return date.daysTo(QDate::currentDate()) < 30;
+}
+
+std::optional<Framework::TextMap> textMap(const std::optional<LanguageTable>& table)
+{
+    if (!table)
+    {
+        return std::nullopt;
+    }
+    Framework::TextMap map;
+    for (auto it = table->begin(); it != table->end(); ++it)
+    {
+        map.insert(it.key(), it.value());
+    }
+    return map;
+}
+
+ItemType itemTypeFromCatalogue(const QString& type)
+{
+    if (type == u"tavrin")
+    {
+        return ModelItem;
+    }
+    if (type == u"animated")
+    {
+        return AnimatedImageItem;
+    }
+    if (type == u"still")
+    {
+        return StillImageItem;
+    }
+    return OtherItem;
+}
+
+QString modelKey(const ModelInfo& info)
+{
+    return QFileInfo(info.modelJsonPath).dir().dirName();
+}
+
+QString itemKey(const ItemInfo& info)
+{
+    return info.homeDir.dirName();
+}
+
+template <typename Info> QString nameKey(const Info& info)
+{
+    return info.name;
+}
+
+// The list entry that a catalogue file stands for: an official name exactly, else the official
+// folder before a plain one of the same name.
+template <typename Info, typename Key>
+int matchCatalogue(const QList<Info>& list, const QString& file, bool byStem, Key key)
+{
+    const QString value = byStem ? stem(file) : file;
+    if (file.startsWith(prefix))
+    {
+        for (int i = 0; i < list.size(); ++i)
+        {
+            if (key(list[i]) == value)
+            {
+                return i;
+            }
+        }
+        return -1;
+    }
+    int official = -1;
+    int plain = -1;
+    for (int i = 0; i < list.size(); ++i)
+    {
+        const QString k = key(list[i]);
+        if (k == prefix + value)
+        {
+            official = i;
+        }
+        if (k == value)
+        {
+            plain = i;
+        }
+    }
+    return official >= 0 ? official : plain;
+}
+
+template <typename Info, typename Name> void appendSorted(QList<Info>& list, QList<Info> added, Name name)
+{
+    std::stable_sort(added.begin(), added.end(),
+                     [&](const Info& a, const Info& b) { return name(a) < name(b); });
+    list.append(added);
+}
+
+QString installedKey(const QString& kind, const BaseInfo& entry)
+{
+    return QStringList{kind, entry.file, entry.version, entry.date.toString(Qt::ISODate)}.join(u'\n');
+}
+
+template <typename Entry>
+void clearMarks(QList<Entry>& entries, const QString& kind, const QSet<QString>& installed)
+{
+    for (Entry& entry : entries)
+    {
+        if (entry.newVersion && installed.contains(installedKey(kind, entry)))
+        {
+            entry.newVersion = false;
+        }
+    }
+}
+
+template <typename Entry>
+void rememberInstalled(const QList<Entry>& entries, const QString& kind, const QString& file,
+                       QSet<QString>& installed)
+{
+    for (const Entry& entry : entries)
+    {
+        if (entry.file == file)
+        {
+            installed.insert(installedKey(kind, entry));
+        }
+    }
+}
+
+// The first catalogue entry of a flagged list entry, by the kind's own comparison.
+template <typename Entry, typename Matches>
+QUrl newVersionAddress(const UpdateInfo& info, const QList<Entry>& entries, const char* kind, Matches matches,
+                       const char* missing)
+{
+    for (const Entry& entry : entries)
+    {
+        if (matches(entry))
+        {
+            return QUrl(catalogueAddress(info, kind, entry.file));
+        }
+    }
+    qWarning() << missing;
+    return {};
+}
+
+} // namespace
+
+DownloadManager* SettingsImpl::downloadManager() const
+{
+    if (!downloads && hub)
+    {
+        downloads = hub->findChild<DownloadManager*>(QString(), Qt::FindDirectChildrenOnly);
+    }
+    return downloads;
+}
+
+std::optional<UpdateInfo> SettingsImpl::catalogue() const
+{
+    DownloadManager* manager = downloadManager();
+    if (!manager)
+    {
+        return std::nullopt;
+    }
+    std::optional<UpdateInfo> info = manager->updateInfo();
+    if (info && !installedEntries.isEmpty())
+    {
+        clearMarks(info->models, QStringLiteral("models"), installedEntries);
+        clearMarks(info->items, QStringLiteral("items"), installedEntries);
+        clearMarks(info->backgrounds, QStringLiteral("backgrounds"), installedEntries);
+        clearMarks(info->effects, QStringLiteral("effects"), installedEntries);
+    }
+    return info;
+}
+
+void SettingsImpl::clearNewVersionMark(const QString& kind, const QString& file)
+{
+    const std::optional<UpdateInfo> info = catalogue();
+    if (!info)
+    {
+        return;
+    }
+    if (kind == u"models")
+    {
+        rememberInstalled(info->models, kind, file, installedEntries);
+    }
+    else if (kind == u"items")
+    {
+        rememberInstalled(info->items, kind, file, installedEntries);
+    }
+    else if (kind == u"backgrounds")
+    {
+        rememberInstalled(info->backgrounds, kind, file, installedEntries);
+    }
+    else if (kind == u"effects")
+    {
+        rememberInstalled(info->effects, kind, file, installedEntries);
+    }
+}
+
+void SettingsImpl::findDownloadModelInfoList()
+{
+    const std::optional<UpdateInfo> info = catalogue();
+    if (!info)
+    {
+        return;
+    }
+    QList<ModelInfo> added;
+    for (const ModelUpdateInfo& entry : info->models)
+    {
+        const int index = matchCatalogue(modelInfoList, entry.file, true, modelKey);
+        if (index >= 0)
+        {
+            modelInfoList[index].newVersion = modelInfoList[index].newVersion || entry.newVersion;
+            continue;
+        }
+        ModelInfo record;
+        record.modelJsonPath = catalogueAddress(*info, "models", entry.file);
+        record.property.name = entry.name;
+        record.property.names = textMap(entry.names);
+        record.property.description = entry.description;
+        record.property.descriptions = textMap(entry.descriptions);
+        record.property.icon = dataUrl(entry.icon);
+        record.newest = isNewest(entry.date);
+        added.append(record);
+    }
+    appendSorted(modelInfoList, added, [](const ModelInfo& i) { return i.property.name; });
+}
+
+void SettingsImpl::findDownloadItemInfoList()
+{
+    const std::optional<UpdateInfo> info = catalogue();
+    if (!info)
+    {
+        return;
+    }
+    QList<ItemInfo> added;
+    for (const ItemUpdateInfo& entry : info->items)
+    {
+        const int index = matchCatalogue(itemInfoList, entry.file, true, itemKey);
+        if (index >= 0)
+        {
+            itemInfoList[index].newVersion = itemInfoList[index].newVersion || entry.newVersion;
+            continue;
+        }
+        ItemInfo record;
+        record.homeDir = QDir(entry.file);
+        record.url = catalogueAddress(*info, "items", entry.file);
+        record.property.name = entry.name;
+        record.property.names = textMap(entry.names);
+        record.property.description = entry.description;
+        record.property.descriptions = textMap(entry.descriptions);
+        record.property.icon = dataUrl(entry.icon);
+        record.type = itemTypeFromCatalogue(entry.type);
+        record.newest = isNewest(entry.date);
+        added.append(record);
+    }
+    appendSorted(itemInfoList, added, [](const ItemInfo& i) { return i.property.name; });
+}
+
+void SettingsImpl::findDownloadBackgroundInfoList()
+{
+    const std::optional<UpdateInfo> info = catalogue();
+    if (!info)
+    {
+        return;
+    }
+    QList<BackgroundInfo> added;
+    for (const BackgroundUpdateInfo& entry : info->backgrounds)
+    {
+        const QString address = catalogueAddress(*info, "backgrounds", entry.file);
+        const int index = matchCatalogue(backgroundInfoList, entry.file, false, nameKey<BackgroundInfo>);
+        if (index >= 0)
+        {
+            if (entry.newVersion)
+            {
+                backgroundInfoList[index].newVersion = true;
+                backgroundInfoList[index].downloadUrl = QUrl(address);
+            }
+            continue;
+        }
+        BackgroundInfo record;
+        record.name = entry.file;
+        record.url = dataUrl(entry.icon);
+        record.mimeType = entry.type;
+        record.newest = isNewest(entry.date);
+        record.downloadUrl = QUrl(address);
+        added.append(record);
+    }
+    appendSorted(backgroundInfoList, added, nameKey<BackgroundInfo>);
+}
+
+void SettingsImpl::findDownloadEffectInfoList()
+{
+    const std::optional<UpdateInfo> info = catalogue();
+    if (!info)
+    {
+        return;
+    }
+    QList<EffectInfo> added;
+    for (const EffectUpdateInfo& entry : info->effects)
+    {
+        const QString address = catalogueAddress(*info, "effects", entry.file);
+        const int index = matchCatalogue(effectInfoList, entry.file, true, nameKey<EffectInfo>);
+        if (index >= 0)
+        {
+            if (entry.newVersion)
+            {
+                effectInfoList[index].newVersion = true;
+                effectInfoList[index].downloadUrl = QUrl(address);
+            }
+            continue;
+        }
+        EffectInfo record;
+        record.name = entry.name;
+        if (entry.names)
+        {
+            record.names = *entry.names;
+        }
+        record.icon = dataUrl(entry.icon);
+        record.newest = isNewest(entry.date);
+        record.downloadUrl = QUrl(address);
+        added.append(record);
+    }
+    appendSorted(effectInfoList, added, nameKey<EffectInfo>);
+}
+
+QUrl SettingsImpl::findNewVersionModel(int index) const
+{
+    const std::optional<UpdateInfo> info = catalogue();
+    if (!info || !modelInfoList[index].newVersion)
+    {
+        return {};
+    }
+    const QString key = modelKey(modelInfoList[index]);
+    return newVersionAddress(
+        *info, info->models, "models",
+        [&](const ModelUpdateInfo& entry)
+        { return stem(entry.file) == key || prefix + stem(entry.file) == key; },
+        "Model download url not found!");
+}
+
+QUrl SettingsImpl::findNewVersionItem(int index) const
+{
+    const std::optional<UpdateInfo> info = catalogue();
+    if (!info || !itemInfoList[index].newVersion)
+    {
+        return {};
+    }
+    const QString key = itemKey(itemInfoList[index]);
+    return newVersionAddress(
+        *info, info->items, "items",
+        [&](const ItemUpdateInfo& entry)
+        { return stem(entry.file) == key || prefix + stem(entry.file) == key; },
+        "Item download url not found!");
+}
+
+QUrl SettingsImpl::findNewVersionBackground(int index) const
+{
+    const std::optional<UpdateInfo> info = catalogue();
+    if (!info || !backgroundInfoList[index].newVersion)
+    {
+        return {};
+    }
+    const QString key = backgroundInfoList[index].name;
+    return newVersionAddress(
+        *info, info->backgrounds, "backgrounds",
+        [&](const BackgroundUpdateInfo& entry) { return entry.file == key || prefix + entry.file == key; },
+        "Background download url not found!");
+}
+
+QUrl SettingsImpl::findNewVersionEffect(int index) const
+{
+    const std::optional<UpdateInfo> info = catalogue();
+    if (!info || !effectInfoList[index].newVersion)
+    {
+        return {};
+    }
+    const QString key = effectInfoList[index].name;
+    return newVersionAddress(
+        *info, info->effects, "effects",
+        [&](const EffectUpdateInfo& entry) { return entry.name == key || prefix + entry.name == key; },
+        "Effect download url not found!");
+}
+
+QUrl Settings::newVersionModelUrl(int index) const
+{
+    return d->findNewVersionModel(index);
+}
+
+QUrl Settings::newVersionItemUrl(int index) const
+{
+    return d->findNewVersionItem(index);
+}
+
+QUrl Settings::newVersionBackgroundUrl(int index) const
+{
+    return d->findNewVersionBackground(index);
+}
+
+QUrl Settings::newVersionEffectUrl(int index) const
+{
+    return d->findNewVersionEffect(index);
+}
+
+} // namespace Tavrin::Selvo::Vevo
