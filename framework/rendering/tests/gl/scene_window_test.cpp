@@ -123,6 +123,63 @@ TEST_F(SceneWindow, SceneComesBackAfterTheGraphicsWereReleased)
     EXPECT_FALSE(warnings.has("context")) << warnings.joined().toStdString();
 }
 
+// Nothing to draw into at zero width: each repaint says so and the item shows nothing; the
+// next real size draws again.
+TEST_F(SceneWindow, ZeroWidthItemDrawsNothingUntilItHasASize)
+{
+    open({120, 80}, {20, 10, 0, 40});
+    renderer->setBackgroundColor(QColor(0, 200, 0));
+    Warnings warnings;
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&]
+        {
+            item->update();
+            window->grabWindow();
+            return warnings.has("Failed to switch render target");
+        },
+        5000));
+    EXPECT_TRUE(warnings.has("RhiTextureItem: SceneRenderer::draw failed"))
+        << warnings.joined().toStdString();
+    EXPECT_EQ(renderer->renderBuffer(), nullptr);
+    EXPECT_EQ(window->grabWindow().pixelColor(20, 30), QColor(Qt::black));
+
+    item->setWidth(60);
+    frameWhere([](const QImage& f) { return f.pixelColor(50, 30) == QColor(0, 200, 0); });
+}
+
+// At a device pixel ratio of 2 (the process runs with QT_SCALE_FACTOR=2; elsewhere this skips):
+// the scene keeps its extent and gets twice the pixels, unless the render size is fixed.
+using SceneWindowAtRatioTwo = SceneWindow;
+
+TEST_F(SceneWindowAtRatioTwo, TwiceThePixelsForTheSameExtent)
+{
+    open({400, 300}, {0, 0, 400, 300});
+    renderer->setBackgroundColor(QColor(0, 0, 200));
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    if (window->effectiveDevicePixelRatio() != 2.0)
+        GTEST_SKIP() << "device pixel ratio " << window->effectiveDevicePixelRatio();
+
+    const QImage frame =
+        frameWhere([](const QImage& f) { return f.pixelColor(790, 590) == QColor(0, 0, 200); });
+    EXPECT_EQ(frame.size(), QSize(800, 600));
+    EXPECT_EQ(item->pixelSize(), QSize(800, 600));
+    ASSERT_NE(renderer->renderBuffer(), nullptr);
+    EXPECT_EQ(renderer->renderBuffer()->pixelSize(), QSize(800, 600));
+    EXPECT_EQ(item->viewportSize(), QSizeF(400, 300));
+    QMatrix4x4 projection;
+    projection.scale(1.5f, 2.0f);
+    EXPECT_EQ(renderer->projectionMatrix(), projection);
+
+    item->setRenderSizeFixed(true);
+    EXPECT_EQ(item->viewportSize(), QSizeF(800, 600));
+    projection.setToIdentity();
+    projection.scale(0.75f, 1.0f);
+    EXPECT_EQ(renderer->projectionMatrix(), projection);
+}
+
 TEST_F(SceneWindow, SampleCharacterStandsCentredAndFitted)
 {
     Fw::ModelLoadManager manager;
