@@ -99,15 +99,26 @@ SceneFrame& sceneFrame()
     return *theSceneFrame;
 }
 
-void BM_SceneFrame(benchmark::State& state)
+// The scene frame with its device's context current; null, with the run skipped, when it could
+// not be set up.
+SceneFrame* readyFrame(benchmark::State& state)
 {
     SceneFrame& frame = sceneFrame();
     if (!frame.error.isEmpty())
     {
         state.SkipWithError(frame.error.toUtf8().constData());
-        return;
+        return nullptr;
     }
     frame.rhi->makeThreadLocalNativeContextCurrent();
+    return &frame;
+}
+
+void BM_SceneFrame(benchmark::State& state)
+{
+    SceneFrame* ready = readyFrame(state);
+    if (!ready)
+        return;
+    SceneFrame& frame = *ready;
     QOpenGLFunctions* gl = QOpenGLContext::currentContext()->functions();
     for (auto _ : state)
     {
@@ -140,13 +151,10 @@ void main()
 
 void BM_PlainMeshFloor(benchmark::State& state)
 {
-    SceneFrame& frame = sceneFrame();
-    if (!frame.error.isEmpty())
-    {
-        state.SkipWithError(frame.error.toUtf8().constData());
+    SceneFrame* ready = readyFrame(state);
+    if (!ready)
         return;
-    }
-    frame.rhi->makeThreadLocalNativeContextCurrent();
+    SceneFrame& frame = *ready;
     QOpenGLFunctions* gl = QOpenGLContext::currentContext()->functions();
 
     // The character's meshes as one: positions and texture coordinates interleaved, indices

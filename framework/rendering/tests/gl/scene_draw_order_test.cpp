@@ -18,11 +18,11 @@ namespace
 
 using namespace Fw::Rendering;
 
-class RecordingModel : public ModelRenderer
+// A node of the scene that logs its draws under its name instead of drawing.
+template <typename Node> class Recording : public Node
 {
 public:
-    RecordingModel(QObject* parent, QString name, QStringList& log)
-        : ModelRenderer(parent), name(std::move(name)), log(log)
+    Recording(QObject* parent, QString name, QStringList& log) : Node(parent), name(std::move(name)), log(log)
     {
     }
     bool draw(const QSize&) override
@@ -30,6 +30,16 @@ public:
         log << name;
         return true;
     }
+
+protected:
+    QString name;
+    QStringList& log;
+};
+
+class RecordingModel : public Recording<ModelRenderer>
+{
+public:
+    using Recording::Recording;
     void preDrawMeshes(const QSize&) override { log << name + " pre"; }
     bool drawMeshes(int from, int to) override
     {
@@ -37,28 +47,6 @@ public:
         return true;
     }
     void postDrawMeshes() override { log << name + " post"; }
-
-private:
-    QString name;
-    QStringList& log;
-};
-
-class RecordingImage : public ImageRenderer
-{
-public:
-    RecordingImage(QObject* parent, QString name, QStringList& log)
-        : ImageRenderer(parent), name(std::move(name)), log(log)
-    {
-    }
-    bool draw(const QSize&) override
-    {
-        log << name;
-        return true;
-    }
-
-private:
-    QString name;
-    QStringList& log;
 };
 
 // Names its nodes in the order the scene's objects arrive.
@@ -70,7 +58,10 @@ public:
 
 protected:
     ModelRenderer* createModelNode() override { return new RecordingModel(this, names.takeFirst(), log); }
-    ImageRenderer* createImageNode() override { return new RecordingImage(this, names.takeFirst(), log); }
+    ImageRenderer* createImageNode() override
+    {
+        return new Recording<ImageRenderer>(this, names.takeFirst(), log);
+    }
 
 private:
     QStringList names;
