@@ -153,6 +153,14 @@ void rememberInstalled(const QList<Entry>& entries, const QString& kind, const Q
     }
 }
 
+// Model and item entries: the stem of the catalogue file, plain or with the official prefix, is
+// the folder name.
+auto stemNames(const QString& folderName)
+{
+    return [folderName](const BaseInfo& entry)
+    { return stem(entry.file) == folderName || prefix + stem(entry.file) == folderName; };
+}
+
 // The first catalogue entry of a flagged list entry, by the kind's own comparison.
 template <typename Entry, typename Matches>
 QUrl newVersionAddress(const UpdateInfo& info, const QList<Entry>& entries, const char* kind, Matches matches,
@@ -357,12 +365,8 @@ QUrl SettingsImpl::findNewVersionModel(int index) const
     {
         return {};
     }
-    const QString key = modelKey(modelInfoList[index]);
-    return newVersionAddress(
-        *info, info->models, "models",
-        [&](const ModelUpdateInfo& entry)
-        { return stem(entry.file) == key || prefix + stem(entry.file) == key; },
-        "Model download url not found!");
+    return newVersionAddress(*info, info->models, "models", stemNames(modelKey(modelInfoList[index])),
+                             "Model download url not found!");
 }
 
 QUrl SettingsImpl::findNewVersionItem(int index) const
@@ -372,12 +376,8 @@ QUrl SettingsImpl::findNewVersionItem(int index) const
     {
         return {};
     }
-    const QString key = itemKey(itemInfoList[index]);
-    return newVersionAddress(
-        *info, info->items, "items",
-        [&](const ItemUpdateInfo& entry)
-        { return stem(entry.file) == key || prefix + stem(entry.file) == key; },
-        "Item download url not found!");
+    return newVersionAddress(*info, info->items, "items", stemNames(itemKey(itemInfoList[index])),
+                             "Item download url not found!");
 }
 
 QUrl SettingsImpl::findNewVersionBackground(int index) const

@@ -298,6 +298,7 @@ struct PackageKind
     const char* suffix;
     const char* missing;
     const char* tooMany;
+    const char* catalogueKind;
 };
 
 // The main file of a model or effect archive: the last of its kind, which must lie in a folder.
@@ -332,56 +333,54 @@ QString downloadFileName(const QUrl& url)
     return url.fileName(QUrl::FullyDecoded);
 }
 
+// Installs a model or effect archive into root; the installed main file's entry name, or nothing
+// when nothing was installed.
+std::optional<QString> installPackage(SettingsImpl& d, const QString& root, const QUrl& url,
+                                      const QByteArray& data, const PackageKind& kind)
+{
+    const auto entries = installableEntries(data);
+    if (!entries)
+    {
+        return std::nullopt;
+    }
+    const auto main = packageMainFile(namesOf(*entries), kind);
+    const QString file = downloadFileName(url);
+    if (!main || !install({root, file, *main}, *entries))
+    {
+        return std::nullopt;
+    }
+    d.clearNewVersionMark(QLatin1String(kind.catalogueKind), file);
+    return main;
+}
+
 } // namespace
 
 void Settings::installModelArchive(const QUrl& url, const QByteArray& data)
 {
-    const auto entries = installableEntries(data);
-    if (!entries)
-    {
-        return;
-    }
-    const auto main = packageMainFile(namesOf(*entries), {".model3.json", "Not exists model.json in zip.",
-                                                          "Too many model.json files found in zip."});
-    if (!main)
-    {
-        return;
-    }
     const QString root = userModelDir();
-    const QString file = downloadFileName(url);
-    if (!install({root, file, *main}, *entries))
+    const auto main = installPackage(*d, root, url, data,
+                                     {".model3.json", "Not exists model.json in zip.",
+                                      "Too many model.json files found in zip.", "models"});
+    if (main)
     {
-        return;
+        updateModelList();
+        emit modelListChanged();
+        emit modelRegistered(*main, root + u'/' + prefix + *main, true);
     }
-    d->clearNewVersionMark(QStringLiteral("models"), file);
-    updateModelList();
-    emit modelListChanged();
-    emit modelRegistered(*main, root + u'/' + prefix + *main, true);
 }
 
 void Settings::installEffectArchive(const QUrl& url, const QByteArray& data)
 {
-    const auto entries = installableEntries(data);
-    if (!entries)
-    {
-        return;
-    }
-    const auto main = packageMainFile(namesOf(*entries), {".effect.json", "Not exists effect.json in zip.",
-                                                          "Too many effect.json files found in zip."});
-    if (!main)
-    {
-        return;
-    }
     const QString root = userEffectDir();
-    const QString file = downloadFileName(url);
-    if (!install({root, file, *main}, *entries))
+    const auto main = installPackage(*d, root, url, data,
+                                     {".effect.json", "Not exists effect.json in zip.",
+                                      "Too many effect.json files found in zip.", "effects"});
+    if (main)
     {
-        return;
+        updateEffectList();
+        emit effectListChanged();
+        emit effectRegistered(*main, root + u'/' + prefix + *main);
     }
-    d->clearNewVersionMark(QStringLiteral("effects"), file);
-    updateEffectList();
-    emit effectListChanged();
-    emit effectRegistered(*main, root + u'/' + prefix + *main);
 }
 
 void Settings::installItemArchive(const QUrl& url, const QByteArray& data)

@@ -45,6 +45,17 @@ bool isFolderDirectlyIn(const QString& path, const QString& root)
            sameFolder(info.absolutePath(), root);
 }
 
+// Removes a registered content folder; false (nothing removed) for anything else.
+bool removeContentFolder(const QString& path, const QString& root)
+{
+    if (path.isEmpty() || !isFolderDirectlyIn(path, root))
+    {
+        return false;
+    }
+    QDir(path).removeRecursively();
+    return true;
+}
+
 bool isFileDirectlyIn(const QFileInfo& file, const QString& root)
 {
     return sameFolder(file.absolutePath(), root);
@@ -163,11 +174,10 @@ QString Settings::registerModel(const QString& srcPath, const QString& folderNam
 
 void Settings::unregisterModel(const QString& path)
 {
-    if (path.isEmpty() || !isFolderDirectlyIn(path, userModelDir()))
+    if (!removeContentFolder(path, userModelDir()))
     {
         return;
     }
-    QDir(path).removeRecursively();
     updateModelList();
     emit modelListChanged();
     emit modelUnregistered(path);
@@ -489,11 +499,10 @@ QString Settings::createEffect(const QString& name, const QString& imageKey, con
 
 void Settings::unregisterEffect(const QString& path)
 {
-    if (path.isEmpty() || !isFolderDirectlyIn(path, userEffectDir()))
+    if (!removeContentFolder(path, userEffectDir()))
     {
         return;
     }
-    QDir(path).removeRecursively();
     updateEffectList();
     emit effectListChanged();
     emit effectUnregistered(path);
