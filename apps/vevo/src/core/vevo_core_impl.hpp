@@ -4,6 +4,8 @@
 // null as soon as its object is destroyed.
 
 #include "core/vevo_core.hpp"
+// The model header hands out its scene inline: every file of the hub sees the whole scene.
+#include "scene/scene.hpp"
 
 #include <framework/base/id.hpp>
 

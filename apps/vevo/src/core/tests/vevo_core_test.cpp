@@ -1,6 +1,7 @@
 #include "core/vevo_core.hpp"
 
-#include "app_environment.hpp"
+#include "hub_fixture.hpp"
+
 #include "collaboration/collaboration_manager.hpp"
 #include "core/clipboard.hpp"
 #include "core/font_manager.hpp"
@@ -9,7 +10,6 @@
 #include "input/lip_sync_manager.hpp"
 #include "input/mobile_manager.hpp"
 #include "input/mocopi_manager.hpp"
-#include "memory_secret_store.hpp"
 #include "online/download_manager.hpp"
 #include "online/file_api_manager.hpp"
 #include "online/maintenance_tool.hpp"
@@ -46,55 +46,7 @@ namespace
 {
 
 using namespace std::chrono_literals;
-
-QUrl sampleUrl()
-{
-    return QUrl::fromLocalFile(QStringLiteral(VEVO_SAMPLE_MODEL_DIR "/vevo_sample.model3.json"));
-}
-
-void flushDeletes()
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
-class HubTest : public ::testing::Test
-{
-protected:
-    HubTest()
-    {
-        qRegisterMetaType<Scene*>();
-        qRegisterMetaType<Model*>();
-        qRegisterMetaType<Item*>();
-        EXPECT_TRUE(Framework::SelvoFramework::startUp());
-        hub = std::make_unique<VevoCore>(&network, std::make_unique<Testing::MemorySecretStore>());
-        // The start-up wiring hands every live model the hub's loader; a test may run before it.
-        Model::setLoadManager(hub->findChild<Framework::ModelLoadManager*>());
-    }
-    ~HubTest() override
-    {
-        hub.reset();
-        flushDeletes();
-        Framework::SelvoFramework::cleanUp();
-    }
-
-    // The text the failing call throws, or empty when it returns.
-    template <typename Call> static std::string thrownText(Call&& call)
-    {
-        try
-        {
-            call();
-        }
-        catch (const std::runtime_error& error)
-        {
-            return error.what();
-        }
-        return {};
-    }
-
-    Testing::AppEnvironment environment;
-    QNetworkAccessManager network;
-    std::unique_ptr<VevoCore> hub;
-};
+using namespace Testing;
 
 // The kind of each hub child, in the order it must have become a child.
 const std::vector<std::pair<const char*, const QMetaObject*>> childOrder{
@@ -253,7 +205,7 @@ TEST_F(HubTest, AModelSceneIsAnnouncedAfterItsModelAndListenersSeeTheModelFirst)
 TEST_F(HubTest, FailedModelScenesLeaveNoSceneAndNoSignal)
 {
     QTemporaryDir folder;
-    Testing::AppEnvironment::copyTree(QStringLiteral(VEVO_SAMPLE_MODEL_DIR), folder.path());
+    AppEnvironment::copyTree(QStringLiteral(VEVO_SAMPLE_MODEL_DIR), folder.path());
     {
         // A moc3 cut short after its header.
         QFile moc(folder.filePath(QStringLiteral("vevo_sample.moc3")));
@@ -301,9 +253,11 @@ TEST_F(HubTest, OnlyTheLastSceneLeavesItsSnapshot)
     QSignalSpy effects(hub->settings(), &Settings::lastEffectChanged);
 
     const Framework::SceneId firstId = first->id();
+    const QList<Ini::Model> stored = hub->settings()->sceneDisplayInfo().models;
     EXPECT_TRUE(hub->removeScene(first));
     EXPECT_EQ(hub->scenes(), QList<Scene*>{second});
-    EXPECT_TRUE(hub->settings()->sceneDisplayInfo().models.isEmpty());
+    EXPECT_EQ(hub->settings()->sceneDisplayInfo().models.size(), stored.size());
+    EXPECT_EQ(effects.count(), 0);
     ASSERT_EQ(removed.count(), 1);
     EXPECT_EQ(removed[0][0].value<Framework::SceneId>(), firstId);
     EXPECT_FALSE(hub->removeScene(first));

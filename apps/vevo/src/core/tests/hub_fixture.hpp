@@ -1,0 +1,81 @@
+#pragma once
+// A hub with the in-memory keychain, a private home and a started framework, and the generated
+// sample character.
+
+#include "core/vevo_core.hpp"
+
+#include "app_environment.hpp"
+#include "memory_secret_store.hpp"
+#include "scene/scene.hpp"
+
+#include <framework/base/selvo_framework.hpp>
+#include <framework/loading/model_load_manager.hpp>
+
+#include <QCoreApplication>
+#include <QNetworkAccessManager>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+namespace Tavrin::Selvo::Vevo::Testing
+{
+
+using namespace Tavrin::Selvo::Testing;
+
+inline QUrl sampleUrl()
+{
+    return QUrl::fromLocalFile(QStringLiteral(VEVO_SAMPLE_MODEL_DIR "/vevo_sample.model3.json"));
+}
+
+inline void flushDeletes()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+class HubTest : public ::testing::Test
+{
+protected:
+    HubTest()
+    {
+        qRegisterMetaType<Scene*>();
+        qRegisterMetaType<Model*>();
+        qRegisterMetaType<Item*>();
+        EXPECT_TRUE(Framework::SelvoFramework::startUp());
+        auto store = std::make_unique<MemorySecretStore>();
+        secretEntries = store->storage;
+        hub = std::make_unique<VevoCore>(&network, std::move(store));
+        // The start-up wiring hands every live model the hub's loader; a test may run before it.
+        Model::setLoadManager(hub->findChild<Framework::ModelLoadManager*>());
+    }
+    ~HubTest() override
+    {
+        hub.reset();
+        flushDeletes();
+        Framework::SelvoFramework::cleanUp();
+    }
+
+    // The text the failing call throws, or empty when it returns.
+    template <typename Call> static std::string thrownText(Call&& call)
+    {
+        try
+        {
+            call();
+        }
+        catch (const std::runtime_error& error)
+        {
+            return error.what();
+        }
+        return {};
+    }
+
+    AppEnvironment environment;
+    QNetworkAccessManager network;
+    // The keychain's entries outlive the hub, for a second settings object to read.
+    std::shared_ptr<QHash<QString, QString>> secretEntries;
+    std::unique_ptr<VevoCore> hub;
+};
+
+} // namespace Tavrin::Selvo::Vevo::Testing
