@@ -129,8 +129,9 @@ bool mergeExisting(const QString& target, const QString& staged)
 class Installation
 {
 public:
+    // The content folder is made first: the staging folder lies inside it, on the same disk.
     explicit Installation(const QString& root)
-        : root(root), staging(QDir(root).filePath(QStringLiteral(".selvo_install_XXXXXX")))
+        : root(root), made(QDir().mkpath(root)), staging(stagingPath(root))
     {
     }
 
@@ -138,7 +139,7 @@ public:
     // cannot be written, with the target named as the installed file would be.
     bool write(const QList<Framework::ArchiveEntry>& entries)
     {
-        if (!QDir().mkpath(root) || !staging.isValid())
+        if (!made || !staging.isValid())
         {
             qWarning() << "Failed to create dir:" << QFileInfo(root).absoluteFilePath();
             return false;
@@ -233,7 +234,13 @@ public:
     }
 
 private:
+    static QString stagingPath(const QString& root)
+    {
+        return QDir(root).filePath(QStringLiteral(".selvo_install_XXXXXX"));
+    }
+
     QString root;
+    bool made;
     QTemporaryDir staging;
     QSet<QString> tops;
 };

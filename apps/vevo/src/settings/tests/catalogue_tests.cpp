@@ -135,6 +135,14 @@ TEST_F(CatalogueTest, ModelsTieToTheOfficialFolderFirst)
     EXPECT_EQ(settings->modelUrl(2), QUrl(base + QStringLiteral("/models/b.zip")));
     EXPECT_EQ(settings->modelIconUrl(2), QUrl(QStringLiteral("data:image/png;base64,aWNvbg==")));
 
+    // An icon that is no base64 text reaches us empty: no icon rather than an empty data address.
+    setCatalogue({{QStringLiteral("models"),
+                   QJsonArray{with(entry(QStringLiteral("Odd"), QStringLiteral("odd.zip")),
+                                   QStringLiteral("icon"), QStringLiteral("#not base64#"))}}});
+    settings->updateModelList();
+    ASSERT_EQ(settings->modelInfoCount(), 3);
+    EXPECT_TRUE(settings->modelIconUrl(2).isEmpty());
+
     // A prefixed catalogue file ties only to the folder of exactly that name.
     setCatalogue(
         {{QStringLiteral("models"),
@@ -406,6 +414,8 @@ TEST_F(InstallTest, BackgroundsAndEffects)
     EXPECT_EQ(folderEntries(userBackgroundDir()), QStringList{QStringLiteral("selvo_official_beach.mp4")});
     EXPECT_EQ(registered.size(), 2);
 
+    // A missing user folder is made for the download.
+    QDir(userEffectDir()).removeRecursively();
     QSignalSpy effect(settings, &Settings::effectRegistered);
     settings->installEffectArchive(QUrl(base + QStringLiteral("/effects/glow.zip")),
                                    zip({fixtures::file(QStringLiteral("glow/glow.effect.json"), "{}"),

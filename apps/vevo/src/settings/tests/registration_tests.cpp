@@ -247,6 +247,7 @@ TEST_F(RegistrationTest, RegistrationRefusals)
         {[&] { settings->registerModel(outside(QStringLiteral("none.model3.json"))); }, "Invalid Path!"},
         {[&] { settings->registerModel(picture); }, "Invalid FileName!"},
         {[&] { settings->registerModel(outside(QStringLiteral("p/..model3.json"))); }, "Invalid FileName!"},
+        {[&] { settings->registerModel(picture, QStringLiteral("../escaped")); }, "Invalid FileName!"},
         {[&] { settings->registerItem({}); }, "Empty Path!"},
         {[&] { settings->registerItem(outside(QStringLiteral("none.png"))); }, "Invalid Path!"},
         {[&] { settings->registerItem(userItemDir() + QStringLiteral("/direct")); }, "Direct Item Path!"},
