@@ -158,6 +158,15 @@ void Scene::addModelToScene(Model* model)
     Q_EMIT modelAdded(model);
 }
 
+void Scene::placeInFront(Model* model)
+{
+    model->setDrawOrder(foregroundDrawOrder() + 1);
+    // A second model stands beside the first one rather than on top of it.
+    const QList<Model*> models = modelsExcludeItem();
+    if (models.size() > 1)
+        model->alignRight(models.first());
+}
+
 Scene::ModelResult Scene::addModel(const QUrl& url)
 {
     if (modelsExcludeItem().size() >= maxModelCount)
@@ -169,10 +178,7 @@ Scene::ModelResult Scene::addModel(const QUrl& url)
     if (!created)
         return created;
     Model* model = created.value();
-    model->setDrawOrder(foregroundDrawOrder() + 1);
-    const QList<Model*> models = modelsExcludeItem();
-    if (models.size() > 1)
-        model->alignRight(models.first());
+    placeInFront(model);
     addModelToScene(model);
     return model;
 }
@@ -279,10 +285,7 @@ Scene::ModelResult Scene::addCollaborationModel(const QByteArray& data, int user
     if (!created)
         return created;
     Model* model = created.value();
-    model->setDrawOrder(foregroundDrawOrder() + 1);
-    const QList<Model*> models = modelsExcludeItem();
-    if (models.size() > 1)
-        model->alignRight(models.first());
+    placeInFront(model);
     model->setCollaborationModel(userNo, matrix);
     Q_EMIT modelChanged(model->id(), model->id());
     addModelToScene(model);

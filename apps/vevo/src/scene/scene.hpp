@@ -116,6 +116,8 @@ private:
     template <typename Source> ItemResult createItem(const Source& source, bool isModelItem);
     // A model item when the archive holds a model3.json, else an image item.
     ItemResult createItemFromArchive(const QByteArray& bytes);
+    // In front of everything, and beside the first model when it is not the first.
+    void placeInFront(Model* model);
     void addModelToScene(Model* model);
     void addItemToScene(Item* item);
     void reorderRemoteItems();
