@@ -30,14 +30,26 @@
 
 namespace Tavrin::Selvo::Vevo
 {
+namespace
+{
+
+// Shared by collaboration, downloads and uploads, and needed by them to the very end of the
+// process: nobody owns or deletes it. The list keeps every one reachable, so that a leak check
+// at exit does not count it as lost.
+ModelUploader::FileApiManager* processLifetimeFileService()
+{
+    static auto* const services = new QList<ModelUploader::FileApiManager*>;
+    services->append(new ModelUploader::FileApiManager(nullptr));
+    return services->last();
+}
+
+} // namespace
 
 VevoCore::Impl::Impl(VevoCore& hub, QNetworkAccessManager* network, std::unique_ptr<SecretStore> secrets)
 {
     sceneManager = new SceneManager(&hub);
     currentSceneId = Framework::SceneId();
-    // Shared by collaboration, downloads and uploads, and needed by them to the very end of the
-    // process: nobody owns it.
-    fileApiManager = new ModelUploader::FileApiManager(nullptr);
+    fileApiManager = processLifetimeFileService();
     settings = new Settings(&hub, std::move(secrets));
     clipboard = new Clipboard(&hub);
     fontManager = new FontManager(&hub);

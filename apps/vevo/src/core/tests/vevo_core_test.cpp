@@ -6,6 +6,7 @@
 #include "core/clipboard.hpp"
 #include "core/font_manager.hpp"
 #include "core/image_provider.hpp"
+#include "core/profiler.hpp"
 #include "effects/media_manager.hpp"
 #include "input/lip_sync_manager.hpp"
 #include "input/mobile_manager.hpp"
@@ -302,6 +303,33 @@ TEST_F(HubTest, FramesRunOnlyWhileUnblockedAndAlwaysSayUpdated)
     EXPECT_EQ(updated.count(), 2);
     EXPECT_EQ(scriptUpdates.count(), hub->scriptManager()->enabled() ? 1 : 0);
     EXPECT_EQ(scriptPaints.count(), hub->scriptManager()->enabled() ? 1 : 0);
+}
+
+TEST_F(HubTest, AFrameSendsTheScriptEventsAroundTheScenesAndMeasuresItself)
+{
+    hub->scriptManager()->setEnabled(true);
+    hub->addScene(sampleUrl());
+    hub->addScene();
+    QStringList order;
+    QObject::connect(hub->scriptManager(), &Framework::ScriptManager::applicationUpdateEventOccurred,
+                     [&] { order.append(QStringLiteral("update")); });
+    QObject::connect(hub->scriptManager(), &Framework::ScriptManager::paintEventOccurred,
+                     [&] { order.append(QStringLiteral("paint")); });
+    QObject::connect(hub.get(), &VevoCore::updated, [&] { order.append(QStringLiteral("updated")); });
+    QSignalSpy samples(Framework::ProfileQueue::instance(), &Framework::ProfileQueue::pop);
+
+    Framework::PerformanceOption::enabled = true;
+    const auto start = std::chrono::steady_clock::now();
+    hub->update(start);
+    hub->blockUpdate(true);
+    hub->update(start + 16ms);
+    Framework::PerformanceOption::enabled = false;
+    QCoreApplication::processEvents();
+
+    EXPECT_EQ(order, QStringList({"update", "paint", "updated"}));
+    ASSERT_EQ(samples.count(), 1);
+    EXPECT_EQ(samples[0][0].value<Framework::ProfileQueue::Category>(), Framework::ProfileQueue::Main);
+    EXPECT_GT(samples[0][1].value<Framework::PerformanceTime>().duration, 0);
 }
 
 TEST_F(HubTest, TheSampleCharacterAnimatesOverFrames)
