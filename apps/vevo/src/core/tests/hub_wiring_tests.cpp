@@ -1,0 +1,345 @@
+#include "core/vevo_core.hpp"
+
+#include "app_environment.hpp"
+#include "collaboration/collaboration_manager.hpp"
+#include "collaboration/network_updater.hpp"
+#include "input/lip_sync_manager.hpp"
+#include "input/mobile_manager.hpp"
+#include "memory_secret_store.hpp"
+#include "output/syphon_manager.hpp"
+#include "process_log_capture.hpp"
+#include "scene/item.hpp"
+#include "scene/model.hpp"
+#include "scene/scene.hpp"
+#include "settings/settings.hpp"
+
+#include <framework/base/selvo_framework.hpp>
+#include <framework/loading/model_folder.hpp>
+#include <framework/pipeline/auto_blinker.hpp>
+#include <framework/pipeline/source_parameters_estimator.hpp>
+#include <framework/pipeline/vevo_settings.hpp>
+
+#include <QCoreApplication>
+#include <QNetworkAccessManager>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace Tavrin::Selvo::Vevo
+{
+namespace
+{
+
+using Framework::AutoBlinker;
+using Framework::SourceParametersEstimator;
+
+bool hasText(const QStringList& texts, const QString& part)
+{
+    return std::any_of(texts.begin(), texts.end(), [&](const QString& text) { return text.contains(part); });
+}
+
+int countText(const QStringList& texts, const QString& part)
+{
+    return int(
+        std::count_if(texts.begin(), texts.end(), [&](const QString& text) { return text.contains(part); }));
+}
+
+class HubWiringTest : public ::testing::Test
+{
+protected:
+    HubWiringTest()
+    {
+        EXPECT_TRUE(Framework::SelvoFramework::startUp());
+        hub = std::make_unique<VevoCore>(&network, std::make_unique<Testing::MemorySecretStore>());
+    }
+    ~HubWiringTest() override
+    {
+        hub.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        Framework::SelvoFramework::cleanUp();
+    }
+
+    // The own models of the one scene there is.
+    QList<Model*> restoredModels() const
+    {
+        const QList<Scene*> scenes = hub->scenes();
+        return scenes.size() == 1 ? scenes.first()->modelsExcludeItem() : QList<Model*>();
+    }
+
+    // A copy of the sample character in a folder of its own, so that records can tell models apart.
+    QString copySample(const QString& name)
+    {
+        const QString folder = home.filePath(name);
+        Testing::AppEnvironment::copyTree(QStringLiteral(VEVO_SAMPLE_MODEL_DIR), folder);
+        return folder + QStringLiteral("/vevo_sample.model3.json");
+    }
+
+    Testing::AppEnvironment environment;
+    QTemporaryDir home;
+    QNetworkAccessManager network;
+    std::unique_ptr<VevoCore> hub;
+};
+
+TEST_F(HubWiringTest, ProcessWideValuesFollowTheSettings)
+{
+    Settings* settings = hub->settings();
+    EXPECT_EQ(NetworkUpdater::interval, std::chrono::milliseconds(33));
+
+    settings->setInputCorrectionLevel(42);
+    EXPECT_EQ(SourceParametersEstimator::inputCorrectionLevel, 42);
+
+    // Blink sync off is 0 whatever the range; on again brings the stored range back.
+    settings->setBlinkSyncRange(0.4f);
+    settings->setBlinkSyncEnabled(true);
+    EXPECT_FLOAT_EQ(SourceParametersEstimator::blinkSync, 0.4f);
+    settings->setBlinkSyncEnabled(false);
+    EXPECT_FLOAT_EQ(SourceParametersEstimator::blinkSync, 0.0f);
+    settings->setBlinkSyncRange(0.6f);
+    EXPECT_FLOAT_EQ(SourceParametersEstimator::blinkSync, 0.0f);
+    settings->setBlinkSyncEnabled(true);
+    EXPECT_FLOAT_EQ(SourceParametersEstimator::blinkSync, 0.6f);
+
+    // A frequency changed while automatic blinking is off is applied once it is switched on.
+    settings->setAutoBlinkEnabled(false);
+    settings->setAutoBlinkFrequency(0.9f);
+    EXPECT_FLOAT_EQ(AutoBlinker::frequency, 0.0f);
+    settings->setAutoBlinkEnabled(true);
+    EXPECT_FLOAT_EQ(AutoBlinker::frequency, 0.9f);
+
+    settings->setAutoBlinkIfNoTracking(!settings->autoBlinkIfNoTracking());
+    EXPECT_EQ(AutoBlinker::enableIfNoTracking, settings->autoBlinkIfNoTracking());
+
+    hub->lipSyncManager()->setBlendWithCamera(!hub->lipSyncManager()->blendWithCamera());
+    EXPECT_EQ(SourceParametersEstimator::mouthToLipSync, hub->lipSyncManager()->blendWithCamera());
+}
+
+TEST_F(HubWiringTest, SyphonOutputAndItsSettingFollowEachOther)
+{
+    Settings* settings = hub->settings();
+    Syphon::Manager* syphon = hub->syphonManager();
+    settings->setSyphonEnabled(true);
+    EXPECT_TRUE(syphon->enabled());
+    syphon->setEnabled(false);
+    EXPECT_FALSE(settings->syphonEnabled());
+    syphon->setEnabled(true);
+    EXPECT_TRUE(settings->syphonEnabled());
+    settings->setSyphonEnabled(false);
+    EXPECT_FALSE(syphon->enabled());
+}
+
+TEST_F(HubWiringTest, APhonePortChangeRefusedWhileTheLinkRunsLeavesTheRunningPort)
+{
+    Settings* settings = hub->settings();
+    MobileManager* mobile = hub->mobileNetworkManager();
+    const int running = settings->port();
+    EXPECT_EQ(mobile->udpPort(), running);
+
+    settings->setWifiMobileEnabled(true);
+    ASSERT_TRUE(mobile->isUdpRunning());
+    settings->setWifiMobileEnabled(true); // already running: nothing starts twice
+    settings->setPort(running + 1);
+    EXPECT_EQ(settings->port(), running);
+    EXPECT_EQ(mobile->udpPort(), running);
+
+    // Stopping the link through the manager turns the setting off; a new port is then taken.
+    mobile->stopUdp();
+    EXPECT_FALSE(settings->wifiMobileEnabled());
+    settings->setPort(running + 1);
+    EXPECT_EQ(mobile->udpPort(), running + 1);
+    EXPECT_EQ(settings->port(), running + 1);
+
+    mobile->setUdpBeaconEnabled(!settings->wifiMobileBeaconEnabled());
+    EXPECT_EQ(settings->wifiMobileBeaconEnabled(), mobile->udpBeaconEnabled());
+}
+
+TEST_F(HubWiringTest, RestoreCountsRecordsNotLoadedModels)
+{
+    // Record 0: the sample with a broken moc3; records 1 and 2: two intact copies.
+    const QString corrupt = copySample("corrupt");
+    {
+        QFile moc(QFileInfo(corrupt).dir().filePath("vevo_sample.moc3"));
+        ASSERT_TRUE(moc.open(QIODevice::ReadWrite));
+        const QByteArray bytes = moc.readAll();
+        moc.resize(0);
+        moc.seek(0);
+        moc.write(bytes.left(bytes.size() / 3));
+    }
+    const QString first = copySample("first");
+    const QString second = copySample("second");
+    const QString picture = home.filePath("pin.png");
+    QImage pin(8, 8, QImage::Format_ARGB32);
+    pin.fill(Qt::red);
+    ASSERT_TRUE(pin.save(picture));
+
+    // A drawable of the sample and a triangle of it, for the attachment.
+    QString drawableId;
+    std::array<int, 3> triangle{0, 0, 0};
+    {
+        Scene* probe = hub->addScene();
+        Model* model = probe->addModel(QUrl::fromLocalFile(first)).value();
+        Framework::Drawable* drawable = model->drawable(0);
+        ASSERT_NE(drawable, nullptr);
+        drawableId = drawable->id();
+        const QList<unsigned short> indices = drawable->indices();
+        triangle = {indices[0], indices[1], indices[2]};
+        ASSERT_TRUE(hub->removeScene(probe));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    Settings::SceneDisplayInfo info;
+    info.matrix.translate(1, 2);
+    for (const QString& path : {corrupt, first, second})
+    {
+        Ini::Model record;
+        record.path = path;
+        record.lipSyncEnabled = false;
+        info.models.append(record);
+    }
+    Ini::Item attached;
+    attached.path = picture;
+    attached.modelIndex = 1;
+    attached.drawableId = drawableId;
+    attached.index = triangle;
+    attached.weight = QVector3D(0.2f, 0.3f, 0.5f);
+    attached.controlWeight = attached.weight;
+    attached.wrapTargetModelIndex = 2;
+    Ini::Item noDrawable = attached;
+    noDrawable.drawableId.clear();
+    Ini::Item pastTheEnd = attached;
+    pastTheEnd.modelIndex = 3;
+    Ini::Item missing = attached;
+    missing.path = home.filePath("gone.png");
+    info.items = {attached, noDrawable, pastTheEnd, missing};
+    info.effect = QJsonObject{{"name", "restored"}};
+    hub->settings()->setSceneDisplayInfo(info);
+
+    QSignalSpy added(hub.get(), &VevoCore::sceneAdded);
+    ProcessLogCapture log;
+    hub->restoreScene();
+
+    ASSERT_EQ(hub->scenes().size(), 1);
+    ASSERT_EQ(added.count(), 1);
+    Scene* scene = hub->scenes().first();
+    EXPECT_EQ(scene->localMatrix(), info.matrix);
+    const QList<Model*> models = scene->modelsExcludeItem();
+    ASSERT_EQ(models.size(), 2);
+    EXPECT_EQ(models[0]->url(), QUrl::fromLocalFile(first));
+    EXPECT_EQ(models[1]->url(), QUrl::fromLocalFile(second));
+    EXPECT_FALSE(models[0]->lipSyncEnabled());
+
+    const QStringList warnings = log.texts(QtWarningMsg);
+    EXPECT_TRUE(hasText(warnings, "Failed to load! " + QUrl::fromLocalFile(corrupt).toString()));
+    EXPECT_TRUE(hasText(warnings, "Failed to load model!"));
+    EXPECT_EQ(countText(warnings, "Invalid drawable ID!!"), 1);
+    EXPECT_EQ(countText(warnings, "Failed to attach model!!"), 2);
+
+    // Index 1 is the first intact copy, though it is the scene's first model.
+    const QList<Item*> items = scene->items();
+    ASSERT_EQ(items.size(), 3);
+    EXPECT_EQ(items[0]->parentModel(), models[0]);
+    EXPECT_EQ(items[0]->wrapTargetModelId(), models[1]->id());
+    EXPECT_EQ(items[1]->parentModel(), nullptr);
+    EXPECT_EQ(items[2]->parentModel(), nullptr);
+    EXPECT_FALSE(items[0]->vevoSettings() && items[0]->vevoSettings()->isEdited());
+}
+
+TEST_F(HubWiringTest, WithoutAutoCameraOnlyTheLipSyncSwitchIsRestored)
+{
+    const QString path = copySample("model");
+    Ini::Model record;
+    record.path = path;
+    record.usingMobile = true;
+    record.cameraId = "cam0";
+    record.handCameraId = "hands0";
+    record.usingMocopi = true;
+    record.lipSyncEnabled = false;
+    Settings::SceneDisplayInfo info;
+    info.models = {record};
+    hub->settings()->setSceneDisplayInfo(info);
+
+    hub->settings()->setAutoCamera(false);
+    hub->restoreScene();
+    ASSERT_EQ(restoredModels().size(), 1);
+    Model* model = restoredModels().first();
+    EXPECT_EQ(model->trackingType(), AbstractTrackingSource::None);
+    EXPECT_TRUE(model->cameraDeviceId().isEmpty());
+    EXPECT_TRUE(model->handTrackingDeviceId().isEmpty());
+    EXPECT_FALSE(model->isMocopiWaiting());
+    EXPECT_FALSE(model->lipSyncEnabled());
+
+    // With it, the phone wins over the camera; hands and motion capture still apply.
+    hub->settings()->setAutoCamera(true);
+    hub->removeScene(hub->scenes().first()); // leaves that scene's snapshot: put the record back
+    hub->settings()->setSceneDisplayInfo(info);
+    hub->restoreScene();
+    ASSERT_EQ(restoredModels().size(), 1);
+    model = restoredModels().first();
+    EXPECT_EQ(model->trackingType(), AbstractTrackingSource::MobileNetwork);
+    EXPECT_TRUE(model->cameraDeviceId().isEmpty());
+    EXPECT_EQ(model->handTrackingDeviceId(), "hands0");
+    EXPECT_TRUE(model->isMocopiWaiting());
+}
+
+TEST_F(HubWiringTest, AnEmptySnapshotGivesAnEmptySceneWithTheEffect)
+{
+    Settings::SceneDisplayInfo info;
+    info.matrix.translate(5, 5, 5);
+    hub->settings()->setSceneDisplayInfo(info);
+    hub->restoreScene();
+    ASSERT_EQ(hub->scenes().size(), 1);
+    EXPECT_TRUE(hub->scenes().first()->modelsExcludeItem().isEmpty());
+    EXPECT_NE(hub->scenes().first()->localMatrix(), info.matrix);
+}
+
+TEST_F(HubWiringTest, CollaborationArchivesEnterEveryScenesShowingTheParticipant)
+{
+    const QByteArray good = Framework::zip(QFileInfo(copySample("peer")));
+    ASSERT_FALSE(good.isEmpty());
+    QByteArray broken = good;
+    broken.truncate(broken.size() / 2);
+
+    QMatrix4x4 placement;
+    placement.translate(0.5f, 0, 0);
+    auto [first, firstModel] = hub->addCollaborationScene(good, 7, placement);
+    auto [second, secondModel] = hub->addCollaborationScene(good, 7, placement);
+    Scene* other = hub->addScene();
+    other->addModel(QUrl::fromLocalFile(copySample("own"))).value(); // not a participant's model
+    CollaborationManager* collaboration = hub->collaborationManager();
+    QSignalSpy failed(hub.get(), &VevoCore::collaborationSceneFailed);
+
+    // Nobody shows participant 8: nothing happens.
+    emit collaboration->tavrinModelReceived(8, good, placement);
+    EXPECT_EQ(failed.count(), 0);
+    EXPECT_EQ(first->findCollaborationModels(7), QList<Model*>{firstModel});
+
+    QMatrix4x4 moved;
+    moved.translate(0, 0.25f, 0);
+    emit collaboration->tavrinModelReceived(7, good, moved);
+    EXPECT_EQ(failed.count(), 0);
+    ASSERT_EQ(first->findCollaborationModels(7).size(), 1);
+    ASSERT_EQ(second->findCollaborationModels(7).size(), 1);
+    Model* replaced = first->findCollaborationModels(7).first();
+    EXPECT_NE(replaced, firstModel);
+    EXPECT_EQ(replaced->collaborationUserNo(), 7);
+    EXPECT_EQ(replaced->collaborationMatrix(), moved);
+
+    // A broken item archive is logged once per model shown; the models stay.
+    {
+        ProcessLogCapture log;
+        QSignalSpy itemAdded(hub.get(), &VevoCore::itemAdded);
+        emit collaboration->itemReceived(7, 1, broken, moved);
+        EXPECT_EQ(countText(log.texts(QtWarningMsg), "Failed to add item from zip!!"), 2);
+        EXPECT_EQ(itemAdded.count(), 0);
+    }
+
+    // A broken model archive fails in both scenes, each reported; the other scene is untouched.
+    emit collaboration->tavrinModelReceived(7, broken, moved);
+    EXPECT_EQ(failed.count(), 2);
+    EXPECT_TRUE(first->findCollaborationModels(7).isEmpty());
+    EXPECT_TRUE(second->findCollaborationModels(7).isEmpty());
+    EXPECT_EQ(other->modelsExcludeItem().size(), 1);
+}
+
+} // namespace
+} // namespace Tavrin::Selvo::Vevo
