@@ -491,5 +491,40 @@ inline vtrBool VantorModel::IsRepeat(vtrInt32 parameterIndex) const
     return vtrGetParameterRepeats(model)[parameterIndex] != 0;
 }
 
+inline vtrFloat32 VantorModel::GetParameterClampValue(vtrInt32 parameterIndex, vtrFloat32 value) const
+{
+    if (IsAbsentParameterIndex(parameterIndex))
+    {
+        return value;
+    }
+    // The lower bound first, as VantorMath::ClampF; NaN comes back unchanged.
+    const vtrFloat32 minValue = parameterMinimumValues[parameterIndex];
+    const vtrFloat32 maxValue = parameterMaximumValues[parameterIndex];
+    return value < minValue ? minValue : (value > maxValue ? maxValue : value);
+}
+
+inline void VantorModel::SetParameterValue(vtrInt32 parameterIndex, vtrFloat32 value, vtrFloat32 weight)
+{
+    if (IsAbsentParameterIndex(parameterIndex))
+    {
+        vtrFloat32& stored = absentParameterValues[parameterIndex];
+        // A NaN weight counts as "not 1" and blends.
+        if (weight != 1.0f)
+        {
+            value = stored * (1.0f - weight) + value * weight;
+        }
+        stored = value;
+        return;
+    }
+
+    value = IsRepeat(parameterIndex) ? GetParameterRepeatValue(parameterIndex, value)
+                                     : GetParameterClampValue(parameterIndex, value);
+    if (weight != 1.0f)
+    {
+        value = parameterValues[parameterIndex] * (1.0f - weight) + value * weight;
+    }
+    parameterValues[parameterIndex] = value;
+}
+
 } // namespace Framework
 } // namespace Vantor

@@ -287,29 +287,6 @@ void VantorModel::SetParameterValue(VantorIdHandle parameterId, vtrFloat32 value
     SetParameterValue(GetParameterIndex(parameterId), value, weight);
 }
 
-void VantorModel::SetParameterValue(vtrInt32 parameterIndex, vtrFloat32 value, vtrFloat32 weight)
-{
-    if (IsAbsentParameterIndex(parameterIndex))
-    {
-        vtrFloat32& stored = absentParameterValues[parameterIndex];
-        // A NaN weight counts as "not 1" and blends.
-        if (weight != 1.0f)
-        {
-            value = stored * (1.0f - weight) + value * weight;
-        }
-        stored = value;
-        return;
-    }
-
-    value = IsRepeat(parameterIndex) ? GetParameterRepeatValue(parameterIndex, value)
-                                     : GetParameterClampValue(parameterIndex, value);
-    if (weight != 1.0f)
-    {
-        value = parameterValues[parameterIndex] * (1.0f - weight) + value * weight;
-    }
-    parameterValues[parameterIndex] = value;
-}
-
 void VantorModel::AddParameterValue(VantorIdHandle parameterId, vtrFloat32 value, vtrFloat32 weight)
 {
     AddParameterValue(GetParameterIndex(parameterId), value, weight);
@@ -352,16 +329,6 @@ vtrFloat32 VantorModel::GetParameterRepeatValue(vtrInt32 parameterIndex, vtrFloa
         value = std::isnan(overValue) ? minValue : maxValue - overValue;
     }
     return value;
-}
-
-vtrFloat32 VantorModel::GetParameterClampValue(vtrInt32 parameterIndex, vtrFloat32 value) const
-{
-    if (IsAbsentParameterIndex(parameterIndex))
-    {
-        return value;
-    }
-    return VantorMath::ClampF(value, parameterMinimumValues[parameterIndex],
-                              parameterMaximumValues[parameterIndex]);
 }
 
 void VantorModel::LoadParameters()
