@@ -1,8 +1,10 @@
 #include "core/logging.hpp"
 
+#include "collaboration/collaboration_manager.hpp"
 #include "develop/file_logger.hpp"
 #include "tracking/camera.hpp"
 
+#include <framework/script/script_log_pool.hpp>
 #include <vantor_file.hpp>
 #include <vantor_log_parser.hpp>
 
@@ -47,6 +49,15 @@ void forward(QtMsgType type, const QMessageLogContext& context, const QString& m
 
 void messageHandler(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
+    // Console output of a user script belongs to the script log; our own QML's goes to the file.
+    if (context.category && qstrcmp(context.category, "js") == 0 &&
+        !QString::fromUtf8(context.file).startsWith(QLatin1String("qrc:/")))
+    {
+        Framework::ScriptLogPool::instance()->append(
+            {type, message, QString::fromUtf8(context.file), context.line, true});
+        forward(type, context, message);
+        return;
+    }
     if (auto* file = logger.load())
     {
         file->messageHandler(type, context, message);
@@ -105,6 +116,7 @@ void dumpInfo()
     const auto format = QSurfaceFormat::defaultFormat();
     qDebug() << "surface:" << format << format.renderableType();
     qDebug() << "Camera backend:" << Camera::backendName();
+    CollaborationManager::showVersionLog();
     qDebug() << "--- --- ---";
 }
 

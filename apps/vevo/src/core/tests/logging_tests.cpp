@@ -3,6 +3,8 @@
 #include "develop/file_logger.hpp"
 #include "process_log_capture.hpp"
 
+#include <framework/script/script_log_pool.hpp>
+
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
@@ -95,6 +97,45 @@ TEST(Logging, MessagesGoToTheLogFileAndOnToTheHandlerBefore)
     EXPECT_TRUE(written.contains("from our own window"));
     EXPECT_TRUE(written.contains("plain"));
     EXPECT_EQ(forwarded, (QStringList{"from our own window", "plain"}));
+}
+
+TEST(Logging, ConsoleOutputOfUserScriptsGoesToTheScriptLogInsteadOfTheFile)
+{
+    QTemporaryDir home;
+    static QStringList forwarded;
+    forwarded.clear();
+    Log::FileLogger file(home.filePath("log"));
+    Vevo::logger = &file;
+    Vevo::defaultMessageHandler = [](QtMsgType, const QMessageLogContext&, const QString& text)
+    { forwarded << text; };
+    auto* pool = Framework::ScriptLogPool::instance();
+    const auto before = pool->page(pool->pageCount() - 1).size();
+    const QMessageLogContext script("/home/user/scripts/wave.js", 12, "", "js");
+    Vevo::messageHandler(QtWarningMsg, script, "from a user script");
+    const QMessageLogContext ourOwn("qrc:/qml/MainWindow.qml", 3, "", "js");
+    Vevo::messageHandler(QtInfoMsg, ourOwn, "from our own window");
+    const QMessageLogContext upperCase("QRC:/x.qml", 1, "", "js");
+    Vevo::messageHandler(QtInfoMsg, upperCase, "not a resource path");
+    Vevo::logger = nullptr;
+    Vevo::defaultMessageHandler = nullptr;
+    file.close();
+
+    const auto page = pool->page(pool->pageCount() - 1);
+    ASSERT_EQ(page.size(), before + 2);
+    const auto& item = page[before];
+    EXPECT_EQ(item.type, int(QtWarningMsg));
+    EXPECT_EQ(item.message, "from a user script");
+    EXPECT_EQ(item.file, "/home/user/scripts/wave.js");
+    EXPECT_EQ(item.line, 12);
+    EXPECT_TRUE(item.consoleLog);
+    EXPECT_EQ(page[before + 1].message, "not a resource path");
+    QFile text(home.filePath("log/log.txt"));
+    ASSERT_TRUE(text.open(QIODevice::ReadOnly));
+    const auto written = QString::fromUtf8(text.readAll());
+    EXPECT_FALSE(written.contains("from a user script"));
+    EXPECT_FALSE(written.contains("not a resource path"));
+    EXPECT_TRUE(written.contains("from our own window"));
+    EXPECT_EQ(forwarded, (QStringList{"from a user script", "from our own window", "not a resource path"}));
 }
 
 TEST(Logging, TheStartUpReportNamesTheVersionsBuiltAgainstWithoutAMismatch)

@@ -23,18 +23,23 @@ struct WorkingFolder
 
 TEST(Translator, SourceLanguageRemovesAndOtherCodesReuseOneTranslator)
 {
+    const char* tip = "ヒント: マウスホイールでモデルの大きさを変えられます";
     ProcessLogCapture log;
     Translator translator;
     translator.setLanguage("ko");
     QPointer<QTranslator> first = translator.translator();
     ASSERT_TRUE(first);
-    translator.setLanguage("es");
+    translator.setLanguage("en");
     EXPECT_EQ(translator.translator(), first.data());
+    EXPECT_EQ(QCoreApplication::translate("MainWindow", tip),
+              QString("Tip: the mouse wheel changes the size of the model"));
     translator.setLanguage("ja");
     EXPECT_EQ(translator.translator(), first.data());
-    // These tests carry no resources: both loads fall back with the warning and install anyway.
-    EXPECT_EQ(log.texts(QtWarningMsg),
-              (QStringList{"Failed to load .qm! (qrc)", "Failed to load .qm! (qrc)"}));
+    EXPECT_EQ(QCoreApplication::translate("MainWindow", tip), QString::fromUtf8(tip));
+    // The translation files lie at the root of the resources, one per code but Japanese.
+    EXPECT_TRUE(log.texts(QtWarningMsg).isEmpty()) << log.texts(QtWarningMsg).join('\n').toStdString();
+    for (const char* code : {"en", "zh-Hans", "ko", "zh-Hant", "th", "id", "es", "pt", "vi"})
+        EXPECT_TRUE(QFile::exists(QStringLiteral(":/tr_%1.qm").arg(code))) << code;
 }
 
 TEST(Translator, UnknownCodesWarnAndChangeNothing)

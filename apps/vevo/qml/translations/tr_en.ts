@@ -1,0 +1,30 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="ja">
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>前回は正常に終了しませんでした。エラーログを送信して改善にご協力ください。</source>
+        <translation>The application did not end normally last time. Please help us by sending the error logs.</translation>
+    </message>
+    <message>
+        <source>ヒント: マウスホイールでモデルの大きさを変えられます</source>
+        <translation>Tip: the mouse wheel changes the size of the model</translation>
+    </message>
+</context>
+<context>
+    <name>AccountReauthDialog</name>
+    <message>
+        <source>サインイン</source>
+        <translation>Sign in</translation>
+    </message>
+    <message>
+        <source>キャンセル</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>サインインの有効期限が切れました。もう一度サインインしてください。</source>
+        <translation>Your sign-in has expired. Please sign in again.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,30 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="id" sourcelanguage="ja">
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>前回は正常に終了しませんでした。エラーログを送信して改善にご協力ください。</source>
+        <translation>Aplikasi tidak berakhir dengan normal terakhir kali. Bantu kami dengan mengirim log kesalahan.</translation>
+    </message>
+    <message>
+        <source>ヒント: マウスホイールでモデルの大きさを変えられます</source>
+        <translation>Tip: roda mouse mengubah ukuran model</translation>
+    </message>
+</context>
+<context>
+    <name>AccountReauthDialog</name>
+    <message>
+        <source>サインイン</source>
+        <translation>Masuk</translation>
+    </message>
+    <message>
+        <source>キャンセル</source>
+        <translation>Batal</translation>
+    </message>
+    <message>
+        <source>サインインの有効期限が切れました。もう一度サインインしてください。</source>
+        <translation>Sesi masuk Anda telah berakhir. Silakan masuk lagi.</translation>
+    </message>
+</context>
+</TS>
