@@ -7,6 +7,7 @@
 #include "settings/settings.hpp"
 
 #include <framework/geometry/transform.hpp>
+#include <framework/loading/model_folder.hpp>
 #include <framework/model/drawable.hpp>
 #include <framework/model/parameter.hpp>
 #include <framework/model/physics.hpp>
@@ -16,7 +17,9 @@
 #include <framework/script/script_model.hpp>
 
 #include <QDebug>
+#include <QDir>
 #include <QEasingCurve>
+#include <QFileInfo>
 
 #include <exception>
 #include <stdexcept>
@@ -70,10 +73,19 @@ Framework::ModelLoadManager* Model::loadManager()
 
 std::optional<Model::LoadError> Model::load(const QUrl& url)
 {
-    const QString path = url.toLocalFile();
+    QString path = url.toLocalFile();
     Framework::ModelLoadManager* manager = loadManager();
     if (manager == nullptr)
         return loadError(path, Ex::FileError::LoadFailed, Ex::FileType::ModelJson, "No model loader!");
+    if (const QFileInfo folder(path); folder.isDir())
+    {
+        // A model folder names its model3.json, at the top or one folder down.
+        const QString json = Framework::findModelJsonPath(QDir(path), 1);
+        if (json.isEmpty())
+            return loadError(path, Ex::FileError::FailedToFound, Ex::FileType::ModelJson,
+                             "No model3.json in the folder");
+        path = QDir(path).filePath(json);
+    }
     try
     {
         return install(manager->load(path, nullptr), false);

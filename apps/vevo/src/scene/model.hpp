@@ -64,7 +64,7 @@ public:
     static void setLoadManager(Framework::ModelLoadManager* manager);
     static Framework::ModelLoadManager* loadManager();
 
-    // Empty on success. From a local model3.json (or archive) file.
+    // Empty on success. From a local model3.json file, a model folder or an archive file.
     std::optional<LoadError> load(const QUrl& url);
     // From an archive held in memory (a collaboration peer's model).
     std::optional<LoadError> load(const QByteArray& data);

@@ -89,6 +89,13 @@ TEST_F(SceneTest, SampleCharacterLoadsBecomesCurrentAndAnimatesOverFrames)
     ASSERT_TRUE(document->parameter.has_value());
     EXPECT_FALSE(document->parameter->trackingConnections.isEmpty());
 
+    // The folder names the same model.
+    const Scene::ModelResult fromFolder = scene->addModel(QUrl::fromLocalFile(sampleDir()));
+    ASSERT_TRUE(fromFolder.has_value());
+    EXPECT_EQ(fromFolder.value()->url(), sampleUrl());
+    EXPECT_EQ(fromFolder.value()->drawOrder(), 1);
+    scene->removeModel(fromFolder.value());
+
     const QList<float> before = parameterValues(*model);
     runFrames(scene, 45);
     EXPECT_NE(parameterValues(*model), before) << "the idle motion moves the character";
@@ -143,6 +150,7 @@ TEST_F(SceneTest, ModelsThatFailToLoadLeaveNoModelAndNoSignal)
         QUrl url;
     } cases[] = {
         {"missing file", QUrl::fromLocalFile(home.filePath(QStringLiteral("nowhere/none.model3.json")))},
+        {"folder without a model", QUrl::fromLocalFile(truncated + QStringLiteral("/motions"))},
         {"truncated moc3", QUrl::fromLocalFile(truncated + u'/' + json)},
         {"garbage moc3", QUrl::fromLocalFile(garbage + u'/' + json)},
     };
