@@ -10,6 +10,7 @@
 #include <QFileInfo>
 
 #include <stdexcept>
+#include <utility>
 
 namespace Tavrin::Selvo::Vevo
 {
@@ -55,6 +56,22 @@ template <typename Load> std::tuple<Scene*, Model*> addSceneWithModel(VevoCore& 
     rollback.disarm();
     hub.addScene(scene);
     return {scene, model.value()};
+}
+
+// The first of the scenes' own models (items aside) with that id, scenes in list order.
+std::pair<Scene*, Model*> findModel(const QList<Scene*>& scenes, Framework::ModelId id)
+{
+    for (Scene* candidate : scenes)
+    {
+        for (Model* found : candidate->modelsExcludeItem())
+        {
+            if (found->id() == id)
+            {
+                return {candidate, found};
+            }
+        }
+    }
+    return {};
 }
 
 } // namespace
@@ -170,32 +187,12 @@ Scene* VevoCore::scene(Framework::SceneId id) const
 
 Scene* VevoCore::scene(Framework::ModelId id) const
 {
-    for (Scene* candidate : scenes())
-    {
-        for (const Model* found : candidate->modelsExcludeItem())
-        {
-            if (found->id() == id)
-            {
-                return candidate;
-            }
-        }
-    }
-    return nullptr;
+    return findModel(scenes(), id).first;
 }
 
 Model* VevoCore::model(Framework::ModelId id) const
 {
-    for (Scene* candidate : scenes())
-    {
-        for (Model* found : candidate->modelsExcludeItem())
-        {
-            if (found->id() == id)
-            {
-                return found;
-            }
-        }
-    }
-    return nullptr;
+    return findModel(scenes(), id).second;
 }
 
 Item* VevoCore::item(Framework::SceneObjectId id) const

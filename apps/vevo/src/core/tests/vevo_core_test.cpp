@@ -203,6 +203,29 @@ TEST_F(HubTest, AModelSceneIsAnnouncedAfterItsModelAndListenersSeeTheModelFirst)
     EXPECT_EQ(hub->scene(second.value()->id()), scene);
 }
 
+TEST_F(HubTest, LookUpsFindTheFirstMatchAndLeaveItemsToTheItemLookUp)
+{
+    const auto [first, model] = hub->addScene(sampleUrl());
+    const auto [second, other] = hub->addScene(sampleUrl());
+    const auto item = second->restoreItem(sampleUrl(), {}, 5);
+    ASSERT_TRUE(item.has_value());
+    const Framework::SceneObjectId itemId = item.value()->id();
+    EXPECT_EQ(hub->item(itemId), item.value());
+    EXPECT_EQ(hub->scene(other->id()), second);
+    EXPECT_EQ(hub->model(model->id()), model);
+    for (Model* itemModel : second->modelsIncludeItem())
+    {
+        if (!second->modelsExcludeItem().contains(itemModel))
+        {
+            EXPECT_EQ(hub->model(itemModel->id()), nullptr)
+                << "an item's model is not one of the scene's models";
+        }
+    }
+    EXPECT_EQ(hub->item(Framework::SceneObjectId()), nullptr);
+    EXPECT_EQ(hub->model(Framework::ModelId()), nullptr);
+    EXPECT_EQ(hub->scene(Framework::SceneId()), nullptr);
+}
+
 TEST_F(HubTest, FailedModelScenesLeaveNoSceneAndNoSignal)
 {
     QTemporaryDir folder;
