@@ -19,6 +19,9 @@
 #include <QImage>
 #include <QSignalSpy>
 
+#include <algorithm>
+#include <cmath>
+
 namespace scenetest
 {
 namespace
@@ -453,6 +456,87 @@ TEST_F(SceneTest, ActionsAnswerForTheirIndicesOnly)
     Vevo::MotionAction* motion = model->motion(model->motionCount() - 1);
     motion->start();
     EXPECT_TRUE(motion->running());
+}
+
+} // namespace
+} // namespace scenetest
+
+namespace scenetest
+{
+namespace
+{
+
+// Frames driven straight into the model, with a wall clock of their own.
+struct Frames
+{
+    Vevo::Model* model;
+    std::chrono::steady_clock::time_point now{std::chrono::seconds(500)};
+    std::chrono::system_clock::time_point wall{std::chrono::hours(500000)};
+
+    qint64 wallMs() const
+    {
+        return std::chrono::duration_cast<std::chrono::milliseconds>(wall.time_since_epoch()).count();
+    }
+    void step()
+    {
+        now += std::chrono::milliseconds(33);
+        wall += std::chrono::milliseconds(33);
+        model->update(now, wall);
+    }
+};
+
+TEST_F(SceneTest, TrackedValuesReachTheParametersThroughTheDefaultMapping)
+{
+    Vevo::Model* model = newScene()->addModel(sampleUrl()).value();
+    const Framework::VevoSettingsDocument* document = model->vevoSettings()->data();
+    ASSERT_TRUE(document->parameter.has_value());
+    // The head's pitch, mapped by the default connections onto an angle parameter.
+    const auto& connections = document->parameter->trackingConnections;
+    const auto found = std::find_if(connections.begin(), connections.end(),
+                                    [](const auto& c) { return c.sourceId == QLatin1String("Pitch"); });
+    ASSERT_NE(found, connections.end());
+    Framework::Parameter* parameter = model->parameter(found->controlId);
+    ASSERT_NE(parameter, nullptr);
+
+    Frames frames{model};
+    const auto follow = [&](float value)
+    {
+        for (int i = 0; i < 30; ++i)
+        {
+            model->estimator().inputs[QStringLiteral("camera")].push(
+                frames.wallMs(), Framework::SourceParameters{{QStringLiteral("Pitch"), value}}, 1.0f);
+            frames.step();
+        }
+        return parameter->baseValue();
+    };
+    const float down = follow(-25.0f);
+    const float up = follow(25.0f);
+    // The estimator's prediction, near what was pushed.
+    EXPECT_NEAR(model->sourceValues().value(QStringLiteral("Pitch")), 25.0f, 2.0f);
+    EXPECT_GT(std::abs(up - down), 0.2f * (parameter->max() - parameter->min())) << down << " " << up;
+}
+
+TEST_F(SceneTest, TheAutomaticBlinkerClosesTheEyesOnlyWhenSwitchedOn)
+{
+    Vevo::Model* model = newScene()->addModel(sampleUrl()).value();
+    Frames frames{model};
+    // Seven seconds hold at least one blink: the longest pause at the default frequency is six.
+    const auto lowestEye = [&]
+    {
+        float lowest = 1.0f;
+        for (int i = 0; i < 7000 / 33; ++i)
+        {
+            frames.step();
+            lowest = std::min(lowest, model->sourceValues().contains(QStringLiteral("EyeOpenLeft"))
+                                          ? model->sourceValues().value(QStringLiteral("EyeOpenLeft"))
+                                          : 1.0f);
+        }
+        return lowest;
+    };
+    EXPECT_EQ(lowestEye(), 1.0f);
+    EXPECT_FALSE(model->sourceValues().contains(QStringLiteral("EyeOpenLeft")));
+    settings->setAutoBlinkEnabled(true);
+    EXPECT_LT(lowestEye(), 0.5f);
 }
 
 } // namespace
