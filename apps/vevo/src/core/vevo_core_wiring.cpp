@@ -10,6 +10,7 @@
 #include "input/lip_sync_manager.hpp"
 #include "input/mobile_manager.hpp"
 #include "input/mocopi_manager.hpp"
+#include "online/download_manager.hpp"
 #include "output/spout2_manager.hpp"
 #include "output/syphon_manager.hpp"
 #include "scene/hotkeys_manager.hpp"
@@ -98,6 +99,7 @@ void VevoCore::Impl::wire(VevoCore& hub)
     Model::setLoadManager(modelLoadManager);
     // Before settings.ini is read: its model documents may need the converter.
     activateNativePlugins(*pluginManager);
+    settings->setupDownload(downloadManager);
     settings->init();
     settings->setupLipSync(lipSyncManager);
     scriptManager->scriptTemplateList()->update(userApplicationScriptDir());

@@ -6,6 +6,7 @@
 #include "input/lip_sync_manager.hpp"
 #include "input/mobile_manager.hpp"
 #include "memory_secret_store.hpp"
+#include "online/download_manager.hpp"
 #include "output/syphon_manager.hpp"
 #include "process_log_capture.hpp"
 #include "scene/item.hpp"
@@ -19,7 +20,9 @@
 #include <framework/pipeline/source_parameters_estimator.hpp>
 #include <framework/pipeline/vevo_settings.hpp>
 
+#include <QBuffer>
 #include <QCoreApplication>
+#include <QDate>
 #include <QNetworkAccessManager>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -151,6 +154,40 @@ TEST_F(HubWiringTest, APhonePortChangeRefusedWhileTheLinkRunsLeavesTheRunningPor
 
     mobile->setUdpBeaconEnabled(!settings->wifiMobileBeaconEnabled());
     EXPECT_EQ(settings->wifiMobileBeaconEnabled(), mobile->udpBeaconEnabled());
+}
+
+TEST_F(HubWiringTest, TheCataloguesNewEntriesRaiseTheirFlagsAndDownloadsAreInstalled)
+{
+    Settings* settings = hub->settings();
+    const QString today = QDate::currentDate().toString("yyyyMMdd");
+    const QByteArray catalogue = QStringLiteral(R"({
+        "models": [{"name": "Old model", "file": "old_model.zip", "date": "20200101"}],
+        "items": [{"name": "Still", "file": "still.zip", "date": "%1", "type": "still"},
+                  {"name": "Old tavrin", "file": "tavrin.zip", "date": "20200101", "type": "tavrin"}],
+        "backgrounds": [{"name": "Clip", "file": "clip.mp4", "date": "%1", "type": "video"}],
+        "effects": [{"name": "Glow", "file": "glow.zip", "date": "%1"}]
+    })")
+                                     .arg(today)
+                                     .toUtf8();
+    ASSERT_TRUE(hub->downloadManager()->setUpdateInfoJson(catalogue));
+    EXPECT_TRUE(settings->hasNewStillItem());
+    EXPECT_FALSE(settings->hasNewTavrinItem());
+    EXPECT_FALSE(settings->hasNewAnimatedItem());
+    EXPECT_FALSE(settings->hasNewModel());
+    EXPECT_TRUE(settings->hasNewVideoBackground());
+    EXPECT_FALSE(settings->hasNewImageBackground());
+    EXPECT_TRUE(settings->hasNewEffect());
+
+    QSignalSpy registered(settings, &Settings::backgroundRegistered);
+    QImage picture(4, 4, QImage::Format_RGB32);
+    picture.fill(Qt::blue);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "PNG");
+    emit hub->downloadManager()->backgroundDownloaded(QUrl("https://example.invalid/backgrounds/sky.png"),
+                                                      png);
+    EXPECT_EQ(registered.count(), 1);
 }
 
 TEST_F(HubWiringTest, RestoreCountsRecordsNotLoadedModels)
