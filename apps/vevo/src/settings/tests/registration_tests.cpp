@@ -400,6 +400,35 @@ TEST_F(RegistrationTest, CreatedEffectsAndTheirIcons)
     EXPECT_EQ(created.size(), 3);
 }
 
+TEST(FolderCopies, RecursiveCopiesNeverOverwriteAndImageCopiesTakeOnlyPictures)
+{
+    QTemporaryDir root;
+    const QString from = root.filePath(QStringLiteral("from"));
+    QDir().mkpath(from + QStringLiteral("/sub"));
+    writeFile(from + QStringLiteral("/a.txt"), "a");
+    writeFile(from + QStringLiteral("/.hidden"), "h");
+    writeFile(from + QStringLiteral("/sub/b.txt"), "b");
+    const QString to = root.filePath(QStringLiteral("to"));
+    EXPECT_TRUE(QtEx::copyRecursively(from, to));
+    EXPECT_EQ(readFile(to + QStringLiteral("/sub/b.txt")), QByteArray("b"));
+    EXPECT_FALSE(QFileInfo::exists(to + QStringLiteral("/.hidden")));
+    writeFile(from + QStringLiteral("/a.txt"), "changed");
+    EXPECT_FALSE(QtEx::copyRecursively(from, to));
+    EXPECT_EQ(readFile(to + QStringLiteral("/a.txt")), QByteArray("a"));
+    EXPECT_FALSE(QtEx::copyRecursively(root.filePath(QStringLiteral("none")), to));
+
+    writePng(from + QStringLiteral("/b.png"));
+    writePng(from + QStringLiteral("/ico_c.png"));
+    ASSERT_TRUE(QFile::link(from + QStringLiteral("/b.png"), from + QStringLiteral("/linked.png")));
+    const QDir pictures(root.filePath(QStringLiteral("pictures/deep")));
+    EXPECT_EQ(QtEx::copyImageFiles(QDir(from), pictures), 2);
+    EXPECT_EQ(pictures.entryList(QDir::Files),
+              (QStringList{QStringLiteral("b.png"), QStringLiteral("ico_c.png")}));
+    EXPECT_EQ(QtEx::copyImageFiles(QDir(from), pictures), 2);
+    EXPECT_THROW(QtEx::copyImageFiles(QDir(root.filePath(QStringLiteral("none"))), pictures),
+                 std::invalid_argument);
+}
+
 TEST(CropImage, AreasInsideAndOutside)
 {
     const QImage image(100, 50, QImage::Format_ARGB32);
