@@ -3,7 +3,9 @@
 // motion's manager, as the model's frame calls it. Goal: under 6 us. Without restricted
 // Beziers each Bezier solves its time cubic every frame; the segments keep the cubic's
 // time-free parts from loading, so what is left is the time part (VantorMath::SolveBezierCubic:
-// mostly one acos and one or two cos for the three-real-roots form these curves take).
+// these curves take the three-real-roots form, whose first two candidates loading already
+// knows to lie outside the Bezier range, so one acos, one cos and four divisions in a chain,
+// about half of the frame).
 
 #include <benchmark/benchmark.h>
 
