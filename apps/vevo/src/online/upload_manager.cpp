@@ -1,5 +1,7 @@
 #include "online/upload_manager.hpp"
 
+#include "online/account_manager.hpp"
+
 namespace Tavrin::Selvo::Vevo
 {
 

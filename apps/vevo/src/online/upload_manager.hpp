@@ -2,6 +2,7 @@
 // The log uploader; its requests are made for the signed-in account. GUI thread.
 
 #include <QObject>
+#include <QPointer>
 
 class QNetworkAccessManager;
 
@@ -23,14 +24,15 @@ public:
     UploadManager(QNetworkAccessManager* network, ModelUploader::FileApiManager* fileApi,
                   AccountManager* account, QObject* parent = nullptr);
 
-    // Not owned; the start-up code hands it over after the hub exists.
+    // Not owned; the start-up code hands it over after the hub exists and destroys it first, so
+    // it is guarded.
     void setAccountManager(AccountManager* account);
     AccountManager* accountManager() const;
 
 private:
     QNetworkAccessManager* m_network;
     ModelUploader::FileApiManager* m_fileApi;
-    AccountManager* m_account;
+    QPointer<AccountManager> m_account;
 };
 
 } // namespace Tavrin::Selvo::Vevo

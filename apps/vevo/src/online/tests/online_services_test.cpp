@@ -1,5 +1,7 @@
+#include "online/account_manager.hpp"
 #include "online/development_environment.hpp"
 #include "online/update_checker.hpp"
+#include "online/upload_manager.hpp"
 
 #include <QCoreApplication>
 #include <QNetworkAccessManager>
@@ -42,6 +44,19 @@ TEST(DevelopmentEnvironmentTest, OneCallSetsAllFourSwitches)
     EXPECT_TRUE(D::updateChecker && D::fileApi && D::accountJsInterface && D::accountWebPage);
     D::setAll(false);
     EXPECT_FALSE(D::updateChecker || D::fileApi || D::accountJsInterface || D::accountWebPage);
+}
+
+TEST(UploadManagerTest, TheAccountManagerHandedOverLaterIsGuarded)
+{
+    Vevo::UploadManager uploads(nullptr, nullptr, nullptr);
+    EXPECT_EQ(uploads.accountManager(), nullptr);
+    {
+        Vevo::AccountManager account;
+        uploads.setAccountManager(&account);
+        EXPECT_EQ(uploads.accountManager(), &account);
+    }
+    // The start-up code destroys the account manager before the hub.
+    EXPECT_EQ(uploads.accountManager(), nullptr);
 }
 
 } // namespace
