@@ -502,18 +502,22 @@ __attribute__((target("avx"))) int32_t warpInsideEight(const WarpGrid& grid, con
 __attribute__((target("avx512f"))) int32_t warpInsideSixteen(const WarpGrid& grid, const float* in,
                                                              float* out, int32_t pointCount)
 {
+    const __m512i evens = _mm512_setr_epi32(0, 2, 4, 6, 8, 10, 12, 14, 16, 18, 20, 22, 24, 26, 28, 30);
+    const __m512i odds = _mm512_setr_epi32(1, 3, 5, 7, 9, 11, 13, 15, 17, 19, 21, 23, 25, 27, 29, 31);
     const bool fewPoints = grid.pointCount <= 16;
     __m512 table[8] = {};
-    __m512 gridLow = _mm512_setzero_ps();
-    __m512 gridHigh = _mm512_setzero_ps();
+    __m512 gridX = _mm512_setzero_ps();
+    __m512 gridY = _mm512_setzero_ps();
     if (fewPoints)
     {
-        // The grid's floats, none read past its end: the first sixteen and the rest.
+        // The grid's floats, none read past its end, split into its x and y.
         const int32_t floats = 2 * grid.pointCount;
         const __mmask16 lowMask = floats >= 16 ? __mmask16(0xFFFF) : __mmask16((1u << floats) - 1u);
         const __mmask16 highMask = floats > 16 ? __mmask16((1u << (floats - 16)) - 1u) : __mmask16(0);
-        gridLow = _mm512_maskz_loadu_ps(lowMask, grid.points);
-        gridHigh = _mm512_maskz_loadu_ps(highMask, grid.points + 16);
+        const __m512 low = _mm512_maskz_loadu_ps(lowMask, grid.points);
+        const __m512 high = _mm512_maskz_loadu_ps(highMask, grid.points + 16);
+        gridX = _mm512_permutex2var_ps(low, evens, high);
+        gridY = _mm512_permutex2var_ps(low, odds, high);
     }
     else
     {
@@ -524,13 +528,10 @@ __attribute__((target("avx512f"))) int32_t warpInsideSixteen(const WarpGrid& gri
             table[k] = _mm512_load_ps(corners[k]);
         }
     }
-    // Float offsets of the corners past p00 in the grid's floats.
+    // Point offsets of the corners past p00.
     const __m512i one32 = _mm512_set1_epi32(1);
-    const __m512i above = _mm512_set1_epi32(2 * (grid.columns + 1));
+    const __m512i above = _mm512_set1_epi32(grid.columns + 1);
     const __m512 strideF = _mm512_set1_ps(static_cast<float>(grid.columns + 1));
-    const __m512 two = _mm512_set1_ps(2.0f);
-    const __m512i evens = _mm512_setr_epi32(0, 2, 4, 6, 8, 10, 12, 14, 16, 18, 20, 22, 24, 26, 28, 30);
-    const __m512i odds = _mm512_setr_epi32(1, 3, 5, 7, 9, 11, 13, 15, 17, 19, 21, 23, 25, 27, 29, 31);
     const __m512i lowPairs = _mm512_setr_epi32(0, 16, 1, 17, 2, 18, 3, 19, 4, 20, 5, 21, 6, 22, 7, 23);
     const __m512i highPairs = _mm512_setr_epi32(8, 24, 9, 25, 10, 26, 11, 27, 12, 28, 13, 29, 14, 30, 15, 31);
     const __m512 zero = _mm512_setzero_ps();
@@ -569,20 +570,20 @@ __attribute__((target("avx512f"))) int32_t warpInsideSixteen(const WarpGrid& gri
         __m512 x00, y00, x10, y10, x01, y01, x11, y11;
         if (fewPoints)
         {
-            // Each lane's p00 as a float offset into the grid (exact: below 32), then its corners.
-            const __m512i at00 = _mm512_mask_cvttps_epi32(
-                noCell, kAll, _mm512_mul_ps(_mm512_add_ps(_mm512_mul_ps(fj, strideF), fi), two));
-            const __m512i at10 = _mm512_add_epi32(at00, _mm512_add_epi32(one32, one32));
+            // Each lane's p00 as a point index into the grid (exact: below 16), then its corners.
+            const __m512i at00 =
+                _mm512_mask_cvttps_epi32(noCell, kAll, _mm512_add_ps(_mm512_mul_ps(fj, strideF), fi));
+            const __m512i at10 = _mm512_add_epi32(at00, one32);
             const __m512i at01 = _mm512_add_epi32(at00, above);
             const __m512i at11 = _mm512_add_epi32(at10, above);
-            x00 = _mm512_permutex2var_ps(gridLow, at00, gridHigh);
-            y00 = _mm512_permutex2var_ps(gridLow, _mm512_add_epi32(at00, one32), gridHigh);
-            x10 = _mm512_permutex2var_ps(gridLow, at10, gridHigh);
-            y10 = _mm512_permutex2var_ps(gridLow, _mm512_add_epi32(at10, one32), gridHigh);
-            x01 = _mm512_permutex2var_ps(gridLow, at01, gridHigh);
-            y01 = _mm512_permutex2var_ps(gridLow, _mm512_add_epi32(at01, one32), gridHigh);
-            x11 = _mm512_permutex2var_ps(gridLow, at11, gridHigh);
-            y11 = _mm512_permutex2var_ps(gridLow, _mm512_add_epi32(at11, one32), gridHigh);
+            x00 = _mm512_mask_permutexvar_ps(zero, kAll, at00, gridX);
+            y00 = _mm512_mask_permutexvar_ps(zero, kAll, at00, gridY);
+            x10 = _mm512_mask_permutexvar_ps(zero, kAll, at10, gridX);
+            y10 = _mm512_mask_permutexvar_ps(zero, kAll, at10, gridY);
+            x01 = _mm512_mask_permutexvar_ps(zero, kAll, at01, gridX);
+            y01 = _mm512_mask_permutexvar_ps(zero, kAll, at01, gridY);
+            x11 = _mm512_mask_permutexvar_ps(zero, kAll, at11, gridX);
+            y11 = _mm512_mask_permutexvar_ps(zero, kAll, at11, gridY);
         }
         else
         {
