@@ -15,12 +15,6 @@ namespace
 
 const QString prefix = QLatin1String(officialPrefix);
 
-// The part of a file name before its first dot ("fox" for fox.zip, "" for .zip).
-QString stem(const QString& file)
-{
-    return file.split(u'.').first();
-}
-
 QString catalogueAddress(const UpdateInfo& info, const char* kind, const QString& file)
 {
     return QStringLiteral("%1/%2/%3").arg(info.baseUrl, QLatin1String(kind), file);
@@ -87,7 +81,7 @@ template <typename Info> QString nameKey(const Info& info)
 template <typename Info, typename Key>
 int matchCatalogue(const QList<Info>& list, const QString& file, bool byStem, Key key)
 {
-    const QString value = byStem ? stem(file) : file;
+    const QString value = byStem ? fileStem(file) : file;
     if (file.startsWith(prefix))
     {
         for (int i = 0; i < list.size(); ++i)
@@ -158,7 +152,7 @@ void rememberInstalled(const QList<Entry>& entries, const QString& kind, const Q
 auto stemNames(const QString& folderName)
 {
     return [folderName](const BaseInfo& entry)
-    { return stem(entry.file) == folderName || prefix + stem(entry.file) == folderName; };
+    { return fileStem(entry.file) == folderName || prefix + fileStem(entry.file) == folderName; };
 }
 
 // The first catalogue entry of a flagged list entry, by the kind's own comparison.

@@ -70,6 +70,13 @@ struct EffectInfo
 // The prefix of content that came with the application or from the catalogue.
 inline constexpr const char* officialPrefix = "selvo_official_";
 
+// The part of a file name before its first dot ("fox" for fox.zip, "" for .zip): what ties a
+// catalogue file to the folder it is installed as.
+inline QString fileStem(const QString& fileName)
+{
+    return fileName.section(u'.', 0, 0);
+}
+
 // One record per folder; nothing for a folder without a model (model reader), without a model or
 // a picture (item reader) or without an effect document (effect reader). A broken .vevo.json
 // costs one warning and the record is made from the folder alone. Throw std::invalid_argument

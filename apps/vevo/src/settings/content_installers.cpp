@@ -26,11 +26,6 @@ namespace
 
 const QString prefix = QLatin1String(officialPrefix);
 
-QString stem(const QString& file)
-{
-    return file.split(u'.').first();
-}
-
 // Entry names are data from the network: one that could climb out of its own top folder, or that
 // means something else to another system, is not installed.
 bool isInstallableName(const QString& name)
@@ -257,7 +252,7 @@ struct Download
 // may be the user's own registration of that name).
 QStringList replacedFolders(const Download& download)
 {
-    const QString name = stem(download.file);
+    const QString name = fileStem(download.file);
     if (download.file.startsWith(prefix) || name.isEmpty())
     {
         return {};
@@ -423,7 +418,7 @@ void Settings::installItemArchive(const QUrl& url, const QByteArray& data)
 
     const QString root = userItemDir();
     const QString file = downloadFileName(url);
-    QString registeredPath = root + u'/' + prefix + stem(file);
+    QString registeredPath = root + u'/' + prefix + fileStem(file);
     if (!main.isEmpty())
     {
         registeredPath += u'/' + main.section(u'/', -1);
