@@ -69,6 +69,35 @@ __attribute__((target("avx"))) int32_t rotateEight(const float* in, float* out, 
     }
     return n;
 }
+
+// Sixteen points per step where AVX-512 is there, lanes in point order.
+__attribute__((target("avx512f"))) int32_t rotateSixteen(const float* in, float* out, int32_t pointCount,
+                                                         const float m[4], float originX, float originY)
+{
+    const __m512i evens = _mm512_setr_epi32(0, 2, 4, 6, 8, 10, 12, 14, 16, 18, 20, 22, 24, 26, 28, 30);
+    const __m512i odds = _mm512_setr_epi32(1, 3, 5, 7, 9, 11, 13, 15, 17, 19, 21, 23, 25, 27, 29, 31);
+    const __m512i lowPairs = _mm512_setr_epi32(0, 16, 1, 17, 2, 18, 3, 19, 4, 20, 5, 21, 6, 22, 7, 23);
+    const __m512i highPairs = _mm512_setr_epi32(8, 24, 9, 25, 10, 26, 11, 27, 12, 28, 13, 29, 14, 30, 15, 31);
+    const __m512 vxx = _mm512_set1_ps(m[0]);
+    const __m512 vxy = _mm512_set1_ps(m[1]);
+    const __m512 vyx = _mm512_set1_ps(m[2]);
+    const __m512 vyy = _mm512_set1_ps(m[3]);
+    const __m512 ox = _mm512_set1_ps(originX);
+    const __m512 oy = _mm512_set1_ps(originY);
+    int32_t n = 0;
+    for (; n + 16 <= pointCount; n += 16)
+    {
+        const __m512 a = _mm512_loadu_ps(in + 2 * n);
+        const __m512 b = _mm512_loadu_ps(in + 2 * n + 16);
+        const __m512 x = _mm512_permutex2var_ps(a, evens, b);
+        const __m512 y = _mm512_permutex2var_ps(a, odds, b);
+        const __m512 mx = _mm512_add_ps(_mm512_sub_ps(_mm512_mul_ps(vxx, x), _mm512_mul_ps(vxy, y)), ox);
+        const __m512 my = _mm512_add_ps(_mm512_add_ps(_mm512_mul_ps(vyx, x), _mm512_mul_ps(vyy, y)), oy);
+        _mm512_storeu_ps(out + 2 * n, _mm512_permutex2var_ps(mx, lowPairs, my));
+        _mm512_storeu_ps(out + 2 * n + 16, _mm512_permutex2var_ps(mx, highPairs, my));
+    }
+    return n;
+}
 #endif
 
 } // namespace
@@ -91,10 +120,14 @@ void rotationTransformPoints(const RotationPose& pose, const float* in, float* o
     // Four points per step, each lane doing the scalar loop's operations in its order.
     if (!plainVertexLoops() && sameOrApart(in, out, pointCount))
     {
-        if (pointCount >= 8 && cpuHasAvx())
+        const float m[4] = {xx, xy, yx, yy};
+        if (pointCount >= 16 && cpuHasAvx512())
         {
-            const float m[4] = {xx, xy, yx, yy};
-            n = rotateEight(in, out, pointCount, m, pose.originX, pose.originY);
+            n = rotateSixteen(in, out, pointCount, m, pose.originX, pose.originY);
+        }
+        if (pointCount - n >= 8 && cpuHasAvx())
+        {
+            n += rotateEight(in + 2 * n, out + 2 * n, pointCount - n, m, pose.originX, pose.originY);
         }
         const __m128 vxx = _mm_set1_ps(xx);
         const __m128 vxy = _mm_set1_ps(xy);
