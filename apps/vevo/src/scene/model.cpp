@@ -147,16 +147,24 @@ std::optional<Model::LoadError> Model::install(const Framework::ModelLoadResult&
     // A model without a mapping of its own (or without a .vevo.json of its own) follows the
     // default connections for its parameters; a peer's model is driven by the peer instead.
     const bool hasParameters = document->data() != nullptr && document->data()->parameter.has_value();
-    if (bytes)
+    try
     {
-        if (!hasParameters)
-            document->setParameterSettings(Framework::ParameterSettings());
+        if (bytes)
+        {
+            if (!hasParameters)
+                document->setParameterSettings(Framework::ParameterSettings());
+        }
+        else if (!hasParameters || document->path().isEmpty())
+        {
+            Framework::ParameterSettings parameters;
+            parameters.setupWith(*this);
+            document->setParameterSettings(parameters);
+        }
     }
-    else if (!hasParameters || document->path().isEmpty())
+    catch (const std::exception& e)
     {
-        Framework::ParameterSettings parameters;
-        parameters.setupWith(*this);
-        document->setParameterSettings(parameters);
+        // The model still shows and plays its motions; only tracking does not reach it.
+        qWarning() << "Failed to set up the default mapping of" << name() << e.what();
     }
     return std::nullopt;
 }
