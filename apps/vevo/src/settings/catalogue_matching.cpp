@@ -110,11 +110,38 @@ int matchCatalogue(const QList<Info>& list, const QString& file, bool byStem, Ke
     return official >= 0 ? official : plain;
 }
 
-template <typename Info, typename Name> void appendSorted(QList<Info>& list, QList<Info> added, Name name)
+// One kind of catalogue entry merged into its list: a matched entry with a newer version is
+// marked, the others are appended as catalogue-only records sorted by name.
+template <typename Info, typename Entry, typename Key, typename Mark, typename Make, typename Name>
+void mergeCatalogue(QList<Info>& list, const QList<Entry>& entries, bool byStem, Key key, Mark mark,
+                    Make make, Name name)
 {
+    QList<Info> added;
+    for (const Entry& entry : entries)
+    {
+        const int index = matchCatalogue(list, entry.file, byStem, key);
+        if (index < 0)
+        {
+            added.append(make(entry));
+        }
+        else if (entry.newVersion)
+        {
+            mark(list[index], entry);
+        }
+    }
     std::stable_sort(added.begin(), added.end(),
                      [&](const Info& a, const Info& b) { return name(a) < name(b); });
     list.append(added);
+}
+
+// The texts and icon of a catalogue-only model or item.
+template <typename Property> void takeTexts(Property& property, const ModelUpdateInfo& entry)
+{
+    property.name = entry.name;
+    property.names = textMap(entry.names);
+    property.description = entry.description;
+    property.descriptions = textMap(entry.descriptions);
+    property.icon = dataUrl(entry.icon);
 }
 
 QString installedKey(const QString& kind, const BaseInfo& entry)
@@ -232,26 +259,18 @@ void SettingsImpl::findDownloadModelInfoList()
     {
         return;
     }
-    QList<ModelInfo> added;
-    for (const ModelUpdateInfo& entry : info->models)
-    {
-        const int index = matchCatalogue(modelInfoList, entry.file, true, modelKey);
-        if (index >= 0)
+    mergeCatalogue(
+        modelInfoList, info->models, true, modelKey,
+        [](ModelInfo& found, const BaseInfo&) { found.newVersion = true; },
+        [&](const ModelUpdateInfo& entry)
         {
-            modelInfoList[index].newVersion = modelInfoList[index].newVersion || entry.newVersion;
-            continue;
-        }
-        ModelInfo record;
-        record.modelJsonPath = catalogueAddress(*info, "models", entry.file);
-        record.property.name = entry.name;
-        record.property.names = textMap(entry.names);
-        record.property.description = entry.description;
-        record.property.descriptions = textMap(entry.descriptions);
-        record.property.icon = dataUrl(entry.icon);
-        record.newest = isNewest(entry.date);
-        added.append(record);
-    }
-    appendSorted(modelInfoList, added, [](const ModelInfo& i) { return i.property.name; });
+            ModelInfo record;
+            record.modelJsonPath = catalogueAddress(*info, "models", entry.file);
+            takeTexts(record.property, entry);
+            record.newest = isNewest(entry.date);
+            return record;
+        },
+        [](const ModelInfo& i) { return i.property.name; });
 }
 
 void SettingsImpl::findDownloadItemInfoList()
@@ -261,28 +280,20 @@ void SettingsImpl::findDownloadItemInfoList()
     {
         return;
     }
-    QList<ItemInfo> added;
-    for (const ItemUpdateInfo& entry : info->items)
-    {
-        const int index = matchCatalogue(itemInfoList, entry.file, true, itemKey);
-        if (index >= 0)
+    mergeCatalogue(
+        itemInfoList, info->items, true, itemKey,
+        [](ItemInfo& found, const BaseInfo&) { found.newVersion = true; },
+        [&](const ItemUpdateInfo& entry)
         {
-            itemInfoList[index].newVersion = itemInfoList[index].newVersion || entry.newVersion;
-            continue;
-        }
-        ItemInfo record;
-        record.homeDir = QDir(entry.file);
-        record.url = catalogueAddress(*info, "items", entry.file);
-        record.property.name = entry.name;
-        record.property.names = textMap(entry.names);
-        record.property.description = entry.description;
-        record.property.descriptions = textMap(entry.descriptions);
-        record.property.icon = dataUrl(entry.icon);
-        record.type = itemTypeFromCatalogue(entry.type);
-        record.newest = isNewest(entry.date);
-        added.append(record);
-    }
-    appendSorted(itemInfoList, added, [](const ItemInfo& i) { return i.property.name; });
+            ItemInfo record;
+            record.homeDir = QDir(entry.file);
+            record.url = catalogueAddress(*info, "items", entry.file);
+            takeTexts(record.property, entry);
+            record.type = itemTypeFromCatalogue(entry.type);
+            record.newest = isNewest(entry.date);
+            return record;
+        },
+        [](const ItemInfo& i) { return i.property.name; });
 }
 
 void SettingsImpl::findDownloadBackgroundInfoList()
@@ -292,29 +303,26 @@ void SettingsImpl::findDownloadBackgroundInfoList()
     {
         return;
     }
-    QList<BackgroundInfo> added;
-    for (const BackgroundUpdateInfo& entry : info->backgrounds)
-    {
-        const QString address = catalogueAddress(*info, "backgrounds", entry.file);
-        const int index = matchCatalogue(backgroundInfoList, entry.file, false, nameKey<BackgroundInfo>);
-        if (index >= 0)
+    const auto address = [&](const BaseInfo& entry)
+    { return QUrl(catalogueAddress(*info, "backgrounds", entry.file)); };
+    mergeCatalogue(
+        backgroundInfoList, info->backgrounds, false, nameKey<BackgroundInfo>,
+        [&](BackgroundInfo& found, const BaseInfo& entry)
         {
-            if (entry.newVersion)
-            {
-                backgroundInfoList[index].newVersion = true;
-                backgroundInfoList[index].downloadUrl = QUrl(address);
-            }
-            continue;
-        }
-        BackgroundInfo record;
-        record.name = entry.file;
-        record.url = dataUrl(entry.icon);
-        record.mimeType = entry.type;
-        record.newest = isNewest(entry.date);
-        record.downloadUrl = QUrl(address);
-        added.append(record);
-    }
-    appendSorted(backgroundInfoList, added, nameKey<BackgroundInfo>);
+            found.newVersion = true;
+            found.downloadUrl = address(entry);
+        },
+        [&](const BackgroundUpdateInfo& entry)
+        {
+            BackgroundInfo record;
+            record.name = entry.file;
+            record.url = dataUrl(entry.icon);
+            record.mimeType = entry.type;
+            record.newest = isNewest(entry.date);
+            record.downloadUrl = address(entry);
+            return record;
+        },
+        nameKey<BackgroundInfo>);
 }
 
 void SettingsImpl::findDownloadEffectInfoList()
@@ -324,32 +332,29 @@ void SettingsImpl::findDownloadEffectInfoList()
     {
         return;
     }
-    QList<EffectInfo> added;
-    for (const EffectUpdateInfo& entry : info->effects)
-    {
-        const QString address = catalogueAddress(*info, "effects", entry.file);
-        const int index = matchCatalogue(effectInfoList, entry.file, true, nameKey<EffectInfo>);
-        if (index >= 0)
+    const auto address = [&](const BaseInfo& entry)
+    { return QUrl(catalogueAddress(*info, "effects", entry.file)); };
+    mergeCatalogue(
+        effectInfoList, info->effects, true, nameKey<EffectInfo>,
+        [&](EffectInfo& found, const BaseInfo& entry)
         {
-            if (entry.newVersion)
+            found.newVersion = true;
+            found.downloadUrl = address(entry);
+        },
+        [&](const EffectUpdateInfo& entry)
+        {
+            EffectInfo record;
+            record.name = entry.name;
+            if (entry.names)
             {
-                effectInfoList[index].newVersion = true;
-                effectInfoList[index].downloadUrl = QUrl(address);
+                record.names = *entry.names;
             }
-            continue;
-        }
-        EffectInfo record;
-        record.name = entry.name;
-        if (entry.names)
-        {
-            record.names = *entry.names;
-        }
-        record.icon = dataUrl(entry.icon);
-        record.newest = isNewest(entry.date);
-        record.downloadUrl = QUrl(address);
-        added.append(record);
-    }
-    appendSorted(effectInfoList, added, nameKey<EffectInfo>);
+            record.icon = dataUrl(entry.icon);
+            record.newest = isNewest(entry.date);
+            record.downloadUrl = address(entry);
+            return record;
+        },
+        nameKey<EffectInfo>);
 }
 
 QUrl SettingsImpl::findNewVersionModel(int index) const
