@@ -8,5 +8,6 @@ cmake --build --preset default -j "$(nproc)"
 filter=${1:-.}
 for b in $(find build/default -type f -executable -name '*_bench' | sort); do
   echo "== $b"
-  "$b" --benchmark_filter="$filter"
+  # Benchmarks that draw need a display: with-display.sh starts a private Xvfb when there is none.
+  scripts/with-display.sh "$b" --benchmark_filter="$filter"
 done
