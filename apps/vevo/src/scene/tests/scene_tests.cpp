@@ -541,3 +541,29 @@ TEST_F(SceneTest, TheAutomaticBlinkerClosesTheEyesOnlyWhenSwitchedOn)
 
 } // namespace
 } // namespace scenetest
+
+namespace scenetest
+{
+namespace
+{
+
+TEST_F(SceneTest, ANinthOwnModelIsRefusedWithoutASignal)
+{
+    Vevo::Scene* scene = newScene();
+    for (int i = 0; i < Vevo::Scene::maxModelCount; ++i)
+        ASSERT_TRUE(scene->addModel(sampleUrl()).has_value()) << i;
+    QSignalSpy added(scene, &Vevo::Scene::modelAdded);
+    const Vevo::Scene::ModelResult refused = scene->addModel(sampleUrl());
+    ASSERT_FALSE(refused.has_value());
+    ASSERT_EQ(refused.error().infos().size(), 1u);
+    EXPECT_EQ(refused.error().infos().front().error, Vantor::Framework::Ex::FileError::TooManyModels);
+    EXPECT_EQ(refused.error().infos().front().type, Vantor::Framework::Ex::FileType::ModelJson);
+    EXPECT_EQ(QString::fromStdString(refused.error().infos().front().path), sampleJson());
+    EXPECT_EQ(added.count(), 0);
+    EXPECT_EQ(scene->modelsExcludeItem().size(), Vevo::Scene::maxModelCount);
+    // A participant's model is not counted against the limit.
+    EXPECT_TRUE(scene->addCollaborationModel(zipFolder(sampleDir()), 2, QMatrix4x4()).has_value());
+}
+
+} // namespace
+} // namespace scenetest
