@@ -1,11 +1,14 @@
 #include "core/frame_timer.hpp"
 
+#include <algorithm>
+
 namespace Tavrin::Selvo::Vevo
 {
 
 std::chrono::nanoseconds frameTimeOf(int fps)
 {
-    return std::chrono::nanoseconds(std::chrono::seconds(1)) / fps;
+    // Settings that were never loaded hold no rate; a tick must not divide by it.
+    return std::chrono::nanoseconds(std::chrono::seconds(1)) / std::max(fps, 1);
 }
 
 void startFrameTimer(QTimer& timer, FrameClock& clock, const QObject* context,

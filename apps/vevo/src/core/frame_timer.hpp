@@ -12,7 +12,7 @@
 namespace Tavrin::Selvo::Vevo
 {
 
-// One second divided by the rate, truncated (30 fps: 33,333,333 ns). The rate is at least 1.
+// One second divided by the rate, truncated (30 fps: 33,333,333 ns); a rate below 1 counts as 1.
 std::chrono::nanoseconds frameTimeOf(int fps);
 
 // The grid of frame times; driven with explicit times, so tests and benchmarks set the clock.

@@ -28,6 +28,8 @@ TEST(FrameTimer, FrameTimeIsOneSecondDividedByTheRateTruncated)
                           Case{1, nanoseconds(1'000'000'000)}})
         EXPECT_EQ(frameTimeOf(c.fps), c.expected) << c.fps;
     EXPECT_EQ(7 * frameTimeOf(7), nanoseconds(999'999'994));
+    // A rate of settings never loaded counts as 1 instead of dividing by zero.
+    EXPECT_EQ(frameTimeOf(0), nanoseconds(1'000'000'000));
 }
 
 TEST(FrameTimer, AFrameRunsOnlyOnceMoreThanOneFrameTimeHasPassed)

@@ -1,0 +1,263 @@
+// The program as its users start it: under a display, with a home of its own.
+#include "x_display.hpp"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <functional>
+
+namespace
+{
+
+constexpr const char* version = "2.5.1-for Vantor 5.3 beta3_1";
+
+bool waitFor(const std::function<bool()>& condition, int timeoutMs)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!condition())
+    {
+        if (timer.elapsed() > timeoutMs)
+            return false;
+        QThread::msleep(50);
+    }
+    return true;
+}
+
+QString readAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+// A private home: every XDG folder inside it, no session bus, so no keychain answers.
+struct Home
+{
+    QTemporaryDir dir;
+
+    QString path(const QString& relative) const { return dir.filePath(relative); }
+    QString appData() const { return path("data/Tavrin/selvo VEVO"); }
+    QString cache() const { return path("cache/Tavrin/selvo VEVO"); }
+    QString lockFile() const { return appData() + "/running.lock"; }
+    QString log() const { return readAll(appData() + "/log/log.txt"); }
+    QString settingsIni() const { return readAll(appData() + "/settings.ini"); }
+
+    QProcessEnvironment environment() const
+    {
+        auto env = QProcessEnvironment::systemEnvironment();
+        env.insert("HOME", path("home"));
+        env.insert("XDG_CONFIG_HOME", path("config"));
+        env.insert("XDG_DATA_HOME", path("data"));
+        env.insert("XDG_CACHE_HOME", path("cache"));
+        env.insert("XDG_RUNTIME_DIR", path("runtime"));
+        env.insert("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + path("no-bus"));
+        env.remove("QT_QPA_PLATFORM");
+        return env;
+    }
+
+    Home()
+    {
+        for (const char* folder : {"home", "config", "data", "cache", "runtime"})
+            QDir().mkpath(path(folder));
+        QFile::setPermissions(path("runtime"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+
+    std::unique_ptr<QProcess> start(const QStringList& arguments = {}) const
+    {
+        auto process = std::make_unique<QProcess>();
+        process->setProcessEnvironment(environment());
+        process->setProcessChannelMode(QProcess::SeparateChannels);
+        process->start(VEVO_PROGRAM, arguments);
+        process->waitForStarted();
+        return process;
+    }
+
+    // Runs to the end; the exit code, or -1 when it did not end in time.
+    int run(const QStringList& arguments, QString* out = nullptr, int timeoutMs = 20000) const
+    {
+        auto process = start(arguments);
+        if (!process->waitForFinished(timeoutMs))
+        {
+            process->kill();
+            process->waitForFinished();
+            return -1;
+        }
+        if (out)
+            *out = QString::fromUtf8(process->readAllStandardOutput());
+        return process->exitStatus() == QProcess::NormalExit ? process->exitCode() : -1;
+    }
+};
+
+xcb_window_t waitForWindow(XDisplay& display, const QProcess& process)
+{
+    xcb_window_t found = 0;
+    waitFor(
+        [&]
+        {
+            const auto windows = display.windowsOf(process.processId());
+            for (auto window : windows)
+            {
+                if (display.title(window).startsWith("selvo VEVO"))
+                {
+                    found = window;
+                    return true;
+                }
+            }
+            return false;
+        },
+        30000);
+    return found;
+}
+
+// Pixels of the middle third that stand out from the background the corners show.
+int characterPixels(const QImage& image)
+{
+    const QRgb background = image.pixel(2, image.height() / 2);
+    int count = 0;
+    for (int y = image.height() / 3; y < 2 * image.height() / 3; ++y)
+    {
+        for (int x = image.width() / 3; x < 2 * image.width() / 3; ++x)
+        {
+            const QRgb p = image.pixel(x, y);
+            if (std::abs(qRed(p) - qRed(background)) + std::abs(qGreen(p) - qGreen(background)) +
+                    std::abs(qBlue(p) - qBlue(background)) >
+                90)
+                ++count;
+        }
+    }
+    return count;
+}
+
+int changedPixels(const QImage& a, const QImage& b)
+{
+    if (a.size() != b.size())
+        return a.width() * a.height();
+    int count = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            count += a.pixel(x, y) != b.pixel(x, y) ? 1 : 0;
+    return count;
+}
+
+void stop(QProcess& process)
+{
+    if (process.state() != QProcess::NotRunning)
+    {
+        process.kill();
+        process.waitForFinished();
+    }
+}
+
+} // namespace
+
+TEST(Program, VersionHelpAndUnknownOptionsEndBeforeAnythingIsWritten)
+{
+    Home home;
+    QString out;
+    EXPECT_EQ(home.run({"--version"}, &out), 0);
+    EXPECT_TRUE(out.contains(version)) << out.toStdString();
+    EXPECT_EQ(home.run({"--help"}, &out), 0);
+    EXPECT_TRUE(out.contains("--screenshot")) << out.toStdString();
+    EXPECT_EQ(home.run({"--bogus"}), 1);
+    EXPECT_FALSE(QFile::exists(home.appData() + "/log/log.txt"));
+    EXPECT_FALSE(QFile::exists(home.lockFile()));
+}
+
+TEST(Program, TheFirstStartShowsTheLivingCharacterASecondStartEndsWith4AndClosingTheWindowWith0)
+{
+    Home home;
+    for (const char* stale : {"qmlcache-2.4.0", "qmlcachex", "QMLcache-old", "qmlcache-2.5.1"})
+        ASSERT_TRUE(QDir().mkpath(home.cache() + "/" + stale));
+    XDisplay display;
+    ASSERT_TRUE(display.isOpen());
+
+    auto first = home.start();
+    const auto window = waitForWindow(display, *first);
+    ASSERT_NE(window, 0u) << home.log().toStdString();
+    EXPECT_TRUE(QFile::exists(home.lockFile()));
+    EXPECT_FALSE(QDir(home.cache() + "/qmlcache-2.4.0").exists());
+    EXPECT_FALSE(QDir(home.cache() + "/qmlcachex").exists());
+    EXPECT_TRUE(QDir(home.cache() + "/QMLcache-old").exists());
+    EXPECT_TRUE(QDir(home.cache() + "/qmlcache-2.5.1").exists());
+
+    EXPECT_EQ(home.run({}, nullptr, 15000), 4);
+    EXPECT_TRUE(QFile::exists(home.lockFile()));
+
+    // The idle motion moves the character between two frames.
+    QImage before;
+    QImage after;
+    ASSERT_TRUE(waitFor(
+        [&]
+        {
+            before = display.grab(window);
+            return characterPixels(before) > 500;
+        },
+        15000))
+        << characterPixels(before);
+    waitFor(
+        [&]
+        {
+            after = display.grab(window);
+            return changedPixels(before, after) > 50;
+        },
+        5000);
+    EXPECT_GT(characterPixels(after), 500);
+    EXPECT_GT(changedPixels(before, after), 50);
+
+    display.requestClose(window);
+    ASSERT_TRUE(first->waitForFinished(20000));
+    EXPECT_EQ(first->exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(first->exitCode(), 0);
+    EXPECT_FALSE(QFile::exists(home.lockFile()));
+    const auto log = home.log();
+    EXPECT_TRUE(log.contains("Close Application: 0")) << log.toStdString();
+    const auto ini = home.settingsIni();
+    EXPECT_TRUE(ini.contains("port=54321")) << ini.toStdString();
+    EXPECT_TRUE(ini.contains("resetModelKey=Esc"));
+    EXPECT_TRUE(ini.contains("[Model_0]") || ini.contains("Model_0\\")) << ini.toStdString();
+    EXPECT_FALSE(ini.contains(
+        QRegularExpression("(?i)^(password|loginData|token)=.+$", QRegularExpression::MultilineOption)))
+        << ini.toStdString();
+    stop(*first);
+}
+
+TEST(Program, AKilledRunLeavesItsLockAndTheNextStartStillComesUp)
+{
+    Home home;
+    XDisplay display;
+    ASSERT_TRUE(display.isOpen());
+    auto first = home.start();
+    ASSERT_NE(waitForWindow(display, *first), 0u);
+    ::kill(static_cast<pid_t>(first->processId()), SIGKILL);
+    first->waitForFinished();
+    EXPECT_TRUE(QFile::exists(home.lockFile()));
+
+    auto second = home.start();
+    const auto window = waitForWindow(display, *second);
+    ASSERT_NE(window, 0u) << home.log().toStdString();
+    display.requestClose(window);
+    ASSERT_TRUE(second->waitForFinished(20000));
+    EXPECT_EQ(second->exitCode(), 0);
+    EXPECT_FALSE(QFile::exists(home.lockFile()));
+    stop(*second);
+}
+
+TEST(Program, TheScriptFriendlyRunWritesAPictureOfTheFirstWindowAndEndsWith0)
+{
+    Home home;
+    const auto picture = home.path("first.png");
+    EXPECT_EQ(home.run({"--screenshot", picture, "--quit-after", "3000"}, nullptr, 40000), 0)
+        << home.log().toStdString();
+    QImage image(picture);
+    ASSERT_FALSE(image.isNull());
+    EXPECT_GT(characterPixels(image.convertToFormat(QImage::Format_RGB32)), 500);
+    EXPECT_FALSE(QFile::exists(home.lockFile()));
+}

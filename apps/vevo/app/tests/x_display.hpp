@@ -1,0 +1,36 @@
+#pragma once
+// The test's own view of the X display the program runs on: the program's windows by process id,
+// their pictures as the X server holds them, and the window manager's close request.
+
+#include <QImage>
+#include <QList>
+#include <QString>
+
+#include <xcb/xcb.h>
+
+#include <cstdint>
+
+class XDisplay
+{
+public:
+    XDisplay();
+    ~XDisplay();
+    XDisplay(const XDisplay&) = delete;
+    XDisplay& operator=(const XDisplay&) = delete;
+
+    bool isOpen() const { return m_connection != nullptr; }
+
+    // The viewable windows whose _NET_WM_PID is `pid`, among the root's children.
+    QList<xcb_window_t> windowsOf(qint64 pid);
+    QString title(xcb_window_t window);
+    // The window's picture; a null image when the server refuses.
+    QImage grab(xcb_window_t window);
+    // What a window manager sends when the user clicks the close button.
+    void requestClose(xcb_window_t window);
+
+private:
+    xcb_atom_t atom(const char* name);
+
+    xcb_connection_t* m_connection = nullptr;
+    xcb_window_t m_root = 0;
+};

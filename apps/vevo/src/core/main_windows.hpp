@@ -1,0 +1,46 @@
+#pragma once
+// The start-up's hooks around the main windows: one window per scene context, a window freed when
+// the user closes it, the saved window position kept on a screen, the last scene restored after the
+// first sign-in, and the re-authentication dialog when the saved sign-in is refused. GUI thread.
+
+#include <QUrl>
+
+class QObject;
+class QQmlApplicationEngine;
+
+namespace Tavrin::Selvo::Vevo
+{
+
+class AccountManager;
+class Settings;
+class VevoCore;
+
+namespace Qml
+{
+class MainContext;
+class VevoGui;
+} // namespace Qml
+
+// "qrc:/qml/MainWindow.qml".
+QUrl mainWindowUrl();
+
+// Moves a saved main-window position that lies on no screen onto the primary one.
+void checkWindowPosition(Settings& settings);
+
+// Loads the main window of one context with its initial properties; a null context ends the event
+// loop with 5.
+void loadMainWindow(QQmlApplicationEngine& engine, Qml::MainContext* context, const QUrl& url,
+                    bool firstWindow, const Settings& settings);
+
+// Every context VevoGui announces gets its window; every main window the engine makes is freed
+// when the user closes it. `firstWindow` is read at each load and must outlive the connections.
+void connectWindowHooks(QQmlApplicationEngine& engine, Qml::VevoGui& gui, const Settings& settings,
+                        const QUrl& url, const bool& firstWindow, QObject* application);
+
+// After a sign-in, when it is the first restore of the run or no scene is open: the last scene
+// comes back, the download catalogue is fetched and later windows are no longer first windows.
+// A refused saved sign-in opens the re-authentication dialog.
+void connectSignInHooks(AccountManager& account, VevoCore& core, QQmlApplicationEngine& engine,
+                        bool& firstWindow);
+
+} // namespace Tavrin::Selvo::Vevo

@@ -1,0 +1,424 @@
+#include "core/startup.hpp"
+
+#include "core/application.hpp"
+#include "core/frame_timer.hpp"
+#include "core/image_provider.hpp"
+#include "core/logging.hpp"
+#include "core/main_windows.hpp"
+#include "core/message_box_manager.hpp"
+#include "core/profiler.hpp"
+#include "core/translator.hpp"
+#include "core/vevo_core.hpp"
+#include "develop/dev_tools.hpp"
+#include "develop/file_logger.hpp"
+#include "develop/splash.hpp"
+#include "online/account_manager.hpp"
+#include "online/development_environment.hpp"
+#include "online/update_checker.hpp"
+#include "online/upload_manager.hpp"
+#include "qml/vevo_gui.hpp"
+#include "script/script_delegate.hpp"
+#include "script/script_manager.hpp"
+#include "settings/settings.hpp"
+#include "tracking/analyzer_display_info.hpp"
+
+#include <framework/base/selvo_framework.hpp>
+#include <framework/script/application_script_context.hpp>
+
+#include <QCommandLineParser>
+#include <QDir>
+#include <QFile>
+#include <QImageReader>
+#include <QNetworkAccessManager>
+#include <QQmlApplicationEngine>
+#include <QQuickWindow>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTimer>
+
+#include <clocale>
+#include <exception>
+#include <memory>
+
+#include <unistd.h>
+
+namespace Tavrin::Selvo::Vevo
+{
+
+namespace
+{
+
+constexpr int versionMajor = 2;
+constexpr int versionMinor = 5;
+constexpr int versionPatch = 1;
+constexpr const char* buildTag = "for Vantor 5.3 beta3_1";
+constexpr const char* instanceKey = "olwfv GPXD luoie";
+// The reverse-domain identifier that also prefixes the plug-in interface ids.
+constexpr const char* organisationDomain = "com.tavrin.selvo";
+
+QString qmlCacheName()
+{
+    return QStringLiteral("qmlcache-%1.%2.%3").arg(versionMajor).arg(versionMinor).arg(versionPatch);
+}
+
+// The script-friendly mode: screenshots of the first main window, then the end of the run.
+struct ScriptedRun
+{
+    QStringList screenshots;
+    int quitAfterMs = -1;
+};
+
+ScriptedRun commandLine(QApplication& application)
+{
+    QCommandLineParser parser;
+    parser.addVersionOption();
+    parser.addHelpOption();
+    const QCommandLineOption screenshot(
+        QStringLiteral("screenshot"),
+        QStringLiteral("Writes a picture of the first main window when the run ends (repeat it for "
+                       "pictures half a second apart)."),
+        QStringLiteral("file"));
+    const QCommandLineOption quitAfter(
+        QStringLiteral("quit-after"),
+        QStringLiteral("Ends the run this many milliseconds after the event loop starts."),
+        QStringLiteral("ms"));
+    parser.addOption(screenshot);
+    parser.addOption(quitAfter);
+    parser.process(application);
+    ScriptedRun run;
+    run.screenshots = parser.values(screenshot);
+    if (parser.isSet(quitAfter))
+    {
+        bool ok = false;
+        run.quitAfterMs = parser.value(quitAfter).toInt(&ok);
+        if (!ok || run.quitAfterMs < 0)
+        {
+            fprintf(stderr, "%s\n", "--quit-after needs a number of milliseconds");
+            ::exit(1);
+        }
+    }
+    else if (!run.screenshots.isEmpty())
+    {
+        run.quitAfterMs = 5000;
+    }
+    return run;
+}
+
+QQuickWindow* firstMainWindow()
+{
+    for (auto* window : QGuiApplication::topLevelWindows())
+    {
+        auto* quick = qobject_cast<QQuickWindow*>(window);
+        if (quick && quick->isVisible() && quick->objectName().startsWith(QLatin1String("RootWindow")))
+            return quick;
+    }
+    return nullptr;
+}
+
+// Takes the pictures half a second apart, then ends the event loop: with 0 when every picture was
+// written, with 1 when there was no main window to take it of.
+void takeScreenshots(QStringList files)
+{
+    if (files.isEmpty())
+    {
+        QCoreApplication::exit(0);
+        return;
+    }
+    auto* window = firstMainWindow();
+    if (!window)
+    {
+        qCritical() << "No main window for the screenshot!!";
+        QCoreApplication::exit(1);
+        return;
+    }
+    const auto file = files.takeFirst();
+    if (!window->grabWindow().save(file))
+    {
+        qCritical() << "Failed to write the screenshot!!" << file;
+        QCoreApplication::exit(1);
+        return;
+    }
+    qInfo() << "Screenshot:" << file;
+    QTimer::singleShot(500, qApp, [files] { takeScreenshots(files); });
+}
+
+void splashDone(QtEx::Splash& splash)
+{
+    if (!splash.isVisible())
+        return;
+    qCDebug(MainProcess) << "スプラッシュ画面終了";
+    splash.finish(nullptr);
+}
+
+int runGuarded(int argc, char** argv, bool& anotherInstance)
+{
+    ExposeEventInterceptor interceptor;
+    CustomApplication application(argc, argv);
+
+    auto checker = std::make_unique<MultiProcessChecker>();
+    if (!DevTools::enabled() && checker->isMultiProcess())
+    {
+        qDebug() << "already running!";
+        anotherInstance = true;
+        return 4;
+    }
+
+    qCDebug(MainProcess) << "--- args ---";
+    for (const auto& argument : QCoreApplication::arguments())
+        qCDebug(MainProcess) << argument;
+    const auto scripted = commandLine(application);
+
+    // The options that end the run in the parser (help, version, an unknown one) come before the
+    // crash marker, which such an end would otherwise leave behind as a crash.
+    QString lockPath;
+    bool crashed = false;
+    if (ensureAppDataLocation())
+    {
+        lockPath = lockFilePath();
+        crashed = QFile::exists(lockPath);
+        QFile lock(lockPath);
+        if (!lock.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            qWarning() << "Failed to create lock file:" << lockPath;
+        lock.close();
+        QObject::connect(&application, &QCoreApplication::aboutToQuit,
+                         [lockPath] { QFile::remove(lockPath); });
+    }
+
+    try
+    {
+        qSetMessagePattern(QStringLiteral(
+            "[%{time MM-dd h:mm:ss}] [%{type}]%{if-category} [%{category}]%{endif} %{message}"));
+        logger = new Log::FileLogger;
+        defaultMessageHandler = qInstallMessageHandler(messageHandler);
+    }
+    catch (const std::exception&)
+    {
+        MessageBoxManager::logSetupError();
+    }
+    dumpInfo();
+
+    qCDebug(MainProcess) << "スプラッシュ画面表示開始";
+    QtEx::Splash splash(QCoreApplication::applicationVersion());
+    splash.setPixmap(QPixmap(QStringLiteral(":/widget/splash.png")));
+    splash.show();
+
+    QNetworkAccessManager network;
+    QSettings::setDefaultFormat(QSettings::IniFormat);
+    qRegisterMetaType<AnalyzerDisplayInfo>();
+
+    // The SDK keeps a pointer to the option record until clean-up, after this function.
+    static Framework::SelvoFramework::Option option;
+    option.LogFunction = vantorMessageHandler;
+    option.LoggingLevel = Framework::SelvoFramework::Option::LogLevel_Debug;
+    Framework::SelvoFramework::startUp(nullptr, &option);
+
+    VevoCore core(&network);
+    Framework::PerformanceOption::enabled = true;
+    auto* settings = core.settings();
+
+    AccountManager account;
+    if (auto* uploads = core.uploadManager())
+        uploads->setAccountManager(&account);
+    const int savePassword = settings->savePasswordEnabled();
+    account.setSavePasswordEnabled(savePassword != 0);
+    if (savePassword != 0)
+    {
+        account.setLoginData(settings->loginData());
+        if (!settings->email().isEmpty())
+            account.setEmailAndPassword(settings->email(), settings->password());
+    }
+    QObject::connect(&account, &AccountManager::signedIn, &core,
+                     [settings, &account]
+                     {
+                         if (settings->savePasswordEnabled() != 0 && !account.loginData().isEmpty())
+                             settings->setLoginData(account.loginData());
+                     });
+    QObject::connect(settings, &Settings::savePasswordEnabledChanged, &account,
+                     &AccountManager::setSavePasswordEnabled);
+
+    Qml::VevoGui gui(&core, &account, crashed);
+    qmlRegisterSingletonInstance("SLContext", 1, 0, "VevoGui", &gui);
+    QJSEngine::setObjectOwnership(&gui, QJSEngine::CppOwnership);
+
+    checkWindowPosition(*settings);
+
+    VersionChecker::UpdateChecker updateChecker;
+    QObject::connect(&updateChecker, &VersionChecker::UpdateChecker::infoReceived, &gui,
+                     [&splash, &gui](VersionChecker::UpdateChecker::Status status, const QString& message,
+                                     const QDateTime& releaseDate)
+                     {
+                         if (status == VersionChecker::UpdateChecker::Stable ||
+                             status == VersionChecker::UpdateChecker::Expired)
+                             splashDone(splash);
+                         gui.updateCheckMessage(status, message, releaseDate);
+                     });
+    QObject::connect(&account, &AccountManager::accountInfoLoaded, &updateChecker,
+                     [&updateChecker, &network] { updateChecker.check(network); });
+
+    QTimer frameTimer;
+    FrameClock frameClock(std::chrono::steady_clock::now());
+    qCDebug(MainProcess) << "Start main update timer. frame time:" << settings->animationFrameTime().count();
+    startFrameTimer(
+        frameTimer, frameClock, &core, [settings] { return frameTimeOf(settings->animationFps()); },
+        [&core](FrameClock::TimePoint now) { core.update(now); });
+
+    QQmlApplicationEngine engine;
+    if (auto* provider = core.imageProvider())
+        engine.addImageProvider(QStringLiteral("ruvadovi"), provider);
+    Translator translator;
+    QObject::connect(settings, &Settings::languageChanged, &engine,
+                     [&translator, &engine](const QString& code)
+                     {
+                         translator.setLanguage(code);
+                         engine.retranslate();
+                     });
+    translator.setLanguage(settings->language());
+
+    const QUrl url = mainWindowUrl();
+    bool firstWindow = true;
+    connectWindowHooks(engine, gui, *settings, url, firstWindow, &application);
+
+    if (auto* scripts = core.scriptManager())
+    {
+        scripts->setDelegate(createScriptDelegate(&core, &gui));
+        core.reloadScript();
+        QObject::connect(settings, &Settings::scriptPathAppended, &core,
+                         [&core](const QString& path)
+                         {
+                             auto* context = new Framework::ApplicationScriptContext(nullptr, &core);
+                             context->load(path);
+                             core.scriptManager()->append(context);
+                         });
+        QObject::connect(settings, &Settings::scriptPathRemoved, &core,
+                         [&core](const QString& path)
+                         {
+                             qDebug() << "script auto remove";
+                             core.scriptManager()->remove(path);
+                         });
+    }
+
+    QObject::connect(&account, &AccountManager::uiReady, &splash, [&splash] { splashDone(splash); });
+    connectSignInHooks(account, core, engine, firstWindow);
+
+    qCDebug(MainProcess) << "バックグラウンドでWebEngineを起動し、前回の認証情報をチェック開始(非同期)";
+    account.start();
+
+    if (scripted.quitAfterMs >= 0)
+    {
+        QTimer::singleShot(scripted.quitAfterMs, &application,
+                           [files = scripted.screenshots] { takeScreenshots(files); });
+    }
+
+    const int code = QApplication::exec();
+    qInfo().noquote() << QStringLiteral("Close Application: %1").arg(code);
+    return code;
+}
+
+} // namespace
+
+QString applicationVersion()
+{
+    auto version = QStringLiteral("%1.%2.%3").arg(versionMajor).arg(versionMinor).arg(versionPatch);
+    if (qstrlen(buildTag) > 0)
+        version += QLatin1Char('-') + QString::fromUtf8(buildTag);
+    return version;
+}
+
+void removeOldQmlCaches(const QString& cacheFolder, const QString& current)
+{
+    const QDir folder(cacheFolder);
+    const auto names = folder.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden);
+    for (const auto& name : names)
+    {
+        if (name.startsWith(QLatin1String("qmlcache")) && name != current)
+            QDir(folder.filePath(name)).removeRecursively();
+    }
+}
+
+void setupGlobal()
+{
+    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu");
+    QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false\njs=true"));
+    QCoreApplication::setOrganizationName(QStringLiteral("Tavrin"));
+    QCoreApplication::setOrganizationDomain(QString::fromLatin1(organisationDomain));
+    QCoreApplication::setApplicationName(QStringLiteral("selvo VEVO"));
+    QCoreApplication::setApplicationVersion(applicationVersion());
+    QImageReader::setAllocationLimit(1024);
+
+    const auto cacheFolder = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+    qputenv("QML_DISK_CACHE_PATH", QDir(cacheFolder).filePath(qmlCacheName()).toUtf8());
+    removeOldQmlCaches(cacheFolder, qmlCacheName());
+
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
+    Online::DevelopmentEnvironment::setAll(false);
+    std::setlocale(LC_ALL, "");
+}
+
+QString MultiProcessChecker::key()
+{
+    return QStringLiteral("%1 %2").arg(QString::fromLatin1(instanceKey)).arg(::getuid());
+}
+
+MultiProcessChecker::MultiProcessChecker() : m_memory(key()) {}
+
+bool MultiProcessChecker::isMultiProcess()
+{
+    if (m_memory.create(4, QSharedMemory::ReadWrite))
+        return false;
+    // A segment that a killed run left behind goes with its last detach.
+    if (m_memory.attach(QSharedMemory::ReadWrite))
+        m_memory.detach();
+    return !m_memory.create(4, QSharedMemory::ReadWrite);
+}
+
+bool ensureAppDataLocation()
+{
+    const auto path = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    if (QDir(path).exists())
+        return true;
+    if (QDir().mkpath(path))
+        return true;
+    qWarning() << "Failed to create AppDataLocation:" << path;
+    return false;
+}
+
+QString lockFilePath()
+{
+    return QDir::cleanPath(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)) +
+           QDir::separator() + QStringLiteral("running.lock");
+}
+
+int mainImpl(int argc, char** argv)
+{
+    setupGlobal();
+    int code = 0;
+    bool anotherInstance = false;
+    try
+    {
+        code = runGuarded(argc, argv, anotherInstance);
+    }
+    catch (const std::exception& error)
+    {
+        qCritical() << "Clash!";
+        qCritical() << error.what();
+        code = 2;
+    }
+    catch (...)
+    {
+        qCritical() << "Clash!";
+        code = 3;
+    }
+    if (anotherInstance)
+        return code;
+
+    Framework::SelvoFramework::cleanUp();
+    if (code == 2 || code == 3)
+        Settings::reset();
+    qDebug() << "End Log";
+    // Cleared before it is freed, so that no later message reaches a deleted logger.
+    delete logger.exchange(nullptr);
+    qInstallMessageHandler(nullptr);
+    return code;
+}
+
+} // namespace Tavrin::Selvo::Vevo

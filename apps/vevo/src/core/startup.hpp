@@ -1,0 +1,48 @@
+#pragma once
+// The whole life of the process on the GUI thread: global set-up, the single-instance guard, the
+// crash marker, logging, the framework, the hub, sign-in, the QML singleton, the frame timer and
+// the QML engine, the event loop, and a shutdown in reverse order that ends in an exit code:
+// 0 normal end, 1 an unrecognised option (or a screenshot that could not be taken), 2 and 3 an
+// exception escaped, 4 another instance of this user is running, 5 a null main context.
+
+#include <QSharedMemory>
+#include <QString>
+
+namespace Tavrin::Selvo::Vevo
+{
+
+int mainImpl(int argc, char** argv);
+
+// The environment, logging rules, names, version, image limit, QML cache and graphics API; before
+// any Qt application object exists.
+void setupGlobal();
+
+// "2.5.1-for Vantor 5.3 beta3_1".
+QString applicationVersion();
+
+// Holds the single-instance segment while it lives. The key joins the user's id, so each user of
+// the machine runs an instance of their own.
+class MultiProcessChecker
+{
+public:
+    static QString key();
+
+    MultiProcessChecker();
+
+    // True when another instance holds the segment. A segment left by a process that ended
+    // without detaching is cleared once on the way.
+    bool isMultiProcess();
+
+private:
+    QSharedMemory m_memory;
+};
+
+// Makes sure the application data folder exists.
+bool ensureAppDataLocation();
+// The crash marker in the application data folder.
+QString lockFilePath();
+
+// Removes the sub-folders of `cacheFolder` whose names begin with "qmlcache" except `current`.
+void removeOldQmlCaches(const QString& cacheFolder, const QString& current);
+
+} // namespace Tavrin::Selvo::Vevo
