@@ -119,8 +119,14 @@ VevoCore::~VevoCore()
         d->settings->setEnabledScriptPaths(d->scriptManager->currentEnabledScriptPaths());
         d->settings->setScriptEnabled(d->scriptManager->enabled());
     }
-    // The children that the base destructor deletes next find the accessors answering null.
     d.reset();
+    // The children go here, in the order they became children, rather than in the base
+    // destructor: one that asks the hub for a manager while it goes still reaches a hub, which
+    // answers null.
+    while (!children().isEmpty())
+    {
+        delete children().constFirst();
+    }
 }
 
 Settings* VevoCore::settings() const
