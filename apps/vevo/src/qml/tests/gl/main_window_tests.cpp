@@ -1,0 +1,145 @@
+// Main windows in the test process: the scene restored at the first sign-in gets the first
+// window, named after its scene; later scenes get ordinary windows; a saved position off every
+// screen is moved onto one; a null context ends the event loop with 5.
+#include "core/main_windows.hpp"
+#include "develop/screens.hpp"
+#include "hub_fixture.hpp"
+#include "online/account_manager.hpp"
+#include "qml/main_context.hpp"
+#include "qml/vevo_gui.hpp"
+#include "settings/settings.hpp"
+
+#include <QQmlApplicationEngine>
+#include <QQuickWindow>
+#include <QSignalSpy>
+#include <QTimer>
+
+using namespace Tavrin::Selvo;
+using namespace Tavrin::Selvo::Vevo;
+
+namespace
+{
+
+class ScriptedSignIn : public AccountService
+{
+public:
+    void load(QSize) override { QTimer::singleShot(0, this, &AccountService::ready); }
+    void checkSavedSignIn(const SavedSignIn&) override {}
+    void signOut() override {}
+};
+
+QQuickWindow* rootWindow(QQmlApplicationEngine& engine, const QString& name)
+{
+    for (auto* object : engine.rootObjects())
+    {
+        if (object->objectName() == name)
+            return qobject_cast<QQuickWindow*>(object);
+    }
+    return nullptr;
+}
+
+class MainWindowTest : public Vevo::Testing::HubTest
+{
+protected:
+    MainWindowTest()
+    {
+        // The samples must be shipped before the hub's settings seed the user folders.
+        hub.reset();
+        environment.shipSamples();
+        hub = std::make_unique<VevoCore>(&network,
+                                         std::make_unique<Tavrin::Selvo::Testing::MemorySecretStore>());
+        Model::setLoadManager(hub->findChild<Framework::ModelLoadManager*>());
+        gui = std::make_unique<Qml::VevoGui>(hub.get(), &account, false);
+        qmlRegisterSingletonInstance("SLContext", 1, 0, "VevoGui", gui.get());
+        connectWindowHooks(engine, *gui, *hub->settings(), mainWindowUrl(), firstWindow,
+                           QCoreApplication::instance());
+        connectSignInHooks(account, *hub, engine, firstWindow);
+    }
+    ~MainWindowTest() override
+    {
+        // The windows go with the engine, before the hub and its scenes, as at shutdown.
+        engineOwner.reset();
+        gui.reset();
+    }
+
+    ScriptedSignIn* service = new ScriptedSignIn;
+    AccountManager account{std::unique_ptr<AccountService>(service)};
+    std::unique_ptr<Qml::VevoGui> gui;
+    std::unique_ptr<QQmlApplicationEngine> engineOwner = std::make_unique<QQmlApplicationEngine>();
+    QQmlApplicationEngine& engine = *engineOwner;
+    bool firstWindow = true;
+};
+
+} // namespace
+
+TEST_F(MainWindowTest, ASavedPositionOffEveryScreenMovesOntoThePrimaryOne)
+{
+    auto& settings = *hub->settings();
+    settings.setQmlWindowPosition(QPoint(-5000, -5000));
+    checkWindowPosition(settings);
+    EXPECT_EQ(settings.qmlWindowPosition(), QtEx::validWindowPosition());
+    EXPECT_TRUE(QtEx::isContainsScreen(settings.qmlWindowPosition()));
+    const QPoint onScreen = settings.qmlWindowPosition() + QPoint(10, 10);
+    settings.setQmlWindowPosition(onScreen);
+    checkWindowPosition(settings);
+    EXPECT_EQ(settings.qmlWindowPosition(), onScreen);
+}
+
+TEST_F(MainWindowTest, TheFirstSignInRestoresTheLastSceneIntoTheFirstWindow)
+{
+    hub->settings()->setQmlWindowPosition(QPoint(-5000, -5000));
+    checkWindowPosition(*hub->settings());
+    QSignalSpy contexts(gui.get(), &Qml::VevoGui::mainContextAdded);
+    account.start();
+    ASSERT_TRUE(QSignalSpy(&account, &AccountManager::uiReady).wait(2000));
+    Q_EMIT service->signedIn(QString());
+    ASSERT_EQ(hub->scenes().size(), 1);
+    ASSERT_EQ(contexts.size(), 1);
+    EXPECT_FALSE(firstWindow);
+
+    auto* window = rootWindow(engine, "RootWindow0");
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->property("firstWindow").toBool());
+    EXPECT_EQ(window->property("contextId").toString(), "MainContext0");
+    EXPECT_TRUE(QtEx::isContainsScreen(window->position())) << window->x() << "," << window->y();
+    EXPECT_FALSE(window->title().isEmpty());
+
+    // Signing in again while a scene is open restores nothing.
+    Q_EMIT service->signedIn(QString());
+    EXPECT_EQ(hub->scenes().size(), 1);
+
+    // A later scene's window is no first window.
+    hub->addScene();
+    ASSERT_EQ(contexts.size(), 2);
+    auto* second = rootWindow(engine, "RootWindow1");
+    ASSERT_NE(second, nullptr);
+    EXPECT_FALSE(second->property("firstWindow").toBool());
+
+    // The close button closes the scene and frees its window.
+    QPointer<QQuickWindow> closing = second;
+    QSignalSpy removed(hub.get(), &VevoCore::sceneRemoved);
+    second->close();
+    EXPECT_EQ(removed.size(), 1);
+    Vevo::Testing::flushDeletes();
+    EXPECT_TRUE(closing.isNull());
+    EXPECT_EQ(hub->scenes().size(), 1);
+}
+
+TEST_F(MainWindowTest, ARefusedSavedSignInOpensTheReauthenticationDialog)
+{
+    account.start();
+    ASSERT_TRUE(QSignalSpy(&account, &AccountManager::uiReady).wait(2000));
+    Q_EMIT service->refused();
+    auto* dialog = rootWindow(engine, "accountReauthDialog");
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_TRUE(hub->scenes().isEmpty());
+}
+
+TEST_F(MainWindowTest, ANullContextEndsTheEventLoopWith5)
+{
+    QTimer::singleShot(0,
+                       [this] { loadMainWindow(engine, nullptr, mainWindowUrl(), true, *hub->settings()); });
+    EXPECT_EQ(QCoreApplication::exec(), 5);
+    EXPECT_TRUE(engine.rootObjects().isEmpty());
+}
