@@ -261,3 +261,19 @@ TEST(Program, TheScriptFriendlyRunWritesAPictureOfTheFirstWindowAndEndsWith0)
     EXPECT_GT(characterPixels(image.convertToFormat(QImage::Format_RGB32)), 500);
     EXPECT_FALSE(QFile::exists(home.lockFile()));
 }
+
+TEST(Program, AnExceptionEscapingAnEventHandlerEndsTheProcessWithAFatalMessageThatReachesTheLog)
+{
+    QTemporaryDir folder;
+    QProcess probe;
+    auto env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    probe.setProcessEnvironment(env);
+    probe.start(VEVO_FATAL_PROBE, {folder.filePath("log")});
+    ASSERT_TRUE(probe.waitForFinished(20000));
+    EXPECT_EQ(probe.exitStatus(), QProcess::CrashExit);
+    const QString expected = "Error boom sending event St13runtime_error to object probe timer (";
+    EXPECT_TRUE(QString::fromUtf8(probe.readAllStandardError()).contains(expected));
+    EXPECT_TRUE(readAll(folder.filePath("log/log.txt")).contains(expected))
+        << readAll(folder.filePath("log/log.txt")).toStdString();
+}
