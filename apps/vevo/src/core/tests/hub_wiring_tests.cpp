@@ -53,6 +53,9 @@ class HubWiringTest : public ::testing::Test
 protected:
     HubWiringTest()
     {
+        qRegisterMetaType<Scene*>();
+        qRegisterMetaType<Model*>();
+        qRegisterMetaType<Item*>();
         EXPECT_TRUE(Framework::SelvoFramework::startUp());
         hub = std::make_unique<VevoCore>(&network, std::make_unique<Testing::MemorySecretStore>());
     }
@@ -368,6 +371,18 @@ TEST_F(HubWiringTest, CollaborationArchivesEnterEveryScenesShowingTheParticipant
         emit collaboration->itemReceived(7, 1, broken, moved);
         EXPECT_EQ(countText(log.texts(QtWarningMsg), "Failed to add item from zip!!"), 2);
         EXPECT_EQ(itemAdded.count(), 0);
+    }
+
+    // A good item archive is attached to the participant's model in each scene.
+    {
+        const QString picture = home.filePath("badge.png");
+        QImage badge(8, 8, QImage::Format_ARGB32);
+        badge.fill(Qt::green);
+        ASSERT_TRUE(badge.save(picture));
+        QSignalSpy itemAdded(hub.get(), &VevoCore::itemAdded);
+        emit collaboration->itemReceived(7, 1, Framework::zip(QFileInfo(picture)), moved);
+        ASSERT_EQ(itemAdded.count(), 2);
+        EXPECT_EQ(itemAdded.at(0).at(0).value<Item*>()->collaborationParentModelId(), replaced->id());
     }
 
     // A broken model archive fails in both scenes, each reported; the other scene is untouched.
