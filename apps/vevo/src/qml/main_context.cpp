@@ -15,8 +15,7 @@ namespace Tavrin::Selvo::Vevo::Qml
 {
 
 MainContext::MainContext(Scene* scene, VevoCore* core, QObject* parent)
-    : QObject(parent), m_scene(scene), m_core(core),
-      m_id(scene && scene->id().isValid() ? static_cast<int>(scene->id().sequentialNumber()) : -1)
+    : QObject(parent), m_scene(scene), m_core(core), m_id(scene ? numberOf(scene->id()) : -1)
 {
 }
 
@@ -28,6 +27,16 @@ int MainContext::id() const
 QString MainContext::contextId() const
 {
     return QStringLiteral("MainContext%1").arg(m_id);
+}
+
+int MainContext::numberOf(Framework::SceneId id)
+{
+    return id.isValid() ? static_cast<int>(id.sequentialNumber()) : -1;
+}
+
+QString MainContext::contextIdOf(Framework::SceneId id)
+{
+    return QStringLiteral("MainContext%1").arg(numberOf(id));
 }
 
 QString MainContext::sceneName() const

@@ -11,6 +11,8 @@
 #include <QString>
 #include <QUrl>
 
+#include <framework/base/id.hpp>
+
 class QQuickItem;
 
 namespace Tavrin::Selvo::Vevo
@@ -40,6 +42,9 @@ public:
     int id() const;
     // "MainContext<id>": the key of this context in VevoGui's contexts.
     QString contextId() const;
+    // The scene's number (-1 for an invalid id) and the context id of that scene.
+    static int numberOf(Framework::SceneId id);
+    static QString contextIdOf(Framework::SceneId id);
     QString sceneName() const;
     Scene* scene() const;
 

@@ -75,9 +75,7 @@ void VevoGui::addContext(Scene* scene)
 
 void VevoGui::removeContext(Framework::SceneId id)
 {
-    const auto contextId =
-        QStringLiteral("MainContext%1").arg(id.isValid() ? static_cast<int>(id.sequentialNumber()) : -1);
-    if (auto* context = m_contexts.take(contextId))
+    if (auto* context = m_contexts.take(MainContext::contextIdOf(id)))
     {
         Q_EMIT contextsChanged();
         context->deleteLater();

@@ -10,10 +10,7 @@
 #include <QString>
 #include <QVariantMap>
 
-namespace Tavrin::Selvo::Framework
-{
-struct SceneId;
-}
+#include <framework/base/id.hpp>
 
 namespace Tavrin::Selvo::Vevo
 {
