@@ -143,6 +143,17 @@ TEST_F(PluginActivation, TheFaceTrackersAreOfferedAndTheStoredNameIsKeptOrReplac
         EXPECT_EQ(settings.pluginNames().at(0), names.at(0));
     }
     {
+        // Two trackers of the same name: the index is always the first one's.
+        PluginFolder twins;
+        twins.add("vevo_test_face_mesh", "a");
+        twins.add("vevo_test_face_mesh", "b");
+        Vevo::NativePluginManager twinHost(twins.root(), nullptr);
+        Vevo::Settings settings(nullptr, std::make_unique<NoSecrets>());
+        Vevo::offerFaceAnalyzers(twinHost, settings);
+        EXPECT_EQ(settings.pluginNames().size(), 2);
+        EXPECT_EQ(settings.currentPluginIndex(), 0);
+    }
+    {
         // No face tracker at all: nothing to choose.
         Vevo::NativePluginManager empty(folder.root() + "/none", nullptr);
         Vevo::Settings settings(nullptr, std::make_unique<NoSecrets>());
