@@ -266,13 +266,7 @@ int runGuarded(int argc, char** argv, bool& anotherInstance)
     if (auto* provider = core.imageProvider())
         engine.addImageProvider(QStringLiteral("ruvadovi"), provider);
     Translator translator;
-    QObject::connect(settings, &Settings::languageChanged, &engine,
-                     [&translator, &engine](const QString& code)
-                     {
-                         translator.setLanguage(code);
-                         engine.retranslate();
-                     });
-    translator.setLanguage(settings->language());
+    followLanguage(translator, *settings, engine);
 
     const QUrl url = mainWindowUrl();
     bool firstWindow = true;

@@ -3,6 +3,9 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QFileInfo>
+#include <QQmlEngine>
+
+#include "settings/settings.hpp"
 
 #include <array>
 #include <utility>
@@ -68,4 +71,15 @@ void Translator::clearTranslator()
 {
     if (m_translator)
         QCoreApplication::removeTranslator(m_translator);
+}
+
+void followLanguage(Translator& translator, Tavrin::Selvo::Vevo::Settings& settings, QQmlEngine& engine)
+{
+    QObject::connect(&settings, &Tavrin::Selvo::Vevo::Settings::languageChanged, &engine,
+                     [&translator, &engine](const QString& code)
+                     {
+                         translator.setLanguage(code);
+                         engine.retranslate();
+                     });
+    translator.setLanguage(settings.language());
 }

@@ -6,6 +6,13 @@
 #include <QString>
 #include <QTranslator>
 
+class QQmlEngine;
+
+namespace Tavrin::Selvo::Vevo
+{
+class Settings;
+}
+
 class Translator
 {
 public:
@@ -29,3 +36,7 @@ private:
     // Made on first use without a parent; removing a language keeps it for the next one.
     QPointer<QTranslator> m_translator;
 };
+
+// Applies the saved language, and every later change of it at once: the QML engine re-evaluates
+// its translated texts. The translator and the engine must outlive the settings' signal.
+void followLanguage(Translator& translator, Tavrin::Selvo::Vevo::Settings& settings, QQmlEngine& engine);

@@ -2,6 +2,7 @@
 // window, named after its scene; later scenes get ordinary windows; a saved position off every
 // screen is moved onto one; a null context ends the event loop with 5.
 #include "core/main_windows.hpp"
+#include "core/translator.hpp"
 #include "develop/screens.hpp"
 #include "hub_fixture.hpp"
 #include "online/account_manager.hpp"
@@ -142,4 +143,24 @@ TEST_F(MainWindowTest, ANullContextEndsTheEventLoopWith5)
                        [this] { loadMainWindow(engine, nullptr, mainWindowUrl(), true, *hub->settings()); });
     EXPECT_EQ(QCoreApplication::exec(), 5);
     EXPECT_TRUE(engine.rootObjects().isEmpty());
+}
+
+TEST_F(MainWindowTest, ALanguageChangeRetranslatesTheOpenWindowsAtOnce)
+{
+    hub->settings()->setLanguageIndex(0);
+    Translator translator;
+    followLanguage(translator, *hub->settings(), engine);
+    account.start();
+    ASSERT_TRUE(QSignalSpy(&account, &AccountManager::uiReady).wait(2000));
+    Q_EMIT service->signedIn(QString());
+    auto* window = rootWindow(engine, "RootWindow0");
+    ASSERT_NE(window, nullptr);
+    auto* tips = window->findChild<QObject*>("tips");
+    ASSERT_NE(tips, nullptr);
+    const QString japanese = tips->property("text").toString();
+    EXPECT_TRUE(japanese.startsWith(QString::fromUtf8("ヒント")));
+    hub->settings()->setLanguageIndex(1);
+    EXPECT_EQ(tips->property("text").toString(), "Tip: the mouse wheel changes the size of the model");
+    hub->settings()->setLanguageIndex(0);
+    EXPECT_EQ(tips->property("text").toString(), japanese);
 }
