@@ -5,6 +5,7 @@
 #include "collaboration/network_updater.hpp"
 #include "input/lip_sync_manager.hpp"
 #include "input/mobile_manager.hpp"
+#include "interfaces/vevo_json_compatibility_interface.hpp"
 #include "memory_secret_store.hpp"
 #include "online/download_manager.hpp"
 #include "output/syphon_manager.hpp"
@@ -13,6 +14,7 @@
 #include "scene/model.hpp"
 #include "scene/scene.hpp"
 #include "settings/settings.hpp"
+#include "tracking/vevo_json_converter.hpp"
 
 #include <framework/base/selvo_framework.hpp>
 #include <framework/loading/model_folder.hpp>
@@ -191,6 +193,39 @@ TEST_F(HubWiringTest, TheCataloguesNewEntriesRaiseTheirFlagsAndDownloadsAreInsta
     emit hub->downloadManager()->backgroundDownloaded(QUrl("https://example.invalid/backgrounds/sky.png"),
                                                       png);
     EXPECT_EQ(registered.count(), 1);
+}
+
+TEST_F(HubWiringTest, AConverterThatThrowsIsAFailedDocumentOfTheModelLoadNotACrash)
+{
+    // A compatibility plug-in that reads 2.0, writes 3.0 and fails on every document.
+    class Throwing : public Plugin::VevoJsonCompatibilityInterface
+    {
+    public:
+        Plugin::Version version() const override { return {}; }
+        QString pluginName() const override { return QStringLiteral("throwing"); }
+        QByteArray convert(const QByteArray&, FormatVersion) const override
+        {
+            throw std::runtime_error("conversion went wrong");
+        }
+        QList<FormatVersion> readableFormatVersions() const override { return {{2, 0}}; }
+        QList<FormatVersion> writableFormatVersions() const override { return {{3, 0}}; }
+    };
+    auto converter = std::make_shared<VevoJsonConverter>();
+    converter->plugin = std::make_shared<Throwing>();
+    Framework::VevoSettings::setConverter(converter);
+
+    const QString path = copySample("old_format");
+    QFile document(QFileInfo(path).dir().filePath("vevo_sample.vevo.json"));
+    ASSERT_TRUE(document.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    document.write(R"({"major":2,"minor":0})");
+    document.close();
+
+    ProcessLogCapture log;
+    Model* model = nullptr;
+    EXPECT_NO_THROW(model = std::get<1>(hub->addScene(QUrl::fromLocalFile(path))));
+    Framework::VevoSettings::setConverter(nullptr);
+    EXPECT_NE(model, nullptr);
+    EXPECT_TRUE(hasText(log.texts(QtWarningMsg), "conversion went wrong"));
 }
 
 TEST_F(HubWiringTest, RestoreCountsRecordsNotLoadedModels)
