@@ -38,7 +38,8 @@ QString readAll(const QString& path)
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 
-// A private home: every XDG folder inside it, no session bus, so no keychain answers.
+// A private home: every XDG folder and the temporary folder inside it, no session bus, so no
+// keychain answers.
 struct Home
 {
     QTemporaryDir dir;
@@ -58,6 +59,9 @@ struct Home
         env.insert("XDG_DATA_HOME", path("data"));
         env.insert("XDG_CACHE_HOME", path("cache"));
         env.insert("XDG_RUNTIME_DIR", path("runtime"));
+        // The single-instance segment is found through a file in the temporary folder: runs of
+        // other tests (and the user's own instance) are not this run's other instance.
+        env.insert("TMPDIR", path("tmp"));
         env.insert("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + path("no-bus"));
         env.remove("QT_QPA_PLATFORM");
         return env;
@@ -65,7 +69,7 @@ struct Home
 
     Home()
     {
-        for (const char* folder : {"home", "config", "data", "cache", "runtime"})
+        for (const char* folder : {"home", "config", "data", "cache", "runtime", "tmp"})
             QDir().mkpath(path(folder));
         QFile::setPermissions(path("runtime"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }

@@ -42,6 +42,10 @@
 
 #include <unistd.h>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace Tavrin::Selvo::Vevo
 {
 
@@ -150,6 +154,8 @@ void splashDone(QtEx::Splash& splash)
     splash.finish(nullptr);
 }
 
+int runApplication(CustomApplication& application);
+
 int runGuarded(int argc, char** argv, bool& anotherInstance)
 {
     ExposeEventInterceptor interceptor;
@@ -163,6 +169,18 @@ int runGuarded(int argc, char** argv, bool& anotherInstance)
         return 4;
     }
 
+    const int code = runApplication(application);
+#if defined(__SANITIZE_ADDRESS__)
+    // While the application object keeps the OpenGL driver loaded: once it is unloaded, the
+    // driver's own allocations would read as leaks from addresses that name no library.
+    __lsan_do_leak_check();
+#endif
+    return code;
+}
+
+// The run between the single-instance guard and the end of the application object.
+int runApplication(CustomApplication& application)
+{
     qCDebug(MainProcess) << "--- args ---";
     for (const auto& argument : QCoreApplication::arguments())
         qCDebug(MainProcess) << argument;
