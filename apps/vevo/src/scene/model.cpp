@@ -61,6 +61,11 @@ Model::Model(Scene* scene, bool isItem, QObject* parent)
 
 Model::~Model() = default;
 
+Scene* Model::scene() const
+{
+    return m_scene;
+}
+
 void Model::setLoadManager(Framework::ModelLoadManager* manager)
 {
     sharedLoadManager() = manager;

@@ -69,7 +69,7 @@ public:
     // From an archive held in memory (a collaboration peer's model).
     std::optional<LoadError> load(const QByteArray& data);
 
-    Scene* scene() const { return m_scene; }
+    Scene* scene() const;
     bool isItem() const { return m_isItem; }
     // The model's model3.json file.
     QUrl url() const;
