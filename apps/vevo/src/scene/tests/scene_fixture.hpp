@@ -159,6 +159,9 @@ protected:
         qputenv("XDG_DATA_HOME", QFile::encodeName(home.filePath(QStringLiteral("data"))));
         qputenv("XDG_CACHE_HOME", QFile::encodeName(home.filePath(QStringLiteral("cache"))));
         ASSERT_TRUE(Framework::SelvoFramework::startUp());
+        // A test that ran an application core in this process left its pushed values behind.
+        Framework::AutoBlinker::frequency = 0.5f;
+        Framework::AutoBlinker::enableIfNoTracking = false;
         owner = std::make_unique<QObject>();
         sceneManager = new Vevo::SceneManager(owner.get());
         settings = new Vevo::Settings(owner.get(), std::make_unique<NoSecrets>());
