@@ -109,7 +109,7 @@ xcb_window_t waitForWindow(XDisplay& display, const QProcess& process)
             const auto windows = display.windowsOf(process.processId());
             for (auto window : windows)
             {
-                if (display.title(window).startsWith("selvo VEVO"))
+                if (display.title(window).startsWith("selvo VEVO - Scene"))
                 {
                     found = window;
                     return true;

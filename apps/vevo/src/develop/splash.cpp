@@ -2,10 +2,29 @@
 
 #include <QPainter>
 
+// Q_INIT_RESOURCE names a function of the global namespace.
+static void initWidgetResourcesOnce()
+{
+    static const bool done = []
+    {
+        Q_INIT_RESOURCE(widget);
+        return true;
+    }();
+    Q_UNUSED(done);
+}
+
 namespace Tavrin::Selvo::QtEx
 {
 
-Splash::Splash(const QString& version) : m_version(version) {}
+void initWidgetResources()
+{
+    initWidgetResourcesOnce();
+}
+
+Splash::Splash(const QString& version) : m_version(version)
+{
+    initWidgetResources();
+}
 
 QString Splash::version() const
 {

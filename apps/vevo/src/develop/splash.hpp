@@ -7,6 +7,10 @@
 namespace Tavrin::Selvo::QtEx
 {
 
+// Registers the widget pictures (":/widget/..."), which live in a static library; the splash
+// does it itself.
+void initWidgetResources();
+
 class Splash : public QSplashScreen
 {
     Q_OBJECT

@@ -1,9 +1,11 @@
 #include "develop/file_logger.hpp"
 #include "develop/screens.hpp"
+#include "develop/splash.hpp"
 
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QImage>
 #include <QScreen>
 #include <QTemporaryDir>
 
@@ -132,4 +134,12 @@ TEST(Screens, AvailableAreaEdgesCountAsOnScreenAndTheFallbackIsInsideThePrimaryS
     EXPECT_FALSE(Tavrin::Selvo::QtEx::isContainsScreen(area.bottomRight() + QPoint(1, 0)));
     EXPECT_FALSE(Tavrin::Selvo::QtEx::isContainsScreen(QPoint(-5000, -5000)));
     EXPECT_EQ(Tavrin::Selvo::QtEx::validWindowPosition(), area.topLeft() + QPoint(100, 100));
+}
+
+TEST(Splash, ItsPictureLiesInTheWidgetResources)
+{
+    Tavrin::Selvo::QtEx::initWidgetResources();
+    const QImage picture(":/widget/splash.png");
+    ASSERT_FALSE(picture.isNull());
+    EXPECT_GT(picture.width(), picture.height());
 }
