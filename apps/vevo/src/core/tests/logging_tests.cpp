@@ -76,30 +76,7 @@ TEST(Logging, TheModelSdkLevelLetterChoosesTheMessageType)
     }
 }
 
-TEST(Logging, MessagesGoToTheLogFileAndOnToTheHandlerBefore)
-{
-    QTemporaryDir home;
-    static QStringList forwarded;
-    forwarded.clear();
-    Log::FileLogger file(home.filePath("log"));
-    Vevo::logger = &file;
-    Vevo::defaultMessageHandler = [](QtMsgType, const QMessageLogContext&, const QString& text)
-    { forwarded << text; };
-    const QMessageLogContext context("qrc:/qml/MainWindow.qml", 3, "", "js");
-    Vevo::messageHandler(QtInfoMsg, context, "from our own window");
-    Vevo::messageHandler(QtWarningMsg, QMessageLogContext(), "plain");
-    Vevo::logger = nullptr;
-    Vevo::defaultMessageHandler = nullptr;
-    file.close();
-    QFile text(home.filePath("log/log.txt"));
-    ASSERT_TRUE(text.open(QIODevice::ReadOnly));
-    const auto written = QString::fromUtf8(text.readAll());
-    EXPECT_TRUE(written.contains("from our own window"));
-    EXPECT_TRUE(written.contains("plain"));
-    EXPECT_EQ(forwarded, (QStringList{"from our own window", "plain"}));
-}
-
-TEST(Logging, ConsoleOutputOfUserScriptsGoesToTheScriptLogInsteadOfTheFile)
+TEST(Logging, MessagesGoToTheLogFileAndOnExceptUserScriptConsoleOutputWhichGoesToTheScriptLog)
 {
     QTemporaryDir home;
     static QStringList forwarded;
@@ -116,6 +93,7 @@ TEST(Logging, ConsoleOutputOfUserScriptsGoesToTheScriptLogInsteadOfTheFile)
     Vevo::messageHandler(QtInfoMsg, ourOwn, "from our own window");
     const QMessageLogContext upperCase("QRC:/x.qml", 1, "", "js");
     Vevo::messageHandler(QtInfoMsg, upperCase, "not a resource path");
+    Vevo::messageHandler(QtWarningMsg, QMessageLogContext(), "plain");
     Vevo::logger = nullptr;
     Vevo::defaultMessageHandler = nullptr;
     file.close();
@@ -135,7 +113,9 @@ TEST(Logging, ConsoleOutputOfUserScriptsGoesToTheScriptLogInsteadOfTheFile)
     EXPECT_FALSE(written.contains("from a user script"));
     EXPECT_FALSE(written.contains("not a resource path"));
     EXPECT_TRUE(written.contains("from our own window"));
-    EXPECT_EQ(forwarded, (QStringList{"from a user script", "from our own window", "not a resource path"}));
+    EXPECT_TRUE(written.contains("plain"));
+    EXPECT_EQ(forwarded,
+              (QStringList{"from a user script", "from our own window", "not a resource path", "plain"}));
 }
 
 TEST(Logging, TheStartUpReportNamesTheVersionsBuiltAgainstWithoutAMismatch)
