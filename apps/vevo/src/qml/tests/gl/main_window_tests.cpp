@@ -50,7 +50,7 @@ protected:
         hub = std::make_unique<VevoCore>(&network,
                                          std::make_unique<Tavrin::Selvo::Testing::MemorySecretStore>());
         Model::setLoadManager(hub->findChild<Framework::ModelLoadManager*>());
-        gui = std::make_unique<Qml::VevoGui>(hub.get(), &account, false);
+        gui = std::make_unique<Qml::VevoGui>(hub.get(), &account, previousRunCrashed);
         qmlRegisterSingletonInstance("SLContext", 1, 0, "VevoGui", gui.get());
         connectWindowHooks(engine, *gui, *hub->settings(), mainWindowUrl(), firstWindow,
                            QCoreApplication::instance());
@@ -63,12 +63,22 @@ protected:
         gui.reset();
     }
 
+    // Whether the fixture's start found the crash marker of a run that never returned.
+    static inline bool previousRunCrashed = false;
+
     ScriptedSignIn* service = new ScriptedSignIn;
     AccountManager account{std::unique_ptr<AccountService>(service)};
     std::unique_ptr<Qml::VevoGui> gui;
     std::unique_ptr<QQmlApplicationEngine> engineOwner = std::make_unique<QQmlApplicationEngine>();
     QQmlApplicationEngine& engine = *engineOwner;
     bool firstWindow = true;
+};
+
+class AfterACrashTest : public MainWindowTest
+{
+public:
+    static void SetUpTestSuite() { previousRunCrashed = true; }
+    static void TearDownTestSuite() { previousRunCrashed = false; }
 };
 
 } // namespace
@@ -163,4 +173,34 @@ TEST_F(MainWindowTest, ALanguageChangeRetranslatesTheOpenWindowsAtOnce)
     EXPECT_EQ(tips->property("text").toString(), "Tip: the mouse wheel changes the size of the model");
     hub->settings()->setLanguageIndex(0);
     EXPECT_EQ(tips->property("text").toString(), japanese);
+}
+
+TEST_F(AfterACrashTest, OnlyTheFirstWindowOffersToSendTheErrorLogs)
+{
+    EXPECT_TRUE(gui->crashDetected());
+    account.start();
+    ASSERT_TRUE(QSignalSpy(&account, &AccountManager::uiReady).wait(2000));
+    Q_EMIT service->signedIn(QString());
+    auto* first = rootWindow(engine, "RootWindow0");
+    ASSERT_NE(first, nullptr);
+    auto* offer = first->findChild<QObject*>("crashOffer");
+    ASSERT_NE(offer, nullptr);
+    EXPECT_TRUE(offer->property("visible").toBool());
+    hub->addScene();
+    auto* second = rootWindow(engine, "RootWindow1");
+    ASSERT_NE(second, nullptr);
+    EXPECT_FALSE(second->findChild<QObject*>("crashOffer")->property("visible").toBool());
+    EXPECT_FALSE(second->findChild<QObject*>("tips")->property("visible").toBool());
+}
+
+TEST_F(MainWindowTest, WithoutACrashTheFirstWindowShowsItsTipsButNoOffer)
+{
+    EXPECT_FALSE(gui->crashDetected());
+    account.start();
+    ASSERT_TRUE(QSignalSpy(&account, &AccountManager::uiReady).wait(2000));
+    Q_EMIT service->signedIn(QString());
+    auto* first = rootWindow(engine, "RootWindow0");
+    ASSERT_NE(first, nullptr);
+    EXPECT_FALSE(first->findChild<QObject*>("crashOffer")->property("visible").toBool());
+    EXPECT_TRUE(first->findChild<QObject*>("tips")->property("visible").toBool());
 }
