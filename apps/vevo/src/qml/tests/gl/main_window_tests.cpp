@@ -29,6 +29,31 @@ public:
     void signOut() override {}
 };
 
+// Each engine asks for the singleton anew, so one registration serves every test of the process.
+void registerGui(Qml::VevoGui* gui)
+{
+    static Qml::VevoGui* current = nullptr;
+    static const bool registered = []
+    {
+        qmlRegisterSingletonType<Qml::VevoGui>("SLContext", 1, 0, "VevoGui",
+                                               [](QQmlEngine*, QJSEngine*) -> QObject*
+                                               {
+                                                   QJSEngine::setObjectOwnership(current,
+                                                                                 QJSEngine::CppOwnership);
+                                                   return current;
+                                               });
+        return true;
+    }();
+    Q_UNUSED(registered);
+    current = gui;
+}
+
+// "RootWindow" and the number of the scene at `index` in the hub's list.
+QString windowName(VevoCore& hub, int index)
+{
+    return QStringLiteral("RootWindow%1").arg(Qml::MainContext::numberOf(hub.scenes().at(index)->id()));
+}
+
 QQuickWindow* rootWindow(QQmlApplicationEngine& engine, const QString& name)
 {
     for (auto* object : engine.rootObjects())
@@ -51,7 +76,7 @@ protected:
                                          std::make_unique<Tavrin::Selvo::Testing::MemorySecretStore>());
         Model::setLoadManager(hub->findChild<Framework::ModelLoadManager*>());
         gui = std::make_unique<Qml::VevoGui>(hub.get(), &account, previousRunCrashed);
-        qmlRegisterSingletonInstance("SLContext", 1, 0, "VevoGui", gui.get());
+        registerGui(gui.get());
         connectWindowHooks(engine, *gui, *hub->settings(), mainWindowUrl(), firstWindow,
                            QCoreApplication::instance());
         connectSignInHooks(account, *hub, engine, firstWindow);
@@ -108,10 +133,11 @@ TEST_F(MainWindowTest, TheFirstSignInRestoresTheLastSceneIntoTheFirstWindow)
     ASSERT_EQ(contexts.size(), 1);
     EXPECT_FALSE(firstWindow);
 
-    auto* window = rootWindow(engine, "RootWindow0");
+    auto* window = rootWindow(engine, windowName(*hub, 0));
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(window->property("firstWindow").toBool());
-    EXPECT_EQ(window->property("contextId").toString(), "MainContext0");
+    EXPECT_EQ(window->property("contextId").toString(),
+              Qml::MainContext::contextIdOf(hub->scenes().first()->id()));
     EXPECT_TRUE(QtEx::isContainsScreen(window->position())) << window->x() << "," << window->y();
     EXPECT_FALSE(window->title().isEmpty());
 
@@ -122,7 +148,7 @@ TEST_F(MainWindowTest, TheFirstSignInRestoresTheLastSceneIntoTheFirstWindow)
     // A later scene's window is no first window.
     hub->addScene();
     ASSERT_EQ(contexts.size(), 2);
-    auto* second = rootWindow(engine, "RootWindow1");
+    auto* second = rootWindow(engine, windowName(*hub, 1));
     ASSERT_NE(second, nullptr);
     EXPECT_FALSE(second->property("firstWindow").toBool());
 
@@ -163,7 +189,7 @@ TEST_F(MainWindowTest, ALanguageChangeRetranslatesTheOpenWindowsAtOnce)
     account.start();
     ASSERT_TRUE(QSignalSpy(&account, &AccountManager::uiReady).wait(2000));
     Q_EMIT service->signedIn(QString());
-    auto* window = rootWindow(engine, "RootWindow0");
+    auto* window = rootWindow(engine, windowName(*hub, 0));
     ASSERT_NE(window, nullptr);
     auto* tips = window->findChild<QObject*>("tips");
     ASSERT_NE(tips, nullptr);
@@ -181,13 +207,13 @@ TEST_F(AfterACrashTest, OnlyTheFirstWindowOffersToSendTheErrorLogs)
     account.start();
     ASSERT_TRUE(QSignalSpy(&account, &AccountManager::uiReady).wait(2000));
     Q_EMIT service->signedIn(QString());
-    auto* first = rootWindow(engine, "RootWindow0");
+    auto* first = rootWindow(engine, windowName(*hub, 0));
     ASSERT_NE(first, nullptr);
     auto* offer = first->findChild<QObject*>("crashOffer");
     ASSERT_NE(offer, nullptr);
     EXPECT_TRUE(offer->property("visible").toBool());
     hub->addScene();
-    auto* second = rootWindow(engine, "RootWindow1");
+    auto* second = rootWindow(engine, windowName(*hub, 1));
     ASSERT_NE(second, nullptr);
     EXPECT_FALSE(second->findChild<QObject*>("crashOffer")->property("visible").toBool());
     EXPECT_FALSE(second->findChild<QObject*>("tips")->property("visible").toBool());
@@ -199,7 +225,7 @@ TEST_F(MainWindowTest, WithoutACrashTheFirstWindowShowsItsTipsButNoOffer)
     account.start();
     ASSERT_TRUE(QSignalSpy(&account, &AccountManager::uiReady).wait(2000));
     Q_EMIT service->signedIn(QString());
-    auto* first = rootWindow(engine, "RootWindow0");
+    auto* first = rootWindow(engine, windowName(*hub, 0));
     ASSERT_NE(first, nullptr);
     EXPECT_FALSE(first->findChild<QObject*>("crashOffer")->property("visible").toBool());
     EXPECT_TRUE(first->findChild<QObject*>("tips")->property("visible").toBool());
