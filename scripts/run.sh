@@ -1,8 +1,17 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the default preset and runs the main job on the sample model.
+# Installs what is missing, builds the default preset and starts selvo VEVO on the bundled sample
+# character. With a display the first window stays open until it is closed. Without one the program
+# runs on a private Xvfb, writes a picture of its first window (first-window.png, or the path in
+# VEVO_SCREENSHOT) after a few seconds and ends. Further arguments go to the program.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 cmake --preset default
-cmake --build --preset default -j "$(nproc)" --target vevo_sample
-build/default/tools/sampletool/vevo_sample "$@"
+cmake --build --preset default -j "$(nproc)" --target selvo_vevo
+program=build/default/selvo-vevo/bin/selvo-vevo
+if [ -n "${DISPLAY:-}" ] && xdpyinfo >/dev/null 2>&1; then
+  exec "$program" "$@"
+fi
+shot=${VEVO_SCREENSHOT:-first-window.png}
+scripts/with-display.sh "$program" --screenshot "$shot" --quit-after 5000 "$@"
+echo "first window: $shot"
