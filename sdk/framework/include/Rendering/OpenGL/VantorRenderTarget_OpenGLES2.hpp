@@ -49,6 +49,13 @@ public:
      */
     static void CopyBuffer(const VantorRenderTarget_OpenGLES2& source,
                            const VantorRenderTarget_OpenGLES2& destination);
+    /**
+     * Copies the pixels of one rectangle (lower left origin) from source to the same place in
+     * destination, two targets of one size; the framebuffer bound before stays bound.
+     */
+    static void CopyBufferRect(const VantorRenderTarget_OpenGLES2& source,
+                               const VantorRenderTarget_OpenGLES2& destination, GLint x, GLint y, GLint width,
+                               GLint height);
 
     /** The framebuffer name. */
     vtrUint32 GetRenderTexture() const { return _renderTexture; }

@@ -49,6 +49,7 @@ private:
     GLint _lastFrontFace;
     GLboolean _lastColorMask[4];
     GLint _lastBlending[4];
+    GLint _lastScissorBox[4];
 };
 
 /**
@@ -62,6 +63,15 @@ class VantorRenderer_OpenGLES2 : public VantorRenderer, protected QOpenGLFunctio
     friend class VantorClippingManager_OpenGLES2;
 
 public:
+    /** A rectangle of target pixels, lower left origin. */
+    struct PixelRect
+    {
+        GLint X = 0;
+        GLint Y = 0;
+        GLint Width = 0;
+        GLint Height = 0;
+    };
+
     /** Frees the shader set of the current context. */
     static void DoStaticRelease();
 
@@ -122,9 +132,17 @@ public:
      * Copies source into the second model render target and returns that target; only models
      * with blend modes have the two, and for any other this answers null.
      */
-    VantorRenderTarget_OpenGLES2* CopyRenderTarget(const VantorRenderTarget_OpenGLES2& source);
+    VantorRenderTarget_OpenGLES2* CopyRenderTarget(const VantorRenderTarget_OpenGLES2& source,
+                                                   const PixelRect* rect = nullptr);
     /** CopyRenderTarget of the first model render target. */
-    VantorRenderTarget_OpenGLES2* CopyOffscreenRenderTarget();
+    VantorRenderTarget_OpenGLES2* CopyOffscreenRenderTarget(const PixelRect* rect = nullptr);
+    /**
+     * The target pixels drawable can cover this frame, with a margin for filtering; the whole
+     * target when the frame's mapping is not known to be the target's own.
+     */
+    PixelRect GetDrawablePixelRect(vtrInt32 drawableIndex) const;
+    /** The first model render target, which a model with blend modes draws into; else null. */
+    const VantorRenderTarget_OpenGLES2* GetModelRenderTarget() const;
 
     /** Texture barriers are not used. */
     static vtrBool CanUseTextureBarrier();
@@ -183,7 +201,19 @@ protected:
     /** Whether part lies on the way up from start (start included) to the root. */
     vtrBool IsPartOnPathToRoot(vtrInt32 start, vtrInt32 part) const;
 
+    /**
+     * The pixels of the whole model this frame. The model's targets and the groups' targets
+     * are cleared and drawn out only there: nothing of the model lies outside it.
+     */
+    void UpdateModelPixelRect();
+    /** The pixels of drawables first up to end - 1 under the model's matrix, with a margin. */
+    PixelRect PixelRectOfDrawables(vtrInt32 first, vtrInt32 end) const;
+    /** Limits clears and draws to rect until EndScissor. */
+    void BeginScissor(const PixelRect& rect);
+    void EndScissor();
+
     vtrBool _hasAnisotropicFiltering;
+    PixelRect _modelPixelRect;
     GLuint _currentFbo;
     VantorOffscreenRenderTarget_OpenGLES2* _currentOffscreen;
     GLuint _modelRootFbo;

@@ -74,6 +74,8 @@ public:
     /** The first slot of the block that draws blend mode (types beyond the tables count as Normal and Over).
      */
     static vtrInt32 GetShaderNamesBegin(vtrBlendMode blendMode);
+    /** Whether blend mode is drawn in the shader from a copy of the picture underneath. */
+    static vtrBool ReadsDestination(vtrBlendMode blendMode);
 
     void SetupShaderProgramForDrawable(VantorRenderer_OpenGLES2* renderer, const VantorModel& model,
                                        vtrInt32 index);

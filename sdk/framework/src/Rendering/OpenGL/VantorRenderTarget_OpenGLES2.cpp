@@ -125,6 +125,24 @@ void VantorRenderTarget_OpenGLES2::CopyBuffer(const VantorRenderTarget_OpenGLES2
     gl.glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
 }
 
+void VantorRenderTarget_OpenGLES2::CopyBufferRect(const VantorRenderTarget_OpenGLES2& source,
+                                                  const VantorRenderTarget_OpenGLES2& destination, GLint x,
+                                                  GLint y, GLint width, GLint height)
+{
+    QOpenGLExtraFunctions gl;
+    if (width <= 0 || height <= 0 || !ResolveForCurrentContext(gl))
+    {
+        return;
+    }
+    GLint previous = 0;
+    gl.glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
+    gl.glBindFramebuffer(GL_READ_FRAMEBUFFER, source._renderTexture);
+    gl.glBindFramebuffer(GL_DRAW_FRAMEBUFFER, destination._renderTexture);
+    gl.glBlitFramebuffer(x, y, x + width, y + height, x, y, x + width, y + height, GL_COLOR_BUFFER_BIT,
+                         GL_NEAREST);
+    gl.glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
+}
+
 } // namespace Rendering
 } // namespace Framework
 } // namespace Vantor

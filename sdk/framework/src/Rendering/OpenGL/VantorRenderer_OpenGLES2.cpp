@@ -2,6 +2,8 @@
 
 #include <QOpenGLContext>
 
+#include <cmath>
+
 #include "Model/VantorModel.hpp"
 #include "Rendering/OpenGL/VantorShader_OpenGLES2.hpp"
 #include "Utils/VantorDebug.hpp"
@@ -69,6 +71,86 @@ void RemakeManager(VantorClippingManager_OpenGLES2*& manager, VantorModel* model
     manager->Initialize(*model, count, kind);
 }
 
+using PixelRect = VantorRenderer_OpenGLES2::PixelRect;
+
+// Rasterisation and linear filtering reach one pixel past the exact extent; two are kept.
+const vtrFloat32 PixelMargin = 2.0f;
+
+/** The extent of points in normalized device coordinates, as whole pixels of a width x height target. */
+struct Extent
+{
+    vtrFloat32 minX = 1.0f;
+    vtrFloat32 minY = 1.0f;
+    vtrFloat32 maxX = -1.0f;
+    vtrFloat32 maxY = -1.0f;
+    vtrBool empty = true;
+
+    void Add(vtrFloat32 x, vtrFloat32 y)
+    {
+        minX = empty || x < minX ? x : minX;
+        minY = empty || y < minY ? y : minY;
+        maxX = empty || x > maxX ? x : maxX;
+        maxY = empty || y > maxY ? y : maxY;
+        empty = false;
+    }
+
+    PixelRect ToPixels(vtrFloat32 width, vtrFloat32 height) const
+    {
+        if (empty)
+        {
+            return PixelRect();
+        }
+        const auto clamp = [](vtrFloat32 value, vtrFloat32 high)
+        { return value < 0.0f ? 0.0f : (value > high ? high : value); };
+        const vtrFloat32 left = clamp(std::floor((minX * 0.5f + 0.5f) * width - PixelMargin), width);
+        const vtrFloat32 bottom = clamp(std::floor((minY * 0.5f + 0.5f) * height - PixelMargin), height);
+        const vtrFloat32 right = clamp(std::ceil((maxX * 0.5f + 0.5f) * width + PixelMargin), width);
+        const vtrFloat32 top = clamp(std::ceil((maxY * 0.5f + 0.5f) * height + PixelMargin), height);
+        PixelRect rect;
+        rect.X = static_cast<GLint>(left);
+        rect.Y = static_cast<GLint>(bottom);
+        rect.Width = static_cast<GLint>(right - left);
+        rect.Height = static_cast<GLint>(top - bottom);
+        return rect;
+    }
+};
+
+PixelRect WholeTarget(vtrFloat32 width, vtrFloat32 height)
+{
+    PixelRect rect;
+    rect.Width = static_cast<GLint>(width);
+    rect.Height = static_cast<GLint>(height);
+    return rect;
+}
+
+/**
+ * Where the high-precision mask of context is read: the clipped objects' bounds under the mask
+ * matrix. The rest of the mask buffer is neither cleared nor drawn.
+ */
+PixelRect MaskPixelRect(const VantorClippingContext_OpenGLES2& context, const VantorVector2& maskSize)
+{
+    const vtrFloat32* m = context._matrixForMask.GetArray();
+    const vtrRectF* bounds = context._allClippedDrawRect;
+    const vtrFloat32 xs[] = {bounds->X, bounds->GetRight()};
+    const vtrFloat32 ys[] = {bounds->Y, bounds->GetBottom()};
+    Extent extent;
+    for (const vtrFloat32 x : xs)
+    {
+        for (const vtrFloat32 y : ys)
+        {
+            const vtrFloat32 w = m[3] * x + m[7] * y + m[15];
+            const vtrFloat32 cx = (m[0] * x + m[4] * y + m[12]) / w;
+            const vtrFloat32 cy = (m[1] * x + m[5] * y + m[13]) / w;
+            if (!(w > 0.0f) || !std::isfinite(cx) || !std::isfinite(cy))
+            {
+                return WholeTarget(maskSize.X, maskSize.Y);
+            }
+            extent.Add(cx, cy);
+        }
+    }
+    return extent.ToPixels(maskSize.X, maskSize.Y);
+}
+
 } // namespace
 
 // ---- Profile ------------------------------------------------------------------------------
@@ -77,8 +159,8 @@ VantorRendererProfile_OpenGLES2::VantorRendererProfile_OpenGLES2()
     : _lastArrayBufferBinding(0), _lastElementArrayBufferBinding(0), _lastProgram(0), _lastActiveTexture(0),
       _lastTexture0Binding2D(0), _lastTexture1Binding2D(0), _lastVertexAttribArrayEnabled{0, 0, 0, 0},
       _lastScissorTest(GL_FALSE), _lastBlend(GL_FALSE), _lastStencilTest(GL_FALSE), _lastDepthTest(GL_FALSE),
-      _lastCullFace(GL_FALSE),
-      _lastFrontFace(0), _lastColorMask{GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE}, _lastBlending{0, 0, 0, 0}
+      _lastCullFace(GL_FALSE), _lastFrontFace(0), _lastColorMask{GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE},
+      _lastBlending{0, 0, 0, 0}, _lastScissorBox{0, 0, 0, 0}
 {
     ResolveForCurrentContext(*this);
 }
@@ -124,6 +206,7 @@ void VantorRendererProfile_OpenGLES2::Save()
         glGetVertexAttribiv(i, GL_VERTEX_ATTRIB_ARRAY_ENABLED, &_lastVertexAttribArrayEnabled[i]);
     }
     _lastScissorTest = glIsEnabled(GL_SCISSOR_TEST);
+    glGetIntegerv(GL_SCISSOR_BOX, _lastScissorBox);
     _lastStencilTest = glIsEnabled(GL_STENCIL_TEST);
     _lastDepthTest = glIsEnabled(GL_DEPTH_TEST);
     _lastCullFace = glIsEnabled(GL_CULL_FACE);
@@ -144,6 +227,7 @@ void VantorRendererProfile_OpenGLES2::Restore()
         SetGlEnableVertexAttribArray(i, _lastVertexAttribArrayEnabled[i]);
     }
     SetGlEnable(GL_SCISSOR_TEST, _lastScissorTest);
+    glScissor(_lastScissorBox[0], _lastScissorBox[1], _lastScissorBox[2], _lastScissorBox[3]);
     SetGlEnable(GL_STENCIL_TEST, _lastStencilTest);
     SetGlEnable(GL_DEPTH_TEST, _lastDepthTest);
     SetGlEnable(GL_CULL_FACE, _lastCullFace);
@@ -349,20 +433,93 @@ VantorOffscreenRenderTarget_OpenGLES2* VantorRenderer_OpenGLES2::GetCurrentOffsc
 }
 
 VantorRenderTarget_OpenGLES2*
-VantorRenderer_OpenGLES2::CopyRenderTarget(const VantorRenderTarget_OpenGLES2& source)
+VantorRenderer_OpenGLES2::CopyRenderTarget(const VantorRenderTarget_OpenGLES2& source, const PixelRect* rect)
 {
     if (_modelRenderTargets.GetSize() < 2)
     {
         return nullptr;
     }
     VantorRenderTarget_OpenGLES2* destination = &_modelRenderTargets[1];
-    VantorRenderTarget_OpenGLES2::CopyBuffer(source, *destination);
+    if (rect != nullptr && source.GetBufferWidth() == destination->GetBufferWidth() &&
+        source.GetBufferHeight() == destination->GetBufferHeight())
+    {
+        VantorRenderTarget_OpenGLES2::CopyBufferRect(source, *destination, rect->X, rect->Y, rect->Width,
+                                                     rect->Height);
+    }
+    else
+    {
+        VantorRenderTarget_OpenGLES2::CopyBuffer(source, *destination);
+    }
     return destination;
 }
 
-VantorRenderTarget_OpenGLES2* VantorRenderer_OpenGLES2::CopyOffscreenRenderTarget()
+VantorRenderTarget_OpenGLES2* VantorRenderer_OpenGLES2::CopyOffscreenRenderTarget(const PixelRect* rect)
 {
-    return _modelRenderTargets.GetSize() < 2 ? nullptr : CopyRenderTarget(_modelRenderTargets[0]);
+    return _modelRenderTargets.GetSize() < 2 ? nullptr : CopyRenderTarget(_modelRenderTargets[0], rect);
+}
+
+PixelRect VantorRenderer_OpenGLES2::GetDrawablePixelRect(vtrInt32 drawableIndex) const
+{
+    return PixelRectOfDrawables(drawableIndex, drawableIndex + 1);
+}
+
+PixelRect VantorRenderer_OpenGLES2::PixelRectOfDrawables(vtrInt32 first, vtrInt32 end) const
+{
+    const vtrFloat32 width = static_cast<vtrFloat32>(_renderTargetWidth);
+    const vtrFloat32 height = static_cast<vtrFloat32>(_renderTargetHeight);
+    // Clip space covers the whole target only under the target's own viewport.
+    if (_model == nullptr || _viewport[0] != 0 || _viewport[1] != 0 ||
+        _viewport[2] != static_cast<GLint>(_renderTargetWidth) ||
+        _viewport[3] != static_cast<GLint>(_renderTargetHeight))
+    {
+        return WholeTarget(width, height);
+    }
+    const vtrInt32 count = _model->GetDrawableCount();
+    first = first < 0 ? 0 : first;
+    end = end > count ? count : end;
+    const vtrFloat32* m = _mvpMatrix4x4.GetArray();
+    Extent extent;
+    for (vtrInt32 i = first; i < end; ++i)
+    {
+        const vtrFloat32* vertices = _model->GetDrawableVertices(i);
+        const vtrInt32 vertexCount = vertices != nullptr ? _model->GetDrawableVertexCount(i) : 0;
+        for (vtrInt32 v = 0; v < vertexCount; ++v)
+        {
+            const vtrFloat32 x = vertices[2 * v];
+            const vtrFloat32 y = vertices[2 * v + 1];
+            const vtrFloat32 w = m[3] * x + m[7] * y + m[15];
+            const vtrFloat32 cx = (m[0] * x + m[4] * y + m[12]) / w;
+            const vtrFloat32 cy = (m[1] * x + m[5] * y + m[13]) / w;
+            // A point behind the eye is clipped into a shape its projection does not bound.
+            if (!(w > 0.0f) || !std::isfinite(cx) || !std::isfinite(cy))
+            {
+                return WholeTarget(width, height);
+            }
+            extent.Add(cx, cy);
+        }
+    }
+    return extent.ToPixels(width, height);
+}
+
+void VantorRenderer_OpenGLES2::UpdateModelPixelRect()
+{
+    _modelPixelRect = PixelRectOfDrawables(0, _model != nullptr ? _model->GetDrawableCount() : 0);
+}
+
+void VantorRenderer_OpenGLES2::BeginScissor(const PixelRect& rect)
+{
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(rect.X, rect.Y, rect.Width, rect.Height);
+}
+
+void VantorRenderer_OpenGLES2::EndScissor()
+{
+    glDisable(GL_SCISSOR_TEST);
+}
+
+const VantorRenderTarget_OpenGLES2* VantorRenderer_OpenGLES2::GetModelRenderTarget() const
+{
+    return _modelRenderTargets.GetSize() == 0 ? nullptr : &_modelRenderTargets[0];
 }
 
 vtrBool VantorRenderer_OpenGLES2::CanUseTextureBarrier()
@@ -395,7 +552,9 @@ void VantorRenderer_OpenGLES2::BeforeDrawModelRenderTarget()
         }
     }
     _modelRenderTargets[0].BeginDraw(-1);
+    BeginScissor(_modelPixelRect);
     _modelRenderTargets[0].Clear(0.0f, 0.0f, 0.0f, 0.0f);
+    EndScissor();
 }
 
 void VantorRenderer_OpenGLES2::AfterDrawModelRenderTarget()
@@ -413,7 +572,10 @@ void VantorRenderer_OpenGLES2::AfterDrawModelRenderTarget()
         glGetIntegerv(GL_CURRENT_PROGRAM, &program);
         if (program != 0)
         {
+            // Outside the model the target was not cleared and holds nothing of the model.
+            BeginScissor(_modelPixelRect);
             glDrawElements(GL_TRIANGLES, 6, GL_UNSIGNED_SHORT, QuadIndices);
+            EndScissor();
         }
     }
     glUseProgram(0);
@@ -527,11 +689,12 @@ void VantorRenderer_OpenGLES2::PreDrawMeshes()
         return;
     }
     SaveProfile();
+    glGetIntegerv(GL_VIEWPORT, _viewport);
+    UpdateModelPixelRect();
     BeforeDrawModelRenderTarget();
     GLint fbo = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &fbo);
     _currentFbo = static_cast<GLuint>(fbo);
-    glGetIntegerv(GL_VIEWPORT, _viewport);
     PrepareClippingMasks(fbo, _viewport);
     BuildDrawOrder();
     _currentOffscreen = nullptr;
@@ -590,13 +753,13 @@ void VantorRenderer_OpenGLES2::PostDrawMeshes()
 
 void VantorRenderer_OpenGLES2::DoDrawModel()
 {
+    glGetIntegerv(GL_VIEWPORT, _viewport);
+    UpdateModelPixelRect();
     BeforeDrawModelRenderTarget();
     GLint fbo = 0;
-    GLint viewport[4] = {0, 0, 0, 0};
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &fbo);
-    glGetIntegerv(GL_VIEWPORT, viewport);
-    PrepareClippingMasks(fbo, viewport);
-    DrawObjectLoop(fbo, viewport);
+    PrepareClippingMasks(fbo, _viewport);
+    DrawObjectLoop(fbo, _viewport);
     PostDraw();
     AfterDrawModelRenderTarget();
 }
@@ -639,6 +802,7 @@ void VantorRenderer_OpenGLES2::DrawHighPrecisionMask(VantorClippingContext_OpenG
     glViewport(0, 0, static_cast<GLsizei>(maskSize.X), static_cast<GLsizei>(maskSize.Y));
     PreDraw();
     maskBuffer.BeginDraw(static_cast<vtrInt32>(_currentFbo));
+    BeginScissor(MaskPixelRect(*context, maskSize));
     maskBuffer.Clear(1.0f, 1.0f, 1.0f, 1.0f);
     const vtrInt32 drawableCount = _model->GetDrawableCount();
     for (vtrInt32 i = 0; i < context->_clippingIdCount; ++i)
@@ -653,6 +817,7 @@ void VantorRenderer_OpenGLES2::DrawHighPrecisionMask(VantorClippingContext_OpenG
         SetClippingContextBufferForMask(context);
         DrawMeshOpenGL(*_model, maskDrawable);
     }
+    EndScissor();
     maskBuffer.EndDraw();
     SetClippingContextBufferForMask(nullptr);
     glViewport(0, 0, static_cast<GLsizei>(_renderTargetWidth), static_cast<GLsizei>(_renderTargetHeight));
@@ -741,7 +906,14 @@ void VantorRenderer_OpenGLES2::AddOffscreen(vtrInt32 offscreenIndex)
     }
     target->BeginDraw(returnFbo);
     glViewport(0, 0, static_cast<GLsizei>(_renderTargetWidth), static_cast<GLsizei>(_renderTargetHeight));
+    // A group drawn out through a copy of the picture underneath reads its whole target.
+    const vtrBool whole =
+        VantorShader_OpenGLES2::ReadsDestination(_model->GetOffscreenBlendModeType(offscreenIndex));
+    BeginScissor(whole ? WholeTarget(static_cast<vtrFloat32>(_renderTargetWidth),
+                                     static_cast<vtrFloat32>(_renderTargetHeight))
+                       : _modelPixelRect);
     target->Clear(0.0f, 0.0f, 0.0f, 0.0f);
+    EndScissor();
     _currentOffscreen = offscreen;
     _currentFbo = target->GetRenderTexture();
 }
@@ -827,7 +999,15 @@ void VantorRenderer_OpenGLES2::DrawOffscreenOpenGL(VantorModel& model,
         glGetIntegerv(GL_CURRENT_PROGRAM, &program);
         if (program != 0)
         {
+            // Cleared only over the model (see AddOffscreen), so drawn out only there.
+            const vtrBool whole = VantorShader_OpenGLES2::ReadsDestination(
+                model.GetOffscreenBlendModeType(offscreen->GetOffscreenIndex()));
+            if (!whole)
+            {
+                BeginScissor(_modelPixelRect);
+            }
             glDrawElements(GL_TRIANGLES, 6, GL_UNSIGNED_SHORT, QuadIndices);
+            EndScissor();
         }
     }
     offscreen->StopUsingRenderTexture();

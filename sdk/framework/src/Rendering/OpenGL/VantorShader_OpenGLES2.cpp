@@ -594,15 +594,21 @@ namespace
 
 /** The colour texture of the picture underneath, copied out of source (or the model's own target). */
 GLuint CopyDestination(VantorRenderer_OpenGLES2* renderer,
-                       const VantorOffscreenRenderTarget_OpenGLES2* source)
+                       const VantorOffscreenRenderTarget_OpenGLES2* source,
+                       const VantorRenderer_OpenGLES2::PixelRect* rect = nullptr)
 {
     VantorRenderTarget_OpenGLES2* copy = source != nullptr && source->GetRenderTarget() != nullptr
-                                             ? renderer->CopyRenderTarget(*source->GetRenderTarget())
-                                             : renderer->CopyOffscreenRenderTarget();
+                                             ? renderer->CopyRenderTarget(*source->GetRenderTarget(), rect)
+                                             : renderer->CopyOffscreenRenderTarget(rect);
     return copy != nullptr ? copy->GetColorBuffer() : 0;
 }
 
 } // namespace
+
+vtrBool VantorShader_OpenGLES2::ReadsDestination(vtrBlendMode blendMode)
+{
+    return BlendFactorsOf(GetShaderNamesBegin(blendMode)).readsDestination;
+}
 
 void VantorShader_OpenGLES2::SetupShaderProgramForDrawable(VantorRenderer_OpenGLES2* renderer,
                                                            const VantorModel& model, vtrInt32 index)
@@ -624,8 +630,12 @@ void VantorShader_OpenGLES2::SetupShaderProgramForDrawable(VantorRenderer_OpenGL
     {
         return;
     }
+    // The drawable reads the copy only where it draws, so only its pixels are copied.
+    const VantorRenderer_OpenGLES2::PixelRect rect = blend.readsDestination
+                                                         ? renderer->GetDrawablePixelRect(index)
+                                                         : VantorRenderer_OpenGLES2::PixelRect();
     const GLuint blendTexture =
-        blend.readsDestination ? CopyDestination(renderer, renderer->GetCurrentOffscreen()) : 0;
+        blend.readsDestination ? CopyDestination(renderer, renderer->GetCurrentOffscreen(), &rect) : 0;
 
     SetupTexture(shaderSet, renderer->GetBindedTextureId(model.GetDrawableTextureIndex(index)));
     SetVertexAttributes(shaderSet, model.GetDrawableVertices(index),
@@ -740,7 +750,9 @@ void VantorShader_OpenGLES2::SetupShaderProgramForOffscreen(
 
 void VantorShader_OpenGLES2::SetupShaderProgramForOffscreenRenderTarget(VantorRenderer_OpenGLES2* renderer)
 {
-    const VantorRenderTarget_OpenGLES2* copy = renderer->CopyOffscreenRenderTarget();
+    // The model's target is no longer drawn into once the model is done, so it is drawn from as
+    // it is: a copy would cost a pass over the whole target for nothing.
+    const VantorRenderTarget_OpenGLES2* copy = renderer->GetModelRenderTarget();
     Color color = renderer->GetModelColor();
     color.R *= color.A;
     color.G *= color.A;
