@@ -218,6 +218,8 @@ protected:
     VantorOffscreenRenderTarget_OpenGLES2* _currentOffscreen;
     GLuint _modelRootFbo;
     GLint _viewport[4];
+    /** The context whose high-precision mask the mask buffer holds this frame, and that buffer. */
+    const void* _maskInBuffer[2];
 };
 
 } // namespace Rendering

@@ -256,7 +256,7 @@ VantorRenderer_OpenGLES2::VantorRenderer_OpenGLES2(vtrUint32 width, vtrUint32 he
     : VantorRenderer(width, height), _drawableClippingManager(nullptr), _offscreenClippingManager(nullptr),
       _clippingContextBufferForMask(nullptr), _clippingContextBufferForDrawable(nullptr),
       _clippingContextBufferForOffscreen(nullptr), _hasAnisotropicFiltering(false), _currentFbo(0),
-      _currentOffscreen(nullptr), _modelRootFbo(0), _viewport{0, 0, 0, 0}
+      _currentOffscreen(nullptr), _modelRootFbo(0), _viewport{0, 0, 0, 0}, _maskInBuffer{nullptr, nullptr}
 {
     ResolveForCurrentContext(*this);
     _hasAnisotropicFiltering = CurrentContextHasAnisotropicFiltering();
@@ -618,6 +618,9 @@ void VantorRenderer_OpenGLES2::PrepareClippingMasks(GLint lastFbo, GLint lastVie
         vtrVector<VantorRenderTarget_OpenGLES2>* buffers;
         DrawableObjectType type;
     };
+    // Masks follow this frame's vertices and matrices: none drawn before counts.
+    _maskInBuffer[0] = nullptr;
+    _maskInBuffer[1] = nullptr;
     const Kind kinds[] = {{_drawableClippingManager, &_drawableMasks, DrawableObjectType_Drawable},
                           {_offscreenClippingManager, &_offscreenMasks, DrawableObjectType_Offscreen}};
     for (const Kind& kind : kinds)
@@ -799,6 +802,16 @@ void VantorRenderer_OpenGLES2::DrawHighPrecisionMask(VantorClippingContext_OpenG
                                                      VantorRenderTarget_OpenGLES2& maskBuffer,
                                                      const VantorVector2& maskSize)
 {
+    // Objects clipped by one context often follow each other; the buffer still holds its mask
+    // from the one before, and drawing it again would give the same pixels.
+    if (_maskInBuffer[0] == context && _maskInBuffer[1] == &maskBuffer)
+    {
+        glViewport(0, 0, static_cast<GLsizei>(_renderTargetWidth), static_cast<GLsizei>(_renderTargetHeight));
+        PreDraw();
+        return;
+    }
+    _maskInBuffer[0] = context;
+    _maskInBuffer[1] = &maskBuffer;
     glViewport(0, 0, static_cast<GLsizei>(maskSize.X), static_cast<GLsizei>(maskSize.Y));
     PreDraw();
     maskBuffer.BeginDraw(static_cast<vtrInt32>(_currentFbo));
