@@ -440,6 +440,7 @@ struct State
     GLint blending[4];
     GLint framebuffer;
     GLint viewport[4];
+    GLint scissorBox[4];
 
     static State Read()
     {
@@ -471,6 +472,7 @@ struct State
         s.blending[3] = Binding(GL_BLEND_DST_ALPHA);
         s.framebuffer = Binding(GL_FRAMEBUFFER_BINDING);
         gl->glGetIntegerv(GL_VIEWPORT, s.viewport);
+        gl->glGetIntegerv(GL_SCISSOR_BOX, s.scissorBox);
         return s;
     }
 };
@@ -488,6 +490,8 @@ void ExpectSame(const State& a, const State& b, bool viewportToo)
         EXPECT_EQ(a.attribs[i], b.attribs[i]) << "attribute " << i;
         EXPECT_EQ(a.colorMask[i], b.colorMask[i]) << "colour mask " << i;
         EXPECT_EQ(a.blending[i], b.blending[i]) << "blend factor " << i;
+        // The draw limits its own passes with the scissor box.
+        EXPECT_EQ(a.scissorBox[i], b.scissorBox[i]) << "scissor box " << i;
         if (viewportToo)
         {
             EXPECT_EQ(a.viewport[i], b.viewport[i]) << "viewport " << i;
@@ -550,7 +554,7 @@ TEST_F(ModelDrawTest, ProfileFramebufferAndViewportAroundADraw)
         gl->glBlendFuncSeparate(GL_SRC_COLOR, GL_DST_ALPHA, GL_ONE, GL_ZERO);
         gl->glBindFramebuffer(GL_FRAMEBUFFER, target.GetRenderTexture());
         gl->glViewport(1, 1, 5, 2);
-        gl->glScissor(0, 0, 8, 4);
+        gl->glScissor(1, 2, 3, 1);
     };
     auto resetState = [&]
     {

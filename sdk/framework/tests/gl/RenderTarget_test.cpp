@@ -104,6 +104,37 @@ TEST_F(RenderTargetTest, EndDrawReturnsToTheRememberedOrTheGivenFramebuffer)
     target.DestroyRenderTarget();
 }
 
+TEST_F(RenderTargetTest, CopyBufferRectCopiesOnlyItsPixelsInPlaceAndKeepsTheBinding)
+{
+    // 2 x 2 source: red, green (bottom row), blue, white (top row); destination all black.
+    const GLuint texture =
+        MakeTexture(2, 2, {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 255});
+    VantorRenderTarget_OpenGLES2 source;
+    source.CreateRenderTarget(2, 2, texture);
+    const GLuint black = MakeTexture(2, 2, std::vector<uint8_t>(16, 0));
+    VantorRenderTarget_OpenGLES2 destination;
+    destination.CreateRenderTarget(2, 2, black);
+    VantorRenderTarget_OpenGLES2 bound;
+    bound.CreateRenderTarget(1, 1, 0);
+    Gl()->glBindFramebuffer(GL_FRAMEBUFFER, bound.GetRenderTexture());
+
+    // The right column only; an empty rectangle copies nothing.
+    VantorRenderTarget_OpenGLES2::CopyBufferRect(source, destination, 1, 0, 1, 2);
+    VantorRenderTarget_OpenGLES2::CopyBufferRect(source, destination, 0, 0, 0, 2);
+    EXPECT_EQ(static_cast<GLuint>(Binding(GL_FRAMEBUFFER_BINDING)), bound.GetRenderTexture());
+
+    const std::vector<uint8_t> pixels = ReadPixels(destination.GetRenderTexture(), 2, 2);
+    const std::vector<uint8_t> expected = {0, 0, 0, 0, 0, 255, 0, 255, 0, 0, 0, 0, 255, 255, 255, 255};
+    EXPECT_EQ(pixels, expected);
+
+    Gl()->glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    source.DestroyRenderTarget();
+    destination.DestroyRenderTarget();
+    bound.DestroyRenderTarget();
+    Gl()->glDeleteTextures(1, &texture);
+    Gl()->glDeleteTextures(1, &black);
+}
+
 TEST_F(RenderTargetTest, CopyBufferStretchesWithNearestSamplingAndKeepsTheBinding)
 {
     // 2 × 2 source: red, green (bottom row), blue, white (top row).
