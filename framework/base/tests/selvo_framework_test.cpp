@@ -1,6 +1,7 @@
 #include "framework/base/selvo_framework.hpp"
 
 #include <vantor_default_allocator.hpp>
+#include <vevo/testsupport/log_capture.hpp>
 
 #include <QRegularExpression>
 
@@ -14,40 +15,7 @@ using namespace Tavrin::Selvo::Framework;
 namespace
 {
 
-// Collects what reaches the toolkit's log while it lives.
-class LogCapture
-{
-public:
-    LogCapture()
-    {
-        current = this;
-        previous = qInstallMessageHandler(&LogCapture::handle);
-    }
-    ~LogCapture()
-    {
-        qInstallMessageHandler(previous);
-        current = nullptr;
-    }
-    QStringList lines(QtMsgType type) const
-    {
-        QStringList result;
-        for (const auto& [t, text] : messages)
-        {
-            if (t == type)
-                result << text;
-        }
-        return result;
-    }
-
-private:
-    static void handle(QtMsgType type, const QMessageLogContext&, const QString& text)
-    {
-        current->messages.push_back({type, text});
-    }
-    static inline LogCapture* current = nullptr;
-    QtMessageHandler previous = nullptr;
-    std::vector<std::pair<QtMsgType, QString>> messages;
-};
+using vevo::testsupport::LogCapture;
 
 QStringList sdkLines;
 void collectSdkLine(const char* message)

@@ -1,6 +1,5 @@
 #include "archive_fixtures.hpp"
 #include "archive_reader.hpp"
-#include "log_capture.hpp"
 #include "test_files.hpp"
 
 #include "framework/loading/archive.hpp"
@@ -8,6 +7,8 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+
+#include <vevo/testsupport/log_capture.hpp>
 
 #include <gtest/gtest.h>
 
@@ -26,6 +27,7 @@ using fixtures::Entry;
 using fixtures::Filter;
 using fixtures::Format;
 using fixtures::Kind;
+using vevo::testsupport::LogCapture;
 
 namespace
 {

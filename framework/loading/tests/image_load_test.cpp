@@ -1,5 +1,4 @@
 #include "archive_fixtures.hpp"
-#include "log_capture.hpp"
 #include "test_files.hpp"
 
 #include "framework/loading/image_load_manager.hpp"
@@ -10,11 +9,14 @@
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 
+#include <vevo/testsupport/log_capture.hpp>
+
 #include <gtest/gtest.h>
 
 using namespace Tavrin::Selvo::Framework;
 namespace Ex = Vantor::Framework::Ex;
 using fixtures::file;
+using vevo::testsupport::LogCapture;
 
 namespace
 {

@@ -1,4 +1,3 @@
-#include "log_capture.hpp"
 #include "test_files.hpp"
 
 #include "framework/loading/archive.hpp"
@@ -6,11 +5,14 @@
 
 #include <QTemporaryDir>
 
+#include <vevo/testsupport/log_capture.hpp>
+
 #include <gtest/gtest.h>
 
 #include <functional>
 
 using namespace Tavrin::Selvo::Framework;
+using vevo::testsupport::LogCapture;
 
 namespace
 {

@@ -1,5 +1,4 @@
 #include "archive_fixtures.hpp"
-#include "log_capture.hpp"
 #include "signal_recorder.hpp"
 #include "test_files.hpp"
 
@@ -8,10 +7,14 @@
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 
+#include <vevo/testsupport/log_capture.hpp>
+
 #include <gtest/gtest.h>
 
 using namespace Tavrin::Selvo::Framework;
 namespace Ex = Vantor::Framework::Ex;
+
+using vevo::testsupport::LogCapture;
 
 namespace
 {

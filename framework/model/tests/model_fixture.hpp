@@ -1,7 +1,7 @@
 #pragma once
 
 // A started framework and a user model over a small modelkit moc, for the tests of the
-// model's child objects; and a capture of the toolkit's log.
+// model's child objects; and the shared capture of the toolkit's log.
 
 #include <gtest/gtest.h>
 
@@ -22,49 +22,12 @@
 #include <vector>
 
 #include <modelkit/modelkit.h>
+#include <vevo/testsupport/log_capture.hpp>
 
 namespace fwtest
 {
 
-// Collects what reaches the toolkit's log while it lives.
-class LogCapture
-{
-public:
-    LogCapture()
-    {
-        current = this;
-        previous = qInstallMessageHandler(&LogCapture::handle);
-    }
-    ~LogCapture()
-    {
-        qInstallMessageHandler(previous);
-        current = nullptr;
-    }
-    LogCapture(const LogCapture&) = delete;
-    LogCapture& operator=(const LogCapture&) = delete;
-
-    QStringList lines(QtMsgType type) const
-    {
-        QStringList result;
-        for (const auto& [t, text] : messages)
-        {
-            if (t == type)
-                result << text;
-        }
-        return result;
-    }
-    QStringList warnings() const { return lines(QtWarningMsg); }
-    void clear() { messages.clear(); }
-
-private:
-    static void handle(QtMsgType type, const QMessageLogContext&, const QString& text)
-    {
-        current->messages.push_back({type, text});
-    }
-    static inline LogCapture* current = nullptr;
-    QtMessageHandler previous = nullptr;
-    std::vector<std::pair<QtMsgType, QString>> messages;
-};
+using vevo::testsupport::LogCapture;
 
 // The SDK's readers end a number only at a comma or a line break, which the toolkit's
 // indented form gives.

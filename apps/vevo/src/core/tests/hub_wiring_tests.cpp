@@ -9,7 +9,6 @@
 #include "memory_secret_store.hpp"
 #include "online/download_manager.hpp"
 #include "output/syphon_manager.hpp"
-#include "process_log_capture.hpp"
 #include "scene/item.hpp"
 #include "scene/model.hpp"
 #include "scene/scene.hpp"
@@ -29,6 +28,8 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
+#include <vevo/testsupport/log_capture.hpp>
+
 #include <gtest/gtest.h>
 
 namespace Tavrin::Selvo::Vevo
@@ -38,6 +39,7 @@ namespace
 
 using Framework::AutoBlinker;
 using Framework::SourceParametersEstimator;
+using vevo::testsupport::LogCapture;
 
 bool hasText(const QStringList& texts, const QString& part)
 {
@@ -220,12 +222,12 @@ TEST_F(HubWiringTest, AConverterThatThrowsIsAFailedDocumentOfTheModelLoadNotACra
     document.write(R"({"major":2,"minor":0})");
     document.close();
 
-    ProcessLogCapture log;
+    LogCapture log;
     Model* model = nullptr;
     EXPECT_NO_THROW(model = std::get<1>(hub->addScene(QUrl::fromLocalFile(path))));
     Framework::VevoSettings::setConverter(nullptr);
     EXPECT_NE(model, nullptr);
-    EXPECT_TRUE(hasText(log.texts(QtWarningMsg), "conversion went wrong"));
+    EXPECT_TRUE(hasText(log.lines(QtWarningMsg), "conversion went wrong"));
 }
 
 TEST_F(HubWiringTest, RestoreCountsRecordsNotLoadedModels)
@@ -290,7 +292,7 @@ TEST_F(HubWiringTest, RestoreCountsRecordsNotLoadedModels)
     hub->settings()->setSceneDisplayInfo(info);
 
     QSignalSpy added(hub.get(), &VevoCore::sceneAdded);
-    ProcessLogCapture log;
+    LogCapture log;
     hub->restoreScene();
 
     ASSERT_EQ(hub->scenes().size(), 1);
@@ -303,7 +305,7 @@ TEST_F(HubWiringTest, RestoreCountsRecordsNotLoadedModels)
     EXPECT_EQ(models[1]->url(), QUrl::fromLocalFile(second));
     EXPECT_FALSE(models[0]->lipSyncEnabled());
 
-    const QStringList warnings = log.texts(QtWarningMsg);
+    const QStringList warnings = log.lines(QtWarningMsg);
     EXPECT_TRUE(hasText(warnings, "Failed to load! " + QUrl::fromLocalFile(corrupt).toString()));
     EXPECT_TRUE(hasText(warnings, "Failed to load model!"));
     EXPECT_EQ(countText(warnings, "Invalid drawable ID!!"), 1);
@@ -401,10 +403,10 @@ TEST_F(HubWiringTest, CollaborationArchivesEnterEveryScenesShowingTheParticipant
 
     // A broken item archive is logged once per model shown; the models stay.
     {
-        ProcessLogCapture log;
+        LogCapture log;
         QSignalSpy itemAdded(hub.get(), &VevoCore::itemAdded);
         emit collaboration->itemReceived(7, 1, broken, moved);
-        EXPECT_EQ(countText(log.texts(QtWarningMsg), "Failed to add item from zip!!"), 2);
+        EXPECT_EQ(countText(log.lines(QtWarningMsg), "Failed to add item from zip!!"), 2);
         EXPECT_EQ(itemAdded.count(), 0);
     }
 

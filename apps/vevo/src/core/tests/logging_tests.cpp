@@ -1,7 +1,6 @@
 #include "core/application.hpp"
 #include "core/logging.hpp"
 #include "develop/file_logger.hpp"
-#include "process_log_capture.hpp"
 
 #include <framework/script/script_log_pool.hpp>
 
@@ -12,9 +11,12 @@
 #include <QWindow>
 #include <qpa/qwindowsysteminterface.h>
 
+#include <vevo/testsupport/log_capture.hpp>
+
 #include <gtest/gtest.h>
 
 using namespace Tavrin::Selvo;
+using vevo::testsupport::LogCapture;
 
 namespace
 {
@@ -58,7 +60,7 @@ TEST(Logging, TheModelSdkLevelLetterChoosesTheMessageType)
     };
     for (const auto& c : cases)
     {
-        ProcessLogCapture log;
+        LogCapture log;
         Vevo::vantorMessageHandler(c.line);
         QList<QtMsgType> types;
         QStringList texts;
@@ -121,7 +123,7 @@ TEST(Logging, MessagesGoToTheLogFileAndOnExceptUserScriptConsoleOutputWhichGoesT
 TEST(Logging, TheStartUpReportNamesTheVersionsBuiltAgainstWithoutAMismatch)
 {
     DebugOf rules("default.debug=true");
-    ProcessLogCapture log;
+    LogCapture log;
     Vevo::dumpInfo();
     const auto all = [&]
     {
@@ -130,7 +132,7 @@ TEST(Logging, TheStartUpReportNamesTheVersionsBuiltAgainstWithoutAMismatch)
             texts << m.text;
         return texts;
     }();
-    EXPECT_TRUE(log.texts(QtWarningMsg).isEmpty()) << log.texts(QtWarningMsg).join('\n').toStdString();
+    EXPECT_TRUE(log.lines(QtWarningMsg).isEmpty()) << log.lines(QtWarningMsg).join('\n').toStdString();
     EXPECT_TRUE(all.first().startsWith("---  "));
     EXPECT_EQ(all.last(), "--- --- ---");
     EXPECT_FALSE(all.filter(QRegularExpression("^spdlog: \"\\d+\\.\\d+\\.\\d+\"$")).isEmpty());

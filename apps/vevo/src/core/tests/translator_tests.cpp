@@ -1,12 +1,15 @@
 #include "core/translator.hpp"
-#include "process_log_capture.hpp"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <vevo/testsupport/log_capture.hpp>
+
 #include <gtest/gtest.h>
+
+using vevo::testsupport::LogCapture;
 
 namespace
 {
@@ -24,7 +27,7 @@ struct WorkingFolder
 TEST(Translator, SourceLanguageRemovesAndOtherCodesReuseOneTranslator)
 {
     const char* tip = "ヒント: マウスホイールでモデルの大きさを変えられます";
-    ProcessLogCapture log;
+    LogCapture log;
     Translator translator;
     translator.setLanguage("ko");
     QPointer<QTranslator> first = translator.translator();
@@ -37,7 +40,7 @@ TEST(Translator, SourceLanguageRemovesAndOtherCodesReuseOneTranslator)
     EXPECT_EQ(translator.translator(), first.data());
     EXPECT_EQ(QCoreApplication::translate("MainWindow", tip), QString::fromUtf8(tip));
     // The translation files lie at the root of the resources, one per code but Japanese.
-    EXPECT_TRUE(log.texts(QtWarningMsg).isEmpty()) << log.texts(QtWarningMsg).join('\n').toStdString();
+    EXPECT_TRUE(log.lines(QtWarningMsg).isEmpty()) << log.lines(QtWarningMsg).join('\n').toStdString();
     for (const char* code : {"en", "zh-Hans", "ko", "zh-Hant", "th", "id", "es", "pt", "vi"})
         EXPECT_TRUE(QFile::exists(QStringLiteral(":/tr_%1.qm").arg(code))) << code;
 }
@@ -47,10 +50,10 @@ TEST(Translator, UnknownCodesWarnAndChangeNothing)
     Translator translator;
     for (const char* code : {"", "JP", "en-US", "zh"})
     {
-        ProcessLogCapture log;
+        LogCapture log;
         translator.setLanguage(code);
         EXPECT_EQ(translator.translator(), nullptr) << code;
-        EXPECT_EQ(log.texts(QtWarningMsg), QStringList{QStringLiteral("Unknown Language \"%1\"").arg(code)});
+        EXPECT_EQ(log.lines(QtWarningMsg), QStringList{QStringLiteral("Unknown Language \"%1\"").arg(code)});
     }
 }
 
@@ -61,9 +64,9 @@ TEST(Translator, AFileInTheWorkingFolderIsLoadedByPathBeforeTheResources)
     ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
     broken.write("not a translation");
     broken.close();
-    ProcessLogCapture log;
+    LogCapture log;
     Translator translator;
     translator.setLanguage("en");
     ASSERT_NE(translator.translator(), nullptr);
-    EXPECT_EQ(log.texts(QtWarningMsg), QStringList{"Failed to load .qm"});
+    EXPECT_EQ(log.lines(QtWarningMsg), QStringList{"Failed to load .qm"});
 }

@@ -1,4 +1,3 @@
-#include "log_capture.hpp"
 #include "output/shared_memory_manager.hpp"
 #include "output/window_data.hpp"
 
@@ -7,6 +6,8 @@
 #include <QImage>
 #include <QProcess>
 #include <QSharedMemory>
+
+#include <vevo/testsupport/log_capture.hpp>
 
 #include <gtest/gtest.h>
 
@@ -18,6 +19,7 @@
 #include <vector>
 
 using namespace Tavrin::Selvo::Vevo;
+using vevo::testsupport::LogCapture;
 
 namespace
 {

@@ -15,6 +15,8 @@
 #include <modelkit/modelkit.h>
 #include <modelkit/sample.h>
 
+#include <vevo/testsupport/log_capture.hpp>
+
 #include <gtest/gtest.h>
 
 #include <QColor>
@@ -38,52 +40,7 @@ namespace scenetest
 
 using namespace Tavrin::Selvo;
 
-// Collects what reaches the log while it lives.
-class LogCapture
-{
-public:
-    LogCapture()
-    {
-        current = this;
-        previous = qInstallMessageHandler(&LogCapture::handle);
-    }
-    ~LogCapture()
-    {
-        qInstallMessageHandler(previous);
-        current = nullptr;
-    }
-    LogCapture(const LogCapture&) = delete;
-    LogCapture& operator=(const LogCapture&) = delete;
-
-    QStringList lines(QtMsgType type) const
-    {
-        QStringList result;
-        for (const auto& [t, text] : messages)
-        {
-            if (t == type)
-                result << text;
-        }
-        return result;
-    }
-    bool contains(QtMsgType type, const QString& text) const
-    {
-        for (const QString& line : lines(type))
-        {
-            if (line.contains(text))
-                return true;
-        }
-        return false;
-    }
-
-private:
-    static void handle(QtMsgType type, const QMessageLogContext&, const QString& text)
-    {
-        current->messages.push_back({type, text});
-    }
-    static inline LogCapture* current = nullptr;
-    QtMessageHandler previous = nullptr;
-    std::vector<std::pair<QtMsgType, QString>> messages;
-};
+using vevo::testsupport::LogCapture;
 
 // The scenes never reach a secret; the settings still want a store that is not the keychain.
 class NoSecrets final : public SecretStore

@@ -1,7 +1,5 @@
 #include "plugin_folder.hpp"
 
-#include "../../../../../framework/loading/tests/log_capture.hpp"
-
 #include "interfaces/face_tracking_interface.hpp"
 #include "interfaces/hands_tracking_interface.hpp"
 #include "interfaces/vevo_json_compatibility_interface.hpp"
@@ -14,10 +12,13 @@
 
 #include <QSignalSpy>
 
+#include <vevo/testsupport/log_capture.hpp>
+
 #include <gtest/gtest.h>
 
 using namespace Tavrin::Selvo;
 using Testing::PluginFolder;
+using vevo::testsupport::LogCapture;
 
 namespace
 {

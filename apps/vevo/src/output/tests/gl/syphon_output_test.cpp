@@ -1,6 +1,5 @@
 // The Syphon output in a real window: the stand-in server's clients receive what the manager
 // publishes after each swapped frame.
-#include "log_capture.hpp"
 #include "output/syphon_manager.hpp"
 #include "output/syphon_opengl_server.hpp"
 
@@ -14,6 +13,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <vevo/testsupport/log_capture.hpp>
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -25,6 +26,8 @@ using namespace Tavrin::Selvo::Syphon;
 // Qt registers the packaged shaders of the output with these.
 int qInitResources_syphon_shaders();
 int qCleanupResources_syphon_shaders();
+
+using vevo::testsupport::LogCapture;
 
 namespace
 {
