@@ -3,11 +3,9 @@
 #include "collaboration/collaboration_manager.hpp"
 #include "core/qml_functions.hpp"
 
-#include <framework/loading/archive.hpp>
-
-#include <QDir>
-#include <QDirIterator>
 #include <QSignalSpy>
+
+#include <vevo/testsupport/zip_folder.hpp>
 
 namespace Tavrin::Selvo::Vevo
 {
@@ -15,23 +13,6 @@ namespace
 {
 
 using namespace Testing;
-
-// The sample character's folder as a participant sends it: an archive held in memory.
-QByteArray zippedSample()
-{
-    const QDir folder(QStringLiteral(VEVO_SAMPLE_MODEL_DIR));
-    std::vector<QString> paths;
-    QDirIterator it(folder.path(), QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext())
-    {
-        paths.push_back(folder.relativeFilePath(it.next()));
-    }
-    const QString previous = QDir::currentPath();
-    QDir::setCurrent(folder.path());
-    const QByteArray zip = Framework::zipOnMemory(paths);
-    QDir::setCurrent(previous);
-    return zip;
-}
 
 TEST_F(HubTest, EveryScenesModelAndItemEventsReappearAtTheHub)
 {
@@ -75,7 +56,8 @@ TEST_F(HubTest, AParticipantsSceneShowsItsModelUnderTheParticipantsName)
     QSignalSpy sceneAdded(hub.get(), &VevoCore::sceneAdded);
     QMatrix4x4 placement;
     placement.translate(0.25f, 0.f);
-    const auto [scene, model] = hub->addCollaborationScene(zippedSample(), 7, placement);
+    const auto [scene, model] = hub->addCollaborationScene(
+        vevo::testsupport::zipFolder(QStringLiteral(VEVO_SAMPLE_MODEL_DIR)), 7, placement);
     ASSERT_NE(model, nullptr);
     EXPECT_EQ(sceneAdded.count(), 1);
     EXPECT_EQ(hub->currentScene(), scene);

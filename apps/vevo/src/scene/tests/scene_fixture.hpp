@@ -9,20 +9,19 @@
 #include "settings/settings.hpp"
 
 #include <framework/base/selvo_framework.hpp>
-#include <framework/loading/archive.hpp>
 #include <framework/loading/model_load_manager.hpp>
 
 #include <modelkit/modelkit.h>
 #include <modelkit/sample.h>
 
 #include <vevo/testsupport/log_capture.hpp>
+#include <vevo/testsupport/zip_folder.hpp>
 
 #include <gtest/gtest.h>
 
 #include <QColor>
 #include <QCoreApplication>
 #include <QDir>
-#include <QDirIterator>
 #include <QEvent>
 #include <QFile>
 #include <QFileInfo>
@@ -41,6 +40,7 @@ namespace scenetest
 using namespace Tavrin::Selvo;
 
 using vevo::testsupport::LogCapture;
+using vevo::testsupport::zipFolder;
 
 // The scenes never reach a secret; the settings still want a store that is not the keychain.
 class NoSecrets final : public SecretStore
@@ -145,20 +145,6 @@ protected:
             clock += std::chrono::milliseconds(33);
             scene->update(clock);
         }
-    }
-
-    // A gzip tar of a folder's files under paths relative to it, as a participant sends it.
-    static QByteArray zipFolder(const QString& folder)
-    {
-        std::vector<QString> paths;
-        QDirIterator it(folder, QDir::Files, QDirIterator::Subdirectories);
-        while (it.hasNext())
-            paths.push_back(QDir(folder).relativeFilePath(it.next()));
-        const QString previous = QDir::currentPath();
-        QDir::setCurrent(folder);
-        const QByteArray zip = Framework::zipOnMemory(paths);
-        QDir::setCurrent(previous);
-        return zip;
     }
 
     static inline std::unique_ptr<QTemporaryDir> sampleRoot;
