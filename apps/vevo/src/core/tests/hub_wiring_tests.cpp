@@ -21,7 +21,6 @@
 #include <framework/pipeline/source_parameters_estimator.hpp>
 #include <framework/pipeline/vevo_settings.hpp>
 
-#include <QBuffer>
 #include <QCoreApplication>
 #include <QDate>
 #include <QNetworkAccessManager>
@@ -186,12 +185,7 @@ TEST_F(HubWiringTest, TheCataloguesNewEntriesRaiseTheirFlagsAndDownloadsAreInsta
     EXPECT_TRUE(settings->hasNewEffect());
 
     QSignalSpy registered(settings, &Settings::backgroundRegistered);
-    QImage picture(4, 4, QImage::Format_RGB32);
-    picture.fill(Qt::blue);
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    picture.save(&buffer, "PNG");
+    const QByteArray png = Testing::pngBytes(4, 4, QImage::Format_RGB32);
     emit hub->downloadManager()->backgroundDownloaded(QUrl("https://example.invalid/backgrounds/sky.png"),
                                                       png);
     EXPECT_EQ(registered.count(), 1);

@@ -7,7 +7,6 @@
 #include "settings.hpp"
 #include "test_support.hpp"
 
-#include <QBuffer>
 #include <QDate>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -21,6 +20,7 @@ namespace Tavrin::Selvo::Vevo
 namespace
 {
 
+using Testing::pngBytes;
 using Testing::readFile;
 using Testing::writeFile;
 
@@ -41,17 +41,6 @@ QJsonObject with(QJsonObject object, const QString& key, const QJsonValue& value
 {
     object.insert(key, value);
     return object;
-}
-
-QByteArray writePng()
-{
-    QImage image(2, 2, QImage::Format_ARGB32);
-    image.fill(Qt::blue);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
 }
 
 QByteArray zip(const std::vector<fixtures::Entry>& entries)
@@ -95,7 +84,7 @@ protected:
     static void addPictureItem(const QString& folder)
     {
         QDir().mkpath(userItemDir() + u'/' + folder);
-        writeFile(userItemDir() + u'/' + folder + QStringLiteral("/a.png"), writePng());
+        writeFile(userItemDir() + u'/' + folder + QStringLiteral("/a.png"), pngBytes());
     }
 
     int modelAt(const QString& folder) const
@@ -175,7 +164,7 @@ TEST_F(CatalogueTest, ItemsBackgroundsAndEffects)
                                    QStringLiteral("type"), QStringLiteral("video"))}},
                   {QStringLiteral("effects"),
                    QJsonArray{entry(QStringLiteral("Glow"), QStringLiteral("glow.zip"), true)}}});
-    writeFile(userBackgroundDir() + QStringLiteral("/selvo_official_01_purple.png"), writePng());
+    writeFile(userBackgroundDir() + QStringLiteral("/selvo_official_01_purple.png"), pngBytes());
     QDir().mkpath(userEffectDir() + QStringLiteral("/glow"));
     writeFile(userEffectDir() + QStringLiteral("/glow/glow.effect.json"), "{}");
 
@@ -349,7 +338,7 @@ TEST_F(InstallTest, TwoModelsInOneArchive)
 
 TEST_F(InstallTest, ItemArchivesChooseTheirMainFile)
 {
-    const QByteArray png = writePng();
+    const QByteArray png = pngBytes();
     const struct
     {
         const char* file;
@@ -419,7 +408,7 @@ TEST_F(InstallTest, BackgroundsAndEffects)
     QSignalSpy effect(settings, &Settings::effectRegistered);
     settings->installEffectArchive(QUrl(base + QStringLiteral("/effects/glow.zip")),
                                    zip({fixtures::file(QStringLiteral("glow/glow.effect.json"), "{}"),
-                                        fixtures::file(QStringLiteral("glow/ico_glow.png"), writePng())}));
+                                        fixtures::file(QStringLiteral("glow/ico_glow.png"), pngBytes())}));
     ASSERT_EQ(effect.size(), 1);
     EXPECT_EQ(effect[0][1].toString(),
               userEffectDir() + QStringLiteral("/selvo_official_glow/glow.effect.json"));

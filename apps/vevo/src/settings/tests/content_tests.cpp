@@ -22,13 +22,7 @@ namespace
 
 using Testing::readFile;
 using Testing::writeFile;
-
-void writePng(const QString& path)
-{
-    QImage image(4, 4, QImage::Format_ARGB32);
-    image.fill(Qt::green);
-    ASSERT_TRUE(image.save(path, "PNG")) << path.toStdString();
-}
+using Testing::writePng;
 
 void writeGif(const QString& path, int frames)
 {

@@ -22,13 +22,7 @@ namespace
 
 using Testing::readFile;
 using Testing::writeFile;
-
-void writePng(const QString& path, QSize size = {4, 4})
-{
-    QImage image(size, QImage::Format_ARGB32);
-    image.fill(Qt::green);
-    ASSERT_TRUE(image.save(path, "PNG")) << path.toStdString();
-}
+using Testing::writePng;
 
 // The hub's picture store as the settings find it: a direct child of their parent.
 class PictureStore : public QQuickImageProvider

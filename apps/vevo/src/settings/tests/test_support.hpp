@@ -1,7 +1,10 @@
 #pragma once
 // Temporary files and settings.ini texts for the settings tests.
 
+#include <QBuffer>
+#include <QColor>
 #include <QFile>
+#include <QImage>
 #include <QSettings>
 #include <QString>
 #include <QTemporaryDir>
@@ -22,6 +25,27 @@ inline QByteArray readFile(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A small green picture written as a PNG file.
+inline void writePng(const QString& path, QSize size = {4, 4})
+{
+    QImage image(size, QImage::Format_ARGB32);
+    image.fill(Qt::green);
+    ASSERT_TRUE(image.save(path, "PNG")) << path.toStdString();
+}
+
+// A picture of one colour as the bytes of a PNG file, as a download or an archive holds it.
+inline QByteArray pngBytes(int width = 2, int height = 2, QImage::Format format = QImage::Format_ARGB32,
+                           const QColor& colour = Qt::blue)
+{
+    QImage image(width, height, format);
+    image.fill(colour);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
 }
 
 // The INI text as sections of "key=value" lines, in file order.
