@@ -10,6 +10,7 @@
 #include <QQuickWindow>
 #include <QSGImageNode>
 #include <QSGTextureProvider>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -152,6 +153,9 @@ TEST_F(SyphonOutput, PublishesStraightAlphaUpsideDownFromTheSecondFrame)
             seen.push_back(client.frameCount());
         },
         Qt::DirectConnection);
+    // The window goes before what its render thread reaches: the frame record, the client and the
+    // manager, whichever way the test ends.
+    const auto windowFirst = qScopeGuard([this] { window.reset(); });
 
     QSignalSpy changed(&manager, &Manager::enabledChanged);
     manager.setEnabled(true);
@@ -239,6 +243,7 @@ TEST_F(SyphonOutput, WithoutItsShadersThePictureGoesOutUnconverted)
     manager.setEnabled(true);
     ASSERT_TRUE(manager.addCaptureItem(QStringLiteral("selvo VEVO 2"), item));
     SyphonClient client("selvo VEVO 2");
+    const auto windowFirst = qScopeGuard([this] { window.reset(); });
     qCleanupResources_syphon_shaders();
     {
         LogCapture log;
