@@ -101,6 +101,30 @@ template <class T> QList<T> selected(const QList<T>& list, Scene::SortType sort,
     return result;
 }
 
+template <class T> QList<T*> objectsOf(const QList<SceneObject>& objects)
+{
+    QList<T*> result;
+    for (const SceneObject& o : objects)
+    {
+        if (std::holds_alternative<T*>(o))
+            result.append(std::get<T*>(o));
+    }
+    return result;
+}
+
+// The first entry of the object's kind with its id goes; false when there is none.
+template <class T> bool removeFirst(QList<SceneObject>& objects, const T* object)
+{
+    const auto found =
+        std::find_if(objects.begin(), objects.end(),
+                     [object](const SceneObject& o)
+                     { return std::holds_alternative<T*>(o) && std::get<T*>(o)->id() == object->id(); });
+    if (found == objects.end())
+        return false;
+    objects.erase(found);
+    return true;
+}
+
 // Draw orders 0, 1, 2, ... in the order of the keys; equal keys keep list order.
 template <class Key> void renumber(QList<std::pair<Key, SceneObject>> pairs)
 {
@@ -159,28 +183,14 @@ void Scene::add(Image* image)
 
 void Scene::remove(Model* model)
 {
-    const auto found =
-        std::find_if(m_objects.begin(), m_objects.end(),
-                     [model](const SceneObject& o) {
-                         return std::holds_alternative<Model*>(o) && std::get<Model*>(o)->id() == model->id();
-                     });
-    if (found == m_objects.end())
-        return;
-    m_objects.erase(found);
-    Q_EMIT countChanged(count(All));
+    if (removeFirst(m_objects, model))
+        Q_EMIT countChanged(count(All));
 }
 
 void Scene::remove(Image* image)
 {
-    const auto found =
-        std::find_if(m_objects.begin(), m_objects.end(),
-                     [image](const SceneObject& o) {
-                         return std::holds_alternative<Image*>(o) && std::get<Image*>(o)->id() == image->id();
-                     });
-    if (found == m_objects.end())
-        return;
-    m_objects.erase(found);
-    Q_EMIT countChanged(count(All));
+    if (removeFirst(m_objects, image))
+        Q_EMIT countChanged(count(All));
 }
 
 QList<QObject*> Scene::abstractSceneObjects() const
@@ -190,24 +200,12 @@ QList<QObject*> Scene::abstractSceneObjects() const
 
 QList<Model*> Scene::_models() const
 {
-    QList<Model*> result;
-    for (const SceneObject& o : m_objects)
-    {
-        if (std::holds_alternative<Model*>(o))
-            result.append(std::get<Model*>(o));
-    }
-    return result;
+    return objectsOf<Model>(m_objects);
 }
 
 QList<Image*> Scene::images() const
 {
-    QList<Image*> result;
-    for (const SceneObject& o : m_objects)
-    {
-        if (std::holds_alternative<Image*>(o))
-            result.append(std::get<Image*>(o));
-    }
-    return result;
+    return objectsOf<Image>(m_objects);
 }
 
 QList<SceneObject> Scene::findSceneObject(SortType sort, Filter filter) const
@@ -260,12 +258,8 @@ SceneObject Scene::sceneObject(SceneObjectId id) const
 
 QObject* Scene::abstractSceneObject(SceneObjectId id) const
 {
-    for (const SceneObject& o : m_objects)
-    {
-        if (SceneObjectHelper::getId(o) == id)
-            return toQObject(o);
-    }
-    return nullptr;
+    // A missing id gives the empty handle, whose object is null.
+    return toQObject(sceneObject(id));
 }
 
 Image* Scene::image(ImageId id) const
