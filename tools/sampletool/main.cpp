@@ -94,7 +94,7 @@ ModelLoadResult loadModel(const QString& path, ModelLoadProgress* progress, QStr
         }
         return manager.load(QDir(path).filePath(json), progress);
     }
-    if (path.endsWith(QStringLiteral(".model3.json"), Qt::CaseInsensitive))
+    if (isModelJsonPath(path))
         return manager.load(path, progress);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
