@@ -280,12 +280,8 @@ QHash<QString, float> VevoSettings::update(std::chrono::milliseconds dt, const S
         {
             continue;
         }
-        auto state = d->trackingStates.find(connection.controlId);
-        if (state == d->trackingStates.end())
-        {
-            state = d->trackingStates.insert(connection.controlId, {});
-        }
-        result.insert(connection.controlId, state->calculate(*value, connection));
+        result.insert(connection.controlId,
+                      d->trackingStates[connection.controlId].calculate(*value, connection));
     }
     for (const AutomationConnection& connection : settings.automationConnections)
     {
@@ -293,12 +289,8 @@ QHash<QString, float> VevoSettings::update(std::chrono::milliseconds dt, const S
         {
             continue; // no wave
         }
-        auto state = d->automationStates.find(connection.controlId);
-        if (state == d->automationStates.end())
-        {
-            state = d->automationStates.insert(connection.controlId, {});
-        }
-        result.insert(connection.controlId, state->calculate(dt, connection));
+        result.insert(connection.controlId,
+                      d->automationStates[connection.controlId].calculate(dt, connection));
     }
     return result;
 }
