@@ -5,6 +5,7 @@
 #include <QDebug>
 #include <QOpenGLContext>
 #include <QOpenGLExtraFunctions>
+#include <QScopeGuard>
 
 namespace Tavrin::Selvo::Syphon
 {
@@ -14,24 +15,6 @@ struct Syphon::Private
     QByteArray name;
     SyphonOpenGLServer* server = nullptr;
 };
-
-namespace
-{
-
-// Runs a clean-up on every way out of a scope.
-template <typename F> class ScopeExit
-{
-public:
-    explicit ScopeExit(F f) : m_f(std::move(f)) {}
-    ~ScopeExit() { m_f(); }
-    ScopeExit(const ScopeExit&) = delete;
-    ScopeExit& operator=(const ScopeExit&) = delete;
-
-private:
-    F m_f;
-};
-
-} // namespace
 
 Syphon::Syphon(const QString& name, QObject* parent) : QObject(parent), d(std::make_unique<Private>())
 {
@@ -100,7 +83,7 @@ void Syphon::publishFrameTexture(void* texture, const QSize& size)
     gl->glGetIntegerv(GL_FRAMEBUFFER_BINDING, &framebuffer);
     gl->glGetIntegerv(GL_TEXTURE_BINDING_2D, &boundTexture);
     gl->glGetIntegerv(GL_VIEWPORT, viewport);
-    const ScopeExit restore(
+    const auto restore = qScopeGuard(
         [&]
         {
             gl->glBindFramebuffer(GL_FRAMEBUFFER, GLuint(framebuffer));
@@ -118,7 +101,7 @@ void Syphon::publishFrameTexture(void* texture, const QSize& size)
 
     GLuint source = 0;
     gl->glGenFramebuffers(1, &source);
-    const ScopeExit dropSource(
+    const auto dropSource = qScopeGuard(
         [&]
         {
             gl->glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
