@@ -45,7 +45,7 @@ void applyInterval(QTimer& timer, std::chrono::milliseconds interval)
 
 struct ImageRenderer::Private
 {
-    std::unique_ptr<NativeImageRenderer> native = std::make_unique<NativeImageRenderer>();
+    NativeImageRenderer native;
     QPointer<Image> image;
     QList<QImage> frames;
     int animationIndex = 0;
@@ -63,28 +63,24 @@ QMatrix4x4 ImageRenderer::localMatrix() const
 
 void ImageRenderer::setRhi(QRhi* rhi, QRhiSwapChain* swapChain)
 {
-    if (d->native)
-        d->native->setRhi(rhi, swapChain);
+    d->native.setRhi(rhi, swapChain);
 }
 
 void ImageRenderer::destroy()
 {
-    if (d->native)
-        d->native->destroy();
+    d->native.destroy();
 }
 
 void ImageRenderer::forgetRhi()
 {
-    if (!d->native)
-        return;
-    d->native->forgetRhi();
+    d->native.forgetRhi();
     if (!d->frames.isEmpty())
-        d->native->setImages(d->frames);
+        d->native.setImages(d->frames);
 }
 
 bool ImageRenderer::isReady() const
 {
-    return d->native && d->native->isReady();
+    return d->native.isReady();
 }
 
 bool ImageRenderer::draw(const QSize& size)
@@ -93,13 +89,11 @@ bool ImageRenderer::draw(const QSize& size)
         return false;
     if (!isVisible())
         return true;
-    return d->native->draw(mvpMatrix(), size, d->animationIndex);
+    return d->native.draw(mvpMatrix(), size, d->animationIndex);
 }
 
 void ImageRenderer::setImage(Image* image)
 {
-    if (!d->native)
-        return;
     if (d->image)
     {
         qWarning() << "ImageRenderer already has an image set, cannot change it.";
@@ -115,7 +109,7 @@ void ImageRenderer::setImage(Image* image)
     connect(image, &Image::localMatrixChanged, this, &TransformNode::localMatrixChanged);
     d->frames = image->images();
     const QList<QImage>& frames = d->frames;
-    d->native->setImages(frames);
+    d->native.setImages(frames);
     if (!image->isAnimation())
         return;
     d->animationIndex = 0;
@@ -143,7 +137,7 @@ void ImageRenderer::setAnimationIndex(int index)
 
 struct BackgroundImageRenderer::Private
 {
-    std::unique_ptr<NativeImageRenderer> native = std::make_unique<NativeImageRenderer>();
+    NativeImageRenderer native;
     QImage image;
     QSize imageSize;
     QMatrix4x4 fit;
@@ -164,28 +158,24 @@ QMatrix4x4 BackgroundImageRenderer::localMatrix() const
 
 void BackgroundImageRenderer::setRhi(QRhi* rhi, QRhiSwapChain* swapChain)
 {
-    if (d->native)
-        d->native->setRhi(rhi, swapChain);
+    d->native.setRhi(rhi, swapChain);
 }
 
 void BackgroundImageRenderer::destroy()
 {
-    if (d->native)
-        d->native->destroy();
+    d->native.destroy();
 }
 
 void BackgroundImageRenderer::forgetRhi()
 {
-    if (!d->native)
-        return;
-    d->native->forgetRhi();
+    d->native.forgetRhi();
     if (!d->image.isNull())
-        d->native->setImages({d->image});
+        d->native.setImages({d->image});
 }
 
 bool BackgroundImageRenderer::isReady() const
 {
-    return d->native != nullptr;
+    return true;
 }
 
 bool BackgroundImageRenderer::draw(const QSize& size)
@@ -208,14 +198,12 @@ bool BackgroundImageRenderer::draw(const QSize& size)
             d->fit.scale(1.0f, 1.0f / r);
     }
     Q_EMIT localMatrixChanged();
-    return d->native->draw(d->fit, size, 0);
+    return d->native.draw(d->fit, size, 0);
 }
 
 void BackgroundImageRenderer::setImage(const QImage& image)
 {
-    if (!d->native)
-        return;
-    d->native->setImages({image});
+    d->native.setImages({image});
     d->image = image;
     d->imageSize = image.size();
 }
