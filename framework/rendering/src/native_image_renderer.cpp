@@ -2,6 +2,8 @@
 
 #include "native_context.hpp"
 
+#include <Rendering/OpenGL/VantorRenderer_OpenGLES2.hpp>
+
 #include <QDebug>
 #include <QOpenGLBuffer>
 #include <QOpenGLContext>
@@ -50,37 +52,6 @@ constexpr std::array<float, 16> square = {
 constexpr std::array<GLushort, 6> squareIndices = {0, 1, 2, 0, 2, 3};
 constexpr int vertexStride = 4 * sizeof(float);
 
-// The OpenGL state a draw touches.
-struct SavedState
-{
-    GLint arrayBuffer = 0;
-    GLint elementArrayBuffer = 0;
-    GLint program = 0;
-    GLint activeTexture = 0;
-    GLint texture0 = 0;
-    GLint texture1 = 0;
-    std::array<GLint, 4> vertexAttribArrays{};
-    GLboolean scissorTest = GL_FALSE;
-    GLboolean blend = GL_FALSE;
-    GLboolean stencilTest = GL_FALSE;
-    GLboolean depthTest = GL_FALSE;
-    GLboolean cullFace = GL_FALSE;
-    GLint frontFace = 0;
-    std::array<GLboolean, 4> colorMask{};
-    GLint blendSrcRgb = 0;
-    GLint blendDstRgb = 0;
-    GLint blendSrcAlpha = 0;
-    GLint blendDstAlpha = 0;
-};
-
-void setEnabled(QOpenGLFunctions* gl, GLenum capability, GLboolean enabled)
-{
-    if (enabled)
-        gl->glEnable(capability);
-    else
-        gl->glDisable(capability);
-}
-
 } // namespace
 
 class NativeImageRenderer::Private
@@ -91,7 +62,6 @@ public:
     QList<QOpenGLTexture*> textures;
     QOpenGLShaderProgram* program = nullptr;
     QOpenGLBuffer vertexBuffer{QOpenGLBuffer::VertexBuffer};
-    SavedState saved;
 
     // The context's functions when it is set and current; else null, with the warning.
     QOpenGLFunctions* functions() const
@@ -110,69 +80,6 @@ public:
         if (gl == nullptr)
             qWarning() << "OpenGL functions not available";
         return gl;
-    }
-
-    bool saveState()
-    {
-        QOpenGLFunctions* gl = functions();
-        if (gl == nullptr)
-            return false;
-        SavedState& s = saved;
-        gl->glGetIntegerv(GL_ARRAY_BUFFER_BINDING, &s.arrayBuffer);
-        gl->glGetIntegerv(GL_ELEMENT_ARRAY_BUFFER_BINDING, &s.elementArrayBuffer);
-        gl->glGetIntegerv(GL_CURRENT_PROGRAM, &s.program);
-        gl->glGetIntegerv(GL_ACTIVE_TEXTURE, &s.activeTexture);
-        gl->glActiveTexture(GL_TEXTURE1);
-        gl->glGetIntegerv(GL_TEXTURE_BINDING_2D, &s.texture1);
-        gl->glActiveTexture(GL_TEXTURE0);
-        gl->glGetIntegerv(GL_TEXTURE_BINDING_2D, &s.texture0);
-        for (GLuint i = 0; i < 4; ++i)
-            gl->glGetVertexAttribiv(i, GL_VERTEX_ATTRIB_ARRAY_ENABLED, &s.vertexAttribArrays[i]);
-        s.scissorTest = gl->glIsEnabled(GL_SCISSOR_TEST);
-        s.stencilTest = gl->glIsEnabled(GL_STENCIL_TEST);
-        s.depthTest = gl->glIsEnabled(GL_DEPTH_TEST);
-        s.cullFace = gl->glIsEnabled(GL_CULL_FACE);
-        s.blend = gl->glIsEnabled(GL_BLEND);
-        gl->glGetIntegerv(GL_FRONT_FACE, &s.frontFace);
-        gl->glGetBooleanv(GL_COLOR_WRITEMASK, s.colorMask.data());
-        gl->glGetIntegerv(GL_BLEND_SRC_RGB, &s.blendSrcRgb);
-        gl->glGetIntegerv(GL_BLEND_DST_RGB, &s.blendDstRgb);
-        gl->glGetIntegerv(GL_BLEND_SRC_ALPHA, &s.blendSrcAlpha);
-        gl->glGetIntegerv(GL_BLEND_DST_ALPHA, &s.blendDstAlpha);
-        return true;
-    }
-
-    bool restoreState()
-    {
-        QOpenGLFunctions* gl = functions();
-        if (gl == nullptr)
-            return false;
-        const SavedState& s = saved;
-        gl->glUseProgram(static_cast<GLuint>(s.program));
-        for (GLuint i = 0; i < 4; ++i)
-        {
-            if (s.vertexAttribArrays[i])
-                gl->glEnableVertexAttribArray(i);
-            else
-                gl->glDisableVertexAttribArray(i);
-        }
-        setEnabled(gl, GL_SCISSOR_TEST, s.scissorTest);
-        setEnabled(gl, GL_STENCIL_TEST, s.stencilTest);
-        setEnabled(gl, GL_DEPTH_TEST, s.depthTest);
-        setEnabled(gl, GL_CULL_FACE, s.cullFace);
-        setEnabled(gl, GL_BLEND, s.blend);
-        gl->glFrontFace(static_cast<GLenum>(s.frontFace));
-        gl->glColorMask(s.colorMask[0], s.colorMask[1], s.colorMask[2], s.colorMask[3]);
-        gl->glBindBuffer(GL_ARRAY_BUFFER, static_cast<GLuint>(s.arrayBuffer));
-        gl->glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLuint>(s.elementArrayBuffer));
-        gl->glActiveTexture(GL_TEXTURE1);
-        gl->glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(s.texture1));
-        gl->glActiveTexture(GL_TEXTURE0);
-        gl->glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(s.texture0));
-        gl->glActiveTexture(static_cast<GLenum>(s.activeTexture));
-        gl->glBlendFuncSeparate(static_cast<GLenum>(s.blendSrcRgb), static_cast<GLenum>(s.blendDstRgb),
-                                static_cast<GLenum>(s.blendSrcAlpha), static_cast<GLenum>(s.blendDstAlpha));
-        return true;
     }
 
     bool buildProgram()
@@ -300,11 +207,8 @@ bool NativeImageRenderer::draw(const QMatrix4x4& matrix, const QSize& size, int 
     QOpenGLFunctions* gl = d->functions();
     if (gl == nullptr)
         return false;
-    if (!d->saveState())
-    {
-        qWarning() << "Failed to save OpenGL profile before drawing";
-        return false;
-    }
+    Vantor::Framework::Rendering::VantorRendererProfile_OpenGLES2 profile;
+    profile.Save();
     GLint framebuffer = 0;
     std::array<GLint, 4> viewport{};
     gl->glGetIntegerv(GL_FRAMEBUFFER_BINDING, &framebuffer);
@@ -315,8 +219,7 @@ bool NativeImageRenderer::draw(const QMatrix4x4& matrix, const QSize& size, int 
     // Every way out of the draw leaves the framebuffer, the viewport and the state as found.
     gl->glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(framebuffer));
     gl->glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
-    if (!d->restoreState())
-        qWarning() << "Failed to restore OpenGL profile after drawing";
+    profile.Restore();
     return drawn;
 }
 
