@@ -116,18 +116,24 @@ void Scene::reorderRemoteItems()
     // A peer's items sit directly above the peer's model, in the order they came; everything
     // else keeps its place. Draw orders become 0, 1, 2, ...
     QList<std::pair<float, Framework::SceneObject>> entries;
+    // The owners' draw orders, gathered with the models rather than looked up again per item.
+    QHash<std::uint64_t, int> ownerDrawOrders;
     for (Model* model : modelsExcludeItem())
+    {
         entries.append({static_cast<float>(model->drawOrder()), static_cast<Framework::Model*>(model)});
+        ownerDrawOrders.insert(model->id().toInt(), model->drawOrder());
+    }
     QHash<std::uint64_t, int> perOwner;
     for (Item* item : items())
     {
         const Framework::ModelId owner = item->collaborationParentModelId();
-        const Model* ownerModel = owner.isValid() ? model(owner) : nullptr;
         float key = static_cast<float>(item->drawOrder());
-        if (ownerModel != nullptr)
+        if (const auto ownerOrder =
+                owner.isValid() ? ownerDrawOrders.constFind(owner.toInt()) : ownerDrawOrders.cend();
+            ownerOrder != ownerDrawOrders.cend())
         {
             const int relative = ++perOwner[owner.toInt()];
-            key = static_cast<float>(ownerModel->drawOrder()) + static_cast<float>(relative) * 0.001f;
+            key = static_cast<float>(ownerOrder.value()) + static_cast<float>(relative) * 0.001f;
         }
         entries.append({key, item->sceneObject()});
     }
