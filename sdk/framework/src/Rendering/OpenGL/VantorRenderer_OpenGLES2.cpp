@@ -94,6 +94,23 @@ struct Extent
         empty = false;
     }
 
+    /**
+     * Adds (x, y) under the column-major matrix m; false, adding nothing, for a point behind the
+     * eye, which clipping turns into a shape its projection does not bound.
+     */
+    vtrBool AddProjected(const vtrFloat32* m, vtrFloat32 x, vtrFloat32 y)
+    {
+        const vtrFloat32 w = m[3] * x + m[7] * y + m[15];
+        const vtrFloat32 cx = (m[0] * x + m[4] * y + m[12]) / w;
+        const vtrFloat32 cy = (m[1] * x + m[5] * y + m[13]) / w;
+        if (!(w > 0.0f) || !std::isfinite(cx) || !std::isfinite(cy))
+        {
+            return false;
+        }
+        Add(cx, cy);
+        return true;
+    }
+
     PixelRect ToPixels(vtrFloat32 width, vtrFloat32 height) const
     {
         if (empty)
@@ -138,14 +155,10 @@ PixelRect MaskPixelRect(const VantorClippingContext_OpenGLES2& context, const Va
     {
         for (const vtrFloat32 y : ys)
         {
-            const vtrFloat32 w = m[3] * x + m[7] * y + m[15];
-            const vtrFloat32 cx = (m[0] * x + m[4] * y + m[12]) / w;
-            const vtrFloat32 cy = (m[1] * x + m[5] * y + m[13]) / w;
-            if (!(w > 0.0f) || !std::isfinite(cx) || !std::isfinite(cy))
+            if (!extent.AddProjected(m, x, y))
             {
                 return WholeTarget(maskSize.X, maskSize.Y);
             }
-            extent.Add(cx, cy);
         }
     }
     return extent.ToPixels(maskSize.X, maskSize.Y);
@@ -485,17 +498,10 @@ PixelRect VantorRenderer_OpenGLES2::PixelRectOfDrawables(vtrInt32 first, vtrInt3
         const vtrInt32 vertexCount = vertices != nullptr ? _model->GetDrawableVertexCount(i) : 0;
         for (vtrInt32 v = 0; v < vertexCount; ++v)
         {
-            const vtrFloat32 x = vertices[2 * v];
-            const vtrFloat32 y = vertices[2 * v + 1];
-            const vtrFloat32 w = m[3] * x + m[7] * y + m[15];
-            const vtrFloat32 cx = (m[0] * x + m[4] * y + m[12]) / w;
-            const vtrFloat32 cy = (m[1] * x + m[5] * y + m[13]) / w;
-            // A point behind the eye is clipped into a shape its projection does not bound.
-            if (!(w > 0.0f) || !std::isfinite(cx) || !std::isfinite(cy))
+            if (!extent.AddProjected(m, vertices[2 * v], vertices[2 * v + 1]))
             {
                 return WholeTarget(width, height);
             }
-            extent.Add(cx, cy);
         }
     }
     return extent.ToPixels(width, height);
