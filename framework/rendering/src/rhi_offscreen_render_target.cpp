@@ -1,6 +1,7 @@
 #include "framework/rendering/rhi_offscreen_render_target.hpp"
 
 #include "framework/rendering/rhi.hpp"
+#include "native_context.hpp"
 
 #include <QDebug>
 #include <QOpenGLContext>
@@ -13,17 +14,9 @@ namespace Tavrin::Selvo::Framework::Rendering
 namespace
 {
 
-QOpenGLContext* contextOf(QRhi* rhi)
-{
-    if (!rhi)
-        return nullptr;
-    const auto* handles = static_cast<const QRhiGles2NativeHandles*>(rhi->nativeHandles());
-    return handles ? handles->context : nullptr;
-}
-
 QOpenGLFunctions* functionsOf(QRhi* rhi)
 {
-    QOpenGLContext* context = contextOf(rhi);
+    QOpenGLContext* context = rhiContext(rhi);
     return context ? context->functions() : nullptr;
 }
 
@@ -59,7 +52,7 @@ RhiOffscreenRenderTarget::~RhiOffscreenRenderTarget()
 bool RhiOffscreenRenderTarget::create(QRhi* rhi, QSize size)
 {
     destroy();
-    QOpenGLContext* context = contextOf(rhi);
+    QOpenGLContext* context = rhiContext(rhi);
     QOpenGLFunctions* gl = context ? context->functions() : nullptr;
     if (!gl)
     {

@@ -2,6 +2,7 @@
 
 #include "framework/rendering/quick_window_rhi.hpp"
 #include "framework/rendering/scene_renderer.hpp"
+#include "native_context.hpp"
 
 #include <QDebug>
 #include <QOpenGLContext>
@@ -86,8 +87,7 @@ QSGNode* RhiTextureItem::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*)
     QRhi* rhi = windowRhi(quickWindow);
     if (!quickWindow || !rhi || !d->renderer)
         return oldNode;
-    const auto* handles = static_cast<const QRhiGles2NativeHandles*>(rhi->nativeHandles());
-    QOpenGLContext* expected = handles ? handles->context : nullptr;
+    QOpenGLContext* expected = rhiContext(rhi);
     if (expected != QOpenGLContext::currentContext())
     {
         qWarning() << "RhiTextureItem: Current context does not match QRhi context";
