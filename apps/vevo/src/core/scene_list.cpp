@@ -19,43 +19,14 @@ namespace
 
 const QString sceneObjectName = QStringLiteral("selvo VEVO Scene");
 
-// A scene made together with its first model stays only when that model loads: otherwise it
-// leaves the list at once and goes with the next pass of the event loop, also while an
-// exception passes.
-class SceneRollback
-{
-public:
-    explicit SceneRollback(Scene* scene) : scene(scene) {}
-    ~SceneRollback()
-    {
-        if (armed && scene)
-        {
-            scene->setParent(nullptr);
-            scene->deleteLater();
-        }
-    }
-    SceneRollback(const SceneRollback&) = delete;
-    SceneRollback& operator=(const SceneRollback&) = delete;
-
-    void disarm() { armed = false; }
-
-private:
-    QPointer<Scene> scene;
-    bool armed = true;
-};
-
 template <typename Load> std::tuple<Scene*, Model*> addSceneWithModel(VevoCore& hub, Load&& load)
 {
     auto* scene = new Scene(hub.sceneManager());
     SceneRollback rollback(scene);
-    const Scene::ModelResult model = load(*scene);
-    if (!model)
-    {
-        throw std::runtime_error("Failed to load model!");
-    }
+    Model* model = loadedModel(load(*scene));
     rollback.disarm();
     hub.addScene(scene);
-    return {scene, model.value()};
+    return {scene, model};
 }
 
 // The first of the scenes' own models (items aside) with that id, scenes in list order.
@@ -75,6 +46,15 @@ std::pair<Scene*, Model*> findModel(const QList<Scene*>& scenes, Framework::Mode
 }
 
 } // namespace
+
+Model* loadedModel(const Scene::ModelResult& result)
+{
+    if (!result)
+    {
+        throw std::runtime_error("Failed to load model!");
+    }
+    return result.value();
+}
 
 QList<Scene*> VevoCore::scenes() const
 {

@@ -27,6 +27,34 @@ class FileApiManager;
 namespace Tavrin::Selvo::Vevo
 {
 
+// A scene made together with its first model stays only when that model loads: otherwise it
+// leaves its parent at once and goes with the next pass of the event loop, also while an
+// exception passes.
+class SceneRollback
+{
+public:
+    explicit SceneRollback(Scene* scene) : scene(scene) {}
+    ~SceneRollback()
+    {
+        if (armed && scene)
+        {
+            scene->setParent(nullptr);
+            scene->deleteLater();
+        }
+    }
+    SceneRollback(const SceneRollback&) = delete;
+    SceneRollback& operator=(const SceneRollback&) = delete;
+
+    void disarm() { armed = false; }
+
+private:
+    QPointer<Scene> scene;
+    bool armed = true;
+};
+
+// The model a load gave, or std::runtime_error("Failed to load model!").
+Model* loadedModel(const Scene::ModelResult& result);
+
 struct VevoCore::Impl
 {
     // Creates the managers in their fixed order, runs the wiring, then the general actions.

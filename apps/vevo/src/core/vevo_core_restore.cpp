@@ -26,24 +26,6 @@ namespace Tavrin::Selvo::Vevo
 namespace
 {
 
-// A scene made for a first model that did not load leaves its parent at once and goes with the
-// next pass of the event loop.
-void discardScene(Scene* scene)
-{
-    scene->setParent(nullptr);
-    scene->deleteLater();
-}
-
-// The model under the record's loading, or the exception that ends the record.
-Model* restoredModel(const Scene::ModelResult& result)
-{
-    if (!result)
-    {
-        throw std::runtime_error("Failed to load model!");
-    }
-    return result.value();
-}
-
 // Every model of the scene whose file is the one at `index` of the restored paths; an index
 // beyond the paths names none.
 QList<Model*> modelsAt(const Scene& scene, const QStringList& paths, int index)
@@ -105,23 +87,17 @@ void VevoCore::restoreScene()
             if (!target)
             {
                 auto* scene = new Scene(d->sceneManager);
-                try
-                {
-                    model = restoredModel(
-                        scene->restoreModel(record.url(), record.matrix, record.order, record.drawables));
-                }
-                catch (...)
-                {
-                    discardScene(scene);
-                    throw;
-                }
+                SceneRollback rollback(scene);
+                model = loadedModel(
+                    scene->restoreModel(record.url(), record.matrix, record.order, record.drawables));
+                rollback.disarm();
                 target = scene;
                 target->setLocalMatrix(info.matrix);
                 addScene(target);
             }
             else
             {
-                model = restoredModel(
+                model = loadedModel(
                     target->restoreModel(record.url(), record.matrix, record.order, record.drawables));
             }
             for (int index : record.actExpIndices)
