@@ -21,7 +21,9 @@
 #include <QtDebug>
 
 #include <algorithm>
+#include <functional>
 #include <stdexcept>
+#include <type_traits>
 
 namespace Tavrin::Selvo::Vevo
 {
@@ -160,6 +162,19 @@ bool isPrivateUse(const QHostAddress& address)
     };
     return std::any_of(std::begin(ranges), std::end(ranges),
                        [&](const QPair<QHostAddress, int>& range) { return address.isInSubnet(range); });
+}
+
+// The common shape of a plain setter: an equal value changes nothing and tells nobody.
+template <typename T, typename Arg>
+void changeSetting(Settings* settings, T& field, const std::type_identity_t<T>& value,
+                   void (Settings::*changed)(Arg))
+{
+    if (field == value)
+    {
+        return;
+    }
+    field = value;
+    std::invoke(changed, settings, value);
 }
 
 } // namespace
@@ -395,12 +410,7 @@ QString Settings::version() const
 
 void Settings::setVersion(const QString& value)
 {
-    if (d->ini.version == value)
-    {
-        return;
-    }
-    d->ini.version = value;
-    emit versionChanged(value);
+    changeSetting(this, d->ini.version, value, &Settings::versionChanged);
 }
 
 QString Settings::defaultUserName() const
@@ -461,12 +471,7 @@ int Settings::trackingQuality() const
 
 void Settings::setTrackingQuality(int value)
 {
-    if (d->ini.trackingQuality == value)
-    {
-        return;
-    }
-    d->ini.trackingQuality = value;
-    emit trackingQualityChanged(value);
+    changeSetting(this, d->ini.trackingQuality, value, &Settings::trackingQualityChanged);
 }
 
 int Settings::animationFps() const
@@ -754,12 +759,7 @@ int Settings::inputCorrectionLevel() const
 
 void Settings::setInputCorrectionLevel(int value)
 {
-    if (d->ini.inputCorrectionLevel == value)
-    {
-        return;
-    }
-    d->ini.inputCorrectionLevel = value;
-    emit inputCorrectionLevelChanged(value);
+    changeSetting(this, d->ini.inputCorrectionLevel, value, &Settings::inputCorrectionLevelChanged);
 }
 
 bool Settings::autoCamera() const
@@ -769,12 +769,7 @@ bool Settings::autoCamera() const
 
 void Settings::setAutoCamera(bool value)
 {
-    if (d->ini.autoCamera == value)
-    {
-        return;
-    }
-    d->ini.autoCamera = value;
-    emit autoCameraChanged(value);
+    changeSetting(this, d->ini.autoCamera, value, &Settings::autoCameraChanged);
 }
 
 bool Settings::blinkSyncEnabled() const
@@ -784,12 +779,7 @@ bool Settings::blinkSyncEnabled() const
 
 void Settings::setBlinkSyncEnabled(bool value)
 {
-    if (d->ini.blinkSyncEnabled == value)
-    {
-        return;
-    }
-    d->ini.blinkSyncEnabled = value;
-    emit blinkSyncEnabledChanged(value);
+    changeSetting(this, d->ini.blinkSyncEnabled, value, &Settings::blinkSyncEnabledChanged);
 }
 
 float Settings::blinkSyncRange() const
@@ -799,12 +789,7 @@ float Settings::blinkSyncRange() const
 
 void Settings::setBlinkSyncRange(float value)
 {
-    if (d->ini.blinkSyncRange == value)
-    {
-        return;
-    }
-    d->ini.blinkSyncRange = value;
-    emit blinkSyncRangeChanged(value);
+    changeSetting(this, d->ini.blinkSyncRange, value, &Settings::blinkSyncRangeChanged);
 }
 
 bool Settings::autoBlinkEnabled() const
@@ -814,12 +799,7 @@ bool Settings::autoBlinkEnabled() const
 
 void Settings::setAutoBlinkEnabled(bool value)
 {
-    if (d->ini.autoBlinkEnabled == value)
-    {
-        return;
-    }
-    d->ini.autoBlinkEnabled = value;
-    emit autoBlinkEnabledChanged(value);
+    changeSetting(this, d->ini.autoBlinkEnabled, value, &Settings::autoBlinkEnabledChanged);
 }
 
 float Settings::autoBlinkFrequency() const
@@ -829,12 +809,7 @@ float Settings::autoBlinkFrequency() const
 
 void Settings::setAutoBlinkFrequency(float value)
 {
-    if (d->ini.autoBlinkFrequency == value)
-    {
-        return;
-    }
-    d->ini.autoBlinkFrequency = value;
-    emit autoBlinkFrequencyChanged(value);
+    changeSetting(this, d->ini.autoBlinkFrequency, value, &Settings::autoBlinkFrequencyChanged);
 }
 
 bool Settings::autoBlinkIfNoTracking() const
@@ -844,12 +819,7 @@ bool Settings::autoBlinkIfNoTracking() const
 
 void Settings::setAutoBlinkIfNoTracking(bool value)
 {
-    if (d->ini.autoBlinkIfNoTracking == value)
-    {
-        return;
-    }
-    d->ini.autoBlinkIfNoTracking = value;
-    emit autoBlinkIfNoTrackingChanged(value);
+    changeSetting(this, d->ini.autoBlinkIfNoTracking, value, &Settings::autoBlinkIfNoTrackingChanged);
 }
 
 int Settings::moveDelayMs() const
@@ -859,12 +829,7 @@ int Settings::moveDelayMs() const
 
 void Settings::setMoveDelayMs(int value)
 {
-    if (d->ini.moveDelayMs == value)
-    {
-        return;
-    }
-    d->ini.moveDelayMs = value;
-    emit moveDelayMsChanged(value);
+    changeSetting(this, d->ini.moveDelayMs, value, &Settings::moveDelayMsChanged);
 }
 
 QSize Settings::maskTextureSize() const
@@ -874,12 +839,7 @@ QSize Settings::maskTextureSize() const
 
 void Settings::setMaskTextureSize(const QSize& value)
 {
-    if (d->ini.maskTextureSize == value)
-    {
-        return;
-    }
-    d->ini.maskTextureSize = value;
-    emit maskTextureSizeChanged(value);
+    changeSetting(this, d->ini.maskTextureSize, value, &Settings::maskTextureSizeChanged);
 }
 
 bool Settings::physicsWind() const
@@ -889,12 +849,7 @@ bool Settings::physicsWind() const
 
 void Settings::setPhysicsWind(bool value)
 {
-    if (d->ini.physicsWind == value)
-    {
-        return;
-    }
-    d->ini.physicsWind = value;
-    emit physicsWindChanged(value);
+    changeSetting(this, d->ini.physicsWind, value, &Settings::physicsWindChanged);
 }
 
 bool Settings::physicsGravity() const
@@ -904,12 +859,7 @@ bool Settings::physicsGravity() const
 
 void Settings::setPhysicsGravity(bool value)
 {
-    if (d->ini.physicsGravity == value)
-    {
-        return;
-    }
-    d->ini.physicsGravity = value;
-    emit physicsGravityChanged(value);
+    changeSetting(this, d->ini.physicsGravity, value, &Settings::physicsGravityChanged);
 }
 
 bool Settings::windEnabled() const
@@ -919,12 +869,7 @@ bool Settings::windEnabled() const
 
 void Settings::setWindEnabled(bool value)
 {
-    if (d->ini.windEnabled == value)
-    {
-        return;
-    }
-    d->ini.windEnabled = value;
-    emit windEnabledChanged(value);
+    changeSetting(this, d->ini.windEnabled, value, &Settings::windEnabledChanged);
 }
 
 float Settings::windDirection() const
@@ -934,12 +879,7 @@ float Settings::windDirection() const
 
 void Settings::setWindDirection(float value)
 {
-    if (d->ini.windDirection == value)
-    {
-        return;
-    }
-    d->ini.windDirection = value;
-    emit windDirectionChanged(value);
+    changeSetting(this, d->ini.windDirection, value, &Settings::windDirectionChanged);
 }
 
 float Settings::windStrength() const
@@ -949,12 +889,7 @@ float Settings::windStrength() const
 
 void Settings::setWindStrength(float value)
 {
-    if (d->ini.windStrength == value)
-    {
-        return;
-    }
-    d->ini.windStrength = value;
-    emit windStrengthChanged(value);
+    changeSetting(this, d->ini.windStrength, value, &Settings::windStrengthChanged);
 }
 
 bool Settings::virtualCameraOnStartUp() const
@@ -978,12 +913,7 @@ bool Settings::spout2Enabled() const
 
 void Settings::setSpout2Enabled(bool value)
 {
-    if (d->ini.spout2Enabled == value)
-    {
-        return;
-    }
-    d->ini.spout2Enabled = value;
-    emit spout2EnabledChanged(value);
+    changeSetting(this, d->ini.spout2Enabled, value, &Settings::spout2EnabledChanged);
 }
 
 bool Settings::syphonEnabled() const
@@ -993,12 +923,7 @@ bool Settings::syphonEnabled() const
 
 void Settings::setSyphonEnabled(bool value)
 {
-    if (d->ini.syphonEnabled == value)
-    {
-        return;
-    }
-    d->ini.syphonEnabled = value;
-    emit syphonEnabledChanged(value);
+    changeSetting(this, d->ini.syphonEnabled, value, &Settings::syphonEnabledChanged);
 }
 
 bool Settings::staysOnTop() const
@@ -1008,12 +933,7 @@ bool Settings::staysOnTop() const
 
 void Settings::setStaysOnTop(bool value)
 {
-    if (d->ini.staysOnTop == value)
-    {
-        return;
-    }
-    d->ini.staysOnTop = value;
-    emit staysOnTopChanged(value);
+    changeSetting(this, d->ini.staysOnTop, value, &Settings::staysOnTopChanged);
 }
 
 bool Settings::backgroundHotkey() const
@@ -1023,12 +943,7 @@ bool Settings::backgroundHotkey() const
 
 void Settings::setBackgroundHotkey(bool value)
 {
-    if (d->ini.backgroundHotkey == value)
-    {
-        return;
-    }
-    d->ini.backgroundHotkey = value;
-    emit backgroundHotkeyChanged(value);
+    changeSetting(this, d->ini.backgroundHotkey, value, &Settings::backgroundHotkeyChanged);
 }
 
 QStringList Settings::sceneActionOrder() const
@@ -1038,12 +953,7 @@ QStringList Settings::sceneActionOrder() const
 
 void Settings::setSceneActionOrder(const QStringList& value)
 {
-    if (d->ini.sceneActionOrder == value)
-    {
-        return;
-    }
-    d->ini.sceneActionOrder = value;
-    emit sceneActionOrderChanged(value);
+    changeSetting(this, d->ini.sceneActionOrder, value, &Settings::sceneActionOrderChanged);
 }
 
 QString Settings::screenshotDir() const
@@ -1053,12 +963,7 @@ QString Settings::screenshotDir() const
 
 void Settings::setScreenshotDir(const QString& value)
 {
-    if (d->ini.screenshotDir == value)
-    {
-        return;
-    }
-    d->ini.screenshotDir = value;
-    emit screenshotDirChanged(value);
+    changeSetting(this, d->ini.screenshotDir, value, &Settings::screenshotDirChanged);
 }
 
 int Settings::screenshotTimer() const
@@ -1068,12 +973,7 @@ int Settings::screenshotTimer() const
 
 void Settings::setScreenshotTimer(int value)
 {
-    if (d->ini.screenshotTimer == value)
-    {
-        return;
-    }
-    d->ini.screenshotTimer = value;
-    emit screenshotTimerChanged(value);
+    changeSetting(this, d->ini.screenshotTimer, value, &Settings::screenshotTimerChanged);
 }
 
 QString Settings::recordDir() const
@@ -1083,12 +983,7 @@ QString Settings::recordDir() const
 
 void Settings::setRecordDir(const QString& value)
 {
-    if (d->ini.recordDir == value)
-    {
-        return;
-    }
-    d->ini.recordDir = value;
-    emit recordDirChanged(value);
+    changeSetting(this, d->ini.recordDir, value, &Settings::recordDirChanged);
 }
 
 QByteArray Settings::recordAudioInputDeviceId() const
@@ -1098,12 +993,7 @@ QByteArray Settings::recordAudioInputDeviceId() const
 
 void Settings::setRecordAudioInputDeviceId(const QByteArray& value)
 {
-    if (d->ini.recordAudioInputDeviceId == value)
-    {
-        return;
-    }
-    d->ini.recordAudioInputDeviceId = value;
-    emit recordAudioInputDeviceIdChanged(value);
+    changeSetting(this, d->ini.recordAudioInputDeviceId, value, &Settings::recordAudioInputDeviceIdChanged);
 }
 
 QJsonObject Settings::lastEffect() const
@@ -1113,12 +1003,7 @@ QJsonObject Settings::lastEffect() const
 
 void Settings::setLastEffect(const QJsonObject& value)
 {
-    if (d->ini.lastEffect == value)
-    {
-        return;
-    }
-    d->ini.lastEffect = value;
-    emit lastEffectChanged(value);
+    changeSetting(this, d->ini.lastEffect, value, &Settings::lastEffectChanged);
 }
 
 QString Settings::loginData() const
@@ -1239,12 +1124,7 @@ int Settings::port() const
 
 void Settings::setPort(int value)
 {
-    if (d->ini.port == value)
-    {
-        return;
-    }
-    d->ini.port = value;
-    emit portChanged(value);
+    changeSetting(this, d->ini.port, value, &Settings::portChanged);
 }
 
 bool Settings::wifiMobileEnabled() const
@@ -1254,12 +1134,7 @@ bool Settings::wifiMobileEnabled() const
 
 void Settings::setWifiMobileEnabled(bool value)
 {
-    if (d->ini.wifiMobileEnabled == value)
-    {
-        return;
-    }
-    d->ini.wifiMobileEnabled = value;
-    emit wifiMobileEnabledChanged(value);
+    changeSetting(this, d->ini.wifiMobileEnabled, value, &Settings::wifiMobileEnabledChanged);
 }
 
 bool Settings::usbMobileEnabled() const
@@ -1269,12 +1144,7 @@ bool Settings::usbMobileEnabled() const
 
 void Settings::setUsbMobileEnabled(bool value)
 {
-    if (d->ini.usbMobileEnabled == value)
-    {
-        return;
-    }
-    d->ini.usbMobileEnabled = value;
-    emit usbMobileEnabledChanged(value);
+    changeSetting(this, d->ini.usbMobileEnabled, value, &Settings::usbMobileEnabledChanged);
 }
 
 bool Settings::wifiMobileBeaconEnabled() const
@@ -1284,12 +1154,7 @@ bool Settings::wifiMobileBeaconEnabled() const
 
 void Settings::setWifiMobileBeaconEnabled(bool value)
 {
-    if (d->ini.wifiMobileBeaconEnabled == value)
-    {
-        return;
-    }
-    d->ini.wifiMobileBeaconEnabled = value;
-    emit wifiMobileBeaconEnabledChanged(value);
+    changeSetting(this, d->ini.wifiMobileBeaconEnabled, value, &Settings::wifiMobileBeaconEnabledChanged);
 }
 
 int Settings::vantorPort() const
@@ -1299,12 +1164,7 @@ int Settings::vantorPort() const
 
 void Settings::setVantorPort(int value)
 {
-    if (d->ini.vantorPort == value)
-    {
-        return;
-    }
-    d->ini.vantorPort = value;
-    emit vantorPortChanged(value);
+    changeSetting(this, d->ini.vantorPort, value, &Settings::vantorPortChanged);
 }
 
 QString Settings::vantorToken() const
@@ -1314,12 +1174,7 @@ QString Settings::vantorToken() const
 
 void Settings::setVantorToken(const QString& value)
 {
-    if (d->ini.vantorToken == value)
-    {
-        return;
-    }
-    d->ini.vantorToken = value;
-    emit vantorTokenChanged(value);
+    changeSetting(this, d->ini.vantorToken, value, &Settings::vantorTokenChanged);
 }
 
 bool Settings::vantorActive() const
@@ -1329,12 +1184,7 @@ bool Settings::vantorActive() const
 
 void Settings::setVantorActive(bool value)
 {
-    if (d->ini.vantorActive == value)
-    {
-        return;
-    }
-    d->ini.vantorActive = value;
-    emit vantorActiveChanged(value);
+    changeSetting(this, d->ini.vantorActive, value, &Settings::vantorActiveChanged);
 }
 
 bool Settings::vantorSendingParameters() const
@@ -1344,12 +1194,7 @@ bool Settings::vantorSendingParameters() const
 
 void Settings::setVantorSendingParameters(bool value)
 {
-    if (d->ini.vantorSendingParameters == value)
-    {
-        return;
-    }
-    d->ini.vantorSendingParameters = value;
-    emit vantorSendingParametersChanged(value);
+    changeSetting(this, d->ini.vantorSendingParameters, value, &Settings::vantorSendingParametersChanged);
 }
 
 bool Settings::vantorIncludesPhysics() const
@@ -1359,12 +1204,7 @@ bool Settings::vantorIncludesPhysics() const
 
 void Settings::setVantorIncludesPhysics(bool value)
 {
-    if (d->ini.vantorIncludesPhysics == value)
-    {
-        return;
-    }
-    d->ini.vantorIncludesPhysics = value;
-    emit vantorIncludesPhysicsChanged(value);
+    changeSetting(this, d->ini.vantorIncludesPhysics, value, &Settings::vantorIncludesPhysicsChanged);
 }
 
 bool Settings::vantorPhysicsWindowOnly() const
@@ -1374,12 +1214,7 @@ bool Settings::vantorPhysicsWindowOnly() const
 
 void Settings::setVantorPhysicsWindowOnly(bool value)
 {
-    if (d->ini.vantorPhysicsWindowOnly == value)
-    {
-        return;
-    }
-    d->ini.vantorPhysicsWindowOnly = value;
-    emit vantorPhysicsWindowOnlyChanged(value);
+    changeSetting(this, d->ini.vantorPhysicsWindowOnly, value, &Settings::vantorPhysicsWindowOnlyChanged);
 }
 
 bool Settings::vantorInsertDelay() const
@@ -1389,12 +1224,7 @@ bool Settings::vantorInsertDelay() const
 
 void Settings::setVantorInsertDelay(bool value)
 {
-    if (d->ini.vantorInsertDelay == value)
-    {
-        return;
-    }
-    d->ini.vantorInsertDelay = value;
-    emit vantorInsertDelayChanged(value);
+    changeSetting(this, d->ini.vantorInsertDelay, value, &Settings::vantorInsertDelayChanged);
 }
 
 int Settings::vantorDelayMs() const
@@ -1404,12 +1234,7 @@ int Settings::vantorDelayMs() const
 
 void Settings::setVantorDelayMs(int value)
 {
-    if (d->ini.vantorDelayMs == value)
-    {
-        return;
-    }
-    d->ini.vantorDelayMs = value;
-    emit vantorDelayMsChanged(value);
+    changeSetting(this, d->ini.vantorDelayMs, value, &Settings::vantorDelayMsChanged);
 }
 
 bool Settings::vantorNotifyExported() const
@@ -1419,12 +1244,7 @@ bool Settings::vantorNotifyExported() const
 
 void Settings::setVantorNotifyExported(bool value)
 {
-    if (d->ini.vantorNotifyExported == value)
-    {
-        return;
-    }
-    d->ini.vantorNotifyExported = value;
-    emit vantorNotifyExportedChanged(value);
+    changeSetting(this, d->ini.vantorNotifyExported, value, &Settings::vantorNotifyExportedChanged);
 }
 
 bool Settings::vantorForceOverwriting() const
@@ -1434,12 +1254,7 @@ bool Settings::vantorForceOverwriting() const
 
 void Settings::setVantorForceOverwriting(bool value)
 {
-    if (d->ini.vantorForceOverwriting == value)
-    {
-        return;
-    }
-    d->ini.vantorForceOverwriting = value;
-    emit vantorForceOverwritingChanged(value);
+    changeSetting(this, d->ini.vantorForceOverwriting, value, &Settings::vantorForceOverwritingChanged);
 }
 
 bool Settings::mocopiEnabled() const
@@ -1449,12 +1264,7 @@ bool Settings::mocopiEnabled() const
 
 void Settings::setMocopiEnabled(bool value)
 {
-    if (d->ini.mocopiEnabled == value)
-    {
-        return;
-    }
-    d->ini.mocopiEnabled = value;
-    emit mocopiEnabledChanged(value);
+    changeSetting(this, d->ini.mocopiEnabled, value, &Settings::mocopiEnabledChanged);
 }
 
 int Settings::mocopiPort() const
@@ -1464,12 +1274,7 @@ int Settings::mocopiPort() const
 
 void Settings::setMocopiPort(int value)
 {
-    if (d->ini.mocopiPort == value)
-    {
-        return;
-    }
-    d->ini.mocopiPort = value;
-    emit mocopiPortChanged(value);
+    changeSetting(this, d->ini.mocopiPort, value, &Settings::mocopiPortChanged);
 }
 
 float Settings::mocopiWeight() const
@@ -1479,12 +1284,7 @@ float Settings::mocopiWeight() const
 
 void Settings::setMocopiWeight(float value)
 {
-    if (d->ini.mocopiWeight == value)
-    {
-        return;
-    }
-    d->ini.mocopiWeight = value;
-    emit mocopiWeightChanged(value);
+    changeSetting(this, d->ini.mocopiWeight, value, &Settings::mocopiWeightChanged);
 }
 
 QString Settings::screenshotKey() const
@@ -1494,12 +1294,7 @@ QString Settings::screenshotKey() const
 
 void Settings::setScreenshotKey(const QString& value)
 {
-    if (d->ini.screenshotKey == value)
-    {
-        return;
-    }
-    d->ini.screenshotKey = value;
-    emit screenshotKeyChanged(value);
+    changeSetting(this, d->ini.screenshotKey, value, &Settings::screenshotKeyChanged);
 }
 
 QString Settings::recordKey() const
@@ -1509,12 +1304,7 @@ QString Settings::recordKey() const
 
 void Settings::setRecordKey(const QString& value)
 {
-    if (d->ini.recordKey == value)
-    {
-        return;
-    }
-    d->ini.recordKey = value;
-    emit recordKeyChanged(value);
+    changeSetting(this, d->ini.recordKey, value, &Settings::recordKeyChanged);
 }
 
 QString Settings::resetModelKey() const
@@ -1524,12 +1314,7 @@ QString Settings::resetModelKey() const
 
 void Settings::setResetModelKey(const QString& value)
 {
-    if (d->ini.resetModelKey == value)
-    {
-        return;
-    }
-    d->ini.resetModelKey = value;
-    emit resetModelKeyChanged(value);
+    changeSetting(this, d->ini.resetModelKey, value, &Settings::resetModelKeyChanged);
 }
 
 QString Settings::resetSceneKey() const
@@ -1539,12 +1324,7 @@ QString Settings::resetSceneKey() const
 
 void Settings::setResetSceneKey(const QString& value)
 {
-    if (d->ini.resetSceneKey == value)
-    {
-        return;
-    }
-    d->ini.resetSceneKey = value;
-    emit resetSceneKeyChanged(value);
+    changeSetting(this, d->ini.resetSceneKey, value, &Settings::resetSceneKeyChanged);
 }
 
 QString Settings::selectNextModelKey() const
@@ -1554,12 +1334,7 @@ QString Settings::selectNextModelKey() const
 
 void Settings::setSelectNextModelKey(const QString& value)
 {
-    if (d->ini.selectNextModelKey == value)
-    {
-        return;
-    }
-    d->ini.selectNextModelKey = value;
-    emit selectNextModelKeyChanged(value);
+    changeSetting(this, d->ini.selectNextModelKey, value, &Settings::selectNextModelKeyChanged);
 }
 
 QString Settings::selectNextSceneObjectKey() const
@@ -1569,12 +1344,7 @@ QString Settings::selectNextSceneObjectKey() const
 
 void Settings::setSelectNextSceneObjectKey(const QString& value)
 {
-    if (d->ini.selectNextSceneObjectKey == value)
-    {
-        return;
-    }
-    d->ini.selectNextSceneObjectKey = value;
-    emit selectNextSceneObjectKeyChanged(value);
+    changeSetting(this, d->ini.selectNextSceneObjectKey, value, &Settings::selectNextSceneObjectKeyChanged);
 }
 
 QString Settings::maximizeWindowKey() const
@@ -1584,12 +1354,7 @@ QString Settings::maximizeWindowKey() const
 
 void Settings::setMaximizeWindowKey(const QString& value)
 {
-    if (d->ini.maximizeWindowKey == value)
-    {
-        return;
-    }
-    d->ini.maximizeWindowKey = value;
-    emit maximizeWindowKeyChanged(value);
+    changeSetting(this, d->ini.maximizeWindowKey, value, &Settings::maximizeWindowKeyChanged);
 }
 
 QString Settings::resetFaceKey() const
@@ -1599,12 +1364,7 @@ QString Settings::resetFaceKey() const
 
 void Settings::setResetFaceKey(const QString& value)
 {
-    if (d->ini.resetFaceKey == value)
-    {
-        return;
-    }
-    d->ini.resetFaceKey = value;
-    emit resetFaceKeyChanged(value);
+    changeSetting(this, d->ini.resetFaceKey, value, &Settings::resetFaceKeyChanged);
 }
 
 QString Settings::resetLeftHandKey() const
@@ -1614,12 +1374,7 @@ QString Settings::resetLeftHandKey() const
 
 void Settings::setResetLeftHandKey(const QString& value)
 {
-    if (d->ini.resetLeftHandKey == value)
-    {
-        return;
-    }
-    d->ini.resetLeftHandKey = value;
-    emit resetLeftHandKeyChanged(value);
+    changeSetting(this, d->ini.resetLeftHandKey, value, &Settings::resetLeftHandKeyChanged);
 }
 
 QString Settings::resetRightHandKey() const
@@ -1629,12 +1384,7 @@ QString Settings::resetRightHandKey() const
 
 void Settings::setResetRightHandKey(const QString& value)
 {
-    if (d->ini.resetRightHandKey == value)
-    {
-        return;
-    }
-    d->ini.resetRightHandKey = value;
-    emit resetRightHandKeyChanged(value);
+    changeSetting(this, d->ini.resetRightHandKey, value, &Settings::resetRightHandKeyChanged);
 }
 
 QString Settings::resetBothHandKey() const
@@ -1644,12 +1394,7 @@ QString Settings::resetBothHandKey() const
 
 void Settings::setResetBothHandKey(const QString& value)
 {
-    if (d->ini.resetBothHandKey == value)
-    {
-        return;
-    }
-    d->ini.resetBothHandKey = value;
-    emit resetBothHandKeyChanged(value);
+    changeSetting(this, d->ini.resetBothHandKey, value, &Settings::resetBothHandKeyChanged);
 }
 
 QString Settings::openModelWindowKey() const
@@ -1659,12 +1404,7 @@ QString Settings::openModelWindowKey() const
 
 void Settings::setOpenModelWindowKey(const QString& value)
 {
-    if (d->ini.openModelWindowKey == value)
-    {
-        return;
-    }
-    d->ini.openModelWindowKey = value;
-    emit openModelWindowKeyChanged(value);
+    changeSetting(this, d->ini.openModelWindowKey, value, &Settings::openModelWindowKeyChanged);
 }
 
 QString Settings::openCameraWindowKey() const
@@ -1674,12 +1414,7 @@ QString Settings::openCameraWindowKey() const
 
 void Settings::setOpenCameraWindowKey(const QString& value)
 {
-    if (d->ini.openCameraWindowKey == value)
-    {
-        return;
-    }
-    d->ini.openCameraWindowKey = value;
-    emit openCameraWindowKeyChanged(value);
+    changeSetting(this, d->ini.openCameraWindowKey, value, &Settings::openCameraWindowKeyChanged);
 }
 
 QString Settings::openBackgroundWindowKey() const
@@ -1689,12 +1424,7 @@ QString Settings::openBackgroundWindowKey() const
 
 void Settings::setOpenBackgroundWindowKey(const QString& value)
 {
-    if (d->ini.openBackgroundWindowKey == value)
-    {
-        return;
-    }
-    d->ini.openBackgroundWindowKey = value;
-    emit openBackgroundWindowKeyChanged(value);
+    changeSetting(this, d->ini.openBackgroundWindowKey, value, &Settings::openBackgroundWindowKeyChanged);
 }
 
 QString Settings::openEffectWindowKey() const
@@ -1704,12 +1434,7 @@ QString Settings::openEffectWindowKey() const
 
 void Settings::setOpenEffectWindowKey(const QString& value)
 {
-    if (d->ini.openEffectWindowKey == value)
-    {
-        return;
-    }
-    d->ini.openEffectWindowKey = value;
-    emit openEffectWindowKeyChanged(value);
+    changeSetting(this, d->ini.openEffectWindowKey, value, &Settings::openEffectWindowKeyChanged);
 }
 
 QString Settings::openCollabWindowKey() const
@@ -1719,12 +1444,7 @@ QString Settings::openCollabWindowKey() const
 
 void Settings::setOpenCollabWindowKey(const QString& value)
 {
-    if (d->ini.openCollabWindowKey == value)
-    {
-        return;
-    }
-    d->ini.openCollabWindowKey = value;
-    emit openCollabWindowKeyChanged(value);
+    changeSetting(this, d->ini.openCollabWindowKey, value, &Settings::openCollabWindowKeyChanged);
 }
 
 QString Settings::openItemWindowKey() const
@@ -1734,12 +1454,7 @@ QString Settings::openItemWindowKey() const
 
 void Settings::setOpenItemWindowKey(const QString& value)
 {
-    if (d->ini.openItemWindowKey == value)
-    {
-        return;
-    }
-    d->ini.openItemWindowKey = value;
-    emit openItemWindowKeyChanged(value);
+    changeSetting(this, d->ini.openItemWindowKey, value, &Settings::openItemWindowKeyChanged);
 }
 
 QString Settings::openSceneObjWindowKey() const
@@ -1749,12 +1464,7 @@ QString Settings::openSceneObjWindowKey() const
 
 void Settings::setOpenSceneObjWindowKey(const QString& value)
 {
-    if (d->ini.openSceneObjWindowKey == value)
-    {
-        return;
-    }
-    d->ini.openSceneObjWindowKey = value;
-    emit openSceneObjWindowKeyChanged(value);
+    changeSetting(this, d->ini.openSceneObjWindowKey, value, &Settings::openSceneObjWindowKeyChanged);
 }
 
 QString Settings::openMotionExpWindowKey() const
@@ -1764,12 +1474,7 @@ QString Settings::openMotionExpWindowKey() const
 
 void Settings::setOpenMotionExpWindowKey(const QString& value)
 {
-    if (d->ini.openMotionExpWindowKey == value)
-    {
-        return;
-    }
-    d->ini.openMotionExpWindowKey = value;
-    emit openMotionExpWindowKeyChanged(value);
+    changeSetting(this, d->ini.openMotionExpWindowKey, value, &Settings::openMotionExpWindowKeyChanged);
 }
 
 QString Settings::openParameterWindowKey() const
@@ -1779,12 +1484,7 @@ QString Settings::openParameterWindowKey() const
 
 void Settings::setOpenParameterWindowKey(const QString& value)
 {
-    if (d->ini.openParameterWindowKey == value)
-    {
-        return;
-    }
-    d->ini.openParameterWindowKey = value;
-    emit openParameterWindowKeyChanged(value);
+    changeSetting(this, d->ini.openParameterWindowKey, value, &Settings::openParameterWindowKeyChanged);
 }
 
 QString Settings::openAccountWindowKey() const
@@ -1794,12 +1494,7 @@ QString Settings::openAccountWindowKey() const
 
 void Settings::setOpenAccountWindowKey(const QString& value)
 {
-    if (d->ini.openAccountWindowKey == value)
-    {
-        return;
-    }
-    d->ini.openAccountWindowKey = value;
-    emit openAccountWindowKeyChanged(value);
+    changeSetting(this, d->ini.openAccountWindowKey, value, &Settings::openAccountWindowKeyChanged);
 }
 
 QString Settings::openOptionWindowKey() const
@@ -1809,12 +1504,7 @@ QString Settings::openOptionWindowKey() const
 
 void Settings::setOpenOptionWindowKey(const QString& value)
 {
-    if (d->ini.openOptionWindowKey == value)
-    {
-        return;
-    }
-    d->ini.openOptionWindowKey = value;
-    emit openOptionWindowKeyChanged(value);
+    changeSetting(this, d->ini.openOptionWindowKey, value, &Settings::openOptionWindowKeyChanged);
 }
 
 QString Settings::openPluginWindowKey() const
@@ -1824,12 +1514,7 @@ QString Settings::openPluginWindowKey() const
 
 void Settings::setOpenPluginWindowKey(const QString& value)
 {
-    if (d->ini.openPluginWindowKey == value)
-    {
-        return;
-    }
-    d->ini.openPluginWindowKey = value;
-    emit openPluginWindowKeyChanged(value);
+    changeSetting(this, d->ini.openPluginWindowKey, value, &Settings::openPluginWindowKeyChanged);
 }
 
 QString Settings::openScriptWindowKey() const
@@ -1839,12 +1524,7 @@ QString Settings::openScriptWindowKey() const
 
 void Settings::setOpenScriptWindowKey(const QString& value)
 {
-    if (d->ini.openScriptWindowKey == value)
-    {
-        return;
-    }
-    d->ini.openScriptWindowKey = value;
-    emit openScriptWindowKeyChanged(value);
+    changeSetting(this, d->ini.openScriptWindowKey, value, &Settings::openScriptWindowKeyChanged);
 }
 
 QString Settings::openVantorWindowKey() const
@@ -1854,12 +1534,7 @@ QString Settings::openVantorWindowKey() const
 
 void Settings::setOpenVantorWindowKey(const QString& value)
 {
-    if (d->ini.openVantorWindowKey == value)
-    {
-        return;
-    }
-    d->ini.openVantorWindowKey = value;
-    emit openVantorWindowKeyChanged(value);
+    changeSetting(this, d->ini.openVantorWindowKey, value, &Settings::openVantorWindowKeyChanged);
 }
 
 QString Settings::openSceneWindowKey() const
@@ -1869,11 +1544,6 @@ QString Settings::openSceneWindowKey() const
 
 void Settings::setOpenSceneWindowKey(const QString& value)
 {
-    if (d->ini.openSceneWindowKey == value)
-    {
-        return;
-    }
-    d->ini.openSceneWindowKey = value;
-    emit openSceneWindowKeyChanged(value);
+    changeSetting(this, d->ini.openSceneWindowKey, value, &Settings::openSceneWindowKeyChanged);
 }
 } // namespace Tavrin::Selvo::Vevo
