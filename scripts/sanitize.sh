@@ -9,4 +9,4 @@ cmake --build --preset sanitize -j "$jobs"
 # Leaks of the graphics stack and of Qt's own libraries are suppressed (scripts/lsan.supp).
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   LSAN_OPTIONS=suppressions="$PWD/scripts/lsan.supp" \
-  scripts/with-display.sh ctest --preset sanitize -j "$jobs"
+  scripts/with-display.sh scripts/run-ctest.sh build/sanitize -j "$jobs"

@@ -6,4 +6,4 @@ scripts/install-deps.sh
 jobs=$(nproc)
 cmake --preset default
 cmake --build --preset default -j "$jobs"
-scripts/with-display.sh ctest --preset default -j "$jobs"
+scripts/with-display.sh scripts/run-ctest.sh build/default -j "$jobs"
