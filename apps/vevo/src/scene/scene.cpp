@@ -145,9 +145,9 @@ void Scene::reorderRemoteItems()
 
 // ---- Models ---------------------------------------------------------------------------------
 
-template <typename Source> Scene::ModelResult Scene::createModel(const Source& source)
+template <typename Source> Scene::ModelResult Scene::createModel(const Source& source, bool isItem)
 {
-    auto* model = new Model(this, false, this);
+    auto* model = new Model(this, isItem, this);
     if (std::optional<Ex::ModelLoadError> error = model->load(source))
     {
         model->setParent(nullptr);
@@ -371,14 +371,10 @@ template <typename Source> Scene::ItemResult Scene::createItem(const Source& sou
     Item* item = nullptr;
     if (isModelItem)
     {
-        auto* model = new Model(this, true, this);
-        if (std::optional<Ex::ModelLoadError> error = model->load(source))
-        {
-            model->setParent(nullptr);
-            model->deleteLater();
-            return ItemError(std::move(*error));
-        }
-        item = new Item(model);
+        ModelResult model = createModel(source, true);
+        if (!model)
+            return ItemError(std::move(model).error());
+        item = new Item(model.value());
     }
     else
     {

@@ -112,7 +112,8 @@ Q_SIGNALS:
     void currentModelChanged(Tavrin::Selvo::Vevo::Model* model);
 
 private:
-    template <typename Source> ModelResult createModel(const Source& source);
+    // Loaded, a child of the scene, not yet added to it; nothing is left behind on failure.
+    template <typename Source> ModelResult createModel(const Source& source, bool isItem = false);
     template <typename Source> ItemResult createItem(const Source& source, bool isModelItem);
     // A model item when the archive holds a model3.json, else an image item.
     ItemResult createItemFromArchive(const QByteArray& bytes);
