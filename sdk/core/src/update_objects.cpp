@@ -101,22 +101,24 @@ struct KeyColors
     }
 };
 
-// The scalar kernel on `fields` staged arrays of one block and then, when `colored`, on the six
-// colour channels, which are packed after. The built-in kernels do all of them in one walk over
-// the objects, with the outputs and the weighted-value scratch that the calls in that order give
-// (the vector kernel, which the callers run first, reads neither the scalar outputs nor the
-// scratch). Returns false, having done nothing, when another kernel is installed: the caller
-// then keeps its own order of calls.
-bool interpolateFieldsInOneWalk(const InterpBlock& block, const float* const* staged, float* const* out,
+// Whether the slots hold the built-in kernels. Then a kind's scalar fields and colours go in one
+// walk (interpolateFieldsInOneWalk) after its integer and vector fields, which read neither the
+// scalar outputs nor the weighted-value scratch; otherwise each kind keeps its order of calls.
+bool builtInKernels()
+{
+    const UpdateKernels& k = updateKernels();
+    return k.scalar == &interpolateScalar && k.integer == &interpolateInteger &&
+           k.vector == &interpolateVector;
+}
+
+// The built-in scalar kernel on `fields` staged arrays of one block and then, when `colored`, on
+// the six colour channels, which are packed after: all of them in one walk over the objects,
+// with the outputs and the weighted-value scratch that the calls in that order give.
+void interpolateFieldsInOneWalk(const InterpBlock& block, const float* const* staged, float* const* out,
                                 int32_t fields, bool colored, float* const gathered[kColorChannelCount],
                                 float* const interpolated[kColorChannelCount], int32_t count, float* multiply,
                                 float* screen, const int32_t* enabled)
 {
-    const UpdateKernels& k = updateKernels();
-    if (k.scalar != &interpolateScalar || k.vector != &interpolateVector)
-    {
-        return false;
-    }
     constexpr int32_t kMostFields = 5;
     const float* allStaged[kMostFields + kColorChannelCount];
     float* allOut[kMostFields + kColorChannelCount];
@@ -139,7 +141,6 @@ bool interpolateFieldsInOneWalk(const InterpBlock& block, const float* const* st
     {
         packColors(count, interpolated, multiply, screen);
     }
-    return true;
 }
 
 void interpolateColors(const InterpBlock& block, float* const gathered[kColorChannelCount],
@@ -295,11 +296,11 @@ void gatherRotations(ModelHeader& m, const MocView& moc)
 void interpolateWarps(ModelHeader& m, const MocView& moc)
 {
     const UpdateKernels& k = updateKernels();
-    const float* const staged[1] = {m.warpGatheredOpacities};
-    float* const out[1] = {m.warpOpacities};
-    if (k.scalar == &interpolateScalar && k.vector == &interpolateVector)
+    if (builtInKernels())
     {
         // The grid points first: the opacities then go with the colours in one walk.
+        const float* const staged[1] = {m.warpGatheredOpacities};
+        float* const out[1] = {m.warpOpacities};
         k.vector(m.warpInterp, m.warpGatheredPositions, m.warpGridPoints,
                  countsOf(m.warps, offsetof(WarpDeformerRecord, gridPointCount)), 2, m.warpEnabled);
         interpolateFieldsInOneWalk(m.warpInterp, staged, out, 1, moc.version >= 4, m.warpGatheredColors,
@@ -319,15 +320,16 @@ void interpolateWarps(ModelHeader& m, const MocView& moc)
 
 void interpolateRotations(ModelHeader& m, const MocView& moc)
 {
-    const float* const staged[5] = {m.rotationGatheredOpacities, m.rotationGatheredAngles,
-                                    m.rotationGatheredOriginsX, m.rotationGatheredOriginsY,
-                                    m.rotationGatheredScales};
-    float* const out[5] = {m.rotationOpacities, m.rotationAngles, m.rotationOriginsX, m.rotationOriginsY,
-                           m.rotationScales};
-    if (interpolateFieldsInOneWalk(m.rotationInterp, staged, out, 5, moc.version >= 4,
-                                   m.rotationGatheredColors, m.rotationInterpolatedColors, m.rotationCount,
-                                   m.rotationMultiplyColors, m.rotationScreenColors, m.rotationEnabled))
+    if (builtInKernels())
     {
+        const float* const staged[5] = {m.rotationGatheredOpacities, m.rotationGatheredAngles,
+                                        m.rotationGatheredOriginsX, m.rotationGatheredOriginsY,
+                                        m.rotationGatheredScales};
+        float* const out[5] = {m.rotationOpacities, m.rotationAngles, m.rotationOriginsX, m.rotationOriginsY,
+                               m.rotationScales};
+        interpolateFieldsInOneWalk(m.rotationInterp, staged, out, 5, moc.version >= 4,
+                                   m.rotationGatheredColors, m.rotationInterpolatedColors, m.rotationCount,
+                                   m.rotationMultiplyColors, m.rotationScreenColors, m.rotationEnabled);
         return;
     }
     const UpdateKernels& k = updateKernels();
@@ -388,13 +390,12 @@ void gatherDrawables(ModelHeader& m, const MocView& moc)
 void interpolateDrawables(ModelHeader& m, const MocView& moc)
 {
     const UpdateKernels& k = updateKernels();
-    const float* const staged[1] = {m.drawableGatheredOpacities};
-    float* const out[1] = {m.drawableOpacities};
-    if (moc.version >= 4 && k.scalar == &interpolateScalar && k.integer == &interpolateInteger &&
-        k.vector == &interpolateVector)
+    if (moc.version >= 4 && builtInKernels())
     {
         // The opacities go with the colours in one walk, after the draw orders and positions,
         // which read neither (the colours leave the scratch as they did).
+        const float* const staged[1] = {m.drawableGatheredOpacities};
+        float* const out[1] = {m.drawableOpacities};
         k.integer(m.drawableInterp, m.drawableGatheredDrawOrders, m.drawableDrawOrders, m.drawableEnabled);
         k.vector(m.drawableInterp, m.drawableGatheredPositions, m.drawableVertexPositions,
                  countsOf(m.drawables, offsetof(DrawableRecord, vertexCount)), 2, m.drawableEnabled);
