@@ -19,7 +19,11 @@ public:
 
     /** min if value < min, else max if value > max, else value (the minimum test comes first). */
     static vtrInt32 Clamp(vtrInt32 value, vtrInt32 min, vtrInt32 max);
-    static vtrFloat32 ClampF(vtrFloat32 value, vtrFloat32 min, vtrFloat32 max);
+    // Inline: a motion frame clamps every parameter it writes. NaN comes back unchanged.
+    static vtrFloat32 ClampF(vtrFloat32 value, vtrFloat32 min, vtrFloat32 max)
+    {
+        return value < min ? min : (value > max ? max : value);
+    }
     /** The same as ClampF. */
     static vtrFloat32 RangeF(vtrFloat32 value, vtrFloat32 min, vtrFloat32 max);
 

@@ -3,6 +3,7 @@
 #include <vtrCore.h>
 
 #include "../Id/VantorId.hpp"
+#include "../Math/VantorMath.hpp"
 #include "../Rendering/VantorRenderer.hpp"
 #include "../Rendering/vtrBlendMode.hpp"
 #include "../Type/vtrMap.hpp"
@@ -497,10 +498,8 @@ inline vtrFloat32 VantorModel::GetParameterClampValue(vtrInt32 parameterIndex, v
     {
         return value;
     }
-    // The lower bound first, as VantorMath::ClampF; NaN comes back unchanged.
-    const vtrFloat32 minValue = parameterMinimumValues[parameterIndex];
-    const vtrFloat32 maxValue = parameterMaximumValues[parameterIndex];
-    return value < minValue ? minValue : (value > maxValue ? maxValue : value);
+    return VantorMath::ClampF(value, parameterMinimumValues[parameterIndex],
+                              parameterMaximumValues[parameterIndex]);
 }
 
 inline void VantorModel::SetParameterValue(vtrInt32 parameterIndex, vtrFloat32 value, vtrFloat32 weight)

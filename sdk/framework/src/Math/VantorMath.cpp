@@ -63,11 +63,6 @@ vtrInt32 VantorMath::Clamp(vtrInt32 value, vtrInt32 min, vtrInt32 max)
     return ClampValue(value, min, max);
 }
 
-vtrFloat32 VantorMath::ClampF(vtrFloat32 value, vtrFloat32 min, vtrFloat32 max)
-{
-    return ClampValue(value, min, max);
-}
-
 vtrFloat32 VantorMath::RangeF(vtrFloat32 value, vtrFloat32 min, vtrFloat32 max)
 {
     return ClampF(value, min, max);
