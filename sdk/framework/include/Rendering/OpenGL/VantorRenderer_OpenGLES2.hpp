@@ -203,7 +203,8 @@ protected:
 
     /**
      * The pixels of the whole model this frame. The model's targets and the groups' targets
-     * are cleared and drawn out only there: nothing of the model lies outside it.
+     * are cleared and drawn out only there: nothing of the model lies outside it. Left as it is
+     * for a model that has neither.
      */
     void UpdateModelPixelRect();
     /** The pixels of drawables first up to end - 1 under the model's matrix, with a margin. */

@@ -509,6 +509,12 @@ PixelRect VantorRenderer_OpenGLES2::PixelRectOfDrawables(vtrInt32 first, vtrInt3
 
 void VantorRenderer_OpenGLES2::UpdateModelPixelRect()
 {
+    // Only the model's own targets and the groups' targets read it: a model that has neither does
+    // not walk its vertices for it every frame.
+    if (_modelRenderTargets.GetSize() == 0 && (_model == nullptr || _model->GetOffscreenCount() == 0))
+    {
+        return;
+    }
     _modelPixelRect = PixelRectOfDrawables(0, _model != nullptr ? _model->GetDrawableCount() : 0);
 }
 
