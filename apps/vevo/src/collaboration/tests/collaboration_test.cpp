@@ -6,6 +6,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <vevo/testsupport/log_capture.hpp>
+
 #include <gtest/gtest.h>
 
 namespace Tavrin::Selvo::Vevo
@@ -13,15 +15,7 @@ namespace Tavrin::Selvo::Vevo
 namespace
 {
 
-QStringList* capturedWarnings = nullptr;
-
-void captureWarnings(QtMsgType type, const QMessageLogContext&, const QString& text)
-{
-    if (capturedWarnings && type == QtWarningMsg)
-    {
-        capturedWarnings->append(text);
-    }
-}
+using vevo::testsupport::LogCapture;
 
 TEST(CollaborationManagerTest, ParticipantsAreLookedUpByNumberAndPosition)
 {
@@ -75,12 +69,12 @@ TEST_F(NetworkUpdaterTest, TheTimerIsPreciseAtTheIntervalAndStartsOnce)
     EXPECT_EQ(timer->intervalAsDuration(), std::chrono::milliseconds(5));
 
     QStringList warnings;
-    capturedWarnings = &warnings;
-    const QtMessageHandler previous = qInstallMessageHandler(captureWarnings);
-    NetworkUpdater::interval = std::chrono::milliseconds(50);
-    updater.start();
-    qInstallMessageHandler(previous);
-    capturedWarnings = nullptr;
+    {
+        LogCapture log;
+        NetworkUpdater::interval = std::chrono::milliseconds(50);
+        updater.start();
+        warnings = log.lines(QtWarningMsg);
+    }
     EXPECT_EQ(warnings, QStringList{QStringLiteral("Invalid timer start.")});
     EXPECT_EQ(timer->intervalAsDuration(), std::chrono::milliseconds(5));
 
