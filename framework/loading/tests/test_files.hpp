@@ -2,7 +2,6 @@
 
 // Small helpers that lay out files for the tests.
 
-#include <QBuffer>
 #include <QByteArray>
 #include <QColor>
 #include <QDir>
@@ -10,6 +9,8 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QString>
+
+#include <vevo/testsupport/png_bytes.hpp>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -34,13 +35,7 @@ inline QByteArray read(const QString& path)
 
 inline QByteArray png(int width = 4, int height = 3, QColor colour = Qt::red)
 {
-    QImage image(width, height, QImage::Format_RGB32);
-    image.fill(colour);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
+    return vevo::testsupport::pngBytes(width, height, QImage::Format_RGB32, colour);
 }
 
 inline bool fifo(const QString& path)

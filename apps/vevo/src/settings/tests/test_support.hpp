@@ -1,13 +1,14 @@
 #pragma once
 // Temporary files and settings.ini texts for the settings tests.
 
-#include <QBuffer>
 #include <QColor>
 #include <QFile>
 #include <QImage>
 #include <QSettings>
 #include <QString>
 #include <QTemporaryDir>
+
+#include <vevo/testsupport/png_bytes.hpp>
 
 #include <gtest/gtest.h>
 
@@ -39,13 +40,7 @@ inline void writePng(const QString& path, QSize size = {4, 4})
 inline QByteArray pngBytes(int width = 2, int height = 2, QImage::Format format = QImage::Format_ARGB32,
                            const QColor& colour = Qt::blue)
 {
-    QImage image(width, height, format);
-    image.fill(colour);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
+    return vevo::testsupport::pngBytes(width, height, format, colour);
 }
 
 // The INI text as sections of "key=value" lines, in file order.
