@@ -61,6 +61,21 @@ bool isFileDirectlyIn(const QFileInfo& file, const QString& root)
     return sameFolder(file.absolutePath(), root);
 }
 
+// What a model, item or effect is registered from: a path that names something.
+QFileInfo existingSource(const QString& srcPath)
+{
+    if (srcPath.isEmpty())
+    {
+        throw std::invalid_argument("Empty Path!");
+    }
+    QFileInfo source(srcPath);
+    if (!source.exists())
+    {
+        throw std::invalid_argument("Invalid Path!");
+    }
+    return source;
+}
+
 struct IconTexts
 {
     const char* start;
@@ -139,15 +154,7 @@ QImage cropImage(QImage image, float x, float y, float width, float height)
 
 QString Settings::registerModel(const QString& srcPath, const QString& folderName, bool downloaded)
 {
-    if (srcPath.isEmpty())
-    {
-        throw std::invalid_argument("Empty Path!");
-    }
-    const QFileInfo source(srcPath);
-    if (!source.exists())
-    {
-        throw std::invalid_argument("Invalid Path!");
-    }
+    const QFileInfo source = existingSource(srcPath);
     const QString base = Framework::modelJsonBaseName(source.fileName()).trimmed();
     const QString name = folderName.isEmpty() ? base : folderName;
     if (!isFolderName(name))
@@ -185,15 +192,7 @@ void Settings::unregisterModel(const QString& path)
 
 QString Settings::registerItem(const QString& srcPath)
 {
-    if (srcPath.isEmpty())
-    {
-        throw std::invalid_argument("Empty Path!");
-    }
-    const QFileInfo source(srcPath);
-    if (!source.exists())
-    {
-        throw std::invalid_argument("Invalid Path!");
-    }
+    const QFileInfo source = existingSource(srcPath);
     const QString items = userItemDir();
     if (isFileDirectlyIn(source, items))
     {
@@ -387,15 +386,7 @@ void Settings::unregisterBackground(const QString& path)
 
 QString Settings::registerEffect(const QString& srcPath)
 {
-    if (srcPath.isEmpty())
-    {
-        throw std::invalid_argument("Empty Path!");
-    }
-    const QFileInfo source(srcPath);
-    if (!source.exists())
-    {
-        throw std::invalid_argument("Invalid Path!");
-    }
+    const QFileInfo source = existingSource(srcPath);
     const QString name = source.baseName().trimmed();
     if (name.isEmpty())
     {
