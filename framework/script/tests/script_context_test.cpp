@@ -9,6 +9,8 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
+#include <vevo/testsupport/log_capture.hpp>
+
 #include <gtest/gtest.h>
 
 namespace Tavrin::Selvo::Framework
@@ -16,15 +18,7 @@ namespace Tavrin::Selvo::Framework
 namespace
 {
 
-QStringList* capturedWarnings = nullptr;
-
-void captureWarnings(QtMsgType type, const QMessageLogContext&, const QString& text)
-{
-    if (capturedWarnings && type == QtWarningMsg)
-    {
-        capturedWarnings->append(text);
-    }
-}
+using vevo::testsupport::LogCapture;
 
 class ScriptContextTest : public ::testing::Test
 {
@@ -105,15 +99,10 @@ TEST_F(ScriptContextTest, AnEventFunctionThatThrowsIsReportedAndTheResultIsTheEr
     ASSERT_TRUE(context.load(write(QStringLiteral("bad.js"), "function onModelAdd(m) { null.x; }\n")));
     QSignalSpy errors(&context, &ScriptContext::errorOccurred);
     ScriptModel model;
-    QStringList warnings;
-    capturedWarnings = &warnings;
-    const QtMessageHandler previous = qInstallMessageHandler(captureWarnings);
-    const bool failed = context.modelAddEvent(&model).isError();
-    qInstallMessageHandler(previous);
-    capturedWarnings = nullptr;
-    EXPECT_TRUE(failed);
-    ASSERT_FALSE(warnings.isEmpty());
-    EXPECT_EQ(warnings.first(), QStringLiteral("Failed to call script! onModelAdd() bad.js TypeError"));
+    LogCapture log;
+    EXPECT_TRUE(context.modelAddEvent(&model).isError());
+    ASSERT_FALSE(log.warnings().isEmpty());
+    EXPECT_EQ(log.warnings().first(), QStringLiteral("Failed to call script! onModelAdd() bad.js TypeError"));
     EXPECT_EQ(errors.count(), 1);
     EXPECT_TRUE(errors.at(0).at(0).toString().contains(QStringLiteral("bad.js")));
 }
