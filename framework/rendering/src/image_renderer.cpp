@@ -47,7 +47,6 @@ struct ImageRenderer::Private
 {
     NativeImageRenderer native;
     QPointer<Image> image;
-    QList<QImage> frames;
     int animationIndex = 0;
     QTimer animationTimer;
 };
@@ -74,8 +73,6 @@ void ImageRenderer::destroy()
 void ImageRenderer::forgetRhi()
 {
     d->native.forgetRhi();
-    if (!d->frames.isEmpty())
-        d->native.setImages(d->frames);
 }
 
 bool ImageRenderer::isReady() const
@@ -107,8 +104,7 @@ void ImageRenderer::setImage(Image* image)
     d->image = image;
     image->setRendererDelegate(std::make_unique<ImageRendererDelegateImpl>(this));
     connect(image, &Image::localMatrixChanged, this, &TransformNode::localMatrixChanged);
-    d->frames = image->images();
-    const QList<QImage>& frames = d->frames;
+    const QList<QImage> frames = image->images();
     d->native.setImages(frames);
     if (!image->isAnimation())
         return;
@@ -138,7 +134,6 @@ void ImageRenderer::setAnimationIndex(int index)
 struct BackgroundImageRenderer::Private
 {
     NativeImageRenderer native;
-    QImage image;
     QSize imageSize;
     QMatrix4x4 fit;
 };
@@ -169,8 +164,6 @@ void BackgroundImageRenderer::destroy()
 void BackgroundImageRenderer::forgetRhi()
 {
     d->native.forgetRhi();
-    if (!d->image.isNull())
-        d->native.setImages({d->image});
 }
 
 bool BackgroundImageRenderer::isReady() const
@@ -204,7 +197,6 @@ bool BackgroundImageRenderer::draw(const QSize& size)
 void BackgroundImageRenderer::setImage(const QImage& image)
 {
     d->native.setImages({image});
-    d->image = image;
     d->imageSize = image.size();
 }
 

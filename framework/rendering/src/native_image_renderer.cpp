@@ -58,6 +58,8 @@ class NativeImageRenderer::Private
 {
 public:
     QPointer<QOpenGLContext> context;
+    // As handed over; uploaded again for the next context after forgetRhi.
+    QList<QImage> images;
     QList<QImage> pendingImages;
     QList<QOpenGLTexture*> textures;
     QOpenGLShaderProgram* program = nullptr;
@@ -186,6 +188,7 @@ bool NativeImageRenderer::setRhi(QRhi* rhi, QRhiSwapChain*)
 
 bool NativeImageRenderer::setImages(const QList<QImage>& images)
 {
+    d->images = images;
     d->pendingImages = images;
     return true;
 }
@@ -298,6 +301,7 @@ void NativeImageRenderer::forgetRhi()
 {
     destroy();
     d->context = nullptr;
+    d->pendingImages = d->images;
 }
 
 } // namespace Tavrin::Selvo::Framework::Rendering

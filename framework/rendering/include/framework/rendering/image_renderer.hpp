@@ -28,7 +28,6 @@ public:
     QMatrix4x4 localMatrix() const override;
     void setRhi(QRhi* rhi, QRhiSwapChain* swapChain) override;
     void destroy() override;
-    // The frames taken at setImage, or the last picture, go to the next device.
     void forgetRhi() override;
     bool isReady() const override;
     bool draw(const QSize& size) override;
@@ -59,7 +58,6 @@ public:
     QMatrix4x4 localMatrix() const override;
     void setRhi(QRhi* rhi, QRhiSwapChain* swapChain) override;
     void destroy() override;
-    // The frames taken at setImage, or the last picture, go to the next device.
     void forgetRhi() override;
     bool isReady() const override;
     bool draw(const QSize& size) override;

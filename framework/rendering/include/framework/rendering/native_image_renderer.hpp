@@ -36,7 +36,7 @@ public:
     // Only with the renderer's context current; with another one nothing is released.
     void destroy();
     // Releases as destroy() and lets go of the context, so that setRhi takes another one; the
-    // frames must be handed over again.
+    // frames last handed over are uploaded again at the next draw.
     void forgetRhi();
 
 private:
