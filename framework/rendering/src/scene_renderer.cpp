@@ -270,24 +270,17 @@ void SceneRenderer::setWindowRhi(QQuickWindow* window)
             },
             Qt::DirectConnection);
     };
-    if (window->isSceneGraphInitialized())
+    auto takeOrFollow = [this, window, followFrames]
     {
         if (QRhiSwapChain* swapChain = windowSwapChain(window))
             setRhi(windowRhi(window), swapChain);
         else
             followFrames();
-        return;
-    }
-    connect(
-        window, &QQuickWindow::sceneGraphInitialized, this,
-        [this, window, followFrames]
-        {
-            if (QRhiSwapChain* swapChain = windowSwapChain(window))
-                setRhi(windowRhi(window), swapChain);
-            else
-                followFrames();
-        },
-        Qt::SingleShotConnection);
+    };
+    if (window->isSceneGraphInitialized())
+        takeOrFollow();
+    else
+        connect(window, &QQuickWindow::sceneGraphInitialized, this, takeOrFollow, Qt::SingleShotConnection);
 }
 
 void SceneRenderer::destroy()
