@@ -48,23 +48,22 @@ QImage renderSingleFrame(const QString& model3JsonPath, const RenderSingleFrameS
     // context still exist, and the context's destruction releases what the SDK keeps per context.
     QOffscreenSurface surface(nullptr, nullptr);
     surface.create();
-    std::unique_ptr<QRhi> rhi;
-    std::optional<QRhiGles2InitParams> params(std::in_place);
-    params->fallbackSurface = &surface;
-    rhi.reset(QRhi::create(QRhi::OpenGLES2, &*params, {}, nullptr));
+    QRhiGles2InitParams params;
+    params.fallbackSurface = &surface;
+    const std::unique_ptr<QRhi> rhi(QRhi::create(QRhi::OpenGLES2, &params, {}, nullptr));
     if (!rhi)
         throw std::runtime_error("Failed to create QRhi instance");
     // From here the device's context is current on this thread; the drawing below goes straight
     // through OpenGL, outside any QRhi frame.
     auto parent = std::make_unique<QObject>();
-    std::optional<ModelLoadManager> manager(std::in_place);
-    std::optional<ModelLoadResult> loaded = manager->load(model3JsonPath, nullptr);
-    if (!loaded->has_value())
+    ModelLoadManager manager;
+    const ModelLoadResult loaded = manager.load(model3JsonPath, nullptr);
+    if (!loaded.has_value())
         throw std::runtime_error("Failed to load model!!");
 
     auto* model = new Model(parent.get());
     const std::optional<Vantor::Framework::Ex::ModelLoadError> installed =
-        model->setModelFiles(loaded->value());
+        model->setModelFiles(loaded.value());
     if (installed)
         throw std::runtime_error("Failed to set model files: " + installed->errorString());
 
