@@ -64,6 +64,16 @@ public:
         EXPECT_TRUE(purple.save(resources() + QStringLiteral("/backgrounds/01_purple.png")));
     }
 
+    // The generated character copied into folder with its model file renamed to name +
+    // ".model3.json"; the path of that file.
+    static QString copySampleAs(const QString& folder, const QString& name)
+    {
+        copyTree(QStringLiteral(VEVO_SAMPLE_MODEL_DIR), folder);
+        const QString json = folder + u'/' + name + QStringLiteral(".model3.json");
+        EXPECT_TRUE(QFile::rename(folder + QStringLiteral("/vevo_sample.model3.json"), json));
+        return json;
+    }
+
     static void copyTree(const QString& from, const QString& to)
     {
         QDir().mkpath(to);

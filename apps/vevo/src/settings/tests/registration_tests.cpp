@@ -66,11 +66,7 @@ protected:
     // The sample character in a folder of its own outside the user folders, as "Foo".
     QString sampleModel(const QString& name = QStringLiteral("a"))
     {
-        const QString folder = elsewhere.filePath(name);
-        Testing::AppEnvironment::copyTree(QStringLiteral(VEVO_SAMPLE_MODEL_DIR), folder);
-        const QString json = folder + QStringLiteral("/Foo.model3.json");
-        EXPECT_TRUE(QFile::rename(folder + QStringLiteral("/vevo_sample.model3.json"), json));
-        return json;
+        return Testing::AppEnvironment::copySampleAs(elsewhere.filePath(name), QStringLiteral("Foo"));
     }
 
     Testing::AppEnvironment env;

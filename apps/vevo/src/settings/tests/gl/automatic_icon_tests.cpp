@@ -30,11 +30,7 @@ protected:
     // The sample character as "Foo" in a folder outside the user folders.
     QString sample(const QString& name)
     {
-        const QString folder = elsewhere.filePath(name);
-        Testing::AppEnvironment::copyTree(QStringLiteral(VEVO_SAMPLE_MODEL_DIR), folder);
-        const QString json = folder + QStringLiteral("/Foo.model3.json");
-        EXPECT_TRUE(QFile::rename(folder + QStringLiteral("/vevo_sample.model3.json"), json));
-        return json;
+        return Testing::AppEnvironment::copySampleAs(elsewhere.filePath(name), QStringLiteral("Foo"));
     }
 
     static bool hasVisiblePixels(const QImage& image)
