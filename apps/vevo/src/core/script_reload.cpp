@@ -49,15 +49,25 @@ void VevoCore::reloadScript()
 
     for (const QString& path : toAdd)
     {
-        auto* context = new Framework::ApplicationScriptContext(nullptr, this);
-        context->load(path);
-        scripts->append(context);
+        loadApplicationScript(path);
     }
     for (const QString& path : toRemove)
     {
         scripts->remove(path);
         scripts->setLastEnabledScriptPath(path, false);
     }
+}
+
+void VevoCore::loadApplicationScript(const QString& path)
+{
+    ScriptManager* scripts = scriptManager();
+    if (!scripts)
+    {
+        return;
+    }
+    auto* context = new Framework::ApplicationScriptContext(nullptr, this);
+    context->load(path);
+    scripts->append(context);
 }
 
 } // namespace Tavrin::Selvo::Vevo

@@ -23,7 +23,6 @@
 #include "tracking/analyzer_display_info.hpp"
 
 #include <framework/base/selvo_framework.hpp>
-#include <framework/script/application_script_context.hpp>
 
 #include <QCommandLineParser>
 #include <QDir>
@@ -294,13 +293,7 @@ int runApplication(CustomApplication& application)
     {
         scripts->setDelegate(createScriptDelegate(&core, &gui));
         core.reloadScript();
-        QObject::connect(settings, &Settings::scriptPathAppended, &core,
-                         [&core](const QString& path)
-                         {
-                             auto* context = new Framework::ApplicationScriptContext(nullptr, &core);
-                             context->load(path);
-                             core.scriptManager()->append(context);
-                         });
+        QObject::connect(settings, &Settings::scriptPathAppended, &core, &VevoCore::loadApplicationScript);
         QObject::connect(settings, &Settings::scriptPathRemoved, &core,
                          [&core](const QString& path)
                          {

@@ -137,6 +137,9 @@ public:
     void restoreScene();
     // Loads the application scripts the settings list and unloads those whose files are gone.
     void reloadScript();
+    // Loads the application script at `path` into a context of its own and hands it to the
+    // script manager.
+    void loadApplicationScript(const QString& path);
 
 Q_SIGNALS:
     void updated();
