@@ -281,7 +281,7 @@ int runApplication(CustomApplication& application)
 
     QQmlApplicationEngine engine;
     if (auto* provider = core.imageProvider())
-        engine.addImageProvider(QStringLiteral("ruvadovi"), provider);
+        engine.addImageProvider(QString::fromLatin1(ImageProvider::providerName), provider);
     Translator translator;
     followLanguage(translator, *settings, engine);
 
