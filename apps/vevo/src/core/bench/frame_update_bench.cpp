@@ -8,7 +8,6 @@
 #include "settings/folders.hpp"
 
 #include <framework/base/selvo_framework.hpp>
-#include <framework/loading/model_load_manager.hpp>
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -42,7 +41,6 @@ void frameWithTheSampleCharacter(benchmark::State& state)
     }
     QNetworkAccessManager network;
     auto hub = std::make_unique<Vevo::VevoCore>(&network, std::make_unique<Testing::MemorySecretStore>());
-    Vevo::Model::setLoadManager(hub->findChild<Framework::ModelLoadManager*>());
     const auto [scene, model] =
         hub->addScene(QUrl::fromLocalFile(QStringLiteral(VEVO_SAMPLE_MODEL_DIR "/vevo_sample.model3.json")));
     if (!model)

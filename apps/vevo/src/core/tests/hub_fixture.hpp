@@ -9,7 +9,6 @@
 #include "scene/scene.hpp"
 
 #include <framework/base/selvo_framework.hpp>
-#include <framework/loading/model_load_manager.hpp>
 
 #include <QCoreApplication>
 #include <QNetworkAccessManager>
@@ -47,8 +46,6 @@ protected:
         auto store = std::make_unique<MemorySecretStore>();
         secretEntries = store->storage;
         hub = std::make_unique<VevoCore>(&network, std::move(store));
-        // The start-up wiring hands every live model the hub's loader; a test may run before it.
-        Model::setLoadManager(hub->findChild<Framework::ModelLoadManager*>());
     }
     ~HubTest() override
     {

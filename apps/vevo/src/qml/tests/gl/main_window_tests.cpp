@@ -74,7 +74,6 @@ protected:
         environment.shipSamples();
         hub = std::make_unique<VevoCore>(&network,
                                          std::make_unique<Tavrin::Selvo::Testing::MemorySecretStore>());
-        Model::setLoadManager(hub->findChild<Framework::ModelLoadManager*>());
         gui = std::make_unique<Qml::VevoGui>(hub.get(), &account, previousRunCrashed);
         registerGui(gui.get());
         connectWindowHooks(engine, *gui, *hub->settings(), mainWindowUrl(), firstWindow,
