@@ -1,12 +1,12 @@
 #include "core/vevo_core.hpp"
 
-#include "app_environment.hpp"
+#include "hub_fixture.hpp"
+
 #include "collaboration/collaboration_manager.hpp"
 #include "collaboration/network_updater.hpp"
 #include "input/lip_sync_manager.hpp"
 #include "input/mobile_manager.hpp"
 #include "interfaces/vevo_json_compatibility_interface.hpp"
-#include "memory_secret_store.hpp"
 #include "online/download_manager.hpp"
 #include "output/syphon_manager.hpp"
 #include "scene/item.hpp"
@@ -15,17 +15,13 @@
 #include "settings/settings.hpp"
 #include "tracking/vevo_json_converter.hpp"
 
-#include <framework/base/selvo_framework.hpp>
 #include <framework/loading/model_folder.hpp>
 #include <framework/pipeline/auto_blinker.hpp>
 #include <framework/pipeline/source_parameters_estimator.hpp>
 #include <framework/pipeline/vevo_settings.hpp>
 
-#include <QCoreApplication>
 #include <QDate>
-#include <QNetworkAccessManager>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 
 #include <vevo/testsupport/log_capture.hpp>
 
@@ -51,24 +47,9 @@ int countText(const QStringList& texts, const QString& part)
         std::count_if(texts.begin(), texts.end(), [&](const QString& text) { return text.contains(part); }));
 }
 
-class HubWiringTest : public ::testing::Test
+class HubWiringTest : public Testing::HubTest
 {
 protected:
-    HubWiringTest()
-    {
-        qRegisterMetaType<Scene*>();
-        qRegisterMetaType<Model*>();
-        qRegisterMetaType<Item*>();
-        EXPECT_TRUE(Framework::SelvoFramework::startUp());
-        hub = std::make_unique<VevoCore>(&network, std::make_unique<Testing::MemorySecretStore>());
-    }
-    ~HubWiringTest() override
-    {
-        hub.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        Framework::SelvoFramework::cleanUp();
-    }
-
     // The own models of the one scene there is.
     QList<Model*> restoredModels() const
     {
@@ -79,15 +60,10 @@ protected:
     // A copy of the sample character in a folder of its own, so that records can tell models apart.
     QString copySample(const QString& name)
     {
-        const QString folder = home.filePath(name);
+        const QString folder = environment.home.filePath(name);
         Testing::AppEnvironment::copyTree(QStringLiteral(VEVO_SAMPLE_MODEL_DIR), folder);
         return folder + QStringLiteral("/vevo_sample.model3.json");
     }
-
-    Testing::AppEnvironment environment;
-    QTemporaryDir home;
-    QNetworkAccessManager network;
-    std::unique_ptr<VevoCore> hub;
 };
 
 TEST_F(HubWiringTest, ProcessWideValuesFollowTheSettings)
@@ -238,7 +214,7 @@ TEST_F(HubWiringTest, RestoreCountsRecordsNotLoadedModels)
     }
     const QString first = copySample("first");
     const QString second = copySample("second");
-    const QString picture = home.filePath("pin.png");
+    const QString picture = environment.home.filePath("pin.png");
     QImage pin(8, 8, QImage::Format_ARGB32);
     pin.fill(Qt::red);
     ASSERT_TRUE(pin.save(picture));
@@ -255,7 +231,7 @@ TEST_F(HubWiringTest, RestoreCountsRecordsNotLoadedModels)
         const QList<unsigned short> indices = drawable->indices();
         triangle = {indices[0], indices[1], indices[2]};
         ASSERT_TRUE(hub->removeScene(probe));
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        Testing::flushDeletes();
     }
 
     Settings::SceneDisplayInfo info;
@@ -280,7 +256,7 @@ TEST_F(HubWiringTest, RestoreCountsRecordsNotLoadedModels)
     Ini::Item pastTheEnd = attached;
     pastTheEnd.modelIndex = 3;
     Ini::Item missing = attached;
-    missing.path = home.filePath("gone.png");
+    missing.path = environment.home.filePath("gone.png");
     info.items = {attached, noDrawable, pastTheEnd, missing};
     info.effect = QJsonObject{{"name", "restored"}};
     hub->settings()->setSceneDisplayInfo(info);
@@ -406,7 +382,7 @@ TEST_F(HubWiringTest, CollaborationArchivesEnterEveryScenesShowingTheParticipant
 
     // A good item archive is attached to the participant's model in each scene.
     {
-        const QString picture = home.filePath("badge.png");
+        const QString picture = environment.home.filePath("badge.png");
         QImage badge(8, 8, QImage::Format_ARGB32);
         badge.fill(Qt::green);
         ASSERT_TRUE(badge.save(picture));
