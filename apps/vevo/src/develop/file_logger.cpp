@@ -70,8 +70,6 @@ FileLogger::FileLogger(const QString& folder) : d(std::make_unique<Impl>())
     d->logger = std::make_shared<spdlog::logger>(d->name, std::move(sink));
     d->logger->set_pattern("%v");
     d->logger->set_level(spdlog::level::trace);
-    // Errors reach the disk at once, so a crash right after one keeps it.
-    d->logger->flush_on(spdlog::level::err);
     spdlog::register_logger(d->logger);
     spdlog::flush_every(flushInterval);
 }
@@ -97,6 +95,8 @@ void FileLogger::messageHandler(QtMsgType type, const QMessageLogContext& contex
     }
     d->endRun();
     d->write(line);
+    // Errors reach the disk at once, so a crash right after one keeps it. Every line is written
+    // at one spdlog level, so the Qt type decides.
     if (type == QtFatalMsg || type == QtCriticalMsg)
         d->logger->flush();
     d->hasLast = true;
