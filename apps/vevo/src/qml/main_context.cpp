@@ -14,6 +14,16 @@
 namespace Tavrin::Selvo::Vevo::Qml
 {
 
+namespace
+{
+
+QString contextIdOfNumber(int number)
+{
+    return QStringLiteral("MainContext%1").arg(number);
+}
+
+} // namespace
+
 MainContext::MainContext(Scene* scene, VevoCore* core, QObject* parent)
     : QObject(parent), m_scene(scene), m_core(core), m_id(scene ? numberOf(scene->id()) : -1)
 {
@@ -26,7 +36,7 @@ int MainContext::id() const
 
 QString MainContext::contextId() const
 {
-    return QStringLiteral("MainContext%1").arg(m_id);
+    return contextIdOfNumber(m_id);
 }
 
 int MainContext::numberOf(Framework::SceneId id)
@@ -36,7 +46,7 @@ int MainContext::numberOf(Framework::SceneId id)
 
 QString MainContext::contextIdOf(Framework::SceneId id)
 {
-    return QStringLiteral("MainContext%1").arg(numberOf(id));
+    return contextIdOfNumber(numberOf(id));
 }
 
 QString MainContext::sceneName() const
