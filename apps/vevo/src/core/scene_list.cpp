@@ -11,6 +11,7 @@
 
 #include <stdexcept>
 #include <utility>
+#include <variant>
 
 namespace Tavrin::Selvo::Vevo
 {
@@ -54,6 +55,11 @@ Model* loadedModel(const Scene::ModelResult& result)
         throw std::runtime_error("Failed to load model!");
     }
     return result.value();
+}
+
+std::string errorText(const Scene::ItemError& error)
+{
+    return std::visit([](const auto& alternative) { return alternative.errorString(); }, error);
 }
 
 QList<Scene*> VevoCore::scenes() const

@@ -4,13 +4,12 @@
 
 #include "core/vevo_core.hpp"
 
+#include "core/vevo_core_impl.hpp"
 #include "scene/item.hpp"
 #include "scene/model.hpp"
 #include "scene/scene.hpp"
 
 #include <QDebug>
-
-#include <variant>
 
 namespace Tavrin::Selvo::Vevo
 {
@@ -51,9 +50,7 @@ void VevoCore::onCollaborationItemReceived(int userNo, int itemLinkId, const QBy
                 const Scene::ItemResult added = scene->addCollaborationItem(zipData, itemLinkId, model);
                 if (!added)
                 {
-                    const std::string text =
-                        std::visit([](const auto& error) { return error.errorString(); }, added.error());
-                    qWarning("Failed to add item from zip!! %s", text.c_str());
+                    qWarning("Failed to add item from zip!! %s", errorText(added.error()).c_str());
                 }
             }
         }

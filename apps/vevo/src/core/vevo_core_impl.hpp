@@ -12,6 +12,7 @@
 #include <QPointer>
 
 #include <memory>
+#include <string>
 
 class QNetworkAccessManager;
 
@@ -54,6 +55,8 @@ private:
 
 // The model a load gave, or std::runtime_error("Failed to load model!").
 Model* loadedModel(const Scene::ModelResult& result);
+// The message of whichever load error an item load gave.
+std::string errorText(const Scene::ItemError& error);
 
 struct VevoCore::Impl
 {

@@ -18,7 +18,6 @@
 #include <QDebug>
 
 #include <stdexcept>
-#include <variant>
 
 namespace Tavrin::Selvo::Vevo
 {
@@ -136,9 +135,7 @@ void VevoCore::restoreScene()
         const Scene::ItemResult restored = target->restoreItem(record.url(), record.matrix, record.order);
         if (!restored)
         {
-            const std::string text =
-                std::visit([](const auto& error) { return error.errorString(); }, restored.error());
-            qWarning("%s", text.c_str());
+            qWarning("%s", errorText(restored.error()).c_str());
             continue;
         }
         Item* item = restored.value();
