@@ -69,15 +69,14 @@ void setupMobileConnections(MobileManager* mobile, Settings* settings)
                          }
                      });
     QObject::connect(settings, &Settings::wifiMobileBeaconEnabledChanged, mobile,
-                     [mobile](bool enabled) { mobile->setUdpBeaconEnabled(enabled); });
-    QObject::connect(mobile, &MobileManager::udpPortChanged, settings,
-                     [settings](int port) { settings->setPort(port); });
+                     &MobileManager::setUdpBeaconEnabled);
+    QObject::connect(mobile, &MobileManager::udpPortChanged, settings, &Settings::setPort);
     QObject::connect(mobile, &MobileManager::udpStatusChanged, settings,
                      [settings, mobile] { settings->setWifiMobileEnabled(mobile->isUdpRunning()); });
     QObject::connect(mobile, &MobileManager::usbmuxStatusChanged, settings,
                      [settings, mobile] { settings->setUsbMobileEnabled(mobile->isUsbmuxRunning()); });
     QObject::connect(mobile, &MobileManager::udpBeaconEnabledChanged, settings,
-                     [settings](bool enabled) { settings->setWifiMobileBeaconEnabled(enabled); });
+                     &Settings::setWifiMobileBeaconEnabled);
 
     mobile->setUdpPort(settings->port());
     if (settings->wifiMobileEnabled())
@@ -158,20 +157,13 @@ void VevoCore::Impl::wire(VevoCore& hub)
     scriptManager->setLastEnabledScriptPaths(settings->enabledScriptPaths());
     mocopiManager->setListening(settings->mocopiEnabled());
 
-    Settings* const settingsObject = settings;
-    Spout2::Manager* const spout2 = spout2Manager;
-    QObject::connect(spout2, &Spout2::Manager::enabledChanged, settingsObject,
-                     [settingsObject](bool enabled) { settingsObject->setSpout2Enabled(enabled); });
-    QObject::connect(settingsObject, &Settings::spout2EnabledChanged, spout2,
-                     [spout2](bool enabled) { spout2->setEnabled(enabled); });
-    spout2->setEnabled(settings->spout2Enabled());
+    QObject::connect(spout2Manager, &Spout2::Manager::enabledChanged, settings, &Settings::setSpout2Enabled);
+    QObject::connect(settings, &Settings::spout2EnabledChanged, spout2Manager, &Spout2::Manager::setEnabled);
+    spout2Manager->setEnabled(settings->spout2Enabled());
 
-    Syphon::Manager* const syphon = syphonManager;
-    QObject::connect(syphon, &Syphon::Manager::enabledChanged, settingsObject,
-                     [settingsObject](bool enabled) { settingsObject->setSyphonEnabled(enabled); });
-    QObject::connect(settingsObject, &Settings::syphonEnabledChanged, syphon,
-                     [syphon](bool enabled) { syphon->setEnabled(enabled); });
-    syphon->setEnabled(settings->syphonEnabled());
+    QObject::connect(syphonManager, &Syphon::Manager::enabledChanged, settings, &Settings::setSyphonEnabled);
+    QObject::connect(settings, &Settings::syphonEnabledChanged, syphonManager, &Syphon::Manager::setEnabled);
+    syphonManager->setEnabled(settings->syphonEnabled());
 }
 
 } // namespace Tavrin::Selvo::Vevo
