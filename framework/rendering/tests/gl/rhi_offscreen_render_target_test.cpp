@@ -62,6 +62,19 @@ protected:
         gl->glReadPixels(x, y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
         return QColor(rgba[0], rgba[1], rgba[2], rgba[3]);
     }
+    // The pixel of a texture, read through a framebuffer of its own; framebuffer 0 is bound after.
+    QColor texturePixel(QRhiTexture* texture, int x, int y) const
+    {
+        GLuint reader = 0;
+        gl->glGenFramebuffers(1, &reader);
+        gl->glBindFramebuffer(GL_FRAMEBUFFER, reader);
+        gl->glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D,
+                                   GLuint(texture->nativeTexture().object), 0);
+        const QColor pixel = pixelAt(x, y);
+        gl->glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        gl->glDeleteFramebuffers(1, &reader);
+        return pixel;
+    }
 
     std::unique_ptr<QOffscreenSurface> surface;
     std::unique_ptr<QRhi> rhi;
@@ -208,14 +221,7 @@ TEST_F(RhiTarget, SceneRendererDrawsIntoItsBufferAndTakesOneDeviceAtATime)
     QRhiTexture* buffer = renderer->renderBuffer();
     ASSERT_NE(buffer, nullptr);
     EXPECT_EQ(buffer->pixelSize(), QSize(16, 8));
-    GLuint reader = 0;
-    gl->glGenFramebuffers(1, &reader);
-    gl->glBindFramebuffer(GL_FRAMEBUFFER, reader);
-    gl->glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D,
-                               GLuint(buffer->nativeTexture().object), 0);
-    EXPECT_EQ(pixelAt(15, 7), QColor(0, 0, 255, 255));
-    gl->glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    gl->glDeleteFramebuffers(1, &reader);
+    EXPECT_EQ(texturePixel(buffer, 15, 7), QColor(0, 0, 255, 255));
 
     // An empty size skips the frame and releases the target; the next size makes a new one.
     EXPECT_FALSE(renderer->draw(QSize(0, 0)));
@@ -241,12 +247,6 @@ TEST_F(RhiTarget, SceneRendererDrawsIntoItsBufferAndTakesOneDeviceAtATime)
     gl->glBindFramebuffer(GL_FRAMEBUFFER, 0);
     ASSERT_TRUE(renderer->draw(QSize(2, 2)));
     ASSERT_NE(renderer->renderBuffer(), nullptr);
-    gl->glGenFramebuffers(1, &reader);
-    gl->glBindFramebuffer(GL_FRAMEBUFFER, reader);
-    gl->glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D,
-                               GLuint(renderer->renderBuffer()->nativeTexture().object), 0);
-    EXPECT_EQ(pixelAt(1, 1), QColor(0, 0, 255, 255));
-    gl->glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    gl->glDeleteFramebuffers(1, &reader);
+    EXPECT_EQ(texturePixel(renderer->renderBuffer(), 1, 1), QColor(0, 0, 255, 255));
     EXPECT_EQ(warnings.size(), 1) << warnings.join('\n').toStdString();
 }
