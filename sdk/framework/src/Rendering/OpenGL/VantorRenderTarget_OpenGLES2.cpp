@@ -11,6 +11,31 @@ namespace Framework
 namespace Rendering
 {
 
+namespace
+{
+
+/**
+ * Blits the colour of rectangle `from` (x0, y0, x1, y1) of framebuffer source onto rectangle `to`
+ * of destination with nearest sampling; the framebuffer bound before stays bound.
+ */
+void BlitColor(GLuint source, GLuint destination, const GLint (&from)[4], const GLint (&to)[4])
+{
+    QOpenGLExtraFunctions gl;
+    if (!ResolveForCurrentContext(gl))
+    {
+        return;
+    }
+    GLint previous = 0;
+    gl.glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
+    gl.glBindFramebuffer(GL_READ_FRAMEBUFFER, source);
+    gl.glBindFramebuffer(GL_DRAW_FRAMEBUFFER, destination);
+    gl.glBlitFramebuffer(from[0], from[1], from[2], from[3], to[0], to[1], to[2], to[3], GL_COLOR_BUFFER_BIT,
+                         GL_NEAREST);
+    gl.glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
+}
+
+} // namespace
+
 VantorRenderTarget_OpenGLES2::VantorRenderTarget_OpenGLES2()
     : _renderTexture(0), _colorBuffer(0), _oldFbo(0), _bufferWidth(0), _bufferHeight(0),
       _isColorBufferInherited(false)
@@ -109,38 +134,22 @@ void VantorRenderTarget_OpenGLES2::Clear(vtrFloat32 r, vtrFloat32 g, vtrFloat32 
 void VantorRenderTarget_OpenGLES2::CopyBuffer(const VantorRenderTarget_OpenGLES2& source,
                                               const VantorRenderTarget_OpenGLES2& destination)
 {
-    QOpenGLExtraFunctions gl;
-    if (!ResolveForCurrentContext(gl))
-    {
-        return;
-    }
-    GLint previous = 0;
-    gl.glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
-    gl.glBindFramebuffer(GL_READ_FRAMEBUFFER, source._renderTexture);
-    gl.glBindFramebuffer(GL_DRAW_FRAMEBUFFER, destination._renderTexture);
-    gl.glBlitFramebuffer(0, 0, static_cast<GLint>(source._bufferWidth),
-                         static_cast<GLint>(source._bufferHeight), 0, 0,
-                         static_cast<GLint>(destination._bufferWidth),
-                         static_cast<GLint>(destination._bufferHeight), GL_COLOR_BUFFER_BIT, GL_NEAREST);
-    gl.glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
+    BlitColor(
+        source._renderTexture, destination._renderTexture,
+        {0, 0, static_cast<GLint>(source._bufferWidth), static_cast<GLint>(source._bufferHeight)},
+        {0, 0, static_cast<GLint>(destination._bufferWidth), static_cast<GLint>(destination._bufferHeight)});
 }
 
 void VantorRenderTarget_OpenGLES2::CopyBufferRect(const VantorRenderTarget_OpenGLES2& source,
                                                   const VantorRenderTarget_OpenGLES2& destination, GLint x,
                                                   GLint y, GLint width, GLint height)
 {
-    QOpenGLExtraFunctions gl;
-    if (width <= 0 || height <= 0 || !ResolveForCurrentContext(gl))
+    if (width <= 0 || height <= 0)
     {
         return;
     }
-    GLint previous = 0;
-    gl.glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
-    gl.glBindFramebuffer(GL_READ_FRAMEBUFFER, source._renderTexture);
-    gl.glBindFramebuffer(GL_DRAW_FRAMEBUFFER, destination._renderTexture);
-    gl.glBlitFramebuffer(x, y, x + width, y + height, x, y, x + width, y + height, GL_COLOR_BUFFER_BIT,
-                         GL_NEAREST);
-    gl.glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
+    const GLint rect[4] = {x, y, x + width, y + height};
+    BlitColor(source._renderTexture, destination._renderTexture, rect, rect);
 }
 
 } // namespace Rendering
