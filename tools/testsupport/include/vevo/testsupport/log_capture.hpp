@@ -43,11 +43,20 @@ public:
 
     // Every line in the order written.
     const QList<LogLine>& messages() const { return m_messages; }
-    const QStringList& all() const { return m_all; }
-    const QStringList& warnings() const { return m_warnings; }
+    // The texts of every line, or of the lines of one level, in the order written.
+    QStringList all() const
+    {
+        QMutexLocker lock(&mutex());
+        QStringList result;
+        for (const LogLine& line : m_messages)
+            result << line.text;
+        return result;
+    }
+    QStringList warnings() const { return lines(QtWarningMsg); }
 
     QStringList lines(QtMsgType type) const
     {
+        QMutexLocker lock(&mutex());
         QStringList result;
         for (const LogLine& line : m_messages)
         {
@@ -65,8 +74,6 @@ public:
     {
         QMutexLocker lock(&mutex());
         m_messages.clear();
-        m_all.clear();
-        m_warnings.clear();
     }
 
 private:
@@ -95,17 +102,12 @@ private:
         if (LogCapture* c = current())
         {
             c->m_messages.append({type, QString::fromLatin1(context.category), text});
-            c->m_all.append(text);
-            if (type == QtWarningMsg)
-                c->m_warnings.append(text);
         }
     }
 
     QtMessageHandler m_previous = nullptr;
     LogCapture* m_outer = nullptr;
     QList<LogLine> m_messages;
-    QStringList m_all;
-    QStringList m_warnings;
 };
 
 } // namespace vevo::testsupport
