@@ -223,7 +223,9 @@ void Image::setInterlayerOrder(int order)
 
 LayerOption& Image::wrapOption()
 {
-    static LayerOption none;
+    // Reset on every call, as a caller may have written to it; one record per thread, because
+    // render threads of several windows ask for it at the same time.
+    thread_local LayerOption none;
     none = LayerOption();
     return none;
 }
