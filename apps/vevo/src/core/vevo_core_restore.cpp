@@ -4,10 +4,8 @@
 #include "core/vevo_core.hpp"
 
 #include "core/vevo_core_impl.hpp"
-#include "scene/expression_action.hpp"
 #include "scene/item.hpp"
 #include "scene/model.hpp"
-#include "scene/motion_action.hpp"
 #include "scene/scene.hpp"
 #include "scene/scene_manager.hpp"
 #include "script/script_manager.hpp"
@@ -99,20 +97,7 @@ void VevoCore::restoreScene()
                 model = loadedModel(
                     target->restoreModel(record.url(), record.matrix, record.order, record.drawables));
             }
-            for (int index : record.actExpIndices)
-            {
-                if (ExpressionAction* expression = model->expression(index))
-                {
-                    expression->setActive(true);
-                }
-            }
-            for (int index : record.actMtnIndices)
-            {
-                if (MotionAction* motion = model->motion(index))
-                {
-                    motion->start();
-                }
-            }
+            model->applyActions(record.actExpIndices, record.actMtnIndices);
             if (settings->autoCamera())
             {
                 applyTracking(*model, record);
