@@ -6,8 +6,9 @@ scripts/install-deps.sh
 cmake --preset default
 cmake --build --preset default -j "$(nproc)"
 filter=${1:-.}
-for b in $(find build/default -type f -executable -name '*_bench' | sort); do
-  echo "== $b"
-  # Benchmarks that draw need a display: with-display.sh starts a private Xvfb when there is none.
-  scripts/with-display.sh "$b" --benchmark_filter="$filter"
-done
+# Benchmarks that draw need a display: with-display.sh starts one private Xvfb when there is none.
+scripts/with-display.sh bash -c '
+  for b in $(find build/default -type f -executable -name "*_bench" | sort); do
+    echo "== $b"
+    "$b" --benchmark_filter="$1"
+  done' bench "$filter"

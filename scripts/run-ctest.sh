@@ -12,19 +12,17 @@ dir=$1
 shift
 temporary=$dir/Testing/Temporary
 
-# The output of each failed test of the last run, as "name<TAB>checker-fault|other".
-classify_failures() {
-  awk -v failed="$temporary/LastTestsFailed.log" '
-    BEGIN {
-      while ((getline line < failed) > 0) {
-        sub(/^[0-9]+:/, "", line)
-        wanted[line] = 1
-      }
-    }
-    /^[0-9]+\/[0-9]+ Test: / { name = $0; sub(/^[0-9]+\/[0-9]+ Test: /, "", name); fault = 0; next }
+# Reads the last run's log for the tests that failed: with "classify", one line per failed test,
+# "name<TAB>checker-fault|other"; with "print", their output blocks.
+failed_tests() {
+  awk -v mode="$1" -v failed="$temporary/LastTestsFailed.log" '
+    BEGIN { while ((getline line < failed) > 0) { sub(/^[0-9]+:/, "", line); wanted[line] = 1 } }
+    /^[0-9]+\/[0-9]+ Test: / { name = $0; sub(/^[0-9]+\/[0-9]+ Test: /, "", name); fault = 0 }
+    !(name in wanted) { next }
+    mode == "print" { print }
     /LeakSanitizer has encountered a fatal error/ { fault = 1 }
     /^Test time = / {
-      if (name in wanted) { print name "\t" (fault ? "checker-fault" : "other") }
+      if (mode == "classify") { print name "\t" (fault ? "checker-fault" : "other") }
       name = ""
     }
   ' "$temporary/LastTest.log"
@@ -33,12 +31,7 @@ classify_failures() {
 print_failed_outputs() {
   [ -f "$temporary/LastTestsFailed.log" ] || return 0
   echo "== outputs of the failed tests =="
-  awk -v failed="$temporary/LastTestsFailed.log" '
-    BEGIN { while ((getline line < failed) > 0) { sub(/^[0-9]+:/, "", line); wanted[line] = 1 } }
-    /^[0-9]+\/[0-9]+ Test: / { name = $0; sub(/^[0-9]+\/[0-9]+ Test: /, "", name) }
-    name in wanted { print }
-    /^Test time = / { name = "" }
-  ' "$temporary/LastTest.log" | tail -n 400
+  failed_tests print | tail -n 400
 }
 
 if ctest --test-dir "$dir" --output-on-failure "$@"; then
@@ -47,7 +40,7 @@ fi
 if [ ! -f "$temporary/LastTestsFailed.log" ] || [ ! -f "$temporary/LastTest.log" ]; then
   exit 1
 fi
-failures=$(classify_failures)
+failures=$(failed_tests classify)
 if [ -z "$failures" ] || printf '%s\n' "$failures" | grep -q $'\tother$'; then
   print_failed_outputs
   exit 1
