@@ -1,19 +1,5 @@
 #pragma once
 
-#include <functional>
-#include <stdexcept>
-#include <string>
+#include <vevo/testsupport/thrown_text.hpp>
 
-// The text of the exception an operation throws; empty when it throws none.
-inline std::string thrownText(const std::function<void()>& operation)
-{
-    try
-    {
-        operation();
-    }
-    catch (const std::exception& error)
-    {
-        return error.what();
-    }
-    return {};
-}
+using vevo::testsupport::thrownText;

@@ -15,14 +15,16 @@
 
 #include <gtest/gtest.h>
 
+#include <vevo/testsupport/thrown_text.hpp>
+
 #include <memory>
-#include <stdexcept>
 #include <string>
 
 namespace Tavrin::Selvo::Vevo::Testing
 {
 
 using namespace Tavrin::Selvo::Testing;
+using vevo::testsupport::thrownText;
 
 inline QUrl sampleUrl()
 {
@@ -52,20 +54,6 @@ protected:
         hub.reset();
         flushDeletes();
         Framework::SelvoFramework::cleanUp();
-    }
-
-    // The text the failing call throws, or empty when it returns.
-    template <typename Call> static std::string thrownText(Call&& call)
-    {
-        try
-        {
-            call();
-        }
-        catch (const std::runtime_error& error)
-        {
-            return error.what();
-        }
-        return {};
     }
 
     AppEnvironment environment;

@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vevo/testsupport/thrown_text.hpp>
+
 namespace Tavrin::Selvo::Vevo
 {
 namespace
@@ -76,18 +78,7 @@ protected:
     PictureStore* store = nullptr;
 };
 
-template <typename F> std::string thrownText(F&& call)
-{
-    try
-    {
-        call();
-    }
-    catch (const std::exception& e)
-    {
-        return e.what();
-    }
-    return "(nothing thrown)";
-}
+using vevo::testsupport::thrownText;
 
 TEST_F(RegistrationTest, LocalisedTextsFavouritesAndIcons)
 {
