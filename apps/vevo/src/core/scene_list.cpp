@@ -18,8 +18,6 @@ namespace Tavrin::Selvo::Vevo
 namespace
 {
 
-const QString sceneObjectName = QStringLiteral("selvo VEVO Scene");
-
 template <typename Load> std::tuple<Scene*, Model*> addSceneWithModel(VevoCore& hub, Load&& load)
 {
     auto* scene = new Scene(hub.sceneManager());
@@ -73,7 +71,7 @@ QList<Scene*> VevoCore::scenes() const
     for (QObject* child : manager->children())
     {
         auto* scene = qobject_cast<Scene*>(child);
-        if (scene && scene->objectName() == sceneObjectName)
+        if (scene && scene->objectName() == QLatin1String(Scene::objectNameText))
         {
             list.append(scene);
         }

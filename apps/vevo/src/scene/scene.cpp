@@ -68,7 +68,7 @@ Scene::Scene(QObject* parent) : Framework::Scene(parent)
         connect(m_settings, &Settings::maskTextureSizeChanged, m_renderer.data(),
                 &Framework::Rendering::SceneRenderer::setModelMaskSize);
     }
-    setObjectName(QStringLiteral("selvo VEVO Scene"));
+    setObjectName(QLatin1String(objectNameText));
 }
 
 Scene::~Scene()

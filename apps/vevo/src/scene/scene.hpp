@@ -52,6 +52,8 @@ public:
 
     // A scene holds at most this many of its own models (items and peers' models aside).
     static constexpr int maxModelCount = 8;
+    // Every scene's object name; the hub lists the scene manager's children that carry it.
+    static constexpr const char* objectNameText = "selvo VEVO Scene";
 
     explicit Scene(QObject* parent);
     ~Scene() override;
