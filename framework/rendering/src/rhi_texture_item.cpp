@@ -97,7 +97,10 @@ QSGNode* RhiTextureItem::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*)
     }
     if (!d->renderer->draw(pixelSize()))
     {
-        qWarning() << "RhiTextureItem: SceneRenderer::draw failed";
+        // The window's device reaches the renderer with its first frames (the draw takes it):
+        // until then there is nothing to draw into, which is no failure.
+        if (d->renderer->isReady())
+            qWarning() << "RhiTextureItem: SceneRenderer::draw failed";
         return oldNode;
     }
     auto* node = static_cast<QSGSimpleTextureNode*>(oldNode);

@@ -266,6 +266,22 @@ TEST(Program, TheScriptFriendlyRunWritesAPictureOfTheFirstWindowAndEndsWith0)
     EXPECT_FALSE(QFile::exists(home.lockFile()));
 }
 
+// The first frame comes before the window's device is ready and the first start makes the user
+// folders: neither is a failure to report, and a later start finds every folder in place.
+TEST(Program, ANormalStartReportsNoFailedDrawAndALaterOneNoMissingFolder)
+{
+    Home home;
+    const QStringList arguments{"--screenshot", home.path("shot.png"), "--quit-after", "2000"};
+    ASSERT_EQ(home.run(arguments, nullptr, 40000), 0) << home.log().toStdString();
+    const QString first = home.log();
+    ASSERT_EQ(home.run(arguments, nullptr, 40000), 0) << home.log().toStdString();
+    const QString later = home.log().mid(first.size());
+    EXPECT_TRUE(later.contains("Close Application: 0")) << later.toStdString();
+    for (const QString& run : {first, later})
+        EXPECT_FALSE(run.contains("draw failed")) << run.toStdString();
+    EXPECT_FALSE(later.contains("dir not found")) << later.toStdString();
+}
+
 TEST(Program, AnExceptionEscapingAnEventHandlerEndsTheProcessWithAFatalMessageThatReachesTheLog)
 {
     QTemporaryDir folder;

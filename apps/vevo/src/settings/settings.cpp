@@ -102,6 +102,24 @@ void seedWhenEmpty(const QString& source, const QString& target)
     }
 }
 
+// A user content folder that no seeding fills: made empty, so that the next scan finds it.
+void createContentFolder(const QString& path, const char* kind)
+{
+    if (QDir(path).exists())
+    {
+        return;
+    }
+    if (QDir().mkpath(path))
+    {
+        qInfo() << QByteArray("Create " + QByteArray(kind) + " dir:").constData() << path;
+    }
+    else
+    {
+        qWarning().noquote() << QByteArray("Failed to create " + QByteArray(kind) + " dir!! ").constData()
+                             << path;
+    }
+}
+
 void writeTemplate(const QDir& folder, const QString& name, const QByteArray& bytes)
 {
     QFile file(folder.filePath(name));
@@ -223,18 +241,8 @@ void Settings::init()
     d->updateItemInfoList();
     d->updateEffectInfoList();
 
-    const QString effects = userEffectDir();
-    if (!QDir(effects).exists())
-    {
-        if (QDir().mkpath(effects))
-        {
-            qInfo() << "Create effect dir:" << effects;
-        }
-        else
-        {
-            qWarning().noquote() << "Failed to create effect dir!! " << effects;
-        }
-    }
+    createContentFolder(userEffectDir(), "effect");
+    createContentFolder(userItemDir(), "item");
 
     d->updateScriptList();
     if (d->scriptFolderWatcher)

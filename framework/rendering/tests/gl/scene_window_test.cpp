@@ -76,10 +76,13 @@ protected:
     RhiTextureItem* item = nullptr;
 };
 
+// The first frames come before the window's device reaches the renderer: nothing to draw yet,
+// which is no failure to report.
 TEST_F(SceneWindow, TheScenePictureReachesTheWindow)
 {
     open({120, 80}, {20, 10, 60, 40});
     renderer->setBackgroundColor(QColor(0, 200, 0));
+    Warnings warnings;
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
 
@@ -91,6 +94,7 @@ TEST_F(SceneWindow, TheScenePictureReachesTheWindow)
     EXPECT_EQ(frame.pixelColor(82, 30), QColor(Qt::black));
     ASSERT_NE(renderer->renderBuffer(), nullptr);
     EXPECT_EQ(renderer->renderBuffer()->pixelSize(), item->pixelSize());
+    EXPECT_TRUE(warnings.lines.isEmpty()) << warnings.joined().toStdString();
 }
 
 // The window's scene graph and graphics go with the window hidden; shown again, the renderer

@@ -5,6 +5,8 @@
 #include "settings.hpp"
 #include "test_support.hpp"
 
+#include <vevo/testsupport/log_capture.hpp>
+
 #include <QHostAddress>
 #include <QSettings>
 #include <QSignalSpy>
@@ -66,6 +68,7 @@ TEST_F(SettingsObjectTest, FirstStartSeedsTheUserFoldersAndTemplates)
     EXPECT_EQ(defaultBackgroundPath(), userBackgroundDir() + QStringLiteral("/01_purple.png"));
     EXPECT_EQ(settings->backgroundInfoCount(), 1);
     EXPECT_TRUE(QDir(userEffectDir()).exists());
+    EXPECT_TRUE(QDir(userItemDir()).exists());
     const QDir templates(userApplicationScriptDir() + QStringLiteral("/template"));
     EXPECT_EQ(templates.entryList(QDir::Files),
               (QStringList{QStringLiteral("edit_tracking_parameter.js"),
@@ -81,7 +84,13 @@ TEST_F(SettingsObjectTest, FirstStartSeedsTheUserFoldersAndTemplates)
     QDir(userModelDir()).mkpath(QStringLiteral("gone"));
     destroy(settings);
     settings = make();
-    settings->init();
+    {
+        // Every user content folder is there by now: none of them is reported missing.
+        vevo::testsupport::LogCapture log;
+        settings->init();
+        EXPECT_TRUE(log.warnings().filter(QStringLiteral("dir not found")).isEmpty())
+            << log.warnings().join(u'\n').toStdString();
+    }
     EXPECT_FALSE(templates.exists(QStringLiteral("hello.js")));
     EXPECT_EQ(readFile(sample), QByteArray("{\"edited\":true}"));
 }
