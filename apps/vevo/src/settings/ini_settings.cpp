@@ -12,6 +12,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <optional>
 
 namespace Tavrin::Selvo::Ini
 {
@@ -55,13 +57,15 @@ constexpr const char* itemPrefix = "Item_";
 constexpr const char* drawablePrefix = "Drawable_";
 
 // A hand-edited file may hold text where a number or a switch belongs: such a value takes the
-// key's default instead of whatever the conversion happens to make of it.
+// key's default instead of whatever the conversion happens to make of it. A number beyond int is
+// no int either: the variant's own int conversion would report success and wrap it.
 int readInt(const QSettings& s, const QString& key, int fallback)
 {
     const QVariant v = s.value(key);
     bool ok = false;
-    const int value = v.toInt(&ok);
-    return ok ? value : fallback;
+    const qlonglong value = v.toLongLong(&ok);
+    const bool inRange = value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max();
+    return ok && inRange ? int(value) : fallback;
 }
 
 float readFloat(const QSettings& s, const QString& key, float fallback)
@@ -110,16 +114,37 @@ QStringList readStringList(const QSettings& s, const QString& key)
     return s.value(key).toStringList();
 }
 
-// Values in QSettings' own encodings (matrices, vectors, colours, sizes, images, JSON): a value of
-// another type takes the default.
+template <typename T> bool isUsable(const T&)
+{
+    return true;
+}
+
+bool isUsable(const QColor& colour)
+{
+    return colour.isValid();
+}
+
+// Values in QSettings' own encodings (matrices, vectors, colours, sizes, images, JSON), or in
+// another form that Qt converts (a colour written as "red"): nothing where the key is missing, no
+// conversion exists or it yields no usable value (an invalid colour).
+template <typename T> std::optional<T> readConverted(const QSettings& s, const QString& key)
+{
+    QVariant v = s.value(key);
+    if (!v.isValid() || !v.convert(QMetaType::fromType<T>()))
+    {
+        return std::nullopt;
+    }
+    T value = v.value<T>();
+    if (!isUsable(value))
+    {
+        return std::nullopt;
+    }
+    return value;
+}
+
 template <typename T> T readTyped(const QSettings& s, const QString& key, const T& fallback = T())
 {
-    const QVariant v = s.value(key);
-    if (!v.isValid() || v.metaType() != QMetaType::fromType<T>())
-    {
-        return fallback;
-    }
-    return v.value<T>();
+    return readConverted<T>(s, key).value_or(fallback);
 }
 
 QByteArray readBytes(const QSettings& s, const QString& key)
@@ -139,13 +164,13 @@ QString k(const char* key)
 int presentArraySize(QSettings& s, const QString& name)
 {
     s.beginGroup(name);
-    bool ok = false;
-    const int size = s.value(QStringLiteral("size")).toInt(&ok);
+    const int size = readInt(s, QStringLiteral("size"), 0);
     int highest = 0;
-    if (ok && size > 0)
+    if (size > 0)
     {
         for (const QString& group : s.childGroups())
         {
+            bool ok = false;
             const int n = group.toInt(&ok);
             if (ok && n >= 1 && n <= size)
             {
@@ -285,14 +310,8 @@ Model readModel(QSettings& s, const QString& version)
         {
             drawable.itemAttachEnabled = readBool(s, k(D::itemAttachEnabled), true);
         }
-        if (s.contains(k(D::multiplyColor)))
-        {
-            drawable.multiplyColor = readTyped<QColor>(s, k(D::multiplyColor));
-        }
-        if (s.contains(k(D::screenColor)))
-        {
-            drawable.screenColor = readTyped<QColor>(s, k(D::screenColor));
-        }
+        drawable.multiplyColor = readConverted<QColor>(s, k(D::multiplyColor));
+        drawable.screenColor = readConverted<QColor>(s, k(D::screenColor));
         s.endGroup();
         model.drawables.append(drawable);
     }

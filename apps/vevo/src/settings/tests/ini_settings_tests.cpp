@@ -252,6 +252,82 @@ TEST_F(IniSettingsTest, UnconvertibleValuesTakeTheirDefaults)
     EXPECT_EQ(s.vantorDelayMs, 1000);
 }
 
+// Integer texts beyond int: taken as they stand they would wrap (4294967318 to 22), so they take
+// the key's default; the ends of the range are kept.
+TEST_F(IniSettingsTest, IntegersBeyondTheIntRangeTakeTheirDefaults)
+{
+    struct Case
+    {
+        const char* key;
+        const char* text;
+        int Settings::*field;
+        int expected;
+    };
+    const Case cases[] = {
+        {"vantorPort", "4294967318", &Settings::vantorPort, 22033},
+        {"moveDelayMs", "2147483648", &Settings::moveDelayMs, 100},
+        {"port", "-2147483649", &Settings::port, 54321},
+        {"mocopiPort", "18446744073709551617", &Settings::mocopiPort, 12351},
+        {"vantorDelayMs", "99999999999999999999", &Settings::vantorDelayMs, 1000},
+        {"pluginApiPort", "2147483647", &Settings::pluginApiPort, 2147483647},
+        {"screenshotTimer", "-2147483648", &Settings::screenshotTimer, -2147483647 - 1},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.key) + "=" + c.text);
+        const Settings s = load(QByteArray("[General]\nversion=2.5.1\n") + c.key + "=" + c.text + "\n");
+        EXPECT_EQ(s.*c.field, c.expected);
+    }
+    // Keys of a group and of an array entry follow the same rule.
+    const Settings s = load("[General]\nversion=2.5.1\n[Model_0]\npath=" + modelPath.toUtf8() +
+                            "\norder=4294967299\nactMtnIndices\\1\\mtnIndex=4294967301\n"
+                            "actMtnIndices\\size=1\n");
+    ASSERT_EQ(s.models.size(), 1);
+    EXPECT_EQ(s.models[0].order, 0);
+    EXPECT_TRUE(s.models[0].actMtnIndices.isEmpty());
+}
+
+// A colour as a hand or an older writer leaves it, as text: converted as Qt converts it, and no
+// colour at all where the text names none, so that neither a save nor the scene restore meets an
+// invalid colour.
+TEST_F(IniSettingsTest, ColoursWrittenAsTextLoadAsColoursOrNotAtAll)
+{
+    struct Case
+    {
+        const char* text;
+        std::optional<QColor> expected;
+    };
+    const Case cases[] = {
+        {"red", QColor(Qt::red)}, {"#20406080", QColor(0x40, 0x60, 0x80, 0x20)},
+        {"bogus", std::nullopt},  {"", std::nullopt},
+        {"1, 2", std::nullopt},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.text);
+        const QByteArray text(c.text);
+        Settings s = load("[General]\nversion=2.5.1\n[Model_0]\npath=" + modelPath.toUtf8() +
+                          "\nDrawable_X\\multiplyColor=" + text + "\nDrawable_X\\screenColor=" + text + "\n");
+        ASSERT_EQ(s.models.size(), 1);
+        ASSERT_EQ(s.models[0].drawables.size(), 1);
+        const Model::Drawable& drawable = s.models[0].drawables[0];
+        EXPECT_EQ(drawable.multiplyColor, c.expected);
+        EXPECT_EQ(drawable.screenColor, c.expected);
+
+        const QString saved = saveAndRead(s);
+        EXPECT_EQ(saved.contains(QStringLiteral("Drawable_X")), c.expected.has_value())
+            << saved.toStdString();
+        const Settings back = load(saved.toUtf8());
+        ASSERT_EQ(back.models.size(), 1);
+        ASSERT_EQ(back.models[0].drawables.size(), c.expected ? 1 : 0);
+        if (c.expected)
+        {
+            EXPECT_EQ(back.models[0].drawables[0].multiplyColor, c.expected);
+            EXPECT_EQ(back.models[0].drawables[0].screenColor, c.expected);
+        }
+    }
+}
+
 TEST_F(IniSettingsTest, GroupsLoadInTheOrderOfTheirNumbers)
 {
     QByteArray ini = "[General]\nversion=2.0.0\n";
@@ -272,13 +348,14 @@ TEST_F(IniSettingsTest, GroupsLoadInTheOrderOfTheirNumbers)
 
 TEST_F(IniSettingsTest, DrawablesAndTheLegacyInvisibleList)
 {
-    const Settings s = load("[General]\nversion=2.0.0\n[Model_0]\npath=" + modelPath.toUtf8() +
-                            "\ninvisibleDrawableIds=A, B, C\n"
-                            "Drawable_A\\visible=true\n"
-                            "Drawable_B\\screenColor=@Variant(AAAAQwH//wAA//8AAP//AAA=)\n"
-                            "Drawable_D\\itemAttachEnabled=false\n"
-                            "Drawable_E\\other=1\n"
-                            "Foo_F\\visible=false\n");
+    const Settings s = load(
+        "[General]\nversion=2.0.0\n[Model_0]\npath=" + modelPath.toUtf8() +
+        "\ninvisibleDrawableIds=A, B, C\n"
+        "Drawable_A\\visible=true\n"
+        "Drawable_B\\screenColor=@Variant(\\0\\0\\0\\x43\\x1\\xff\\xff\\xff\\xff\\0\\0\\xff\\xff\\0\\0)\n"
+        "Drawable_D\\itemAttachEnabled=false\n"
+        "Drawable_E\\other=1\n"
+        "Foo_F\\visible=false\n");
     ASSERT_EQ(s.models.size(), 1);
     QHash<QString, Model::Drawable> byId;
     for (const Model::Drawable& d : s.models[0].drawables)
@@ -288,7 +365,7 @@ TEST_F(IniSettingsTest, DrawablesAndTheLegacyInvisibleList)
     EXPECT_EQ(byId.size(), 5);
     EXPECT_EQ(byId[QStringLiteral("A")].visible, std::optional<bool>(true));
     EXPECT_EQ(byId[QStringLiteral("B")].visible, std::optional<bool>(false));
-    EXPECT_TRUE(byId[QStringLiteral("B")].screenColor.has_value());
+    EXPECT_EQ(byId[QStringLiteral("B")].screenColor, std::optional<QColor>(QColor(255, 0, 255)));
     EXPECT_EQ(byId[QStringLiteral("C")].visible, std::optional<bool>(false));
     EXPECT_EQ(byId[QStringLiteral("D")].itemAttachEnabled, std::optional<bool>(false));
     EXPECT_FALSE(byId[QStringLiteral("D")].visible.has_value());
@@ -332,8 +409,8 @@ TEST_F(IniSettingsTest, DroppedModelsAndItems)
 // An array's "size" is text anyone can edit: the loops never go beyond the entries present.
 TEST_F(IniSettingsTest, ArraySizesAreBoundedByTheEntriesPresent)
 {
-    for (const QByteArray& size : {QByteArray("2147483648"), QByteArray("-3"), QByteArray("1000000000"),
-                                   QByteArray("2"), QByteArray("zz")})
+    for (const QByteArray& size : {QByteArray("2147483648"), QByteArray("4294967298"), QByteArray("-3"),
+                                   QByteArray("1000000000"), QByteArray("2"), QByteArray("zz")})
     {
         SCOPED_TRACE(size.toStdString());
         const Settings s =
@@ -347,7 +424,7 @@ TEST_F(IniSettingsTest, ArraySizesAreBoundedByTheEntriesPresent)
                  "[Camera]\nadjusters\\1\\pluginName=p\nadjusters\\1\\cameraId=c\n"
                  "adjusters\\1\\parameters\\1\\id=x\nadjusters\\1\\parameters\\size=" +
                  size + "\nadjusters\\size=" + size + "\n");
-        // "2147483648" is beyond int and reads as no entries at all.
+        // Sizes beyond int read as no entries at all, never as what they wrap to.
         const bool usable = size == "2" || size == "1000000000";
         EXPECT_EQ(s.apiPlugins.size(), usable ? 2 : 0);
         EXPECT_EQ(s.models[0].actMtnIndices, usable ? QList<int>{5} : QList<int>{});

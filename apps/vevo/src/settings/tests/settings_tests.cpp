@@ -303,6 +303,36 @@ TEST_F(SettingsObjectTest, MainWindowValuesAndTheSceneSnapshot)
     EXPECT_EQ(back.effect.value(QStringLiteral("glow")).toInt(), 1);
 }
 
+// A settings.ini edited by hand: the scene restore is handed a real colour or none, and the
+// shutdown writes the colour back in its own encoding and drops the one that named no colour.
+TEST_F(SettingsObjectTest, ColourTextsReachTheSceneRestoreAsColoursOrNotAtAll)
+{
+    const QString model = env.home.filePath(QStringLiteral("a.model3.json"));
+    writeFile(model, "{}");
+    writeIni("[General]\nversion=2.5.1\n[Model_0]\npath=" + model.toUtf8() +
+             "\nDrawable_Red\\multiplyColor=red\nDrawable_Odd\\screenColor=not-a-colour\n");
+    auto settings = make();
+    settings->load();
+    const Settings::SceneDisplayInfo info = settings->sceneDisplayInfo();
+    ASSERT_EQ(info.models.size(), 1);
+    QHash<QString, Ini::Model::Drawable> byId;
+    for (const Ini::Model::Drawable& drawable : info.models[0].drawables)
+    {
+        byId.insert(drawable.id, drawable);
+    }
+    EXPECT_EQ(byId.value(QStringLiteral("Red")).multiplyColor, std::optional<QColor>(QColor(Qt::red)));
+    EXPECT_FALSE(byId.value(QStringLiteral("Odd")).screenColor.has_value());
+    EXPECT_FALSE(byId.value(QStringLiteral("Odd")).hasValue());
+
+    destroy(settings);
+    const QByteArray text = readFile(Settings::path());
+    EXPECT_FALSE(text.contains("Drawable_Odd")) << text.toStdString();
+    QSettings saved(Settings::path(), QSettings::IniFormat);
+    const QVariant colour = saved.value(QStringLiteral("Model_0/Drawable_Red/multiplyColor"));
+    EXPECT_EQ(colour.metaType(), QMetaType::fromType<QColor>()) << text.toStdString();
+    EXPECT_EQ(colour.value<QColor>(), QColor(Qt::red));
+}
+
 TEST_F(SettingsObjectTest, AddressListTakesPrivateIpv4Only)
 {
     auto settings = make();

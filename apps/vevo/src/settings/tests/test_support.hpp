@@ -12,6 +12,15 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
+
+// Colours in failure messages by their name, "invalid" for the invalid colour.
+inline void PrintTo(const QColor& colour, std::ostream* out)
+{
+    *out << (colour.isValid() ? colour.name(QColor::HexArgb).toStdString() : std::string("invalid"));
+}
+
 namespace Tavrin::Selvo::Testing
 {
 
