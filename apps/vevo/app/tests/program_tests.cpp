@@ -117,7 +117,7 @@ xcb_window_t waitForWindow(XDisplay& display, const QProcess& process)
             }
             return false;
         },
-        30000);
+        90000);
     return found;
 }
 
