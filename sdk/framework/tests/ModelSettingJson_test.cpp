@@ -272,7 +272,7 @@ TEST_F(ModelSettingJson, UserDataOfANonObjectFileReferencesIsNoFile)
 
 TEST_F(ModelSettingJson, TextThatDoesNotParseReadsAsAnEmptySetting)
 {
-    const std::string text = R"({"FileReferences": {"Moc": "a.moc3", "Textures": [1]}})"; // 1 needs a comma
+    const std::string text = R"({"FileReferences": {"Moc": "a.moc3", "Textures": [1x]}})"; // no number
     VantorModelSettingJson setting(Bytes(text), Size(text));
     EXPECT_EQ(setting.GetJsonPointer(), nullptr);
     EXPECT_NE(s_log.find(InvalidJsonLine), std::string::npos) << s_log;
@@ -366,7 +366,8 @@ TEST_F(ModelSettingJson, BrokenAndHostileFilesNeverCrash)
         {"empty", "", false},
         {"blanks", "   \n\t ", false},
         {"unterminated object", R"({"FileReferences": {"Moc": "a.moc3")", false},
-        {"number before a brace", R"({"Layout": {"X": 1}})", false},
+        {"number before a brace", R"({"Layout": {"X": 1}})", true},
+        {"number with a stray letter", R"({"Layout": {"X": 1x}})", false},
         {"unicode escape", R"({"FileReferences": {"Moc": "\u0041.moc3"}})", false},
         {"bare closing bracket", "]", false},
         {"binary garbage", std::string("\xff\xfe\x00\x01{[\"", 7), false},
