@@ -13,6 +13,8 @@
 #include <QJsonObject>
 #include <QSignalSpy>
 
+#include <functional>
+
 #include <vevo/testsupport/log_capture.hpp>
 
 #include <gtest/gtest.h>
@@ -315,7 +317,8 @@ TEST_F(InstallTest, HostileEntriesStayOutside)
 
 TEST_F(InstallTest, ARepeatedNameInstallsItsFirstEntryAsTheArchiveLoadTakesIt)
 {
-    using Install = void (Settings::*)(const QUrl&, const QByteArray&);
+    using Install = std::function<void(const QUrl&, const QByteArray&)>;
+    Settings* s = settings;
     const QByteArray png = pngBytes();
     const QByteArray otherPng = pngBytes(3, 3);
     const struct
@@ -328,24 +331,23 @@ TEST_F(InstallTest, ARepeatedNameInstallsItsFirstEntryAsTheArchiveLoadTakesIt)
         QByteArray second;
         const char* tooMany; // the warning of two main files; none for items
     } cases[] = {
-        {&Settings::installModelArchive, userModelDir(), QStringLiteral("/models/fox.zip"),
-         QStringLiteral("fox/fox.model3.json"), "{\"first\": 1}", "{\"second\": 2}",
-         "Too many model.json files found in zip."},
-        {&Settings::installEffectArchive, userEffectDir(), QStringLiteral("/effects/glow.zip"),
-         QStringLiteral("glow/glow.effect.json"), "{\"first\": 1}", "{\"second\": 2}",
-         "Too many effect.json files found in zip."},
-        {&Settings::installItemArchive, userItemDir(), QStringLiteral("/items/cat.zip"),
-         QStringLiteral("cat/cat.png"), png, otherPng, nullptr},
+        {[s](const QUrl& url, const QByteArray& data) { s->installModelArchive(url, data); }, userModelDir(),
+         QStringLiteral("/models/fox.zip"), QStringLiteral("fox/fox.model3.json"), "{\"first\": 1}",
+         "{\"second\": 2}", "Too many model.json files found in zip."},
+        {[s](const QUrl& url, const QByteArray& data) { s->installEffectArchive(url, data); },
+         userEffectDir(), QStringLiteral("/effects/glow.zip"), QStringLiteral("glow/glow.effect.json"),
+         "{\"first\": 1}", "{\"second\": 2}", "Too many effect.json files found in zip."},
+        {[s](const QUrl& url, const QByteArray& data) { s->installItemArchive(url, data); }, userItemDir(),
+         QStringLiteral("/items/cat.zip"), QStringLiteral("cat/cat.png"), png, otherPng, nullptr},
     };
     for (const auto& c : cases)
     {
         const QString top = c.main.section(u'/', 0, 0);
         LogCapture log;
-        (settings->*c.install)(
-            QUrl(base + c.url),
-            zip({fixtures::file(c.main, c.first), fixtures::file(top + QStringLiteral("/notes.txt"), "one"),
-                 fixtures::file(c.main, c.second),
-                 fixtures::file(top + QStringLiteral("/notes.txt"), "two")}));
+        c.install(QUrl(base + c.url), zip({fixtures::file(c.main, c.first),
+                                           fixtures::file(top + QStringLiteral("/notes.txt"), "one"),
+                                           fixtures::file(c.main, c.second),
+                                           fixtures::file(top + QStringLiteral("/notes.txt"), "two")}));
         const QString installed = c.root + QStringLiteral("/selvo_official_") + top;
         EXPECT_EQ(readFile(c.root + QStringLiteral("/selvo_official_") + c.main), c.first)
             << c.url.toStdString();
