@@ -93,15 +93,13 @@ QString decodeEntryName(archive_entry* entry)
         raw = utf8;
     if (!raw || !*raw)
         return {};
-    const QByteArray bytes(raw);
+    // Bytes that are no CP932 either name nothing we can tell apart: such an entry is left out,
+    // whichever format stored it.
     QStringDecoder cp932("CP932", QStringDecoder::Flag::Stateless);
-    if (cp932.isValid())
-    {
-        const QString name = cp932.decode(bytes);
-        if (!cp932.hasError() && !name.isEmpty())
-            return name;
-    }
-    return QString::fromLatin1(bytes);
+    if (!cp932.isValid())
+        return {};
+    const QString name = cp932.decode(QByteArray(raw));
+    return cp932.hasError() ? QString() : name;
 }
 
 enum class EntryKind

@@ -13,6 +13,8 @@
 #include <QFileInfo>
 #include <QImageReader>
 
+#include <algorithm>
+
 namespace Tavrin::Selvo::Framework
 {
 namespace
@@ -29,29 +31,52 @@ Ex::ImageLoadError failure(const QString& path, FileError error, FileType type)
     return e;
 }
 
-// What one load may still decode; shared by every source of the load.
+// What one load may still decode; shared by every source of the load. The frames kept never hold
+// more than the byte limit together; what one decode takes on the way is bounded by the image
+// reader's own allocation limit.
 struct FrameBudget
 {
     std::int64_t frames = defaultLoadLimits().frameCount;
     std::int64_t bytes = defaultLoadLimits().frameBytes;
+    bool warned = false;
 
-    // Takes room for one frame of the reader's announced size, before it is decoded.
-    bool take(const QImageReader& reader)
+    // Whether the reader may decode its next frame: one is left, and the bytes left hold the
+    // larger of the size the reader announces and the largest frame this source gave so far. A
+    // GIF announces the next frame's own rectangle, while every frame it decodes is the whole
+    // canvas.
+    bool admits(const QImageReader& reader, std::int64_t largestFrame)
     {
         const QSize size = reader.size();
-        const std::int64_t frameBytes = size.isValid() ? std::int64_t(size.width()) * size.height() * 4 : 0;
-        if (frames <= 0 || frameBytes > bytes)
-        {
-            qWarning() << "Stopped decoding: the image item has too many or too large frames";
-            return false;
-        }
-        --frames;
-        bytes -= frameBytes;
+        const std::int64_t announced = size.isValid() ? std::int64_t(size.width()) * size.height() * 4 : 0;
+        if (frames <= 0 || std::max(announced, largestFrame) > bytes)
+            return stop();
         return true;
+    }
+
+    // Charges one decode and the real size of the frame it gave; false when the frame does not
+    // fit in what is left, and is then not kept.
+    bool charge(const QImage& frame)
+    {
+        --frames;
+        const std::int64_t size = frame.sizeInBytes();
+        if (size > bytes)
+            return stop();
+        bytes -= size;
+        return true;
+    }
+
+private:
+    bool stop()
+    {
+        if (!warned)
+            qWarning() << "Stopped decoding: the image item has too many or too large frames";
+        warned = true;
+        return false;
     }
 };
 
-// Appends the frames of one source. False when the reader cannot read it at all.
+// Appends the frames of one source, as many as the budget holds. False when the reader cannot
+// read it at all.
 bool readImageFrames(QImageReader& reader, ImageFiles& files, FrameBudget& budget)
 {
     if (!reader.canRead())
@@ -67,7 +92,8 @@ bool readImageFrames(QImageReader& reader, ImageFiles& files, FrameBudget& budge
         // The delay is known only once the first frame was read; before that the reader answers
         // a default.
         bool first = true;
-        while (remaining > 0 && reader.canRead() && budget.take(reader))
+        std::int64_t largestFrame = 0;
+        while (remaining > 0 && reader.canRead() && budget.admits(reader, largestFrame))
         {
             const QImage frame = reader.read();
             if (first)
@@ -75,16 +101,19 @@ bool readImageFrames(QImageReader& reader, ImageFiles& files, FrameBudget& budge
                 files.interval = reader.nextImageDelay();
                 first = false;
             }
+            largestFrame = std::max<std::int64_t>(largestFrame, frame.sizeInBytes());
+            if (!budget.charge(frame))
+                break;
             if (!frame.isNull())
                 files.images.append(frame);
             --remaining;
         }
         return true;
     }
-    if (budget.take(reader))
+    if (budget.admits(reader, 0))
     {
         const QImage picture = reader.read();
-        if (!picture.isNull())
+        if (budget.charge(picture) && !picture.isNull())
             files.images.append(picture);
     }
     return true;

@@ -177,6 +177,22 @@ TEST(Archive, NamesWithoutUtf8FormAreReadAsCp932AndAgreeAcrossReaders)
     EXPECT_TRUE(log.hasWarning("without a readable name"));
 }
 
+TEST(Archive, AnEntryWhoseNameDecodesAsNeitherUtf8NorCp932IsLeftOutInEveryFormat)
+{
+    Entry undecodable = fixtures::file(QString(), "x");
+    undecodable.rawName = QByteArray("\xFF\xFE.bin");
+    for (const Format format : {Format::Zip, Format::Pax, Format::Ustar})
+    {
+        const QByteArray archive = fixtures::writeArchive(
+            format, Filter::None,
+            {fixtures::file("before.txt", "b"), undecodable, fixtures::file("after.txt", "c")});
+        LogCapture log;
+        EXPECT_EQ(namesOf(unzipOnMemory(archive)), (QStringList{"before.txt", "after.txt"})) << int(format);
+        EXPECT_EQ(toList(entries(archive)), (QStringList{"before.txt", "after.txt"})) << int(format);
+        EXPECT_TRUE(log.hasWarning("without a readable name")) << int(format);
+    }
+}
+
 TEST(Archive, LinksDevicesAndFifosAreSkippedWithAWarning)
 {
     const QByteArray archive = fixtures::writeArchive(

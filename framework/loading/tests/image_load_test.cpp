@@ -1,4 +1,5 @@
 #include "archive_fixtures.hpp"
+#include "memory_limit.hpp"
 #include "test_files.hpp"
 
 #include "framework/loading/image_load_manager.hpp"
@@ -172,6 +173,43 @@ TEST(ImageLoad, DecodingStopsAtTheFrameLimit)
     ASSERT_TRUE(result.has_value());
     EXPECT_EQ(result.value().images.size(), limit);
     EXPECT_TRUE(log.hasWarning("too many or too large frames"));
+}
+
+TEST(ImageLoad, AGifOfOnePixelFramesOnAHugeCanvasStopsWithinTheByteLimit)
+{
+    // A small file whose every frame decodes to the whole 4096 x 4096 canvas (64 MiB): the frames
+    // are charged with that size, not with the one pixel the reader announces for each.
+    QTemporaryDir dir;
+    const auto bytes = gifkit::writeGif(gifkit::pixelFrames(4096, 4096, 1000, 10));
+    ASSERT_FALSE(bytes.empty());
+    const QString path = dir.filePath("huge.gif");
+    testfiles::write(path, QByteArray(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size())));
+    const std::int64_t limit = defaultLoadLimits().frameBytes;
+    const std::int64_t canvas = std::int64_t(4096) * 4096 * 4;
+
+    // Under an address-space limit a little above the byte limit, so that a loader that keeps
+    // decoding fails here instead of taking the machine's memory.
+    const std::string failure = memorylimit::inChildWithin(
+        limit + (std::int64_t(1) << 30),
+        [&]() -> std::string
+        {
+            ImageLoadManager manager;
+            LogCapture log;
+            const auto result = manager.load(path, nullptr);
+            if (!result.has_value())
+                return "the load failed";
+            std::int64_t kept = 0;
+            for (const QImage& frame : result.value().images)
+                kept += frame.sizeInBytes();
+            if (kept > limit)
+                return "the frames hold " + std::to_string(kept) + " bytes";
+            if (result.value().images.size() != limit / canvas)
+                return "kept " + std::to_string(result.value().images.size()) + " frames";
+            if (!log.hasWarning("too many or too large frames"))
+                return "no warning";
+            return {};
+        });
+    EXPECT_EQ(failure, "");
 }
 
 TEST(ImageLoad, FixtureGifsOfNoisyFramesDecodeToTheirPixels)

@@ -106,8 +106,7 @@ TEST_F(ExpressionTest, FadesReadAndSetInMilliseconds)
     EXPECT_EQ(fadeIns.at(0).at(0).value<std::chrono::milliseconds>(), 40ms);
     EXPECT_FLOAT_EQ(expression->fadeInSecond(), 0.04f);
 
-    Expression* hostile = make(fwtest::withoutExponents(expressionFile({}, {{"FadeInTime", 1e30}})),
-                               "expressions/hostile.exp3.json");
+    Expression* hostile = make(expressionFile({}, {{"FadeInTime", 1e30}}), "expressions/hostile.exp3.json");
     EXPECT_EQ(hostile->fadeIn(), std::chrono::milliseconds(std::numeric_limits<std::int32_t>::max()));
 }
 
@@ -263,6 +262,30 @@ TEST_F(ExpressionTest, AWrittenExpressionReadsBackThroughTheSdkReader)
     }
     // Written again, the text is the same.
     EXPECT_EQ(back->toJson("round trip"), written);
+}
+
+TEST_F(ExpressionTest, TinyAndHugeValuesReadBackInTheIndentedAndTheOneLineForm)
+{
+    const float values[] = {1e-5f, -1e-5f, 1e-7f, 1e30f, -3e38f, 0.5f, 2.0f};
+    Expression* expression = make(expressionFile({}), "expressions/range.exp3.json");
+    for (int i = 0; i < int(std::size(values)); ++i)
+        expression->appendParameter(QStringLiteral("P%1").arg(i), values[i], Blend::Add);
+    expression->setFadeOutSecond(1e-5f);
+    const QByteArray indented = expression->toJson({});
+    const QByteArray compact = QJsonDocument::fromJson(indented).toJson(QJsonDocument::Compact);
+    ASSERT_TRUE(indented.contains("e-06") && indented.contains("e+30")) << indented.toStdString();
+    ASSERT_FALSE(compact.contains('\n'));
+
+    int layout = 0;
+    for (const QByteArray& text : {indented, compact})
+    {
+        Expression* back = make(text, QStringLiteral("expressions/back%1.exp3.json").arg(layout++));
+        ASSERT_EQ(back->parameterCount(), int(std::size(values))) << text.toStdString();
+        for (int i = 0; i < int(std::size(values)); ++i)
+            EXPECT_EQ(back->value(QStringLiteral("P%1").arg(i)), values[i]) << text.toStdString();
+        EXPECT_EQ(back->fadeOutSecond(), 1e-5f);
+        EXPECT_EQ(back->toJson({}), indented);
+    }
 }
 
 TEST_F(ExpressionTest, TwinsShareAndAPathNobodyHoldsIsParsedAnew)

@@ -63,8 +63,7 @@ inline QByteArray holdingMotion(const QString& id, double value, double duration
         {"FadeOutTime", 0.0}};
     const QJsonObject curve{
         {"Target", "Parameter"}, {"Id", id}, {"Segments", QJsonArray{0, value, 0, duration, value}}};
-    return withoutExponents(
-        jsonText(QJsonObject{{"Version", 3}, {"Meta", meta}, {"Curves", QJsonArray{curve}}}));
+    return jsonText(QJsonObject{{"Version", 3}, {"Meta", meta}, {"Curves", QJsonArray{curve}}});
 }
 
 inline Vantor::Framework::Ex::ModelSetting::Motion settingMotion(const std::string& file,

@@ -14,7 +14,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QObject>
-#include <QRegularExpression>
 #include <QStringList>
 
 #include <memory>
@@ -29,24 +28,10 @@ namespace fwtest
 
 using vevo::testsupport::LogCapture;
 
-// The SDK's readers end a number only at a comma or a line break, which the toolkit's
-// indented form gives.
+// The toolkit's indented form, as the application writes its files.
 inline QByteArray jsonText(const QJsonObject& object)
 {
     return QJsonDocument(object).toJson(QJsonDocument::Indented);
-}
-
-// The SDK's readers know no exponents: whole numbers that the toolkit writes as "de+N" are
-// written out in digits, as an authoring tool would.
-inline QByteArray withoutExponents(QByteArray text)
-{
-    static const QRegularExpression exponent(QStringLiteral("(-?\\d)e\\+(\\d+)"));
-    QString result = QString::fromUtf8(text);
-    QRegularExpressionMatch match;
-    while ((match = exponent.match(result)).hasMatch())
-        result.replace(match.capturedStart(), match.capturedLength(),
-                       match.captured(1) + QString(match.captured(2).toInt(), QLatin1Char('0')));
-    return result.toUtf8();
 }
 
 inline modelkit::Parameter parameter(const std::string& id, float minimum, float maximum, float defaultValue)

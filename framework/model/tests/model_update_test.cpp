@@ -111,8 +111,8 @@ TEST_F(ModelUpdateTest, MotionEventsReachTheModel)
     const QJsonObject curve{
         {"Target", "Parameter"}, {"Id", "ParamB"}, {"Segments", QJsonArray{0, 1, 0, 1, 1}}};
     const QJsonArray userData{QJsonObject{{"Time", 0.1}, {"Value", "wave!"}}};
-    const QByteArray motion = fwtest::withoutExponents(fwtest::jsonText(
-        QJsonObject{{"Version", 3}, {"Meta", meta}, {"Curves", QJsonArray{curve}}, {"UserData", userData}}));
+    const QByteArray motion = fwtest::jsonText(
+        QJsonObject{{"Version", 3}, {"Meta", meta}, {"Curves", QJsonArray{curve}}, {"UserData", userData}});
     ModelFiles files = baseFiles();
     files.setting.motions = {fwtest::settingMotion("m/e.motion3.json", "Tap")};
     files.entries.insert("m/e.motion3.json", motion);

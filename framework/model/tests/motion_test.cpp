@@ -40,7 +40,7 @@ QByteArray motionFile(const QJsonObject& metaChanges = {}, const QJsonArray& use
     QJsonObject file{{"Version", 3}, {"Meta", meta}, {"Curves", QJsonArray{curve}}};
     if (!userData.isEmpty())
         file.insert("UserData", userData);
-    return fwtest::withoutExponents(fwtest::jsonText(file));
+    return fwtest::jsonText(file);
 }
 
 class MotionTest : public fwtest::UserModelTest

@@ -241,6 +241,32 @@ TEST_F(MotionWriterTest, PointsOutsideTheListAreRefusedExceptAFinalOne)
     EXPECT_EQ(toJsonObject(noCurves, 1, 1, {}).value("Curves").toArray().size(), 0);
 }
 
+TEST_F(MotionWriterTest, TinyAndHugeValuesReadBackInTheIndentedAndTheOneLineForm)
+{
+    VantorMotionData data = curveData({{0, 1e-5f}, {1e-6f, -1e30f}, {0.5f, 3e-39f}, {2, 2.5e20f}},
+                                      {{VantorMotionSegmentType::Linear, 0},
+                                       {VantorMotionSegmentType::Linear, 1},
+                                       {VantorMotionSegmentType::Linear, 2}});
+    data.duration = 2.0f;
+    const QJsonObject file = toJsonObject(data, 1e-5f, 0.0f, {});
+    for (const auto layout : {QJsonDocument::Indented, QJsonDocument::Compact})
+    {
+        const QByteArray text = QJsonDocument(file).toJson(layout);
+        VantorMotion* back = read(text); // with the consistency check
+        ASSERT_NE(back, nullptr) << text.toStdString();
+        const VantorMotionData& b = *back->GetMotionData();
+        ASSERT_EQ(b.points.GetSize(), data.points.GetSize()) << text.toStdString();
+        for (vtrInt32 p = 0; p < data.points.GetSize(); ++p)
+        {
+            EXPECT_EQ(b.points[p].time, data.points[p].time) << p;
+            EXPECT_EQ(b.points[p].value, data.points[p].value) << p;
+        }
+        EXPECT_EQ(back->GetFadeInTime(), 1e-5f);
+        EXPECT_EQ(back->GetFadeOutTime(), 0.0f);
+        EXPECT_EQ(b.duration, 2.0f);
+    }
+}
+
 TEST_F(MotionWriterTest, AWrittenMotionReadsBackWithEqualCurvesFadesAndEvents)
 {
     const QJsonObject meta{

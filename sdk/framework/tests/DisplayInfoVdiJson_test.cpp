@@ -103,7 +103,8 @@ TEST_F(DisplayInfoVdiJson, BrokenAndHostileFilesNeverCrash)
     } cases[] = {
         {"empty", "", false, 0},
         {"unterminated", R"({"Parameters": [{"Id": "ParamA")", false, 0},
-        {"number before a bracket", R"({"Parameters": [1]})", false, 0},
+        {"number before a bracket", R"({"Parameters": [1]})", true, 1},
+        {"number with a stray letter", R"({"Parameters": [1x]})", false, 0},
         {"nested past the limit", ModelFileReaderTesting::DeeplyNested(100000), false, 0},
         {"root array", R"(["Parameters"])", true, 0},
         {"lists of the wrong type", R"({"Parameters": {"Id": "x"}, "Parts": "x", "ParameterGroups": 4

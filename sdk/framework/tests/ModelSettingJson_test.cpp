@@ -17,7 +17,7 @@ using Vantor::Framework::vtrString;
 namespace
 {
 
-// Numbers are followed by a comma or a line feed, as the SDK's JSON dialect needs.
+// One value per line, as editors write model files.
 const std::string FullModel = R"({
 	"Version": 3,
 	"FileReferences": {
@@ -156,6 +156,36 @@ TEST_F(ModelSettingJson, MotionGroupsKeepFileOrderAndFadesDefaultToMinusOne)
     EXPECT_EQ(setting.GetMotionFadeInTimeValue("Walk", 0), -1.0f);
 }
 
+TEST_F(ModelSettingJson, TheFileWrittenOnOneLineWithExponentsReadsTheSame)
+{
+    std::string oneLine;
+    for (char c : FullModel)
+    {
+        if (c != '\n' && c != '\t')
+        {
+            oneLine += c;
+        }
+    }
+    const auto replace = [&](const std::string& from, const std::string& to)
+    { oneLine.replace(oneLine.find(from), from.size(), to); };
+    replace("\"FadeInTime\": 0.5", "\"FadeInTime\": 5e-1");
+    replace("\"Width\": 2", "\"Width\": 2E+0");
+    ASSERT_EQ(oneLine.find('\n'), std::string::npos);
+
+    VantorModelSettingJson setting(Bytes(oneLine), Size(oneLine));
+    ASSERT_NE(setting.GetJsonPointer(), nullptr) << s_log;
+    EXPECT_STREQ(setting.GetModelFileName(), "a.moc3");
+    EXPECT_EQ(setting.GetTextureCount(), 2);
+    EXPECT_EQ(setting.GetMotionCount("Idle"), 2);
+    EXPECT_EQ(setting.GetMotionFadeInTimeValue("Idle", 0), 0.5f);
+    EXPECT_EQ(setting.GetMotionFadeOutTimeValue("Idle", 0), 1.25f);
+    EXPECT_EQ(setting.GetEyeBlinkParameterCount(), 2);
+    vtrMap<vtrString, vtrFloat32> layout;
+    ASSERT_TRUE(setting.GetLayoutMap(layout));
+    EXPECT_EQ(layout[vtrString("Width")], 2.0f);
+    EXPECT_EQ(layout[vtrString("CenterX")], 0.0f);
+}
+
 TEST_F(ModelSettingJson, MotionGroupNameOutsideTheGroupsIsNull)
 {
     VantorModelSettingJson setting(Bytes(FullModel), Size(FullModel));
@@ -272,7 +302,7 @@ TEST_F(ModelSettingJson, UserDataOfANonObjectFileReferencesIsNoFile)
 
 TEST_F(ModelSettingJson, TextThatDoesNotParseReadsAsAnEmptySetting)
 {
-    const std::string text = R"({"FileReferences": {"Moc": "a.moc3", "Textures": [1]}})"; // 1 needs a comma
+    const std::string text = R"({"FileReferences": {"Moc": "a.moc3", "Textures": [1x]}})"; // no number
     VantorModelSettingJson setting(Bytes(text), Size(text));
     EXPECT_EQ(setting.GetJsonPointer(), nullptr);
     EXPECT_NE(s_log.find(InvalidJsonLine), std::string::npos) << s_log;
@@ -366,7 +396,8 @@ TEST_F(ModelSettingJson, BrokenAndHostileFilesNeverCrash)
         {"empty", "", false},
         {"blanks", "   \n\t ", false},
         {"unterminated object", R"({"FileReferences": {"Moc": "a.moc3")", false},
-        {"number before a brace", R"({"Layout": {"X": 1}})", false},
+        {"number before a brace", R"({"Layout": {"X": 1}})", true},
+        {"number with a stray letter", R"({"Layout": {"X": 1x}})", false},
         {"unicode escape", R"({"FileReferences": {"Moc": "\u0041.moc3"}})", false},
         {"bare closing bracket", "]", false},
         {"binary garbage", std::string("\xff\xfe\x00\x01{[\"", 7), false},

@@ -19,9 +19,9 @@ namespace motiontest
 {
 
 /**
- * The SDK's JSON dialect ends a number only at a comma or a line feed. Fixtures are
- * written as ordinary JSON; this puts a line feed after every number that is followed by
- * anything else (outside strings).
+ * Motion files as editors write them, one number per line. Fixtures are written as
+ * ordinary JSON; this puts a line feed after every number that is followed by anything
+ * else (outside strings).
  */
 inline std::string Dialect(const std::string& json)
 {

@@ -24,8 +24,7 @@ using Vantor::Framework::VantorVector2;
 constexpr float RadiansToDegrees = 57.29577951f;
 
 // ---- Physics files ---------------------------------------------------------------------
-// The SDK's JSON dialect wants a comma or a line feed right after every number, so the
-// builder puts every member on a line of its own.
+// The builder puts every member on a line of its own, as editors write physics files.
 
 std::string Num(float v)
 {

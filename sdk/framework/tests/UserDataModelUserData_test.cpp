@@ -150,7 +150,8 @@ TEST_F(UserDataModelUserData, BrokenAndHostileFilesGiveNoRecords)
     } cases[] = {
         {"empty", "", false},
         {"not json", "user data", false},
-        {"number before a brace", R"({"Meta": {"UserDataCount": 1}})", false},
+        {"number before a brace", R"({"Meta": {"UserDataCount": 1}})", true},
+        {"number with a stray letter", R"({"Meta": {"UserDataCount": 1x}})", false},
         {"nested past the limit", ModelFileReaderTesting::DeeplyNested(100000), false},
         {"unterminated record", UserDataFile("1", R"({"Target": "ArtMesh", "Id": "D_A)"), false},
         {"root array", "[\n1\n]", true},

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -263,6 +264,17 @@ TEST_F(JsonCorpusTest, HugeTextsParseWholeOrFail)
     EXPECT_EQ(VantorJson::Create(reinterpret_cast<const vtrByte*>(plain.data()),
                                  static_cast<vtrUint32>(plain.size())),
               nullptr);
+
+    // Numbers of millions of digits, in the mantissa and in the exponent.
+    const std::string digits = "[1" + std::string(4000000, '0') + "e-4000000,\n1e" +
+                               std::string(4000000, '0') + "1,\n" + std::string(4000000, '7') + "\n]";
+    json = VantorJson::Create(reinterpret_cast<const vtrByte*>(digits.data()),
+                              static_cast<vtrUint32>(digits.size()));
+    ASSERT_NE(json, nullptr);
+    EXPECT_EQ(json->GetRoot()[0].ToFloat(), 1.0f);
+    EXPECT_EQ(json->GetRoot()[1].ToFloat(), 10.0f);
+    EXPECT_TRUE(std::isinf(json->GetRoot()[2].ToFloat()));
+    VantorJson::Delete(json);
 
     // Skipped bytes only.
     const std::string blanks(4000000, ' ');

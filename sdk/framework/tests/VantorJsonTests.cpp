@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -52,8 +54,8 @@ TEST_F(JsonTest, ParseFailuresGiveTheirReason)
         const char* error;
     };
     const Case cases[] = {
-        {"{\"a\": 1}", "non-numeric charactor found"},
-        {"[1, 2]", "non-numeric charactor found"},
+        {"{\"a\": 1x}", "non-numeric charactor found"},
+        {"[1;2]", "non-numeric charactor found"},
         {"[\"\\u0041\"]", "parse string/unicode escape not supported"},
         // The first error is kept: not the escape at the end that follows the \u.
         {"\"\\u00\\", "parse string/unicode escape not supported"},
@@ -69,7 +71,18 @@ TEST_F(JsonTest, ParseFailuresGiveTheirReason)
         {"", "illegal end of value"},
         {",", "illegal ',' position"},
         {"[1,", "illegal end of parseObject"},
-        {"[1e5,\n]", "non-numeric charactor found"},
+        // An exponent takes the standard form only: a digit before the mark, one sign at most,
+        // at least one digit after it and nothing else.
+        {"[1e,\n]", "non-numeric charactor found"},
+        {"[1e+]", "non-numeric charactor found"},
+        {"[1e5.5\n]", "non-numeric charactor found"},
+        {"[1e5e5\n]", "non-numeric charactor found"},
+        {"[1e+-5\n]", "non-numeric charactor found"},
+        {"[1-2e3\n]", "non-numeric charactor found"},
+        {"[-e5\n]", "non-numeric charactor found"},
+        {"[1e5x]", "non-numeric charactor found"},
+        {"1e5", "parse numeric/illegal end"},
+        {"1e5\r", "parse numeric/illegal end"},
         {"{\"a\":\n", "illegal end of value"},
         {"{\"a\"", "':' not found"},
         {"{\"a\" } : 1\n}", "illegal '}' position"},
@@ -87,7 +100,7 @@ TEST_F(JsonTest, ParseFailuresGiveTheirReason)
     }
 }
 
-TEST_F(JsonTest, NumbersNeedACommaOrLineFeedAfterThem)
+TEST_F(JsonTest, NumbersEndAtACommaALineFeedAClosingBracketABlankOrATab)
 {
     Document object("{\n\"a\": 1\n}");
     ASSERT_TRUE(object.Ok()) << object.Error();
@@ -107,14 +120,74 @@ TEST_F(JsonTest, NumbersNeedACommaOrLineFeedAfterThem)
         const char* text;
         float value;
     };
-    const Case numbers[] = {
-        {"-1.5\n", -1.5f}, {"1-2\n", -12.0f}, {"0.5,", 0.5f}, {"-0\n", -0.0f}, {"123\n", 123.0f}};
+    const Case numbers[] = {{"-1.5\n", -1.5f}, {"1-2\n", -12.0f}, {"0.5,", 0.5f}, {"-0\n", -0.0f},
+                            {"123\n", 123.0f}, {"7}", 7.0f},      {"8]", 8.0f},   {"9 ", 9.0f},
+                            {"10\t", 10.0f},   {"2.5\r}", 2.5f}};
     for (const Case& c : numbers)
     {
         Document doc(c.text);
         ASSERT_TRUE(doc.Ok()) << c.text;
         EXPECT_TRUE(doc.Root().IsFloat());
         EXPECT_EQ(doc.Root().ToFloat(), c.value) << c.text;
+    }
+
+    // Documents written on one line, as most writers write them.
+    Document oneLine(R"({"Version":3,"Meta":{"Fps":30.5,"Loop":true},"Curves":[1,2.5, -3 ,	4],"E":[]})");
+    ASSERT_TRUE(oneLine.Ok()) << oneLine.Error();
+    EXPECT_EQ(oneLine.Root()["Version"].ToInt(), 3);
+    EXPECT_EQ(oneLine.Root()["Meta"]["Fps"].ToFloat(), 30.5f);
+    EXPECT_TRUE(oneLine.Root()["Meta"]["Loop"].ToBoolean());
+    Value& curves = oneLine.Root()["Curves"];
+    ASSERT_EQ(curves.GetSize(), 4);
+    EXPECT_EQ(curves[2].ToFloat(), -3.0f);
+    EXPECT_EQ(curves[3].ToFloat(), 4.0f);
+    EXPECT_EQ(oneLine.Root()["E"].GetSize(), 0);
+}
+
+TEST_F(JsonTest, NumbersWithAnExponentAreRoundedCorrectly)
+{
+    struct Case
+    {
+        std::string text;
+        float value;
+    };
+    const float inf = std::numeric_limits<float>::infinity();
+    const Case numbers[] = {
+        {"1e-5", 1e-5f},
+        {"2.5E+3", 2500.0f},
+        {"-3e0", -3.0f},
+        {"1E2", 100.0f},
+        {"0.5e1", 5.0f},
+        {"-0e0", -0.0f},
+        {"12e-1", 1.2f},
+        // What the toolkit's writer makes of the floats 1e-5, 1e-7 and 1e30.
+        {"9.999999747378752e-06", 1e-5f},
+        {"1.0000000116860974e-07", 1e-7f},
+        {"1.0000000150474662e+30", 1e30f},
+        {"1.4e-45", std::numeric_limits<float>::denorm_min()},
+        // Beyond the float range: infinity above it, zero below it, whichever way the exponent
+        // points.
+        {"1e39", inf},
+        {"-1e39", -inf},
+        {"1e-50", 0.0f},
+        {"-1e-50", -0.0f},
+        {"1" + std::string(50, '0') + "e-5", inf},
+        {"0." + std::string(60, '0') + "1e5", 0.0f},
+        {"1" + std::string(40, '0') + "e-10", 1e30f},
+        {"1e99999999999999999999", inf},
+        {"1e-99999999999999999999", 0.0f},
+    };
+    for (const Case& c : numbers)
+    {
+        for (const char* end : {"\n", ",", "}", "]", " ", "\t", "\r\n"})
+        {
+            Document doc(c.text + end);
+            ASSERT_TRUE(doc.Ok()) << c.text << " " << doc.Error();
+            ASSERT_TRUE(doc.Root().IsFloat()) << c.text;
+            const float read = doc.Root().ToFloat();
+            EXPECT_EQ(read, c.value) << c.text;
+            EXPECT_EQ(std::signbit(read), std::signbit(c.value)) << c.text;
+        }
     }
 }
 
@@ -402,7 +475,7 @@ TEST_F(JsonTest, CreateGivesNullForBrokenTextAndTheHolderSaysSo)
     };
 
     LogCapture::Lines().clear();
-    Reader broken("[1]");
+    Reader broken("[1x]");
     EXPECT_FALSE(broken.IsValid());
     ASSERT_FALSE(LogCapture::Lines().empty());
     EXPECT_EQ(LogCapture::Lines().back(), "[VTR][E][VantorJsonHolder] Invalid Json document.\n");

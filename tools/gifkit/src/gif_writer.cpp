@@ -127,9 +127,12 @@ std::vector<std::uint8_t> writeGif(const Animation& animation)
     const int w = animation.width, h = animation.height;
     if (w <= 0 || h <= 0 || w > 65535 || h > 65535)
         return {};
+    const auto widthOf = [w](const Frame& f) { return f.width > 0 ? f.width : w; };
+    const auto heightOf = [h](const Frame& f) { return f.height > 0 ? f.height : h; };
     for (const Frame& f : animation.frames)
     {
-        if (f.pixels.size() != std::size_t(w) * std::size_t(h))
+        if (f.left < 0 || f.top < 0 || f.width < 0 || f.height < 0 || f.left + widthOf(f) > w ||
+            f.top + heightOf(f) > h || f.pixels.size() != std::size_t(widthOf(f)) * std::size_t(heightOf(f)))
             return {};
     }
 
@@ -192,12 +195,12 @@ std::vector<std::uint8_t> writeGif(const Animation& animation)
         put16(out, std::clamp(f.delayMs / 10, 0, 65535));
         out.push_back(0);
         out.push_back(0);
-        // Image descriptor covering the whole canvas, no local table, not interlaced.
+        // Image descriptor of the frame's rectangle, no local table, not interlaced.
         out.push_back(0x2C);
-        put16(out, 0);
-        put16(out, 0);
-        put16(out, w);
-        put16(out, h);
+        put16(out, f.left);
+        put16(out, f.top);
+        put16(out, widthOf(f));
+        put16(out, heightOf(f));
         out.push_back(0);
         std::vector<std::uint8_t> indices;
         indices.reserve(f.pixels.size());
@@ -222,6 +225,19 @@ Animation solidFrames(int width, int height, int frameCount, int delayMs)
         f.pixels.assign(std::size_t(std::max(width, 0)) * std::size_t(std::max(height, 0)), colours[i % 8]);
         f.delayMs = delayMs;
         animation.frames.push_back(std::move(f));
+    }
+    return animation;
+}
+
+Animation pixelFrames(int width, int height, int frameCount, int delayMs)
+{
+    Animation animation = solidFrames(1, 1, frameCount, delayMs);
+    animation.width = width;
+    animation.height = height;
+    for (Frame& f : animation.frames)
+    {
+        f.width = 1;
+        f.height = 1;
     }
     return animation;
 }

@@ -38,9 +38,17 @@ bool isInstallableName(const QString& name)
     return std::none_of(segments.begin(), segments.end(), [](const QString& s) { return s == u".."; });
 }
 
-// The archive's files that may be installed, one per name (the last of a repeated name, in its
-// place), in archive order; nothing, with the reader's failure, for data that is no archive.
-std::optional<QList<Framework::ArchiveEntry>> installableEntries(const QByteArray& data)
+struct InstallableFiles
+{
+    // One per name, the first of a repeated name (as the archive load takes it), in archive order.
+    QList<Framework::ArchiveEntry> entries;
+    // The name of every installable entry, repeats included, in archive order.
+    QStringList allNames;
+};
+
+// The archive's files that may be installed; nothing, with the reader's failure, for data that is
+// no archive.
+std::optional<InstallableFiles> installableEntries(const QByteArray& data)
 {
     QList<Framework::ArchiveEntry> all;
     try
@@ -52,30 +60,30 @@ std::optional<QList<Framework::ArchiveEntry>> installableEntries(const QByteArra
         qWarning() << "Failed to read the downloaded archive:" << e.what();
         return std::nullopt;
     }
-    QList<Framework::ArchiveEntry> kept;
+    InstallableFiles files;
     QSet<QString> seen;
-    for (auto it = all.crbegin(); it != all.crend(); ++it)
+    for (const auto& [entryName, bytes] : std::as_const(all))
     {
-        if (!isInstallableName(it->first))
+        if (!isInstallableName(entryName))
         {
-            qWarning() << "Skipped zip entry outside its folder:" << it->first;
+            qWarning() << "Skipped zip entry outside its folder:" << entryName;
             continue;
         }
-        const QString name = QDir::cleanPath(it->first);
+        const QString name = QDir::cleanPath(entryName);
         if (name.isEmpty() || name == u".")
         {
             continue;
         }
+        files.allNames.append(name);
         if (seen.contains(name))
         {
-            qWarning() << "Skipped repeated zip entry, the last one is installed:" << name;
+            qWarning() << "Skipped repeated zip entry, the first one is installed:" << name;
             continue;
         }
         seen.insert(name);
-        kept.append({name, it->second});
+        files.entries.append({name, bytes});
     }
-    std::reverse(kept.begin(), kept.end());
-    return kept;
+    return files;
 }
 
 // A real folder (no link) directly inside the content folder.
@@ -304,6 +312,7 @@ struct PackageKind
 };
 
 // The main file of a model or effect archive: the last of its kind, which must lie in a folder.
+// Every entry counts, so a repeated main file is as many main files as a second one.
 std::optional<QString> packageMainFile(const QStringList& names, const PackageKind& kind)
 {
     QStringList candidates;
@@ -345,9 +354,9 @@ std::optional<QString> installPackage(SettingsImpl& d, const QString& root, cons
     {
         return std::nullopt;
     }
-    const auto main = packageMainFile(namesOf(*entries), kind);
+    const auto main = packageMainFile(entries->allNames, kind);
     const QString file = downloadFileName(url);
-    if (!main || !install({root, file, *main}, *entries))
+    if (!main || !install({root, file, *main}, entries->entries))
     {
         return std::nullopt;
     }
@@ -394,7 +403,7 @@ void Settings::installItemArchive(const QUrl& url, const QByteArray& data)
     }
     QStringList pictures;
     QString main;
-    for (const QString& name : namesOf(*entries))
+    for (const QString& name : namesOf(entries->entries))
     {
         if (name.endsWith(QLatin1String(".model3.json")) || name.endsWith(QLatin1String(".gif")))
         {
@@ -425,7 +434,7 @@ void Settings::installItemArchive(const QUrl& url, const QByteArray& data)
         qInfo() << registeredPath;
     }
     // A sequence has no main file: its first picture tells an old folder of the same download.
-    if (!install({root, file, main.isEmpty() ? pictures.first() : main}, *entries))
+    if (!install({root, file, main.isEmpty() ? pictures.first() : main}, entries->entries))
     {
         return;
     }

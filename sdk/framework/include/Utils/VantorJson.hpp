@@ -13,8 +13,10 @@ namespace Utils
 
 /**
  * A parsed JSON document in the SDK's dialect, which model files are written in:
- * - numbers are single-precision floats and must be followed directly by a comma or a
- *   line feed (a carriage return may come between); "1}" is an error, "1\n}" is not;
+ * - numbers are single-precision floats, ended by a comma, a line feed, a closing brace
+ *   or bracket, a blank or a tab (a carriage return may come between); those written with
+ *   an exponent ("1e-5", "2.5E+3") take the standard form and are rounded correctly, the
+ *   others are summed digit by digit as model files have always been read;
  * - true, false and null are recognised by their first letter;
  * - unexpected bytes between values are skipped, a trailing comma is accepted;
  * - \u escapes are not supported; whatever follows the first complete value is ignored;
@@ -90,6 +92,10 @@ private:
     // Scans from *pos past the comma after a value or past `closer`, counting line feeds, and
     // leaves *pos there (or at the end when neither comes). Returns whether it was the closer.
     vtrBool ScanToSeparator(const vtrChar* buffer, vtrInt32 length, vtrChar closer, vtrInt32* pos);
+
+    // The rest of a number from its exponent mark at exponentMark; begin is its first byte.
+    Value* ParseExponentNumber(const vtrChar* buffer, vtrInt32 length, vtrInt32 begin, vtrInt32 exponentMark,
+                               vtrInt32* outEndPos);
 
     // A new value in the document's blocks.
     template <class T, class... Args> T* Make(Args&&... args);

@@ -1,9 +1,11 @@
 #include "Utils/VantorJson.hpp"
 
+#include <charconv>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 #include <new>
 #include <random>
 
@@ -736,6 +738,57 @@ vtrBool VantorJson::ScanToSeparator(const vtrChar* buffer, vtrInt32 length, vtrC
     return false;
 }
 
+namespace
+{
+
+// The bytes that end a number; the terminator is left to the caller.
+vtrBool EndsNumber(vtrChar c)
+{
+    return c == '\n' || c == ',' || c == '}' || c == ']' || c == ' ' || c == '\t';
+}
+
+// Whether a number that no float can hold lies above the float range rather than below it:
+// its first significant digit stands at a positive power of ten. The mantissa is [begin, end).
+vtrBool IsAboveFloatRange(const vtrChar* begin, const vtrChar* end, vtrInt64 exponent)
+{
+    vtrInt64 wholeDigits = 0;  // significant digits before the decimal point
+    vtrInt64 leadingZeros = 0; // zeros after the point before the first significant digit
+    vtrBool point = false;
+    vtrBool significant = false;
+    for (const vtrChar* p = begin; p < end; ++p)
+    {
+        if (*p == '.')
+        {
+            point = true;
+        }
+        else if (*p >= '0' && *p <= '9')
+        {
+            if (point && (significant || *p != '0'))
+            {
+                significant = true;
+                break;
+            }
+            significant = significant || *p != '0';
+            if (point)
+            {
+                ++leadingZeros;
+            }
+            else if (significant)
+            {
+                ++wholeDigits;
+            }
+        }
+    }
+    if (!significant)
+    {
+        return false;
+    }
+    const vtrInt64 order = wholeDigits > 0 ? wholeDigits - 1 : -(leadingZeros + 1);
+    return order + exponent > 0;
+}
+
+} // namespace
+
 Value* VantorJson::ParseNumeric(const vtrChar* buffer, vtrInt32 length, vtrInt32 begin, vtrInt32* outEndPos)
 {
     if (!CanScan(buffer))
@@ -753,11 +806,13 @@ Value* VantorJson::ParseNumeric(const vtrChar* buffer, vtrInt32 length, vtrInt32
     vtrFloat32 scale = 0.1f;
     vtrBool negative = false;
     vtrBool decimal = false;
+    vtrBool digits = false;
     for (vtrInt32 i = begin; i < length; ++i)
     {
         const vtrChar c = buffer[i];
         if (c >= '0' && c <= '9')
         {
+            digits = true;
             const vtrUint32 digit = static_cast<vtrUint32>(c - '0');
             if (!decimal)
             {
@@ -787,7 +842,7 @@ Value* VantorJson::ParseNumeric(const vtrChar* buffer, vtrInt32 length, vtrInt32
             }
             continue;
         }
-        if (c == '\n' || c == ',')
+        if (EndsNumber(c))
         {
             if (wholeIsExact)
             {
@@ -813,6 +868,10 @@ Value* VantorJson::ParseNumeric(const vtrChar* buffer, vtrInt32 length, vtrInt32
             }
             decimal = true;
         }
+        else if ((c == 'e' || c == 'E') && digits)
+        {
+            return ParseExponentNumber(buffer, length, begin, i, outEndPos);
+        }
         else
         {
             SetError("non-numeric charactor found");
@@ -821,6 +880,65 @@ Value* VantorJson::ParseNumeric(const vtrChar* buffer, vtrInt32 length, vtrInt32
     }
     SetError("parse numeric/illegal end");
     return nullptr;
+}
+
+Value* VantorJson::ParseExponentNumber(const vtrChar* buffer, vtrInt32 length, vtrInt32 begin,
+                                       vtrInt32 exponentMark, vtrInt32* outEndPos)
+{
+    // Exponent numbers were never read digit by digit, so they take the correctly rounded
+    // reading of the standard form: what a writer wrote from a float reads back as that float.
+    vtrInt32 i = exponentMark + 1;
+    vtrBool exponentNegative = false;
+    if (i < length && (buffer[i] == '+' || buffer[i] == '-'))
+    {
+        exponentNegative = buffer[i] == '-';
+        ++i;
+    }
+    const vtrInt32 exponentDigits = i;
+    vtrInt64 exponent = 0;
+    for (; i < length && buffer[i] >= '0' && buffer[i] <= '9'; ++i)
+    {
+        if (exponent < 100000)
+        {
+            exponent = exponent * 10 + (buffer[i] - '0');
+        }
+    }
+    const vtrInt32 numberEnd = i;
+    for (; i < length && buffer[i] == '\r'; ++i)
+    {
+    }
+    if (i >= length)
+    {
+        SetError("parse numeric/illegal end");
+        return nullptr;
+    }
+    if (numberEnd == exponentDigits || !EndsNumber(buffer[i]))
+    {
+        SetError("non-numeric charactor found");
+        return nullptr;
+    }
+
+    vtrFloat32 value = 0.0f;
+    const std::from_chars_result read = std::from_chars(buffer + begin, buffer + numberEnd, value);
+    if (read.ptr != buffer + numberEnd)
+    {
+        // A sign inside the digits or a carriage return among them: no standard form.
+        SetError("non-numeric charactor found");
+        return nullptr;
+    }
+    if (read.ec == std::errc::result_out_of_range)
+    {
+        // As the C library reads such numbers: infinity above the range, zero below it.
+        const vtrBool above =
+            IsAboveFloatRange(buffer + begin, buffer + exponentMark, exponentNegative ? -exponent : exponent);
+        value = above ? std::numeric_limits<vtrFloat32>::infinity() : 0.0f;
+        if (buffer[begin] == '-')
+        {
+            value = -value;
+        }
+    }
+    *outEndPos = i;
+    return Make<Float>(value);
 }
 
 Value* VantorJson::ParseValue(const vtrChar* buffer, vtrInt32 length, vtrInt32 begin, vtrInt32* outEndPos)

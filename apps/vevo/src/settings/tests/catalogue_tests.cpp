@@ -13,6 +13,10 @@
 #include <QJsonObject>
 #include <QSignalSpy>
 
+#include <functional>
+
+#include <vevo/testsupport/log_capture.hpp>
+
 #include <gtest/gtest.h>
 
 namespace Tavrin::Selvo::Vevo
@@ -23,6 +27,7 @@ namespace
 using Testing::pngBytes;
 using Testing::readFile;
 using Testing::writeFile;
+using vevo::testsupport::LogCapture;
 
 const QString base = QStringLiteral("https://cdn.example/v1");
 
@@ -303,11 +308,56 @@ TEST_F(InstallTest, HostileEntriesStayOutside)
     EXPECT_EQ(
         folderEntries(installed),
         (QStringList{QStringLiteral("evil.txt"), QStringLiteral("fox.model3.json"), QStringLiteral("link")}));
-    EXPECT_EQ(readFile(installed + QStringLiteral("/fox.model3.json")), QByteArray("second"));
+    EXPECT_EQ(readFile(installed + QStringLiteral("/fox.model3.json")), QByteArray("first"));
     EXPECT_FALSE(QFileInfo(installed + QStringLiteral("/link")).isSymLink());
     EXPECT_EQ(folderEntries(QFileInfo(userModelDir()).absolutePath()).filter(QStringLiteral("x")),
               QStringList{});
     EXPECT_EQ(registered.size(), 1);
+}
+
+TEST_F(InstallTest, ARepeatedNameInstallsItsFirstEntryAsTheArchiveLoadTakesIt)
+{
+    using Install = std::function<void(const QUrl&, const QByteArray&)>;
+    Settings* s = settings;
+    const QByteArray png = pngBytes();
+    const QByteArray otherPng = pngBytes(3, 3);
+    const struct
+    {
+        Install install;
+        QString root;
+        QString url;
+        QString main; // entry name of the main file, given twice
+        QByteArray first;
+        QByteArray second;
+        const char* tooMany; // the warning of two main files; none for items
+    } cases[] = {
+        {[s](const QUrl& url, const QByteArray& data) { s->installModelArchive(url, data); }, userModelDir(),
+         QStringLiteral("/models/fox.zip"), QStringLiteral("fox/fox.model3.json"), "{\"first\": 1}",
+         "{\"second\": 2}", "Too many model.json files found in zip."},
+        {[s](const QUrl& url, const QByteArray& data) { s->installEffectArchive(url, data); },
+         userEffectDir(), QStringLiteral("/effects/glow.zip"), QStringLiteral("glow/glow.effect.json"),
+         "{\"first\": 1}", "{\"second\": 2}", "Too many effect.json files found in zip."},
+        {[s](const QUrl& url, const QByteArray& data) { s->installItemArchive(url, data); }, userItemDir(),
+         QStringLiteral("/items/cat.zip"), QStringLiteral("cat/cat.png"), png, otherPng, nullptr},
+    };
+    for (const auto& c : cases)
+    {
+        const QString top = c.main.section(u'/', 0, 0);
+        LogCapture log;
+        c.install(QUrl(base + c.url), zip({fixtures::file(c.main, c.first),
+                                           fixtures::file(top + QStringLiteral("/notes.txt"), "one"),
+                                           fixtures::file(c.main, c.second),
+                                           fixtures::file(top + QStringLiteral("/notes.txt"), "two")}));
+        const QString installed = c.root + QStringLiteral("/selvo_official_") + top;
+        EXPECT_EQ(readFile(c.root + QStringLiteral("/selvo_official_") + c.main), c.first)
+            << c.url.toStdString();
+        EXPECT_EQ(readFile(installed + QStringLiteral("/notes.txt")), QByteArray("one"))
+            << c.url.toStdString();
+        if (c.tooMany)
+        {
+            EXPECT_EQ(log.countWarnings(QLatin1String(c.tooMany)), 1) << c.url.toStdString();
+        }
+    }
 }
 
 TEST_F(InstallTest, AFailedInstallLeavesEverythingAsItWas)

@@ -2,7 +2,8 @@
 
 // Turns an image item request into decoded frames and the item's document, or an image load
 // error. Synchronous, on the caller's (GUI) thread. Decoding stops at the frame limits of
-// defaultLoadLimits(), checked before each frame is decoded.
+// defaultLoadLimits(), checked before each frame is decoded and charged with each decoded
+// frame's real size: the frames that fit are kept, with a warning, and the load succeeds.
 
 #include "framework/loading/image_files.hpp"
 #include "framework/loading/image_load_progress.hpp"
