@@ -2,10 +2,8 @@
 
 // Inline JSON fixtures for the SDK's readers, written compactly.
 //
-// The SDK's parser wants every number followed directly by a comma or a line
-// break, as the authoring tools write them; a number right before a closing
-// bracket must end its line. sdkJson puts that line break in, so fixtures can
-// stay on one line each.
+// sdkJson lays a one-line fixture out as the authoring tools write their files:
+// every number followed directly by a comma or a line break.
 
 #include <regex>
 #include <string>

@@ -63,8 +63,8 @@ inline modelkit::ModelDesc MouthModel()
     return m;
 }
 
-// What a settings file says; Settings() writes it in the SDK's JSON dialect (every number
-// followed by a comma or a line feed).
+// What a settings file says; Settings() writes it as the authoring tools lay it out (every
+// number ended by a comma or a line feed).
 struct SettingsOptions
 {
     std::string analysisType = "CRI";

@@ -1,7 +1,7 @@
 #pragma once
 
-// A physics3.json of one pendulum chain, written in the SDK's JSON dialect (every number
-// ended by a comma or a line feed): the chain hangs from the root and is swung along x by one
+// A physics3.json of one pendulum chain, laid out as the authoring tools write it (every
+// number ended by a comma or a line feed): the chain hangs from the root and is swung along x by one
 // input parameter; each output id takes the angle of its tip.
 
 #include <optional>
