@@ -7,6 +7,8 @@
 
 #include "framework/rendering/render_single_frame.hpp"
 
+#include <exception>
+
 namespace
 {
 
