@@ -15,12 +15,66 @@
 #include <QPointer>
 
 #include <algorithm>
+#include <cstring>
 #include <unordered_set>
 
 namespace Tavrin::Selvo::Framework::Rendering
 {
 
 using SdkRenderer = Vantor::Framework::Rendering::VantorRenderer_OpenGLES2;
+
+namespace
+{
+
+// The four 8-bit channels of a pixel spread over the 16-bit lanes of one word, so that four
+// pixels add up without carries.
+quint64 spread(const uchar* pixel)
+{
+    quint32 packed;
+    std::memcpy(&packed, pixel, sizeof(packed));
+    quint64 lanes = packed;
+    lanes = (lanes | (lanes << 16)) & 0x0000FFFF0000FFFFull;
+    return (lanes | (lanes << 8)) & 0x00FF00FF00FF00FFull;
+}
+
+// The next smaller mipmap level of a premultiplied RGBA8888 image, each side halved and rounded
+// down: every pixel the rounded mean of the 2 x 2 pixels it covers (a side of one pixel counts
+// twice; the last row or column of an odd side is left out).
+QImage halved(const QImage& image)
+{
+    const int width = image.width();
+    const int height = image.height();
+    QImage level(std::max(1, width / 2), std::max(1, height / 2), image.format());
+    for (int y = 0; y < level.height(); ++y)
+    {
+        const uchar* top = image.constScanLine(std::min(2 * y, height - 1));
+        const uchar* bottom = image.constScanLine(std::min(2 * y + 1, height - 1));
+        uchar* out = level.scanLine(y);
+        for (int x = 0; x < level.width(); ++x)
+        {
+            const int left = 4 * std::min(2 * x, width - 1);
+            const int right = 4 * std::min(2 * x + 1, width - 1);
+            quint64 sum = spread(top + left) + spread(top + right) + spread(bottom + left) +
+                          spread(bottom + right) + 0x0002000200020002ull;
+            sum = (sum >> 2) & 0x00FF00FF00FF00FFull;
+            sum = (sum | (sum >> 8)) & 0x0000FFFF0000FFFFull;
+            const auto mean = quint32(sum | (sum >> 16));
+            std::memcpy(out + 4 * x, &mean, sizeof(mean));
+        }
+    }
+    return level;
+}
+
+// Every mipmap level of image, level 0 first.
+QList<QImage> mipmapLevels(const QImage& image)
+{
+    QList<QImage> levels{image};
+    while (levels.last().width() > 1 || levels.last().height() > 1)
+        levels.append(halved(levels.last()));
+    return levels;
+}
+
+} // namespace
 
 class NativeModelRenderer::Private
 {
@@ -68,8 +122,26 @@ public:
             cb = swapChain->currentFrameCommandBuffer();
         }
         QRhiResourceUpdateBatch* batch = rhi->nextResourceUpdateBatch();
-        batch->uploadTexture(texture, image);
-        batch->generateMips(texture);
+        if (offscreen)
+        {
+            // Without a swap chain the device is mostly one brought for a single picture and
+            // gone after it: its mipmap pass would cost the driver's set-up of that pass on
+            // every such device (most of a picture's time on a software rasteriser), while the
+            // levels made here take a few milliseconds.
+            QList<QRhiTextureUploadEntry> entries;
+            const QList<QImage> levels = mipmapLevels(image);
+            for (int level = 0; level < levels.size(); ++level)
+                entries.append(
+                    QRhiTextureUploadEntry(0, level, QRhiTextureSubresourceUploadDescription(levels[level])));
+            QRhiTextureUploadDescription description;
+            description.setEntries(entries.cbegin(), entries.cend());
+            batch->uploadTexture(texture, description);
+        }
+        else
+        {
+            batch->uploadTexture(texture, image);
+            batch->generateMips(texture);
+        }
         cb->resourceUpdate(batch);
         if (offscreen)
         {

@@ -44,18 +44,23 @@ TEST_F(NativeModelRendererTest, DrawsTexturesPremultipliedAndKeepsTheTargetBound
 TEST_F(NativeModelRendererTest, MinifiedTextureSamplesGeneratedMipmaps)
 {
     // Red and blue texels in a checkerboard: a one-pixel target sees the average only through
-    // the mip chain.
-    std::vector<Rgba> texels;
-    for (int y = 0; y < 16; ++y)
+    // the mip chain, which has to reach 1 x 1 for sides that are not powers of two as well (an
+    // incomplete chain samples black).
+    for (const QSize size : {QSize(16, 16), QSize(12, 3)})
     {
-        for (int x = 0; x < 16; ++x)
-            texels.push_back((x + y) % 2 == 0 ? Rgba{1, 0, 0, 1} : Rgba{0, 0, 1, 1});
+        SCOPED_TRACE(testing::Message() << size.width() << " x " << size.height());
+        std::vector<Rgba> texels;
+        for (int y = 0; y < size.height(); ++y)
+        {
+            for (int x = 0; x < size.width(); ++x)
+                texels.push_back((x + y) % 2 == 0 ? Rgba{1, 0, 0, 1} : Rgba{0, 0, 1, 1});
+        }
+        Fw::Model* model = makeModel(modelOf({quad("A")}), {png(size.width(), size.height(), texels)});
+        auto renderer = rendererFor(model);
+        Target target(1, 1);
+        ASSERT_TRUE(renderer->draw(QMatrix4x4(), target.size()));
+        EXPECT_TRUE(near(pixel(0, 0), {0.5f, 0.0f, 0.5f, 1.0f}, 4.0f / 255.0f));
     }
-    Fw::Model* model = makeModel(modelOf({quad("A")}), {png(16, 16, texels)});
-    auto renderer = rendererFor(model);
-    Target target(1, 1);
-    ASSERT_TRUE(renderer->draw(QMatrix4x4(), target.size()));
-    EXPECT_TRUE(near(pixel(0, 0), {0.5f, 0.0f, 0.5f, 1.0f}, 4.0f / 255.0f));
 }
 
 TEST_F(NativeModelRendererTest, HiddenDrawablesAreLeftOutFromTheNextFrame)

@@ -1,7 +1,7 @@
-// Building the program table of one OpenGL context (482 programs). Needs a display: run under
-// scripts/with-display.sh. Mesa keeps compiled shaders in its disk cache, so the first run after
-// a change of the sources is slower than the ones after it (MESA_SHADER_CACHE_DISABLE=true
-// measures the uncached build).
+// Building the whole program table of one OpenGL context (482 programs), every slot asked for. Needs a
+// display: run under scripts/with-display.sh. Mesa keeps compiled shaders in its disk cache, so the first run
+// after a change of the sources is slower than the ones after it (MESA_SHADER_CACHE_DISABLE=true measures the
+// uncached build).
 
 #include <benchmark/benchmark.h>
 
@@ -27,16 +27,18 @@ void BM_BuildShaderTable(benchmark::State& state)
         return;
     }
     using Vantor::Framework::Rendering::VantorShader_OpenGLES2;
+    int programs = 0;
     for (auto _ : state)
     {
         VantorShader_OpenGLES2* shader = VantorShader_OpenGLES2::GetInstance();
         shader->GenerateShaders();
         context.functions()->glFinish();
         state.PauseTiming();
+        programs = shader->GetBuiltProgramCount();
         VantorShader_OpenGLES2::DeleteInstance();
         state.ResumeTiming();
     }
-    state.counters["programs"] = 482;
+    state.counters["programs"] = programs;
 }
 BENCHMARK(BM_BuildShaderTable)->Unit(benchmark::kMillisecond)->Iterations(3);
 

@@ -520,13 +520,17 @@ TEST_F(ModelDrawTest, ProfileFramebufferAndViewportAroundADraw)
     // arrays, every switch flipped, clockwise front faces, a partial colour mask, odd factors.
     GLuint buffers[2];
     gl->glGenBuffers(2, buffers);
-    // A program of the shader set, which its first draw builds.
+    // A program of the shader set: one of those its first draw builds.
     {
         auto warmUp = Renderer(plain, 8, 4, {Red, Green, Blue, White});
         Frame(8, 4, [&] { warmUp->DrawModel(); });
     }
-    ASSERT_GT(Shader::GetInstance()->GetShaderSets().GetSize(), 2);
-    const GLuint program = static_cast<GLuint>(Shader::GetInstance()->GetShaderSets()[2]->ShaderProgram);
+    const auto& sets = Shader::GetInstance()->GetShaderSets();
+    GLuint program = 0;
+    for (int slot = 0; slot < sets.GetSize() && program == 0; ++slot)
+    {
+        program = static_cast<GLuint>(sets[slot]->ShaderProgram);
+    }
     ASSERT_NE(program, 0u);
     const GLuint t0 = MakeTexel(Red);
     const GLuint t1 = MakeTexel(Blue);
@@ -696,4 +700,98 @@ TEST_F(ModelDrawTest, AGroupWithoutOwnerPartIsClosedAtTheEnd)
                                                });
         EXPECT_TRUE(Columns(pixels, 8, [](int) { return Nothing; }));
     }
+}
+
+namespace
+{
+
+/** The slots of the current context's table that hold a program. */
+std::vector<int> SlotsWithPrograms()
+{
+    std::vector<int> found;
+    const auto& sets = Vantor::Framework::Rendering::VantorShader_OpenGLES2::GetInstance()->GetShaderSets();
+    for (int slot = 0; slot < sets.GetSize(); ++slot)
+    {
+        if (sets[slot]->ShaderProgram != 0)
+        {
+            found.push_back(slot);
+        }
+    }
+    return found;
+}
+
+} // namespace
+
+// A context builds each program when a draw first asks for it: a plain model compiles only its
+// own programs, and a masked and a shader-blended model drawn later in the same context get
+// theirs then and draw as they do from a table built whole.
+TEST_F(ModelDrawTest, AContextBuildsEachProgramWhenADrawFirstNeedsIt)
+{
+    VantorModel* plain = Load(ModelOf({Column("Plain", -1.0f, 1.0f, 0)}));
+    VantorModel* masked = Load(MaskModel());
+    VantorModel* blended =
+        Load(ModelOf({Column("Back", -1.0f, 1.0f, 0),
+                      Column("Multiply", -1.0f, 1.0f, 1, 0, 0, modelkit::blendMode(6, 0))}));
+    ASSERT_NE(plain, nullptr);
+    ASSERT_NE(masked, nullptr);
+    ASSERT_NE(blended, nullptr);
+    const std::vector<Rgba> texels = {Red, Green, Quantize(Rgba{0.8f, 0.3f, 0.5f, 0.6f}), White};
+
+    // Every model drawn in a fresh context with textures of its own; the frames in draw order.
+    const auto drawIn = [&](const std::function<void()>& between)
+    {
+        std::vector<std::vector<Rgba>> frames;
+        for (VantorModel* model : {plain, masked, blended})
+        {
+            TestRenderer renderer(8, 4);
+            renderer.Initialize(model, 1);
+            std::vector<GLuint> textures;
+            for (size_t i = 0; i < texels.size(); ++i)
+            {
+                textures.push_back(MakeTexel(texels[i]));
+                renderer.BindTexture(static_cast<vtrUint32>(i), textures.back());
+            }
+            frames.push_back(Frame(8, 4, [&] { renderer.DrawModel(); }));
+            Gl()->glDeleteTextures(static_cast<GLsizei>(textures.size()), textures.data());
+            between();
+        }
+        return frames;
+    };
+
+    std::vector<std::vector<Rgba>> whole;
+    {
+        GlContext context;
+        ASSERT_TRUE(context.created);
+        Shader::GetInstance()->GenerateShaders();
+        ASSERT_EQ(Shader::GetInstance()->GetBuiltProgramCount(), 482);
+        whole = drawIn([] {});
+        Shader::DeleteInstance();
+    }
+
+    GlContext context;
+    ASSERT_TRUE(context.created);
+    // Slot 2 draws Normal; 1 the masks, 3 and 4 the masked and inverted drawables; 134 Multiply
+    // from a copy of what lies beneath, which the model draws into a target of its own that
+    // slot 0 then copies out.
+    const std::vector<std::vector<int>> built = {{2}, {1, 2, 3, 4}, {0, 1, 2, 3, 4, 134}};
+    size_t step = 0;
+    const std::vector<std::vector<Rgba>> lazy = drawIn(
+        [&]
+        {
+            EXPECT_EQ(SlotsWithPrograms(), built[step]) << "after model " << step;
+            EXPECT_EQ(Shader::GetInstance()->GetBuiltProgramCount(), static_cast<int>(built[step].size()));
+            ++step;
+        });
+    ASSERT_EQ(lazy.size(), whole.size());
+    for (size_t i = 0; i < lazy.size(); ++i)
+    {
+        EXPECT_EQ(lazy[i], whole[i]) << "model " << i;
+    }
+    EXPECT_TRUE(Columns(lazy[1], 8, [](int x) { return x < 4 ? Green : Red; }));
+    // The rest of the table is built on demand as well, once.
+    Shader::GetInstance()->GenerateShaders();
+    EXPECT_EQ(Shader::GetInstance()->GetBuiltProgramCount(), 482);
+    EXPECT_EQ(context.Errors(), "");
+    Shader::DeleteInstance();
+    EXPECT_TRUE(s_gl->MakeCurrent());
 }

@@ -28,6 +28,9 @@ class VantorOffscreenRenderTarget_OpenGLES2;
  * set-up that comes right before each of the renderer's draw calls: program, textures,
  * uniforms and blend function. Set-up calls run with the instance's context current.
  *
+ * A slot's program is built the first time a set-up asks for it, so a context that draws one
+ * model compiles only what that model's drawables use; GenerateShaders builds the rest.
+ *
  * Slots: 0 copy, 1 mask generation, then blocks of six (plain, masked, inverted mask, and the
  * same three premultiplied): 2 Normal/Over, 8 AddCompatible, 14 MultiplyCompatible, 20 the
  * Normal groups with the other alpha types, 44 onwards the shader-blended colour types.
@@ -89,7 +92,7 @@ public:
     void CopyTexture(GLuint texture, GLint srcColor, GLint dstColor, GLint srcAlpha, GLint dstAlpha,
                      VantorRenderer::VantorTextureColor color);
 
-    /** Builds the whole table. */
+    /** Builds every slot that is not built yet. */
     void GenerateShaders();
 
     /**
@@ -111,8 +114,14 @@ public:
     /** Empties the table without touching OpenGL, for a context whose objects are gone. */
     void ReleaseInvalidShaderProgram();
 
-    /** The table (empty until the first set-up call). */
+    /**
+     * The table (empty until the first set-up call); a slot no set-up has asked for yet holds a
+     * record of zeros.
+     */
     const vtrVector<VantorShaderSet*>& GetShaderSets() const { return _shaderSets; }
+
+    /** Programs this table has built since it was last emptied; shared programs count once. */
+    vtrInt32 GetBuiltProgramCount() const { return _builtProgramCount; }
 
     virtual ~VantorShader_OpenGLES2();
 
@@ -133,12 +142,25 @@ private:
     /** The copy of the picture underneath on unit 2. */
     void SetupBlendTexture(const VantorShaderSet* shaderSet, GLuint texture);
 
-    /** Builds the table when empty; false when the context cannot run the programs. */
+    /**
+     * Allocates the table's records when it is empty, every slot unbuilt (or, when the context
+     * cannot run the programs, every slot settled at 0); false when the table is not whole.
+     */
     vtrBool EnsureShaders();
+    /** The record of slot, with its program built on first use. */
+    const VantorShaderSet* ShaderSetFor(vtrInt32 slot);
+    /** Builds the program of slot (or shares it) and looks up its locations. */
+    void BuildShaderSet(vtrInt32 slot);
+    /** LoadShaderProgramFromFile, counted when it yields a program. */
+    GLint BuildProgram(const vtrChar* vertShaderPath, const vtrChar* fragShaderPath, vtrInt32 colorBlendMode,
+                       vtrInt32 alphaBlendMode);
 
     static VantorContextRegistry& Registry();
 
     vtrVector<VantorShaderSet*> _shaderSets;
+    /** Whether each slot's program has been built (or its building has failed). */
+    vtrBool _built[ShaderCount] = {};
+    vtrInt32 _builtProgramCount = 0;
 };
 
 } // namespace Rendering

@@ -214,96 +214,115 @@ vtrBool VantorShader_OpenGLES2::EnsureShaders()
 {
     if (_shaderSets.GetSize() == 0)
     {
-        GenerateShaders();
+        for (vtrInt32 i = 0; i < ShaderCount; ++i)
+        {
+            _shaderSets.PushBack(VTR_NEW VantorShaderSet());
+            _built[i] = false;
+        }
+        if (!ContextCanRunPrograms())
+        {
+            // Every slot stays 0, so nothing draws; one line says why instead of hundreds of
+            // compile errors or silent blank frames.
+            Utils::VantorDebug::Print(
+                VantorFramework::Option::LogLevel_Error,
+                "[VTR][E]The current OpenGL context is not a compatibility profile context; "
+                "the model renderer needs GLSL 1.20 and client-side vertex arrays.\n");
+            for (vtrInt32 i = 0; i < ShaderCount; ++i)
+            {
+                SetShaderSet(*_shaderSets[i], MaskType_None, false);
+                _built[i] = true;
+            }
+        }
     }
     return _shaderSets.GetSize() == ShaderCount;
 }
 
+const VantorShader_OpenGLES2::VantorShaderSet* VantorShader_OpenGLES2::ShaderSetFor(vtrInt32 slot)
+{
+    if (!_built[slot])
+    {
+        BuildShaderSet(slot);
+        _built[slot] = true;
+    }
+    return _shaderSets[slot];
+}
+
 void VantorShader_OpenGLES2::GenerateShaders()
 {
+    if (!EnsureShaders())
+    {
+        return;
+    }
     for (vtrInt32 i = 0; i < ShaderCount; ++i)
     {
-        _shaderSets.PushBack(VTR_NEW VantorShaderSet());
+        ShaderSetFor(i);
     }
+}
 
-    if (!ContextCanRunPrograms())
+GLint VantorShader_OpenGLES2::BuildProgram(const vtrChar* vertShaderPath, const vtrChar* fragShaderPath,
+                                           vtrInt32 colorBlendMode, vtrInt32 alphaBlendMode)
+{
+    const GLuint program =
+        LoadShaderProgramFromFile(vertShaderPath, fragShaderPath, colorBlendMode, alphaBlendMode);
+    if (program != 0)
     {
-        // Every slot stays 0, so nothing draws; one line says why instead of hundreds of
-        // compile errors or silent blank frames.
-        Utils::VantorDebug::Print(
-            VantorFramework::Option::LogLevel_Error,
-            "[VTR][E]The current OpenGL context is not a compatibility profile context; "
-            "the model renderer needs GLSL 1.20 and client-side vertex arrays.\n");
-        for (vtrInt32 i = 0; i < ShaderCount; ++i)
+        ++_builtProgramCount;
+    }
+    return static_cast<GLint>(program);
+}
+
+void VantorShader_OpenGLES2::BuildShaderSet(vtrInt32 slot)
+{
+    VantorShaderSet& shaderSet = *_shaderSets[slot];
+    if (slot == CopySlot || slot == SetupMaskSlot)
+    {
+        shaderSet.ShaderProgram = slot == CopySlot
+                                      ? BuildProgram("FrameworkShaders/VertShaderSrcCopy.vert",
+                                                     "FrameworkShaders/FragShaderSrcCopy.frag", -1, -1)
+                                      : BuildProgram("FrameworkShaders/VertShaderSrcSetupMask.vert",
+                                                     "FrameworkShaders/FragShaderSrcSetupMask.frag", -1, -1);
+        const GLuint program = static_cast<GLuint>(shaderSet.ShaderProgram);
+        if (program == 0)
         {
-            SetShaderSet(*_shaderSets[i], MaskType_None, false);
+            SetShaderSet(shaderSet, MaskType_None, false);
+            return;
+        }
+        shaderSet.AttributePositionLocation = glGetAttribLocation(program, "a_position");
+        shaderSet.AttributeTexCoordLocation = glGetAttribLocation(program, "a_texCoord");
+        shaderSet.SamplerTexture0Location = glGetUniformLocation(program, "s_texture0");
+        shaderSet.UniformBaseColorLocation = glGetUniformLocation(program, "u_baseColor");
+        if (slot == SetupMaskSlot)
+        {
+            shaderSet.UniformClipMatrixLocation = glGetUniformLocation(program, "u_clipMatrix");
+            shaderSet.UniformChannelFlagLocation = glGetUniformLocation(program, "u_channelFlag");
+            shaderSet.UniformMultiplyColorLocation = glGetUniformLocation(program, "u_multiplyColor");
+            shaderSet.UniformScreenColorLocation = glGetUniformLocation(program, "u_screenColor");
         }
         return;
     }
 
-    _shaderSets[CopySlot]->ShaderProgram = static_cast<GLint>(LoadShaderProgramFromFile(
-        "FrameworkShaders/VertShaderSrcCopy.vert", "FrameworkShaders/FragShaderSrcCopy.frag", -1, -1));
-    _shaderSets[SetupMaskSlot]->ShaderProgram =
-        static_cast<GLint>(LoadShaderProgramFromFile("FrameworkShaders/VertShaderSrcSetupMask.vert",
-                                                     "FrameworkShaders/FragShaderSrcSetupMask.frag", -1, -1));
-    for (vtrInt32 m = 0; m < 6; ++m)
+    const vtrInt32 maskType = (slot - NormalSlot) % 6;
+    if (slot < AddCompatibleSlot)
     {
-        const GLint program = static_cast<GLint>(
-            LoadShaderProgramFromFile(PlainBlock[m].vertex, PlainBlock[m].fragment, -1, -1));
-        _shaderSets[NormalSlot + m]->ShaderProgram = program;
-        _shaderSets[AddCompatibleSlot + m]->ShaderProgram = program;
-        _shaderSets[MultiplyCompatibleSlot + m]->ShaderProgram = program;
+        shaderSet.ShaderProgram =
+            BuildProgram(PlainBlock[maskType].vertex, PlainBlock[maskType].fragment, -1, -1);
     }
-
-    // Colour selector c with alpha selector a: Normal only needs the alpha types past Over.
-    vtrInt32 slot = FirstBlendSlot;
-    for (vtrInt32 c = 0; c <= 15; ++c)
+    else if (slot < FirstBlendSlot)
     {
-        for (vtrInt32 a = c == 0 ? 1 : 0; a <= 4; ++a)
-        {
-            for (vtrInt32 m = 0; m < 6; ++m)
-            {
-                _shaderSets[slot + m]->ShaderProgram = static_cast<GLint>(
-                    LoadShaderProgramFromFile(BlendBlock[m].vertex, BlendBlock[m].fragment, c, a));
-            }
-            slot += 6;
-        }
-    }
-
-    VantorShaderSet& copy = *_shaderSets[CopySlot];
-    const GLuint copyProgram = static_cast<GLuint>(copy.ShaderProgram);
-    if (copyProgram != 0)
-    {
-        copy.AttributePositionLocation = glGetAttribLocation(copyProgram, "a_position");
-        copy.AttributeTexCoordLocation = glGetAttribLocation(copyProgram, "a_texCoord");
-        copy.SamplerTexture0Location = glGetUniformLocation(copyProgram, "s_texture0");
-        copy.UniformBaseColorLocation = glGetUniformLocation(copyProgram, "u_baseColor");
+        // The fixed-function blocks blend outside the program: they share the Normal block's.
+        shaderSet.ShaderProgram = ShaderSetFor(NormalSlot + maskType)->ShaderProgram;
     }
     else
     {
-        SetShaderSet(copy, MaskType_None, false);
+        // Blocks in the order of colour selector c, then alpha selector a; Normal (c = 0) only
+        // has the alpha types past Over.
+        const vtrInt32 block = (slot - FirstBlendSlot) / 6;
+        const vtrInt32 c = block < 4 ? 0 : 1 + (block - 4) / 5;
+        const vtrInt32 a = block < 4 ? block + 1 : (block - 4) % 5;
+        shaderSet.ShaderProgram =
+            BuildProgram(BlendBlock[maskType].vertex, BlendBlock[maskType].fragment, c, a);
     }
-    VantorShaderSet& mask = *_shaderSets[SetupMaskSlot];
-    const GLuint maskProgram = static_cast<GLuint>(mask.ShaderProgram);
-    if (maskProgram != 0)
-    {
-        mask.AttributePositionLocation = glGetAttribLocation(maskProgram, "a_position");
-        mask.AttributeTexCoordLocation = glGetAttribLocation(maskProgram, "a_texCoord");
-        mask.SamplerTexture0Location = glGetUniformLocation(maskProgram, "s_texture0");
-        mask.UniformClipMatrixLocation = glGetUniformLocation(maskProgram, "u_clipMatrix");
-        mask.UniformChannelFlagLocation = glGetUniformLocation(maskProgram, "u_channelFlag");
-        mask.UniformBaseColorLocation = glGetUniformLocation(maskProgram, "u_baseColor");
-        mask.UniformMultiplyColorLocation = glGetUniformLocation(maskProgram, "u_multiplyColor");
-        mask.UniformScreenColorLocation = glGetUniformLocation(maskProgram, "u_screenColor");
-    }
-    else
-    {
-        SetShaderSet(mask, MaskType_None, false);
-    }
-    for (vtrInt32 i = NormalSlot; i < ShaderCount; ++i)
-    {
-        SetShaderSet(*_shaderSets[i], (i - NormalSlot) % 6, i >= FirstBlendSlot);
-    }
+    SetShaderSet(shaderSet, maskType, slot >= FirstBlendSlot);
 }
 
 void VantorShader_OpenGLES2::SetShaderSet(VantorShaderSet& shaderSet, vtrInt32 maskType, vtrBool isBlendMode)
@@ -525,6 +544,7 @@ void VantorShader_OpenGLES2::ReleaseInvalidShaderProgram()
         VtrDelete(_shaderSets[i]);
     }
     _shaderSets.Clear();
+    _builtProgramCount = 0;
 }
 
 // ---- Per-draw set-up ----------------------------------------------------------------------
@@ -622,7 +642,7 @@ void VantorShader_OpenGLES2::SetupShaderProgramForDrawable(VantorRenderer_OpenGL
     const vtrBool premultiplied = renderer->IsPremultipliedAlpha();
     const vtrInt32 maskType = MaskTypeOf(masked, model.GetDrawableInvertedMask(index), premultiplied);
     const vtrInt32 firstSlot = GetShaderNamesBegin(model.GetDrawableBlendModeType(index));
-    const VantorShaderSet* shaderSet = _shaderSets[firstSlot + maskType];
+    const VantorShaderSet* shaderSet = ShaderSetFor(firstSlot + maskType);
     const BlendFactors blend = BlendFactorsOf(firstSlot);
 
     glUseProgram(static_cast<GLuint>(shaderSet->ShaderProgram));
@@ -675,7 +695,7 @@ void VantorShader_OpenGLES2::SetupShaderProgramForMask(VantorRenderer_OpenGLES2*
     {
         return;
     }
-    const VantorShaderSet* shaderSet = _shaderSets[SetupMaskSlot];
+    const VantorShaderSet* shaderSet = ShaderSetFor(SetupMaskSlot);
     glUseProgram(static_cast<GLuint>(shaderSet->ShaderProgram));
     if (shaderSet->ShaderProgram == 0)
     {
@@ -717,7 +737,7 @@ void VantorShader_OpenGLES2::SetupShaderProgramForOffscreen(
     // Offscreen contents were drawn with premultiplied output.
     const vtrInt32 maskType = MaskTypeOf(masked, model.GetOffscreenInvertedMask(index), true);
     const vtrInt32 firstSlot = GetShaderNamesBegin(model.GetOffscreenBlendModeType(index));
-    const VantorShaderSet* shaderSet = _shaderSets[firstSlot + maskType];
+    const VantorShaderSet* shaderSet = ShaderSetFor(firstSlot + maskType);
     const BlendFactors blend = BlendFactorsOf(firstSlot);
 
     glUseProgram(static_cast<GLuint>(shaderSet->ShaderProgram));
@@ -768,7 +788,7 @@ void VantorShader_OpenGLES2::CopyTexture(GLuint texture, GLint srcColor, GLint d
     {
         return;
     }
-    const VantorShaderSet* shaderSet = _shaderSets[CopySlot];
+    const VantorShaderSet* shaderSet = ShaderSetFor(CopySlot);
     glUseProgram(static_cast<GLuint>(shaderSet->ShaderProgram));
     if (shaderSet->ShaderProgram == 0)
     {
