@@ -7,9 +7,11 @@
 //                              [--udp PORT] [--interval MS] [--only ADDRESS]... [--tunnel]
 //
 // Records: "udp PORT" (its own UDP port), "tunnel PORT" (the TCP port it listens on),
-// "received ADDRESS" for each message, "requests N" after each read of the tunnel that held N
-// requests, "error TEXT" for input it could not read.
-// Commands: "name USER" changes the user name it sends; "version MAJOR.MINOR" its version.
+// "request ADDRESS" for each request (with the address asked for), "received ADDRESS" for each
+// other message, "requests N" after each read of the tunnel that held N requests, "error TEXT"
+// for input it could not read.
+// Commands: "name USER" changes the user name it sends; "version MAJOR.MINOR" its version;
+// "result N" sends a daemon Result frame with that number through every open tunnel.
 #include "input/phone_wire/osc_message.hpp"
 #include "input/phone_wire/tracker_protocol.hpp"
 #include "input/phone_wire/usbmux_frames.hpp"
@@ -20,6 +22,7 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QNetworkDatagram>
+#include <QPointer>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
@@ -62,14 +65,15 @@ void serveTunnel(QTcpSocket* socket, const PhoneLink::TrackerFixture& fixture)
                 [&](QByteArrayView payload)
                 {
                     const Mobile::OSC::Message message = Mobile::OSC::Message::fromBytes(payload);
-                    PhoneLink::record(QStringLiteral("received ") + message.address);
                     if (message.address != QLatin1StringView(Mobile::OSC::Address::Request))
                     {
+                        PhoneLink::record(QStringLiteral("received ") + message.address);
                         return;
                     }
                     ++requests;
-                    const Mobile::OSC::Message answer =
-                        PhoneLink::trackerMessage(fixture, message.arguments.value(0).toString());
+                    const QString wanted = message.arguments.value(0).toString();
+                    PhoneLink::record(QStringLiteral("request ") + wanted);
+                    const Mobile::OSC::Message answer = PhoneLink::trackerMessage(fixture, wanted);
                     if (!answer.address.isEmpty())
                     {
                         socket->write(
@@ -113,12 +117,25 @@ int main(int argc, char** argv)
         return 2;
     }
 
+    QList<QPointer<QTcpSocket>> tunnels;
     PhoneLink::CommandReader commands(
-        [&fixture](const QStringList& words)
+        [&fixture, &tunnels](const QStringList& words)
         {
             if (words.value(0) == u"name" && words.size() == 2)
             {
                 fixture.userName = words[1];
+            }
+            else if (words.value(0) == u"result" && words.size() == 2)
+            {
+                const QByteArray frame =
+                    Mobile::Usbmux::plistFrame(Mobile::Usbmux::Messages::resultMessage(words[1].toInt()));
+                for (const QPointer<QTcpSocket>& socket : std::as_const(tunnels))
+                {
+                    if (socket)
+                    {
+                        socket->write(frame);
+                    }
+                }
             }
             else if (words.value(0) != u"version" || words.size() != 2 || !parseVersion(words[1], fixture))
             {
@@ -180,10 +197,11 @@ int main(int argc, char** argv)
             return 1;
         }
         QObject::connect(&tunnel, &QTcpServer::newConnection,
-                         [&tunnel, &fixture]
+                         [&tunnel, &fixture, &tunnels]
                          {
                              while (QTcpSocket* socket = tunnel.nextPendingConnection())
                              {
+                                 tunnels.append(socket);
                                  socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
                                  serveTunnel(socket, fixture);
                              }
