@@ -34,7 +34,7 @@ public:
     QString waitFor(const QString& prefix, int timeoutMSecs = 20000)
     {
         QString found;
-        QTest::qWaitFor(
+        (void)QTest::qWaitFor(
             [&]
             {
                 for (qsizetype i = m_seen; i < m_lines.size(); ++i)
