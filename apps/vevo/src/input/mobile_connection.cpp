@@ -51,6 +51,11 @@ public:
         require(isFloat(m_arguments[i]));
         return m_arguments[i].toFloat();
     }
+    int intAt(qsizetype i) const
+    {
+        require(isInt(m_arguments[i]));
+        return m_arguments[i].toInt();
+    }
     QString stringAt(qsizetype i) const
     {
         require(isString(m_arguments[i]));
@@ -73,6 +78,18 @@ public:
         for (std::size_t i = 0; i < N; ++i)
         {
             values[i] = floatAt(first + static_cast<qsizetype>(i));
+        }
+        return values;
+    }
+    // Pairs of a name and a value from argument 2 on; a repeated name keeps its last value.
+    template <typename Value, typename ValueAt> QHash<QString, Value> namedFrom2(ValueAt valueAt) const
+    {
+        require(size() % 2 == 0);
+        QHash<QString, Value> values;
+        for (qsizetype i = 2; i < size(); i += 2)
+        {
+            const QString name = stringAt(i);
+            values.insert(name, valueAt(i + 1));
         }
         return values;
     }
@@ -178,27 +195,12 @@ void MobileConnection::processOSC(QByteArrayView bytes)
     {
         // A state travels as an int, as the codec carries no booleans: 0 is unchecked.
         const Arguments args(arguments, "invalid arguments: Checked");
-        args.require(args.size() % 2 == 0);
-        QHash<QString, bool> states;
-        for (qsizetype i = 2; i < args.size(); i += 2)
-        {
-            const QString name = args.stringAt(i);
-            args.require(isInt(arguments[i + 1]));
-            states.insert(name, arguments[i + 1].toInt() != 0);
-        }
-        Q_EMIT checked(states);
+        Q_EMIT checked(args.namedFrom2<bool>([&args](qsizetype i) { return args.intAt(i) != 0; }));
     }
     else if (is(address, Address::Actions::ValueChanged))
     {
         const Arguments args(arguments, "invalid arguments: ValueChanged");
-        args.require(args.size() % 2 == 0);
-        QHash<QString, float> values;
-        for (qsizetype i = 2; i < args.size(); i += 2)
-        {
-            const QString name = args.stringAt(i);
-            values.insert(name, args.floatAt(i + 1));
-        }
-        Q_EMIT valueChanged(values);
+        Q_EMIT valueChanged(args.namedFrom2<float>([&args](qsizetype i) { return args.floatAt(i); }));
     }
     else if (is(address, Address::UserName))
     {

@@ -55,9 +55,10 @@ void writeValue(QXmlStreamWriter& writer, const QVariant& value)
 // Converts the element the reader stands on; `depth` counts the containers around it.
 QVariant readValue(QXmlStreamReader& reader, int depth);
 
-QVariantHash readDict(QXmlStreamReader& reader, int depth)
+// Reads the children of the container the reader stands in, up to its end element, handing each
+// start element to `element`; character tokens between them are skipped.
+template <typename Element> void readChildren(QXmlStreamReader& reader, Element element)
 {
-    QVariantHash dict;
     while (!reader.atEnd() && !reader.hasError())
     {
         const QXmlStreamReader::TokenType token = reader.readNext();
@@ -67,44 +68,43 @@ QVariantHash readDict(QXmlStreamReader& reader, int depth)
         }
         if (token == QXmlStreamReader::EndElement)
         {
-            return dict;
-        }
-        if (token != QXmlStreamReader::StartElement || reader.name() != u"key")
-        {
-            invalidPlist();
-        }
-        const QString key = reader.readElementText().trimmed();
-        // A key must be followed by its value, not by the end of the dict.
-        if (!reader.readNextStartElement())
-        {
-            invalidPlist();
-        }
-        dict.insert(key, readValue(reader, depth));
-    }
-    invalidPlist();
-}
-
-QVariantList readArray(QXmlStreamReader& reader, int depth)
-{
-    QVariantList array;
-    while (!reader.atEnd() && !reader.hasError())
-    {
-        const QXmlStreamReader::TokenType token = reader.readNext();
-        if (token == QXmlStreamReader::Characters)
-        {
-            continue;
-        }
-        if (token == QXmlStreamReader::EndElement)
-        {
-            return array;
+            return;
         }
         if (token != QXmlStreamReader::StartElement)
         {
             invalidPlist();
         }
-        array.append(readValue(reader, depth));
+        element();
     }
     invalidPlist();
+}
+
+QVariantHash readDict(QXmlStreamReader& reader, int depth)
+{
+    QVariantHash dict;
+    readChildren(reader,
+                 [&]
+                 {
+                     if (reader.name() != u"key")
+                     {
+                         invalidPlist();
+                     }
+                     const QString key = reader.readElementText().trimmed();
+                     // A key must be followed by its value, not by the end of the dict.
+                     if (!reader.readNextStartElement())
+                     {
+                         invalidPlist();
+                     }
+                     dict.insert(key, readValue(reader, depth));
+                 });
+    return dict;
+}
+
+QVariantList readArray(QXmlStreamReader& reader, int depth)
+{
+    QVariantList array;
+    readChildren(reader, [&] { array.append(readValue(reader, depth)); });
+    return array;
 }
 
 QVariant readValue(QXmlStreamReader& reader, int depth)

@@ -32,26 +32,23 @@ struct ConnectionRecorder
                          [this](const QStringList& k) { add("clicked", k); });
         QObject::connect(connection, &MobileConnection::checked,
                          [this](const QHash<QString, bool>& states)
-                         {
-                             QVariantHash hash;
-                             for (auto it = states.cbegin(); it != states.cend(); ++it)
-                                 hash.insert(it.key(), it.value());
-                             add("checked", hash);
-                         });
+                         { add("checked", toVariantHash(states)); });
         QObject::connect(connection, &MobileConnection::valueChanged,
                          [this](const QHash<QString, float>& values)
-                         {
-                             QVariantHash hash;
-                             for (auto it = values.cbegin(); it != values.cend(); ++it)
-                                 hash.insert(it.key(), it.value());
-                             add("valueChanged", hash);
-                         });
+                         { add("valueChanged", toVariantHash(values)); });
         QObject::connect(connection, &MobileConnection::userNameReceived,
                          [this](const QString& name) { add("userNameReceived", name); });
         QObject::connect(connection, &MobileConnection::nameChanged,
                          [this](const QString& name) { add("nameChanged", name); });
     }
 
+    template <typename Value> static QVariantHash toVariantHash(const QHash<QString, Value>& values)
+    {
+        QVariantHash hash;
+        for (auto it = values.cbegin(); it != values.cend(); ++it)
+            hash.insert(it.key(), it.value());
+        return hash;
+    }
     void add(const char* name, const QVariant& value) { emitted.append({QString::fromLatin1(name), value}); }
     QStringList names() const
     {
