@@ -11,7 +11,8 @@
 // other message, "requests N" after each read of the tunnel that held N requests, "error TEXT"
 // for input it could not read.
 // Commands: "name USER" changes the user name it sends; "version MAJOR.MINOR" its version;
-// "result N" sends a daemon Result frame with that number through every open tunnel.
+// "result N" sends a daemon Result frame with that number through every open tunnel; "length N"
+// sends a bare frame header with that length through them.
 #include "input/phone_wire/osc_message.hpp"
 #include "input/phone_wire/tracker_protocol.hpp"
 #include "input/phone_wire/usbmux_frames.hpp"
@@ -125,10 +126,15 @@ int main(int argc, char** argv)
             {
                 fixture.userName = words[1];
             }
-            else if (words.value(0) == u"result" && words.size() == 2)
+            else if ((words.value(0) == u"result" || words.value(0) == u"length") && words.size() == 2)
             {
                 const QByteArray frame =
-                    Mobile::Usbmux::plistFrame(Mobile::Usbmux::Messages::resultMessage(words[1].toInt()));
+                    words[0] == u"result"
+                        ? Mobile::Usbmux::plistFrame(
+                              Mobile::Usbmux::Messages::resultMessage(words[1].toInt()))
+                        : Mobile::Usbmux::Header{words[1].toInt(), Mobile::Usbmux::plistVersion,
+                                                 Mobile::Usbmux::MessageType::oscMessage, 0}
+                              .toBytes();
                 for (const QPointer<QTcpSocket>& socket : std::as_const(tunnels))
                 {
                     if (socket)

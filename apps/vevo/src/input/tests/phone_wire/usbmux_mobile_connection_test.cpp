@@ -12,6 +12,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <memory>
+#include <vevo/testsupport/log_capture.hpp>
 
 namespace Mobile = Tavrin::Selvo::Mobile;
 namespace Usbmux = Mobile::Usbmux;
@@ -132,6 +133,24 @@ TEST(UsbmuxMobileConnection, EachOpeningEmitsOpenedOnce)
     EXPECT_TRUE(connection->isOpened());
     EXPECT_EQ(closed.size(), 1);
     EXPECT_EQ(phone.daemon->linesStartingWith("connect ").size(), 2);
+}
+
+TEST(UsbmuxMobileConnection, AFrameLengthOutOfBoundsClosesTheTunnelAndItOpensAgain)
+{
+    for (const int length : {8, Usbmux::maxFrameLength + 1})
+    {
+        UsbPhone phone;
+        auto connection = phone.connection();
+        QSignalSpy opened(connection.get(), &UsbmuxMobileConnection::opened);
+        QSignalSpy closed(connection.get(), &UsbmuxMobileConnection::closed);
+        connection->start();
+        ASSERT_TRUE(opened.wait(20000));
+        vevo::testsupport::LogCapture log;
+        phone.tracker->command(QStringLiteral("length %1").arg(length));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return closed.size() == 1 && opened.size() == 2; }, 20000))
+            << length;
+        EXPECT_TRUE(log.hasWarning(QStringLiteral("invalid frame length:"))) << length;
+    }
 }
 
 TEST(UsbmuxMobileConnection, ADaemonThatHangsUpIsReachedAtMostTwiceASecond)
