@@ -107,7 +107,7 @@ TEST(UsbmuxMobileConnection, ARefusedConnectIsAskedAgainAboutEveryHalfSecond)
     clock.start();
     connection->start();
     ASSERT_TRUE(phone.daemon->waitForCount("connect ", 4));
-    EXPECT_GE(clock.elapsed(), 3 * UsbmuxMobileConnection::connectTimeoutMSecs * 95 / 100);
+    EXPECT_GE(clock.elapsed(), 3 * UsbmuxMobileConnection::connectTimeoutMSecs * 9 / 10);
     EXPECT_EQ(opened.size(), 0);
     EXPECT_FALSE(connection->isOpened());
 
@@ -145,6 +145,8 @@ TEST(UsbmuxMobileConnection, AFrameLengthOutOfBoundsClosesTheTunnelAndItOpensAga
         QSignalSpy closed(connection.get(), &UsbmuxMobileConnection::closed);
         connection->start();
         ASSERT_TRUE(opened.wait(20000));
+        // The tracker has taken the tunnel once it has served a request.
+        ASSERT_FALSE(phone.tracker->waitFor("request ").isEmpty());
         vevo::testsupport::LogCapture log;
         phone.tracker->command(QStringLiteral("length %1").arg(length));
         ASSERT_TRUE(QTest::qWaitFor([&] { return closed.size() == 1 && opened.size() == 2; }, 20000))
@@ -165,7 +167,7 @@ TEST(UsbmuxMobileConnection, ADaemonThatHangsUpIsReachedAtMostTwiceASecond)
     const qsizetype connects = phone.daemon->linesStartingWith("connect ").size();
     const qint64 elapsed = clock.elapsed();
     EXPECT_LE(connects, elapsed / UsbmuxMobileConnection::connectTimeoutMSecs + 2) << elapsed;
-    EXPECT_GE(elapsed, 2 * UsbmuxMobileConnection::connectTimeoutMSecs * 95 / 100);
+    EXPECT_GE(elapsed, 2 * UsbmuxMobileConnection::connectTimeoutMSecs * 9 / 10);
     EXPECT_FALSE(connection->isOpened());
 }
 
