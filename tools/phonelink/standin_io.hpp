@@ -1,0 +1,34 @@
+#pragma once
+// What both stand-ins share with the tests that start them: records go to standard output, one
+// line each, flushed at once; commands come from standard input, one line each; the end of
+// standard input ends the program, so a stand-in never outlives the test that started it.
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+class QSocketNotifier;
+
+namespace Tavrin::Selvo::PhoneLink
+{
+
+void record(const QString& line);
+
+class CommandReader : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Calls `handle` with the words of each command line.
+    explicit CommandReader(std::function<void(const QStringList& words)> handle, QObject* parent = nullptr);
+
+private:
+    void readLine();
+
+    std::function<void(const QStringList&)> m_handle;
+    QSocketNotifier* m_notifier = nullptr;
+    QByteArray m_buffer;
+};
+
+} // namespace Tavrin::Selvo::PhoneLink
