@@ -1,5 +1,6 @@
 #include "relay/common/Thread.h"
 
+#include "relay/common/Base.h"
 #include "relay/common/MemoryManagement.h"
 
 namespace Relay::Common::Helpers
@@ -33,6 +34,8 @@ void Thread::create(void (*callback)(void*), void* arg)
     {
         // No thread exists: nothing to detach, and the record would never be freed by it.
         MemoryManagement::deleteObject(info);
+        RELAY_COMMON_LOG(Base::mLogger, DebugLevel::ERRORS, L"Common-cpp/src/Thread", L"create", __LINE__,
+                         L"a thread could not be started (error %d); its callback does not run", result);
         return;
     }
     pthread_detach(handle);
