@@ -44,8 +44,8 @@ JString timeStamp()
     localtime_r(&now.tv_sec, &local);
     char date[21] = {};
     std::strftime(date, sizeof date, "%Y-%m-%d %H:%M:%S", &local);
-    char stamp[27] = {};
-    std::snprintf(stamp, sizeof stamp, "%s,%06d", date, static_cast<int>(now.tv_usec));
+    char stamp[32] = {};
+    std::snprintf(stamp, sizeof stamp, "%s,%06u", date, static_cast<unsigned>(now.tv_usec) % 1000000u);
     return JString(stamp);
 }
 
