@@ -67,14 +67,18 @@ void SET_LOW_WORD(double& value, int low)
 
 unsigned long MathHelper::log2(unsigned long value)
 {
-    static_assert(sizeof(unsigned long) == 8, "the table walks eight bytes");
-    for (int byte = 7; byte >= 0; --byte)
-    {
-        const unsigned part = (value >> (8 * byte)) & 0xFFu;
-        if (part)
-            return static_cast<unsigned long>(LOG2_TABLE.entries[part] + 8 * byte);
-    }
-    return static_cast<unsigned long>(-1);
+    static_assert(sizeof(unsigned long) == 8, "the table covers eight bytes");
+    if (value == 0)
+        return static_cast<unsigned long>(-1);
+    // Halving the width three times finds the highest non-zero byte; the table reads it.
+    unsigned int shift = 0;
+    if (value >> 32)
+        shift += 32;
+    if (value >> (shift + 16))
+        shift += 16;
+    if (value >> (shift + 8))
+        shift += 8;
+    return static_cast<unsigned long>(LOG2_TABLE.entries[(value >> shift) & 0xFFu] + shift);
 }
 
 double MathHelper::rint(double x)

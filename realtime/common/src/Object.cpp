@@ -127,6 +127,13 @@ Object::Object(const Object& other) : Object()
                       other.getSizes(), true);
 }
 
+Object::Object(Object&& other) noexcept
+    : Base(), mInline(other.mInline), mpData(other.mpData), mSize(other.mSize), mpSizes(other.mpSizes),
+      mType(other.mType), mCustomType(other.mCustomType), mDimensions(other.mDimensions)
+{
+    other.makeNull();
+}
+
 Object::~Object()
 {
     cleanup();
@@ -151,7 +158,7 @@ Object& Object::assign(const Object& other)
     mType = copy.mType;
     mCustomType = copy.mCustomType;
     mDimensions = copy.mDimensions;
-    copy.setToNULL();
+    copy.makeNull();
     return *this;
 }
 
@@ -395,12 +402,16 @@ const void* Object::getDataPointer() const
 
 bool Object::operator==(const Object& other) const
 {
+    if (mType != other.mType || mDimensions != other.mDimensions || getCustomType() != other.getCustomType())
+        return false;
+    // Scalars of the primitive types, the common keys, compare inline.
+    if (mDimensions == 0 && isInlineType(mType))
+        return equalLevel(&mInline, &other.mInline, 0, other);
+    // A side without data is unequal to everything, itself included.
     const auto holdsNothing = [](const Object& o) {
         return !o.mpData && (o.mType == TypeCode::NULL_VALUE || o.mDimensions >= 1 || ownsInstances(o.mType));
     };
     if (holdsNothing(*this) || holdsNothing(other))
-        return false;
-    if (mType != other.mType || mDimensions != other.mDimensions || getCustomType() != other.getCustomType())
         return false;
     for (unsigned int i = 0; i < (mDimensions ? mDimensions : 1); ++i)
         if (getSizes()[i] != other.getSizes()[i])

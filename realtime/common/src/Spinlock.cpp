@@ -23,7 +23,7 @@ void Spinlock::lock()
 void Spinlock::unlock()
 {
     if (--mCount == 0)
-        mOwner.exchange(pthread_t(), std::memory_order_release);
+        mOwner.store(pthread_t(), std::memory_order_release);
 }
 
 } // namespace Relay::Common::Helpers

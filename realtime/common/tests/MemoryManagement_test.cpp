@@ -1,3 +1,4 @@
+#include "relay/common/Base.h"
 #include "relay/common/Data.h"
 #include "relay/common/MathHelper.h"
 #include "relay/common/MemoryPool.h"
@@ -5,7 +6,11 @@
 #include "relay/common/Spinlock.h"
 #include "relay/common/Thread.h"
 
+#include "LogCapture.h"
+
 #include <gtest/gtest.h>
+
+#include <pthread.h>
 
 #include <atomic>
 #include <chrono>
@@ -436,6 +441,27 @@ TEST(Thread, RunsTheCallbackDetached)
     Helpers::Thread::create(nullptr, nullptr);
     EXPECT_EQ(Helpers::Thread::getLocalThreadID(), Helpers::Thread::getLocalThreadID());
     EXPECT_NE(Helpers::Thread::ID(), Helpers::Thread::getLocalThreadID());
+}
+
+TEST(Thread, AThreadThatCannotStartIsLoggedAndFreesItsRecord)
+{
+    // A default stack no system can map makes every new thread fail to start.
+    pthread_attr_t original, impossible;
+    ASSERT_EQ(pthread_getattr_default_np(&original), 0);
+    pthread_attr_init(&impossible);
+    ASSERT_EQ(pthread_attr_setstacksize(&impossible, size_t(1) << 46), 0);
+    ASSERT_EQ(pthread_setattr_default_np(&impossible), 0);
+    RelayTest::LogCapture capture(Base::mLogger);
+    static std::atomic<bool> ran{false};
+    Helpers::Thread::create([](void*) { ran = true; }, nullptr);
+    pthread_setattr_default_np(&original);
+    pthread_attr_destroy(&impossible);
+    pthread_attr_destroy(&original);
+    // The record was freed (the leak check sees it) and the failure logged at once.
+    ASSERT_EQ(capture.lines.size(), 1u);
+    EXPECT_EQ(capture.levels[0], DebugLevel::ERRORS);
+    EXPECT_NE(capture.lines[0].find(L"could not be started"), std::wstring::npos);
+    EXPECT_FALSE(ran.load());
 }
 
 TEST(Spinlock, HeldRecursivelyWhileASecondThreadWaits)

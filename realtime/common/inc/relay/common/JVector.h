@@ -10,6 +10,7 @@
 #include <new>
 #include <type_traits>
 #include <typeinfo>
+#include <utility>
 
 namespace Relay::Common
 {
@@ -99,9 +100,9 @@ public:
         if (mSize == mCapacity)
         {
             // The element may live in this very vector, whose block is about to move.
-            const T copy(element);
+            T copy(element);
             ensureCapacity(mSize + mCapacityIncrement);
-            new (mpData + mSize) T(copy);
+            new (mpData + mSize) T(std::move(copy));
         }
         else
         {
@@ -124,9 +125,10 @@ public:
         if (mCapacity >= capacity)
             return;
         T* block = allocate(capacity);
+        // Elements move to the new block (a copy for types that cannot move).
         for (unsigned int i = 0; i < mSize; ++i)
         {
-            new (block + i) T(mpData[i]);
+            new (block + i) T(std::move(mpData[i]));
             mpData[i].~T();
         }
         MemoryManagement::RL_FREE(mpData);
@@ -141,7 +143,7 @@ public:
         for (unsigned int i = index; i + 1 < mSize; ++i)
         {
             mpData[i].~T();
-            new (mpData + i) T(mpData[i + 1]);
+            new (mpData + i) T(std::move(mpData[i + 1]));
         }
         mpData[mSize - 1].~T();
         --mSize;

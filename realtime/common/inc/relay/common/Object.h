@@ -44,6 +44,8 @@ public:
     Object(const void* data, unsigned char type, unsigned char customType, unsigned int dimensions,
            const int* sizes, bool makeCopy);
     Object(const Object& other);
+    // Takes the payload over; the other value is left null.
+    Object(Object&& other) noexcept;
     ~Object() override;
 
     virtual Object& operator=(const Object& other);
