@@ -53,6 +53,14 @@ void BaseCharString::copyBytes(const char* bytes, unsigned int size)
     std::memcpy(replaceBuffer(size), bytes ? bytes : "", size);
 }
 
+void BaseCharString::assignCharacterBytes(const char* bytes, unsigned int size)
+{
+    if (bytes == mpBuffer)
+        return;
+    copyBytes(bytes, size);
+    mLength = size;
+}
+
 // Windows-1252
 
 ANSIString::ANSIString() = default;
@@ -72,9 +80,7 @@ ANSIString::ANSIString(const ANSIString& other) : Base(), BaseCharString(other) 
 
 ANSIString& ANSIString::operator=(const char* bytes)
 {
-    const unsigned int size = byteLength(bytes);
-    copyBytes(bytes, size);
-    mLength = size;
+    assignCharacterBytes(bytes, byteLength(bytes));
     return *this;
 }
 ANSIString& ANSIString::operator=(const wchar_t* text)
@@ -91,11 +97,7 @@ ANSIString& ANSIString::operator=(const JString& text)
 }
 ANSIString& ANSIString::operator=(const ANSIString& other)
 {
-    if (this != &other)
-    {
-        copyBytes(other.mpBuffer, other.mLength);
-        mLength = other.mLength;
-    }
+    assignCharacterBytes(other.mpBuffer, other.mLength);
     return *this;
 }
 
@@ -129,9 +131,7 @@ ASCIIString::ASCIIString(const ASCIIString& other) : Base(), BaseCharString(othe
 
 ASCIIString& ASCIIString::operator=(const char* bytes)
 {
-    const unsigned int size = byteLength(bytes);
-    copyBytes(bytes, size);
-    mLength = size;
+    assignCharacterBytes(bytes, byteLength(bytes));
     return *this;
 }
 ASCIIString& ASCIIString::operator=(const wchar_t* text)
@@ -146,11 +146,7 @@ ASCIIString& ASCIIString::operator=(const JString& text)
 }
 ASCIIString& ASCIIString::operator=(const ASCIIString& other)
 {
-    if (this != &other)
-    {
-        copyBytes(other.mpBuffer, other.mLength);
-        mLength = other.mLength;
-    }
+    assignCharacterBytes(other.mpBuffer, other.mLength);
     return *this;
 }
 

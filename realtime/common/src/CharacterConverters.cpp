@@ -86,6 +86,14 @@ const uint16_t CP1252_HIGH[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026
                                   0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
                                   0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
+// Ends the output after what was written and at the destination's last place.
+template <typename C> C* terminate(C* dst, unsigned int written, unsigned int dstSize)
+{
+    dst[written] = 0;
+    dst[dstSize - 1] = 0;
+    return dst;
+}
+
 bool toCp1252(wchar_t w, unsigned char& byte)
 {
     const uint32_t c = static_cast<uint32_t>(w);
@@ -118,9 +126,7 @@ char* UTF8Converter::Unicode2UTF8(const wchar_t* src, unsigned int srcCount, cha
         for (unsigned int k = 0; k < n; ++k)
             dst[written++] = static_cast<char>(bytes[k]);
     }
-    dst[written] = 0;
-    dst[dstSize - 1] = 0;
-    return dst;
+    return terminate(dst, written, dstSize);
 }
 
 wchar_t* UTF8Converter::UTF82Unicode(const char* src, unsigned int srcSize, wchar_t* dst,
@@ -137,9 +143,7 @@ wchar_t* UTF8Converter::UTF82Unicode(const char* src, unsigned int srcSize, wcha
         i += decode(bytes + i, size - i, c);
         dst[written++] = static_cast<wchar_t>(c);
     }
-    dst[written] = 0;
-    dst[dstCount - 1] = 0;
-    return dst;
+    return terminate(dst, written, dstCount);
 }
 
 unsigned int UTF8Converter::SizeOfWStrAsUTF8(const wchar_t* src, unsigned int length)
@@ -174,9 +178,7 @@ char* ANSIConverter::Unicode2ANSI(const wchar_t* src, unsigned int srcCount, cha
             break;
         dst[written++] = static_cast<char>(byte);
     }
-    dst[written] = 0;
-    dst[dstSize - 1] = 0;
-    return dst;
+    return terminate(dst, written, dstSize);
 }
 
 wchar_t* ANSIConverter::ANSI2Unicode(const char* src, unsigned int srcSize, wchar_t* dst,
@@ -190,9 +192,7 @@ wchar_t* ANSIConverter::ANSI2Unicode(const char* src, unsigned int srcSize, wcha
         const unsigned char byte = static_cast<unsigned char>(src[i]);
         dst[written++] = static_cast<wchar_t>(byte >= 0x80 && byte < 0xA0 ? CP1252_HIGH[byte - 0x80] : byte);
     }
-    dst[written] = 0;
-    dst[dstCount - 1] = 0;
-    return dst;
+    return terminate(dst, written, dstCount);
 }
 
 char* ASCIIConverter::Unicode2ASCII(const wchar_t* src, char* dst, unsigned int count)

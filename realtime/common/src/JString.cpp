@@ -24,6 +24,14 @@ unsigned int wideLength(const wchar_t* text)
     return text ? static_cast<unsigned int>(std::wcslen(text)) : 0;
 }
 
+// The bytes a set-from call takes: none of a null source, up to the terminator when asked.
+unsigned int byteCount(const char* bytes, unsigned int size)
+{
+    if (!bytes)
+        return 0;
+    return size == JString::UP_TO_TERMINATOR ? static_cast<unsigned int>(std::strlen(bytes)) : size;
+}
+
 // Number texts are the same whatever locale the application has chosen ("1.500000").
 locale_t cLocale()
 {
@@ -103,10 +111,7 @@ JString& JString::setFromUnicodeCharacters(const wchar_t* text, unsigned int cou
 
 JString& JString::setFromUTF8Characters(const char* bytes, unsigned int size)
 {
-    if (!bytes)
-        size = 0;
-    else if (size == UP_TO_TERMINATOR)
-        size = static_cast<unsigned int>(std::strlen(bytes));
+    size = byteCount(bytes, size);
     const unsigned int count = Helpers::UTF8Converter::countOfDecodedChars(bytes, size);
     prepareFor(count);
     // The converter reads srcSize - 1 bytes, so the source needs no terminator of its own.
@@ -117,10 +122,7 @@ JString& JString::setFromUTF8Characters(const char* bytes, unsigned int size)
 
 JString& JString::setFromANSICharacters(const char* bytes, unsigned int size)
 {
-    if (!bytes)
-        size = 0;
-    else if (size == UP_TO_TERMINATOR)
-        size = static_cast<unsigned int>(std::strlen(bytes));
+    size = byteCount(bytes, size);
     prepareFor(size);
     Helpers::ANSIConverter::ANSI2Unicode(bytes, size + 1, mpBuffer, size + 1);
     mpBuffer[size] = 0;
@@ -129,10 +131,7 @@ JString& JString::setFromANSICharacters(const char* bytes, unsigned int size)
 
 JString& JString::setFromASCIICharacters(const char* bytes, unsigned int size)
 {
-    if (!bytes)
-        size = 0;
-    else if (size == UP_TO_TERMINATOR)
-        size = static_cast<unsigned int>(std::strlen(bytes));
+    size = byteCount(bytes, size);
     prepareFor(size);
     Helpers::ASCIIConverter::ASCII2Unicode(bytes, mpBuffer, size);
     mpBuffer[size] = 0;

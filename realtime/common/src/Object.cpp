@@ -65,16 +65,24 @@ void reportUnsupported(const wchar_t* function, unsigned int line)
     RELAY_COMMON_LOG(Base::mLogger, DebugLevel::ERRORS, SOURCE, function, line, L"%ls", UNSUPPORTED);
 }
 
+// Element i of a packed array, read without assuming its alignment.
+template <typename T> T elementAt(const void* elements, int i)
+{
+    T value;
+    std::memcpy(&value, static_cast<const unsigned char*>(elements) + size_t(i) * sizeof(T), sizeof value);
+    return value;
+}
+
+template <typename T> void appendNumber(JString& text, const void* elements, int i)
+{
+    text += elementAt<T>(elements, i);
+}
+
 template <typename T> bool equalNumbers(const void* a, const void* b, int count)
 {
     for (int i = 0; i < count; ++i)
-    {
-        T x, y;
-        std::memcpy(&x, static_cast<const unsigned char*>(a) + i * sizeof(T), sizeof x);
-        std::memcpy(&y, static_cast<const unsigned char*>(b) + i * sizeof(T), sizeof y);
-        if (!(x == y))
+        if (!(elementAt<T>(a, i) == elementAt<T>(b, i)))
             return false;
-    }
     return true;
 }
 
@@ -543,40 +551,20 @@ void Object::printElements(JString& text, const void* elements, int count, bool 
             text += at[i] != 0;
             break;
         case TypeCode::SHORT:
-        {
-            short v;
-            std::memcpy(&v, at + i * sizeof v, sizeof v);
-            text += v;
+            appendNumber<short>(text, at, i);
             break;
-        }
         case TypeCode::INTEGER:
-        {
-            int v;
-            std::memcpy(&v, at + i * sizeof v, sizeof v);
-            text += v;
+            appendNumber<int>(text, at, i);
             break;
-        }
         case TypeCode::LONG:
-        {
-            long long v;
-            std::memcpy(&v, at + i * sizeof v, sizeof v);
-            text += v;
+            appendNumber<long long>(text, at, i);
             break;
-        }
         case TypeCode::FLOAT:
-        {
-            float v;
-            std::memcpy(&v, at + i * sizeof v, sizeof v);
-            text += v;
+            appendNumber<float>(text, at, i);
             break;
-        }
         case TypeCode::DOUBLE:
-        {
-            double v;
-            std::memcpy(&v, at + i * sizeof v, sizeof v);
-            text += v;
+            appendNumber<double>(text, at, i);
             break;
-        }
         case TypeCode::STRING:
             static_cast<const JString*>(elements)[i].toString(text, withTypes);
             break;
@@ -607,25 +595,12 @@ void Object::printElements(JString& text, const void* elements, int count, bool 
 
 JString Object::payloadTypeToString() const
 {
-    const auto named = [](const wchar_t* name) { return JString(L"(") + name + L")"; };
+    if (isInlineType(mType))
+        return JString(L"(") + DictionaryBase::TypeInfo::typeToString(mType) + L")";
     switch (mType)
     {
     case TypeCode::NULL_VALUE:
         return JString(L"(NULL)");
-    case TypeCode::BYTE:
-        return named(RL_STR_UCHAR);
-    case TypeCode::SHORT:
-        return named(RL_STR_SHORT);
-    case TypeCode::INTEGER:
-        return named(RL_STR_INT);
-    case TypeCode::LONG:
-        return named(RL_STR_LONGLONG);
-    case TypeCode::FLOAT:
-        return named(RL_STR_FLOAT);
-    case TypeCode::DOUBLE:
-        return named(RL_STR_DOUBLE);
-    case TypeCode::BOOLEAN:
-        return named(RL_STR_BOOL);
     case TypeCode::STRING:
         return JString().typeToString();
     case TypeCode::HASHTABLE:

@@ -29,6 +29,8 @@ protected:
     // Takes a new counted buffer of `size` + 1 zero bytes and returns it.
     char* replaceBuffer(unsigned int size);
     void copyBytes(const char* bytes, unsigned int size);
+    // For encodings of one byte per character: the bytes, and as many characters.
+    void assignCharacterBytes(const char* bytes, unsigned int size);
 
     char* mpBuffer;
     unsigned int mLength;

@@ -15,21 +15,51 @@ namespace Relay::Common
 
 class DictionaryBase;
 
-template <typename T> class ValueObject : public Object
+// The typed assignment both façades share: a value of another type code changes nothing.
+template <typename T> class TypedObject : public Object
+{
+protected:
+    using Code = Helpers::TypeCodeOf<T>;
+    using Object::Object;
+    TypedObject() = default;
+    TypedObject(const TypedObject& other) : Object(other) {}
+
+public:
+    TypedObject& operator=(const TypedObject& other)
+    {
+        assign(other);
+        return *this;
+    }
+    Object& operator=(const Object& other) override { return assign(other); }
+    // Accepted when the type code is T's (the dimensions are not compared).
+    Object& assign(const Object& other) override
+    {
+        if (other.getType() == Code::code)
+            Object::assign(other);
+        return *this;
+    }
+};
+
+template <typename T> class ValueObject : public TypedObject<T>
 {
     using Code = Helpers::TypeCodeOf<T>;
     using Element = std::remove_cv_t<std::remove_pointer_t<T>>;
 
 public:
-    ValueObject(const ValueObject& other) : Object(other) {}
+    using Object::getData;
+    using Object::getDimensions;
+    using Object::getType;
+    using TypedObject<T>::operator=;
+
+    ValueObject(const ValueObject& other) : TypedObject<T>(other) {}
     // A scalar of T.
     template <typename U = T, std::enable_if_t<!std::is_pointer_v<U>, int> = 0>
-    ValueObject(const T& value) : Object(&value, Code::code, 0, true)
+    ValueObject(const T& value) : TypedObject<T>(&value, Code::code, 0, true)
     {
     }
     // A one-dimensional array of `size` elements copied from `data`.
     template <typename U = T, std::enable_if_t<std::is_pointer_v<U>, int> = 0>
-    ValueObject(const Element* data, int size) : Object(data, Code::code, 0, size, true)
+    ValueObject(const Element* data, int size) : TypedObject<T>(data, Code::code, 0, size, true)
     {
     }
     // A deep copy of the value when its type code is T's and its dimensions fit, else null.
@@ -37,15 +67,7 @@ public:
 
     ValueObject& operator=(const ValueObject& other)
     {
-        assign(other);
-        return *this;
-    }
-    Object& operator=(const Object& other) override { return assign(other); }
-    // Accepted when the type code is T's (the dimensions are not compared); else nothing changes.
-    Object& assign(const Object& other) override
-    {
-        if (other.getType() == Code::code)
-            Object::assign(other);
+        this->assign(other);
         return *this;
     }
 
@@ -102,23 +124,16 @@ private:
     }
 };
 
-template <typename T> class KeyObject : public Object
+template <typename T> class KeyObject : public TypedObject<T>
 {
-    using Code = Helpers::TypeCodeOf<T>;
-
 public:
-    KeyObject(const T& key) : Object(&key, Code::code, 0, true) {}
-    KeyObject(const KeyObject& other) : Object(other) {}
+    using TypedObject<T>::operator=;
+
+    KeyObject(const T& key) : TypedObject<T>(&key, Helpers::TypeCodeOf<T>::code, 0, true) {}
+    KeyObject(const KeyObject& other) : TypedObject<T>(other) {}
     KeyObject& operator=(const KeyObject& other)
     {
-        assign(other);
-        return *this;
-    }
-    Object& operator=(const Object& other) override { return assign(other); }
-    Object& assign(const Object& other) override
-    {
-        if (other.getType() == Code::code)
-            Object::assign(other);
+        this->assign(other);
         return *this;
     }
 };

@@ -28,35 +28,45 @@ public:
     virtual operator const T*() const = 0;
 };
 
-template <typename T> class SharedPointerBase : public SmartPointerInterface<T>
+// The six accessors, each the held pointer, for both kinds of smart pointer.
+template <typename T> class HeldPointer : public SmartPointerInterface<T>
 {
 public:
-    using Deleter = void (*)(T*);
-
     T* operator->() override { return mpPointer; }
     const T* operator->() const override { return mpPointer; }
     T& operator*() override { return *mpPointer; }
     const T& operator*() const override { return *mpPointer; }
     operator T*() override { return mpPointer; }
     operator const T*() const override { return mpPointer; }
+
+protected:
+    explicit HeldPointer(T* pointer) : mpPointer(pointer) {}
+    T* held() const { return mpPointer; }
+
+    T* mpPointer;
+};
+
+template <typename T> class SharedPointerBase : public HeldPointer<T>
+{
+public:
+    using Deleter = void (*)(T*);
+
     // How many copies share the pointer; 0 for a pointer without counter.
     int32_t getUseCount() const { return mpCounter ? mpCounter->load() : 0; }
 
 protected:
-    T* held() const { return mpPointer; }
-
-    SharedPointerBase() = default;
+    SharedPointerBase() : HeldPointer<T>(nullptr) {}
     SharedPointerBase(T* pointer, Deleter deleter)
-        : mpPointer(pointer), mDeleter(deleter),
+        : HeldPointer<T>(pointer), mDeleter(deleter),
           mpCounter(MemoryManagement::newObject<std::atomic<int32_t>>(1))
     {
     }
-    SharedPointerBase(const SharedPointerBase& other) { share(other); }
+    SharedPointerBase(const SharedPointerBase& other) : HeldPointer<T>(nullptr) { share(other); }
     ~SharedPointerBase() override { release(); }
 
     void assignFrom(const SharedPointerBase& other)
     {
-        if (other.mpPointer == mpPointer)
+        if (other.mpPointer == this->mpPointer)
             return;
         release();
         share(other);
@@ -65,7 +75,7 @@ protected:
 private:
     void share(const SharedPointerBase& other)
     {
-        mpPointer = other.mpPointer;
+        this->mpPointer = other.mpPointer;
         mDeleter = other.mDeleter;
         mpCounter = other.mpCounter;
         if (mpCounter)
@@ -76,14 +86,13 @@ private:
         if (mpCounter && mpCounter->fetch_sub(1) == 1)
         {
             if (mDeleter)
-                mDeleter(mpPointer);
+                mDeleter(this->mpPointer);
             MemoryManagement::deleteObject(mpCounter);
         }
-        mpPointer = nullptr;
+        this->mpPointer = nullptr;
         mpCounter = nullptr;
     }
 
-    T* mpPointer = nullptr;
     Deleter mDeleter = nullptr;
     std::atomic<int32_t>* mpCounter = nullptr;
 };
@@ -130,34 +139,25 @@ public:
     T& operator[](size_t index) const { return this->held()[index]; }
 };
 
-template <typename T> class UniquePointerBase : public SmartPointerInterface<T>
+template <typename T> class UniquePointerBase : public HeldPointer<T>
 {
 public:
     using Deleter = void (*)(T*);
 
-    T* operator->() override { return mpPointer; }
-    const T* operator->() const override { return mpPointer; }
-    T& operator*() override { return *mpPointer; }
-    const T& operator*() const override { return *mpPointer; }
-    operator T*() override { return mpPointer; }
-    operator const T*() const override { return mpPointer; }
-
 protected:
-    UniquePointerBase(T* pointer, Deleter deleter) : mpPointer(pointer), mDeleter(deleter) {}
+    UniquePointerBase(T* pointer, Deleter deleter) : HeldPointer<T>(pointer), mDeleter(deleter) {}
     // The deleter sees the held pointer also when it is null; deleters accept null.
-    ~UniquePointerBase() override { mDeleter(mpPointer); }
-    T* held() const { return mpPointer; }
+    ~UniquePointerBase() override { mDeleter(this->mpPointer); }
     void reset(T* pointer)
     {
-        if (pointer == mpPointer)
+        if (pointer == this->mpPointer)
             return;
-        if (mpPointer)
-            mDeleter(mpPointer);
-        mpPointer = pointer;
+        if (this->mpPointer)
+            mDeleter(this->mpPointer);
+        this->mpPointer = pointer;
     }
 
 private:
-    T* mpPointer;
     Deleter mDeleter;
 };
 
