@@ -62,9 +62,10 @@ JString::JString(const BaseCharString& text) : JString(0u)
     *this = text;
 }
 
-JString::JString(const JString& other) : JString(0u)
+JString::JString(const JString& other) : JString(other.mLength)
 {
-    setFromUnicodeCharacters(other.mpBuffer, other.mLength);
+    std::wmemcpy(mpBuffer, other.mpBuffer, other.mLength);
+    mLength = other.mLength;
 }
 
 JString::~JString()

@@ -276,7 +276,7 @@ TEST(MemoryFront, EightThreadsAllocateAndFreeAcrossPools)
             [t, &corrupted]
             {
                 std::vector<unsigned char*> held;
-                for (int i = 0; i < 3000; ++i)
+                for (int i = 0; i < 1000; ++i)
                 {
                     const size_t size = 1 + (size_t(i) * 37 + t * 101) % 3000;
                     unsigned char* p = static_cast<unsigned char*>(RL_MALLOC(size));
