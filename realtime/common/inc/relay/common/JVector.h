@@ -18,21 +18,36 @@ namespace Relay::Common
 namespace Helpers
 {
 
+// The element at an index; for a sequence of pointers the object a stored pointer points to.
+template <typename T> struct ElementAccessor
+{
+    static const T& getElement(const T* elements, unsigned int index) { return elements[index]; }
+};
+template <typename U> struct ElementAccessor<U*>
+{
+    static const U& getElement(U* const* elements, unsigned int index) { return *elements[index]; }
+};
+
 // The text of one element: its own text (of the object pointed to, for a pointer), the number
 // text for a number, else the short name of its type in braces.
 template <typename T> struct ObjectToStringConverterBase
 {
-    static void appendElement(JString& text, const T& element, bool withTypes)
+    static void appendElement(JString& text, const T* elements, unsigned int index, bool withTypes)
     {
         if constexpr (std::is_pointer_v<T>)
         {
-            if (element)
-                ObjectToStringConverterBase<std::remove_cv_t<std::remove_pointer_t<T>>>::appendElement(
-                    text, *element, withTypes);
+            if (elements[index])
+                ObjectToStringConverterBase<std::remove_cv_t<std::remove_pointer_t<T>>>::appendValue(
+                    text, ElementAccessor<T>::getElement(elements, index), withTypes);
             else
                 text += L"NULL";
         }
-        else if constexpr (std::is_base_of_v<ToString, T>)
+        else
+            appendValue(text, ElementAccessor<T>::getElement(elements, index), withTypes);
+    }
+    static void appendValue(JString& text, const T& element, bool withTypes)
+    {
+        if constexpr (std::is_base_of_v<ToString, T>)
             element.toString(text, withTypes);
         else if constexpr (std::is_arithmetic_v<T>)
             text += element;
@@ -46,7 +61,7 @@ template <typename T> struct ObjectToStringConverterBase
         {
             if (i)
                 text += L", ";
-            appendElement(text, elements[i], withTypes);
+            appendElement(text, elements, i, withTypes);
         }
         return text += L"]";
     }
