@@ -110,33 +110,42 @@ JString& JString::setFromUnicodeCharacters(const wchar_t* text, unsigned int cou
     return *this;
 }
 
-JString& JString::setFromUTF8Characters(const char* bytes, unsigned int size)
+JString& JString::setFromEncodedBytes(const char* bytes, unsigned int size, Encoding encoding)
 {
     size = byteCount(bytes, size);
-    const unsigned int count = Helpers::UTF8Converter::countOfDecodedChars(bytes, size);
+    const unsigned int count =
+        encoding == Encoding::UTF8 ? Helpers::UTF8Converter::countOfDecodedChars(bytes, size) : size;
     prepareFor(count);
-    // The converter reads srcSize - 1 bytes, so the source needs no terminator of its own.
-    Helpers::UTF8Converter::UTF82Unicode(bytes, size + 1, mpBuffer, count + 1);
+    // The converters read srcSize - 1 bytes, so the source needs no terminator of its own.
+    switch (encoding)
+    {
+    case Encoding::UTF8:
+        Helpers::UTF8Converter::UTF82Unicode(bytes, size + 1, mpBuffer, count + 1);
+        break;
+    case Encoding::WINDOWS_1252:
+        Helpers::ANSIConverter::ANSI2Unicode(bytes, size + 1, mpBuffer, count + 1);
+        break;
+    case Encoding::ASCII:
+        Helpers::ASCIIConverter::ASCII2Unicode(bytes, mpBuffer, count);
+        break;
+    }
     mpBuffer[count] = 0;
     return *this;
 }
 
+JString& JString::setFromUTF8Characters(const char* bytes, unsigned int size)
+{
+    return setFromEncodedBytes(bytes, size, Encoding::UTF8);
+}
+
 JString& JString::setFromANSICharacters(const char* bytes, unsigned int size)
 {
-    size = byteCount(bytes, size);
-    prepareFor(size);
-    Helpers::ANSIConverter::ANSI2Unicode(bytes, size + 1, mpBuffer, size + 1);
-    mpBuffer[size] = 0;
-    return *this;
+    return setFromEncodedBytes(bytes, size, Encoding::WINDOWS_1252);
 }
 
 JString& JString::setFromASCIICharacters(const char* bytes, unsigned int size)
 {
-    size = byteCount(bytes, size);
-    prepareFor(size);
-    Helpers::ASCIIConverter::ASCII2Unicode(bytes, mpBuffer, size);
-    mpBuffer[size] = 0;
-    return *this;
+    return setFromEncodedBytes(bytes, size, Encoding::ASCII);
 }
 
 JString& JString::operator=(const JString& other)

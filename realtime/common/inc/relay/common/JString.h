@@ -124,6 +124,13 @@ public:
     JString& toString(JString& text, bool withTypes = false) const override;
 
 private:
+    enum class Encoding
+    {
+        UTF8,
+        WINDOWS_1252,
+        ASCII
+    };
+    JString& setFromEncodedBytes(const char* bytes, unsigned int size, Encoding encoding);
     // The buffer rule of every assignment: a new buffer of exactly `length` + 1 characters when
     // the capacity is 0 or too small; then the length is set.
     void prepareFor(unsigned int length);
