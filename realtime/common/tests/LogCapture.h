@@ -1,5 +1,6 @@
 #pragma once
-// A listener that keeps every delivered line, set on the logger it is made for.
+// A listener that keeps every delivered line, set on the logger it is made for. When it goes, the
+// logger is left with a listener that drops every line, never with a dangling one.
 
 #include "relay/common/Logger.h"
 
@@ -12,7 +13,10 @@ namespace RelayTest
 class LogCapture : public Relay::Common::BaseListener
 {
 public:
-    explicit LogCapture(Relay::Common::Logger& logger) { logger.setListener(*this); }
+    explicit LogCapture(Relay::Common::Logger& logger) : mLogger(logger) { logger.setListener(*this); }
+    ~LogCapture() override { mLogger.setListener(discard()); }
+    LogCapture(const LogCapture&) = delete;
+    LogCapture& operator=(const LogCapture&) = delete;
     void debugReturn(int debugLevel, const Relay::Common::JString& message) override
     {
         levels.push_back(debugLevel);
@@ -28,6 +32,19 @@ public:
 
     std::vector<int> levels;
     std::vector<std::wstring> lines;
+
+private:
+    struct Discard : Relay::Common::BaseListener
+    {
+        void debugReturn(int, const Relay::Common::JString&) override {}
+    };
+    static Discard& discard()
+    {
+        static Discard listener;
+        return listener;
+    }
+
+    Relay::Common::Logger& mLogger;
 };
 
 } // namespace RelayTest
