@@ -153,6 +153,8 @@ void ScriptGlobalObject::openMultiTextDialog(const QString& title, const QString
     QInputDialog dialog;
     dialog.setInputMode(QInputDialog::TextInput);
     dialog.setOption(QInputDialog::UsePlainTextEditForTextInput);
+    // The text is the content here: no label, not even the dialog's default one.
+    dialog.setLabelText(QString());
     dialog.setTextValue(text);
     connectText(dialog, selectedCallback, changedCallback);
     connectRejected(dialog, canceledCallback);
