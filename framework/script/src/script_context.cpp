@@ -402,6 +402,7 @@ ImagePainter* ScriptContext::painter()
     if (!m_painter)
     {
         m_painter = new ImagePainter(this);
+        m_painterValue = wrap(m_painter);
     }
     return m_painter;
 }
@@ -426,6 +427,26 @@ QString ScriptContext::toString(ScriptType type)
     return QLatin1String(QMetaEnum::fromType<ScriptType>().valueToKey(type));
 }
 
+QJSValue ScriptContext::toScriptValue(const QVariant& value) const
+{
+    if (value.metaType() != QMetaType::fromType<QObject*>())
+    {
+        return m_engine->toScriptValue(value);
+    }
+    // The wrappers of every call are kept: a fresh one per call would also take and give back a
+    // page of the engine's value storage each time.
+    QObject* object = value.value<QObject*>();
+    if (object && object == m_contextArgument.value<QObject*>())
+    {
+        return m_contextValue;
+    }
+    if (object && object == m_painter)
+    {
+        return m_painterValue;
+    }
+    return wrap(object);
+}
+
 QJSValue ScriptContext::wrap(QObject* object) const
 {
     if (!object)
@@ -439,6 +460,9 @@ QJSValue ScriptContext::wrap(QObject* object) const
 void ScriptContext::setContextArgument(const QVariant& argument)
 {
     m_contextArgument = argument;
+    m_contextValue = argument.metaType() == QMetaType::fromType<QObject*>()
+                         ? wrap(argument.value<QObject*>())
+                         : m_engine->toScriptValue(argument);
 }
 
 QVariant ScriptContext::contextArgument() const

@@ -126,6 +126,7 @@ protected:
 private:
     void reset();
     void onScriptFileChanged(const QString& path);
+    QJSValue toScriptValue(const QVariant& value) const;
 
     int m_id;
     QString m_path;
@@ -136,6 +137,8 @@ private:
     QVariant m_contextArgument;
     QPointer<QJSEngine> m_engine;
     QPointer<ImagePainter> m_painter;
+    QJSValue m_contextValue;
+    QJSValue m_painterValue;
     bool m_reloadPending = false;
     bool m_codePending = false;
     QFileSystemWatcher* m_watcher = nullptr;
