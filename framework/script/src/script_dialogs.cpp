@@ -60,12 +60,15 @@ void connectText(QInputDialog& dialog, const QJSValue& selected, const QJSValue&
                      [changed](const QString& text) { callBack(changed, {QJSValue(text)}); });
 }
 
-int runInputDialog(QInputDialog& dialog, const QString& title)
+template <typename Number>
+void connectNumber(QInputDialog& dialog, void (QInputDialog::*selectedSignal)(Number),
+                   void (QInputDialog::*changedSignal)(Number), const QJSValue& selected,
+                   const QJSValue& changed)
 {
-    dialog.setWindowTitle(title);
-    const int result = dialog.exec();
-    qDebug() << "exec result" << result;
-    return result;
+    QObject::connect(&dialog, selectedSignal, &dialog,
+                     [selected](Number number) { callBack(selected, {QJSValue(number)}); });
+    QObject::connect(&dialog, changedSignal, &dialog,
+                     [changed](Number number) { callBack(changed, {QJSValue(number)}); });
 }
 
 } // namespace
@@ -85,6 +88,23 @@ bool ScriptGlobalObject::beginModal(const char* what)
 void ScriptGlobalObject::endModal()
 {
     m_modalOpen = false;
+}
+
+template <typename Setup>
+void ScriptGlobalObject::runInputDialog(const char* what, const QString& title,
+                                        const QJSValue& canceledCallback, Setup&& setup)
+{
+    if (!beginModal(what))
+    {
+        return;
+    }
+    const auto closed = qScopeGuard([this] { endModal(); });
+    QInputDialog dialog;
+    dialog.setWindowTitle(title);
+    setup(dialog);
+    connectRejected(dialog, canceledCallback);
+    const int result = dialog.exec();
+    qDebug() << "exec result" << result;
 }
 
 void ScriptGlobalObject::openColorDialog(const QJSValue& selectedCallback, const QJSValue& canceledCallback,
@@ -110,34 +130,26 @@ void ScriptGlobalObject::openListDialog(const QString& title, const QString& tex
                                         const QJSValue& changedCallback)
 {
     qDebug() << "list!!" << list;
-    if (!beginModal("openListDialog"))
-    {
-        return;
-    }
-    const auto closed = qScopeGuard([this] { endModal(); });
-    QInputDialog dialog;
-    dialog.setLabelText(text);
-    dialog.setComboBoxItems(list);
-    connectText(dialog, selectedCallback, changedCallback);
-    connectRejected(dialog, canceledCallback);
-    runInputDialog(dialog, title);
+    runInputDialog("openListDialog", title, canceledCallback,
+                   [&](QInputDialog& dialog)
+                   {
+                       dialog.setLabelText(text);
+                       dialog.setComboBoxItems(list);
+                       connectText(dialog, selectedCallback, changedCallback);
+                   });
 }
 
 void ScriptGlobalObject::openTextDialog(const QString& title, const QString& text,
                                         const QJSValue& selectedCallback, const QJSValue& canceledCallback,
                                         const QJSValue& changedCallback)
 {
-    if (!beginModal("openTextDialog"))
-    {
-        return;
-    }
-    const auto closed = qScopeGuard([this] { endModal(); });
-    QInputDialog dialog;
-    dialog.setInputMode(QInputDialog::TextInput);
-    dialog.setLabelText(text);
-    connectText(dialog, selectedCallback, changedCallback);
-    connectRejected(dialog, canceledCallback);
-    runInputDialog(dialog, title);
+    runInputDialog("openTextDialog", title, canceledCallback,
+                   [&](QInputDialog& dialog)
+                   {
+                       dialog.setInputMode(QInputDialog::TextInput);
+                       dialog.setLabelText(text);
+                       connectText(dialog, selectedCallback, changedCallback);
+                   });
 }
 
 void ScriptGlobalObject::openMultiTextDialog(const QString& title, const QString& text,
@@ -145,66 +157,50 @@ void ScriptGlobalObject::openMultiTextDialog(const QString& title, const QString
                                              const QJSValue& canceledCallback,
                                              const QJSValue& changedCallback)
 {
-    if (!beginModal("openMultiTextDialog"))
-    {
-        return;
-    }
-    const auto closed = qScopeGuard([this] { endModal(); });
-    QInputDialog dialog;
-    dialog.setInputMode(QInputDialog::TextInput);
-    dialog.setOption(QInputDialog::UsePlainTextEditForTextInput);
-    // The text is the content here: no label, not even the dialog's default one.
-    dialog.setLabelText(QString());
-    dialog.setTextValue(text);
-    connectText(dialog, selectedCallback, changedCallback);
-    connectRejected(dialog, canceledCallback);
-    runInputDialog(dialog, title);
+    runInputDialog("openMultiTextDialog", title, canceledCallback,
+                   [&](QInputDialog& dialog)
+                   {
+                       dialog.setInputMode(QInputDialog::TextInput);
+                       dialog.setOption(QInputDialog::UsePlainTextEditForTextInput);
+                       // The text is the content here: no label, not even the dialog's default one.
+                       dialog.setLabelText(QString());
+                       dialog.setTextValue(text);
+                       connectText(dialog, selectedCallback, changedCallback);
+                   });
 }
 
 void ScriptGlobalObject::openIntDialog(const QString& title, const QString& text, int min, int value, int max,
                                        const QJSValue& selectedCallback, const QJSValue& canceledCallback,
                                        const QJSValue& changedCallback)
 {
-    if (!beginModal("openIntDialog"))
-    {
-        return;
-    }
-    const auto closed = qScopeGuard([this] { endModal(); });
-    QInputDialog dialog;
-    dialog.setInputMode(QInputDialog::IntInput);
-    dialog.setLabelText(text);
-    dialog.setIntRange(min, max);
-    dialog.setIntValue(value);
-    dialog.setIntStep(1);
-    connect(&dialog, &QInputDialog::intValueSelected, &dialog,
-            [selectedCallback](int number) { callBack(selectedCallback, {QJSValue(number)}); });
-    connect(&dialog, &QInputDialog::intValueChanged, &dialog,
-            [changedCallback](int number) { callBack(changedCallback, {QJSValue(number)}); });
-    connectRejected(dialog, canceledCallback);
-    runInputDialog(dialog, title);
+    runInputDialog("openIntDialog", title, canceledCallback,
+                   [&](QInputDialog& dialog)
+                   {
+                       dialog.setInputMode(QInputDialog::IntInput);
+                       dialog.setLabelText(text);
+                       dialog.setIntRange(min, max);
+                       dialog.setIntValue(value);
+                       dialog.setIntStep(1);
+                       connectNumber(dialog, &QInputDialog::intValueSelected, &QInputDialog::intValueChanged,
+                                     selectedCallback, changedCallback);
+                   });
 }
 
 void ScriptGlobalObject::openFloatDialog(const QString& title, const QString& text, float min, float value,
                                          float max, const QJSValue& selectedCallback,
                                          const QJSValue& canceledCallback, const QJSValue& changedCallback)
 {
-    if (!beginModal("openFloatDialog"))
-    {
-        return;
-    }
-    const auto closed = qScopeGuard([this] { endModal(); });
-    QInputDialog dialog;
-    dialog.setInputMode(QInputDialog::DoubleInput);
-    dialog.setLabelText(text);
-    dialog.setDoubleRange(min, max);
-    dialog.setDoubleValue(value);
-    dialog.setDoubleStep(0.1);
-    connect(&dialog, &QInputDialog::doubleValueSelected, &dialog,
-            [selectedCallback](double number) { callBack(selectedCallback, {QJSValue(number)}); });
-    connect(&dialog, &QInputDialog::doubleValueChanged, &dialog,
-            [changedCallback](double number) { callBack(changedCallback, {QJSValue(number)}); });
-    connectRejected(dialog, canceledCallback);
-    runInputDialog(dialog, title);
+    runInputDialog("openFloatDialog", title, canceledCallback,
+                   [&](QInputDialog& dialog)
+                   {
+                       dialog.setInputMode(QInputDialog::DoubleInput);
+                       dialog.setLabelText(text);
+                       dialog.setDoubleRange(min, max);
+                       dialog.setDoubleValue(value);
+                       dialog.setDoubleStep(0.1);
+                       connectNumber(dialog, &QInputDialog::doubleValueSelected,
+                                     &QInputDialog::doubleValueChanged, selectedCallback, changedCallback);
+                   });
 }
 
 void ScriptGlobalObject::openErrorDialog(const QString& title, const QString& text,

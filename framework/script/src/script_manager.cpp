@@ -164,8 +164,12 @@ void ScriptManager::setDelegate(ScriptDelegateInterface* delegate)
     SharedData::delegate = delegate;
 }
 
-template <typename Event> void ScriptManager::fanOut(Event&& event, bool includeModelScripts)
+template <typename Event> bool ScriptManager::fanOut(Event&& event, bool includeModelScripts)
 {
+    if (!SharedData::enabled)
+    {
+        return false;
+    }
     const auto contexts = m_contexts;
     for (const auto& context : contexts)
     {
@@ -176,17 +180,16 @@ template <typename Event> void ScriptManager::fanOut(Event&& event, bool include
             event(*context);
         }
     }
+    return true;
 }
 
 void ScriptManager::setReadyToStartEvent()
 {
     m_readyToStartEvent = true;
-    if (!SharedData::enabled)
+    if (fanOut([](ScriptContext& context) { context.startEvent(); }))
     {
-        return;
+        Q_EMIT startEventOccurred();
     }
-    fanOut([](ScriptContext& context) { context.startEvent(); });
-    Q_EMIT startEventOccurred();
 }
 
 bool ScriptManager::isReadyToStart() const
@@ -205,78 +208,66 @@ void ScriptManager::applicationUpdateEvent()
         m_globalObject->resetCache();
     }
     // Model scripts get their update from their model, with its live values.
-    fanOut([](ScriptContext& context) { context.updateEvent(); }, false);
-    Q_EMIT applicationUpdateEventOccurred();
+    if (fanOut([](ScriptContext& context) { context.updateEvent(); }, false))
+    {
+        Q_EMIT applicationUpdateEventOccurred();
+    }
 }
 
 void ScriptManager::paintEvent()
 {
-    if (!SharedData::enabled)
+    if (fanOut([](ScriptContext& context) { context.paintEvent(); }))
     {
-        return;
+        Q_EMIT paintEventOccurred();
     }
-    fanOut([](ScriptContext& context) { context.paintEvent(); });
-    Q_EMIT paintEventOccurred();
 }
 
 void ScriptManager::keyPressEvent(const QString& key)
 {
-    if (!SharedData::enabled)
+    if (fanOut([&key](ScriptContext& context) { context.keyPressEvent(key); }))
     {
-        return;
+        Q_EMIT keyPressEventOccurred(key);
     }
-    fanOut([&key](ScriptContext& context) { context.keyPressEvent(key); });
-    Q_EMIT keyPressEventOccurred(key);
 }
 
 void ScriptManager::keyReleaseEvent(const QString& key)
 {
-    if (!SharedData::enabled)
+    if (fanOut([&key](ScriptContext& context) { context.keyReleaseEvent(key); }))
     {
-        return;
+        Q_EMIT keyReleaseEventOccurred(key);
     }
-    fanOut([&key](ScriptContext& context) { context.keyReleaseEvent(key); });
-    Q_EMIT keyReleaseEventOccurred(key);
 }
 
 void ScriptManager::mousePressEvent(float x, float y, Qt::MouseButton button)
 {
-    if (!SharedData::enabled)
+    if (fanOut([=](ScriptContext& context) { context.mousePressEvent(x, y, button); }))
     {
-        return;
+        Q_EMIT mousePressEventOccurred(x, y, button);
     }
-    fanOut([=](ScriptContext& context) { context.mousePressEvent(x, y, button); });
-    Q_EMIT mousePressEventOccurred(x, y, button);
 }
 
 void ScriptManager::mouseReleaseEvent(float x, float y, Qt::MouseButton button)
 {
-    if (!SharedData::enabled)
+    if (fanOut([=](ScriptContext& context) { context.mouseReleaseEvent(x, y, button); }))
     {
-        return;
+        Q_EMIT mouseReleaseEventOccurred(x, y, button);
     }
-    fanOut([=](ScriptContext& context) { context.mouseReleaseEvent(x, y, button); });
-    Q_EMIT mouseReleaseEventOccurred(x, y, button);
 }
 
 void ScriptManager::mouseMoveEvent(float x, float y)
 {
-    if (!SharedData::enabled)
+    if (fanOut([=](ScriptContext& context) { context.mouseMoveEvent(x, y); }))
     {
-        return;
+        Q_EMIT mouseMoveEventOccurred(x, y);
     }
-    fanOut([=](ScriptContext& context) { context.mouseMoveEvent(x, y); });
-    Q_EMIT mouseMoveEventOccurred(x, y);
 }
 
 void ScriptManager::mouseWheelEvent(float x, float y)
 {
-    if (!SharedData::enabled)
+    if (fanOut([=](ScriptContext& context) { context.mouseWheelEvent(x, y); }))
     {
-        return;
+        Q_EMIT mouseWheelEventOccurred(x, y);
     }
-    fanOut([=](ScriptContext& context) { context.mouseWheelEvent(x, y); });
-    Q_EMIT mouseWheelEventOccurred(x, y);
 }
 
 int ScriptManager::count() const

@@ -148,6 +148,10 @@ private:
     // closed.
     bool beginModal(const char* what);
     void endModal();
+    // One modal input dialog, set up by the caller; returns once it closed.
+    template <typename Setup>
+    void runInputDialog(const char* what, const QString& title, const QJSValue& canceledCallback,
+                        Setup&& setup);
 
     QHash<int, Callback> m_callbacks;
     QPointer<QObject> m_root;

@@ -90,8 +90,9 @@ private:
     void onContextEnabledChanged(ScriptContext* context, bool value);
     void onContextDestroyed(const QString& path);
     // Calls the event on every enabled context of a copy of the list: contexts appended while a
-    // script runs are first reached by the next fan-out.
-    template <typename Event> void fanOut(Event&& event, bool includeModelScripts = true);
+    // script runs are first reached by the next fan-out. False, calling nothing, while scripting
+    // is off.
+    template <typename Event> bool fanOut(Event&& event, bool includeModelScripts = true);
 
     bool m_initialized = false;
     bool m_readyToStartEvent = false;
