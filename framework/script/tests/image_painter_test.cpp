@@ -1,6 +1,8 @@
 #include <framework/script/image_painter.hpp>
+#include <framework/script/script_painter_panel.hpp>
 
 #include <QImage>
+#include <QPainter>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -167,6 +169,35 @@ TEST(ImagePainterTest, ResizingToAnotherSizeClearsTheCanvas)
     delete gone;
     ASSERT_EQ(list.images().size(), 1);
     EXPECT_EQ(list.images().first().size(), QSize(301, 200));
+}
+
+TEST(ScriptPainterPanelTest, ThePanelLaysTheCanvasesOfItsListOverEachOtherInOrder)
+{
+    ImagePainter below;
+    below.drawRect(0, 0, 9, 9); // black inside a red outline
+    ImagePainter above;
+    above.setBrushColor(QColor(Qt::blue));
+    above.drawRect(5, 5, 9, 9);
+    ImagePainterList list;
+    list.append(&below);
+    list.append(&above);
+
+    QImage target(20, 20, QImage::Format_ARGB32);
+    target.fill(0);
+    ScriptPainterPanel panel;
+    {
+        QPainter painter(&target);
+        panel.paint(&painter);
+    }
+    EXPECT_TRUE(drawnArea(target).isNull()) << "no list, nothing drawn";
+    panel.setPainterList(&list);
+    {
+        QPainter painter(&target);
+        panel.paint(&painter);
+    }
+    EXPECT_EQ(target.pixel(2, 2), qRgba(0, 0, 0, 255));
+    EXPECT_EQ(target.pixel(7, 7), qRgba(0, 0, 255, 255)) << "the later canvas lies over the earlier";
+    EXPECT_EQ(drawnArea(target), QRect(0, 0, 15, 15));
 }
 
 } // namespace
