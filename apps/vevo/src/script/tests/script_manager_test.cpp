@@ -24,13 +24,15 @@ protected:
         EXPECT_TRUE(file.open(QIODevice::WriteOnly));
         file.write("var loaded = true;");
         file.close();
-        auto* context = new Framework::ApplicationScriptContext();
+        // The manager only lists its contexts; their owner here is the fixture.
+        auto* context = new Framework::ApplicationScriptContext(nullptr, &m_owner);
         context->load(path);
         return context;
     }
 
     QTemporaryDir m_dir;
     ScriptManager m_manager{nullptr};
+    QObject m_owner;
 };
 
 TEST_F(ScriptManagerTest, RememberedPathsAreASetThatAddsAndRemoves)
