@@ -49,6 +49,18 @@ TEST(ImagePainterTest, AFreshCanvasIsTransparentWithARedPenAndABlackBrush)
     EXPECT_FALSE(painter.fontList().isEmpty());
 }
 
+TEST(ImagePainterTest, StampFolderIsSharedAndTheCanvasIsNotCopied)
+{
+    const ImagePainter a;
+    const ImagePainter b;
+    ImagePainter::setStampDir("/stamps/one");
+    ImagePainter::setStampDir("/stamps/two");
+    EXPECT_EQ(ImagePainter::stampDir(), "/stamps/two");
+    EXPECT_EQ(&a.image(), &a.image());
+    EXPECT_NE(&a.image(), &b.image());
+    ImagePainter::setStampDir(QString());
+}
+
 TEST(ImagePainterTest, ACircleIsADiscOutlinedByThePenAndTheBrushFillsIt)
 {
     ImagePainter painter;
