@@ -1,19 +1,22 @@
 # Helpers shared by every library's tests and benchmarks.
 
-# vevo_add_test(<target> LABEL <labels...> SOURCES <files...> LIBS <libs...> [QT] [GL] [TIMEOUT <s>])
+# vevo_add_test(<target> LABEL <labels...> SOURCES <files...> LIBS <libs...> [QT] [GL] [WIDGETS] [TIMEOUT <s>])
 # Builds one GoogleTest executable and registers its cases with CTest under its labels.
 # QT: the test main makes a QGuiApplication (offscreen platform unless the test says otherwise).
 # GL: the test needs a display with an OpenGL visual; it gets the label "gl" and the xcb platform.
+# WIDGETS: the test main makes a QApplication instead, for tests that open widget dialogs.
 # Cases are listed without creating the application, so discovery needs no display.
 function(vevo_add_test target)
-  cmake_parse_arguments(ARG "QT;GL" "TIMEOUT" "LABEL;SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "QT;GL;WIDGETS" "TIMEOUT" "LABEL;SOURCES;LIBS" ${ARGN})
   if(NOT VEVO_BUILD_TESTS)
     return()
   endif()
   add_executable(${target} ${ARG_SOURCES})
   set(labels ${ARG_LABEL})
   set(environment "")
-  if(ARG_QT OR ARG_GL)
+  if(ARG_WIDGETS)
+    target_link_libraries(${target} PRIVATE ${ARG_LIBS} vevo_qt_widgets_test_main GTest::gtest)
+  elseif(ARG_QT OR ARG_GL)
     target_link_libraries(${target} PRIVATE ${ARG_LIBS} vevo_qt_test_main GTest::gtest)
   else()
     target_link_libraries(${target} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main)

@@ -1,4 +1,5 @@
-// GoogleTest main for tests that need a QGuiApplication.
+// GoogleTest main for tests that need a QGuiApplication (a QApplication where built with
+// VEVO_TEST_WIDGETS, for tests that open widget dialogs).
 //
 // The platform is "offscreen" unless the environment names one (tests that need OpenGL ask for
 // "xcb" and run under a display). The C locale follows the environment, as the application's
@@ -8,7 +9,13 @@
 // Under the leak checker, leaks are checked once every test has run, while the application and
 // the OpenGL driver are still loaded: at process exit the X connection is closed and the driver
 // unloaded, so its own bookkeeping would read as leaked from addresses that name no library.
+#if defined(VEVO_TEST_WIDGETS)
+#include <QApplication>
+using TestApplication = QApplication;
+#else
 #include <QGuiApplication>
+using TestApplication = QGuiApplication;
+#endif
 #include <clocale>
 #include <cstdlib>
 #include <gtest/gtest.h>
@@ -29,7 +36,7 @@ int main(int argc, char** argv)
     {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
-    QGuiApplication app(argc, argv);
+    TestApplication app(argc, argv);
     const int result = RUN_ALL_TESTS();
 #if defined(__SANITIZE_ADDRESS__)
     __lsan_do_leak_check();

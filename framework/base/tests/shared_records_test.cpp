@@ -1,5 +1,4 @@
 #include "framework/base/hands_parameters.hpp"
-#include "framework/base/image_painter.hpp"
 
 #include <gtest/gtest.h>
 
@@ -22,16 +21,4 @@ TEST(HandsParameters, ToStringGivesTheEnumeratorsKey)
     }
     EXPECT_TRUE(HandsParameters::toString(HandsParameters::Type(28)).isEmpty());
     EXPECT_TRUE(HandsParameters::toString(HandsParameters::Type(-1)).isEmpty());
-}
-
-TEST(ImagePainter, StampFolderIsSharedAndTheCanvasIsNotCopied)
-{
-    const ImagePainter a;
-    const ImagePainter b;
-    ImagePainter::setStampDir("/stamps/one");
-    ImagePainter::setStampDir("/stamps/two");
-    EXPECT_EQ(ImagePainter::stampDir(), "/stamps/two");
-    EXPECT_EQ(&a.image(), &a.image());
-    EXPECT_NE(&a.image(), &b.image());
-    ImagePainter::setStampDir(QString());
 }

@@ -7,7 +7,12 @@ namespace Tavrin::Selvo::Framework
 
 ScriptTemplateList::ScriptTemplateList(QObject* parent) : QObject(parent) {}
 
-QStringList ScriptTemplateList::names() const
+int ScriptTemplateList::count() const
+{
+    return int(m_names.size());
+}
+
+QStringList ScriptTemplateList::list() const
 {
     return m_names;
 }
@@ -19,7 +24,6 @@ void ScriptTemplateList::update(const QString& folder)
     {
         return;
     }
-    bool added = false;
     const QStringList files = dir.entryList({QStringLiteral("*.js")}, QDir::Files, QDir::Name);
     for (const QString& name : files)
     {
@@ -27,12 +31,7 @@ void ScriptTemplateList::update(const QString& folder)
         if (!m_names.contains(name))
         {
             m_names.append(name);
-            added = true;
         }
-    }
-    if (added)
-    {
-        Q_EMIT changed();
     }
 }
 

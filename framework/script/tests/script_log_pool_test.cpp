@@ -11,13 +11,7 @@ namespace
 
 ScriptLogPool::LogItem item(int n)
 {
-    ScriptLogPool::LogItem i;
-    i.type = QtInfoMsg;
-    i.message = QString::number(n);
-    i.file = QStringLiteral("a.js");
-    i.line = n;
-    i.consoleLog = true;
-    return i;
+    return {QtInfoMsg, QString::number(n), QStringLiteral("a.js"), n, true};
 }
 
 void fill(ScriptLogPool& pool, int count)
@@ -28,61 +22,78 @@ void fill(ScriptLogPool& pool, int count)
     }
 }
 
-TEST(ScriptLogPoolTest, PagesKeepTheLastTwoFullPagesAndTheCurrentOne)
+TEST(ScriptLogPoolTest, PagesOfTenThousandOfWhichTheNewestThreeAreKept)
 {
-    const qsizetype size = ScriptLogPool::pageSize;
+    const int size = ScriptLogPool::pageSize;
     struct Case
     {
         int appended;
-        qsizetype pages;
-        QString firstOfFirstPage;
-        qsizetype lastPageSize;
+        int currentPage;
+        int currentLine;
+        int offsetPage;
+        int allLine;
+        int firstKept; // the n of log(0)
     };
     const Case cases[] = {
-        {0, 0, {}, 0},
-        {1, 1, QStringLiteral("0"), 1},
-        {int(size), 1, QStringLiteral("0"), size},
-        {int(size) + 1, 2, QStringLiteral("0"), 1},
-        {int(3 * size), 3, QStringLiteral("0"), size},
-        // The fourth page begins: the page two before it (the first) goes.
-        {int(3 * size) + 1, 3, QString::number(size), 1},
-        {int(5 * size) + 2, 3, QString::number(3 * size), 2},
+        {1, 0, 1, 0, 1, 0},
+        {size, 0, size, 0, size, 0},
+        {size + 1, 1, 1, 0, size + 1, 0},
+        {3 * size, 2, size, 0, 3 * size, 0},
+        // The fourth page begins: the first goes, and every position moves down by a page.
+        {3 * size + 1, 3, 1, 1, 2 * size + 1, size},
+        {5 * size + 2, 5, 2, 3, 2 * size + 2, 3 * size},
     };
     for (const Case& c : cases)
     {
+        SCOPED_TRACE(c.appended);
         ScriptLogPool pool;
         fill(pool, c.appended);
-        SCOPED_TRACE(c.appended);
-        ASSERT_EQ(pool.pageCount(), c.pages);
-        if (c.pages == 0)
-        {
-            continue;
-        }
-        EXPECT_EQ(pool.page(0).first().message, c.firstOfFirstPage);
-        EXPECT_EQ(pool.page(c.pages - 1).size(), c.lastPageSize);
-        EXPECT_EQ(pool.page(c.pages - 1).last().message, QString::number(c.appended - 1));
+        EXPECT_EQ(pool.currentPage(), c.currentPage);
+        EXPECT_EQ(pool.currentLine(), c.currentLine);
+        EXPECT_EQ(pool.offsetPage(), c.offsetPage);
+        EXPECT_EQ(pool.allLine(), c.allLine);
+        EXPECT_EQ(pool.log(0).message, QString::number(c.firstKept));
+        EXPECT_EQ(pool.log(pool.allLine() - 1).message, QString::number(c.appended - 1));
+        EXPECT_EQ(pool.log(c.currentLine - 1, c.currentPage).message, QString::number(c.appended - 1));
     }
 }
 
-TEST(ScriptLogPoolTest, EveryAppendIsAnnouncedOnceWithTheItem)
+TEST(ScriptLogPoolTest, PositionsOutsideTheKeptItemsGiveAnEmptyItem)
 {
     ScriptLogPool pool;
-    QSignalSpy spy(&pool, &ScriptLogPool::appended);
-    pool.append(item(7));
-    ASSERT_EQ(spy.count(), 1);
-    const auto announced = spy.at(0).at(0).value<ScriptLogPool::LogItem>();
-    EXPECT_EQ(announced.message, QStringLiteral("7"));
-    EXPECT_EQ(announced.file, QStringLiteral("a.js"));
-    EXPECT_EQ(announced.line, 7);
-    EXPECT_TRUE(announced.consoleLog);
+    fill(pool, 3 * ScriptLogPool::pageSize + 1);
+    for (const int index : {-1, pool.allLine(), pool.allLine() + ScriptLogPool::pageSize, 1 << 30})
+    {
+        EXPECT_TRUE(pool.log(index).message.isEmpty()) << index;
+    }
+    EXPECT_TRUE(pool.log(0, 0).message.isEmpty()) << "the dropped page";
+    EXPECT_TRUE(pool.log(1, 3).message.isEmpty()) << "past the newest item";
+    EXPECT_TRUE(pool.log(-1, 3).message.isEmpty());
+    // A copy: the pool changing later leaves it as it was.
+    const ScriptLogPool::LogItem kept = pool.log(0);
+    pool.clear();
+    EXPECT_EQ(kept.message, QString::number(ScriptLogPool::pageSize));
 }
 
-TEST(ScriptLogPoolTest, PagesOutsideTheListAreEmptyAndTheInstanceIsOne)
+TEST(ScriptLogPoolTest, AppendAndClearAreAnnounced)
 {
     ScriptLogPool pool;
-    pool.append(item(1));
-    EXPECT_TRUE(pool.page(-1).isEmpty());
-    EXPECT_TRUE(pool.page(1).isEmpty());
+    QSignalSpy appended(&pool, &ScriptLogPool::appended);
+    QSignalSpy cleared(&pool, &ScriptLogPool::cleared);
+    fill(pool, ScriptLogPool::pageSize + 5);
+    ASSERT_EQ(appended.count(), ScriptLogPool::pageSize + 5);
+    const auto last = appended.last().at(0).value<ScriptLogPool::LogItem>();
+    EXPECT_EQ(last.message, QString::number(ScriptLogPool::pageSize + 4));
+    EXPECT_EQ(last.file, QStringLiteral("a.js"));
+    EXPECT_TRUE(last.consoleLog);
+
+    pool.clear();
+    EXPECT_EQ(cleared.count(), 1);
+    EXPECT_EQ(pool.allLine(), 0);
+    EXPECT_EQ(pool.currentPage(), 0);
+    EXPECT_EQ(pool.currentLine(), 0);
+    pool.append(item(9));
+    EXPECT_EQ(pool.log(0).message, QStringLiteral("9"));
     EXPECT_EQ(ScriptLogPool::instance(), ScriptLogPool::instance());
 }
 

@@ -291,7 +291,7 @@ int runApplication(CustomApplication& application)
 
     if (auto* scripts = core.scriptManager())
     {
-        scripts->setDelegate(createScriptDelegate(&core, &gui));
+        scripts->setDelegate(createScriptDelegate(&core, &gui, scripts));
         core.reloadScript();
         QObject::connect(settings, &Settings::scriptPathAppended, &core, &VevoCore::loadApplicationScript);
         QObject::connect(settings, &Settings::scriptPathRemoved, &core,

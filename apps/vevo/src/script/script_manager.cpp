@@ -1,14 +1,22 @@
 #include "script/script_manager.hpp"
 
 #include "core/vevo_core.hpp"
+#include "settings/folders.hpp"
+
+#include <framework/script/image_painter.hpp>
+#include <framework/script/script_global_object.hpp>
 
 #include <QDebug>
 
 namespace Tavrin::Selvo::Vevo
 {
 
-ScriptManager::ScriptManager(VevoCore* core, QObject* parent) : Framework::ScriptManager(parent), m_core(core)
+ScriptManager::ScriptManager(VevoCore* core, QObject* parent)
+    : Framework::ScriptManager(userApplicationScriptDir(), new Framework::ScriptGlobalObject(), parent),
+      m_core(core)
 {
+    globalObject()->setRoot(core);
+    Framework::ImagePainter::setStampDir(userApplicationScriptDir());
 }
 
 void ScriptManager::append(Framework::ScriptContext* context)
@@ -17,10 +25,11 @@ void ScriptManager::append(Framework::ScriptContext* context)
     {
         return;
     }
-    context->setEnabled(m_enabledPaths.contains(context->path()));
     connect(context, &Framework::ScriptContext::enabledChanged, this,
             [this, context](bool enabled) { setLastEnabledScriptPath(context->path(), enabled); });
     Framework::ScriptManager::append(context);
+    // After the framework follows its switch, so that a remembered script runs at once.
+    context->setEnabled(m_enabledPaths.contains(context->path()));
 }
 
 QStringList ScriptManager::currentEnabledScriptPaths() const

@@ -5,7 +5,7 @@
 #include "framework/loading/load_limits.hpp"
 #include "framework/loading/safe_path.hpp"
 #include "framework/pipeline/vevo_settings.hpp"
-#include "script_template_loader.hpp"
+#include "framework/script/script_template_loader.hpp"
 #include "settings_impl.hpp"
 
 #include <QCoreApplication>

@@ -88,7 +88,7 @@ TEST(Logging, MessagesGoToTheLogFileAndOnExceptUserScriptConsoleOutputWhichGoesT
     Vevo::defaultMessageHandler = [](QtMsgType, const QMessageLogContext&, const QString& text)
     { forwarded << text; };
     auto* pool = Framework::ScriptLogPool::instance();
-    const auto before = pool->page(pool->pageCount() - 1).size();
+    const int before = pool->allLine();
     const QMessageLogContext script("/home/user/scripts/wave.js", 12, "", "js");
     Vevo::messageHandler(QtWarningMsg, script, "from a user script");
     const QMessageLogContext ourOwn("qrc:/qml/MainWindow.qml", 3, "", "js");
@@ -100,15 +100,14 @@ TEST(Logging, MessagesGoToTheLogFileAndOnExceptUserScriptConsoleOutputWhichGoesT
     Vevo::defaultMessageHandler = nullptr;
     file.close();
 
-    const auto page = pool->page(pool->pageCount() - 1);
-    ASSERT_EQ(page.size(), before + 2);
-    const auto& item = page[before];
+    ASSERT_EQ(pool->allLine(), before + 2);
+    const auto item = pool->log(before);
     EXPECT_EQ(item.type, int(QtWarningMsg));
     EXPECT_EQ(item.message, "from a user script");
     EXPECT_EQ(item.file, "/home/user/scripts/wave.js");
     EXPECT_EQ(item.line, 12);
     EXPECT_TRUE(item.consoleLog);
-    EXPECT_EQ(page[before + 1].message, "not a resource path");
+    EXPECT_EQ(pool->log(before + 1).message, "not a resource path");
     QFile text(home.filePath("log/log.txt"));
     ASSERT_TRUE(text.open(QIODevice::ReadOnly));
     const auto written = QString::fromUtf8(text.readAll());

@@ -2,6 +2,7 @@
 #include "script/script_manager.hpp"
 
 #include <framework/script/application_script_context.hpp>
+#include <framework/script/script_shared_data.hpp>
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -23,13 +24,15 @@ protected:
         EXPECT_TRUE(file.open(QIODevice::WriteOnly));
         file.write("var loaded = true;");
         file.close();
-        auto* context = new Framework::ApplicationScriptContext();
+        // The manager only lists its contexts; their owner here is the fixture.
+        auto* context = new Framework::ApplicationScriptContext(nullptr, &m_owner);
         context->load(path);
         return context;
     }
 
     QTemporaryDir m_dir;
     ScriptManager m_manager{nullptr};
+    QObject m_owner;
 };
 
 TEST_F(ScriptManagerTest, RememberedPathsAreASetThatAddsAndRemoves)
@@ -87,18 +90,38 @@ TEST_F(ScriptManagerTest, WithoutAHubThereIsNothingToFollowOrReload)
     EXPECT_TRUE(m_manager.scriptContexts().isEmpty());
 }
 
-TEST(ScriptDelegateTest, TheDelegateGuardsWhatItReaches)
+TEST(ScriptDelegateTest, TheDelegateGuardsWhatItReachesAndAnswersNeutralValues)
 {
     auto gui = std::make_unique<QObject>();
     ScriptManager manager(nullptr);
-    ScriptDelegate* delegate = createScriptDelegate(nullptr, gui.get());
-    EXPECT_EQ(delegate->parent(), nullptr);
-    manager.setDelegate(delegate);
+    ScriptDelegate* delegate = createScriptDelegate(nullptr, gui.get(), &manager);
     EXPECT_EQ(delegate->parent(), &manager);
+    manager.setDelegate(delegate);
+    EXPECT_EQ(Framework::Script::Private::SharedData::delegate, delegate);
     EXPECT_EQ(delegate->gui(), gui.get());
     EXPECT_EQ(delegate->core(), nullptr);
     gui.reset();
     EXPECT_EQ(delegate->gui(), nullptr);
+
+    EXPECT_FALSE(delegate->currentSceneId().isValid());
+    EXPECT_FALSE(delegate->currentModelId().isValid());
+    EXPECT_EQ(delegate->currentWindow(), -1);
+    EXPECT_EQ(delegate->width(), -1);
+    EXPECT_EQ(delegate->height(), -1);
+    EXPECT_EQ(delegate->currentScene(), nullptr);
+    EXPECT_TRUE(delegate->currentParameters(Framework::ModelId(10000)).isEmpty());
+    EXPECT_FALSE(
+        delegate->addShader(Framework::SceneId(0), Framework::EffectTarget::Model, "Blur").has_value());
+    EXPECT_TRUE(
+        delegate->layerParameter(Framework::SceneId(0), Framework::EffectTarget::Overall, 0, "a").isNull());
+    // Never empty: with no scene to offer effect types, the built-in list in its own order.
+    const QStringList ids = delegate->shaderEffectLayerIds();
+    ASSERT_EQ(ids.size(), 46);
+    EXPECT_EQ(ids.mid(3, 3), QStringList({"AreaScaling", "Blur", "Backlight"}));
+    EXPECT_EQ(ids.last(), QStringLiteral("Woble"));
+
+    delete delegate;
+    EXPECT_EQ(Framework::Script::Private::SharedData::delegate, nullptr);
 }
 
 } // namespace

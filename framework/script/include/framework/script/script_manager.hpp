@@ -1,17 +1,24 @@
 #pragma once
-// Holds the script contexts, the scripts' master switch and the delegate, and hands the frame's
-// events to the contexts that are ready. GUI thread.
+// The registry of every script context and the single switch of scripting: it owns the global
+// object, the script folders and the template list, and fans the frame, paint, key, mouse and
+// start events out to the enabled contexts, announcing each fan-out. It does not own the
+// contexts. GUI thread.
 
+#include <framework/base/id.hpp>
 #include <framework/script/script_context.hpp>
 
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QString>
 
 namespace Tavrin::Selvo::Framework
 {
 
-class ScriptDelegate;
+class ModelScriptContext;
+class ScriptDelegateInterface;
+class ScriptDirInfoList;
+class ScriptGlobalObject;
 class ScriptTemplateList;
 
 class ScriptManager : public QObject
@@ -19,43 +26,80 @@ class ScriptManager : public QObject
     Q_OBJECT
 
 public:
-    explicit ScriptManager(QObject* parent = nullptr);
+    // Without a global object the manager makes its own; either way it is published to the
+    // contexts made from now on.
+    explicit ScriptManager(const QString& applicationScriptDir = QString(),
+                           ScriptGlobalObject* globalObject = nullptr, QObject* parent = nullptr);
+    // Scripting ends with the manager: the switch goes off and the shared pointers are cleared.
     ~ScriptManager() override;
 
-    // Takes ownership. A context appended after the start event, while scripting is on, gets its
-    // start event at once.
-    virtual void append(ScriptContext* context);
-    // Schedules the deletion of the first context with that path; nothing when none has it.
+    // Runs once, on the first append.
+    virtual void init();
+    // Registers the context (twice when appended twice); its switch is followed from now on.
+    virtual void append(Tavrin::Selvo::Framework::ScriptContext* context);
+    // Schedules the deletion of the first context with that path.
     void remove(const QString& path);
-    QList<QPointer<ScriptContext>> scriptContexts() const;
+    // Unregisters every context with that path and deletes the file.
+    void removeScriptFile(const QString& path);
 
-    // The manager becomes the delegate's parent when it has none.
-    void setDelegate(ScriptDelegate* delegate);
-    ScriptDelegate* delegate() const;
-
+    void setEnabled(bool value);
     bool enabled() const;
-    // Nothing when unchanged; otherwise runs or stops every context and emits enabledChanged.
-    void setEnabled(bool enabled);
-
-    bool isReadyToStart() const;
+    // Borrowed: never deleted by the framework.
+    void setDelegate(ScriptDelegateInterface* delegate);
+    // For good: every later run of a context is followed by its start event.
     void setReadyToStartEvent();
+    bool isReadyToStart() const;
+
     void applicationUpdateEvent();
     void paintEvent();
+    void keyPressEvent(const QString& key);
+    void keyReleaseEvent(const QString& key);
+    void mousePressEvent(float x, float y, Qt::MouseButton button);
+    void mouseReleaseEvent(float x, float y, Qt::MouseButton button);
+    void mouseMoveEvent(float x, float y);
+    void mouseWheelEvent(float x, float y);
 
+    int count() const;
+    QList<QPointer<ScriptContext>> scriptContexts() const;
+    ScriptContext* scriptContext(const QString& path) const;
+    ScriptContext* scriptContext(unsigned long index) const;
+    bool contains(const QString& path) const;
+    QList<ModelScriptContext*> modelScriptContexts() const;
+    QList<ModelScriptContext*> modelScriptContexts(ModelId id) const;
+    QList<ScriptContext*> applicationScriptContexts() const;
+    ScriptDirInfoList* scriptDirInfoList() const;
     ScriptTemplateList* scriptTemplateList() const;
+    ScriptGlobalObject* globalObject() const;
 
 Q_SIGNALS:
-    void enabledChanged(bool enabled);
+    void appended(Tavrin::Selvo::Framework::ScriptContext* scriptContext);
+    void removed(const QString& path);
+    void enabledChanged(bool value);
+    void contextEnabledChanged(const QString& path, bool value);
     void startEventOccurred();
     void applicationUpdateEventOccurred();
     void paintEventOccurred();
+    void keyPressEventOccurred(const QString& key);
+    void keyReleaseEventOccurred(const QString& key);
+    void mousePressEventOccurred(float x, float y, Qt::MouseButton button);
+    void mouseReleaseEventOccurred(float x, float y, Qt::MouseButton button);
+    void mouseMoveEventOccurred(float x, float y);
+    void mouseWheelEventOccurred(float x, float y);
 
 private:
+    void onContextEnabledChanged(ScriptContext* context, bool value);
+    void onContextDestroyed(const QString& path);
+    // Calls the event on every enabled context of a copy of the list: contexts appended while a
+    // script runs are first reached by the next fan-out. False, calling nothing, while scripting
+    // is off.
+    template <typename Event> bool fanOut(Event&& event, bool includeModelScripts = true);
+
+    bool m_initialized = false;
+    bool m_readyToStartEvent = false;
+    QPointer<ScriptGlobalObject> m_globalObject;
     QList<QPointer<ScriptContext>> m_contexts;
-    QPointer<ScriptDelegate> m_delegate;
-    ScriptTemplateList* m_templates;
-    bool m_enabled = false;
-    bool m_readyToStart = false;
+    QPointer<ScriptDirInfoList> m_scriptDirInfoList;
+    QPointer<ScriptTemplateList> m_scriptTemplateList;
 };
 
 } // namespace Tavrin::Selvo::Framework

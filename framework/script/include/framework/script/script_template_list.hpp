@@ -1,6 +1,6 @@
 #pragma once
-// The starting scripts a user can pick a new script from: the "*.js" files of a script folder's
-// "template" sub-folder. GUI thread.
+// The starting scripts a user can pick a new script from: the "*.js" files of the application
+// script folder's "template" sub-folder, read once at start-up. GUI thread.
 
 #include <QObject>
 #include <QStringList>
@@ -15,15 +15,13 @@ class ScriptTemplateList : public QObject
 public:
     explicit ScriptTemplateList(QObject* parent = nullptr);
 
-    // File names, in the order they were found.
-    QStringList names() const;
+    int count() const;
+    // File names only, in the order they were found.
+    QStringList list() const;
 
-    // Appends the template file names of folder/template (in name order) that the list does not
-    // hold yet; nothing when that sub-folder does not exist. Emits changed when names were added.
+    // Appends the names of the plain "*.js" files of folder/template (in name order) that the
+    // list does not hold yet; nothing when that folder does not exist.
     void update(const QString& folder);
-
-Q_SIGNALS:
-    void changed();
 
 private:
     QStringList m_names;

@@ -1,7 +1,6 @@
 #pragma once
-// The starting scripts that a new application script folder receives. A stand-in with the
-// script host's interface until the script host itself is built; the resources live at
-// ":sfw/template/".
+// The five built-in starting scripts, resources of the module "sfw_script" at ":sfw/template/";
+// the settings copy them into a new user template folder.
 
 #include <QByteArray>
 

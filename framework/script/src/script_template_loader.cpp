@@ -1,11 +1,16 @@
-#include "script_template_loader.hpp"
+#include <framework/script/script_template_loader.hpp>
 
 #include <QFile>
 
-// The resources of a static library are linked only when something names them.
-static void initScriptTemplates()
+// Outside any namespace, as the resource macros require.
+static void initTemplates()
 {
-    Q_INIT_RESOURCE(script_templates);
+    Q_INIT_RESOURCE(sfw_script);
+}
+
+static void cleanupTemplates()
+{
+    Q_CLEANUP_RESOURCE(sfw_script);
 }
 
 namespace Tavrin::Selvo::Framework
@@ -13,10 +18,17 @@ namespace Tavrin::Selvo::Framework
 namespace
 {
 
+// Registered while the program starts and unregistered when it ends. A static library's
+// resources are linked only when something names them: the loader below does.
+struct TemplateResources
+{
+    TemplateResources() { initTemplates(); }
+    ~TemplateResources() { cleanupTemplates(); }
+};
+const TemplateResources resources;
+
 QByteArray load(const char* name)
 {
-    static const bool initialised = (initScriptTemplates(), true);
-    Q_UNUSED(initialised);
     QFile file(QStringLiteral(":sfw/template/") + QLatin1String(name));
     if (!file.open(QIODevice::ReadOnly))
     {

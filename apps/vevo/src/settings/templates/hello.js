@@ -1,4 +1,0 @@
-// A first application script: it runs once when scripts start.
-function onStart() {
-    console.log("Hello from selvo VEVO!");
-}
