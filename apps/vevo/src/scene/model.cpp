@@ -72,6 +72,78 @@ QList<float> toList(const std::vector<float>& values)
     return QList<float>(values.begin(), values.end());
 }
 
+// What the paste of a connection logs, and how it goes into the settings, by kind.
+using TrackingConnection = Framework::ParameterSettings::TrackingConnection;
+using AutomationConnection = Framework::ParameterSettings::AutomationConnection;
+
+QString describe(const TrackingConnection& connection)
+{
+    return connection.sourceId + u' ' + connection.controlId;
+}
+
+QString describe(const AutomationConnection& connection)
+{
+    return connection.controlId;
+}
+
+bool addable(const TrackingConnection&)
+{
+    return true;
+}
+
+bool addable(const AutomationConnection& connection)
+{
+    return connection.isValid();
+}
+
+void replace(Framework::ParameterSettings& settings, const TrackingConnection& connection)
+{
+    settings.setTrackingConnection(connection);
+}
+
+void replace(Framework::ParameterSettings& settings, const AutomationConnection& connection)
+{
+    settings.setAutomationConnection(connection);
+}
+
+// A pasted connection replaces the one of its control, or joins when the model has the
+// parameter; any other is only logged. True when the settings changed.
+template <typename Connection>
+bool mergeConnections(Framework::ParameterSettings& merged, const QList<Connection>& pasted,
+                      const Model& model, const char* kind)
+{
+    bool changed = false;
+    for (const Connection& connection : pasted)
+    {
+        if (merged.contains(connection))
+        {
+            replace(merged, connection);
+            changed = true;
+        }
+        else if (model.hasVantorParameter(connection.controlId))
+        {
+            qDebug().noquote() << QStringLiteral("add %1 connection").arg(QLatin1String(kind))
+                               << describe(connection);
+            if (addable(connection))
+            {
+                merged.addConnection(connection);
+                changed = true;
+            }
+            else
+            {
+                qWarning().noquote() << QStringLiteral("invalid %1 connection").arg(QLatin1String(kind))
+                                     << connection.controlId;
+            }
+        }
+        else
+        {
+            qDebug().noquote() << QStringLiteral("not found %1 connection").arg(QLatin1String(kind))
+                               << describe(connection);
+        }
+    }
+    return changed;
+}
+
 } // namespace
 
 Model::Model(Scene* scene, bool isItem, QObject* parent)
@@ -926,53 +998,11 @@ void Model::pasteVevoSettings(const QByteArray& json)
     if (current->parameter && pasted->parameter)
     {
         Framework::ParameterSettings& merged = *current->parameter;
-        bool changed = false;
-        for (const Framework::ParameterSettings::TrackingConnection& connection :
-             pasted->parameter->trackingConnections)
-        {
-            if (merged.contains(connection))
-            {
-                merged.setTrackingConnection(connection);
-                changed = true;
-            }
-            else if (hasVantorParameter(connection.controlId))
-            {
-                qDebug() << "add tracking connection" << connection.sourceId << connection.controlId;
-                merged.addConnection(connection);
-                changed = true;
-            }
-            else
-            {
-                qDebug() << "not found tracking connection" << connection.sourceId << connection.controlId;
-            }
-        }
-        for (const Framework::ParameterSettings::AutomationConnection& connection :
-             pasted->parameter->automationConnections)
-        {
-            if (merged.contains(connection))
-            {
-                merged.setAutomationConnection(connection);
-                changed = true;
-            }
-            else if (hasVantorParameter(connection.controlId))
-            {
-                qDebug() << "add automation connection" << connection.controlId;
-                if (connection.isValid())
-                {
-                    merged.addConnection(connection);
-                    changed = true;
-                }
-                else
-                {
-                    qWarning() << "invalid automation connection" << connection.controlId;
-                }
-            }
-            else
-            {
-                qDebug() << "not found automation connection" << connection.controlId;
-            }
-        }
-        if (changed)
+        const bool tracking =
+            mergeConnections(merged, pasted->parameter->trackingConnections, *this, "tracking");
+        const bool automation =
+            mergeConnections(merged, pasted->parameter->automationConnections, *this, "automation");
+        if (tracking || automation)
             document->setParameterSettings(merged);
     }
     document->setPhysicsWeightWhole(pasted->physicsWeight.whole);

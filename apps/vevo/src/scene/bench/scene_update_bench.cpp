@@ -12,8 +12,9 @@
 #include <framework/pipeline/tracking_clock.hpp>
 
 #include <QCoreApplication>
-#include <QGuiApplication>
 #include <QTemporaryDir>
+
+#include <vevo/testsupport/qt_benchmark_main.hpp>
 
 #include <benchmark/benchmark.h>
 
@@ -96,10 +97,5 @@ BENCHMARK(sceneUpdateWithEightTrackedCharacters)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return vevo::testsupport::runQtBenchmarks(argc, argv);
 }
