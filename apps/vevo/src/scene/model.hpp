@@ -1,7 +1,8 @@
 #pragma once
 // A live model of a scene: a framework model with the application's frame update (tracking
-// prediction, automatic blinking, the live settings' mapping onto the parameters, then the
-// framework's own update), its expression and motion actions, its tracking set-up and its part in
+// prediction, automatic blinking, plug-in and script values, the live settings' mapping onto the
+// parameters, the values set straight onto them, then the framework's own update), the rows and
+// actions the user interface lists, its live settings files, its tracking set-up and its part in
 // a collaboration room. Made and loaded by its scene; a child of the scene. GUI thread only.
 
 #include "scene/parameter_rows.hpp"

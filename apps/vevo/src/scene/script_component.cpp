@@ -2,8 +2,6 @@
 
 #include <framework/pipeline/tracking_clock.hpp>
 
-#include <utility>
-
 namespace Tavrin::Selvo::Vevo
 {
 
