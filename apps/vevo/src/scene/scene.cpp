@@ -322,6 +322,25 @@ Model* Scene::baseModel() const
     return nullptr;
 }
 
+void Scene::resetSelectedModelsPosition()
+{
+    const QList<Model*> selected = selectedModels();
+    const float count = static_cast<float>(selected.size());
+    const QMatrix4x4 view = mvpMatrix();
+    for (qsizetype i = 0; i < selected.size(); ++i)
+    {
+        Model* model = selected[i];
+        // k evens out the view's x and y scales; the models stand at equal distances across it.
+        const float k =
+            Framework::Transform2D::fromScaledMatrix(view * model->userControlTransform().matrix()).second;
+        const float x = ((static_cast<float>(i) + 1.0f) * 2.0f / (count + 1.0f) - 1.0f) * k;
+        const Framework::Transform2D placed = Framework::Transform2D().moved(QVector2D(x, 0.0f));
+        model->userControlTransform().set(
+            Framework::Transform2D::fromMatrix(view.inverted() * placed.scaledMatrix(k)), 0.0f,
+            QEasingCurve::Linear);
+    }
+}
+
 Model* Scene::findAttachedModel(Framework::SceneObjectId id) const
 {
     const Item* attached = item(id);

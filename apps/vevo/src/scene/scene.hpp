@@ -95,6 +95,8 @@ public:
     Model* baseModel() const;
     // The own model an item hangs on, or null.
     Model* findAttachedModel(Framework::SceneObjectId id) const;
+    // The selected models side by side across the middle of the view, upright at unit size.
+    void resetSelectedModelsPosition();
     // The scene's own models (not items), and every model, in creation order.
     QList<Model*> modelsExcludeItem() const;
     QList<Model*> modelsIncludeItem() const;

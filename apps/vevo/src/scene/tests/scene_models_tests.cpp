@@ -114,6 +114,26 @@ TEST_F(SceneModelsTest, FirstModelCentredTheNextBesideItSelectedBeforeAdded)
     EXPECT_THROW(scene->setSelection(Framework::ModelId()), std::logic_error);
 }
 
+TEST_F(SceneModelsTest, SelectedModelsSpreadAcrossTheView)
+{
+    Scene* scene = newScene();
+    QList<Framework::ModelId> ids;
+    for (int i = 0; i < 3; ++i)
+        ids << scene->addModel(sampleUrl()).value()->id();
+    scene->setSelection(ids);
+    scene->resetSelectedModelsPosition();
+    const QList<Model*> models = scene->selectedModels();
+    ASSERT_EQ(models.size(), 3);
+    for (int i = 0; i < 3; ++i)
+    {
+        const auto [placed, k] = Framework::Transform2D::fromScaledMatrix(
+            scene->mvpMatrix() * models[i]->userControlTransform().matrix());
+        EXPECT_NEAR(placed.scale, 1.0f, 1e-4f) << i;
+        EXPECT_NEAR(placed.translation.x(), (float(i) - 1.0f) * k / 2.0f, 1e-4f) << i;
+        EXPECT_NEAR(placed.translation.y(), 0.0f, 1e-4f) << i;
+    }
+}
+
 TEST_F(SceneModelsTest, BaseModelSkipsOtherUsersModels)
 {
     Scene* scene = newScene();
