@@ -153,6 +153,7 @@ Model::Model(Scene* scene, bool isItem, QObject* parent)
     // Items hang on models of either kind through the model's controller.
     new Framework::ItemController(this);
     m_vevoSettings = findChild<Framework::VevoSettings*>(QString(), Qt::FindDirectChildrenOnly);
+    connectDocumentEdits();
     if (VevoCore* core = scene != nullptr ? scene->core() : nullptr)
     {
         if (LipSyncManager* lipSync = core->lipSyncManager())
@@ -168,6 +169,43 @@ Model::Model(Scene* scene, bool isItem, QObject* parent)
 }
 
 Model::~Model() = default;
+
+void Model::connectDocumentEdits()
+{
+    if (m_vevoSettings == nullptr)
+        return;
+    // Edits of a motion's or expression's record reach the framework object it names; a key that
+    // names none is passed over.
+    const auto onMotion = [this](auto apply)
+    {
+        return [this, apply](const QString& fileKey, const auto& value)
+        {
+            if (Framework::Motion* motion = findMotionFromRelativePath(fileKey))
+                apply(motion, value);
+        };
+    };
+    const auto onExpression = [this](auto apply)
+    {
+        return [this, apply](const QString& fileKey, const auto& value)
+        {
+            if (Framework::Expression* expression = findExpressionFromRelativePath(fileKey))
+                apply(expression, value);
+        };
+    };
+    using Document = Framework::VevoSettings;
+    connect(m_vevoSettings, &Document::motionEventChanged, this,
+            onMotion([](Framework::Motion* m, const QString& event) { m->setEventName(event, QString()); }));
+    connect(m_vevoSettings, &Document::motionFadeInChanged, this,
+            onMotion([](Framework::Motion* m, milliseconds fade) { m->setFadeIn(fade); }));
+    connect(m_vevoSettings, &Document::motionFadeOutChanged, this,
+            onMotion([](Framework::Motion* m, milliseconds fade) { m->setFadeOut(fade); }));
+    connect(m_vevoSettings, &Document::motionOverridingPhysicsChanged, this,
+            onMotion([](Framework::Motion* m, bool enabled) { m->setOverridingPhysics(enabled); }));
+    connect(m_vevoSettings, &Document::expressionFadeInChanged, this,
+            onExpression([](Framework::Expression* e, milliseconds fade) { e->setFadeIn(fade); }));
+    connect(m_vevoSettings, &Document::expressionFadeOutChanged, this,
+            onExpression([](Framework::Expression* e, milliseconds fade) { e->setFadeOut(fade); }));
+}
 
 Scene* Model::scene() const
 {

@@ -240,6 +240,7 @@ private:
     // The loaded file set into the framework model; bytes marks a peer's archive.
     std::optional<LoadError> install(const Framework::ModelLoadResult& files, bool bytes);
     void firstPose();
+    void connectDocumentEdits();
     // A peer's model icon, for the participant list.
     void registerIcon();
     void updateLocal(qint64 tMs, std::chrono::milliseconds dt, Settings* settings);

@@ -8,6 +8,7 @@
 #include "scene/model_load_profiler.hpp"
 #include "scene/parameter_rows.hpp"
 
+#include <framework/model/motion.hpp>
 #include <framework/model/parameter.hpp>
 #include <framework/model/part.hpp>
 #include <framework/model/physics.hpp>
@@ -359,6 +360,26 @@ TEST_F(ModelFrameTest, APeersModelHasRowsAndTheModelWideActionsOnly)
     EXPECT_NE(qobject_cast<Vevo::ClearExpressionAction*>(actions[2]), nullptr);
     EXPECT_FALSE(model->controlParameters().isEmpty());
     EXPECT_NE(model->sourceParameter(QStringLiteral("Pitch")), nullptr);
+}
+
+TEST_F(ModelFrameTest, RecordEditsReachTheMotionTheyName)
+{
+    const QList<Framework::Motion*> motions = model->motions();
+    ASSERT_FALSE(motions.isEmpty());
+    Framework::Motion* motion = motions.first();
+    EXPECT_EQ(motion->eventName(), QStringLiteral("Normal"));
+    Framework::VevoSettings* document = model->vevoSettings();
+    const QString key = motion->relativePath();
+    if (!document->hasMotionProperty(key))
+        document->addMotionProperty(key);
+    document->setMotionEvent(key, QStringLiteral("Loop"));
+    EXPECT_EQ(motion->eventName(), QStringLiteral("Loop"));
+    document->setMotionFadeIn(key, 700ms);
+    EXPECT_EQ(motion->fadeIn(), std::optional<std::chrono::milliseconds>(700ms));
+    // A record of a file the model does not have changes nothing.
+    document->addMotionProperty(QStringLiteral("motions/none.motion3.json"));
+    document->setMotionEvent(QStringLiteral("motions/none.motion3.json"), QStringLiteral("Idle"));
+    EXPECT_EQ(motion->eventName(), QStringLiteral("Loop"));
 }
 
 TEST_F(ModelFrameTest, OneProfilerPerLoadNamedByWhatWasLoaded)
