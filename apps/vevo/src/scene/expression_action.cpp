@@ -6,7 +6,7 @@ namespace Tavrin::Selvo::Vevo
 {
 
 ExpressionAction::ExpressionAction(Framework::Expression* expression, int index, QObject* parent)
-    : QObject(parent), m_expression(expression), m_index(index)
+    : Action(parent), m_expression(expression), m_index(index)
 {
 }
 

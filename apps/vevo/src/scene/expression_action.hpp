@@ -2,6 +2,8 @@
 // One expression of a model as the user switches it: on plays the expression, off fades it out.
 // A child of its model. GUI thread only.
 
+#include "scene/action.hpp"
+
 #include <framework/model/expression.hpp>
 
 #include <QObject>
@@ -10,7 +12,7 @@
 namespace Tavrin::Selvo::Vevo
 {
 
-class ExpressionAction : public QObject
+class ExpressionAction : public Action
 {
     Q_OBJECT
 
@@ -22,6 +24,8 @@ public:
     bool active() const { return m_active; }
     // Nothing for the state already held.
     void setActive(bool active);
+    // Switches the expression over.
+    void trigger() override { setActive(!m_active); }
     Framework::Expression* expression() const { return m_expression; }
 
 Q_SIGNALS:

@@ -264,6 +264,14 @@ Framework::ModelId Item::collaborationParentModelId() const
     return m_collaborationParent != nullptr ? m_collaborationParent->id() : Framework::ModelId();
 }
 
+int Item::relativeOrder() const
+{
+    if (m_relativeOrder)
+        return *m_relativeOrder;
+    const Model* parent = parentModel();
+    return parent != nullptr ? drawOrder() - parent->drawOrder() : 0;
+}
+
 void Item::update(steady_clock::time_point now)
 {
     if (m_lastUpdateTime == steady_clock::time_point{})

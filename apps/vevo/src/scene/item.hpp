@@ -18,6 +18,7 @@
 #include <QVector3D>
 
 #include <chrono>
+#include <optional>
 
 namespace Tavrin::Selvo::Framework
 {
@@ -86,6 +87,10 @@ public:
     void setCollaboration(int linkId, Model* parentModel);
     void setCollaborationParentModel(Model* parentModel);
     Framework::ModelId collaborationParentModelId() const;
+    // The draw order above the model the item hangs on: as the owner of a remote item sent it,
+    // else the distance to the parent model's order (0 without one).
+    int relativeOrder() const;
+    void setRelativeOrder(int order) { m_relativeOrder = order; }
     int linkId() const { return m_linkId; }
     // The archive the item came from, kept for passing it on.
     QByteArray bytes() const { return m_bytes; }
@@ -108,6 +113,7 @@ private:
     Framework::ModelId m_wrapTarget;
     int m_linkId = -1;
     QPointer<Model> m_collaborationParent;
+    std::optional<int> m_relativeOrder;
     QByteArray m_bytes;
     std::chrono::steady_clock::time_point m_lastUpdateTime{};
 };

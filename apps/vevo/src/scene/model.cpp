@@ -1,17 +1,28 @@
 #include "scene/model.hpp"
 
+#include "core/image_provider.hpp"
+#include "core/vevo_core.hpp"
+#include "input/lip_sync_manager.hpp"
+#include "scene/action.hpp"
 #include "scene/expression_action.hpp"
 #include "scene/item.hpp"
+#include "scene/model_load_profiler.hpp"
 #include "scene/motion_action.hpp"
 #include "scene/scene.hpp"
 #include "settings/settings.hpp"
 
 #include <framework/geometry/transform.hpp>
 #include <framework/loading/model_folder.hpp>
+#include <framework/loading/url_paths.hpp>
 #include <framework/model/drawable.hpp>
+#include <framework/model/expression.hpp>
+#include <framework/model/motion.hpp>
+#include <framework/model/motion_sync.hpp>
 #include <framework/model/parameter.hpp>
+#include <framework/model/part.hpp>
 #include <framework/model/physics.hpp>
 #include <framework/pipeline/parameter_settings.hpp>
+#include <framework/pipeline/source_attributes.hpp>
 #include <framework/pipeline/vevo_settings.hpp>
 #include <framework/scene/items.hpp>
 #include <framework/script/script_model.hpp>
@@ -19,10 +30,15 @@
 #include <QDebug>
 #include <QDir>
 #include <QEasingCurve>
+#include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
+#include <QStringList>
 
+#include <algorithm>
 #include <exception>
 #include <stdexcept>
+#include <utility>
 
 namespace Tavrin::Selvo::Vevo
 {
@@ -39,8 +55,9 @@ QPointer<Framework::ModelLoadManager>& sharedLoadManager()
     return manager;
 }
 
-// The share of the physics wind that is left after each frame that moves the model on.
-constexpr float windDecay = 0.1f;
+const QString positionXId = QStringLiteral("<X>");
+const QString positionYId = QStringLiteral("<Y>");
+const QString positionZId = QStringLiteral("<Z>");
 
 Ex::ModelLoadError loadError(const QString& path, Ex::FileError error, Ex::FileType type,
                              const std::string& message)
@@ -50,16 +67,145 @@ Ex::ModelLoadError loadError(const QString& path, Ex::FileError error, Ex::FileT
     return result;
 }
 
+QList<float> toList(const std::vector<float>& values)
+{
+    return QList<float>(values.begin(), values.end());
+}
+
+// What the paste of a connection logs, and how it goes into the settings, by kind.
+using TrackingConnection = Framework::ParameterSettings::TrackingConnection;
+using AutomationConnection = Framework::ParameterSettings::AutomationConnection;
+
+QString describe(const TrackingConnection& connection)
+{
+    return connection.sourceId + u' ' + connection.controlId;
+}
+
+QString describe(const AutomationConnection& connection)
+{
+    return connection.controlId;
+}
+
+bool addable(const TrackingConnection&)
+{
+    return true;
+}
+
+bool addable(const AutomationConnection& connection)
+{
+    return connection.isValid();
+}
+
+void replace(Framework::ParameterSettings& settings, const TrackingConnection& connection)
+{
+    settings.setTrackingConnection(connection);
+}
+
+void replace(Framework::ParameterSettings& settings, const AutomationConnection& connection)
+{
+    settings.setAutomationConnection(connection);
+}
+
+// A pasted connection replaces the one of its control, or joins when the model has the
+// parameter; any other is only logged. True when the settings changed.
+template <typename Connection>
+bool mergeConnections(Framework::ParameterSettings& merged, const QList<Connection>& pasted,
+                      const Model& model, const char* kind)
+{
+    bool changed = false;
+    for (const Connection& connection : pasted)
+    {
+        if (merged.contains(connection))
+        {
+            replace(merged, connection);
+            changed = true;
+        }
+        else if (model.hasVantorParameter(connection.controlId))
+        {
+            qDebug().noquote() << QStringLiteral("add %1 connection").arg(QLatin1String(kind))
+                               << describe(connection);
+            if (addable(connection))
+            {
+                merged.addConnection(connection);
+                changed = true;
+            }
+            else
+            {
+                qWarning().noquote() << QStringLiteral("invalid %1 connection").arg(QLatin1String(kind))
+                                     << connection.controlId;
+            }
+        }
+        else
+        {
+            qDebug().noquote() << QStringLiteral("not found %1 connection").arg(QLatin1String(kind))
+                               << describe(connection);
+        }
+    }
+    return changed;
+}
+
 } // namespace
 
 Model::Model(Scene* scene, bool isItem, QObject* parent)
-    : Framework::Model(parent), m_scene(scene), m_isItem(isItem)
+    : Framework::Model(parent), m_scene(scene), m_isItem(isItem),
+      m_sourceValues(Framework::SourceAttributes::defaultValues()), m_scriptTrackingValues(m_sourceValues)
 {
     // Items hang on models of either kind through the model's controller.
     new Framework::ItemController(this);
+    m_vevoSettings = findChild<Framework::VevoSettings*>(QString(), Qt::FindDirectChildrenOnly);
+    connectDocumentEdits();
+    if (VevoCore* core = scene != nullptr ? scene->core() : nullptr)
+    {
+        if (LipSyncManager* lipSync = core->lipSyncManager())
+        {
+            connect(lipSync, &LipSyncManager::scaleChanged, this,
+                    [this](float scale)
+                    {
+                        if (Framework::MotionSync* sync = motionSync())
+                            sync->setScale(scale);
+                    });
+        }
+    }
 }
 
 Model::~Model() = default;
+
+void Model::connectDocumentEdits()
+{
+    if (m_vevoSettings == nullptr)
+        return;
+    // Edits of a motion's or expression's record reach the framework object it names; a key that
+    // names none is passed over.
+    const auto onMotion = [this](auto apply)
+    {
+        return [this, apply](const QString& fileKey, const auto& value)
+        {
+            if (Framework::Motion* motion = findMotionFromRelativePath(fileKey))
+                apply(motion, value);
+        };
+    };
+    const auto onExpression = [this](auto apply)
+    {
+        return [this, apply](const QString& fileKey, const auto& value)
+        {
+            if (Framework::Expression* expression = findExpressionFromRelativePath(fileKey))
+                apply(expression, value);
+        };
+    };
+    using Document = Framework::VevoSettings;
+    connect(m_vevoSettings, &Document::motionEventChanged, this,
+            onMotion([](Framework::Motion* m, const QString& event) { m->setEventName(event, QString()); }));
+    connect(m_vevoSettings, &Document::motionFadeInChanged, this,
+            onMotion([](Framework::Motion* m, milliseconds fade) { m->setFadeIn(fade); }));
+    connect(m_vevoSettings, &Document::motionFadeOutChanged, this,
+            onMotion([](Framework::Motion* m, milliseconds fade) { m->setFadeOut(fade); }));
+    connect(m_vevoSettings, &Document::motionOverridingPhysicsChanged, this,
+            onMotion([](Framework::Motion* m, bool enabled) { m->setOverridingPhysics(enabled); }));
+    connect(m_vevoSettings, &Document::expressionFadeInChanged, this,
+            onExpression([](Framework::Expression* e, milliseconds fade) { e->setFadeIn(fade); }));
+    connect(m_vevoSettings, &Document::expressionFadeOutChanged, this,
+            onExpression([](Framework::Expression* e, milliseconds fade) { e->setFadeOut(fade); }));
+}
 
 Scene* Model::scene() const
 {
@@ -78,7 +224,8 @@ Framework::ModelLoadManager* Model::loadManager()
 
 std::optional<Model::LoadError> Model::load(const QUrl& url)
 {
-    QString path = url.toLocalFile();
+    auto* profiler = new ModelLoadSimpleProfiler(this, url.toLocalFile());
+    QString path = Framework::toLocalFileOrQrc(url);
     Framework::ModelLoadManager* manager = loadManager();
     if (manager == nullptr)
         return loadError(path, Ex::FileError::LoadFailed, Ex::FileType::ModelJson, "No model loader!");
@@ -93,7 +240,7 @@ std::optional<Model::LoadError> Model::load(const QUrl& url)
     }
     try
     {
-        return install(manager->load(path, nullptr), false);
+        return install(manager->load(path, profiler), false);
     }
     catch (const std::exception& e)
     {
@@ -104,12 +251,13 @@ std::optional<Model::LoadError> Model::load(const QUrl& url)
 
 std::optional<Model::LoadError> Model::load(const QByteArray& data)
 {
+    auto* profiler = new ModelLoadSimpleProfiler(this, QStringLiteral("bytearray"));
     Framework::ModelLoadManager* manager = loadManager();
     if (manager == nullptr)
         return loadError({}, Ex::FileError::LoadFailed, Ex::FileType::ModelJson, "No model loader!");
     try
     {
-        return install(manager->load(data, nullptr), true);
+        return install(manager->load(data, profiler), true);
     }
     catch (const std::exception& e)
     {
@@ -138,15 +286,29 @@ std::optional<Model::LoadError> Model::install(const Framework::ModelLoadResult&
         qWarning() << "setup default!";
         document->setupDefault();
     }
-    // Scripts reach the model through its script object, found among its children by type.
-    new Framework::ScriptModel(this);
-    if (!bytes && !m_isItem && document->modelName().isEmpty())
+    // Scripts reach the model through its script object, found among its children by type. A
+    // peer's model runs no scripts of its own.
+    m_scriptComponent.scriptModel = new Framework::ScriptModel(this);
+    if (bytes)
     {
-        qDebug() << "Auto model name" << baseFileName();
-        document->setModelName(baseFileName());
-        document->clearEdited();
+        m_scriptComponent.locked = true;
     }
-    buildActions();
+    else
+    {
+        m_scriptComponent.homeDir = homeDir();
+        reloadScript();
+        if (!m_isItem && document->modelName().isEmpty())
+        {
+            qDebug() << "Auto model name" << baseFileName();
+            document->setModelName(baseFileName());
+            document->clearEdited();
+        }
+    }
+    m_initialBoundingRect = boundingRect();
+    connect(document, &Framework::VevoSettings::edited, this, &Model::vevoJsonEdited);
+    Q_EMIT nameChanged(name());
+    if (bytes)
+        registerIcon();
     firstPose();
 
     // A model without a mapping of its own (or without a .vevo.json of its own) follows the
@@ -174,14 +336,25 @@ std::optional<Model::LoadError> Model::install(const Framework::ModelLoadResult&
     return std::nullopt;
 }
 
-void Model::buildActions()
+void Model::registerIcon()
 {
-    const QList<Framework::Expression*> expressions = Framework::Model::expressions();
-    for (int i = 0; i < expressions.size(); ++i)
-        m_expressions.append(new ExpressionAction(expressions[i], i, this));
-    const QList<Framework::Motion*> motions = Framework::Model::motions();
-    for (int i = 0; i < motions.size(); ++i)
-        m_motions.append(new MotionAction(motions[i], i, this));
+    VevoCore* core = m_scene != nullptr ? m_scene->core() : nullptr;
+    ImageProvider* provider = core != nullptr ? core->imageProvider() : nullptr;
+    if (provider == nullptr)
+        return;
+    for (const Framework::Icon* icon : findChildren<Framework::Icon*>())
+    {
+        if (!icon->image().isNull())
+        {
+            provider->addImage(QStringLiteral("model") + QString::number(id().toInt()), icon->image(), this);
+            return;
+        }
+    }
+}
+
+void Model::reloadScript()
+{
+    // The model's own scripts arrive with the script host; a locked component loads none.
 }
 
 void Model::firstPose()
@@ -201,16 +374,251 @@ QUrl Model::url() const
 
 Framework::VevoSettings* Model::vevoSettings() const
 {
-    auto* settings = findChild<Framework::VevoSettings*>(QString(), Qt::FindDirectChildrenOnly);
-    if (settings == nullptr)
+    if (m_vevoSettings == nullptr)
         throw std::runtime_error("Null live settings!!");
-    return settings;
+    return m_vevoSettings;
+}
+
+bool Model::isEdited() const
+{
+    return vevoSettings()->isEdited();
 }
 
 Settings* Model::settings() const
 {
     return m_scene != nullptr ? m_scene->settings() : nullptr;
 }
+
+// ---- Rows and actions -----------------------------------------------------------------------
+
+void Model::initAnimationGraph()
+{
+    Framework::VevoSettings* document = vevoSettings();
+    if (document->path().isEmpty())
+    {
+        Framework::ParameterSettings parameters;
+        parameters.setupWith(*this);
+        document->setParameterSettings(parameters);
+        // A model from the program's resources cannot take a file beside it.
+        if (!homeDir().isEmpty() && !baseFileName().isEmpty() && !homeDir().startsWith(u':'))
+        {
+            try
+            {
+                exportVevoSettings();
+            }
+            catch (const std::exception& e)
+            {
+                qWarning() << "Failed to write the default vevo.json of" << name() << e.what();
+            }
+        }
+    }
+    setupUiObjects();
+    if (!m_graphConnected)
+    {
+        connect(document, &Framework::VevoSettings::loaded, this, &Model::resetUiObjects);
+        m_graphConnected = true;
+    }
+}
+
+void Model::setupUiObjects()
+{
+    if (!m_controlRows.isEmpty())
+    {
+        qDebug() << "Already setup ui object";
+        return;
+    }
+    for (const Framework::Parameter* parameter : parameters())
+        new TavrinControlParameter(parameter->id(), this);
+    for (const QString& id : {positionXId, positionYId, positionZId})
+        new TransformControlParameter(id, this);
+    for (const Framework::SourceAttributes::Attribute& attribute : Framework::SourceAttributes::attributes())
+        new SourceParameter(this, attribute.id, this);
+
+    const Framework::VevoSettings* document = m_vevoSettings;
+    if (!isOtherUserModel())
+    {
+        const QList<Framework::Motion*> motions = Framework::Model::motions();
+        for (int i = 0; i < motions.size(); ++i)
+        {
+            Framework::Motion* motion = motions[i];
+            new MotionAction(motion, i, this);
+            const QString key = motion->relativePath();
+            const QString event = document != nullptr ? document->motionEvent(key) : QString();
+            motion->setEventName(event.isEmpty() ? QStringLiteral("Normal") : event, QString());
+            if (document == nullptr)
+                continue;
+            if (const auto fade = document->motionFadeIn(key))
+                motion->setFadeIn(*fade);
+            if (const auto fade = document->motionFadeOut(key))
+                motion->setFadeOut(*fade);
+            motion->setOverridingPhysics(document->motionOverridingPhysics(key));
+        }
+        const QList<Framework::Expression*> expressions = Framework::Model::expressions();
+        for (int i = 0; i < expressions.size(); ++i)
+        {
+            Framework::Expression* expression = expressions[i];
+            new ExpressionAction(expression, i, this);
+            if (document == nullptr)
+                continue;
+            if (const auto fade = document->expressionFadeIn(expression->relativePath()))
+                expression->setFadeIn(*fade);
+            if (const auto fade = document->expressionFadeOut(expression->relativePath()))
+                expression->setFadeOut(*fade);
+        }
+    }
+    new ClearMotionAction(this);
+    new StopMotionAction(this);
+    new ClearExpressionAction(this);
+
+    m_controlRows = findChildren<ControlParameter*>(QString(), Qt::FindDirectChildrenOnly);
+    m_sourceRows = findChildren<SourceParameter*>(QString(), Qt::FindDirectChildrenOnly);
+    m_actions = findChildren<Action*>(QString(), Qt::FindDirectChildrenOnly);
+    m_motions = findChildren<MotionAction*>(QString(), Qt::FindDirectChildrenOnly);
+    m_expressions = findChildren<ExpressionAction*>(QString(), Qt::FindDirectChildrenOnly);
+    m_physicsControlRows.clear();
+    if (const Framework::Physics* physics = this->physics())
+    {
+        for (const QString& id : physics->outputIds())
+        {
+            if (ControlParameter* row = controlParameter(id, ControlParameter::ModelParameter))
+                m_physicsControlRows.append(row);
+        }
+    }
+    Q_EMIT motionCountChanged();
+    Q_EMIT expressionCountChanged();
+}
+
+void Model::resetUiObjects()
+{
+    // Editors that still hold the old rows see them go on the next turn of the event loop.
+    const auto release = [](QObject* object)
+    {
+        object->setParent(nullptr);
+        object->deleteLater();
+    };
+    for (ControlParameter* row : std::as_const(m_controlRows))
+        release(row);
+    for (SourceParameter* row : std::as_const(m_sourceRows))
+        release(row);
+    for (Action* action : std::as_const(m_actions))
+        release(action);
+    m_controlRows.clear();
+    m_sourceRows.clear();
+    m_actions.clear();
+    m_motions.clear();
+    m_expressions.clear();
+    setupUiObjects();
+}
+
+QList<ControlParameter*> Model::controlParameters() const
+{
+    return findChildren<ControlParameter*>();
+}
+
+ControlParameter* Model::controlParameter(const QString& id, ControlParameter::ParameterType type) const
+{
+    switch (type)
+    {
+    case ControlParameter::ModelParameter:
+        for (TavrinControlParameter* row : findChildren<TavrinControlParameter*>())
+        {
+            if (row->id() == id)
+                return row;
+        }
+        return nullptr;
+    case ControlParameter::Transform:
+        for (TransformControlParameter* row : findChildren<TransformControlParameter*>())
+        {
+            if (row->id() == id)
+                return row;
+        }
+        return nullptr;
+    case ControlParameter::Any:
+        for (ControlParameter* row : findChildren<ControlParameter*>())
+        {
+            if (row->id() == id)
+                return row;
+        }
+        return nullptr;
+    }
+    return nullptr;
+}
+
+bool Model::hasVantorParameter(const QString& id) const
+{
+    return controlParameter(id, ControlParameter::ModelParameter) != nullptr;
+}
+
+QList<ControlParameter*> Model::relatedControlParameters(const QString& sourceId) const
+{
+    QList<ControlParameter*> rows;
+    for (const QString& id : vevoSettings()->relatedControlIds(sourceId))
+    {
+        const bool transform = id.startsWith(u'<');
+        if (ControlParameter* row = controlParameter(id, transform ? ControlParameter::Transform
+                                                                   : ControlParameter::ModelParameter))
+            rows.append(row);
+        else if (!transform)
+            qWarning() << "Invalid parameter! src:" << sourceId << ",ctrl:" << id
+                       << ",size:" << m_controlRows.size();
+    }
+    return rows;
+}
+
+void Model::createSourceParameter(const QString& id)
+{
+    m_sourceRows.append(new SourceParameter(this, id, this));
+}
+
+SourceParameter* Model::sourceParameter(const QString& id) const
+{
+    return findChild<SourceParameter*>(id);
+}
+
+// ---- Pushed values --------------------------------------------------------------------------
+
+void Model::pushTrackingValues(const QString& key, const Framework::SourceParameters& values,
+                               const TrackingOptions& options)
+{
+    const qint64 ms = duration_cast<milliseconds>(options.time.time_since_epoch()).count();
+    Framework::SourceParametersEstimator::Input& input = m_estimator.inputs[key];
+    input.push(ms, values, options.weight);
+    input.correctionDurationOverride = options.correctionDuration;
+}
+
+void Model::pushTrackingValues(const QString& key, const Framework::SourceParameters& values)
+{
+    pushTrackingValues(key, values, TrackingOptions());
+}
+
+void Model::setPluginSourceValues(const QHash<QString, float>& values)
+{
+    m_pluginSourceBuffer.push(Framework::SourceParameters(values), Framework::TrackingClock::now());
+}
+
+void Model::setPluginControlValues(const QHash<QString, float>& values)
+{
+    m_pluginControlBuffer.push(Framework::SourceParameters(values), Framework::TrackingClock::now());
+}
+
+void Model::setTemporaryControlParameterValue(const QString& id, float value)
+{
+    m_temporaryControlBuffer.push(Framework::SourceParameters{{id, value}}, Framework::TrackingClock::now());
+}
+
+void Model::setDirectTavrinParameterValues(const std::vector<float>& values,
+                                           Framework::TrackingClock::TimePoint time)
+{
+    m_remoteParameterBuffer.push(toList(values), time);
+}
+
+void Model::setDirectTavrinOpacities(const std::vector<float>& values,
+                                     Framework::TrackingClock::TimePoint time)
+{
+    m_remoteOpacityBuffer.push(toList(values), time);
+}
+
+// ---- Frame update ---------------------------------------------------------------------------
 
 void Model::update(steady_clock::time_point now, system_clock::time_point wallNow)
 {
@@ -220,26 +628,83 @@ void Model::update(steady_clock::time_point now, system_clock::time_point wallNo
     Settings* settings = this->settings();
 
     if (m_updateMode == UpdateMode::Local)
-    {
-        const qint64 tMs = duration_cast<milliseconds>(wallNow.time_since_epoch()).count();
-        Framework::SourceParameters values = m_estimator.predict(tMs);
-        if (settings != nullptr && settings->autoBlinkEnabled())
-            m_autoBlinker.update(values, tMs);
-        m_sourceValues.insert(values);
-        if (auto* document = findChild<Framework::VevoSettings*>(QString(), Qt::FindDirectChildrenOnly))
-            applyMappedControlValues(document->update(duration_cast<milliseconds>(dt), m_sourceValues));
-    }
+        updateLocal(duration_cast<milliseconds>(wallNow.time_since_epoch()).count(),
+                    duration_cast<milliseconds>(dt), settings);
+    else if (m_updateMode == UpdateMode::Remote)
+        updateRemote();
+
+    // Values set straight onto the parameters win over the mapping; the editor's last.
+    applyDirectControlValues(m_pluginControlBuffer.get());
+    applyDirectControlValues(m_scriptComponent.controlValues());
+    applyDirectControlValues(m_temporaryControlBuffer.get());
 
     // Without settings there is no physics rate, and the model stays where it is.
     if (settings != nullptr)
         Framework::Model::update(dt, static_cast<float>(settings->physicsFps()));
+    refreshRows(now);
     m_lastUpdateTime = now;
     if (m_updateMode == UpdateMode::Remote)
         return;
 
     Framework::Physics* physics = this->physics();
     if (physics != nullptr && dt != nanoseconds(0))
-        physics->setWind(physics->wind() * (1.0f - windDecay));
+        physics->setWind(physics->wind() * (1.0f - devPhysicsWindDecay));
+}
+
+void Model::updateLocal(qint64 tMs, milliseconds dt, Settings* settings)
+{
+    Framework::SourceParameters values = m_estimator.predict(tMs);
+    if (settings != nullptr && settings->autoBlinkEnabled())
+        m_autoBlinker.update(values, tMs);
+    values.insert(m_pluginSourceBuffer.get());
+    // Scripts see the tracked values as they came; their own edits count for this frame only.
+    m_scriptTrackingValues.insert(values);
+    m_scriptComponent.updateTrackingEvent(m_scriptTrackingValues);
+    values.insert(m_scriptComponent.takeEditedValues());
+    m_scriptComponent.updateBuffer();
+    m_sourceValues.insert(values);
+    Q_EMIT sourceValuesChanged(m_sourceValues);
+    if (m_vevoSettings != nullptr)
+        applyMappedControlValues(m_vevoSettings->update(dt, m_sourceValues));
+}
+
+void Model::updateRemote()
+{
+    // Only a peer's receiver feeds the buffers with what the peer sends.
+    if (m_trackingType != AbstractTrackingSource::CollaborationNetwork)
+        return;
+    const QList<float> values = m_remoteParameterBuffer.get();
+    const QList<Framework::Parameter*> parameters = this->parameters();
+    for (qsizetype i = 0; i < values.size() && i < parameters.size(); ++i)
+    {
+        if (parameters[i] != nullptr)
+            parameters[i]->setBaseValue(values[i]);
+    }
+    if (const QList<float> m = m_remoteMatrixBuffer.get(); m.size() == 16)
+    {
+        QMatrix4x4 matrix;
+        std::copy(m.cbegin(), m.cend(), matrix.data());
+        setCollaborationMatrix(matrix);
+    }
+    const QList<float> opacities = m_remoteOpacityBuffer.get();
+    const QList<Framework::Part*> parts = this->parts();
+    if (opacities.size() == parts.size())
+    {
+        for (qsizetype i = 0; i < parts.size(); ++i)
+            parts[i]->setOverrideOpacity(opacities[i]);
+    }
+}
+
+void Model::refreshRows(steady_clock::time_point now)
+{
+    // Editors follow the values about 30 times a second, whatever the frame rate.
+    if (m_sourceRows.isEmpty() || m_lastRowRefreshTime >= now - milliseconds(33))
+        return;
+    for (SourceParameter* row : std::as_const(m_sourceRows))
+        Q_EMIT row->valueChanged(row->value());
+    for (ControlParameter* row : std::as_const(m_controlRows))
+        Q_EMIT row->valueChanged(row->value());
+    m_lastRowRefreshTime = now;
 }
 
 void Model::applyMappedControlValues(const QHash<QString, float>& controls)
@@ -251,12 +716,30 @@ void Model::applyMappedControlValues(const QHash<QString, float>& controls)
             parameter->setBaseValue(it.value() * (parameter->max() - parameter->min()) + parameter->min());
     }
     // The position controls run from -1 to 1 across the share.
-    if (const auto x = controls.constFind(QStringLiteral("<X>")); x != controls.cend())
+    if (const auto x = controls.constFind(positionXId); x != controls.cend())
         setPositionXParameter(2.0f * x.value() - 1.0f);
-    if (const auto y = controls.constFind(QStringLiteral("<Y>")); y != controls.cend())
+    if (const auto y = controls.constFind(positionYId); y != controls.cend())
         setPositionYParameter(2.0f * y.value() - 1.0f);
-    if (const auto z = controls.constFind(QStringLiteral("<Z>")); z != controls.cend())
+    if (const auto z = controls.constFind(positionZId); z != controls.cend())
         setPositionZParameter(2.0f * z.value() - 1.0f);
+}
+
+void Model::applyDirectControlValues(const Framework::SourceParameters& controls)
+{
+    if (controls.isEmpty())
+        return;
+    const QHash<QString, float> values = controls.values();
+    for (auto it = values.cbegin(); it != values.cend(); ++it)
+    {
+        if (Framework::Parameter* parameter = this->parameter(it.key()))
+            parameter->setBaseValue(it.value());
+    }
+    if (const auto x = values.constFind(positionXId); x != values.cend())
+        setPositionXParameter(x.value());
+    if (const auto y = values.constFind(positionYId); y != values.cend())
+        setPositionYParameter(y.value());
+    if (const auto z = values.constFind(positionZId); z != values.cend())
+        setPositionZParameter(z.value());
 }
 
 void Model::clearLastUpdatedTime()
@@ -374,6 +857,12 @@ void Model::setHandTrackingDeviceId(const QString& id)
     m_handTrackingDeviceId = id;
 }
 
+void Model::clearTrackingSource()
+{
+    m_cameraDeviceId.clear();
+    setTrackingType(AbstractTrackingSource::None);
+}
+
 void Model::setMocopiWaiting()
 {
     m_mocopiWaiting = true;
@@ -398,6 +887,21 @@ void Model::setCollaborationModel(int userNo, QMatrix4x4 matrix)
     setUpdateMode(UpdateMode::Remote);
     setEventEnabled(false);
     setTrackingType(AbstractTrackingSource::CollaborationNetwork);
+    // A peer's motions and expressions are the peer's to play.
+    resetUiObjects();
+}
+
+void Model::setCollaborationMatrix(QMatrix4x4 matrix)
+{
+    // The peer's depth is its own.
+    matrix(2, 3) = 0.0f;
+    setMatrix(localMatrix() * m_collaborationMatrix.inverted() * matrix);
+    m_collaborationMatrix = matrix;
+}
+
+void Model::setCollaborationMatrix(const QMatrix4x4& matrix, Framework::TrackingClock::TimePoint time)
+{
+    m_remoteMatrixBuffer.push(QList<float>(matrix.constData(), matrix.constData() + 16), time);
 }
 
 // ---- Placement and items --------------------------------------------------------------------
@@ -407,6 +911,15 @@ void Model::setMatrix(const QMatrix4x4& matrix)
     // The user-control part that makes the whole local matrix come out as asked.
     const QMatrix4x4 target = matrix * localMatrix().inverted() * userControlTransform().matrix();
     userControlTransform().set(Framework::Transform2D::fromMatrix(target), 0.0f, QEasingCurve::Linear);
+}
+
+void Model::resetUserControlTransform(const QMatrix4x4& reference)
+{
+    const auto [transform, scale] = Framework::Transform2D::fromScaledMatrix(reference);
+    Q_UNUSED(transform);
+    const QMatrix4x4 neutral = Framework::Transform2D().scaledMatrix(scale);
+    userControlTransform().set(Framework::Transform2D::fromMatrix(reference.inverted() * neutral), 0.0f,
+                               QEasingCurve::Linear);
 }
 
 bool Model::attach(Item* item, const QString& drawableId, const std::array<int, 3>& index,
@@ -449,6 +962,103 @@ void Model::detachAllItems()
         return;
     for (const Framework::SceneObject& object : controller->itemChildren())
         Framework::ItemHelper::detach(this, object);
+}
+
+// ---- Live settings files --------------------------------------------------------------------
+
+void Model::importVevoSettings(const QUrl& url)
+{
+    if (url.isLocalFile() && !QFileInfo::exists(url.toLocalFile()))
+        throw std::runtime_error("File not found!!");
+    const QString path = Framework::toLocalFileOrQrc(url);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw std::runtime_error("Failed to open vevo.json file!!");
+    const QByteArray bytes = file.readAll();
+    Framework::VevoSettings* document = vevoSettings();
+    // Read first: a file that does not parse leaves the document, its path and the physics
+    // weights as they were, so later saves still go where they went.
+    if (!Framework::VevoSettings::compatibilityLoad(bytes).isValid())
+        throw std::runtime_error("Invalid vevo.json!!");
+    if (Framework::Physics* physics = this->physics())
+        physics->setWeightToAll(1.0f);
+    document->setPath(path);
+    document->fromJson(bytes);
+    qInfo() << "Loaded vevo.json from:" << path;
+    Q_EMIT vevoJsonLoaded();
+}
+
+void Model::exportVevoSettings(const QUrl& url)
+{
+    if (!url.isLocalFile())
+        throw std::logic_error("Path is not local file");
+    Framework::VevoSettings* document = vevoSettings();
+    const QString path = url.toLocalFile();
+    const QByteArray json = document->toJson();
+    // The old file stays whole until the new text is complete on disk.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        throw std::runtime_error("Failed to open vevo.json file!!");
+    if (file.write(json) != json.size() || !file.commit())
+        throw std::runtime_error("Failed to write vevo.json file!!");
+    document->clearEdited();
+    qInfo() << "Saved vevo.json to:" << path;
+    Q_EMIT vevoJsonSaved();
+}
+
+void Model::exportVevoSettings()
+{
+    const Framework::VevoSettings* document = vevoSettings();
+    const QString path = document->path().isEmpty() ? document->defaultVevoJsonPath() : document->path();
+    exportVevoSettings(QUrl::fromLocalFile(path));
+}
+
+void Model::pasteVevoSettings(const QByteArray& json)
+{
+    Framework::VevoSettings* document = vevoSettings();
+    std::optional<Framework::VevoSettingsDocument> current;
+    if (document->data() != nullptr)
+        current = *document->data();
+    std::optional<Framework::VevoSettingsDocument> pasted;
+    try
+    {
+        pasted = Framework::VevoSettings::compatibilityLoad(json);
+    }
+    catch (const std::exception& e)
+    {
+        qDebug() << "Pasted text is no vevo.json:" << e.what();
+    }
+    if (!current || !pasted || !current->isValid() || !pasted->isValid())
+    {
+        qWarning() << "Failed to copy settings. Invalid vevo.json!";
+        return;
+    }
+    if (current->parameter && pasted->parameter)
+    {
+        Framework::ParameterSettings& merged = *current->parameter;
+        const bool tracking =
+            mergeConnections(merged, pasted->parameter->trackingConnections, *this, "tracking");
+        const bool automation =
+            mergeConnections(merged, pasted->parameter->automationConnections, *this, "automation");
+        if (tracking || automation)
+            document->setParameterSettings(merged);
+    }
+    document->setPhysicsWeightWhole(pasted->physicsWeight.whole);
+    if (pasted->physicsWeight.values.size() == current->physicsWeight.values.size())
+        document->setPhysicsWeight(pasted->physicsWeight.values);
+    Q_EMIT vevoJsonLoaded();
+}
+
+QString Model::checkError() const
+{
+    QStringList missing;
+    for (const TavrinControlParameter* row :
+         findChildren<TavrinControlParameter*>(QString(), Qt::FindDirectChildrenOnly))
+    {
+        if (!row->hasParameterInfo())
+            missing.append(row->name());
+    }
+    return missing.join(u'\n');
 }
 
 } // namespace Tavrin::Selvo::Vevo

@@ -1,22 +1,30 @@
 #pragma once
 // A live model of a scene: a framework model with the application's frame update (tracking
-// prediction, automatic blinking, the live settings' mapping onto the parameters, then the
-// framework's own update), its expression and motion actions, its tracking set-up and its part in
+// prediction, automatic blinking, plug-in and script values, the live settings' mapping onto the
+// parameters, the values set straight onto them, then the framework's own update), the rows and
+// actions the user interface lists, its live settings files, its tracking set-up and its part in
 // a collaboration room. Made and loaded by its scene; a child of the scene. GUI thread only.
 
+#include "scene/parameter_rows.hpp"
+#include "scene/script_component.hpp"
 #include "scene/tracking_source.hpp"
 #include "settings/ini_settings.hpp"
 
 #include <framework/loading/model_load_manager.hpp>
 #include <framework/model/model.hpp>
 #include <framework/pipeline/auto_blinker.hpp>
+#include <framework/pipeline/parameters_buffer.hpp>
 #include <framework/pipeline/source_parameters.hpp>
+#include <framework/pipeline/source_parameters_buffer.hpp>
 #include <framework/pipeline/source_parameters_estimator.hpp>
+#include <framework/pipeline/tracking_clock.hpp>
 
 #include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QMatrix4x4>
 #include <QPointer>
+#include <QRectF>
 #include <QString>
 #include <QUrl>
 #include <QVector2D>
@@ -25,6 +33,7 @@
 #include <array>
 #include <chrono>
 #include <optional>
+#include <vector>
 
 namespace Tavrin::Selvo::Framework
 {
@@ -35,6 +44,7 @@ class VevoSettings;
 namespace Tavrin::Selvo::Vevo
 {
 
+class Action;
 class ExpressionAction;
 class Item;
 class MotionAction;
@@ -56,6 +66,20 @@ public:
         Remote = 1,
     };
 
+    // How one pushed tracking sample counts.
+    struct TrackingOptions
+    {
+        // When the sample was taken.
+        Framework::TrackingClock::TimePoint time = Framework::TrackingClock::now();
+        // How strongly this input counts where several carry the same source id.
+        float weight = 1.0f;
+        // The input's smoothing window in milliseconds; empty for the estimator's default.
+        std::optional<qint64> correctionDuration;
+    };
+
+    // The share of the physics wind that each frame that moves the model on takes away.
+    static inline float devPhysicsWindDecay = 0.1f;
+
     // isItem marks a model made for an item rather than one of the scene's own models.
     Model(Scene* scene, bool isItem, QObject* parent);
     ~Model() override;
@@ -75,6 +99,59 @@ public:
     QUrl url() const;
     // Throws std::runtime_error "Null live settings!!" when the model has none.
     Framework::VevoSettings* vevoSettings() const;
+    bool isEdited() const;
+    // The bounding rectangle right after loading.
+    QRectF initialBoundingRect() const { return m_initialBoundingRect; }
+    void reloadScript();
+    ScriptComponent& scriptComponent() { return m_scriptComponent; }
+
+    // ---- Live settings files (each throws std::exception with a short text on failure)
+    // Replaces the document with the file's; the old one stays when the file does not parse.
+    void importVevoSettings(const QUrl& url);
+    // Writes the document to a local file, replacing it only once the whole text is written.
+    void exportVevoSettings(const QUrl& url);
+    // To the document's own file, or to the default one beside the model.
+    void exportVevoSettings();
+    // Takes the connections of a copied document that fit this model, and its physics weights.
+    void pasteVevoSettings(const QByteArray& json);
+    // The names of parameter rows whose parameter the model lacks, one per line.
+    QString checkError() const;
+
+    // ---- Rows and actions
+    // After a load of one of the scene's own models: the default mapping (and its file) when
+    // the model came without one, the rows and actions, and their rebuild on every document
+    // load.
+    void initAnimationGraph();
+    // Logs "Already setup ui object" when the rows exist.
+    void setupUiObjects();
+    // Old rows and actions are deleted later; new ones are made at once.
+    void resetUiObjects();
+    QList<Action*> actions() const { return m_actions; }
+    QList<ControlParameter*> controlParameters() const;
+    // Null when none of the kind carries the id.
+    ControlParameter* controlParameter(const QString& id, ControlParameter::ParameterType type) const;
+    bool hasVantorParameter(const QString& id) const;
+    // The rows the live settings connect to the source id, in the document's order.
+    QList<ControlParameter*> relatedControlParameters(const QString& sourceId) const;
+    QList<ControlParameter*> physicsControlParameters() const { return m_physicsControlRows; }
+    void createSourceParameter(const QString& id);
+    // The first row of the id, or null.
+    SourceParameter* sourceParameter(const QString& id) const;
+
+    // ---- Pushed values
+    // One sample of one producer; key is the producer's source key ("Face%1", "Mouse", ...).
+    void pushTrackingValues(const QString& key, const Framework::SourceParameters& values,
+                            const TrackingOptions& options);
+    // Now, weight 1 and the estimator's default window.
+    void pushTrackingValues(const QString& key, const Framework::SourceParameters& values);
+    // Each value lapses 500 ms after it was last pushed.
+    void setPluginSourceValues(const QHash<QString, float>& values);
+    void setPluginControlValues(const QHash<QString, float>& values);
+    void setTemporaryControlParameterValue(const QString& id, float value);
+    // A peer's parameter values and part opacities, in model order.
+    void setDirectTavrinParameterValues(const std::vector<float>& values,
+                                        Framework::TrackingClock::TimePoint time);
+    void setDirectTavrinOpacities(const std::vector<float>& values, Framework::TrackingClock::TimePoint time);
 
     // One frame: now for the frame's steps, wallNow for the tracking samples' time.
     void update(std::chrono::steady_clock::time_point now, std::chrono::system_clock::time_point wallNow);
@@ -118,6 +195,8 @@ public:
     QString handTrackingDeviceId() const { return m_handTrackingDeviceId; }
     bool isUsingHandTracking() const { return !m_handTrackingDeviceId.isEmpty(); }
     bool isMocopiWaiting() const { return m_mocopiWaiting; }
+    // The model follows no face tracking any more.
+    void clearTrackingSource();
 
     // ---- Collaboration
     // Makes this the shown model of participant userNo: placed by matrix, physics and events
@@ -127,10 +206,16 @@ public:
     int collaborationUserNo() const { return m_collaborationUserNo; }
     bool isOtherUserModel() const { return m_collaborationUserNo >= 0; }
     QMatrix4x4 collaborationMatrix() const { return m_collaborationMatrix; }
+    // A received matrix, applied relative to the last one.
+    void setCollaborationMatrix(QMatrix4x4 matrix);
+    // Buffered; the next remote frame applies it.
+    void setCollaborationMatrix(const QMatrix4x4& matrix, Framework::TrackingClock::TimePoint time);
 
     // ---- Placement and items
     // The user-control transform taken at once from a local matrix.
     void setMatrix(const QMatrix4x4& matrix);
+    // Upright at unit size in the view that the reference matrix maps into.
+    void resetUserControlTransform(const QMatrix4x4& reference);
     // Attaches the item to the drawable at these attachment values; false, with a warning,
     // when the drawable is missing or the values do not fit it.
     bool attach(Item* item, const QString& drawableId, const std::array<int, 3>& index,
@@ -142,25 +227,54 @@ public:
 Q_SIGNALS:
     void trackingTypeChanged(Tavrin::Selvo::Vevo::AbstractTrackingSource::Type type);
     void lipSyncEnabledChanged(bool enabled);
+    void sourceValuesChanged(const Tavrin::Selvo::Framework::SourceParameters& values);
+    void nameChanged(const QString& name);
+    void motionCountChanged();
+    void expressionCountChanged();
+    void vevoJsonEdited();
+    void vevoJsonLoaded();
+    void vevoJsonSaved();
 
 private:
     void setTrackingType(AbstractTrackingSource::Type type);
     // The loaded file set into the framework model; bytes marks a peer's archive.
     std::optional<LoadError> install(const Framework::ModelLoadResult& files, bool bytes);
-    void buildActions();
     void firstPose();
+    void connectDocumentEdits();
+    // A peer's model icon, for the participant list.
+    void registerIcon();
+    void updateLocal(qint64 tMs, std::chrono::milliseconds dt, Settings* settings);
+    void updateRemote();
     void applyMappedControlValues(const QHash<QString, float>& controls);
+    void applyDirectControlValues(const Framework::SourceParameters& controls);
+    void refreshRows(std::chrono::steady_clock::time_point now);
     Settings* settings() const;
 
     QPointer<Scene> m_scene;
     bool m_isItem = false;
     UpdateMode m_updateMode = UpdateMode::Local;
+    std::chrono::steady_clock::time_point m_lastRowRefreshTime{};
     std::chrono::steady_clock::time_point m_lastUpdateTime{};
+    ScriptComponent m_scriptComponent;
+    QPointer<Framework::VevoSettings> m_vevoSettings;
+    Framework::SourceParameters m_sourceValues;
+    Framework::SourceParameters m_scriptTrackingValues;
     Framework::SourceParametersEstimator m_estimator;
     Framework::AutoBlinker m_autoBlinker;
-    Framework::SourceParameters m_sourceValues;
+    Framework::SourceParametersBuffer m_pluginSourceBuffer{1, 500};
+    Framework::SourceParametersBuffer m_pluginControlBuffer{1, 500};
+    Framework::SourceParametersBuffer m_temporaryControlBuffer{1, 500};
+    Framework::ParametersBuffer m_remoteParameterBuffer;
+    Framework::ParametersBuffer m_remoteOpacityBuffer;
+    Framework::ParametersBuffer m_remoteMatrixBuffer;
+    QRectF m_initialBoundingRect;
+    QList<ControlParameter*> m_controlRows;
+    QList<ControlParameter*> m_physicsControlRows;
+    QList<SourceParameter*> m_sourceRows;
+    QList<Action*> m_actions;
     QList<ExpressionAction*> m_expressions;
     QList<MotionAction*> m_motions;
+    bool m_graphConnected = false;
 
     AbstractTrackingSource::Type m_trackingType = AbstractTrackingSource::None;
     QString m_cameraDeviceId;

@@ -10,7 +10,7 @@ namespace Tavrin::Selvo::Vevo
 {
 
 MotionAction::MotionAction(Framework::Motion* motion, int index, QObject* parent)
-    : QObject(parent), m_motion(motion), m_index(index)
+    : Action(parent), m_motion(motion), m_index(index)
 {
 }
 
@@ -37,6 +37,14 @@ void MotionAction::start()
         // A motion whose file did not load has nothing to play.
         qWarning() << "Failed to start motion:" << m_motion->path() << e.what();
     }
+}
+
+void MotionAction::trigger()
+{
+    if (running())
+        stop();
+    else
+        start();
 }
 
 void MotionAction::stop()

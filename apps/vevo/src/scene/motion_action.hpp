@@ -1,6 +1,8 @@
 #pragma once
 // One motion of a model as the user starts it. A child of its model. GUI thread only.
 
+#include "scene/action.hpp"
+
 #include <framework/model/motion.hpp>
 
 #include <QObject>
@@ -10,7 +12,7 @@
 namespace Tavrin::Selvo::Vevo
 {
 
-class MotionAction : public QObject
+class MotionAction : public Action
 {
     Q_OBJECT
 
@@ -24,6 +26,8 @@ public:
     // Whether the motion plays now.
     bool running() const;
     void start();
+    // Starts a stopped motion and stops a playing one.
+    void trigger() override;
     void stop();
     Framework::Motion* motion() const { return m_motion; }
 

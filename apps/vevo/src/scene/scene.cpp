@@ -8,6 +8,7 @@
 #include <framework/loading/model_folder.hpp>
 #include <framework/loading/url_paths.hpp>
 #include <framework/model/drawable.hpp>
+#include <framework/pipeline/tracking_clock.hpp>
 #include <framework/rendering/scene_renderer.hpp>
 #include <framework/scene/image.hpp>
 #include <framework/scene/items.hpp>
@@ -15,10 +16,10 @@
 #include <QDebug>
 #include <QEasingCurve>
 #include <QFileInfo>
-#include <QHash>
 
 #include <algorithm>
 #include <exception>
+#include <stdexcept>
 #include <utility>
 
 namespace Tavrin::Selvo::Vevo
@@ -99,7 +100,7 @@ void Scene::update(steady_clock::time_point now)
     for (Model* model : modelsExcludeItem())
     {
         // Each model samples the wall clock just before its own update.
-        model->update(now, system_clock::now());
+        model->update(now, Framework::TrackingClock::now());
     }
     bool remoteItems = false;
     for (Item* item : items())
@@ -109,38 +110,35 @@ void Scene::update(steady_clock::time_point now)
     }
     if (remoteItems)
         reorderRemoteItems();
+    Q_EMIT afterUpdating();
 }
 
 void Scene::reorderRemoteItems()
 {
-    // A peer's items sit directly above the peer's model, in the order they came; everything
-    // else keeps its place. Draw orders become 0, 1, 2, ...
-    QList<std::pair<float, Framework::SceneObject>> entries;
-    // The owners' draw orders, gathered with the models rather than looked up again per item.
-    QHash<std::uint64_t, int> ownerDrawOrders;
+    // A peer's items sit directly above the model they hang on, in their relative orders;
+    // everything else keeps its place. Draw orders become 0, 1, 2, ...
+    using Entry = std::pair<float, Framework::SceneObject>;
+    QList<Entry> entries;
     for (Model* model : modelsExcludeItem())
-    {
         entries.append({static_cast<float>(model->drawOrder()), static_cast<Framework::Model*>(model)});
-        ownerDrawOrders.insert(model->id().toInt(), model->drawOrder());
-    }
-    QHash<std::uint64_t, int> perOwner;
     for (Item* item : items())
     {
-        const Framework::ModelId owner = item->collaborationParentModelId();
-        float key = static_cast<float>(item->drawOrder());
-        if (const auto ownerOrder =
-                owner.isValid() ? ownerDrawOrders.constFind(owner.toInt()) : ownerDrawOrders.cend();
-            ownerOrder != ownerDrawOrders.cend())
-        {
-            const int relative = ++perOwner[owner.toInt()];
-            key = static_cast<float>(ownerOrder.value()) + static_cast<float>(relative) * 0.001f;
-        }
+        const Model* parent = item->collaborationParentModelId().isValid() ? item->parentModel() : nullptr;
+        const float key = parent != nullptr ? static_cast<float>(parent->drawOrder()) +
+                                                  static_cast<float>(item->relativeOrder()) * 0.001f
+                                            : static_cast<float>(item->drawOrder());
         entries.append({key, item->sceneObject()});
     }
     std::sort(entries.begin(), entries.end());
     int order = 0;
-    for (const auto& entry : entries)
+    for (const Entry& entry : std::as_const(entries))
         Framework::SceneObjectHelper::setDrawOrder(entry.second, order++);
+}
+
+void Scene::stopTracking()
+{
+    for (Model* model : modelsExcludeItem())
+        model->clearTrackingSource();
 }
 
 // ---- Models ---------------------------------------------------------------------------------
@@ -154,22 +152,31 @@ template <typename Source> Scene::ModelResult Scene::createModel(const Source& s
         model->deleteLater();
         return std::move(*error);
     }
+    // An item's model takes no mapping file of its own and no rebuild on document loads.
+    if (isItem)
+        model->setupUiObjects();
+    else
+        model->initAnimationGraph();
     return model;
 }
 
 void Scene::addModelToScene(Model* model)
 {
     Framework::Scene::add(model);
-    setCurrentModel(model);
+    setSelection(model->id());
+    if (currentModel() == nullptr)
+        setCurrentModel(model);
     Q_EMIT modelAdded(model);
 }
 
 void Scene::placeInFront(Model* model)
 {
     model->setDrawOrder(foregroundDrawOrder() + 1);
-    // A second model stands beside the first one rather than on top of it.
+    // The first model stands centred in the view, a further one beside the first.
     const QList<Model*> models = modelsExcludeItem();
-    if (models.size() > 1)
+    if (models.size() <= 1)
+        model->resetUserControlTransform(mvpMatrix());
+    else
         model->alignRight(models.first());
 }
 
@@ -219,6 +226,47 @@ Scene::ModelResult Scene::restoreModel(const QUrl& url, const QMatrix4x4& matrix
     return model;
 }
 
+Scene::ModelResult Scene::changeModel(Framework::ModelId id, const QUrl& url)
+{
+    Model* old = model(id);
+    if (old == nullptr)
+    {
+        return oneEntryError<Ex::ModelLoadError>(url.path(QUrl::FullyDecoded), Ex::FileError::LoadFailed,
+                                                 Ex::FileType::ModelJson, "No such model in the scene");
+    }
+    if (old->isOtherUserModel())
+        throw std::logic_error("Other user model!!");
+    // The new model loads before the old one goes, so a file that fails to load leaves the old
+    // model with its edits and items in place.
+    ModelResult created = createModel(url);
+    if (!created)
+        return created;
+    Model* replacement = created.value();
+
+    const AbstractTrackingSource::Type tracking = old->trackingType();
+    const QString cameraId = old->cameraDeviceId();
+    const bool handTracking = old->isUsingHandTracking();
+    const QString handDeviceId = old->handTrackingDeviceId();
+    const int drawOrder = old->drawOrder();
+    const Framework::Transform2D transform = old->userControlTransform().get();
+    const bool mocopi = old->isMocopiWaiting();
+    removeModel(old);
+
+    if (tracking == AbstractTrackingSource::WebCamera)
+        replacement->setCameraDeviceId(cameraId);
+    else if (tracking == AbstractTrackingSource::MobileNetwork)
+        replacement->setMobileWaiting();
+    if (handTracking)
+        replacement->setHandTrackingDeviceId(handDeviceId);
+    replacement->setDrawOrder(drawOrder);
+    replacement->userControlTransform().set(transform, 0.0f, QEasingCurve::Linear);
+    if (mocopi)
+        replacement->setMocopiWaiting();
+    addModelToScene(replacement);
+    Q_EMIT baseModelChanged(baseModel());
+    return replacement;
+}
+
 bool Scene::removeModel(Model* model)
 {
     if (model == nullptr || model->parent() != this)
@@ -227,18 +275,83 @@ bool Scene::removeModel(Model* model)
     if (model->isOtherUserModel())
     {
         // A peer's items go with the peer's model.
+        QList<Item*> owned;
         for (Item* item : items())
         {
             if (item->collaborationParentModelId() == id)
-                removeItem(item);
+                owned.append(item);
         }
+        for (Item* item : std::as_const(owned))
+            removeItem(item);
     }
     model->detachAllItems();
     model->setParent(nullptr);
     model->deleteLater();
+    if (isSelected(id))
+    {
+        QList<Framework::ModelId> remaining = m_selectedModelIds;
+        remaining.removeOne(id);
+        const QList<Model*> models = modelsExcludeItem();
+        if (models.isEmpty())
+        {
+            clearSelection();
+        }
+        else if (remaining.isEmpty())
+        {
+            qDebug() << "remove" << models.size();
+            setSelection(models.first()->id());
+        }
+        else
+        {
+            setSelection(remaining);
+        }
+    }
     Framework::Scene::remove(model);
+    Q_EMIT baseModelChanged(baseModel());
     Q_EMIT modelRemoved(id);
     return true;
+}
+
+Model* Scene::baseModel() const
+{
+    for (Model* model : modelsExcludeItem())
+    {
+        if (!model->isOtherUserModel())
+            return model;
+    }
+    return nullptr;
+}
+
+void Scene::resetSelectedModelsPosition()
+{
+    const QList<Model*> selected = selectedModels();
+    const float count = static_cast<float>(selected.size());
+    const QMatrix4x4 view = mvpMatrix();
+    for (qsizetype i = 0; i < selected.size(); ++i)
+    {
+        Model* model = selected[i];
+        // k evens out the view's x and y scales; the models stand at equal distances across it.
+        const float k =
+            Framework::Transform2D::fromScaledMatrix(view * model->userControlTransform().matrix()).second;
+        const float x = ((static_cast<float>(i) + 1.0f) * 2.0f / (count + 1.0f) - 1.0f) * k;
+        const Framework::Transform2D placed = Framework::Transform2D().moved(QVector2D(x, 0.0f));
+        model->userControlTransform().set(
+            Framework::Transform2D::fromMatrix(view.inverted() * placed.scaledMatrix(k)), 0.0f,
+            QEasingCurve::Linear);
+    }
+}
+
+Model* Scene::findAttachedModel(Framework::SceneObjectId id) const
+{
+    const Item* attached = item(id);
+    if (attached == nullptr)
+        return nullptr;
+    for (Model* model : modelsExcludeItem())
+    {
+        if (model->isAttached(attached))
+            return model;
+    }
+    return nullptr;
 }
 
 QList<Model*> Scene::modelsIncludeItem() const
@@ -276,11 +389,63 @@ Model* Scene::currentModel() const
 
 void Scene::setCurrentModel(Model* model)
 {
-    const Framework::ModelId id = model != nullptr ? model->id() : Framework::ModelId();
-    if (id == m_currentModelId)
+    if (model == currentModel())
         return;
-    m_currentModelId = id;
+    // A null model keeps the id, so that a model selection naming no model changes nothing.
+    if (model != nullptr)
+        m_currentModelId = model->id();
     Q_EMIT currentModelChanged(model);
+}
+
+// ---- Selection ------------------------------------------------------------------------------
+
+void Scene::setSelection(const QList<Framework::ModelId>& ids)
+{
+    if (ids == m_selectedModelIds)
+        return;
+    for (const Framework::ModelId& id : ids)
+    {
+        if (!id.isValid())
+            throw std::logic_error("Invalid model ID!!");
+    }
+    m_selectedModelIds = ids;
+    const QList<Model*> models = modelsExcludeItem();
+    const Model* current = currentModel();
+    if (models.isEmpty())
+        setCurrentModel(nullptr);
+    else if (current == nullptr || !ids.contains(current->id()))
+        setCurrentModel(ids.isEmpty() ? models.first() : model(ids.first()));
+    Q_EMIT modelSelectionChanged(m_selectedModelIds);
+}
+
+void Scene::setSelection(const QList<Framework::SceneObjectId>& ids)
+{
+    if (ids == m_selectedItemIds)
+        return;
+    m_selectedItemIds = ids;
+    for (const Framework::SceneObjectId& id : ids)
+    {
+        if (!id.isValid())
+            throw std::logic_error("Invalid item ID!! (selection)");
+    }
+    Q_EMIT itemSelectionChanged(m_selectedItemIds);
+}
+
+void Scene::clearSelection()
+{
+    setSelection(QList<Framework::ModelId>());
+    setSelection(QList<Framework::SceneObjectId>());
+}
+
+QList<Model*> Scene::selectedModels() const
+{
+    QList<Model*> selected;
+    for (const Framework::ModelId& id : m_selectedModelIds)
+    {
+        if (Model* found = model(id))
+            selected.append(found);
+    }
+    return selected;
 }
 
 // ---- Collaboration --------------------------------------------------------------------------

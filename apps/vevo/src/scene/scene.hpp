@@ -19,6 +19,7 @@
 #include <QList>
 #include <QMatrix4x4>
 #include <QPointer>
+#include <QSize>
 #include <QUrl>
 
 #include <chrono>
@@ -64,23 +65,56 @@ public:
     Settings* settings() const;
     Framework::Rendering::SceneRenderer* renderer() const;
 
-    // One frame: every own model, then every item.
+    // One frame: every own model (each with its own reading of the wall clock), then every
+    // item; a peer's items then sit directly above the peer's model. Ends with afterUpdating.
     void update(std::chrono::steady_clock::time_point now);
+    // The size of the scene's view in pixels; -1 by -1 until the window sets it.
+    QSize viewportSize() const { return m_viewportSize; }
+    void setViewportWidth(int width) { m_viewportSize.setWidth(width); }
+    void setViewportHeight(int height) { m_viewportSize.setHeight(height); }
+    // Every own model stops following its face tracking.
+    void stopTracking();
 
     // ---- Models
     // Refuses a ninth own model.
     ModelResult addModel(const QUrl& url);
     ModelResult restoreModel(const QUrl& url, const QMatrix4x4& matrix, int drawOrder,
                              const QList<Ini::Model::Drawable>& drawables);
+    // Replaces the own model id by a model from url, keeping its tracking choices, draw order
+    // and placement. The new model loads first: on failure the old one stays as it was. An id
+    // that names no own model is refused with a load error and nothing changes; another user's
+    // model throws std::logic_error "Other user model!!".
+    ModelResult changeModel(Framework::ModelId id, const QUrl& url);
     // False for null or a model of another scene.
     bool removeModel(Model* model);
+    bool removeModel(Framework::ModelId id) { return removeModel(model(id)); }
+    bool hasModel() const { return !modelsExcludeItem().isEmpty(); }
+    bool hasItem() const { return !m_items.isEmpty(); }
+    bool hasSceneObject() const { return hasModel() || hasItem(); }
+    // The first own model that is not another user's: the one items and other models follow.
+    Model* baseModel() const;
+    // The own model an item hangs on, or null.
+    Model* findAttachedModel(Framework::SceneObjectId id) const;
+    // The selected models side by side across the middle of the view, upright at unit size.
+    void resetSelectedModelsPosition();
     // The scene's own models (not items), and every model, in creation order.
     QList<Model*> modelsExcludeItem() const;
     QList<Model*> modelsIncludeItem() const;
     Model* model(Framework::ModelId id) const;
-    // The selected model, or null.
+    // The current model, or null when its id names no own model any more.
     Model* currentModel() const;
     void setCurrentModel(Model* model);
+
+    // ---- Selection
+    // The current model follows a new model selection. Invalid ids throw std::logic_error.
+    void setSelection(Framework::ModelId id) { setSelection(QList<Framework::ModelId>{id}); }
+    void setSelection(const QList<Framework::ModelId>& ids);
+    void setSelection(const QList<Framework::SceneObjectId>& ids);
+    void clearSelection();
+    QList<Framework::ModelId> selectedModelIds() const { return m_selectedModelIds; }
+    QList<Framework::SceneObjectId> selectedItemIds() const { return m_selectedItemIds; }
+    QList<Model*> selectedModels() const;
+    bool isSelected(Framework::ModelId id) const { return m_selectedModelIds.contains(id); }
 
     // ---- Collaboration
     ModelResult addCollaborationModel(const QByteArray& data, int userNo, const QMatrix4x4& matrix);
@@ -112,6 +146,10 @@ Q_SIGNALS:
     void itemAdded(Tavrin::Selvo::Vevo::Item* item);
     void itemRemoved(Tavrin::Selvo::Framework::SceneObjectId id);
     void currentModelChanged(Tavrin::Selvo::Vevo::Model* model);
+    void baseModelChanged(Tavrin::Selvo::Vevo::Model* model);
+    void afterUpdating();
+    void modelSelectionChanged(const QList<Tavrin::Selvo::Framework::ModelId>& ids);
+    void itemSelectionChanged(const QList<Tavrin::Selvo::Framework::SceneObjectId>& ids);
 
 private:
     // Loaded, a child of the scene, not yet added to it; nothing is left behind on failure.
@@ -130,6 +168,9 @@ private:
     QPointer<Framework::Rendering::SceneRenderer> m_renderer;
     QPointer<Framework::ImageLoadManager> m_imageLoadManager;
     Framework::ModelId m_currentModelId;
+    QList<Framework::ModelId> m_selectedModelIds;
+    QList<Framework::SceneObjectId> m_selectedItemIds;
+    QSize m_viewportSize;
     QList<Item*> m_items;
     QJsonObject m_effect;
 };

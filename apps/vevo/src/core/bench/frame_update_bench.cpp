@@ -10,10 +10,11 @@
 #include <framework/base/selvo_framework.hpp>
 
 #include <QCoreApplication>
-#include <QGuiApplication>
 #include <QNetworkAccessManager>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+
+#include <vevo/testsupport/qt_benchmark_main.hpp>
 
 #include <benchmark/benchmark.h>
 
@@ -65,10 +66,5 @@ BENCHMARK(frameWithTheSampleCharacter)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return vevo::testsupport::runQtBenchmarks(argc, argv);
 }

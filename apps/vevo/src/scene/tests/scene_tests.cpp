@@ -8,6 +8,7 @@
 
 #include <framework/model/drawable.hpp>
 #include <framework/model/parameter.hpp>
+#include <framework/pipeline/source_attributes.hpp>
 #include <framework/pipeline/vevo_settings.hpp>
 #include <framework/rendering/scene_renderer.hpp>
 #include <framework/script/script_model.hpp>
@@ -534,7 +535,9 @@ TEST_F(SceneTest, TheAutomaticBlinkerClosesTheEyesOnlyWhenSwitchedOn)
         return lowest;
     };
     EXPECT_EQ(lowestEye(), 1.0f);
-    EXPECT_FALSE(model->sourceValues().contains(QStringLiteral("EyeOpenLeft")));
+    // Nothing drives the eyes: they stay at their registered resting value.
+    EXPECT_EQ(model->sourceValues().value(QStringLiteral("EyeOpenLeft")),
+              Framework::SourceAttributes::defaultValues().value(QStringLiteral("EyeOpenLeft")));
     settings->setAutoBlinkEnabled(true);
     EXPECT_LT(lowestEye(), 0.5f);
 }
