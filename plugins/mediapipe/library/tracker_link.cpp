@@ -1,8 +1,21 @@
 #include "library/tracker_link.hpp"
 
-#include <QDebug>
+#include "library/tracker_wire.hpp"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QDebug>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocalSocket>
+#include <QProcess>
+#include <QSet>
+#include <QThread>
+
+#include <chrono>
+#include <memory>
 #include <mutex>
+#include <optional>
 #include <stdexcept>
 
 namespace mediapipe::tracker_link
@@ -11,36 +24,359 @@ namespace mediapipe::tracker_link
 namespace
 {
 
-std::mutex folderMutex;
-std::string dataFolder;
+using Clock = std::chrono::steady_clock;
 
-class Unavailable : public FaceMesh, public Hands
+// A dead tracker process is started again at most this often.
+constexpr auto RestartInterval = std::chrono::seconds(5);
+// Generous, for a loaded machine: the browser starts, then a solution compiles its graph.
+constexpr int StartTimeoutMs = 60000;
+constexpr int AnswerTimeoutMs = 180000;
+
+struct Link
+{
+    std::mutex mutex;
+    std::string dataFolder;
+    std::optional<Clock::time_point> lastStart;
+    QSet<QString> logged;
+};
+
+Link& link()
+{
+    static Link instance;
+    return instance;
+}
+
+void logOnce(const QString& text)
+{
+    Link& l = link();
+    std::lock_guard lock(l.mutex);
+    if (!l.logged.contains(text))
+    {
+        l.logged.insert(text);
+        qWarning().noquote() << text;
+    }
+}
+
+bool alive(qint64 pid)
+{
+    // An ended child that nobody reaped yet is a zombie ("Z") in its status line.
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+    {
+        return false;
+    }
+    const QByteArray line = stat.readAll();
+    const qsizetype close = line.lastIndexOf(')');
+    return close < 0 || line.mid(close + 2, 1) != "Z";
+}
+
+bool connectTo(QLocalSocket& socket, int timeoutMs)
+{
+    socket.connectToServer(serverName());
+    return socket.waitForConnected(timeoutMs);
+}
+
+// Starts the tracker process unless one was started less than the restart interval ago, and
+// waits until it serves. False with the reason otherwise.
+bool startTracker(QString& failure)
+{
+    Link& l = link();
+    std::lock_guard lock(l.mutex);
+    {
+        // Another tracker may have started it while this one waited for the lock.
+        QLocalSocket probe;
+        if (connectTo(probe, 1000))
+        {
+            return true;
+        }
+    }
+    if (l.lastStart && Clock::now() - *l.lastStart < RestartInterval)
+    {
+        failure = QStringLiteral("the tracker process is not running");
+        return false;
+    }
+    if (l.dataFolder.empty())
+    {
+        failure = QStringLiteral("no data folder was set");
+        return false;
+    }
+    const QString folder = QString::fromStdString(l.dataFolder);
+    const QString program = folder + QStringLiteral("/selvo-vevo-mediapipe");
+    if (!QFileInfo(program).isExecutable())
+    {
+        failure = QStringLiteral("the tracker program %1 is missing").arg(program);
+        return false;
+    }
+    l.lastStart = Clock::now();
+    QProcess process;
+    process.setProgram(program);
+    process.setArguments({QStringLiteral("--server"), serverName(), QStringLiteral("--data"),
+                          folder + QStringLiteral("/mediapipe"), QStringLiteral("--watch"),
+                          QString::number(QCoreApplication::applicationPid())});
+    process.setStandardOutputFile(QProcess::nullDevice());
+    process.setStandardErrorFile(QProcess::nullDevice());
+    qint64 pid = 0;
+    if (!process.startDetached(&pid))
+    {
+        failure = QStringLiteral("the tracker program did not start");
+        return false;
+    }
+    const QDeadlineTimer deadline(StartTimeoutMs);
+    while (!deadline.hasExpired())
+    {
+        QLocalSocket socket;
+        if (connectTo(socket, 200))
+        {
+            return true;
+        }
+        if (!alive(pid))
+        {
+            // A second process that found the name taken ends too: the first one serves.
+            QLocalSocket again;
+            if (connectTo(again, 200))
+            {
+                return true;
+            }
+            failure = QStringLiteral("the tracker process ended at start (no display or no WebGL?)");
+            return false;
+        }
+        QThread::msleep(50);
+    }
+    failure = QStringLiteral("the tracker process did not answer in time");
+    return false;
+}
+
+// One request and its whole answer; the answer may be cut. None when no process serves, with the
+// reason in `failure`.
+std::optional<QByteArray> exchange(const wire::Request& request, bool mayStart, QString& failure)
+{
+    auto connected = std::make_unique<QLocalSocket>();
+    if (!connectTo(*connected, 2000))
+    {
+        // A socket whose connection failed does not connect again: a new one after the start.
+        connected = std::make_unique<QLocalSocket>();
+        if (!mayStart || !startTracker(failure) || !connectTo(*connected, 2000))
+        {
+            if (failure.isEmpty())
+            {
+                failure = QStringLiteral("the tracker process is not running");
+            }
+            return std::nullopt;
+        }
+    }
+    QLocalSocket& socket = *connected;
+    socket.write(wire::encode(request));
+    const QDeadlineTimer deadline(AnswerTimeoutMs);
+    while (socket.bytesToWrite() > 0 && socket.state() == QLocalSocket::ConnectedState &&
+           !deadline.hasExpired())
+    {
+        socket.waitForBytesWritten(int(std::max<qint64>(1, deadline.remainingTime())));
+    }
+    QByteArray answer;
+    while (socket.state() == QLocalSocket::ConnectedState && !deadline.hasExpired())
+    {
+        socket.waitForReadyRead(int(std::max<qint64>(1, std::min<qint64>(deadline.remainingTime(), 1000))));
+        answer.append(socket.readAll());
+    }
+    answer.append(socket.readAll());
+    return answer;
+}
+
+class RemoteTracker
 {
 public:
-    bool process(const unsigned char*, int, int) override { return false; }
-    bool landmarks(const Landmark**, std::uint64_t*) override { return false; }
-    Rect rightRect() override { return {}; }
-    Rect leftRect() override { return {}; }
-    bool rightLandmarks(const Landmark**, std::uint64_t*) override { return false; }
-    bool leftLandmarks(const Landmark**, std::uint64_t*) override { return false; }
+    explicit RemoteTracker(bool hands) : hands(hands) {}
+    ~RemoteTracker()
+    {
+        if (id != 0)
+        {
+            wire::Request close;
+            close.kind = wire::Kind::Close;
+            close.tracker = id;
+            QString ignored;
+            exchange(close, false, ignored);
+        }
+    }
+
+    // The answer to one frame; none when the frame found nothing to report or failed (logged).
+    // `unavailable` receives the reason when the library cannot run at all.
+    std::optional<wire::Reply> process(const unsigned char* rgb, int width, int height, QString& unavailable)
+    {
+        if (width <= 0 || height <= 0 || width > wire::MaxSide || height > wire::MaxSide)
+        {
+            return std::nullopt;
+        }
+        wire::Request request;
+        request.width = quint32(width);
+        request.height = quint32(height);
+        request.pixels = QByteArray(reinterpret_cast<const char*>(rgb), qsizetype(width) * height * 3);
+        for (int attempt = 0; attempt < 2; ++attempt)
+        {
+            if (id == 0 && !create(unavailable))
+            {
+                return std::nullopt;
+            }
+            request.tracker = id;
+            const std::optional<wire::Reply> reply = call(request, unavailable);
+            if (!reply)
+            {
+                return std::nullopt;
+            }
+            if (reply->status == wire::Status::UnknownTracker)
+            {
+                id = 0; // the process was started again: a new page
+                continue;
+            }
+            if (reply->status != wire::Status::Ok)
+            {
+                unavailable = reply->text;
+                return std::nullopt;
+            }
+            return reply;
+        }
+        return std::nullopt;
+    }
+
+private:
+    bool create(QString& unavailable)
+    {
+        wire::Request request;
+        request.kind = hands ? wire::Kind::CreateHands : wire::Kind::CreateFaceMesh;
+        const std::optional<wire::Reply> reply = call(request, unavailable);
+        if (!reply || reply->status != wire::Status::Ok || reply->tracker == 0)
+        {
+            return false;
+        }
+        id = reply->tracker;
+        return true;
+    }
+
+    std::optional<wire::Reply> call(const wire::Request& request, QString& unavailable)
+    {
+        QString failure;
+        const std::optional<QByteArray> bytes = exchange(request, true, failure);
+        if (!bytes)
+        {
+            unavailable = failure;
+            return std::nullopt;
+        }
+        std::optional<wire::Reply> reply = wire::parseReply(*bytes, hands);
+        if (!reply)
+        {
+            qWarning() << "Malformed answer from the MediaPipe tracker:" << bytes->size() << "bytes";
+        }
+        return reply;
+    }
+
+    bool hands;
+    quint32 id = 0;
+};
+
+QString unavailableText(const QString& reason)
+{
+    return QStringLiteral("MediaPipe is not available: ") + reason;
+}
+
+class RemoteFaceMesh : public FaceMesh
+{
+public:
+    bool process(const unsigned char* rgb, int width, int height) override
+    {
+        QString unavailable;
+        std::optional<wire::Reply> reply = tracker.process(rgb, width, height, unavailable);
+        if (!unavailable.isEmpty())
+        {
+            logOnce(unavailableText(unavailable));
+        }
+        face = reply ? std::move(reply->face) : std::vector<Landmark>();
+        return reply.has_value();
+    }
+    bool landmarks(const Landmark** list, std::uint64_t* count) override
+    {
+        *list = face.data();
+        *count = face.size();
+        return !face.empty();
+    }
+
+private:
+    RemoteTracker tracker{false};
+    std::vector<Landmark> face;
+};
+
+class RemoteHands : public Hands
+{
+public:
+    bool process(const unsigned char* rgb, int width, int height) override
+    {
+        QString unavailable;
+        std::optional<wire::Reply> reply = tracker.process(rgb, width, height, unavailable);
+        if (!unavailable.isEmpty())
+        {
+            const QString text = unavailableText(unavailable);
+            logOnce(text);
+            throw std::runtime_error(text.toStdString());
+        }
+        left = right = wire::Hand();
+        bool haveLeft = false;
+        bool haveRight = false;
+        for (wire::Hand& hand : reply ? reply->hands : std::vector<wire::Hand>())
+        {
+            // The first hand of each side counts.
+            bool& have = hand.right ? haveRight : haveLeft;
+            if (!have)
+            {
+                (hand.right ? right : left) = std::move(hand);
+                have = true;
+            }
+        }
+        return reply.has_value();
+    }
+    Rect rightRect() override { return right.rect; }
+    Rect leftRect() override { return left.rect; }
+    bool rightLandmarks(const Landmark** list, std::uint64_t* count) override
+    {
+        return answer(right, list, count);
+    }
+    bool leftLandmarks(const Landmark** list, std::uint64_t* count) override
+    {
+        return answer(left, list, count);
+    }
+
+private:
+    static bool answer(const wire::Hand& hand, const Landmark** list, std::uint64_t* count)
+    {
+        *list = hand.landmarks.data();
+        *count = hand.landmarks.size();
+        return !hand.landmarks.empty();
+    }
+
+    RemoteTracker tracker{true};
+    wire::Hand left;
+    wire::Hand right;
 };
 
 } // namespace
 
+QString serverName()
+{
+    return QStringLiteral("selvo-vevo-mediapipe-%1").arg(QCoreApplication::applicationPid());
+}
+
 void setDataFolder(const std::string& folder)
 {
-    std::lock_guard lock(folderMutex);
-    dataFolder = folder;
+    Link& l = link();
+    std::lock_guard lock(l.mutex);
+    l.dataFolder = folder;
 }
 
 FaceMesh* createFaceMesh()
 {
-    return new Unavailable;
+    return new RemoteFaceMesh;
 }
 
 Hands* createHands()
 {
-    return new Unavailable;
+    return new RemoteHands;
 }
 
 } // namespace mediapipe::tracker_link

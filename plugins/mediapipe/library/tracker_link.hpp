@@ -4,12 +4,16 @@
 
 #include "library/mediapipe.hpp"
 
+#include <QString>
+
 #include <string>
 
 namespace mediapipe::tracker_link
 {
 
 void setDataFolder(const std::string& folder);
+// The local server name of this application's tracker process.
+QString serverName();
 FaceMesh* createFaceMesh();
 Hands* createHands();
 
