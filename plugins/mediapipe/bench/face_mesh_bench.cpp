@@ -1,11 +1,40 @@
-// The wrapper's share of a frame: the fourteen measures on 478 landmarks (goal: under 20 µs) and
-// the hand-over of a camera frame as packed RGB888 (part of the 5 ms hand-over goal).
+// The wrapper's share of a frame: the fourteen measures on 478 landmarks (goal: under 20 µs), the
+// hand-over of a camera frame to the tracker process (goal: under 5 ms) and, recorded, the
+// analysis of a frame in the process.
 #include "face_mesh.hpp"
+#include "library/tracker_link.hpp"
+#include "library/tracker_wire.hpp"
 #include "scripted_library.hpp"
+
+#include <QCoreApplication>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QSemaphore>
+#include <QThread>
 
 #include <benchmark/benchmark.h>
 
+#include <atomic>
+#include <memory>
+
 using namespace Tavrin::Selvo;
+
+namespace
+{
+
+// The local sockets want an application object.
+void ensureApplication()
+{
+    static int argc = 1;
+    static char name[] = "vevo_mediapipe_bench";
+    static char* argv[] = {name, nullptr};
+    if (!QCoreApplication::instance())
+    {
+        new QCoreApplication(argc, argv);
+    }
+}
+
+} // namespace
 
 static void BM_FourteenMeasures(benchmark::State& state)
 {
@@ -36,3 +65,86 @@ static void BM_FrameToLibrary640x480(benchmark::State& state)
     }
 }
 BENCHMARK(BM_FrameToLibrary640x480)->Unit(benchmark::kMillisecond);
+
+// A 640 × 480 frame over the wire to a tracker process that answers at once (a local server of
+// the benchmark's own under the process's name): the hand-over without the analysis (goal: under
+// 5 ms).
+static void BM_FrameHandOver640x480(benchmark::State& state)
+{
+    ensureApplication();
+    const QString name = mediapipe::tracker_link::serverName();
+    QLocalServer::removeServer(name);
+    std::atomic<bool> stop{false};
+    QSemaphore ready;
+    std::unique_ptr<QThread> server(QThread::create(
+        [&]
+        {
+            QLocalServer local;
+            local.listen(name);
+            ready.release();
+            mediapipe::wire::Reply created;
+            created.tracker = 1;
+            const QByteArray answer = mediapipe::wire::encode(created, false);
+            while (!stop)
+            {
+                if (!local.waitForNewConnection(100))
+                {
+                    continue;
+                }
+                std::unique_ptr<QLocalSocket> socket(local.nextPendingConnection());
+                QByteArray request;
+                while (request.size() < mediapipe::wire::RequestHeaderSize && socket->waitForReadyRead(5000))
+                {
+                    request += socket->readAll();
+                }
+                const auto header =
+                    mediapipe::wire::parseRequestHeader(request.left(mediapipe::wire::RequestHeaderSize));
+                while (header &&
+                       request.size() < mediapipe::wire::RequestHeaderSize + header->pixels.size() &&
+                       socket->waitForReadyRead(5000))
+                {
+                    request += socket->readAll();
+                }
+                socket->write(answer);
+                socket->waitForBytesWritten(5000);
+                socket->disconnectFromServer();
+            }
+        }));
+    server->start();
+    ready.acquire();
+    {
+        MediaPipe::FaceMesh mesh;
+        QImage frame(640, 480, QImage::Format_RGB32);
+        frame.fill(Qt::darkCyan);
+        for (auto _ : state)
+        {
+            mesh.update(frame);
+        }
+    }
+    stop = true;
+    server->wait();
+}
+BENCHMARK(BM_FrameHandOver640x480)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// One analysed 640 × 480 frame of the astronaut picture through the real tracker process (needs
+// the tree, the pictures and a display; recorded, no goal).
+static void BM_FaceAnalysisInTheTracker(benchmark::State& state)
+{
+    ensureApplication();
+    MediaPipe::setDataPath(VEVO_TREE_BIN);
+    const QImage picture = QImage(QStringLiteral(VEVO_FIXTURES "/astronaut.png"))
+                               .scaled(640, 480)
+                               .convertToFormat(QImage::Format_RGB32);
+    MediaPipe::FaceMesh mesh;
+    mesh.update(picture); // starts the process and the solution
+    if (!mesh.detected())
+    {
+        state.SkipWithError("no face found: is there a display, and did install-deps fetch the pictures?");
+        return;
+    }
+    for (auto _ : state)
+    {
+        mesh.update(picture);
+    }
+}
+BENCHMARK(BM_FaceAnalysisInTheTracker)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);

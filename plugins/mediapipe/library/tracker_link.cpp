@@ -12,6 +12,10 @@
 #include <QSet>
 #include <QThread>
 
+#include <poll.h>
+#include <sys/socket.h>
+
+#include <cerrno>
 #include <chrono>
 #include <memory>
 #include <mutex>
@@ -146,6 +150,34 @@ bool startTracker(QString& failure)
     return false;
 }
 
+// Writes all of `bytes` to the socket, straight and in large pieces: a frame through Qt's socket
+// buffer goes in small chunks, many times slower. Qt's own write buffer is empty meanwhile.
+bool sendAll(int descriptor, const QByteArray& bytes, const QDeadlineTimer& deadline)
+{
+    qsizetype sent = 0;
+    while (sent < bytes.size())
+    {
+        const ssize_t n =
+            ::send(descriptor, bytes.constData() + sent, std::size_t(bytes.size() - sent), MSG_NOSIGNAL);
+        if (n > 0)
+        {
+            sent += n;
+            continue;
+        }
+        if (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR)
+        {
+            return false;
+        }
+        pollfd wait{descriptor, POLLOUT, 0};
+        if (deadline.hasExpired() ||
+            ::poll(&wait, 1, int(std::min<qint64>(deadline.remainingTime(), 1000))) < 0)
+        {
+            return false;
+        }
+    }
+    return true;
+}
+
 // One request and its whole answer; the answer may be cut. None when no process serves, with the
 // reason in `failure`.
 std::optional<QByteArray> exchange(const wire::Request& request, bool mayStart, QString& failure)
@@ -165,12 +197,15 @@ std::optional<QByteArray> exchange(const wire::Request& request, bool mayStart, 
         }
     }
     QLocalSocket& socket = *connected;
-    socket.write(wire::encode(request));
     const QDeadlineTimer deadline(AnswerTimeoutMs);
-    while (socket.bytesToWrite() > 0 && socket.state() == QLocalSocket::ConnectedState &&
-           !deadline.hasExpired())
+    // Room for a whole camera frame where the system allows it: fewer hand-offs to the reader.
+    const int room = int(std::min<qsizetype>(request.pixels.size() + 4096, 4 << 20));
+    ::setsockopt(int(socket.socketDescriptor()), SOL_SOCKET, SO_SNDBUF, &room, sizeof room);
+    if (!sendAll(int(socket.socketDescriptor()), wire::encodeHeader(request), deadline) ||
+        !sendAll(int(socket.socketDescriptor()), request.pixels, deadline))
     {
-        socket.waitForBytesWritten(int(std::max<qint64>(1, deadline.remainingTime())));
+        failure = QStringLiteral("the tracker process did not take the frame");
+        return std::nullopt;
     }
     QByteArray answer;
     while (socket.state() == QLocalSocket::ConnectedState && !deadline.hasExpired())
@@ -209,7 +244,9 @@ public:
         wire::Request request;
         request.width = quint32(width);
         request.height = quint32(height);
-        request.pixels = QByteArray(reinterpret_cast<const char*>(rgb), qsizetype(width) * height * 3);
+        // Sent straight from the caller's buffer, which outlives the request.
+        request.pixels =
+            QByteArray::fromRawData(reinterpret_cast<const char*>(rgb), qsizetype(width) * height * 3);
         for (int attempt = 0; attempt < 2; ++attempt)
         {
             if (id == 0 && !create(unavailable))

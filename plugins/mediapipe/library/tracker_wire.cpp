@@ -90,6 +90,11 @@ private:
 
 QByteArray encode(const Request& request)
 {
+    return encodeHeader(request) + request.pixels;
+}
+
+QByteArray encodeHeader(const Request& request)
+{
     Writer w;
     w.u32(RequestMagic);
     w.u8(quint8(request.kind));
@@ -97,7 +102,6 @@ QByteArray encode(const Request& request)
     w.u32(request.width);
     w.u32(request.height);
     w.u32(quint32(request.pixels.size()));
-    w.bytes.append(request.pixels);
     return w.bytes;
 }
 

@@ -74,6 +74,8 @@ struct Reply
 };
 
 QByteArray encode(const Request& request);
+// The request without its pixels, which the sender writes after it.
+QByteArray encodeHeader(const Request& request);
 QByteArray encode(const Reply& reply, bool hands);
 
 // The request header alone: how many pixel bytes follow, or none when the header is malformed.

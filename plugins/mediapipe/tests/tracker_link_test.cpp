@@ -5,6 +5,7 @@
 #include "library/tracker_link.hpp"
 #include "library/tracker_wire.hpp"
 
+#include <QFile>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QSemaphore>
@@ -190,4 +191,30 @@ TEST(TrackerLink, ACutOrMalformedAnswerIsNoFaceAndAWarning)
     mesh.update(frame);
     EXPECT_TRUE(mesh.detected());
     EXPECT_EQ(mesh.landmarkSize(), 2u);
+}
+
+TEST(TrackerLink, ATrackerProcessThatEndsAtStartIsNotStartedAgainAtOnce)
+{
+    // A tracker program that notes each start and ends at once.
+    QTemporaryDir folder;
+    const QString program = folder.filePath("selvo-vevo-mediapipe");
+    const QString starts = folder.filePath("starts");
+    {
+        QFile script(program);
+        ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+        script.write(QStringLiteral("#!/bin/sh\necho started >> '%1'\nexit 1\n").arg(starts).toUtf8());
+    }
+    QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    mediapipe::tracker_link::setDataFolder(folder.path().toStdString());
+    vevo::testsupport::LogCapture log;
+    MediaPipe::Hands hands;
+    const QImage frame(QSize(8, 8), QImage::Format_RGB32);
+    for (int i = 0; i < 3; ++i)
+    {
+        EXPECT_THROW(hands.update(frame), std::runtime_error);
+    }
+    QFile noted(starts);
+    ASSERT_TRUE(noted.open(QIODevice::ReadOnly));
+    EXPECT_EQ(noted.readAll(), "started\n");
+    EXPECT_TRUE(log.hasWarning("MediaPipe is not available: the tracker process ended at start"));
 }
