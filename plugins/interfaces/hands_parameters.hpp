@@ -3,16 +3,16 @@
 // angles in degrees, a position, the openness and one curl per finger; then both-found and the
 // distance of the hands. The enum keys are source parameter ids, so their text and order bind.
 
+#include "interfaces/parameter_values.hpp"
+
 #include <QMetaType>
 #include <QObject>
 #include <QString>
 
-#include <array>
-
 namespace Tavrin::Selvo::Framework
 {
 
-class HandsParameters
+class HandsParameters : public ParameterValues<28>
 {
     Q_GADGET
 
@@ -50,18 +50,11 @@ public:
         None // one past the last value
     };
     Q_ENUM(Type)
+    static_assert(None == 28);
 
-    int size() const { return int(values.size()); }
     // The key of value i; throws std::out_of_range outside 0 to size() - 1.
     QString id(int i) const;
-    float value(int i) const { return values.at(checked(i)); }
-    void setValue(int i, float v) { values.at(checked(i)) = v; }
     static QString toString(Type t);
-
-    std::array<float, None> values{};
-
-private:
-    static std::size_t checked(int i) { return i < 0 ? std::size_t(-1) : std::size_t(i); }
 };
 
 } // namespace Tavrin::Selvo::Framework

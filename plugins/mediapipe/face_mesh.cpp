@@ -95,24 +95,31 @@ public:
     bool appended = false;
 };
 
-class BlinkSampler : public Sampler<256, 3>
+// A sampler whose derived values (Derived::updateProperty) follow every tenth sample.
+template <int Half, class Derived> class LearningSampler : public Sampler<256, Half>
 {
 public:
-    BlinkSampler() : Sampler(900) {}
+    using Sampler<256, Half>::Sampler;
 
     void append(float value) override
     {
-        appended = false;
-        if (full())
+        this->appended = false;
+        if (this->full())
         {
             return;
         }
-        Sampler::append(value);
-        if (count % 10 == 0)
+        Sampler<256, Half>::append(value);
+        if (this->count % 10 == 0)
         {
-            updateProperty();
+            static_cast<Derived*>(this)->updateProperty();
         }
     }
+};
+
+class BlinkSampler : public LearningSampler<3, BlinkSampler>
+{
+public:
+    BlinkSampler() : LearningSampler(900) {}
 
     // The most frequent ratio is the open eye; the most frequent one below half of it, widened
     // by a fifth, the closed eye.
@@ -146,24 +153,10 @@ public:
     float closed = 0.2f;
 };
 
-class MouthSampler : public Sampler<256, 5>
+class MouthSampler : public LearningSampler<5, MouthSampler>
 {
 public:
-    MouthSampler() : Sampler(60) {}
-
-    void append(float value) override
-    {
-        appended = false;
-        if (full())
-        {
-            return;
-        }
-        Sampler::append(value);
-        if (count % 10 == 0)
-        {
-            updateProperty();
-        }
-    }
+    MouthSampler() : LearningSampler(60) {}
 
     void updateProperty() { peak = float(peakBin()) / 256.0f; }
 
@@ -295,9 +288,7 @@ FaceMesh::FaceMesh() : impl(std::make_shared<FaceMeshImpl>()) {}
 
 void FaceMesh::update(QImage image)
 {
-    std::vector<unsigned char> packed;
-    const unsigned char* rgb = packedRgb(image, packed);
-    update(const_cast<unsigned char*>(rgb), image.width(), image.height());
+    updateFromImage(*this, std::move(image));
 }
 
 void FaceMesh::update(unsigned char* rgb, int width, int height)

@@ -17,4 +17,12 @@ float angle(const QVector2D& v);
 // image's own storage when its rows are packed already, else a repacked copy in `packed`.
 const unsigned char* packedRgb(QImage& image, std::vector<unsigned char>& packed);
 
+// Runs the raw update of a tracker wrapper on an image converted to packed RGB888.
+template <class Tracker> void updateFromImage(Tracker& tracker, QImage image)
+{
+    std::vector<unsigned char> packed;
+    const unsigned char* rgb = packedRgb(image, packed);
+    tracker.update(const_cast<unsigned char*>(rgb), image.width(), image.height());
+}
+
 } // namespace Tavrin::Selvo::MediaPipe

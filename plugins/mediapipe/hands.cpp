@@ -186,9 +186,7 @@ Hands::Hands() : impl(std::make_shared<HandsImpl>()) {}
 
 void Hands::update(QImage image)
 {
-    std::vector<unsigned char> packed;
-    const unsigned char* rgb = packedRgb(image, packed);
-    update(const_cast<unsigned char*>(rgb), image.width(), image.height());
+    updateFromImage(*this, std::move(image));
 }
 
 void Hands::update(unsigned char* rgb, int width, int height)

@@ -1,14 +1,13 @@
 #include "facetrace/media_pipe_face_mesh.hpp"
 
 #include "face_mesh.hpp"
+#include "tracking_plugin.hpp"
 
 #include <QLoggingCategory>
 #include <QMutex>
 #include <QMutexLocker>
 
-#include <filesystem>
 #include <map>
-#include <numbers>
 
 Q_LOGGING_CATEGORY(CMediaPipeFaceMesh, "selvo.plugin.facetrace", QtInfoMsg)
 
@@ -17,13 +16,6 @@ namespace Tavrin::Selvo::Plugin::MediaPipe
 
 namespace
 {
-
-const Version pluginVersion{1, 6, 0, {}, {}};
-
-float degrees(float radians)
-{
-    return radians * (180.0f / std::numbers::pi_v<float>);
-}
 
 struct FaceTracker
 {
@@ -103,11 +95,7 @@ struct MediaPipeFaceMesh::Impl
 
 MediaPipeFaceMesh::MediaPipeFaceMesh() : impl(std::make_unique<Impl>())
 {
-    qCDebug(CMediaPipeFaceMesh) << "--- Plugin ---";
-    qCDebug(CMediaPipeFaceMesh) << metaObject()->className();
-    qCDebug(CMediaPipeFaceMesh) << pluginVersion.toString().c_str();
-    qCDebug(CMediaPipeFaceMesh) << __DATE__ << __TIME__;
-    qCDebug(CMediaPipeFaceMesh) << "--- --- ---";
+    logPluginStart(CMediaPipeFaceMesh(), metaObject());
 }
 
 MediaPipeFaceMesh::~MediaPipeFaceMesh() = default;
@@ -136,8 +124,7 @@ bool MediaPipeFaceMesh::init()
             qWarning() << "MediaPipe path is empty!!";
             return true;
         }
-        // The host names the folder of the library; the data lies in the folder above it.
-        Selvo::MediaPipe::setDataPath(std::filesystem::path(path).parent_path().string());
+        setDataFolderAbove(path);
         return true;
     }
     catch (const std::exception& error)

@@ -233,8 +233,20 @@ public:
         }
     }
 
-    // The answer to one frame; none when the frame found nothing to report or failed (logged).
-    // `unavailable` receives the reason when the library cannot run at all.
+    // The answer to one frame; none when it failed. When the library cannot run at all,
+    // `unavailable` receives the text that says why, logged once.
+    std::optional<wire::Reply> run(const unsigned char* rgb, int width, int height, QString& unavailable)
+    {
+        std::optional<wire::Reply> reply = process(rgb, width, height, unavailable);
+        if (!unavailable.isEmpty())
+        {
+            unavailable = QStringLiteral("MediaPipe is not available: ") + unavailable;
+            logOnce(unavailable);
+        }
+        return reply;
+    }
+
+private:
     std::optional<wire::Reply> process(const unsigned char* rgb, int width, int height, QString& unavailable)
     {
         if (width <= 0 || height <= 0 || width > wire::MaxSide || height > wire::MaxSide)
@@ -274,7 +286,6 @@ public:
         return std::nullopt;
     }
 
-private:
     bool create(QString& unavailable)
     {
         wire::Request request;
@@ -309,9 +320,12 @@ private:
     quint32 id = 0;
 };
 
-QString unavailableText(const QString& reason)
+// The landmarks of the last frame; found when there are any.
+bool answer(const std::vector<Landmark>& points, const Landmark** list, std::uint64_t* count)
 {
-    return QStringLiteral("MediaPipe is not available: ") + reason;
+    *list = points.data();
+    *count = points.size();
+    return !points.empty();
 }
 
 class RemoteFaceMesh : public FaceMesh
@@ -320,20 +334,11 @@ public:
     bool process(const unsigned char* rgb, int width, int height) override
     {
         QString unavailable;
-        std::optional<wire::Reply> reply = tracker.process(rgb, width, height, unavailable);
-        if (!unavailable.isEmpty())
-        {
-            logOnce(unavailableText(unavailable));
-        }
+        std::optional<wire::Reply> reply = tracker.run(rgb, width, height, unavailable);
         face = reply ? std::move(reply->face) : std::vector<Landmark>();
         return reply.has_value();
     }
-    bool landmarks(const Landmark** list, std::uint64_t* count) override
-    {
-        *list = face.data();
-        *count = face.size();
-        return !face.empty();
-    }
+    bool landmarks(const Landmark** list, std::uint64_t* count) override { return answer(face, list, count); }
 
 private:
     RemoteTracker tracker{false};
@@ -346,12 +351,10 @@ public:
     bool process(const unsigned char* rgb, int width, int height) override
     {
         QString unavailable;
-        std::optional<wire::Reply> reply = tracker.process(rgb, width, height, unavailable);
+        std::optional<wire::Reply> reply = tracker.run(rgb, width, height, unavailable);
         if (!unavailable.isEmpty())
         {
-            const QString text = unavailableText(unavailable);
-            logOnce(text);
-            throw std::runtime_error(text.toStdString());
+            throw std::runtime_error(unavailable.toStdString());
         }
         left = right = wire::Hand();
         bool haveLeft = false;
@@ -372,21 +375,14 @@ public:
     Rect leftRect() override { return left.rect; }
     bool rightLandmarks(const Landmark** list, std::uint64_t* count) override
     {
-        return answer(right, list, count);
+        return answer(right.landmarks, list, count);
     }
     bool leftLandmarks(const Landmark** list, std::uint64_t* count) override
     {
-        return answer(left, list, count);
+        return answer(left.landmarks, list, count);
     }
 
 private:
-    static bool answer(const wire::Hand& hand, const Landmark** list, std::uint64_t* count)
-    {
-        *list = hand.landmarks.data();
-        *count = hand.landmarks.size();
-        return !hand.landmarks.empty();
-    }
-
     RemoteTracker tracker{true};
     wire::Hand left;
     wire::Hand right;

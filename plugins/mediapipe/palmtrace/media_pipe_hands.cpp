@@ -1,7 +1,7 @@
 #include "palmtrace/media_pipe_hands.hpp"
 
-#include "face_mesh.hpp"
 #include "hands.hpp"
+#include "tracking_plugin.hpp"
 
 #include <QHash>
 #include <QLoggingCategory>
@@ -9,8 +9,6 @@
 #include <QMutexLocker>
 
 #include <cmath>
-#include <filesystem>
-#include <numbers>
 
 Q_LOGGING_CATEGORY(CMediaPipeHands, "selvo.plugin.palmtrace", QtInfoMsg)
 
@@ -21,13 +19,6 @@ namespace
 {
 
 using P = Framework::HandsParameters;
-
-const Version pluginVersion{1, 6, 0, {}, {}};
-
-float degrees(float radians)
-{
-    return radians * (180.0f / std::numbers::pi_v<float>);
-}
 
 struct HandsTracker
 {
@@ -80,7 +71,8 @@ void setHand(P& parameters, const H& hands, const Side& side, const QVector3D& p
     values[0] = (hands.*side.detected)() ? 1.0f : 0.0f;
     for (int i = 0; i < 3; ++i)
     {
-        values[1 + i] = degrees((hands.*side.angles[i])());
+        const auto angle = side.angles[i];
+        values[1 + i] = degrees((hands.*angle)());
     }
     values[4] = position.x();
     values[5] = position.y();
@@ -88,7 +80,8 @@ void setHand(P& parameters, const H& hands, const Side& side, const QVector3D& p
     values[7] = (hands.*side.open)();
     for (int i = 0; i < 5; ++i)
     {
-        values[8 + i] = (hands.*side.fingers[i])();
+        const auto finger = side.fingers[i];
+        values[8 + i] = (hands.*finger)();
     }
 }
 
@@ -155,11 +148,7 @@ struct MediaPipeHands::Impl
 
 MediaPipeHands::MediaPipeHands() : impl(std::make_unique<Impl>())
 {
-    qCDebug(CMediaPipeHands) << "--- Plugin ---";
-    qCDebug(CMediaPipeHands) << metaObject()->className();
-    qCDebug(CMediaPipeHands) << pluginVersion.toString().c_str();
-    qCDebug(CMediaPipeHands) << __DATE__ << __TIME__;
-    qCDebug(CMediaPipeHands) << "--- --- ---";
+    logPluginStart(CMediaPipeHands(), metaObject());
 }
 
 MediaPipeHands::~MediaPipeHands() = default;
@@ -182,8 +171,7 @@ bool MediaPipeHands::init()
         qWarning() << "MediaPipe path is empty!!";
         return false;
     }
-    // The host names the folder of the library; the data lies in the folder above it.
-    Selvo::MediaPipe::setDataPath(std::filesystem::path(impl->path).parent_path().string());
+    setDataFolderAbove(impl->path);
     return true;
 }
 
