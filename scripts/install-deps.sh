@@ -39,15 +39,15 @@ fi
 # process, and the tracking tests' pictures, into the project cache (never into git). Pinned
 # versions, checked by their registry shasums: the newer face_mesh aborts on Xvfb's WebGL.
 cache="$(cd "$(dirname "$0")/.." && pwd)/.cache"
-fetch_solution() { # folder package version sha1
+fetch_solution() { # folder package version sha1 sha512 (the registry's shasum and integrity)
   local target="$cache/mediapipe/$1"
-  if [ -f "$target/.sha1" ] && [ "$(cat "$target/.sha1")" = "$4" ]; then return 0; fi
+  if [ -f "$target/.sha512" ] && [ "$(cat "$target/.sha512")" = "$5" ]; then return 0; fi
   local work
   work=$(mktemp -d)
   (cd "$work" && npm pack --silent "$2@$3" >/dev/null)
   local archive
   archive=$(ls "$work"/*.tgz)
-  if [ "$(sha1sum "$archive" | cut -d' ' -f1)" != "$4" ]; then
+  if [ "$(sha1sum "$archive" | cut -d' ' -f1)" != "$4" ] || [ "$(sha512sum "$archive" | cut -d' ' -f1)" != "$5" ]; then
     echo "install-deps: $2@$3 does not match its shasum" >&2
     rm -rf "$work"
     exit 1
@@ -56,11 +56,13 @@ fetch_solution() { # folder package version sha1
   mkdir -p "$target"
   tar -xzf "$archive" -C "$target" --strip-components=1
   chmod -R u+rwX,go+rX "$target"
-  echo "$4" >"$target/.sha1"
+  echo "$5" >"$target/.sha512"
   rm -rf "$work"
 }
-fetch_solution face_mesh @mediapipe/face_mesh 0.4.1633559619 f917e4448e25bc375a905d1d910f1bca450c5e23
-fetch_solution hands @mediapipe/hands 0.4.1675469240 f032b2f5deff5a69430693f94be45dd9854e803f
+fetch_solution face_mesh @mediapipe/face_mesh 0.4.1633559619 f917e4448e25bc375a905d1d910f1bca450c5e23 \
+  55cf1c763c52e7e3b68278d61fd2a7718a540955d3d21ef5e0a95602ccaa26f25b22050906aa69a5b231f3259c033043c66ff97184ae048e69e724883f1cdc12
+fetch_solution hands @mediapipe/hands 0.4.1675469240 f032b2f5deff5a69430693f94be45dd9854e803f \
+  1b1a19bcbd669a12711718eeca3eef9c2fbe248b889c6ce71c18a7e5ced94aafd16dc9c6c9f11c26b90cfdb32ee4ad4ccffd8aa3ebc45faffec1ec261073eb1e
 
 fetch_picture() { # name package=version path-in-package
   local target="$cache/fixtures/$1"
@@ -68,7 +70,8 @@ fetch_picture() { # name package=version path-in-package
   local work
   work=$(mktemp -d)
   chmod 777 "$work" # apt's download user writes there
-  (cd "$work" && apt-get download -qq "$2")
+  # A machine whose package lists were cleaned reads them again first.
+  (cd "$work" && { apt-get download -qq "$2" 2>/dev/null || { $SUDO apt-get update -qq && apt-get download -qq "$2"; }; })
   mkdir -p "$cache/fixtures"
   dpkg-deb --fsys-tarfile "$work"/*.deb | tar -xO "$3" >"$target.part"
   mv "$target.part" "$target"
