@@ -308,6 +308,12 @@ private:
             unavailable = failure;
             return std::nullopt;
         }
+        if (bytes->isEmpty())
+        {
+            // Closed without a word: the process ended while it had the request.
+            unavailable = QStringLiteral("the tracker process ended");
+            return std::nullopt;
+        }
         std::optional<wire::Reply> reply = wire::parseReply(*bytes, hands);
         if (!reply)
         {

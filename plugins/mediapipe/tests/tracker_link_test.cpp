@@ -218,3 +218,24 @@ TEST(TrackerLink, ATrackerProcessThatEndsAtStartIsNotStartedAgainAtOnce)
     EXPECT_EQ(noted.readAll(), "started\n");
     EXPECT_TRUE(log.hasWarning("MediaPipe is not available: the tracker process ended at start"));
 }
+
+TEST(TrackerLink, AProcessThatEndsWithTheRequestMakesTheLibraryUnavailable)
+{
+    wire::Reply created;
+    created.tracker = 3;
+    AnsweringServer server({wire::encode(created, true), QByteArray()});
+    ASSERT_TRUE(server.listening);
+    vevo::testsupport::LogCapture log;
+    MediaPipe::Hands hands;
+    const QImage frame(QSize(8, 8), QImage::Format_RGB32);
+    try
+    {
+        hands.update(frame);
+        ADD_FAILURE() << "no exception";
+    }
+    catch (const std::runtime_error& error)
+    {
+        EXPECT_STREQ(error.what(), "MediaPipe is not available: the tracker process ended");
+    }
+    EXPECT_EQ(log.countWarnings("Malformed answer"), 0);
+}
