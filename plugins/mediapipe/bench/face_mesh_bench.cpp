@@ -2,6 +2,7 @@
 // hand-over of a camera frame to the tracker process (goal: under 5 ms) and, recorded, the
 // analysis of a frame in the process.
 #include "face_mesh.hpp"
+#include "hands.hpp"
 #include "library/tracker_link.hpp"
 #include "library/tracker_wire.hpp"
 #include "scripted_library.hpp"
@@ -148,3 +149,27 @@ static void BM_FaceAnalysisInTheTracker(benchmark::State& state)
     }
 }
 BENCHMARK(BM_FaceAnalysisInTheTracker)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
+
+// One analysed frame of the hand picture through the real tracker process (recorded, no goal).
+static void BM_HandsAnalysisInTheTracker(benchmark::State& state)
+{
+    ensureApplication();
+    MediaPipe::setDataPath(VEVO_TREE_BIN);
+    const QImage picture =
+        QImage(QStringLiteral(VEVO_FIXTURES "/handSrc.jpg")).convertToFormat(QImage::Format_RGB32);
+    try
+    {
+        MediaPipe::Hands hands;
+        hands.update(picture); // starts the process and the solution
+        for (auto _ : state)
+        {
+            hands.update(picture);
+        }
+        state.counters["found"] = hands.leftDetected() || hands.rightDetected() ? 1 : 0;
+    }
+    catch (const std::exception& error)
+    {
+        state.SkipWithError(error.what());
+    }
+}
+BENCHMARK(BM_HandsAnalysisInTheTracker)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);

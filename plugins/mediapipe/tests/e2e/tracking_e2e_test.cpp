@@ -2,6 +2,7 @@
 // tracking through the real tracker process and MediaPipe's solutions on the test pictures
 // (scripts/install-deps.sh fetches them). A few frames each; the first one waits while the
 // browser starts and a solution compiles its graph.
+#include "face_mesh.hpp"
 #include "interfaces/face_tracking_interface.hpp"
 #include "interfaces/hands_tracking_interface.hpp"
 #include "tracking/native_plugin_manager.hpp"
@@ -131,4 +132,18 @@ TEST_F(TrackingEndToEnd, AHandIsFoundByTheFifthFrame)
     EXPECT_EQ(info.points.size(), 21);
     EXPECT_EQ(info.lines.size(), 21);
     EXPECT_EQ(info.imageSize, QSizeF(hand.size()));
+}
+
+TEST_F(TrackingEndToEnd, TheProcessOutlivesTheTrackersItServed)
+{
+    MediaPipe::setDataPath(VEVO_TREE_BIN);
+    const QImage astronaut = picture("astronaut.png");
+    {
+        MediaPipe::FaceMesh first;
+        first.update(astronaut);
+        EXPECT_TRUE(first.detected());
+    } // its page closes
+    MediaPipe::FaceMesh second;
+    second.update(astronaut);
+    EXPECT_TRUE(second.detected());
 }
