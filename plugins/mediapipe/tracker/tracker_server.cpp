@@ -139,6 +139,15 @@ TrackerPage::TrackerPage(quint32 id, bool hands, QObject* parent)
 
 TrackerPage::~TrackerPage()
 {
+    // Whoever still waits hears that the tracker went.
+    state = State::Failed;
+    failure = QStringLiteral("the tracker was closed");
+    if (Answer answer = std::exchange(current, {}))
+    {
+        answer(failed(wire::Status::Unavailable, id, failure));
+    }
+    busy = false;
+    next();
     view->setPage(nullptr);
     delete view;
 }
