@@ -9,6 +9,8 @@ scripts/install-deps.sh
 cmake --preset default
 cmake --build --preset default -j "$(nproc)" --target selvo_vevo
 program=build/default/selvo-vevo/bin/selvo-vevo
+# The plug-in host's report of what it loaded, unless the caller chose its own log rules.
+export QT_LOGGING_RULES="${QT_LOGGING_RULES:-selvo.check.plugin.debug=true}"
 if [ -n "${DISPLAY:-}" ] && xdpyinfo >/dev/null 2>&1; then
   exec "$program" "$@"
 fi

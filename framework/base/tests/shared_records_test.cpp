@@ -19,6 +19,7 @@ TEST(HandsParameters, ToStringGivesTheEnumeratorsKey)
     {
         EXPECT_EQ(HandsParameters::toString(HandsParameters::Type(value)), QString(keys[value])) << value;
     }
-    EXPECT_TRUE(HandsParameters::toString(HandsParameters::Type(28)).isEmpty());
+    // One past the last value names none.
+    EXPECT_EQ(HandsParameters::toString(HandsParameters::None), "None");
     EXPECT_TRUE(HandsParameters::toString(HandsParameters::Type(-1)).isEmpty());
 }

@@ -10,6 +10,7 @@ class TestFacePlugin : public QObject, public TestTracker<Tavrin::Selvo::Plugin:
 
 public:
     QObject* object() override { return this; }
+    Tavrin::Selvo::Framework::FaceParameters getParameters(int) const override { return {}; }
     Tavrin::Selvo::Vevo::AnalyzerDisplayInfo getDisplayInfo(int) const override { return {}; }
     void importJson(const QJsonObject&, int) override {}
     QJsonObject exportJson(int) const override { return {}; }

@@ -12,6 +12,7 @@ public:
     QObject* object() override { return this; }
     int getLeftState(int) const override { return 0; }
     int getRightState(int) const override { return 0; }
+    Tavrin::Selvo::Framework::HandsParameters getParameters(int) const override { return {}; }
     Tavrin::Selvo::Vevo::AnalyzerDisplayInfo getLeftDisplayInfo(int) const override { return {}; }
     Tavrin::Selvo::Vevo::AnalyzerDisplayInfo getRightDisplayInfo(int) const override { return {}; }
 };

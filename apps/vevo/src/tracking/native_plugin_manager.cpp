@@ -39,14 +39,15 @@ bool isPluginCandidate(const QString& fileName)
 }
 
 // The root first, then each sub-folder followed by its own sub-folders: two levels and no deeper.
+// Folders and files go by name, so the load order (which decides the default face plug-in and
+// the hands plug-in in use) does not depend on the file system.
 QStringList searchFolders(const QString& root)
 {
     QStringList folders{root};
     const auto subFolders = [](const QString& path)
     {
         QStringList list;
-        for (const QFileInfo& info :
-             QDir(path).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::NoSort))
+        for (const QFileInfo& info : QDir(path).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name))
         {
             list.append(info.absoluteFilePath());
         }
@@ -84,7 +85,7 @@ void NativePluginManager::loadAllPlugins(const QString& pluginRoot)
     {
         qCDebug(CheckPlugin) << "  Search dir" << QFileInfo(folder).absoluteFilePath();
         bool found = false;
-        for (const QFileInfo& file : QDir(folder).entryInfoList(QDir::Files, QDir::NoSort))
+        for (const QFileInfo& file : QDir(folder).entryInfoList(QDir::Files, QDir::Name))
         {
             if (!isPluginCandidate(file.fileName()))
             {

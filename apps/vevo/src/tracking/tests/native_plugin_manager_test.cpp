@@ -121,6 +121,20 @@ TEST(NativePluginManager, PluginsOfTheSameNameStayApartInTheNameList)
     EXPECT_EQ(host.faceAnalyzerNames(), (QStringList{"MediaPipe FaceMesh", "MediaPipe FaceMesh"}));
 }
 
+TEST(NativePluginManager, LoadsFoldersAndFilesByNameWhateverTheirListingOrder)
+{
+    // Created in the opposite order of their names, so a listing order would differ.
+    PluginFolder folder;
+    folder.add("vevo_test_face_mesh", "b", "libz.so");
+    folder.add("vevo_test_face_other", "b", "liba.so");
+    folder.add("vevo_test_face_mesh", "a");
+    Vevo::NativePluginManager host(folder.root(), nullptr);
+    EXPECT_EQ(host.faceAnalyzerNames(),
+              (QStringList{"MediaPipe FaceMesh", "Other Face", "MediaPipe FaceMesh"}));
+    EXPECT_EQ(rootObject(host.faceAnalyzer(0).get())->property("path").toString(),
+              QDir(folder.root() + "/a").absolutePath());
+}
+
 TEST(Camera, NamesItsBackend)
 {
     EXPECT_EQ(Vevo::Camera::backendName(), "Qt Multimedia");
