@@ -7,6 +7,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QList>
+#include <QMetaMethod>
+#include <QStringList>
 
 namespace Tavrin::Selvo::PluginApi::Testing
 {
@@ -21,6 +23,32 @@ public:
 
     QList<QJsonObject> sent;
     qint64 unsent = 0;
+};
+
+// Names every request signal of an adapter as it is emitted.
+class SignalCounter : public QObject
+{
+    Q_OBJECT
+
+public:
+    void listen(Adapter* adapter)
+    {
+        const QMetaObject* meta = adapter->metaObject();
+        const QMetaMethod hit = metaObject()->method(metaObject()->indexOfSlot("hit()"));
+        for (int i = meta->methodOffset(); i < meta->methodCount(); ++i)
+        {
+            const QMetaMethod m = meta->method(i);
+            if (m.methodType() == QMetaMethod::Signal && m.name().endsWith("Requested"))
+            {
+                QObject::connect(adapter, m, this, hit);
+            }
+        }
+    }
+
+    QStringList names;
+
+public Q_SLOTS:
+    void hit() { names << QString::fromLatin1(sender()->metaObject()->method(senderSignalIndex()).name()); }
 };
 
 inline QJsonDocument request(const QString& method, const QJsonObject& data = {},
