@@ -28,7 +28,9 @@ Adapter::Adapter(QObject* parent) : QObject(parent), d(new Private) {}
 
 Adapter::~Adapter()
 {
-    // The server and the connections go while the table they report to is still here.
+    // The server and the connections go while the table they report to is still here. Closing
+    // sockets reports disconnections at once; nobody is told of those while the adapter goes.
+    blockSignals(true);
     const QObjectList children = this->children();
     for (QObject* child : children)
     {
