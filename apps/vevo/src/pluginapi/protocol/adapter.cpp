@@ -43,11 +43,12 @@ int Adapter::pendingRequestCount() const
     return int(d->pendingRequests.size());
 }
 
-void Adapter::reportSent(const QString& token, const QJsonDocument& document)
+void Adapter::reportSent(const QString& token, const QByteArray& compactJson)
 {
     if (isSignalConnected(QMetaMethod::fromSignal(&Adapter::messageSent)))
     {
-        Q_EMIT messageSent(token, QString::fromUtf8(document.toJson(QJsonDocument::Indented)));
+        Q_EMIT messageSent(
+            token, QString::fromUtf8(QJsonDocument::fromJson(compactJson).toJson(QJsonDocument::Indented)));
     }
 }
 

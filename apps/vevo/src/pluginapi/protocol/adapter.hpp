@@ -46,8 +46,8 @@ public:
     // Requests decoded and not answered yet, of every connection.
     int pendingRequestCount() const;
 
-    // Emits messageSent for a document a connection has just sent, when anyone listens.
-    void reportSent(const QString& token, const QJsonDocument& document);
+    // Emits messageSent for a message a connection has just sent, when anyone listens.
+    void reportSent(const QString& token, const QByteArray& compactJson);
 
 Q_SIGNALS:
     void messageReceived(const QString& token, const QString& message);

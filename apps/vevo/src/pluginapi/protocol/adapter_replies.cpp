@@ -116,11 +116,14 @@ void Adapter::notifyFrameUpdated(Connection* connection, const FrameData& frame)
 {
     // A plug-in that does not read its frames would otherwise grow our send buffer without end;
     // it gets frames again once it has caught up.
-    if (connection && connection->unsentBytes() > maxUnsentForFrames)
+    if (!connection || connection->unsentBytes() > maxUnsentForFrames)
     {
         return;
     }
-    withValue(d->event(connection, Method::NotifyFrameUpdated), "Models", toJsonArray(frame.models));
+    Message envelope;
+    envelope.type = Type::Event;
+    envelope.method = Method::NotifyFrameUpdated;
+    connection->sendText(frameEventText(envelope, frame));
 }
 
 void Adapter::notifyScenesChanged(Connection* connection, const QList<SceneInfo>& scenes)

@@ -22,6 +22,9 @@ public:
     QString token;
 
     virtual void send(const QJsonDocument& document) = 0;
+    // The same for a message already written as compact JSON text (the frame events, which are
+    // written straight to text for speed); by default it is read back and sent as a document.
+    virtual void sendText(const QByteArray& compactJson);
     virtual void close() {}
     // Bytes handed to the link that it has not written yet; frame events wait while there are many.
     virtual qint64 unsentBytes() const { return 0; }

@@ -1,6 +1,7 @@
 #include "pluginapi/protocol/json_writers.hpp"
 
 #include <QBuffer>
+#include <QLocale>
 
 #include <cmath>
 
@@ -40,7 +41,113 @@ QString pngBase64(const QImage& image)
     return QString::fromLatin1(png.toBase64());
 }
 
+void appendString(QByteArray& out, const QString& text)
+{
+    static const char hex[] = "0123456789abcdef";
+    out.append('"');
+    const QByteArray utf8 = text.toUtf8();
+    for (const char c : utf8)
+    {
+        const auto u = static_cast<unsigned char>(c);
+        if (c == '"' || c == '\\')
+        {
+            out.append('\\').append(c);
+        }
+        else if (u < 0x20)
+        {
+            switch (c)
+            {
+            case '\b':
+                out.append("\\b");
+                break;
+            case '\f':
+                out.append("\\f");
+                break;
+            case '\n':
+                out.append("\\n");
+                break;
+            case '\r':
+                out.append("\\r");
+                break;
+            case '\t':
+                out.append("\\t");
+                break;
+            default:
+                out.append("\\u00").append(hex[u >> 4]).append(hex[u & 0xf]);
+                break;
+            }
+        }
+        else
+        {
+            out.append(c);
+        }
+    }
+    out.append('"');
+}
+
+void appendNumber(QByteArray& out, float value)
+{
+    if (std::isfinite(value))
+    {
+        out.append(QByteArray::number(double(value), 'g', QLocale::FloatingPointShortest));
+    }
+    else
+    {
+        out.append("null");
+    }
+}
+
+void appendValueTable(QByteArray& out, const ValueTable& values)
+{
+    out.append('[');
+    bool first = true;
+    for (auto it = values.cbegin(); it != values.cend(); ++it)
+    {
+        out.append(first ? "{\"Id\":" : ",{\"Id\":");
+        first = false;
+        appendString(out, it.key());
+        out.append(",\"Value\":");
+        appendNumber(out, it.value());
+        out.append('}');
+    }
+    out.append(']');
+}
+
 } // namespace
+
+QByteArray frameEventText(const Message& envelope, const FrameData& frame)
+{
+    QByteArray out;
+    qsizetype values = 0;
+    for (const FrameData::Model& m : frame.models)
+    {
+        values += m.vevoParameterValues.size() + m.vantorParameterValues.size();
+    }
+    out.reserve(160 + 64 * frame.models.size() + 48 * values);
+    out.append("{\"Data\":{\"Models\":[");
+    for (qsizetype i = 0; i < frame.models.size(); ++i)
+    {
+        const FrameData::Model& m = frame.models[i];
+        out.append(i == 0 ? "{\"ModelId\":" : ",{\"ModelId\":");
+        appendString(out, idText(m.modelId));
+        out.append(",\"VantorParameterValues\":");
+        appendValueTable(out, m.vantorParameterValues);
+        out.append(",\"VevoParameterValues\":");
+        appendValueTable(out, m.vevoParameterValues);
+        out.append('}');
+    }
+    out.append("]},\"Id\":");
+    appendString(out, envelope.id);
+    out.append(",\"Method\":");
+    appendString(out, Method::toString(envelope.method));
+    out.append(",\"Timestamp\":").append(QByteArray::number(envelope.timestamp.toMSecsSinceEpoch()));
+    out.append(",\"Type\":");
+    appendString(out, Type::toString(envelope.type));
+    out.append(",\"sLPlugin\":");
+    appendString(out, envelope.version);
+    out.append('}');
+    return out;
+}
 
 QString idText(quint64 id)
 {
@@ -157,19 +264,6 @@ QJsonArray toJsonArray(const QList<RegisteredModelIcon>& icons)
                             return QJsonObject{{QLatin1String("ModelPath"), i.modelPath},
                                                {QLatin1String("Icon"), pngBase64(i.icon)}};
                         });
-}
-
-QJsonArray toJsonArray(const QList<FrameData::Model>& models)
-{
-    return eachToObject(
-        models,
-        [](const FrameData::Model& m)
-        {
-            return QJsonObject{
-                {QLatin1String("ModelId"), idText(m.modelId)},
-                {QLatin1String("VevoParameterValues"), toJsonArray(m.vevoParameterValues)},
-                {QLatin1String("VantorParameterValues"), toJsonArray(m.vantorParameterValues)}};
-        });
 }
 
 QJsonArray toJsonArray(const QList<PartInfo>& parts)

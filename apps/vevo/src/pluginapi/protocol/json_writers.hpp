@@ -2,6 +2,7 @@
 // The wire forms of the records: ids as decimal text, single-precision values widened to double
 // (non-finite ones as null, so a frame stays JSON), lists always as arrays.
 
+#include "pluginapi/protocol/message.hpp"
 #include "pluginapi/protocol/records.hpp"
 
 #include <QJsonArray>
@@ -23,7 +24,6 @@ QJsonArray toJsonArray(const QList<VevoParameterInfo>& parameters);
 QJsonArray toJsonArray(const QList<VantorParameterInfo>& parameters);
 QJsonArray toJsonArray(const QList<RegisteredModelInfo>& models);
 QJsonArray toJsonArray(const QList<RegisteredModelIcon>& icons);
-QJsonArray toJsonArray(const QList<FrameData::Model>& models);
 QJsonArray toJsonArray(const QList<PartInfo>& parts);
 QJsonArray toJsonArray(const QList<DrawableInfo>& drawables);
 QJsonArray toJsonArray(const QList<MotionInfo>& motions);
@@ -32,6 +32,10 @@ QJsonArray toJsonArray(const QList<RegisteredItemInfo>& items);
 QJsonArray toJsonArray(const QList<EffectInfo>& effects);
 QJsonArray toJsonArray(const QList<EffectParameterInfo>& parameters);
 QJsonArray toJsonArray(const QList<EffectGroupInfo>& groups);
+
+// The whole NotifyFrameUpdated message as compact JSON text, exactly as the envelope's document
+// would be written (keys sorted), without building the document: it goes out on every tick.
+QByteArray frameEventText(const Message& envelope, const FrameData& frame);
 
 // A drawable node carries no "Children"; every other node carries them, also when empty.
 QJsonObject toJsonObject(const PartsTreeNode& node);

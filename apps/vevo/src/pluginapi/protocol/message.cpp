@@ -67,7 +67,8 @@ Message Message::fromJson(const QJsonObject& object)
 {
     Message m;
     m.version = object.value(QLatin1String("sLPlugin")).toString();
-    m.timestamp = QDateTime::fromMSecsSinceEpoch(readMilliseconds(object.value(QLatin1String("Timestamp"))));
+    m.timestamp =
+        QDateTime::fromMSecsSinceEpoch(readMilliseconds(object.value(QLatin1String("Timestamp"))), Qt::UTC);
     m.id = object.value(QLatin1String("Id")).toString();
     m.type = Type::fromString(object.value(QLatin1String("Type")).toString());
     m.method = Method::fromString(object.value(QLatin1String("Method")).toString());

@@ -53,14 +53,19 @@ void WebSocketConnection::disconnected()
 
 void WebSocketConnection::send(const QJsonDocument& document)
 {
+    sendText(document.toJson(QJsonDocument::Compact));
+}
+
+void WebSocketConnection::sendText(const QByteArray& compactJson)
+{
     if (!d->socket || !d->socket->isValid())
     {
         return;
     }
-    d->socket->sendTextMessage(QString::fromUtf8(document.toJson(QJsonDocument::Compact)));
+    d->socket->sendTextMessage(QString::fromUtf8(compactJson));
     if (d->adapter)
     {
-        d->adapter->reportSent(token, document);
+        d->adapter->reportSent(token, compactJson);
     }
 }
 

@@ -23,6 +23,7 @@ public:
     void processRequest(const QString& text);
     void disconnected();
     void send(const QJsonDocument& document) override;
+    void sendText(const QByteArray& compactJson) override;
     void close() override;
     qint64 unsentBytes() const override;
 

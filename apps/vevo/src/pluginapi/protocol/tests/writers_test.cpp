@@ -299,6 +299,35 @@ TEST_F(WritersTest, EventsCarryTheirDataAndFramesStayJsonWithNonFiniteValues)
     }
 }
 
+TEST(FrameTextTest, TheFrameTextReadsAsTheEnvelopeDocumentWouldBeWritten)
+{
+    FrameData frame;
+    frame.models.append({0,
+                         {{"quote\"back\\slash", 1e-7f}, {"tab\tnew\nline\x01", -3.5e20f}, {"ünï ✓", 0.1f}},
+                         {{"P", 1.f}, {"Q", -0.f}, {"N", std::nanf("")}, {"I", -INFINITY}}});
+    frame.models.append({invalidId, {}, {}});
+    Message envelope;
+    envelope.type = Type::Event;
+    envelope.method = Method::NotifyFrameUpdated;
+    envelope.id = "odd \"id\"";
+    QJsonObject data;
+    QJsonArray models;
+    for (const FrameData::Model& m : frame.models)
+    {
+        models.append(QJsonObject{{"ModelId", idText(m.modelId)},
+                                  {"VevoParameterValues", toJsonArray(m.vevoParameterValues)},
+                                  {"VantorParameterValues", toJsonArray(m.vantorParameterValues)}});
+    }
+    envelope.data.insert("Models", models);
+    const QByteArray text = frameEventText(envelope, frame);
+    const QByteArray written = QJsonDocument(envelope.toJson()).toJson(QJsonDocument::Compact);
+    QJsonParseError error;
+    const QJsonDocument back = QJsonDocument::fromJson(text, &error);
+    ASSERT_EQ(error.error, QJsonParseError::NoError) << text.toStdString();
+    EXPECT_EQ(back, QJsonDocument::fromJson(written)) << text.toStdString() << "\n" << written.toStdString();
+    EXPECT_FALSE(text.contains('\n'));
+}
+
 TEST_F(WritersTest, FrameEventsWaitWhileTheConnectionHasMuchUnsentButRepliesStillGo)
 {
     FrameData frame;
