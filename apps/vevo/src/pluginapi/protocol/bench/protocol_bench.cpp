@@ -59,12 +59,18 @@ void parseSetVevoParameterValues(benchmark::State& state)
     application();
     Adapter adapter;
     auto* connection = new SerialisingConnection(&adapter);
+    const bool fromText = state.range(0) != 0;
+    const bool reply = state.range(1) != 0;
+    // Unanswered requests stay at the per-connection bound, the oldest dropped each time.
     QObject::connect(
         &adapter, &Adapter::setVevoParameterValuesRequested, &adapter,
-        [&adapter](int id, const QString&, quint64, const QHash<QString, float>& values, bool, qint64)
+        [&adapter, reply](int id, const QString&, quint64, const QHash<QString, float>& values, bool, qint64)
         {
             benchmark::DoNotOptimize(values.size());
-            adapter.respondSetVevoParameterValues(id);
+            if (reply)
+            {
+                adapter.respondSetVevoParameterValues(id);
+            }
         });
     QJsonArray values;
     for (int i = 0; i < 100; ++i)
@@ -76,7 +82,6 @@ void parseSetVevoParameterValues(benchmark::State& state)
                                                                      {"Overwrite", false},
                                                                      {"Time", qint64(1700000000000)}}));
     const QByteArray text = document.toJson(QJsonDocument::Compact);
-    const bool fromText = state.range(0) != 0;
     for (auto _ : state)
     {
         if (fromText)
@@ -88,9 +93,16 @@ void parseSetVevoParameterValues(benchmark::State& state)
             benchmark::DoNotOptimize(adapter.parse(connection, document));
         }
     }
-    state.SetLabel(fromText ? "from the frame's text, reply included" : "from the document, reply included");
+    state.SetLabel(QString("from the %1%2")
+                       .arg(fromText ? "frame's text" : "document", reply ? ", reply included" : "")
+                       .toStdString());
 }
-BENCHMARK(parseSetVevoParameterValues)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(parseSetVevoParameterValues)
+    ->Args({0, 0})
+    ->Args({1, 0})
+    ->Args({0, 1})
+    ->ArgNames({"text", "reply"})
+    ->Unit(benchmark::kMicrosecond);
 
 void notifyFrameUpdated(benchmark::State& state)
 {
