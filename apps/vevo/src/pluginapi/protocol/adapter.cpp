@@ -17,11 +17,6 @@ namespace
 // One counter for the whole process: every received message takes the next id, valid or not.
 int requestCounter = 0;
 
-QLatin1String key(const char* text)
-{
-    return QLatin1String(text);
-}
-
 } // namespace
 
 Adapter::Adapter(QObject* parent) : QObject(parent), d(new Private) {}
@@ -94,20 +89,20 @@ bool Adapter::parse(Connection* connection, const QJsonDocument& document)
     {
         PluginInfo info;
         info.token = token;
-        info.name = readText(data, key("Name"));
-        info.developer = readText(data, key("Developer"));
-        info.version = readText(data, key("Version"));
+        info.name = readText(data, dataKey("Name"));
+        info.developer = readText(data, dataKey("Developer"));
+        info.version = readText(data, dataKey("Version"));
         info.apiVersion = message.version;
-        info.icon = readIcon(data, key("Icon"), maxIconTextSize);
+        info.icon = readIcon(data, dataKey("Icon"), maxIconTextSize);
         Q_EMIT registerPluginRequested(id, info);
         break;
     }
     case Method::EstablishConnection:
     {
         PluginInfo info;
-        info.token = readText(data, key("Token"));
-        info.name = readText(data, key("Name"));
-        info.version = readText(data, key("Version"));
+        info.token = readText(data, dataKey("Token"));
+        info.name = readText(data, dataKey("Name"));
+        info.version = readText(data, dataKey("Version"));
         info.apiVersion = message.version;
         Q_EMIT establishConnectionRequested(id, info);
         break;
@@ -116,7 +111,7 @@ bool Adapter::parse(Connection* connection, const QJsonDocument& document)
         Q_EMIT getConnectionStatusRequested(id, token);
         break;
     case Method::RegisterPluginPath:
-        Q_EMIT registerPluginPathRequested(id, token, readText(data, key("PluginPath")));
+        Q_EMIT registerPluginPathRequested(id, token, readText(data, dataKey("PluginPath")));
         break;
     case Method::DelayTest:
         if (d->delayTests.value(connection) >= maxDelayTestsPerConnection)
@@ -124,32 +119,32 @@ bool Adapter::parse(Connection* connection, const QJsonDocument& document)
             sendInvalidDataError(id);
             return false;
         }
-        startDelayTest(id, connection, readWholeNumber32(data, key("Delay"), 1000));
+        startDelayTest(id, connection, readWholeNumber32(data, dataKey("Delay"), 1000));
         break;
     case Method::NotifyCurrentSceneChanged:
-        Q_EMIT notifyCurrentSceneChangedRequested(id, token, readFlag(data, key("Enabled"), true));
+        Q_EMIT notifyCurrentSceneChangedRequested(id, token, readFlag(data, dataKey("Enabled"), true));
         break;
     case Method::NotifyCurrentModelChanged:
-        Q_EMIT notifyCurrentModelChangedRequested(id, token, readFlag(data, key("Enabled"), true));
+        Q_EMIT notifyCurrentModelChangedRequested(id, token, readFlag(data, dataKey("Enabled"), true));
         break;
     case Method::NotifyFrameUpdated:
-        Q_EMIT notifyFrameUpdatedRequested(id, token, readFlag(data, key("Enabled"), true));
+        Q_EMIT notifyFrameUpdatedRequested(id, token, readFlag(data, dataKey("Enabled"), true));
         break;
     case Method::NotifyScenesChanged:
-        Q_EMIT notifyScenesChangedRequested(id, token, readFlag(data, key("Enabled"), true));
+        Q_EMIT notifyScenesChangedRequested(id, token, readFlag(data, dataKey("Enabled"), true));
         break;
     case Method::NotifyModelsChanged:
-        Q_EMIT notifyModelsChangedRequested(id, token, readFlag(data, key("Enabled"), true));
+        Q_EMIT notifyModelsChangedRequested(id, token, readFlag(data, dataKey("Enabled"), true));
         break;
     case Method::NotifyItemsChanged:
-        Q_EMIT notifyItemsChangedRequested(id, token, readFlag(data, key("Enabled"), true));
+        Q_EMIT notifyItemsChangedRequested(id, token, readFlag(data, dataKey("Enabled"), true));
         break;
     case Method::GetVevoParameters:
         Q_EMIT getVevoParametersRequested(id, token);
         break;
     case Method::GetVevoParameterValues:
-        Q_EMIT getVevoParameterValuesRequested(id, token, readId(data, key("ModelId")),
-                                               readTextList(data, key("VevoParameterIds")));
+        Q_EMIT getVevoParameterValuesRequested(id, token, readId(data, dataKey("ModelId")),
+                                               readTextList(data, dataKey("VevoParameterIds")));
         break;
     case Method::SetVevoParameterValues:
     {
@@ -158,30 +153,30 @@ bool Adapter::parse(Connection* connection, const QJsonDocument& document)
         qint64 time = now;
         if (version >= QVersionNumber(1, 0, 1))
         {
-            overwrite = readFlag(data, key("Overwrite"), true);
-            time = readWholeNumber64(data, key("Time"), now);
+            overwrite = readFlag(data, dataKey("Overwrite"), true);
+            time = readWholeNumber64(data, dataKey("Time"), now);
         }
-        Q_EMIT setVevoParameterValuesRequested(id, token, readId(data, key("ModelId")),
-                                               readValueMap(data, key("VevoParameterValues")), overwrite,
+        Q_EMIT setVevoParameterValuesRequested(id, token, readId(data, dataKey("ModelId")),
+                                               readValueMap(data, dataKey("VevoParameterValues")), overwrite,
                                                time);
         break;
     }
     case Method::InsertVevoParameters:
-        Q_EMIT insertVevoParametersRequested(id, token, readVevoParameters(data, key("VevoParameters")));
+        Q_EMIT insertVevoParametersRequested(id, token, readVevoParameters(data, dataKey("VevoParameters")));
         break;
     case Method::GetVantorParameters:
-        Q_EMIT getVantorParametersRequested(id, token, readId(data, key("ModelId")));
+        Q_EMIT getVantorParametersRequested(id, token, readId(data, dataKey("ModelId")));
         break;
     case Method::GetVantorParameterValues:
-        Q_EMIT getVantorParameterValuesRequested(id, token, readId(data, key("ModelId")),
-                                                 readTextList(data, key("VantorParameterIds")));
+        Q_EMIT getVantorParameterValuesRequested(id, token, readId(data, dataKey("ModelId")),
+                                                 readTextList(data, dataKey("VantorParameterIds")));
         break;
     case Method::SetVantorParameterValues:
-        Q_EMIT setVantorParameterValuesRequested(id, token, readId(data, key("ModelId")),
-                                                 readValueMap(data, key("VantorParameterValues")));
+        Q_EMIT setVantorParameterValuesRequested(id, token, readId(data, dataKey("ModelId")),
+                                                 readValueMap(data, dataKey("VantorParameterValues")));
         break;
     case Method::ResetVantorParameterValues:
-        Q_EMIT resetVantorParameterValuesRequested(id, token, readId(data, key("ModelId")));
+        Q_EMIT resetVantorParameterValuesRequested(id, token, readId(data, dataKey("ModelId")));
         break;
     default:
         decodeSceneAndModelRequest(id, token, method, data);

@@ -6,21 +6,11 @@
 
 namespace Tavrin::Selvo::PluginApi
 {
-namespace
-{
-
-QLatin1String key(const char* text)
-{
-    return QLatin1String(text);
-}
-
-} // namespace
-
 void Adapter::decodeSceneAndModelRequest(int id, const QString& token, Method::Enum method,
                                          const QJsonObject& data)
 {
-    const auto modelId = [&data] { return readId(data, key("ModelId")); };
-    const auto sceneId = [&data] { return readId(data, key("SceneId")); };
+    const auto modelId = [&data] { return readId(data, dataKey("ModelId")); };
+    const auto sceneId = [&data] { return readId(data, dataKey("SceneId")); };
     switch (method)
     {
     case Method::GetScenes:
@@ -33,17 +23,17 @@ void Adapter::decodeSceneAndModelRequest(int id, const QString& token, Method::E
         Q_EMIT getRegisteredModelsRequested(id, token);
         break;
     case Method::GetRegisteredModelIcons:
-        Q_EMIT getRegisteredModelIconsRequested(id, token, readTextList(data, key("ModelPaths")));
+        Q_EMIT getRegisteredModelIconsRequested(id, token, readTextList(data, dataKey("ModelPaths")));
         break;
     case Method::RegisterModel:
-        Q_EMIT registerModelRequested(id, token, readText(data, key("ModelPath")),
-                                      readText(data, key("IconPath")));
+        Q_EMIT registerModelRequested(id, token, readText(data, dataKey("ModelPath")),
+                                      readText(data, dataKey("IconPath")));
         break;
     case Method::AddModel:
-        Q_EMIT addModelRequested(id, token, sceneId(), readText(data, key("ModelPath")));
+        Q_EMIT addModelRequested(id, token, sceneId(), readText(data, dataKey("ModelPath")));
         break;
     case Method::ChangeModel:
-        Q_EMIT changeModelRequested(id, token, modelId(), readText(data, key("ModelPath")));
+        Q_EMIT changeModelRequested(id, token, modelId(), readText(data, dataKey("ModelPath")));
         break;
     case Method::RemoveModel:
         Q_EMIT removeModelRequested(id, token, modelId());
@@ -64,18 +54,18 @@ void Adapter::decodeSceneAndModelRequest(int id, const QString& token, Method::E
         Q_EMIT getPartsRequested(id, token, modelId());
         break;
     case Method::SetPartsColor:
-        Q_EMIT setPartsColorRequested(id, token, modelId(), readTextList(data, key("PartIds")),
+        Q_EMIT setPartsColorRequested(id, token, modelId(), readTextList(data, dataKey("PartIds")),
                                       readDrawableColor(data));
         break;
     case Method::GetDrawables:
         Q_EMIT getDrawablesRequested(id, token, modelId());
         break;
     case Method::SetDrawablesColor:
-        Q_EMIT setDrawablesColorRequested(id, token, modelId(), readTextList(data, key("DrawableIds")),
+        Q_EMIT setDrawablesColorRequested(id, token, modelId(), readTextList(data, dataKey("DrawableIds")),
                                           readDrawableColor(data));
         break;
     case Method::TriggerModelHotkey:
-        Q_EMIT triggerModelHotkeyRequested(id, token, modelId(), readKeySequence(data, key("Key")));
+        Q_EMIT triggerModelHotkeyRequested(id, token, modelId(), readKeySequence(data, dataKey("Key")));
         break;
     case Method::MoveModel:
         Q_EMIT moveModelRequested(id, token, modelId(), readTransition(data));
@@ -87,7 +77,7 @@ void Adapter::decodeSceneAndModelRequest(int id, const QString& token, Method::E
         Q_EMIT getMotionsRequested(id, token, modelId());
         break;
     case Method::StartMotion:
-        Q_EMIT startMotionRequested(id, token, modelId(), readText(data, key("MotionPath")));
+        Q_EMIT startMotionRequested(id, token, modelId(), readText(data, dataKey("MotionPath")));
         break;
     case Method::StopMotion:
         Q_EMIT stopMotionRequested(id, token, modelId());
@@ -96,10 +86,10 @@ void Adapter::decodeSceneAndModelRequest(int id, const QString& token, Method::E
         Q_EMIT getExpressionsRequested(id, token, modelId());
         break;
     case Method::StartExpression:
-        Q_EMIT startExpressionRequested(id, token, modelId(), readText(data, key("ExpressionPath")));
+        Q_EMIT startExpressionRequested(id, token, modelId(), readText(data, dataKey("ExpressionPath")));
         break;
     case Method::StopExpression:
-        Q_EMIT stopExpressionRequested(id, token, modelId(), readText(data, key("ExpressionPath")));
+        Q_EMIT stopExpressionRequested(id, token, modelId(), readText(data, dataKey("ExpressionPath")));
         break;
     case Method::StopAllExpressions:
         Q_EMIT stopAllExpressionsRequested(id, token, modelId());
@@ -108,35 +98,35 @@ void Adapter::decodeSceneAndModelRequest(int id, const QString& token, Method::E
         Q_EMIT getRegisteredItemsRequested(id, token);
         break;
     case Method::AddItem:
-        Q_EMIT addItemRequested(id, token, sceneId(), readText(data, key("ItemPath")));
+        Q_EMIT addItemRequested(id, token, sceneId(), readText(data, dataKey("ItemPath")));
         break;
     case Method::RemoveItem:
-        Q_EMIT removeItemRequested(id, token, readId(data, key("ItemId")));
+        Q_EMIT removeItemRequested(id, token, readId(data, dataKey("ItemId")));
         break;
     case Method::GetItems:
         Q_EMIT getItemsRequested(id, token);
         break;
     case Method::MoveItem:
-        Q_EMIT moveItemRequested(id, token, readId(data, key("ItemId")), readTransition(data));
+        Q_EMIT moveItemRequested(id, token, readId(data, dataKey("ItemId")), readTransition(data));
         break;
     case Method::GetEffects:
         Q_EMIT getEffectsRequested(id, token);
         break;
     case Method::GetEffectParameters:
-        Q_EMIT getEffectParametersRequested(id, token, readId(data, key("EffectId")));
+        Q_EMIT getEffectParametersRequested(id, token, readId(data, dataKey("EffectId")));
         break;
     case Method::SetEffectParameterValues:
-        Q_EMIT setEffectParameterValuesRequested(id, token, readId(data, key("EffectId")),
-                                                 readEffectValues(data, key("EffectParameterValues")));
+        Q_EMIT setEffectParameterValuesRequested(id, token, readId(data, dataKey("EffectId")),
+                                                 readEffectValues(data, dataKey("EffectParameterValues")));
         break;
     case Method::GetEffectGroups:
         Q_EMIT getEffectGroupsRequested(id, token);
         break;
     case Method::EnableEffectGroup:
-        Q_EMIT enableEffectGroupRequested(id, token, readId(data, key("GroupId")));
+        Q_EMIT enableEffectGroupRequested(id, token, readId(data, dataKey("GroupId")));
         break;
     case Method::DisableEffectGroup:
-        Q_EMIT disableEffectGroupRequested(id, token, readId(data, key("GroupId")));
+        Q_EMIT disableEffectGroupRequested(id, token, readId(data, dataKey("GroupId")));
         break;
     default:
         break;

@@ -12,6 +12,11 @@
 namespace Tavrin::Selvo::PluginApi
 {
 
+inline QLatin1String dataKey(const char* text)
+{
+    return QLatin1String(text);
+}
+
 QString readText(const QJsonObject& data, QLatin1String key);
 bool readFlag(const QJsonObject& data, QLatin1String key, bool fallback);
 double readNumber(const QJsonObject& data, QLatin1String key);
