@@ -82,9 +82,4 @@ qint64 WebSocketConnection::unsentBytes() const
     return d->socket ? d->socket->bytesToWrite() : 0;
 }
 
-QWebSocket* WebSocketConnection::socket() const
-{
-    return d->socket.data();
-}
-
 } // namespace Tavrin::Selvo::PluginApi

@@ -27,8 +27,6 @@ public:
     void close() override;
     qint64 unsentBytes() const override;
 
-    QWebSocket* socket() const;
-
 private:
     struct Private;
     QScopedPointer<Private> d;
