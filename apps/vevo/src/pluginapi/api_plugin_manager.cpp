@@ -1,13 +1,34 @@
 #include "pluginapi/api_plugin_manager.hpp"
 
 #include "core/vevo_core.hpp"
+#include "pluginapi/protocol/adapter.hpp"
+#include "pluginapi/protocol/web_socket_server.hpp"
 
 #include <QDebug>
 
 namespace Tavrin::Selvo::Vevo
 {
 
-ApiPluginManager::ApiPluginManager(QObject* parent) : QObject(parent) {}
+ApiPluginManager::ApiPluginManager(QObject* parent)
+    : QObject(parent), m_adapter(new PluginApi::Adapter(nullptr)),
+      m_server(new PluginApi::WebSocketServer(m_adapter))
+{
+}
+
+ApiPluginManager::~ApiPluginManager()
+{
+    delete m_adapter.data();
+}
+
+PluginApi::Adapter* ApiPluginManager::adapter() const
+{
+    return m_adapter;
+}
+
+PluginApi::WebSocketServer* ApiPluginManager::server() const
+{
+    return m_server;
+}
 
 const ApiPluginList& ApiPluginManager::list() const
 {
@@ -41,7 +62,7 @@ bool ApiPluginManager::setPort(int port)
     {
         return true;
     }
-    if (m_listening)
+    if (isListening())
     {
         return false;
     }
@@ -52,28 +73,28 @@ bool ApiPluginManager::setPort(int port)
 
 bool ApiPluginManager::isListening() const
 {
-    return m_listening;
+    return m_server && m_server->isListening();
 }
 
 void ApiPluginManager::start()
 {
-    if (m_listening)
+    if (!m_server || isListening())
     {
         return;
     }
-    // The server listens on the set port; no connection is accepted yet.
-    m_listening = true;
-    Q_EMIT listeningChanged(m_listening);
+    // A port no socket can have lets the system choose one.
+    m_server->start(m_port >= 0 && m_port <= 65535 ? quint16(m_port) : quint16(0), true);
+    Q_EMIT listeningChanged(isListening());
 }
 
 void ApiPluginManager::stop()
 {
-    if (!m_listening)
+    if (!isListening())
     {
         return;
     }
-    m_listening = false;
-    Q_EMIT listeningChanged(false);
+    m_server->stop();
+    Q_EMIT listeningChanged(isListening());
 }
 
 } // namespace Tavrin::Selvo::Vevo

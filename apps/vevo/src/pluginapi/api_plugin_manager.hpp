@@ -5,6 +5,13 @@
 #include "pluginapi/api_plugin_list.hpp"
 
 #include <QObject>
+#include <QPointer>
+
+namespace Tavrin::Selvo::PluginApi
+{
+class Adapter;
+class WebSocketServer;
+} // namespace Tavrin::Selvo::PluginApi
 
 namespace Tavrin::Selvo::Vevo
 {
@@ -18,6 +25,11 @@ public:
 
     // The parent is normally the hub, through which the manager finds the download manager.
     explicit ApiPluginManager(QObject* parent = nullptr);
+    ~ApiPluginManager() override;
+
+    // The protocol side: the adapter has no parent and the server is its child.
+    PluginApi::Adapter* adapter() const;
+    PluginApi::WebSocketServer* server() const;
 
     const ApiPluginList& list() const;
     void append(const ApiPluginData& data);
@@ -30,7 +42,8 @@ public:
     bool setPort(int port);
 
     bool isListening() const;
-    // Nothing while listening; otherwise starts the server and emits listeningChanged.
+    // Nothing while listening; otherwise starts the server on 127.0.0.1 and emits listeningChanged
+    // with whether it listens.
     void start();
     // Nothing unless listening; then stops the server and emits listeningChanged(false).
     void stop();
@@ -42,7 +55,8 @@ Q_SIGNALS:
 private:
     ApiPluginList m_list;
     int m_port = defaultPort;
-    bool m_listening = false;
+    QPointer<PluginApi::Adapter> m_adapter;
+    QPointer<PluginApi::WebSocketServer> m_server;
 };
 
 } // namespace Tavrin::Selvo::Vevo

@@ -1,0 +1,275 @@
+#include "recording.hpp"
+
+#include "pluginapi/protocol/web_socket_connection.hpp"
+#include "pluginapi/protocol/web_socket_server.hpp"
+
+#include <QJsonArray>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QTest>
+#include <QWebSocket>
+
+#include <gtest/gtest.h>
+
+namespace Tavrin::Selvo::PluginApi
+{
+namespace
+{
+
+using Testing::request;
+
+constexpr int longWait = 60000;
+
+// Runs one of the outside clients; the event loop keeps serving while it runs.
+class Client
+{
+public:
+    Client(const QString& script, const QStringList& arguments)
+    {
+        process.setProgram(QStringLiteral(VEVO_PYTHON));
+        process.setArguments(QStringList{script} + arguments);
+        process.start();
+    }
+    ~Client()
+    {
+        if (process.state() != QProcess::NotRunning)
+        {
+            process.kill();
+            process.waitForFinished(5000);
+        }
+    }
+
+    // Every line it printed, once it has ended.
+    QStringList finish()
+    {
+        const bool ended =
+            QTest::qWaitFor([this] { return process.state() == QProcess::NotRunning; }, longWait);
+        EXPECT_TRUE(ended);
+        EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+        return lines();
+    }
+    bool waitForOutput(const QString& text)
+    {
+        return QTest::qWaitFor(
+                   [this, &text]
+                   {
+                       output += QString::fromUtf8(process.readAllStandardOutput());
+                       return output.contains(text) || process.state() == QProcess::NotRunning;
+                   },
+                   longWait) &&
+               output.contains(text);
+    }
+    QStringList lines()
+    {
+        output += QString::fromUtf8(process.readAllStandardOutput());
+        return output.split('\n', Qt::SkipEmptyParts);
+    }
+
+    QProcess process;
+    QString output;
+};
+
+QString client()
+{
+    return QStringLiteral(VEVO_PLUGINAPI_CLIENT);
+}
+
+class ServerTest : public ::testing::Test
+{
+protected:
+    ServerTest()
+    {
+        server.start(0, true);
+        EXPECT_TRUE(server.isListening());
+        port = QString::number(server.port());
+    }
+
+    Adapter adapter;
+    WebSocketServer* server_ = new WebSocketServer(&adapter);
+    WebSocketServer& server = *server_;
+    QString port;
+};
+
+TEST(ServerListenTest, AHeldPortFallsBackToOneTheSystemChooses)
+{
+    Adapter adapter;
+    auto* server = new WebSocketServer(&adapter);
+    EXPECT_FALSE(server->isListening());
+    EXPECT_EQ(server->port(), 0);
+    // Whoever holds 22022, this test or another program, the server must go elsewhere.
+    QTcpServer holder;
+    holder.listen(QHostAddress::LocalHost, 22022);
+    server->start(22022, true);
+    ASSERT_TRUE(server->isListening());
+    EXPECT_NE(server->port(), 22022);
+    const quint16 chosen = server->port();
+    server->start(chosen + 1, false);
+    EXPECT_EQ(server->port(), chosen);
+    server->stop();
+    EXPECT_FALSE(server->isListening());
+    server->start(0, true);
+    EXPECT_TRUE(server->isListening());
+}
+
+TEST_F(ServerTest, TheProbeGetsItsRepliesWithoutAToken)
+{
+    Client probe(QStringLiteral(VEVO_PLUGINAPI_PROBE), {"--port", port});
+    QMap<QString, QPair<double, QJsonObject>> replies;
+    for (const QString& line : probe.finish())
+    {
+        const QStringList fields = line.split('\t');
+        ASSERT_EQ(fields.size(), 3) << line.toStdString();
+        replies.insert(fields[0],
+                       {fields[1].toDouble(), QJsonDocument::fromJson(fields[2].toUtf8()).object()});
+    }
+    const auto error = [&replies](const char* label)
+    { return replies.value(label).second.value("Data").toObject().value("ErrorType").toString(); };
+    ASSERT_EQ(replies.size(), 6);
+    const QJsonObject notJson = replies.value("not-json").second;
+    EXPECT_EQ(error("not-json"), "InvalidApi");
+    EXPECT_EQ(notJson.value("Id").toString("missing"), "");
+    EXPECT_EQ(notJson.value("Method").toString(), "Invalid");
+    EXPECT_EQ(notJson.value("sLPlugin").toString(), "1.1.0");
+    EXPECT_EQ(error("no-version"), "InvalidApi");
+    EXPECT_EQ(error("version-2"), "UnsupportedVersion");
+    EXPECT_EQ(replies.value("version-2").second.value("Data").toObject().value("Version").toString(),
+              "2.0.0");
+    EXPECT_EQ(error("kind-response"), "InvalidType");
+    EXPECT_EQ(replies.value("kind-response").second.value("Id").toString(), "kind-response");
+    EXPECT_EQ(error("unknown-method"), "InvalidMethod");
+    const auto [delay, delayReply] = replies.value("delay-250");
+    EXPECT_EQ(delayReply.value("Type").toString(), "Response");
+    EXPECT_EQ(delayReply.value("Method").toString(), "DelayTest");
+    // The timer never fires early; the upper bound allows for a loaded machine.
+    EXPECT_GE(delay, 245.0);
+    EXPECT_LT(delay, 3000.0);
+}
+
+TEST_F(ServerTest, RegistrationBindsTheTokenAndStopClosesNormally)
+{
+    QObject::connect(&adapter, &Adapter::registerPluginRequested, &adapter,
+                     [this](int id, const PluginInfo& info)
+                     {
+                         EXPECT_EQ(info.name, "Probe");
+                         EXPECT_TRUE(info.token.isEmpty());
+                         adapter.respondRegisterPlugin(id, "token-of-probe");
+                     });
+    QStringList sent;
+    QObject::connect(&adapter, &Adapter::messageSent,
+                     [&sent](const QString& token, const QString& text)
+                     { sent << token + " " + QString::number(text.count('\n') > 1); });
+    Client plugin(client(), {"register", port});
+    ASSERT_TRUE(plugin.waitForOutput("reply"));
+    EXPECT_TRUE(plugin.output.contains(R"("Token":"token-of-probe")")) << plugin.output.toStdString();
+    // One compact frame per reply, and messageSent with the indented text after it.
+    EXPECT_TRUE(plugin.output.contains(R"(reply {"Data":{"Token":"token-of-probe"},)"))
+        << plugin.output.toStdString();
+    EXPECT_EQ(sent, QStringList{"token-of-probe 1"});
+    ASSERT_TRUE(server.connection("token-of-probe"));
+    server.stop();
+    EXPECT_FALSE(server.connection("token-of-probe"));
+    EXPECT_FALSE(server.isListening());
+    EXPECT_TRUE(plugin.finish().contains("closed 1000"));
+}
+
+TEST_F(ServerTest, BrowserOriginsAreRefusedAndProgramsConnect)
+{
+    const std::pair<QString, const char*> cases[] = {
+        {"", "open"},
+        {"null", "refused"},
+        {"http://evil.example", "refused"},
+        {"https://localhost:" + port, "refused"},
+        {"http://localhost:8080", "refused"},
+        {"http://127.0.0.1:" + port, "open"},
+        {"file://", "open"},
+    };
+    for (const auto& [origin, outcome] : cases)
+    {
+        SCOPED_TRACE(origin.toStdString());
+        Client plugin(client(), {"origin", port, origin});
+        const QStringList lines = plugin.finish();
+        ASSERT_FALSE(lines.isEmpty());
+        EXPECT_TRUE(lines.first().startsWith(outcome)) << lines.first().toStdString();
+    }
+}
+
+TEST_F(ServerTest, AMessageOverTheLimitClosesTheConnectionWith1009)
+{
+    QSignalSpy disconnected(&adapter, &Adapter::disconnected);
+    Client plugin(client(), {"big", port, QString::number(WebSocketServer::maxMessageSize + 1)});
+    EXPECT_TRUE(plugin.finish().contains("closed 1009"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return disconnected.count() == 1; }, longWait));
+    EXPECT_EQ(adapter.pendingRequestCount(), 0);
+}
+
+TEST_F(ServerTest, DisconnectedCarriesTheTokenBeforeTheConnectionGoes)
+{
+    QWebSocket first, second;
+    for (QWebSocket* socket : {&first, &second})
+    {
+        QSignalSpy connected(socket, &QWebSocket::connected);
+        socket->open(QUrl("ws://127.0.0.1:" + port));
+        ASSERT_TRUE(connected.wait(longWait));
+    }
+    ASSERT_TRUE(QTest::qWaitFor([this] { return server.connection(QString()) != nullptr; }, longWait));
+    Connection* firstConnection = server.connection(QString());
+    firstConnection->token = "shared";
+    ASSERT_TRUE(QTest::qWaitFor([this] { return server.connection(QString()) != nullptr; }, longWait));
+    server.connection(QString())->token = "shared";
+    EXPECT_EQ(server.connection("shared"), firstConnection);
+
+    QStringList seen;
+    QObject::connect(&adapter, &Adapter::disconnected,
+                     [&](const QString& token)
+                     { seen << token + (server.connection(token) ? " still listed" : " gone"); });
+    QPointer<Connection> watched = firstConnection;
+    first.close();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !seen.isEmpty(); }, longWait));
+    EXPECT_EQ(seen, QStringList{"shared still listed"});
+    EXPECT_TRUE(QTest::qWaitFor([&] { return watched.isNull(); }, longWait));
+    EXPECT_NE(server.connection("shared"), nullptr);
+    EXPECT_NE(server.connection("shared"), firstConnection);
+}
+
+TEST_F(ServerTest, FramesWaitForAPlugInThatDoesNotReadWhileRepliesGo)
+{
+    QWebSocket plugin;
+    QSignalSpy connected(&plugin, &QWebSocket::connected);
+    plugin.open(QUrl("ws://127.0.0.1:" + port));
+    ASSERT_TRUE(connected.wait(longWait));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return server.connection(QString()) != nullptr; }, longWait));
+    Connection* connection = server.connection(QString());
+    qint64 received = 0;
+    QObject::connect(&plugin, &QWebSocket::textMessageReceived, [&received](const QString&) { ++received; });
+
+    // About a mebibyte per frame; nothing is written while the event loop does not run.
+    FrameData frame;
+    FrameData::Model model;
+    model.modelId = 1;
+    for (int i = 0; i < 30000; ++i)
+    {
+        model.vantorParameterValues.insert(QString("Parameter%1").arg(i), float(i));
+    }
+    frame.models.append(model);
+    int sent = 0;
+    QObject::connect(&adapter, &Adapter::messageSent, [&sent] { ++sent; });
+    for (int i = 0; i < 16; ++i)
+    {
+        adapter.notifyFrameUpdated(connection, frame);
+    }
+    EXPECT_GT(connection->unsentBytes(), Adapter::maxUnsentForFrames);
+    EXPECT_LT(sent, 16);
+    EXPECT_GE(sent, 8);
+    const int framesSent = sent;
+    adapter.notifyCurrentSceneChanged(connection, 3);
+    EXPECT_EQ(sent, framesSent + 1);
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return received == framesSent + 1; }, longWait));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return connection->unsentBytes() == 0; }, longWait));
+    adapter.notifyFrameUpdated(connection, frame);
+    EXPECT_EQ(sent, framesSent + 2);
+}
+
+} // namespace
+} // namespace Tavrin::Selvo::PluginApi
