@@ -11,7 +11,7 @@ packages=(
   qt6-base-dev qt6-base-private-dev qt6-shadertools-dev qt6-declarative-dev qt6-declarative-private-dev
   libqt6opengl6-dev qt6-qpa-plugins libarchive-dev qtkeychain-qt6-dev gnome-keyring dbus
   libspdlog-dev qt6-l10n-tools qml6-module-qtquick qml6-module-qtquick-window qml6-module-qtqml-workerscript
-  libx11-dev libxcb1-dev
+  libx11-dev libxcb1-dev libxcb-record0-dev libxkbcommon-x11-dev xdotool
   xvfb xauth x11-utils libgl1-mesa-dri libgl-dev libegl-dev
 )
 
