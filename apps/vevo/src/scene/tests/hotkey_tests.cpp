@@ -9,6 +9,8 @@
 #include "scene/trigger.hpp"
 #include "scene/x11_key_event.hpp"
 
+#include "key_window.hpp"
+
 #include <framework/pipeline/source_parameters.hpp>
 
 #include <QKeyEvent>
@@ -41,28 +43,18 @@ protected:
     void keyReleaseEvent(QKeyEvent*) override { ++keyEvents; }
 };
 
-class HotkeyTest : public ::testing::Test
+class HotkeyTest : public keywindow::ActiveWindowTest<CountingWindow>
 {
 protected:
-    void SetUp() override
-    {
-        window.resize(100, 100);
-        window.show();
-        window.requestActivate();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-    }
     void press(Qt::Key key, Qt::KeyboardModifiers modifiers = {}, quint32 scan = 0, bool repeat = false)
     {
-        QKeyEvent event(QEvent::KeyPress, key, modifiers, scan, 0, 0, QString(), repeat);
-        QCoreApplication::sendEvent(&window, &event);
+        sendKey(QEvent::KeyPress, key, modifiers, scan, repeat);
     }
     void release(Qt::Key key, Qt::KeyboardModifiers modifiers = {}, quint32 scan = 0)
     {
-        QKeyEvent event(QEvent::KeyRelease, key, modifiers, scan, 0, 0, QString(), false);
-        QCoreApplication::sendEvent(&window, &event);
+        sendKey(QEvent::KeyRelease, key, modifiers, scan);
     }
 
-    CountingWindow window;
     HotkeysManager manager{nullptr};
     QObject owner;
 };

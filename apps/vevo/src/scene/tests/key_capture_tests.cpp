@@ -6,6 +6,8 @@
 #include "scene/key_event.hpp"
 #include "scene/x11_key_event.hpp"
 
+#include "key_window.hpp"
+
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QSignalSpy>
@@ -65,28 +67,13 @@ struct Key
     bool autoRepeat = false;
 };
 
-// Sends the event as the platform delivers it: to the window, and as many times more as Qt
-// propagates it on to other receivers.
-void send(QObject* receiver, const Key& k, int propagations = 0)
-{
-    QKeyEvent event(k.type, k.key, k.modifiers, k.scanCode, 0, 0, QString(), k.autoRepeat);
-    QCoreApplication::sendEvent(receiver, &event);
-    QObject item;
-    for (int i = 0; i < propagations; ++i)
-        QCoreApplication::sendEvent(&item, &event);
-}
-
-class KeyCaptureTest : public ::testing::Test
+class KeyCaptureTest : public keywindow::ActiveWindowTest<>
 {
 protected:
-    void SetUp() override
+    void send(const Key& k, int propagations = 0)
     {
-        window.resize(100, 100);
-        window.show();
-        window.requestActivate();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        sendKey(k.type, k.key, k.modifiers, k.scanCode, k.autoRepeat, propagations);
     }
-    QWindow window;
 };
 
 TEST_F(KeyCaptureTest, EachPhysicalPressAndReleaseIsReportedOnce)
@@ -137,7 +124,7 @@ TEST_F(KeyCaptureTest, EachPhysicalPressAndReleaseIsReportedOnce)
         KeyEventManager manager(nullptr);
         Reports reports(manager.defaultKeyEventHandler());
         for (const Key& k : c.keys)
-            send(&window, k, 2);
+            send(k, 2);
         EXPECT_EQ(reports.take(), c.reports) << c.name;
     }
 }
@@ -148,13 +135,13 @@ TEST_F(KeyCaptureTest, QtKeySignalsCarryTheKeyAsReported)
     KeyEvent::DefaultKeyEventHandler* handler = manager.defaultKeyEventHandler();
     QSignalSpy pressed(handler, &KeyEvent::KeyEventHandler::keyPressed);
     QSignalSpy qtPressed(handler, &KeyEvent::DefaultKeyEventHandler::qtKeyPressed);
-    send(&window, {QEvent::KeyPress, Qt::Key_Exclam, Qt::ShiftModifier, code1});
+    send({QEvent::KeyPress, Qt::Key_Exclam, Qt::ShiftModifier, code1});
     ASSERT_EQ(pressed.count(), 1);
     EXPECT_EQ(pressed[0][0].value<Qt::Key>(), Qt::Key_1);
     ASSERT_EQ(qtPressed.count(), 1);
     EXPECT_EQ(qtPressed[0][0].value<Qt::Key>(), Qt::Key_Exclam);
     // Without a physical key code Qt's key stands.
-    send(&window, {QEvent::KeyPress, Qt::Key_Dollar, Qt::ShiftModifier});
+    send({QEvent::KeyPress, Qt::Key_Dollar, Qt::ShiftModifier});
     EXPECT_EQ(pressed.last()[0].value<Qt::Key>(), Qt::Key_Dollar);
 }
 
