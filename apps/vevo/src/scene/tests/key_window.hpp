@@ -2,9 +2,13 @@
 // An active window of the test process, and key events sent to it the way the platform delivers
 // them.
 
+// The test application is a QGuiApplication: QTest's key helpers must not take it for a
+// QApplication, as they do where the widgets module is linked (the hub brings it along).
+#undef QT_WIDGETS_LIB
+#include <QTest>
+
 #include <QCoreApplication>
 #include <QKeyEvent>
-#include <QTest>
 #include <QWindow>
 #include <gtest/gtest.h>
 
