@@ -214,34 +214,18 @@ private:
         }
     }
 
-    // The recorded events, 32 bytes each. An auto-repeated key arrives as a release and a press
-    // of the same key at the same instant: both are dropped.
+    // The recorded events, 32 bytes each. The server's auto-repeat shows as further presses
+    // without releases; the handler folds them.
     static void deliver(const uint8_t* data, int length, const KeyCallback& key)
     {
-        const int count = length / int(sizeof(xcb_key_press_event_t));
-        const auto event = [data](int i)
+        for (int offset = 0; offset + int(sizeof(xcb_key_press_event_t)) <= length;
+             offset += int(sizeof(xcb_key_press_event_t)))
         {
-            xcb_key_press_event_t e;
-            std::memcpy(&e, data + i * sizeof e, sizeof e);
-            return e;
-        };
-        for (int i = 0; i < count; ++i)
-        {
-            const xcb_key_press_event_t e = event(i);
-            const uint8_t type = e.response_type & 0x7f;
-            if (type != XCB_KEY_PRESS && type != XCB_KEY_RELEASE)
-                continue;
-            if (type == XCB_KEY_RELEASE && i + 1 < count)
-            {
-                const xcb_key_press_event_t next = event(i + 1);
-                if ((next.response_type & 0x7f) == XCB_KEY_PRESS && next.detail == e.detail &&
-                    next.time == e.time)
-                {
-                    ++i;
-                    continue;
-                }
-            }
-            key(type == XCB_KEY_PRESS, e.detail);
+            xcb_key_press_event_t event;
+            std::memcpy(&event, data + offset, sizeof event);
+            const uint8_t type = event.response_type & 0x7f;
+            if (type == XCB_KEY_PRESS || type == XCB_KEY_RELEASE)
+                key(type == XCB_KEY_PRESS, event.detail);
         }
     }
 
@@ -289,6 +273,7 @@ void NativeKeyEventHandler::listenKeyEvent()
         qWarning() << "The X server refused to record keys: background hotkeys are off";
         return;
     }
+    qInfo() << "Background key capture started";
     m_capture = std::move(capture);
     Q_EMIT nativeEventStarted();
 }

@@ -175,7 +175,8 @@ TEST_F(X11CaptureTest, TheCaptureFoldsBothShiftKeysAndRepeats)
     ASSERT_TRUE(other.focus());
     ASSERT_TRUE(
         xdotool({"keydown", "Shift_L", "keydown", "Shift_R", "keyup", "Shift_L", "keyup", "Shift_R"}));
-    ASSERT_TRUE(xdotool({"keydown", "a", "keydown", "a", "keyup", "a"}));
+    // Held past the server's auto-repeat delay (660 ms), so that repeated presses arrive.
+    ASSERT_TRUE(xdotool({"keydown", "a", "sleep", "1.2", "keyup", "a"}));
     ASSERT_TRUE(xdotool({"keydown", "super", "keydown", "F7", "keyup", "F7", "keyup", "super"}));
     const QStringList expected{"+Shift", "-Shift", "+A", "-A", "+Meta", "+F7", "-F7", "-Meta"};
     EXPECT_TRUE(QTest::qWaitFor([&] { return lines->size() >= expected.size(); }, timeoutMs));
