@@ -4,7 +4,6 @@
 
 #include <QGuiApplication>
 #include <QLoggingCategory>
-#include <QPointer>
 #include <atomic>
 #include <cstdlib>
 #include <cstring>
