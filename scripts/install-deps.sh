@@ -12,7 +12,7 @@ packages=(
   libqt6opengl6-dev qt6-qpa-plugins libarchive-dev qtkeychain-qt6-dev gnome-keyring dbus
   qt6-websockets-dev python3-websockets
   libspdlog-dev qt6-l10n-tools qml6-module-qtquick qml6-module-qtquick-window qml6-module-qtqml-workerscript
-  libx11-dev libxcb1-dev
+  libx11-dev libxcb1-dev libxcb-record0-dev libxkbcommon-x11-dev xdotool
   xdg-utils file
   qt6-webengine-dev
   xvfb xauth x11-utils libgl1-mesa-dri libgl-dev libegl-dev

@@ -1,32 +1,95 @@
 #pragma once
-// The hotkey registry and the switch for global key capture (keys pressed while another
-// application has the focus). This platform has no global key capture service: the manager
-// keeps what was asked and whether capture would run. GUI thread only.
+// The one registry of key combinations. Each key-bound action registers its combination and gets
+// a Hotkey that reports presses and releases of it, from the application's own key events and,
+// while the background-hotkey setting is on, from the system-wide capture; a press fires each
+// hotkey once whichever sources see it. GUI thread only.
 
+#include <QEvent>
+#include <QKeyCombination>
 #include <QObject>
+#include <memory>
+
+namespace Tavrin::Selvo::KeyEvent
+{
+class KeyEventManager;
+}
 
 namespace Tavrin::Selvo::Vevo
 {
+
+class HotkeysManager;
+
+class Hotkey : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit Hotkey(QObject* parent);
+    ~Hotkey() override;
+
+    QKeyCombination combination() const;
+    // Also fires from the system-wide capture.
+    bool isBackgroundEnabled() const;
+    bool isPressed() const;
+    // Another live hotkey has exactly the same combination.
+    bool isDuplicate() const;
+    void setBackgroundEnabled(bool enabled);
+
+Q_SIGNALS:
+    void pressed();
+    void released();
+    void duplicateChanged(bool duplicate);
+
+private:
+    friend class HotkeysManager;
+    struct Private;
+    std::unique_ptr<Private> d;
+};
 
 class HotkeysManager : public QObject
 {
     Q_OBJECT
 
 public:
-    explicit HotkeysManager(QObject* parent);
+    enum Mode
+    {
+        NormalMode = 0,
+        // A key selector records a combination: presses are reported and consumed, nothing fires.
+        KeySelectorMode = 1,
+        // A text field has the focus: nothing fires, keys pass on.
+        TextFieldMode = 2,
+    };
 
-    // Records whether global capture is wanted; unless capture is suspended, starts or stops it.
+    explicit HotkeysManager(QObject* parent);
+    ~HotkeysManager() override;
+
+    // A new hotkey, child of parent; null for the empty combination.
+    Hotkey* create(QKeyCombination combination, QObject* parent);
+    // Live hotkeys with exactly this combination.
+    int count(QKeyCombination combination) const;
+    Mode mode() const;
+    // Every change of mode lets go every held hotkey.
+    void setMode(Mode mode);
+    // The background-hotkey setting.
     void setNativeEventEnabled(bool enabled);
-    bool nativeEventEnabled() const { return m_wanted; }
-    // While suspended (a key is being recorded), capture stays as it is.
-    void setNativeEventSuspended(bool suspended);
-    bool isNativeEventSuspended() const { return m_suspended; }
-    bool isCapturing() const { return m_capturing; }
+    // The system-wide capture really runs.
+    bool nativeEventEnabled() const;
+    bool nativeEventPermission() const;
+    KeyEvent::KeyEventManager* keyEventManager() const;
+
+    void onDefaultKeyPressed(Qt::Key key, QEvent* event);
+    void onDefaultKeyReleased(Qt::Key key, QEvent* event);
+    void onNativeKeyPressed(Qt::Key key, QEvent* event);
+    void onNativeKeyReleased(Qt::Key key, QEvent* event);
+
+Q_SIGNALS:
+    void nativeEventPermissionChanged(bool permitted);
+    void nativeEventEnabledChanged(bool enabled);
+    void keySelected(QKeyCombination combination);
 
 private:
-    bool m_wanted = false;
-    bool m_suspended = false;
-    bool m_capturing = false;
+    struct Private;
+    std::unique_ptr<Private> d;
 };
 
 } // namespace Tavrin::Selvo::Vevo

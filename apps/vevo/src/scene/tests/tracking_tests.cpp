@@ -60,15 +60,6 @@ TEST_F(SceneTest, SceneManagerHotkeysAndGeneralActions)
     EXPECT_EQ(manager.objectName(), QStringLiteral("Scene Manager"));
 
     Vevo::HotkeysManager hotkeys(nullptr);
-    EXPECT_FALSE(hotkeys.isCapturing());
-    hotkeys.setNativeEventEnabled(true);
-    EXPECT_TRUE(hotkeys.isCapturing());
-    hotkeys.setNativeEventSuspended(true);
-    hotkeys.setNativeEventEnabled(false);
-    EXPECT_FALSE(hotkeys.nativeEventEnabled());
-    EXPECT_TRUE(hotkeys.isCapturing()) << "suspended capture stays as it was";
-    hotkeys.setNativeEventSuspended(false);
-    EXPECT_FALSE(hotkeys.isCapturing());
 
     Vevo::GeneralActions actions(settings, &hotkeys, &manager);
     EXPECT_EQ(actions.settings(), settings);

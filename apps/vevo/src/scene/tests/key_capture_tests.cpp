@@ -1,0 +1,248 @@
+// Key presses and releases from the application's own windows: once per physical key, the
+// unshifted key with Shift, releases matched to their presses, focus moving between our own
+// windows (focus lost to another X client is in the display tests). Also the X key-code
+// translation and the capture handler's press rules, which need no X server.
+
+#include "scene/key_event.hpp"
+#include "scene/x11_key_event.hpp"
+
+#include "key_window.hpp"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QSignalSpy>
+#include <QTest>
+#include <QWindow>
+#include <gtest/gtest.h>
+#include <limits>
+
+// Readable failures for lists of texts.
+inline void PrintTo(const QStringList& list, std::ostream* out)
+{
+    *out << '"' << list.join(QStringLiteral("\", \"")).toStdString() << '"';
+}
+
+namespace keycapturetest
+{
+namespace
+{
+
+using namespace Tavrin::Selvo;
+using KeyEvent::KeyEventManager;
+
+// X key codes of a US keyboard (evdev).
+constexpr quint32 codeShiftL = 50;
+constexpr quint32 codeShiftR = 62;
+constexpr quint32 code1 = 10;
+constexpr quint32 codeA = 38;
+
+// Every report of a key source as "+key" or "-key".
+class Reports
+{
+public:
+    explicit Reports(KeyEvent::KeyEventHandler* handler)
+    {
+        QObject::connect(handler, &KeyEvent::KeyEventHandler::keyPressed, &m_context,
+                         [this](Qt::Key key, QEvent*) { m_lines << "+" + name(key); });
+        QObject::connect(handler, &KeyEvent::KeyEventHandler::keyReleased, &m_context,
+                         [this](Qt::Key key, QEvent*) { m_lines << "-" + name(key); });
+    }
+    static QString name(Qt::Key key)
+    {
+        return key == Qt::Key_unknown ? QStringLiteral("?") : QKeySequence(key).toString();
+    }
+    QStringList take() { return std::exchange(m_lines, {}); }
+
+private:
+    QObject m_context;
+    QStringList m_lines;
+};
+
+struct Key
+{
+    QEvent::Type type;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers = Qt::NoModifier;
+    quint32 scanCode = 0;
+    bool autoRepeat = false;
+};
+
+class KeyCaptureTest : public keywindow::ActiveWindowTest<>
+{
+protected:
+    void send(const Key& k, int propagations = 0)
+    {
+        sendKey(k.type, k.key, k.modifiers, k.scanCode, k.autoRepeat, propagations);
+    }
+};
+
+TEST_F(KeyCaptureTest, EachPhysicalPressAndReleaseIsReportedOnce)
+{
+    constexpr auto P = QEvent::KeyPress;
+    constexpr auto R = QEvent::KeyRelease;
+    struct Case
+    {
+        const char* name;
+        QList<Key> keys;
+        QStringList reports;
+    };
+    const QList<Case> cases = {
+        {"auto-repeat is dropped",
+         {{P, Qt::Key_A},
+          {P, Qt::Key_A, {}, 0, true},
+          {R, Qt::Key_A, {}, 0, true},
+          {P, Qt::Key_A, {}, 0, true},
+          {R, Qt::Key_A}},
+         {"+A", "-A"}},
+        {"Ctrl let go before A",
+         {{P, Qt::Key_Control, Qt::ControlModifier},
+          {P, Qt::Key_A, Qt::ControlModifier},
+          {R, Qt::Key_Control},
+          {R, Qt::Key_A}},
+         {"+Control", "+A", "-Control", "-A"}},
+        {"a release never pressed here", {{R, Qt::Key_B}}, {}},
+        {"Shift+1 counts as 1, and Shift let go first still releases 1",
+         {{P, Qt::Key_Shift, Qt::ShiftModifier, codeShiftL},
+          {P, Qt::Key_Exclam, Qt::ShiftModifier, code1},
+          {R, Qt::Key_Shift, Qt::NoModifier, codeShiftL},
+          {R, Qt::Key_1, Qt::NoModifier, code1},
+          {P, Qt::Key_1, Qt::NoModifier, code1},
+          {R, Qt::Key_1, Qt::NoModifier, code1}},
+         {"+Shift", "+1", "-Shift", "-1", "+1", "-1"}},
+        {"1 held, then Shift: the release while Shift is held",
+         {{P, Qt::Key_1, Qt::NoModifier, code1},
+          {P, Qt::Key_Shift, Qt::ShiftModifier, codeShiftL},
+          {R, Qt::Key_Exclam, Qt::ShiftModifier, code1},
+          {R, Qt::Key_Shift, Qt::NoModifier, codeShiftL}},
+         {"+1", "+Shift", "-1", "-Shift"}},
+        {"the Super key is the Meta key",
+         {{P, Qt::Key_Super_L, Qt::MetaModifier}, {R, Qt::Key_Super_L}},
+         {"+Meta", "-Meta"}},
+    };
+    for (const Case& c : cases)
+    {
+        KeyEventManager manager(nullptr);
+        Reports reports(manager.defaultKeyEventHandler());
+        for (const Key& k : c.keys)
+            send(k, 2);
+        EXPECT_EQ(reports.take(), c.reports) << c.name;
+    }
+}
+
+TEST_F(KeyCaptureTest, QtKeySignalsCarryTheKeyAsReported)
+{
+    KeyEventManager manager(nullptr);
+    KeyEvent::DefaultKeyEventHandler* handler = manager.defaultKeyEventHandler();
+    QSignalSpy pressed(handler, &KeyEvent::KeyEventHandler::keyPressed);
+    QSignalSpy qtPressed(handler, &KeyEvent::DefaultKeyEventHandler::qtKeyPressed);
+    send({QEvent::KeyPress, Qt::Key_Exclam, Qt::ShiftModifier, code1});
+    ASSERT_EQ(pressed.count(), 1);
+    EXPECT_EQ(pressed[0][0].value<Qt::Key>(), Qt::Key_1);
+    ASSERT_EQ(qtPressed.count(), 1);
+    EXPECT_EQ(qtPressed[0][0].value<Qt::Key>(), Qt::Key_Exclam);
+    // Without a physical key code Qt's key stands.
+    send({QEvent::KeyPress, Qt::Key_Dollar, Qt::ShiftModifier});
+    EXPECT_EQ(pressed.last()[0].value<Qt::Key>(), Qt::Key_Dollar);
+}
+
+TEST_F(KeyCaptureTest, RealKeyEventsOfTheWindowAndFocusMovesInside)
+{
+    KeyEventManager manager(nullptr);
+    Reports reports(manager.defaultKeyEventHandler());
+    QTest::keyPress(&window, Qt::Key_A);
+    QTest::keyPress(&window, Qt::Key_B);
+    QTest::keyRelease(&window, Qt::Key_B);
+    EXPECT_EQ(reports.take(), (QStringList{"+A", "+B", "-B"}));
+
+    // Focus moving to another window of ours releases nothing.
+    QWindow other;
+    other.resize(50, 50);
+    other.show();
+    other.requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    EXPECT_TRUE(reports.take().isEmpty());
+
+    QTest::keyRelease(&other, Qt::Key_A);
+    EXPECT_EQ(reports.take(), (QStringList{"-A"}));
+}
+
+TEST(KeyTranslation, XKeyCodesTranslateAtTheUnshiftedLevel)
+{
+    struct Case
+    {
+        unsigned int code;
+        Qt::Key key;
+    };
+    const Case cases[] = {
+        {codeA, Qt::Key_A},
+        {code1, Qt::Key_1},
+        {codeShiftL, Qt::Key_Shift},
+        {codeShiftR, Qt::Key_Shift},
+        {37, Qt::Key_Control},
+        {105, Qt::Key_Control},
+        {133, Qt::Key_Meta},
+        {64, Qt::Key_Alt},
+        {71, Qt::Key_F5},
+        {9, Qt::Key_Escape},
+        {0, Qt::Key_unknown},
+        {5000, Qt::Key_unknown},
+        {std::numeric_limits<unsigned int>::max(), Qt::Key_unknown},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(KeyEventManager::toQtKey(c.code), c.key) << c.code;
+    EXPECT_EQ(KeyEvent::X11::toNativeVirtualKey(Qt::Key_A), codeA);
+    EXPECT_EQ(KeyEvent::X11::toNativeVirtualKey(Qt::Key_Shift), codeShiftL);
+    EXPECT_EQ(KeyEvent::X11::toNativeVirtualKey(Qt::Key_Meta), 133u);
+    EXPECT_EQ(KeyEvent::X11::toNativeVirtualKey(Qt::Key_Exclam), std::numeric_limits<std::uint32_t>::max())
+        << "no key gives it without Shift";
+}
+
+TEST(NativeKeyHandler, OnePressAndOneReleasePerKeyWhileEnabled)
+{
+    KeyEvent::X11::NativeKeyEventHandler handler(nullptr);
+    Reports reports(&handler);
+    handler.handleKeyCode(true, codeA);
+    EXPECT_TRUE(reports.take().isEmpty()) << "disabled";
+    handler.handleKeyCode(false, codeA);
+
+    handler.setEnabled(true);
+    // Left and right Shift are one key; repeats fold.
+    for (const auto& [press, code] : std::initializer_list<std::pair<bool, unsigned int>>{{true, codeShiftL},
+                                                                                          {true, codeShiftR},
+                                                                                          {true, codeShiftL},
+                                                                                          {false, codeShiftL},
+                                                                                          {false, codeShiftR},
+                                                                                          {true, codeA},
+                                                                                          {true, codeA},
+                                                                                          {false, codeA},
+                                                                                          {false, codeA},
+                                                                                          {true, 5000},
+                                                                                          {false, 5000}})
+        handler.handleKeyCode(press, code);
+    EXPECT_EQ(reports.take(), (QStringList{"+Shift", "-Shift", "+A", "-A", "+?", "-?"}));
+
+    // Disabled while held: the held key is forgotten, and its release not reported.
+    handler.handleKeyCode(true, codeA);
+    handler.setEnabled(false);
+    handler.setEnabled(true);
+    handler.handleKeyCode(false, codeA);
+    handler.handleKeyCode(true, codeA);
+    EXPECT_EQ(reports.take(), (QStringList{"+A", "+A"}));
+}
+
+TEST(NativeKeyHandler, NoCaptureWithoutAnX11Display)
+{
+    KeyEventManager manager(nullptr);
+    QSignalSpy actual(&manager, &KeyEventManager::nativeEventActualEnabledChanged);
+    EXPECT_FALSE(manager.nativeEventPermission());
+    EXPECT_FALSE(manager.startNativeEvent());
+    EXPECT_TRUE(manager.nativeKeyEventHandler()->isEnabled());
+    EXPECT_FALSE(manager.nativeEventActualEnabled()) << "enabled, but nothing captures";
+    EXPECT_EQ(actual.count(), 0);
+    manager.stopNativeEvent();
+    ASSERT_EQ(actual.count(), 1);
+    EXPECT_FALSE(actual[0][0].toBool());
+}
+
+} // namespace
+} // namespace keycapturetest
