@@ -7,6 +7,13 @@
 namespace Tavrin::Selvo::Vevo
 {
 
+Action::Action(QObject* parent) : QObject(parent) {}
+
+void Action::trigger()
+{
+    Q_EMIT triggered();
+}
+
 namespace
 {
 
@@ -23,9 +30,12 @@ void stopMotions(Model* model)
 
 } // namespace
 
-ClearMotionAction::ClearMotionAction(Model* model) : Action(model), m_model(model) {}
+ClearMotionAction::ClearMotionAction(Model* model) : Action(model), m_model(model)
+{
+    connect(this, &Action::triggered, this, &ClearMotionAction::run);
+}
 
-void ClearMotionAction::trigger()
+void ClearMotionAction::run()
 {
     stopMotions(m_model);
     if (m_model != nullptr)
@@ -35,16 +45,22 @@ void ClearMotionAction::trigger()
     }
 }
 
-StopMotionAction::StopMotionAction(Model* model) : Action(model), m_model(model) {}
+StopMotionAction::StopMotionAction(Model* model) : Action(model), m_model(model)
+{
+    connect(this, &Action::triggered, this, &StopMotionAction::run);
+}
 
-void StopMotionAction::trigger()
+void StopMotionAction::run()
 {
     stopMotions(m_model);
 }
 
-ClearExpressionAction::ClearExpressionAction(Model* model) : Action(model), m_model(model) {}
+ClearExpressionAction::ClearExpressionAction(Model* model) : Action(model), m_model(model)
+{
+    connect(this, &Action::triggered, this, &ClearExpressionAction::run);
+}
 
-void ClearExpressionAction::trigger()
+void ClearExpressionAction::run()
 {
     if (m_model == nullptr)
         return;

@@ -12,14 +12,20 @@ namespace Tavrin::Selvo::Vevo
 
 class Model;
 
+// Something that can be fired from code (the model, the user interface, the plug-in interface and
+// scripts call trigger()) or, as a HotkeyAction, by its key combination. What it does runs on
+// triggered().
 class Action : public QObject
 {
     Q_OBJECT
 
 public:
-    using QObject::QObject;
+    explicit Action(QObject* parent);
 
-    virtual void trigger() = 0;
+    void trigger();
+
+Q_SIGNALS:
+    void triggered();
 };
 
 // Stops the playing motions and puts the model back into its default pose.
@@ -29,9 +35,10 @@ class ClearMotionAction : public Action
 
 public:
     explicit ClearMotionAction(Model* model);
-    void trigger() override;
 
 private:
+    void run();
+
     QPointer<Model> m_model;
 };
 
@@ -42,9 +49,10 @@ class StopMotionAction : public Action
 
 public:
     explicit StopMotionAction(Model* model);
-    void trigger() override;
 
 private:
+    void run();
+
     QPointer<Model> m_model;
 };
 
@@ -55,9 +63,10 @@ class ClearExpressionAction : public Action
 
 public:
     explicit ClearExpressionAction(Model* model);
-    void trigger() override;
 
 private:
+    void run();
+
     QPointer<Model> m_model;
 };
 

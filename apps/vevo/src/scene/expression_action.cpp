@@ -8,6 +8,8 @@ namespace Tavrin::Selvo::Vevo
 ExpressionAction::ExpressionAction(Framework::Expression* expression, int index, QObject* parent)
     : Action(parent), m_expression(expression), m_index(index)
 {
+    // Triggered, the expression switches over.
+    connect(this, &Action::triggered, this, [this] { setActive(!m_active); });
 }
 
 void ExpressionAction::setActive(bool active)

@@ -24,8 +24,6 @@ public:
     bool active() const { return m_active; }
     // Nothing for the state already held.
     void setActive(bool active);
-    // Switches the expression over.
-    void trigger() override { setActive(!m_active); }
     Framework::Expression* expression() const { return m_expression; }
 
 Q_SIGNALS:

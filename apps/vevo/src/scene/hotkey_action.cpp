@@ -5,13 +5,6 @@
 namespace Tavrin::Selvo::Vevo
 {
 
-Action::Action(QObject* parent) : QObject(parent) {}
-
-void Action::trigger()
-{
-    Q_EMIT triggered();
-}
-
 HotkeyAction::HotkeyAction(HotkeysManager* manager, QObject* parent)
     : Action(parent), m_hotkey(new HotkeyTrigger(manager, this))
 {

@@ -2,6 +2,8 @@
 // Something that can be fired from code or by its key combination. Each key-bound action (motions,
 // expressions, clear and stop, scenes, the application shortcuts) is a HotkeyAction. GUI thread only.
 
+#include "scene/action.hpp"
+
 #include <QObject>
 
 namespace Tavrin::Selvo::Vevo
@@ -9,19 +11,6 @@ namespace Tavrin::Selvo::Vevo
 
 class HotkeyTrigger;
 class HotkeysManager;
-
-class Action : public QObject
-{
-    Q_OBJECT
-
-public:
-    explicit Action(QObject* parent);
-
-    void trigger();
-
-Q_SIGNALS:
-    void triggered();
-};
 
 // A press of the combination emits triggered() then activated(); its release deactivated().
 class HotkeyAction : public Action

@@ -12,6 +12,7 @@ namespace Tavrin::Selvo::Vevo
 MotionAction::MotionAction(Framework::Motion* motion, int index, QObject* parent)
     : Action(parent), m_motion(motion), m_index(index)
 {
+    connect(this, &Action::triggered, this, &MotionAction::toggle);
 }
 
 QString MotionAction::eventName() const
@@ -39,7 +40,7 @@ void MotionAction::start()
     }
 }
 
-void MotionAction::trigger()
+void MotionAction::toggle()
 {
     if (running())
         stop();

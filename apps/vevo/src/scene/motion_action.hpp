@@ -26,12 +26,13 @@ public:
     // Whether the motion plays now.
     bool running() const;
     void start();
-    // Starts a stopped motion and stops a playing one.
-    void trigger() override;
     void stop();
     Framework::Motion* motion() const { return m_motion; }
 
 private:
+    // On triggered(): starts a stopped motion and stops a playing one.
+    void toggle();
+
     QPointer<Framework::Motion> m_motion;
     int m_index = -1;
 };
