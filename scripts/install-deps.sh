@@ -10,7 +10,7 @@ packages=(
   zlib1g-dev clang-format
   qt6-base-dev qt6-base-private-dev qt6-shadertools-dev qt6-declarative-dev qt6-declarative-private-dev
   libqt6opengl6-dev qt6-qpa-plugins libarchive-dev qtkeychain-qt6-dev gnome-keyring dbus
-  libspdlog-dev qt6-l10n-tools qml6-module-qtquick qml6-module-qtquick-window qml6-module-qtqml-workerscript
+  qt6-httpserver-dev libspdlog-dev qt6-l10n-tools qml6-module-qtquick qml6-module-qtquick-window qml6-module-qtqml-workerscript
   libx11-dev libxcb1-dev
   xvfb xauth x11-utils libgl1-mesa-dri libgl-dev libegl-dev
 )
