@@ -12,6 +12,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QTcpSocket>
 #include <QTimer>
@@ -359,6 +360,16 @@ Server::Answer Server::info(const QHttpServerRequest& request, QJsonObject& logL
         return {400, messageBody(QStringLiteral("Unknown app"))};
     }
     QJsonObject entry = m_config.versions.value(version).toObject();
+    if (entry.isEmpty())
+    {
+        // A build suffix ("2.5.1-beta") answers as its release.
+        static const QRegularExpression release(QStringLiteral("^(\\d+\\.\\d+\\.\\d+)-"));
+        const QRegularExpressionMatch match = release.match(version);
+        if (match.hasMatch())
+        {
+            entry = m_config.versions.value(match.captured(1)).toObject();
+        }
+    }
     if (entry.isEmpty())
     {
         entry = {{QStringLiteral("status"), QStringLiteral("unknown")},

@@ -3,7 +3,8 @@
 //   POST   /service/storage          multipart app, folder, file, filebin, key: stores the file
 //   DELETE /service/storage          multipart app, folder, file, key: removes it
 //   GET    /service/storage/<path>   a stored file, at the address the POST answered with
-//   GET    /service/info             the version table's entry for app, v (lang, os are logged)
+//   GET    /service/info             the version table's entry for app, v (lang, os are logged); a
+//                                    version with a build suffix answers as its release
 // Every request is written to DATA/access.log as one JSON line (never the key or a body). Faults
 // from the configuration delay, fail or hang the requests they match.
 

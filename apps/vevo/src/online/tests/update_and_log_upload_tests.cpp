@@ -85,6 +85,12 @@ TEST(UpdateCheckerTest, AsksTheServiceAndReportsItsAnswer)
     ASSERT_TRUE(waitUntil([&] { return received.count() == 3; }));
     EXPECT_EQ(received.at(2).at(0).value<UpdateChecker::Status>(), UpdateChecker::Unknown);
 
+    // The stand-in answers a build of a release as that release.
+    checker.setVersion(QStringLiteral("2.5.1-build 7"));
+    checker.check(network);
+    ASSERT_TRUE(waitUntil([&] { return received.count() == 4; }));
+    EXPECT_EQ(received.at(3).at(0).value<UpdateChecker::Status>(), UpdateChecker::Latest);
+
     const QJsonObject first = standin.accessLog().at(0);
     EXPECT_EQ(first.value(QStringLiteral("path")).toString(), QStringLiteral("/service/info"));
     EXPECT_EQ(first.value(QStringLiteral("app")).toString(), QStringLiteral("slive"));
