@@ -14,29 +14,17 @@ namespace Tavrin::Selvo::Testing
 OnlineStandin::OnlineStandin(const QJsonObject& config, int requestTimeoutMs)
     : m_previous(Online::Deployment::current())
 {
-    QStringList arguments{QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--data"),
-                          m_data.filePath(QStringLiteral("data")), QStringLiteral("--end-with-stdin")};
+    QString configFile;
     if (!config.isEmpty())
     {
         QFile file(m_data.filePath(QStringLiteral("config.json")));
         EXPECT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(QJsonDocument(config).toJson());
-        file.close();
-        arguments << QStringLiteral("--config") << file.fileName();
+        configFile = file.fileName();
     }
-    m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    m_process.start(QStringLiteral(VEVO_ONLINE_STANDIN), arguments);
-    QByteArray line;
-    QElapsedTimer timer;
-    timer.start();
-    while (!line.contains('\n') && timer.elapsed() < 60000 && m_process.state() != QProcess::NotRunning)
-    {
-        m_process.waitForReadyRead(1000);
-        line += m_process.readAll();
-    }
-    const qsizetype colon = line.lastIndexOf(':');
-    m_port = colon < 0 ? 0 : static_cast<quint16>(line.mid(colon + 1).trimmed().toUInt());
-    EXPECT_NE(m_port, 0) << "the stand-in did not start: " << line.constData();
+    EXPECT_TRUE(m_process.start(QStringLiteral(VEVO_ONLINE_STANDIN), m_data.filePath(QStringLiteral("data")),
+                                configFile))
+        << "the stand-in did not start: " << m_process.output().constData();
     Online::Deployment deployment;
     deployment.onlineServiceUrl = baseUrl();
     deployment.developmentServiceUrl = baseUrl();
@@ -47,17 +35,6 @@ OnlineStandin::OnlineStandin(const QJsonObject& config, int requestTimeoutMs)
 OnlineStandin::~OnlineStandin()
 {
     Online::Deployment::set(m_previous);
-    m_process.closeWriteChannel();
-    if (!m_process.waitForFinished(30000))
-    {
-        m_process.kill();
-        m_process.waitForFinished(30000);
-    }
-}
-
-QString OnlineStandin::baseUrl() const
-{
-    return QStringLiteral("http://127.0.0.1:%1").arg(m_port);
 }
 
 QList<QJsonObject> OnlineStandin::accessLog() const

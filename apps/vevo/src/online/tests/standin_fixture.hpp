@@ -5,9 +5,10 @@
 
 #include "online/deployment.hpp"
 
+#include <standin_process.hpp>
+
 #include <QJsonObject>
 #include <QList>
-#include <QProcess>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -24,16 +25,15 @@ public:
     explicit OnlineStandin(const QJsonObject& config = {}, int requestTimeoutMs = 60000);
     ~OnlineStandin();
 
-    bool started() const { return m_port != 0; }
-    QString baseUrl() const;
+    bool started() const { return m_process.port() != 0; }
+    QString baseUrl() const { return m_process.baseUrl(); }
     QString dataDir() const { return m_data.path(); }
     // The access log's lines as JSON objects.
     QList<QJsonObject> accessLog() const;
 
 private:
     QTemporaryDir m_data;
-    QProcess m_process;
-    quint16 m_port = 0;
+    ::Tavrin::Selvo::OnlineStandin::StandinProcess m_process;
     Online::Deployment m_previous;
 };
 
