@@ -271,20 +271,30 @@ void Server::missingHandler(const QHttpServerRequest& request, QTcpSocket* socke
     reply(request, socket, {404, messageBody(QStringLiteral("Not found"))});
 }
 
-Server::Answer Server::storagePost(const QHash<QByteArray, QByteArray>& fields, QJsonObject& logLine)
+std::optional<Server::Answer> Server::refusal(const QHash<QByteArray, QByteArray>& fields,
+                                              QJsonObject& logLine) const
 {
-    const QString folder = QString::fromUtf8(fields.value("folder"));
-    const QString file = QString::fromUtf8(fields.value("file"));
-    logLine.insert(QStringLiteral("folder"), folder);
-    logLine.insert(QStringLiteral("file"), file);
+    logLine.insert(QStringLiteral("folder"), QString::fromUtf8(fields.value("folder")));
+    logLine.insert(QStringLiteral("file"), QString::fromUtf8(fields.value("file")));
     if (fields.value("app") != applicationId)
     {
-        return {400, messageBody(QStringLiteral("Unknown app"))};
+        return Answer{400, messageBody(QStringLiteral("Unknown app"))};
     }
     if (!sameKey(fields.value("key"), m_config.storageKey))
     {
-        return {403, messageBody(QStringLiteral("Invalid key"))};
+        return Answer{403, messageBody(QStringLiteral("Invalid key"))};
     }
+    return std::nullopt;
+}
+
+Server::Answer Server::storagePost(const QHash<QByteArray, QByteArray>& fields, QJsonObject& logLine)
+{
+    if (auto refused = refusal(fields, logLine))
+    {
+        return *refused;
+    }
+    const QString folder = QString::fromUtf8(fields.value("folder"));
+    const QString file = QString::fromUtf8(fields.value("file"));
     if (!isSafeRelativePath(folder) || !isSafeRelativePath(file) || !fields.contains("filebin"))
     {
         return {400, messageBody(QStringLiteral("Invalid name or no file"))};
@@ -304,18 +314,12 @@ Server::Answer Server::storagePost(const QHash<QByteArray, QByteArray>& fields, 
 
 Server::Answer Server::storageDelete(const QHash<QByteArray, QByteArray>& fields, QJsonObject& logLine)
 {
+    if (auto refused = refusal(fields, logLine))
+    {
+        return *refused;
+    }
     const QString folder = QString::fromUtf8(fields.value("folder"));
     const QString file = QString::fromUtf8(fields.value("file"));
-    logLine.insert(QStringLiteral("folder"), folder);
-    logLine.insert(QStringLiteral("file"), file);
-    if (fields.value("app") != applicationId)
-    {
-        return {400, messageBody(QStringLiteral("Unknown app"))};
-    }
-    if (!sameKey(fields.value("key"), m_config.storageKey))
-    {
-        return {403, messageBody(QStringLiteral("Invalid key"))};
-    }
     if (!isSafeRelativePath(folder) || !isSafeRelativePath(file))
     {
         return {400, messageBody(QStringLiteral("Invalid name"))};

@@ -15,6 +15,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 class QFile;
 class QHttpServerRequest;
@@ -70,6 +71,8 @@ private:
         QByteArray contentType = "application/json";
     };
 
+    // The answer to a storage request of another application or with a wrong key; logs the names.
+    std::optional<Answer> refusal(const QHash<QByteArray, QByteArray>& fields, QJsonObject& logLine) const;
     Answer storagePost(const QHash<QByteArray, QByteArray>& fields, QJsonObject& logLine);
     Answer storageDelete(const QHash<QByteArray, QByteArray>& fields, QJsonObject& logLine);
     Answer storedFile(const QString& relativePath);
