@@ -9,6 +9,7 @@
 #include <standin_process.hpp>
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QLoggingCategory>
 #include <QNetworkAccessManager>
@@ -20,6 +21,7 @@
 
 #include <sys/resource.h>
 
+#include <cstdlib>
 #include <functional>
 #include <memory>
 
@@ -62,6 +64,8 @@ Service& service()
         deployment.onlineServiceUrl = created->standin.baseUrl();
         deployment.developmentServiceUrl = created->standin.baseUrl();
         Online::Deployment::set(deployment);
+        // The service lives to the end of the process; its stored parts go with it.
+        std::atexit([] { QDir(service().data.path()).removeRecursively(); });
         created->payload = QByteArray(ModelUploader::SplitUploader::maxDataSize, Qt::Uninitialized);
         QRandomGenerator(67).fillRange(reinterpret_cast<quint32*>(created->payload.data()),
                                        created->payload.size() / qsizetype(sizeof(quint32)));
