@@ -3,8 +3,10 @@
 #include "standin_fixture.hpp"
 
 #include <QCryptographicHash>
+#include <QFile>
 #include <QJsonArray>
 #include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QSignalSpy>
 #include <QTcpServer>
 
@@ -86,10 +88,19 @@ TEST(FileApiManagerTest, ByteChecksComeBeforeNameChecksAndUploadThrowsWhereRemov
     EXPECT_EQ(api.removingCount(), 0);
 }
 
+QStringList& messages()
+{
+    static QStringList logged;
+    return logged;
+}
+
 TEST(FileApiManagerTest, StoresFetchesAndRemovesThroughTheService)
 {
     OnlineStandin standin;
     ASSERT_TRUE(standin.started());
+    messages().clear();
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& message)
+                           { messages().append(message); });
     FileApiManager api;
     QNetworkAccessManager network;
     QSignalSpy uploaded(&api, &FileApiManager::uploaded);
@@ -127,7 +138,15 @@ TEST(FileApiManagerTest, StoresFetchesAndRemovesThroughTheService)
     EXPECT_EQ(downloadFailed.at(0).at(1).toInt(), 404);
     EXPECT_FALSE(downloadFailed.at(0).at(2).toString().isEmpty());
 
-    // The service logs names and sizes, never the key.
+    // Neither side logs the key.
+    QFile accessLog(standin.dataDir() + QStringLiteral("/data/access.log"));
+    ASSERT_TRUE(accessLog.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(accessLog.readAll().contains(Online::Deployment::current().storageKey.toUtf8()));
+    for (const QString& message : std::as_const(messages()))
+    {
+        EXPECT_FALSE(message.contains(Online::Deployment::current().storageKey)) << message.toStdString();
+    }
+    qInstallMessageHandler(nullptr);
     const QList<QJsonObject> log = standin.accessLog();
     ASSERT_EQ(log.size(), 4);
     EXPECT_EQ(log.at(0).value(QStringLiteral("method")).toString(), QStringLiteral("POST"));
@@ -178,6 +197,41 @@ TEST(FileApiManagerTest, ReplyFailuresCarryTheirStatus)
     EXPECT_EQ(uploaded.at(0).at(3).toString(), QStringLiteral("Injected fault"));
     EXPECT_EQ(downloadFailed.at(0).at(0).toUrl(), refused);
     EXPECT_EQ(downloadFailed.at(0).at(1).toInt(), 0);
+}
+
+TEST(FileApiManagerTest, TheServiceRefusesMalformedAndEscapingRequests)
+{
+    OnlineStandin standin;
+    ASSERT_TRUE(standin.started());
+    QNetworkAccessManager network;
+    const QString base = standin.baseUrl();
+    const auto status = [&](QNetworkReply* reply)
+    {
+        waitUntil([reply] { return reply->isFinished(); });
+        reply->deleteLater();
+        return reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    };
+    QNetworkRequest post(QUrl(base + QStringLiteral("/service/storage")));
+    post.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("multipart/form-data; boundary=xyz"));
+    EXPECT_EQ(status(network.post(post, QByteArray("--xyz\r\nno headers end"))), 400);
+    EXPECT_EQ(status(network.post(post, QByteArray("\x00\xff garbage"))), 400);
+    post.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("text/plain"));
+    EXPECT_EQ(status(network.post(post, QByteArray("app=slive"))), 400);
+
+    // Names that would leave the storage folder are refused by the service.
+    FileApiManager api;
+    QSignalSpy failed(&api, &FileApiManager::uploadFailed);
+    ASSERT_TRUE(api.upload(network, QStringLiteral("a/../.."), QStringLiteral("escape"), QByteArray("x")));
+    ASSERT_TRUE(waitUntil([&] { return failed.count() == 1; }));
+    EXPECT_EQ(failed.at(0).at(2).toInt(), 400);
+    QUrl escaping(base);
+    escaping.setPath(QStringLiteral("/service/storage/a/%2E%2E/%2E%2E/access.log"), QUrl::TolerantMode);
+    EXPECT_NE(status(network.get(QNetworkRequest(escaping))), 200);
+    EXPECT_EQ(status(network.get(QNetworkRequest(QUrl(base + QStringLiteral("/nothing"))))), 404);
+    // Still serving.
+    EXPECT_EQ(
+        status(network.get(QNetworkRequest(QUrl(base + QStringLiteral("/service/info?app=slive&v=1"))))),
+        200);
 }
 
 QJsonObject hangEverything()
