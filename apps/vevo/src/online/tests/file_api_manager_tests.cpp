@@ -9,6 +9,7 @@
 #include <QNetworkReply>
 #include <QSignalSpy>
 #include <QTcpServer>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -152,6 +153,34 @@ TEST(FileApiManagerTest, StoresFetchesAndRemovesThroughTheService)
     EXPECT_EQ(log.at(0).value(QStringLiteral("method")).toString(), QStringLiteral("POST"));
     EXPECT_EQ(log.at(0).value(QStringLiteral("status")).toInt(), 200);
     EXPECT_EQ(log.at(2).value(QStringLiteral("method")).toString(), QStringLiteral("DELETE"));
+}
+
+TEST(FileApiManagerTest, ALocalFileIsStreamedFromDisk)
+{
+    OnlineStandin standin;
+    ASSERT_TRUE(standin.started());
+    QTemporaryDir dir;
+    const QString small = dir.filePath(QStringLiteral("small.bin"));
+    const QString large = dir.filePath(QStringLiteral("large.bin"));
+    for (const auto& [path, size] :
+         {std::pair{small, qsizetype(1000)}, std::pair{large, FileApiManager::maxFileSize + 1}})
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(size, 'L'));
+    }
+    FileApiManager api;
+    QNetworkAccessManager network;
+    QSignalSpy uploaded(&api, &FileApiManager::uploaded);
+    EXPECT_FALSE(api.upload(network, QStringLiteral("f"), QStringLiteral("x"), QUrl::fromLocalFile(large)));
+    EXPECT_FALSE(api.upload(network, QStringLiteral("f"), QStringLiteral("x"),
+                            QUrl::fromLocalFile(dir.filePath(QStringLiteral("missing")))));
+    ASSERT_TRUE(
+        api.upload(network, QStringLiteral("f"), QStringLiteral("small"), QUrl::fromLocalFile(small)));
+    ASSERT_TRUE(waitUntil([&] { return uploaded.count() == 1; }));
+    QFile stored(standin.dataDir() + QStringLiteral("/data/storage/f/small"));
+    ASSERT_TRUE(stored.open(QIODevice::ReadOnly));
+    EXPECT_EQ(stored.readAll(), QByteArray(1000, 'L'));
 }
 
 TEST(FileApiManagerTest, ReplyFailuresCarryTheirStatus)
