@@ -2,17 +2,23 @@
 # Installs what is missing, builds the default preset and starts selvo VEVO on the bundled sample
 # character. With a display the first window stays open until it is closed. Without one the program
 # runs on a private Xvfb, writes a picture of its first window (first-window.png, or the path in
-# VEVO_SCREENSHOT) after a few seconds and ends. Further arguments go to the program.
+# VEVO_SCREENSHOT) after a few seconds and ends. Further arguments go to the program. The stand-in
+# for the online service runs beside it on 127.0.0.1:47470 (the deployment settings' address,
+# files under build/default/online-standin-data) and ends with it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 cmake --preset default
-cmake --build --preset default -j "$(nproc)" --target selvo_vevo
+cmake --build --preset default -j "$(nproc)" --target selvo_vevo vevo_online_standin
 program=build/default/selvo-vevo/bin/selvo-vevo
 # The plug-in host's report of what it loaded, unless the caller chose its own log rules.
 export QT_LOGGING_RULES="${QT_LOGGING_RULES:-selvo.check.plugin.debug=true}"
+build/default/tools/onlinestandin/vevo_online_standin --port 47470 --data build/default/online-standin-data &
+standin=$!
+trap 'kill "$standin" 2>/dev/null || true' EXIT
 if [ -n "${DISPLAY:-}" ] && xdpyinfo >/dev/null 2>&1; then
-  exec "$program" "$@"
+  "$program" "$@"
+  exit
 fi
 shot=${VEVO_SCREENSHOT:-first-window.png}
 scripts/with-display.sh "$program" --screenshot "$shot" --quit-after 5000 "$@"

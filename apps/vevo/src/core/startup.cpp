@@ -13,6 +13,7 @@
 #include "develop/file_logger.hpp"
 #include "develop/splash.hpp"
 #include "online/account_manager.hpp"
+#include "online/deployment.hpp"
 #include "online/development_environment.hpp"
 #include "online/update_checker.hpp"
 #include "online/upload_manager.hpp"
@@ -356,6 +357,8 @@ void setupGlobal()
 
     QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
     Online::DevelopmentEnvironment::setAll(false);
+    // The service address of the install tree, or the one the user's settings name instead.
+    Online::Deployment::load(Settings::path());
     std::setlocale(LC_ALL, "");
 }
 

@@ -94,6 +94,11 @@ QString AccountManager::accountName() const
     return m_accountName;
 }
 
+QString AccountManager::userId() const
+{
+    return m_userId;
+}
+
 void AccountManager::start()
 {
     m_service->load(viewSize);

@@ -35,6 +35,9 @@ public:
     QString loginData() const;
     bool isSignedIn() const;
     QString accountName() const;
+    // The account record's user id; empty while none is loaded. The local sign-in page's record
+    // carries none.
+    QString userId() const;
 
     // Loads the sign-in page (560 × 840) and then checks the saved sign-in in the background.
     void start();
@@ -56,6 +59,7 @@ private:
     AccountService::SavedSignIn m_saved;
     QString m_loginData;
     QString m_accountName;
+    QString m_userId;
     bool m_signedIn = false;
 };
 

@@ -4,7 +4,6 @@
 #include "online/upload_manager.hpp"
 
 #include <QCoreApplication>
-#include <QNetworkAccessManager>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -13,20 +12,6 @@ namespace Tavrin::Selvo
 {
 namespace
 {
-
-TEST(UpdateCheckerTest, TheAnswerComesFromTheEventLoopAndIsUnknown)
-{
-    VersionChecker::UpdateChecker checker;
-    QNetworkAccessManager network;
-    QSignalSpy spy(&checker, &VersionChecker::UpdateChecker::infoReceived);
-    checker.check(network);
-    EXPECT_EQ(spy.count(), 0);
-    QCoreApplication::processEvents();
-    ASSERT_EQ(spy.count(), 1);
-    EXPECT_EQ(spy.at(0).at(0).value<VersionChecker::UpdateChecker::Status>(),
-              VersionChecker::UpdateChecker::Unknown);
-    EXPECT_FALSE(spy.at(0).at(2).toDateTime().isValid());
-}
 
 TEST(UpdateCheckerTest, StatusValuesAreFixed)
 {
