@@ -154,7 +154,7 @@ ModelId ScriptModel::nativeId() const
 
 QVariant ScriptModel::toVariant()
 {
-    return QVariant::fromValue(this);
+    return QVariant::fromValue(static_cast<QObject*>(this));
 }
 
 void ScriptModel::setLocked(bool locked)

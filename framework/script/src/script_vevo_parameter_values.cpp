@@ -32,7 +32,7 @@ QHash<QString, float> ScriptVevoParameterValues::takeEditedValues()
 
 QVariant ScriptVevoParameterValues::toVariant()
 {
-    return QVariant::fromValue(this);
+    return QVariant::fromValue(static_cast<QObject*>(this));
 }
 
 void ScriptVevoParameterValues::write(const QString& key, float value)

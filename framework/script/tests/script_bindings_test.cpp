@@ -560,7 +560,7 @@ TEST_F(ScriptBindingsTest, LayerHandlesAddressPositionsOfTheirOwnGroup)
     EXPECT_EQ(overall->findChildren<ScriptEffectLayer*>().size(), handles);
 
     QSignalSpy enabled(third, &ScriptEffectLayer::enabledChanged);
-    overall->layer(50)->deleteLater();
+    delete overall->layer(50);
     third->setEnabled(true);
     EXPECT_EQ(enabled.count(), 1);
 
