@@ -69,15 +69,25 @@ std::unique_ptr<Model> hundredParameterModel()
     return model;
 }
 
-void BM_ParameterValuesAndRefresh(benchmark::State& state)
+// The model's binding (a child of the model); null, with the benchmark skipped, without the model.
+ScriptModel* bindingOf(benchmark::State& state, Model* model)
 {
-    std::unique_ptr<Model> model = hundredParameterModel();
     if (!model || model->parameterCount() != 100)
     {
         state.SkipWithError("no 100-parameter model");
+        return nullptr;
+    }
+    return new ScriptModel(model, nullptr);
+}
+
+void BM_ParameterValuesAndRefresh(benchmark::State& state)
+{
+    std::unique_ptr<Model> model = hundredParameterModel();
+    ScriptModel* binding = bindingOf(state, model.get());
+    if (!binding)
+    {
         return;
     }
-    auto* binding = new ScriptModel(model.get(), nullptr);
     const QList<ScriptParameter*> parameters = binding->parameters();
     for (auto _ : state)
     {
@@ -94,12 +104,11 @@ BENCHMARK(BM_ParameterValuesAndRefresh);
 void BM_ModelScriptUpdateWritingTwentyParameters(benchmark::State& state)
 {
     std::unique_ptr<Model> model = hundredParameterModel();
-    if (!model || model->parameterCount() != 100)
+    ScriptModel* binding = bindingOf(state, model.get());
+    if (!binding)
     {
-        state.SkipWithError("no 100-parameter model");
         return;
     }
-    auto* binding = new ScriptModel(model.get(), nullptr);
     ScriptManager manager;
     ModelScriptContext context(binding);
     context.setBytes("var ps = model.parameters;\n"

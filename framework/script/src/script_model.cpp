@@ -42,15 +42,21 @@ QStringList fileNames(const QStringList& paths)
     return names;
 }
 
-template <typename Object> QStringList idsOf(const QList<Object*>& objects)
+// One text of each object, in order.
+template <typename Object, typename Text> QStringList textsOf(const QList<Object*>& objects, Text text)
 {
-    QStringList ids;
-    ids.reserve(objects.size());
+    QStringList texts;
+    texts.reserve(objects.size());
     for (const Object* object : objects)
     {
-        ids.append(object->id());
+        texts.append(text(object));
     }
-    return ids;
+    return texts;
+}
+
+template <typename Object> QStringList idsOf(const QList<Object*>& objects)
+{
+    return textsOf(objects, [](const Object* object) { return object->id(); });
 }
 
 // Path before name: every path is compared before any name.
@@ -135,11 +141,7 @@ ScriptModel::ScriptModel(Model* model, QObject* parent)
 
 Model* ScriptModel::src() const
 {
-    if (!m_model)
-    {
-        throw std::runtime_error("Model is null");
-    }
-    return m_model;
+    return requireObject(m_model, "Model is null");
 }
 
 Model* ScriptModel::model() const
@@ -414,58 +416,27 @@ QString ScriptModel::homeDir() const
 
 QStringList ScriptModel::motionPaths() const
 {
-    return unlocked(
-        [](Model* model)
-        {
-            QStringList paths;
-            for (const Motion* motion : model->motions())
-            {
-                paths.append(motion->path());
-            }
-            return paths;
-        });
+    return unlocked([](Model* model)
+                    { return textsOf(model->motions(), [](const Motion* m) { return m->path(); }); });
 }
 
 QStringList ScriptModel::motionFilenames() const
 {
-    return unlocked(
-        [](Model* model)
-        {
-            QStringList names;
-            for (const Motion* motion : model->motions())
-            {
-                names.append(motion->fileName());
-            }
-            return names;
-        });
+    return unlocked([](Model* model)
+                    { return textsOf(model->motions(), [](const Motion* m) { return m->fileName(); }); });
 }
 
 QStringList ScriptModel::expressionPaths() const
 {
-    return unlocked(
-        [](Model* model)
-        {
-            QStringList paths;
-            for (const Expression* expression : model->expressions())
-            {
-                paths.append(expression->path());
-            }
-            return paths;
-        });
+    return unlocked([](Model* model)
+                    { return textsOf(model->expressions(), [](const Expression* e) { return e->path(); }); });
 }
 
 QStringList ScriptModel::expressionFilenames() const
 {
     return unlocked(
         [](Model* model)
-        {
-            QStringList names;
-            for (const Expression* expression : model->expressions())
-            {
-                names.append(expression->fileName());
-            }
-            return names;
-        });
+        { return textsOf(model->expressions(), [](const Expression* e) { return e->fileName(); }); });
 }
 
 QString ScriptModel::name() const
@@ -475,55 +446,50 @@ QString ScriptModel::name() const
 
 QColor ScriptModel::multiplyColor() const
 {
-    return unlocked(
-        [](Model* model)
-        {
-            const QList<Drawable*> drawables = model->drawables();
-            return drawables.isEmpty() ? QColor() : drawables.first()->userMultiplyColor().value_or(QColor());
-        });
+    return firstDrawableColor(&Drawable::userMultiplyColor);
 }
 
 void ScriptModel::setMultiplyColor(const QColor& color)
 {
-    if (m_locked)
+    if (setDrawableColors(&Drawable::setUserMultiplyColor, color))
     {
-        return;
+        Q_EMIT multiplyColorEdited();
     }
-    guarded(
-        [&]
-        {
-            for (Drawable* drawable : src()->drawables())
-            {
-                drawable->setUserMultiplyColor(color);
-            }
-            Q_EMIT multiplyColorEdited();
-        });
 }
 
 QColor ScriptModel::screenColor() const
 {
-    return unlocked(
-        [](Model* model)
-        {
-            const QList<Drawable*> drawables = model->drawables();
-            return drawables.isEmpty() ? QColor() : drawables.first()->userScreenColor().value_or(QColor());
-        });
+    return firstDrawableColor(&Drawable::userScreenColor);
 }
 
 void ScriptModel::setScreenColor(const QColor& color)
 {
-    if (m_locked)
+    if (setDrawableColors(&Drawable::setUserScreenColor, color))
     {
-        return;
+        Q_EMIT screenColorEdited();
     }
-    guarded(
-        [&]
+}
+
+QColor ScriptModel::firstDrawableColor(std::optional<QColor> (Drawable::*color)() const) const
+{
+    return unlocked(
+        [&](Model* model)
         {
-            for (Drawable* drawable : src()->drawables())
+            const QList<Drawable*> drawables = model->drawables();
+            return drawables.isEmpty() ? QColor() : (drawables.first()->*color)().value_or(QColor());
+        });
+}
+
+bool ScriptModel::setDrawableColors(void (Drawable::*setColor)(const QColor&), const QColor& color)
+{
+    return unlocked(
+        [&](Model* model)
+        {
+            for (Drawable* drawable : model->drawables())
             {
-                drawable->setUserScreenColor(color);
+                (drawable->*setColor)(color);
             }
-            Q_EMIT screenColorEdited();
+            return true;
         });
 }
 

@@ -47,11 +47,7 @@ ScriptMotion::ScriptMotion(Motion* motion, QObject* parent) : QObject(parent), m
 
 Motion* ScriptMotion::src() const
 {
-    if (!m_motion)
-    {
-        throw std::runtime_error("Motion is null");
-    }
-    return m_motion;
+    return requireObject(m_motion, "Motion is null");
 }
 
 QString ScriptMotion::path() const
@@ -114,11 +110,7 @@ ScriptExpression::ScriptExpression(Expression* expression, QObject* parent)
 
 Expression* ScriptExpression::src() const
 {
-    if (!m_expression)
-    {
-        throw std::runtime_error("Expression is null");
-    }
-    return m_expression;
+    return requireObject(m_expression, "Expression is null");
 }
 
 QString ScriptExpression::path() const
@@ -172,11 +164,7 @@ ScriptPhysics::ScriptPhysics(Physics* physics, QObject* parent) : QObject(parent
 
 Physics* ScriptPhysics::src() const
 {
-    if (!m_physics)
-    {
-        throw std::runtime_error("Physics is null");
-    }
-    return m_physics;
+    return requireObject(m_physics, "Physics is null");
 }
 
 QVector2D ScriptPhysics::gravity() const

@@ -60,11 +60,7 @@ ScriptParameter::ScriptParameter(Parameter* parameter, QObject* parent)
 
 Parameter* ScriptParameter::src() const
 {
-    if (!m_parameter)
-    {
-        throw std::runtime_error("Parameter is null");
-    }
-    return m_parameter;
+    return requireObject(m_parameter, "Parameter is null");
 }
 
 QString ScriptParameter::id() const
@@ -214,11 +210,7 @@ ScriptPart::ScriptPart(Part* part, QObject* parent) : QObject(parent), m_part(pa
 
 Part* ScriptPart::src() const
 {
-    if (!m_part)
-    {
-        throw std::runtime_error("Part is null");
-    }
-    return m_part;
+    return requireObject(m_part, "Part is null");
 }
 
 QString ScriptPart::parentPartId() const
@@ -330,11 +322,7 @@ ScriptDrawable::ScriptDrawable(Drawable* drawable, QObject* parent) : QObject(pa
 
 Drawable* ScriptDrawable::src() const
 {
-    if (!m_drawable)
-    {
-        throw std::runtime_error("Drawable is null");
-    }
-    return m_drawable;
+    return requireObject(m_drawable, "Drawable is null");
 }
 
 QString ScriptDrawable::parentPartId() const

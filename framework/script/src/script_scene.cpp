@@ -80,11 +80,7 @@ ScriptImage::ScriptImage(Image* image, QObject* parent) : QObject(parent), m_ima
 
 Image* ScriptImage::src() const
 {
-    if (!m_image)
-    {
-        throw std::runtime_error("Image is null");
-    }
-    return m_image;
+    return requireObject(m_image, "Image is null");
 }
 
 QString ScriptImage::id() const
@@ -253,11 +249,7 @@ QList<ScriptScene*> ScriptScene::instances()
 
 Scene* ScriptScene::src() const
 {
-    if (!m_scene)
-    {
-        throw std::runtime_error("Scene is null");
-    }
-    return m_scene;
+    return requireObject(m_scene, "Scene is null");
 }
 
 SceneId ScriptScene::nativeId() const

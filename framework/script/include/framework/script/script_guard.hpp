@@ -5,6 +5,9 @@
 // value-initialised one: empty text or list, null, false, 0, an invalid colour, the identity
 // matrix). A setter that fails returns before it emits.
 
+#include <QPointer>
+
+#include <stdexcept>
 #include <type_traits>
 
 namespace Tavrin::Selvo::Framework
@@ -30,6 +33,16 @@ template <typename Body> auto guarded(Body&& body) -> decltype(body())
             return Result{};
         }
     }
+}
+
+// The guarded object, or std::runtime_error with the text that names its kind.
+template <typename Object> Object* requireObject(const QPointer<Object>& object, const char* missing)
+{
+    if (!object)
+    {
+        throw std::runtime_error(missing);
+    }
+    return object;
 }
 
 } // namespace Tavrin::Selvo::Framework

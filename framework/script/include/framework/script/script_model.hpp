@@ -23,6 +23,7 @@
 namespace Tavrin::Selvo::Framework
 {
 
+class Drawable;
 class Model;
 
 class ScriptModel : public QObject
@@ -167,6 +168,10 @@ Q_SIGNALS:
 private:
     // The body with the model, under the guard; the neutral value while locked.
     template <typename Body> auto unlocked(Body&& body) const -> decltype(body(std::declval<Model*>()));
+    // The first drawable's user colour; invalid without one.
+    QColor firstDrawableColor(std::optional<QColor> (Drawable::*color)() const) const;
+    // False while locked or after a failure: nothing to announce then.
+    bool setDrawableColors(void (Drawable::*setColor)(const QColor&), const QColor& color);
 
     QPointer<Model> m_model;
     QList<ScriptParameter*> m_parameters;
