@@ -468,6 +468,8 @@ TEST_F(ScriptBindingsTest, ScenesListTheirModelsAndItemsAndParseIds)
                   .toString(),
               QStringLiteral("false,false"));
     EXPECT_EQ(m_delegate.calls.value(QStringLiteral("loadEffect")), 2);
+    image->setImages({QImage(8, 4, QImage::Format_ARGB32)});
+    EXPECT_EQ(imageItem->type(), QStringLiteral("Still"));
     delete sceneBinding;
     EXPECT_FALSE(ScriptScene::instances().contains(sceneBinding));
     scene.remove(main);
