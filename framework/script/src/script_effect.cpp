@@ -1,4 +1,6 @@
+#include "script_delegate_call.hpp"
 #include <framework/scene/scene.hpp>
+
 #include <framework/script/script_effect.hpp>
 #include <framework/script/script_guard.hpp>
 #include <framework/script/script_shared_data.hpp>
@@ -14,17 +16,6 @@ using Script::Private::SharedData;
 
 namespace
 {
-
-// Reads: the delegate's answer, or the neutral value without one.
-template <typename Result, typename Call> Result ask(Result without, Call&& call)
-{
-    return guarded(
-        [&]
-        {
-            ScriptDelegateInterface* delegate = SharedData::delegate;
-            return delegate ? call(*delegate) : without;
-        });
-}
 
 // Writes: the delegate's call when there is one, then the signal, also when the group is
 // missing; nothing after a failure.
@@ -57,14 +48,15 @@ int ScriptEffectLayer::index() const
 
 QStringList ScriptEffectLayer::parameterIds() const
 {
-    return ask(QStringList(), [&](ScriptDelegateInterface& delegate)
-               { return delegate.layerParameterIds(m_effect->sceneId(), m_effect->target(), m_index); });
+    return askDelegate(
+        QStringList(), [&](ScriptDelegateInterface& delegate)
+        { return delegate.layerParameterIds(m_effect->sceneId(), m_effect->target(), m_index); });
 }
 
 bool ScriptEffectLayer::enabled() const
 {
-    return ask(false, [&](ScriptDelegateInterface& delegate)
-               { return delegate.layerEnabled(m_effect->sceneId(), m_effect->target(), m_index); });
+    return askDelegate(false, [&](ScriptDelegateInterface& delegate)
+                       { return delegate.layerEnabled(m_effect->sceneId(), m_effect->target(), m_index); });
 }
 
 void ScriptEffectLayer::setEnabled(bool on)
@@ -76,21 +68,21 @@ void ScriptEffectLayer::setEnabled(bool on)
 
 bool ScriptEffectLayer::setParameter(const QString& parameterId, const QJsonValue& value)
 {
-    return ask(false,
-               [&](ScriptDelegateInterface& delegate) {
-                   return delegate.setLayerParameter(m_effect->sceneId(), m_effect->target(), m_index,
-                                                     parameterId, value);
-               });
+    return askDelegate(false,
+                       [&](ScriptDelegateInterface& delegate) {
+                           return delegate.setLayerParameter(m_effect->sceneId(), m_effect->target(), m_index,
+                                                             parameterId, value);
+                       });
 }
 
 QVariant ScriptEffectLayer::parameter(const QString& parameterId) const
 {
-    return ask(QVariant(),
-               [&](ScriptDelegateInterface& delegate)
-               {
-                   return QVariant::fromValue(delegate.layerParameter(m_effect->sceneId(), m_effect->target(),
-                                                                      m_index, parameterId));
-               });
+    return askDelegate(QVariant(),
+                       [&](ScriptDelegateInterface& delegate)
+                       {
+                           return QVariant::fromValue(delegate.layerParameter(
+                               m_effect->sceneId(), m_effect->target(), m_index, parameterId));
+                       });
 }
 
 // ---- group
@@ -116,8 +108,8 @@ EffectTarget AbstractScriptEffect::target() const
 
 float AbstractScriptEffect::saturation() const
 {
-    return ask(0.0f,
-               [&](ScriptDelegateInterface& delegate) { return delegate.saturation(sceneId(), m_target); });
+    return askDelegate(0.0f, [&](ScriptDelegateInterface& delegate)
+                       { return delegate.saturation(sceneId(), m_target); });
 }
 
 void AbstractScriptEffect::setSaturation(float value)
@@ -128,8 +120,8 @@ void AbstractScriptEffect::setSaturation(float value)
 
 float AbstractScriptEffect::brightness() const
 {
-    return ask(0.0f,
-               [&](ScriptDelegateInterface& delegate) { return delegate.brightness(sceneId(), m_target); });
+    return askDelegate(0.0f, [&](ScriptDelegateInterface& delegate)
+                       { return delegate.brightness(sceneId(), m_target); });
 }
 
 void AbstractScriptEffect::setBrightness(float value)
@@ -140,8 +132,8 @@ void AbstractScriptEffect::setBrightness(float value)
 
 float AbstractScriptEffect::contrast() const
 {
-    return ask(0.0f,
-               [&](ScriptDelegateInterface& delegate) { return delegate.contrast(sceneId(), m_target); });
+    return askDelegate(0.0f, [&](ScriptDelegateInterface& delegate)
+                       { return delegate.contrast(sceneId(), m_target); });
 }
 
 void AbstractScriptEffect::setContrast(float value)
@@ -152,8 +144,8 @@ void AbstractScriptEffect::setContrast(float value)
 
 QColor AbstractScriptEffect::blendColor() const
 {
-    return ask(QColor(),
-               [&](ScriptDelegateInterface& delegate) { return delegate.blendColor(sceneId(), m_target); });
+    return askDelegate(QColor(), [&](ScriptDelegateInterface& delegate)
+                       { return delegate.blendColor(sceneId(), m_target); });
 }
 
 void AbstractScriptEffect::setBlendColor(const QColor& color)
@@ -164,8 +156,8 @@ void AbstractScriptEffect::setBlendColor(const QColor& color)
 
 QString AbstractScriptEffect::blendMode() const
 {
-    return ask(QString(),
-               [&](ScriptDelegateInterface& delegate) { return delegate.blendMode(sceneId(), m_target); });
+    return askDelegate(QString(), [&](ScriptDelegateInterface& delegate)
+                       { return delegate.blendMode(sceneId(), m_target); });
 }
 
 void AbstractScriptEffect::setBlendMode(const QString& mode)
@@ -185,20 +177,20 @@ void AbstractScriptEffect::setBlendMode(const QString& mode)
 
 QStringList AbstractScriptEffect::availableShaderIds() const
 {
-    return ask(QStringList(), [&](ScriptDelegateInterface& delegate)
-               { return delegate.availableShaderIds(sceneId(), m_target); });
+    return askDelegate(QStringList(), [&](ScriptDelegateInterface& delegate)
+                       { return delegate.availableShaderIds(sceneId(), m_target); });
 }
 
 QStringList AbstractScriptEffect::shaderIds() const
 {
-    return ask(QStringList(),
-               [&](ScriptDelegateInterface& delegate) { return delegate.shaderIds(sceneId(), m_target); });
+    return askDelegate(QStringList(), [&](ScriptDelegateInterface& delegate)
+                       { return delegate.shaderIds(sceneId(), m_target); });
 }
 
 bool AbstractScriptEffect::colorCollectionEnabled() const
 {
-    return ask(false, [&](ScriptDelegateInterface& delegate)
-               { return delegate.colorCollectionEnabled(sceneId(), m_target); });
+    return askDelegate(false, [&](ScriptDelegateInterface& delegate)
+                       { return delegate.colorCollectionEnabled(sceneId(), m_target); });
 }
 
 void AbstractScriptEffect::setColorCollectionEnabled(bool on)
@@ -210,8 +202,8 @@ void AbstractScriptEffect::setColorCollectionEnabled(bool on)
 
 bool AbstractScriptEffect::shaderEffectEnabled() const
 {
-    return ask(false, [&](ScriptDelegateInterface& delegate)
-               { return delegate.shaderEffectEnabled(sceneId(), m_target); });
+    return askDelegate(false, [&](ScriptDelegateInterface& delegate)
+                       { return delegate.shaderEffectEnabled(sceneId(), m_target); });
 }
 
 void AbstractScriptEffect::setShaderEffectEnabled(bool on)
@@ -222,15 +214,16 @@ void AbstractScriptEffect::setShaderEffectEnabled(bool on)
 
 ScriptEffectLayer* AbstractScriptEffect::add(const QString& shaderId)
 {
-    const std::optional<int> index = ask(std::optional<int>(), [&](ScriptDelegateInterface& delegate)
-                                         { return delegate.addShader(sceneId(), m_target, shaderId); });
+    const std::optional<int> index =
+        askDelegate(std::optional<int>(), [&](ScriptDelegateInterface& delegate)
+                    { return delegate.addShader(sceneId(), m_target, shaderId); });
     return index ? layer(*index) : nullptr;
 }
 
 bool AbstractScriptEffect::remove(int layerIndex)
 {
-    return ask(false, [&](ScriptDelegateInterface& delegate)
-               { return delegate.removeShader(sceneId(), m_target, layerIndex); });
+    return askDelegate(false, [&](ScriptDelegateInterface& delegate)
+                       { return delegate.removeShader(sceneId(), m_target, layerIndex); });
 }
 
 ScriptEffectLayer* AbstractScriptEffect::layer(int layerIndex)
@@ -268,7 +261,8 @@ ScriptModelEffect::ScriptModelEffect(Scene* scene, QObject* parent)
 
 bool ScriptModelEffect::backgroundBlend() const
 {
-    return ask(true, [&](ScriptDelegateInterface& delegate) { return delegate.backgroundBlend(sceneId()); });
+    return askDelegate(true, [&](ScriptDelegateInterface& delegate)
+                       { return delegate.backgroundBlend(sceneId()); });
 }
 
 void ScriptModelEffect::setBackgroundBlend(bool on)
@@ -279,8 +273,8 @@ void ScriptModelEffect::setBackgroundBlend(bool on)
 
 float ScriptModelEffect::backgroundBlendOpacity() const
 {
-    return ask(1.0f,
-               [&](ScriptDelegateInterface& delegate) { return delegate.backgroundBlendOpacity(sceneId()); });
+    return askDelegate(1.0f, [&](ScriptDelegateInterface& delegate)
+                       { return delegate.backgroundBlendOpacity(sceneId()); });
 }
 
 void ScriptModelEffect::setBackgroundBlendOpacity(float value)

@@ -1,3 +1,5 @@
+#include "script_delegate_call.hpp"
+
 #include <framework/model/drawable.hpp>
 #include <framework/model/expression.hpp>
 #include <framework/model/model.hpp>
@@ -236,12 +238,8 @@ QString ScriptModel::id() const
 
 QString ScriptModel::iconPath() const
 {
-    return guarded(
-        [&]
-        {
-            ScriptDelegateInterface* delegate = SharedData::delegate;
-            return delegate ? delegate->iconPath(nativeId()) : QString();
-        });
+    return askDelegate(QString(),
+                       [&](ScriptDelegateInterface& delegate) { return delegate.iconPath(nativeId()); });
 }
 
 QList<QObject*> ScriptModel::items() const
@@ -599,30 +597,19 @@ void ScriptModel::rotate(float value, const QVector2D& center)
 
 bool ScriptModel::move(const QJSValue& json)
 {
-    return guarded(
-        [&]
-        {
-            const std::optional<ScriptMove> move = readScriptMove(json);
-            ScriptDelegateInterface* delegate = SharedData::delegate;
-            if (!move || !delegate)
-            {
-                return false;
-            }
-            return delegate->moveModel(nativeId(), move->x, move->y, move->scale, move->rotation, move->delay,
-                                       move->absolute, move->easing);
-        });
+    return askDelegate(false,
+                       [&](ScriptDelegateInterface& delegate)
+                       {
+                           const std::optional<ScriptMove> move = readScriptMove(json);
+                           return move && delegate.moveModel(nativeId(), move->x, move->y, move->scale,
+                                                             move->rotation, move->delay, move->absolute,
+                                                             move->easing);
+                       });
 }
 
 void ScriptModel::stopMotion() const
 {
-    guarded(
-        [&]
-        {
-            if (ScriptDelegateInterface* delegate = SharedData::delegate)
-            {
-                delegate->stopMotion(nativeId());
-            }
-        });
+    throughDelegate([&](ScriptDelegateInterface& delegate) { delegate.stopMotion(nativeId()); }, [] {});
 }
 
 } // namespace Tavrin::Selvo::Framework

@@ -1,3 +1,5 @@
+#include "script_delegate_call.hpp"
+
 #include <framework/model/expression.hpp>
 #include <framework/model/motion.hpp>
 #include <framework/model/physics.hpp>
@@ -16,8 +18,6 @@
 
 namespace Tavrin::Selvo::Framework
 {
-
-using Script::Private::SharedData;
 
 namespace
 {
@@ -67,29 +67,15 @@ QString ScriptMotion::name() const
 
 bool ScriptMotion::start()
 {
-    return guarded(
-        [&]
-        {
-            if (ScriptDelegateInterface* delegate = SharedData::delegate)
-            {
-                return delegate->startMotion(parentModelId(), path());
-            }
-            return src()->start();
-        });
+    return throughDelegate([&](ScriptDelegateInterface& delegate)
+                           { return delegate.startMotion(parentModelId(), path()); },
+                           [&] { return src()->start(); });
 }
 
 void ScriptMotion::stop()
 {
-    guarded(
-        [&]
-        {
-            if (ScriptDelegateInterface* delegate = SharedData::delegate)
-            {
-                delegate->stopMotion(parentModelId());
-                return;
-            }
-            qWarning() << "Not Impl!";
-        });
+    throughDelegate([&](ScriptDelegateInterface& delegate) { delegate.stopMotion(parentModelId()); },
+                    [] { qWarning() << "Not Impl!"; });
 }
 
 bool ScriptMotion::isPlaying()
@@ -130,29 +116,16 @@ QString ScriptExpression::name() const
 
 bool ScriptExpression::start()
 {
-    return guarded(
-        [&]
-        {
-            if (ScriptDelegateInterface* delegate = SharedData::delegate)
-            {
-                return delegate->startExpression(parentModelId(), path());
-            }
-            return src()->start();
-        });
+    return throughDelegate([&](ScriptDelegateInterface& delegate)
+                           { return delegate.startExpression(parentModelId(), path()); },
+                           [&] { return src()->start(); });
 }
 
 void ScriptExpression::stop()
 {
-    guarded(
-        [&]
-        {
-            if (ScriptDelegateInterface* delegate = SharedData::delegate)
-            {
-                delegate->stopExpression(parentModelId(), path());
-                return;
-            }
-            src()->reset();
-        });
+    throughDelegate([&](ScriptDelegateInterface& delegate)
+                    { delegate.stopExpression(parentModelId(), path()); },
+                    [&] { src()->reset(); });
 }
 
 // ---- physics

@@ -1,3 +1,5 @@
+#include "script_delegate_call.hpp"
+
 #include <framework/model/model.hpp>
 #include <framework/scene/image.hpp>
 #include <framework/scene/items.hpp>
@@ -19,8 +21,6 @@
 
 namespace Tavrin::Selvo::Framework
 {
-
-using Script::Private::SharedData;
 
 namespace
 {
@@ -59,17 +59,6 @@ void registerSceneIdConversion()
             { return number >= 0 ? SceneId(static_cast<std::uint64_t>(number)) : SceneId(); }) &&
         QMetaType::registerConverter<QString, SceneId>(toSceneId);
     Q_UNUSED(registered);
-}
-
-// The delegate's answer; false (or the neutral value) without one.
-template <typename Result, typename Call> Result askDelegate(Result without, Call&& call)
-{
-    return guarded(
-        [&]
-        {
-            ScriptDelegateInterface* delegate = SharedData::delegate;
-            return delegate ? call(*delegate) : without;
-        });
 }
 
 } // namespace
@@ -377,14 +366,7 @@ bool ScriptScene::loadEffectPreset(SceneId id, const QString& path)
 
 void ScriptScene::showMessage(const QString& text)
 {
-    guarded(
-        [&]
-        {
-            if (ScriptDelegateInterface* delegate = SharedData::delegate)
-            {
-                delegate->showMessage(text);
-            }
-        });
+    throughDelegate([&](ScriptDelegateInterface& delegate) { delegate.showMessage(text); }, [] {});
 }
 
 } // namespace Tavrin::Selvo::Framework
