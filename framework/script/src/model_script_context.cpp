@@ -31,7 +31,7 @@ ModelScriptContext::ModelScriptContext(ScriptModel* model, QJSEngine* engine, QO
         this->engine()->globalObject().setProperty(QStringLiteral("scene"), m_sceneValue);
         return;
     }
-    QObject* holder = model && model->src() ? model->src()->parent() : nullptr;
+    QObject* holder = model && model->model() ? model->model()->parent() : nullptr;
     if (!holder)
     {
         qWarning() << "No Scene";
@@ -62,7 +62,11 @@ QUrl ModelScriptContext::iconUrl() const
 
 std::optional<ModelId> ModelScriptContext::modelId() const
 {
-    return m_model ? m_model->nativeId() : std::nullopt;
+    if (!m_model || !m_model->model())
+    {
+        return std::nullopt;
+    }
+    return m_model->model()->id();
 }
 
 QJSValue ModelScriptContext::destroyEvent()

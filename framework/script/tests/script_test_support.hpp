@@ -50,7 +50,11 @@ public:
     int window = -1;
     QStringList messages;
     std::function<void(const QString&)> onMessage;
-
+    // The arguments of the calls that carry ids, moves and effect writes, one text per call.
+    QStringList arguments;
+    bool answer = false;
+    // The shader layers of each effect group, by target; no entry answers as a missing group.
+    QHash<int, QStringList> shaders;
     ModelId currentModelId() override
     {
         enter("currentModelId");
@@ -135,10 +139,11 @@ public:
         return false;
     }
 
-    bool changeModel(ModelId, const QString&) override
+    bool changeModel(ModelId model, const QString& path) override
     {
         enter("changeModel");
-        return false;
+        note(QStringLiteral("changeModel %1 %2").arg(model.toInt()).arg(path));
+        return answer;
     }
 
     bool removeModel(ModelId) override
@@ -147,19 +152,25 @@ public:
         return false;
     }
 
-    bool removeItem(SceneObjectId) override
+    bool removeItem(SceneObjectId item) override
     {
         enter("removeItem");
-        return false;
+        note(QStringLiteral("removeItem %1").arg(item.toInt()));
+        return answer;
     }
 
-    bool startMotion(ModelId, const QString&) override
+    bool startMotion(ModelId model, const QString& path) override
     {
         enter("startMotion");
-        return false;
+        note(QStringLiteral("startMotion %1 %2").arg(model.toPrettyString(), path));
+        return answer;
     }
 
-    void stopMotion(ModelId) override { enter("stopMotion"); }
+    void stopMotion(ModelId model) override
+    {
+        enter("stopMotion");
+        note(QStringLiteral("stopMotion %1").arg(model.toPrettyString()));
+    }
 
     bool startExpression(ModelId, const QString&) override
     {
@@ -189,16 +200,20 @@ public:
             onMessage(text);
     }
 
-    bool moveModel(ModelId, float, float, float, float, float, bool, QEasingCurve::Type) override
+    bool moveModel(ModelId model, float x, float y, float scale, float rotation, float delay, bool absolute,
+                   QEasingCurve::Type easing) override
     {
         enter("moveModel");
-        return false;
+        noteMove(model.toPrettyString(), x, y, scale, rotation, delay, absolute, easing);
+        return answer;
     }
 
-    bool moveImage(ImageId, float, float, float, float, float, bool, QEasingCurve::Type) override
+    bool moveImage(ImageId image, float x, float y, float scale, float rotation, float delay, bool absolute,
+                   QEasingCurve::Type easing) override
     {
         enter("moveImage");
-        return false;
+        noteMove(image.toPrettyString(), x, y, scale, rotation, delay, absolute, easing);
+        return answer;
     }
 
     QString iconPath(ModelId) override
@@ -245,7 +260,11 @@ public:
         return {};
     }
 
-    void setBlendMode(SceneId, EffectTarget, const QString&) override { enter("setBlendMode"); }
+    void setBlendMode(SceneId scene, EffectTarget target, const QString& mode) override
+    {
+        enter("setBlendMode");
+        note(QStringLiteral("setBlendMode %1 %2 %3").arg(scene.toInt()).arg(int(target)).arg(mode));
+    }
 
     bool backgroundBlend(SceneId) override
     {
@@ -261,7 +280,11 @@ public:
         return {};
     }
 
-    void setBackgroundBlendMode(SceneId, const QString&) override { enter("setBackgroundBlendMode"); }
+    void setBackgroundBlendMode(SceneId scene, const QString& mode) override
+    {
+        enter("setBackgroundBlendMode");
+        note(QStringLiteral("setBackgroundBlendMode %1 %2").arg(scene.toInt()).arg(mode));
+    }
 
     float backgroundBlendOpacity(SceneId) override
     {
@@ -277,16 +300,16 @@ public:
         return {QStringLiteral("Blur")};
     }
 
-    QStringList layerParameterIds(SceneId, EffectTarget, int) override
+    QStringList layerParameterIds(SceneId, EffectTarget target, int layer) override
     {
         enter("layerParameterIds");
-        return {};
+        return hasLayer(target, layer) ? QStringList{QStringLiteral("strength")} : QStringList();
     }
 
-    QStringList shaderIds(SceneId, EffectTarget) override
+    QStringList shaderIds(SceneId, EffectTarget target) override
     {
         enter("shaderIds");
-        return {};
+        return shaders.value(int(target));
     }
 
     QStringList currentSceneAvailableShaderIds() override
@@ -301,16 +324,22 @@ public:
         return {};
     }
 
-    std::optional<int> addShader(SceneId, EffectTarget, const QString&) override
+    std::optional<int> addShader(SceneId, EffectTarget target, const QString& shader) override
     {
         enter("addShader");
-        return std::nullopt;
+        if (!shaders.contains(int(target)) || shaders[int(target)].size() >= 10)
+            return std::nullopt;
+        shaders[int(target)].append(shader);
+        return static_cast<int>(shaders[int(target)].size() - 1);
     }
 
-    bool removeShader(SceneId, EffectTarget, int) override
+    bool removeShader(SceneId, EffectTarget target, int layer) override
     {
         enter("removeShader");
-        return false;
+        if (!hasLayer(target, layer))
+            return false;
+        shaders[int(target)].removeAt(layer);
+        return true;
     }
 
     void setColorCollectionEnabled(SceneId, EffectTarget, bool) override
@@ -334,10 +363,10 @@ public:
 
     void setLayerEnabled(SceneId, EffectTarget, int, bool) override { enter("setLayerEnabled"); }
 
-    bool layerEnabled(SceneId, EffectTarget, int) override
+    bool layerEnabled(SceneId, EffectTarget target, int layer) override
     {
         enter("layerEnabled");
-        return false;
+        return hasLayer(target, layer);
     }
 
     bool setLayerParameter(SceneId, EffectTarget, int, const QString&, const QJsonValue&) override
@@ -346,10 +375,10 @@ public:
         return false;
     }
 
-    QJsonValue layerParameter(SceneId, EffectTarget, int, const QString&) override
+    QJsonValue layerParameter(SceneId, EffectTarget target, int layer, const QString&) override
     {
         enter("layerParameter");
-        return {};
+        return hasLayer(target, layer) ? QJsonValue(shaders[int(target)].at(layer)) : QJsonValue();
     }
 
     bool loadEffect(SceneId, const QString&) override
@@ -359,6 +388,27 @@ public:
     }
 
 private:
+    bool hasLayer(EffectTarget target, int layer) const
+    {
+        return layer >= 0 && layer < shaders.value(int(target)).size();
+    }
+
+    void note(const QString& text) { arguments.append(text); }
+
+    void noteMove(const QString& id, float x, float y, float scale, float rotation, float delay,
+                  bool absolute, QEasingCurve::Type easing)
+    {
+        note(QStringLiteral("move %1 %2 %3 %4 %5 %6 %7 %8")
+                 .arg(id)
+                 .arg(x)
+                 .arg(y)
+                 .arg(scale)
+                 .arg(rotation)
+                 .arg(delay)
+                 .arg(absolute)
+                 .arg(int(easing)));
+    }
+
     void enter(const char* name)
     {
         ++calls[QLatin1String(name)];
