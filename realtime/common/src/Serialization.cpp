@@ -1,0 +1,128 @@
+#include "relay/common/Serialization.h"
+
+#include "relay/common/MathHelper.h"
+#include "relay/common/MemoryManagement.h"
+#include "relay/common/Protocol18.h"
+
+#include <cstring>
+
+namespace Relay::Common::Helpers
+{
+
+SerializerImplementation::~SerializerImplementation()
+{
+    MemoryManagement::deleteArray(mpData);
+}
+
+JString& SerializerImplementation::toString(JString& retStr, bool withTypes) const
+{
+    return Object(mpData, mSize, true).toString(retStr, withTypes);
+}
+
+bool SerializerImplementation::push(unsigned char value, bool setType)
+{
+    switch (mProtocol)
+    {
+    case SerializationProtocol::Protocol18:
+        static_cast<SerializerImplementationProtocol18*>(this)->writeByte(value, setType);
+        return true;
+    case SerializationProtocol::Protocol16:
+        extendInternalBuffer(setType ? 2 : 1);
+        if (setType)
+            appendByte(TypeCode::BYTE);
+        appendByte(value);
+        return true;
+    default:
+        break;
+    }
+    RELAY_COMMON_LOG(mLogger, DebugLevel::ERRORS,
+                     L"Common-cpp/inc/Helpers/Serialization/SerializerImplementationSource", L"push",
+                     __LINE__, L"failed due to unsupported serialization protocol.");
+    return false;
+}
+
+bool SerializerImplementation::push(short value, bool setType)
+{
+    switch (mProtocol)
+    {
+    case SerializationProtocol::Protocol18:
+        static_cast<SerializerImplementationProtocol18*>(this)->writeShort(value, setType);
+        return true;
+    case SerializationProtocol::Protocol16:
+        extendInternalBuffer(setType ? 3 : 2);
+        if (setType)
+            appendByte(TypeCode::SHORT);
+        appendBigEndian(static_cast<uint16_t>(value), 2);
+        return true;
+    default:
+        break;
+    }
+    RELAY_COMMON_LOG(mLogger, DebugLevel::ERRORS,
+                     L"Common-cpp/inc/Helpers/Serialization/SerializerImplementationSource", L"push",
+                     __LINE__, L"failed due to unsupported serialization protocol.");
+    return false;
+}
+
+void SerializerImplementation::extendInternalBuffer(int needed)
+{
+    if (needed <= 0 || mCapacity - mSize >= needed)
+        return;
+    const unsigned long step = 1ul << (MathHelper::log2(static_cast<unsigned long>(needed)) + 1);
+    if (step > static_cast<unsigned long>(INT32_MAX - mCapacity))
+        throw std::bad_alloc();
+    mCapacity += static_cast<int>(step);
+    mpData = MemoryManagement::resizeArray(mpData, static_cast<size_t>(mCapacity));
+}
+
+Data SerializerImplementation::release()
+{
+    Data data(mpData, mSize);
+    mpData = nullptr;
+    mSize = 0;
+    mCapacity = 0;
+    return data;
+}
+
+void SerializerImplementation::appendBytes(const void* bytes, size_t count)
+{
+    if (!count)
+        return;
+    if (count > static_cast<size_t>(INT32_MAX - mSize))
+        throw std::bad_alloc();
+    extendInternalBuffer(static_cast<int>(count));
+    std::memcpy(mpData + mSize, bytes, count);
+    mSize += static_cast<int>(count);
+}
+
+void SerializerImplementation::appendLittleEndian(uint64_t value, unsigned int width)
+{
+    extendInternalBuffer(static_cast<int>(width));
+    for (unsigned int i = 0; i < width; ++i)
+        mpData[mSize++] = static_cast<unsigned char>(value >> (8 * i));
+}
+
+void SerializerImplementation::appendBigEndian(uint64_t value, unsigned int width)
+{
+    extendInternalBuffer(static_cast<int>(width));
+    for (unsigned int i = width; i > 0; --i)
+        mpData[mSize++] = static_cast<unsigned char>(value >> (8 * (i - 1)));
+}
+
+JString& DeserializerImplementation::toString(JString& retStr, bool withTypes) const
+{
+    // Listing reads the values again from the start; the reader is left where it was.
+    DeserializerImplementation& reader = const_cast<DeserializerImplementation&>(*this);
+    const uint32_t kept = mPosition;
+    reader.mPosition = 0;
+    Object value;
+    for (bool first = true; reader.pop(value); first = false)
+    {
+        if (!first)
+            retStr += L", ";
+        value.toString(retStr, withTypes);
+    }
+    reader.mPosition = kept;
+    return retStr;
+}
+
+} // namespace Relay::Common::Helpers

@@ -1,0 +1,127 @@
+#pragma once
+// Element access that both wire forms share: the address of element i of a payload array, the
+// numbers in it read without assuming their alignment, and the checks on dictionary
+// declarations that both writers make before they write one.
+
+#include "relay/common/CustomTypeBase.h"
+#include "relay/common/DictionaryBase.h"
+#include "relay/common/Hashtable.h"
+#include "relay/common/JString.h"
+
+#include <cstring>
+#include <type_traits>
+
+namespace Relay::Common::Helpers::SerializationElements
+{
+
+inline size_t numberWidth(unsigned char type)
+{
+    switch (type)
+    {
+    case TypeCode::BYTE:
+    case TypeCode::BOOLEAN:
+        return 1;
+    case TypeCode::SHORT:
+        return 2;
+    case TypeCode::INTEGER:
+    case TypeCode::FLOAT:
+        return 4;
+    case TypeCode::LONG:
+    case TypeCode::DOUBLE:
+        return 8;
+    default:
+        return 0;
+    }
+}
+
+inline const void* elementAt(const void* data, unsigned char type, unsigned char customType, int index)
+{
+    switch (type)
+    {
+    case TypeCode::STRING:
+        return static_cast<const JString*>(data) + index;
+    case TypeCode::HASHTABLE:
+        return static_cast<const Hashtable*>(data) + index;
+    case TypeCode::DICTIONARY:
+        return static_cast<const DictionaryBase*>(data) + index;
+    case TypeCode::OBJECT:
+        return static_cast<const Object*>(data) + index;
+    case TypeCode::CUSTOM:
+        return static_cast<const unsigned char*>(data) +
+               size_t(index) * CustomTypeBase::getSizeof(customType);
+    default:
+        return static_cast<const unsigned char*>(data) + size_t(index) * numberWidth(type);
+    }
+}
+
+template <typename T> T load(const void* data, int index)
+{
+    T value;
+    std::memcpy(&value, static_cast<const unsigned char*>(data) + size_t(index) * sizeof(T), sizeof value);
+    return value;
+}
+
+template <typename T> uint64_t bitsOf(T value)
+{
+    if constexpr (sizeof(T) == 4)
+    {
+        uint32_t bits;
+        std::memcpy(&bits, &value, sizeof bits);
+        return bits;
+    }
+    else if constexpr (sizeof(T) == 8)
+    {
+        uint64_t bits;
+        std::memcpy(&bits, &value, sizeof bits);
+        return bits;
+    }
+    else
+        return static_cast<uint64_t>(static_cast<std::make_unsigned_t<T>>(value));
+}
+
+template <typename T> T fromBits(uint64_t bits)
+{
+    T value;
+    if constexpr (sizeof(T) == 4)
+    {
+        const uint32_t narrow = static_cast<uint32_t>(bits);
+        std::memcpy(&value, &narrow, sizeof value);
+    }
+    else if constexpr (sizeof(T) == 8)
+        std::memcpy(&value, &bits, sizeof value);
+    else
+        value = static_cast<T>(bits);
+    return value;
+}
+
+// Whether two dictionaries declare the same types at every level, so that one header serves
+// both.
+inline bool sameDeclaration(const DictionaryBase& a, const DictionaryBase& b)
+{
+    const unsigned char* keysA = a.getKeyTypes();
+    const unsigned char* keysB = b.getKeyTypes();
+    const unsigned char* valuesA = a.getValueTypes();
+    const unsigned char* valuesB = b.getValueTypes();
+    const unsigned int* dimensionsA = a.getValueDimensions();
+    const unsigned int* dimensionsB = b.getValueDimensions();
+    if (!keysA || !keysB || !valuesA || !valuesB || !dimensionsA || !dimensionsB)
+        return false;
+    const unsigned int levels = DictionaryBase::TypeInfo::countLevels(valuesA);
+    if (levels != DictionaryBase::TypeInfo::countLevels(valuesB))
+        return false;
+    for (unsigned int i = 0; i < levels; ++i)
+        if (keysA[i] != keysB[i] || valuesA[i] != valuesB[i] || dimensionsA[i] != dimensionsB[i])
+            return false;
+    return a.getValueCustomType() == b.getValueCustomType();
+}
+
+// Whether an entry holds what its dictionary declares at level 0, so that the reader, which
+// decodes by the declaration, meets the same form.
+inline bool entryFits(const Object& object, unsigned char declared, unsigned int dimensions)
+{
+    if (declared == TypeCode::OBJECT && dimensions == 0)
+        return true;
+    return object.getType() == declared && object.getDimensions() == dimensions;
+}
+
+} // namespace Relay::Common::Helpers::SerializationElements
