@@ -51,33 +51,6 @@ long long unzigzag64(uint64_t z)
     return static_cast<long long>((z >> 1) ^ (~(z & 1u) + 1u));
 }
 
-// The key types a dictionary of this form declares and reads back: those whose keys carry no
-// further type information than their code.
-bool isKeyLetter(unsigned char letter)
-{
-    switch (letter)
-    {
-    case TypeCode::OBJECT:
-    case TypeCode::BOOLEAN:
-    case TypeCode::BYTE:
-    case TypeCode::SHORT:
-    case TypeCode::FLOAT:
-    case TypeCode::DOUBLE:
-    case TypeCode::STRING:
-    case TypeCode::INTEGER:
-    case TypeCode::LONG:
-    case TypeCode::HASHTABLE:
-        return true;
-    default:
-        return false;
-    }
-}
-
-bool isArrayElementLetter(unsigned char letter)
-{
-    return isKeyLetter(letter) || letter == TypeCode::CUSTOM || letter == TypeCode::DICTIONARY;
-}
-
 bool isKeyCode(unsigned char code)
 {
     switch (code)

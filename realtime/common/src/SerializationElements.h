@@ -94,6 +94,33 @@ template <typename T> T fromBits(uint64_t bits)
     return value;
 }
 
+// The key types a dictionary declares and reads back in both forms: those whose keys carry no
+// further type information than their type.
+inline bool isKeyLetter(unsigned char letter)
+{
+    switch (letter)
+    {
+    case TypeCode::OBJECT:
+    case TypeCode::BOOLEAN:
+    case TypeCode::BYTE:
+    case TypeCode::SHORT:
+    case TypeCode::FLOAT:
+    case TypeCode::DOUBLE:
+    case TypeCode::STRING:
+    case TypeCode::INTEGER:
+    case TypeCode::LONG:
+    case TypeCode::HASHTABLE:
+        return true;
+    default:
+        return false;
+    }
+}
+
+inline bool isArrayElementLetter(unsigned char letter)
+{
+    return isKeyLetter(letter) || letter == TypeCode::CUSTOM || letter == TypeCode::DICTIONARY;
+}
+
 // Whether two dictionaries declare the same types at every level, so that one header serves
 // both.
 inline bool sameDeclaration(const DictionaryBase& a, const DictionaryBase& b)

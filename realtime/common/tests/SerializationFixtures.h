@@ -274,7 +274,7 @@ private:
         key = keys[pick(0, 3)];
         value = values[pick(0, 9)];
         // One-dimensional byte-array values are a form the older protocol does not read back.
-        mArrayValues = value != 'z' && pick(0, 2) == 0 && !(mProtocol16 && value == 'b');
+        mArrayValues = pick(0, 2) == 0;
     }
 
     Relay::Common::DictionaryBase makeDictionary(int depth)
@@ -288,7 +288,8 @@ private:
 
     Relay::Common::DictionaryBase makeDictionary(int, unsigned char key, unsigned char value)
     {
-        const unsigned int dimensions[] = {value == 'z' ? 0u : static_cast<unsigned int>(mArrayValues)};
+        const bool array = mArrayValues && value != 'z' && !(mProtocol16 && value == 'b');
+        const unsigned int dimensions[] = {array ? 1u : 0u};
         return Relay::Common::DictionaryBase(&key, &value, dimensions, 0);
     }
 

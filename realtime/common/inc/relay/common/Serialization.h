@@ -43,6 +43,7 @@ public:
 
     const unsigned char* getData() const { return mpData; }
     int getDataOffset() const { return mSize; }
+    int getCapacity() const { return mCapacity; }
     // Grows the buffer, when the free room is short of `needed`, by the smallest power of two
     // above `needed`.
     void extendInternalBuffer(int needed);
