@@ -627,30 +627,7 @@ bool DeserializerImplementationProtocol16::popArray(Object& value)
             if (broken())
                 return deleteArray(rows), false;
         }
-        // Built only from rows that are arrays of one type, dimension count and shape.
-        const Object& first = rows[0];
-        const unsigned int dimensions = first.getDimensions();
-        bool rectangular =
-            dimensions >= 1 && dimensions < MAX_NESTING && first.getType() != TypeCode::NULL_VALUE;
-        for (uint32_t i = 1; rectangular && i < count; ++i)
-        {
-            const Object& row = rows[i];
-            rectangular = row.getType() == first.getType() && row.getCustomType() == first.getCustomType() &&
-                          row.getDimensions() == dimensions &&
-                          std::memcmp(row.getSizes(), first.getSizes(), dimensions * sizeof(int)) == 0;
-        }
-        if (!rectangular)
-            return deleteArray(rows), fail();
-        int sizes[MAX_NESTING + 1];
-        sizes[0] = static_cast<int>(count);
-        std::memcpy(sizes + 1, first.getSizes(), dimensions * sizeof(int));
-        const void** pointers = newArray<const void*>(count);
-        for (uint32_t i = 0; i < count; ++i)
-            pointers[i] = rows[i].getData();
-        value.set(pointers, first.getType(), first.getCustomType(), dimensions + 1, sizes, true);
-        deleteArray(pointers);
-        deleteArray(rows);
-        return true;
+        return buildNestedArray(value, rows, count) || fail();
     }
     case TypeCode::BYTE:
     case TypeCode::BOOLEAN:
@@ -683,27 +660,19 @@ bool DeserializerImplementationProtocol16::popArray(Object& value)
         const uint32_t width = static_cast<uint32_t>(numberWidth(type));
         if (!fits(count, width))
             return false;
-        const auto fill = [&](auto* elements)
-        {
-            using T = std::remove_pointer_t<decltype(elements)>;
-            for (uint32_t i = 0; i < count; ++i)
-            {
-                uint64_t bits = 0;
-                readNumber(bits, width);
-                elements[i] = fromBits<T>(bits);
-            }
-            setArray(value, elements, type, count);
-        };
-        if (type == TypeCode::SHORT)
-            fill(newArray<short>(count));
-        else if (type == TypeCode::INTEGER)
-            fill(newArray<int>(count));
-        else if (type == TypeCode::LONG)
-            fill(newArray<long long>(count));
-        else if (type == TypeCode::FLOAT)
-            fill(newArray<float>(count));
-        else
-            fill(newArray<double>(count));
+        withNumberType(type,
+                       [&](auto zero)
+                       {
+                           using T = decltype(zero);
+                           T* elements = newArray<T>(count);
+                           for (uint32_t i = 0; i < count; ++i)
+                           {
+                               uint64_t bits = 0;
+                               readNumber(bits, width);
+                               elements[i] = fromBits<T>(bits);
+                           }
+                           setArray(value, elements, type, count);
+                       });
         return true;
     }
     case TypeCode::STRING:
@@ -798,17 +767,12 @@ bool DeserializerImplementationProtocol16::popType(unsigned char type, Object& v
         uint64_t bits = 0;
         if (!readNumber(bits, static_cast<uint32_t>(numberWidth(type))))
             return false;
-        const auto set = [&](auto number) { value.set(&number, type, 0, true); };
-        if (type == TypeCode::SHORT)
-            set(fromBits<short>(bits));
-        else if (type == TypeCode::INTEGER)
-            set(fromBits<int>(bits));
-        else if (type == TypeCode::LONG)
-            set(fromBits<long long>(bits));
-        else if (type == TypeCode::FLOAT)
-            set(fromBits<float>(bits));
-        else
-            set(fromBits<double>(bits));
+        withNumberType(type,
+                       [&](auto zero)
+                       {
+                           const auto number = fromBits<decltype(zero)>(bits);
+                           value.set(&number, type, 0, true);
+                       });
         return true;
     }
     case TypeCode::STRING:

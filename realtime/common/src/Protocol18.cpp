@@ -890,29 +890,7 @@ bool DeserializerImplementationProtocol18::popNestedArray(Object& value)
         if (broken())
             return deleteArray(rows), false;
     }
-    // Built only from rows that are arrays of one type, dimension count and shape.
-    const Object& first = rows[0];
-    const unsigned int dimensions = first.getDimensions();
-    bool rectangular = dimensions >= 1 && dimensions < MAX_NESTING && first.getType() != TypeCode::NULL_VALUE;
-    for (uint32_t i = 1; rectangular && i < count; ++i)
-    {
-        const Object& row = rows[i];
-        rectangular = row.getType() == first.getType() && row.getCustomType() == first.getCustomType() &&
-                      row.getDimensions() == dimensions &&
-                      std::memcmp(row.getSizes(), first.getSizes(), dimensions * sizeof(int)) == 0;
-    }
-    if (!rectangular)
-        return deleteArray(rows), fail();
-    int sizes[MAX_NESTING + 1];
-    sizes[0] = static_cast<int>(count);
-    std::memcpy(sizes + 1, first.getSizes(), dimensions * sizeof(int));
-    const void** pointers = newArray<const void*>(count);
-    for (uint32_t i = 0; i < count; ++i)
-        pointers[i] = rows[i].getData();
-    value.set(pointers, first.getType(), first.getCustomType(), dimensions + 1, sizes, true);
-    deleteArray(pointers);
-    deleteArray(rows);
-    return true;
+    return buildNestedArray(value, rows, count) || fail();
 }
 
 bool DeserializerImplementationProtocol18::popType(unsigned char code, Object& value)

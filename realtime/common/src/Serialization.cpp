@@ -5,6 +5,7 @@
 #include "relay/common/Protocol18.h"
 
 #include <cstring>
+#include <type_traits>
 
 namespace Relay::Common::Helpers
 {
@@ -21,38 +22,29 @@ JString& SerializerImplementation::toString(JString& retStr, bool withTypes) con
 
 bool SerializerImplementation::push(unsigned char value, bool setType)
 {
-    switch (mProtocol)
-    {
-    case SerializationProtocol::Protocol18:
-        static_cast<SerializerImplementationProtocol18*>(this)->writeByte(value, setType);
-        return true;
-    case SerializationProtocol::Protocol16:
-        extendInternalBuffer(setType ? 2 : 1);
-        if (setType)
-            appendByte(TypeCode::BYTE);
-        appendByte(value);
-        return true;
-    default:
-        break;
-    }
-    RELAY_COMMON_LOG(mLogger, DebugLevel::ERRORS,
-                     L"Common-cpp/inc/Helpers/Serialization/SerializerImplementationSource", L"push",
-                     __LINE__, L"failed due to unsupported serialization protocol.");
-    return false;
+    return pushNumber(value, setType);
 }
 
 bool SerializerImplementation::push(short value, bool setType)
 {
+    return pushNumber(value, setType);
+}
+
+template <typename T> bool SerializerImplementation::pushNumber(T value, bool setType)
+{
     switch (mProtocol)
     {
     case SerializationProtocol::Protocol18:
-        static_cast<SerializerImplementationProtocol18*>(this)->writeShort(value, setType);
+        if constexpr (sizeof(T) == 1)
+            static_cast<SerializerImplementationProtocol18*>(this)->writeByte(value, setType);
+        else
+            static_cast<SerializerImplementationProtocol18*>(this)->writeShort(value, setType);
         return true;
     case SerializationProtocol::Protocol16:
-        extendInternalBuffer(setType ? 3 : 2);
+        extendInternalBuffer(static_cast<int>(sizeof(T)) + (setType ? 1 : 0));
         if (setType)
-            appendByte(TypeCode::SHORT);
-        appendBigEndian(static_cast<uint16_t>(value), 2);
+            appendByte(sizeof(T) == 1 ? TypeCode::BYTE : TypeCode::SHORT);
+        appendBigEndian(static_cast<std::make_unsigned_t<T>>(value), sizeof(T));
         return true;
     default:
         break;

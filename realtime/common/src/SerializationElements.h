@@ -7,6 +7,8 @@
 #include "relay/common/DictionaryBase.h"
 #include "relay/common/Hashtable.h"
 #include "relay/common/JString.h"
+#include "relay/common/MemoryManagement.h"
+#include "relay/common/Serialization.h"
 
 #include <cstring>
 #include <type_traits>
@@ -16,22 +18,7 @@ namespace Relay::Common::Helpers::SerializationElements
 
 inline size_t numberWidth(unsigned char type)
 {
-    switch (type)
-    {
-    case TypeCode::BYTE:
-    case TypeCode::BOOLEAN:
-        return 1;
-    case TypeCode::SHORT:
-        return 2;
-    case TypeCode::INTEGER:
-    case TypeCode::FLOAT:
-        return 4;
-    case TypeCode::LONG:
-    case TypeCode::DOUBLE:
-        return 8;
-    default:
-        return 0;
-    }
+    return Object::getInlineSize(type);
 }
 
 inline const void* elementAt(const void* data, unsigned char type, unsigned char customType, int index)
@@ -119,6 +106,54 @@ inline bool isKeyLetter(unsigned char letter)
 inline bool isArrayElementLetter(unsigned char letter)
 {
     return isKeyLetter(letter) || letter == TypeCode::CUSTOM || letter == TypeCode::DICTIONARY;
+}
+
+// Calls f with a zero of the C++ type of a number type code.
+template <typename F> void withNumberType(unsigned char type, F&& f)
+{
+    switch (type)
+    {
+    case TypeCode::SHORT:
+        return f(short());
+    case TypeCode::INTEGER:
+        return f(int());
+    case TypeCode::LONG:
+        return f(0LL);
+    case TypeCode::FLOAT:
+        return f(0.0f);
+    default:
+        return f(0.0);
+    }
+}
+
+// The array of one dimension more over `count` rows read from the wire, built only when every
+// row is an array of one type, dimension count and shape. The rows are freed either way.
+inline bool buildNestedArray(Object& value, Object* rows, uint32_t count)
+{
+    const Object& first = rows[0];
+    const unsigned int dimensions = first.getDimensions();
+    bool rectangular = dimensions >= 1 && dimensions < DeserializerImplementation::MAX_NESTING &&
+                       first.getType() != TypeCode::NULL_VALUE;
+    for (uint32_t i = 1; rectangular && i < count; ++i)
+    {
+        const Object& row = rows[i];
+        rectangular = row.getType() == first.getType() && row.getCustomType() == first.getCustomType() &&
+                      row.getDimensions() == dimensions &&
+                      std::memcmp(row.getSizes(), first.getSizes(), dimensions * sizeof(int)) == 0;
+    }
+    if (rectangular)
+    {
+        int sizes[DeserializerImplementation::MAX_NESTING + 1];
+        sizes[0] = static_cast<int>(count);
+        std::memcpy(sizes + 1, first.getSizes(), dimensions * sizeof(int));
+        const void** pointers = MemoryManagement::newArray<const void*>(count);
+        for (uint32_t i = 0; i < count; ++i)
+            pointers[i] = rows[i].getData();
+        value.set(pointers, first.getType(), first.getCustomType(), dimensions + 1, sizes, true);
+        MemoryManagement::deleteArray(pointers);
+    }
+    MemoryManagement::deleteArray(rows);
+    return rectangular;
 }
 
 // Whether two dictionaries declare the same types at every level, so that one header serves

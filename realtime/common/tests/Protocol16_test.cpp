@@ -272,17 +272,6 @@ TEST(Protocol16, TypedPushOfCodesAndCounts)
 
 TEST(Protocol16, SeededValuesRoundTrip)
 {
-    ValueGenerator generator(16, true);
-    for (int i = 0; i < 400; ++i)
-    {
-        const Object value = generator.any();
-        SerializerImplementationProtocol16 writer;
-        ASSERT_TRUE(writer.push(value, true)) << wide(value.toString(true));
-        DeserializerImplementationProtocol16 reader(writer.getData(),
-                                                    static_cast<uint32_t>(writer.getDataOffset()));
-        Object back;
-        ASSERT_TRUE(reader.pop(back)) << wide(value.toString(true));
-        EXPECT_EQ(reader.getReadPosition(), static_cast<uint32_t>(writer.getDataOffset()));
-        EXPECT_TRUE(back == value) << wide(value.toString(true)) << "\n" << wide(back.toString(true));
-    }
+    expectSeededRoundTrips<SerializerImplementationProtocol16, DeserializerImplementationProtocol16>(16,
+                                                                                                     true);
 }

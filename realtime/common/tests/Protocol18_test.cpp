@@ -334,17 +334,6 @@ TEST(Protocol18, TypedPushOfCodesAndCounts)
 
 TEST(Protocol18, SeededValuesRoundTrip)
 {
-    ValueGenerator generator(18, false);
-    for (int i = 0; i < 400; ++i)
-    {
-        const Object value = generator.any();
-        SerializerImplementationProtocol18 writer;
-        ASSERT_TRUE(writer.push(value, true)) << wide(value.toString(true));
-        DeserializerImplementationProtocol18 reader(writer.getData(),
-                                                    static_cast<uint32_t>(writer.getDataOffset()));
-        Object back;
-        ASSERT_TRUE(reader.pop(back)) << wide(value.toString(true));
-        EXPECT_EQ(reader.getReadPosition(), static_cast<uint32_t>(writer.getDataOffset()));
-        EXPECT_TRUE(back == value) << wide(value.toString(true)) << "\n" << wide(back.toString(true));
-    }
+    expectSeededRoundTrips<SerializerImplementationProtocol18, DeserializerImplementationProtocol18>(18,
+                                                                                                     false);
 }

@@ -7,6 +7,8 @@
 
 #include "CustomPoint.h"
 
+#include <gtest/gtest.h>
+
 #include <random>
 #include <string>
 #include <vector>
@@ -335,5 +337,22 @@ private:
     bool mArrayValues = false;
     unsigned char mRowKey = 'b', mRowValue = 'i';
 };
+
+// Values from the generator through a writer and its reader: each reads back whole and equal.
+template <typename Writer, typename Reader> void expectSeededRoundTrips(unsigned int seed, bool protocol16)
+{
+    ValueGenerator generator(seed, protocol16);
+    for (int i = 0; i < 400; ++i)
+    {
+        const Relay::Common::Object value = generator.any();
+        Writer writer;
+        ASSERT_TRUE(writer.push(value, true)) << wide(value.toString(true));
+        Reader reader(writer.getData(), static_cast<uint32_t>(writer.getDataOffset()));
+        Relay::Common::Object back;
+        ASSERT_TRUE(reader.pop(back)) << wide(value.toString(true));
+        EXPECT_EQ(reader.getReadPosition(), static_cast<uint32_t>(writer.getDataOffset()));
+        EXPECT_TRUE(back == value) << wide(value.toString(true)) << "\n" << wide(back.toString(true));
+    }
+}
 
 } // namespace RelayTest

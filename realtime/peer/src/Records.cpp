@@ -16,7 +16,7 @@ JString OperationRequest::toString(bool withParameters, bool withParameterTypes)
 {
     JString text = L"OperationRequest - operationCode: ";
     text += static_cast<int>(mOperationCode);
-    return Internal::appendParameters(text, mParameters, withParameters, withParameterTypes);
+    return appendParameters(text, withParameters, withParameterTypes);
 }
 
 JString OperationResponse::toString(bool withDebugMessage, bool withParameters, bool withParameterTypes) const
@@ -31,14 +31,14 @@ JString OperationResponse::toString(bool withDebugMessage, bool withParameters, 
         text += mDebugMessage;
         text += L")";
     }
-    return Internal::appendParameters(text, mParameters, withParameters, withParameterTypes);
+    return appendParameters(text, withParameters, withParameterTypes);
 }
 
 JString EventData::toString(bool withParameters, bool withParameterTypes) const
 {
     JString text = L"EventData - code: ";
     text += static_cast<int>(mCode);
-    return Internal::appendParameters(text, mParameters, withParameters, withParameterTypes);
+    return appendParameters(text, withParameters, withParameterTypes);
 }
 
 namespace Internal

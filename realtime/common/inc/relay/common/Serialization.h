@@ -65,6 +65,8 @@ protected:
     void appendBigEndian(uint64_t value, unsigned int width);
 
 private:
+    template <typename T> bool pushNumber(T value, bool setType);
+
     int mCapacity = 0;
     int mSize = 0;
     unsigned char* mpData = nullptr;

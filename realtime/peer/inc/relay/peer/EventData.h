@@ -6,30 +6,20 @@
 namespace Relay::Beam
 {
 
-class EventData
+class EventData : public Internal::ParameterTable
 {
 public:
     explicit EventData(unsigned char code, const Parameters& parameters = Parameters())
-        : mCode(code), mParameters(parameters)
+        : ParameterTable(parameters), mCode(code)
     {
     }
 
     unsigned char getCode() const { return mCode; }
-    const Parameters& getParameters() const { return mParameters; }
-    Common::Object getParameterForCode(unsigned char parameterCode) const
-    {
-        return Internal::parameterForCode(mParameters, parameterCode);
-    }
-    const Common::Object& operator[](unsigned int index) const
-    {
-        return Internal::parameterAt(mParameters, index);
-    }
 
     Common::JString toString(bool withParameters = false, bool withParameterTypes = false) const;
 
 private:
     unsigned char mCode;
-    Parameters mParameters;
 };
 
 } // namespace Relay::Beam

@@ -10,58 +10,57 @@ using Parameters = Common::Dictionary<unsigned char, Common::Object>;
 
 namespace Internal
 {
-// The lookups the three records share; none of them inserts.
-inline Common::Object parameterForCode(const Parameters& parameters, unsigned char parameterCode)
+// The parameter table the three records share, with the lookups, none of which inserts.
+class ParameterTable
 {
-    const Common::Object* value = parameters.getHashtable().getValue(parameterCode);
-    return value ? *value : Common::Object();
-}
-
-inline const Common::Object& parameterAt(const Parameters& parameters, unsigned int index)
-{
-    return parameters.getHashtable()[index];
-}
-
-// One blank and the table's text, when it is asked for.
-inline Common::JString& appendParameters(Common::JString& text, const Parameters& parameters,
-                                         bool withParameters, bool withParameterTypes)
-{
-    if (withParameters)
+public:
+    const Parameters& getParameters() const { return mParameters; }
+    // A copy of the value under the code, or null.
+    Common::Object getParameterForCode(unsigned char parameterCode) const
     {
-        text += L" ";
-        parameters.toString(text, withParameterTypes);
+        const Common::Object* value = mParameters.getHashtable().getValue(parameterCode);
+        return value ? *value : Common::Object();
     }
-    return text;
-}
+    // The value at a position of the table, in its own order.
+    const Common::Object& operator[](unsigned int index) const { return mParameters.getHashtable()[index]; }
+
+protected:
+    ParameterTable() = default;
+    explicit ParameterTable(const Parameters& parameters) : mParameters(parameters) {}
+
+    // One blank and the table's text, when it is asked for.
+    Common::JString& appendParameters(Common::JString& text, bool withParameters,
+                                      bool withParameterTypes) const
+    {
+        if (withParameters)
+        {
+            text += L" ";
+            mParameters.toString(text, withParameterTypes);
+        }
+        return text;
+    }
+
+    Parameters mParameters;
+};
 } // namespace Internal
 
-class OperationRequest
+class OperationRequest : public Internal::ParameterTable
 {
 public:
     explicit OperationRequest(unsigned char operationCode, const Parameters& parameters = Parameters())
-        : mOperationCode(operationCode), mParameters(parameters)
+        : ParameterTable(parameters), mOperationCode(operationCode)
     {
     }
 
     unsigned char getOperationCode() const { return mOperationCode; }
-    const Parameters& getParameters() const { return mParameters; }
+    using ParameterTable::getParameters;
     Parameters& getParameters() { return mParameters; }
     void setParameters(const Parameters& parameters) { mParameters = parameters; }
-    // A copy of the value under the code, or null; the code is never added.
-    Common::Object getParameterForCode(unsigned char parameterCode) const
-    {
-        return Internal::parameterForCode(mParameters, parameterCode);
-    }
-    const Common::Object& operator[](unsigned int index) const
-    {
-        return Internal::parameterAt(mParameters, index);
-    }
 
     Common::JString toString(bool withParameters = false, bool withParameterTypes = false) const;
 
 private:
     unsigned char mOperationCode;
-    Parameters mParameters;
 };
 
 } // namespace Relay::Beam

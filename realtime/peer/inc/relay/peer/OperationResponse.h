@@ -7,7 +7,7 @@
 namespace Relay::Beam
 {
 
-class OperationResponse
+class OperationResponse : public Internal::ParameterTable
 {
 public:
     OperationResponse(unsigned char operationCode, short returnCode)
@@ -19,19 +19,10 @@ public:
     short getReturnCode() const { return mReturnCode; }
     const Common::JString& getDebugMessage() const { return mDebugMessage; }
     void setDebugMessage(const wchar_t* debugMessage) { mDebugMessage = debugMessage; }
-    const Parameters& getParameters() const { return mParameters; }
     // Replaces an entry under the same code.
     void addParameter(unsigned char parameterCode, const Common::Object& value)
     {
         mParameters.getHashtable().put(parameterCode, value);
-    }
-    Common::Object getParameterForCode(unsigned char parameterCode) const
-    {
-        return Internal::parameterForCode(mParameters, parameterCode);
-    }
-    const Common::Object& operator[](unsigned int index) const
-    {
-        return Internal::parameterAt(mParameters, index);
     }
 
     Common::JString toString(bool withDebugMessage = false, bool withParameters = false,
@@ -41,7 +32,6 @@ private:
     unsigned char mOperationCode;
     short mReturnCode;
     Common::JString mDebugMessage;
-    Parameters mParameters;
 };
 
 } // namespace Relay::Beam
