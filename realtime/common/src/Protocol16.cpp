@@ -408,25 +408,8 @@ int SerializerImplementationProtocol16::getArraySize(const void* data, unsigned 
 
 bool DeserializerImplementationProtocol16::pop(Object& value)
 {
-    if (atEnd())
-        return false;
-    beginValue();
-    const unsigned char type = mpData[mPosition++];
-    return popType(type, value) && !broken();
-}
-
-bool DeserializerImplementationProtocol16::popByte(Object& value)
-{
-    if (atEnd())
-        return false;
-    const unsigned char byte = mpData[mPosition++];
-    value.set(&byte, TypeCode::BYTE, 0, true);
-    return true;
-}
-
-unsigned char DeserializerImplementationProtocol16::readByte()
-{
-    return atEnd() ? 0 : mpData[mPosition++];
+    unsigned char type = 0;
+    return beginPop(type) && popType(type, value) && !broken();
 }
 
 short DeserializerImplementationProtocol16::readShort()

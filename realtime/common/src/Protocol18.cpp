@@ -660,25 +660,8 @@ unsigned char DeserializerImplementationProtocol18::getObjectTypeCodeForCode(uns
 
 bool DeserializerImplementationProtocol18::pop(Object& value)
 {
-    if (atEnd())
-        return false;
-    beginValue();
-    const unsigned char code = mpData[mPosition++];
-    return popType(code, value) && !broken();
-}
-
-bool DeserializerImplementationProtocol18::popByte(Object& value)
-{
-    if (atEnd())
-        return false;
-    const unsigned char byte = mpData[mPosition++];
-    value.set(&byte, TypeCode::BYTE, 0, true);
-    return true;
-}
-
-unsigned char DeserializerImplementationProtocol18::readByte()
-{
-    return atEnd() ? 0 : mpData[mPosition++];
+    unsigned char code = 0;
+    return beginPop(code) && popType(code, value) && !broken();
 }
 
 short DeserializerImplementationProtocol18::readShort()

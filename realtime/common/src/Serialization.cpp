@@ -100,6 +100,20 @@ void SerializerImplementation::appendBigEndian(uint64_t value, unsigned int widt
         mpData[mSize++] = static_cast<unsigned char>(value >> (8 * (i - 1)));
 }
 
+bool DeserializerImplementation::popByte(Object& value)
+{
+    if (atEnd())
+        return false;
+    const unsigned char byte = mpData[mPosition++];
+    value.set(&byte, TypeCode::BYTE, 0, true);
+    return true;
+}
+
+unsigned char DeserializerImplementation::readByte()
+{
+    return atEnd() ? 0 : mpData[mPosition++];
+}
+
 JString& DeserializerImplementation::toString(JString& retStr, bool withTypes) const
 {
     // Listing reads the values again from the start; the reader is left where it was.

@@ -15,9 +15,7 @@ namespace
 {
 std::string written(const Object& value, bool setType = true)
 {
-    SerializerImplementationProtocol16 writer;
-    EXPECT_TRUE(writer.push(value, setType));
-    return hexOf(writer.getData(), writer.getDataOffset());
+    return writtenBy<SerializerImplementationProtocol16>(value, setType);
 }
 
 bool refused(const Object& value)
@@ -42,15 +40,7 @@ template <typename T> Object arrayOf(std::initializer_list<T> values)
 
 Object read(const std::string& hex, bool* ok = nullptr, uint32_t* position = nullptr)
 {
-    const std::vector<unsigned char> bytes = bytesOf(hex);
-    DeserializerImplementationProtocol16 reader(bytes.data(), static_cast<uint32_t>(bytes.size()));
-    Object value;
-    const bool popped = reader.pop(value);
-    if (ok)
-        *ok = popped;
-    if (position)
-        *position = reader.getReadPosition();
-    return value;
+    return readBy<DeserializerImplementationProtocol16>(hex, ok, position);
 }
 
 Object dictionaryOf(unsigned char key, unsigned char value, unsigned int dimensions, unsigned char customType)

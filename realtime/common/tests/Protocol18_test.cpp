@@ -18,9 +18,7 @@ namespace
 {
 std::string written(const Object& value, bool setType = true)
 {
-    SerializerImplementationProtocol18 writer;
-    EXPECT_TRUE(writer.push(value, setType));
-    return hexOf(writer.getData(), writer.getDataOffset());
+    return writtenBy<SerializerImplementationProtocol18>(value, setType);
 }
 
 template <typename T> Object of(const T& value)
@@ -53,15 +51,7 @@ Object triple(unsigned char code)
 
 Object read(const std::string& hex, bool* ok = nullptr, uint32_t* position = nullptr)
 {
-    const std::vector<unsigned char> bytes = bytesOf(hex);
-    DeserializerImplementationProtocol18 reader(bytes.data(), static_cast<uint32_t>(bytes.size()));
-    Object value;
-    const bool popped = reader.pop(value);
-    if (ok)
-        *ok = popped;
-    if (position)
-        *position = reader.getReadPosition();
-    return value;
+    return readBy<DeserializerImplementationProtocol18>(hex, ok, position);
 }
 
 struct Golden

@@ -338,6 +338,28 @@ private:
     unsigned char mRowKey = 'b', mRowValue = 'i';
 };
 
+template <typename Writer> std::string writtenBy(const Relay::Common::Object& value, bool setType)
+{
+    Writer writer;
+    EXPECT_TRUE(writer.push(value, setType));
+    return hexOf(writer.getData(), writer.getDataOffset());
+}
+
+// The first value of the bytes; whether it was read and where the reader stopped.
+template <typename Reader>
+Relay::Common::Object readBy(const std::string& hex, bool* ok = nullptr, uint32_t* position = nullptr)
+{
+    const std::vector<unsigned char> bytes = bytesOf(hex);
+    Reader reader(bytes.data(), static_cast<uint32_t>(bytes.size()));
+    Relay::Common::Object value;
+    const bool popped = reader.pop(value);
+    if (ok)
+        *ok = popped;
+    if (position)
+        *position = reader.getReadPosition();
+    return value;
+}
+
 // Values from the generator through a writer and its reader: each reads back whole and equal.
 template <typename Writer, typename Reader> void expectSeededRoundTrips(unsigned int seed, bool protocol16)
 {

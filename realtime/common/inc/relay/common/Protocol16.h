@@ -56,8 +56,6 @@ public:
     using DeserializerImplementation::DeserializerImplementation;
 
     bool pop(Object& value) override;
-    bool popByte(Object& value) override;
-    unsigned char readByte() override;
     short readShort() override;
 
 private:

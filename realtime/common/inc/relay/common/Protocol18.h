@@ -105,8 +105,6 @@ public:
     using DeserializerImplementation::DeserializerImplementation;
 
     bool pop(Object& value) override;
-    bool popByte(Object& value) override;
-    unsigned char readByte() override;
     short readShort() override;
 
     // The type letter that a dictionary key or value of the code gets; 0xFF for none.

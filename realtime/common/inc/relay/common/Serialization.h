@@ -85,8 +85,10 @@ public:
     // Every value of the bytes, from the first, separated by ", "; the read position is kept.
     JString& toString(JString& retStr, bool withTypes = false) const override;
     virtual bool pop(Object& value) = 0;
-    virtual bool popByte(Object& value) = 0;
-    virtual unsigned char readByte() = 0;
+    // The next byte as a byte value; false at the end.
+    virtual bool popByte(Object& value);
+    // The next byte; 0 at the end.
+    virtual unsigned char readByte();
     virtual short readShort() = 0;
 
     uint32_t getReadPosition() const { return mPosition; }
@@ -112,11 +114,15 @@ protected:
     // Whether `count` elements of at least `bytesEach` bytes can follow; marks the read malformed
     // when not, before anything is allocated for them.
     bool fits(uint64_t count, uint32_t bytesEach) { return count * bytesEach <= remaining() || fail(); }
-    // Starts one outermost read.
-    void beginValue()
+    // Starts one outermost read with its type byte; false at the end.
+    bool beginPop(unsigned char& type)
     {
+        if (atEnd())
+            return false;
         mBroken = false;
         mDepth = 0;
+        type = mpData[mPosition++];
+        return true;
     }
     bool broken() const { return mBroken; }
 
