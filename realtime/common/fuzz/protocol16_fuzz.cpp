@@ -1,6 +1,6 @@
-// Network bytes read as protocol 1.6 values, as a peer made for the older protocol reads every response and
-// event: reading must stop inside the bytes, fail cleanly on anything malformed, and whatever it builds must
-// write back.
+// Network bytes read as protocol 1.6 values, as a peer made for the older protocol reads every
+// response and event: reading must stop inside the bytes, fail cleanly on anything malformed, and
+// whatever it builds must write back.
 #include "relay/common/Protocol16.h"
 
 #include <cstddef>

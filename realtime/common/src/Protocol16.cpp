@@ -23,7 +23,6 @@ const wchar_t* const UNSUPPORTED_DICTIONARY =
     L"failed due to a dictionary form not supported by the protocol.";
 const wchar_t* const COUNT_TOO_LARGE =
     L"failed due to a count above 32767 (SHRT_MAX), which the protocol cannot carry.";
-constexpr uint32_t MAX_PAYLOAD = 32767;
 
 void logWriter(const wchar_t* function, unsigned int line, const wchar_t* message)
 {
