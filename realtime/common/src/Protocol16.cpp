@@ -321,86 +321,15 @@ bool SerializerImplementationProtocol16::write(const void* instance, unsigned ch
     return true;
 }
 
-int SerializerImplementationProtocol16::getObjectSize(const Object& value, bool setType) const
+int SerializerImplementationProtocol16::getObjectSize(const Object& value, bool) const
 {
-    if (value.getType() == TypeCode::NULL_VALUE)
-        return 1;
-    const void* data = value.getData();
-    if (!data && value.getSizes()[0] != 0)
-        return 0;
-    const int t = setType ? 1 : 0;
-    if (value.getDimensions() == 1 && value.getType() == TypeCode::BYTE)
-        return t + 4 + value.getSizes()[0];
-    if (value.getDimensions() >= 1)
-        return getArraySize(data, value.getType(), value.getCustomType(), value.getDimensions(),
-                            value.getSizes(), 0);
-    const int size = getTypeSize(data, value.getType(), value.getCustomType());
-    return size ? t + 1 + size : 0;
-}
-
-// Generous bounds: the writer grows its buffer on its own where an estimate falls short.
-int SerializerImplementationProtocol16::getTypeSize(const void* data, unsigned char type,
-                                                    unsigned char customType) const
-{
-    if (const size_t width = numberWidth(type))
-        return static_cast<int>(width);
-    switch (type)
-    {
-    case TypeCode::STRING:
-        return 2 + 4 * static_cast<int>(static_cast<const JString*>(data)->length());
-    case TypeCode::HASHTABLE:
-    {
-        const Hashtable& table = *static_cast<const Hashtable*>(data);
-        int size = 2;
-        for (unsigned int i = 0; i < table.getSize(); ++i)
-            size += getObjectSize(table.getKeys()[i], true) + getObjectSize(table[i], true);
-        return size;
-    }
-    case TypeCode::DICTIONARY:
-    {
-        const Hashtable& table = static_cast<const DictionaryBase*>(data)->getHashtable();
-        int size = 16 + 2;
-        for (unsigned int i = 0; i < table.getSize(); ++i)
-            size += getObjectSize(table.getKeys()[i], true) + getObjectSize(table[i], true) + 16;
-        return size;
-    }
-    case TypeCode::CUSTOM:
-        return 2 + CustomTypeBase::serialize(data, nullptr, customType);
-    default:
-        logWriter(L"getObjectSize", 81, UNSUPPORTED_TYPE);
-        return 0;
-    }
-}
-
-int SerializerImplementationProtocol16::getArraySize(const void* data, unsigned char type,
-                                                     unsigned char customType, unsigned int dimensions,
-                                                     const int* sizes, unsigned int level) const
-{
-    const int count = sizes[level];
-    int size = 5;
-    if (!data)
-        return size;
-    if (level + 1 < dimensions)
-    {
-        for (int i = 0; i < count; ++i)
-            size += getArraySize(static_cast<const void* const*>(data)[i], type, customType, dimensions,
-                                 sizes, level + 1);
-        return size;
-    }
-    if (const size_t width = numberWidth(type))
-        return size + count * static_cast<int>(width);
-    if (!isArrayElementLetter(type))
-    {
+    const unsigned char type = value.getType();
+    if (value.getDimensions() >= 1 && !isArrayElementLetter(type))
         logWriter(L"calcArraySize", 170, UNSUPPORTED_ELEMENT);
-        return size;
-    }
-    if (type == TypeCode::DICTIONARY)
-        size += 16;
-    for (int i = 0; i < count; ++i)
-        size += type == TypeCode::OBJECT
-                    ? getObjectSize(static_cast<const Object*>(data)[i], true)
-                    : getTypeSize(elementAt(data, type, customType, i), type, customType);
-    return size;
+    else if (value.getDimensions() == 0 && type != TypeCode::NULL_VALUE &&
+             (type == TypeCode::OBJECT || !isArrayElementLetter(type)))
+        logWriter(L"getObjectSize", 81, UNSUPPORTED_TYPE);
+    return sizeBound(value);
 }
 
 // ----- reader -----

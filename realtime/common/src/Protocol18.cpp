@@ -500,95 +500,15 @@ bool SerializerImplementationProtocol18::writeArrayHelper(const void* data, unsi
     }
 }
 
-int SerializerImplementationProtocol18::getObjectSize(const Object& value, bool setType) const
+int SerializerImplementationProtocol18::getObjectSize(const Object& value, bool) const
 {
-    if (value.getType() == TypeCode::NULL_VALUE)
-        return 1;
-    const void* data = value.getData();
-    if (!data && value.getSizes()[0] != 0)
-        return 0;
-    if (value.getDimensions() >= 1)
-        return getArraySize(data, value.getType(), value.getCustomType(), value.getDimensions(),
-                            value.getSizes(), 0);
-    return getTypeSize(data, value.getType(), value.getCustomType(), setType);
-}
-
-// Generous bounds: the writer grows its buffer on its own where an estimate falls short, so
-// these only spare it the growth steps.
-int SerializerImplementationProtocol18::getTypeSize(const void* data, unsigned char type,
-                                                    unsigned char customType, bool setType) const
-{
-    const int t = setType ? 1 : 0;
-    switch (type)
-    {
-    case TypeCode::BOOLEAN:
-        return 1;
-    case TypeCode::BYTE:
-        return 1 + t;
-    case TypeCode::SHORT:
-        return 2 + t;
-    case TypeCode::FLOAT:
-    case TypeCode::INTEGER:
-        return 5 + t;
-    case TypeCode::DOUBLE:
-        return 8 + t;
-    case TypeCode::LONG:
-        return 10 + t;
-    case TypeCode::STRING:
-        return t + 5 + 4 * static_cast<int>(static_cast<const JString*>(data)->length());
-    case TypeCode::HASHTABLE:
-    {
-        const Hashtable& table = *static_cast<const Hashtable*>(data);
-        int size = t + 5;
-        for (unsigned int i = 0; i < table.getSize(); ++i)
-            size += getObjectSize(table.getKeys()[i], true) + getObjectSize(table[i], true);
-        return size;
-    }
-    case TypeCode::DICTIONARY:
-    {
-        const Hashtable& table = static_cast<const DictionaryBase*>(data)->getHashtable();
-        int size = t + 16 + 5;
-        for (unsigned int i = 0; i < table.getSize(); ++i)
-            size += getObjectSize(table.getKeys()[i], true) + getObjectSize(table[i], true) + 16;
-        return size;
-    }
-    case TypeCode::CUSTOM:
-        return 2 * t + 5 + CustomTypeBase::serialize(data, nullptr, customType);
-    default:
-        logWriter(L"getObjectSize", __LINE__, UNSUPPORTED_TYPE);
-        return 0;
-    }
-}
-
-int SerializerImplementationProtocol18::getArraySize(const void* data, unsigned char type,
-                                                     unsigned char customType, unsigned int dimensions,
-                                                     const int* sizes, unsigned int level) const
-{
-    const int count = sizes[level];
-    int size = 7;
-    if (!data)
-        return size;
-    if (level + 1 < dimensions)
-    {
-        for (int i = 0; i < count; ++i)
-            size += getArraySize(static_cast<const void* const*>(data)[i], type, customType, dimensions,
-                                 sizes, level + 1);
-        return size;
-    }
-    if (const size_t width = numberWidth(type))
-        return size + count * static_cast<int>(width == 4 ? 5 : width == 8 ? 10 : width);
-    if (!isArrayElementLetter(type))
-    {
+    const unsigned char type = value.getType();
+    if (value.getDimensions() >= 1 && !isArrayElementLetter(type))
         logWriter(L"calcArraySize", __LINE__, L"failed due to datatype not supported by the protocol.");
-        return size;
-    }
-    if (type == TypeCode::DICTIONARY)
-        size += 16;
-    for (int i = 0; i < count; ++i)
-        size += type == TypeCode::OBJECT
-                    ? getObjectSize(static_cast<const Object*>(data)[i], true)
-                    : getTypeSize(elementAt(data, type, customType, i), type, customType, false);
-    return size;
+    else if (value.getDimensions() == 0 && type != TypeCode::NULL_VALUE &&
+             (type == TypeCode::OBJECT || !isArrayElementLetter(type)))
+        logWriter(L"getObjectSize", __LINE__, UNSUPPORTED_TYPE);
+    return sizeBound(value);
 }
 
 // ----- reader -----

@@ -4,6 +4,8 @@
 #include "relay/common/MemoryManagement.h"
 #include "relay/common/Protocol18.h"
 
+#include "SerializationElements.h"
+
 #include <cstring>
 #include <type_traits>
 
@@ -113,6 +115,85 @@ unsigned char DeserializerImplementation::readByte()
 {
     return atEnd() ? 0 : mpData[mPosition++];
 }
+
+namespace SerializationElements
+{
+namespace
+{
+// Type byte, custom type code, and a length or count of at most five bytes.
+constexpr int HEAD = 7;
+// A dictionary's header levels.
+constexpr int DICTIONARY_HEADER = 16;
+
+int elementBound(const void* data, unsigned char type, unsigned char customType)
+{
+    if (const size_t width = numberWidth(type))
+        return 1 + static_cast<int>(width) + 2;
+    switch (type)
+    {
+    case TypeCode::STRING:
+        return HEAD + 4 * static_cast<int>(static_cast<const JString*>(data)->length());
+    case TypeCode::HASHTABLE:
+    {
+        const Hashtable& table = *static_cast<const Hashtable*>(data);
+        int size = HEAD;
+        for (unsigned int i = 0; i < table.getSize(); ++i)
+            size += sizeBound(table.getKeys()[i]) + sizeBound(table[i]);
+        return size;
+    }
+    case TypeCode::DICTIONARY:
+    {
+        const Hashtable& table = static_cast<const DictionaryBase*>(data)->getHashtable();
+        int size = HEAD + DICTIONARY_HEADER;
+        for (unsigned int i = 0; i < table.getSize(); ++i)
+            size += sizeBound(table.getKeys()[i]) + sizeBound(table[i]) + DICTIONARY_HEADER;
+        return size;
+    }
+    case TypeCode::CUSTOM:
+        return HEAD + CustomTypeBase::serialize(data, nullptr, customType);
+    case TypeCode::OBJECT:
+        return sizeBound(*static_cast<const Object*>(data));
+    default:
+        return 0;
+    }
+}
+
+int arrayBound(const void* data, unsigned char type, unsigned char customType, unsigned int dimensions,
+               const int* sizes, unsigned int level)
+{
+    const int count = sizes[level];
+    int size = HEAD + (type == TypeCode::DICTIONARY ? DICTIONARY_HEADER : 0);
+    if (!data)
+        return size;
+    if (level + 1 < dimensions)
+    {
+        for (int i = 0; i < count; ++i)
+            size += arrayBound(static_cast<const void* const*>(data)[i], type, customType, dimensions, sizes,
+                               level + 1);
+        return size;
+    }
+    if (const size_t width = numberWidth(type))
+        return size + count * static_cast<int>(width + 2);
+    for (int i = 0; i < count; ++i)
+        size += elementBound(elementAt(data, type, customType, i), type, customType);
+    return size;
+}
+} // namespace
+
+int sizeBound(const Object& value)
+{
+    if (value.getType() == TypeCode::NULL_VALUE)
+        return 1;
+    const void* data = value.getData();
+    if (!data && value.getSizes()[0] != 0)
+        return 0;
+    if (value.getDimensions() >= 1)
+        return arrayBound(data, value.getType(), value.getCustomType(), value.getDimensions(),
+                          value.getSizes(), 0);
+    return value.getType() == TypeCode::OBJECT ? 0
+                                               : elementBound(data, value.getType(), value.getCustomType());
+}
+} // namespace SerializationElements
 
 JString& DeserializerImplementation::toString(JString& retStr, bool withTypes) const
 {

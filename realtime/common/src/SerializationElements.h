@@ -108,6 +108,11 @@ inline bool isArrayElementLetter(unsigned char letter)
     return isKeyLetter(letter) || letter == TypeCode::CUSTOM || letter == TypeCode::DICTIONARY;
 }
 
+// An upper bound of the bytes either wire form takes for a value with its type byte, for the
+// writers' single reservation before they write it (they grow their buffer on their own where it
+// falls short); 0 for a value neither form writes.
+int sizeBound(const Object& value);
+
 // Calls f with a zero of the C++ type of a number type code.
 template <typename F> void withNumberType(unsigned char type, F&& f)
 {

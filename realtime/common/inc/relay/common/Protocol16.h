@@ -44,10 +44,6 @@ private:
     void writeDictionaryHeader(const DictionaryBase& value);
     bool write(const void* instance, unsigned char customType);
     bool writeCount(unsigned int count);
-
-    int getTypeSize(const void* data, unsigned char type, unsigned char customType) const;
-    int getArraySize(const void* data, unsigned char type, unsigned char customType, unsigned int dimensions,
-                     const int* sizes, unsigned int level) const;
 };
 
 class DeserializerImplementationProtocol16 : public DeserializerImplementation

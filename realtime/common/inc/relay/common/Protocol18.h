@@ -93,10 +93,6 @@ private:
     void writeInt(int value, bool setType);
     void writeLong(long long value, bool setType);
     void writeBools(const bool* values, int count);
-
-    int getTypeSize(const void* data, unsigned char type, unsigned char customType, bool setType) const;
-    int getArraySize(const void* data, unsigned char type, unsigned char customType, unsigned int dimensions,
-                     const int* sizes, unsigned int level) const;
 };
 
 class DeserializerImplementationProtocol18 : public DeserializerImplementation
