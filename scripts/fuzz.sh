@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the clang fuzz preset and runs one libFuzzer target for a number of seconds.
 # The moc3 fuzzer's corpus is seeded with modelkit images of every preset, version and layout,
-# so that it starts past the header checks.
+# so that it starts past the header checks; the relay readers' corpora with their golden bytes.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -20,6 +20,16 @@ if [ "$target" = vtrcore_fuzz ] && [ -z "$(ls -A "$corpus")" ]; then
       done
     done
   done
+fi
+# A reader's corpus starts from the golden byte strings kept beside its target, one hex line each.
+seeds=$(find realtime -name "${target#relay_}.seeds" | head -1)
+if [ -n "$seeds" ] && [ -z "$(ls -A "$corpus")" ]; then
+  n=0
+  while read -r line; do
+    [ -z "$line" ] && continue
+    n=$((n + 1))
+    printf "$(echo "$line" | sed 's/ *\([0-9A-Fa-f][0-9A-Fa-f]\)/\\x\1/g')" >"$corpus/seed-$n"
+  done <"$seeds"
 fi
 bin=$(find build/fuzz -type f -executable -name "$target" | head -1)
 "$bin" -max_total_time="$seconds" "$corpus"

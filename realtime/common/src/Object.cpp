@@ -100,6 +100,11 @@ bool Object::isInlineType(unsigned char type)
     return elementSize(type) != 0;
 }
 
+size_t Object::getInlineSize(unsigned char type)
+{
+    return elementSize(type);
+}
+
 Object::Object()
     : mpData(nullptr), mSize(0), mpSizes(nullptr), mType(TypeCode::NULL_VALUE), mCustomType(0), mDimensions(0)
 {

@@ -5,6 +5,7 @@
 
 #include "relay/common/Base.h"
 
+#include <cstddef>
 #include <cstdint>
 
 namespace Relay::Common
@@ -89,6 +90,8 @@ public:
 
     // Whether the payload of a type is held inline when there are no dimensions.
     static bool isInlineType(unsigned char type);
+    // The bytes of one value of an inline type, 0 for the others.
+    static size_t getInlineSize(unsigned char type);
 
 private:
     void cleanup();
