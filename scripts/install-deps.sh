@@ -12,6 +12,7 @@ packages=(
   libqt6opengl6-dev qt6-qpa-plugins libarchive-dev qtkeychain-qt6-dev gnome-keyring dbus
   libspdlog-dev qt6-l10n-tools qml6-module-qtquick qml6-module-qtquick-window qml6-module-qtqml-workerscript
   libx11-dev libxcb1-dev
+  libcereal-dev rapidjson-dev
   xvfb xauth x11-utils libgl1-mesa-dri libgl-dev libegl-dev
 )
 
