@@ -1,4 +1,5 @@
 #include "animation_graph.hpp"
+#include "graph_text.hpp"
 
 #include <gtest/gtest.h>
 
@@ -11,16 +12,7 @@ using namespace Tavrin::Selvo::Framework;
 namespace
 {
 
-// toJson writes the settings record itself; the reader takes a pointer record. A definition
-// number of its own around the record keeps the record's inner numbering valid.
-std::string asPointerDocument(const std::string& written)
-{
-    const std::string head = "{\n    \"animation\": ";
-    EXPECT_EQ(written.rfind(head, 0), 0u);
-    const std::size_t end = written.rfind('}');
-    const std::string record = written.substr(head.size(), end - head.size());
-    return R"({"data": {"ptr_wrapper": {"id": 4294967295, "data": )" + record + "}}}";
-}
+using Tavrin::Selvo::Testing::asPointerDocument;
 
 template <class T> std::shared_ptr<T> node()
 {
