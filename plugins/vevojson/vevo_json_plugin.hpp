@@ -27,6 +27,9 @@ public:
     QByteArray convert(const QByteArray& document, FormatVersion target) const override;
     QList<FormatVersion> readableFormatVersions() const override;
     QList<FormatVersion> writableFormatVersions() const override;
+
+private:
+    struct Parts;
 };
 
 } // namespace Tavrin::Selvo::Plugin::VevoJson

@@ -88,6 +88,8 @@ TEST(VevoJsonPlugin, PassesOverWhatItCannotReadAndConvertsTheRest)
          reindented(document("3", "0", "", rest))},
         {"an animation that is no object stays", document("1", "0", "[1]"),
          reindented(document("3", "0", "[1]"))},
+        {"of two animation members the later counts, as the Qt classes keep it",
+         document("2", "0", emptyGraphs, R"(, "animation": [1])"), reindented(document("3", "0", "[1]"))},
         {"an empty graph list replaces the old parameter", document("2", "0", emptyGraphs, rest),
          reindented(document("3", "0", "",
                              R"(, "parameter": {"trackingConnections": [], "automationConnections": []},)"
@@ -181,4 +183,16 @@ TEST(VevoJsonPlugin, AGraphItCannotReadPassesItsExceptionOut)
         EXPECT_THROW(plugin.convert(document("2", "0", animation), {3, 0}), std::runtime_error) << animation;
     const std::string deep = std::string(80, '[') + std::string(80, ']');
     EXPECT_THROW(plugin.convert(document("2", "0", R"({"deep": )" + deep + "}"), {3, 0}), std::runtime_error);
+}
+
+TEST(VevoJsonPlugin, OfTwoAnimationMembersTheLaterGraphIsConverted)
+{
+    const VevoJsonPlugin_2_0 plugin;
+    const std::string first = animationMember(settings({graph({source("First"), result("A")})}));
+    const std::string later = animationMember(settings({graph({source("Later"), result("B")})}));
+    const QByteArray text = document("2", "0", first, QByteArray(", \"animation\": ") + later.c_str());
+    const QJsonObject root = QJsonDocument::fromJson(plugin.convert(text, {3, 0})).object();
+    const QJsonArray connections = root["parameter"]["trackingConnections"].toArray();
+    ASSERT_EQ(connections.size(), 1);
+    EXPECT_EQ(connections[0]["sourceId"], "Later");
 }
