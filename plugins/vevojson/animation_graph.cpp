@@ -11,6 +11,7 @@
 #include <cereal/types/string.hpp>
 #include <cereal/types/vector.hpp>
 
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 #include <typeindex>
@@ -236,19 +237,25 @@ std::shared_ptr<AnimationSettings> fromJson(const std::string& text)
     Plugin::VevoJson::checkJsonLimits(text);
     ReadObjects objects;
     reading = &objects;
+    std::istringstream stream(text);
+    // Outside the try, so that every object read is still held by the archive when a fault is
+    // handled.
+    std::optional<cereal::JSONInputArchive> archive;
     std::shared_ptr<AnimationSettings> settings;
     try
     {
-        std::istringstream stream(text);
-        cereal::JSONInputArchive archive(stream);
-        archive(settings);
+        archive.emplace(stream);
+        (*archive)(settings);
         if (!settings)
             throw std::runtime_error("The animation settings are a null pointer");
-        // Checked while the objects read are still alive, so no address can have been reused.
         checkKinds(*settings, objects);
     }
     catch (...)
     {
+        // A pointer of the wrong kind can make a graph hold itself; emptying the graphs frees
+        // every object once the archive goes.
+        for (const void* graph : objects.graphs)
+            static_cast<AnimationGraph*>(const_cast<void*>(graph))->nodes.clear();
         reading = nullptr;
         throw;
     }

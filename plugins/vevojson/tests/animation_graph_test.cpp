@@ -227,6 +227,10 @@ TEST(AnimationGraph, RefusesBrokenDocumentsWithAnException)
                {"polymorphic_id": 2147483649, "polymorphic_name": "TimerNode", "ptr_wrapper": {"id": 2147483651,
                 "data": {"cereal_class_version": 0, "base": {"cereal_class_version": 0, "id": 0, "connections": []}}}}]}}},
              {"ptr_wrapper": {"id": 3}}]}}}})"},
+        {"a graph holding itself as a node",
+         R"({"data": {"ptr_wrapper": {"id": 2147483649, "data": {"cereal_class_version": 0, "graphs": [
+             {"ptr_wrapper": {"id": 2147483650, "data": {"cereal_class_version": 0, "nodes": [
+               {"polymorphic_id": 1073741824, "ptr_wrapper": {"id": 2}}]}}}]}}}})"},
         {"a cut document", good.substr(0, good.size() / 2)},
         {"nesting over 64 levels", R"({"data": )" + deep + "}"},
         {"over 16 MiB", R"({"data": ")" + std::string(16 * 1024 * 1024, 'x') + R"("})"},

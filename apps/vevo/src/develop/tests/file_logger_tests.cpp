@@ -104,7 +104,7 @@ TEST(FileLogger, WritesEachRunOnceAndItsRepeatsWhenTheRunEnds)
           {QtWarningMsg, "w"},
           {QtCriticalMsg, "c"},
           {QtFatalMsg, "f"},
-          {QtMsgType(42), "odd"},
+          {QtMsgType(5), "odd"},
           {QtInfoMsg, "after"}},
          {"[debug] d", "[info] i", "[warning] w", "[critical] c", "[fatal] f", "[info] after"}},
         {"a NUL ends the line", {{QtInfoMsg, QString("cut") + QChar(0) + "off"}}, {"[info] cut"}},
