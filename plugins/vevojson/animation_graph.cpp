@@ -29,7 +29,8 @@ int nextNodeId = 0;
 // The objects made while one document is read. Settings, graphs and nodes share one pointer
 // numbering, so a document can name an object of one kind where another is expected; cereal
 // would hand it over cast to the wrong type. Every object that a read pointer names must be one
-// of those made as its kind.
+// of those made as its kind; an object leaves its set when it is freed (a document can define a
+// number twice, so the archive does not hold every object it made).
 struct ReadObjects
 {
     std::unordered_set<const void*> nodes;
@@ -50,12 +51,22 @@ Node::Node(int inputCount) : id(NodeId::generate()), connections(std::size_t(inp
         reading->nodes.insert(this);
 }
 
-Node::~Node() = default;
+Node::~Node()
+{
+    if (reading)
+        reading->nodes.erase(this);
+}
 
 AnimationGraph::AnimationGraph()
 {
     if (reading)
         reading->graphs.insert(this);
+}
+
+AnimationGraph::~AnimationGraph()
+{
+    if (reading)
+        reading->graphs.erase(this);
 }
 
 CurveNode::CurveNode() : Node(1)

@@ -43,6 +43,9 @@ public:
 struct AnimationGraph
 {
     AnimationGraph();
+    ~AnimationGraph();
+    AnimationGraph(const AnimationGraph&) = default;
+    AnimationGraph& operator=(const AnimationGraph&) = default;
     std::vector<std::shared_ptr<Node>> nodes;
 };
 
@@ -106,17 +109,21 @@ VEVO_NODE_CLASS(PassNode, 1)
 
 #undef VEVO_NODE_CLASS
 
+// CurveNode::Point, declared outside so that it is complete where the class uses it in
+// std::optional.
+struct CurvePoint
+{
+    float x = 0;
+    float y = 0;
+};
+
 class CurveNode : public Node
 {
 public:
     enum InterpolationType : std::int32_t
     {
     };
-    struct Point
-    {
-        float x = 0;
-        float y = 0;
-    };
+    using Point = CurvePoint;
     struct PointItem
     {
         Point point;

@@ -189,9 +189,10 @@ TEST(AnimationGraph, ReadsHandMadeDocumentsByKeyWithRepeatedKeysInOrder)
 TEST(AnimationGraph, RefusesBrokenDocumentsWithAnException)
 {
     const std::string good = handMade;
-    const auto replaced = [&](const std::string& from, const std::string& to)
+    const auto replaced = [&](const std::string& from, const std::string& to, std::string text = {})
     {
-        std::string text = good;
+        if (text.empty())
+            text = good;
         const auto at = text.find(from);
         EXPECT_NE(at, std::string::npos) << from;
         return text.replace(at, from.size(), to);
@@ -227,6 +228,9 @@ TEST(AnimationGraph, RefusesBrokenDocumentsWithAnException)
                {"polymorphic_id": 2147483649, "polymorphic_name": "TimerNode", "ptr_wrapper": {"id": 2147483651,
                 "data": {"cereal_class_version": 0, "base": {"cereal_class_version": 0, "id": 0, "connections": []}}}}]}}},
              {"ptr_wrapper": {"id": 3}}]}}}})"},
+        {"a node defining the number of its graph, then a fault",
+         replaced(R"("upper": 3)", R"("upper": {})",
+                  replaced(R"("ptr_wrapper": {"id": 2147483651)", R"("ptr_wrapper": {"id": 2147483650)"))},
         {"a graph holding itself as a node",
          R"({"data": {"ptr_wrapper": {"id": 2147483649, "data": {"cereal_class_version": 0, "graphs": [
              {"ptr_wrapper": {"id": 2147483650, "data": {"cereal_class_version": 0, "nodes": [
