@@ -3,7 +3,8 @@
 #include "json_limits.hpp"
 
 // The archives come before the type registrations, which bind to the archives already seen.
-#include <cereal/archives/json.hpp>
+#include "cereal_json.hpp"
+
 #include <cereal/types/chrono.hpp>
 #include <cereal/types/memory.hpp>
 #include <cereal/types/optional.hpp>

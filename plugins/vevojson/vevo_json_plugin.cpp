@@ -3,8 +3,8 @@
 #include "animation_graph.hpp"
 #include "parameter_settings.hpp"
 
-// cereal's archive first: it makes RapidJSON's checks throw, in every file of the plug-in alike.
-#include <cereal/archives/json.hpp>
+#include "cereal_json.hpp"
+
 #include <rapidjson/reader.h>
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>

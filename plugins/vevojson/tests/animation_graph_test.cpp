@@ -132,8 +132,9 @@ TEST(AnimationGraph, WhatTheWriterWritesTheReaderReadsBackAsTheSameGraph)
         EXPECT_NE(compact.find(expected), std::string::npos) << expected;
 }
 
-// Members out of order, a number without fraction for a float, a later class entry without class
-// version, FitNode's two "base", RangeNode's second "lowerTo" and a reference back to a node.
+// Members out of order, numbers without fraction or with an exponent for floats, a later class
+// entry without class version, FitNode's two "base", RangeNode's second "lowerTo" and a reference
+// back to a node.
 constexpr const char* handMade = R"({"whatever key": {"ptr_wrapper": {"id": 2147483649, "data": {
   "cereal_class_version": 0,
   "graphs": [{"ptr_wrapper": {"id": 2147483650, "data": {"cereal_class_version": 0, "nodes": [
@@ -149,11 +150,11 @@ constexpr const char* handMade = R"({"whatever key": {"ptr_wrapper": {"id": 2147
     {"polymorphic_id": 2147483650, "polymorphic_name": "FitNode", "ptr_wrapper": {"id": 2147483654, "data": {
       "cereal_class_version": 0,
       "base": {"id": 6, "connections": [{"nodeId": 1, "portIndex": 0}]},
-      "upper": 3, "lower": 1.5, "base": 0.25}}},
+      "upper": 3, "lower": 1.5e0, "base": 0.25}}},
     {"polymorphic_id": 2147483651, "polymorphic_name": "RangeNode", "ptr_wrapper": {"id": 2147483655, "data": {
       "cereal_class_version": 0,
       "base": {"id": 7, "connections": []},
-      "upperFrom": 1, "lowerFrom": 0, "upperTo": 2, "lowerTo": 0.5, "lowerTo": 0.5}}},
+      "upperFrom": 1, "lowerFrom": 0e83, "upperTo": 2, "lowerTo": 0.5, "lowerTo": 0.5}}},
     {"polymorphic_id": 1, "ptr_wrapper": {"id": 3}}
   ]}}}]
 }}}})";
@@ -183,6 +184,7 @@ TEST(AnimationGraph, ReadsHandMadeDocumentsByKeyWithRepeatedKeysInOrder)
     EXPECT_EQ(fit.lower, 1.5f);
     EXPECT_EQ(fit.base, 0.25f);
     EXPECT_EQ(as<RangeNode>(nodes[5]).lowerTo, 0.5f);
+    EXPECT_EQ(as<RangeNode>(nodes[5]).lowerFrom, 0.0f);
     EXPECT_EQ(nodes[6], nodes[0]);
 }
 
