@@ -15,6 +15,7 @@ packages=(
   libx11-dev libxcb1-dev libxcb-record0-dev libxkbcommon-x11-dev xdotool
   xdg-utils file
   qt6-webengine-dev
+  libcereal-dev rapidjson-dev
   xvfb xauth x11-utils libgl1-mesa-dri libgl-dev libegl-dev
 )
 

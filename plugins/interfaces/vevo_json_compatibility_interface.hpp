@@ -5,9 +5,14 @@
 #include "interfaces/version.hpp"
 
 #include <QByteArray>
+#include <QJsonObject>
+#include <QJsonValue>
 #include <QList>
 #include <QString>
 #include <QtPlugin>
+
+#include <cmath>
+#include <limits>
 
 namespace Tavrin::Selvo::Plugin
 {
@@ -22,6 +27,30 @@ public:
 
         bool isValid() const { return major > 0 || minor > 0; }
         friend bool operator==(const FormatVersion&, const FormatVersion&) = default;
+
+        // A document's "major" and "minor"; each is -1 unless it is a JSON number with a whole
+        // value in the int range (a missing key, a string such as "2" or 2.5 give -1).
+        static FormatVersion of(const QJsonObject& document)
+        {
+            return {number(document.value(QLatin1String("major"))),
+                    number(document.value(QLatin1String("minor")))};
+        }
+
+    private:
+        static int number(const QJsonValue& value)
+        {
+            if (!value.isDouble())
+            {
+                return -1;
+            }
+            const double number = value.toDouble();
+            if (std::trunc(number) != number || number < std::numeric_limits<int>::min() ||
+                number > std::numeric_limits<int>::max())
+            {
+                return -1;
+            }
+            return int(number);
+        }
     };
 
     virtual ~VevoJsonCompatibilityInterface() = default;

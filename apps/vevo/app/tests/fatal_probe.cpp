@@ -1,6 +1,6 @@
-// A process that logs like the program and lets an exception escape an event handler: the
-// application object must end it with a fatal message naming the exception and the receiver, and
-// the log file must hold that message when the process is gone.
+// A process that logs like the program, into the data folder it is given, and lets an exception
+// escape an event handler: the application object must end it with a fatal message naming the
+// exception and the receiver, and the log file must hold that message when the process is gone.
 #include "core/application.hpp"
 #include "core/logging.hpp"
 #include "develop/file_logger.hpp"

@@ -289,7 +289,7 @@ TEST(Program, AnExceptionEscapingAnEventHandlerEndsTheProcessWithAFatalMessageTh
     auto env = QProcessEnvironment::systemEnvironment();
     env.insert("QT_QPA_PLATFORM", "offscreen");
     probe.setProcessEnvironment(env);
-    probe.start(VEVO_FATAL_PROBE, {folder.filePath("log")});
+    probe.start(VEVO_FATAL_PROBE, {folder.path()});
     ASSERT_TRUE(probe.waitForFinished(20000));
     EXPECT_EQ(probe.exitStatus(), QProcess::CrashExit);
     const QString expected = "Error boom sending event St13runtime_error to object probe timer (";

@@ -1,7 +1,7 @@
 #pragma once
-// The rotating log file that receives every message of the process: "log.txt" in the "log"
-// folder of the application data folder, rotated at 1 MiB through "log.1.txt" ... "log.5.txt" and
-// flushed every five seconds. Safe to call from any thread.
+// The rotating log file that receives every message of the process: "log/log.txt" in the
+// application data folder, rotated at 1 MiB through "log.1.txt" (newest) ... "log.5.txt" and
+// flushed every five seconds by spdlog's flusher thread. Safe to call from any thread.
 
 #include <QString>
 #include <QtGlobal>
@@ -14,19 +14,21 @@ namespace Tavrin::Selvo::Log
 class FileLogger
 {
 public:
-    // Makes the log folder (throws std::runtime_error "Failed to make path!!" when it cannot) and
-    // opens the log file.
+    // Logs into the application data folder (QStandardPaths::AppDataLocation).
     FileLogger();
-    // The folder is given by tests; the product uses logFolder().
-    explicit FileLogger(const QString& folder);
-    // Writes what the suppression still holds and closes the file.
+    // Logs into another data folder (tests). Throws std::runtime_error "Failed to make path!"
+    // when the data folder cannot be made, "Failed to make path!!" for its "log" folder; a file
+    // that cannot be opened throws spdlog's exception.
+    explicit FileLogger(const QString& dataFolder);
+    // Writes what the run of repeats still holds and closes the file.
     ~FileLogger();
 
     FileLogger(const FileLogger&) = delete;
     FileLogger& operator=(const FileLogger&) = delete;
 
     // Formats the message with the process message pattern and writes it. A run of identical
-    // messages is written once, then once more with " [suppress N logs]" when the run ends.
+    // messages (type and text) is written once at once; when the run ends, one repeat writes the
+    // first line again and N > 1 repeats write it with " [suppress N logs]".
     void messageHandler(QtMsgType type, const QMessageLogContext& context, const QString& message);
 
     // Ends writing for good while other threads may still be inside messageHandler: they finish
@@ -35,8 +37,7 @@ public:
     void close();
     bool isClosed() const;
 
-    static QString logFolder();
-    static constexpr const char* fileName = "log.txt";
+    static constexpr const char* filePath = "log/log.txt";
 
 private:
     struct Impl;

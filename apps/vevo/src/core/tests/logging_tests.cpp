@@ -83,7 +83,7 @@ TEST(Logging, MessagesGoToTheLogFileAndOnExceptUserScriptConsoleOutputWhichGoesT
     QTemporaryDir home;
     static QStringList forwarded;
     forwarded.clear();
-    Log::FileLogger file(home.filePath("log"));
+    Log::FileLogger file(home.path());
     Vevo::logger = &file;
     Vevo::defaultMessageHandler = [](QtMsgType, const QMessageLogContext&, const QString& text)
     { forwarded << text; };

@@ -1,85 +1,205 @@
 #include "develop/file_logger.hpp"
+#include "develop/gui_message_handler.hpp"
+#include "develop/message_pool.hpp"
 #include "develop/screens.hpp"
 #include "develop/splash.hpp"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
+#include <QRegularExpression>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <thread>
 #include <vector>
 
 using Tavrin::Selvo::Log::FileLogger;
+namespace QtEx = Tavrin::Selvo::QtEx;
 
 namespace
 {
 
-QStringList logLines(const QString& folder)
+// The lines of log.txt in the data folder, empty lines kept.
+QStringList logLines(const QString& dataFolder)
 {
-    QFile file(QDir(folder).filePath("log.txt"));
+    QFile file(QDir(dataFolder).filePath("log/log.txt"));
     if (!file.open(QIODevice::ReadOnly))
         return {};
-    return QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts);
+    QStringList lines = QString::fromUtf8(file.readAll()).split('\n');
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    return lines;
 }
 
-void log(FileLogger& logger, QtMsgType type, const QString& text)
+void log(FileLogger& logger, QtMsgType type, const QString& text, const char* category = "default")
 {
-    const QMessageLogContext context;
+    const QMessageLogContext context(nullptr, 0, nullptr, category);
     logger.messageHandler(type, context, text);
 }
 
+struct Pattern
+{
+    explicit Pattern(const char* pattern) { qSetMessagePattern(QString::fromLatin1(pattern)); }
+    ~Pattern() { qSetMessagePattern(QString()); }
+};
+
+struct Logged
+{
+    QtMsgType type;
+    QString text;
+    const char* category = "default";
+};
+
+struct LoggerCase
+{
+    const char* name;
+    QList<Logged> messages;
+    QStringList lines;
+};
+
 } // namespace
 
-TEST(FileLogger, WritesWithTheMessagePatternAndFoldsRunsOfIdenticalMessages)
+TEST(FileLogger, WritesEachRunOnceAndItsRepeatsWhenTheRunEnds)
 {
-    QTemporaryDir home;
-    const auto folder = home.filePath("deep/log");
-    qSetMessagePattern("[%{type}] %{message}");
+    const Pattern pattern("[%{type}]%{if-category} [%{category}]%{endif} %{message}");
+    const QString noise = "QQmlEngine: cannot set property Accessible. on Item";
+    const QList<LoggerCase> cases = {
+        {"two repeats carry the count",
+         {{QtInfoMsg, "A"}, {QtInfoMsg, "A"}, {QtInfoMsg, "A"}, {QtInfoMsg, "B"}},
+         {"[info] A", "[info] A [suppress 2 logs]", "[info] B"}},
+        {"one repeat writes the line again unchanged",
+         {{QtInfoMsg, "A"}, {QtInfoMsg, "A"}, {QtInfoMsg, "B"}},
+         {"[info] A", "[info] A", "[info] B"}},
+        {"another type is another record",
+         {{QtWarningMsg, "A"}, {QtInfoMsg, "A"}},
+         {"[warning] A", "[info] A"}},
+        {"the category plays no part",
+         {{QtInfoMsg, "A", "one"}, {QtInfoMsg, "A", "two"}, {QtInfoMsg, "B"}},
+         {"[info] [one] A", "[info] [one] A", "[info] B"}},
+        {"the accessible warning is dropped without ending a run",
+         {{QtInfoMsg, "A"}, {QtWarningMsg, noise}, {QtInfoMsg, "A"}, {QtInfoMsg, noise}},
+         {"[info] A", "[info] A", "[info] " + noise}},
+        {"five repeats pending at the end",
+         QList<Logged>(6, {QtCriticalMsg, "A"}),
+         {"[critical] A", "[critical] A [suppress 5 logs]"}},
+        {"one repeat pending at the end", {{QtInfoMsg, "A"}, {QtInfoMsg, "A"}}, {"[info] A", "[info] A"}},
+        {"nothing pending at the end", {{QtInfoMsg, "A"}}, {"[info] A"}},
+        {"an empty first debug message repeats the initial record",
+         {{QtDebugMsg, ""}, {QtInfoMsg, "B"}},
+         {"", "[info] B"}},
+        {"braces and percent signs are literal",
+         {{QtWarningMsg, "{} %s {0} %d"}},
+         {"[warning] {} %s {0} %d"}},
+        {"each level from debug to fatal is written, other types never",
+         {{QtDebugMsg, "d"},
+          {QtInfoMsg, "i"},
+          {QtWarningMsg, "w"},
+          {QtCriticalMsg, "c"},
+          {QtFatalMsg, "f"},
+          {QtMsgType(5), "odd"},
+          {QtInfoMsg, "after"}},
+         {"[debug] d", "[info] i", "[warning] w", "[critical] c", "[fatal] f", "[info] after"}},
+        {"a NUL ends the line", {{QtInfoMsg, QString("cut") + QChar(0) + "off"}}, {"[info] cut"}},
+    };
+    for (const LoggerCase& c : cases)
     {
-        FileLogger logger(folder);
-        log(logger, QtInfoMsg, "first");
-        for (int i = 0; i < 4; ++i)
-            log(logger, QtWarningMsg, "again");
-        log(logger, QtInfoMsg, "again"); // same text, other level: a new run
-        log(logger, QtWarningMsg, "QQmlEngine: cannot set property Accessible. on Item");
-        log(logger, QtInfoMsg, "last");
-        log(logger, QtInfoMsg, "last");
+        QTemporaryDir home;
+        {
+            FileLogger logger(home.path());
+            for (const Logged& m : c.messages)
+                log(logger, m.type, m.text, m.category);
+        }
+        EXPECT_EQ(logLines(home.path()), c.lines) << c.name;
     }
-    qSetMessagePattern(QString());
-    EXPECT_EQ(logLines(folder),
-              (QStringList{"[info] first", "[warning] again", "[warning] again [suppress 3 logs]",
-                           "[info] again", "[info] last", "[info] last [suppress 1 logs]"}));
 }
 
-TEST(FileLogger, RefusesAFolderItCannotMake)
+TEST(FileLogger, TheRepeatedLineKeepsTheTimeOfTheFirstOccurrence)
+{
+    const Pattern pattern("%{time process} %{message}");
+    QTemporaryDir home;
+    QElapsedTimer clock;
+    {
+        FileLogger logger(home.path());
+        log(logger, QtInfoMsg, "A");
+        clock.start();
+        // The stamps have millisecond steps; a later repeat must not move the written one.
+        while (clock.elapsed() < 5)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        log(logger, QtInfoMsg, "A");
+        log(logger, QtInfoMsg, "A");
+        log(logger, QtInfoMsg, "B");
+    }
+    const auto lines = logLines(home.path());
+    ASSERT_EQ(lines.size(), 3);
+    EXPECT_EQ(lines[1], lines[0] + " [suppress 2 logs]");
+    ASSERT_TRUE(lines[0].endsWith(" A") && lines[2].endsWith(" B"));
+    EXPECT_NE(lines[2].chopped(2), lines[0].chopped(2));
+}
+
+TEST(FileLogger, RefusesFoldersItCannotMake)
 {
     QTemporaryDir home;
     QFile blocker(home.filePath("file"));
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
-    try
+    QDir().mkpath(home.filePath("data"));
+    QFile logBlocker(home.filePath("data/log"));
+    ASSERT_TRUE(logBlocker.open(QIODevice::WriteOnly));
+    logBlocker.close();
+    const struct
     {
-        FileLogger logger(home.filePath("file/log"));
-        FAIL() << "no exception";
-    }
-    catch (const std::runtime_error& error)
+        QString folder;
+        const char* error;
+    } cases[] = {{home.filePath("file/data"), "Failed to make path!"},
+                 {home.filePath("data"), "Failed to make path!!"}};
+    for (const auto& c : cases)
     {
-        EXPECT_STREQ(error.what(), "Failed to make path!!");
+        try
+        {
+            FileLogger logger(c.folder);
+            ADD_FAILURE() << "no exception for " << c.error;
+        }
+        catch (const std::runtime_error& error)
+        {
+            EXPECT_STREQ(error.what(), c.error);
+        }
     }
+    // The refused loggers left no logger name behind.
+    FileLogger logger(home.filePath("fresh"));
+    log(logger, QtInfoMsg, "works");
 }
 
-TEST(FileLogger, RotatesAtOneMebibyteThroughFiveFiles)
+TEST(FileLogger, AppendsAcrossRunsAndRotatesAtOneMebibyteThroughFiveFiles)
 {
     QTemporaryDir home;
     const auto folder = home.filePath("log");
+    QDir().mkpath(folder);
     {
-        FileLogger logger(folder);
+        QFile existing(QDir(folder).filePath("log.txt"));
+        ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
+        existing.write(QByteArray(1048000, 'o'));
+    }
+    {
+        FileLogger logger(home.path());
+        log(logger, QtInfoMsg, QString(500, 'a'));
+    }
+    EXPECT_EQ(QFileInfo(QDir(folder).filePath("log.txt")).size(), 1048000 + 501);
+    {
+        FileLogger logger(home.path());
+        log(logger, QtInfoMsg, QString(100, 'b'));
+    }
+    EXPECT_EQ(QFileInfo(QDir(folder).filePath("log.1.txt")).size(), 1048000 + 501);
+    EXPECT_EQ(logLines(home.path()), QStringList{QString(100, 'b')});
+    {
+        FileLogger logger(home.path());
         const QString big(64 * 1024, QLatin1Char('x'));
         for (int i = 0; i < 120; ++i)
             log(logger, QtInfoMsg, big + QString::number(i));
@@ -88,16 +208,57 @@ TEST(FileLogger, RotatesAtOneMebibyteThroughFiveFiles)
     EXPECT_EQ(files,
               (QStringList{"log.1.txt", "log.2.txt", "log.3.txt", "log.4.txt", "log.5.txt", "log.txt"}));
     for (const auto& name : files)
-        EXPECT_LE(QFileInfo(QDir(folder).filePath(name)).size(), 1024 * 1024 + 70 * 1024)
-            << name.toStdString();
+        EXPECT_LE(QFileInfo(QDir(folder).filePath(name)).size(), 1024 * 1024) << name.toStdString();
+}
+
+TEST(FileLogger, FourThreadsWithRunsOfRepeatsLeaveWholeLinesInSixFiles)
+{
+    const Pattern pattern("[%{type}] %{message}");
+    QTemporaryDir home;
+    const QString padding(80, QLatin1Char('-'));
+    {
+        FileLogger logger(home.path());
+        std::vector<std::thread> writers;
+        for (int t = 0; t < 4; ++t)
+        {
+            writers.emplace_back(
+                [&, t]
+                {
+                    // Runs of three identical lines.
+                    for (int i = 0; i < 50000; ++i)
+                        log(logger, QtInfoMsg,
+                            QStringLiteral("writer %1 line %2 ").arg(t).arg(i / 3) + padding);
+                });
+        }
+        for (auto& writer : writers)
+            writer.join();
+    }
+    const QDir folder(home.filePath("log"));
+    const auto files = folder.entryList(QDir::Files, QDir::Name);
+    ASSERT_EQ(files,
+              (QStringList{"log.1.txt", "log.2.txt", "log.3.txt", "log.4.txt", "log.5.txt", "log.txt"}));
+    const QRegularExpression whole("^\\[info\\] writer [0-3] line \\d+ -{80}( \\[suppress \\d+ logs\\])?$");
+    for (const auto& name : files)
+    {
+        QFile file(folder.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        EXPECT_LE(bytes.size(), 1048576) << name.toStdString();
+        EXPECT_TRUE(bytes.endsWith('\n')) << name.toStdString();
+        int bad = 0;
+        for (const QString& line : QString::fromUtf8(bytes).split('\n', Qt::SkipEmptyParts))
+            bad += whole.match(line).hasMatch() ? 0 : 1;
+        EXPECT_EQ(bad, 0) << name.toStdString();
+    }
 }
 
 TEST(FileLogger, CloseWhileOtherThreadsWriteEndsTheFileWithWholeLines)
 {
     QTemporaryDir home;
-    const auto folder = home.filePath("log");
-    FileLogger logger(folder);
+    const auto file = QDir(home.path()).filePath("log/log.txt");
+    FileLogger logger(home.path());
     std::atomic<bool> go{true};
+    std::atomic<int> written{0};
     std::vector<std::thread> writers;
     for (int t = 0; t < 4; ++t)
     {
@@ -105,23 +266,97 @@ TEST(FileLogger, CloseWhileOtherThreadsWriteEndsTheFileWithWholeLines)
             [&, t]
             {
                 for (int i = 0; go; ++i)
+                {
                     log(logger, QtInfoMsg, QStringLiteral("writer %1 line %2").arg(t).arg(i));
+                    ++written;
+                }
             });
     }
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    while (written < 100)
+        std::this_thread::yield();
     logger.close();
     EXPECT_TRUE(logger.isClosed());
-    const auto closedSize = QFileInfo(QDir(folder).filePath("log.txt")).size();
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    const auto closedSize = QFileInfo(file).size();
+    const int atClose = written;
+    while (written < atClose + 100)
+        std::this_thread::yield();
     go = false;
     for (auto& writer : writers)
         writer.join();
     log(logger, QtInfoMsg, "after close");
-    EXPECT_EQ(QFileInfo(QDir(folder).filePath("log.txt")).size(), closedSize);
-    const auto lines = logLines(folder);
+    EXPECT_EQ(QFileInfo(file).size(), closedSize);
+    const auto lines = logLines(home.path());
     ASSERT_FALSE(lines.isEmpty());
     for (const auto& line : lines)
         EXPECT_TRUE(line.startsWith("writer ")) << line.toStdString();
+}
+
+TEST(MessagePool, HandsOverInPushOrderAndEmpties)
+{
+    QtEx::MessagePool pool;
+    const QMessageLogContext context("file.cpp", 7, "void f()", "cat");
+    pool.push(QtWarningMsg, context, "one");
+    pool.push(QtInfoMsg, QMessageLogContext(), "two");
+    const auto messages = pool.pop();
+    ASSERT_EQ(messages.size(), 2);
+    EXPECT_EQ(messages[0].type, QtWarningMsg);
+    EXPECT_EQ(messages[0].text, "one");
+    EXPECT_EQ(messages[0].file, "file.cpp");
+    EXPECT_EQ(messages[0].function, "void f()");
+    EXPECT_EQ(messages[0].line, 7);
+    EXPECT_EQ(messages[0].category, "cat");
+    EXPECT_EQ(messages[1].text, "two");
+    EXPECT_TRUE(messages[1].file.isEmpty());
+    EXPECT_TRUE(messages[1].category.isEmpty());
+    EXPECT_TRUE(pool.pop().isEmpty());
+}
+
+TEST(GuiMessageHandler, EmitsOneViewportLogPerMessageInPushOrderOnceStarted)
+{
+    auto pool = std::make_shared<QtEx::MessagePool>();
+    QtEx::GuiMessageHandler handler;
+    QSignalSpy spy(&handler, &QtEx::GuiMessageHandler::viewportLog);
+    pool->push(QtInfoMsg, QMessageLogContext("early.cpp", 1, nullptr, nullptr), "early");
+    handler.update();
+    EXPECT_EQ(spy.count(), 0);
+
+    handler.start(pool);
+    std::vector<std::thread> producers;
+    for (int t = 0; t < 4; ++t)
+    {
+        producers.emplace_back(
+            [&, t]
+            {
+                const QByteArray file = "thread" + QByteArray::number(t);
+                for (int i = 0; i < 1000; ++i)
+                    pool->push(QtDebugMsg, QMessageLogContext(file.constData(), i, nullptr, nullptr),
+                               QString::number(i));
+            });
+    }
+    for (auto& producer : producers)
+        producer.join();
+    handler.update();
+    ASSERT_EQ(spy.count(), 1 + 4000);
+    EXPECT_EQ(spy[0], (QVariantList{"early.cpp", 1, "early"}));
+    QMap<QString, int> next;
+    for (int i = 1; i < spy.count(); ++i)
+    {
+        const QString file = spy[i][0].toString();
+        EXPECT_EQ(spy[i][1].toInt(), next[file]) << file.toStdString();
+        EXPECT_EQ(spy[i][2].toString(), QString::number(next[file]));
+        ++next[file];
+    }
+    handler.update();
+    EXPECT_EQ(spy.count(), 1 + 4000);
+
+    // A new pool replaces the old one.
+    auto other = std::make_shared<QtEx::MessagePool>();
+    handler.start(other);
+    pool->push(QtInfoMsg, QMessageLogContext(), "old");
+    other->push(QtInfoMsg, QMessageLogContext(), "new");
+    handler.update();
+    ASSERT_EQ(spy.count(), 4002);
+    EXPECT_EQ(spy.last()[2].toString(), "new");
 }
 
 TEST(Screens, AvailableAreaEdgesCountAsOnScreenAndTheFallbackIsInsideThePrimaryScreen)
