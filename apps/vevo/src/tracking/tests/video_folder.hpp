@@ -1,5 +1,5 @@
 #pragma once
-// A private user data folder for one test, with its "cameras" folder, so that the stand-in
+// A private user data and settings folder for one test, with its "cameras" folder, so that the stand-in
 // cameras of a test are its own.
 
 #include "settings/folders.hpp"
@@ -18,18 +18,27 @@ public:
     VideoFolder()
     {
         EXPECT_TRUE(home.isValid());
-        previous = qgetenv("XDG_DATA_HOME");
-        qputenv("XDG_DATA_HOME", QFile::encodeName(home.path()));
+        for (const char* name : {"XDG_DATA_HOME", "XDG_CONFIG_HOME"})
+        {
+            previous.append({name, qgetenv(name)});
+            const QString folder = home.filePath(QLatin1String(name));
+            QDir().mkpath(folder);
+            qputenv(name, QFile::encodeName(folder));
+        }
         QDir().mkpath(Vevo::userCameraDir());
     }
-    ~VideoFolder() { qputenv("XDG_DATA_HOME", previous); }
+    ~VideoFolder()
+    {
+        for (const auto& [name, value] : previous)
+            qputenv(name, value);
+    }
 
     QString cameras() const { return Vevo::userCameraDir(); }
     QString path(const QString& name) const { return home.filePath(name); }
 
 private:
     QTemporaryDir home;
-    QByteArray previous;
+    QList<QPair<const char*, QByteArray>> previous;
 };
 
 } // namespace Tavrin::Selvo::Testing
