@@ -13,6 +13,7 @@
 #include <QMutex>
 #include <QMutexLocker>
 #include <QSemaphore>
+#include <QThread>
 
 #include <atomic>
 #include <stdexcept>
@@ -42,6 +43,8 @@ public:
     QSemaphore released;
     std::atomic<int> throwNext{0};
     std::atomic<bool> found{true};
+    // How long each analysis takes.
+    std::atomic<int> delayMs{0};
 
     QList<int> frames() const
     {
@@ -63,6 +66,8 @@ protected:
             entered.release();
             released.acquire();
         }
+        if (delayMs > 0)
+            QThread::msleep(delayMs);
         {
             QMutexLocker lock(&mutex);
             analysed.append(frameNumber(image));
