@@ -1,5 +1,9 @@
 #include "tracking/analyzer_threads.hpp"
 
+#include "settings/settings.hpp"
+
+#include "framework/pipeline/source_parameters_adjuster.hpp"
+
 #include <QDeadlineTimer>
 #include <QDebug>
 #include <QMutexLocker>
@@ -71,6 +75,36 @@ bool AnalyzerThreads::takeFrame(QMutex& mutex, int& pendingFrames)
 {
     const QMutexLocker locker(&mutex);
     return --pendingFrames <= 0;
+}
+
+void AnalyzerThreads::applyAdjuster(Framework::SourceParametersAdjuster& adjuster,
+                                    const Ini::Adjuster& stored)
+{
+    for (const Ini::Adjuster::Parameter& parameter : stored.parameters)
+    {
+        adjuster[parameter.id] = {parameter.defaultValue, parameter.lowerScale, parameter.upperScale};
+    }
+}
+
+void AnalyzerThreads::followAdjuster(Settings* settings, QObject* context,
+                                     Framework::SourceParametersAdjuster* adjuster,
+                                     std::function<QPair<QString, QString>()> key)
+{
+    if (!settings)
+    {
+        return;
+    }
+    QObject::connect(settings, &Settings::adjusterParameterChanged, context,
+                     [adjuster, key = std::move(key)](const QString& plugin, const QString& input,
+                                                      const Ini::Adjuster::Parameter& parameter)
+                     {
+                         if (key() == qMakePair(plugin, input))
+                         {
+                             Ini::Adjuster one;
+                             one.parameters.append(parameter);
+                             applyAdjuster(*adjuster, one);
+                         }
+                     });
 }
 
 int AnalyzerThreads::cameraIndex(QStringList& names, const QString& name)

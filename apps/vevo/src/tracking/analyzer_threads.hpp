@@ -12,10 +12,23 @@
 #include <QThread>
 
 #include <exception>
+#include <functional>
 #include <memory>
+
+namespace Tavrin::Selvo::Framework
+{
+class SourceParametersAdjuster;
+}
+
+namespace Tavrin::Selvo::Ini
+{
+struct Adjuster;
+}
 
 namespace Tavrin::Selvo::Vevo
 {
+
+class Settings;
 
 class AnalyzerThreads
 {
@@ -36,6 +49,14 @@ public:
     // The position of the name in the run's list of input names, appended when new: a camera or a
     // video file keeps its plug-in slot for the whole run.
     static int cameraIndex(QStringList& names, const QString& name);
+
+    // Sets the adjuster's item of every stored parameter.
+    static void applyAdjuster(Framework::SourceParametersAdjuster& adjuster, const Ini::Adjuster& stored);
+    // Keeps the adjuster in step with every parameter the settings store under the key (plug-in
+    // name, input name) that key() gives at that moment; nothing is emitted, the next set uses it.
+    static void followAdjuster(Settings* settings, QObject* context,
+                               Framework::SourceParametersAdjuster* adjuster,
+                               std::function<QPair<QString, QString>()> key);
 
     // The live bundle of the key (plug-in name, input name) from the cache, or a new one from
     // build, stored under the key; null, with the error logged, when build throws.

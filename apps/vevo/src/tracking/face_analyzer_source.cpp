@@ -248,18 +248,8 @@ FaceAnalyzerSource::FaceAnalyzerSource(Settings* settings, QObject* parent)
     : AbstractTrackingSource(parent), d(std::make_unique<Private>())
 {
     d->settings = settings;
-    if (settings)
-    {
-        connect(settings, &Settings::adjusterParameterChanged, this,
-                [this](const QString& plugin, const QString& name, const Ini::Adjuster::Parameter& parameter)
-                {
-                    if (plugin == d->analyzerName && name == d->sourceName())
-                    {
-                        d->adjuster[parameter.id] = {parameter.defaultValue, parameter.lowerScale,
-                                                     parameter.upperScale};
-                    }
-                });
-    }
+    AnalyzerThreads::followAdjuster(settings, this, &d->adjuster,
+                                    [this] { return qMakePair(d->analyzerName, d->sourceName()); });
 }
 
 FaceAnalyzerSource::~FaceAnalyzerSource()
@@ -387,10 +377,7 @@ void FaceAnalyzerSource::resetThread()
         const Ini::Adjuster stored =
             d->settings ? d->settings->adjuster(d->analyzerName, name) : Ini::Adjuster();
         d->thread = getThread(d->analyzer, d->sourceType, name, stored.pluginJson);
-        for (const Ini::Adjuster::Parameter& parameter : stored.parameters)
-        {
-            d->adjuster[parameter.id] = {parameter.defaultValue, parameter.lowerScale, parameter.upperScale};
-        }
+        AnalyzerThreads::applyAdjuster(d->adjuster, stored);
     }
     setUndetected();
     if (!d->thread || !d->thread->worker)

@@ -255,18 +255,8 @@ HandsAnalyzerSource::HandsAnalyzerSource(Settings* settings, QObject* parent)
     : AbstractTrackingSource(parent), d(std::make_unique<Private>())
 {
     d->settings = settings;
-    if (settings)
-    {
-        connect(settings, &Settings::adjusterParameterChanged, this,
-                [this](const QString& plugin, const QString& id, const Ini::Adjuster::Parameter& parameter)
-                {
-                    if (plugin == d->analyzerName && id == d->cameraDeviceId)
-                    {
-                        d->adjuster[parameter.id] = {parameter.defaultValue, parameter.lowerScale,
-                                                     parameter.upperScale};
-                    }
-                });
-    }
+    AnalyzerThreads::followAdjuster(settings, this, &d->adjuster,
+                                    [this] { return qMakePair(d->analyzerName, d->cameraDeviceId); });
 }
 
 HandsAnalyzerSource::~HandsAnalyzerSource()
@@ -365,12 +355,7 @@ void HandsAnalyzerSource::reset()
                                             [&] { return buildThread(d->analyzer, id); });
         if (d->settings)
         {
-            for (const Ini::Adjuster::Parameter& parameter :
-                 d->settings->adjuster(d->analyzerName, id).parameters)
-            {
-                d->adjuster[parameter.id] = {parameter.defaultValue, parameter.lowerScale,
-                                             parameter.upperScale};
-            }
+            AnalyzerThreads::applyAdjuster(d->adjuster, d->settings->adjuster(d->analyzerName, id));
         }
     }
     setUndetected();

@@ -14,11 +14,12 @@
 #include "interfaces/hands_tracking_interface.hpp"
 
 #include <QFileInfo>
-#include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
 
 #include <vevo/testsupport/test_videos.hpp>
+
+#include <vevo/testsupport/turned_picture.hpp>
 
 #include <gtest/gtest.h>
 
@@ -35,27 +36,15 @@ QImage picture(const QString& name)
     return QImage(path).convertToFormat(QImage::Format_RGB32);
 }
 
-QImage turned(const QImage& image, double degrees)
-{
-    QImage out(image.size(), QImage::Format_RGB32);
-    out.fill(Qt::black);
-    QPainter painter(&out);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.translate(image.width() / 2.0, image.height() / 2.0);
-    painter.rotate(degrees);
-    painter.translate(-image.width() / 2.0, -image.height() / 2.0);
-    painter.drawImage(0, 0, image);
-    return out;
-}
-
 // A second of the face turned one way, a second turned the other way, a blank second.
 bool makeRollSweep(const QString& path)
 {
     const QImage astronaut = picture("astronaut.png");
     QImage blank(astronaut.size(), QImage::Format_RGB32);
     blank.fill(Qt::white);
-    return vevo::testsupport::makeSlideVideo(
-        path, {{turned(astronaut, -20), 1.0}, {turned(astronaut, 20), 1.0}, {blank, 1.0}});
+    return vevo::testsupport::makeSlideVideo(path, {{vevo::testsupport::turnedPicture(astronaut, -20), 1.0},
+                                                    {vevo::testsupport::turnedPicture(astronaut, 20), 1.0},
+                                                    {blank, 1.0}});
 }
 
 // What an emitted face set shows: the face rolled one way ('+'), the other ('-') or lost ('0').
