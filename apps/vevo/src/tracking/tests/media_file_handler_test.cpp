@@ -1,3 +1,5 @@
+// The media file player is tested beside its user, the image source: GStreamer, loaded into the
+// develop tests' process, makes the leak checker of the sanitizer build fail at exit.
 #include "develop/media_file_handler.hpp"
 
 #include <QFile>
