@@ -24,6 +24,7 @@
 #include "scene/scene_manager.hpp"
 #include "script/script_manager.hpp"
 #include "settings/settings.hpp"
+#include "tracking/analyzer_threads.hpp"
 #include "tracking/native_plugin_manager.hpp"
 
 #include <framework/loading/model_load_manager.hpp>
@@ -92,6 +93,9 @@ VevoCore::VevoCore(QNetworkAccessManager* network, std::unique_ptr<SecretStore> 
 
 VevoCore::~VevoCore()
 {
+    // A released analyser's thread is only told to quit; none may still run a plug-in, or drop
+    // the last hold on one, while the plug-in host goes.
+    AnalyzerThreads::quitAndWait();
     if (d->settings && d->apiPluginManager)
     {
         QList<Ini::ApiPlugin> plugins;

@@ -7,8 +7,8 @@
 
 #include "scene/parameter_rows.hpp"
 #include "scene/script_component.hpp"
-#include "scene/tracking_source.hpp"
 #include "settings/ini_settings.hpp"
+#include "tracking/tracking_source.hpp"
 
 #include <framework/loading/model_load_manager.hpp>
 #include <framework/model/model.hpp>

@@ -110,6 +110,11 @@ QString userApplicationScriptDir()
     return appData("scripts");
 }
 
+QString userCameraDir()
+{
+    return appData("cameras");
+}
+
 QString defaultModelPath()
 {
     return samplePath(userModelDir(), QStringLiteral("01orvel/orvel_t11.model3.json"));

@@ -22,6 +22,8 @@ QString userBackgroundDir();
 QString userEffectDir();
 QString userItemDir();
 QString userApplicationScriptDir();
+// Video files here are listed as cameras (a stand-in for a device).
+QString userCameraDir();
 
 // The sample model and background of a first start, with or without the official prefix.
 QString defaultModelPath();

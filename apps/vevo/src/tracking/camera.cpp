@@ -1,11 +1,490 @@
 #include "tracking/camera.hpp"
 
+#include "settings/folders.hpp"
+#include "tracking/camera_permission.hpp"
+
+#include <QCamera>
+#include <QCameraDevice>
+#include <QDir>
+#include <QFileInfo>
+#include <QImageCapture>
+#include <QMap>
+#include <QMediaCaptureSession>
+#include <QMediaDevices>
+#include <QMediaPlayer>
+#include <QMetaProperty>
+#include <QMimeDatabase>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QPointer>
+#include <QTimer>
+#include <QUrl>
+#include <QVideoFrame>
+#include <QVideoSink>
+
+#include <cmath>
+
 namespace Tavrin::Selvo::Vevo
 {
+
+namespace
+{
+
+const QString standInPrefix = QStringLiteral("file-camera:");
+
+// The video files of the "cameras" folder, by name.
+QList<CameraDeviceInfo> standInCameras()
+{
+    QList<CameraDeviceInfo> list;
+    const QDir folder(userCameraDir());
+    const QMimeDatabase mime;
+    for (const QFileInfo& file : folder.entryInfoList(QDir::Files | QDir::Readable, QDir::Name))
+    {
+        if (mime.mimeTypeForFile(file).name().startsWith(QLatin1String("video/")))
+        {
+            list.append({standInCameraId(file.absoluteFilePath()), file.fileName()});
+        }
+    }
+    return list;
+}
+
+QElapsedTimer& refreshClock()
+{
+    static QElapsedTimer clock;
+    return clock;
+}
+
+bool refreshing = false;
+
+QHash<int, QByteArray>& roleTable()
+{
+    static QHash<int, QByteArray> roles;
+    return roles;
+}
+
+struct OpenCameras
+{
+    QMutex mutex;
+    QMap<QString, std::weak_ptr<Camera>> cameras;
+};
+
+OpenCameras& openCameras()
+{
+    static OpenCameras* table = new OpenCameras; // kept to the end of the process
+    return *table;
+}
+
+CameraInfoModel& deviceModel()
+{
+    static CameraInfoModel* model = new CameraInfoModel;
+    return *model;
+}
+
+} // namespace
+
+QString standInCameraId(const QString& filePath)
+{
+    return standInPrefix + QFileInfo(filePath).absoluteFilePath();
+}
+
+// ---- CameraInfoModel ----
+
+QList<CameraDeviceInfo> CameraInfoModel::m_cameras;
+
+CameraInfoModel::CameraInfoModel(QObject* parent) : QAbstractListModel(parent) {}
+
+void CameraInfoModel::update()
+{
+    QElapsedTimer& clock = refreshClock();
+    if (clock.isValid() && clock.elapsed() < 500)
+    {
+        return;
+    }
+    clock.restart();
+    m_cameras.clear();
+    if (refreshing)
+    {
+        return;
+    }
+    refreshing = true;
+    struct Guard
+    {
+        ~Guard() { refreshing = false; }
+    } guard;
+    for (const QCameraDevice& device : QMediaDevices::videoInputs())
+    {
+        m_cameras.append({QString::fromUtf8(device.id()), device.description()});
+    }
+    m_cameras.append(standInCameras());
+}
+
+QList<CameraDeviceInfo> CameraInfoModel::cameras()
+{
+    update();
+    return m_cameras;
+}
+
+int CameraInfoModel::rowCount(const QModelIndex& parent) const
+{
+    update();
+    return parent.isValid() ? 0 : int(m_cameras.size());
+}
+
+QHash<int, QByteArray> CameraInfoModel::roleNames() const
+{
+    update();
+    QHash<int, QByteArray>& roles = roleTable();
+    if (roles.isEmpty())
+    {
+        const QMetaObject& meta = CameraDeviceInfo::staticMetaObject;
+        for (int i = 0; i < meta.propertyCount(); ++i)
+        {
+            roles.insert(Qt::UserRole + i, meta.property(i).name());
+        }
+    }
+    return roles;
+}
+
+QVariant CameraInfoModel::data(const QModelIndex& index, int role) const
+{
+    update();
+    if (!index.isValid() || index.row() < 0 || index.row() >= m_cameras.size())
+    {
+        return {};
+    }
+    const QHash<int, QByteArray> roles = roleNames();
+    if (role == Qt::DisplayRole)
+    {
+        role = roles.key(QByteArrayLiteral("description"));
+    }
+    else if (role == Qt::StatusTipRole)
+    {
+        role = roles.key(QByteArrayLiteral("id"));
+    }
+    if (role < Qt::UserRole)
+    {
+        return {};
+    }
+    const QMetaObject& meta = CameraDeviceInfo::staticMetaObject;
+    const int property = role - Qt::UserRole;
+    if (property >= meta.propertyCount())
+    {
+        return {};
+    }
+    return meta.property(property).readOnGadget(&m_cameras[index.row()]);
+}
+
+// ---- Camera ----
+
+class Camera::Private
+{
+public:
+    Private(Camera* owner, const CameraDeviceInfo& info) : q(owner), info(info) {}
+
+    Camera* q;
+    CameraDeviceInfo info;
+    QMediaCaptureSession session;
+    QImageCapture capture;
+    QCamera camera;
+    QTimer timer;
+    double fps = 30.0;
+    // The stand-in for a video file of the "cameras" folder, and its newest frame.
+    // Declared in this order so that the frame and the sink outlive the player, which renders
+    // into them until it is gone.
+    QVideoFrame newest;
+    std::unique_ptr<QVideoSink> sink;
+    std::unique_ptr<QMediaPlayer> player;
+};
+
+Camera::Camera(const CameraDeviceInfo& info, QObject* parent)
+    : QObject(parent), d(std::make_unique<Private>(this, info))
+{
+    bool attached = false;
+    for (const QCameraDevice& device : QMediaDevices::videoInputs())
+    {
+        if (QString::fromUtf8(device.id()) == info.id)
+        {
+            d->camera.setCameraDevice(device);
+            d->session.setCamera(&d->camera);
+            d->session.setImageCapture(&d->capture);
+            attached = true;
+            break;
+        }
+    }
+    if (!attached && info.id.startsWith(standInPrefix))
+    {
+        // The newest decoded frame waits for the capture tick, as a still capture would.
+        d->sink = std::make_unique<QVideoSink>();
+        d->player = std::make_unique<QMediaPlayer>();
+        d->player->setVideoSink(d->sink.get());
+        d->player->setLoops(QMediaPlayer::Infinite);
+        d->player->setSource(QUrl::fromLocalFile(info.id.mid(standInPrefix.size())));
+        connect(d->sink.get(), &QVideoSink::videoFrameChanged, this,
+                [this](const QVideoFrame& frame) { d->newest = frame; });
+        connect(d->player.get(), &QMediaPlayer::errorOccurred, this,
+                [this](QMediaPlayer::Error error, const QString& text)
+                {
+                    qInfo() << "Camera error occurred" << error << text;
+                    Q_EMIT cameraFailed(text);
+                });
+        connect(&d->timer, &QTimer::timeout, this,
+                [this]
+                {
+                    if (d->newest.isValid())
+                    {
+                        Q_EMIT update(d->newest.toImage());
+                    }
+                });
+    }
+    else
+    {
+        connect(&d->timer, &QTimer::timeout, &d->capture, [this] { d->capture.capture(); });
+    }
+    connect(&d->capture, &QImageCapture::imageCaptured, this,
+            [this](int, const QImage& preview) { Q_EMIT update(preview); });
+    connect(&d->camera, &QCamera::errorOccurred, this,
+            [this](QCamera::Error error, const QString& text)
+            {
+                qInfo() << "Camera error occurred" << error << text;
+                Q_EMIT cameraFailed(text);
+            });
+}
+
+Camera::~Camera()
+{
+    d->timer.stop();
+    if (d->player)
+    {
+        // The sink reports the end of the stream while the player stops and goes.
+        d->sink->disconnect(this);
+        d->player->stop();
+    }
+}
+
+QString Camera::id() const
+{
+    return d->info.id;
+}
+
+QString Camera::description() const
+{
+    return d->info.description;
+}
+
+QSize Camera::size() const
+{
+    return d->capture.resolution();
+}
+
+QList<QSize> Camera::sizeList() const
+{
+    QList<QSize> sizes;
+    for (const QSize& size : d->camera.cameraDevice().photoResolutions())
+    {
+        if (!sizes.contains(size))
+        {
+            sizes.append(size);
+        }
+    }
+    return sizes;
+}
+
+double Camera::fps() const
+{
+    return d->fps;
+}
+
+int Camera::interval() const
+{
+    return d->timer.isActive() ? d->timer.interval() : 0;
+}
 
 QString Camera::backendName()
 {
     return QStringLiteral("Qt Multimedia");
+}
+
+void Camera::start(double fps, QSize size)
+{
+    if (fps != 0.0)
+    {
+        d->fps = fps;
+    }
+    d->capture.setResolution(size);
+    for (const QCameraFormat& format : d->camera.cameraDevice().videoFormats())
+    {
+        if (format.resolution() == size)
+        {
+            d->camera.setCameraFormat(format);
+            break;
+        }
+    }
+    d->camera.start();
+    if (d->player)
+    {
+        d->player->play();
+    }
+    d->timer.start(int(std::floor(1000.0 / d->fps)));
+    qDebug() << "Start camera timer." << d->timer.interval();
+}
+
+void Camera::stop()
+{
+    d->timer.stop();
+    d->camera.stop();
+    if (d->player)
+    {
+        d->player->pause();
+    }
+}
+
+// ---- CameraHandler ----
+
+class CameraHandler::Impl
+{
+public:
+    std::shared_ptr<Camera> camera;
+    mutable QMutex mutex;
+    QImage latest;
+};
+
+CameraHandler::CameraHandler(const QString& deviceId, QObject* parent)
+    : QObject(parent), d(std::make_unique<Impl>())
+{
+    switch (checkCameraPermission())
+    {
+    case CameraPermissionStatus::Denied:
+        qWarning() << "camera permission denied!";
+        return;
+    case CameraPermissionStatus::Undetermined:
+        qInfo() << "request camera permission";
+        requestCameraPermission([](CameraPermissionStatus status)
+                                { qInfo() << "request permission result:" << status; });
+        return;
+    case CameraPermissionStatus::Granted:
+        break;
+    }
+
+    {
+        OpenCameras& table = openCameras();
+        const QMutexLocker locker(&table.mutex);
+        d->camera = table.cameras.value(deviceId).lock();
+        if (!d->camera)
+        {
+            d->camera = std::make_shared<Camera>(getDeviceInfo(deviceId));
+            d->camera->start(30);
+            table.cameras.insert(deviceId, d->camera);
+        }
+    }
+    connect(d->camera.get(), &Camera::update, this,
+            [this](const QImage& image)
+            {
+                const QMutexLocker locker(&d->mutex);
+                d->latest = image;
+            });
+    connect(d->camera.get(), &Camera::update, this, &CameraHandler::updated);
+    connect(d->camera.get(), &Camera::cameraFailed, this, &CameraHandler::errorOccurred);
+}
+
+CameraHandler::~CameraHandler() = default;
+
+bool CameraHandler::isValid() const
+{
+    return bool(d->camera);
+}
+
+QImage CameraHandler::read() const
+{
+    const QMutexLocker locker(&d->mutex);
+    return d->latest;
+}
+
+QString CameraHandler::deviceId() const
+{
+    return d->camera ? d->camera->id() : QString();
+}
+
+int CameraHandler::deviceIndex() const
+{
+    return d->camera ? findDeviceIndex(d->camera->id()) : -1;
+}
+
+QList<QSize> CameraHandler::sizeList() const
+{
+    return d->camera ? d->camera->sizeList() : QList<QSize>();
+}
+
+QSize CameraHandler::size() const
+{
+    return d->camera ? d->camera->size() : QSize();
+}
+
+void CameraHandler::setSize(const QSize& size)
+{
+    if (!d->camera || !sizeList().contains(size) || size == this->size())
+    {
+        return;
+    }
+    const double rate = fps();
+    d->camera->stop();
+    d->camera->start(rate, size);
+}
+
+double CameraHandler::fps() const
+{
+    return d->camera ? d->camera->fps() : 0.0;
+}
+
+void CameraHandler::setFps(double fps)
+{
+    if (!d->camera || fps == this->fps())
+    {
+        return;
+    }
+    const QSize current = size();
+    d->camera->stop();
+    d->camera->start(fps, current);
+}
+
+QList<CameraDeviceInfo> CameraHandler::deviceList()
+{
+    (void)deviceModel();
+    QList<CameraDeviceInfo> list = CameraInfoModel::cameras();
+    list.removeIf([](const CameraDeviceInfo& info)
+                  { return info.description == QLatin1String("selvo VEVO Virtual Camera"); });
+    return list;
+}
+
+int CameraHandler::findDeviceIndex(const QString& id)
+{
+    const QList<CameraDeviceInfo> list = deviceList();
+    for (int i = 0; i < list.size(); ++i)
+    {
+        if (list[i].id == id)
+        {
+            return i;
+        }
+    }
+    return -1;
+}
+
+CameraDeviceInfo CameraHandler::getDeviceInfo(const QString& id)
+{
+    for (const CameraDeviceInfo& info : deviceList())
+    {
+        if (info.id == id)
+        {
+            return info;
+        }
+    }
+    return {id, id};
+}
+
+std::shared_ptr<Camera> CameraHandler::openCamera(const QString& id)
+{
+    OpenCameras& table = openCameras();
+    const QMutexLocker locker(&table.mutex);
+    return table.cameras.value(id).lock();
 }
 
 } // namespace Tavrin::Selvo::Vevo

@@ -8,8 +8,9 @@
 #include "tracking/native_plugin_manager.hpp"
 
 #include <QFileInfo>
-#include <QPainter>
 #include <QTransform>
+
+#include <vevo/testsupport/turned_picture.hpp>
 
 #include <gtest/gtest.h>
 
@@ -26,20 +27,6 @@ QImage picture(const QString& name)
     const QString path = QStringLiteral(VEVO_FIXTURES "/") + name;
     EXPECT_TRUE(QFileInfo::exists(path)) << path.toStdString() << ": run scripts/install-deps.sh";
     return QImage(path).convertToFormat(QImage::Format_RGB32);
-}
-
-// The picture turned about its centre on a canvas of its own size.
-QImage turned(const QImage& image, double degrees)
-{
-    QImage out(image.size(), QImage::Format_RGB32);
-    out.fill(Qt::black);
-    QPainter painter(&out);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.translate(image.width() / 2.0, image.height() / 2.0);
-    painter.rotate(degrees);
-    painter.translate(-image.width() / 2.0, -image.height() / 2.0);
-    painter.drawImage(0, 0, image);
-    return out;
 }
 
 class TrackingEndToEnd : public ::testing::Test
@@ -94,7 +81,7 @@ TEST_F(TrackingEndToEnd, TheFaceOfTheAstronautIsFoundAndItsRollFollowsTheTurn)
     for (const double degrees : {-20.0, 20.0})
     {
         // A camera of its own each; the solution may take a frame or two to find a turned face.
-        const QImage image = turned(astronaut, degrees);
+        const QImage image = vevo::testsupport::turnedPicture(astronaut, degrees);
         bool found = false;
         for (int frame = 0; frame < 3 && !found; ++frame)
             found = plugin->process(image, index);

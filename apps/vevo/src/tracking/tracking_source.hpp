@@ -1,0 +1,50 @@
+#pragma once
+// What drives a model's tracking: the base of every input a model can follow (cameras and video
+// files through the analysers, the phone link, motion capture, collaboration peers). It carries the
+// kind of the input and the three signals a consumer listens to; everything else belongs to the
+// source itself. Created, signalled and destroyed on the GUI thread.
+
+#include "framework/pipeline/source_parameters.hpp"
+
+#include <QObject>
+#include <QString>
+
+namespace Tavrin::Selvo::Vevo
+{
+
+class AbstractTrackingSource : public QObject
+{
+    Q_OBJECT
+
+public:
+    // The numbers are stored in snapshots and passed to plug-ins; they never change. Consumers
+    // cast by kind, so a source never answers with a kind of another class.
+    enum Type : int
+    {
+        None = 0,
+        WebCamera = 1,
+        CollaborationNetwork = 2,
+        MobileNetwork = 3,
+        Hands = 4,
+        Mocopi = 5,
+        Video = 6,
+    };
+    Q_ENUM(Type)
+
+    explicit AbstractTrackingSource(QObject* parent = nullptr);
+
+    virtual Type type() const;
+    // The key of type() ("WebCamera"); empty for a value outside the enumeration.
+    QString typeName() const;
+
+Q_SIGNALS:
+    // A new set of values; it may hold only some of the source's ids (a lost face sends only
+    // "FaceFound").
+    void parametersChanged(Tavrin::Selvo::Framework::SourceParameters parameters);
+    // The input failed; the text is meant for the user.
+    void errorOccurred(QString message);
+    // An input with an end (a video file) reached it.
+    void finished();
+};
+
+} // namespace Tavrin::Selvo::Vevo
