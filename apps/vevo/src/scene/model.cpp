@@ -3,12 +3,14 @@
 #include "core/image_provider.hpp"
 #include "core/vevo_core.hpp"
 #include "input/lip_sync_manager.hpp"
-#include "scene/action.hpp"
+#include "scene/clear_actions.hpp"
 #include "scene/expression_action.hpp"
+#include "scene/hotkey_action.hpp"
 #include "scene/item.hpp"
 #include "scene/model_load_profiler.hpp"
 #include "scene/motion_action.hpp"
 #include "scene/scene.hpp"
+#include "scene/trigger.hpp"
 #include "settings/settings.hpp"
 
 #include <framework/geometry/transform.hpp>
@@ -441,7 +443,7 @@ void Model::setupUiObjects()
         for (int i = 0; i < motions.size(); ++i)
         {
             Framework::Motion* motion = motions[i];
-            new MotionAction(motion, i, this);
+            new MotionAction(motion, this);
             const QString key = motion->relativePath();
             const QString event = document != nullptr ? document->motionEvent(key) : QString();
             motion->setEventName(event.isEmpty() ? QStringLiteral("Normal") : event, QString());
@@ -457,7 +459,7 @@ void Model::setupUiObjects()
         for (int i = 0; i < expressions.size(); ++i)
         {
             Framework::Expression* expression = expressions[i];
-            new ExpressionAction(expression, i, this);
+            new ExpressionAction(expression, this);
             if (document == nullptr)
                 continue;
             if (const auto fade = document->expressionFadeIn(expression->relativePath()))
@@ -803,6 +805,85 @@ void Model::applyActions(const QList<int>& expressionIndices, const QList<int>& 
     {
         if (MotionAction* action = motion(index))
             action->start();
+    }
+}
+
+// ---- Action settings ------------------------------------------------------------------------
+
+Framework::VevoSettings* Model::vevoSettingsOrNull() const
+{
+    return m_vevoSettings;
+}
+
+HotkeysManager* Model::hotkeysManager() const
+{
+    return m_scene != nullptr ? m_scene->hotkeysManager() : nullptr;
+}
+
+namespace
+{
+
+// The record's value, or the fallback when the document or the record is missing.
+template <typename T, typename Has, typename Get>
+T readRecord(const Framework::VevoSettings* document, const QString& key, Has has, Get get, T fallback)
+{
+    return document != nullptr && (document->*has)(key) ? (document->*get)(key) : fallback;
+}
+
+} // namespace
+
+#define VEVO_ACTION_SETTING(Kind, KindUpper, Name, Type, Fallback)                                           \
+    Type Model::Kind##Name(const QString& key) const                                                         \
+    {                                                                                                        \
+        return readRecord<Type>(m_vevoSettings, key, &Framework::VevoSettings::has##KindUpper##Property,     \
+                                &Framework::VevoSettings::Kind##Name, Fallback);                             \
+    }
+
+#define VEVO_ACTION_SETTER(Kind, KindUpper, Name, Type)                                                      \
+    void Model::set##KindUpper##Name(const QString& key, Type value)                                         \
+    {                                                                                                        \
+        Framework::VevoSettings* document = vevoSettings();                                                  \
+        if (!document->has##KindUpper##Property(key))                                                        \
+            document->add##KindUpper##Property(key);                                                         \
+        document->set##KindUpper##Name(key, value);                                                          \
+    }
+
+VEVO_ACTION_SETTING(motion, Motion, Name, QString, QString())
+VEVO_ACTION_SETTING(motion, Motion, Hotkey, QKeyCombination, QKeyCombination(Qt::Key_unknown))
+VEVO_ACTION_SETTING(motion, Motion, HotkeyBackground, bool, true)
+VEVO_ACTION_SETTING(motion, Motion, HotkeyToggle, bool, true)
+VEVO_ACTION_SETTING(expression, Expression, Name, QString, QString())
+VEVO_ACTION_SETTING(expression, Expression, Hotkey, QKeyCombination, QKeyCombination(Qt::Key_unknown))
+VEVO_ACTION_SETTING(expression, Expression, HotkeyBackground, bool, true)
+VEVO_ACTION_SETTING(expression, Expression, HotkeyToggle, bool, true)
+VEVO_ACTION_SETTING(expression, Expression, FadeIn, std::optional<milliseconds>, std::nullopt)
+VEVO_ACTION_SETTING(expression, Expression, FadeOut, std::optional<milliseconds>, std::nullopt)
+
+VEVO_ACTION_SETTER(motion, Motion, Name, const QString&)
+VEVO_ACTION_SETTER(motion, Motion, Hotkey, QKeyCombination)
+VEVO_ACTION_SETTER(motion, Motion, HotkeyBackground, bool)
+VEVO_ACTION_SETTER(motion, Motion, HotkeyToggle, bool)
+VEVO_ACTION_SETTER(motion, Motion, Event, const QString&)
+VEVO_ACTION_SETTER(motion, Motion, FadeIn, milliseconds)
+VEVO_ACTION_SETTER(motion, Motion, FadeOut, milliseconds)
+VEVO_ACTION_SETTER(motion, Motion, OverridingPhysics, bool)
+VEVO_ACTION_SETTER(expression, Expression, Name, const QString&)
+VEVO_ACTION_SETTER(expression, Expression, Hotkey, QKeyCombination)
+VEVO_ACTION_SETTER(expression, Expression, HotkeyBackground, bool)
+VEVO_ACTION_SETTER(expression, Expression, HotkeyToggle, bool)
+VEVO_ACTION_SETTER(expression, Expression, FadeIn, milliseconds)
+VEVO_ACTION_SETTER(expression, Expression, FadeOut, milliseconds)
+
+#undef VEVO_ACTION_SETTING
+#undef VEVO_ACTION_SETTER
+
+void Model::triggerActions(QKeyCombination combination)
+{
+    for (Action* action : std::as_const(m_actions))
+    {
+        auto* hotkeyAction = qobject_cast<HotkeyAction*>(action);
+        if (hotkeyAction != nullptr && hotkeyAction->hotkey()->keyCombination() == combination)
+            hotkeyAction->trigger();
     }
 }
 

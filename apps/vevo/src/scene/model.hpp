@@ -45,6 +45,7 @@ namespace Tavrin::Selvo::Vevo
 {
 
 class Action;
+class HotkeysManager;
 class ExpressionAction;
 class Item;
 class MotionAction;
@@ -99,6 +100,8 @@ public:
     QUrl url() const;
     // Throws std::runtime_error "Null live settings!!" when the model has none.
     Framework::VevoSettings* vevoSettings() const;
+    // Null when the model has none.
+    Framework::VevoSettings* vevoSettingsOrNull() const;
     bool isEdited() const;
     // The bounding rectangle right after loading.
     QRectF initialBoundingRect() const { return m_initialBoundingRect; }
@@ -175,6 +178,41 @@ public:
     QList<int> activeExpressionIndices() const;
     QList<Ini::Motion> motionRecords() const;
     QList<int> runningLoopIndices() const;
+    // The hotkeys manager of the application core, or of the owner the scene stands under; null
+    // for a model outside both.
+    HotkeysManager* hotkeysManager() const;
+
+    // Per-file action settings in the live settings, by the file's path relative to the model
+    // folder. A missing record (or document) reads as empty name, no key, background and toggle
+    // on, no event, unset fades and no physics override, and reading creates none; a setter adds
+    // the record first (std::runtime_error "Null live settings!!" without a document).
+    QString motionName(const QString& key) const;
+    void setMotionName(const QString& key, const QString& name);
+    QKeyCombination motionHotkey(const QString& key) const;
+    void setMotionHotkey(const QString& key, QKeyCombination hotkey);
+    bool motionHotkeyBackground(const QString& key) const;
+    void setMotionHotkeyBackground(const QString& key, bool enabled);
+    bool motionHotkeyToggle(const QString& key) const;
+    void setMotionHotkeyToggle(const QString& key, bool enabled);
+    void setMotionEvent(const QString& key, const QString& event);
+    void setMotionFadeIn(const QString& key, std::chrono::milliseconds fade);
+    void setMotionFadeOut(const QString& key, std::chrono::milliseconds fade);
+    void setMotionOverridingPhysics(const QString& key, bool enabled);
+    QString expressionName(const QString& key) const;
+    void setExpressionName(const QString& key, const QString& name);
+    QKeyCombination expressionHotkey(const QString& key) const;
+    void setExpressionHotkey(const QString& key, QKeyCombination hotkey);
+    bool expressionHotkeyBackground(const QString& key) const;
+    void setExpressionHotkeyBackground(const QString& key, bool enabled);
+    bool expressionHotkeyToggle(const QString& key) const;
+    void setExpressionHotkeyToggle(const QString& key, bool enabled);
+    std::optional<std::chrono::milliseconds> expressionFadeIn(const QString& key) const;
+    void setExpressionFadeIn(const QString& key, std::chrono::milliseconds fade);
+    std::optional<std::chrono::milliseconds> expressionFadeOut(const QString& key) const;
+    void setExpressionFadeOut(const QString& key, std::chrono::milliseconds fade);
+    // Fires every action bound to the combination, as a press of it would.
+    void triggerActions(QKeyCombination combination);
+
     // Switches on the expressions and starts the motions of a snapshot; indices that name
     // nothing are passed over.
     void applyActions(const QList<int>& expressionIndices, const QList<int>& motionIndices);
