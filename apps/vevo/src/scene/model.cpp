@@ -34,6 +34,7 @@
 #include <QEasingCurve>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonDocument>
 #include <QSaveFile>
 #include <QStringList>
 
@@ -474,9 +475,7 @@ void Model::setupUiObjects()
 
     m_controlRows = findChildren<ControlParameter*>(QString(), Qt::FindDirectChildrenOnly);
     m_sourceRows = findChildren<SourceParameter*>(QString(), Qt::FindDirectChildrenOnly);
-    m_actions = findChildren<Action*>(QString(), Qt::FindDirectChildrenOnly);
-    m_motions = findChildren<MotionAction*>(QString(), Qt::FindDirectChildrenOnly);
-    m_expressions = findChildren<ExpressionAction*>(QString(), Qt::FindDirectChildrenOnly);
+    collectActions();
     m_physicsControlRows.clear();
     if (const Framework::Physics* physics = this->physics())
     {
@@ -877,14 +876,310 @@ VEVO_ACTION_SETTER(expression, Expression, FadeOut, milliseconds)
 #undef VEVO_ACTION_SETTING
 #undef VEVO_ACTION_SETTER
 
+void Model::collectActions()
+{
+    m_actions = findChildren<Action*>(QString(), Qt::FindDirectChildrenOnly);
+    m_motions = findChildren<MotionAction*>(QString(), Qt::FindDirectChildrenOnly);
+    m_expressions = findChildren<ExpressionAction*>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+ClearMotionAction* Model::clearMotionAct() const
+{
+    return findChild<ClearMotionAction*>();
+}
+
+StopMotionAction* Model::stopMotionAct() const
+{
+    return findChild<StopMotionAction*>();
+}
+
+ClearExpressionAction* Model::clearExpressionAct() const
+{
+    return findChild<ClearExpressionAction*>();
+}
+
+namespace
+{
+
+Framework::Motion* motionAt(const Framework::Model& model, int index)
+{
+    if (index < 0)
+        throw std::logic_error("Invalid motion index!!");
+    return index < model.motionCount() ? model.motion(index) : nullptr;
+}
+
+// Whether the file lies inside the folder: whole path components, so a sibling folder whose
+// name begins with the folder's is outside.
+bool isInsideFolder(const QString& path, const QString& folder)
+{
+    const QString root = QDir::cleanPath(QDir(folder).absolutePath()) + u'/';
+    return QDir::cleanPath(QFileInfo(path).absoluteFilePath()).startsWith(root);
+}
+
+// The file's bytes, once they hold a JSON object: the framework takes broken motion and
+// expression files with a warning, and nothing should come into the model from one.
+QByteArray readJsonFile(const QString& path, const char* openFailure, const char* invalid)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+    {
+        qWarning() << "Failed to open file" << path;
+        throw std::runtime_error(openFailure);
+    }
+    QByteArray bytes = file.readAll();
+    if (!QJsonDocument::fromJson(bytes).isObject())
+        throw std::runtime_error(invalid);
+    return bytes;
+}
+
+} // namespace
+
+bool Model::startMotion(int index)
+{
+    Framework::Motion* motion = motionAt(*this, index);
+    return motion != nullptr && motion->start();
+}
+
+bool Model::stopMotion(int index)
+{
+    Framework::Motion* motion = motionAt(*this, index);
+    if (motion == nullptr)
+        return false;
+    motion->stop();
+    return true;
+}
+
+bool Model::resetAllExpression()
+{
+    Framework::Model::resetAllExpression();
+    return true;
+}
+
+MotionAction* Model::addMotion(const QString& path)
+{
+    if (!QFileInfo(path).isFile())
+        throw std::logic_error("Invalid motion!!");
+    const QString target = QDir(homeDir()).filePath(QFileInfo(path).fileName());
+    // Before any copy: a file of the same name already in the model keeps its contents.
+    for (MotionAction* action : std::as_const(m_motions))
+    {
+        if (action->path() == target)
+        {
+            qDebug() << "This motion already exists!" << target;
+            return action;
+        }
+    }
+    const QByteArray bytes = readJsonFile(path, "Failed to open motion file!!", "Invalid motion file!!");
+    const QString relativePath = QDir(homeDir()).relativeFilePath(target);
+    // Loaded before the copy, so a file that does not load leaves the folder untouched.
+    Framework::Motion* motion = Framework::Model::addMotion(target, relativePath, bytes);
+    if (motion == nullptr)
+        throw std::runtime_error("Failed to load motion file!!");
+    if (path != target && !Framework::copyFileOverwrite(path, target))
+    {
+        Framework::Model::removeMotion(target);
+        throw std::runtime_error("Failed to copy motion file!");
+    }
+    if (m_vevoSettings != nullptr && !m_vevoSettings->hasMotionProperty(relativePath))
+    {
+        m_vevoSettings->addMotionProperty(relativePath);
+        m_vevoSettings->setMotionName(relativePath, QFileInfo(relativePath).baseName());
+    }
+    auto* action = new MotionAction(motion, this);
+    collectActions();
+    Q_EMIT motionAdded(path, target);
+    Q_EMIT motionCountChanged();
+    return action;
+}
+
+ExpressionAction* Model::addExpression(const QString& path)
+{
+    if (!QFileInfo(path).isFile())
+        throw std::logic_error("Invalid expression!!");
+    const QString target =
+        isInsideFolder(path, homeDir()) ? path : QDir(homeDir()).filePath(QFileInfo(path).fileName());
+    for (ExpressionAction* action : std::as_const(m_expressions))
+    {
+        if (action->path() == target)
+        {
+            qDebug() << "This expression already exists!" << target;
+            return action;
+        }
+    }
+    const QByteArray bytes = readJsonFile(path, "Failed to open expression file!!", "Invalid expression file!!");
+    const QString relativePath = QDir(homeDir()).relativeFilePath(target);
+    Framework::Expression* expression = Framework::Model::addExpression(target, relativePath, bytes);
+    if (expression == nullptr)
+        throw std::runtime_error("Failed to load expression file!!");
+    if (path != target && !Framework::copyFileOverwrite(path, target))
+    {
+        Framework::Model::removeExpression(target);
+        throw std::runtime_error("Failed to copy exp file!");
+    }
+    if (m_vevoSettings != nullptr && !m_vevoSettings->hasExpressionProperty(relativePath))
+    {
+        m_vevoSettings->addExpressionProperty(relativePath);
+        m_vevoSettings->setExpressionName(relativePath, QFileInfo(relativePath).baseName());
+    }
+    auto* action = new ExpressionAction(expression, this);
+    collectActions();
+    Q_EMIT expressionAdded(path, target);
+    Q_EMIT expressionCountChanged();
+    return action;
+}
+
+namespace
+{
+
+// Asked before the framework object goes, while the actions still know their path.
+template <typename Act> QList<Act*> actionsOf(const QList<Act*>& actions, const QString& path)
+{
+    QList<Act*> matching;
+    for (Act* action : actions)
+    {
+        if (action->path() == path)
+            matching.append(action);
+    }
+    return matching;
+}
+
+template <typename Act> void releaseLater(const QList<Act*>& actions)
+{
+    for (Act* action : actions)
+    {
+        action->setParent(nullptr);
+        action->deleteLater();
+    }
+}
+
+} // namespace
+
+bool Model::removeMotion(const QString& path)
+{
+    const Framework::Motion* motion = findMotionFromPath(path);
+    if (motion == nullptr)
+        return false;
+    const QString relativePath = motion->relativePath();
+    const auto actions = actionsOf(m_motions, path);
+    if (!Framework::Model::removeMotion(path))
+        return false;
+    releaseLater(actions);
+    collectActions();
+    if (m_vevoSettings != nullptr && m_vevoSettings->hasMotionProperty(relativePath))
+        m_vevoSettings->removeMotionProperty(relativePath);
+    Q_EMIT motionCountChanged();
+    return true;
+}
+
+bool Model::removeExpression(const QString& path)
+{
+    const Framework::Expression* expression = findExpressionFromPath(path);
+    if (expression == nullptr)
+        return false;
+    const QString relativePath = expression->relativePath();
+    const auto actions = actionsOf(m_expressions, path);
+    if (!Framework::Model::removeExpression(path))
+        return false;
+    releaseLater(actions);
+    collectActions();
+    if (m_vevoSettings != nullptr && m_vevoSettings->hasExpressionProperty(relativePath))
+        m_vevoSettings->removeExpressionProperty(relativePath);
+    Q_EMIT expressionCountChanged();
+    return true;
+}
+
+namespace
+{
+
+// Every hotkey action of the model bound to the combination, in tree order.
+QList<HotkeyAction*> boundActions(const Model& model, QKeyCombination combination)
+{
+    QList<HotkeyAction*> bound;
+    for (HotkeyAction* action : model.findChildren<HotkeyAction*>())
+    {
+        if (action->hotkey()->keyCombination() == combination)
+            bound.append(action);
+    }
+    return bound;
+}
+
+bool isUnknownKey(QKeyCombination combination)
+{
+    return combination == QKeyCombination(Qt::Key_unknown);
+}
+
+} // namespace
+
 void Model::triggerActions(QKeyCombination combination)
 {
-    for (Action* action : std::as_const(m_actions))
+    if (isUnknownKey(combination))
     {
-        auto* hotkeyAction = qobject_cast<HotkeyAction*>(action);
-        if (hotkeyAction != nullptr && hotkeyAction->hotkey()->keyCombination() == combination)
-            hotkeyAction->trigger();
+        qWarning() << "trigger action with unknown key!";
+        return;
     }
+    for (HotkeyAction* action : boundActions(*this, combination))
+        action->trigger();
+}
+
+void Model::activateActions(QKeyCombination combination)
+{
+    if (isUnknownKey(combination))
+    {
+        qWarning() << "activate hotkey trigger with unknown key!";
+        return;
+    }
+    for (HotkeyAction* action : boundActions(*this, combination))
+        Q_EMIT action->activated();
+}
+
+void Model::deactivateActions(QKeyCombination combination)
+{
+    if (isUnknownKey(combination))
+    {
+        qWarning() << "deactivate hotkey trigger with unknown key!";
+        return;
+    }
+    for (HotkeyAction* action : boundActions(*this, combination))
+        Q_EMIT action->deactivated();
+}
+
+QString Model::name() const
+{
+    if (m_vevoSettings == nullptr)
+        return {};
+    const QString itemName = m_vevoSettings->itemName();
+    if (m_isItem && !itemName.isEmpty())
+        return itemName;
+    const QString modelName = m_vevoSettings->modelName();
+    return modelName.isEmpty() ? itemName : modelName;
+}
+
+QString Model::displayName() const
+{
+    if (const QString own = name(); !own.isEmpty())
+        return own;
+    if (const QString base = baseFileName(); !base.isEmpty())
+        return base;
+    return QStringLiteral("No Name");
+}
+
+QUrl Model::iconUrl() const
+{
+    if (isOtherUserModel())
+    {
+        for (const Framework::Icon* icon : findChildren<Framework::Icon*>())
+        {
+            if (!icon->image().isNull())
+                return QUrl(QStringLiteral("image://ruvadovi/model") + QString::number(id().toInt()));
+        }
+    }
+    if (m_vevoSettings == nullptr || homeDir().isEmpty() || !QFileInfo(homeDir()).isDir())
+        return {};
+    const QString iconPath = m_vevoSettings->modelIconPath();
+    if (iconPath.isEmpty())
+        return {};
+    const QFileInfo file(QDir(homeDir()).filePath(iconPath));
+    return Framework::isImageFile(file) ? QUrl::fromLocalFile(file.absoluteFilePath()) : QUrl();
 }
 
 // ---- Tracking set-up ------------------------------------------------------------------------

@@ -327,6 +327,120 @@ TEST_F(ActionTest, ClearAndStopKeysLiveOnTheirReservedRecords)
     EXPECT_TRUE(model->motion(1)->running());
 }
 
+// A private copy of the sample folder, so files can come and go.
+QString copyFolder(const QString& from, const QString& to)
+{
+    QDir().mkpath(to);
+    for (const QFileInfo& entry : QDir(from).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot))
+    {
+        const QString target = QDir(to).filePath(entry.fileName());
+        if (entry.isDir())
+            copyFolder(entry.filePath(), target);
+        else
+            QFile::copy(entry.filePath(), target);
+    }
+    return to;
+}
+
+TEST_F(ActionTest, FilesComeIntoTheModelFolderAndGoFromTheModel)
+{
+    QTemporaryDir root;
+    const QString folder = copyFolder(sampleDir(), root.filePath(QStringLiteral("Foo")));
+    const QString json = QDir(folder).filePath(QFileInfo(sampleJson()).fileName());
+    Model* own = newScene()->addModel(QUrl::fromLocalFile(json)).value();
+    Framework::VevoSettings* settings = own->vevoSettings();
+    const QByteArray tap = readBytes(QDir(folder).filePath(QStringLiteral("motions/tap_body.motion3.json")));
+    const QByteArray idle = readBytes(QDir(folder).filePath(QStringLiteral("motions/idle.motion3.json")));
+    const QByteArray smile = readBytes(QDir(folder).filePath(QStringLiteral("expressions/Smile.exp3.json")));
+    ASSERT_FALSE(tap.isEmpty());
+    ASSERT_NE(tap, idle);
+
+    // A motion from a sub-folder goes to the top of the model folder, named by its base name.
+    writeBytes(QDir(folder).filePath(QStringLiteral("sub/wave.motion3.json")), tap);
+    const int motions = own->motionCount();
+    QSignalSpy added(own, &Model::motionAdded);
+    Vevo::MotionAction* wave = own->addMotion(QDir(folder).filePath(QStringLiteral("sub/wave.motion3.json")));
+    ASSERT_NE(wave, nullptr);
+    const QString waveTarget = QDir(folder).filePath(QStringLiteral("wave.motion3.json"));
+    EXPECT_EQ(wave->path(), waveTarget);
+    EXPECT_EQ(readBytes(waveTarget), tap);
+    EXPECT_EQ(wave->name(), QStringLiteral("wave"));
+    EXPECT_EQ(own->motionCount(), motions + 1);
+    EXPECT_EQ(own->motion(motions), wave);
+    EXPECT_EQ(added.count(), 1);
+
+    // An outside file of the same name gives the same action and leaves the model's file alone.
+    writeBytes(root.filePath(QStringLiteral("out/wave.motion3.json")), idle);
+    EXPECT_EQ(own->addMotion(root.filePath(QStringLiteral("out/wave.motion3.json"))), wave);
+    EXPECT_EQ(readBytes(waveTarget), tap);
+    EXPECT_EQ(added.count(), 1);
+
+    // Bad input: no regular file, a file that does not load; nothing is left behind.
+    EXPECT_THROW(own->addMotion(folder), std::logic_error);
+    writeBytes(root.filePath(QStringLiteral("out/broken.motion3.json")), "{ not a motion");
+    EXPECT_THROW(own->addMotion(root.filePath(QStringLiteral("out/broken.motion3.json"))),
+                 std::runtime_error);
+    EXPECT_EQ(own->motionCount(), motions + 1);
+    EXPECT_FALSE(settings->hasMotionProperty(QStringLiteral("broken.motion3.json")));
+    EXPECT_FALSE(QFileInfo::exists(QDir(folder).filePath(QStringLiteral("broken.motion3.json"))));
+
+    // Expressions inside the folder stay where they are; a sibling folder "Foo2" is outside.
+    writeBytes(QDir(folder).filePath(QStringLiteral("sub/grin.exp3.json")), smile);
+    Vevo::ExpressionAction* grin =
+        own->addExpression(QDir(folder).filePath(QStringLiteral("sub/grin.exp3.json")));
+    EXPECT_EQ(grin->path(), QDir(folder).filePath(QStringLiteral("sub/grin.exp3.json")));
+    EXPECT_EQ(grin->name(), QStringLiteral("grin"));
+    EXPECT_TRUE(settings->hasExpressionProperty(QStringLiteral("sub/grin.exp3.json")));
+    writeBytes(root.filePath(QStringLiteral("Foo2/beam.exp3.json")), smile);
+    Vevo::ExpressionAction* beam = own->addExpression(root.filePath(QStringLiteral("Foo2/beam.exp3.json")));
+    EXPECT_EQ(beam->path(), QDir(folder).filePath(QStringLiteral("beam.exp3.json")));
+    EXPECT_EQ(readBytes(beam->path()), smile);
+    EXPECT_THROW(own->addExpression(root.filePath(QStringLiteral("none.exp3.json"))), std::logic_error);
+
+    // Removing keeps the file and drops the record.
+    EXPECT_TRUE(own->removeMotion(waveTarget));
+    flushDeletes();
+    EXPECT_EQ(own->motionCount(), motions);
+    EXPECT_EQ(own->motionActions().size(), motions);
+    EXPECT_TRUE(QFileInfo::exists(waveTarget));
+    EXPECT_FALSE(settings->hasMotionProperty(QStringLiteral("wave.motion3.json")));
+    EXPECT_FALSE(own->removeMotion(waveTarget));
+    EXPECT_TRUE(own->removeExpression(grin->path()));
+    EXPECT_FALSE(settings->hasExpressionProperty(QStringLiteral("sub/grin.exp3.json")));
+}
+
+TEST_F(ActionTest, MotionsByIndexAndKeysThatNameNoAction)
+{
+    EXPECT_THROW(model->startMotion(-1), std::logic_error);
+    EXPECT_FALSE(model->startMotion(model->motionCount()));
+    EXPECT_TRUE(model->startMotion(1));
+    EXPECT_TRUE(model->motion(1)->running());
+    EXPECT_TRUE(model->stopMotion(1));
+    EXPECT_FALSE(model->motion(1)->running());
+    EXPECT_EQ(model->clearMotionAct(), action<Vevo::ClearMotionAction>());
+    EXPECT_NE(model->stopMotionAct(), nullptr);
+    EXPECT_NE(model->clearExpressionAct(), nullptr);
+
+    LogCapture log;
+    model->triggerActions(QKeyCombination(Qt::ControlModifier, Qt::Key_Q));
+    EXPECT_TRUE(log.all().isEmpty());
+    model->triggerActions(noKey);
+    EXPECT_TRUE(log.hasWarning(QStringLiteral("trigger action with unknown key!")));
+
+    // Held keys of the phone: activation follows the toggle rules of each action.
+    model->expression(0)->setHotkeyToggle(false);
+    model->expression(0)->hotkey()->setKeyCombination(ctrlK);
+    model->activateActions(ctrlK);
+    EXPECT_TRUE(model->expression(0)->active());
+    model->deactivateActions(ctrlK);
+    EXPECT_FALSE(model->expression(0)->active());
+
+    Vevo::Model bare(nullptr, false, nullptr);
+    EXPECT_EQ(bare.displayName(), QStringLiteral("No Name"));
+    document->setModelName(QStringLiteral("Rin"));
+    EXPECT_EQ(model->displayName(), QStringLiteral("Rin"));
+}
+
 TEST_F(ActionTest, GeneralShortcutsAreBoundBothWaysToTheSettings)
 {
     settings->load();
