@@ -1006,7 +1006,8 @@ ExpressionAction* Model::addExpression(const QString& path)
             return action;
         }
     }
-    const QByteArray bytes = readJsonFile(path, "Failed to open expression file!!", "Invalid expression file!!");
+    const QByteArray bytes =
+        readJsonFile(path, "Failed to open expression file!!", "Invalid expression file!!");
     const QString relativePath = QDir(homeDir()).relativeFilePath(target);
     Framework::Expression* expression = Framework::Model::addExpression(target, relativePath, bytes);
     if (expression == nullptr)
