@@ -495,6 +495,14 @@ TEST_F(ActionTest, GeneralShortcutsAreBoundBothWaysToTheSettings)
     settings->setRecordKey(QStringLiteral("not a key at all"));
     EXPECT_EQ(general.record->hotkey()->keyCombination(), noKey);
 
+    // The settings file holds the rows written from the trigger side.
+    settings->save();
+    QSettings ini(Vevo::Settings::path(), QSettings::IniFormat);
+    ini.beginGroup(QStringLiteral("Shortcut"));
+    EXPECT_EQ(ini.value(QStringLiteral("screenshotKey")).toString(), QStringLiteral("Ctrl+P"));
+    EXPECT_EQ(ini.value(QStringLiteral("resetModelKey"), QStringLiteral("absent")).toString(), QString());
+    ini.endGroup();
+
     // The same combination on two rows marks both duplicate.
     general.openItemWindow->hotkey()->setKeyCombination(QKeyCombination(Qt::ControlModifier, Qt::Key_P));
     EXPECT_TRUE(general.openItemWindow->hotkey()->isDuplicate());
