@@ -75,4 +75,27 @@ void bindRecordHotkey(HotkeyAction* action, Model* model, RecordKind kind, std::
     }
 }
 
+void connectToggleKeys(HotkeyAction* action, std::function<bool()> toggle, std::function<void()> pressed,
+                       std::function<void()> held, std::function<void()> released)
+{
+    QObject::connect(action, &Action::triggered, action,
+                     [toggle, pressed]
+                     {
+                         if (toggle())
+                             pressed();
+                     });
+    QObject::connect(action, &HotkeyAction::activated, action,
+                     [toggle, held]
+                     {
+                         if (!toggle())
+                             held();
+                     });
+    QObject::connect(action, &HotkeyAction::deactivated, action,
+                     [toggle, released]
+                     {
+                         if (!toggle())
+                             released();
+                     });
+}
+
 } // namespace Tavrin::Selvo::Vevo

@@ -43,4 +43,9 @@ enum class RecordKind
 // never writes. The key is asked afresh on each use.
 void bindRecordHotkey(HotkeyAction* action, Model* model, RecordKind kind, std::function<QString()> key);
 
+// The key rules of an action with a hotkey toggle: with the toggle on, each press (or trigger)
+// runs pressed; with it off, held runs at the press and released at the release.
+void connectToggleKeys(HotkeyAction* action, std::function<bool()> toggle, std::function<void()> pressed,
+                       std::function<void()> held, std::function<void()> released);
+
 } // namespace Tavrin::Selvo::Vevo

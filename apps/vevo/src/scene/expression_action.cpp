@@ -47,24 +47,9 @@ ExpressionAction::ExpressionAction(Framework::Expression* expression, Model* mod
                 });
     }
 
-    connect(this, &Action::triggered, this,
-            [this]
-            {
-                if (m_hotkeyToggle)
-                    setActive(!active());
-            });
-    connect(this, &HotkeyAction::activated, this,
-            [this]
-            {
-                if (!m_hotkeyToggle)
-                    setActive(true);
-            });
-    connect(this, &HotkeyAction::deactivated, this,
-            [this]
-            {
-                if (!m_hotkeyToggle)
-                    setActive(false);
-            });
+    connectToggleKeys(
+        this, [this] { return m_hotkeyToggle; }, [this] { setActive(!active()); },
+        [this] { setActive(true); }, [this] { setActive(false); });
 }
 
 QString ExpressionAction::key() const

@@ -40,6 +40,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <functional>
 #include <stdexcept>
 #include <utility>
 
@@ -955,40 +956,77 @@ bool Model::resetAllExpression()
     return true;
 }
 
+namespace
+{
+
+struct FileTexts
+{
+    const char* exists;
+    const char* openFailure;
+    const char* invalid;
+    const char* loadFailure;
+    const char* copyFailure;
+};
+
+// The action of a file already in the model, or a new one for a file that loads. The file is
+// loaded before it is copied, so a file that does not load leaves the folder untouched.
+template <typename Act, typename Object>
+Act* takeFile(Model& model, const QString& path, const QString& target, const QList<Act*>& existing,
+              const FileTexts& texts, const std::function<Object*(const QString&, const QByteArray&)>& add,
+              const std::function<void()>& remove, const std::function<void()>& record)
+{
+    // Before any copy: a file of the same name already in the model keeps its contents.
+    for (Act* action : existing)
+    {
+        if (action->path() == target)
+        {
+            qDebug() << texts.exists << target;
+            return action;
+        }
+    }
+    const QByteArray bytes = readJsonFile(path, texts.openFailure, texts.invalid);
+    Object* object = add(QDir(model.homeDir()).relativeFilePath(target), bytes);
+    if (object == nullptr)
+        throw std::runtime_error(texts.loadFailure);
+    if (path != target && !Framework::copyFileOverwrite(path, target))
+    {
+        remove();
+        throw std::runtime_error(texts.copyFailure);
+    }
+    record();
+    return new Act(object, &model);
+}
+
+} // namespace
+
 MotionAction* Model::addMotion(const QString& path)
 {
     if (!QFileInfo(path).isFile())
         throw std::logic_error("Invalid motion!!");
     const QString target = QDir(homeDir()).filePath(QFileInfo(path).fileName());
-    // Before any copy: a file of the same name already in the model keeps its contents.
-    for (MotionAction* action : std::as_const(m_motions))
-    {
-        if (action->path() == target)
-        {
-            qDebug() << "This motion already exists!" << target;
-            return action;
-        }
-    }
-    const QByteArray bytes = readJsonFile(path, "Failed to open motion file!!", "Invalid motion file!!");
     const QString relativePath = QDir(homeDir()).relativeFilePath(target);
-    // Loaded before the copy, so a file that does not load leaves the folder untouched.
-    Framework::Motion* motion = Framework::Model::addMotion(target, relativePath, bytes);
-    if (motion == nullptr)
-        throw std::runtime_error("Failed to load motion file!!");
-    if (path != target && !Framework::copyFileOverwrite(path, target))
-    {
-        Framework::Model::removeMotion(target);
-        throw std::runtime_error("Failed to copy motion file!");
-    }
-    if (m_vevoSettings != nullptr && !m_vevoSettings->hasMotionProperty(relativePath))
-    {
-        m_vevoSettings->addMotionProperty(relativePath);
-        m_vevoSettings->setMotionName(relativePath, QFileInfo(relativePath).baseName());
-    }
-    auto* action = new MotionAction(motion, this);
+    const qsizetype before = m_motions.size();
+    MotionAction* action = takeFile<MotionAction, Framework::Motion>(
+        *this, path, target, m_motions,
+        {"This motion already exists!", "Failed to open motion file!!", "Invalid motion file!!",
+         "Failed to load motion file!!", "Failed to copy motion file!"},
+        [&](const QString& key, const QByteArray& bytes)
+        { return Framework::Model::addMotion(target, key, bytes); },
+        [&] { Framework::Model::removeMotion(target); },
+        [&]
+        {
+            if (m_vevoSettings != nullptr && !m_vevoSettings->hasMotionProperty(relativePath))
+            {
+                m_vevoSettings->addMotionProperty(relativePath);
+                m_vevoSettings->setMotionName(relativePath, QFileInfo(relativePath).baseName());
+            }
+        });
     collectActions();
-    Q_EMIT motionAdded(path, target);
-    Q_EMIT motionCountChanged();
+    if (m_motions.size() != before)
+    {
+        Q_EMIT motionAdded(path, target);
+        Q_EMIT motionCountChanged();
+    }
     return action;
 }
 
@@ -998,34 +1036,29 @@ ExpressionAction* Model::addExpression(const QString& path)
         throw std::logic_error("Invalid expression!!");
     const QString target =
         isInsideFolder(path, homeDir()) ? path : QDir(homeDir()).filePath(QFileInfo(path).fileName());
-    for (ExpressionAction* action : std::as_const(m_expressions))
-    {
-        if (action->path() == target)
-        {
-            qDebug() << "This expression already exists!" << target;
-            return action;
-        }
-    }
-    const QByteArray bytes =
-        readJsonFile(path, "Failed to open expression file!!", "Invalid expression file!!");
     const QString relativePath = QDir(homeDir()).relativeFilePath(target);
-    Framework::Expression* expression = Framework::Model::addExpression(target, relativePath, bytes);
-    if (expression == nullptr)
-        throw std::runtime_error("Failed to load expression file!!");
-    if (path != target && !Framework::copyFileOverwrite(path, target))
-    {
-        Framework::Model::removeExpression(target);
-        throw std::runtime_error("Failed to copy exp file!");
-    }
-    if (m_vevoSettings != nullptr && !m_vevoSettings->hasExpressionProperty(relativePath))
-    {
-        m_vevoSettings->addExpressionProperty(relativePath);
-        m_vevoSettings->setExpressionName(relativePath, QFileInfo(relativePath).baseName());
-    }
-    auto* action = new ExpressionAction(expression, this);
+    const qsizetype before = m_expressions.size();
+    ExpressionAction* action = takeFile<ExpressionAction, Framework::Expression>(
+        *this, path, target, m_expressions,
+        {"This expression already exists!", "Failed to open expression file!!", "Invalid expression file!!",
+         "Failed to load expression file!!", "Failed to copy exp file!"},
+        [&](const QString& key, const QByteArray& bytes)
+        { return Framework::Model::addExpression(target, key, bytes); },
+        [&] { Framework::Model::removeExpression(target); },
+        [&]
+        {
+            if (m_vevoSettings != nullptr && !m_vevoSettings->hasExpressionProperty(relativePath))
+            {
+                m_vevoSettings->addExpressionProperty(relativePath);
+                m_vevoSettings->setExpressionName(relativePath, QFileInfo(relativePath).baseName());
+            }
+        });
     collectActions();
-    Q_EMIT expressionAdded(path, target);
-    Q_EMIT expressionCountChanged();
+    if (m_expressions.size() != before)
+    {
+        Q_EMIT expressionAdded(path, target);
+        Q_EMIT expressionCountChanged();
+    }
     return action;
 }
 

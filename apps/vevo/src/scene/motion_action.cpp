@@ -53,24 +53,9 @@ MotionAction::MotionAction(Framework::Motion* motion, Model* model)
                 });
     }
 
-    connect(this, &Action::triggered, this,
-            [this]
-            {
-                if (m_hotkeyToggle)
-                    start();
-            });
-    connect(this, &HotkeyAction::activated, this,
-            [this]
-            {
-                if (!m_hotkeyToggle)
-                    start();
-            });
-    connect(this, &HotkeyAction::deactivated, this,
-            [this]
-            {
-                if (!m_hotkeyToggle)
-                    stop();
-            });
+    connectToggleKeys(
+        this, [this] { return m_hotkeyToggle; }, [this] { start(); }, [this] { start(); },
+        [this] { stop(); });
 }
 
 QString MotionAction::key() const
