@@ -2,10 +2,15 @@
 #include "x_display.hpp"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -296,4 +301,75 @@ TEST(Program, AnExceptionEscapingAnEventHandlerEndsTheProcessWithAFatalMessageTh
     EXPECT_TRUE(QString::fromUtf8(probe.readAllStandardError()).contains(expected));
     EXPECT_TRUE(readAll(folder.filePath("log/log.txt")).contains(expected))
         << readAll(folder.filePath("log/log.txt")).toStdString();
+}
+
+// A key stored for the sample character's "Smile" in its live settings switches the expression
+// from the keyboard while the window has focus: press and release leave it on (the toggle is on
+// by default), and the scene snapshot written at the close names it active.
+TEST(Program, AStoredKeySwitchesTheSmileExpressionFromTheKeyboard)
+{
+    Home home;
+    XDisplay display;
+    ASSERT_TRUE(display.isOpen());
+    // The first run seeds the user's sample folder and writes the character's live settings.
+    {
+        auto first = home.start();
+        const auto window = waitForWindow(display, *first);
+        ASSERT_NE(window, 0u) << home.log().toStdString();
+        display.requestClose(window);
+        ASSERT_TRUE(first->waitForFinished(20000));
+    }
+    QString documentPath;
+    QDirIterator files(home.path("data"), {"*.vevo.json"}, QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext() && documentPath.isEmpty())
+        documentPath = files.next();
+    ASSERT_FALSE(documentPath.isEmpty());
+    QFile document(documentPath);
+    ASSERT_TRUE(document.open(QIODevice::ReadOnly));
+    QJsonObject root = QJsonDocument::fromJson(document.readAll()).object();
+    document.close();
+    ASSERT_FALSE(root.isEmpty());
+    root.insert("expressions", QJsonArray{QJsonObject{{"fileKey", "expressions/Smile.exp3.json"},
+                                                      {"name", "Smile"},
+                                                      {"shortcut", "F9"},
+                                                      {"backgroundEnabled", true},
+                                                      {"shortcutToggle", true}}});
+    ASSERT_TRUE(document.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    document.write(QJsonDocument(root).toJson());
+    document.close();
+
+    auto second = home.start();
+    const auto window = waitForWindow(display, *second);
+    ASSERT_NE(window, 0u) << home.log().toStdString();
+    QImage shown;
+    ASSERT_TRUE(waitFor(
+        [&]
+        {
+            shown = display.grab(window);
+            return characterPixels(shown) > 500;
+        },
+        15000));
+    const QString id = QString::number(window);
+    ASSERT_EQ(QProcess::execute("xdotool", {"windowfocus", "--sync", id}), 0);
+    ASSERT_EQ(QProcess::execute("xdotool", {"key", "--window", "0", "F9"}), 0);
+    // The cheek blush of the smile shows.
+    waitFor(
+        [&]
+        {
+            const QImage now = display.grab(window);
+            return changedPixels(shown, now) > 50;
+        },
+        5000);
+    display.requestClose(window);
+    ASSERT_TRUE(second->waitForFinished(20000));
+    QSettings ini(home.appData() + "/settings.ini", QSettings::IniFormat);
+    const QStringList keys = ini.allKeys().filter("actExpIndices");
+    QStringList active;
+    for (const QString& key : keys)
+    {
+        if (key.endsWith("expIndex"))
+            active << ini.value(key).toString();
+    }
+    EXPECT_EQ(active, QStringList{"0"}) << keys.join(", ").toStdString() << home.settingsIni().toStdString();
+    stop(*second);
 }

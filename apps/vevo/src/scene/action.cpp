@@ -1,8 +1,12 @@
 #include "scene/action.hpp"
 
-#include "scene/expression_action.hpp"
+#include "scene/hotkey_action.hpp"
 #include "scene/model.hpp"
-#include "scene/motion_action.hpp"
+#include "scene/trigger.hpp"
+
+#include <framework/pipeline/vevo_settings.hpp>
+
+#include <utility>
 
 namespace Tavrin::Selvo::Vevo
 {
@@ -14,58 +18,84 @@ void Action::trigger()
     Q_EMIT triggered();
 }
 
-namespace
+void bindRecordHotkey(HotkeyAction* action, Model* model, RecordKind kind, std::function<QString()> key)
 {
+    using Document = Framework::VevoSettings;
+    HotkeyTrigger* trigger = action->hotkey();
+    const bool motion = kind == RecordKind::Motion;
+    const QString stored = key();
+    trigger->setKeyCombination(motion ? model->motionHotkey(stored) : model->expressionHotkey(stored));
+    trigger->setBackgroundEnabled(motion ? model->motionHotkeyBackground(stored)
+                                         : model->expressionHotkeyBackground(stored));
 
-void stopMotions(Model* model)
-{
-    if (model == nullptr)
+    QPointer<Model> owner(model);
+    QObject::connect(trigger, &HotkeyTrigger::keyCombinationChanged, model,
+                     [owner, motion, key](QKeyCombination combination)
+                     {
+                         if (!owner)
+                             return;
+                         if (motion)
+                             owner->setMotionHotkey(key(), combination);
+                         else
+                             owner->setExpressionHotkey(key(), combination);
+                     });
+    QObject::connect(trigger, &HotkeyTrigger::backgroundEnabledChanged, model,
+                     [owner, motion, key](bool enabled)
+                     {
+                         if (!owner)
+                             return;
+                         if (motion)
+                             owner->setMotionHotkeyBackground(key(), enabled);
+                         else
+                             owner->setExpressionHotkeyBackground(key(), enabled);
+                     });
+
+    const Document* document = model->vevoSettingsOrNull();
+    if (document == nullptr)
         return;
-    for (MotionAction* action : model->motionActions())
+    const auto onCombination = [trigger, key](const QString& fileKey, QKeyCombination combination)
     {
-        if (action->running())
-            action->stop();
+        if (fileKey == key())
+            trigger->setKeyCombination(combination);
+    };
+    const auto onBackground = [trigger, key](const QString& fileKey, bool enabled)
+    {
+        if (fileKey == key())
+            trigger->setBackgroundEnabled(enabled);
+    };
+    if (motion)
+    {
+        QObject::connect(document, &Document::motionHotkeyChanged, action, onCombination);
+        QObject::connect(document, &Document::motionHotkeyBackgroundChanged, action, onBackground);
+    }
+    else
+    {
+        QObject::connect(document, &Document::expressionHotkeyChanged, action, onCombination);
+        QObject::connect(document, &Document::expressionHotkeyBackgroundChanged, action, onBackground);
     }
 }
 
-} // namespace
-
-ClearMotionAction::ClearMotionAction(Model* model) : Action(model), m_model(model)
+void connectToggleKeys(HotkeyAction* action, std::function<bool()> toggle, std::function<void()> pressed,
+                       std::function<void()> held, std::function<void()> released)
 {
-    connect(this, &Action::triggered, this, &ClearMotionAction::run);
-}
-
-void ClearMotionAction::run()
-{
-    stopMotions(m_model);
-    if (m_model != nullptr)
-    {
-        m_model->resetParameters();
-        m_model->resetPose();
-    }
-}
-
-StopMotionAction::StopMotionAction(Model* model) : Action(model), m_model(model)
-{
-    connect(this, &Action::triggered, this, &StopMotionAction::run);
-}
-
-void StopMotionAction::run()
-{
-    stopMotions(m_model);
-}
-
-ClearExpressionAction::ClearExpressionAction(Model* model) : Action(model), m_model(model)
-{
-    connect(this, &Action::triggered, this, &ClearExpressionAction::run);
-}
-
-void ClearExpressionAction::run()
-{
-    if (m_model == nullptr)
-        return;
-    for (ExpressionAction* action : m_model->expressionActions())
-        action->setActive(false);
+    QObject::connect(action, &Action::triggered, action,
+                     [toggle, pressed]
+                     {
+                         if (toggle())
+                             pressed();
+                     });
+    QObject::connect(action, &HotkeyAction::activated, action,
+                     [toggle, held]
+                     {
+                         if (!toggle())
+                             held();
+                     });
+    QObject::connect(action, &HotkeyAction::deactivated, action,
+                     [toggle, released]
+                     {
+                         if (!toggle())
+                             released();
+                     });
 }
 
 } // namespace Tavrin::Selvo::Vevo

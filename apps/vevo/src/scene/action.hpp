@@ -1,15 +1,18 @@
 #pragma once
-// The actions a user fires on a model: one per motion and per expression, and three model-wide
-// ones (clear the motions and the pose, stop the motions, switch every expression off). Each is
-// a child of its model; the model rebuilds them whenever its live settings are loaded again.
+// The base of every action, and the binding of a model action's key to its live-settings record.
+// A model's actions (one per motion and per expression, and the clear and stop actions) are
+// children of the model, which rebuilds them whenever its live settings are loaded again.
 // GUI thread only.
 
 #include <QObject>
-#include <QPointer>
+#include <QString>
+
+#include <functional>
 
 namespace Tavrin::Selvo::Vevo
 {
 
+class HotkeyAction;
 class Model;
 
 // Something that can be fired from code (the model, the user interface, the plug-in interface and
@@ -28,46 +31,21 @@ Q_SIGNALS:
     void triggered();
 };
 
-// Stops the playing motions and puts the model back into its default pose.
-class ClearMotionAction : public Action
+// Which of the live settings' record lists holds an action's key and background flag.
+enum class RecordKind
 {
-    Q_OBJECT
-
-public:
-    explicit ClearMotionAction(Model* model);
-
-private:
-    void run();
-
-    QPointer<Model> m_model;
+    Motion,
+    Expression,
 };
 
-// Stops the playing motions and leaves the pose as it is.
-class StopMotionAction : public Action
-{
-    Q_OBJECT
+// Binds the action's key combination and background flag both ways to the model's record of the
+// key: the stored values first (reading creates no record), then the write-back, so setting up
+// never writes. The key is asked afresh on each use.
+void bindRecordHotkey(HotkeyAction* action, Model* model, RecordKind kind, std::function<QString()> key);
 
-public:
-    explicit StopMotionAction(Model* model);
-
-private:
-    void run();
-
-    QPointer<Model> m_model;
-};
-
-// Switches every expression of the model off.
-class ClearExpressionAction : public Action
-{
-    Q_OBJECT
-
-public:
-    explicit ClearExpressionAction(Model* model);
-
-private:
-    void run();
-
-    QPointer<Model> m_model;
-};
+// The key rules of an action with a hotkey toggle: with the toggle on, each press (or trigger)
+// runs pressed; with it off, held runs at the press and released at the release.
+void connectToggleKeys(HotkeyAction* action, std::function<bool()> toggle, std::function<void()> pressed,
+                       std::function<void()> held, std::function<void()> released);
 
 } // namespace Tavrin::Selvo::Vevo

@@ -45,6 +45,10 @@ namespace Tavrin::Selvo::Vevo
 {
 
 class Action;
+class ClearExpressionAction;
+class ClearMotionAction;
+class StopMotionAction;
+class HotkeysManager;
 class ExpressionAction;
 class Item;
 class MotionAction;
@@ -99,6 +103,8 @@ public:
     QUrl url() const;
     // Throws std::runtime_error "Null live settings!!" when the model has none.
     Framework::VevoSettings* vevoSettings() const;
+    // Null when the model has none.
+    Framework::VevoSettings* vevoSettingsOrNull() const;
     bool isEdited() const;
     // The bounding rectangle right after loading.
     QRectF initialBoundingRect() const { return m_initialBoundingRect; }
@@ -175,6 +181,72 @@ public:
     QList<int> activeExpressionIndices() const;
     QList<Ini::Motion> motionRecords() const;
     QList<int> runningLoopIndices() const;
+    // The actions by kind; null when there is none.
+    ClearMotionAction* clearMotionAct() const;
+    StopMotionAction* stopMotionAct() const;
+    ClearExpressionAction* clearExpressionAct() const;
+    // A negative index throws std::logic_error "Invalid motion index!!"; one past the motions
+    // gives false.
+    bool startMotion(int index);
+    bool stopMotion(int index);
+    // Every framework expression off, whether an action holds it on or not.
+    bool resetAllExpression();
+    // Take a file into the model: a motion is copied to the top of the model folder, an
+    // expression already inside the folder stays where it is. A file already in the model gives
+    // its action and changes nothing. std::logic_error "Invalid motion!!" ("Invalid
+    // expression!!") for a path that names no regular file; std::runtime_error for a file that
+    // cannot be read, does not load or cannot be copied, leaving the model, its live settings
+    // and the folder as they were.
+    MotionAction* addMotion(const QString& path);
+    ExpressionAction* addExpression(const QString& path);
+    // By absolute path; the file stays on disk. False when the model has no such file.
+    bool removeMotion(const QString& path);
+    bool removeExpression(const QString& path);
+    void activateActions(QKeyCombination combination);
+    void deactivateActions(QKeyCombination combination);
+    // The item name for an item, else the model name, from the live settings; empty without.
+    QString name() const override;
+    // The name, else the model file's base name, else "No Name".
+    QString displayName() const;
+    // Another user's model shows its received icon through the image provider; an own model
+    // the icon file its live settings name inside the model folder.
+    QUrl iconUrl() const override;
+
+    // The hotkeys manager of the application core, or of the owner the scene stands under; null
+    // for a model outside both.
+    HotkeysManager* hotkeysManager() const;
+
+    // Per-file action settings in the live settings, by the file's path relative to the model
+    // folder. A missing record (or document) reads as empty name, no key, background and toggle
+    // on, no event, unset fades and no physics override, and reading creates none; a setter adds
+    // the record first (std::runtime_error "Null live settings!!" without a document).
+    QString motionName(const QString& key) const;
+    void setMotionName(const QString& key, const QString& name);
+    QKeyCombination motionHotkey(const QString& key) const;
+    void setMotionHotkey(const QString& key, QKeyCombination hotkey);
+    bool motionHotkeyBackground(const QString& key) const;
+    void setMotionHotkeyBackground(const QString& key, bool enabled);
+    bool motionHotkeyToggle(const QString& key) const;
+    void setMotionHotkeyToggle(const QString& key, bool enabled);
+    void setMotionEvent(const QString& key, const QString& event);
+    void setMotionFadeIn(const QString& key, std::chrono::milliseconds fade);
+    void setMotionFadeOut(const QString& key, std::chrono::milliseconds fade);
+    void setMotionOverridingPhysics(const QString& key, bool enabled);
+    QString expressionName(const QString& key) const;
+    void setExpressionName(const QString& key, const QString& name);
+    QKeyCombination expressionHotkey(const QString& key) const;
+    void setExpressionHotkey(const QString& key, QKeyCombination hotkey);
+    bool expressionHotkeyBackground(const QString& key) const;
+    void setExpressionHotkeyBackground(const QString& key, bool enabled);
+    bool expressionHotkeyToggle(const QString& key) const;
+    void setExpressionHotkeyToggle(const QString& key, bool enabled);
+    std::optional<std::chrono::milliseconds> expressionFadeIn(const QString& key) const;
+    void setExpressionFadeIn(const QString& key, std::chrono::milliseconds fade);
+    std::optional<std::chrono::milliseconds> expressionFadeOut(const QString& key) const;
+    void setExpressionFadeOut(const QString& key, std::chrono::milliseconds fade);
+    // Fires every action bound to the combination, as a press of it would.
+    void triggerActions(QKeyCombination combination);
+
     // Switches on the expressions and starts the motions of a snapshot; indices that name
     // nothing are passed over.
     void applyActions(const QList<int>& expressionIndices, const QList<int>& motionIndices);
@@ -231,12 +303,16 @@ Q_SIGNALS:
     void nameChanged(const QString& name);
     void motionCountChanged();
     void expressionCountChanged();
+    void motionAdded(const QString& source, const QString& copied);
+    void expressionAdded(const QString& source, const QString& copied);
     void vevoJsonEdited();
     void vevoJsonLoaded();
     void vevoJsonSaved();
 
 private:
     void setTrackingType(AbstractTrackingSource::Type type);
+    // The action lists again, after an action came or went.
+    void collectActions();
     // The loaded file set into the framework model; bytes marks a peer's archive.
     std::optional<LoadError> install(const Framework::ModelLoadResult& files, bool bytes);
     void firstPose();

@@ -1,6 +1,7 @@
 #include "scene/scene.hpp"
 
 #include "core/vevo_core.hpp"
+#include "scene/hotkeys_manager.hpp"
 
 #include <framework/geometry/transform.hpp>
 #include <framework/loading/archive.hpp>
@@ -83,6 +84,15 @@ Scene::~Scene()
 VevoCore* Scene::core() const
 {
     return m_core;
+}
+
+HotkeysManager* Scene::hotkeysManager() const
+{
+    if (m_core != nullptr)
+        return m_core->hotkeysManager();
+    QObject* owner = parent() != nullptr ? parent()->parent() : nullptr;
+    return owner != nullptr ? owner->findChild<HotkeysManager*>(QString(), Qt::FindDirectChildrenOnly)
+                            : nullptr;
 }
 
 Settings* Scene::settings() const

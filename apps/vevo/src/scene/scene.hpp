@@ -61,6 +61,9 @@ public:
 
     // The application core above the scene manager, or null.
     VevoCore* core() const;
+    // The core's hotkeys manager, or one held by the owner the scene stands under (as its
+    // settings are); null for neither.
+    HotkeysManager* hotkeysManager() const;
     // The application settings (the core's); null without them.
     Settings* settings() const;
     Framework::Rendering::SceneRenderer* renderer() const;

@@ -4,7 +4,7 @@
 
 #include "scene_fixture.hpp"
 
-#include "scene/action.hpp"
+#include "scene/clear_actions.hpp"
 #include "scene/model_load_profiler.hpp"
 #include "scene/parameter_rows.hpp"
 
