@@ -1,5 +1,7 @@
 #include "relay/peer/PeerBase.h"
 
+#include "relay/peer/Encryption.h"
+#include "relay/peer/EnetLayout.h"
 #include "relay/peer/StatusCode.h"
 
 #include "relay/common/BaseCharString.h"
@@ -522,6 +524,103 @@ void PeerBase::updateRoundTripTimeAndVariance(int lastRoundTripTime)
     mRoundTripTime += (lastRoundTripTime - mRoundTripTime) / 8;
     mRoundTripTimeVariance =
         std::abs(lastRoundTripTime - mRoundTripTime) / 4 + mRoundTripTimeVariance * 3 / 4;
+}
+
+bool PeerBase::opExchangeKeysForEncryption()
+{
+    if (mpPrivateKey)
+    {
+        RELAY_COMMON_LOG(mLogger, ERRORS, SOURCE, L"opExchangeKeysForEncryption", __LINE__,
+                         L"Establishing encryption keys failed. Key-exchange is already in progress.");
+        reportStatus(StatusCode::EncryptionFailedToEstablish);
+        return false;
+    }
+    unsigned char* publicKey = nullptr;
+    int publicLength = 0;
+    if (!Encryption::PayloadEncryptor::generateClientKeys(mpPrivateKey, mPrivateKeyLength, publicKey,
+                                                          publicLength))
+    {
+        RELAY_COMMON_LOG(mLogger, ERRORS, SOURCE, L"opExchangeKeysForEncryption", __LINE__,
+                         L"Establishing encryption keys failed. No key pair could be made.");
+        reportStatus(StatusCode::EncryptionFailedToEstablish);
+        return false;
+    }
+    mPeerData->setPayloadEncryptor(nullptr, false);
+    OperationRequest request(0);
+    const Object value = Common::ValueObject<unsigned char*>(publicKey, publicLength);
+    request.getParameters().getHashtable().put((unsigned char)1, value);
+    MM::deleteArray(publicKey);
+    return opCustom(&request, true, 0, false, MessageType::INTERNAL_OPERATION_REQUEST);
+}
+
+void PeerBase::deriveSharedKey(const OperationResponse* response)
+{
+    if (response->getReturnCode() != 0)
+    {
+        RELAY_COMMON_LOG(mLogger, ERRORS, SOURCE, L"deriveSharedKey", __LINE__,
+                         L"Establishing encryption keys failed. %ls", response->toString().cstr());
+        reportStatus(StatusCode::EncryptionFailedToEstablish);
+        return;
+    }
+    const Object value = response->getParameterForCode(1);
+    if (value.getType() != Common::TypeCode::BYTE || value.getDimensions() != 1 || !mpPrivateKey)
+    {
+        RELAY_COMMON_LOG(mLogger, ERRORS, SOURCE, L"deriveSharedKey", __LINE__,
+                         L"establishing encryption keys failed. Server's public key is NULL.");
+        reportStatus(StatusCode::EncryptionFailedToEstablish);
+        return;
+    }
+    unsigned char* serverPublic = Common::ValueObject<unsigned char*>(&value).getDataCopy();
+    const int serverLength = int(MM::getArrayCount(serverPublic));
+    // A value outside 1 < y < p - 1 would leave the shared key to whoever sent it.
+    if (!Encryption::PayloadEncryptor::isValidPublicValue(serverPublic, serverLength))
+    {
+        MM::deleteArray(serverPublic);
+        RELAY_COMMON_LOG(mLogger, ERRORS, SOURCE, L"deriveSharedKey", __LINE__,
+                         L"establishing encryption keys failed. Server's public key is out of range.");
+        reportStatus(StatusCode::EncryptionFailedToEstablish);
+        return;
+    }
+    Encryption::PayloadEncryptor* encryptor = MM::newObject<Encryption::PayloadEncryptor>(
+        mpPrivateKey, mPrivateKeyLength, serverPublic, serverLength);
+    MM::deleteArray(serverPublic);
+    if (!encryptor->isValid())
+    {
+        MM::deleteObject(encryptor);
+        reportStatus(StatusCode::EncryptionFailedToEstablish);
+        return;
+    }
+    mPeerData->setPayloadEncryptor(encryptor, true);
+    MM::deleteArray(mpPrivateKey);
+    mpPrivateKey = nullptr;
+    mPrivateKeyLength = 0;
+    reportStatus(StatusCode::EncryptionEstablished);
+}
+
+bool PeerBase::initUserDataEncryption(const Common::JVector<unsigned char>& secret)
+{
+    if (secret.getSize() < Encryption::KEY_SIZE)
+    {
+        RELAY_COMMON_LOG(mLogger, ERRORS, SOURCE, L"initUserDataEncryption", __LINE__,
+                         L"failed: the secret has %d bytes, the key needs 32", int(secret.getSize()));
+        return false;
+    }
+    mPeerData->setPayloadEncryptor(MM::newObject<Encryption::PayloadEncryptor>(&secret[0]), false);
+    return true;
+}
+
+bool PeerBase::initUDPEncryption(const Common::JVector<unsigned char>& secret)
+{
+    if (secret.getSize() < Encryption::KEY_SIZE)
+    {
+        RELAY_COMMON_LOG(mLogger, ERRORS, SOURCE, L"initUDPEncryption", __LINE__,
+                         L"failed: the secret has %d bytes, the key needs 32", int(secret.getSize()));
+        return false;
+    }
+    mPeerData->setDatagramEncryptor(MM::newObject<Encryption::DatagramEncryptor>(
+        mLogger, secret, Encryption::DatagramEncryptor::GCM, int(EnetLayout::MTU)));
+    mPeerData->setDatagramEncryptionSecret(secret);
+    return true;
 }
 
 } // namespace Relay::Beam::Internal

@@ -122,8 +122,10 @@ struct Fixture
 
 std::vector<unsigned char> frame(unsigned char type, const Helpers::SerializerImplementation& body)
 {
-    std::vector<unsigned char> bytes = {0xF3, type};
-    bytes.insert(bytes.end(), body.getData(), body.getData() + body.getDataOffset());
+    std::vector<unsigned char> bytes(size_t(body.getDataOffset()) + 2);
+    bytes[0] = 0xF3;
+    bytes[1] = type;
+    std::copy(body.getData(), body.getData() + body.getDataOffset(), bytes.begin() + 2);
     return bytes;
 }
 } // namespace

@@ -106,7 +106,12 @@ public:
                                     bool encrypt, unsigned char msgType);
     virtual bool deserializeOperation(const unsigned char* message, int length);
     virtual void updateRoundTripTimeAndVariance(int lastRoundTripTime);
-    virtual void deriveSharedKey(const OperationResponse*) {}
+    virtual bool establishEncryption() { return opExchangeKeysForEncryption(); }
+    virtual bool opExchangeKeysForEncryption();
+    virtual void deriveSharedKey(const OperationResponse* response);
+    // Both refuse (log, false) a secret under 32 bytes.
+    bool initUserDataEncryption(const Common::JVector<unsigned char>& secret);
+    bool initUDPEncryption(const Common::JVector<unsigned char>& secret);
     virtual void readPingOpResponse(const OperationResponse*) {}
     virtual void initCallback();
     virtual bool getIsConnectionSecure() const { return false; }
