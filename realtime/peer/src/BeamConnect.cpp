@@ -373,6 +373,26 @@ int SocketConnect::sendPackage(const unsigned char* data, int length)
     return 1;
 }
 
+int SocketConnect::failedCall(int error, bool sending)
+{
+    int code = SOCKET_ERROR;
+    if (error == EWOULDBLOCK || error == EAGAIN || error == EINPROGRESS)
+        code = WOULD_BLOCK;
+    else if (error == ENETDOWN || (sending ? error == ENETUNREACH : error == ECONNREFUSED))
+        code = NETWORK_DOWN;
+    else if (sending && error == EMSGSIZE)
+        code = MESSAGE_TOO_LONG;
+    else if (sending && (error == ECONNRESET || error == ENOTCONN))
+        code = CONNECTION_LOST;
+    if (code == WOULD_BLOCK)
+    {
+        mLastError = SUCCESS;
+        return WOULD_BLOCK;
+    }
+    mLastError = code;
+    return SOCKET_ERROR;
+}
+
 int SocketConnect::sendBuffer(const unsigned char* data, int& length)
 {
     const ssize_t sent = ::send(mSocket, data, size_t(length), MSG_NOSIGNAL);
@@ -383,31 +403,7 @@ int SocketConnect::sendBuffer(const unsigned char* data, int& length)
         mLastError = SUCCESS;
         return SUCCESS;
     }
-    switch (errno)
-    {
-    case EWOULDBLOCK:
-#if EAGAIN != EWOULDBLOCK
-    case EAGAIN:
-#endif
-    case EINPROGRESS:
-        mLastError = SUCCESS;
-        return WOULD_BLOCK;
-    case EMSGSIZE:
-        mLastError = MESSAGE_TOO_LONG;
-        break;
-    case ENETDOWN:
-    case ENETUNREACH:
-        mLastError = NETWORK_DOWN;
-        break;
-    case ECONNRESET:
-    case ENOTCONN:
-        mLastError = CONNECTION_LOST;
-        break;
-    default:
-        mLastError = SOCKET_ERROR;
-        break;
-    }
-    return SOCKET_ERROR;
+    return failedCall(errno, true);
 }
 
 int SocketConnect::recvBuffer(unsigned char* buffer, int capacity, int* length)
@@ -426,24 +422,7 @@ int SocketConnect::recvBuffer(unsigned char* buffer, int capacity, int* length)
         mLastError = CONNECTION_LOST;
         return CONNECTION_LOST;
     }
-    switch (errno)
-    {
-    case EWOULDBLOCK:
-#if EAGAIN != EWOULDBLOCK
-    case EAGAIN:
-#endif
-    case EINPROGRESS:
-        mLastError = SUCCESS;
-        return WOULD_BLOCK;
-    case ENETDOWN:
-    case ECONNREFUSED:
-        mLastError = NETWORK_DOWN;
-        break;
-    default:
-        mLastError = SOCKET_ERROR;
-        break;
-    }
-    return SOCKET_ERROR;
+    return failedCall(errno, false);
 }
 
 // ---- UDP connection

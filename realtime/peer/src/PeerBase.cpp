@@ -46,10 +46,20 @@ std::unique_ptr<Common::Helpers::DeserializerImplementation> makeReader(const Pe
     return std::make_unique<Common::Helpers::DeserializerImplementationProtocol16>(bytes, uint32_t(size));
 }
 
-// The parameter count: a byte under protocol 1.8, a 16-bit number under 1.6.
-int readParameterCount(const PeerData& data, Common::Helpers::DeserializerImplementation& reader)
+// The parameter count (a byte under protocol 1.8, a 16-bit number under 1.6), then each code
+// and typed value, handed to `take`; a value that does not read ends the list.
+template <typename Take>
+void readParameters(const PeerData& data, Common::Helpers::DeserializerImplementation& reader, Take take)
 {
-    return isProtocol18(data) ? reader.readByte() : reader.readShort();
+    const int count = isProtocol18(data) ? reader.readByte() : reader.readShort();
+    for (int i = 0; i < count; ++i)
+    {
+        const unsigned char key = reader.readByte();
+        Object value;
+        if (!reader.pop(value))
+            return;
+        take(key, value);
+    }
 }
 } // namespace
 
@@ -406,50 +416,43 @@ bool PeerBase::deserializeOperation(const unsigned char* message, int length)
     return true;
 }
 
-bool PeerBase::readBody(const unsigned char* message, bool isEncrypted, int bodyLength,
-                        Common::JVector<unsigned char>& decrypted, const unsigned char*& body,
-                        int& size) const
+std::unique_ptr<Common::Helpers::DeserializerImplementation>
+PeerBase::openBody(const unsigned char* message, bool isEncrypted, int bodyLength,
+                   Common::JVector<unsigned char>& decrypted) const
 {
-    body = message + MessageFrame::HEADER_SIZE;
-    size = bodyLength;
-    if (!isEncrypted)
-        return true;
-    const PayloadEncryptor* encryptor = mPeerData->getPayloadEncryptor();
-    if (!encryptor || !encryptor->decrypt(body, bodyLength, decrypted))
+    const unsigned char* body = message + MessageFrame::HEADER_SIZE;
+    int size = bodyLength;
+    if (isEncrypted)
     {
-        RELAY_COMMON_LOG(mLogger, ERRORS, SOURCE, L"readBody", __LINE__,
-                         L"failed: a received body did not decrypt (%d bytes); it is dropped", bodyLength);
-        return false;
+        const PayloadEncryptor* encryptor = mPeerData->getPayloadEncryptor();
+        if (!encryptor || !encryptor->decrypt(body, bodyLength, decrypted))
+        {
+            RELAY_COMMON_LOG(mLogger, ERRORS, SOURCE, L"openBody", __LINE__,
+                             L"failed: a received body did not decrypt (%d bytes); it is dropped",
+                             bodyLength);
+            return nullptr;
+        }
+        body = decrypted.getSize() ? &decrypted[0] : nullptr;
+        size = int(decrypted.getSize());
     }
-    body = decrypted.getSize() ? &decrypted[0] : nullptr;
-    size = int(decrypted.getSize());
-    return true;
+    return makeReader(*mPeerData, body, size);
 }
 
 void PeerBase::deserializeOperationResponse(const unsigned char* message, bool isEncrypted, int bodyLength,
                                             unsigned char msgType)
 {
     Common::JVector<unsigned char> decrypted;
-    const unsigned char* body;
-    int size;
-    if (!readBody(message, isEncrypted, bodyLength, decrypted, body, size))
+    auto reader = openBody(message, isEncrypted, bodyLength, decrypted);
+    if (!reader)
         return;
-    auto reader = makeReader(*mPeerData, body, size);
     const unsigned char code = reader->readByte();
     const short returnCode = reader->readShort();
     OperationResponse response(code, returnCode);
     Object debugMessage;
     if (reader->pop(debugMessage) && debugMessage.getType() == Common::TypeCode::STRING)
         response.setDebugMessage(Common::ValueObject<JString>(&debugMessage).getDataCopy().cstr());
-    const int count = readParameterCount(*mPeerData, *reader);
-    for (int i = 0; i < count; ++i)
-    {
-        const unsigned char key = reader->readByte();
-        Object value;
-        if (!reader->pop(value))
-            break;
-        response.addParameter(key, value);
-    }
+    readParameters(*mPeerData, *reader,
+                   [&](unsigned char key, const Object& value) { response.addParameter(key, value); });
     const int start = getTimeUnix();
     if (trafficStatsEnabled())
         mpTrafficStatsGameLevel->countResult(mByteCountCurrentDispatch);
@@ -472,22 +475,14 @@ void PeerBase::deserializeOperationResponse(const unsigned char* message, bool i
 void PeerBase::deserializeEvent(const unsigned char* message, bool isEncrypted, int bodyLength)
 {
     Common::JVector<unsigned char> decrypted;
-    const unsigned char* body;
-    int size;
-    if (!readBody(message, isEncrypted, bodyLength, decrypted, body, size))
+    auto reader = openBody(message, isEncrypted, bodyLength, decrypted);
+    if (!reader)
         return;
-    auto reader = makeReader(*mPeerData, body, size);
     const unsigned char code = reader->readByte();
-    const int count = readParameterCount(*mPeerData, *reader);
     Parameters parameters;
-    for (int i = 0; i < count; ++i)
-    {
-        const unsigned char key = reader->readByte();
-        Object value;
-        if (!reader->pop(value))
-            break;
-        parameters.getHashtable().put(key, value);
-    }
+    readParameters(*mPeerData, *reader,
+                   [&](unsigned char key, const Object& value)
+                   { parameters.getHashtable().put(key, value); });
     EventData event(code, parameters);
     if (trafficStatsEnabled())
         mpTrafficStatsGameLevel->countEvent(mByteCountCurrentDispatch);
@@ -500,11 +495,9 @@ void PeerBase::deserializeEvent(const unsigned char* message, bool isEncrypted, 
 void PeerBase::deserializeMessage(const unsigned char* message, bool isEncrypted, int bodyLength)
 {
     Common::JVector<unsigned char> decrypted;
-    const unsigned char* body;
-    int size;
-    if (!readBody(message, isEncrypted, bodyLength, decrypted, body, size))
+    auto reader = openBody(message, isEncrypted, bodyLength, decrypted);
+    if (!reader)
         return;
-    auto reader = makeReader(*mPeerData, body, size);
     Object value;
     reader->pop(value);
     listener().onMessage(value);
@@ -597,26 +590,27 @@ void PeerBase::deriveSharedKey(const OperationResponse* response)
     reportStatus(StatusCode::EncryptionEstablished);
 }
 
+bool PeerBase::secretIsLongEnough(const Common::JVector<unsigned char>& secret, const wchar_t* caller) const
+{
+    if (secret.getSize() >= Encryption::KEY_SIZE)
+        return true;
+    RELAY_COMMON_LOG(mLogger, ERRORS, SOURCE, caller, __LINE__,
+                     L"failed: the secret has %d bytes, the key needs 32", int(secret.getSize()));
+    return false;
+}
+
 bool PeerBase::initUserDataEncryption(const Common::JVector<unsigned char>& secret)
 {
-    if (secret.getSize() < Encryption::KEY_SIZE)
-    {
-        RELAY_COMMON_LOG(mLogger, ERRORS, SOURCE, L"initUserDataEncryption", __LINE__,
-                         L"failed: the secret has %d bytes, the key needs 32", int(secret.getSize()));
+    if (!secretIsLongEnough(secret, L"initUserDataEncryption"))
         return false;
-    }
     mPeerData->setPayloadEncryptor(MM::newObject<Encryption::PayloadEncryptor>(&secret[0]), false);
     return true;
 }
 
 bool PeerBase::initUDPEncryption(const Common::JVector<unsigned char>& secret)
 {
-    if (secret.getSize() < Encryption::KEY_SIZE)
-    {
-        RELAY_COMMON_LOG(mLogger, ERRORS, SOURCE, L"initUDPEncryption", __LINE__,
-                         L"failed: the secret has %d bytes, the key needs 32", int(secret.getSize()));
+    if (!secretIsLongEnough(secret, L"initUDPEncryption"))
         return false;
-    }
     mPeerData->setDatagramEncryptor(MM::newObject<Encryption::DatagramEncryptor>(
         mLogger, secret, Encryption::DatagramEncryptor::GCM, int(EnetLayout::MTU)));
     mPeerData->setDatagramEncryptionSecret(secret);

@@ -1,3 +1,4 @@
+#include "TestPeer.h"
 #include "relay/peer/Encryption.h"
 #include "relay/peer/PeerBase.h"
 #include "relay/peer/StatusCode.h"
@@ -179,46 +180,6 @@ public:
     std::vector<int> statuses;
 };
 
-class NoConnect : public BeamConnect
-{
-public:
-    using BeamConnect::BeamConnect;
-    void service() override {}
-    int stopConnection() override { return 0; }
-    int sendPackage(const unsigned char*, int) override { return 0; }
-    int getBytesOut() const override { return 0; }
-    int getBytesIn() const override { return 0; }
-    bool getUsingIPv6() const override { return false; }
-    using BeamConnect::startConnection;
-    bool startConnection(const JString&, const JString&, const JString&) override { return true; }
-};
-
-class ExchangePeer : public PeerBase
-{
-public:
-    ExchangePeer(const Helpers::SharedPointer<PeerData>& data, const Relay::Common::Logger& logger)
-        : PeerBase(data, logger, ConnectionProtocol::UDP, 12)
-    {
-        mPeerState = PeerState::CONNECTED;
-    }
-    void onReceiveData(const unsigned char*, int, int) override {}
-    void disconnect() override {}
-    bool sendOutgoingCommands() override { return false; }
-    bool dispatchIncomingCommands() override { return false; }
-    void fetchServerTimestamp() override {}
-    void send(unsigned char, const unsigned char* message, unsigned int length, unsigned char) override
-    {
-        sent.emplace_back(message, message + length);
-    }
-    std::vector<std::vector<unsigned char>> sent;
-
-protected:
-    BeamConnect* allocateConnection(BeamConnectListener& listener) const override
-    {
-        return MM::newObject<NoConnect>(listener);
-    }
-};
-
 // An internal response frame carrying `value` under parameter 1 (none when empty).
 std::vector<unsigned char> exchangeResponse(short returnCode, const std::vector<unsigned char>& value)
 {
@@ -244,7 +205,8 @@ TEST(Encryption, KeyExchangeThroughThePeer)
 {
     StatusListener listener;
     Helpers::SharedPointer<PeerData> data(MM::newObject<PeerData>(&listener, 1, false));
-    ExchangePeer peer(data, quiet);
+    PeerTesting::TestPeer peer(data, quiet);
+    peer.setState(PeerState::CONNECTED);
 
     ASSERT_TRUE(peer.establishEncryption());
     ASSERT_EQ(peer.sent.size(), 1u);

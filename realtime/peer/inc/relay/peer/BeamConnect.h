@@ -169,6 +169,9 @@ protected:
 
 private:
     void closeSocket();
+    // The code of a failed send or receive: would-block returns 32 and clears the last error; the
+    // rest store their code and return -1.
+    int failedCall(int error, bool sending);
 
     // Guards what the resolver thread publishes (address, IPv6 flag, its error) against a stop or
     // a new attempt on the caller's thread.

@@ -14,6 +14,7 @@
 
 #include "relay/common/Logger.h"
 #include "relay/common/Object.h"
+#include "relay/common/Serialization.h"
 #include "relay/common/SmartPointers.h"
 
 #include <atomic>
@@ -149,10 +150,12 @@ protected:
     virtual void deserializeRawMessage(const unsigned char* message, bool isEncrypted, int bodyLength);
     virtual BeamConnect* allocateConnection(BeamConnectListener& listener) const = 0;
 
-    // The body of a received frame: read in place, or decrypted into `decrypted`; false (and
+    // A reader over the body of a received frame, in place or decrypted into `decrypted`; null (and
     // logged) when it does not decrypt, so that it is never read as clear bytes.
-    bool readBody(const unsigned char* message, bool isEncrypted, int bodyLength,
-                  Common::JVector<unsigned char>& decrypted, const unsigned char*& body, int& size) const;
+    std::unique_ptr<Common::Helpers::DeserializerImplementation>
+    openBody(const unsigned char* message, bool isEncrypted, int bodyLength,
+             Common::JVector<unsigned char>& decrypted) const;
+    bool secretIsLongEnough(const Common::JVector<unsigned char>& secret, const wchar_t* caller) const;
     void reportStatus(int statusCode) const;
     BeamListener& listener() const { return *mPeerData->getListener(); }
     bool trafficStatsEnabled() const { return mPeerData->getTrafficStatsEnabled(); }
