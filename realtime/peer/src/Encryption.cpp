@@ -64,14 +64,6 @@ unsigned char* toCountedArray(const BIGNUM* n, int& length)
     return bytes;
 }
 
-JVector<unsigned char> concat(const JVector<unsigned char>& a, const unsigned char* b, unsigned int count)
-{
-    JVector<unsigned char> out;
-    if (a.getSize())
-        out.addElements(&a[0], a.getSize());
-    out.addElements(b, count);
-    return out;
-}
 } // namespace
 
 const unsigned char PayloadEncryptor::M_OAKLEY_PRIME_768[PUBLIC_VALUE_SIZE] = {
@@ -264,17 +256,26 @@ JVector<unsigned char> DatagramEncryptor::encrypt(const JVector<unsigned char>& 
     JVector<unsigned char> out;
     if (!mpContext)
         return out;
-    const JVector<unsigned char> associated = concat(header, &mIV[0], IV_SIZE);
     const int length = int(data.getSize());
     std::unique_ptr<unsigned char[]> buffer(new unsigned char[size_t(length) + IV_SIZE + TAG_SIZE]());
     std::memcpy(buffer.get(), &mIV[0], IV_SIZE);
     int part = 0;
     int last = 0;
-    if (EVP_CIPHER_CTX_reset(mpContext) != 1 ||
-        EVP_EncryptInit_ex(mpContext, EVP_aes_256_gcm(), nullptr, nullptr, nullptr) != 1 ||
-        EVP_CIPHER_CTX_ctrl(mpContext, EVP_CTRL_GCM_SET_IVLEN, int(IV_SIZE), nullptr) != 1 ||
-        EVP_EncryptInit_ex(mpContext, nullptr, nullptr, &mKey[0], &mIV[0]) != 1 ||
-        EVP_EncryptUpdate(mpContext, nullptr, &part, &associated[0], int(associated.getSize())) != 1 ||
+    // The key schedule is made once; every datagram only sets its IV.
+    if (!mKeyedForEncryption)
+    {
+        if (EVP_CIPHER_CTX_reset(mpContext) != 1 ||
+            EVP_EncryptInit_ex(mpContext, EVP_aes_256_gcm(), nullptr, &mKey[0], nullptr) != 1)
+        {
+            failed();
+            return out;
+        }
+        mKeyedForEncryption = true;
+    }
+    if (EVP_EncryptInit_ex(mpContext, nullptr, nullptr, nullptr, &mIV[0]) != 1 ||
+        (header.getSize() &&
+         EVP_EncryptUpdate(mpContext, nullptr, &part, &header[0], int(header.getSize())) != 1) ||
+        EVP_EncryptUpdate(mpContext, nullptr, &part, &mIV[0], int(IV_SIZE)) != 1 ||
         (length && EVP_EncryptUpdate(mpContext, buffer.get() + IV_SIZE, &part, &data[0], length) != 1) ||
         EVP_EncryptFinal_ex(mpContext, buffer.get() + IV_SIZE + (length ? part : 0), &last) != 1 ||
         EVP_CIPHER_CTX_ctrl(mpContext, EVP_CTRL_GCM_GET_TAG, int(TAG_SIZE),
@@ -302,18 +303,20 @@ JVector<unsigned char> DatagramEncryptor::decrypt(const JVector<unsigned char>& 
         return out;
     }
     const unsigned char* iv = &data[0];
-    const JVector<unsigned char> associated = concat(header, iv, IV_SIZE);
     const int length = int(data.getSize() - IV_SIZE - TAG_SIZE);
     std::unique_ptr<unsigned char[]> buffer(new unsigned char[size_t(length) + 16]());
     unsigned char tag[TAG_SIZE];
     std::memcpy(tag, iv + IV_SIZE + length, TAG_SIZE);
     int part = 0;
     int last = 0;
+    mKeyedForEncryption = false;
     if (EVP_CIPHER_CTX_reset(mpContext) != 1 ||
         EVP_DecryptInit_ex(mpContext, EVP_aes_256_gcm(), nullptr, nullptr, nullptr) != 1 ||
         EVP_CIPHER_CTX_ctrl(mpContext, EVP_CTRL_GCM_SET_IVLEN, int(IV_SIZE), nullptr) != 1 ||
         EVP_DecryptInit_ex(mpContext, nullptr, nullptr, &mKey[0], iv) != 1 ||
-        EVP_DecryptUpdate(mpContext, nullptr, &part, &associated[0], int(associated.getSize())) != 1 ||
+        (header.getSize() &&
+         EVP_DecryptUpdate(mpContext, nullptr, &part, &header[0], int(header.getSize())) != 1) ||
+        EVP_DecryptUpdate(mpContext, nullptr, &part, iv, int(IV_SIZE)) != 1 ||
         (length && EVP_DecryptUpdate(mpContext, buffer.get(), &part, iv + IV_SIZE, length) != 1) ||
         EVP_CIPHER_CTX_ctrl(mpContext, EVP_CTRL_GCM_SET_TAG, int(TAG_SIZE), tag) != 1)
     {

@@ -7,29 +7,44 @@ namespace Relay::Beam::Internal::EnetLayout
 
 namespace
 {
-// Built on first use; a function-local static makes that safe from any thread.
-const std::array<uint32_t, 256>& crcTable()
+// Eight tables, built once on first use (a function-local static is safe from any thread): table 0
+// is the byte-wise one, table k advances a byte through k more zero bytes, so that eight bytes are
+// folded in per step.
+using CrcTables = std::array<std::array<uint32_t, 256>, 8>;
+
+const CrcTables& crcTables()
 {
-    static const std::array<uint32_t, 256> table = []
+    static const CrcTables tables = []
     {
-        std::array<uint32_t, 256> t{};
+        CrcTables t{};
         for (uint32_t i = 0; i < 256; ++i)
         {
             uint32_t value = i;
             for (int bit = 0; bit < 8; ++bit)
                 value = (value & 1) ? (value >> 1) ^ 0xEDB88320u : value >> 1;
-            t[i] = value;
+            t[0][i] = value;
         }
+        for (size_t k = 1; k < 8; ++k)
+            for (uint32_t i = 0; i < 256; ++i)
+                t[k][i] = (t[k - 1][i] >> 8) ^ t[0][t[k - 1][i] & 0xFF];
         return t;
     }();
-    return table;
+    return tables;
 }
 
 uint32_t crcUpdate(uint32_t reg, const uint8_t* bytes, size_t length)
 {
-    const std::array<uint32_t, 256>& table = crcTable();
-    for (size_t i = 0; i < length; ++i)
-        reg = (reg >> 8) ^ table[(reg ^ bytes[i]) & 0xFF];
+    const CrcTables& t = crcTables();
+    size_t i = 0;
+    for (; i + 8 <= length; i += 8)
+    {
+        const uint32_t low = reg ^ (uint32_t(bytes[i]) | (uint32_t(bytes[i + 1]) << 8) |
+                                    (uint32_t(bytes[i + 2]) << 16) | (uint32_t(bytes[i + 3]) << 24));
+        reg = t[7][low & 0xFF] ^ t[6][(low >> 8) & 0xFF] ^ t[5][(low >> 16) & 0xFF] ^ t[4][low >> 24] ^
+              t[3][bytes[i + 4]] ^ t[2][bytes[i + 5]] ^ t[1][bytes[i + 6]] ^ t[0][bytes[i + 7]];
+    }
+    for (; i < length; ++i)
+        reg = (reg >> 8) ^ t[0][(reg ^ bytes[i]) & 0xFF];
     return reg;
 }
 } // namespace

@@ -99,6 +99,8 @@ public:
 private:
     const Common::Logger& mLogger;
     EVP_CIPHER_CTX* mpContext = nullptr;
+    // Decryption resets the shared context, which then needs the key again.
+    mutable bool mKeyedForEncryption = false;
     Common::JVector<unsigned char> mKey;
     Common::JVector<unsigned char> mIV;
     int mMTU;
