@@ -23,10 +23,10 @@ bool Thread::ID::operator==(const ID& other) const
     return pthread_equal(mHandle, other.mHandle) != 0;
 }
 
-void Thread::create(void (*callback)(void*), void* arg)
+bool Thread::create(void (*callback)(void*), void* arg)
 {
     if (!callback)
-        return;
+        return false;
     CallbackInfo* info = MemoryManagement::newObject<CallbackInfo>(callback, arg);
     pthread_t handle;
     const int result = pthread_create(&handle, nullptr, threadEntry, info);
@@ -36,9 +36,10 @@ void Thread::create(void (*callback)(void*), void* arg)
         MemoryManagement::deleteObject(info);
         RELAY_COMMON_LOG(Base::mLogger, DebugLevel::ERRORS, L"Common-cpp/src/Thread", L"create", __LINE__,
                          L"a thread could not be started (error %d); its callback does not run", result);
-        return;
+        return false;
     }
     pthread_detach(handle);
+    return true;
 }
 
 Thread::ID Thread::getLocalThreadID()

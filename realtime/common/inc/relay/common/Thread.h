@@ -35,8 +35,8 @@ public:
     };
 
     // Runs callback(arg) on a new detached thread; a null callback does nothing. A thread that
-    // cannot be started is logged and its callback never runs.
-    static void create(void (*callback)(void*), void* arg);
+    // cannot be started is logged, its callback never runs and the call returns false.
+    static bool create(void (*callback)(void*), void* arg);
     static ID getLocalThreadID();
 
     // Called first and last by every thread that create starts. Empty here; each is defined

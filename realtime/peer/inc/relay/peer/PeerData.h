@@ -16,6 +16,10 @@ class PayloadEncryptor
 {
 public:
     virtual ~PayloadEncryptor() = default;
+    // Each replaces `out` with the result and returns false when the cipher fails (a body that
+    // does not decrypt is never read as clear bytes). The base has no cipher and always fails.
+    virtual bool encrypt(const unsigned char*, int, Common::JVector<unsigned char>&) const { return false; }
+    virtual bool decrypt(const unsigned char*, int, Common::JVector<unsigned char>&) const { return false; }
 };
 
 class DatagramEncryptor
