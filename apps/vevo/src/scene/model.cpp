@@ -1061,4 +1061,30 @@ QString Model::checkError() const
     return missing.join(u'\n');
 }
 
+void Model::setPhysicsWeight(const QString& parameterId, float weight)
+{
+    Framework::Physics* physics = this->physics();
+    Framework::Parameter* parameter = this->parameter(parameterId);
+    if (physics == nullptr || parameter == nullptr)
+    {
+        qWarning() << "Failed to set physics weight! No physics!";
+        return;
+    }
+    parameter->setPhysicsWeight(weight);
+    vevoSettings()->setPhysicsWeight(physics->exportWeightValues());
+}
+
+void Model::setPhysicsWeight(float weight)
+{
+    if (Framework::Physics* physics = this->physics())
+        physics->setWeight(weight);
+    vevoSettings()->setPhysicsWeightWhole(weight);
+}
+
+void Model::setPhysicsEnabled(bool enabled)
+{
+    if (Framework::Physics* physics = this->physics())
+        physics->setEnabled(enabled);
+}
+
 } // namespace Tavrin::Selvo::Vevo

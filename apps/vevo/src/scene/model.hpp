@@ -198,6 +198,15 @@ public:
     // The model follows no face tracking any more.
     void clearTrackingSource();
 
+    // ---- Physics
+    // The weight of one physics output parameter; every output's weight is then stored in the
+    // live settings. Logs "Failed to set physics weight! No physics!" for a model without physics.
+    void setPhysicsWeight(const QString& parameterId, float weight);
+    // The whole physics' weight; stored in the live settings also without physics.
+    void setPhysicsWeight(float weight);
+    // Nothing without physics.
+    void setPhysicsEnabled(bool enabled);
+
     // ---- Collaboration
     // Makes this the shown model of participant userNo: placed by matrix, physics and events
     // off, driven remotely.
