@@ -27,15 +27,20 @@
 #include <framework/scene/items.hpp>
 #include <framework/script/script_model.hpp>
 
+#include <QDateTime>
 #include <QDebug>
 #include <QDir>
 #include <QEasingCurve>
 #include <QFile>
 #include <QFileInfo>
+#include <QLineF>
 #include <QSaveFile>
 #include <QStringList>
+#include <QTransform>
+#include <QtMath>
 
 #include <algorithm>
+#include <cmath>
 #include <exception>
 #include <stdexcept>
 #include <utility>
@@ -310,6 +315,7 @@ std::optional<Model::LoadError> Model::install(const Framework::ModelLoadResult&
     if (bytes)
         registerIcon();
     firstPose();
+    connectPhysicsReactions();
 
     // A model without a mapping of its own (or without a .vevo.json of its own) follows the
     // default connections for its parameters; a peer's model is driven by the peer instead.
@@ -1085,6 +1091,87 @@ void Model::setPhysicsEnabled(bool enabled)
 {
     if (Framework::Physics* physics = this->physics())
         physics->setEnabled(enabled);
+}
+
+QVector2D Model::gravityFor(bool followsRotation, double angle)
+{
+    if (!followsRotation)
+        return QVector2D(0.0f, -1.0f);
+    return QVector2D(float(-std::sin(angle)), float(-std::abs(std::cos(angle))));
+}
+
+QVector2D Model::movementWind(const Framework::Transform2D& previous, const Framework::Transform2D& current)
+{
+    const float zoom = current.scale / previous.scale - 1.0f;
+    const float turn = (current.rotation - previous.rotation).zeroNormalized().degrees() / 100.0f;
+    return (current.translation - previous.translation) + QVector2D(1.0f, 1.0f) * zoom +
+           QVector2D(1.0f, 1.0f) * turn;
+}
+
+std::optional<QVector2D> Model::breezeWind(qint64 utcMs, float direction, float strength)
+{
+    const qint64 k = utcMs / 2000;
+    const double f = double(utcMs % 1000) / 1000.0;
+    const float a = float(std::sin(double(k)));
+    const float b = float(std::sin(double(k - 1)));
+    const float c = float(0.38 * std::sin(2.0 * M_PI * f) + 0.62 * double(a) - double(direction));
+    if (!(std::abs(a - b) < 0.92f) || !(strength > 0.0f))
+        return std::nullopt;
+    return QVector2D(0.5f * c * strength / 10.0f, 0.0f);
+}
+
+void Model::connectPhysicsReactions()
+{
+    if (physics() == nullptr)
+        return;
+    if (Settings* s = settings())
+        connect(s, &Settings::physicsGravityChanged, this, &Model::followGravity, Qt::UniqueConnection);
+    connect(this, &Framework::Model::worldMatrixChanged, this, &Model::windFromMovement,
+            Qt::UniqueConnection);
+    connect(this, &Framework::Model::modelTimeChanged, this, &Model::blowBreeze, Qt::UniqueConnection);
+}
+
+void Model::followGravity(bool on)
+{
+    Framework::Physics* physics = this->physics();
+    if (physics == nullptr)
+        return;
+    double angle = 0.0;
+    if (on)
+    {
+        const QLineF mapped = userControlTransform().matrix().toTransform().map(QLineF(0.0, 0.0, 1.0, 0.0));
+        angle = qDegreesToRadians(mapped.angle());
+    }
+    physics->setGravity(gravityFor(on, angle));
+}
+
+void Model::windFromMovement()
+{
+    Framework::Physics* physics = this->physics();
+    const Settings* s = settings();
+    if (physics == nullptr || s == nullptr)
+        return;
+    const Framework::Transform2D current = Framework::Transform2D::fromScaledMatrix(mvpMatrix()).first;
+    if (s->physicsGravity())
+    {
+        const float r = current.rotation.radians();
+        physics->setGravity(QVector2D(std::sin(r), -std::abs(std::cos(r))));
+    }
+    if (s->physicsWind())
+        physics->addWind(movementWind(m_lastWorldTransform, current));
+    m_lastWorldTransform = current;
+}
+
+void Model::blowBreeze()
+{
+    Framework::Physics* physics = this->physics();
+    const Settings* s = settings();
+    if (physics == nullptr || s == nullptr || !s->windEnabled())
+        return;
+    const auto wind = breezeWind(QDateTime::currentDateTimeUtc().toMSecsSinceEpoch(), s->windDirection(),
+                                 s->windStrength());
+    if (wind)
+        physics->addWind(*wind);
 }
 
 } // namespace Tavrin::Selvo::Vevo

@@ -10,6 +10,7 @@
 #include "settings/ini_settings.hpp"
 #include "tracking/tracking_source.hpp"
 
+#include <framework/geometry/transform.hpp>
 #include <framework/loading/model_load_manager.hpp>
 #include <framework/model/model.hpp>
 #include <framework/pipeline/auto_blinker.hpp>
@@ -206,6 +207,18 @@ public:
     void setPhysicsWeight(float weight);
     // Nothing without physics.
     void setPhysicsEnabled(bool enabled);
+    // The physics gravity for a model turned by angle radians (counter-clockwise on screen):
+    // (0, -1) when gravity does not follow the model, else (-sin, -|cos|).
+    static QVector2D gravityFor(bool followsRotation, double angle);
+    // The wind a move from one on-screen transform to the next makes: the displacement, the
+    // relative zoom and a hundredth of the rotation change in degrees (taken in [-180, 180)),
+    // the last two on both components.
+    static QVector2D movementWind(const Framework::Transform2D& previous,
+                                  const Framework::Transform2D& current);
+    // The synthetic breeze at a UTC time in milliseconds: a slow term that steps every 2 s and a
+    // fast one that cycles every second; empty at strength 0 and in the frames where the slow
+    // term jumps.
+    static std::optional<QVector2D> breezeWind(qint64 utcMs, float direction, float strength);
 
     // ---- Collaboration
     // Makes this the shown model of participant userNo: placed by matrix, physics and events
@@ -258,6 +271,10 @@ private:
     void applyDirectControlValues(const Framework::SourceParameters& controls);
     void refreshRows(std::chrono::steady_clock::time_point now);
     Settings* settings() const;
+    void connectPhysicsReactions();
+    void followGravity(bool on);
+    void windFromMovement();
+    void blowBreeze();
 
     QPointer<Scene> m_scene;
     bool m_isItem = false;
@@ -277,6 +294,8 @@ private:
     Framework::ParametersBuffer m_remoteOpacityBuffer;
     Framework::ParametersBuffer m_remoteMatrixBuffer;
     QRectF m_initialBoundingRect;
+    // The decomposed on-screen transform of the last world-matrix change, for the next one's wind.
+    Framework::Transform2D m_lastWorldTransform;
     QList<ControlParameter*> m_controlRows;
     QList<ControlParameter*> m_physicsControlRows;
     QList<SourceParameter*> m_sourceRows;
