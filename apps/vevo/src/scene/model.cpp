@@ -163,6 +163,7 @@ Model::Model(Scene* scene, bool isItem, QObject* parent)
     {
         if (LipSyncManager* lipSync = core->lipSyncManager())
         {
+            connect(lipSync, &LipSyncManager::sourceParametersChanged, this, &Model::pushLipSyncValues);
             connect(lipSync, &LipSyncManager::scaleChanged, this,
                     [this](float scale)
                     {
@@ -867,6 +868,59 @@ void Model::clearTrackingSource()
 {
     m_cameraDeviceId.clear();
     setTrackingType(AbstractTrackingSource::None);
+}
+
+float Model::lipSyncSampleWeight(const Framework::SourceParameters& values)
+{
+    float sum = 0.0f;
+    for (const char* vowel :
+         {"LipSyncMouthA", "LipSyncMouthI", "LipSyncMouthU", "LipSyncMouthE", "LipSyncMouthO"})
+        sum += values.value(QLatin1String(vowel));
+    return std::pow(10.0f, std::clamp(2.0f * sum - 1.0f, -1.0f, 1.0f));
+}
+
+void Model::pushLipSyncValues(const Framework::SourceParameters& values)
+{
+    // A model that follows a peer takes the peer's mouth.
+    if (!m_lipSyncEnabled || m_collaborationUserNo != -1)
+        return;
+    const VevoCore* core = m_scene != nullptr ? m_scene->core() : nullptr;
+    const LipSyncManager* lipSync = core != nullptr ? core->lipSyncManager() : nullptr;
+    const QString device = lipSync != nullptr ? QString::fromUtf8(lipSync->inputDeviceId()) : QString();
+    TrackingOptions options;
+    options.weight = lipSyncSampleWeight(values);
+    options.correctionDuration = 50;
+    pushTrackingValues(QStringLiteral("Microphone%1").arg(device), values, options);
+}
+
+void Model::pushHandsValues(const Framework::SourceParameters& values)
+{
+    struct Group
+    {
+        const char* name;
+        const char* found;
+        Framework::SourceParameters values;
+    };
+    Group groups[] = {{"HandLeft", "HandLeftFound", {}},
+                      {"HandRight", "HandRightFound", {}},
+                      {"HandBoth", "HandBothFound", {}}};
+    const QHash<QString, float> all = values.values();
+    for (auto it = all.begin(); it != all.end(); ++it)
+    {
+        const QString group = Framework::SourceAttributes::attribute(it.key()).group;
+        for (Group& g : groups)
+        {
+            if (group == QLatin1String(g.name))
+                g.values.insert(it.key(), it.value());
+        }
+    }
+    const QString key = QStringLiteral("Hands%1").arg(handTrackingDeviceId());
+    for (const Group& g : groups)
+    {
+        TrackingOptions options;
+        options.weight = std::max(0.1f, g.values.value(QLatin1String(g.found)));
+        pushTrackingValues(key, g.values, options);
+    }
 }
 
 void Model::setMocopiWaiting()

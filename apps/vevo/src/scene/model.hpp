@@ -198,6 +198,15 @@ public:
     bool isMocopiWaiting() const { return m_mocopiWaiting; }
     // The model follows no face tracking any more.
     void clearTrackingSource();
+    // How strongly a lip-sync sample counts against the camera's mouth: 10 to the power
+    // clamp(2 s - 1, -1, 1) for the vowel sum s, so 0.1 when silent and 10 for loud vowels.
+    static float lipSyncSampleWeight(const Framework::SourceParameters& values);
+    // One hands analysis: the left, right and both-hands values pushed under one key, each
+    // group weighted by how surely its hand was found (at least 0.1).
+    void pushHandsValues(const Framework::SourceParameters& values);
+    // The microphone's vowels under "Microphone%1" with the input device, while lip sync is on
+    // and the model follows no collaboration peer.
+    void pushLipSyncValues(const Framework::SourceParameters& values);
 
     // ---- Physics
     // The weight of one physics output parameter; every output's weight is then stored in the

@@ -69,3 +69,68 @@ TEST_F(SceneTest, SceneManagerHotkeysAndGeneralActions)
 
 } // namespace
 } // namespace scenetest
+
+namespace scenetest
+{
+namespace
+{
+
+// The weight of the newest sample of one id under one key of the model's estimator.
+float pushedWeight(Vevo::Model& model, const QString& key, const char* id)
+{
+    const auto& samples = model.estimator().inputs[key].samples[QLatin1String(id)];
+    return samples.isEmpty() ? -1.0f : samples.last().weight;
+}
+
+TEST_F(SceneTest, LipSyncSamplesOutweighTheCameraByTheirVowelSum)
+{
+    struct Case
+    {
+        float a;
+        float o;
+        float weight;
+    };
+    Vevo::Model model(nullptr, false, nullptr);
+    const QString key = QStringLiteral("Microphone");
+    for (const Case& c :
+         {Case{0.0f, 0.0f, 0.1f}, Case{0.25f, 0.25f, 1.0f}, Case{0.5f, 0.5f, 10.0f}, Case{1.0f, 1.0f, 10.0f}})
+    {
+        const Framework::SourceParameters vowels{{QStringLiteral("LipSyncMouthA"), c.a},
+                                                 {QStringLiteral("LipSyncMouthO"), c.o}};
+        EXPECT_NEAR(Vevo::Model::lipSyncSampleWeight(vowels), c.weight, 1e-5f);
+        model.pushLipSyncValues(vowels);
+        EXPECT_NEAR(pushedWeight(model, key, "LipSyncMouthA"), c.weight, 1e-5f);
+    }
+    EXPECT_EQ(model.estimator().inputs[key].correctionDuration(), 50.0f);
+
+    // No lip sync, no samples.
+    Vevo::Model silent(nullptr, false, nullptr);
+    silent.setLipSyncEnabled(false);
+    silent.pushLipSyncValues({{QStringLiteral("LipSyncMouthA"), 1.0f}});
+    EXPECT_FALSE(silent.estimator().inputs.contains(key));
+}
+
+TEST_F(SceneTest, HandsSamplesGoUnderOneKeyWeightedPerHand)
+{
+    Vevo::Model model(nullptr, false, nullptr);
+    const QString key = QStringLiteral("Hands");
+    // No hand found: every group counts 0.1.
+    model.pushHandsValues({{QStringLiteral("HandLeftFound"), 0.0f},
+                           {QStringLiteral("HandRightFound"), 0.0f},
+                           {QStringLiteral("HandBothFound"), 0.0f}});
+    EXPECT_FLOAT_EQ(pushedWeight(model, key, "HandLeftFound"), 0.1f);
+    EXPECT_FLOAT_EQ(pushedWeight(model, key, "HandRightFound"), 0.1f);
+    EXPECT_FLOAT_EQ(pushedWeight(model, key, "HandBothFound"), 0.1f);
+
+    // The left hand sure, the right one half; ids of other groups are dropped.
+    model.pushHandsValues({{QStringLiteral("HandLeftFound"), 1.0f},
+                           {QStringLiteral("HandRightFound"), 0.5f},
+                           {QStringLiteral("Pitch"), 10.0f}});
+    EXPECT_FLOAT_EQ(pushedWeight(model, key, "HandLeftFound"), 1.0f);
+    EXPECT_FLOAT_EQ(pushedWeight(model, key, "HandRightFound"), 0.5f);
+    EXPECT_FALSE(model.estimator().inputs[key].samples.contains(QStringLiteral("Pitch")));
+    EXPECT_EQ(model.estimator().inputs.size(), 1);
+}
+
+} // namespace
+} // namespace scenetest
