@@ -30,15 +30,14 @@ bool isPlain(const Connection& c)
     return c.scale == 1.0f && c.weight == 0.9f && !c.invert;
 }
 
-class ParameterRowsTest : public SceneTest
+class ParameterRowsTest : public SampleModelTest
 {
 protected:
     void SetUp() override
     {
-        SceneTest::SetUp();
-        scene = newScene();
-        model = scene->addModel(sampleUrl()).value();
-        ASSERT_NE(model, nullptr);
+        SampleModelTest::SetUp();
+        if (HasFatalFailure())
+            return;
         document = model->vevoSettings();
         const QList<QString> outputs = model->physics()->outputIds();
         for (const Framework::Parameter* parameter : model->parameters())
@@ -59,8 +58,6 @@ protected:
 
     ControlParameter* row(const QString& id) { return model->controlParameter(id, ControlParameter::Any); }
 
-    Vevo::Scene* scene = nullptr;
-    Model* model = nullptr;
     Framework::VevoSettings* document = nullptr;
     QString physicsId;
     QString connectedId;

@@ -75,21 +75,18 @@ TEST(PhysicsWindTest, BreezeOnAFixedClock)
     EXPECT_FALSE(Model::breezeWind(250, 0.0f, 0.0f));
 }
 
-class PhysicsModelTest : public SceneTest
+class PhysicsModelTest : public SampleModelTest
 {
 protected:
     void SetUp() override
     {
-        SceneTest::SetUp();
-        scene = newScene();
-        model = scene->addModel(sampleUrl()).value();
-        ASSERT_NE(model, nullptr);
+        SampleModelTest::SetUp();
+        if (HasFatalFailure())
+            return;
         physics = model->physics();
         ASSERT_NE(physics, nullptr);
     }
 
-    Vevo::Scene* scene = nullptr;
-    Model* model = nullptr;
     Framework::Physics* physics = nullptr;
 };
 
