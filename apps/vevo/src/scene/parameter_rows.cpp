@@ -12,6 +12,7 @@
 
 #include <exception>
 #include <stdexcept>
+#include <type_traits>
 
 namespace Tavrin::Selvo::Vevo
 {
@@ -22,14 +23,35 @@ namespace
 using TrackingConnection = Framework::VevoSettings::TrackingConnection;
 using AutomationConnection = Framework::VevoSettings::AutomationConnection;
 
-void warnUnset(const QString& id)
+// Changes one field of the id's connection of one kind and stores it whole; without one, only
+// the warning (with the value given, if any).
+template <typename Connection, typename Change>
+void edit(Framework::VevoSettings* document, std::optional<Connection> connection, const QString& id,
+          const QString& shown, Change change)
 {
-    qWarning().noquote() << "Failed to set parameter settings value!" << id;
+    if (!connection)
+    {
+        if (shown.isEmpty())
+            qWarning().noquote() << "Failed to set parameter settings value!" << id;
+        else
+            qWarning().noquote() << "Failed to set parameter settings value!" << shown << id;
+        return;
+    }
+    change(*connection);
+    if constexpr (std::is_same_v<Connection, TrackingConnection>)
+        document->setTrackingConnection(*connection);
+    else
+        document->setAutomationConnection(*connection);
 }
 
-template <typename Value> void warnUnset(const Value& value, const QString& id)
+// One field of a connection, or empty without one.
+template <typename Connection, typename Read>
+auto read(const std::optional<Connection>& connection, Read field)
+    -> std::optional<decltype(field(*connection))>
 {
-    qWarning().noquote() << "Failed to set parameter settings value!" << value << id;
+    if (!connection)
+        return std::nullopt;
+    return field(*connection);
 }
 
 Framework::Curve::InterpolationType toCurveType(ControlParameter::CurveInterpolationType type)
@@ -69,62 +91,49 @@ bool ControlParameter::removeGraph()
 
 std::optional<float> ControlParameter::weight() const
 {
-    const auto connection = document()->trackingConnection(m_id);
-    return connection ? std::optional<float>(connection->scale) : std::nullopt;
+    return read(document()->trackingConnection(m_id), [](const TrackingConnection& c) { return c.scale; });
 }
 
 void ControlParameter::setWeight(float weight)
 {
-    auto connection = document()->trackingConnection(m_id);
-    if (!connection)
-        return warnUnset(weight, m_id);
-    connection->scale = weight;
-    document()->setTrackingConnection(*connection);
+    edit(document(), document()->trackingConnection(m_id), m_id, QString::number(weight),
+         [&](TrackingConnection& c) { c.scale = weight; });
 }
 
 std::optional<float> ControlParameter::delay() const
 {
-    const auto connection = document()->trackingConnection(m_id);
-    return connection ? std::optional<float>(1.0f - connection->weight) : std::nullopt;
+    return read(document()->trackingConnection(m_id),
+                [](const TrackingConnection& c) { return 1.0f - c.weight; });
 }
 
 void ControlParameter::setDelay(float delay)
 {
-    auto connection = document()->trackingConnection(m_id);
-    if (!connection)
-        return warnUnset(delay, m_id);
-    connection->weight = 1.0f - delay;
-    document()->setTrackingConnection(*connection);
+    edit(document(), document()->trackingConnection(m_id), m_id, QString::number(delay),
+         [&](TrackingConnection& c) { c.weight = 1.0f - delay; });
 }
 
 std::optional<std::chrono::milliseconds> ControlParameter::cycle() const
 {
-    const auto connection = document()->automationConnection(m_id);
-    return connection ? std::optional<std::chrono::milliseconds>(connection->cycle) : std::nullopt;
+    return read(document()->automationConnection(m_id),
+                [](const AutomationConnection& c) { return c.cycle; });
 }
 
 void ControlParameter::setCycle(std::chrono::milliseconds cycle)
 {
-    auto connection = document()->automationConnection(m_id);
-    if (!connection)
-        return warnUnset(qint64(cycle.count()), m_id);
-    connection->cycle = cycle;
-    document()->setAutomationConnection(*connection);
+    edit(document(), document()->automationConnection(m_id), m_id, QString::number(cycle.count()),
+         [&](AutomationConnection& c) { c.cycle = cycle; });
 }
 
 std::optional<bool> ControlParameter::invert() const
 {
-    const auto connection = document()->trackingConnection(m_id);
-    return connection ? std::optional<bool>(connection->invert) : std::nullopt;
+    return read(document()->trackingConnection(m_id), [](const TrackingConnection& c) { return c.invert; });
 }
 
 void ControlParameter::setInvert(bool invert)
 {
-    auto connection = document()->trackingConnection(m_id);
-    if (!connection)
-        return warnUnset(invert, m_id);
-    connection->invert = invert;
-    document()->setTrackingConnection(*connection);
+    edit(document(), document()->trackingConnection(m_id), m_id,
+         invert ? QStringLiteral("true") : QStringLiteral("false"),
+         [&](TrackingConnection& c) { c.invert = invert; });
 }
 
 bool ControlParameter::isAutoType() const
@@ -186,41 +195,31 @@ ControlParameter::WaveType ControlParameter::waveType() const
 
 void ControlParameter::setWaveType(WaveType type)
 {
-    auto connection = document()->automationConnection(m_id);
-    if (!connection)
-        return warnUnset(m_id);
-    connection->wave = type == WaveType::Breath;
-    document()->setAutomationConnection(*connection);
+    edit(document(), document()->automationConnection(m_id), m_id, QString(),
+         [&](AutomationConnection& c) { c.wave = type == WaveType::Breath; });
 }
 
 std::optional<float> ControlParameter::offset() const
 {
-    const auto connection = document()->automationConnection(m_id);
-    return connection ? std::optional<float>(connection->offset) : std::nullopt;
+    return read(document()->automationConnection(m_id),
+                [](const AutomationConnection& c) { return c.offset; });
 }
 
 void ControlParameter::setOffset(float offset)
 {
-    auto connection = document()->automationConnection(m_id);
-    if (!connection)
-        return warnUnset(offset, m_id);
-    connection->offset = offset;
-    document()->setAutomationConnection(*connection);
+    edit(document(), document()->automationConnection(m_id), m_id, QString::number(offset),
+         [&](AutomationConnection& c) { c.offset = offset; });
 }
 
 std::optional<float> ControlParameter::peak() const
 {
-    const auto connection = document()->automationConnection(m_id);
-    return connection ? std::optional<float>(connection->peak) : std::nullopt;
+    return read(document()->automationConnection(m_id), [](const AutomationConnection& c) { return c.peak; });
 }
 
 void ControlParameter::setPeak(float peak)
 {
-    auto connection = document()->automationConnection(m_id);
-    if (!connection)
-        return warnUnset(peak, m_id);
-    connection->peak = peak;
-    document()->setAutomationConnection(*connection);
+    edit(document(), document()->automationConnection(m_id), m_id, QString::number(peak),
+         [&](AutomationConnection& c) { c.peak = peak; });
 }
 
 std::optional<float> ControlParameter::curveInterpolate(float x) const
