@@ -3,6 +3,7 @@
 #include "core/image_provider.hpp"
 #include "core/vevo_core.hpp"
 #include "input/lip_sync_manager.hpp"
+#include "input/mobile_receive_source.hpp"
 #include "scene/action.hpp"
 #include "scene/expression_action.hpp"
 #include "scene/item.hpp"
@@ -828,6 +829,44 @@ void Model::setTrackingLocked(bool locked)
     m_trackingLocked = locked;
 }
 
+void Model::setTrackingSource(AbstractTrackingSource* source)
+{
+    if (AbstractTrackingSource* old = m_trackingSource)
+    {
+        // The old source may be the sender of the signal that replaces it.
+        disconnect(old, nullptr, this, nullptr);
+        old->deleteLater();
+    }
+    m_trackingSource = source;
+}
+
+MobileReceiveSource* Model::newMobileSource()
+{
+    auto* source = new MobileReceiveSource(this);
+    connect(source, &AbstractTrackingSource::parametersChanged, this,
+            [this](const Framework::SourceParameters& values)
+            { pushTrackingValues(QStringLiteral("Mobile%1").arg(mobileUserId()), values); });
+    connect(source, &AbstractTrackingSource::errorOccurred, this,
+            [this](const QString& message)
+            {
+                clearTrackingSource();
+                Q_EMIT sourceErrorOccured(message);
+            });
+    return source;
+}
+
+QString Model::mobileUserId() const
+{
+    const auto* source = qobject_cast<const MobileReceiveSource*>(m_trackingSource.data());
+    return source != nullptr ? source->address() : QString();
+}
+
+bool Model::isMobileWaiting() const
+{
+    const auto* source = qobject_cast<const MobileReceiveSource*>(m_trackingSource.data());
+    return source != nullptr && source->isWaiting();
+}
+
 void Model::setMobileWaiting()
 {
     if (m_trackingLocked)
@@ -835,9 +874,38 @@ void Model::setMobileWaiting()
         qWarning() << "Tracking Locked";
         return;
     }
+    MobileReceiveSource* source = newMobileSource();
+    source->setWaiting(true);
+    connect(source, &MobileReceiveSource::connected, this,
+            [this]
+            {
+                qInfo() << "Set face tracking device: Mobile wait" << mobileUserId();
+                Q_EMIT mobileUserIdChanged(mobileUserId());
+            });
+    setTrackingSource(source);
     // The phone takes the place of the camera.
     m_cameraDeviceId.clear();
+    qInfo() << "Set face tracking device: Mobile waiting";
     setTrackingType(AbstractTrackingSource::MobileNetwork);
+    Q_EMIT mobileUserIdChanged(QString());
+}
+
+void Model::setMobileUserId(const QString& id)
+{
+    if (id == mobileUserId())
+        return;
+    if (m_trackingLocked)
+    {
+        qWarning() << "Tracking Locked";
+        return;
+    }
+    MobileReceiveSource* source = newMobileSource();
+    source->setAddress(id);
+    setTrackingSource(source);
+    m_cameraDeviceId.clear();
+    qInfo() << "Set face tracking device: Mobile" << id;
+    setTrackingType(AbstractTrackingSource::MobileNetwork);
+    Q_EMIT mobileUserIdChanged(id);
 }
 
 void Model::setCameraDeviceId(const QString& id)
@@ -849,6 +917,7 @@ void Model::setCameraDeviceId(const QString& id)
         qWarning() << "Tracking Locked";
         return;
     }
+    setTrackingSource(nullptr);
     m_cameraDeviceId = id;
     setTrackingType(id.isEmpty() ? AbstractTrackingSource::None : AbstractTrackingSource::WebCamera);
 }
@@ -866,6 +935,7 @@ void Model::setHandTrackingDeviceId(const QString& id)
 
 void Model::clearTrackingSource()
 {
+    setTrackingSource(nullptr);
     m_cameraDeviceId.clear();
     setTrackingType(AbstractTrackingSource::None);
 }

@@ -48,6 +48,7 @@ namespace Tavrin::Selvo::Vevo
 class Action;
 class ExpressionAction;
 class Item;
+class MobileReceiveSource;
 class MotionAction;
 class Scene;
 class Settings;
@@ -182,7 +183,12 @@ public:
 
     // ---- Tracking set-up
     // Both refused with the warning "Tracking Locked" while the tracking is locked.
+    // A new phone source each time: waiting for the first phone, or the phone at id.
     void setMobileWaiting();
+    void setMobileUserId(const QString& id);
+    // The phone source's address; empty without one or while it waits.
+    QString mobileUserId() const;
+    bool isMobileWaiting() const;
     void setCameraDeviceId(const QString& id);
     // Refused with the debug line "Hand Tracking Device Locked" while locked, for a device.
     void setHandTrackingDeviceId(const QString& id);
@@ -258,6 +264,9 @@ public:
 Q_SIGNALS:
     void trackingTypeChanged(Tavrin::Selvo::Vevo::AbstractTrackingSource::Type type);
     void lipSyncEnabledChanged(bool enabled);
+    void mobileUserIdChanged(const QString& id);
+    // A source failed and was dropped; the text is for the user.
+    void sourceErrorOccured(const QString& message);
     void sourceValuesChanged(const Tavrin::Selvo::Framework::SourceParameters& values);
     void nameChanged(const QString& name);
     void motionCountChanged();
@@ -268,6 +277,9 @@ Q_SIGNALS:
 
 private:
     void setTrackingType(AbstractTrackingSource::Type type);
+    // The face-level source; the previous one goes with its connections.
+    void setTrackingSource(AbstractTrackingSource* source);
+    MobileReceiveSource* newMobileSource();
     // The loaded file set into the framework model; bytes marks a peer's archive.
     std::optional<LoadError> install(const Framework::ModelLoadResult& files, bool bytes);
     void firstPose();
@@ -314,6 +326,7 @@ private:
     bool m_graphConnected = false;
 
     AbstractTrackingSource::Type m_trackingType = AbstractTrackingSource::None;
+    QPointer<AbstractTrackingSource> m_trackingSource;
     QString m_cameraDeviceId;
     QString m_handTrackingDeviceId;
     bool m_mocopiWaiting = false;

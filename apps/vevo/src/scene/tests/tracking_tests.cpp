@@ -2,6 +2,7 @@
 
 #include "scene_fixture.hpp"
 
+#include "input/mobile_receive_source.hpp"
 #include "scene/general_actions.hpp"
 #include "scene/hotkeys_manager.hpp"
 
@@ -130,6 +131,60 @@ TEST_F(SceneTest, HandsSamplesGoUnderOneKeyWeightedPerHand)
     EXPECT_FLOAT_EQ(pushedWeight(model, key, "HandRightFound"), 0.5f);
     EXPECT_FALSE(model.estimator().inputs[key].samples.contains(QStringLiteral("Pitch")));
     EXPECT_EQ(model.estimator().inputs.size(), 1);
+}
+
+} // namespace
+} // namespace scenetest
+
+namespace scenetest
+{
+namespace
+{
+
+TEST_F(SceneTest, AWaitingPhoneSourceNamesThePhoneOnceItConnectsAndAnErrorDropsIt)
+{
+    Vevo::Model model(nullptr, false, nullptr);
+    QSignalSpy ids(&model, &Vevo::Model::mobileUserIdChanged);
+    QSignalSpy errors(&model, &Vevo::Model::sourceErrorOccured);
+    model.setMobileWaiting();
+    auto* waiting = model.findChild<Vevo::MobileReceiveSource*>();
+    ASSERT_NE(waiting, nullptr);
+    EXPECT_TRUE(model.isMobileWaiting());
+    waiting->acceptPhone(QStringLiteral("192.0.2.7"));
+    ASSERT_EQ(ids.count(), 2);
+    EXPECT_EQ(ids.at(0).at(0).toString(), QString());
+    EXPECT_EQ(ids.at(1).at(0).toString(), QStringLiteral("192.0.2.7"));
+    EXPECT_EQ(model.mobileUserId(), QStringLiteral("192.0.2.7"));
+
+    // Its samples go under the phone's key.
+    Q_EMIT waiting->parametersChanged({{QStringLiteral("Yaw"), 3.0f}});
+    EXPECT_TRUE(model.estimator().inputs.contains(QStringLiteral("Mobile192.0.2.7")));
+
+    // The same phone again changes nothing; another one replaces the source.
+    model.setMobileUserId(QStringLiteral("192.0.2.7"));
+    EXPECT_EQ(ids.count(), 2);
+    QPointer<Vevo::MobileReceiveSource> replaced(waiting);
+    model.setMobileUserId(QStringLiteral("192.0.2.8"));
+    flushDeletes();
+    EXPECT_TRUE(replaced.isNull());
+    auto* phone = model.findChild<Vevo::MobileReceiveSource*>();
+    ASSERT_NE(phone, nullptr);
+
+    // A source that fails mid-run is dropped and reported once.
+    Q_EMIT phone->errorOccurred(QStringLiteral("the phone went away"));
+    EXPECT_EQ(model.trackingType(), AbstractTrackingSource::None);
+    EXPECT_EQ(model.mobileUserId(), QString());
+    ASSERT_EQ(errors.count(), 1);
+    EXPECT_EQ(errors.at(0).at(0).toString(), QStringLiteral("the phone went away"));
+    Q_EMIT phone->errorOccurred(QStringLiteral("again"));
+    EXPECT_EQ(errors.count(), 1);
+    flushDeletes();
+    EXPECT_EQ(model.findChild<Vevo::MobileReceiveSource*>(), nullptr);
+
+    // Locked, a phone is refused.
+    model.setTrackingLocked(true);
+    model.setMobileUserId(QStringLiteral("192.0.2.9"));
+    EXPECT_EQ(model.trackingType(), AbstractTrackingSource::None);
 }
 
 } // namespace
