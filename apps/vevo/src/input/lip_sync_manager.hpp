@@ -2,6 +2,8 @@
 // Lip sync from the microphone: the input device, the analysis tuning and the vowel scales.
 // Every setter changes the value and emits its signal only when the value differs. GUI thread.
 
+#include "framework/pipeline/source_parameters.hpp"
+
 #include <QByteArray>
 #include <QList>
 #include <QObject>
@@ -46,6 +48,8 @@ public:
     void setVowelScales(const QList<float>& scales);
 
 Q_SIGNALS:
+    // The vowel values ("LipSyncMouthA" ... "LipSyncMouthO") of the microphone's latest analysis.
+    void sourceParametersChanged(Tavrin::Selvo::Framework::SourceParameters values);
     void lipSyncEnabledChanged(bool enabled);
     void inputDeviceIdChanged(const QByteArray& id);
     void scaleChanged(float scale);

@@ -3,6 +3,8 @@
 #include "core/image_provider.hpp"
 #include "core/vevo_core.hpp"
 #include "input/lip_sync_manager.hpp"
+#include "input/mobile_receive_source.hpp"
+#include "scene/action.hpp"
 #include "scene/clear_actions.hpp"
 #include "scene/expression_action.hpp"
 #include "scene/hotkey_action.hpp"
@@ -29,16 +31,21 @@
 #include <framework/scene/items.hpp>
 #include <framework/script/script_model.hpp>
 
+#include <QDateTime>
 #include <QDebug>
 #include <QDir>
 #include <QEasingCurve>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
+#include <QLineF>
 #include <QSaveFile>
 #include <QStringList>
+#include <QTransform>
+#include <QtMath>
 
 #include <algorithm>
+#include <cmath>
 #include <exception>
 #include <functional>
 #include <stdexcept>
@@ -162,6 +169,7 @@ Model::Model(Scene* scene, bool isItem, QObject* parent)
     {
         if (LipSyncManager* lipSync = core->lipSyncManager())
         {
+            connect(lipSync, &LipSyncManager::sourceParametersChanged, this, &Model::pushLipSyncValues);
             connect(lipSync, &LipSyncManager::scaleChanged, this,
                     [this](float scale)
                     {
@@ -314,6 +322,7 @@ std::optional<Model::LoadError> Model::install(const Framework::ModelLoadResult&
     if (bytes)
         registerIcon();
     firstPose();
+    connectPhysicsReactions();
 
     // A model without a mapping of its own (or without a .vevo.json of its own) follows the
     // default connections for its parameters; a peer's model is driven by the peer instead.
@@ -1231,6 +1240,44 @@ void Model::setTrackingLocked(bool locked)
     m_trackingLocked = locked;
 }
 
+void Model::setTrackingSource(AbstractTrackingSource* source)
+{
+    if (AbstractTrackingSource* old = m_trackingSource)
+    {
+        // The old source may be the sender of the signal that replaces it.
+        disconnect(old, nullptr, this, nullptr);
+        old->deleteLater();
+    }
+    m_trackingSource = source;
+}
+
+MobileReceiveSource* Model::newMobileSource()
+{
+    auto* source = new MobileReceiveSource(this);
+    connect(source, &AbstractTrackingSource::parametersChanged, this,
+            [this](const Framework::SourceParameters& values)
+            { pushTrackingValues(QStringLiteral("Mobile%1").arg(mobileUserId()), values); });
+    connect(source, &AbstractTrackingSource::errorOccurred, this,
+            [this](const QString& message)
+            {
+                clearTrackingSource();
+                Q_EMIT sourceErrorOccured(message);
+            });
+    return source;
+}
+
+QString Model::mobileUserId() const
+{
+    const auto* source = qobject_cast<const MobileReceiveSource*>(m_trackingSource.data());
+    return source != nullptr ? source->address() : QString();
+}
+
+bool Model::isMobileWaiting() const
+{
+    const auto* source = qobject_cast<const MobileReceiveSource*>(m_trackingSource.data());
+    return source != nullptr && source->isWaiting();
+}
+
 void Model::setMobileWaiting()
 {
     if (m_trackingLocked)
@@ -1238,9 +1285,38 @@ void Model::setMobileWaiting()
         qWarning() << "Tracking Locked";
         return;
     }
+    MobileReceiveSource* source = newMobileSource();
+    source->setWaiting(true);
+    connect(source, &MobileReceiveSource::connected, this,
+            [this]
+            {
+                qInfo() << "Set face tracking device: Mobile wait" << mobileUserId();
+                Q_EMIT mobileUserIdChanged(mobileUserId());
+            });
+    setTrackingSource(source);
     // The phone takes the place of the camera.
     m_cameraDeviceId.clear();
+    qInfo() << "Set face tracking device: Mobile waiting";
     setTrackingType(AbstractTrackingSource::MobileNetwork);
+    Q_EMIT mobileUserIdChanged(QString());
+}
+
+void Model::setMobileUserId(const QString& id)
+{
+    if (id == mobileUserId())
+        return;
+    if (m_trackingLocked)
+    {
+        qWarning() << "Tracking Locked";
+        return;
+    }
+    MobileReceiveSource* source = newMobileSource();
+    source->setAddress(id);
+    setTrackingSource(source);
+    m_cameraDeviceId.clear();
+    qInfo() << "Set face tracking device: Mobile" << id;
+    setTrackingType(AbstractTrackingSource::MobileNetwork);
+    Q_EMIT mobileUserIdChanged(id);
 }
 
 void Model::setCameraDeviceId(const QString& id)
@@ -1252,6 +1328,7 @@ void Model::setCameraDeviceId(const QString& id)
         qWarning() << "Tracking Locked";
         return;
     }
+    setTrackingSource(nullptr);
     m_cameraDeviceId = id;
     setTrackingType(id.isEmpty() ? AbstractTrackingSource::None : AbstractTrackingSource::WebCamera);
 }
@@ -1269,8 +1346,62 @@ void Model::setHandTrackingDeviceId(const QString& id)
 
 void Model::clearTrackingSource()
 {
+    setTrackingSource(nullptr);
     m_cameraDeviceId.clear();
     setTrackingType(AbstractTrackingSource::None);
+}
+
+float Model::lipSyncSampleWeight(const Framework::SourceParameters& values)
+{
+    float sum = 0.0f;
+    for (const char* vowel :
+         {"LipSyncMouthA", "LipSyncMouthI", "LipSyncMouthU", "LipSyncMouthE", "LipSyncMouthO"})
+        sum += values.value(QLatin1String(vowel));
+    return std::pow(10.0f, std::clamp(2.0f * sum - 1.0f, -1.0f, 1.0f));
+}
+
+void Model::pushLipSyncValues(const Framework::SourceParameters& values)
+{
+    // A model that follows a peer takes the peer's mouth.
+    if (!m_lipSyncEnabled || m_collaborationUserNo != -1)
+        return;
+    const VevoCore* core = m_scene != nullptr ? m_scene->core() : nullptr;
+    const LipSyncManager* lipSync = core != nullptr ? core->lipSyncManager() : nullptr;
+    const QString device = lipSync != nullptr ? QString::fromUtf8(lipSync->inputDeviceId()) : QString();
+    TrackingOptions options;
+    options.weight = lipSyncSampleWeight(values);
+    options.correctionDuration = 50;
+    pushTrackingValues(QStringLiteral("Microphone%1").arg(device), values, options);
+}
+
+void Model::pushHandsValues(const Framework::SourceParameters& values)
+{
+    struct Group
+    {
+        const char* name;
+        const char* found;
+        Framework::SourceParameters values;
+    };
+    Group groups[] = {{"HandLeft", "HandLeftFound", {}},
+                      {"HandRight", "HandRightFound", {}},
+                      {"HandBoth", "HandBothFound", {}}};
+    const QHash<QString, float> all = values.values();
+    for (auto it = all.begin(); it != all.end(); ++it)
+    {
+        const QString group = Framework::SourceAttributes::attribute(it.key()).group;
+        for (Group& g : groups)
+        {
+            if (group == QLatin1String(g.name))
+                g.values.insert(it.key(), it.value());
+        }
+    }
+    const QString key = QStringLiteral("Hands%1").arg(handTrackingDeviceId());
+    for (const Group& g : groups)
+    {
+        TrackingOptions options;
+        options.weight = std::max(0.1f, g.values.value(QLatin1String(g.found)));
+        pushTrackingValues(key, g.values, options);
+    }
 }
 
 void Model::setMocopiWaiting()
@@ -1469,6 +1600,113 @@ QString Model::checkError() const
             missing.append(row->name());
     }
     return missing.join(u'\n');
+}
+
+void Model::setPhysicsWeight(const QString& parameterId, float weight)
+{
+    Framework::Physics* physics = this->physics();
+    Framework::Parameter* parameter = this->parameter(parameterId);
+    if (physics == nullptr || parameter == nullptr)
+    {
+        qWarning() << "Failed to set physics weight! No physics!";
+        return;
+    }
+    parameter->setPhysicsWeight(weight);
+    vevoSettings()->setPhysicsWeight(physics->exportWeightValues());
+}
+
+void Model::setPhysicsWeight(float weight)
+{
+    if (Framework::Physics* physics = this->physics())
+        physics->setWeight(weight);
+    vevoSettings()->setPhysicsWeightWhole(weight);
+}
+
+void Model::setPhysicsEnabled(bool enabled)
+{
+    if (Framework::Physics* physics = this->physics())
+        physics->setEnabled(enabled);
+}
+
+QVector2D Model::gravityFor(bool followsRotation, double angle)
+{
+    if (!followsRotation)
+        return QVector2D(0.0f, -1.0f);
+    return QVector2D(float(-std::sin(angle)), float(-std::abs(std::cos(angle))));
+}
+
+QVector2D Model::movementWind(const Framework::Transform2D& previous, const Framework::Transform2D& current)
+{
+    const float zoom = current.scale / previous.scale - 1.0f;
+    const float turn = (current.rotation - previous.rotation).zeroNormalized().degrees() / 100.0f;
+    return (current.translation - previous.translation) + QVector2D(1.0f, 1.0f) * zoom +
+           QVector2D(1.0f, 1.0f) * turn;
+}
+
+std::optional<QVector2D> Model::breezeWind(qint64 utcMs, float direction, float strength)
+{
+    const qint64 k = utcMs / 2000;
+    const double f = double(utcMs % 1000) / 1000.0;
+    const float a = float(std::sin(double(k)));
+    const float b = float(std::sin(double(k - 1)));
+    const float c = float(0.38 * std::sin(2.0 * M_PI * f) + 0.62 * double(a) - double(direction));
+    if (!(std::abs(a - b) < 0.92f) || !(strength > 0.0f))
+        return std::nullopt;
+    return QVector2D(0.5f * c * strength / 10.0f, 0.0f);
+}
+
+void Model::connectPhysicsReactions()
+{
+    if (physics() == nullptr)
+        return;
+    if (Settings* s = settings())
+        connect(s, &Settings::physicsGravityChanged, this, &Model::followGravity, Qt::UniqueConnection);
+    connect(this, &Framework::Model::worldMatrixChanged, this, &Model::windFromMovement,
+            Qt::UniqueConnection);
+    connect(this, &Framework::Model::modelTimeChanged, this, &Model::blowBreeze, Qt::UniqueConnection);
+}
+
+void Model::followGravity(bool on)
+{
+    Framework::Physics* physics = this->physics();
+    if (physics == nullptr)
+        return;
+    double angle = 0.0;
+    if (on)
+    {
+        const QLineF mapped = userControlTransform().matrix().toTransform().map(QLineF(0.0, 0.0, 1.0, 0.0));
+        angle = qDegreesToRadians(mapped.angle());
+    }
+    physics->setGravity(gravityFor(on, angle));
+}
+
+void Model::windFromMovement()
+{
+    Framework::Physics* physics = this->physics();
+    const Settings* s = settings();
+    if (physics == nullptr || s == nullptr)
+        return;
+    const Framework::Transform2D current = Framework::Transform2D::fromScaledMatrix(mvpMatrix()).first;
+    if (s->physicsGravity())
+    {
+        const float r = current.rotation.radians();
+        physics->setGravity(QVector2D(std::sin(r), -std::abs(std::cos(r))));
+    }
+    if (s->physicsWind())
+        physics->addWind(movementWind(m_lastWorldTransform, current));
+    m_lastWorldTransform = current;
+}
+
+void Model::blowBreeze()
+{
+    Framework::Physics* physics = this->physics();
+    const Settings* s = settings();
+    if (physics == nullptr || s == nullptr || !s->windEnabled())
+        return;
+    const auto wind = breezeWind(QDateTime::currentDateTimeUtc().toMSecsSinceEpoch(), s->windDirection(),
+                                 s->windStrength());
+    if (wind)
+        physics->addWind(*wind);
 }
 
 } // namespace Tavrin::Selvo::Vevo

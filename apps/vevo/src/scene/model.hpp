@@ -10,6 +10,7 @@
 #include "settings/ini_settings.hpp"
 #include "tracking/tracking_source.hpp"
 
+#include <framework/geometry/transform.hpp>
 #include <framework/loading/model_load_manager.hpp>
 #include <framework/model/model.hpp>
 #include <framework/pipeline/auto_blinker.hpp>
@@ -51,6 +52,7 @@ class StopMotionAction;
 class HotkeysManager;
 class ExpressionAction;
 class Item;
+class MobileReceiveSource;
 class MotionAction;
 class Scene;
 class Settings;
@@ -253,7 +255,12 @@ public:
 
     // ---- Tracking set-up
     // Both refused with the warning "Tracking Locked" while the tracking is locked.
+    // A new phone source each time: waiting for the first phone, or the phone at id.
     void setMobileWaiting();
+    void setMobileUserId(const QString& id);
+    // The phone source's address; empty without one or while it waits.
+    QString mobileUserId() const;
+    bool isMobileWaiting() const;
     void setCameraDeviceId(const QString& id);
     // Refused with the debug line "Hand Tracking Device Locked" while locked, for a device.
     void setHandTrackingDeviceId(const QString& id);
@@ -269,6 +276,36 @@ public:
     bool isMocopiWaiting() const { return m_mocopiWaiting; }
     // The model follows no face tracking any more.
     void clearTrackingSource();
+    // How strongly a lip-sync sample counts against the camera's mouth: 10 to the power
+    // clamp(2 s - 1, -1, 1) for the vowel sum s, so 0.1 when silent and 10 for loud vowels.
+    static float lipSyncSampleWeight(const Framework::SourceParameters& values);
+    // One hands analysis: the left, right and both-hands values pushed under one key, each
+    // group weighted by how surely its hand was found (at least 0.1).
+    void pushHandsValues(const Framework::SourceParameters& values);
+    // The microphone's vowels under "Microphone%1" with the input device, while lip sync is on
+    // and the model follows no collaboration peer.
+    void pushLipSyncValues(const Framework::SourceParameters& values);
+
+    // ---- Physics
+    // The weight of one physics output parameter; every output's weight is then stored in the
+    // live settings. Logs "Failed to set physics weight! No physics!" for a model without physics.
+    void setPhysicsWeight(const QString& parameterId, float weight);
+    // The whole physics' weight; stored in the live settings also without physics.
+    void setPhysicsWeight(float weight);
+    // Nothing without physics.
+    void setPhysicsEnabled(bool enabled);
+    // The physics gravity for a model turned by angle radians (counter-clockwise on screen):
+    // (0, -1) when gravity does not follow the model, else (-sin, -|cos|).
+    static QVector2D gravityFor(bool followsRotation, double angle);
+    // The wind a move from one on-screen transform to the next makes: the displacement, the
+    // relative zoom and a hundredth of the rotation change in degrees (taken in [-180, 180)),
+    // the last two on both components.
+    static QVector2D movementWind(const Framework::Transform2D& previous,
+                                  const Framework::Transform2D& current);
+    // The synthetic breeze at a UTC time in milliseconds: a slow term that steps every 2 s and a
+    // fast one that cycles every second; empty at strength 0 and in the frames where the slow
+    // term jumps.
+    static std::optional<QVector2D> breezeWind(qint64 utcMs, float direction, float strength);
 
     // ---- Collaboration
     // Makes this the shown model of participant userNo: placed by matrix, physics and events
@@ -299,6 +336,9 @@ public:
 Q_SIGNALS:
     void trackingTypeChanged(Tavrin::Selvo::Vevo::AbstractTrackingSource::Type type);
     void lipSyncEnabledChanged(bool enabled);
+    void mobileUserIdChanged(const QString& id);
+    // A source failed and was dropped; the text is for the user.
+    void sourceErrorOccured(const QString& message);
     void sourceValuesChanged(const Tavrin::Selvo::Framework::SourceParameters& values);
     void nameChanged(const QString& name);
     void motionCountChanged();
@@ -313,6 +353,9 @@ private:
     void setTrackingType(AbstractTrackingSource::Type type);
     // The action lists again, after an action came or went.
     void collectActions();
+    // The face-level source; the previous one goes with its connections.
+    void setTrackingSource(AbstractTrackingSource* source);
+    MobileReceiveSource* newMobileSource();
     // The loaded file set into the framework model; bytes marks a peer's archive.
     std::optional<LoadError> install(const Framework::ModelLoadResult& files, bool bytes);
     void firstPose();
@@ -325,6 +368,10 @@ private:
     void applyDirectControlValues(const Framework::SourceParameters& controls);
     void refreshRows(std::chrono::steady_clock::time_point now);
     Settings* settings() const;
+    void connectPhysicsReactions();
+    void followGravity(bool on);
+    void windFromMovement();
+    void blowBreeze();
 
     QPointer<Scene> m_scene;
     bool m_isItem = false;
@@ -344,6 +391,8 @@ private:
     Framework::ParametersBuffer m_remoteOpacityBuffer;
     Framework::ParametersBuffer m_remoteMatrixBuffer;
     QRectF m_initialBoundingRect;
+    // The decomposed on-screen transform of the last world-matrix change, for the next one's wind.
+    Framework::Transform2D m_lastWorldTransform;
     QList<ControlParameter*> m_controlRows;
     QList<ControlParameter*> m_physicsControlRows;
     QList<SourceParameter*> m_sourceRows;
@@ -353,6 +402,7 @@ private:
     bool m_graphConnected = false;
 
     AbstractTrackingSource::Type m_trackingType = AbstractTrackingSource::None;
+    QPointer<AbstractTrackingSource> m_trackingSource;
     QString m_cameraDeviceId;
     QString m_handTrackingDeviceId;
     bool m_mocopiWaiting = false;

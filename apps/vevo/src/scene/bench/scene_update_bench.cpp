@@ -1,6 +1,7 @@
 // One scene frame with eight sample characters, each fed a fresh face sample (the fifteen face
 // values a camera tracker delivers) before every frame: the estimator, the mapping, the
 // framework update and the row refresh of all eight. Goal: under 1 ms per frame on one core.
+// And the tracking path of one character alone.
 
 #include "memory_secret_store.hpp"
 #include "scene/scene.hpp"
@@ -9,7 +10,9 @@
 
 #include <framework/base/selvo_framework.hpp>
 #include <framework/loading/model_load_manager.hpp>
+#include <framework/pipeline/source_attributes.hpp>
 #include <framework/pipeline/tracking_clock.hpp>
+#include <framework/pipeline/vevo_settings.hpp>
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
@@ -37,7 +40,9 @@ const std::array<const char*, 15> faceIds = {
     "EyeOpenRight", "EyeLookX",  "EyeLookY",  "MouthOpen",  "MouthSpread",
 };
 
-void sceneUpdateWithEightTrackedCharacters(benchmark::State& state)
+// Starts the framework, loads count sample characters into one scene and runs body with the
+// scene and its models; tears everything down afterwards.
+template <typename Body> void withSampleCharacters(benchmark::State& state, int count, Body body)
 {
     QTemporaryDir home;
     qputenv("HOME", QFile::encodeName(home.path()));
@@ -60,7 +65,7 @@ void sceneUpdateWithEightTrackedCharacters(benchmark::State& state)
         const QUrl sample =
             QUrl::fromLocalFile(QStringLiteral(VEVO_SAMPLE_MODEL_DIR "/vevo_sample.model3.json"));
         QList<Vevo::Model*> models;
-        for (int i = 0; i < characterCount; ++i)
+        for (int i = 0; i < count; ++i)
         {
             const Vevo::Scene::ModelResult added = scene->addModel(sample);
             if (!added)
@@ -70,28 +75,78 @@ void sceneUpdateWithEightTrackedCharacters(benchmark::State& state)
             }
             models.append(added.value());
         }
-        auto now = std::chrono::steady_clock::now();
-        int frame = 0;
-        for (auto _ : state)
-        {
-            const float phase = static_cast<float>(frame++) * 0.1f;
-            for (int m = 0; m < characterCount; ++m)
-            {
-                Framework::SourceParameters face;
-                for (std::size_t i = 0; i < faceIds.size(); ++i)
-                    face.insert(QLatin1String(faceIds[i]), 0.5f * std::sin(phase + float(i) + float(m)));
-                models[m]->pushTrackingValues(QStringLiteral("Face0"), face);
-            }
-            now += 33ms;
-            scene->update(now);
-        }
-        state.counters["characters"] = characterCount;
+        body(scene, models);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     Framework::SelvoFramework::cleanUp();
 }
+
+Framework::SourceParameters faceSample(float phase)
+{
+    Framework::SourceParameters face;
+    for (std::size_t i = 0; i < faceIds.size(); ++i)
+        face.insert(QLatin1String(faceIds[i]), 0.5f * std::sin(phase + float(i)));
+    return face;
+}
+
+void sceneUpdateWithEightTrackedCharacters(benchmark::State& state)
+{
+    withSampleCharacters(state, characterCount,
+                         [&state](Vevo::Scene* scene, const QList<Vevo::Model*>& models)
+                         {
+                             auto now = std::chrono::steady_clock::now();
+                             int frame = 0;
+                             for (auto _ : state)
+                             {
+                                 const float phase = static_cast<float>(frame++) * 0.1f;
+                                 for (int m = 0; m < characterCount; ++m)
+                                     models[m]->pushTrackingValues(QStringLiteral("Face0"),
+                                                                   faceSample(phase + float(m)));
+                                 now += 33ms;
+                                 scene->update(now);
+                             }
+                             state.counters["characters"] = characterCount;
+                         });
+}
 BENCHMARK(sceneUpdateWithEightTrackedCharacters)->Unit(benchmark::kMicrosecond);
+
+// The tracking path of one character for one frame: a face, a hands and a lip-sync sample
+// pushed, the estimator's prediction and the mapping onto control values, without the framework
+// model's update. Goal: under 50 us per frame.
+void trackingPathOfOneCharacter(benchmark::State& state)
+{
+    withSampleCharacters(
+        state, 1,
+        [&state](Vevo::Scene*, const QList<Vevo::Model*>& models)
+        {
+            Vevo::Model* model = models.first();
+            Framework::SourceParameters hands;
+            for (const auto& attribute : Framework::SourceAttributes::attributes())
+            {
+                if (attribute.group.startsWith(QLatin1String("Hand")))
+                    hands.insert(attribute.id, 0.5f);
+            }
+            // Frames 33 ms apart, as a camera delivers them.
+            Framework::ManualTrackingClock clock{qint64(1'700'000'000'000)};
+            int frame = 0;
+            for (auto _ : state)
+            {
+                clock.advance(33ms);
+                const float phase = static_cast<float>(frame++) * 0.1f;
+                model->pushTrackingValues(QStringLiteral("Face0"), faceSample(phase));
+                model->pushHandsValues(hands);
+                model->pushLipSyncValues({{QStringLiteral("LipSyncMouthA"), 0.5f + 0.5f * std::sin(phase)},
+                                          {QStringLiteral("LipSyncMouthO"), 0.2f}});
+                const Framework::SourceParameters predicted =
+                    model->estimator().predict(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                                   Framework::TrackingClock::now().time_since_epoch())
+                                                   .count());
+                benchmark::DoNotOptimize(model->vevoSettings()->update(33ms, predicted));
+            }
+        });
+}
+BENCHMARK(trackingPathOfOneCharacter)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

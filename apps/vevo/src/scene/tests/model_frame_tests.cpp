@@ -58,15 +58,14 @@ void putConnection(Framework::VevoSettings* document,
         document->addTrackingConnection(connection);
 }
 
-class ModelFrameTest : public SceneTest
+class ModelFrameTest : public SampleModelTest
 {
 protected:
     void SetUp() override
     {
-        SceneTest::SetUp();
-        scene = newScene();
-        model = scene->addModel(sampleUrl()).value();
-        ASSERT_NE(model, nullptr);
+        SampleModelTest::SetUp();
+        if (HasFatalFailure())
+            return;
         // The parameter the default mapping drives from the head's pitch.
         for (const auto& c : model->vevoSettings()->data()->parameter->trackingConnections)
         {
@@ -76,8 +75,6 @@ protected:
         ASSERT_NE(pitchParameter, nullptr);
     }
 
-    Vevo::Scene* scene = nullptr;
-    Model* model = nullptr;
     Framework::Parameter* pitchParameter = nullptr;
 };
 

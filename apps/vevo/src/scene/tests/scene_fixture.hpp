@@ -156,4 +156,20 @@ protected:
     std::chrono::steady_clock::time_point clock{std::chrono::seconds(1000)};
 };
 
+// A scene holding one sample character.
+class SampleModelTest : public SceneTest
+{
+protected:
+    void SetUp() override
+    {
+        SceneTest::SetUp();
+        scene = newScene();
+        model = scene->addModel(sampleUrl()).value();
+        ASSERT_NE(model, nullptr);
+    }
+
+    Vevo::Scene* scene = nullptr;
+    Vevo::Model* model = nullptr;
+};
+
 } // namespace scenetest
