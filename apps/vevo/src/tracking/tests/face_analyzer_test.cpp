@@ -217,8 +217,14 @@ TEST_F(FaceAnalyzer, CalibrationDataComesFromTheSettingsAndIsStoredWhenChanged)
     tracker->jsonChanged = true;
     emitFrame(cameraId(), 10);
     ASSERT_TRUE(waitForRoll(values, 8));
-    EXPECT_EQ(settings.adjuster(tracker->pluginName(), cameraId()).pluginJson,
-              QJsonObject({{"calibrated", true}}));
+    // The worker reports the changed data after the values, so it may arrive a little later.
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&]
+        {
+            return settings.adjuster(tracker->pluginName(), cameraId()).pluginJson ==
+                   QJsonObject({{"calibrated", true}});
+        },
+        10000));
     roll.defaultValue = 4;
     settings.setAdjusterParameter("another plug-in", cameraId(), roll);
     settings.setAdjusterParameter(tracker->pluginName(), cameraId(), roll);
