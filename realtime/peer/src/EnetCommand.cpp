@@ -3,6 +3,7 @@
 #include "relay/common/MemoryManagement.h"
 
 #include <cstring>
+#include <utility>
 
 namespace Relay::Beam::Internal
 {
@@ -171,6 +172,26 @@ EnetCommand& EnetCommand::operator=(const EnetCommand& other)
     mAckReceivedReliableSequenceNumber = other.mAckReceivedReliableSequenceNumber;
     mAckReceivedSentTime = other.mAckReceivedSentTime;
     MM::deleteArray(kept);
+    return *this;
+}
+
+EnetCommand::EnetCommand(EnetCommand&& other) noexcept
+{
+    *this = std::move(other);
+}
+
+EnetCommand& EnetCommand::operator=(EnetCommand&& other) noexcept
+{
+    if (this == &other)
+        return *this;
+    uint8_t* const payload = other.mpCommandPayload;
+    const uint32_t payloadLength = other.mCommandPayloadLength;
+    other.mpCommandPayload = nullptr;
+    other.mCommandPayloadLength = 0;
+    *this = other;
+    MM::deleteArray(mpCommandPayload);
+    mpCommandPayload = payload;
+    mCommandPayloadLength = payloadLength;
     return *this;
 }
 

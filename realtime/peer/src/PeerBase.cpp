@@ -202,7 +202,7 @@ void PeerBase::stopConnection()
     if (mpConnection)
         mpConnection->stopConnection();
     cleanup();
-    mTimeBase = mChallenge = getTimeUnix();
+    mTimeBase = mChallenge = now();
 }
 
 void PeerBase::cleanup()
@@ -212,6 +212,9 @@ void PeerBase::cleanup()
     mpPrivateKey = nullptr;
     mPrivateKeyLength = 0;
     mPeerData->cleanup();
+    std::lock_guard<std::mutex> lock(pingResultMutex());
+    mPingResultAddresses.removeAllElements();
+    mPingResultTimes.removeAllElements();
 }
 
 void PeerBase::reset()
@@ -219,7 +222,7 @@ void PeerBase::reset()
     RELAY_COMMON_LOG(mLogger, ALL, SOURCE, L"reset", __LINE__, L"reset");
     cleanup();
     mPeerID = -1;
-    mTimeBase = mChallenge = getTimeUnix();
+    mTimeBase = mChallenge = now();
     mRoundTripTime = DEFAULT_ROUND_TRIP_TIME;
     mServerTimeOffset = 0;
     mServerTimeOffsetIsAvailable = false;
@@ -245,7 +248,7 @@ int PeerBase::getPeerState() const
 
 int PeerBase::getServerTime() const
 {
-    return mServerTimeOffsetIsAvailable ? getTimeUnix() + mServerTimeOffset : 0;
+    return mServerTimeOffsetIsAvailable ? now() + mServerTimeOffset : 0;
 }
 
 bool PeerBase::getIsEncryptionAvailable() const
@@ -271,6 +274,24 @@ void PeerBase::serviceBasic()
 {
     if (mpConnection)
         mpConnection->service();
+    std::lock_guard<std::mutex> lock(pingResultMutex());
+    for (unsigned int i = 0; i < mPingResultAddresses.getSize(); ++i)
+        listener().onPingResponse(mPingResultAddresses[i], unsigned(mPingResultTimes[i]));
+    mPingResultAddresses.removeAllElements();
+    mPingResultTimes.removeAllElements();
+}
+
+std::mutex& PeerBase::pingResultMutex()
+{
+    static std::mutex mutex;
+    return mutex;
+}
+
+void PeerBase::addPingResult(const JString& address, int roundTripTime)
+{
+    std::lock_guard<std::mutex> lock(pingResultMutex());
+    mPingResultAddresses.addElement(address);
+    mPingResultTimes.addElement(roundTripTime);
 }
 
 bool PeerBase::opCustom(const OperationRequest* request, bool sendReliable, unsigned char channelID,
@@ -453,7 +474,7 @@ void PeerBase::deserializeOperationResponse(const unsigned char* message, bool i
         response.setDebugMessage(Common::ValueObject<JString>(&debugMessage).getDataCopy().cstr());
     readParameters(*mPeerData, *reader,
                    [&](unsigned char key, const Object& value) { response.addParameter(key, value); });
-    const int start = getTimeUnix();
+    const int start = now();
     if (trafficStatsEnabled())
         mpTrafficStatsGameLevel->countResult(mByteCountCurrentDispatch);
     if (msgType == MessageType::OPERATION_RESPONSE)
@@ -469,7 +490,7 @@ void PeerBase::deserializeOperationResponse(const unsigned char* message, bool i
         RELAY_COMMON_LOG(mLogger, ERRORS, SOURCE, L"deserializeOperationResponse", __LINE__,
                          L"msgType not expected here: %d", int(msgType));
     if (trafficStatsEnabled())
-        mpTrafficStatsGameLevel->timeForResponseCallback(code, getTimeUnix() - start);
+        mpTrafficStatsGameLevel->timeForResponseCallback(code, now() - start);
 }
 
 void PeerBase::deserializeEvent(const unsigned char* message, bool isEncrypted, int bodyLength)
@@ -486,10 +507,10 @@ void PeerBase::deserializeEvent(const unsigned char* message, bool isEncrypted, 
     EventData event(code, parameters);
     if (trafficStatsEnabled())
         mpTrafficStatsGameLevel->countEvent(mByteCountCurrentDispatch);
-    const int start = getTimeUnix();
+    const int start = now();
     listener().onEvent(event);
     if (trafficStatsEnabled())
-        mpTrafficStatsGameLevel->timeForEventCallback(code, getTimeUnix() - start);
+        mpTrafficStatsGameLevel->timeForEventCallback(code, now() - start);
 }
 
 void PeerBase::deserializeMessage(const unsigned char* message, bool isEncrypted, int bodyLength)

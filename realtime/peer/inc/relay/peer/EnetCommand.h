@@ -40,6 +40,9 @@ public:
                 uint32_t& consumed);
     EnetCommand(const EnetCommand& other);
     EnetCommand& operator=(const EnetCommand& other);
+    // Moves hand the payload over; the queues move commands rather than copy their payloads.
+    EnetCommand(EnetCommand&& other) noexcept;
+    EnetCommand& operator=(EnetCommand&& other) noexcept;
     ~EnetCommand();
 
     // A CT_ACK on this command's channel for its reliable number and the datagram's sent time.

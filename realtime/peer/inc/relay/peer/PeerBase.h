@@ -19,7 +19,9 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <mutex>
 
 namespace Relay::Beam::Internal
 {
@@ -116,6 +118,22 @@ public:
     virtual void readPingOpResponse(const OperationResponse*) {}
     virtual void initCallback();
     virtual bool getIsConnectionSecure() const { return false; }
+    // The bytes of one server ping over this transport; none where the transport has no ping.
+    virtual Common::JVector<unsigned char> generatePingBytes() const
+    {
+        return Common::JVector<unsigned char>();
+    }
+
+    // The millisecond clock every time of the peer is read from (getTimeUnix unless replaced), so
+    // that time-outs can be driven without waiting for them.
+    using Clock = std::function<int()>;
+    void setClock(Clock clock) { mClock = clock ? std::move(clock) : Clock(getTimeUnix); }
+    int now() const { return mClock(); }
+
+    // A ping thread's result; the next serviceBasic hands it to the listener, in arrival order.
+    void addPingResult(const Common::JString& address, int roundTripTime);
+    // The one lock of every peer's ping results.
+    static std::mutex& pingResultMutex();
 
     int getPeerState() const;
     int getConnectionState() const { return mPeerState & 0xFF; }
@@ -186,8 +204,12 @@ protected:
     unsigned char* mpPrivateKey = nullptr;
     int mPrivateKeyLength = 0;
     std::unique_ptr<InitValues> mpInitValues;
+    // Filled by ping threads and drained by serviceBasic, both under pingResultMutex().
+    Common::JVector<Common::JString> mPingResultAddresses;
+    Common::JVector<int> mPingResultTimes;
 
 private:
+    Clock mClock = getTimeUnix;
     void generateInitRequest();
     std::atomic<uint8_t> mRefCount{1};
 };

@@ -1,0 +1,42 @@
+#pragma once
+// What the stand-in answers to the messages of one client session, whatever transport carried
+// them: the init response, the key exchange, and an operation response for every operation
+// request that carries the request's own parameters back (encrypted when the request was).
+
+#include "relay/peer/Encryption.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace RelayStandin
+{
+
+struct Reply
+{
+    std::vector<uint8_t> message;
+    bool reliable = true;
+};
+
+class MessageSession
+{
+public:
+    MessageSession();
+    ~MessageSession();
+
+    // One whole framed message from the client; what to send back is appended to `replies`.
+    void handle(const uint8_t* message, size_t length, bool reliable, std::vector<Reply>& replies);
+    bool initialised() const { return mInitialised; }
+    unsigned char serializationProtocol() const { return mProtocol; }
+
+private:
+    void handleInit(const uint8_t* message, size_t length, std::vector<Reply>& replies);
+    void answerOperation(const uint8_t* message, size_t length, bool reliable, std::vector<Reply>& replies);
+    void exchangeKeys(const uint8_t* body, size_t length, std::vector<Reply>& replies);
+
+    bool mInitialised = false;
+    unsigned char mProtocol;
+    std::unique_ptr<Relay::Beam::Internal::Encryption::PayloadEncryptor> mpEncryptor;
+};
+
+} // namespace RelayStandin
