@@ -1,5 +1,9 @@
 #include "Endpoint.h"
+#include "TcpEndpoint.h"
 #include "UdpEndpoint.h"
+#ifdef RELAY_STANDIN_WEBSOCKETS
+#include "WebSocketEndpoint.h"
+#endif
 
 namespace RelayStandin
 {
@@ -8,6 +12,11 @@ std::vector<std::unique_ptr<Endpoint>> makeEndpoints()
 {
     std::vector<std::unique_ptr<Endpoint>> endpoints;
     endpoints.push_back(std::make_unique<UdpEndpoint>());
+    endpoints.push_back(std::make_unique<TcpEndpoint>());
+#ifdef RELAY_STANDIN_WEBSOCKETS
+    endpoints.push_back(std::make_unique<WebSocketEndpoint>(false));
+    endpoints.push_back(std::make_unique<WebSocketEndpoint>(true));
+#endif
     return endpoints;
 }
 

@@ -28,6 +28,9 @@ const char* usage()
            "It prints one line \"<protocol> <address> <port>\" per endpoint, then \"ready\".\n\n"
            "  --bind ADDRESS            address to listen on (127.0.0.1; ::1 for IPv6)\n"
            "  --udp-port N              UDP port, 0 (the default) picks a free one\n"
+           "  --tcp-port N, --ws-port N, --wss-port N  the TCP and WebSocket ports, the same way\n"
+           "  --wss-cert FILE --wss-key FILE  PEM certificate and key of the secure WebSocket endpoint\n"
+           "                            (without them it does not run)\n"
            "  --seed N                  seed of the faults' random choices (1)\n"
            "  --drop[-in|-out] P        drop P % of the datagrams\n"
            "  --duplicate[-in|-out] P   send P % of the datagrams twice\n"
@@ -72,6 +75,9 @@ bool parseOptions(int argc, char** argv, Options& options, std::string& error, b
     const double percent = 100, ms = 3600000, count = 1000000;
     std::map<std::string, Numeric> numeric = {
         {"--udp-port", {0, 65535, [&](double v) { return options.udpPort = uint16_t(v), true; }}},
+        {"--tcp-port", {0, 65535, [&](double v) { return options.tcpPort = uint16_t(v), true; }}},
+        {"--ws-port", {0, 65535, [&](double v) { return options.wsPort = uint16_t(v), true; }}},
+        {"--wss-port", {0, 65535, [&](double v) { return options.wssPort = uint16_t(v), true; }}},
         {"--seed", {0, 4294967295.0, [&](double v) { return options.seed = uint32_t(v), true; }}},
         {"--silence-after", {0, ms, [&](double v) { return options.silenceAfterMs = int(v), true; }}},
         {"--stop-after", {0, ms, [&](double v) { return options.stopAfterMs = int(v), true; }}},
@@ -115,6 +121,11 @@ bool parseOptions(int argc, char** argv, Options& options, std::string& error, b
         if (name == "--bind")
         {
             options.bindAddress = value;
+            continue;
+        }
+        if (name == "--wss-cert" || name == "--wss-key")
+        {
+            (name == "--wss-cert" ? options.wssCertificate : options.wssKey) = value;
             continue;
         }
         const auto it = numeric.find(name);

@@ -27,6 +27,12 @@ struct Options
     std::string bindAddress = "127.0.0.1";
     // 0 lets the system choose a free port.
     uint16_t udpPort = 0;
+    uint16_t tcpPort = 0;
+    uint16_t wsPort = 0;
+    uint16_t wssPort = 0;
+    // The secure WebSocket endpoint runs only with a certificate and its key (PEM files).
+    std::string wssCertificate;
+    std::string wssKey;
     uint32_t seed = 1;
     DirectionFaults in;
     DirectionFaults out;

@@ -1,5 +1,7 @@
 #include "UdpEndpoint.h"
 
+#include "PingAnswers.h"
+
 #include "relay/peer/EnetCommand.h"
 #include "relay/peer/EnetLayout.h"
 
@@ -332,6 +334,8 @@ void UdpEndpoint::tick(int64_t nowMs)
 void UdpEndpoint::receive(const Packet& datagram, int64_t nowMs)
 {
     std::vector<uint8_t> bytes = datagram.bytes;
+    if (answerRegionPing(mSocket, datagram))
+        return;
     if (bytes.size() < Datagram::HEADER_SIZE || bytes[Datagram::FLAGS] == Datagram::FLAG_ENCRYPTED)
         return;
     const bool crc = bytes[Datagram::FLAGS] == Datagram::FLAG_CRC;

@@ -2,6 +2,7 @@
 
 #include "relay/peer/Encryption.h"
 #include "relay/peer/EnetLayout.h"
+#include "relay/peer/Ping.h"
 #include "relay/peer/StatusCode.h"
 
 #include "relay/common/BaseCharString.h"
@@ -10,6 +11,7 @@
 #include "relay/common/Protocol16.h"
 #include "relay/common/Protocol18.h"
 #include "relay/common/Serializer.h"
+#include "relay/common/Thread.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -279,6 +281,19 @@ void PeerBase::serviceBasic()
         listener().onPingResponse(mPingResultAddresses[i], unsigned(mPingResultTimes[i]));
     mPingResultAddresses.removeAllElements();
     mPingResultTimes.removeAllElements();
+}
+
+void PeerBase::pingServer(const JString& address, unsigned int pingAttempts)
+{
+    retain();
+    PingRequest* request = MM::newObject<PingRequest>(*this, address, pingAttempts,
+                                                      mpInitValues ? mpInitValues->getAppID() : JString(),
+                                                      mpInitValues != nullptr, mConnectionProtocol);
+    if (!Common::Helpers::Thread::create(&Ping::run, request))
+    {
+        MM::deleteObject(request);
+        release();
+    }
 }
 
 std::mutex& PeerBase::pingResultMutex()

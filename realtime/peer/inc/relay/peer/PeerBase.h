@@ -50,6 +50,11 @@ enum : unsigned char
 };
 } // namespace MessageType
 
+namespace Ping
+{
+void run(void* request);
+} // namespace Ping
+
 class PeerBase : public BeamConnectListener
 {
 public:
@@ -130,6 +135,9 @@ public:
     void setClock(Clock clock) { mClock = clock ? std::move(clock) : Clock(getTimeUnix); }
     int now() const { return mClock(); }
 
+    // Pings `address` `pingAttempts` times on a detached thread of its own (which holds a reference
+    // to the peer); the round trips reach the listener from later services. Returns at once.
+    void pingServer(const Common::JString& address, unsigned int pingAttempts);
     // A ping thread's result; the next serviceBasic hands it to the listener, in arrival order.
     void addPingResult(const Common::JString& address, int roundTripTime);
     // The one lock of every peer's ping results.
@@ -146,6 +154,9 @@ public:
     int getByteCountCurrentDispatch() const { return mByteCountCurrentDispatch; }
     int getPacketLossByCRC() const { return mPacketLossByCRC; }
     int getResentReliableCommands() const { return 0; }
+    virtual int getIncomingReliableCommandsCount() const { return 0; }
+    virtual int getQueuedIncomingCommands() const { return 0; }
+    virtual int getQueuedOutgoingCommands() const { return 0; }
     int getServerTimeOffset() const { return mServerTimeOffsetIsAvailable ? mServerTimeOffset : 0; }
     int getServerTime() const;
     int getBytesOut() const { return mpConnection ? mpConnection->getBytesOut() : 0; }
@@ -209,6 +220,7 @@ protected:
     Common::JVector<int> mPingResultTimes;
 
 private:
+    friend void Ping::run(void* request);
     Clock mClock = getTimeUnix;
     void generateInitRequest();
     std::atomic<uint8_t> mRefCount{1};
