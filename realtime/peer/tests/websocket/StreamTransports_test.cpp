@@ -1,0 +1,270 @@
+// The stream transports against the relay stand-in: one table of protocols (TCP, WebSocket,
+// WebSocket over TLS with a certificate from a CA the test makes), and the WebSocket connection's
+// own order of events, early sends and server closes.
+
+#include "../PeerRecorder.h"
+#include "../StandinProcess.h"
+
+#include "relay/peer/StatusCode.h"
+#include "relay/peer/TPeer.h"
+#include "relay/peer/WebSocketConnect.h"
+
+#include "relay/common/MemoryManagement.h"
+
+#include <gtest/gtest.h>
+
+#include <QtCore/QProcess>
+#include <QtCore/QTemporaryDir>
+#include <QtNetwork/QSslConfiguration>
+
+#include <memory>
+
+using namespace Relay::Beam;
+using namespace Relay::Beam::Internal;
+using PeerTesting::PeerRecorder;
+using PeerTesting::StandinProcess;
+using Relay::Common::JString;
+namespace MM = Relay::Common::MemoryManagement;
+namespace Helpers = Relay::Common::Helpers;
+
+namespace
+{
+// A CA, and a certificate it signed for 127.0.0.1, made with the openssl command; the CA is trusted
+// through Qt's default TLS configuration of this process, and the stand-in serves the certificate.
+class TestCertificates
+{
+public:
+    static TestCertificates& get()
+    {
+        static TestCertificates certificates;
+        return certificates;
+    }
+    bool ok() const { return mOk; }
+    std::string certificate() const { return mDir.filePath(QStringLiteral("server.pem")).toStdString(); }
+    std::string key() const { return mDir.filePath(QStringLiteral("server.key")).toStdString(); }
+    std::string untrustedCertificate() const
+    {
+        return mDir.filePath(QStringLiteral("untrusted.pem")).toStdString();
+    }
+    std::string untrustedKey() const { return mDir.filePath(QStringLiteral("untrusted.key")).toStdString(); }
+
+private:
+    TestCertificates()
+    {
+        const QString ec = QStringLiteral("ec");
+        const QString curve = QStringLiteral("ec_paramgen_curve:prime256v1");
+        mOk = run({"req", "-x509", "-newkey", ec, "-pkeyopt", curve, "-nodes", "-keyout", path("ca.key"),
+                   "-out", path("ca.pem"), "-days", "2", "-subj", "/CN=Relay Test CA"}) &&
+              run({"req", "-newkey", ec, "-pkeyopt", curve, "-nodes", "-keyout", path("server.key"), "-out",
+                   path("server.csr"), "-subj", "/CN=127.0.0.1"});
+        QFile extensions(path("server.ext"));
+        mOk = mOk && extensions.open(QIODevice::WriteOnly) &&
+              extensions.write("subjectAltName=IP:127.0.0.1,DNS:localhost\n") > 0;
+        extensions.close();
+        // Signed by nobody the process trusts, for the same address.
+        mOk = mOk && run({"req", "-x509", "-newkey", ec, "-pkeyopt", curve, "-nodes", "-keyout",
+                          path("untrusted.key"), "-out", path("untrusted.pem"), "-days", "2", "-subj",
+                          "/CN=127.0.0.1", "-addext", "subjectAltName=IP:127.0.0.1"});
+        mOk = mOk && run({"x509", "-req", "-in", path("server.csr"), "-CA", path("ca.pem"), "-CAkey",
+                          path("ca.key"), "-CAcreateserial", "-out", path("server.pem"), "-days", "2",
+                          "-extfile", path("server.ext")});
+        if (!mOk)
+            return;
+        QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
+        mOk = configuration.addCaCertificates(path("ca.pem"));
+        QSslConfiguration::setDefaultConfiguration(configuration);
+    }
+    QString path(const char* name) const { return mDir.filePath(QString::fromUtf8(name)); }
+    static bool run(const QStringList& arguments)
+    {
+        QProcess openssl;
+        openssl.start(QStringLiteral(OPENSSL_PROGRAM), arguments);
+        return openssl.waitForFinished(60000) && openssl.exitStatus() == QProcess::NormalExit &&
+               openssl.exitCode() == 0;
+    }
+
+    QTemporaryDir mDir;
+    bool mOk = false;
+};
+
+std::unique_ptr<StandinProcess> startStandin()
+{
+    const TestCertificates& tls = TestCertificates::get();
+    return std::make_unique<StandinProcess>(
+        std::vector<std::string>{"--wss-cert", tls.certificate(), "--wss-key", tls.key()});
+}
+
+struct Protocol
+{
+    const char* name;
+    unsigned char code;
+    const char* scheme;
+};
+
+// A stream peer on one protocol, connected to the stand-in.
+struct StreamPeer
+{
+    StreamPeer(const Protocol& protocol, StandinProcess& standin)
+        : data(MM::newObject<PeerData>(&listener, 1, false)),
+          peer(MM::newObject<TPeer>(data, logger, protocol.code))
+    {
+        logger.setListener(listener);
+        const std::string address =
+            std::string(protocol.scheme) + "127.0.0.1:" + std::to_string(standin.port(protocol.name));
+        connected =
+            peer->connect(JString(address.c_str()), JString(L"vevo-test"), Relay::Common::Object()) &&
+            serviceUntil(
+                [&] { return listener.saw(StatusCode::Connect) || listener.saw(StatusCode::Disconnect); }) &&
+            listener.saw(StatusCode::Connect);
+    }
+    ~StreamPeer() { peer->release(); }
+    bool serviceUntil(const std::function<bool()>& done)
+    {
+        return PeerTesting::serviceUntil([this] { peer->service(); }, done);
+    }
+    bool send(int value, bool encrypt)
+    {
+        OperationRequest request(11);
+        request.getParameters().getHashtable().put((unsigned char)1, value);
+        return peer->opCustom(&request, true, 0, encrypt);
+    }
+
+    PeerRecorder listener;
+    Relay::Common::Logger logger{Relay::Common::DebugLevel::WARNINGS};
+    Helpers::SharedPointer<PeerData> data;
+    TPeer* peer;
+    bool connected = false;
+};
+
+const Protocol PROTOCOLS[] = {
+    {"tcp", ConnectionProtocol::TCP, ""},
+    {"ws", ConnectionProtocol::WS, "ws://"},
+    {"wss", ConnectionProtocol::WSS, "wss://"},
+};
+} // namespace
+
+TEST(StreamTransports, RoundTripsKeyExchangeAndTimeOutOnEveryProtocol)
+{
+    ASSERT_TRUE(TestCertificates::get().ok());
+    for (const Protocol& protocol : PROTOCOLS)
+    {
+        SCOPED_TRACE(protocol.name);
+        auto standin = startStandin();
+        ASSERT_TRUE(standin->ready());
+        ASSERT_NE(standin->port(protocol.name), 0);
+        StreamPeer c(protocol, *standin);
+        ASSERT_TRUE(c.connected);
+        EXPECT_EQ(c.peer->getIsConnectionSecure(), protocol.code == ConnectionProtocol::WSS);
+
+        // 1000 operations come back in the order they left.
+        for (int i = 0; i < 1000; ++i)
+        {
+            ASSERT_TRUE(c.send(i, false));
+            if (i % 50 == 0)
+                c.peer->service();
+        }
+        ASSERT_TRUE(c.serviceUntil([&] { return c.listener.responses.size() >= 1000; }));
+        std::vector<int> expected(1000);
+        for (int i = 0; i < 1000; ++i)
+            expected[size_t(i)] = i;
+        EXPECT_EQ(c.listener.responseValues, expected);
+
+        // The key exchange, then an encrypted operation (on TLS the body goes clear inside it).
+        ASSERT_TRUE(c.peer->establishEncryption());
+        ASSERT_TRUE(c.serviceUntil([&] { return c.listener.saw(StatusCode::EncryptionEstablished); }));
+        ASSERT_TRUE(c.send(424242, true));
+        ASSERT_TRUE(c.serviceUntil([&] { return c.listener.responses.size() == 1001; }));
+        EXPECT_EQ(c.listener.responseValues.back(), 424242);
+        EXPECT_FALSE(c.listener.saw(StatusCode::EncryptionFailedToEstablish));
+
+        // A stand-in that stops answering ends the connection by the receive time-out.
+        c.data->setDisconnectTimeout(1500);
+        standin->freeze();
+        ASSERT_TRUE(c.serviceUntil([&] { return c.listener.saw(StatusCode::Disconnect); }));
+        EXPECT_TRUE(c.listener.saw(StatusCode::TimeoutDisconnect));
+        EXPECT_EQ(c.peer->getPeerState(), PeerState::DISCONNECTED);
+    }
+}
+
+namespace
+{
+// Records the order of a bare connection's reports.
+class EventOrder : public BeamConnectListener
+{
+public:
+    void onConnect(int errorCode) override { events.push_back("connect " + std::to_string(errorCode)); }
+    void onReceiveData(const unsigned char*, int length, int errorCode) override
+    {
+        events.push_back("data " + std::to_string(length) + " " + std::to_string(errorCode));
+    }
+    void onSendCommands(int errorCode) override { events.push_back("send " + std::to_string(errorCode)); }
+    std::vector<std::string> events;
+};
+} // namespace
+
+TEST(WebSocketConnect, EarlySendsFailAndDataComesAfterTheConnect)
+{
+    auto standin = startStandin();
+    ASSERT_TRUE(standin->ready());
+    EventOrder order;
+    Relay::Common::Logger logger{Relay::Common::DebugLevel::WARNINGS};
+    BeamConnect* connection = createWebSocketConnect(order, logger, VersionInfo(7, 1));
+    const std::string address = "ws://127.0.0.1:" + std::to_string(standin->port("ws"));
+    ASSERT_TRUE(connection->startConnection(JString(address.c_str()), JString(L"vevo-test")));
+    EXPECT_FALSE(connection->startConnection(JString(address.c_str()), JString(L"vevo-test")));
+    const unsigned char bytes[] = {0xF3, 0x02, 0x01, 0x00};
+    EXPECT_EQ(connection->sendPackage(bytes, 4), ConnectResult::CONNECTION_LOST);
+
+    // The stand-in sends the init response as soon as the client is connected; both events wait in
+    // the queue until service, which hands the connect over first.
+    ASSERT_TRUE(PeerTesting::serviceUntil([] {}, [&] { return connection->getBytesIn() > 0; }));
+    connection->service();
+    EXPECT_EQ(order.events, (std::vector<std::string>{"connect 0", "send 540", "data 2 0"}));
+
+    order.events.clear();
+    EXPECT_EQ(connection->sendPackage(bytes, 4), 0);
+    connection->service();
+    EXPECT_EQ(order.events, std::vector<std::string>{"send 0"});
+    EXPECT_EQ(connection->getBytesOut(), 4);
+    connection->stopConnection();
+    EXPECT_EQ(connection->getState(), BeamConnect::IDLE);
+    connection->release();
+}
+
+TEST(WebSocketConnect, AServerCloseOrRefusalReachesThePeer)
+{
+    auto standin = startStandin();
+    ASSERT_TRUE(standin->ready());
+    StreamPeer c(PROTOCOLS[1], *standin);
+    ASSERT_TRUE(c.connected);
+    const uint16_t port = standin->port("ws");
+    standin.reset();
+    ASSERT_TRUE(c.serviceUntil([&] { return c.listener.saw(StatusCode::Disconnect); }));
+    EXPECT_TRUE(c.listener.saw(StatusCode::InternalReceiveException));
+
+    // Nothing listens there any more: the connect fails at once instead of waiting for ever.
+    c.listener.statuses.clear();
+    const std::string address = "ws://127.0.0.1:" + std::to_string(port);
+    ASSERT_TRUE(c.peer->connect(JString(address.c_str()), JString(L"vevo-test"), Relay::Common::Object()));
+    ASSERT_TRUE(c.serviceUntil([&] { return c.listener.saw(StatusCode::Disconnect); }));
+    EXPECT_TRUE(c.listener.saw(StatusCode::ExceptionOnConnect));
+}
+
+TEST(WebSocketConnect, ACertificateNoTrustedAuthoritySignedIsRefused)
+{
+    const TestCertificates& tls = TestCertificates::get();
+    ASSERT_TRUE(tls.ok());
+    StandinProcess standin({"--wss-cert", tls.untrustedCertificate(), "--wss-key", tls.untrustedKey()});
+    ASSERT_TRUE(standin.ready());
+    PeerRecorder listener;
+    Relay::Common::Logger logger{Relay::Common::DebugLevel::WARNINGS};
+    Helpers::SharedPointer<PeerData> data(MM::newObject<PeerData>(&listener, 1, false));
+    TPeer* peer = MM::newObject<TPeer>(data, logger, ConnectionProtocol::WSS);
+    const std::string address = "wss://127.0.0.1:" + std::to_string(standin.port("wss"));
+    ASSERT_TRUE(peer->connect(JString(address.c_str()), JString(L"vevo-test"), Relay::Common::Object()));
+    EXPECT_TRUE(PeerTesting::serviceUntil([&] { peer->service(); },
+                                          [&] { return listener.saw(StatusCode::Disconnect); }));
+    EXPECT_TRUE(listener.saw(StatusCode::ExceptionOnConnect));
+    EXPECT_FALSE(listener.saw(StatusCode::Connect));
+    peer->release();
+}
