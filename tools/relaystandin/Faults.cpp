@@ -9,7 +9,7 @@ namespace RelayStandin
 namespace
 {
 // A reorder window that does not fill lets its datagrams go after this long.
-constexpr int64_t WINDOW_FLUSH_MS = 20;
+constexpr int64_t WINDOW_FLUSH_MS = 5;
 } // namespace
 
 int64_t monotonicMs()

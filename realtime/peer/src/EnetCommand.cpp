@@ -233,14 +233,20 @@ EnetCommand EnetCommand::createAck() const
 
 uint8_t* EnetCommand::serialize(uint32_t& length) const
 {
-    const uint32_t header = headerSize();
-    length = header + mCommandPayloadLength;
+    length = getWireSize();
     uint8_t* out = MM::newArray<uint8_t>(length);
+    serializeTo(out);
+    return out;
+}
+
+void EnetCommand::serializeTo(uint8_t* out) const
+{
+    const uint32_t header = headerSize();
     out[Command::TYPE] = mCommandType;
     out[Command::CHANNEL] = mCommandChannelID;
     out[Command::FLAGS] = mCommandFlags;
     out[Command::RESERVED] = mReservedByte;
-    writeUInt32(out + Command::LENGTH, length);
+    writeUInt32(out + Command::LENGTH, header + mCommandPayloadLength);
     writeUInt32(out + Command::RELIABLE_SEQUENCE, mReliableSequenceNumber);
     if (mCommandType == CT_SENDUNRELIABLE)
         writeUInt32(out + Command::UNRELIABLE_SEQUENCE, mUnreliableSequenceNumber);
@@ -254,7 +260,6 @@ uint8_t* EnetCommand::serialize(uint32_t& length) const
     }
     if (mCommandPayloadLength)
         std::memcpy(out + header, mpCommandPayload, mCommandPayloadLength);
-    return out;
 }
 
 } // namespace Relay::Beam::Internal

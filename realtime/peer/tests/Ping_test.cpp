@@ -2,7 +2,7 @@
 // own over a connection of its own, and the results reach the listener in a later service.
 
 #include "PeerRecorder.h"
-#include "StandinProcess.h"
+#include "RelayStandin.h"
 
 #include "relay/peer/StatusCode.h"
 #include "relay/peer/TPeer.h"
@@ -14,16 +14,16 @@
 using namespace Relay::Beam;
 using namespace Relay::Beam::Internal;
 using PeerTesting::PeerRecorder;
-using PeerTesting::StandinProcess;
+using PeerTesting::RelayStandin;
 using Relay::Common::JString;
 namespace MM = Relay::Common::MemoryManagement;
 namespace Helpers = Relay::Common::Helpers;
 
 namespace
 {
-std::string tcpAddress(const StandinProcess& standin)
+std::string tcpAddress(const RelayStandin& standin)
 {
-    return "127.0.0.1:" + std::to_string(standin.port("tcp"));
+    return standin.address("tcp");
 }
 
 struct Pinger
@@ -32,7 +32,7 @@ struct Pinger
     {
     }
     ~Pinger() { peer->release(); }
-    bool connect(const StandinProcess& standin)
+    bool connect(const RelayStandin& standin)
     {
         return peer->connect(JString(tcpAddress(standin).c_str()), JString(L"vevo-test"),
                              Relay::Common::Object()) &&
@@ -55,7 +55,7 @@ struct Pinger
 
 TEST(Ping, AttemptsGiveOneResultEachInTheNextService)
 {
-    StandinProcess standin({});
+    RelayStandin standin({});
     ASSERT_TRUE(standin.ready());
     Pinger p;
     ASSERT_TRUE(p.connect(standin));
@@ -76,12 +76,12 @@ TEST(Ping, AttemptsGiveOneResultEachInTheNextService)
 
 TEST(Ping, AServerThatNeverAnswersGivesTheGiveUpTime)
 {
-    StandinProcess standin({});
-    StandinProcess silent({});
+    RelayStandin standin({});
+    RelayStandin silent({});
     ASSERT_TRUE(standin.ready() && silent.ready());
     Pinger p;
     ASSERT_TRUE(p.connect(standin));
-    silent.freeze();
+    silent.pause();
     p.peer->pingServer(JString(tcpAddress(silent).c_str()), 2);
     ASSERT_TRUE(p.pingsEnded());
     p.peer->service();
@@ -101,7 +101,7 @@ TEST(Ping, BeforeAnyConnectEveryAttemptGivesUp)
 
 TEST(Ping, AConnectDropsTheResultsNotDeliveredYet)
 {
-    StandinProcess standin({});
+    RelayStandin standin({});
     ASSERT_TRUE(standin.ready());
     Pinger p;
     ASSERT_TRUE(p.connect(standin));

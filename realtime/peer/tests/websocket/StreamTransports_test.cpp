@@ -3,7 +3,7 @@
 // own order of events, early sends and server closes.
 
 #include "../PeerRecorder.h"
-#include "../StandinProcess.h"
+#include "../RelayStandin.h"
 
 #include "relay/peer/StatusCode.h"
 #include "relay/peer/TPeer.h"
@@ -22,7 +22,7 @@
 using namespace Relay::Beam;
 using namespace Relay::Beam::Internal;
 using PeerTesting::PeerRecorder;
-using PeerTesting::StandinProcess;
+using PeerTesting::RelayStandin;
 using Relay::Common::JString;
 namespace MM = Relay::Common::MemoryManagement;
 namespace Helpers = Relay::Common::Helpers;
@@ -87,10 +87,10 @@ private:
     bool mOk = false;
 };
 
-std::unique_ptr<StandinProcess> startStandin()
+std::unique_ptr<RelayStandin> startStandin()
 {
     const TestCertificates& tls = TestCertificates::get();
-    return std::make_unique<StandinProcess>(
+    return std::make_unique<RelayStandin>(
         std::vector<std::string>{"--wss-cert", tls.certificate(), "--wss-key", tls.key()});
 }
 
@@ -104,13 +104,12 @@ struct Protocol
 // A stream peer on one protocol, connected to the stand-in.
 struct StreamPeer
 {
-    StreamPeer(const Protocol& protocol, StandinProcess& standin)
+    StreamPeer(const Protocol& protocol, RelayStandin& standin)
         : data(MM::newObject<PeerData>(&listener, 1, false)),
           peer(MM::newObject<TPeer>(data, logger, protocol.code))
     {
         logger.setListener(listener);
-        const std::string address =
-            std::string(protocol.scheme) + "127.0.0.1:" + std::to_string(standin.port(protocol.name));
+        const std::string address = protocol.scheme + standin.address(protocol.name);
         connected =
             peer->connect(JString(address.c_str()), JString(L"vevo-test"), Relay::Common::Object()) &&
             serviceUntil(
@@ -151,7 +150,7 @@ TEST(StreamTransports, RoundTripsKeyExchangeAndTimeOutOnEveryProtocol)
         SCOPED_TRACE(protocol.name);
         auto standin = startStandin();
         ASSERT_TRUE(standin->ready());
-        ASSERT_NE(standin->port(protocol.name), 0);
+        ASSERT_NE(standin->address(protocol.name), "127.0.0.1:0");
         StreamPeer c(protocol, *standin);
         ASSERT_TRUE(c.connected);
         EXPECT_EQ(c.peer->getIsConnectionSecure(), protocol.code == ConnectionProtocol::WSS);
@@ -179,7 +178,7 @@ TEST(StreamTransports, RoundTripsKeyExchangeAndTimeOutOnEveryProtocol)
 
         // A stand-in that stops answering ends the connection by the receive time-out.
         c.data->setDisconnectTimeout(1500);
-        standin->freeze();
+        standin->pause();
         ASSERT_TRUE(c.serviceUntil([&] { return c.listener.saw(StatusCode::Disconnect); }));
         EXPECT_TRUE(c.listener.saw(StatusCode::TimeoutDisconnect));
         EXPECT_EQ(c.peer->getPeerState(), PeerState::DISCONNECTED);
@@ -209,7 +208,7 @@ TEST(WebSocketConnect, EarlySendsFailAndDataComesAfterTheConnect)
     EventOrder order;
     Relay::Common::Logger logger{Relay::Common::DebugLevel::WARNINGS};
     BeamConnect* connection = createWebSocketConnect(order, logger, VersionInfo(7, 1));
-    const std::string address = "ws://127.0.0.1:" + std::to_string(standin->port("ws"));
+    const std::string address = "ws://" + standin->address("ws");
     ASSERT_TRUE(connection->startConnection(JString(address.c_str()), JString(L"vevo-test")));
     EXPECT_FALSE(connection->startConnection(JString(address.c_str()), JString(L"vevo-test")));
     const unsigned char bytes[] = {0xF3, 0x02, 0x01, 0x00};
@@ -237,14 +236,13 @@ TEST(WebSocketConnect, AServerCloseOrRefusalReachesThePeer)
     ASSERT_TRUE(standin->ready());
     StreamPeer c(PROTOCOLS[1], *standin);
     ASSERT_TRUE(c.connected);
-    const uint16_t port = standin->port("ws");
+    const std::string address = "ws://" + standin->address("ws");
     standin.reset();
     ASSERT_TRUE(c.serviceUntil([&] { return c.listener.saw(StatusCode::Disconnect); }));
     EXPECT_TRUE(c.listener.saw(StatusCode::InternalReceiveException));
 
     // Nothing listens there any more: the connect fails at once instead of waiting for ever.
     c.listener.statuses.clear();
-    const std::string address = "ws://127.0.0.1:" + std::to_string(port);
     ASSERT_TRUE(c.peer->connect(JString(address.c_str()), JString(L"vevo-test"), Relay::Common::Object()));
     ASSERT_TRUE(c.serviceUntil([&] { return c.listener.saw(StatusCode::Disconnect); }));
     EXPECT_TRUE(c.listener.saw(StatusCode::ExceptionOnConnect));
@@ -254,13 +252,13 @@ TEST(WebSocketConnect, ACertificateNoTrustedAuthoritySignedIsRefused)
 {
     const TestCertificates& tls = TestCertificates::get();
     ASSERT_TRUE(tls.ok());
-    StandinProcess standin({"--wss-cert", tls.untrustedCertificate(), "--wss-key", tls.untrustedKey()});
+    RelayStandin standin({"--wss-cert", tls.untrustedCertificate(), "--wss-key", tls.untrustedKey()});
     ASSERT_TRUE(standin.ready());
     PeerRecorder listener;
     Relay::Common::Logger logger{Relay::Common::DebugLevel::WARNINGS};
     Helpers::SharedPointer<PeerData> data(MM::newObject<PeerData>(&listener, 1, false));
     TPeer* peer = MM::newObject<TPeer>(data, logger, ConnectionProtocol::WSS);
-    const std::string address = "wss://127.0.0.1:" + std::to_string(standin.port("wss"));
+    const std::string address = "wss://" + standin.address("wss");
     ASSERT_TRUE(peer->connect(JString(address.c_str()), JString(L"vevo-test"), Relay::Common::Object()));
     EXPECT_TRUE(PeerTesting::serviceUntil([&] { peer->service(); },
                                           [&] { return listener.saw(StatusCode::Disconnect); }));

@@ -49,6 +49,9 @@ public:
     EnetCommand createAck() const;
     // A new counted array (the caller frees it with deleteArray) of the command's wire form.
     uint8_t* serialize(uint32_t& length) const;
+    // The wire form's size, and the wire form written to `out`, which holds at least that many bytes.
+    uint32_t getWireSize() const { return headerSize() + mCommandPayloadLength; }
+    void serializeTo(uint8_t* out) const;
     Common::JString toString() const { return L"{}"; }
 
     uint8_t mCommandFlags = 0;
