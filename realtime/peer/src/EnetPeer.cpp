@@ -1,6 +1,7 @@
 #include "relay/peer/EnetPeer.h"
 
 #include "relay/peer/Encryption.h"
+#include "relay/peer/Ping.h"
 #include "relay/peer/StatusCode.h"
 
 #include "relay/common/MemoryManagement.h"
@@ -21,8 +22,6 @@ namespace MM = Common::MemoryManagement;
 namespace
 {
 const wchar_t* const SOURCE = L"Beam-cpp/src/Internal/EnetPeer";
-constexpr size_t PING_BYTES = 12;
-constexpr unsigned char PING_FILL = 0x7D;
 constexpr unsigned char DISCONNECT_BY_SERVER_LOGIC = 1;
 constexpr unsigned char DISCONNECT_BY_SERVER_USER_LIMIT = 3;
 
@@ -130,11 +129,7 @@ int EnetPeer::getQueuedOutgoingCommands() const
 
 Common::JVector<unsigned char> EnetPeer::generatePingBytes() const
 {
-    Common::JVector<unsigned char> bytes;
-    for (size_t i = 0; i < PING_BYTES; ++i)
-        bytes.addElement(PING_FILL);
-    bytes.addElement(0);
-    return bytes;
+    return Ping::udpPingBytes();
 }
 
 unsigned int EnetPeer::getMaxUnfragmentedLength(unsigned char commandType) const

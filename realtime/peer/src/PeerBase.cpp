@@ -296,6 +296,15 @@ void PeerBase::pingServer(const JString& address, unsigned int pingAttempts)
     }
 }
 
+void PeerBase::resetTrafficStats()
+{
+    mpTrafficStatsIncoming =
+        std::make_unique<TrafficStatsCounter>(mpTrafficStatsIncoming->getPackageHeaderSize());
+    mpTrafficStatsOutgoing =
+        std::make_unique<TrafficStatsCounter>(mpTrafficStatsOutgoing->getPackageHeaderSize());
+    mpTrafficStatsGameLevel = std::make_unique<TrafficStatsGameLevelCounter>();
+}
+
 std::mutex& PeerBase::pingResultMutex()
 {
     static std::mutex mutex;

@@ -5,6 +5,7 @@
 #include "../PeerRecorder.h"
 #include "../RelayStandin.h"
 
+#include "relay/peer/BeamPeer.h"
 #include "relay/peer/StatusCode.h"
 #include "relay/peer/TPeer.h"
 #include "relay/peer/WebSocketConnect.h"
@@ -101,44 +102,46 @@ struct Protocol
     const char* scheme;
 };
 
-// A stream peer on one protocol, connected to the stand-in.
+class OpenBeamPeer : public BeamPeer
+{
+public:
+    using BeamPeer::BeamPeer;
+    using BeamPeer::getPeerBase;
+};
+
+// A peer on one protocol through the public interface, connected to the stand-in.
 struct StreamPeer
 {
-    StreamPeer(const Protocol& protocol, RelayStandin& standin)
-        : data(MM::newObject<PeerData>(&listener, 1, false)),
-          peer(MM::newObject<TPeer>(data, logger, protocol.code))
+    StreamPeer(const Protocol& protocol, RelayStandin& standin) : peer(listener, protocol.code, 1)
     {
-        logger.setListener(listener);
         const std::string address = protocol.scheme + standin.address(protocol.name);
         connected =
-            peer->connect(JString(address.c_str()), JString(L"vevo-test"), Relay::Common::Object()) &&
+            peer.connect(JString(address.c_str()), JString(L"vevo-test")) &&
             serviceUntil(
                 [&] { return listener.saw(StatusCode::Connect) || listener.saw(StatusCode::Disconnect); }) &&
             listener.saw(StatusCode::Connect);
     }
-    ~StreamPeer() { peer->release(); }
     bool serviceUntil(const std::function<bool()>& done)
     {
-        return PeerTesting::serviceUntil([this] { peer->service(); }, done);
+        return PeerTesting::serviceUntil([this] { peer.service(); }, done);
     }
     bool send(int value, bool encrypt)
     {
         OperationRequest request(11);
         request.getParameters().getHashtable().put((unsigned char)1, value);
-        return peer->opCustom(&request, true, 0, encrypt);
+        return peer.opCustom(request, true, 0, encrypt);
     }
 
     PeerRecorder listener;
-    Relay::Common::Logger logger{Relay::Common::DebugLevel::WARNINGS};
-    Helpers::SharedPointer<PeerData> data;
-    TPeer* peer;
+    OpenBeamPeer peer;
     bool connected = false;
 };
 
+// The WebSocket addresses carry another scheme or none: the peer puts its own in front.
 const Protocol PROTOCOLS[] = {
     {"tcp", ConnectionProtocol::TCP, ""},
-    {"ws", ConnectionProtocol::WS, "ws://"},
-    {"wss", ConnectionProtocol::WSS, "wss://"},
+    {"ws", ConnectionProtocol::WS, ""},
+    {"wss", ConnectionProtocol::WSS, "https://"},
 };
 } // namespace
 
@@ -153,14 +156,14 @@ TEST(StreamTransports, RoundTripsKeyExchangeAndTimeOutOnEveryProtocol)
         ASSERT_NE(standin->address(protocol.name), "127.0.0.1:0");
         StreamPeer c(protocol, *standin);
         ASSERT_TRUE(c.connected);
-        EXPECT_EQ(c.peer->getIsConnectionSecure(), protocol.code == ConnectionProtocol::WSS);
+        EXPECT_EQ(c.peer.getPeerBase().getIsConnectionSecure(), protocol.code == ConnectionProtocol::WSS);
 
         // 1000 operations come back in the order they left.
         for (int i = 0; i < 1000; ++i)
         {
             ASSERT_TRUE(c.send(i, false));
             if (i % 50 == 0)
-                c.peer->service();
+                c.peer.service();
         }
         ASSERT_TRUE(c.serviceUntil([&] { return c.listener.responses.size() >= 1000; }));
         std::vector<int> expected(1000);
@@ -169,7 +172,7 @@ TEST(StreamTransports, RoundTripsKeyExchangeAndTimeOutOnEveryProtocol)
         EXPECT_EQ(c.listener.responseValues, expected);
 
         // The key exchange, then an encrypted operation (on TLS the body goes clear inside it).
-        ASSERT_TRUE(c.peer->establishEncryption());
+        ASSERT_TRUE(c.peer.establishEncryption());
         ASSERT_TRUE(c.serviceUntil([&] { return c.listener.saw(StatusCode::EncryptionEstablished); }));
         ASSERT_TRUE(c.send(424242, true));
         ASSERT_TRUE(c.serviceUntil([&] { return c.listener.responses.size() == 1001; }));
@@ -177,11 +180,11 @@ TEST(StreamTransports, RoundTripsKeyExchangeAndTimeOutOnEveryProtocol)
         EXPECT_FALSE(c.listener.saw(StatusCode::EncryptionFailedToEstablish));
 
         // A stand-in that stops answering ends the connection by the receive time-out.
-        c.data->setDisconnectTimeout(1500);
+        c.peer.setDisconnectTimeout(1500);
         standin->pause();
         ASSERT_TRUE(c.serviceUntil([&] { return c.listener.saw(StatusCode::Disconnect); }));
         EXPECT_TRUE(c.listener.saw(StatusCode::TimeoutDisconnect));
-        EXPECT_EQ(c.peer->getPeerState(), PeerState::DISCONNECTED);
+        EXPECT_EQ(c.peer.getPeerState(), PeerState::DISCONNECTED);
     }
 }
 
@@ -235,6 +238,8 @@ TEST(WebSocketConnect, AServerCloseOrRefusalReachesThePeer)
     auto standin = startStandin();
     ASSERT_TRUE(standin->ready());
     StreamPeer c(PROTOCOLS[1], *standin);
+    EXPECT_EQ(std::string(Relay::Common::UTF8String(c.peer.getServerAddress()).cstr()),
+              "ws://" + standin->address("ws"));
     ASSERT_TRUE(c.connected);
     const std::string address = "ws://" + standin->address("ws");
     standin.reset();
@@ -243,7 +248,7 @@ TEST(WebSocketConnect, AServerCloseOrRefusalReachesThePeer)
 
     // Nothing listens there any more: the connect fails at once instead of waiting for ever.
     c.listener.statuses.clear();
-    ASSERT_TRUE(c.peer->connect(JString(address.c_str()), JString(L"vevo-test"), Relay::Common::Object()));
+    ASSERT_TRUE(c.peer.connect(JString(address.c_str()), JString(L"vevo-test")));
     ASSERT_TRUE(c.serviceUntil([&] { return c.listener.saw(StatusCode::Disconnect); }));
     EXPECT_TRUE(c.listener.saw(StatusCode::ExceptionOnConnect));
 }
@@ -265,4 +270,22 @@ TEST(WebSocketConnect, ACertificateNoTrustedAuthoritySignedIsRefused)
     EXPECT_TRUE(listener.saw(StatusCode::ExceptionOnConnect));
     EXPECT_FALSE(listener.saw(StatusCode::Connect));
     peer->release();
+}
+
+TEST(StreamTransports, PlainAndSecureWebSocketShareOneStreamPeer)
+{
+    auto standin = startStandin();
+    ASSERT_TRUE(standin->ready());
+    StreamPeer c(PROTOCOLS[1], *standin);
+    ASSERT_TRUE(c.connected);
+    const PeerBase* core = &c.peer.getPeerBase();
+    c.peer.disconnect();
+    c.peer.setConnectionProtocol(ConnectionProtocol::WSS);
+    ASSERT_TRUE(c.peer.connect(JString(("ws://" + standin->address("wss")).c_str()), JString(L"vevo-test")));
+    EXPECT_EQ(&c.peer.getPeerBase(), core);
+    EXPECT_EQ(std::string(Relay::Common::UTF8String(c.peer.getServerAddress()).cstr()),
+              "wss://" + standin->address("wss"));
+    c.listener.statuses.clear();
+    ASSERT_TRUE(c.serviceUntil([&] { return c.listener.saw(StatusCode::Connect); }));
+    EXPECT_TRUE(c.peer.getPeerBase().getIsConnectionSecure());
 }

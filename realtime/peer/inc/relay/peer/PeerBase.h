@@ -153,7 +153,10 @@ public:
     int getByteCountLastOperation() const { return mByteCountLastOperation; }
     int getByteCountCurrentDispatch() const { return mByteCountCurrentDispatch; }
     int getPacketLossByCRC() const { return mPacketLossByCRC; }
-    int getResentReliableCommands() const { return 0; }
+    virtual int getResentReliableCommands() const { return 0; }
+    // Fresh counters; the longest-time maxima alone.
+    void resetTrafficStats();
+    void resetTrafficStatsMaximumCounters() { mpTrafficStatsGameLevel->resetMaximumCounters(); }
     virtual int getIncomingReliableCommandsCount() const { return 0; }
     virtual int getQueuedIncomingCommands() const { return 0; }
     virtual int getQueuedOutgoingCommands() const { return 0; }
