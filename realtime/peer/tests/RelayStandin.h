@@ -2,8 +2,6 @@
 // Starts the relay stand-in for a test: a child process with its options, whose printed endpoints
 // are read back; it ends with the test (its standard input closes) and can be paused and resumed.
 
-#include <gtest/gtest.h>
-
 #include <csignal>
 #include <cstdio>
 #include <map>
