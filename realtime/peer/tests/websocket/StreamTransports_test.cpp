@@ -289,3 +289,22 @@ TEST(StreamTransports, PlainAndSecureWebSocketShareOneStreamPeer)
     ASSERT_TRUE(c.serviceUntil([&] { return c.listener.saw(StatusCode::Connect); }));
     EXPECT_TRUE(c.peer.getPeerBase().getIsConnectionSecure());
 }
+
+TEST(StreamTransports, AWebSocketPeerPingsOverUdpOnTheFallbackPort)
+{
+    // The ping drops the address's port for the UDP one, so this stand-in needs that port; another
+    // run may hold it for a moment.
+    std::unique_ptr<RelayStandin> standin;
+    ASSERT_TRUE(PeerTesting::serviceUntil(
+        [&] {
+            standin = std::make_unique<RelayStandin>(std::vector<std::string>{"--udp-port", "5055"});
+        },
+        [&] { return standin && standin->ready(); }));
+    StreamPeer c(PROTOCOLS[1], *standin);
+    ASSERT_TRUE(c.connected);
+    c.peer.pingServer(JString(("ws://" + standin->address("ws")).c_str()), 2);
+    ASSERT_TRUE(c.serviceUntil([&] { return c.listener.pingTimes.size() == 2; }));
+    for (unsigned int time : c.listener.pingTimes)
+        EXPECT_LT(time, 800u);
+    EXPECT_EQ(c.listener.pingAddresses[0], "ws://" + standin->address("ws"));
+}
