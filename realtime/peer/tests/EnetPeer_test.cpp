@@ -1,100 +1,17 @@
 // The reliable-UDP peer over a connection the test plays itself: exact datagrams in, the peer's
 // datagrams read back, and a clock the test moves.
 
-#include "relay/peer/EnetPeer.h"
-#include "relay/peer/StatusCode.h"
-
-#include "relay/common/MemoryManagement.h"
+#include "ScriptedPeer.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cstring>
 #include <vector>
 
-using namespace Relay::Beam;
-using namespace Relay::Beam::Internal;
-using namespace Relay::Beam::Internal::EnetLayout;
-using Relay::Common::JString;
-using Relay::Common::Object;
-namespace MM = Relay::Common::MemoryManagement;
-namespace Helpers = Relay::Common::Helpers;
+using namespace PeerTesting;
+using Fixture = PeerTesting::ScriptedSession;
 
 namespace
 {
-using Bytes = std::vector<uint8_t>;
-
-class Listener : public BeamListener
-{
-public:
-    void debugReturn(int, const JString&) override {}
-    void onOperationResponse(const OperationResponse&) override {}
-    void onStatusChanged(int statusCode) override { statuses.push_back(statusCode); }
-    void onEvent(const EventData&) override {}
-    void onRawMessage(const unsigned char* data, int length) override
-    {
-        raw.emplace_back(data, data + length);
-    }
-
-    bool has(int status) const { return std::count(statuses.begin(), statuses.end(), status) > 0; }
-
-    std::vector<int> statuses;
-    std::vector<Bytes> raw;
-};
-
-class ScriptedConnect : public BeamConnect
-{
-public:
-    using BeamConnect::BeamConnect;
-    void service() override {}
-    int stopConnection() override { return 0; }
-    int sendPackage(const unsigned char* data, int length) override
-    {
-        sent.emplace_back(data, data + length);
-        return 0;
-    }
-    int getBytesOut() const override { return 0; }
-    int getBytesIn() const override { return 0; }
-    bool getUsingIPv6() const override { return false; }
-    using BeamConnect::startConnection;
-    bool startConnection(const JString&, const JString&, const JString&) override { return ++starts > 0; }
-
-    std::vector<Bytes> sent;
-    int starts = 0;
-};
-
-class ScriptedPeer : public EnetPeer
-{
-public:
-    using EnetPeer::EnetPeer;
-    ScriptedConnect& connection() { return *static_cast<ScriptedConnect*>(mpConnection); }
-    uint32_t challenge() const { return uint32_t(mChallenge); }
-
-protected:
-    BeamConnect* allocateConnection(BeamConnectListener& listener) const override
-    {
-        return MM::newObject<ScriptedConnect>(listener);
-    }
-};
-
-// One command as a server writes it: header, the type's own fields, payload.
-Bytes wire(uint8_t type, uint8_t channel, uint8_t flags, uint32_t sequence,
-           const std::vector<uint32_t>& fields = {}, const Bytes& payload = {},
-           uint8_t reserved = Command::RESERVED_DEFAULT)
-{
-    Bytes out(Command::HEADER_SIZE + 4 * fields.size());
-    out[Command::TYPE] = type;
-    out[Command::CHANNEL] = channel;
-    out[Command::FLAGS] = flags;
-    out[Command::RESERVED] = reserved;
-    writeUInt32(&out[Command::RELIABLE_SEQUENCE], sequence);
-    for (size_t i = 0; i < fields.size(); ++i)
-        writeUInt32(&out[Command::HEADER_SIZE + 4 * i], fields[i]);
-    out.insert(out.end(), payload.begin(), payload.end());
-    writeUInt32(&out[Command::LENGTH], uint32_t(out.size()));
-    return out;
-}
-
 // A raw message (type 9) carrying one byte, so that dispatch order shows in the listener.
 Bytes rawMessage(uint8_t value)
 {
@@ -113,116 +30,6 @@ Bytes unreliable(uint32_t reliableSequence, uint32_t unreliableSequence, uint8_t
                 rawMessage(value));
 }
 
-struct SentDatagram
-{
-    std::vector<EnetCommand> commands;
-};
-
-class ReadOnlyPeer : public EnetCommandPeer
-{
-public:
-    ReadOnlyPeer() : data(nullptr, 1, false) {}
-    int getEnetPeerState() const override { return PeerState::CONNECTED; }
-    const PeerData& getEnetPeerData() const override { return data; }
-    uint16_t getEnetPeerID() const override { return 0; }
-    void setEnetPeerID(uint16_t) override {}
-    PeerData data;
-};
-
-// The commands of a datagram the peer sent.
-SentDatagram parse(const Bytes& bytes)
-{
-    static ReadOnlyPeer reader;
-    SentDatagram datagram;
-    size_t offset =
-        bytes[Datagram::FLAGS] == Datagram::FLAG_CRC ? Datagram::HEADER_SIZE_WITH_CRC : Datagram::HEADER_SIZE;
-    while (offset < bytes.size())
-    {
-        uint32_t consumed = 0;
-        EnetCommand command(reader, &bytes[offset], uint32_t(bytes.size() - offset), 0, consumed);
-        if (!consumed)
-            break;
-        offset += consumed;
-        datagram.commands.push_back(std::move(command));
-    }
-    return datagram;
-}
-
-struct Fixture
-{
-    explicit Fixture(bool crc = false)
-        : data(MM::newObject<PeerData>(&listener, 1, false)),
-          peer(MM::newObject<ScriptedPeer>(data, logger, ConnectionProtocol::UDP))
-    {
-        data->setCRCEnabled(crc);
-        peer->setClock([this] { return clock; });
-    }
-    ~Fixture() { peer->release(); }
-
-    // Connect, verify-connect and the init response, with the clock standing still.
-    void connect()
-    {
-        ASSERT_TRUE(peer->connect(L"127.0.0.1:5055", L"app", Object()));
-        peer->onConnect(0);
-        peer->sendOutgoingCommands();
-        Bytes verify = wire(CT_VERIFYCONNECT, INTERNAL_CHANNEL, Command::FLAG_RELIABLE, 1, {}, Bytes(32));
-        writeUInt16(&verify[Command::VERIFY_PEER_ID], 17);
-        receive({verify, wire(CT_ACK, INTERNAL_CHANNEL, 0, 0, {1, 0})});
-        receive({wire(CT_SENDRELIABLE, 0, Command::FLAG_RELIABLE, 1, {}, Bytes{0xF3, 1})});
-        peer->dispatchIncomingCommands();
-        ASSERT_TRUE(listener.has(StatusCode::Connect));
-        // The init request and the server-time request go out and are acknowledged.
-        drain();
-        receive({wire(CT_ACK, 0, 0, 0, {1, 0}), wire(CT_ACK, INTERNAL_CHANNEL, 0, 0, {2, 0})});
-        drain();
-    }
-
-    void receive(const std::vector<Bytes>& commands, int stated = -1)
-    {
-        Bytes datagram(data->getCRCEnabled() ? Datagram::HEADER_SIZE_WITH_CRC : Datagram::HEADER_SIZE);
-        datagram[Datagram::FLAGS] = data->getCRCEnabled() ? Datagram::FLAG_CRC : Datagram::FLAG_PLAIN;
-        datagram[Datagram::COMMAND_COUNT] = uint8_t(stated >= 0 ? stated : int(commands.size()));
-        writeUInt32(&datagram[Datagram::CHALLENGE], peer->challenge());
-        for (const Bytes& c : commands)
-            datagram.insert(datagram.end(), c.begin(), c.end());
-        if (data->getCRCEnabled())
-            writeUInt32(&datagram[Datagram::CRC], calculateCRC(datagram.data(), int(datagram.size())));
-        peer->onReceiveData(datagram.data(), int(datagram.size()), 0);
-    }
-
-    void dispatchAll()
-    {
-        while (peer->dispatchIncomingCommands())
-            ;
-    }
-
-    // Sends everything queued; returns the datagrams that went out.
-    std::vector<SentDatagram> drain()
-    {
-        const size_t before = peer->connection().sent.size();
-        while (peer->sendOutgoingCommands())
-            ;
-        std::vector<SentDatagram> out;
-        for (size_t i = before; i < peer->connection().sent.size(); ++i)
-            out.push_back(parse(peer->connection().sent[i]));
-        return out;
-    }
-
-    std::vector<uint8_t> dispatchedValues() const
-    {
-        std::vector<uint8_t> values;
-        for (const Bytes& message : listener.raw)
-            values.push_back(message.empty() ? 0 : message[0]);
-        return values;
-    }
-
-    Listener listener;
-    Relay::Common::Logger logger{-1};
-    Helpers::SharedPointer<PeerData> data;
-    ScriptedPeer* peer;
-    int clock = 50000;
-};
-
 int countOfType(const std::vector<SentDatagram>& datagrams, uint8_t type)
 {
     int count = 0;
@@ -236,7 +43,7 @@ int countOfType(const std::vector<SentDatagram>& datagrams, uint8_t type)
 TEST(EnetPeer, ConnectsThroughVerifyConnectAndInitResponse)
 {
     Fixture f;
-    f.connect();
+    ASSERT_TRUE(f.connect());
     EXPECT_EQ(f.peer->getPeerState(), PeerState::CONNECTED);
     EXPECT_EQ(f.peer->getPeerID(), 17);
     EXPECT_EQ(f.peer->getQueuedOutgoingCommands(), 0);
@@ -262,7 +69,7 @@ TEST(EnetPeer, MessagesFragmentAtTheLargestUnfragmentedSize)
         SCOPED_TRACE(::testing::Message()
                      << "crc " << c.crc << " type " << int(c.type) << " length " << c.length);
         Fixture f(c.crc);
-        f.connect();
+        ASSERT_TRUE(f.connect());
         const Bytes message(c.length, 0x42);
         f.peer->send(c.type, message.data(), c.length, 2);
         const std::vector<SentDatagram> out = f.drain();
@@ -288,7 +95,7 @@ TEST(EnetPeer, MessagesFragmentAtTheLargestUnfragmentedSize)
 TEST(EnetPeer, ReliableMessagesDispatchInOrderAndDuplicatesAreAcknowledgedOnly)
 {
     Fixture f;
-    f.connect();
+    ASSERT_TRUE(f.connect());
     f.receive({reliable(1, 1)});
     f.receive({reliable(3, 3)});
     f.dispatchAll();
@@ -309,7 +116,7 @@ TEST(EnetPeer, ReliableMessagesDispatchInOrderAndDuplicatesAreAcknowledgedOnly)
 TEST(EnetPeer, UnreliableMessagesWaitForTheReliableOneBeforeThem)
 {
     Fixture f;
-    f.connect();
+    ASSERT_TRUE(f.connect());
     for (uint32_t i = 1; i <= 4; ++i)
         f.receive({reliable(i, uint8_t(i))});
     f.dispatchAll();
@@ -330,7 +137,7 @@ TEST(EnetPeer, TheLimitOfUnreliableCommandsDropsTheOldest)
 {
     Fixture f;
     f.data->setLimitOfUnreliableCommands(3);
-    f.connect();
+    ASSERT_TRUE(f.connect());
     // All wait behind reliable 1.
     for (uint32_t i = 1; i <= 5; ++i)
         f.receive({unreliable(1, i, uint8_t(10 + i))});
@@ -348,7 +155,7 @@ TEST(EnetPeer, UnacknowledgedCommandsEndTheConnection)
     {
         SCOPED_TRACE(byCount ? "by count" : "by age");
         Fixture f;
-        f.connect();
+        ASSERT_TRUE(f.connect());
         if (byCount)
             f.data->setDisconnectTimeout(60000);
         else
@@ -386,7 +193,7 @@ TEST(EnetPeer, UnacknowledgedCommandsEndTheConnection)
 TEST(EnetPeer, AQuietConnectionPingsAfterThePingInterval)
 {
     Fixture f;
-    f.connect();
+    ASSERT_TRUE(f.connect());
     f.clock += 2000;
     EXPECT_EQ(countOfType(f.drain(), CT_PING), 0);
     f.clock += 1;
@@ -414,7 +221,7 @@ TEST(EnetPeer, ServerDisconnectReasons)
     {
         SCOPED_TRACE(int(reason));
         Fixture f;
-        f.connect();
+        ASSERT_TRUE(f.connect());
         f.receive({wire(CT_DISCONNECT, INTERNAL_CHANNEL, Command::FLAG_RELIABLE, 3, {}, {}, reason)});
         EXPECT_TRUE(f.listener.has(status));
         EXPECT_TRUE(f.listener.has(StatusCode::Disconnect));
@@ -425,7 +232,7 @@ TEST(EnetPeer, ServerDisconnectReasons)
 TEST(EnetPeer, DisconnectingTwiceSendsOneDisconnect)
 {
     Fixture f;
-    f.connect();
+    ASSERT_TRUE(f.connect());
     f.peer->disconnect();
     f.peer->disconnect();
     EXPECT_EQ(countOfType({parse(f.peer->connection().sent.back())}, CT_DISCONNECT), 1);
@@ -465,7 +272,7 @@ TEST(EnetPeer, FragmentsAreReassembledAndBadOnesEndTheConnection)
     {
         SCOPED_TRACE(c.name);
         Fixture f;
-        f.connect();
+        ASSERT_TRUE(f.connect());
         for (const Fragment& fragment : c.fragments)
         {
             Bytes payload(fragment.size, 0);
@@ -496,7 +303,7 @@ TEST(EnetPeer, ACommandThatDoesNotParseEndsItsDatagram)
     for (const Bytes& bad : {shortLength, pastTheEnd})
     {
         Fixture f;
-        f.connect();
+        ASSERT_TRUE(f.connect());
         // Three commands stated, the second is broken: the first still counts, the third is lost.
         f.receive({reliable(1, 1), bad, reliable(3, 3)});
         f.dispatchAll();
@@ -512,7 +319,7 @@ TEST(EnetPeer, ACommandThatDoesNotParseEndsItsDatagram)
 TEST(EnetPeer, OneSilentReconnectPerDisconnectTimeout)
 {
     Fixture f;
-    f.connect();
+    ASSERT_TRUE(f.connect());
     f.peer->onReceiveData(nullptr, 0, ConnectResult::NETWORK_DOWN);
     EXPECT_EQ(f.peer->connection().starts, 2);
     EXPECT_TRUE(f.listener.statuses == (std::vector<int>{StatusCode::Connect}));
