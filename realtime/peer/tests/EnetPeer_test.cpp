@@ -333,3 +333,58 @@ TEST(EnetPeer, OneSilentReconnectPerDisconnectTimeout)
     EXPECT_TRUE(f.listener.has(StatusCode::Disconnect));
     EXPECT_EQ(f.peer->connection().starts, 3);
 }
+
+TEST(EnetPeer, EncryptedDatagramsBothWays)
+{
+    Fixture f;
+    ASSERT_TRUE(f.connect());
+    Relay::Common::JVector<unsigned char> secret;
+    for (unsigned char i = 0; i < 32; ++i)
+        secret.addElement((unsigned char)(i * 3 + 1));
+    ASSERT_TRUE(f.peer->initUDPEncryption(secret));
+    Encryption::DatagramEncryptor server(f.logger, secret, Encryption::DatagramEncryptor::GCM, int(MTU));
+    auto seal = [&](const Bytes& command, bool tamper)
+    {
+        Relay::Common::JVector<unsigned char> header;
+        Bytes head(Datagram::ENCRYPTED_HEADER_SIZE);
+        head[Datagram::FLAGS] = Datagram::FLAG_ENCRYPTED;
+        writeUInt32(&head[Datagram::ENCRYPTED_CHALLENGE], f.peer->challenge());
+        header.addElements(head.data(), unsigned(head.size()));
+        Relay::Common::JVector<unsigned char> plain;
+        plain.addElement(1);
+        plain.addElements(Bytes(4).data(), 4);
+        plain.addElements(command.data(), unsigned(command.size()));
+        const Relay::Common::JVector<unsigned char> sealed = server.encrypt(plain, header);
+        Bytes datagram = head;
+        datagram.insert(datagram.end(), &sealed[0], &sealed[0] + sealed.getSize());
+        if (tamper)
+            datagram.back() ^= 1;
+        return datagram;
+    };
+    Bytes tampered = seal(reliable(1, 7), true);
+    f.peer->onReceiveData(tampered.data(), int(tampered.size()), 0);
+    EXPECT_EQ(f.peer->getPacketLossByCRC(), 1);
+    Bytes sealed = seal(reliable(1, 7), false);
+    f.peer->onReceiveData(sealed.data(), int(sealed.size()), 0);
+    f.dispatchAll();
+    EXPECT_EQ(f.dispatchedValues(), (std::vector<uint8_t>{7}));
+    EXPECT_TRUE(f.peer->getIsConnectionSecure());
+    // From now on plain datagrams are refused and the peer's own are sealed.
+    f.receive({reliable(2, 8)});
+    f.dispatchAll();
+    EXPECT_EQ(f.dispatchedValues().size(), 1u);
+    f.peer->send(CT_SENDRELIABLE, rawMessage(9).data(), 3, 1);
+    f.drain();
+    const Bytes& out = f.peer->connection().sent.back();
+    ASSERT_GT(out.size(), Datagram::ENCRYPTED_HEADER_SIZE);
+    EXPECT_EQ(out[Datagram::FLAGS], Datagram::FLAG_ENCRYPTED);
+    Relay::Common::JVector<unsigned char> body;
+    body.addElements(out.data() + Datagram::ENCRYPTED_HEADER_SIZE,
+                     unsigned(out.size() - Datagram::ENCRYPTED_HEADER_SIZE));
+    Relay::Common::JVector<unsigned char> header;
+    header.addElements(out.data(), Datagram::ENCRYPTED_HEADER_SIZE);
+    const Relay::Common::JVector<unsigned char> opened = server.decrypt(body, header);
+    // The acknowledgement of reliable 1 and the message.
+    ASSERT_GT(opened.getSize(), Datagram::ENCRYPTED_PLAIN_HEADER_SIZE);
+    EXPECT_EQ(opened[0], 2);
+}

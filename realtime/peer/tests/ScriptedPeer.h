@@ -3,6 +3,7 @@
 // peer sends are kept (or dropped), queued datagrams arrive inside the connection's service, and
 // the peer reads a clock the caller moves.
 
+#include "relay/peer/Encryption.h"
 #include "relay/peer/EnetPeer.h"
 #include "relay/peer/StatusCode.h"
 
