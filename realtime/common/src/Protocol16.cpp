@@ -395,25 +395,6 @@ bool DeserializerImplementationProtocol16::popCustomPayload(unsigned char custom
     return true;
 }
 
-bool DeserializerImplementationProtocol16::popHashtableBody(Hashtable& table)
-{
-    uint32_t count = 0;
-    if (!readCount(count, 2))
-        return false;
-    for (uint32_t i = 0; i < count; ++i)
-    {
-        Object key, entry;
-        popValue(key);
-        if (broken())
-            return false;
-        popValue(entry);
-        if (broken())
-            return false;
-        table.putImplementation(key, entry);
-    }
-    return true;
-}
-
 bool DeserializerImplementationProtocol16::popArrayOfDictionaries(Object& value, uint32_t count,
                                                                   unsigned int arrayDimensions)
 {

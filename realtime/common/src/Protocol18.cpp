@@ -661,25 +661,6 @@ bool DeserializerImplementationProtocol18::popCustom(unsigned char customType, O
     return true;
 }
 
-bool DeserializerImplementationProtocol18::popHashtableBody(Hashtable& table)
-{
-    uint32_t count = 0;
-    if (!readCount(count, 2))
-        return false;
-    for (uint32_t i = 0; i < count; ++i)
-    {
-        Object key, entry;
-        popValue(key);
-        if (broken())
-            return false;
-        popValue(entry);
-        if (broken())
-            return false;
-        table.putImplementation(key, entry);
-    }
-    return true;
-}
-
 bool DeserializerImplementationProtocol18::popArrayOfDictionaries(Object& value, bool array)
 {
     const Nesting nesting(*this);

@@ -1,5 +1,6 @@
 #include "relay/common/Serialization.h"
 
+#include "relay/common/Hashtable.h"
 #include "relay/common/MathHelper.h"
 #include "relay/common/MemoryManagement.h"
 #include "relay/common/Protocol18.h"
@@ -108,6 +109,25 @@ bool DeserializerImplementation::popByte(Object& value)
         return false;
     const unsigned char byte = mpData[mPosition++];
     value.set(&byte, TypeCode::BYTE, 0, true);
+    return true;
+}
+
+bool DeserializerImplementation::popHashtableBody(Hashtable& table)
+{
+    uint32_t count = 0;
+    if (!readCount(count, 2))
+        return false;
+    for (uint32_t i = 0; i < count; ++i)
+    {
+        Object key, entry;
+        popValue(key);
+        if (broken())
+            return false;
+        popValue(entry);
+        if (broken())
+            return false;
+        table.putImplementation(key, entry);
+    }
     return true;
 }
 

@@ -84,9 +84,10 @@ struct Client
         return true;
     }
 
-    bool connectTo(const RelayStandin& standin)
+    bool connectTo(const RelayStandin& standin, const Object& customData = Object())
     {
-        return standin.ready() && peer->connect(JString(standin.address("udp").c_str()), L"app", Object()) &&
+        return standin.ready() &&
+               peer->connect(JString(standin.address("udp").c_str()), L"app", customData) &&
                serviceUntil(
                    [&]
                    { return listener.has(StatusCode::Connect) || listener.has(StatusCode::Disconnect); }) &&
@@ -138,12 +139,15 @@ std::vector<unsigned char> bytesParameter(const OperationResponse& response, uns
 
 TEST(EnetPeerStandin, ConnectsOverBothLoopbacksAndAnswersAnOperation)
 {
-    for (const char* address : {"127.0.0.1", "::1"})
+    // The binary init request over IPv4 and IPv6, and the text one that carries custom data.
+    const std::pair<const char*, Object> cases[] = {
+        {"127.0.0.1", Object()}, {"::1", Object()}, {"127.0.0.1", ValueObject<JString>(L"custom")}};
+    for (const auto& [address, customData] : cases)
     {
         SCOPED_TRACE(address);
         RelayStandin standin({"--bind", address});
         Client client;
-        ASSERT_TRUE(client.connectTo(standin));
+        ASSERT_TRUE(client.connectTo(standin, customData));
         EXPECT_EQ(client.peer->getPeerState(), PeerState::CONNECTED);
         EXPECT_NE(client.peer->getPeerID(), -1);
         ASSERT_TRUE(client.awaitServerTime());
@@ -261,6 +265,23 @@ TEST(EnetPeerStandin, AStoppedServerEndsTheConnectionAfterTheDisconnectTimeout)
     EXPECT_LE(elapsed, 12000);
     ASSERT_TRUE(client.serviceUntil([&] { return client.listener.has(StatusCode::Disconnect); }));
     EXPECT_EQ(client.peer->getPeerState(), PeerState::DISCONNECTED);
+}
+
+TEST(EnetPeerStandin, AServerThatIsGoneEndsTheConnectionAfterOneSilentReconnect)
+{
+    RelayStandin standin({"--stop-after", "1500"});
+    Client client;
+    ASSERT_TRUE(client.connectTo(standin));
+    // Its port refuses what is sent: the socket reports it, the peer reconnects once, and the
+    // second refusal within the disconnect time-out ends the connection.
+    ASSERT_TRUE(client.serviceUntil([&] { return client.listener.has(StatusCode::InternalReceiveException); },
+                                    [&]
+                                    {
+                                        const OperationRequest op = request(6, 1, ValueObject<int>(6));
+                                        client.peer->opCustom(&op, false, 0, false);
+                                    }));
+    EXPECT_FALSE(client.listener.has(StatusCode::TimeoutDisconnect));
+    ASSERT_TRUE(client.serviceUntil([&] { return client.listener.has(StatusCode::Disconnect); }));
 }
 
 TEST(EnetPeerStandin, KeyExchangeEncryptsARoundTrip)

@@ -10,6 +10,8 @@
 
 #include <cstring>
 #include <string>
+#include <thread>
+#include <utility>
 #include <vector>
 
 using namespace Relay::Beam;
@@ -41,6 +43,10 @@ public:
         eventValues.push_back(ValueObject<int>(&value).getDataCopy());
     }
     void onRawMessage(const unsigned char* data, int length) override { raw.assign(data, data + length); }
+    void onPingResponse(const JString& address, unsigned int roundTripTime) override
+    {
+        pings.emplace_back(address, roundTripTime);
+    }
 
     std::vector<int> statuses;
     std::vector<int> responses;
@@ -48,6 +54,7 @@ public:
     std::vector<int> events;
     std::vector<int> eventValues;
     std::vector<unsigned char> raw;
+    std::vector<std::pair<JString, unsigned int>> pings;
 };
 
 class RefusingEncryptor : public PayloadEncryptor
@@ -241,4 +248,28 @@ TEST(PeerBase, RoundTripSmoothingAndStatusReports)
     EXPECT_EQ(f.listener.statuses, (std::vector<int>{StatusCode::SendError, StatusCode::Exception}));
     EXPECT_EQ(f.peer.disconnects, 1);
     EXPECT_EQ(f.peer.getTrafficStatsGameLevel().getTotalMessageCount(), 0);
+}
+
+TEST(PeerBase, PingResultsReachTheListenerFromService)
+{
+    Fixture f;
+    f.peer.service();
+    EXPECT_TRUE(f.listener.pings.empty());
+    // Ping threads hand their results over; the servicing thread delivers them in that order.
+    std::thread first([&] { f.peer.addPingResult(L"a:1", 12); });
+    first.join();
+    std::thread second([&] { f.peer.addPingResult(L"b:2", 34); });
+    second.join();
+    f.peer.service();
+    ASSERT_EQ(f.listener.pings.size(), 2u);
+    EXPECT_EQ(f.listener.pings[0].first, JString(L"a:1"));
+    EXPECT_EQ(f.listener.pings[0].second, 12u);
+    EXPECT_EQ(f.listener.pings[1].first, JString(L"b:2"));
+    f.peer.service();
+    EXPECT_EQ(f.listener.pings.size(), 2u);
+    // A session's end drops results not yet delivered.
+    f.peer.addPingResult(L"c:3", 56);
+    f.peer.cleanup();
+    f.peer.service();
+    EXPECT_EQ(f.listener.pings.size(), 2u);
 }

@@ -55,16 +55,15 @@ public:
     short readShort() override;
 
 private:
-    bool popValue(Object& value);
+    bool popValue(Object& value) override;
     bool popType(unsigned char type, Object& value);
     // The elements of an array, from its count on.
     bool popArray(Object& value);
     bool popCustomPayload(unsigned char customType, void* instance);
-    bool popHashtableBody(Hashtable& table);
     bool popArrayOfDictionaries(Object& value, uint32_t count, unsigned int dimensions);
     // A signed 16-bit count or length; negative ones, and ones the remaining bytes cannot hold
     // at `bytesEach` per element, fail.
-    bool readCount(uint32_t& count, uint32_t bytesEach);
+    bool readCount(uint32_t& count, uint32_t bytesEach) override;
     bool readNumber(uint64_t& bits, uint32_t width);
 };
 

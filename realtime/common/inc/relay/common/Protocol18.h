@@ -108,16 +108,15 @@ public:
 
 private:
     // One value inside a container: its code, then its payload.
-    bool popValue(Object& value);
+    bool popValue(Object& value) override;
     bool popType(unsigned char code, Object& value);
     bool popCustom(unsigned char customType, Object& value);
-    bool popHashtableBody(Hashtable& table);
     bool popArrayOfDictionaries(Object& value, bool array);
     bool popNestedArray(Object& value);
     bool readVarInt32(uint32_t& value);
     bool readVarInt64(uint64_t& value);
     // A count or length: at most what the remaining bytes can hold at `bytesEach` per element.
-    bool readCount(uint32_t& count, uint32_t bytesEach);
+    bool readCount(uint32_t& count, uint32_t bytesEach) override;
 };
 
 } // namespace Relay::Common::Helpers

@@ -23,6 +23,8 @@ enum : unsigned char
 };
 } // namespace SerializationProtocol
 
+class Hashtable;
+
 namespace Helpers
 {
 
@@ -125,6 +127,13 @@ protected:
         return true;
     }
     bool broken() const { return mBroken; }
+
+    // One value inside a container, and a count or length of elements of at least `bytesEach`
+    // bytes, in the protocol's own forms.
+    virtual bool popValue(Object& value) = 0;
+    virtual bool readCount(uint32_t& count, uint32_t bytesEach) = 0;
+    // A hashtable's entry count, then each key and value in turn; both protocols lay it out so.
+    bool popHashtableBody(Hashtable& table);
 
     // Counts one level of container nesting for as long as it lives.
     class Nesting
