@@ -36,8 +36,10 @@ BeamPeer::BeamPeer(BeamListener& listener, bool clientLibFlag, uint8_t connectio
 
 BeamPeer::~BeamPeer()
 {
-    if (mpPeerBase)
-        mpPeerBase->release();
+    // The connection ends now, while the logger the core shares is still there: a ping thread may
+    // hold the core a little longer.
+    mpPeerBase->stopConnection();
+    mpPeerBase->release();
 }
 
 void BeamPeer::init(BeamListener& listener, uint8_t connectionProtocol)

@@ -60,6 +60,12 @@ bool TConnect::checkConnection()
     return false;
 }
 
+int TConnect::stopConnection()
+{
+    resetFraming();
+    return SocketConnect::stopConnection();
+}
+
 void TConnect::resetFraming()
 {
     mInBody = false;

@@ -132,16 +132,22 @@ struct Connected
         logger.setListener(listener);
         peer = MM::newObject<TPeer>(data, logger, ConnectionProtocol::TCP);
         peer->setClock([this] { return clock; });
-        ok = peer->connect(JString(server.address().c_str()), JString(L"app"), Relay::Common::Object());
+        ok = handshake(server);
+    }
+    // Connects to `to` and plays the server's half of the init.
+    bool handshake(RawServer& to)
+    {
+        listener.statuses.clear();
+        bool done = peer->connect(JString(to.address().c_str()), JString(L"app"), Relay::Common::Object());
         Bytes header;
-        ok = ok && serviceUntil([&] { return server.take(7, header); });
+        done = done && serviceUntil([&] { return to.take(7, header); });
         initFrame = header;
-        const uint32_t length = TcpFrame::readUint32(&header[1]);
+        const uint32_t length = done ? TcpFrame::readUint32(&header[1]) : 0;
         Bytes rest;
-        ok = ok && length > 7 && serviceUntil([&] { return server.take(length - 7, rest); });
+        done = done && length > 7 && serviceUntil([&] { return to.take(length - 7, rest); });
         initFrame.insert(initFrame.end(), rest.begin(), rest.end());
-        server.write(framed({0xF3, 0x01}));
-        ok = ok && serviceUntil([&] { return listener.saw(StatusCode::Connect); });
+        to.write(framed({0xF3, 0x01}));
+        return done && serviceUntil([&] { return listener.saw(StatusCode::Connect); });
     }
     ~Connected() { peer->release(); }
     bool serviceUntil(const std::function<bool()>& done)
@@ -289,4 +295,20 @@ TEST(TcpTransport, AServerCloseIsAReceiveError)
     c.server.hangUp();
     ASSERT_TRUE(c.serviceUntil([&] { return c.listener.saw(StatusCode::Disconnect); }));
     EXPECT_TRUE(c.listener.saw(StatusCode::InternalReceiveException));
+}
+
+TEST(TcpTransport, AUnitReadHalfwayEndsWithItsConnection)
+{
+    Connected c;
+    ASSERT_TRUE(c.ok);
+    c.server.write({0xFB, 0x00, 0x00});
+    for (int i = 0; i < 20; ++i)
+    {
+        c.peer->service();
+        usleep(1000);
+    }
+    c.peer->disconnect();
+    // The next stream starts with a header of its own.
+    RawServer next;
+    EXPECT_TRUE(c.handshake(next));
 }

@@ -109,15 +109,19 @@ bool WebSocketConnect::startConnection(const JString& address, const JString& ap
         return false;
     mState.store(CONNECTING, std::memory_order_release);
     const WebSocketAddress target(address, applicationName, extra, mVersion);
+    // The query names the application; the log shows the path without it.
+    const int query = target.getPath().indexOf(L'?');
+    const JString path = query >= 0 ? target.getPath().substring(0, unsigned(query)) : target.getPath();
     RELAY_COMMON_LOG(mLogger, INFO, SOURCE, L"startConnection", __LINE__,
                      L"Connecting to host: %ls, port: %d, secure: %d, path: %ls", target.getHost().cstr(),
-                     target.getPort(), int(target.getIsSecure()), target.getPath().cstr());
+                     target.getPort(), int(target.getIsSecure()), path.cstr());
     const QUrl url(QString::fromUtf8(Common::UTF8String(target.getUrl()).cstr()), QUrl::StrictMode);
     if (!url.isValid() || url.host().isEmpty())
     {
         RELAY_COMMON_LOG(mLogger, ERRORS, SOURCE, L"startConnection", __LINE__,
-                         L"WebSocketConnect::startConnection: failed to create a URL from %ls",
-                         target.getUrl().cstr());
+                         L"WebSocketConnect::startConnection: failed to create a URL from %ls://%ls:%d%ls",
+                         target.getIsSecure() ? L"wss" : L"ws", target.getHost().cstr(), target.getPort(),
+                         path.cstr());
         return false;
     }
     dropClient();
@@ -209,6 +213,10 @@ void WebSocketConnect::dropClient()
 int WebSocketConnect::stopConnection()
 {
     mState.store(IDLE, std::memory_order_release);
+    // Without a client nothing is logged: a peer core that outlives its peer (a ping thread held
+    // it) stops its connection once more after the peer's logger is gone.
+    if (!mpThread)
+        return 0;
     dropClient();
     RELAY_COMMON_LOG(mLogger, INFO, SOURCE, L"stopConnection", __LINE__, L"stopConnection OK");
     return 0;

@@ -29,6 +29,8 @@ class TConnect : public SocketConnect
 {
 public:
     explicit TConnect(BeamConnectListener& listener);
+    // A unit read halfway belongs to the stream that ends here, never to the next one.
+    int stopConnection() override;
 
 protected:
     int recvBuffer(Common::Helpers::SharedPointer<unsigned char[]>& buffer, int& length) override;
