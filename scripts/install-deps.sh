@@ -7,7 +7,7 @@ packages=(
   build-essential cmake ninja-build pkg-config git
   clang libclang-rt-14-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
-  libssl-dev
+  libssl-dev openssl
   zlib1g-dev clang-format
   qt6-base-dev qt6-base-private-dev qt6-shadertools-dev qt6-declarative-dev qt6-declarative-private-dev
   libqt6opengl6-dev qt6-qpa-plugins libarchive-dev qtkeychain-qt6-dev gnome-keyring dbus

@@ -231,6 +231,12 @@ TEST(WebSocketConnect, EarlySendsFailAndDataComesAfterTheConnect)
     connection->stopConnection();
     EXPECT_EQ(connection->getState(), BeamConnect::IDLE);
     connection->release();
+
+    // An address that makes no URL is refused, and the connection stays refused.
+    BeamConnect* broken = createWebSocketConnect(order, logger, VersionInfo(7, 1));
+    EXPECT_FALSE(broken->startConnection(JString(L"ws://bad host:9090"), JString(L"vevo-test")));
+    EXPECT_FALSE(broken->startConnection(JString(address.c_str()), JString(L"vevo-test")));
+    broken->release();
 }
 
 TEST(WebSocketConnect, AServerCloseOrRefusalReachesThePeer)
