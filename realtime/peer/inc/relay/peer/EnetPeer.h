@@ -43,14 +43,15 @@ public:
     void disconnect() override;
     void reset() override;
     void cleanup() override;
-    virtual void clearAllQueues();
+    void clearAllQueues() override;
     Common::JVector<unsigned char> generatePingBytes() const override;
     bool getIsConnectionSecure() const override { return mDatagramEncryptionActive; }
 
-    int getIncomingReliableCommandsCount() const;
-    int getQueuedIncomingCommands() const;
-    int getQueuedOutgoingCommands() const;
-    int getResentReliableCommands() const { return int(mResentReliableCommands); }
+    // Over the user channels; -1 while no channels exist.
+    int getIncomingReliableCommandsCount() const override;
+    int getQueuedIncomingCommands() const override;
+    int getQueuedOutgoingCommands() const override;
+    int getResentReliableCommands() const override { return int(mResentReliableCommands); }
     // The largest payload one command carries unfragmented, and the payload of one fragment.
     unsigned int getMaxUnfragmentedLength(unsigned char commandType) const;
     unsigned int getFragmentLength() const;
