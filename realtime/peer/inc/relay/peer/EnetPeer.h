@@ -85,6 +85,9 @@ private:
     void executeFragment(const EnetCommand& command);
     bool dispatchUnreliable(EnetChannel& channel, bool& dispatched);
     bool dispatchReliable(EnetChannel& channel, bool& dispatched);
+    // Hands the queued command's payload to the peer core.
+    bool dispatchTaken(std::vector<EnetCommand>& queue, size_t index);
+    template <typename Count> int countOverUserChannels(Count count) const;
     void applyRandomizedSequenceNumbers();
     uint32_t currentTime() const { return uint32_t(now() - mTimeBase); }
     void warnAtSize(size_t size, PeerData::QueueWarning queue, const wchar_t* format, int status,
