@@ -65,7 +65,7 @@ void EnetPeer::onConnect(int errorCode)
 {
     PeerBase::onConnect(errorCode);
     if (errorCode == 0 && mPeerState != PeerState::CONNECTED)
-        queueOutgoingReliableCommand(EnetCommand(*this, CT_CONNECT, nullptr, 0));
+        queueControlCommand(EnetCommand(*this, CT_CONNECT, nullptr, 0));
 }
 
 void EnetPeer::reset()
@@ -205,6 +205,13 @@ void EnetPeer::queueOutgoingUnreliableCommand(EnetCommand command)
                L"WARNING! There are %d outgoing messages waiting in the local sendQueue (BeamPeer unreliable "
                L"commands)!",
                StatusCode::QueueOutgoingUnreliableWarning, 0);
+}
+
+void EnetPeer::queueControlCommand(EnetCommand command)
+{
+    if (trafficStatsEnabled())
+        mpTrafficStatsOutgoing->countControlCommand(int(command.mCommandLength));
+    queueOutgoingReliableCommand(std::move(command));
 }
 
 void EnetPeer::queueOutgoingAcknowledgement(EnetCommand command)
@@ -414,7 +421,7 @@ bool EnetPeer::sendOutgoingCommands()
         elapsed(mCurrentTime, uint32_t(mTimeOfLastAck)) > interval && written < int(MTU))
     {
         RELAY_COMMON_LOG(mLogger, ALL, SOURCE, L"sendOutgoingCommands", __LINE__, L"adding PING");
-        queueOutgoingReliableCommand(EnetCommand(*this, CT_PING, nullptr, 0));
+        queueControlCommand(EnetCommand(*this, CT_PING, nullptr, 0));
     }
     if (trafficStatsEnabled())
     {
@@ -677,7 +684,7 @@ void EnetPeer::execute(EnetCommand& command)
         if (mPeerState == PeerState::CONNECTING)
         {
             const Common::JVector<unsigned char>& init = getInitRequest();
-            queueOutgoingReliableCommand(
+            queueControlCommand(
                 EnetCommand(*this, CT_SENDRELIABLE, init.getSize() ? &init[0] : nullptr, init.getSize(), 0));
             applyRandomizedSequenceNumbers();
             mPeerState = PeerState::CONNECTED;
@@ -715,8 +722,6 @@ void EnetPeer::execute(EnetCommand& command)
         executeFragment(command);
         break;
     default:
-        if (stats && command.mCommandType == CT_SERVERTIME)
-            mpTrafficStatsIncoming->countControlCommand(int(command.mCommandLength));
         RELAY_COMMON_LOG(mLogger, WARNINGS, SOURCE, L"execute", __LINE__, L"unhandled command type: %hhu",
                          command.mCommandType);
         break;

@@ -50,6 +50,32 @@ TEST(EnetPeer, ConnectsThroughVerifyConnectAndInitResponse)
     EXPECT_EQ(f.peer->generatePingBytes().getSize(), 13u);
 }
 
+TEST(EnetPeer, TrafficIsCountedOnlyWhileStatisticsAreOn)
+{
+    for (bool enabled : {false, true})
+    {
+        SCOPED_TRACE(enabled);
+        Fixture f;
+        f.data->setTrafficStatsEnabled(enabled);
+        ASSERT_TRUE(f.connect());
+        const TrafficStats& in = f.peer->getTrafficStatsIncoming();
+        const TrafficStats& out = f.peer->getTrafficStatsOutgoing();
+        const int on = enabled ? 1 : 0;
+        // In: verify-connect and three acknowledgements, the init response, three datagrams.
+        EXPECT_EQ(in.getControlCommandCount(), 4 * on);
+        EXPECT_EQ(in.getControlCommandBytes(), (44 + 3 * 20) * on);
+        EXPECT_EQ(in.getReliableCommandCount(), on);
+        EXPECT_EQ(in.getTotalPacketCount(), 3 * on);
+        // Out: connect, the 41-byte init request and two acknowledgements; the server-time request
+        // is a message of its own.
+        EXPECT_EQ(out.getControlCommandCount(), 4 * on);
+        EXPECT_EQ(out.getControlCommandBytes(), (44 + 53 + 2 * 20) * on);
+        EXPECT_EQ(out.getReliableCommandCount(), on);
+        EXPECT_EQ(f.peer->getTrafficStatsGameLevel().getOperationCount(), on);
+        EXPECT_EQ(f.peer->getTrafficStatsGameLevel().getDispatchIncomingCommandsCalls() > 0, enabled);
+    }
+}
+
 TEST(EnetPeer, MessagesFragmentAtTheLargestUnfragmentedSize)
 {
     struct Case

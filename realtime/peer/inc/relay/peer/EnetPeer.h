@@ -69,6 +69,8 @@ private:
     void queueOutgoingReliableCommand(EnetCommand command);
     void queueOutgoingUnreliableCommand(EnetCommand command);
     void queueOutgoingAcknowledgement(EnetCommand command);
+    // Connect, ping and the init request: reliable, and counted as control commands.
+    void queueControlCommand(EnetCommand command);
     void queueSentReliableCommand(const EnetCommand& command);
     bool queueIncomingCommand(const EnetCommand& command);
     void sendInFragments(const unsigned char* message, unsigned int length, unsigned char channelID);
