@@ -229,6 +229,29 @@ TEST(EnetPeer, AQuietConnectionPingsAfterThePingInterval)
     EXPECT_EQ(countOfType(f.drain(), CT_PING), 0);
 }
 
+TEST(EnetPeer, QueuesWarnOnceWhenTheyReachTheirWarningSize)
+{
+    Fixture f;
+    ASSERT_TRUE(f.connect());
+    auto warnings = [&](int status)
+    { return std::count(f.listener.statuses.begin(), f.listener.statuses.end(), status); };
+    for (int i = 0; i < 101; ++i)
+    {
+        f.peer->send(CT_SENDRELIABLE, rawMessage(1).data(), 3, 1);
+        f.peer->send(CT_SENDUNRELIABLE, rawMessage(1).data(), 3, 1);
+    }
+    EXPECT_EQ(warnings(StatusCode::QueueOutgoingReliableWarning), 1);
+    EXPECT_EQ(warnings(StatusCode::QueueOutgoingUnreliableWarning), 1);
+    f.drain();
+    EXPECT_EQ(warnings(StatusCode::QueueSentWarning), 1);
+    // Reliable 1 never comes: 2 to 102 wait for it.
+    for (uint32_t i = 2; i <= 102; ++i)
+        f.receive({reliable(i, 1)});
+    EXPECT_EQ(warnings(StatusCode::QueueIncomingReliableWarning), 1);
+    EXPECT_EQ(warnings(StatusCode::QueueOutgoingAcksWarning), 1);
+    EXPECT_EQ(f.peer->getIncomingReliableCommandsCount(), 101);
+}
+
 TEST(EnetPeer, ServerTimeCannotBeFetchedWhileDisconnected)
 {
     Fixture f;
