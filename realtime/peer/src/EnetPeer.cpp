@@ -64,7 +64,7 @@ void EnetPeer::onConnect(int errorCode)
 {
     PeerBase::onConnect(errorCode);
     if (errorCode == 0 && mPeerState != PeerState::CONNECTED)
-        queueOutgoingReliableCommand(EnetCommand(*this, CT_CONNECT, nullptr, 0));
+        queueControlCommand(EnetCommand(*this, CT_CONNECT, nullptr, 0));
 }
 
 void EnetPeer::reset()
@@ -97,34 +97,32 @@ void EnetPeer::clearAllQueues()
 
 int EnetPeer::getIncomingReliableCommandsCount() const
 {
-    if (mChannels.empty())
-        return -1;
-    size_t count = 0;
-    for (size_t i = 0; i + 1 < mChannels.size(); ++i)
-        count += mChannels[i]->mIncomingReliableCommands.size();
-    return int(count);
+    return countOverUserChannels([](const EnetChannel& c) { return c.mIncomingReliableCommands.size(); });
 }
 
 int EnetPeer::getQueuedIncomingCommands() const
 {
-    if (mChannels.empty())
-        return -1;
-    size_t count = 0;
-    for (size_t i = 0; i + 1 < mChannels.size(); ++i)
-        count +=
-            mChannels[i]->mIncomingReliableCommands.size() + mChannels[i]->mIncomingUnreliableCommands.size();
-    return int(count);
+    return countOverUserChannels(
+        [](const EnetChannel& c)
+        { return c.mIncomingReliableCommands.size() + c.mIncomingUnreliableCommands.size(); });
 }
 
 int EnetPeer::getQueuedOutgoingCommands() const
 {
+    return countOverUserChannels(
+        [](const EnetChannel& c)
+        { return c.mOutgoingReliableCommands.size() + c.mOutgoingUnreliableCommands.size(); });
+}
+
+template <typename Count> int EnetPeer::countOverUserChannels(Count count) const
+{
     if (mChannels.empty())
         return -1;
-    size_t count = 0;
+    size_t total = 0;
+    // The internal channel, the last, is not counted.
     for (size_t i = 0; i + 1 < mChannels.size(); ++i)
-        count +=
-            mChannels[i]->mOutgoingReliableCommands.size() + mChannels[i]->mOutgoingUnreliableCommands.size();
-    return int(count);
+        total += count(*mChannels[i]);
+    return int(total);
 }
 
 Common::JVector<unsigned char> EnetPeer::generatePingBytes() const
@@ -202,6 +200,13 @@ void EnetPeer::queueOutgoingUnreliableCommand(EnetCommand command)
                L"WARNING! There are %d outgoing messages waiting in the local sendQueue (BeamPeer unreliable "
                L"commands)!",
                StatusCode::QueueOutgoingUnreliableWarning, 0);
+}
+
+void EnetPeer::queueControlCommand(EnetCommand command)
+{
+    if (trafficStatsEnabled())
+        mpTrafficStatsOutgoing->countControlCommand(int(command.mCommandLength));
+    queueOutgoingReliableCommand(std::move(command));
 }
 
 void EnetPeer::queueOutgoingAcknowledgement(EnetCommand command)
@@ -411,7 +416,7 @@ bool EnetPeer::sendOutgoingCommands()
         elapsed(mCurrentTime, uint32_t(mTimeOfLastAck)) > interval && written < int(MTU))
     {
         RELAY_COMMON_LOG(mLogger, ALL, SOURCE, L"sendOutgoingCommands", __LINE__, L"adding PING");
-        queueOutgoingReliableCommand(EnetCommand(*this, CT_PING, nullptr, 0));
+        queueControlCommand(EnetCommand(*this, CT_PING, nullptr, 0));
     }
     if (trafficStatsEnabled())
     {
@@ -674,7 +679,7 @@ void EnetPeer::execute(EnetCommand& command)
         if (mPeerState == PeerState::CONNECTING)
         {
             const Common::JVector<unsigned char>& init = getInitRequest();
-            queueOutgoingReliableCommand(
+            queueControlCommand(
                 EnetCommand(*this, CT_SENDRELIABLE, init.getSize() ? &init[0] : nullptr, init.getSize(), 0));
             applyRandomizedSequenceNumbers();
             mPeerState = PeerState::CONNECTED;
@@ -712,8 +717,6 @@ void EnetPeer::execute(EnetCommand& command)
         executeFragment(command);
         break;
     default:
-        if (stats && command.mCommandType == CT_SERVERTIME)
-            mpTrafficStatsIncoming->countControlCommand(int(command.mCommandLength));
         RELAY_COMMON_LOG(mLogger, WARNINGS, SOURCE, L"execute", __LINE__, L"unhandled command type: %hhu",
                          command.mCommandType);
         break;
@@ -919,16 +922,21 @@ bool EnetPeer::dispatchUnreliable(EnetChannel& channel, bool& dispatched)
             continue;
         }
         channel.mIncomingUnreliableSequenceNumber = command.mUnreliableSequenceNumber;
-        mByteCountCurrentDispatch = int(command.mCommandLength);
-        // Taken out first: the listener may end the connection, and the channel with it.
-        const EnetCommand taken = std::move(queue[i]);
-        queue.erase(queue.begin() + std::ptrdiff_t(i));
         dispatched = true;
-        if (!taken.mpCommandPayload)
-            return true;
-        return deserializeOperation(taken.mpCommandPayload, int(taken.mCommandPayloadLength));
+        return dispatchTaken(queue, i);
     }
     return false;
+}
+
+bool EnetPeer::dispatchTaken(std::vector<EnetCommand>& queue, size_t index)
+{
+    // Taken out first: the listener may end the connection, and the channel with it.
+    const EnetCommand taken = std::move(queue[index]);
+    queue.erase(queue.begin() + std::ptrdiff_t(index));
+    mByteCountCurrentDispatch = int(taken.mCommandLength);
+    if (!taken.mpCommandPayload)
+        return true;
+    return deserializeOperation(taken.mpCommandPayload, int(taken.mCommandPayloadLength));
 }
 
 bool EnetPeer::dispatchReliable(EnetChannel& channel, bool& dispatched)
@@ -953,13 +961,8 @@ bool EnetPeer::dispatchReliable(EnetChannel& channel, bool& dispatched)
     if (front.mCommandType != CT_SENDFRAGMENT)
     {
         channel.mIncomingReliableSequenceNumber = front.mReliableSequenceNumber;
-        mByteCountCurrentDispatch = int(front.mCommandLength);
-        const EnetCommand taken = std::move(queue.front());
-        queue.erase(queue.begin());
         dispatched = true;
-        if (!taken.mpCommandPayload)
-            return true;
-        return deserializeOperation(taken.mpCommandPayload, int(taken.mCommandPayloadLength));
+        return dispatchTaken(queue, 0);
     }
     // The next message came in fragments: it waits until all of them are queued, which the sorted
     // queue shows as the numbers start .. start + count - 1 at its head.

@@ -3,6 +3,7 @@
 // and the key exchange with an encrypted round trip.
 
 #include "RelayStandin.h"
+#include "ScriptedPeer.h"
 
 #include "relay/peer/Encryption.h"
 #include "relay/peer/EnetPeer.h"
@@ -30,33 +31,11 @@ using Relay::Common::Object;
 using Relay::Common::ValueObject;
 namespace MM = Relay::Common::MemoryManagement;
 namespace Helpers = Relay::Common::Helpers;
+using PeerTesting::Listener;
 using PeerTesting::RelayStandin;
 
 namespace
 {
-class Listener : public BeamListener
-{
-public:
-    void debugReturn(int, const JString& message) override
-    {
-        logs.push_back(message.UTF8Representation().cstr());
-    }
-    void onOperationResponse(const OperationResponse& response) override { responses.push_back(response); }
-    void onStatusChanged(int statusCode) override { statuses.push_back(statusCode); }
-    void onEvent(const EventData&) override {}
-
-    bool has(int status) const { return std::count(statuses.begin(), statuses.end(), status) > 0; }
-    bool logged(const std::string& text) const
-    {
-        return std::any_of(logs.begin(), logs.end(),
-                           [&](const std::string& line) { return line.find(text) != std::string::npos; });
-    }
-
-    std::vector<int> statuses;
-    std::vector<OperationResponse> responses;
-    std::vector<std::string> logs;
-};
-
 struct Client
 {
     explicit Client(int logLevel = Relay::Common::DebugLevel::ERRORS)

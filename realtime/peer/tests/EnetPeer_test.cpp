@@ -50,6 +50,32 @@ TEST(EnetPeer, ConnectsThroughVerifyConnectAndInitResponse)
     EXPECT_EQ(f.peer->generatePingBytes().getSize(), 13u);
 }
 
+TEST(EnetPeer, TrafficIsCountedOnlyWhileStatisticsAreOn)
+{
+    for (bool enabled : {false, true})
+    {
+        SCOPED_TRACE(enabled);
+        Fixture f;
+        f.data->setTrafficStatsEnabled(enabled);
+        ASSERT_TRUE(f.connect());
+        const TrafficStats& in = f.peer->getTrafficStatsIncoming();
+        const TrafficStats& out = f.peer->getTrafficStatsOutgoing();
+        const int on = enabled ? 1 : 0;
+        // In: verify-connect and three acknowledgements, the init response, three datagrams.
+        EXPECT_EQ(in.getControlCommandCount(), 4 * on);
+        EXPECT_EQ(in.getControlCommandBytes(), (44 + 3 * 20) * on);
+        EXPECT_EQ(in.getReliableCommandCount(), on);
+        EXPECT_EQ(in.getTotalPacketCount(), 3 * on);
+        // Out: connect, the 41-byte init request and two acknowledgements; the server-time request
+        // is a message of its own.
+        EXPECT_EQ(out.getControlCommandCount(), 4 * on);
+        EXPECT_EQ(out.getControlCommandBytes(), (44 + 53 + 2 * 20) * on);
+        EXPECT_EQ(out.getReliableCommandCount(), on);
+        EXPECT_EQ(f.peer->getTrafficStatsGameLevel().getOperationCount(), on);
+        EXPECT_EQ(f.peer->getTrafficStatsGameLevel().getDispatchIncomingCommandsCalls() > 0, enabled);
+    }
+}
+
 TEST(EnetPeer, MessagesFragmentAtTheLargestUnfragmentedSize)
 {
     struct Case
@@ -201,6 +227,29 @@ TEST(EnetPeer, AQuietConnectionPingsAfterThePingInterval)
     // Queued by the one call, it leaves with the next datagram.
     EXPECT_EQ(countOfType(f.drain(), CT_PING), 1);
     EXPECT_EQ(countOfType(f.drain(), CT_PING), 0);
+}
+
+TEST(EnetPeer, QueuesWarnOnceWhenTheyReachTheirWarningSize)
+{
+    Fixture f;
+    ASSERT_TRUE(f.connect());
+    auto warnings = [&](int status)
+    { return std::count(f.listener.statuses.begin(), f.listener.statuses.end(), status); };
+    for (int i = 0; i < 101; ++i)
+    {
+        f.peer->send(CT_SENDRELIABLE, rawMessage(1).data(), 3, 1);
+        f.peer->send(CT_SENDUNRELIABLE, rawMessage(1).data(), 3, 1);
+    }
+    EXPECT_EQ(warnings(StatusCode::QueueOutgoingReliableWarning), 1);
+    EXPECT_EQ(warnings(StatusCode::QueueOutgoingUnreliableWarning), 1);
+    f.drain();
+    EXPECT_EQ(warnings(StatusCode::QueueSentWarning), 1);
+    // Reliable 1 never comes: 2 to 102 wait for it.
+    for (uint32_t i = 2; i <= 102; ++i)
+        f.receive({reliable(i, 1)});
+    EXPECT_EQ(warnings(StatusCode::QueueIncomingReliableWarning), 1);
+    EXPECT_EQ(warnings(StatusCode::QueueOutgoingAcksWarning), 1);
+    EXPECT_EQ(f.peer->getIncomingReliableCommandsCount(), 101);
 }
 
 TEST(EnetPeer, ServerTimeCannotBeFetchedWhileDisconnected)

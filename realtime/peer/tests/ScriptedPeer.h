@@ -7,10 +7,12 @@
 #include "relay/peer/EnetPeer.h"
 #include "relay/peer/StatusCode.h"
 
+#include "relay/common/BaseCharString.h"
 #include "relay/common/MemoryManagement.h"
 
 #include <algorithm>
 #include <deque>
+#include <string>
 #include <vector>
 
 namespace PeerTesting
@@ -24,11 +26,15 @@ namespace MM = Relay::Common::MemoryManagement;
 namespace Helpers = Relay::Common::Helpers;
 using Bytes = std::vector<uint8_t>;
 
+// Records what a peer reports: statuses, responses, raw messages and log lines.
 class Listener : public BeamListener
 {
 public:
-    void debugReturn(int, const JString&) override {}
-    void onOperationResponse(const OperationResponse&) override {}
+    void debugReturn(int, const JString& message) override
+    {
+        logs.push_back(message.UTF8Representation().cstr());
+    }
+    void onOperationResponse(const OperationResponse& response) override { responses.push_back(response); }
     void onStatusChanged(int statusCode) override { statuses.push_back(statusCode); }
     void onEvent(const EventData&) override {}
     void onRawMessage(const unsigned char* data, int length) override
@@ -37,9 +43,16 @@ public:
     }
 
     bool has(int status) const { return std::count(statuses.begin(), statuses.end(), status) > 0; }
+    bool logged(const std::string& text) const
+    {
+        return std::any_of(logs.begin(), logs.end(),
+                           [&](const std::string& line) { return line.find(text) != std::string::npos; });
+    }
 
     std::vector<int> statuses;
+    std::vector<OperationResponse> responses;
     std::vector<Bytes> raw;
+    std::vector<std::string> logs;
 };
 
 class ScriptedConnect : public BeamConnect

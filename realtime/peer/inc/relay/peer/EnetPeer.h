@@ -43,14 +43,15 @@ public:
     void disconnect() override;
     void reset() override;
     void cleanup() override;
-    virtual void clearAllQueues();
+    void clearAllQueues() override;
     Common::JVector<unsigned char> generatePingBytes() const override;
     bool getIsConnectionSecure() const override { return mDatagramEncryptionActive; }
 
-    int getIncomingReliableCommandsCount() const;
-    int getQueuedIncomingCommands() const;
-    int getQueuedOutgoingCommands() const;
-    int getResentReliableCommands() const { return int(mResentReliableCommands); }
+    // Over the user channels; -1 while no channels exist.
+    int getIncomingReliableCommandsCount() const override;
+    int getQueuedIncomingCommands() const override;
+    int getQueuedOutgoingCommands() const override;
+    int getResentReliableCommands() const override { return int(mResentReliableCommands); }
     // The largest payload one command carries unfragmented, and the payload of one fragment.
     unsigned int getMaxUnfragmentedLength(unsigned char commandType) const;
     unsigned int getFragmentLength() const;
@@ -68,6 +69,8 @@ private:
     void queueOutgoingReliableCommand(EnetCommand command);
     void queueOutgoingUnreliableCommand(EnetCommand command);
     void queueOutgoingAcknowledgement(EnetCommand command);
+    // Connect, ping and the init request: reliable, and counted as control commands.
+    void queueControlCommand(EnetCommand command);
     void queueSentReliableCommand(const EnetCommand& command);
     bool queueIncomingCommand(const EnetCommand& command);
     void sendInFragments(const unsigned char* message, unsigned int length, unsigned char channelID);
@@ -84,6 +87,9 @@ private:
     void executeFragment(const EnetCommand& command);
     bool dispatchUnreliable(EnetChannel& channel, bool& dispatched);
     bool dispatchReliable(EnetChannel& channel, bool& dispatched);
+    // Hands the queued command's payload to the peer core.
+    bool dispatchTaken(std::vector<EnetCommand>& queue, size_t index);
+    template <typename Count> int countOverUserChannels(Count count) const;
     void applyRandomizedSequenceNumbers();
     uint32_t currentTime() const { return uint32_t(now() - mTimeBase); }
     void warnAtSize(size_t size, PeerData::QueueWarning queue, const wchar_t* format, int status,

@@ -123,6 +123,13 @@ public:
     virtual void readPingOpResponse(const OperationResponse*) {}
     virtual void initCallback();
     virtual bool getIsConnectionSecure() const { return false; }
+    // What the transport holds in its queues, and how often it resent; transports without such
+    // queues report none.
+    virtual int getIncomingReliableCommandsCount() const { return 0; }
+    virtual int getQueuedIncomingCommands() const { return 0; }
+    virtual int getQueuedOutgoingCommands() const { return 0; }
+    virtual int getResentReliableCommands() const { return 0; }
+    virtual void clearAllQueues() {}
     // The bytes of one server ping over this transport; none where the transport has no ping.
     virtual Common::JVector<unsigned char> generatePingBytes() const
     {
@@ -153,13 +160,9 @@ public:
     int getByteCountLastOperation() const { return mByteCountLastOperation; }
     int getByteCountCurrentDispatch() const { return mByteCountCurrentDispatch; }
     int getPacketLossByCRC() const { return mPacketLossByCRC; }
-    virtual int getResentReliableCommands() const { return 0; }
     // Fresh counters; the longest-time maxima alone.
     void resetTrafficStats();
     void resetTrafficStatsMaximumCounters() { mpTrafficStatsGameLevel->resetMaximumCounters(); }
-    virtual int getIncomingReliableCommandsCount() const { return 0; }
-    virtual int getQueuedIncomingCommands() const { return 0; }
-    virtual int getQueuedOutgoingCommands() const { return 0; }
     int getServerTimeOffset() const { return mServerTimeOffsetIsAvailable ? mServerTimeOffset : 0; }
     int getServerTime() const;
     int getBytesOut() const { return mpConnection ? mpConnection->getBytesOut() : 0; }

@@ -38,10 +38,10 @@ public:
     bool getIsConnectionSecure() const override;
     Common::JVector<unsigned char> generatePingBytes() const override;
 
-    void clearAllQueues();
-    int getIncomingReliableCommandsCount() const { return int(mIncoming.getSize()); }
-    int getQueuedIncomingCommands() const { return int(mIncoming.getSize()); }
-    int getQueuedOutgoingCommands() const { return int(mOutgoing.getSize()); }
+    void clearAllQueues() override;
+    int getIncomingReliableCommandsCount() const override { return int(mIncoming.getSize()); }
+    int getQueuedIncomingCommands() const override { return int(mIncoming.getSize()); }
+    int getQueuedOutgoingCommands() const override { return int(mOutgoing.getSize()); }
     bool getIsTCP() const { return mIsTCP; }
 
 protected:
