@@ -301,11 +301,13 @@ TEST(StreamTransports, AWebSocketPeerPingsOverUdpOnTheFallbackPort)
     // The ping drops the address's port for the UDP one, so this stand-in needs that port; another
     // run may hold it for a moment.
     std::unique_ptr<RelayStandin> standin;
-    ASSERT_TRUE(PeerTesting::serviceUntil(
-        [&] {
-            standin = std::make_unique<RelayStandin>(std::vector<std::string>{"--udp-port", "5055"});
-        },
-        [&] { return standin && standin->ready(); }));
+    for (int attempt = 0; attempt < 300 && !(standin && standin->ready()); ++attempt)
+    {
+        if (attempt)
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        standin = std::make_unique<RelayStandin>(std::vector<std::string>{"--udp-port", "5055"});
+    }
+    ASSERT_TRUE(standin->ready());
     StreamPeer c(PROTOCOLS[1], *standin);
     ASSERT_TRUE(c.connected);
     c.peer.pingServer(JString(("ws://" + standin->address("ws")).c_str()), 2);
