@@ -1,6 +1,6 @@
-// The stream transports against the relay stand-in: one table of protocols (TCP, WebSocket,
-// WebSocket over TLS with a certificate from a CA the test makes), and the WebSocket connection's
-// own order of events, early sends and server closes.
+// The stream transports against the relay stand-in: one table of protocols through the public peer
+// (TCP, WebSocket, WebSocket over TLS with a certificate from a CA the test makes, and reliable UDP
+// beside them), and the WebSocket connection's own order of events, early sends and server closes.
 
 #include "../PeerRecorder.h"
 #include "../RelayStandin.h"
@@ -137,15 +137,17 @@ struct StreamPeer
     bool connected = false;
 };
 
-// The WebSocket addresses carry another scheme or none: the peer puts its own in front.
+// The WebSocket addresses carry another scheme or none: the peer puts its own in front. Reliable
+// UDP goes through the same public peer for comparison.
 const Protocol PROTOCOLS[] = {
     {"tcp", ConnectionProtocol::TCP, ""},
     {"ws", ConnectionProtocol::WS, ""},
     {"wss", ConnectionProtocol::WSS, "https://"},
+    {"udp", ConnectionProtocol::UDP, ""},
 };
 } // namespace
 
-TEST(StreamTransports, RoundTripsKeyExchangeAndTimeOutOnEveryProtocol)
+TEST(PeerProtocols, RoundTripsKeyExchangeAndTimeOutOnEveryProtocol)
 {
     ASSERT_TRUE(TestCertificates::get().ok());
     for (const Protocol& protocol : PROTOCOLS)
