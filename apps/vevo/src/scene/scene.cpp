@@ -46,6 +46,17 @@ Error oneEntryError(const QString& path, Ex::FileError error, Ex::FileType type,
     return result;
 }
 
+// Equal draw orders come in no particular order.
+template <typename Id, typename Object> QList<Id> idsByDrawOrder(QList<Object*> objects)
+{
+    std::sort(objects.begin(), objects.end(),
+              [](const Object* a, const Object* b) { return a->drawOrder() < b->drawOrder(); });
+    QList<Id> ids;
+    for (const Object* object : std::as_const(objects))
+        ids.append(object->id());
+    return ids;
+}
+
 bool holdsModelJson(const std::vector<QString>& entries)
 {
     return std::any_of(entries.begin(), entries.end(),
@@ -422,13 +433,7 @@ int Scene::modelIndex(const Model* model) const
 
 QList<Framework::ModelId> Scene::orderSortedModelIds() const
 {
-    QList<Model*> models = modelsExcludeItem();
-    std::sort(models.begin(), models.end(),
-              [](const Model* a, const Model* b) { return a->drawOrder() < b->drawOrder(); });
-    QList<Framework::ModelId> ids;
-    for (const Model* model : std::as_const(models))
-        ids.append(model->id());
-    return ids;
+    return idsByDrawOrder<Framework::ModelId>(modelsExcludeItem());
 }
 
 namespace
@@ -821,13 +826,7 @@ QList<Framework::SceneObjectId> Scene::itemIds() const
 
 QList<Framework::SceneObjectId> Scene::orderSortedItemIds() const
 {
-    QList<Item*> sorted = items();
-    std::sort(sorted.begin(), sorted.end(),
-              [](const Item* a, const Item* b) { return a->drawOrder() < b->drawOrder(); });
-    QList<Framework::SceneObjectId> ids;
-    for (const Item* item : std::as_const(sorted))
-        ids.append(item->id());
-    return ids;
+    return idsByDrawOrder<Framework::SceneObjectId>(items());
 }
 
 Item* Scene::findItem(const QString& path) const

@@ -3,11 +3,8 @@
 // picture items, 8 of them a peer's, fed a frame and a placement before every frame, with the draw-order pass
 // the peer's items bring (goal: under 0.5 ms).
 
-#include "memory_secret_store.hpp"
+#include "sample_scene.hpp"
 #include "scene/image.hpp"
-#include "scene/scene.hpp"
-#include "scene/scene_manager.hpp"
-#include "settings/settings.hpp"
 
 #include <framework/base/selvo_framework.hpp>
 #include <framework/loading/model_load_manager.hpp>
@@ -38,36 +35,12 @@ namespace
 
 using namespace Tavrin::Selvo;
 using namespace std::chrono_literals;
+using scenebench::withSampleCharacters;
 
 bool writeFile(const QString& path, const QByteArray& bytes)
 {
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-// A started framework and a scene where the application core would put it; run gets the scene
-// and the temporary folder.
-template <typename Run> void inScene(benchmark::State& state, Run run)
-{
-    QTemporaryDir home;
-    qputenv("HOME", QFile::encodeName(home.path()));
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(QStringLiteral("config"))));
-    qputenv("XDG_DATA_HOME", QFile::encodeName(home.filePath(QStringLiteral("data"))));
-    if (!Framework::SelvoFramework::startUp())
-    {
-        state.SkipWithError("the framework did not start");
-        return;
-    }
-    {
-        QObject owner;
-        auto* manager = new Vevo::SceneManager(&owner);
-        new Vevo::Settings(&owner, std::make_unique<Testing::MemorySecretStore>());
-        Vevo::Model::setLoadManager(new Framework::ModelLoadManager(&owner));
-        run(new Vevo::Scene(manager), QDir(home.path()));
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    Framework::SelvoFramework::cleanUp();
 }
 
 QUrl writePicture(const QDir& home, const QString& name)
@@ -80,10 +53,12 @@ QUrl writePicture(const QDir& home, const QString& name)
 
 void attachTargetSearchOver150Drawables(benchmark::State& state)
 {
-    inScene(
-        state,
-        [&state](Vevo::Scene* scene, const QDir& home)
+    withSampleCharacters(
+        state, 0,
+        [&state](Vevo::Scene* scene, const QList<Vevo::Model*>&)
         {
+            QTemporaryDir folder;
+            const QDir home(folder.path());
             // 150 quads over one square.
             modelkit::ModelDesc desc = modelkit::simpleModel();
             const modelkit::Drawable quad = desc.drawables[0];
@@ -145,53 +120,48 @@ BENCHMARK(attachTargetSearchOver150Drawables)->Unit(benchmark::kMicrosecond);
 
 void sceneUpdateWith16ItemsOf8Remote(benchmark::State& state)
 {
-    inScene(state,
-            [&state](Vevo::Scene* scene, const QDir& home)
-            {
-                // A peer's model: its frames come from the peer, so the scene's own work is what
-                // is left.
-                const QUrl sample =
-                    QUrl::fromLocalFile(QStringLiteral(VEVO_SAMPLE_MODEL_DIR "/vevo_sample.model3.json"));
-                const auto peer = scene->addModel(sample);
-                if (!peer)
-                {
-                    state.SkipWithError("the sample character did not load");
-                    return;
-                }
-                peer.value()->setCollaborationModel(1, QMatrix4x4());
-                const QUrl picture = writePicture(home, QStringLiteral("pin.png"));
-                QList<Vevo::Item*> remote;
-                for (int i = 0; i < 16; ++i)
-                {
-                    const auto item = scene->restoreItem(picture, QMatrix4x4(), i + 1);
-                    if (!item)
-                    {
-                        state.SkipWithError("the picture did not load");
-                        return;
-                    }
-                    if (i % 2 == 1)
-                    {
-                        item.value()->setCollaboration(i, peer.value());
-                        item.value()->setRelativeOrder(i);
-                        remote.append(item.value());
-                    }
-                }
-                auto now = std::chrono::steady_clock::now();
-                QMatrix4x4 placement;
-                for (auto _ : state)
-                {
-                    const auto stamp = Framework::TrackingClock::now();
-                    placement.translate(0.001f, 0.0f);
-                    for (Vevo::Item* item : std::as_const(remote))
-                    {
-                        item->setParameters({0.0f}, stamp);
-                        item->setCompositedMatrix(placement, stamp);
-                    }
-                    now += 33ms;
-                    scene->update(now);
-                }
-                state.counters["items"] = 16;
-            });
+    withSampleCharacters(state, 1,
+                         [&state](Vevo::Scene* scene, const QList<Vevo::Model*>& models)
+                         {
+                             QTemporaryDir folder;
+                             const QDir home(folder.path());
+                             // A peer's model: its frames come from the peer, so the scene's own work is what
+                             // is left.
+                             Vevo::Model* peer = models.first();
+                             peer->setCollaborationModel(1, QMatrix4x4());
+                             const QUrl picture = writePicture(home, QStringLiteral("pin.png"));
+                             QList<Vevo::Item*> remote;
+                             for (int i = 0; i < 16; ++i)
+                             {
+                                 const auto item = scene->restoreItem(picture, QMatrix4x4(), i + 1);
+                                 if (!item)
+                                 {
+                                     state.SkipWithError("the picture did not load");
+                                     return;
+                                 }
+                                 if (i % 2 == 1)
+                                 {
+                                     item.value()->setCollaboration(i, peer);
+                                     item.value()->setRelativeOrder(i);
+                                     remote.append(item.value());
+                                 }
+                             }
+                             auto now = std::chrono::steady_clock::now();
+                             QMatrix4x4 placement;
+                             for (auto _ : state)
+                             {
+                                 const auto stamp = Framework::TrackingClock::now();
+                                 placement.translate(0.001f, 0.0f);
+                                 for (Vevo::Item* item : std::as_const(remote))
+                                 {
+                                     item->setParameters({0.0f}, stamp);
+                                     item->setCompositedMatrix(placement, stamp);
+                                 }
+                                 now += 33ms;
+                                 scene->update(now);
+                             }
+                             state.counters["items"] = 16;
+                         });
 }
 BENCHMARK(sceneUpdateWith16ItemsOf8Remote)->Unit(benchmark::kMicrosecond);
 

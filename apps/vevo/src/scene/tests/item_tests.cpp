@@ -66,12 +66,7 @@ class ItemTest : public SceneTest
 protected:
     QString picture(const QString& name, QSize size = QSize(8, 8))
     {
-        const QString path = home.filePath(name);
-        QDir().mkpath(QFileInfo(path).path());
-        QImage image(size, QImage::Format_ARGB32);
-        image.fill(Qt::red);
-        EXPECT_TRUE(image.save(path));
-        return path;
+        return writePicture(home.filePath(name), size, Qt::red);
     }
 
     QString gif(const QString& name, int frames)

@@ -63,11 +63,8 @@ protected:
 
 TEST_F(AttachedItemGlTest, APictureOnTheFaceMovesWithTheModelAndComesBackOnIt)
 {
-    const QString path = home.filePath(QStringLiteral("items/green.png"));
-    QDir().mkpath(QFileInfo(path).path());
-    QImage green(16, 16, QImage::Format_ARGB32);
-    green.fill(QColor(0, 255, 0));
-    ASSERT_TRUE(green.save(path));
+    const QString path =
+        writePicture(home.filePath(QStringLiteral("items/green.png")), QSize(16, 16), QColor(0, 255, 0));
 
     Scene* scene = newScene();
     Model* model = scene->addModel(sampleUrl()).value();
