@@ -36,6 +36,7 @@
 #include <array>
 #include <chrono>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace Tavrin::Selvo::Framework
@@ -364,6 +365,17 @@ public:
     // Follows the face, phone and hand tracking choices of parent; null stops following.
     void setTrackingParent(Model* parent);
 
+    // ---- Connection editing (the parameter-settings editor)
+    // A control id the model has as a parameter connects to that parameter, any other id (the
+    // transform ids) by name.
+    void addTrackingConnection(const QString& sourceId, const QString& controlId);
+    void addAutomationConnection(const QString& controlId, float min, float max);
+    bool hasConnection(const QString& controlId) const;
+    void removeParameterSettingsItem(const QString& controlId);
+    // The selected point of the control's curve from the selected kind on (anchor 1, previous
+    // control point 2, next control point 3), with its kind; empty without a tracking connection.
+    std::optional<std::pair<QVector2D, int>> curveSelectedPoint(const QString& controlId) const;
+
 Q_SIGNALS:
     void trackingTypeChanged(Tavrin::Selvo::Vevo::AbstractTrackingSource::Type type);
     void lipSyncEnabledChanged(bool enabled);
@@ -379,6 +391,8 @@ Q_SIGNALS:
     void vevoJsonEdited();
     void vevoJsonLoaded();
     void vevoJsonSaved();
+    void trackingConnectionAdded();
+    void automationConnectionAdded();
     void attached(Tavrin::Selvo::Vevo::Item* item);
     void detached(Tavrin::Selvo::Vevo::Item* item);
 

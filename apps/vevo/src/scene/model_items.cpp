@@ -6,6 +6,8 @@
 
 #include <framework/geometry/polygon.hpp>
 #include <framework/model/drawable.hpp>
+#include <framework/pipeline/parameter_settings.hpp>
+#include <framework/pipeline/vevo_settings.hpp>
 
 #include <QDebug>
 
@@ -219,6 +221,57 @@ void Model::setTrackingParent(Model* parent)
     follow();
     if (parent->isUsingHandTracking())
         setHandTrackingDeviceId(parent->handTrackingDeviceId());
+}
+
+void Model::addTrackingConnection(const QString& sourceId, const QString& controlId)
+{
+    const Framework::Parameter* p = parameter(controlId);
+    vevoSettings()->addTrackingConnection(
+        p != nullptr ? Framework::VevoSettings::TrackingConnection::create(sourceId, p)
+                     : Framework::VevoSettings::TrackingConnection::create(sourceId, controlId));
+    Q_EMIT trackingConnectionAdded();
+}
+
+void Model::addAutomationConnection(const QString& controlId, float min, float max)
+{
+    vevoSettings()->addAutomationConnection(
+        Framework::VevoSettings::AutomationConnection::create(controlId, min, max));
+    Q_EMIT automationConnectionAdded();
+}
+
+bool Model::hasConnection(const QString& controlId) const
+{
+    const Framework::VevoSettings* settings = vevoSettingsOrNull();
+    return settings != nullptr && settings->connection(controlId).has_value();
+}
+
+void Model::removeParameterSettingsItem(const QString& controlId)
+{
+    vevoSettings()->removeParameterSettingsItem(controlId);
+}
+
+std::optional<std::pair<QVector2D, int>> Model::curveSelectedPoint(const QString& controlId) const
+{
+    const Framework::VevoSettings* settings = vevoSettingsOrNull();
+    if (settings == nullptr || !settings->trackingConnection(controlId))
+        return std::nullopt;
+    const int selected = settings->selectionType(controlId);
+    if (selected < Framework::VevoSettings::AnchorPoint ||
+        selected > Framework::VevoSettings::NextControlPoint)
+        return std::nullopt;
+    for (int kind = selected; kind <= Framework::VevoSettings::NextControlPoint; ++kind)
+    {
+        std::optional<QVector2D> point;
+        if (kind == Framework::VevoSettings::AnchorPoint)
+            point = settings->selectedAnchorPoint(controlId);
+        else if (kind == Framework::VevoSettings::PreviousControlPoint)
+            point = settings->selectedPreviousControlPoint(controlId);
+        else
+            point = settings->selectedNextControlPoint(controlId);
+        if (point)
+            return std::make_pair(*point, kind);
+    }
+    return std::nullopt;
 }
 
 } // namespace Tavrin::Selvo::Vevo

@@ -9,6 +9,7 @@
 #include "settings/file_copies.hpp"
 
 #include <framework/model/drawable.hpp>
+#include <framework/model/parameter.hpp>
 #include <framework/pipeline/parameters_buffer.hpp>
 #include <framework/pipeline/vevo_settings.hpp>
 
@@ -400,6 +401,35 @@ TEST_F(ItemTest, ACollaborationMatrixAppliedTwiceKeepsThePlacement)
     const QMatrix4x4 placed = model->localMatrix();
     model->setCollaborationMatrix(moved);
     expectNear(model->localMatrix(), placed);
+}
+
+TEST_F(ItemTest, TheEditorAddsAndRemovesConnectionsThroughTheModel)
+{
+    Scene* scene = newScene();
+    Model* model = scene->addModel(sampleUrl()).value();
+    QString free;
+    for (const Framework::Parameter* p : model->parameters())
+    {
+        if (!model->hasConnection(p->id()))
+            free = p->id();
+    }
+    ASSERT_FALSE(free.isEmpty());
+    QSignalSpy tracking(model, &Model::trackingConnectionAdded);
+    QSignalSpy automation(model, &Model::automationConnectionAdded);
+    model->addTrackingConnection(QStringLiteral("Yaw"), free);
+    EXPECT_EQ(tracking.count(), 1);
+    EXPECT_TRUE(model->hasConnection(free));
+    EXPECT_TRUE(model->vevoSettings()->trackingConnection(free).has_value());
+    EXPECT_FALSE(model->curveSelectedPoint(free).has_value()) << "nothing selected";
+    model->removeParameterSettingsItem(free);
+    EXPECT_FALSE(model->hasConnection(free));
+    model->addAutomationConnection(free, -1.0f, 1.0f);
+    EXPECT_EQ(automation.count(), 1);
+    EXPECT_TRUE(model->vevoSettings()->automationConnection(free).has_value());
+    EXPECT_FALSE(model->curveSelectedPoint(free).has_value()) << "no curve";
+    // An id that names no parameter (as the transform ids do) is connected by name.
+    model->addTrackingConnection(QStringLiteral("Yaw"), QStringLiteral("NoParameter"));
+    EXPECT_TRUE(model->hasConnection(QStringLiteral("NoParameter")));
 }
 
 // ---- Scene item management --------------------------------------------------------------------
