@@ -1441,8 +1441,11 @@ void Model::setCollaborationMatrix(QMatrix4x4 matrix)
 {
     // The peer's depth is its own.
     matrix(2, 3) = 0.0f;
-    setMatrix(localMatrix() * m_collaborationMatrix.inverted() * matrix);
+    const QMatrix4x4 target = localMatrix() * m_collaborationMatrix.inverted() * matrix;
+    // Stored before the move, so that the peer's items, which follow the move at once, read the
+    // new placement together with the new local matrix.
     m_collaborationMatrix = matrix;
+    setMatrix(target);
 }
 
 void Model::setCollaborationMatrix(const QMatrix4x4& matrix, Framework::TrackingClock::TimePoint time)

@@ -432,6 +432,39 @@ TEST_F(ItemTest, TheEditorAddsAndRemovesConnectionsThroughTheModel)
     EXPECT_TRUE(model->hasConnection(QStringLiteral("NoParameter")));
 }
 
+TEST_F(ItemTest, APeersItemTakesThePlacementItWasSentUnderThePeersModel)
+{
+    Scene* scene = newScene();
+    Model* peer = scene->addModel(sampleUrl()).value();
+    QMatrix4x4 peerPlacement;
+    peerPlacement.translate(0.5f, 0.0f);
+    peer->setCollaborationModel(3, peerPlacement);
+    const QByteArray zip = [&]
+    {
+        picture(QStringLiteral("shared/a.png"));
+        return zipFolder(home.filePath(QStringLiteral("shared")));
+    }();
+    Item* item = scene->addCollaborationItem(zip, 1, peer).value();
+    EXPECT_EQ(item->parentModel(), peer);
+    item->setRelativeOrder(2);
+    EXPECT_EQ(item->relativeOrder(), 2);
+    QMatrix4x4 sent;
+    sent.translate(0.2f, 0.1f, 4.0f);
+    sent.scale(0.25f, 0.25f);
+    ASSERT_TRUE(item->setCompositedMatrix(sent, Framework::TrackingClock::now()));
+    const float ownDepth = item->matrix()(2, 3);
+    item->update(clock);
+    QMatrix4x4 expected = peer->localMatrix() * peer->collaborationMatrix().inverted() * sent;
+    expected(2, 3) = ownDepth;
+    // The user-control transform keeps the flat part of it.
+    expectNear(item->matrix(), Framework::Transform2D::fromMatrix(expected).matrix());
+    // The peer's model moving moves the item at once.
+    peer->setCollaborationMatrix(QMatrix4x4());
+    expected = peer->localMatrix() * peer->collaborationMatrix().inverted() * sent;
+    expected(2, 3) = ownDepth;
+    expectNear(item->matrix(), Framework::Transform2D::fromMatrix(expected).matrix());
+}
+
 // ---- Scene item management --------------------------------------------------------------------
 
 TEST_F(ItemTest, LocationsChooseTheKindOfItemAndNewItemsComeInFront)
