@@ -161,8 +161,11 @@ Model::Model(Scene* scene, bool isItem, QObject* parent)
     : Framework::Model(parent), m_scene(scene), m_isItem(isItem),
       m_sourceValues(Framework::SourceAttributes::defaultValues()), m_scriptTrackingValues(m_sourceValues)
 {
-    // Items hang on models of either kind through the model's controller.
-    new Framework::ItemController(this);
+    // The scene's own models carry items; an item model is carried.
+    if (isItem)
+        new Framework::ItemBehavior(static_cast<Framework::Model*>(this));
+    else
+        new Framework::ItemController(this);
     m_vevoSettings = findChild<Framework::VevoSettings*>(QString(), Qt::FindDirectChildrenOnly);
     connectDocumentEdits();
     if (VevoCore* core = scene != nullptr ? scene->core() : nullptr)
@@ -1421,6 +1424,8 @@ void Model::setLipSyncEnabled(bool enabled)
 
 void Model::setCollaborationModel(int userNo, QMatrix4x4 matrix)
 {
+    // The peer's depth is its own.
+    matrix(2, 3) = 0.0f;
     m_collaborationMatrix = matrix;
     if (Framework::Physics* physics = this->physics())
         physics->setEnabled(false);
@@ -1436,8 +1441,11 @@ void Model::setCollaborationMatrix(QMatrix4x4 matrix)
 {
     // The peer's depth is its own.
     matrix(2, 3) = 0.0f;
-    setMatrix(localMatrix() * m_collaborationMatrix.inverted() * matrix);
+    const QMatrix4x4 target = localMatrix() * m_collaborationMatrix.inverted() * matrix;
+    // Stored before the move, so that the peer's items, which follow the move at once, read the
+    // new placement together with the new local matrix.
     m_collaborationMatrix = matrix;
+    setMatrix(target);
 }
 
 void Model::setCollaborationMatrix(const QMatrix4x4& matrix, Framework::TrackingClock::TimePoint time)
@@ -1461,48 +1469,6 @@ void Model::resetUserControlTransform(const QMatrix4x4& reference)
     const QMatrix4x4 neutral = Framework::Transform2D().scaledMatrix(scale);
     userControlTransform().set(Framework::Transform2D::fromMatrix(reference.inverted() * neutral), 0.0f,
                                QEasingCurve::Linear);
-}
-
-bool Model::attach(Item* item, const QString& drawableId, const std::array<int, 3>& index,
-                   const QVector3D& weight, const QVector3D& controlWeight, const QVector2D& attachPosition,
-                   const QVector3D& rotationCenter)
-{
-    if (item == nullptr)
-        return false;
-    Framework::ItemAttachTarget target;
-    target.model = this;
-    target.drawable = drawable(drawableId);
-    target.triangle = index;
-    target.weight = weight;
-    target.controlWeight = controlWeight;
-    target.attachPosition = attachPosition;
-    if (target.drawable.isNull())
-    {
-        qWarning() << "Failed to attach: no drawable" << drawableId << "in model" << name();
-        return false;
-    }
-    item->setRotationCenter(rotationCenter);
-    // The behaviour refuses, with its own warning, values that do not fit the drawable.
-    Framework::ItemHelper::attach(target, item->sceneObject());
-    return isAttached(item);
-}
-
-bool Model::isAttached(const Item* item) const
-{
-    if (item == nullptr)
-        return false;
-    const Framework::ItemController* controller =
-        findChild<Framework::ItemController*>(QString(), Qt::FindDirectChildrenOnly);
-    return controller != nullptr && controller->contains(item->sceneObject());
-}
-
-void Model::detachAllItems()
-{
-    auto* controller = findChild<Framework::ItemController*>(QString(), Qt::FindDirectChildrenOnly);
-    if (controller == nullptr)
-        return;
-    for (const Framework::SceneObject& object : controller->itemChildren())
-        Framework::ItemHelper::detach(this, object);
 }
 
 // ---- Live settings files --------------------------------------------------------------------

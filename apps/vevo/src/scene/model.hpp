@@ -19,12 +19,14 @@
 #include <framework/pipeline/source_parameters_buffer.hpp>
 #include <framework/pipeline/source_parameters_estimator.hpp>
 #include <framework/pipeline/tracking_clock.hpp>
+#include <framework/scene/items.hpp>
 
 #include <QByteArray>
 #include <QHash>
 #include <QList>
 #include <QMatrix4x4>
 #include <QPointer>
+#include <QPolygonF>
 #include <QRectF>
 #include <QString>
 #include <QUrl>
@@ -34,6 +36,7 @@
 #include <array>
 #include <chrono>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace Tavrin::Selvo::Framework
@@ -325,13 +328,53 @@ public:
     void setMatrix(const QMatrix4x4& matrix);
     // Upright at unit size in the view that the reference matrix maps into.
     void resetUserControlTransform(const QMatrix4x4& reference);
-    // Attaches the item to the drawable at these attachment values; false, with a warning,
-    // when the drawable is missing or the values do not fit it.
+    // The same in the model's present view.
+    void resetUserControlTransform();
+    // Position X, Y and Z parameters.
+    QVector3D positionParameters() const;
+    void setPositionParameters(const QVector3D& position);
+    float scale() const;
+    bool isSelected() const;
+    bool isLocked() const { return m_locked; }
+    void setLocked(bool locked) { m_locked = locked; }
+    // The outlines of the drawables the pointer picks the model by, and of their union.
+    QList<QPolygonF> hitArea() const;
+    QList<QPolygonF> hitAreaEdges() const;
+    QList<QString> drawableIds() const;
+    // The model's id when it shows another user, else the invalid id.
+    Framework::ModelId collaborationModelId() const;
+    // Hangs the item on the front-most drawable under the screen point that takes items
+    // (never a "HitArea" one); the drawable's id, or empty when nothing took it.
+    QString tryAttach(Item* item, const QVector2D& screenPosition);
+    void attach(Item* item, const Framework::ItemAttachTarget& target);
+    // Attaches the item to the drawable at these attachment values (a stored record); false,
+    // with a warning, when the drawable is missing or the values do not fit it. The last value
+    // is not used.
     bool attach(Item* item, const QString& drawableId, const std::array<int, 3>& index,
                 const QVector3D& weight, const QVector3D& controlWeight, const QVector2D& attachPosition,
-                const QVector3D& rotationCenter);
+                const QVector3D& reserved);
+    // std::invalid_argument for null or an item not attached here; an item model follows the
+    // scene's base model again.
+    void detach(Item* item);
     bool isAttached(const Item* item) const;
     void detachAllItems();
+    QList<Item*> attachedItems() const;
+    // For an item model: where it hangs, and on which model.
+    std::optional<Framework::ItemAttachTarget> itemAttachTarget() const;
+    Model* parentModel() const;
+    // Follows the face, phone and hand tracking choices of parent; null stops following.
+    void setTrackingParent(Model* parent);
+
+    // ---- Connection editing (the parameter-settings editor)
+    // A control id the model has as a parameter connects to that parameter, any other id (the
+    // transform ids) by name.
+    void addTrackingConnection(const QString& sourceId, const QString& controlId);
+    void addAutomationConnection(const QString& controlId, float min, float max);
+    bool hasConnection(const QString& controlId) const;
+    void removeParameterSettingsItem(const QString& controlId);
+    // The selected point of the control's curve from the selected kind on (anchor 1, previous
+    // control point 2, next control point 3), with its kind; empty without a tracking connection.
+    std::optional<std::pair<QVector2D, int>> curveSelectedPoint(const QString& controlId) const;
 
 Q_SIGNALS:
     void trackingTypeChanged(Tavrin::Selvo::Vevo::AbstractTrackingSource::Type type);
@@ -348,6 +391,10 @@ Q_SIGNALS:
     void vevoJsonEdited();
     void vevoJsonLoaded();
     void vevoJsonSaved();
+    void trackingConnectionAdded();
+    void automationConnectionAdded();
+    void attached(Tavrin::Selvo::Vevo::Item* item);
+    void detached(Tavrin::Selvo::Vevo::Item* item);
 
 private:
     void setTrackingType(AbstractTrackingSource::Type type);
@@ -411,6 +458,9 @@ private:
 
     int m_collaborationUserNo = -1;
     QMatrix4x4 m_collaborationMatrix;
+
+    bool m_locked = false;
+    QList<QMetaObject::Connection> m_trackingParentConnections;
 };
 
 } // namespace Tavrin::Selvo::Vevo

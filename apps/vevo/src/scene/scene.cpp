@@ -2,6 +2,7 @@
 
 #include "core/vevo_core.hpp"
 #include "scene/hotkeys_manager.hpp"
+#include "scene/image.hpp"
 
 #include <framework/geometry/transform.hpp>
 #include <framework/loading/archive.hpp>
@@ -10,13 +11,17 @@
 #include <framework/loading/url_paths.hpp>
 #include <framework/model/drawable.hpp>
 #include <framework/pipeline/tracking_clock.hpp>
+#include <framework/pipeline/vevo_settings.hpp>
+#include <framework/pipeline/vevo_settings_document.hpp>
 #include <framework/rendering/scene_renderer.hpp>
 #include <framework/scene/image.hpp>
 #include <framework/scene/items.hpp>
 
 #include <QDebug>
+#include <QDir>
 #include <QEasingCurve>
 #include <QFileInfo>
+#include <QStringList>
 
 #include <algorithm>
 #include <exception>
@@ -39,6 +44,17 @@ Error oneEntryError(const QString& path, Ex::FileError error, Ex::FileType type,
     Error result;
     result.add(path.toStdString(), error, type, message);
     return result;
+}
+
+// Equal draw orders come in no particular order.
+template <typename Id, typename Object> QList<Id> idsByDrawOrder(QList<Object*> objects)
+{
+    std::sort(objects.begin(), objects.end(),
+              [](const Object* a, const Object* b) { return a->drawOrder() < b->drawOrder(); });
+    QList<Id> ids;
+    for (const Object* object : std::as_const(objects))
+        ids.append(object->id());
+    return ids;
 }
 
 bool holdsModelJson(const std::vector<QString>& entries)
@@ -173,6 +189,7 @@ template <typename Source> Scene::ModelResult Scene::createModel(const Source& s
 void Scene::addModelToScene(Model* model)
 {
     Framework::Scene::add(model);
+    connectModelSignals(model);
     setSelection(model->id());
     if (currentModel() == nullptr)
         setCurrentModel(model);
@@ -299,7 +316,7 @@ bool Scene::removeModel(Model* model)
     model->deleteLater();
     if (isSelected(id))
     {
-        QList<Framework::ModelId> remaining = m_selectedModelIds;
+        QList<Framework::ModelId> remaining = m_selection.modelIds;
         remaining.removeOne(id);
         const QList<Model*> models = modelsExcludeItem();
         if (models.isEmpty())
@@ -409,36 +426,53 @@ void Scene::setCurrentModel(Model* model)
 
 // ---- Selection ------------------------------------------------------------------------------
 
-void Scene::setSelection(const QList<Framework::ModelId>& ids)
+int Scene::modelIndex(const Model* model) const
 {
-    if (ids == m_selectedModelIds)
-        return;
-    for (const Framework::ModelId& id : ids)
+    return static_cast<int>(modelsExcludeItem().indexOf(model));
+}
+
+QList<Framework::ModelId> Scene::orderSortedModelIds() const
+{
+    return idsByDrawOrder<Framework::ModelId>(modelsExcludeItem());
+}
+
+namespace
+{
+
+template <typename Id> void checkIds(const QList<Id>& ids, const char* text)
+{
+    for (const Id& id : ids)
     {
         if (!id.isValid())
-            throw std::logic_error("Invalid model ID!!");
+            throw std::logic_error(text);
     }
-    m_selectedModelIds = ids;
+}
+
+} // namespace
+
+void Scene::setSelection(const QList<Framework::ModelId>& ids)
+{
+    if (ids == m_selection.modelIds)
+        return;
+    checkIds(ids, "Invalid model ID!!");
+    m_selection.modelIds = ids;
     const QList<Model*> models = modelsExcludeItem();
     const Model* current = currentModel();
     if (models.isEmpty())
         setCurrentModel(nullptr);
     else if (current == nullptr || !ids.contains(current->id()))
         setCurrentModel(ids.isEmpty() ? models.first() : model(ids.first()));
-    Q_EMIT modelSelectionChanged(m_selectedModelIds);
+    Q_EMIT modelSelectionChanged(m_selection.modelIds);
 }
 
 void Scene::setSelection(const QList<Framework::SceneObjectId>& ids)
 {
-    if (ids == m_selectedItemIds)
+    if (ids == m_selection.sceneObjectIds)
         return;
-    m_selectedItemIds = ids;
-    for (const Framework::SceneObjectId& id : ids)
-    {
-        if (!id.isValid())
-            throw std::logic_error("Invalid item ID!! (selection)");
-    }
-    Q_EMIT itemSelectionChanged(m_selectedItemIds);
+    // Checked before storing, so that the scene and its listeners never disagree.
+    checkIds(ids, "Invalid item ID!! (selection)");
+    m_selection.sceneObjectIds = ids;
+    Q_EMIT itemSelectionChanged(m_selection.sceneObjectIds);
 }
 
 void Scene::clearSelection()
@@ -447,15 +481,84 @@ void Scene::clearSelection()
     setSelection(QList<Framework::SceneObjectId>());
 }
 
+void Scene::setPreSelection(const QList<Framework::ModelId>& ids)
+{
+    if (ids == m_preSelection.modelIds)
+        return;
+    checkIds(ids, "Invalid item ID!! (preSelection)");
+    m_preSelection.modelIds = ids;
+    Q_EMIT modelPreSelectionChanged(m_preSelection.modelIds);
+}
+
+void Scene::setPreSelection(const QList<Framework::SceneObjectId>& ids)
+{
+    if (ids == m_preSelection.sceneObjectIds)
+        return;
+    m_preSelection.sceneObjectIds = ids;
+    Q_EMIT itemPreSelectionChanged(m_preSelection.sceneObjectIds);
+}
+
+void Scene::clearPreSelection()
+{
+    setPreSelection(QList<Framework::ModelId>());
+    setPreSelection(QList<Framework::SceneObjectId>());
+}
+
+void Scene::updateSelect()
+{
+    if (!m_preSelection.modelIds.isEmpty())
+        setSelection(m_preSelection.modelIds);
+    setSelection(m_preSelection.sceneObjectIds);
+}
+
 QList<Model*> Scene::selectedModels() const
 {
     QList<Model*> selected;
-    for (const Framework::ModelId& id : m_selectedModelIds)
+    for (const Framework::ModelId& id : m_selection.modelIds)
     {
         if (Model* found = model(id))
             selected.append(found);
     }
     return selected;
+}
+
+QList<Item*> Scene::selectedItems() const
+{
+    QList<Item*> selected;
+    for (Item* item : items())
+    {
+        if (m_selection.contains(item->id()))
+            selected.append(item);
+    }
+    return selected;
+}
+
+void Scene::resetHighlightObjectId()
+{
+    m_highlight.reset();
+    Q_EMIT highlightObjectIdChanged();
+}
+
+void Scene::resetHighlightObjectId(Framework::SceneObjectId id)
+{
+    m_highlight = id;
+    Q_EMIT highlightObjectIdChanged();
+}
+
+QString Scene::name() const
+{
+    if (!m_name.isEmpty())
+        return m_name;
+    const Model* current = currentModel();
+    return current != nullptr ? current->name() : QStringLiteral("Empty Scene");
+}
+
+void Scene::setName(const QString& name)
+{
+    if (this->name() == name)
+        return;
+    m_name = name;
+    Q_EMIT nameChanged(name);
 }
 
 // ---- Collaboration --------------------------------------------------------------------------
@@ -524,6 +627,9 @@ Scene::ItemResult Scene::addCollaborationItem(const QByteArray& zipData, int ite
     item->setDrawOrder(foregroundDrawOrder() + 1);
     item->setCollaboration(itemLinkId, parent);
     addItemToScene(item);
+    // A model shows or hides only once it is in the scene: the peer's item stays hidden until
+    // the peer says otherwise.
+    item->setVisible(false);
     return item;
 }
 
@@ -556,7 +662,7 @@ template <typename Source> Scene::ItemResult Scene::createItem(const Source& sou
         Framework::ImageLoadResult files = m_imageLoadManager->load(source, nullptr);
         if (!files)
             return ItemError(std::move(files).error());
-        auto* image = new Framework::Image(nullptr);
+        auto* image = new Image(this, nullptr);
         item = new Item(image);
         image->setFiles(files.value());
     }
@@ -566,22 +672,14 @@ template <typename Source> Scene::ItemResult Scene::createItem(const Source& sou
     return item;
 }
 
-Scene::ItemResult Scene::restoreItem(const QUrl& url, const QMatrix4x4& matrix, int drawOrder)
+Scene::ItemResult Scene::createItemFromUrl(const QUrl& url)
 {
-    const QString path = Framework::toLocalFileOrQrc(url);
-    if (path.isEmpty())
+    if (!url.isLocalFile() && url.scheme() != QLatin1String("qrc"))
     {
         return ItemError(oneEntryError<Ex::UnknownLoadError>(
             url.path(QUrl::FullyDecoded), Ex::FileError::LoadFailed, Ex::FileType::Unknown));
     }
-    ItemResult created = createItem(url, Framework::isModelJsonFile(QFileInfo(path)));
-    if (!created)
-        return created;
-    Item* item = created.value();
-    item->setDrawOrder(drawOrder);
-    item->setMatrix(matrix);
-    addItemToScene(item);
-    return item;
+    return createItem(url, Framework::isModelJsonFile(QFileInfo(Framework::toLocalFileOrQrc(url))));
 }
 
 Scene::ItemResult Scene::createItemFromArchive(const QByteArray& bytes)
@@ -593,6 +691,7 @@ Scene::ItemResult Scene::createItemFromArchive(const QByteArray& bytes)
     }
     catch (const std::exception& e)
     {
+        // Bytes that are no archive at all ("Failed to open zip") are a load error like any other.
         return ItemError(oneEntryError<Ex::UnknownLoadError>({}, Ex::FileError::LoadFailed,
                                                              Ex::FileType::Unknown, e.what()));
     }
@@ -602,13 +701,82 @@ Scene::ItemResult Scene::createItemFromArchive(const QByteArray& bytes)
     return created;
 }
 
+Scene::ItemResult Scene::addItem(const QUrl& url)
+{
+    ItemResult created = createItemFromUrl(url);
+    if (!created)
+        return created;
+    Item* item = created.value();
+    item->setDrawOrder(foregroundDrawOrder() + 1);
+    // In the middle of the view, upright on the screen, at half size.
+    const QMatrix4x4 view = mvpMatrix();
+    const float scale = Framework::Transform2D::fromScaledMatrix(view).second;
+    Framework::Transform2D placed =
+        Framework::Transform2D::fromMatrix(view.inverted() * Framework::Transform2D().scaledMatrix(scale));
+    placed = placed.zoomed(0.5f, placed.translation);
+    item->userControlTransform().set(placed, 0.0f, QEasingCurve::Linear);
+    addItemToScene(item);
+    return item;
+}
+
+Scene::ItemResult Scene::restoreItem(const QUrl& url, const QMatrix4x4& matrix, int drawOrder)
+{
+    ItemResult created = createItemFromUrl(url);
+    if (!created)
+        return created;
+    Item* item = created.value();
+    item->setDrawOrder(drawOrder);
+    item->setMatrix(matrix);
+    addItemToScene(item);
+    return item;
+}
+
+int Scene::itemCount() const
+{
+    return count(Framework::Scene::ItemsOnly);
+}
+
 void Scene::addItemToScene(Item* item)
 {
+    const QString path = item->url().toLocalFile();
+    if (const int index = m_settings != nullptr ? m_settings->itemIndex(path) : -1; index >= 0)
+    {
+        if (Image* image = item->image(); image != nullptr && image->isAnimation())
+            image->setFps(static_cast<float>(m_settings->itemFps(index)));
+        if (Framework::VevoSettings* settings = item->vevoSettings())
+            settings->setItemEffectorWeight(m_settings->itemEffectorWeight(index));
+    }
+    const bool registered = m_settings != nullptr && m_settings->isRegisteredItem(path);
+    if (item->url().isLocalFile() && !registered && item->isImageItem())
+    {
+        if (Framework::VevoSettings* settings = item->vevoSettings())
+        {
+            settings->setDocument(Framework::VevoSettingsDocument());
+            const QFileInfo info(path);
+            settings->setItemName(info.isFile() ? info.fileName() : info.dir().dirName());
+        }
+    }
     if (Model* model = item->model())
+    {
         Framework::Scene::add(static_cast<Framework::Model*>(model));
-    else if (Framework::Image* image = item->image())
-        Framework::Scene::add(image);
+        connectModelSignals(model);
+        if (!item->collaborationParentModelId().isValid())
+        {
+            model->setTrackingParent(baseModel());
+            connect(this, &Scene::baseModelChanged, item,
+                    [item](Model* base)
+                    {
+                        if (item->parentModel() == nullptr)
+                            item->model()->setTrackingParent(base);
+                    });
+        }
+    }
+    else if (Image* image = item->image())
+    {
+        Framework::Scene::add(static_cast<Framework::Image*>(image));
+    }
     Q_EMIT itemAdded(item);
+    Q_EMIT itemCountChanged(itemCount());
 }
 
 bool Scene::removeItem(Item* item)
@@ -616,31 +784,104 @@ bool Scene::removeItem(Item* item)
     if (item == nullptr || !m_items.contains(item))
         return false;
     const Framework::SceneObjectId id = item->id();
-    if (Model* parent = item->parentModel())
-        Framework::ItemHelper::detach(parent, item->sceneObject());
+    if (Model* parent = findAttachedModel(id))
+        parent->detach(item);
     m_items.removeOne(item);
-    QObject* object = Framework::ItemHelper::toQObject(item->sceneObject());
+    item->setParent(nullptr);
+    item->deleteLater();
+    QObject* object = item->abstractSceneObject();
     if (Model* model = item->model())
         Framework::Scene::remove(static_cast<Framework::Model*>(model));
-    else if (Framework::Image* image = item->image())
-        Framework::Scene::remove(image);
-    if (object != nullptr)
-    {
-        object->setParent(nullptr);
-        object->deleteLater();
-    }
+    else if (Image* image = item->image())
+        Framework::Scene::remove(static_cast<Framework::Image*>(image));
+    object->setParent(nullptr);
+    object->deleteLater();
     Q_EMIT itemRemoved(id);
+    Q_EMIT itemCountChanged(itemCount());
     return true;
 }
 
 Item* Scene::item(Framework::SceneObjectId id) const
 {
-    for (Item* item : m_items)
+    for (Item* item : items())
     {
         if (item->id() == id)
             return item;
     }
     return nullptr;
+}
+
+Item* Scene::currentItem() const
+{
+    return m_selection.sceneObjectIds.isEmpty() ? nullptr : item(m_selection.sceneObjectIds.first());
+}
+
+QList<Framework::SceneObjectId> Scene::itemIds() const
+{
+    QList<Framework::SceneObjectId> ids;
+    for (const Item* item : items())
+        ids.append(item->id());
+    return ids;
+}
+
+QList<Framework::SceneObjectId> Scene::orderSortedItemIds() const
+{
+    return idsByDrawOrder<Framework::SceneObjectId>(items());
+}
+
+Item* Scene::findItem(const QString& path) const
+{
+    for (Item* item : items())
+    {
+        if (item->url().toLocalFile() == path)
+            return item;
+    }
+    return nullptr;
+}
+
+bool Scene::isAttached(Framework::ModelId modelId, Framework::SceneObjectId itemId) const
+{
+    const Model* found = model(modelId);
+    return found != nullptr && found->isAttached(item(itemId));
+}
+
+void Scene::detachSelectedItems()
+{
+    for (Item* item : selectedItems())
+        item->tryDetach();
+}
+
+QString Scene::checkError() const
+{
+    QStringList models;
+    for (const Model* model : modelsExcludeItem())
+    {
+        if (const QString e = model->checkError(); !e.isEmpty())
+            models << QStringLiteral(" - ") + model->name() << e;
+    }
+    QStringList items;
+    for (const Item* item : this->items())
+    {
+        if (const QString e = item->checkError(); !e.isEmpty())
+            items << QStringLiteral(" - ") + item->name() << e;
+    }
+    return models.join(u'\n') + items.join(u'\n');
+}
+
+void Scene::connectModelSignals(Model* model)
+{
+    const Framework::ModelId id = model->id();
+    connect(model, &Model::trackingTypeChanged, this,
+            [this, id](AbstractTrackingSource::Type type) { Q_EMIT trackingTypeChanged(id, type); });
+    connect(model, &Model::mobileUserIdChanged, this,
+            [this, id](const QString& user) { Q_EMIT mobileUserIdChanged(id, user); });
+    connect(model, &Model::nameChanged, this, [this, id]() { Q_EMIT modelPropertyChanged(id); });
+    connect(model, &Model::motionCountChanged, this, [this, id]() { Q_EMIT motionCountChanged(id); });
+    connect(model, &Model::expressionCountChanged, this, [this, id]() { Q_EMIT expressionCountChanged(id); });
+    connect(model, &Model::vevoJsonEdited, this, [this, id]() { Q_EMIT documentEdited(id); });
+    connect(model, &Model::attached, this, [this, id](Item* item) { Q_EMIT itemAttached(id, item->id()); });
+    connect(model, &Model::detached, this, [this, id](Item* item) { Q_EMIT itemDetached(id, item->id()); });
+    connect(model, &Model::sourceErrorOccured, this, &Scene::sourceErrorOccured);
 }
 
 // ---- Snapshot -------------------------------------------------------------------------------

@@ -24,6 +24,7 @@
 
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <variant>
 
 namespace Tavrin::Selvo::Framework
@@ -39,6 +40,16 @@ namespace Tavrin::Selvo::Vevo
 {
 
 class VevoCore;
+
+// Models and items picked (or about to be) by the user, in the order the caller gave.
+struct SelectionState
+{
+    QList<Framework::ModelId> modelIds;
+    QList<Framework::SceneObjectId> sceneObjectIds;
+
+    bool contains(Framework::ModelId id) const { return modelIds.contains(id); }
+    bool contains(Framework::SceneObjectId id) const { return sceneObjectIds.contains(id); }
+};
 
 class Scene : public Framework::Scene
 {
@@ -108,16 +119,42 @@ public:
     Model* currentModel() const;
     void setCurrentModel(Model* model);
 
+    // The position among the own models, or -1 (an item model, another scene's model).
+    int modelIndex(const Model* model) const;
+    QList<Framework::ModelId> orderSortedModelIds() const;
+
     // ---- Selection
-    // The current model follows a new model selection. Invalid ids throw std::logic_error.
+    // The current model follows a new model selection. An invalid id throws std::logic_error
+    // before anything is stored.
     void setSelection(Framework::ModelId id) { setSelection(QList<Framework::ModelId>{id}); }
     void setSelection(const QList<Framework::ModelId>& ids);
+    void setSelection(Framework::SceneObjectId id) { setSelection(QList<Framework::SceneObjectId>{id}); }
     void setSelection(const QList<Framework::SceneObjectId>& ids);
     void clearSelection();
-    QList<Framework::ModelId> selectedModelIds() const { return m_selectedModelIds; }
-    QList<Framework::SceneObjectId> selectedItemIds() const { return m_selectedItemIds; }
+    // The objects under the pointer; updateSelect commits them as the selection.
+    void setPreSelection(Framework::ModelId id) { setPreSelection(QList<Framework::ModelId>{id}); }
+    void setPreSelection(const QList<Framework::ModelId>& ids);
+    void setPreSelection(Framework::SceneObjectId id)
+    {
+        setPreSelection(QList<Framework::SceneObjectId>{id});
+    }
+    void setPreSelection(const QList<Framework::SceneObjectId>& ids);
+    void clearPreSelection();
+    void updateSelect();
+    SelectionState preSelection() const { return m_preSelection; }
+    QList<Framework::ModelId> selectedModelIds() const { return m_selection.modelIds; }
+    QList<Framework::SceneObjectId> selectedItemIds() const { return m_selection.sceneObjectIds; }
     QList<Model*> selectedModels() const;
-    bool isSelected(Framework::ModelId id) const { return m_selectedModelIds.contains(id); }
+    // In item-list order.
+    QList<Item*> selectedItems() const;
+    bool isSelected(Framework::ModelId id) const { return m_selection.contains(id); }
+    bool isSelected(Framework::SceneObjectId id) const { return m_selection.contains(id); }
+    std::optional<Framework::SceneObjectId> highlightObjectId() const { return m_highlight; }
+    void resetHighlightObjectId();
+    void resetHighlightObjectId(Framework::SceneObjectId id);
+    // The name given, else the current model's, else "Empty Scene".
+    QString name() const;
+    void setName(const QString& name);
 
     // ---- Collaboration
     ModelResult addCollaborationModel(const QByteArray& data, int userNo, const QMatrix4x4& matrix);
@@ -129,10 +166,24 @@ public:
     QList<Model*> findCollaborationModels(int userNo) const;
 
     // ---- Items
+    // In front of everything, in the middle of the view at half its size. A location that is
+    // neither a local file nor a resource is refused with code 14, adding nothing.
+    ItemResult addItem(const QUrl& url);
     ItemResult restoreItem(const QUrl& url, const QMatrix4x4& matrix, int drawOrder);
+    // Detaches the item first. False for null or an item of no scene of this.
     bool removeItem(Item* item);
+    bool removeItem(Framework::SceneObjectId id) { return removeItem(item(id)); }
     QList<Item*> items() const { return m_items; }
     Item* item(Framework::SceneObjectId id) const;
+    Item* currentItem() const;
+    QList<Framework::SceneObjectId> itemIds() const;
+    QList<Framework::SceneObjectId> orderSortedItemIds() const;
+    // By exact local path.
+    Item* findItem(const QString& path) const;
+    bool isAttached(Framework::ModelId modelId, Framework::SceneObjectId itemId) const;
+    void detachSelectedItems();
+    // The error reports of the models and items, each after a line with its name.
+    QString checkError() const;
 
     // ---- Snapshot
     Settings::SceneDisplayInfo createDisplayInfo() const;
@@ -148,6 +199,24 @@ Q_SIGNALS:
     void modelChanged(Tavrin::Selvo::Framework::ModelId last, Tavrin::Selvo::Framework::ModelId current);
     void itemAdded(Tavrin::Selvo::Vevo::Item* item);
     void itemRemoved(Tavrin::Selvo::Framework::SceneObjectId id);
+    void itemCountChanged(int count);
+    void itemAttached(Tavrin::Selvo::Framework::ModelId modelId,
+                      Tavrin::Selvo::Framework::SceneObjectId itemId);
+    void itemDetached(Tavrin::Selvo::Framework::ModelId modelId,
+                      Tavrin::Selvo::Framework::SceneObjectId itemId);
+    void modelPreSelectionChanged(const QList<Tavrin::Selvo::Framework::ModelId>& ids);
+    void itemPreSelectionChanged(const QList<Tavrin::Selvo::Framework::SceneObjectId>& ids);
+    void highlightObjectIdChanged();
+    void nameChanged(const QString& name);
+    // The models' own signals, with the model's id.
+    void trackingTypeChanged(Tavrin::Selvo::Framework::ModelId modelId,
+                             Tavrin::Selvo::Vevo::AbstractTrackingSource::Type type);
+    void mobileUserIdChanged(Tavrin::Selvo::Framework::ModelId modelId, const QString& id);
+    void modelPropertyChanged(Tavrin::Selvo::Framework::ModelId modelId);
+    void motionCountChanged(Tavrin::Selvo::Framework::ModelId modelId);
+    void expressionCountChanged(Tavrin::Selvo::Framework::ModelId modelId);
+    void documentEdited(Tavrin::Selvo::Framework::ModelId modelId);
+    void sourceErrorOccured(const QString& message);
     void currentModelChanged(Tavrin::Selvo::Vevo::Model* model);
     void baseModelChanged(Tavrin::Selvo::Vevo::Model* model);
     void afterUpdating();
@@ -158,8 +227,12 @@ private:
     // Loaded, a child of the scene, not yet added to it; nothing is left behind on failure.
     template <typename Source> ModelResult createModel(const Source& source, bool isItem = false);
     template <typename Source> ItemResult createItem(const Source& source, bool isModelItem);
+    // A model item for a model3.json, else an image item (a picture or a folder of frames).
+    ItemResult createItemFromUrl(const QUrl& url);
     // A model item when the archive holds a model3.json, else an image item.
     ItemResult createItemFromArchive(const QByteArray& bytes);
+    int itemCount() const;
+    void connectModelSignals(Model* model);
     // In front of everything, and beside the first model when it is not the first.
     void placeInFront(Model* model);
     void addModelToScene(Model* model);
@@ -171,8 +244,10 @@ private:
     QPointer<Framework::Rendering::SceneRenderer> m_renderer;
     QPointer<Framework::ImageLoadManager> m_imageLoadManager;
     Framework::ModelId m_currentModelId;
-    QList<Framework::ModelId> m_selectedModelIds;
-    QList<Framework::SceneObjectId> m_selectedItemIds;
+    SelectionState m_selection;
+    SelectionState m_preSelection;
+    std::optional<Framework::SceneObjectId> m_highlight;
+    QString m_name;
     QSize m_viewportSize;
     QList<Item*> m_items;
     QJsonObject m_effect;

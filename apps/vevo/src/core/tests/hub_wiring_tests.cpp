@@ -251,6 +251,7 @@ TEST_F(HubWiringTest, RestoreCountsRecordsNotLoadedModels)
     attached.weight = QVector3D(0.2f, 0.3f, 0.5f);
     attached.controlWeight = attached.weight;
     attached.wrapTargetModelIndex = 2;
+    attached.interlayerTargetModelIndex = 2;
     Ini::Item noDrawable = attached;
     noDrawable.drawableId.clear();
     Ini::Item pastTheEnd = attached;
@@ -285,7 +286,9 @@ TEST_F(HubWiringTest, RestoreCountsRecordsNotLoadedModels)
     const QList<Item*> items = scene->items();
     ASSERT_EQ(items.size(), 3);
     EXPECT_EQ(items[0]->parentModel(), models[0]);
-    EXPECT_EQ(items[0]->wrapTargetModelId(), models[1]->id());
+    EXPECT_EQ(items[0]->interlayerTargetModelId(), models[1]->id());
+    // Pictures have no wrap option.
+    EXPECT_FALSE(items[0]->wrapTargetModelId().isValid());
     EXPECT_EQ(items[1]->parentModel(), nullptr);
     EXPECT_EQ(items[2]->parentModel(), nullptr);
     EXPECT_FALSE(items[0]->vevoSettings() && items[0]->vevoSettings()->isEdited());

@@ -3,10 +3,7 @@
 // framework update and the row refresh of all eight. Goal: under 1 ms per frame on one core.
 // And the tracking path of one character alone.
 
-#include "memory_secret_store.hpp"
-#include "scene/scene.hpp"
-#include "scene/scene_manager.hpp"
-#include "settings/settings.hpp"
+#include "sample_scene.hpp"
 
 #include <framework/base/selvo_framework.hpp>
 #include <framework/loading/model_load_manager.hpp>
@@ -30,6 +27,7 @@ namespace
 {
 
 using namespace Tavrin::Selvo;
+using scenebench::withSampleCharacters;
 using namespace std::chrono_literals;
 
 constexpr int characterCount = 8;
@@ -39,48 +37,6 @@ const std::array<const char*, 15> faceIds = {
     "PositionY",    "PositionZ", "BrowYLeft", "BrowYRight", "EyeOpenLeft",
     "EyeOpenRight", "EyeLookX",  "EyeLookY",  "MouthOpen",  "MouthSpread",
 };
-
-// Starts the framework, loads count sample characters into one scene and runs body with the
-// scene and its models; tears everything down afterwards.
-template <typename Body> void withSampleCharacters(benchmark::State& state, int count, Body body)
-{
-    QTemporaryDir home;
-    qputenv("HOME", QFile::encodeName(home.path()));
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(QStringLiteral("config"))));
-    qputenv("XDG_DATA_HOME", QFile::encodeName(home.filePath(QStringLiteral("data"))));
-    if (!Framework::SelvoFramework::startUp())
-    {
-        state.SkipWithError("the framework did not start");
-        return;
-    }
-    {
-        // Where the application core stands: settings as its child, scenes under its scene
-        // manager.
-        QObject owner;
-        auto* manager = new Vevo::SceneManager(&owner);
-        auto* settings = new Vevo::Settings(&owner, std::make_unique<Testing::MemorySecretStore>());
-        settings->setPhysicsFps(60);
-        Vevo::Model::setLoadManager(new Framework::ModelLoadManager(&owner));
-        auto* scene = new Vevo::Scene(manager);
-        const QUrl sample =
-            QUrl::fromLocalFile(QStringLiteral(VEVO_SAMPLE_MODEL_DIR "/vevo_sample.model3.json"));
-        QList<Vevo::Model*> models;
-        for (int i = 0; i < count; ++i)
-        {
-            const Vevo::Scene::ModelResult added = scene->addModel(sample);
-            if (!added)
-            {
-                state.SkipWithError("the sample character did not load");
-                return;
-            }
-            models.append(added.value());
-        }
-        body(scene, models);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    Framework::SelvoFramework::cleanUp();
-}
 
 Framework::SourceParameters faceSample(float phase)
 {

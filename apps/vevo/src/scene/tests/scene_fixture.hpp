@@ -69,6 +69,16 @@ inline QByteArray readBytes(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// A picture of one colour, its folder made first.
+inline QString writePicture(const QString& path, QSize size, const QColor& colour)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QImage image(size, QImage::Format_ARGB32);
+    image.fill(colour);
+    EXPECT_TRUE(image.save(path)) << path.toStdString();
+    return path;
+}
+
 // Deleted-later objects go now.
 inline void flushDeletes()
 {

@@ -343,7 +343,8 @@ TEST_F(SceneTest, ItemsAttachToADrawableAndRecordWhere)
     EXPECT_EQ(record.modelIndex, 0);
     EXPECT_EQ(record.drawableId, drawable->id());
     EXPECT_EQ(record.index, triangle);
-    EXPECT_EQ(record.rotationCenter, QVector3D(1, 2, 3));
+    // The last attachment value is not used, and records carry no rotation centre.
+    EXPECT_EQ(record.rotationCenter, QVector3D());
 
     // An unknown drawable is refused with a warning.
     LogCapture log;
