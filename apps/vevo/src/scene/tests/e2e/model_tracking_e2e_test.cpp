@@ -43,6 +43,8 @@ TEST_F(SceneTest, TheHeadRollOfASampleCharacterFollowsTheRolledFaceOfTheStandInC
                                                   {vevo::testsupport::turnedPicture(astronaut, 20), 1.0},
                                                   {blank, 1.0}}));
 
+    // As the program sets it for its own browser; the tracker process inherits it.
+    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu");
     auto core = std::make_unique<Vevo::VevoCore>(&network, std::make_unique<NoSecrets>(),
                                                  QStringLiteral(VEVO_TREE_BIN "/plugins"));
     Vevo::Scene* scene = core->addScene();
