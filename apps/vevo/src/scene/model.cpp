@@ -1337,31 +1337,17 @@ QString Model::videoFile() const
 
 void Model::setCameraDeviceId(const QString& id)
 {
-    if (id == cameraDeviceId())
-        return;
-    if (isTrackingSourceLocked())
-    {
-        qWarning() << "Tracking Locked";
-        return;
-    }
-    const AbstractTrackingSource::Type before = trackingType();
-    FaceAnalyzerSource* source =
-        faceSourceFor([this] { return QStringLiteral("Face%1").arg(cameraDeviceId()); });
-    if (!source->setCameraDeviceId(id))
-    {
-        qWarning() << "Failed to set camera device id" << id;
-        dropTrackingSource(before != AbstractTrackingSource::None);
-        return;
-    }
-    qInfo() << "Set face tracking device: Webcam" << id;
-    if (before != AbstractTrackingSource::WebCamera)
-        Q_EMIT trackingTypeChanged(trackingType());
-    Q_EMIT cameraDeviceIdChanged(id);
+    setFaceInput(id, false);
 }
 
 void Model::setVideoFile(const QString& path)
 {
-    if (path == videoFile())
+    setFaceInput(path, true);
+}
+
+void Model::setFaceInput(const QString& input, bool video)
+{
+    if (input == (video ? videoFile() : cameraDeviceId()))
         return;
     if (isTrackingSourceLocked())
     {
@@ -1370,26 +1356,34 @@ void Model::setVideoFile(const QString& path)
     }
     const AbstractTrackingSource::Type before = trackingType();
     const bool fresh = faceSource() == nullptr;
-    FaceAnalyzerSource* source = faceSourceFor([path] { return QStringLiteral("Video%1").arg(path); });
-    if (fresh)
+    // A source keeps the key it was made with, also when it later follows the other input.
+    FaceAnalyzerSource* source =
+        video ? faceSourceFor([input] { return QStringLiteral("Video%1").arg(input); })
+              : faceSourceFor([this] { return QStringLiteral("Face%1").arg(cameraDeviceId()); });
+    if (fresh && video)
     {
         connect(source, &AbstractTrackingSource::finished, this,
-                [this, path]
+                [this, input]
                 {
-                    qDebug() << "Video file tracking finished:" << path;
+                    qDebug() << "Video file tracking finished:" << input;
                     clearTrackingSource();
                 });
     }
-    if (!source->setVideoFile(path))
+    if (!(video ? source->setVideoFile(input) : source->setCameraDeviceId(input)))
     {
-        qWarning() << "Failed to set video file" << path;
+        qWarning() << (video ? "Failed to set video file" : "Failed to set camera device id") << input;
         dropTrackingSource(before != AbstractTrackingSource::None);
         return;
     }
-    qInfo() << "Set face tracking source: Video File" << path;
-    if (before != AbstractTrackingSource::Video)
-        Q_EMIT trackingTypeChanged(trackingType());
-    Q_EMIT videoFileChanged(path);
+    qInfo() << (video ? "Set face tracking source: Video File" : "Set face tracking device: Webcam") << input;
+    const AbstractTrackingSource::Type type =
+        video ? AbstractTrackingSource::Video : AbstractTrackingSource::WebCamera;
+    if (before != type)
+        Q_EMIT trackingTypeChanged(type);
+    if (video)
+        Q_EMIT videoFileChanged(input);
+    else
+        Q_EMIT cameraDeviceIdChanged(input);
 }
 
 void Model::resetTrackingPlugin()

@@ -405,6 +405,8 @@ private:
     FaceAnalyzerSource* faceSource() const;
     // The present face source, or a new one whose samples go under the key that key() gives.
     FaceAnalyzerSource* faceSourceFor(std::function<QString()> key);
+    // A camera id, or a video file's path when video is set.
+    void setFaceInput(const QString& input, bool video);
     void createOwnSources();
     // The motion sync follows the live settings' flag with every microphone buffer.
     void feedMotionSync(const QByteArray& buffer);
