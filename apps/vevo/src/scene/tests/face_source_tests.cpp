@@ -3,6 +3,8 @@
 
 #include "scene_fixture.hpp"
 
+#include "input/mocopi_source.hpp"
+#include "settings/settings.hpp"
 #include "tracking/face_analyzer_source.hpp"
 #include "tracking/hands_analyzer_source.hpp"
 
@@ -34,6 +36,7 @@ protected:
         ASSERT_TRUE(vevo::testsupport::makeSlideVideo(video, {{slide, 1.0}}));
     }
     Model* newModel() { return new Model(scene, false, scene); }
+    Vevo::VevoCore* core() const { return trackerCore.get(); }
     static Vevo::FaceAnalyzerSource* face(Model* model)
     {
         return model->findChild<Vevo::FaceAnalyzerSource*>();
@@ -43,9 +46,6 @@ protected:
         return model->estimator().inputs.contains(key);
     }
 
-    Testing::PluginFolder plugins;
-    QNetworkAccessManager network;
-    std::unique_ptr<Vevo::VevoCore> core;
     Vevo::Scene* scene = nullptr;
     QString video;
 };
@@ -183,6 +183,41 @@ TEST_F(FaceSourceTest, HandsFollowTheirCameraAndAnErrorStopsThem)
     EXPECT_EQ(devices.last().first().toString(), QString());
     // The hands source lives as long as the model.
     EXPECT_EQ(model->findChild<Vevo::HandsAnalyzerSource*>(), hands);
+}
+
+TEST_F(FaceSourceTest, TheFaceSourceTakesTheCurrentAnalyserAgainOnAReset)
+{
+    Model* model = newModel();
+    model->setCameraDeviceId(QStringLiteral("test camera A"));
+    Vevo::FaceAnalyzerSource* source = face(model);
+    ASSERT_NE(source, nullptr);
+    source->setAnalyzer({});
+    EXPECT_TRUE(source->analyzer().expired());
+    model->resetTrackingPlugin();
+    EXPECT_EQ(source->analyzer().lock(), core()->currentFaceAnalyzer().lock());
+    EXPECT_NE(source->analyzer().lock(), nullptr);
+}
+
+TEST_F(FaceSourceTest, MotionCaptureSamplesCountAsTheSettingsWeighThem)
+{
+    Model* model = newModel();
+    core()->settings()->setMocopiWeight(0.4f);
+    QSignalSpy addresses(model, &Model::mocopiAddressChanged);
+    model->setMocopiAddress(QStringLiteral("192.0.2.3"));
+    ASSERT_EQ(addresses.count(), 1);
+    EXPECT_EQ(addresses.first().first().toString(), QStringLiteral("192.0.2.3"));
+    auto* mocopi = model->findChild<Vevo::MocopiSource*>();
+    ASSERT_NE(mocopi, nullptr);
+    Q_EMIT mocopi->parametersChanged({{QStringLiteral("Yaw"), 4.0f}});
+    const auto& input = model->estimator().inputs[QStringLiteral("Mocopi192.0.2.3")];
+    ASSERT_EQ(input.samples.value(QStringLiteral("Yaw")).size(), 1);
+    EXPECT_FLOAT_EQ(input.samples.value(QStringLiteral("Yaw")).first().weight, 0.4f);
+    EXPECT_EQ(input.correctionDuration(), 50.0f);
+    // Waiting for a sender drops the address.
+    model->setMocopiWaiting();
+    EXPECT_TRUE(model->isMocopiWaiting());
+    EXPECT_EQ(addresses.count(), 2);
+    EXPECT_TRUE(model->mocopiAddress().isEmpty());
 }
 
 TEST_F(FaceSourceTest, AFollowerTakesItsParentsCameraButNotItsVideo)
