@@ -3,11 +3,13 @@
 
 #include "scene_fixture.hpp"
 
+#include "input/lip_sync_manager.hpp"
 #include "input/mocopi_source.hpp"
 #include "settings/settings.hpp"
 #include "tracking/face_analyzer_source.hpp"
 #include "tracking/hands_analyzer_source.hpp"
 
+#include <framework/model/motion_sync.hpp>
 #include <framework/model/parameter.hpp>
 
 #include <vevo/testsupport/test_videos.hpp>
@@ -218,6 +220,27 @@ TEST_F(FaceSourceTest, MotionCaptureSamplesCountAsTheSettingsWeighThem)
     EXPECT_TRUE(model->isMocopiWaiting());
     EXPECT_EQ(addresses.count(), 2);
     EXPECT_TRUE(model->mocopiAddress().isEmpty());
+}
+
+TEST_F(FaceSourceTest, FollowingAPeerSwitchesTheMotionSyncOffAtTheNextAudioBuffer)
+{
+    {
+        LogCapture log;
+        newModel()->setMotionSyncEnabled(true);
+        EXPECT_TRUE(log.contains(QtWarningMsg, QStringLiteral("Failed to set motion sync! No motion sync!")));
+    }
+    Model* model = scene->addModel(sampleUrl()).value();
+    ASSERT_NE(model, nullptr);
+    Framework::MotionSync* sync = model->motionSync();
+    ASSERT_NE(sync, nullptr);
+    model->setMotionSyncEnabled(true);
+    EXPECT_TRUE(model->motionSyncEnabled());
+    sync->setEnabled(true);
+    ASSERT_TRUE(sync->enabled());
+    model->setCollaborationUserNo(2);
+    EXPECT_FALSE(model->motionSyncEnabled());
+    Q_EMIT core()->lipSyncManager()->audioBufferChanged(QByteArray(64, '\0'));
+    EXPECT_FALSE(sync->enabled());
 }
 
 TEST_F(FaceSourceTest, AFollowerTakesItsParentsCameraButNotItsVideo)
