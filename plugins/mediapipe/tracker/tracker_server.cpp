@@ -83,7 +83,14 @@ QByteArray mimeType(const QString& file)
 
 void prepareWebEngine()
 {
-    QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
+    // The program that starts the tracker may switch its own browser's GPU off, and the tracker
+    // inherits its environment: without the GPU there is no WebGL2 and no tracking.
+    QByteArray flags;
+    for (const QByteArray& flag : qgetenv("QTWEBENGINE_CHROMIUM_FLAGS").split(' '))
+    {
+        if (!flag.isEmpty() && flag != "--disable-gpu")
+            flags += flag + ' ';
+    }
     // WebGL2 on a software rasteriser (Xvfb's llvmpipe) is on the browser's block list.
     flags += " --ignore-gpu-blocklist";
     // The browser's sandbox refuses to run as root; only then it goes.

@@ -197,32 +197,6 @@ Model* Model::parentModel() const
     return parent ? qobject_cast<Model*>(*parent) : nullptr;
 }
 
-void Model::setTrackingParent(Model* parent)
-{
-    for (const QMetaObject::Connection& connection : std::as_const(m_trackingParentConnections))
-        disconnect(connection);
-    m_trackingParentConnections.clear();
-    if (parent == nullptr || parent == this)
-        return;
-    // A follower takes the parent's camera or phone; anything else of the parent (a video, a
-    // peer, no source) clears its own.
-    const auto follow = [this, parent]()
-    {
-        if (parent->trackingType() == AbstractTrackingSource::WebCamera)
-            setCameraDeviceId(parent->cameraDeviceId());
-        else if (parent->trackingType() == AbstractTrackingSource::MobileNetwork)
-            setMobileUserId(parent->mobileUserId());
-        else
-            clearTrackingSource();
-    };
-    m_trackingParentConnections.append(connect(parent, &Model::trackingTypeChanged, this, follow));
-    m_trackingParentConnections.append(
-        connect(parent, &Model::mobileUserIdChanged, this, &Model::setMobileUserId));
-    follow();
-    if (parent->isUsingHandTracking())
-        setHandTrackingDeviceId(parent->handTrackingDeviceId());
-}
-
 void Model::addTrackingConnection(const QString& sourceId, const QString& controlId)
 {
     const Framework::Parameter* p = parameter(controlId);

@@ -13,6 +13,8 @@
 #include "scene/model.hpp"
 #include "scene/scene.hpp"
 #include "settings/settings.hpp"
+#include "tracking/analyzer_threads.hpp"
+#include "tracking/tests/plugin_folder.hpp"
 #include "tracking/vevo_json_converter.hpp"
 
 #include <framework/loading/model_folder.hpp>
@@ -296,6 +298,14 @@ TEST_F(HubWiringTest, RestoreCountsRecordsNotLoadedModels)
 
 TEST_F(HubWiringTest, WithoutAutoCameraOnlyTheLipSyncSwitchIsRestored)
 {
+    // A hub whose face and hands trackers are the test plug-ins, which track nothing.
+    Tavrin::Selvo::Testing::PluginFolder trackers;
+    trackers.add(QStringLiteral("vevo_test_face_mesh"));
+    trackers.add(QStringLiteral("vevo_test_hands"));
+    hub.reset();
+    Testing::flushDeletes();
+    hub =
+        std::make_unique<VevoCore>(&network, std::make_unique<Testing::MemorySecretStore>(), trackers.root());
     const QString path = copySample("model");
     Ini::Model record;
     record.path = path;
@@ -329,6 +339,8 @@ TEST_F(HubWiringTest, WithoutAutoCameraOnlyTheLipSyncSwitchIsRestored)
     EXPECT_TRUE(model->cameraDeviceId().isEmpty());
     EXPECT_EQ(model->handTrackingDeviceId(), "hands0");
     EXPECT_TRUE(model->isMocopiWaiting());
+    hub.reset();
+    EXPECT_TRUE(AnalyzerThreads::quitAndWait(10000));
 }
 
 TEST_F(HubWiringTest, AnEmptySnapshotGivesAnEmptySceneWithTheEffect)
