@@ -1,5 +1,7 @@
 #include "develop/audio_buffer_output.hpp"
 
+#include "develop/audio_decoding.hpp"
+
 #include <QAudioDecoder>
 #include <QDebug>
 #include <QMediaPlayer>
@@ -90,7 +92,7 @@ void AudioBufferOutput::decodeSource()
     if (m_player->source().isEmpty())
         return;
     m_decoder->setSource(m_player->source());
-    m_decoder->start();
+    startAudioDecoder(*m_decoder);
 }
 
 void AudioBufferOutput::deliverUpTo(qint64 positionMs)

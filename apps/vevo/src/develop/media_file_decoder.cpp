@@ -1,5 +1,7 @@
 #include "develop/media_file_decoder.hpp"
 
+#include "develop/audio_decoding.hpp"
+
 #include <QAudioBuffer>
 #include <QAudioDecoder>
 #include <QAudioFormat>
@@ -7,6 +9,7 @@
 #include <QFileInfo>
 #include <QMediaPlayer>
 #include <QPointer>
+#include <QTimer>
 #include <QUrl>
 #include <QVideoFrame>
 #include <QVideoSink>
@@ -24,8 +27,24 @@ struct MediaFileDecoder::Private
     QByteArray collectedAudio;
     QAudioFormat decodeFormat;
     std::uint16_t frameRate = 10;
+    // A seek was issued and its frame is still to come. The paused player also presents a
+    // first frame while it loads, before the duration is known; that frame is no step, and
+    // taking it for one would end the pass at once (or start a second chain of seeks).
+    bool awaitingFrame = false;
+    // The media has loaded before the player can seek; the first step waits for that.
+    bool stepWhenSeekable = false;
     bool audioConnected = false;
+    // A seek that presents no frame (a clip cut short of the duration its header gives) would
+    // leave the pass, and its user's event loop, waiting for ever.
+    QTimer* frameTimeout = nullptr;
 };
+
+namespace
+{
+
+constexpr int frameTimeoutMs = 10000;
+
+} // namespace
 
 MediaFileDecoder::MediaFileDecoder(QObject* parent) : QObject(parent), d(std::make_unique<Private>())
 {
@@ -34,6 +53,19 @@ MediaFileDecoder::MediaFileDecoder(QObject* parent) : QObject(parent), d(std::ma
     d->audioDecoder = new QAudioDecoder(this);
     d->player->setVideoOutput(nullptr);
     d->player->setVideoSink(d->videoSink);
+    d->frameTimeout = new QTimer(this);
+    d->frameTimeout->setSingleShot(true);
+    d->frameTimeout->setInterval(frameTimeoutMs);
+    connect(
+        d->frameTimeout, &QTimer::timeout, this,
+        [this]
+        {
+            d->awaitingFrame = false;
+            const QString message =
+                QStringLiteral("No video frame at %1 ms of %2 ms").arg(d->player->position()).arg(duration());
+            qWarning() << "MediaFileDecoder:" << message;
+            Q_EMIT errorOccurred(message);
+        });
 
     connect(d->player, &QMediaPlayer::mediaStatusChanged, this,
             [this](QMediaPlayer::MediaStatus status)
@@ -44,13 +76,32 @@ MediaFileDecoder::MediaFileDecoder(QObject* parent) : QObject(parent), d(std::ma
                     qDebug() << "MediaFileDecoder: Media loaded. Duration (ms):" << d->player->duration()
                              << " hasAudio:" << d->player->hasAudio();
                     Q_EMIT videoLoaded();
-                    nextFrame();
+                    if (d->player->isSeekable())
+                    {
+                        nextFrame();
+                    }
+                    else
+                    {
+                        d->stepWhenSeekable = true;
+                    }
                 }
                 else if (status == QMediaPlayer::EndOfMedia)
                 {
                     Q_EMIT finished();
                 }
             });
+    connect(
+        d->player, &QMediaPlayer::seekableChanged, this,
+        [this](bool seekable)
+        {
+            if (seekable && d->stepWhenSeekable)
+            {
+                // From the event loop: a seek issued while the player reports this is lost.
+                d->stepWhenSeekable = false;
+                QMetaObject::invokeMethod(this, &MediaFileDecoder::nextFrame, Qt::QueuedConnection);
+            }
+        },
+        Qt::QueuedConnection);
     connect(d->player, &QMediaPlayer::errorOccurred, this,
             [this](QMediaPlayer::Error error, const QString& text)
             {
@@ -63,15 +114,21 @@ MediaFileDecoder::MediaFileDecoder(QObject* parent) : QObject(parent), d(std::ma
         d->videoSink, &QVideoSink::videoFrameChanged, this,
         [this](const QVideoFrame& frame)
         {
+            if (!d->awaitingFrame)
+            {
+                return;
+            }
             if (!frame.size().isValid())
             {
                 qWarning() << "MediaFileDecoder: Received invalid video frame size.";
                 return;
             }
+            d->awaitingFrame = false;
+            d->frameTimeout->stop();
             Q_EMIT videoFrameReady(frame.toImage(), QByteArray());
             const qint64 position = d->player->position();
             Q_EMIT videoPositionChanged(position);
-            if (position < d->player->duration())
+            if (position < lastPosition())
             {
                 nextFrame();
             }
@@ -158,6 +215,11 @@ qint64 MediaFileDecoder::duration() const
     return d->player->duration();
 }
 
+qint64 MediaFileDecoder::lastPosition() const
+{
+    return std::max<qint64>(0, d->player->duration() - 1);
+}
+
 void MediaFileDecoder::nextFrame()
 {
     if (d->frameRate == 0)
@@ -166,7 +228,9 @@ void MediaFileDecoder::nextFrame()
         return;
     }
     const qint64 step = 1000 / d->frameRate;
-    d->player->setPosition(std::min(d->player->position() + step, d->player->duration()));
+    d->awaitingFrame = true;
+    d->frameTimeout->start();
+    d->player->setPosition(std::min(d->player->position() + step, lastPosition()));
 }
 
 void MediaFileDecoder::startDecodeAudio()
@@ -209,7 +273,7 @@ void MediaFileDecoder::startDecodeAudio()
     }
     if (d->audioDecoder->isSupported())
     {
-        d->audioDecoder->start();
+        startAudioDecoder(*d->audioDecoder);
     }
     else
     {

@@ -3,8 +3,8 @@
 // seeked forward by one frame interval (1000 / frame rate ms, 10 frames per second unless set)
 // from the position it reports, and each frame it presents is handed out with that position.
 // The thread needs a running event loop for the whole pass: every frame is handled, and the next
-// seek issued, from the event loop. There is no stop: destroy the decoder to end a pass early.
-// Positions and durations are milliseconds.
+// seek issued, from the event loop. The last step is clamped to the end. There is no stop: destroy the
+// decoder to end a pass early. Positions and durations are milliseconds.
 
 #include <QByteArray>
 #include <QImage>
@@ -54,6 +54,10 @@ Q_SIGNALS:
     void finished();
 
 private:
+    // Where the last step lands: a seek to the duration itself presents no frame (the stream has
+    // ended there), which would leave the pass waiting for ever, so the end is 1 ms before it.
+    qint64 lastPosition() const;
+
     struct Private;
     std::unique_ptr<Private> d;
 };
