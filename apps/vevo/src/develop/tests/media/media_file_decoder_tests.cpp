@@ -49,7 +49,7 @@ Pass runPass(const QString& path, std::uint16_t frameRate)
     QSignalSpy errors(&decoder, &MediaFileDecoder::errorOccurred);
     if (!decoder.start())
         return pass;
-    QTest::qWaitFor([&] { return !finished.isEmpty() || !errors.isEmpty(); }, 60000);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !finished.isEmpty() || !errors.isEmpty(); }, 60000));
     pass.duration = decoder.duration();
     pass.finished = !finished.isEmpty();
     for (const auto& error : errors)
@@ -82,8 +82,10 @@ TEST(MediaFileDecoder, StepsThroughAClipAtItsFrameRateUpToTheDuration)
             {
                 const Frame& frame = pass.frames[i];
                 if (i + 1 < pass.frames.size())
+                {
                     EXPECT_NEAR(frame.position, rate.step * (i + 1), rate.step / 2 + 20)
                         << name << " frame " << i;
+                }
                 // The picture shown at that time: 30 frames a second in the clip.
                 EXPECT_NEAR(frame.index, frame.position * media_clips::framesPerSecond / 1000, 1)
                     << name << " frame " << i << " at " << frame.position;
@@ -154,7 +156,6 @@ TEST(MediaFileDecoder, ATruncatedClipReportsAnErrorAndTheAudioPassDecodesOnce)
         MediaFileDecoder decoder;
         decoder.setSource(cut);
         QSignalSpy errors(&decoder, &MediaFileDecoder::errorOccurred);
-        QSignalSpy finished(&decoder, &MediaFileDecoder::finished);
         ASSERT_TRUE(decoder.start());
         EXPECT_TRUE(QTest::qWaitFor([&] { return !errors.isEmpty(); }, 60000));
     }
