@@ -121,6 +121,8 @@ TEST(MediaFileDecoder, SourcesThatAreMissingEmptyOrNotLocal)
     QTemporaryDir folder;
     vevo::testsupport::LogCapture log;
     MediaFileDecoder decoder;
+    // Its player, sink and audio decoder go with it, whatever its parent.
+    EXPECT_EQ(decoder.findChildren<QObject*>(QString(), Qt::FindDirectChildrenOnly).size(), 4);
     EXPECT_FALSE(decoder.start());
     EXPECT_TRUE(log.hasWarning("MediaFileDecoder::start: Source video is not set."));
     decoder.setSource(folder.filePath("missing.avi"));
