@@ -1,5 +1,7 @@
 #include "develop/media_file_decoder.hpp"
 
+#include "develop/player_source.hpp"
+
 #include "develop/audio_decoding.hpp"
 
 #include <QAudioBuffer>
@@ -165,18 +167,7 @@ QString MediaFileDecoder::source() const
 
 void MediaFileDecoder::setSource(const QString& path)
 {
-    if (path.isEmpty())
-    {
-        d->player->setSource(QUrl());
-    }
-    else if (QFileInfo::exists(path))
-    {
-        d->player->setSource(QUrl::fromLocalFile(path));
-    }
-    else
-    {
-        qWarning() << "MediaFileDecoder::setSource: File does not exist:" << path;
-    }
+    setPlayerSource(*d->player, path, "MediaFileDecoder::setSource: File does not exist:");
 }
 
 bool MediaFileDecoder::start()

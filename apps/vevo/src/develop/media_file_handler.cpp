@@ -1,5 +1,7 @@
 #include "develop/media_file_handler.hpp"
 
+#include "develop/player_source.hpp"
+
 #include "develop/audio_buffer_output.hpp"
 
 #include <QAudioOutput>
@@ -253,18 +255,7 @@ QString MediaFileHandler::source() const
 
 void MediaFileHandler::setSource(const QString& path)
 {
-    if (path.isEmpty())
-    {
-        d->player->setSource(QUrl());
-    }
-    else if (QFileInfo::exists(path))
-    {
-        d->player->setSource(QUrl::fromLocalFile(path));
-    }
-    else
-    {
-        qWarning() << "MediaFileHandler::setSource: File does not exist:" << path;
-    }
+    setPlayerSource(*d->player, path, "MediaFileHandler::setSource: File does not exist:");
 }
 
 } // namespace Tavrin::Selvo::QtEx
