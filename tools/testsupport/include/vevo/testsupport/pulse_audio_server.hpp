@@ -32,6 +32,9 @@
 #include <memory>
 #include <vector>
 
+#include <signal.h>
+#include <sys/prctl.h>
+
 namespace vevo::testsupport
 {
 
@@ -75,6 +78,9 @@ public:
         environment.remove(QStringLiteral("PULSE_SERVER"));
         m_daemon.setProcessEnvironment(environment);
         m_daemon.setProcessChannelMode(QProcess::MergedChannels);
+        // A test that crashes, or is killed at its time-out, never runs the destructor: the
+        // daemon then goes with it instead of lingering.
+        m_daemon.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
         m_daemon.start(QStringLiteral("pulseaudio"),
                        {QStringLiteral("-n"), QStringLiteral("-F"), script, QStringLiteral("--daemonize=no"),
                         QStringLiteral("--exit-idle-time=-1"), QStringLiteral("--use-pid-file=no"),
