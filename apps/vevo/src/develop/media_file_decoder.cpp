@@ -1,14 +1,12 @@
 #include "develop/media_file_decoder.hpp"
 
-#include "develop/player_source.hpp"
-
 #include "develop/audio_decoding.hpp"
+#include "develop/player_source.hpp"
 
 #include <QAudioBuffer>
 #include <QAudioDecoder>
 #include <QAudioFormat>
 #include <QDebug>
-#include <QFileInfo>
 #include <QMediaPlayer>
 #include <QPointer>
 #include <QTimer>

@@ -1,13 +1,11 @@
 #include "develop/media_file_handler.hpp"
 
-#include "develop/player_source.hpp"
-
 #include "develop/audio_buffer_output.hpp"
+#include "develop/player_source.hpp"
 
 #include <QAudioOutput>
 #include <QDebug>
 #include <QEventLoop>
-#include <QFileInfo>
 #include <QHash>
 #include <QMediaMetaData>
 #include <QMediaPlayer>
