@@ -95,6 +95,10 @@ int main(int argc, char** argv)
     bool isIPv4 = false;
     from.toIPv4Address(&isIPv4);
     const bool mapped = from.protocol() == QAbstractSocket::IPv6Protocol && isIPv4;
+    if (mapped && from != QHostAddress(QStringLiteral("::ffff:127.0.0.1")))
+    {
+        return fail(QStringLiteral("the only mapped source is ::ffff:127.0.0.1"));
+    }
     const QHostAddress bindAddress = mapped ? QHostAddress(QHostAddress::Any) : from;
     const QHostAddress target = mapped ? QHostAddress(QStringLiteral("::ffff:127.0.0.1"))
                                 : from.protocol() == QAbstractSocket::IPv6Protocol

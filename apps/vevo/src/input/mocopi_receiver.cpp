@@ -27,28 +27,14 @@ QHostAddress plainAddress(const QHostAddress& address)
     return address;
 }
 
-// Whether making `parent` the parent of `bone` would lead the chain back to `bone`. The chains
-// are finite before the link (every link passed this test), so the walk ends.
-bool closesCycle(const Bone* bone, const Bone* parent)
-{
-    for (const Bone* b = parent; b; b = b->parentBone())
-    {
-        if (b == bone)
-        {
-            return true;
-        }
-    }
-    return false;
-}
-
 } // namespace
 
-// Applies one datagram to the device of its sender while the parser reads it.
-class Receiver::DatagramApplier final : public DatagramHandler
+// Applies one datagram to the device of its sender, making the device at a first skeleton.
+class Receiver::DatagramApplier final : public DeviceApplier
 {
 public:
     DatagramApplier(Receiver& receiver, const QHostAddress& address, std::uint16_t port)
-        : m_receiver(receiver), m_address(address), m_port(port), m_device(receiver.device(address))
+        : DeviceApplier(receiver.device(address)), m_receiver(receiver), m_address(address), m_port(port)
     {
     }
 
@@ -68,63 +54,17 @@ public:
             }
             return false;
         }
-        m_device = new Device(m_address, m_port, &m_receiver);
-        m_receiver.m_devices.append(m_device);
-        Q_EMIT m_receiver.deviceAdded(m_device);
+        auto* device = new Device(m_address, m_port, &m_receiver);
+        m_device = device;
+        m_receiver.m_devices.append(device);
+        Q_EMIT m_receiver.deviceAdded(device);
         return true;
-    }
-
-    void boneDefinition(int boneId, int parentId, const QMatrix4x4& matrix) override
-    {
-        if (!m_device)
-        {
-            return;
-        }
-        const QList<Bone*> bones = m_device->bones();
-        Bone* bone = bones[boneId];
-        Bone* parent = parentId >= 0 && parentId < BoneCount ? bones[parentId] : nullptr;
-        if (parent && closesCycle(bone, parent))
-        {
-            qWarning() << "MocopiReceiver: refused parent" << parentId << "of bone" << boneId
-                       << "that would close a cycle";
-            parent = nullptr;
-        }
-        bone->setParentBone(parent);
-        bone->setDefaultMatrix(matrix);
-    }
-
-    void endSkeleton() override
-    {
-        if (m_device)
-        {
-            Q_EMIT m_device->skeletonDefinitionReceived();
-        }
-    }
-
-    bool beginFrame() override { return !m_device.isNull(); }
-
-    void boneTransform(int boneId, const QMatrix4x4& matrix) override
-    {
-        if (m_device)
-        {
-            m_device->bones()[boneId]->setMatrix(matrix);
-        }
-    }
-
-    void endFrame(int frameNumber, float timestamp, const QDateTime& utcTime) override
-    {
-        if (m_device)
-        {
-            Q_EMIT m_device->frameDataReceived(frameNumber, timestamp, utcTime);
-        }
     }
 
 private:
     Receiver& m_receiver;
     const QHostAddress m_address;
     const std::uint16_t m_port;
-    // A slot may stop the receiver halfway; the device then goes at the next turn of the loop.
-    QPointer<Device> m_device;
 };
 
 Receiver::Receiver(QObject* parent) : QObject(parent), m_socket(new QUdpSocket(this))

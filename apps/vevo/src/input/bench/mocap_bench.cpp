@@ -1,7 +1,6 @@
 // The motion-capture hot path, once per frame of every sender: one 27-bone frame datagram parsed
 // and applied to a skeleton, then solved into the body pose (goal under 50 us together), and the
 // two halves alone.
-#include "input/mocap_wire/sensor_datagram.hpp"
 #include "input/mocopi_body_pose.hpp"
 #include "input/mocopi_bone.hpp"
 #include "input/mocopi_device.hpp"
@@ -15,36 +14,12 @@ namespace MocapSender = Tavrin::Selvo::MocapSender;
 namespace
 {
 
-// Applies entries as the receiver does, to one device that has its skeleton.
-class Applier final : public Mocopi::DatagramHandler
-{
-public:
-    explicit Applier(Mocopi::Device& device) : m_bones(device.bones()) {}
-
-    bool beginSkeleton() override { return true; }
-    void boneDefinition(int id, int parent, const QMatrix4x4& matrix) override
-    {
-        m_bones[id]->setParentBone(parent >= 0 && parent < m_bones.size() ? m_bones[parent] : nullptr);
-        m_bones[id]->setDefaultMatrix(matrix);
-    }
-    void endSkeleton() override {}
-    bool beginFrame() override { return true; }
-    void boneTransform(int id, const QMatrix4x4& matrix) override { m_bones[id]->setMatrix(matrix); }
-    void endFrame(int frameNumber, float, const QDateTime&) override { m_lastFrame = frameNumber; }
-
-    int lastFrame() const { return m_lastFrame; }
-
-private:
-    QList<Mocopi::Bone*> m_bones;
-    int m_lastFrame = -1;
-};
-
 // Two frames of a walk, taken in turn so that every bone's matrix changes each time.
 struct Walk
 {
     Walk()
     {
-        Applier applier(device);
+        Mocopi::DeviceApplier applier(&device);
         Mocopi::parseDatagram(MocapSender::skeletonDatagram(), applier);
         for (int i = 0; i < 2; ++i)
         {
@@ -59,7 +34,7 @@ struct Walk
 void BM_ParseAndSolveFrame(benchmark::State& state)
 {
     Walk walk;
-    Applier applier(walk.device);
+    Mocopi::DeviceApplier applier(&walk.device);
     int i = 0;
     for (auto _ : state)
     {
@@ -73,20 +48,19 @@ BENCHMARK(BM_ParseAndSolveFrame);
 void BM_ParseFrame(benchmark::State& state)
 {
     Walk walk;
-    Applier applier(walk.device);
+    Mocopi::DeviceApplier applier(&walk.device);
     int i = 0;
     for (auto _ : state)
     {
         Mocopi::parseDatagram(walk.frames[i ^= 1], applier);
     }
-    benchmark::DoNotOptimize(applier.lastFrame());
 }
 BENCHMARK(BM_ParseFrame);
 
 void BM_SolveBodyPose(benchmark::State& state)
 {
     Walk walk;
-    Applier applier(walk.device);
+    Mocopi::DeviceApplier applier(&walk.device);
     Mocopi::parseDatagram(walk.frames[0], applier);
     for (auto _ : state)
     {
