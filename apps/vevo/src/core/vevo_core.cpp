@@ -46,7 +46,8 @@ ModelUploader::FileApiManager* processLifetimeFileService()
 
 } // namespace
 
-VevoCore::Impl::Impl(VevoCore& hub, QNetworkAccessManager* network, std::unique_ptr<SecretStore> secrets)
+VevoCore::Impl::Impl(VevoCore& hub, QNetworkAccessManager* network, std::unique_ptr<SecretStore> secrets,
+                     const QString& pluginRoot)
 {
     sceneManager = new SceneManager(&hub);
     currentSceneId = Framework::SceneId();
@@ -55,7 +56,8 @@ VevoCore::Impl::Impl(VevoCore& hub, QNetworkAccessManager* network, std::unique_
     clipboard = new Clipboard(&hub);
     fontManager = new FontManager(&hub);
     mediaManager = new MediaManager(&hub);
-    pluginManager = new NativePluginManager(&hub);
+    pluginManager =
+        pluginRoot.isEmpty() ? new NativePluginManager(&hub) : new NativePluginManager(pluginRoot, &hub);
     collaborationManager = new CollaborationManager(network, fileApiManager, &hub);
     mobileManager = new MobileManager(&hub);
     modelLoadManager = new Framework::ModelLoadManager(&hub);
@@ -79,8 +81,9 @@ VevoCore::Impl::Impl(VevoCore& hub, QNetworkAccessManager* network, std::unique_
     generalActions = new GeneralActions(settings, hotkeysManager, &hub);
 }
 
-VevoCore::VevoCore(QNetworkAccessManager* network, std::unique_ptr<SecretStore> secrets)
-    : QObject(nullptr), d(std::make_unique<Impl>(*this, network, std::move(secrets)))
+VevoCore::VevoCore(QNetworkAccessManager* network, std::unique_ptr<SecretStore> secrets,
+                   const QString& pluginRoot)
+    : QObject(nullptr), d(std::make_unique<Impl>(*this, network, std::move(secrets), pluginRoot))
 {
     d->settings->setupApiPlugin(d->apiPluginManager);
     d->apiPluginManager->setupDownloadConnections();

@@ -69,8 +69,10 @@ public:
     struct Impl;
 
     // The network access manager is the application's shared one; the secret store is the
-    // settings' keychain (tests hand in their own; none means the system keychain).
-    explicit VevoCore(QNetworkAccessManager* network, std::unique_ptr<SecretStore> secrets = {});
+    // settings' keychain (tests hand in their own; none means the system keychain). The native
+    // plug-ins load from the program folder's "plugins" folder, or from pluginRoot when given.
+    explicit VevoCore(QNetworkAccessManager* network, std::unique_ptr<SecretStore> secrets = {},
+                      const QString& pluginRoot = {});
     // Writes the plug-in list and the script state into the settings, which save settings.ini
     // when they are deleted with the other children.
     ~VevoCore() override;

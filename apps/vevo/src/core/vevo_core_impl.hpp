@@ -61,7 +61,8 @@ std::string errorText(const Scene::ItemError& error);
 struct VevoCore::Impl
 {
     // Creates the managers in their fixed order, runs the wiring, then the general actions.
-    Impl(VevoCore& hub, QNetworkAccessManager* network, std::unique_ptr<SecretStore> secrets);
+    Impl(VevoCore& hub, QNetworkAccessManager* network, std::unique_ptr<SecretStore> secrets,
+         const QString& pluginRoot);
 
     // The settings pushed into the managers and the tuning values, the plug-ins activated,
     // settings.ini read and the change signals connected; runs once, between the creation of

@@ -50,6 +50,8 @@ public:
 Q_SIGNALS:
     // The vowel values ("LipSyncMouthA" ... "LipSyncMouthO") of the microphone's latest analysis.
     void sourceParametersChanged(Tavrin::Selvo::Framework::SourceParameters values);
+    // The microphone's latest samples, for the models' motion sync.
+    void audioBufferChanged(const QByteArray& buffer);
     void lipSyncEnabledChanged(bool enabled);
     void inputDeviceIdChanged(const QByteArray& id);
     void scaleChanged(float scale);

@@ -5,6 +5,7 @@
 
 #include "tracking/tracking_source.hpp"
 
+#include <QKeyCombination>
 #include <QString>
 
 namespace Tavrin::Selvo::Vevo
@@ -30,10 +31,10 @@ public:
 
 Q_SIGNALS:
     void connected();
-    // The phone app's buttons, by number.
-    void keyClicked(int key);
-    void keyPressed(int key);
-    void keyReleased(int key);
+    // The phone app's buttons, as the key combinations the user bound to them.
+    void keyClicked(QKeyCombination combination);
+    void keyPressed(QKeyCombination combination);
+    void keyReleased(QKeyCombination combination);
 
 private:
     QString m_address;

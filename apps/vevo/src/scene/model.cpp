@@ -1,9 +1,11 @@
 #include "scene/model.hpp"
 
+#include "collaboration/collaboration_receive_source.hpp"
 #include "core/image_provider.hpp"
 #include "core/vevo_core.hpp"
 #include "input/lip_sync_manager.hpp"
 #include "input/mobile_receive_source.hpp"
+#include "input/mocopi_source.hpp"
 #include "scene/action.hpp"
 #include "scene/clear_actions.hpp"
 #include "scene/expression_action.hpp"
@@ -14,6 +16,8 @@
 #include "scene/scene.hpp"
 #include "scene/trigger.hpp"
 #include "settings/settings.hpp"
+#include "tracking/face_analyzer_source.hpp"
+#include "tracking/hands_analyzer_source.hpp"
 
 #include <framework/geometry/transform.hpp>
 #include <framework/loading/model_folder.hpp>
@@ -165,19 +169,7 @@ Model::Model(Scene* scene, bool isItem, QObject* parent)
     new Framework::ItemController(this);
     m_vevoSettings = findChild<Framework::VevoSettings*>(QString(), Qt::FindDirectChildrenOnly);
     connectDocumentEdits();
-    if (VevoCore* core = scene != nullptr ? scene->core() : nullptr)
-    {
-        if (LipSyncManager* lipSync = core->lipSyncManager())
-        {
-            connect(lipSync, &LipSyncManager::sourceParametersChanged, this, &Model::pushLipSyncValues);
-            connect(lipSync, &LipSyncManager::scaleChanged, this,
-                    [this](float scale)
-                    {
-                        if (Framework::MotionSync* sync = motionSync())
-                            sync->setScale(scale);
-                    });
-        }
-    }
+    createOwnSources();
 }
 
 Model::~Model() = default;
@@ -682,7 +674,7 @@ void Model::updateLocal(qint64 tMs, milliseconds dt, Settings* settings)
 void Model::updateRemote()
 {
     // Only a peer's receiver feeds the buffers with what the peer sends.
-    if (m_trackingType != AbstractTrackingSource::CollaborationNetwork)
+    if (trackingType() != AbstractTrackingSource::CollaborationNetwork)
         return;
     const QList<float> values = m_remoteParameterBuffer.get();
     const QList<Framework::Parameter*> parameters = this->parameters();
@@ -1227,17 +1219,54 @@ QUrl Model::iconUrl() const
 
 // ---- Tracking set-up ------------------------------------------------------------------------
 
-void Model::setTrackingType(AbstractTrackingSource::Type type)
+VevoCore* Model::core() const
 {
-    if (type == m_trackingType)
-        return;
-    m_trackingType = type;
-    Q_EMIT trackingTypeChanged(type);
+    return m_scene != nullptr ? m_scene->core() : nullptr;
 }
 
-void Model::setTrackingLocked(bool locked)
+void Model::createOwnSources()
 {
-    m_trackingLocked = locked;
+    VevoCore* core = this->core();
+    m_handsSource = new HandsAnalyzerSource(settings(), this);
+    if (core != nullptr)
+        m_handsSource->setAnalyzer(core->currentHandsAnalyzer());
+    connect(m_handsSource, &AbstractTrackingSource::parametersChanged, this, &Model::pushHandsValues);
+    connect(m_handsSource, &AbstractTrackingSource::errorOccurred, this,
+            [this](const QString& message)
+            {
+                clearHandTrackingSource();
+                Q_EMIT sourceErrorOccured(message);
+            });
+
+    m_mocopiSource = new MocopiSource(core, this);
+    connect(m_mocopiSource, &MocopiSource::addressChanged, this,
+            [this] { Q_EMIT mocopiAddressChanged(mocopiAddress()); });
+    connect(m_mocopiSource, &AbstractTrackingSource::parametersChanged, this,
+            [this](const Framework::SourceParameters& values)
+            {
+                const Settings* settings = this->settings();
+                TrackingOptions options;
+                options.weight = settings != nullptr ? settings->mocopiWeight() : 1.0f;
+                options.correctionDuration = 50;
+                pushTrackingValues(QStringLiteral("Mocopi%1").arg(mocopiAddress()), values, options);
+            });
+
+    if (LipSyncManager* lipSync = core != nullptr ? core->lipSyncManager() : nullptr)
+    {
+        connect(lipSync, &LipSyncManager::sourceParametersChanged, this, &Model::pushLipSyncValues);
+        connect(lipSync, &LipSyncManager::scaleChanged, this,
+                [this](float scale)
+                {
+                    if (Framework::MotionSync* sync = motionSync())
+                        sync->setScale(scale);
+                });
+        connect(lipSync, &LipSyncManager::audioBufferChanged, this, &Model::feedMotionSync);
+    }
+}
+
+AbstractTrackingSource::Type Model::trackingType() const
+{
+    return m_trackingSource != nullptr ? m_trackingSource->type() : AbstractTrackingSource::None;
 }
 
 void Model::setTrackingSource(AbstractTrackingSource* source)
@@ -1249,6 +1278,126 @@ void Model::setTrackingSource(AbstractTrackingSource* source)
         old->deleteLater();
     }
     m_trackingSource = source;
+}
+
+void Model::dropTrackingSource(bool announce)
+{
+    setTrackingSource(nullptr);
+    qInfo() << "Clear face tracking source";
+    if (announce)
+        Q_EMIT trackingTypeChanged(AbstractTrackingSource::None);
+}
+
+void Model::clearTrackingSource()
+{
+    if (m_trackingSource == nullptr || m_otherUserModel)
+        return;
+    dropTrackingSource(true);
+}
+
+FaceAnalyzerSource* Model::faceSource() const
+{
+    const AbstractTrackingSource::Type type = trackingType();
+    if (type != AbstractTrackingSource::WebCamera && type != AbstractTrackingSource::Video)
+        return nullptr;
+    return qobject_cast<FaceAnalyzerSource*>(m_trackingSource.data());
+}
+
+FaceAnalyzerSource* Model::faceSourceFor(std::function<QString()> key)
+{
+    if (FaceAnalyzerSource* present = faceSource())
+        return present;
+    auto* source = new FaceAnalyzerSource(settings(), this);
+    if (VevoCore* core = this->core())
+        source->setAnalyzer(core->currentFaceAnalyzer());
+    connect(source, &AbstractTrackingSource::parametersChanged, this,
+            [this, key = std::move(key)](const Framework::SourceParameters& values)
+            { pushTrackingValues(key(), values); });
+    connect(source, &AbstractTrackingSource::errorOccurred, this,
+            [this](const QString& message)
+            {
+                clearTrackingSource();
+                Q_EMIT sourceErrorOccured(message);
+            });
+    setTrackingSource(source);
+    return source;
+}
+
+QString Model::cameraDeviceId() const
+{
+    const FaceAnalyzerSource* source = faceSource();
+    return source != nullptr ? source->cameraDeviceId() : QString();
+}
+
+QString Model::videoFile() const
+{
+    const FaceAnalyzerSource* source = faceSource();
+    return source != nullptr ? source->videoFile() : QString();
+}
+
+void Model::setCameraDeviceId(const QString& id)
+{
+    if (id == cameraDeviceId())
+        return;
+    if (isTrackingSourceLocked())
+    {
+        qWarning() << "Tracking Locked";
+        return;
+    }
+    const AbstractTrackingSource::Type before = trackingType();
+    FaceAnalyzerSource* source =
+        faceSourceFor([this] { return QStringLiteral("Face%1").arg(cameraDeviceId()); });
+    if (!source->setCameraDeviceId(id))
+    {
+        qWarning() << "Failed to set camera device id" << id;
+        dropTrackingSource(before != AbstractTrackingSource::None);
+        return;
+    }
+    qInfo() << "Set face tracking device: Webcam" << id;
+    if (before != AbstractTrackingSource::WebCamera)
+        Q_EMIT trackingTypeChanged(trackingType());
+    Q_EMIT cameraDeviceIdChanged(id);
+}
+
+void Model::setVideoFile(const QString& path)
+{
+    if (path == videoFile())
+        return;
+    if (isTrackingSourceLocked())
+    {
+        qWarning() << "Tracking Locked";
+        return;
+    }
+    const AbstractTrackingSource::Type before = trackingType();
+    const bool fresh = faceSource() == nullptr;
+    FaceAnalyzerSource* source = faceSourceFor([path] { return QStringLiteral("Video%1").arg(path); });
+    if (fresh)
+    {
+        connect(source, &AbstractTrackingSource::finished, this,
+                [this, path]
+                {
+                    qDebug() << "Video file tracking finished:" << path;
+                    clearTrackingSource();
+                });
+    }
+    if (!source->setVideoFile(path))
+    {
+        qWarning() << "Failed to set video file" << path;
+        dropTrackingSource(before != AbstractTrackingSource::None);
+        return;
+    }
+    qInfo() << "Set face tracking source: Video File" << path;
+    if (before != AbstractTrackingSource::Video)
+        Q_EMIT trackingTypeChanged(trackingType());
+    Q_EMIT videoFileChanged(path);
+}
+
+void Model::resetTrackingPlugin()
+{
+    FaceAnalyzerSource* source = faceSource();
+    VevoCore* core = this->core();
+    if (source != nullptr && core != nullptr)
+        source->setAnalyzer(core->currentFaceAnalyzer());
 }
 
 MobileReceiveSource* Model::newMobileSource()
@@ -1263,6 +1412,9 @@ MobileReceiveSource* Model::newMobileSource()
                 clearTrackingSource();
                 Q_EMIT sourceErrorOccured(message);
             });
+    connect(source, &MobileReceiveSource::keyClicked, this, &Model::triggerActions);
+    connect(source, &MobileReceiveSource::keyPressed, this, &Model::activateActions);
+    connect(source, &MobileReceiveSource::keyReleased, this, &Model::deactivateActions);
     return source;
 }
 
@@ -1280,11 +1432,12 @@ bool Model::isMobileWaiting() const
 
 void Model::setMobileWaiting()
 {
-    if (m_trackingLocked)
+    if (isTrackingSourceLocked())
     {
         qWarning() << "Tracking Locked";
         return;
     }
+    const AbstractTrackingSource::Type before = trackingType();
     MobileReceiveSource* source = newMobileSource();
     source->setWaiting(true);
     connect(source, &MobileReceiveSource::connected, this,
@@ -1294,10 +1447,9 @@ void Model::setMobileWaiting()
                 Q_EMIT mobileUserIdChanged(mobileUserId());
             });
     setTrackingSource(source);
-    // The phone takes the place of the camera.
-    m_cameraDeviceId.clear();
     qInfo() << "Set face tracking device: Mobile waiting";
-    setTrackingType(AbstractTrackingSource::MobileNetwork);
+    if (before != AbstractTrackingSource::MobileNetwork)
+        Q_EMIT trackingTypeChanged(AbstractTrackingSource::MobileNetwork);
     Q_EMIT mobileUserIdChanged(QString());
 }
 
@@ -1305,50 +1457,182 @@ void Model::setMobileUserId(const QString& id)
 {
     if (id == mobileUserId())
         return;
-    if (m_trackingLocked)
+    if (isTrackingSourceLocked())
     {
         qWarning() << "Tracking Locked";
         return;
     }
+    const AbstractTrackingSource::Type before = trackingType();
     MobileReceiveSource* source = newMobileSource();
     source->setAddress(id);
     setTrackingSource(source);
-    m_cameraDeviceId.clear();
     qInfo() << "Set face tracking device: Mobile" << id;
-    setTrackingType(AbstractTrackingSource::MobileNetwork);
+    if (before != AbstractTrackingSource::MobileNetwork)
+        Q_EMIT trackingTypeChanged(AbstractTrackingSource::MobileNetwork);
     Q_EMIT mobileUserIdChanged(id);
 }
 
-void Model::setCameraDeviceId(const QString& id)
+int Model::collaborationUserNo() const
 {
-    if (id == m_cameraDeviceId)
+    const auto* source = qobject_cast<const CollaborationReceiveSource*>(m_trackingSource.data());
+    return source != nullptr ? source->userNo() : -1;
+}
+
+void Model::setCollaborationUserNo(int userNo)
+{
+    if (userNo == collaborationUserNo())
         return;
-    if (m_trackingLocked)
+    if (isTrackingSourceLocked())
     {
         qWarning() << "Tracking Locked";
         return;
     }
-    setTrackingSource(nullptr);
-    m_cameraDeviceId = id;
-    setTrackingType(id.isEmpty() ? AbstractTrackingSource::None : AbstractTrackingSource::WebCamera);
+    const AbstractTrackingSource::Type before = trackingType();
+    auto* source = new CollaborationReceiveSource(this, userNo, this);
+    connect(source, &CollaborationReceiveSource::enabledChanged, this,
+            [this](bool enabled)
+            {
+                if (enabled)
+                    return;
+                qDebug() << "collab sync user disconnected";
+                if (!m_otherUserModel)
+                    clearTrackingSource();
+            });
+    connect(source, &CollaborationReceiveSource::requestRemoveCollaborationItems, this,
+            &Model::requestRemoveCollaborationItems);
+    setTrackingSource(source);
+    qInfo() << "Set face tracking device: Collaboration" << userNo;
+    if (before != AbstractTrackingSource::CollaborationNetwork)
+        Q_EMIT trackingTypeChanged(AbstractTrackingSource::CollaborationNetwork);
+    Q_EMIT collaborationUserNoChanged(userNo);
 }
 
 void Model::setHandTrackingDeviceId(const QString& id)
 {
-    if (m_trackingLocked && !id.isEmpty())
+    if (isTrackingSourceLocked() && !id.isEmpty())
     {
         qDebug() << "Hand Tracking Device Locked";
         return;
     }
+    if (m_handsSource == nullptr)
+        return;
+    const bool before = isUsingHandTracking();
+    if (m_handsSource->setCameraDeviceId(id) != before)
+        Q_EMIT isUsingHandTrackingChanged(isUsingHandTracking());
     qInfo() << "Set hand tracking device:" << id;
-    m_handTrackingDeviceId = id;
+    Q_EMIT handTrackingDeviceIdChanged(handTrackingDeviceId());
 }
 
-void Model::clearTrackingSource()
+void Model::clearHandTrackingSource()
 {
-    setTrackingSource(nullptr);
-    m_cameraDeviceId.clear();
-    setTrackingType(AbstractTrackingSource::None);
+    setHandTrackingDeviceId(QString());
+}
+
+bool Model::isUsingHandTracking() const
+{
+    return m_handsSource != nullptr && m_handsSource->isValid();
+}
+
+QString Model::handTrackingDeviceId() const
+{
+    return isUsingHandTracking() ? m_handsSource->cameraDeviceId() : QString();
+}
+
+void Model::setMocopiAddress(const QString& address)
+{
+    if (isTrackingSourceLocked() && !address.isEmpty())
+    {
+        qDebug() << "Mocopi Device Locked";
+        return;
+    }
+    if (m_mocopiSource != nullptr)
+        m_mocopiSource->setAddress(address);
+}
+
+void Model::setMocopiWaiting()
+{
+    if (m_mocopiSource != nullptr)
+        m_mocopiSource->setWaiting(true);
+}
+
+QString Model::mocopiAddress() const
+{
+    return m_mocopiSource != nullptr ? m_mocopiSource->address() : QString();
+}
+
+bool Model::isMocopiWaiting() const
+{
+    return m_mocopiSource != nullptr && m_mocopiSource->waiting();
+}
+
+void Model::setTrackingParent(Model* parent)
+{
+    for (const QMetaObject::Connection& connection : std::as_const(m_trackingParentConnections))
+        disconnect(connection);
+    m_trackingParentConnections.clear();
+    if (parent == nullptr)
+        return;
+    m_trackingParentConnections = {
+        connect(parent, &Model::trackingTypeChanged, this,
+                [this](AbstractTrackingSource::Type type)
+                {
+                    // A video file or a peer is the parent's own.
+                    if (type != AbstractTrackingSource::WebCamera &&
+                        type != AbstractTrackingSource::MobileNetwork)
+                        clearTrackingSource();
+                }),
+        connect(parent, &Model::cameraDeviceIdChanged, this, &Model::setCameraDeviceId),
+        connect(parent, &Model::mobileUserIdChanged, this, &Model::setMobileUserId),
+        connect(parent, &Model::handTrackingDeviceIdChanged, this, &Model::setHandTrackingDeviceId),
+        connect(parent, &Model::mocopiAddressChanged, this, &Model::setMocopiAddress),
+    };
+    switch (parent->trackingType())
+    {
+    case AbstractTrackingSource::WebCamera:
+        setCameraDeviceId(parent->cameraDeviceId());
+        break;
+    case AbstractTrackingSource::MobileNetwork:
+        setMobileUserId(parent->mobileUserId());
+        break;
+    default:
+        clearTrackingSource();
+        break;
+    }
+    if (parent->isUsingHandTracking())
+        setHandTrackingDeviceId(parent->handTrackingDeviceId());
+    setMocopiAddress(parent->mocopiAddress());
+}
+
+bool Model::motionSyncEnabled() const
+{
+    return m_vevoSettings != nullptr && m_vevoSettings->motionSyncEnabled() && collaborationUserNo() == -1;
+}
+
+void Model::setMotionSyncEnabled(bool enabled)
+{
+    if (motionSync() == nullptr)
+    {
+        qWarning() << "Failed to set motion sync! No motion sync!";
+        return;
+    }
+    if (m_vevoSettings != nullptr)
+        m_vevoSettings->setMotionSyncEnabled(enabled);
+}
+
+void Model::feedMotionSync(const QByteArray& buffer)
+{
+    Q_UNUSED(buffer);
+    Framework::MotionSync* sync = motionSync();
+    if (m_updateMode == UpdateMode::Remote || sync == nullptr)
+        return;
+    // The microphone's level and sample format, which gate and shape what the motion sync
+    // hears, come with the lip-sync manager's audio input; until then a model only stops its
+    // motion sync when it may not run.
+    if (!motionSyncEnabled() && sync->enabled())
+    {
+        sync->setEnabled(false);
+        sync->clearAudioBuffer();
+    }
 }
 
 float Model::lipSyncSampleWeight(const Framework::SourceParameters& values)
@@ -1363,7 +1647,7 @@ float Model::lipSyncSampleWeight(const Framework::SourceParameters& values)
 void Model::pushLipSyncValues(const Framework::SourceParameters& values)
 {
     // A model that follows a peer takes the peer's mouth.
-    if (!m_lipSyncEnabled || m_collaborationUserNo != -1)
+    if (!lipSyncEnabled())
         return;
     const VevoCore* core = m_scene != nullptr ? m_scene->core() : nullptr;
     const LipSyncManager* lipSync = core != nullptr ? core->lipSyncManager() : nullptr;
@@ -1404,11 +1688,6 @@ void Model::pushHandsValues(const Framework::SourceParameters& values)
     }
 }
 
-void Model::setMocopiWaiting()
-{
-    m_mocopiWaiting = true;
-}
-
 void Model::setLipSyncEnabled(bool enabled)
 {
     if (enabled == m_lipSyncEnabled)
@@ -1424,10 +1703,11 @@ void Model::setCollaborationModel(int userNo, QMatrix4x4 matrix)
     m_collaborationMatrix = matrix;
     if (Framework::Physics* physics = this->physics())
         physics->setEnabled(false);
-    m_collaborationUserNo = userNo;
+    m_permanentCollaborationUserNo = userNo;
+    setCollaborationUserNo(userNo);
     setUpdateMode(UpdateMode::Remote);
+    m_otherUserModel = true;
     setEventEnabled(false);
-    setTrackingType(AbstractTrackingSource::CollaborationNetwork);
     // A peer's motions and expressions are the peer's to play.
     resetUiObjects();
 }

@@ -33,8 +33,12 @@
 
 #include <array>
 #include <chrono>
+#include <functional>
 #include <optional>
 #include <vector>
+
+// The relayed removal request reads the item class.
+Q_MOC_INCLUDE("scene/item.hpp")
 
 namespace Tavrin::Selvo::Framework
 {
@@ -52,10 +56,14 @@ class StopMotionAction;
 class HotkeysManager;
 class ExpressionAction;
 class Item;
+class FaceAnalyzerSource;
+class HandsAnalyzerSource;
 class MobileReceiveSource;
+class MocopiSource;
 class MotionAction;
 class Scene;
 class Settings;
+class VevoCore;
 
 class Model : public Framework::Model
 {
@@ -254,28 +262,55 @@ public:
     void applyActions(const QList<int>& expressionIndices, const QList<int>& motionIndices);
 
     // ---- Tracking set-up
-    // Both refused with the warning "Tracking Locked" while the tracking is locked.
+    // At most one face-level source at a time (a camera or a video file through the face
+    // analyser, a phone, a collaboration peer); its setters do nothing for an unchanged value
+    // and refuse with the warning "Tracking Locked" on another user's model. A source that
+    // fails is dropped and its message passed on through sourceErrorOccured.
+    // A camera the face source cannot open leaves the model without a face-level source.
+    void setCameraDeviceId(const QString& id);
+    void setVideoFile(const QString& path);
+    // The face source takes the application's current face analyser again.
+    void resetTrackingPlugin();
     // A new phone source each time: waiting for the first phone, or the phone at id.
     void setMobileWaiting();
     void setMobileUserId(const QString& id);
+    void setCollaborationUserNo(int userNo);
+    // Nothing on another user's model.
+    void clearTrackingSource();
+    AbstractTrackingSource::Type trackingType() const;
+    // Empty unless the face source follows a camera (a video file).
+    QString cameraDeviceId() const;
+    QString videoFile() const;
     // The phone source's address; empty without one or while it waits.
     QString mobileUserId() const;
     bool isMobileWaiting() const;
-    void setCameraDeviceId(const QString& id);
-    // Refused with the debug line "Hand Tracking Device Locked" while locked, for a device.
+    // -1 unless the model follows a collaboration peer.
+    int collaborationUserNo() const;
+    // The hands and motion-capture sources live as long as the model. An empty device or
+    // address stops them, also on another user's model; another is refused there (debug lines
+    // "Hand Tracking Device Locked", "Mocopi Device Locked").
     void setHandTrackingDeviceId(const QString& id);
+    void clearHandTrackingSource();
+    bool isUsingHandTracking() const;
+    // Empty unless the hands source has a working camera.
+    QString handTrackingDeviceId() const;
+    void setMocopiAddress(const QString& address);
     void setMocopiWaiting();
+    QString mocopiAddress() const;
+    bool isMocopiWaiting() const;
+    // Follows the other model's camera, phone, hand-tracking camera and motion-capture sender
+    // from now on (null: stops following, keeping the sources). A parent that takes a video
+    // file or a peer, or drops its source, makes the follower drop its own.
+    void setTrackingParent(Model* parent);
+    bool isTrackingSourceLocked() const { return m_otherUserModel; }
     void setLipSyncEnabled(bool enabled);
-    bool lipSyncEnabled() const { return m_lipSyncEnabled; }
-    bool isTrackingLocked() const { return m_trackingLocked; }
-    void setTrackingLocked(bool locked);
-    AbstractTrackingSource::Type trackingType() const { return m_trackingType; }
-    QString cameraDeviceId() const { return m_cameraDeviceId; }
-    QString handTrackingDeviceId() const { return m_handTrackingDeviceId; }
-    bool isUsingHandTracking() const { return !m_handTrackingDeviceId.isEmpty(); }
-    bool isMocopiWaiting() const { return m_mocopiWaiting; }
-    // The model follows no face tracking any more.
-    void clearTrackingSource();
+    // Never while the model follows a collaboration peer.
+    bool lipSyncEnabled() const { return m_lipSyncEnabled && collaborationUserNo() == -1; }
+    // The live settings' flag, never while the model follows a collaboration peer.
+    bool motionSyncEnabled() const;
+    // Stored in the live settings; logs "Failed to set motion sync! No motion sync!" for a
+    // model without motion sync.
+    void setMotionSyncEnabled(bool enabled);
     // How strongly a lip-sync sample counts against the camera's mouth: 10 to the power
     // clamp(2 s - 1, -1, 1) for the vowel sum s, so 0.1 when silent and 10 for loud vowels.
     static float lipSyncSampleWeight(const Framework::SourceParameters& values);
@@ -312,8 +347,9 @@ public:
     // off, driven remotely.
     void setCollaborationModel(int userNo, QMatrix4x4 matrix);
     // -1 unless the model shows a participant.
-    int collaborationUserNo() const { return m_collaborationUserNo; }
-    bool isOtherUserModel() const { return m_collaborationUserNo >= 0; }
+    // The participant given to setCollaborationModel, -1 before.
+    int permanentCollaborationUserNo() const { return m_permanentCollaborationUserNo; }
+    bool isOtherUserModel() const { return m_otherUserModel; }
     QMatrix4x4 collaborationMatrix() const { return m_collaborationMatrix; }
     // A received matrix, applied relative to the last one.
     void setCollaborationMatrix(QMatrix4x4 matrix);
@@ -336,7 +372,15 @@ public:
 Q_SIGNALS:
     void trackingTypeChanged(Tavrin::Selvo::Vevo::AbstractTrackingSource::Type type);
     void lipSyncEnabledChanged(bool enabled);
+    void cameraDeviceIdChanged(const QString& id);
+    void videoFileChanged(const QString& path);
     void mobileUserIdChanged(const QString& id);
+    void collaborationUserNoChanged(int userNo);
+    void isUsingHandTrackingChanged(bool used);
+    void handTrackingDeviceIdChanged(const QString& id);
+    void mocopiAddressChanged(const QString& address);
+    // Relayed from the collaboration source.
+    void requestRemoveCollaborationItems(int userNo, QList<QPointer<Tavrin::Selvo::Vevo::Item>> items);
     // A source failed and was dropped; the text is for the user.
     void sourceErrorOccured(const QString& message);
     void sourceValuesChanged(const Tavrin::Selvo::Framework::SourceParameters& values);
@@ -350,12 +394,21 @@ Q_SIGNALS:
     void vevoJsonSaved();
 
 private:
-    void setTrackingType(AbstractTrackingSource::Type type);
     // The action lists again, after an action came or went.
     void collectActions();
     // The face-level source; the previous one goes with its connections.
     void setTrackingSource(AbstractTrackingSource* source);
+    // Drops the face-level source, announcing the type None when announce is set.
+    void dropTrackingSource(bool announce);
     MobileReceiveSource* newMobileSource();
+    // The face-level source when it is the face analyser, else null.
+    FaceAnalyzerSource* faceSource() const;
+    // The present face source, or a new one whose samples go under the key that key() gives.
+    FaceAnalyzerSource* faceSourceFor(std::function<QString()> key);
+    void createOwnSources();
+    // The motion sync follows the live settings' flag with every microphone buffer.
+    void feedMotionSync(const QByteArray& buffer);
+    VevoCore* core() const;
     // The loaded file set into the framework model; bytes marks a peer's archive.
     std::optional<LoadError> install(const Framework::ModelLoadResult& files, bool bytes);
     void firstPose();
@@ -401,15 +454,15 @@ private:
     QList<MotionAction*> m_motions;
     bool m_graphConnected = false;
 
-    AbstractTrackingSource::Type m_trackingType = AbstractTrackingSource::None;
+    // Owned: replaced and failed sources are deleted later, as they may be the sender of the
+    // signal that replaces them.
     QPointer<AbstractTrackingSource> m_trackingSource;
-    QString m_cameraDeviceId;
-    QString m_handTrackingDeviceId;
-    bool m_mocopiWaiting = false;
+    QPointer<HandsAnalyzerSource> m_handsSource;
+    QPointer<MocopiSource> m_mocopiSource;
+    QList<QMetaObject::Connection> m_trackingParentConnections;
     bool m_lipSyncEnabled = true;
-    bool m_trackingLocked = false;
-
-    int m_collaborationUserNo = -1;
+    bool m_otherUserModel = false;
+    int m_permanentCollaborationUserNo = -1;
     QMatrix4x4 m_collaborationMatrix;
 };
 

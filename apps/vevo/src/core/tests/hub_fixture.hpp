@@ -7,6 +7,8 @@
 #include "app_environment.hpp"
 #include "memory_secret_store.hpp"
 #include "scene/scene.hpp"
+#include "tracking/analyzer_threads.hpp"
+#include "tracking/tests/plugin_folder.hpp"
 
 #include <framework/base/selvo_framework.hpp>
 
@@ -52,11 +54,26 @@ protected:
     ~HubTest() override
     {
         hub.reset();
+        if (!trackers.root().isEmpty() && QDir(trackers.root()).exists())
+            EXPECT_TRUE(AnalyzerThreads::quitAndWait(10000));
         flushDeletes();
         Framework::SelvoFramework::cleanUp();
     }
 
+    // A new hub whose face and hands trackers are the test plug-ins (they track nothing).
+    void useTestTrackers()
+    {
+        trackers.add(QStringLiteral("vevo_test_face_mesh"));
+        trackers.add(QStringLiteral("vevo_test_hands"));
+        hub.reset();
+        flushDeletes();
+        auto store = std::make_unique<MemorySecretStore>();
+        secretEntries = store->storage;
+        hub = std::make_unique<VevoCore>(&network, std::move(store), trackers.root());
+    }
+
     AppEnvironment environment;
+    Tavrin::Selvo::Testing::PluginFolder trackers;
     QNetworkAccessManager network;
     // The keychain's entries outlive the hub, for a second settings object to read.
     std::shared_ptr<QHash<QString, QString>> secretEntries;

@@ -293,6 +293,7 @@ TEST_F(HubWiringTest, RestoreCountsRecordsNotLoadedModels)
 
 TEST_F(HubWiringTest, WithoutAutoCameraOnlyTheLipSyncSwitchIsRestored)
 {
+    useTestTrackers();
     const QString path = copySample("model");
     Ini::Model record;
     record.path = path;

@@ -3,10 +3,13 @@
 // run, the process-wide model loader, and an owner standing where the application core stands
 // (settings as its child, scenes under its scene manager).
 
+#include "core/vevo_core.hpp"
 #include "scene/scene.hpp"
 #include "scene/scene_manager.hpp"
 #include "settings/secret_store.hpp"
 #include "settings/settings.hpp"
+#include "tracking/analyzer_threads.hpp"
+#include "tracking/tests/plugin_folder.hpp"
 
 #include <framework/base/selvo_framework.hpp>
 #include <framework/loading/model_load_manager.hpp>
@@ -26,6 +29,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QNetworkAccessManager>
 #include <QStringList>
 #include <QTemporaryDir>
 
@@ -130,12 +134,30 @@ protected:
     void TearDown() override
     {
         flushDeletes();
+        if (trackerCore != nullptr)
+        {
+            trackerCore.reset();
+            EXPECT_TRUE(Vevo::AnalyzerThreads::quitAndWait(10000));
+        }
         owner.reset();
         flushDeletes();
         Framework::SelvoFramework::cleanUp();
     }
 
     Vevo::Scene* newScene() { return new Vevo::Scene(sceneManager); }
+    // A scene of an application core whose face and hands trackers are the test plug-ins, which
+    // track nothing: the sources' values come from the test.
+    Vevo::Scene* newTrackerScene()
+    {
+        if (trackerCore == nullptr)
+        {
+            trackerPlugins.add(QStringLiteral("vevo_test_face_mesh"));
+            trackerPlugins.add(QStringLiteral("vevo_test_hands"));
+            trackerCore = std::make_unique<Vevo::VevoCore>(&network, std::make_unique<NoSecrets>(),
+                                                           trackerPlugins.root());
+        }
+        return trackerCore->addScene();
+    }
 
     // One frame every 1/30 s from a fixed start.
     void runFrames(Vevo::Scene* scene, int frames)
@@ -153,6 +175,9 @@ protected:
     Vevo::SceneManager* sceneManager = nullptr;
     Vevo::Settings* settings = nullptr;
     Framework::ModelLoadManager* loader = nullptr;
+    Testing::PluginFolder trackerPlugins;
+    QNetworkAccessManager network;
+    std::unique_ptr<Vevo::VevoCore> trackerCore;
     std::chrono::steady_clock::time_point clock{std::chrono::seconds(1000)};
 };
 

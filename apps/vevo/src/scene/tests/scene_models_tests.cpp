@@ -177,7 +177,7 @@ TEST_F(SceneModelsTest, RemovalHandsTheSelectionOn)
 
 TEST_F(SceneModelsTest, ChangeModelKeepsCameraHandsOrderAndPlacement)
 {
-    Scene* scene = newScene();
+    Scene* scene = newTrackerScene();
     scene->addModel(sampleUrl()).value();
     Model* old = scene->addModel(sampleUrl()).value();
     old->setCameraDeviceId(QStringLiteral("cam0"));

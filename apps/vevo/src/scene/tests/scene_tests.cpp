@@ -234,7 +234,7 @@ TEST_F(SceneTest, SnapshotRoundTripRebuildsModelsItemsAndEffect)
     star.fill(QColor(255, 220, 0));
     ASSERT_TRUE(star.save(picture));
 
-    Scene* first = newScene();
+    Scene* first = newTrackerScene();
     first->setLocalMatrix(placement(0.1f, 0.0f, 1.5f));
     const QMatrix4x4 modelMatrix = placement(-0.3f, 0.2f, 0.9f);
     Model* model = first->restoreModel(sampleUrl(), modelMatrix, 2, {}).value();
@@ -276,7 +276,7 @@ TEST_F(SceneTest, SnapshotRoundTripRebuildsModelsItemsAndEffect)
     EXPECT_EQ(info.effect, effect);
 
     // What the core does at the next start, record by record.
-    Scene* second = newScene();
+    Scene* second = newTrackerScene();
     second->setLocalMatrix(info.matrix);
     for (const Ini::Model& record : info.models)
     {

@@ -2,9 +2,11 @@
 
 #include "scene_fixture.hpp"
 
+#include "collaboration/collaboration_receive_source.hpp"
 #include "input/mobile_receive_source.hpp"
 #include "scene/general_actions.hpp"
 #include "scene/hotkeys_manager.hpp"
+#include "tracking/face_analyzer_source.hpp"
 
 #include <QSignalSpy>
 
@@ -16,22 +18,28 @@ namespace
 using Vevo::AbstractTrackingSource;
 using Vevo::Model;
 
-TEST_F(SceneTest, TrackingSetUpKeepsItsStateAndRefusesWhileLocked)
+TEST_F(SceneTest, TrackingSetUpWithoutAFaceAnalyserKeepsItsState)
 {
     Model model(nullptr, false, nullptr);
     QSignalSpy type(&model, &Model::trackingTypeChanged);
+    QSignalSpy cameras(&model, &Model::cameraDeviceIdChanged);
     EXPECT_EQ(model.trackingType(), AbstractTrackingSource::None);
 
-    model.setCameraDeviceId(QStringLiteral("cam"));
-    EXPECT_EQ(model.trackingType(), AbstractTrackingSource::WebCamera);
-    EXPECT_EQ(model.cameraDeviceId(), QStringLiteral("cam"));
-    model.setCameraDeviceId(QStringLiteral("cam"));
-    EXPECT_EQ(type.count(), 1);
+    // Without a face analyser the face source cannot use the camera: no source is left.
+    {
+        LogCapture log;
+        model.setCameraDeviceId(QStringLiteral("cam"));
+        EXPECT_TRUE(log.contains(QtWarningMsg, QStringLiteral("Failed to set camera device id")));
+    }
+    flushDeletes();
+    EXPECT_EQ(model.trackingType(), AbstractTrackingSource::None);
+    EXPECT_EQ(model.findChild<Vevo::FaceAnalyzerSource*>(), nullptr);
+    EXPECT_EQ(type.count(), 0);
+    EXPECT_EQ(cameras.count(), 0);
+
     model.setMobileWaiting();
     EXPECT_EQ(model.trackingType(), AbstractTrackingSource::MobileNetwork);
-    EXPECT_TRUE(model.cameraDeviceId().isEmpty());
-    model.setHandTrackingDeviceId(QStringLiteral("hands"));
-    EXPECT_TRUE(model.isUsingHandTracking());
+    EXPECT_EQ(type.count(), 1);
     model.setMocopiWaiting();
     EXPECT_TRUE(model.isMocopiWaiting());
     QSignalSpy lipSync(&model, &Model::lipSyncEnabledChanged);
@@ -39,20 +47,72 @@ TEST_F(SceneTest, TrackingSetUpKeepsItsStateAndRefusesWhileLocked)
     model.setLipSyncEnabled(false);
     EXPECT_FALSE(model.lipSyncEnabled());
     EXPECT_EQ(lipSync.count(), 1);
+    model.setLipSyncEnabled(true);
+}
 
-    model.setTrackingLocked(true);
+TEST_F(SampleModelTest, AnotherUsersModelFollowsItsPeerAndRefusesOtherSources)
+{
+    QSignalSpy peers(model, &Model::collaborationUserNoChanged);
+    model->setCollaborationModel(3, QMatrix4x4());
+    EXPECT_TRUE(model->isTrackingSourceLocked());
+    EXPECT_EQ(model->trackingType(), AbstractTrackingSource::CollaborationNetwork);
+    EXPECT_EQ(model->collaborationUserNo(), 3);
+    EXPECT_EQ(peers.count(), 1);
+    EXPECT_FALSE(model->lipSyncEnabled());
+    model->pushLipSyncValues({{QStringLiteral("LipSyncMouthA"), 1.0f}});
+    EXPECT_FALSE(model->estimator().inputs.contains(QStringLiteral("Microphone")));
+
     LogCapture log;
-    model.setCameraDeviceId(QStringLiteral("other"));
-    model.setMobileWaiting();
-    model.setHandTrackingDeviceId(QStringLiteral("other hands"));
-    EXPECT_EQ(log.lines(QtWarningMsg), (QStringList{"Tracking Locked", "Tracking Locked"}));
+    model->setCollaborationUserNo(3); // unchanged: not even a warning
+    model->setCameraDeviceId(QStringLiteral("other"));
+    model->setVideoFile(QStringLiteral("/video.avi"));
+    model->setMobileWaiting();
+    model->setMobileUserId(QStringLiteral("192.0.2.1"));
+    model->setCollaborationUserNo(4);
+    model->clearTrackingSource();
+    model->setHandTrackingDeviceId(QStringLiteral("other hands"));
+    model->setMocopiAddress(QStringLiteral("192.0.2.2"));
+    EXPECT_EQ(log.lines(QtWarningMsg), QStringList(5, QStringLiteral("Tracking Locked")));
     EXPECT_TRUE(log.contains(QtDebugMsg, QStringLiteral("Hand Tracking Device Locked")));
-    EXPECT_EQ(model.trackingType(), AbstractTrackingSource::MobileNetwork);
-    EXPECT_EQ(model.handTrackingDeviceId(), QStringLiteral("hands"));
-    // Switching hand tracking off is allowed while locked.
-    model.setHandTrackingDeviceId(QString());
-    EXPECT_FALSE(model.isUsingHandTracking());
+    EXPECT_TRUE(log.contains(QtDebugMsg, QStringLiteral("Mocopi Device Locked")));
+    EXPECT_EQ(model->trackingType(), AbstractTrackingSource::CollaborationNetwork);
+    EXPECT_EQ(model->collaborationUserNo(), 3);
+    EXPECT_TRUE(model->mocopiAddress().isEmpty());
+    EXPECT_EQ(peers.count(), 1);
+    // Switching hand tracking and motion capture off is allowed.
+    QSignalSpy hands(model, &Model::handTrackingDeviceIdChanged);
+    model->clearHandTrackingSource();
+    model->setMocopiAddress(QString());
+    EXPECT_EQ(hands.count(), 1);
     EXPECT_TRUE(log.contains(QtInfoMsg, QStringLiteral("Set hand tracking device:")));
+
+    // A peer that leaves does not take another user's model's source.
+    auto* peer = model->findChild<Vevo::CollaborationReceiveSource*>();
+    ASSERT_NE(peer, nullptr);
+    Q_EMIT peer->enabledChanged(false);
+    EXPECT_EQ(model->collaborationUserNo(), 3);
+}
+
+TEST_F(SceneTest, AnOwnModelFollowingAPeerDropsItWhenThePeerLeaves)
+{
+    Model model(nullptr, false, nullptr);
+    QSignalSpy types(&model, &Model::trackingTypeChanged);
+    model.setCollaborationUserNo(5);
+    EXPECT_EQ(model.collaborationUserNo(), 5);
+    EXPECT_FALSE(model.lipSyncEnabled());
+    auto* peer = model.findChild<Vevo::CollaborationReceiveSource*>();
+    ASSERT_NE(peer, nullptr);
+    QSignalSpy removals(&model, &Model::requestRemoveCollaborationItems);
+    Q_EMIT peer->requestRemoveCollaborationItems(5, {});
+    ASSERT_EQ(removals.count(), 1);
+    EXPECT_EQ(removals.first().first().toInt(), 5);
+    Q_EMIT peer->enabledChanged(true);
+    EXPECT_EQ(model.collaborationUserNo(), 5);
+    Q_EMIT peer->enabledChanged(false);
+    EXPECT_EQ(model.collaborationUserNo(), -1);
+    EXPECT_EQ(model.trackingType(), AbstractTrackingSource::None);
+    EXPECT_TRUE(model.lipSyncEnabled());
+    EXPECT_EQ(types.count(), 2);
 }
 
 TEST_F(SceneTest, SceneManagerHotkeysAndGeneralActions)
@@ -170,6 +230,18 @@ TEST_F(SceneTest, AWaitingPhoneSourceNamesThePhoneOnceItConnectsAndAnErrorDropsI
     auto* phone = model.findChild<Vevo::MobileReceiveSource*>();
     ASSERT_NE(phone, nullptr);
 
+    // The phone's buttons reach the model's key-bound actions.
+    {
+        LogCapture log;
+        const QKeyCombination none(Qt::Key_unknown);
+        Q_EMIT phone->keyClicked(none);
+        Q_EMIT phone->keyPressed(none);
+        Q_EMIT phone->keyReleased(none);
+        EXPECT_EQ(log.lines(QtWarningMsg), (QStringList{"trigger action with unknown key!",
+                                                        "activate hotkey trigger with unknown key!",
+                                                        "deactivate hotkey trigger with unknown key!"}));
+    }
+
     // A source that fails mid-run is dropped and reported once.
     Q_EMIT phone->errorOccurred(QStringLiteral("the phone went away"));
     EXPECT_EQ(model.trackingType(), AbstractTrackingSource::None);
@@ -181,10 +253,9 @@ TEST_F(SceneTest, AWaitingPhoneSourceNamesThePhoneOnceItConnectsAndAnErrorDropsI
     flushDeletes();
     EXPECT_EQ(model.findChild<Vevo::MobileReceiveSource*>(), nullptr);
 
-    // Locked, a phone is refused.
-    model.setTrackingLocked(true);
+    // A new phone after the failure.
     model.setMobileUserId(QStringLiteral("192.0.2.9"));
-    EXPECT_EQ(model.trackingType(), AbstractTrackingSource::None);
+    EXPECT_EQ(model.trackingType(), AbstractTrackingSource::MobileNetwork);
 }
 
 } // namespace
