@@ -113,6 +113,13 @@ const Leg& rightLeg()
     return leg;
 }
 
+// Component by component: a limb folded into one point divides 0 by 0 and gives not a number,
+// which leaves its values out (QVector3D's operator/ asserts on a zero divisor).
+QVector3D divided(const QVector3D& v, float divisor)
+{
+    return QVector3D(v.x() / divisor, v.y() / divisor, v.z() / divisor);
+}
+
 float degrees(float radians)
 {
     return qRadiansToDegrees(radians);
@@ -152,7 +159,7 @@ void solveArm(const Arm& arm, const QList<Bone*>& bones, const QMatrix4x4& body,
     QVector3D r = ph - pu;
     // The hand's own -Y axis (with its Y scale) in the body frame.
     const QVector3D d = hand.matrix().map(QVector3D(0.0f, -1.0f, 0.0f)) - ph;
-    r /= a.length() + b.length();
+    r = divided(r, a.length() + b.length());
     a.normalize();
     b.normalize();
 
@@ -195,7 +202,7 @@ void solveLeg(const Leg& leg, const QList<Bone*>& bones, const QMatrix4x4& body,
     QVector3D b = pf - pl;
     QVector3D r = pf - pu;
     const QVector3D e = pt - pf;
-    r /= a.length() + b.length();
+    r = divided(r, a.length() + b.length());
     a.normalize();
     b.normalize();
 
