@@ -1,8 +1,6 @@
 #include "input/mocopi_receiver.hpp"
 
-#include "input/mocap_wire/sensor_boxes.hpp"
 #include "input/mocap_wire/sensor_datagram.hpp"
-#include "input/mocopi_bone.hpp"
 #include "input/mocopi_device.hpp"
 
 #include <QDebug>
