@@ -1,10 +1,13 @@
 #pragma once
-// The motion-capture sensors as one of a model's tracking sources: the sender's address, or a
-// wait for the first sender that reports. Only the state and the signals a model listens to; the
-// motion-capture receiver delivers the values. GUI thread only.
+// The motion-capture sensors as one of a model's tracking sources: it follows one sender's
+// address (or waits for the first sender that reports), takes that sender's frames from the
+// motion-capture manager and passes them on through the user's stored adjustment for motion
+// capture (adjuster "mocopi", any camera id): shifted, and shifted then scaled. GUI thread only.
 
+#include "framework/pipeline/source_parameters_adjuster.hpp"
 #include "tracking/tracking_source.hpp"
 
+#include <QPointer>
 #include <QString>
 
 namespace Tavrin::Selvo::Vevo
@@ -17,7 +20,7 @@ class MocopiSource : public AbstractTrackingSource
     Q_OBJECT
 
 public:
-    // The core is not owned and may be null.
+    // The core is not owned and may be null (the source then receives nothing).
     explicit MocopiSource(VevoCore* core, QObject* parent = nullptr);
 
     Type type() const override { return Mocopi; }
@@ -27,14 +30,21 @@ public:
     // Leaves waiting; emits addressChanged() when the address changes.
     void setAddress(const QString& address);
     bool waiting() const { return m_waiting; }
-    // Waiting clears the address (emitting addressChanged() when there was one).
+    // While waiting, the next frame of any sender makes the source follow that sender. The
+    // address followed until then stays.
     void setWaiting(bool waiting);
 
 Q_SIGNALS:
     void addressChanged();
+    // The followed sender's values moved by the stored neutral values, without scaling; the
+    // base's parametersChanged follows with the same values scaled as well.
+    void shiftedParametersChanged(const Tavrin::Selvo::Framework::SourceParameters& parameters);
 
 private:
-    VevoCore* m_core = nullptr;
+    void receive(const QString& address, const Framework::SourceParameters& parameters);
+
+    QPointer<VevoCore> m_core;
+    Framework::SourceParametersAdjuster m_adjuster;
     QString m_address;
     bool m_waiting = false;
 };

@@ -9,7 +9,7 @@ namespace Tavrin::Selvo::Vevo
 namespace
 {
 
-TEST(MocopiSourceTest, AnnouncesOnlyRealAddressChangesAndWaitingClearsTheAddress)
+TEST(MocopiSourceTest, AnnouncesOnlyRealAddressChangesAndAChoiceEndsTheWait)
 {
     MocopiSource source(nullptr);
     EXPECT_EQ(source.type(), AbstractTrackingSource::Mocopi);
@@ -25,9 +25,10 @@ TEST(MocopiSourceTest, AnnouncesOnlyRealAddressChangesAndWaitingClearsTheAddress
     source.setAddress(QStringLiteral("192.168.0.7"));
     EXPECT_EQ(changes.count(), 1);
 
+    // Waiting keeps the address until a sender is adopted; choosing one ends the wait.
     source.setWaiting(true);
-    EXPECT_TRUE(source.address().isEmpty());
-    EXPECT_EQ(changes.count(), 2);
+    EXPECT_EQ(source.address(), QStringLiteral("192.168.0.7"));
+    EXPECT_EQ(changes.count(), 1);
     source.setAddress(QString());
     EXPECT_FALSE(source.waiting());
     EXPECT_EQ(changes.count(), 2);

@@ -1,0 +1,12 @@
+#pragma once
+// The motion-capture input's own source ids (body, arms, legs, feet, and the head roll against
+// the chest) in the process-wide registry, with their ranges; the ids it shares with the camera
+// trackers are already there. GUI thread.
+
+namespace Tavrin::Selvo::Vevo
+{
+
+// Registers the 56 ids on the first call in the process; later calls do nothing.
+void registerMocopiAttributes();
+
+} // namespace Tavrin::Selvo::Vevo
