@@ -215,11 +215,11 @@ TEST_F(FaceSourceTest, MotionCaptureSamplesCountAsTheSettingsWeighThem)
     ASSERT_EQ(input.samples.value(QStringLiteral("Yaw")).size(), 1);
     EXPECT_FLOAT_EQ(input.samples.value(QStringLiteral("Yaw")).first().weight, 0.4f);
     EXPECT_EQ(input.correctionDuration(), 50.0f);
-    // Waiting for a sender drops the address.
+    // Waiting only marks the source: it keeps its address until the next sender is adopted.
     model->setMocopiWaiting();
     EXPECT_TRUE(model->isMocopiWaiting());
-    EXPECT_EQ(addresses.count(), 2);
-    EXPECT_TRUE(model->mocopiAddress().isEmpty());
+    EXPECT_EQ(addresses.count(), 1);
+    EXPECT_EQ(model->mocopiAddress(), QStringLiteral("192.0.2.3"));
 }
 
 TEST_F(FaceSourceTest, FollowingAPeerSwitchesTheMotionSyncOffAtTheNextAudioBuffer)
