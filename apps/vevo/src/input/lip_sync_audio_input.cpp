@@ -105,7 +105,7 @@ bool AudioInput::MicrophoneInput::open(const QAudioFormat& format)
         return false;
     }
     source.reset();
-    source.emplace(device, format);
+    source = std::make_unique<QAudioSource>(device, format);
     source->setBufferSize(static_cast<qsizetype>(4 * static_cast<int32_t>(bytesOfInterval(format))));
     source->start(&buffer);
     return true;
@@ -114,10 +114,10 @@ bool AudioInput::MicrophoneInput::open(const QAudioFormat& format)
 void AudioInput::MicrophoneInput::close()
 {
     bufferWatchdog.stop();
-    if (source)
+    // Stopping a source runs the event loop for a moment, so it is no longer ours by then.
+    if (const std::unique_ptr<QAudioSource> closing = std::move(source))
     {
-        source->stop();
-        source.reset();
+        closing->stop();
     }
     buffer.close();
 }
@@ -175,6 +175,7 @@ void AudioInput::stop()
         return;
     }
     qInfo() << "LipSync stop";
+    running = false;
     if (fileMode)
     {
         file.pending.clear();
@@ -183,7 +184,6 @@ void AudioInput::stop()
     {
         microphone.close();
     }
-    running = false;
 }
 
 QByteArray AudioInput::readMicrophone()

@@ -52,8 +52,9 @@ struct AudioInput
     struct MicrophoneInput
     {
         QAudioDevice device;
-        std::optional<QAudioSource> source;
+        // The source writes into the buffer until it is gone, so the buffer is declared first.
         QBuffer buffer;
+        std::unique_ptr<QAudioSource> source;
         QTimer bufferWatchdog; // armed by an empty read, stopped by one with data
 
         bool open(const QAudioFormat& format);

@@ -266,6 +266,8 @@ void LipSyncManager::start()
 
 void LipSyncManager::stop()
 {
+    // Closing the device runs the event loop for a moment: no stall may be noticed meanwhile.
+    d->processedWatchdog.stop();
     d->audioInput.stop();
     d->lipSync->reset();
     Q_EMIT lipSyncEnabledChanged(d->audioInput.running);

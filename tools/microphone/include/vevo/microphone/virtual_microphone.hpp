@@ -14,6 +14,8 @@
 #include <vevo/testsupport/pulse_audio_server.hpp>
 
 #include <QByteArray>
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
@@ -114,7 +116,18 @@ public:
 
     // Starts playing the file into the microphone and returns at once.
     bool play(const QString& wavPath) { return m_server.playIntoMicrophone(m_name, wavPath); }
-    bool waitForPlayback(int timeoutMs = 60000) { return m_server.waitForPlayback(timeoutMs); }
+    // Waits with the event loop running, so that what records the microphone meanwhile hears it.
+    bool waitForPlayback(int timeoutMs = 60000)
+    {
+        const QDeadlineTimer deadline(timeoutMs);
+        while (!m_server.waitForPlayback(10))
+        {
+            if (deadline.hasExpired())
+                return false;
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        }
+        return true;
+    }
     // A suspended microphone delivers nothing until it is resumed, as a muted device driver does.
     bool suspend(bool suspended)
     {
