@@ -1,8 +1,13 @@
 #pragma once
-// A local video file as a stream of pictures. Handlers of the same path share one media player
-// (with its video sink and audio output), so a file is decoded once however many listeners it has.
-// Nothing plays until restart(). GUI thread.
+// One local media file played by a media player, handed out as video frames (QImage) and, once a
+// PCM format is chosen, as decoded audio in that format, in playback time. Handlers of the same
+// path text share one player (with its video sink, audio output and audio buffer output), so a
+// file is decoded once however many listeners it has, and every control, the mute flag and the
+// source act on all of them. Nothing plays until play() or restart(). GUI thread.
+// Durations are milliseconds.
 
+#include <QAudioFormat>
+#include <QByteArray>
 #include <QImage>
 #include <QObject>
 #include <QString>
@@ -17,23 +22,45 @@ class MediaFileHandler : public QObject
     Q_OBJECT
 
 public:
+    // Never throws. A file that cannot be opened or decoded is found out while the handler is
+    // constructed, or reported later through errorOccurred.
     explicit MediaFileHandler(const QString& path, QObject* parent = nullptr);
     ~MediaFileHandler() override;
 
-    // The player reports no error. A file that cannot be opened or decoded is found out while the
-    // handler is constructed.
+    // The player reports no error.
     bool isValid() const;
+    bool isLoaded() const;
+    void play();
+    void pause();
+    // Back to the first frame, not playing.
+    void stop();
     // Plays again from the first frame.
     void restart();
+    qint64 duration() const;
+    bool hasAudio() const;
+    bool hasVideo() const;
+    void setMuted(bool muted);
+    bool isMuted() const;
+    // Audio buffers in this format from now on, through this handler only: the player's earlier
+    // buffer output (of any handler of the player) is replaced.
+    void setAudioFormat(const QAudioFormat& format);
+    QAudioFormat audioFormat() const;
+    // The player's source as a local path; empty when none is set or it is not a local file.
+    QString source() const;
+    // An empty path clears the player's source; a path to no file keeps the old one. The player
+    // stays shared under the path it was created for.
+    void setSource(const QString& path);
 
 Q_SIGNALS:
-    void updated(QImage image);
-    void errorOccurred(QString message);
+    void loaded();
+    void updated(const QImage& image);
+    void audioBufferReceived(const QByteArray& data);
+    void errorOccurred(const QString& message);
     void finished();
 
 private:
-    struct Player;
-    std::shared_ptr<Player> player;
+    struct Private;
+    std::unique_ptr<Private> d;
 };
 
 } // namespace Tavrin::Selvo::QtEx

@@ -1,5 +1,6 @@
 #include "develop/splash.hpp"
 
+#include <QCoreApplication>
 #include <QPainter>
 
 // Q_INIT_RESOURCE names a function of the global namespace.
@@ -31,11 +32,36 @@ QString Splash::version() const
     return m_version;
 }
 
+QString Splash::status() const
+{
+    return m_status;
+}
+
+QColor Splash::textColor() const
+{
+    return m_textColor;
+}
+
+void Splash::setTextColor(const QColor& color)
+{
+    m_textColor = color;
+}
+
+void Splash::setStatus(const QString& status)
+{
+    if (status == m_status)
+    {
+        return;
+    }
+    m_status = status;
+    update();
+    QCoreApplication::processEvents();
+    Q_EMIT statusChanged(m_status);
+}
+
 void Splash::drawContents(QPainter* painter)
 {
-    QSplashScreen::drawContents(painter);
-    painter->setPen(Qt::white);
-    painter->drawText(rect().adjusted(8, 8, -8, -8), Qt::AlignRight | Qt::AlignBottom, m_version);
+    Q_UNUSED(painter);
 }
 
 } // namespace Tavrin::Selvo::QtEx

@@ -1,6 +1,8 @@
 #pragma once
-// The start-up splash screen: the picture it is given, with the application version drawn over it.
+// The start-up splash screen: only the picture it is given. The version, a status text and a text
+// colour are kept for its owner but never drawn over the picture.
 
+#include <QColor>
 #include <QSplashScreen>
 #include <QString>
 
@@ -19,12 +21,23 @@ public:
     explicit Splash(const QString& version);
 
     QString version() const;
+    QString status() const;
+    QColor textColor() const;
+    void setTextColor(const QColor& color);
+    // A new text repaints the window at once, even while start-up blocks the event loop, and is
+    // announced; the current text changes nothing.
+    void setStatus(const QString& status);
+
+Q_SIGNALS:
+    void statusChanged(const QString& status);
 
 protected:
     void drawContents(QPainter* painter) override;
 
 private:
     QString m_version;
+    QString m_status;
+    QColor m_textColor = Qt::white;
 };
 
 } // namespace Tavrin::Selvo::QtEx

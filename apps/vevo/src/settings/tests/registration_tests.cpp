@@ -397,6 +397,15 @@ TEST(FolderCopies, RecursiveCopiesNeverOverwriteAndImageCopiesTakeOnlyPictures)
     EXPECT_FALSE(QtEx::copyRecursively(from, to));
     EXPECT_EQ(readFile(to + QStringLiteral("/a.txt")), QByteArray("a"));
     EXPECT_FALSE(QtEx::copyRecursively(root.filePath(QStringLiteral("none")), to));
+    // Only the last folder of the target is made; hidden folders stay behind.
+    const QString deep = root.filePath(QStringLiteral("missing/to"));
+    EXPECT_FALSE(QtEx::copyRecursively(from, deep));
+    EXPECT_FALSE(QFileInfo::exists(root.filePath(QStringLiteral("missing"))));
+    QDir().mkpath(from + QStringLiteral("/.git"));
+    writeFile(from + QStringLiteral("/.git/c.txt"), "c");
+    const QString fresh = root.filePath(QStringLiteral("fresh"));
+    EXPECT_TRUE(QtEx::copyRecursively(from, fresh));
+    EXPECT_FALSE(QFileInfo::exists(fresh + QStringLiteral("/.git")));
 
     writePng(from + QStringLiteral("/b.png"));
     writePng(from + QStringLiteral("/ico_c.png"));

@@ -1,0 +1,61 @@
+#include "develop/text_edit_window.hpp"
+
+#include <QDebug>
+#include <QFile>
+#include <QFileInfo>
+#include <QMenuBar>
+#include <QSaveFile>
+
+namespace Tavrin::Selvo::QtEx
+{
+
+TextEditWindow::TextEditWindow(const QString& path) : filePath(path)
+{
+    editor = new TextEdit(this);
+    setCentralWidget(editor);
+    resize(600, 600);
+    auto* bar = new QMenuBar(this);
+    bar->setNativeMenuBar(false);
+    setMenuBar(bar);
+    QMenu* file = bar->addMenu(QStringLiteral("File"));
+    file->addAction(QStringLiteral("save"), this, &TextEditWindow::save);
+    file->addAction(QStringLiteral("exit"), this, &QWidget::close);
+    if (filePath.isEmpty())
+    {
+        return;
+    }
+    QFile source(filePath);
+    if (source.open(QIODevice::ReadOnly))
+    {
+        editor->setText(QString::fromUtf8(source.readAll()));
+    }
+}
+
+TextEdit* TextEditWindow::textEdit() const
+{
+    return editor;
+}
+
+void TextEditWindow::save()
+{
+    if (!QFileInfo::exists(filePath))
+    {
+        qWarning() << "Path not found." << filePath;
+        return;
+    }
+    QSaveFile file(filePath);
+    if (!file.open(QIODevice::WriteOnly) || file.write(editor->toPlainText().toUtf8()) < 0 || !file.commit())
+    {
+        qWarning() << "Failed to write" << filePath;
+        return;
+    }
+    qDebug() << "save";
+}
+
+JavaScriptEditWindow::JavaScriptEditWindow(const QString& path) : TextEditWindow(path)
+{
+    textEdit()->setKeywords({QStringLiteral("console"), QStringLiteral("if"), QStringLiteral("function"),
+                             QStringLiteral("else"), QStringLiteral("let"), QStringLiteral("const")});
+}
+
+} // namespace Tavrin::Selvo::QtEx
