@@ -136,6 +136,18 @@ void AudioInput::MicrophoneInput::updateWatchdog(bool hasData, bool running)
 
 AudioInput::FileInput::~FileInput() = default;
 
+bool AudioInput::FileInput::open(const QString& path, const QAudioFormat& format)
+{
+    handler = std::make_unique<QtEx::MediaFileHandler>(path);
+    handler->setAudioFormat(format);
+    pending.clear();
+    timer = new QTimer(handler.get());
+    timer->setInterval(fileChunkMSecs);
+    timer->setSingleShot(false);
+    timer->start();
+    return true;
+}
+
 AudioInput::AudioInput()
 {
     microphone.bufferWatchdog.setSingleShot(false);
@@ -166,6 +178,16 @@ bool AudioInput::startMicrophone()
         fileMode = false;
     }
     return running;
+}
+
+bool AudioInput::startFile(const QString& path)
+{
+    format = monoFloatFormat();
+    qInfo() << "LipSync start(File Mode)";
+    file.open(path, format);
+    running = true;
+    fileMode = true;
+    return true;
 }
 
 void AudioInput::stop()

@@ -1,5 +1,6 @@
 #include "input/lip_sync_manager.hpp"
 
+#include "develop/media_file_handler.hpp"
 #include "framework/pipeline/source_attributes.hpp"
 #include "input/lip_sync.hpp"
 #include "input/lip_sync_audio_input.hpp"
@@ -271,6 +272,31 @@ void LipSyncManager::stop()
     d->audioInput.stop();
     d->lipSync->reset();
     Q_EMIT lipSyncEnabledChanged(d->audioInput.running);
+}
+
+void LipSyncManager::startWithFile(const QString& path)
+{
+    qDebug() << "Start LipSync with file:" << path;
+    if (lipSyncEnabled())
+    {
+        stop();
+    }
+    d->audioInput.startFile(path);
+    d->lipSync->init(d->audioInput.format);
+    Q_EMIT lipSyncEnabledChanged(d->audioInput.running);
+
+    AudioInput& input = d->audioInput;
+    connect(input.file.handler.get(), &QtEx::MediaFileHandler::audioBufferReceived, this,
+            [&input](const QByteArray& samples) { input.appendFileAudio(samples); });
+    connect(input.file.timer, &QTimer::timeout, this,
+            [this]
+            {
+                const QByteArray chunk = d->audioInput.readFile();
+                if (!chunk.isEmpty())
+                {
+                    Q_EMIT audioBufferChanged(chunk);
+                }
+            });
 }
 
 QAudioFormat LipSyncManager::audioFormat() const

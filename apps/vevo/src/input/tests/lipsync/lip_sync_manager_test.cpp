@@ -6,6 +6,7 @@
 #include "input/lip_sync_manager.hpp"
 #include "input/ovr_lipsync.hpp"
 
+#include "develop/media_file_handler.hpp"
 #include "framework/pipeline/source_attributes.hpp"
 
 #include <vevo/microphone/virtual_microphone.hpp>
@@ -443,6 +444,43 @@ TEST(LipSyncManagerTest, DevicesAreListedAndSelectedByIndexOrIdAndAnUnknownOneSe
     const qsizetype stopped = lines.indexOf("LipSync stop");
     ASSERT_GE(stopped, 0) << lines.join('\n').toStdString();
     EXPECT_GT(lines.indexOf("LipSync start(Mic Mode)"), stopped);
+}
+
+TEST(LipSyncManagerTest, AMediaFilesSoundDrivesLipSyncUntilItEndsThenTheMicrophoneTakesOver)
+{
+    LipSyncManager manager;
+    Volumes volumes(manager);
+    manager.setLipSyncEnabled(true);
+    ASSERT_TRUE(manager.lipSyncEnabled());
+    LogCapture log;
+    manager.startWithFile(SoundEnvironment::sine());
+    EXPECT_TRUE(manager.lipSyncEnabled());
+    const QStringList lines = log.all();
+    EXPECT_GT(lines.indexOf("LipSync start(File Mode)"), lines.indexOf("LipSync stop"));
+    EXPECT_GE(lines.indexOf("LipSync stop"), 0);
+    EXPECT_EQ(manager.audioFormat(), monoFloatFormat());
+
+    // The recording plays the file through a handler of its own; the player is shared.
+    QtEx::MediaFileHandler playback(SoundEnvironment::sine());
+    ASSERT_TRUE(waitFor([&] { return playback.isLoaded(); }));
+    volumes.values.clear();
+    playback.play();
+    ASSERT_TRUE(waitFor(
+        [&]
+        {
+            return volumes.values.size() > 20 &&
+                   std::all_of(volumes.values.end() - 10, volumes.values.end(),
+                               [](float v) { return std::abs(v - 0.849f) < 0.01f; });
+        }))
+        << ::testing::PrintToString(std::vector<float>(
+               volumes.values.end() - std::min<size_t>(volumes.values.size(), 30), volumes.values.end()));
+    // Two seconds after the file's last sound the microphone is back.
+    ASSERT_TRUE(
+        waitFor([&] { return log.warnings().contains("LipSync is running, but timeout. Restarting..."); }));
+    EXPECT_TRUE(manager.lipSyncEnabled());
+    EXPECT_TRUE(log.all().contains("LipSync start(Mic Mode)"));
+    const size_t before = volumes.values.size();
+    EXPECT_TRUE(waitFor([&] { return volumes.values.size() > before + 10; }));
 }
 
 TEST(LipSyncManagerTest, CalibratingStartsTheMicrophoneWhichKeepsRunningAfterwards)
