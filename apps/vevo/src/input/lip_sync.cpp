@@ -5,7 +5,9 @@
 #include <QDebug>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <vector>
 
 namespace Tavrin::Selvo::LipSync
 {
@@ -41,6 +43,21 @@ QList<BlendedParameter> defaultBlendedParameters()
         {QStringLiteral("LipSyncMouthSpread"),
          {{"aa", 1.0f}, {"E", 1.0f}, {"ih", 1.0f}, {"oh", -1.0f}, {"ou", -1.0f}}},
     };
+}
+
+std::vector<std::array<float, visemeCount>> weightsByIndex(const QList<BlendedParameter>& parameters,
+                                                           const QList<Viseme>& visemes)
+{
+    std::vector<std::array<float, visemeCount>> table(static_cast<size_t>(parameters.size()));
+    for (qsizetype k = 0; k < parameters.size(); ++k)
+    {
+        for (int i = 0; i < visemeCount; ++i)
+        {
+            table[static_cast<size_t>(k)][static_cast<size_t>(i)] =
+                parameters[k].weights.value(visemes[i].name, 0.0f);
+        }
+    }
+    return table;
 }
 
 // A NaN on either side counts as a change.
@@ -105,6 +122,8 @@ struct LipSync::Impl
     QList<float> visemeValues = restVisemeValues;
     QList<BlendedParameter> blendedParameters = defaultBlendedParameters();
     QList<float> blendedValues = QList<float>(blendedParameters.size(), 0.0f);
+    // The weights of each blended parameter by viseme index, kept from the hashes above.
+    std::vector<std::array<float, visemeCount>> weightTable = weightsByIndex(blendedParameters, visemes);
     float volume = 0.0f;
     Settings settings;
     std::function<QDateTime()> dateTimeCallback;
@@ -217,7 +236,7 @@ void LipSync::Impl::runPipeline(const OVRLipSyncParameters& p, const QDateTime& 
         float sum = 0.0f;
         for (int i = 0; i < visemeCount; ++i)
         {
-            sum += v[i] * blendedParameters[k].weights.value(visemes[i].name, 0.0f);
+            sum += v[i] * weightTable[static_cast<size_t>(k)][static_cast<size_t>(i)];
         }
         blendedValues[k] = sum;
     }
@@ -393,6 +412,7 @@ void LipSync::setWeight(int parameter, int viseme, float weight)
                         : viseme == 16 ? QStringLiteral("倍率")
                                        : d->visemes[viseme].name;
     d->blendedParameters[parameter].weights.insert(key, weight);
+    d->weightTable = weightsByIndex(d->blendedParameters, d->visemes);
 }
 
 void LipSync::setDateTimeCallback(std::function<QDateTime()> clock)

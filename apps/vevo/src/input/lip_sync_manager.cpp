@@ -23,14 +23,20 @@ namespace
 using Framework::SourceAttributes;
 using Framework::SourceParameters;
 
-const char* const previewIds[] = {"LipSyncMouthA", "LipSyncMouthI",    "LipSyncMouthU",     "LipSyncMouthE",
-                                  "LipSyncMouthO", "LipSyncMouthOpen", "LipSyncMouthSpread"};
+// Built once: every frame publishes under these ids.
+const QString previewIds[] = {QStringLiteral("LipSyncMouthA"),     QStringLiteral("LipSyncMouthI"),
+                              QStringLiteral("LipSyncMouthU"),     QStringLiteral("LipSyncMouthE"),
+                              QStringLiteral("LipSyncMouthO"),     QStringLiteral("LipSyncMouthOpen"),
+                              QStringLiteral("LipSyncMouthSpread")};
 constexpr qsizetype previewCount = std::size(previewIds);
+const QString volumeId = QStringLiteral("LipSyncVolume");
+const QString& mouthOpenId = previewIds[5];
+const QString& mouthSpreadId = previewIds[6];
 
-// The vowels of the vowel-scale list, in its order, and the visemes the five mouth ids follow.
-const char* const vowelVisemes[] = {"aa", "ih", "ou", "E", "oh", "sil"};
-const char* const mouthVowelIds[] = {"LipSyncMouthA", "LipSyncMouthI", "LipSyncMouthU", "LipSyncMouthE",
-                                     "LipSyncMouthO"};
+// The visemes of the vowel-scale list, in its order; the first five are also what the five mouth
+// ids (the first five preview ids) follow.
+const QString vowelVisemes[] = {QStringLiteral("aa"), QStringLiteral("ih"), QStringLiteral("ou"),
+                                QStringLiteral("E"),  QStringLiteral("oh"), QStringLiteral("sil")};
 
 float toDB(float x)
 {
@@ -407,9 +413,8 @@ QList<float> LipSyncManager::vowelScales() const
     QList<float> scales(std::size(vowelVisemes), 0.0f);
     for (const LipSync::Viseme& viseme : d->lipSync->visemes())
     {
-        const auto at =
-            std::find_if(std::begin(vowelVisemes), std::end(vowelVisemes),
-                         [&viseme](const char* name) { return viseme.name == QLatin1String(name); });
+        const auto at = std::find_if(std::begin(vowelVisemes), std::end(vowelVisemes),
+                                     [&viseme](const QString& name) { return viseme.name == name; });
         if (at != std::end(vowelVisemes))
         {
             scales[at - std::begin(vowelVisemes)] = viseme.scale;
@@ -431,7 +436,7 @@ void LipSyncManager::setVowelScales(const QList<float>& scales)
         float scale = 0.5f; // silence and the consonants
         for (qsizetype k = 0; k < vowelCount; ++k)
         {
-            if (visemes[i].name == QLatin1String(vowelVisemes[k]))
+            if (visemes[i].name == vowelVisemes[k])
             {
                 scale = scales[k];
             }
@@ -458,21 +463,17 @@ void LipSyncManager::setSourceParameters()
     const LipSync::LipSync& lipSync = *d->lipSync;
     SourceParameters values;
     // The loudness on a 60 dB scale, kept to its range: silence would give a huge negative number.
-    values.insert(QStringLiteral("LipSyncVolume"),
-                  std::clamp((volumePreviewDB() + 60.0f) / 60.0f, 0.0f, 1.0f));
-    values.insert(QStringLiteral("LipSyncMouthOpen"),
-                  lipSync.blendedValue(QStringLiteral("LipSyncMouthOpen")));
-    values.insert(QStringLiteral("LipSyncMouthSpread"),
-                  lipSync.blendedValue(QStringLiteral("LipSyncMouthSpread")));
+    values.insert(volumeId, std::clamp((volumePreviewDB() + 60.0f) / 60.0f, 0.0f, 1.0f));
+    values.insert(mouthOpenId, lipSync.blendedValue(mouthOpenId));
+    values.insert(mouthSpreadId, lipSync.blendedValue(mouthSpreadId));
     for (qsizetype k = 0; k < vowelCount; ++k)
     {
-        values.insert(QString::fromLatin1(mouthVowelIds[k]),
-                      lipSync.visemeValue(QString::fromLatin1(vowelVisemes[k])));
+        values.insert(previewIds[k], lipSync.visemeValue(vowelVisemes[k]));
     }
     Q_EMIT sourceParametersChanged(values);
     for (qsizetype k = 0; k < previewCount; ++k)
     {
-        d->previewValues[k] = values.value(QString::fromLatin1(previewIds[k]));
+        d->previewValues[k] = values.value(previewIds[k]);
     }
     Q_EMIT previewValuesChanged();
 }
