@@ -133,34 +133,27 @@ LipSyncManager::LipSyncManager(QObject* parent) : QObject(parent), d(std::make_u
                 Q_EMIT volumePreviewChanged(volumePreview());
                 Q_EMIT volumePreviewDBChanged(volumePreviewDB());
             });
-    connect(&d->processedWatchdog, &QTimer::timeout, this,
-            [this]
-            {
-                if (d->audioInput.running)
+    // Both watchdogs restart a running capture, which brings back the microphone.
+    auto restartOnTimeout = [this](QTimer& watchdog, const char* whileRunning, const char* whileStopped)
+    {
+        connect(&watchdog, &QTimer::timeout, this,
+                [this, whileRunning, whileStopped]
                 {
-                    qWarning() << "LipSync is running, but timeout. Restarting...";
+                    if (!d->audioInput.running)
+                    {
+                        qWarning() << whileStopped;
+                        return;
+                    }
+                    qWarning() << whileRunning;
                     stop();
                     start();
-                }
-                else
-                {
-                    qWarning() << "LipSync is not running, but timeout. Something went wrong.";
-                }
-            });
-    connect(&d->audioInput.microphone.bufferWatchdog, &QTimer::timeout, this,
-            [this]
-            {
-                if (d->audioInput.running)
-                {
-                    qWarning() << "LipSync error: SuspiciousBuffer. Restarting...";
-                    stop();
-                    start();
-                }
-                else
-                {
-                    qWarning() << "LipSync-Error occurred before running. Something went wrong.";
-                }
-            });
+                });
+    };
+    restartOnTimeout(d->processedWatchdog, "LipSync is running, but timeout. Restarting...",
+                     "LipSync is not running, but timeout. Something went wrong.");
+    restartOnTimeout(d->audioInput.microphone.bufferWatchdog,
+                     "LipSync error: SuspiciousBuffer. Restarting...",
+                     "LipSync-Error occurred before running. Something went wrong.");
 }
 
 LipSyncManager::~LipSyncManager()
