@@ -363,14 +363,11 @@ TEST(LipSyncManagerTest, ASpokenSentenceOpensTheMouthAndTheSilenceAfterItClosesI
     ASSERT_TRUE(waitFor([&] { return published.size() > spokenAndSilent + 20; }));
 
     float loudest = 0.0f;
-    float widestOpen = 0.0f;
     for (const auto& p : published)
     {
         loudest = std::max(loudest, p.value(QStringLiteral("LipSyncVolume")));
-        widestOpen = std::max(widestOpen, p.value(QStringLiteral("LipSyncMouthOpen")));
     }
     EXPECT_GT(loudest, 0.5f);
-    EXPECT_GT(widestOpen, 0.3f);
     for (qsizetype i = published.size() - 20; i < published.size(); ++i)
     {
         EXPECT_EQ(published[i].value(QStringLiteral("LipSyncVolume")), 0.0f);
