@@ -416,26 +416,28 @@ TEST(LipSyncManagerTest, DevicesAreListedAndSelectedByIndexOrIdAndAnUnknownOneSe
 
     QSignalSpy index(&manager, &LipSyncManager::inputDeviceIndexChanged);
     QSignalSpy id(&manager, &LipSyncManager::inputDeviceIdChanged);
+    // The sound server may still announce its devices, and each announcement signals index and id.
+    QSignalSpy listed(&manager, &LipSyncManager::inputDevicesChanged);
     manager.setInputDeviceIndex(int(devices.size()));
     manager.setInputDeviceIndex(-5);
     manager.setInputDeviceId("no-such-microphone");
     manager.setInputDeviceId(manager.inputDeviceId());
-    EXPECT_EQ(index.count(), 0);
-    EXPECT_EQ(id.count(), 0);
+    EXPECT_EQ(index.count(), listed.count());
+    EXPECT_EQ(id.count(), listed.count());
     EXPECT_EQ(manager.inputDeviceIndex(), mic);
 
     // Selecting while stopped starts nothing; selecting while running restarts on the new device.
     manager.setInputDeviceId("headset");
     EXPECT_EQ(manager.inputDeviceId(), "headset");
-    ASSERT_EQ(id.count(), 1);
-    EXPECT_EQ(id.at(0).at(0).toByteArray(), "headset");
+    ASSERT_EQ(id.count(), listed.count() + 1);
+    EXPECT_EQ(id.last().at(0).toByteArray(), "headset");
     EXPECT_FALSE(manager.lipSyncEnabled());
     manager.setLipSyncEnabled(true);
     ASSERT_TRUE(manager.lipSyncEnabled());
     LogCapture log;
     manager.setInputDeviceIndex(mic);
     EXPECT_EQ(manager.inputDeviceId(), "mic");
-    EXPECT_EQ(index.count(), 2);
+    EXPECT_EQ(index.count(), listed.count() + 2);
     EXPECT_TRUE(manager.lipSyncEnabled());
     const QStringList lines = log.all();
     const qsizetype stopped = lines.indexOf("LipSync stop");
