@@ -4,7 +4,8 @@
 # runs on a private Xvfb, writes a picture of its first window (first-window.png, or the path in
 # VEVO_SCREENSHOT) after a few seconds and ends. Further arguments go to the program. The stand-in
 # for the online service runs beside it on 127.0.0.1:47470 (the deployment settings' address,
-# files under build/default/online-standin-data) and ends with it.
+# files under build/default/online-standin-data) and ends with it; so does the stand-in microphone
+# (tools/microphone) when no sound server is reachable.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -15,7 +16,20 @@ program=build/default/selvo-vevo/bin/selvo-vevo
 export QT_LOGGING_RULES="${QT_LOGGING_RULES:-selvo.check.plugin.debug=true}"
 build/default/tools/onlinestandin/vevo_online_standin --port 47470 --data build/default/online-standin-data &
 standin=$!
-trap 'kill "$standin" 2>/dev/null || true' EXIT
+microphone=
+trap 'kill "$standin" $microphone 2>/dev/null || true' EXIT
+# Lip sync listens through the sound server; without one the stand-in microphone serves, speaking a
+# sentence over and over.
+if ! pactl info >/dev/null 2>&1; then
+  sound=$PWD/build/default/virtual-microphone
+  tools/microphone/virtual-microphone.sh "$sound" &
+  microphone=$!
+  for _ in $(seq 100); do
+    pactl --server="unix:$sound/native" info >/dev/null 2>&1 && break
+    sleep 0.1
+  done
+  export PULSE_SERVER="unix:$sound/native"
+fi
 if [ -n "${DISPLAY:-}" ] && xdpyinfo >/dev/null 2>&1; then
   "$program" "$@"
   exit

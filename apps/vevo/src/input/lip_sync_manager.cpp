@@ -1,5 +1,17 @@
 #include "input/lip_sync_manager.hpp"
 
+#include "develop/media_file_handler.hpp"
+#include "framework/pipeline/source_attributes.hpp"
+#include "input/lip_sync.hpp"
+#include "input/lip_sync_audio_input.hpp"
+
+#include <QDebug>
+#include <QMediaDevices>
+#include <QPointer>
+#include <QTimer>
+
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <limits>
 
@@ -8,120 +20,400 @@ namespace Tavrin::Selvo::Vevo
 namespace
 {
 
-float toDecibel(float value)
+using Framework::SourceAttributes;
+using Framework::SourceParameters;
+
+// Built once: every frame publishes under these ids.
+const QString previewIds[] = {QStringLiteral("LipSyncMouthA"),     QStringLiteral("LipSyncMouthI"),
+                              QStringLiteral("LipSyncMouthU"),     QStringLiteral("LipSyncMouthE"),
+                              QStringLiteral("LipSyncMouthO"),     QStringLiteral("LipSyncMouthOpen"),
+                              QStringLiteral("LipSyncMouthSpread")};
+constexpr qsizetype previewCount = std::size(previewIds);
+const QString volumeId = QStringLiteral("LipSyncVolume");
+const QString& mouthOpenId = previewIds[5];
+const QString& mouthSpreadId = previewIds[6];
+
+// The visemes of the vowel-scale list, in its order; the first five are also what the five mouth
+// ids (the first five preview ids) follow.
+const QString vowelVisemes[] = {QStringLiteral("aa"), QStringLiteral("ih"), QStringLiteral("ou"),
+                                QStringLiteral("E"),  QStringLiteral("oh"), QStringLiteral("sil")};
+
+float toDB(float x)
 {
-    return value > 0.0f ? 20.0f * std::log10(value) : -std::numeric_limits<float>::infinity();
+    return x > 0.0f ? 20.0f * std::log(x) / std::log(10.0f) : std::numeric_limits<float>::lowest();
+}
+
+float fromDB(float dB)
+{
+    return std::pow(10.0f, dB / 20.0f);
+}
+
+// A NaN on either side counts as a change.
+bool differs(float a, float b)
+{
+    return !(a == b);
+}
+
+void registerSourceAttributes()
+{
+    const struct
+    {
+        const char* id;
+        float min;
+        float max;
+    } ids[] = {{"LipSyncVolume", 0.0f, 1.0f},       {"LipSyncMouthOpen", 0.0f, 1.0f},
+               {"LipSyncMouthSpread", -1.0f, 1.0f}, {"LipSyncMouthA", 0.0f, 1.0f},
+               {"LipSyncMouthI", 0.0f, 1.0f},       {"LipSyncMouthU", 0.0f, 1.0f},
+               {"LipSyncMouthE", 0.0f, 1.0f},       {"LipSyncMouthO", 0.0f, 1.0f}};
+    for (const auto& id : ids)
+    {
+        SourceAttributes::Attribute attribute;
+        attribute.id = QString::fromLatin1(id.id);
+        attribute.createdBy = QStringLiteral("LipSync");
+        attribute.group = QStringLiteral("Mouth");
+        attribute.max = id.max;
+        attribute.min = id.min;
+        SourceAttributes::append(attribute);
+    }
 }
 
 } // namespace
 
-LipSyncManager::LipSyncManager(QObject* parent) : QObject(parent), m_vowelScales(vowelCount, 1.0f) {}
+struct LipSyncManager::Impl
+{
+    static constexpr std::chrono::milliseconds lipsyncTimeout{2000};
+
+    bool blendWithCamera = false;
+    QMediaDevices mediaDevices;
+    QStringList inputDevices;
+    QList<float> previewValues = QList<float>(previewCount, 0.0f);
+    QPointer<LipSync::LipSync> lipSync;
+    AudioInput audioInput;
+    QTimer processedWatchdog;
+
+    void resetPreviewValues() { previewValues.fill(0.0f); }
+};
+
+LipSyncManager::LipSyncManager(QObject* parent) : QObject(parent), d(std::make_unique<Impl>())
+{
+    connect(&d->mediaDevices, &QMediaDevices::audioInputsChanged, this, &LipSyncManager::refreshInputDevices);
+    refreshInputDevices();
+    registerSourceAttributes();
+    d->lipSync = new LipSync::LipSync(this);
+
+    connect(&d->audioInput.microphone.buffer, &QIODevice::readyRead, this,
+            [this]
+            {
+                const QByteArray chunk = d->audioInput.readMicrophone();
+                if (!chunk.isEmpty())
+                {
+                    Q_EMIT audioBufferChanged(chunk);
+                }
+            });
+    setInputDevice(QMediaDevices::defaultAudioInput());
+
+    // The analyser is the first receiver of every chunk, so the models connected later already see
+    // the frame of the chunk they receive.
+    connect(this, &LipSyncManager::audioBufferChanged, d->lipSync, &LipSync::LipSync::process);
+    connect(this, &LipSyncManager::lipSyncEnabledChanged, this,
+            [this](bool enabled)
+            {
+                if (!enabled)
+                {
+                    d->processedWatchdog.stop();
+                    d->resetPreviewValues();
+                }
+            });
+    connect(d->lipSync, &LipSync::LipSync::visemeScaleChanged, this, &LipSyncManager::vowelScalesChanged);
+    connect(d->lipSync, &LipSync::LipSync::processed, this,
+            [this]
+            {
+                setSourceParameters();
+                d->processedWatchdog.start(Impl::lipsyncTimeout);
+                Q_EMIT volumePreviewChanged(volumePreview());
+                Q_EMIT volumePreviewDBChanged(volumePreviewDB());
+            });
+    // Both watchdogs restart a running capture, which brings back the microphone.
+    auto restartOnTimeout = [this](QTimer& watchdog, const char* whileRunning, const char* whileStopped)
+    {
+        connect(&watchdog, &QTimer::timeout, this,
+                [this, whileRunning, whileStopped]
+                {
+                    if (!d->audioInput.running)
+                    {
+                        qWarning() << whileStopped;
+                        return;
+                    }
+                    qWarning() << whileRunning;
+                    stop();
+                    start();
+                });
+    };
+    restartOnTimeout(d->processedWatchdog, "LipSync is running, but timeout. Restarting...",
+                     "LipSync is not running, but timeout. Something went wrong.");
+    restartOnTimeout(d->audioInput.microphone.bufferWatchdog,
+                     "LipSync error: SuspiciousBuffer. Restarting...",
+                     "LipSync-Error occurred before running. Something went wrong.");
+}
+
+LipSyncManager::~LipSyncManager()
+{
+    // The capture goes first; the analyser, a child, after it.
+    d.reset();
+}
 
 bool LipSyncManager::lipSyncEnabled() const
 {
-    return m_enabled;
+    return d->audioInput.running;
 }
 
 void LipSyncManager::setLipSyncEnabled(bool enabled)
 {
-    if (m_enabled == enabled)
+    if (enabled == lipSyncEnabled())
     {
         return;
     }
-    m_enabled = enabled;
-    Q_EMIT lipSyncEnabledChanged(enabled);
+    if (enabled)
+    {
+        d->audioInput.fileMode = false;
+        start();
+    }
+    else
+    {
+        stop();
+    }
+    Q_EMIT lipSyncEnabledChanged(lipSyncEnabled());
+}
+
+QStringList LipSyncManager::inputDevices() const
+{
+    return d->inputDevices;
+}
+
+int LipSyncManager::inputDeviceIndex() const
+{
+    return static_cast<int>(QMediaDevices::audioInputs().indexOf(d->audioInput.microphone.device));
+}
+
+void LipSyncManager::setInputDeviceIndex(int index)
+{
+    if (index == inputDeviceIndex())
+    {
+        return;
+    }
+    const QList<QAudioDevice> devices = QMediaDevices::audioInputs();
+    if (index < 0 || index >= devices.size())
+    {
+        return;
+    }
+    setInputDevice(devices[index]);
+    Q_EMIT inputDeviceIndexChanged(inputDeviceIndex());
+    Q_EMIT inputDeviceIdChanged(inputDeviceId());
 }
 
 QByteArray LipSyncManager::inputDeviceId() const
 {
-    return m_deviceId;
+    return d->audioInput.microphone.device.id();
 }
 
 void LipSyncManager::setInputDeviceId(const QByteArray& id)
 {
-    if (m_deviceId == id)
+    if (id == inputDeviceId())
     {
         return;
     }
-    m_deviceId = id;
-    Q_EMIT inputDeviceIdChanged(id);
+    const QList<QAudioDevice> devices = QMediaDevices::audioInputs();
+    const auto found = std::find_if(devices.begin(), devices.end(),
+                                    [&id](const QAudioDevice& device) { return device.id() == id; });
+    if (found == devices.end())
+    {
+        return;
+    }
+    setInputDevice(*found);
+    Q_EMIT inputDeviceIndexChanged(inputDeviceIndex());
+    Q_EMIT inputDeviceIdChanged(inputDeviceId());
+}
+
+void LipSyncManager::setInputDevice(const QAudioDevice& device)
+{
+    qInfo() << "Set lipsync input device:" << device.description();
+    d->audioInput.microphone.device = device;
+    if (lipSyncEnabled() && !device.isNull())
+    {
+        stop();
+        start();
+    }
+}
+
+void LipSyncManager::refreshInputDevices()
+{
+    d->inputDevices.clear();
+    for (const QAudioDevice& device : QMediaDevices::audioInputs())
+    {
+        d->inputDevices.append(device.description());
+    }
+    Q_EMIT inputDevicesChanged();
+    Q_EMIT inputDeviceIndexChanged(inputDeviceIndex());
+    Q_EMIT inputDeviceIdChanged(inputDeviceId());
+}
+
+void LipSyncManager::start()
+{
+    d->audioInput.startMicrophone();
+    d->lipSync->init(d->audioInput.format);
+    Q_EMIT lipSyncEnabledChanged(d->audioInput.running);
+}
+
+void LipSyncManager::stop()
+{
+    // Closing the device runs the event loop for a moment: no stall may be noticed meanwhile.
+    d->processedWatchdog.stop();
+    d->audioInput.stop();
+    d->lipSync->reset();
+    Q_EMIT lipSyncEnabledChanged(d->audioInput.running);
+}
+
+void LipSyncManager::startWithFile(const QString& path)
+{
+    qDebug() << "Start LipSync with file:" << path;
+    if (lipSyncEnabled())
+    {
+        stop();
+    }
+    d->audioInput.startFile(path);
+    d->lipSync->init(d->audioInput.format);
+    Q_EMIT lipSyncEnabledChanged(d->audioInput.running);
+
+    AudioInput& input = d->audioInput;
+    connect(input.file.handler.get(), &QtEx::MediaFileHandler::audioBufferReceived, this,
+            [&input](const QByteArray& samples) { input.appendFileAudio(samples); });
+    connect(input.file.timer, &QTimer::timeout, this,
+            [this]
+            {
+                const QByteArray chunk = d->audioInput.readFile();
+                if (!chunk.isEmpty())
+                {
+                    Q_EMIT audioBufferChanged(chunk);
+                }
+            });
+}
+
+QAudioFormat LipSyncManager::audioFormat() const
+{
+    return d->audioInput.format;
 }
 
 float LipSyncManager::scale() const
 {
-    return m_scale;
+    return d->lipSync->settings().scale;
 }
 
-float LipSyncManager::scaleDecibel() const
+float LipSyncManager::scaleDB() const
 {
-    return toDecibel(m_scale);
+    return std::max(0.0f, toDB(scale()));
 }
 
-void LipSyncManager::setScale(float scale)
+void LipSyncManager::setScale(float value)
 {
-    if (m_scale == scale)
+    if (!differs(value, scale()))
     {
         return;
     }
-    m_scale = scale;
-    Q_EMIT scaleChanged(scale);
-    Q_EMIT scaleDecibelChanged(scaleDecibel());
+    LipSync::Settings settings = d->lipSync->settings();
+    settings.scale = value;
+    d->lipSync->setSettings(settings);
+    Q_EMIT scaleChanged(value);
+    Q_EMIT scaleDBChanged(scaleDB());
+}
+
+void LipSyncManager::setScaleDB(float dB)
+{
+    setScale(fromDB(dB));
 }
 
 float LipSyncManager::threshold() const
 {
-    return m_threshold;
+    return d->lipSync->settings().threshold;
 }
 
-float LipSyncManager::thresholdDecibel() const
+float LipSyncManager::thresholdDB() const
 {
-    return toDecibel(m_threshold);
+    return toDB(threshold());
 }
 
-void LipSyncManager::setThreshold(float threshold)
+void LipSyncManager::setThreshold(float value)
 {
-    if (m_threshold == threshold)
+    if (!differs(value, threshold()))
     {
         return;
     }
-    m_threshold = threshold;
-    Q_EMIT thresholdChanged(threshold);
-    Q_EMIT thresholdDecibelChanged(thresholdDecibel());
+    LipSync::Settings settings = d->lipSync->settings();
+    settings.threshold = value;
+    d->lipSync->setSettings(settings);
+    Q_EMIT thresholdChanged(value);
+    Q_EMIT thresholdDBChanged(thresholdDB());
+}
+
+void LipSyncManager::setThresholdDB(float dB)
+{
+    setThreshold(fromDB(dB));
 }
 
 int LipSyncManager::offDelayMSecs() const
 {
-    return m_offDelayMSecs;
+    return static_cast<int>(d->lipSync->settings().offDelayMSecs);
 }
 
-void LipSyncManager::setOffDelayMSecs(int msecs)
+void LipSyncManager::setOffDelayMSecs(int milliseconds)
 {
-    if (m_offDelayMSecs == msecs)
+    if (milliseconds == offDelayMSecs())
     {
         return;
     }
-    m_offDelayMSecs = msecs;
-    Q_EMIT offDelayMSecsChanged(msecs);
+    LipSync::Settings settings = d->lipSync->settings();
+    settings.offDelayMSecs = milliseconds;
+    d->lipSync->setSettings(settings);
+    Q_EMIT offDelayMSecsChanged(milliseconds);
+}
+
+float LipSyncManager::volumePreview() const
+{
+    return d->lipSync->volume();
+}
+
+float LipSyncManager::volumePreviewDB() const
+{
+    return toDB(volumePreview());
 }
 
 bool LipSyncManager::blendWithCamera() const
 {
-    return m_blendWithCamera;
+    return d->blendWithCamera;
 }
 
-void LipSyncManager::setBlendWithCamera(bool blend)
+void LipSyncManager::setBlendWithCamera(bool on)
 {
-    if (m_blendWithCamera == blend)
+    if (on == d->blendWithCamera)
     {
         return;
     }
-    m_blendWithCamera = blend;
-    Q_EMIT blendWithCameraChanged(blend);
+    d->blendWithCamera = on;
+    Q_EMIT blendWithCameraChanged(on);
 }
 
 QList<float> LipSyncManager::vowelScales() const
 {
-    return m_vowelScales;
+    QList<float> scales(std::size(vowelVisemes), 0.0f);
+    for (const LipSync::Viseme& viseme : d->lipSync->visemes())
+    {
+        const auto at = std::find_if(std::begin(vowelVisemes), std::end(vowelVisemes),
+                                     [&viseme](const QString& name) { return viseme.name == name; });
+        if (at != std::end(vowelVisemes))
+        {
+            scales[at - std::begin(vowelVisemes)] = viseme.scale;
+        }
+    }
+    return scales;
 }
 
 void LipSyncManager::setVowelScales(const QList<float>& scales)
@@ -130,13 +422,83 @@ void LipSyncManager::setVowelScales(const QList<float>& scales)
     {
         return;
     }
-    const QList<float> five = scales.first(vowelCount);
-    if (five == m_vowelScales)
+    bool changed = false;
+    const QList<LipSync::Viseme> visemes = d->lipSync->visemes();
+    for (int i = 0; i < visemes.size(); ++i)
     {
-        return;
+        float scale = 0.5f; // silence and the consonants
+        for (qsizetype k = 0; k < vowelCount; ++k)
+        {
+            if (visemes[i].name == vowelVisemes[k])
+            {
+                scale = scales[k];
+            }
+        }
+        if (differs(scale, visemes[i].scale))
+        {
+            d->lipSync->setVisemeScale(i, scale);
+            changed = true;
+        }
     }
-    m_vowelScales = five;
-    Q_EMIT vowelScalesChanged();
+    if (changed)
+    {
+        Q_EMIT vowelScalesChanged();
+    }
+}
+
+QList<float> LipSyncManager::previewValues() const
+{
+    return d->previewValues;
+}
+
+void LipSyncManager::setSourceParameters()
+{
+    const LipSync::LipSync& lipSync = *d->lipSync;
+    SourceParameters values;
+    // The loudness on a 60 dB scale, kept to its range: silence would give a huge negative number.
+    values.insert(volumeId, std::clamp((volumePreviewDB() + 60.0f) / 60.0f, 0.0f, 1.0f));
+    values.insert(mouthOpenId, lipSync.blendedValue(mouthOpenId));
+    values.insert(mouthSpreadId, lipSync.blendedValue(mouthSpreadId));
+    for (qsizetype k = 0; k < vowelCount; ++k)
+    {
+        values.insert(previewIds[k], lipSync.visemeValue(vowelVisemes[k]));
+    }
+    Q_EMIT sourceParametersChanged(values);
+    for (qsizetype k = 0; k < previewCount; ++k)
+    {
+        d->previewValues[k] = values.value(previewIds[k]);
+    }
+    Q_EMIT previewValuesChanged();
+}
+
+void LipSyncManager::startSampling(const QString& id)
+{
+    if (!lipSyncEnabled())
+    {
+        d->audioInput.fileMode = false;
+        start();
+    }
+    d->lipSync->startSampling(id);
+}
+
+void LipSyncManager::stopSampling()
+{
+    d->lipSync->stopSampling();
+}
+
+void LipSyncManager::resetSamples()
+{
+    d->lipSync->resetSamples();
+}
+
+void LipSyncManager::applySamples()
+{
+    d->lipSync->analyzeSamples();
+}
+
+LipSync::LipSync* LipSyncManager::analyser() const
+{
+    return d->lipSync;
 }
 
 } // namespace Tavrin::Selvo::Vevo

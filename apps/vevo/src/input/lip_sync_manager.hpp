@@ -1,12 +1,24 @@
 #pragma once
-// Lip sync from the microphone: the input device, the analysis tuning and the vowel scales.
-// Every setter changes the value and emits its signal only when the value differs. GUI thread.
+// Lip sync: captures the selected microphone (or, while a video file is recorded, the file's
+// sound), hands every 10 ms chunk to the analyser, and publishes each analysed frame as the eight
+// lip-sync source parameters and the panel's preview values; restarts a capture that stalls. The
+// tuning lives in the analyser; setters change a value and signal only when it differs. GUI thread.
 
 #include "framework/pipeline/source_parameters.hpp"
 
+#include <QAudioDevice>
+#include <QAudioFormat>
 #include <QByteArray>
 #include <QList>
 #include <QObject>
+#include <QStringList>
+
+#include <memory>
+
+namespace Tavrin::Selvo::LipSync
+{
+class LipSync;
+}
 
 namespace Tavrin::Selvo::Vevo
 {
@@ -14,62 +26,117 @@ namespace Tavrin::Selvo::Vevo
 class LipSyncManager : public QObject
 {
     Q_OBJECT
+    Q_PROPERTY(bool lipSyncEnabled READ lipSyncEnabled WRITE setLipSyncEnabled NOTIFY lipSyncEnabledChanged)
+    Q_PROPERTY(QStringList inputDevices READ inputDevices NOTIFY inputDevicesChanged)
+    Q_PROPERTY(
+        int inputDeviceIndex READ inputDeviceIndex WRITE setInputDeviceIndex NOTIFY inputDeviceIndexChanged)
+    Q_PROPERTY(float scale READ scale WRITE setScale NOTIFY scaleChanged)
+    Q_PROPERTY(float scaleDB READ scaleDB WRITE setScaleDB NOTIFY scaleDBChanged)
+    Q_PROPERTY(float threshold READ threshold WRITE setThreshold NOTIFY thresholdChanged)
+    Q_PROPERTY(float thresholdDB READ thresholdDB WRITE setThresholdDB NOTIFY thresholdDBChanged)
+    Q_PROPERTY(int offDelayMSecs READ offDelayMSecs WRITE setOffDelayMSecs NOTIFY offDelayMSecsChanged)
+    Q_PROPERTY(float volumePreview READ volumePreview NOTIFY volumePreviewChanged)
+    Q_PROPERTY(float volumePreviewDB READ volumePreviewDB NOTIFY volumePreviewDBChanged)
+    Q_PROPERTY(
+        bool blendWithCamera READ blendWithCamera WRITE setBlendWithCamera NOTIFY blendWithCameraChanged)
+    Q_PROPERTY(QList<float> vowelScales READ vowelScales WRITE setVowelScales NOTIFY vowelScalesChanged)
+    Q_PROPERTY(QList<float> previewValues READ previewValues NOTIFY previewValuesChanged)
 
 public:
-    static constexpr qsizetype vowelCount = 5; // A, I, U, E, O
+    static constexpr qsizetype vowelCount = 5; // the vowel scales written: A, I, U, E, O
 
     explicit LipSyncManager(QObject* parent = nullptr);
+    ~LipSyncManager() override;
 
     bool lipSyncEnabled() const;
-    // Starts or stops the microphone analysis.
+    // Starts capture from the microphone, or stops capture.
     void setLipSyncEnabled(bool enabled);
 
+    QStringList inputDevices() const;
+    // -1 when the selected device is not in the current list.
+    int inputDeviceIndex() const;
+    // An index off the list selects nothing.
+    void setInputDeviceIndex(int index);
     QByteArray inputDeviceId() const;
+    // An id no present device has selects nothing.
     void setInputDeviceId(const QByteArray& id);
+    // Restarts a running capture on a non-null device.
+    void setInputDevice(const QAudioDevice& device);
+
+    void start();
+    void stop();
+    // Captures the sound of a media file while it plays (a running capture is stopped first).
+    void startWithFile(const QString& path);
+    // The format of the chunks of audioBufferChanged.
+    QAudioFormat audioFormat() const;
 
     float scale() const;
-    float scaleDecibel() const;
-    void setScale(float scale);
+    // Never below 0: gains below 1 read as 0 dB.
+    float scaleDB() const;
+    void setScale(float value);
+    void setScaleDB(float dB);
 
     float threshold() const;
-    float thresholdDecibel() const;
-    void setThreshold(float threshold);
+    float thresholdDB() const;
+    void setThreshold(float value);
+    void setThresholdDB(float dB);
 
     int offDelayMSecs() const;
-    void setOffDelayMSecs(int msecs);
+    void setOffDelayMSecs(int milliseconds);
 
-    // Whether the camera's mouth values are blended with lip sync.
+    float volumePreview() const;
+    float volumePreviewDB() const;
+
+    // Lets the camera's mouth values stand in for lip sync; the hub applies it to the pipeline.
     bool blendWithCamera() const;
-    void setBlendWithCamera(bool blend);
+    void setBlendWithCamera(bool on);
 
-    // The scales of A, I, U, E and O, in this order.
+    // The scales of "aa", "ih", "ou", "E", "oh" and "sil".
     QList<float> vowelScales() const;
-    // A list of fewer than five values is ignored; values after the fifth are not used.
+    // The first five entries set "aa", "ih", "ou", "E", "oh"; every other viseme goes back to 0.5.
+    // Fewer than five entries are ignored.
     void setVowelScales(const QList<float>& scales);
 
+    // A, I, U, E, O, mouth open, mouth spread of the latest frame.
+    QList<float> previewValues() const;
+
+    // Builds and emits the source parameters and preview values of the analyser's latest frame.
+    void setSourceParameters();
+
+    // Vowel calibration: starts microphone capture when it is off.
+    Q_INVOKABLE void startSampling(const QString& id);
+    Q_INVOKABLE void stopSampling();
+    Q_INVOKABLE void resetSamples();
+    Q_INVOKABLE void applySamples();
+
+    // The analyser, for tests and the motion recorder's checks.
+    LipSync::LipSync* analyser() const;
+
 Q_SIGNALS:
-    // The vowel values ("LipSyncMouthA" ... "LipSyncMouthO") of the microphone's latest analysis.
-    void sourceParametersChanged(Tavrin::Selvo::Framework::SourceParameters values);
-    // The microphone's latest samples, for the models' motion sync.
-    void audioBufferChanged(const QByteArray& buffer);
     void lipSyncEnabledChanged(bool enabled);
+    void inputDevicesChanged();
+    void inputDeviceIndexChanged(int index);
     void inputDeviceIdChanged(const QByteArray& id);
     void scaleChanged(float scale);
-    void scaleDecibelChanged(float decibel);
+    void scaleDBChanged(float dB);
     void thresholdChanged(float threshold);
-    void thresholdDecibelChanged(float decibel);
-    void offDelayMSecsChanged(int msecs);
-    void blendWithCameraChanged(bool blend);
+    void thresholdDBChanged(float dB);
+    void offDelayMSecsChanged(int milliseconds);
+    void volumePreviewChanged(float volume);
+    void volumePreviewDBChanged(float dB);
+    void blendWithCameraChanged(bool on);
     void vowelScalesChanged();
+    void previewValuesChanged();
+    // One chunk of raw samples in audioFormat(), after the analyser has handled it.
+    void audioBufferChanged(const QByteArray& samples);
+    void sourceParametersChanged(const Tavrin::Selvo::Framework::SourceParameters& values);
+
+private Q_SLOTS:
+    void refreshInputDevices();
 
 private:
-    bool m_enabled = false;
-    QByteArray m_deviceId;
-    float m_scale = 1.0f;
-    float m_threshold = 0.1f;
-    int m_offDelayMSecs = 100;
-    bool m_blendWithCamera = false;
-    QList<float> m_vowelScales;
+    struct Impl;
+    std::unique_ptr<Impl> d;
 };
 
 } // namespace Tavrin::Selvo::Vevo

@@ -1,0 +1,102 @@
+#pragma once
+// The capture half of lip sync: the microphone through Qt Multimedia into a memory buffer, read
+// as the newest 10 ms on every readyRead, or a media file's sound queued and handed out in 10 ms
+// chunks. It emits nothing; the lip-sync manager forwards the chunks. GUI thread.
+
+#include <QAudioDevice>
+#include <QAudioFormat>
+#include <QAudioSource>
+#include <QBuffer>
+#include <QByteArray>
+#include <QList>
+#include <QPointer>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace Tavrin::Selvo::QtEx
+{
+class MediaFileHandler;
+}
+
+namespace Tavrin::Selvo::Vevo
+{
+
+// What the format choice asks of an input device; from(device) reads a real one.
+struct AudioDeviceCapabilities
+{
+    QAudioFormat preferredFormat;
+    int minimumSampleRate = 0;
+    int maximumSampleRate = 0;
+    int minimumChannelCount = 0;
+    int maximumChannelCount = 0;
+    QList<QAudioFormat::SampleFormat> supportedSampleFormats;
+    std::function<bool(const QAudioFormat&)> isFormatSupported;
+
+    static AudioDeviceCapabilities from(const QAudioDevice& device);
+};
+
+// 48 kHz mono where the device allows, float samples before 16-bit integers; the device's
+// preferred format when it refuses that. Nothing when the samples are neither float nor 16-bit
+// integers, or when there are more than two channels (the analysis knows mono and stereo only).
+std::optional<QAudioFormat> selectAudioFormat(const QAudioDevice& device);
+std::optional<QAudioFormat> selectAudioFormat(const AudioDeviceCapabilities& device);
+
+// 48 kHz, one channel, float: the format of a media file's sound.
+QAudioFormat monoFloatFormat();
+
+struct AudioInput
+{
+    struct MicrophoneInput
+    {
+        QAudioDevice device;
+        // The source writes into the buffer until it is gone, so the buffer is declared first.
+        QBuffer buffer;
+        std::unique_ptr<QAudioSource> source;
+        QTimer bufferWatchdog; // armed by an empty read, stopped by one with data
+
+        bool open(const QAudioFormat& format);
+        void close();
+        void updateWatchdog(bool hasData, bool running);
+    };
+
+    struct FileInput
+    {
+        QByteArray pending;
+        std::unique_ptr<QtEx::MediaFileHandler> handler;
+        QPointer<QTimer> timer; // a child of handler
+
+        ~FileInput();
+        bool open(const QString& path, const QAudioFormat& format);
+    };
+
+    AudioInput();
+    ~AudioInput();
+
+    // Chooses the format for the microphone's device and opens it; returns running.
+    bool startMicrophone();
+    bool startFile(const QString& path);
+    void stop();
+
+    // The newest chunk (at most one processing interval) of what the microphone wrote since the
+    // last read; empty when it wrote nothing.
+    QByteArray readMicrophone();
+    // Queued only while the file is the source.
+    void appendFileAudio(const QByteArray& samples);
+    // The next chunk of the file's sound; all of it once more than 20 chunks are queued; empty when
+    // less than a chunk is queued or the file is not the source.
+    QByteArray readFile();
+
+    // Bytes of one processing interval in the current format.
+    qsizetype chunkBytes() const;
+
+    bool running = false;
+    bool fileMode = false;
+    QAudioFormat format = monoFloatFormat();
+    MicrophoneInput microphone;
+    FileInput file;
+};
+
+} // namespace Tavrin::Selvo::Vevo

@@ -1,0 +1,498 @@
+// The lip-sync manager against a real sound server: a private PulseAudio with a virtual microphone
+// fed from WAV files made while the tests run (a spoken sentence, a sine, silence).
+
+#include "input/lip_sync.hpp"
+#include "input/lip_sync_audio_input.hpp"
+#include "input/lip_sync_manager.hpp"
+#include "input/ovr_lipsync.hpp"
+
+#include "develop/media_file_handler.hpp"
+#include "framework/pipeline/source_attributes.hpp"
+
+#include <vevo/microphone/virtual_microphone.hpp>
+#include <vevo/testsupport/log_capture.hpp>
+#include <vevo/testsupport/pulse_audio_server.hpp>
+
+#include <QMediaDevices>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <memory>
+#include <thread>
+
+namespace Tavrin::Selvo::Vevo
+{
+namespace
+{
+
+using vevo::microphone::VirtualMicrophone;
+using vevo::testsupport::LogCapture;
+using vevo::testsupport::PulseAudioServer;
+
+// One server per process, up before Qt Multimedia first asks for devices, with the microphone
+// "mic" (the default source) and the sounds it can play.
+class SoundEnvironment : public ::testing::Environment
+{
+public:
+    void SetUp() override
+    {
+        server = std::make_unique<PulseAudioServer>();
+        ASSERT_TRUE(server->isRunning()) << server->error().toStdString();
+        microphone = std::make_unique<VirtualMicrophone>(*server, QStringLiteral("mic"));
+        ASSERT_TRUE(microphone->isReady());
+        second = std::make_unique<VirtualMicrophone>(*server, QStringLiteral("headset"), false);
+        ASSERT_TRUE(second->isReady());
+        sounds = std::make_unique<QTemporaryDir>();
+        QString error;
+        ASSERT_TRUE(vevo::microphone::sineToWav(440.0, 0.5, 4.0, sine(), &error)) << error.toStdString();
+        ASSERT_TRUE(vevo::microphone::speechToWav(QStringLiteral("Hello there, this is how my mouth moves."),
+                                                  QStringLiteral("en"), sentence(), 2.0, &error))
+            << error.toStdString();
+    }
+    void TearDown() override
+    {
+        second.reset();
+        microphone.reset();
+        server.reset();
+        sounds.reset();
+    }
+
+    static QString sine() { return sounds->filePath(QStringLiteral("sine.wav")); }
+    static QString sentence() { return sounds->filePath(QStringLiteral("sentence.wav")); }
+
+    static inline std::unique_ptr<PulseAudioServer> server;
+    static inline std::unique_ptr<VirtualMicrophone> microphone;
+    static inline std::unique_ptr<VirtualMicrophone> second;
+    static inline std::unique_ptr<QTemporaryDir> sounds;
+};
+const auto* const environment = ::testing::AddGlobalTestEnvironment(new SoundEnvironment);
+
+// The "LipSyncVolume" of every published record.
+struct Volumes
+{
+    explicit Volumes(LipSyncManager& manager)
+    {
+        QObject::connect(&manager, &LipSyncManager::sourceParametersChanged, &manager,
+                         [this](const Framework::SourceParameters& p)
+                         { values.push_back(p.value(QStringLiteral("LipSyncVolume"))); });
+    }
+    std::vector<float> values;
+};
+
+bool waitFor(const std::function<bool()>& condition, int timeoutMs = 20000)
+{
+    return QTest::qWaitFor(condition, timeoutMs);
+}
+
+TEST(LipSyncManagerTest, TuningStartsAtItsDefaultsAndSignalsOnlyChangesInBothForms)
+{
+    LipSyncManager manager;
+    EXPECT_EQ(manager.scale(), 1.0f);
+    EXPECT_EQ(manager.scaleDB(), 0.0f);
+    EXPECT_EQ(manager.threshold(), 0.01f);
+    EXPECT_NEAR(manager.thresholdDB(), -40.0f, 1e-4f);
+    EXPECT_EQ(manager.offDelayMSecs(), 300);
+    EXPECT_EQ(manager.vowelScales(), (QList<float>{1, 1, 1, 1, 1, 0.5f}));
+
+    QSignalSpy scale(&manager, &LipSyncManager::scaleChanged);
+    QSignalSpy scaleDB(&manager, &LipSyncManager::scaleDBChanged);
+    manager.setScaleDB(6.0f);
+    EXPECT_NEAR(manager.scale(), 1.9953f, 1e-4f);
+    ASSERT_EQ(scale.count(), 1);
+    ASSERT_EQ(scaleDB.count(), 1);
+    EXPECT_NEAR(scaleDB.at(0).at(0).toFloat(), 6.0f, 1e-4f);
+    manager.setScale(manager.scale());
+    EXPECT_EQ(scale.count(), 1);
+    manager.setScale(0.5f);
+    EXPECT_EQ(manager.scaleDB(), 0.0f); // gains below 1 read as 0 dB
+
+    QSignalSpy threshold(&manager, &LipSyncManager::thresholdChanged);
+    QSignalSpy thresholdDB(&manager, &LipSyncManager::thresholdDBChanged);
+    manager.setThresholdDB(-60.0f);
+    EXPECT_NEAR(manager.threshold(), 0.001f, 1e-7f);
+    manager.setThreshold(0.0f);
+    EXPECT_EQ(manager.thresholdDB(), std::numeric_limits<float>::lowest());
+    manager.setThreshold(0.0f);
+    EXPECT_EQ(threshold.count(), 2);
+    EXPECT_EQ(thresholdDB.count(), 2);
+
+    QSignalSpy offDelay(&manager, &LipSyncManager::offDelayMSecsChanged);
+    QSignalSpy blend(&manager, &LipSyncManager::blendWithCameraChanged);
+    manager.setOffDelayMSecs(300);
+    manager.setBlendWithCamera(false);
+    manager.setOffDelayMSecs(120);
+    manager.setBlendWithCamera(true);
+    EXPECT_EQ(offDelay.count(), 1);
+    EXPECT_EQ(blend.count(), 1);
+    EXPECT_EQ(manager.analyser()->settings().offDelayMSecs, 120);
+
+    // One signal per changed viseme and one for the whole write.
+    QSignalSpy vowels(&manager, &LipSyncManager::vowelScalesChanged);
+    manager.setVowelScales({2, 1, 1, 1, 1, 7});
+    EXPECT_EQ(vowels.count(), 2);
+    EXPECT_EQ(manager.vowelScales(), (QList<float>{2, 1, 1, 1, 1, 0.5f}));
+    manager.setVowelScales({3, 3, 3, 3});
+    manager.setVowelScales({2, 1, 1, 1, 1});
+    EXPECT_EQ(vowels.count(), 2);
+}
+
+TEST(LipSyncManagerTest, EachFramePublishesTheEightValuesWithTheVolumeWithinItsRange)
+{
+    LipSyncManager manager;
+    for (const char* id : {"LipSyncVolume", "LipSyncMouthOpen", "LipSyncMouthSpread", "LipSyncMouthA",
+                           "LipSyncMouthI", "LipSyncMouthU", "LipSyncMouthE", "LipSyncMouthO"})
+    {
+        const auto attribute = Framework::SourceAttributes::attribute(QString::fromLatin1(id));
+        EXPECT_EQ(attribute.createdBy, "LipSync") << id;
+        EXPECT_EQ(attribute.group, "Mouth") << id;
+        EXPECT_EQ(attribute.max, 1.0f) << id;
+        EXPECT_EQ(attribute.min, QLatin1String(id) == QLatin1String("LipSyncMouthSpread") ? -1.0f : 0.0f)
+            << id;
+    }
+
+    // Every frame at one time: the smoothed volume is the frame's own.
+    manager.analyser()->setDateTimeCallback([] { return QDateTime::fromMSecsSinceEpoch(0); });
+    QList<Framework::SourceParameters> published;
+    QObject::connect(&manager, &LipSyncManager::sourceParametersChanged,
+                     [&published](const Framework::SourceParameters& p) { published.append(p); });
+    QSignalSpy previews(&manager, &LipSyncManager::previewValuesChanged);
+    const struct
+    {
+        float volume;
+        float published;
+    } cases[] = {{1.0f, 1.0f}, {std::pow(10.0f, -1.5f), 0.5f}, {0.001f, 0.0f}, {0.0f, 0.0f}, {1e-9f, 0.0f}};
+    for (const auto& c : cases)
+    {
+        OVRLipSyncParameters frame;
+        frame.volume = c.volume;
+        manager.analyser()->processFrame(frame);
+        ASSERT_FALSE(published.isEmpty());
+        EXPECT_NEAR(published.last().value(QStringLiteral("LipSyncVolume")), c.published, 1e-5f) << c.volume;
+    }
+    EXPECT_EQ(previews.count(), 5);
+    EXPECT_EQ(manager.previewValues(), QList<float>(7, 0.0f));
+
+    // A vowel frame reaches the mouth values and the preview, in the preview's order.
+    OVRLipSyncParameters vowel;
+    vowel.volume = 0.5f;
+    vowel.visemes[13] = 1.0f; // "oh"
+    manager.analyser()->processFrame(vowel);
+    EXPECT_EQ(published.last().value(QStringLiteral("LipSyncMouthO")), 1.0f);
+    EXPECT_EQ(published.last().value(QStringLiteral("LipSyncMouthSpread")), -1.0f);
+    EXPECT_EQ(manager.previewValues(), (QList<float>{0, 0, 0, 0, 1, 1, -1}));
+}
+
+TEST(LipSyncAudioInputTest, TheFormatIsChosenFromWhatTheDeviceOffers)
+{
+    auto device = [](int minRate, int maxRate, int minChannels, QList<QAudioFormat::SampleFormat> formats,
+                     bool acceptsAny = true, QAudioFormat::SampleFormat preferred = QAudioFormat::Int16)
+    {
+        AudioDeviceCapabilities capabilities;
+        capabilities.preferredFormat.setSampleRate(44100);
+        capabilities.preferredFormat.setChannelCount(2);
+        capabilities.preferredFormat.setSampleFormat(preferred);
+        capabilities.minimumSampleRate = minRate;
+        capabilities.maximumSampleRate = maxRate;
+        capabilities.minimumChannelCount = minChannels;
+        capabilities.maximumChannelCount = std::max(minChannels, 2);
+        capabilities.supportedSampleFormats = formats;
+        capabilities.isFormatSupported = [acceptsAny](const QAudioFormat&) { return acceptsAny; };
+        return capabilities;
+    };
+    using F = QAudioFormat;
+    const struct
+    {
+        const char* label;
+        AudioDeviceCapabilities device;
+        bool chosen;
+        int rate;
+        int channels;
+        F::SampleFormat format;
+        const char* warning;
+    } cases[] = {
+        {"float and int16", device(44100, 96000, 1, {F::Int16, F::Float}), true, 48000, 1, F::Float, nullptr},
+        {"int16 only", device(8000, 48000, 1, {F::Int16}), true, 48000, 1, F::Int16, nullptr},
+        {"int32 only", device(8000, 48000, 1, {F::Int32}), false, 0, 0, F::Unknown,
+         "Input device does not support required sample format. LipSync cannot start."},
+        {"16 kHz at most", device(8000, 16000, 1, {F::Float}), true, 16000, 1, F::Float, nullptr},
+        {"two channels at least", device(8000, 48000, 2, {F::Float}), true, 48000, 2, F::Float, nullptr},
+        {"refused: the preferred format", device(8000, 48000, 1, {F::Float}, false), true, 44100, 2, F::Int16,
+         "Input device format is not supported. Using preferred format."},
+        {"refused, preferred int32", device(8000, 48000, 1, {F::Float}, false, F::Int32), false, 0, 0,
+         F::Unknown, "Unsupported audio sample format for LipSync. LipSync cannot start."},
+        {"four channels at least", device(8000, 48000, 4, {F::Float}), false, 0, 0, F::Unknown,
+         "Unsupported audio channel count for LipSync. LipSync cannot start."},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.label);
+        LogCapture log;
+        const std::optional<QAudioFormat> format = selectAudioFormat(c.device);
+        ASSERT_EQ(format.has_value(), c.chosen);
+        if (format)
+        {
+            EXPECT_EQ(format->sampleRate(), c.rate);
+            EXPECT_EQ(format->channelCount(), c.channels);
+            EXPECT_EQ(format->sampleFormat(), c.format);
+        }
+        if (c.warning)
+        {
+            EXPECT_TRUE(log.warnings().join('\n').contains(QLatin1String(c.warning)))
+                << log.all().join('\n').toStdString();
+        }
+        else
+        {
+            EXPECT_TRUE(log.warnings().isEmpty());
+        }
+    }
+    EXPECT_FALSE(selectAudioFormat(QAudioDevice()));
+}
+
+TEST(LipSyncAudioInputTest, AMicrophoneReadHandsOutOnlyTheNewestChunkAndAnEmptyOneArmsTheWatchdog)
+{
+    AudioInput input; // 48 kHz mono float: 1920 bytes a chunk
+    ASSERT_TRUE(input.microphone.buffer.open(QIODevice::ReadWrite));
+    QByteArray written(5000, 0);
+    for (int i = 0; i < written.size(); ++i)
+    {
+        written[i] = char(i * 7);
+    }
+    input.microphone.buffer.write(written);
+    EXPECT_EQ(input.readMicrophone(), written.mid(3080, 1920));
+    EXPECT_EQ(input.microphone.buffer.pos(), 0);
+    input.microphone.buffer.write(written.first(1000));
+    EXPECT_EQ(input.readMicrophone(), written.first(1000));
+
+    input.running = true;
+    EXPECT_TRUE(input.readMicrophone().isEmpty());
+    ASSERT_TRUE(input.microphone.bufferWatchdog.isActive());
+    EXPECT_EQ(input.microphone.bufferWatchdog.interval(), 2000);
+    QTest::qWait(50);
+    const int left = input.microphone.bufferWatchdog.remainingTime();
+    input.readMicrophone(); // a second empty read keeps the running watchdog
+    EXPECT_LE(input.microphone.bufferWatchdog.remainingTime(), left);
+    input.microphone.buffer.write(written.first(8));
+    input.readMicrophone();
+    EXPECT_FALSE(input.microphone.bufferWatchdog.isActive());
+    input.running = false;
+}
+
+TEST(LipSyncAudioInputTest, FileSoundIsHandedOutInChunksCatchesUpAtOnceAndIsQueuedOnlyWhileItIsTheSource)
+{
+    AudioInput input;
+    input.appendFileAudio(QByteArray(1000, 1)); // not the source: dropped
+    input.running = input.fileMode = true;
+    EXPECT_TRUE(input.file.pending.isEmpty());
+    input.appendFileAudio(QByteArray(1000, 2));
+    EXPECT_TRUE(input.readFile().isEmpty());
+    input.appendFileAudio(QByteArray(1000, 3));
+    EXPECT_EQ(input.readFile().size(), 1920);
+    EXPECT_EQ(input.file.pending.size(), 80);
+    input.file.pending.clear();
+    input.appendFileAudio(QByteArray(40000, 4)); // more than 20 chunks
+    EXPECT_EQ(input.readFile().size(), 40000);
+    EXPECT_TRUE(input.file.pending.isEmpty());
+    input.fileMode = false;
+    input.appendFileAudio(QByteArray(4000, 5));
+    EXPECT_TRUE(input.readFile().isEmpty());
+    input.running = false;
+}
+
+TEST(LipSyncManagerTest, ASineFromTheMicrophoneGivesItsLoudnessOnTheSixtyDecibelScale)
+{
+    LipSyncManager manager;
+    EXPECT_EQ(manager.inputDeviceId(), "mic");
+    QSignalSpy enabled(&manager, &LipSyncManager::lipSyncEnabledChanged);
+    Volumes volumes(manager);
+    qsizetype largestChunk = 0;
+    float volumeSeenByLaterReceivers = -1.0f;
+    QObject::connect(&manager, &LipSyncManager::audioBufferChanged,
+                     [&](const QByteArray& chunk)
+                     {
+                         largestChunk = std::max(largestChunk, chunk.size());
+                         volumeSeenByLaterReceivers = manager.volumePreview();
+                     });
+    manager.setLipSyncEnabled(true);
+    ASSERT_TRUE(manager.lipSyncEnabled());
+    EXPECT_EQ(enabled.count(), 2);
+    EXPECT_EQ(manager.audioFormat().sampleFormat(), QAudioFormat::Float);
+    EXPECT_EQ(manager.audioFormat().sampleRate(), 48000);
+    EXPECT_EQ(manager.audioFormat().channelCount(), 1);
+    manager.setLipSyncEnabled(true);
+    EXPECT_EQ(enabled.count(), 2);
+
+    ASSERT_TRUE(SoundEnvironment::microphone->play(SoundEnvironment::sine()));
+    // RMS 0.354 is -9 dB: (60 - 9) / 60.
+    ASSERT_TRUE(waitFor(
+        [&]
+        {
+            return volumes.values.size() > 10 &&
+                   std::all_of(volumes.values.end() - 10, volumes.values.end(),
+                               [](float v) { return std::abs(v - 0.849f) < 0.01f; });
+        }))
+        << ::testing::PrintToString(std::vector<float>(
+               volumes.values.end() - std::min<size_t>(volumes.values.size(), 30), volumes.values.end()));
+    EXPECT_LE(largestChunk, 1920);
+    EXPECT_EQ(volumeSeenByLaterReceivers, manager.volumePreview());
+    EXPECT_TRUE(SoundEnvironment::microphone->waitForPlayback());
+    manager.setLipSyncEnabled(false);
+    EXPECT_FALSE(manager.lipSyncEnabled());
+    EXPECT_EQ(manager.previewValues(), QList<float>(7, 0.0f));
+}
+
+TEST(LipSyncManagerTest, ASpokenSentenceOpensTheMouthAndTheSilenceAfterItClosesIt)
+{
+    LipSyncManager manager;
+    QList<Framework::SourceParameters> published;
+    QObject::connect(&manager, &LipSyncManager::sourceParametersChanged,
+                     [&published](const Framework::SourceParameters& p) { published.append(p); });
+    manager.setLipSyncEnabled(true);
+    ASSERT_TRUE(manager.lipSyncEnabled());
+    ASSERT_TRUE(waitFor([&] { return !published.isEmpty(); }));
+    ASSERT_TRUE(SoundEnvironment::microphone->play(SoundEnvironment::sentence()));
+    ASSERT_TRUE(SoundEnvironment::microphone->waitForPlayback());
+    const qsizetype spokenAndSilent = published.size();
+    // A few more frames of silence after the playback.
+    ASSERT_TRUE(waitFor([&] { return published.size() > spokenAndSilent + 20; }));
+
+    float loudest = 0.0f;
+    for (const auto& p : published)
+    {
+        loudest = std::max(loudest, p.value(QStringLiteral("LipSyncVolume")));
+    }
+    EXPECT_GT(loudest, 0.5f);
+    for (qsizetype i = published.size() - 20; i < published.size(); ++i)
+    {
+        EXPECT_EQ(published[i].value(QStringLiteral("LipSyncVolume")), 0.0f);
+        EXPECT_EQ(published[i].value(QStringLiteral("LipSyncMouthOpen")), 0.0f);
+    }
+}
+
+TEST(LipSyncManagerTest, ASuspendedMicrophoneIsRestartedAfterTwoSecondsAndCapturesAgainOnResume)
+{
+    LipSyncManager manager;
+    Volumes volumes(manager);
+    manager.setLipSyncEnabled(true);
+    ASSERT_TRUE(waitFor([&] { return !volumes.values.empty(); }));
+    LogCapture log;
+    QSignalSpy enabled(&manager, &LipSyncManager::lipSyncEnabledChanged);
+    ASSERT_TRUE(SoundEnvironment::microphone->suspend(true));
+    // Opening a suspended source waits in the sound library until the source resumes: the resume
+    // comes from another thread, well after the watchdog's two seconds.
+    std::thread resume(
+        []
+        {
+            std::this_thread::sleep_for(std::chrono::seconds(5));
+            SoundEnvironment::microphone->suspend(false);
+        });
+    const bool restarted =
+        waitFor([&] { return log.warnings().contains("LipSync is running, but timeout. Restarting..."); });
+    resume.join();
+    ASSERT_TRUE(restarted) << log.all().join('\n').toStdString();
+    ASSERT_GE(enabled.count(), 2);
+    EXPECT_FALSE(enabled.at(0).at(0).toBool()); // the stop, which closes a calibration window
+    EXPECT_TRUE(enabled.at(1).at(0).toBool());
+    const size_t before = volumes.values.size();
+    EXPECT_TRUE(waitFor([&] { return volumes.values.size() > before + 10; }));
+    EXPECT_TRUE(manager.lipSyncEnabled());
+}
+
+TEST(LipSyncManagerTest, DevicesAreListedAndSelectedByIndexOrIdAndAnUnknownOneSelectsNothing)
+{
+    LipSyncManager manager;
+    const QList<QAudioDevice> devices = QMediaDevices::audioInputs();
+    ASSERT_GE(devices.size(), 2);
+    EXPECT_EQ(manager.inputDevices().size(), devices.size());
+    const int mic = manager.inputDeviceIndex();
+    ASSERT_GE(mic, 0);
+    EXPECT_EQ(manager.inputDevices()[mic], devices[mic].description());
+
+    QSignalSpy index(&manager, &LipSyncManager::inputDeviceIndexChanged);
+    QSignalSpy id(&manager, &LipSyncManager::inputDeviceIdChanged);
+    // The sound server may still announce its devices, and each announcement signals index and id.
+    QSignalSpy listed(&manager, &LipSyncManager::inputDevicesChanged);
+    manager.setInputDeviceIndex(int(devices.size()));
+    manager.setInputDeviceIndex(-5);
+    manager.setInputDeviceId("no-such-microphone");
+    manager.setInputDeviceId(manager.inputDeviceId());
+    EXPECT_EQ(index.count(), listed.count());
+    EXPECT_EQ(id.count(), listed.count());
+    EXPECT_EQ(manager.inputDeviceIndex(), mic);
+
+    // Selecting while stopped starts nothing; selecting while running restarts on the new device.
+    manager.setInputDeviceId("headset");
+    EXPECT_EQ(manager.inputDeviceId(), "headset");
+    ASSERT_EQ(id.count(), listed.count() + 1);
+    EXPECT_EQ(id.last().at(0).toByteArray(), "headset");
+    EXPECT_FALSE(manager.lipSyncEnabled());
+    manager.setLipSyncEnabled(true);
+    ASSERT_TRUE(manager.lipSyncEnabled());
+    LogCapture log;
+    manager.setInputDeviceIndex(mic);
+    EXPECT_EQ(manager.inputDeviceId(), "mic");
+    EXPECT_EQ(index.count(), listed.count() + 2);
+    EXPECT_TRUE(manager.lipSyncEnabled());
+    const QStringList lines = log.all();
+    const qsizetype stopped = lines.indexOf("LipSync stop");
+    ASSERT_GE(stopped, 0) << lines.join('\n').toStdString();
+    EXPECT_GT(lines.indexOf("LipSync start(Mic Mode)"), stopped);
+}
+
+TEST(LipSyncManagerTest, AMediaFilesSoundDrivesLipSyncUntilItEndsThenTheMicrophoneTakesOver)
+{
+    LipSyncManager manager;
+    Volumes volumes(manager);
+    manager.setLipSyncEnabled(true);
+    ASSERT_TRUE(manager.lipSyncEnabled());
+    LogCapture log;
+    manager.startWithFile(SoundEnvironment::sine());
+    EXPECT_TRUE(manager.lipSyncEnabled());
+    const QStringList lines = log.all();
+    EXPECT_GT(lines.indexOf("LipSync start(File Mode)"), lines.indexOf("LipSync stop"));
+    EXPECT_GE(lines.indexOf("LipSync stop"), 0);
+    EXPECT_EQ(manager.audioFormat(), monoFloatFormat());
+
+    // The recording plays the file through a handler of its own; the player is shared.
+    QtEx::MediaFileHandler playback(SoundEnvironment::sine());
+    ASSERT_TRUE(waitFor([&] { return playback.isLoaded(); }));
+    volumes.values.clear();
+    playback.play();
+    ASSERT_TRUE(waitFor(
+        [&]
+        {
+            return volumes.values.size() > 20 &&
+                   std::all_of(volumes.values.end() - 10, volumes.values.end(),
+                               [](float v) { return std::abs(v - 0.849f) < 0.01f; });
+        }))
+        << ::testing::PrintToString(std::vector<float>(
+               volumes.values.end() - std::min<size_t>(volumes.values.size(), 30), volumes.values.end()));
+    // Two seconds after the file's last sound the microphone is back.
+    ASSERT_TRUE(
+        waitFor([&] { return log.warnings().contains("LipSync is running, but timeout. Restarting..."); }));
+    EXPECT_TRUE(manager.lipSyncEnabled());
+    EXPECT_TRUE(log.all().contains("LipSync start(Mic Mode)"));
+    const size_t before = volumes.values.size();
+    EXPECT_TRUE(waitFor([&] { return volumes.values.size() > before + 10; }));
+}
+
+TEST(LipSyncManagerTest, CalibratingStartsTheMicrophoneWhichKeepsRunningAfterwards)
+{
+    LipSyncManager manager;
+    ASSERT_FALSE(manager.lipSyncEnabled());
+    manager.startSampling(QStringLiteral("aa"));
+    EXPECT_TRUE(manager.lipSyncEnabled());
+    manager.stopSampling();
+    manager.applySamples(); // nothing sampled for the other vowels: no change
+    EXPECT_TRUE(manager.lipSyncEnabled());
+    EXPECT_EQ(manager.vowelScales(), (QList<float>{1, 1, 1, 1, 1, 0.5f}));
+}
+
+} // namespace
+} // namespace Tavrin::Selvo::Vevo
