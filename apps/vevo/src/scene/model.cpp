@@ -4,6 +4,9 @@
 #include "core/image_provider.hpp"
 #include "core/vevo_core.hpp"
 #include "input/lip_sync_manager.hpp"
+
+#include <QAudioFormat>
+
 #include "input/mobile_receive_source.hpp"
 #include "input/mocopi_source.hpp"
 #include "scene/action.hpp"
@@ -35,6 +38,7 @@
 #include <framework/scene/items.hpp>
 #include <framework/script/script_model.hpp>
 
+#include <QAudioFormat>
 #include <QDateTime>
 #include <QDebug>
 #include <QDir>
@@ -50,6 +54,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <exception>
 #include <functional>
 #include <stdexcept>
@@ -1618,18 +1623,35 @@ void Model::setMotionSyncEnabled(bool enabled)
 
 void Model::feedMotionSync(const QByteArray& buffer)
 {
-    Q_UNUSED(buffer);
     Framework::MotionSync* sync = motionSync();
-    if (m_updateMode == UpdateMode::Remote || sync == nullptr)
+    const VevoCore* core = m_scene != nullptr ? m_scene->core() : nullptr;
+    const LipSyncManager* lipSync = core != nullptr ? core->lipSyncManager() : nullptr;
+    if (m_updateMode == UpdateMode::Remote || sync == nullptr || lipSync == nullptr)
         return;
-    // The microphone's level and sample format, which gate and shape what the motion sync
-    // hears, come with the lip-sync manager's audio input; until then a model only stops its
-    // motion sync when it may not run.
-    if (!motionSyncEnabled() && sync->enabled())
+    // Below the microphone's threshold the motion sync hears nothing, so the mouth rests.
+    const bool enable = motionSyncEnabled() && lipSync->volumePreview() > lipSync->threshold();
+    sync->setEnabled(enable);
+    if (!enable)
     {
-        sync->setEnabled(false);
         sync->clearAudioBuffer();
+        return;
     }
+    const QAudioFormat format = lipSync->audioFormat();
+    if (format.channelCount() == 1 && format.sampleFormat() == QAudioFormat::Float)
+    {
+        sync->setAudioBuffer(buffer, format.sampleRate());
+        return;
+    }
+    // The motion sync takes mono floats: the first channel of each whole frame, normalised.
+    const int frameBytes = format.bytesPerFrame();
+    const int frames = frameBytes > 0 ? format.framesForBytes(int(buffer.size())) : 0;
+    QByteArray samples(qsizetype(frames) * qsizetype(sizeof(float)), Qt::Uninitialized);
+    for (int i = 0; i < frames; ++i)
+    {
+        const float value = format.normalizedSampleValue(buffer.constData() + qsizetype(i) * frameBytes);
+        std::memcpy(samples.data() + qsizetype(i) * qsizetype(sizeof(float)), &value, sizeof(float));
+    }
+    sync->setAudioBuffer(samples, format.sampleRate());
 }
 
 float Model::lipSyncSampleWeight(const Framework::SourceParameters& values)

@@ -243,6 +243,28 @@ TEST_F(FaceSourceTest, FollowingAPeerSwitchesTheMotionSyncOffAtTheNextAudioBuffe
     EXPECT_FALSE(sync->enabled());
 }
 
+TEST_F(FaceSourceTest, TheMotionSyncHearsTheMicrophoneOnlyAboveItsThreshold)
+{
+    Model* model = scene->addModel(sampleUrl()).value();
+    ASSERT_NE(model, nullptr);
+    Framework::MotionSync* sync = model->motionSync();
+    ASSERT_NE(sync, nullptr);
+    model->setMotionSyncEnabled(true);
+    Vevo::LipSyncManager* lipSync = core()->lipSyncManager();
+    // Without a microphone the level is 0: a threshold below it lets the buffer through.
+    lipSync->setThreshold(-1.0f);
+    Q_EMIT lipSync->audioBufferChanged(QByteArray(64, '\0'));
+    EXPECT_TRUE(sync->enabled());
+    lipSync->setThreshold(0.5f);
+    Q_EMIT lipSync->audioBufferChanged(QByteArray(64, '\0'));
+    EXPECT_FALSE(sync->enabled());
+    // Switched off in the live settings, the level no longer matters.
+    lipSync->setThreshold(-1.0f);
+    model->setMotionSyncEnabled(false);
+    Q_EMIT lipSync->audioBufferChanged(QByteArray(64, '\0'));
+    EXPECT_FALSE(sync->enabled());
+}
+
 TEST_F(FaceSourceTest, AFollowerTakesItsParentsCameraButNotItsVideo)
 {
     Model* parent = newModel();
