@@ -236,11 +236,22 @@ TEST(MutableRoom, PlayerListOwnsRemotePlayersOnlyAndAssignmentFreesTheOldOnes)
     EXPECT_FALSE(Internal::PlayerMovementInformant::onLeaveRemote(room, 9));
     EXPECT_FALSE(Internal::PlayerPropertiesUpdateInformant::setIsInactive(room, 9, true));
 
-    // The target's own remote player must be freed (the leak checker sees it otherwise), the
-    // source's remote players are copied and the shared local player is listed as itself.
-    MutableRoom target(L"t", Hashtable(), client);
+    // The target's own remote player is freed, the source's remote players are copied and the
+    // shared local player is listed as itself.
+    struct CountingRoom : MutableRoom
+    {
+        using MutableRoom::MutableRoom;
+        using MutableRoom::operator=;
+        void destroyPlayer(const Player* player) const override
+        {
+            destroyed.push_back(player->getNumber());
+            MutableRoom::destroyPlayer(player);
+        }
+        mutable std::vector<int> destroyed;
+    } target(L"t", Hashtable(), client);
     target.addPlayer(7, Hashtable());
     target = room;
+    EXPECT_EQ(target.destroyed, std::vector<int>{7});
     ASSERT_EQ(target.getPlayerCount(), 2);
     EXPECT_EQ(target.getPlayers()[0], &local);
     EXPECT_NE(target.getPlayers()[1], room.getPlayers()[1]);
@@ -258,6 +269,7 @@ TEST(MutableRoom, PlayerListOwnsRemotePlayersOnlyAndAssignmentFreesTheOldOnes)
     EXPECT_TRUE(Internal::PlayerMovementInformant::onLeaveRemote(room, 2));
     Internal::PlayerMovementInformant::onLeaveLocal(room);
     Internal::PlayerMovementInformant::onLeaveLocal(target);
+    EXPECT_EQ(target.destroyed, (std::vector<int>{7, 2}));
     EXPECT_EQ(room.getPlayerCount(), 0);
     EXPECT_EQ(local.getNumber(), 1);
 }
