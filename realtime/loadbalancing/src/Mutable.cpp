@@ -1,5 +1,6 @@
 #include "relay/loadbalancing/Mutable.h"
 
+#include "Lists.h"
 #include "Text.h"
 
 #include "relay/loadbalancing/Utils.h"
@@ -17,6 +18,8 @@ using Common::Object;
 namespace MM = Common::MemoryManagement;
 namespace Text = Internal::Text;
 namespace Utils = Internal::Utils;
+using Internal::Lists::copyOf;
+using Internal::Lists::toArray;
 
 namespace
 {
@@ -30,17 +33,10 @@ bool sameList(const JVector<JString>& a, const JVector<JString>& b)
     return true;
 }
 
-// A string array (an empty list gives an empty array).
-Object stringArray(const JVector<JString>& list)
-{
-    return Common::ValueObject<const JString*>(list.getSize() ? &list[0] : nullptr,
-                                               static_cast<int>(list.getSize()));
-}
-
 // The list as a string array, or null for an empty list.
-Object stringArrayOrNull(const JVector<JString>& list)
+Object arrayOrNull(const JVector<JString>& list)
 {
-    return list.getSize() ? stringArray(list) : Object();
+    return list.getSize() ? toArray(list) : Object();
 }
 
 // The elements of a one-dimensional string array; anything else gives an empty list.
@@ -53,10 +49,6 @@ JVector<JString> stringList(const Object& value)
     return list;
 }
 
-std::unique_ptr<JVector<JString>> copyOf(const JVector<JString>* list)
-{
-    return list ? std::make_unique<JVector<JString>>(*list) : nullptr;
-}
 } // namespace
 
 MutablePlayer::MutablePlayer(int number, const Hashtable& properties, const MutableRoom* room,
@@ -249,10 +241,10 @@ bool MutableRoom::setPropsListedInLobby(const JVector<JString>& propsListedInLob
         return false;
     const uint8_t key = Properties::Room::PROPS_LISTED_IN_LOBBY;
     Hashtable properties;
-    properties.put(key, stringArray(propsListedInLobby));
+    properties.put(key, toArray(propsListedInLobby));
     Hashtable expected;
     if (expectedList.getSize())
-        expected.put(key, stringArray(expectedList));
+        expected.put(key, toArray(expectedList));
     const bool sent = mpClient->opSetPropertiesOfRoom(properties, expected, webFlags);
     if (sent && !expectedList.getSize())
         mPropsListedInLobby = propsListedInLobby;
@@ -265,9 +257,9 @@ bool MutableRoom::setExpectedUsers(const JVector<JString>& expectedUsers, WebFla
         return false;
     const uint8_t key = Properties::Room::EXPECTED_USERS;
     Hashtable properties;
-    properties.put(key, stringArrayOrNull(expectedUsers));
+    properties.put(key, arrayOrNull(expectedUsers));
     Hashtable expected;
-    expected.put(key, stringArrayOrNull(mExpectedUsers));
+    expected.put(key, arrayOrNull(mExpectedUsers));
     return mpClient->opSetPropertiesOfRoom(properties, expected, webFlags);
 }
 

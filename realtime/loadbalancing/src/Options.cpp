@@ -1,5 +1,6 @@
 #include "relay/loadbalancing/Options.h"
 
+#include "Lists.h"
 #include "Text.h"
 
 #include "relay/common/ObjectConversion.h"
@@ -11,13 +12,7 @@ using Common::JString;
 using Common::JVector;
 namespace Text = Internal::Text;
 
-namespace
-{
-std::unique_ptr<JVector<JString>> copyOf(const JVector<JString>* list)
-{
-    return list ? std::make_unique<JVector<JString>>(*list) : nullptr;
-}
-} // namespace
+using Internal::Lists::copyOf;
 
 RoomOptions::RoomOptions(bool isVisible, bool isOpen, uint8_t maxPlayers,
                          const Common::Hashtable& customRoomProperties,

@@ -1,5 +1,7 @@
 #include "relay/loadbalancing/Peer.h"
 
+#include "Lists.h"
+
 #include "relay/loadbalancing/Codes.h"
 #include "relay/loadbalancing/Utils.h"
 
@@ -18,6 +20,7 @@ using Common::JVector;
 using Common::Object;
 using Common::ValueObject;
 namespace Code = ParameterCode;
+using Internal::Lists::toArray;
 
 namespace
 {
@@ -29,16 +32,6 @@ template <typename V> void put(Parameters& parameters, uint8_t code, const V& va
         parameters.getHashtable().put(code, static_cast<const Object&>(value));
     else
         parameters.getHashtable().put(code, value);
-}
-
-Object stringArray(const JVector<JString>& list)
-{
-    return ValueObject<const JString*>(list.getSize() ? &list[0] : nullptr, static_cast<int>(list.getSize()));
-}
-
-Object byteArray(const JVector<uint8_t>& list)
-{
-    return ValueObject<const uint8_t*>(list.getSize() ? &list[0] : nullptr, static_cast<int>(list.getSize()));
 }
 
 // The parameters that creating, joining and random joining share.
@@ -64,7 +57,7 @@ Parameters roomEntry(const RoomOptions* options, const Hashtable& customLocalPla
         if (options->getDirectMode())
             roomProperties.put(static_cast<uint8_t>(Key::DIRECT_MODE), options->getDirectMode());
         roomProperties.put(static_cast<uint8_t>(Key::PROPS_LISTED_IN_LOBBY),
-                           stringArray(options->getPropsListedInLobby()));
+                           toArray(options->getPropsListedInLobby()));
         put(parameters, randomJoin ? Code::PROPERTIES : Code::ROOM_PROPERTIES, roomProperties);
         put(parameters, Code::CLEANUP_CACHE_ON_LEAVE, true);
         if (options->getLobbyName().length())
@@ -81,18 +74,24 @@ Parameters roomEntry(const RoomOptions* options, const Hashtable& customLocalPla
         if (options->getSuppressRoomEvents())
             put(parameters, Code::SUPPRESS_ROOM_EVENTS, true);
         if (options->getPlugins())
-            put(parameters, Code::PLUGINS, stringArray(*options->getPlugins()));
+            put(parameters, Code::PLUGINS, toArray(*options->getPlugins()));
         if (options->getPublishUserID())
             put(parameters, Code::PUBLISH_USER_ID, true);
     }
     if (expectedUsers.getSize())
-        put(parameters, Code::ADD, stringArray(expectedUsers));
+        put(parameters, Code::ADD, toArray(expectedUsers));
     return parameters;
 }
 
-// The user id, and the type, parameters and data unless the values say none.
-void putClientAuthentication(Parameters& parameters, const AuthenticationValues& values)
+// The application, the region when one is chosen, the user id, and the type, parameters and data
+// unless the values say none.
+void putClientAuthentication(Parameters& parameters, const JString& appID, const JString& appVersion,
+                             const JString& regionCode, const AuthenticationValues& values)
 {
+    put(parameters, Code::APPLICATION_ID, appID);
+    put(parameters, Code::APPLICATION_VERSION, appVersion);
+    if (regionCode.length())
+        put(parameters, Code::REGION, regionCode);
     if (values.getUserID().length())
         put(parameters, Code::USER_ID, values.getUserID());
     if (values.getType() == AuthenticationType::NONE)
@@ -108,6 +107,21 @@ void putHttpForwardFlags(Parameters& parameters, WebFlags webFlags)
 {
     if (webFlags.getHttpForward())
         put(parameters, Code::WEBFLAGS, webFlags.getFlags());
+}
+
+// A player's properties when a player number is given, else the room's.
+OperationRequest propertyChange(const Hashtable& properties, const int* playerNumber,
+                                const Hashtable& expectedProperties, WebFlags webFlags)
+{
+    Parameters parameters;
+    put(parameters, Code::PROPERTIES, properties);
+    if (playerNumber)
+        put(parameters, Code::TARGET_ACTOR_NR, *playerNumber);
+    put(parameters, Code::BROADCAST, true);
+    if (expectedProperties.getSize())
+        put(parameters, Code::EXPECTED_VALUES, expectedProperties);
+    putHttpForwardFlags(parameters, webFlags);
+    return OperationRequest(OperationCode::SET_PROPERTIES, parameters);
 }
 } // namespace
 
@@ -250,11 +264,7 @@ bool Peer::opAuthenticate(const JString& appID, const JString& appVersion, bool 
     }
     else
     {
-        put(parameters, Code::APPLICATION_ID, appID);
-        put(parameters, Code::APPLICATION_VERSION, appVersion);
-        if (regionCode.length())
-            put(parameters, Code::REGION, regionCode);
-        putClientAuthentication(parameters, authenticationValues);
+        putClientAuthentication(parameters, appID, appVersion, regionCode, authenticationValues);
     }
     const OperationRequest request(OperationCode::AUTHENTICATE, parameters);
     logAuthentication(request, L"opAuthenticate");
@@ -266,11 +276,7 @@ bool Peer::opAuthenticateOnce(const JString& appID, const JString& appVersion, u
                               bool lobbyStats, const JString& regionCode)
 {
     Parameters parameters;
-    put(parameters, Code::APPLICATION_ID, appID);
-    put(parameters, Code::APPLICATION_VERSION, appVersion);
-    if (regionCode.length())
-        put(parameters, Code::REGION, regionCode);
-    putClientAuthentication(parameters, authenticationValues);
+    putClientAuthentication(parameters, appID, appVersion, regionCode, authenticationValues);
     Common::Dictionary<Object, Object> settings;
     if (lobbyStats)
         settings.getHashtable().put(static_cast<uint8_t>(Code::LOBBY_STATS), true);
@@ -308,8 +314,8 @@ bool Peer::opLobbyStats(const JVector<LobbyStatsRequest>& lobbiesToQuery)
             names.addElement(lobbiesToQuery[i].getName());
             types.addElement(lobbiesToQuery[i].getType());
         }
-        put(parameters, Code::LOBBY_NAME, stringArray(names));
-        put(parameters, Code::LOBBY_TYPE, byteArray(types));
+        put(parameters, Code::LOBBY_NAME, toArray(names));
+        put(parameters, Code::LOBBY_TYPE, toArray(types));
     }
     return opCustom(OperationRequest(OperationCode::LOBBY_STATS, parameters), true);
 }
@@ -318,9 +324,9 @@ bool Peer::opChangeGroups(const JVector<uint8_t>* groupsToRemove, const JVector<
 {
     Parameters parameters;
     if (groupsToRemove)
-        put(parameters, Code::REMOVE, byteArray(*groupsToRemove));
+        put(parameters, Code::REMOVE, toArray(*groupsToRemove));
     if (groupsToAdd)
-        put(parameters, Code::ADD, byteArray(*groupsToAdd));
+        put(parameters, Code::ADD, toArray(*groupsToAdd));
     return opCustom(OperationRequest(OperationCode::CHANGE_GROUPS, parameters), true);
 }
 
@@ -361,26 +367,13 @@ bool Peer::opGetRegions(bool encrypted, const JString& appID)
 bool Peer::opSetPropertiesOfPlayer(int playerNumber, const Hashtable& properties,
                                    const Hashtable& expectedProperties, WebFlags webFlags)
 {
-    Parameters parameters;
-    put(parameters, Code::PROPERTIES, properties);
-    put(parameters, Code::TARGET_ACTOR_NR, playerNumber);
-    put(parameters, Code::BROADCAST, true);
-    if (expectedProperties.getSize())
-        put(parameters, Code::EXPECTED_VALUES, expectedProperties);
-    putHttpForwardFlags(parameters, webFlags);
-    return opCustom(OperationRequest(OperationCode::SET_PROPERTIES, parameters), true);
+    return opCustom(propertyChange(properties, &playerNumber, expectedProperties, webFlags), true);
 }
 
 bool Peer::opSetPropertiesOfRoom(const Hashtable& properties, const Hashtable& expectedProperties,
                                  WebFlags webFlags)
 {
-    Parameters parameters;
-    put(parameters, Code::PROPERTIES, properties);
-    put(parameters, Code::BROADCAST, true);
-    if (expectedProperties.getSize())
-        put(parameters, Code::EXPECTED_VALUES, expectedProperties);
-    putHttpForwardFlags(parameters, webFlags);
-    return opCustom(OperationRequest(OperationCode::SET_PROPERTIES, parameters), true);
+    return opCustom(propertyChange(properties, nullptr, expectedProperties, webFlags), true);
 }
 
 bool Peer::opRaiseEvent(bool reliable, const Object& parameters, uint8_t eventCode,

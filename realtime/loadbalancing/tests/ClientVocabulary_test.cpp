@@ -4,6 +4,7 @@
 
 #include "relay/loadbalancing/ClientStates.h"
 #include "relay/loadbalancing/ConnectOptions.h"
+#include "relay/loadbalancing/RegionPings.h"
 #include "relay/loadbalancing/ServerAddress.h"
 
 #include "relay/peer/StatusCode.h"
@@ -97,4 +98,26 @@ TEST(DisconnectCause, StatusesAndAuthenticationCodesSetTheirCauseOthersKeepIt)
     };
     for (const auto& [code, cause] : codes)
         EXPECT_EQ(DisconnectCause::forAuthenticationFailure(code, kept), cause) << code;
+}
+
+TEST(RegionPings, SmallestAverageWinsFirstOfEqualsAndSilentRegionsKeepWaiting)
+{
+    JVector<JString> servers;
+    for (const wchar_t* server : {L"eu:5055", L"us:5055", L"asia:5055"})
+        servers.addElement(server);
+    Internal::RegionPings pings;
+    pings.start(servers, 2);
+    const std::pair<const wchar_t*, unsigned int> answers[] = {
+        {L"eu:5055", 30}, {L"eu:5055", 50}, {L"us:5055", 31},
+        {L"us:5055", 29}, {L"other", 1},    {L"asia:5055", 20},
+    };
+    for (const auto& [server, time] : answers)
+        EXPECT_FALSE(pings.add(server, time));
+    EXPECT_EQ(pings.takeBest(), -1);
+    EXPECT_TRUE(pings.add(L"asia:5055", 40));
+    EXPECT_TRUE(pings.add(L"asia:5055", 1)); // beyond the pings asked for: not counted
+    EXPECT_EQ(pings.takeBest(), 1);
+    EXPECT_EQ(pings.takeBest(), -1);
+    EXPECT_EQ(text(Internal::RegionPings::bestRegionCode(L"eu/beta")), "eu/*");
+    EXPECT_EQ(text(Internal::RegionPings::bestRegionCode(L"us")), "us/*");
 }

@@ -32,6 +32,14 @@ JVector<JString> strings(std::initializer_list<const wchar_t*> items)
     return list;
 }
 
+JVector<LobbyStatsRequest> lobbies(std::initializer_list<std::pair<const wchar_t*, uint8_t>> items)
+{
+    JVector<LobbyStatsRequest> list;
+    for (const auto& [name, type] : items)
+        list.addElement(LobbyStatsRequest(name, type));
+    return list;
+}
+
 RoomOptions everyOption()
 {
     Hashtable custom;
@@ -144,21 +152,13 @@ const Case cases[] = {
     {"find friends, none", [](Peer& p) { return p.opFindFriends(nullptr, 3); }, nullptr},
     {"lobby stats, none", [](Peer& p) { return p.opLobbyStats(); }, "221:"},
     {"lobby stats",
-     [](Peer& p)
-     {
-         JVector<LobbyStatsRequest> lobbies;
-         lobbies.addElement(LobbyStatsRequest(L"a", 0));
-         lobbies.addElement(LobbyStatsRequest(L"b", 2));
-         return p.opLobbyStats(lobbies);
+     [](Peer& p) {
+         return p.opLobbyStats(lobbies({{L"a", 0}, {L"b", 2}}));
      },
      "221: 213=[\"a\", \"b\"] 212=[0, 2]"},
     {"lobby stats, one unnamed typed",
-     [](Peer& p)
-     {
-         JVector<LobbyStatsRequest> lobbies;
-         lobbies.addElement(LobbyStatsRequest(L"a", 0));
-         lobbies.addElement(LobbyStatsRequest(L"", 1));
-         return p.opLobbyStats(lobbies);
+     [](Peer& p) {
+         return p.opLobbyStats(lobbies({{L"a", 0}, {L"", 1}}));
      },
      nullptr},
     {"change groups",
