@@ -40,15 +40,19 @@ struct SentRequest
     bool encrypt;
 };
 
-// The parameters in their order, each as code=value.
-inline std::string describe(const Relay::Beam::OperationRequest& request)
+// The code and the parameters in their order, each as code=value.
+inline std::string describe(int code, const Relay::Common::Hashtable& table)
 {
-    std::string text = std::to_string(request.getOperationCode()) + ":";
-    const Relay::Common::Hashtable& table = request.getParameters().getHashtable();
+    std::string text = std::to_string(code) + ":";
     for (unsigned int i = 0; i < table.getSize(); ++i)
         text += " " + std::string(Relay::Common::UTF8String(table.getKeys()[i].toString()).cstr()) + "=" +
                 Relay::Common::UTF8String(table[i].toString()).cstr();
     return text;
+}
+
+inline std::string describe(const Relay::Beam::OperationRequest& request)
+{
+    return describe(request.getOperationCode(), request.getParameters().getHashtable());
 }
 
 class RecordingPeer : public Relay::LoadBalancing::Peer
