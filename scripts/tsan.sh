@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds the ThreadSanitizer preset (the relay client alone) and runs the relay common and peer layers' tests under it.
+# Builds the ThreadSanitizer preset (the relay client alone) and runs the relay common, peer and load-balancing layers' tests under it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -13,4 +13,4 @@ if setarch "$(uname -m)" -R true 2>/dev/null; then
   runner=(setarch "$(uname -m)" -R)
 fi
 TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 \
-  "${runner[@]}" scripts/run-ctest.sh build/tsan -L 'relay-(common|peer)' -j "$jobs"
+  "${runner[@]}" scripts/run-ctest.sh build/tsan -L 'relay-(common|peer|lb)' -j "$jobs"

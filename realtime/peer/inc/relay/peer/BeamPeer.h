@@ -122,6 +122,8 @@ public:
 protected:
     // The core, for the operation peer and the tests.
     Internal::PeerBase& getPeerBase() const { return *mpPeerBase; }
+    // The log that derived operation peers write through.
+    const Common::Logger& getLogger() const { return mLogger; }
 
 private:
     void createPeerBase();
