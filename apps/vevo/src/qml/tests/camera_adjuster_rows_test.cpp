@@ -1,11 +1,8 @@
 #include "qml/adjuster_item.hpp"
 #include "qml/camera_adjuster_rows.hpp"
-#include "settings/settings.hpp"
-#include "settings/tests/memory_secret_store.hpp"
+#include "stored_settings.hpp"
 
-#include <QFile>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -53,21 +50,6 @@ struct Window
     std::unique_ptr<Rows> rows;
 };
 
-struct StoredSettings
-{
-    StoredSettings()
-    {
-        for (const char* name : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"})
-        {
-            qputenv(name, QFile::encodeName(home.path()));
-        }
-        settings = std::make_unique<Vevo::Settings>(nullptr, std::make_unique<Testing::MemorySecretStore>());
-    }
-
-    QTemporaryDir home;
-    std::unique_ptr<Vevo::Settings> settings;
-};
-
 QList<int> indexes(const QList<AdjusterItem*>& rows)
 {
     QList<int> result;
@@ -105,7 +87,7 @@ TEST(CameraAdjusterRows, BuildsFourFixedListsWithTheirNumbers)
 
 TEST(CameraAdjusterRows, StoresEditsOnlyUnderAnAvailableKeyAndReloadsOnAKeyChange)
 {
-    StoredSettings stored;
+    Testing::StoredSettings stored;
     Vevo::Settings& settings = *stored.settings;
     Ini::Adjuster::Parameter yaw{QStringLiteral("Yaw"), 5.0f, 2.0f, 1.0f};
     settings.setAdjusterParameter(QStringLiteral("face mesh"), QStringLiteral("cam"), yaw);
@@ -144,7 +126,7 @@ TEST(CameraAdjusterRows, StoresEditsOnlyUnderAnAvailableKeyAndReloadsOnAKeyChang
 
 TEST(CameraAdjusterRows, TwoWindowsOnOneKeyStoreAnEditOnceAndBothShowIt)
 {
-    StoredSettings stored;
+    Testing::StoredSettings stored;
     Vevo::Settings& settings = *stored.settings;
     Window first(&settings);
     Window second(&settings);

@@ -1,12 +1,9 @@
 #include "qml/adjuster_item.hpp"
 #include "qml/adjuster_storage.hpp"
 #include "qml/camera_calibration.hpp"
-#include "settings/settings.hpp"
-#include "settings/tests/memory_secret_store.hpp"
+#include "stored_settings.hpp"
 
-#include <QFile>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -49,21 +46,6 @@ int framesUntilDone(HandCalibration& hand, const QList<SourceParameters>& frames
     }
     return -1;
 }
-
-struct StoredSettings
-{
-    StoredSettings()
-    {
-        for (const char* name : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"})
-        {
-            qputenv(name, QFile::encodeName(home.path()));
-        }
-        settings = std::make_unique<Vevo::Settings>(nullptr, std::make_unique<Testing::MemorySecretStore>());
-    }
-
-    QTemporaryDir home;
-    std::unique_ptr<Vevo::Settings> settings;
-};
 
 QList<AdjusterItem*> rows(const QStringList& ids, QObject* parent)
 {
@@ -147,7 +129,7 @@ TEST(HandCalibration, AveragesTheLastTenFramesOfItsOwnHand)
 
 TEST(HandCalibration, StoresTheNeutralPoseAndRecomputesTheHandDistance)
 {
-    StoredSettings stored;
+    Testing::StoredSettings stored;
     const QString plugin = QStringLiteral("hands plug-in");
     const QString camera = QStringLiteral("camera 1");
     const AdjusterStorage hands(stored.settings.get(), plugin, camera);
@@ -185,7 +167,7 @@ TEST(HandCalibration, StoresTheNeutralPoseAndRecomputesTheHandDistance)
 
 TEST(AdjusterStorage, StoresRowsOnlyUnderAnAvailableKeyAndPushesBackById)
 {
-    StoredSettings stored;
+    Testing::StoredSettings stored;
     QObject parent;
     AdjusterItem roll(4, QStringLiteral("Roll"), &parent);
     roll.setDefaultValue(3.0f);
