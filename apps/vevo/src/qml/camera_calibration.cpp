@@ -108,6 +108,60 @@ HandsParameters HandCalibration::average() const
     return result;
 }
 
+HandReset::HandReset(QObject* parent) : QObject(parent) {}
+
+void HandReset::calibrateLeftHand(bool on)
+{
+    calibrate(m_left, on);
+}
+
+void HandReset::calibrateRightHand(bool on)
+{
+    calibrate(m_right, on);
+}
+
+void HandReset::calibrate(HandCalibration& hand, bool on)
+{
+    if (on == hand.calibrating())
+    {
+        return;
+    }
+    qInfo() << (hand.left() ? "Calibrate left hand" : "Calibrate right hand");
+    hand.setCalibrating(on);
+    announce(hand);
+}
+
+void HandReset::step(const SourceParameters& raw, const AdjusterStorage& hands)
+{
+    if (!m_left.calibrating() && !m_right.calibrating())
+    {
+        return;
+    }
+    step(m_left, raw, hands);
+    step(m_right, raw, hands);
+}
+
+void HandReset::step(HandCalibration& hand, const SourceParameters& raw, const AdjusterStorage& hands)
+{
+    if (hand.sample(raw))
+    {
+        storeHandReset(hand, hands);
+        announce(hand);
+    }
+}
+
+void HandReset::announce(const HandCalibration& hand)
+{
+    if (hand.left())
+    {
+        Q_EMIT calibratingLeftHandChanged(hand.calibrating());
+    }
+    else
+    {
+        Q_EMIT calibratingRightHandChanged(hand.calibrating());
+    }
+}
+
 void storeHandReset(const HandCalibration& hand, const AdjusterStorage& hands)
 {
     const HandsParameters mean = hand.average();

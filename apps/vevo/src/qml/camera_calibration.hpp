@@ -9,6 +9,7 @@
 #include "interfaces/hands_parameters.hpp"
 
 #include <QList>
+#include <QObject>
 #include <QString>
 
 namespace Tavrin::Selvo::Vevo::Qml
@@ -48,6 +49,40 @@ private:
     bool m_calibrating = false;
     int m_count = 0;
     QList<Framework::SourceParameters> m_samples;
+};
+
+// Both hands' resets of one camera window; either can run alone, and both complete independently
+// (the left first within one update).
+class HandReset : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit HandReset(QObject* parent = nullptr);
+
+    bool calibratingLeftHand() const { return m_left.calibrating(); }
+    bool calibratingRightHand() const { return m_right.calibrating(); }
+    // Start or cancel; asking for the state a hand is in already changes nothing and emits nothing.
+    void calibrateLeftHand(bool on);
+    void calibrateRightHand(bool on);
+    const HandCalibration& left() const { return m_left; }
+    const HandCalibration& right() const { return m_right; }
+
+    // After each hands update, with the source's raw set: a reset that completes stores its pose
+    // under hands and announces its end.
+    void step(const Framework::SourceParameters& raw, const AdjusterStorage& hands);
+
+Q_SIGNALS:
+    void calibratingLeftHandChanged(bool calibrating);
+    void calibratingRightHandChanged(bool calibrating);
+
+private:
+    void calibrate(HandCalibration& hand, bool on);
+    void step(HandCalibration& hand, const Framework::SourceParameters& raw, const AdjusterStorage& hands);
+    void announce(const HandCalibration& hand);
+
+    HandCalibration m_left{true};
+    HandCalibration m_right{false};
 };
 
 // Stores a completed reset: the averaged angles and positions as the defaults of this hand (ids the

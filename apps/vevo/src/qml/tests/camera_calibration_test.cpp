@@ -269,3 +269,47 @@ TEST(AutomaticRange, CategoriesChooseTheSamplingRowsAndApplySetsTheirRanges)
     EXPECT_TRUE(shown.at(5)->samples().isEmpty());
     Vevo::Qml::applySamples({});
 }
+
+TEST(HandReset, AnnouncesStartsCancelsAndCompletionsAndStoresBothHands)
+{
+    Testing::StoredSettings stored;
+    const AdjusterStorage hands(stored.settings.get(), QStringLiteral("palm"), QStringLiteral("cam"));
+    Vevo::Qml::HandReset reset;
+    QStringList events;
+    QObject::connect(&reset, &Vevo::Qml::HandReset::calibratingLeftHandChanged,
+                     [&events](bool on) { events.append(on ? "left on" : "left off"); });
+    QObject::connect(&reset, &Vevo::Qml::HandReset::calibratingRightHandChanged,
+                     [&events](bool on) { events.append(on ? "right on" : "right off"); });
+
+    reset.calibrateLeftHand(false);
+    reset.calibrateLeftHand(true);
+    reset.calibrateLeftHand(true);
+    reset.calibrateRightHand(true);
+    EXPECT_EQ(events, QStringList({"left on", "right on"}));
+
+    SourceParameters both = handAt(true, 1, -0.1f);
+    both.insert(handAt(false, 1, 0.4f));
+    for (int i = 0; i < 9; ++i)
+    {
+        reset.step(both, hands);
+    }
+    EXPECT_TRUE(
+        stored.settings->adjusterParameterIds(QStringLiteral("palm"), QStringLiteral("cam")).isEmpty())
+        << "nothing is stored before a reset completes";
+    reset.step(both, hands);
+    EXPECT_EQ(events, QStringList({"left on", "right on", "left off", "right off"}));
+    EXPECT_FALSE(reset.calibratingLeftHand());
+    EXPECT_FALSE(reset.calibratingRightHand());
+    EXPECT_FLOAT_EQ(hands.parameter(QStringLiteral("HandLeftPositionX")).defaultValue, -0.1f);
+    EXPECT_FLOAT_EQ(hands.parameter(QStringLiteral("HandRightPositionX")).defaultValue, 0.4f);
+    // (0.1, 0.2, 0) to (0.4, 0.2, 0), after both hands.
+    EXPECT_NEAR(hands.parameter(QStringLiteral("HandDistance")).defaultValue, 0.3f - 1.0f, 1e-6f);
+
+    // Steps without a running reset change nothing; a cancelled one announces its end once.
+    reset.step(handAt(true, 1, 0.9f), hands);
+    EXPECT_FLOAT_EQ(hands.parameter(QStringLiteral("HandLeftPositionX")).defaultValue, -0.1f);
+    reset.calibrateRightHand(true);
+    reset.calibrateRightHand(false);
+    reset.calibrateRightHand(false);
+    EXPECT_EQ(events.mid(4), QStringList({"right on", "right off"}));
+}
