@@ -2,6 +2,7 @@
 
 #include "qml/adjuster_item.hpp"
 #include "qml/adjuster_storage.hpp"
+#include "tracking/face_analyzer_source.hpp"
 
 #include <QDebug>
 #include <QHash>
@@ -198,6 +199,17 @@ void takeFaceDefaults(const QList<AdjusterItem*>& faceRows, const FaceParameters
     {
         faceRows.at(type)->setDefaultValue(raw.value(type));
     }
+}
+
+bool resetFaceFromCamera(FaceAnalyzerSource& source, const QList<AdjusterItem*>& faceRows)
+{
+    if (!source.isValid())
+    {
+        return false;
+    }
+    source.calibrate();
+    takeFaceDefaults(faceRows, source.rawParameters());
+    return true;
 }
 
 void startSampling(const QList<AdjusterItem*>& rows, const QString& category)

@@ -12,6 +12,11 @@
 #include <QObject>
 #include <QString>
 
+namespace Tavrin::Selvo::Vevo
+{
+class FaceAnalyzerSource;
+}
+
 namespace Tavrin::Selvo::Vevo::Qml
 {
 
@@ -95,6 +100,11 @@ void resetHandDistance(const AdjusterStorage& hands);
 // The face reset's new neutral values: face row i takes raw type i for Yaw to MouthSpread; the
 // FaceFound row is left alone and the never-shifted rows keep 0 by themselves.
 void takeFaceDefaults(const QList<AdjusterItem*>& faceRows, const Framework::FaceParameters& raw);
+
+// The face reset of a camera source: its plug-in recalibrates on the worker (not awaited) and the
+// face rows take the last raw record that has arrived as their defaults. False, and nothing
+// changes, for a source that does not analyse.
+bool resetFaceFromCamera(FaceAnalyzerSource& source, const QList<AdjusterItem*>& faceRows);
 
 // The automatic input range over the rows shown. The categories "Yaw", "Pitch", "Roll", "Brow"
 // (both brows) and "Look" (both eye directions) make their rows sample and stop all others; any
