@@ -19,7 +19,7 @@ packages=(
   libcereal-dev rapidjson-dev
   qt6-multimedia-dev gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-libav ffmpeg
   pulseaudio pulseaudio-utils espeak-ng sox
-  xvfb xauth x11-utils libgl1-mesa-dri libgl-dev libegl-dev
+  xvfb xauth x11-utils libgl1-mesa-dri libgl-dev libegl-dev fonts-dejavu-core
 )
 
 missing=()
