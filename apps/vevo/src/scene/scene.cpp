@@ -1,5 +1,6 @@
 #include "scene/scene.hpp"
 
+#include "collaboration/collaboration_manager.hpp"
 #include "core/vevo_core.hpp"
 #include "scene/hotkeys_manager.hpp"
 #include "scene/image.hpp"
@@ -902,7 +903,9 @@ Settings::SceneDisplayInfo Scene::createDisplayInfo() const
         record.usingMobile = model->trackingType() == AbstractTrackingSource::MobileNetwork;
         record.cameraId = model->cameraDeviceId();
         record.handCameraId = model->handTrackingDeviceId();
-        record.usingMocopi = model->isMocopiWaiting();
+        const QString mocopiAddress = model->mocopiAddress();
+        record.usingMocopi =
+            model->isMocopiWaiting() || (!mocopiAddress.isEmpty() && mocopiAddress != QLatin1String("OFF"));
         for (const Framework::Drawable* drawable : model->drawables())
         {
             Ini::Model::Drawable overrides;
@@ -917,6 +920,13 @@ Settings::SceneDisplayInfo Scene::createDisplayInfo() const
                 record.drawables.append(overrides);
         }
         record.lipSyncEnabled = model->lipSyncEnabled();
+        const CollaborationManager* collaboration = m_core ? m_core->collaborationManager() : nullptr;
+        if (collaboration && (model->isOtherUserModel() || model->collaborationUserNo() != -1))
+        {
+            const int userIndex = collaboration->userIndex(model->collaborationUserNo());
+            if (userIndex >= 0)
+                record.collaborationUserName = collaboration->userName(userIndex);
+        }
         info.models.append(record);
     }
     for (const Item* item : m_items)

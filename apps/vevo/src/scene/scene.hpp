@@ -187,6 +187,12 @@ public:
 
     // ---- Snapshot
     Settings::SceneDisplayInfo createDisplayInfo() const;
+    // The body of a scene file. With relativePaths, paths inside the application data folder
+    // are written relative to it and relative paths are read against it; a relative path that
+    // leads out of that folder would resolve against the working folder, so its record is
+    // skipped with a warning. Missing or mistyped values read as their defaults.
+    static QJsonObject toDisplayInfoObject(const Settings::SceneDisplayInfo& info, bool relativePaths);
+    static Settings::SceneDisplayInfo toDisplayInfo(const QJsonObject& object, bool relativePaths);
     QJsonObject createEffectObject() const;
     void restoreEffect(const QJsonObject& effect);
 
