@@ -2,6 +2,7 @@
 
 #include "collaboration/collaboration_manager.hpp"
 #include "core/vevo_core.hpp"
+#include "effects/effect.hpp"
 #include "scene/hotkeys_manager.hpp"
 #include "scene/image.hpp"
 
@@ -22,6 +23,7 @@
 #include <QDir>
 #include <QEasingCurve>
 #include <QFileInfo>
+#include <QImage>
 #include <QStringList>
 
 #include <algorithm>
@@ -71,6 +73,9 @@ Scene::Scene(QObject* parent) : Framework::Scene(parent)
     m_imageLoadManager = new Framework::ImageLoadManager(this);
     m_renderer = new Framework::Rendering::SceneRenderer(this);
     m_renderer->setScene(this);
+    m_backgroundEffect = new Qml::Effect(this);
+    m_modelEffect = new Qml::Effect(this);
+    m_overallEffect = new Qml::Effect(this);
 
     // The core creates every scene under its scene manager, so the core is the grandparent,
     // and its settings are its own child. Told by the meta-object's class name, the core needs
@@ -941,12 +946,98 @@ Settings::SceneDisplayInfo Scene::createDisplayInfo() const
 
 QJsonObject Scene::createEffectObject() const
 {
-    return m_effect;
+    QJsonObject effect{{QStringLiteral("major"), 2},
+                       {QStringLiteral("minor"), 1},
+                       {QStringLiteral("type"), QStringLiteral("selvo VEVO Effect")}};
+    const std::pair<const char*, Qml::Effect*> groups[] = {
+        {"background", m_backgroundEffect}, {"model", m_modelEffect}, {"overall", m_overallEffect}};
+    for (const auto& [key, group] : groups)
+    {
+        const QJsonObject object = group != nullptr ? group->exportObj() : QJsonObject();
+        if (!object.isEmpty())
+            effect.insert(QLatin1String(key), object);
+    }
+    return effect;
 }
 
 void Scene::restoreEffect(const QJsonObject& effect)
 {
-    m_effect = effect;
+    Q_EMIT effectLoaded(effect);
+    const std::pair<const char*, Qml::Effect*> groups[] = {
+        {"background", m_backgroundEffect}, {"model", m_modelEffect}, {"overall", m_overallEffect}};
+    for (const auto& [key, group] : groups)
+    {
+        if (group == nullptr)
+            continue;
+        const QJsonValue value = effect.value(QLatin1String(key));
+        if (value.isObject())
+            group->importObj(value.toObject());
+        else
+            group->reset();
+    }
+}
+
+// ---- Background ----------------------------------------------------------------------------
+
+void Scene::setBackgroundMode(BackgroundMode mode)
+{
+    m_lastBackgroundMode = m_backgroundMode;
+    if (mode == m_backgroundMode)
+        return;
+    if (mode == BackgroundMode::Invisible)
+    {
+        m_lastBackgroundImagePath = m_backgroundImagePath;
+        m_lastBackgroundColor = backgroundColor();
+        m_backgroundImagePath.clear();
+        if (m_renderer != nullptr)
+        {
+            m_renderer->setBackgroundImageVisible(false);
+            m_renderer->setBackgroundColor(Qt::transparent);
+        }
+    }
+    m_backgroundMode = mode;
+    Q_EMIT backgroundModeChanged(mode, *m_lastBackgroundMode);
+}
+
+QColor Scene::backgroundColor() const
+{
+    return m_renderer != nullptr ? m_renderer->backgroundColor() : QColor();
+}
+
+void Scene::setBackgroundColor(const QColor& color)
+{
+    if (m_backgroundMode != BackgroundMode::Color)
+        return;
+    m_lastBackgroundImagePath = m_backgroundImagePath;
+    m_lastBackgroundColor = backgroundColor();
+    m_backgroundImagePath.clear();
+    if (m_renderer != nullptr)
+    {
+        m_renderer->setBackgroundImageVisible(false);
+        m_renderer->setBackgroundColor(color);
+    }
+}
+
+void Scene::setBackgroundImagePath(const QString& path)
+{
+    if (m_backgroundMode != BackgroundMode::Image || path == m_backgroundImagePath)
+        return;
+    const QImage picture(path);
+    if (picture.isNull())
+    {
+        qWarning().noquote() << "Failed to load background image from path:" << path;
+        return;
+    }
+    m_lastBackgroundImagePath = m_backgroundImagePath;
+    m_lastBackgroundColor = backgroundColor();
+    m_backgroundImagePath = path;
+    if (m_renderer != nullptr)
+    {
+        m_renderer->setBackgroundImage(picture);
+        m_renderer->setBackgroundImageVisible(true);
+        m_renderer->setBackgroundColor(Qt::transparent);
+    }
+    Q_EMIT backgroundImagePathChanged(path);
 }
 
 } // namespace Tavrin::Selvo::Vevo
