@@ -262,6 +262,9 @@ Q_SIGNALS:
                                Tavrin::Selvo::Vevo::Scene::BackgroundMode last);
     void backgroundImagePathChanged(const QString& path);
     void effectLoaded(const QJsonObject& effect);
+    // A saved scene's action fired while this is the current scene; the scene panel applies
+    // the file.
+    void sceneActionTriggered(const QString& path);
     void modelSelectionChanged(const QList<Tavrin::Selvo::Framework::ModelId>& ids);
     void itemSelectionChanged(const QList<Tavrin::Selvo::Framework::SceneObjectId>& ids);
 
