@@ -575,8 +575,15 @@ Scene::ModelResult Scene::addCollaborationModel(const QByteArray& data, int user
     if (!created)
         return created;
     Model* model = created.value();
-    placeInFront(model);
+    model->setDrawOrder(foregroundDrawOrder() + 1);
+    // A peer alone in the scene stands where its own matrices put it, else beside the first model.
+    const QList<Model*> models = modelsExcludeItem();
+    if (models.isEmpty())
+        model->resetUserControlTransform();
+    else
+        model->alignRight(models.first());
     model->setCollaborationModel(userNo, matrix);
+    connect(model, &Model::requestRemoveCollaborationItems, this, &Scene::removeCollaborationItems);
     Q_EMIT modelChanged(model->id(), model->id());
     addModelToScene(model);
     return model;
@@ -593,7 +600,7 @@ Scene::ModelResult Scene::changeCollaborationModel(Framework::ModelId id, const 
     }
     const int drawOrder = old->drawOrder();
     const Framework::Transform2D transform = old->userControlTransform().get();
-    const int userNo = old->collaborationUserNo();
+    const int userNo = old->permanentCollaborationUserNo();
     // The peer's items outlive the swap: released from the old model so that its removal leaves
     // them in the scene, and given to the new one.
     QList<QPointer<Item>> kept;
@@ -614,6 +621,7 @@ Scene::ModelResult Scene::changeCollaborationModel(Framework::ModelId id, const 
     model->setDrawOrder(drawOrder);
     model->userControlTransform().set(transform, 0.0f, QEasingCurve::Linear);
     model->setCollaborationModel(userNo, matrix);
+    connect(model, &Model::requestRemoveCollaborationItems, this, &Scene::removeCollaborationItems);
     Q_EMIT modelChanged(model->id(), model->id());
     addModelToScene(model);
     for (Item* item : kept)
@@ -622,6 +630,20 @@ Scene::ModelResult Scene::changeCollaborationModel(Framework::ModelId id, const 
             item->setCollaborationParentModel(model);
     }
     return model;
+}
+
+void Scene::removeCollaborationItems(int userNo, QList<QPointer<Item>> collabItems)
+{
+    for (const QPointer<Item>& item : collabItems)
+    {
+        if (item == nullptr)
+            continue;
+        qDebug() << "Remove collaboration item:" << userNo << item->name();
+        CollaborationManager* collaboration = m_core ? m_core->collaborationManager() : nullptr;
+        if (collaboration != nullptr && item->linkId())
+            collaboration->removeDownloadedItem(userNo, *item->linkId());
+        removeItem(item);
+    }
 }
 
 Scene::ItemResult Scene::addCollaborationItem(const QByteArray& zipData, int itemLinkId, Model* parent)

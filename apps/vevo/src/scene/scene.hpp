@@ -268,6 +268,11 @@ Q_SIGNALS:
     void modelSelectionChanged(const QList<Tavrin::Selvo::Framework::ModelId>& ids);
     void itemSelectionChanged(const QList<Tavrin::Selvo::Framework::SceneObjectId>& ids);
 
+private Q_SLOTS:
+    // The peer withdrew these items: each one still there goes, and the collaboration manager
+    // forgets its download.
+    void removeCollaborationItems(int userNo, QList<QPointer<Tavrin::Selvo::Vevo::Item>> collabItems);
+
 private:
     // Loaded, a child of the scene, not yet added to it; nothing is left behind on failure.
     template <typename Source> ModelResult createModel(const Source& source, bool isItem = false);
