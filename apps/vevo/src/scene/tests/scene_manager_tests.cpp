@@ -3,6 +3,7 @@
 
 #include "scene_fixture.hpp"
 
+#include "key_window.hpp"
 #include "scene/trigger.hpp"
 
 #include <QJsonDocument>
@@ -169,6 +170,25 @@ TEST_F(SceneManagerTest, AFiredActionReachesTheCurrentSceneAndSharedKeysAreFlagg
     LogCapture log;
     b->trigger();
     EXPECT_TRUE(log.warnings().contains(QStringLiteral("SceneAction Triggered but no current scene found")));
+}
+
+// From a key typed into one of the application's windows to the scene that applies the file.
+TEST_F(SceneManagerTest, ItsKeyInAnApplicationWindowMakesTheCurrentSceneAnnounceTheFile)
+{
+    const QString path =
+        writeScene(QStringLiteral("stage.scene.json"),
+                   R"({"models": [], "property": {"name": "Stage", "shortcut": "Ctrl+Shift+F9"}})");
+    manager->fetchSceneActions();
+    ASSERT_EQ(manager->sceneActions().size(), 1);
+    QSignalSpy announced(trackerCore->currentScene(), &Vevo::Scene::sceneActionTriggered);
+    QWindow window;
+    window.resize(100, 100);
+    window.show();
+    window.requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QTest::keyClick(&window, Qt::Key_F9, Qt::ControlModifier | Qt::ShiftModifier);
+    ASSERT_EQ(announced.count(), 1);
+    EXPECT_EQ(announced.first().at(0).toString(), path);
 }
 
 } // namespace
