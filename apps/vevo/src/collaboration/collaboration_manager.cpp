@@ -48,6 +48,24 @@ QString CollaborationManager::userName(int index) const
     return m_users.at(index).userName;
 }
 
+QList<int> CollaborationManager::downloadedItems(int userNo) const
+{
+    return m_downloadedItems.value(userNo);
+}
+
+void CollaborationManager::removeDownloadedItem(int userNo, int linkId)
+{
+    if (userIndex(userNo) < 0)
+    {
+        return;
+    }
+    const auto found = m_downloadedItems.find(userNo);
+    if (found != m_downloadedItems.end())
+    {
+        found->removeAll(linkId);
+    }
+}
+
 void CollaborationManager::receiveModel(int userNo, const QByteArray& zipData, const QMatrix4x4& matrix)
 {
     qDebug() << "model received" << userNo;
@@ -58,6 +76,7 @@ void CollaborationManager::receiveItem(int userNo, int itemLinkId, const QByteAr
                                        const QMatrix4x4& matrix)
 {
     qDebug() << "item received" << userNo << itemLinkId;
+    m_downloadedItems[userNo].append(itemLinkId);
     Q_EMIT itemReceived(userNo, itemLinkId, zipData, matrix);
 }
 

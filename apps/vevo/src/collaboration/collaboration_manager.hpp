@@ -3,6 +3,7 @@
 // GUI thread.
 
 #include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QMatrix4x4>
 #include <QObject>
@@ -44,6 +45,11 @@ public:
     // Empty for a position outside the list.
     QString userName(int index) const;
 
+    // The link ids of the items downloaded from a participant, in the order they came.
+    QList<int> downloadedItems(int userNo) const;
+    // Forgets the participant's downloads of that item; nothing for a user not in the room.
+    void removeDownloadedItem(int userNo, int linkId);
+
     // A participant's archive has been downloaded: logged and announced.
     void receiveModel(int userNo, const QByteArray& zipData, const QMatrix4x4& matrix);
     void receiveItem(int userNo, int itemLinkId, const QByteArray& zipData, const QMatrix4x4& matrix);
@@ -56,6 +62,7 @@ private:
     QNetworkAccessManager* m_network;
     ModelUploader::FileApiManager* m_fileApi;
     QList<User> m_users;
+    QHash<int, QList<int>> m_downloadedItems;
 };
 
 } // namespace Tavrin::Selvo::Vevo

@@ -1,6 +1,8 @@
 #include "scene/scene.hpp"
 
+#include "collaboration/collaboration_manager.hpp"
 #include "core/vevo_core.hpp"
+#include "effects/effect.hpp"
 #include "scene/hotkeys_manager.hpp"
 #include "scene/image.hpp"
 
@@ -21,6 +23,7 @@
 #include <QDir>
 #include <QEasingCurve>
 #include <QFileInfo>
+#include <QImage>
 #include <QStringList>
 
 #include <algorithm>
@@ -70,6 +73,9 @@ Scene::Scene(QObject* parent) : Framework::Scene(parent)
     m_imageLoadManager = new Framework::ImageLoadManager(this);
     m_renderer = new Framework::Rendering::SceneRenderer(this);
     m_renderer->setScene(this);
+    m_backgroundEffect = new Qml::Effect(this);
+    m_modelEffect = new Qml::Effect(this);
+    m_overallEffect = new Qml::Effect(this);
 
     // The core creates every scene under its scene manager, so the core is the grandparent,
     // and its settings are its own child. Told by the meta-object's class name, the core needs
@@ -569,8 +575,15 @@ Scene::ModelResult Scene::addCollaborationModel(const QByteArray& data, int user
     if (!created)
         return created;
     Model* model = created.value();
-    placeInFront(model);
+    model->setDrawOrder(foregroundDrawOrder() + 1);
+    // A peer alone in the scene stands where its own matrices put it, else beside the first model.
+    const QList<Model*> models = modelsExcludeItem();
+    if (models.isEmpty())
+        model->resetUserControlTransform();
+    else
+        model->alignRight(models.first());
     model->setCollaborationModel(userNo, matrix);
+    connect(model, &Model::requestRemoveCollaborationItems, this, &Scene::removeCollaborationItems);
     Q_EMIT modelChanged(model->id(), model->id());
     addModelToScene(model);
     return model;
@@ -587,7 +600,7 @@ Scene::ModelResult Scene::changeCollaborationModel(Framework::ModelId id, const 
     }
     const int drawOrder = old->drawOrder();
     const Framework::Transform2D transform = old->userControlTransform().get();
-    const int userNo = old->collaborationUserNo();
+    const int userNo = old->permanentCollaborationUserNo();
     // The peer's items outlive the swap: released from the old model so that its removal leaves
     // them in the scene, and given to the new one.
     QList<QPointer<Item>> kept;
@@ -608,6 +621,7 @@ Scene::ModelResult Scene::changeCollaborationModel(Framework::ModelId id, const 
     model->setDrawOrder(drawOrder);
     model->userControlTransform().set(transform, 0.0f, QEasingCurve::Linear);
     model->setCollaborationModel(userNo, matrix);
+    connect(model, &Model::requestRemoveCollaborationItems, this, &Scene::removeCollaborationItems);
     Q_EMIT modelChanged(model->id(), model->id());
     addModelToScene(model);
     for (Item* item : kept)
@@ -616,6 +630,20 @@ Scene::ModelResult Scene::changeCollaborationModel(Framework::ModelId id, const 
             item->setCollaborationParentModel(model);
     }
     return model;
+}
+
+void Scene::removeCollaborationItems(int userNo, QList<QPointer<Item>> collabItems)
+{
+    for (const QPointer<Item>& item : collabItems)
+    {
+        if (item == nullptr)
+            continue;
+        qDebug() << "Remove collaboration item:" << userNo << item->name();
+        CollaborationManager* collaboration = m_core ? m_core->collaborationManager() : nullptr;
+        if (collaboration != nullptr && item->linkId())
+            collaboration->removeDownloadedItem(userNo, *item->linkId());
+        removeItem(item);
+    }
 }
 
 Scene::ItemResult Scene::addCollaborationItem(const QByteArray& zipData, int itemLinkId, Model* parent)
@@ -902,7 +930,9 @@ Settings::SceneDisplayInfo Scene::createDisplayInfo() const
         record.usingMobile = model->trackingType() == AbstractTrackingSource::MobileNetwork;
         record.cameraId = model->cameraDeviceId();
         record.handCameraId = model->handTrackingDeviceId();
-        record.usingMocopi = model->isMocopiWaiting();
+        const QString mocopiAddress = model->mocopiAddress();
+        record.usingMocopi =
+            model->isMocopiWaiting() || (!mocopiAddress.isEmpty() && mocopiAddress != QLatin1String("OFF"));
         for (const Framework::Drawable* drawable : model->drawables())
         {
             Ini::Model::Drawable overrides;
@@ -917,6 +947,13 @@ Settings::SceneDisplayInfo Scene::createDisplayInfo() const
                 record.drawables.append(overrides);
         }
         record.lipSyncEnabled = model->lipSyncEnabled();
+        const CollaborationManager* collaboration = m_core ? m_core->collaborationManager() : nullptr;
+        if (collaboration && (model->isOtherUserModel() || model->collaborationUserNo() != -1))
+        {
+            const int userIndex = collaboration->userIndex(model->collaborationUserNo());
+            if (userIndex >= 0)
+                record.collaborationUserName = collaboration->userName(userIndex);
+        }
         info.models.append(record);
     }
     for (const Item* item : m_items)
@@ -931,12 +968,98 @@ Settings::SceneDisplayInfo Scene::createDisplayInfo() const
 
 QJsonObject Scene::createEffectObject() const
 {
-    return m_effect;
+    QJsonObject effect{{QStringLiteral("major"), 2},
+                       {QStringLiteral("minor"), 1},
+                       {QStringLiteral("type"), QStringLiteral("selvo VEVO Effect")}};
+    const std::pair<const char*, Qml::Effect*> groups[] = {
+        {"background", m_backgroundEffect}, {"model", m_modelEffect}, {"overall", m_overallEffect}};
+    for (const auto& [key, group] : groups)
+    {
+        const QJsonObject object = group != nullptr ? group->exportObj() : QJsonObject();
+        if (!object.isEmpty())
+            effect.insert(QLatin1String(key), object);
+    }
+    return effect;
 }
 
 void Scene::restoreEffect(const QJsonObject& effect)
 {
-    m_effect = effect;
+    Q_EMIT effectLoaded(effect);
+    const std::pair<const char*, Qml::Effect*> groups[] = {
+        {"background", m_backgroundEffect}, {"model", m_modelEffect}, {"overall", m_overallEffect}};
+    for (const auto& [key, group] : groups)
+    {
+        if (group == nullptr)
+            continue;
+        const QJsonValue value = effect.value(QLatin1String(key));
+        if (value.isObject())
+            group->importObj(value.toObject());
+        else
+            group->reset();
+    }
+}
+
+// ---- Background ----------------------------------------------------------------------------
+
+void Scene::setBackgroundMode(BackgroundMode mode)
+{
+    m_lastBackgroundMode = m_backgroundMode;
+    if (mode == m_backgroundMode)
+        return;
+    if (mode == BackgroundMode::Invisible)
+    {
+        m_lastBackgroundImagePath = m_backgroundImagePath;
+        m_lastBackgroundColor = backgroundColor();
+        m_backgroundImagePath.clear();
+        if (m_renderer != nullptr)
+        {
+            m_renderer->setBackgroundImageVisible(false);
+            m_renderer->setBackgroundColor(Qt::transparent);
+        }
+    }
+    m_backgroundMode = mode;
+    Q_EMIT backgroundModeChanged(mode, *m_lastBackgroundMode);
+}
+
+QColor Scene::backgroundColor() const
+{
+    return m_renderer != nullptr ? m_renderer->backgroundColor() : QColor();
+}
+
+void Scene::setBackgroundColor(const QColor& color)
+{
+    if (m_backgroundMode != BackgroundMode::Color)
+        return;
+    m_lastBackgroundImagePath = m_backgroundImagePath;
+    m_lastBackgroundColor = backgroundColor();
+    m_backgroundImagePath.clear();
+    if (m_renderer != nullptr)
+    {
+        m_renderer->setBackgroundImageVisible(false);
+        m_renderer->setBackgroundColor(color);
+    }
+}
+
+void Scene::setBackgroundImagePath(const QString& path)
+{
+    if (m_backgroundMode != BackgroundMode::Image || path == m_backgroundImagePath)
+        return;
+    const QImage picture(path);
+    if (picture.isNull())
+    {
+        qWarning().noquote() << "Failed to load background image from path:" << path;
+        return;
+    }
+    m_lastBackgroundImagePath = m_backgroundImagePath;
+    m_lastBackgroundColor = backgroundColor();
+    m_backgroundImagePath = path;
+    if (m_renderer != nullptr)
+    {
+        m_renderer->setBackgroundImage(picture);
+        m_renderer->setBackgroundImageVisible(true);
+        m_renderer->setBackgroundColor(Qt::transparent);
+    }
+    Q_EMIT backgroundImagePathChanged(path);
 }
 
 } // namespace Tavrin::Selvo::Vevo

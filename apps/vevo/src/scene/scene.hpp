@@ -4,6 +4,7 @@
 // advances them every frame and takes and restores the snapshot that the next start rebuilds.
 // Created by the application core with its scene manager as parent. GUI thread only.
 
+#include "effects/effect.hpp"
 #include "scene/item.hpp"
 #include "scene/model.hpp"
 #include "settings/ini_settings.hpp"
@@ -15,6 +16,7 @@
 #include <vantor_file.hpp>
 
 #include <QByteArray>
+#include <QColor>
 #include <QJsonObject>
 #include <QList>
 #include <QMatrix4x4>
@@ -61,6 +63,14 @@ public:
         std::variant<Vantor::Framework::Ex::UnknownLoadError, Vantor::Framework::Ex::ModelLoadError,
                      Vantor::Framework::Ex::ImageLoadError>;
     using ItemResult = stdex::expected<Item*, ItemError>;
+
+    enum class BackgroundMode
+    {
+        Invisible = 0,
+        Color = 1,
+        Image = 2,
+    };
+    Q_ENUM(BackgroundMode)
 
     // A scene holds at most this many of its own models (items and peers' models aside).
     static constexpr int maxModelCount = 8;
@@ -185,9 +195,37 @@ public:
     // The error reports of the models and items, each after a line with its name.
     QString checkError() const;
 
+    // ---- Background and effects
+    // The "last" values remember what the previous change replaced, so that switching an effect
+    // group off can bring the background back. Colours are the renderer's, premultiplied.
+    BackgroundMode backgroundMode() const { return m_backgroundMode; }
+    // The last mode becomes the current one on every call, also an unchanged one.
+    void setBackgroundMode(BackgroundMode mode);
+    QColor backgroundColor() const;
+    // Only in mode Color.
+    void setBackgroundColor(const QColor& color);
+    QString backgroundImagePath() const { return m_backgroundImagePath; }
+    // Only in mode Image; a picture that cannot be read is logged and changes nothing.
+    void setBackgroundImagePath(const QString& path);
+    std::optional<BackgroundMode> lastBackgroundMode() const { return m_lastBackgroundMode; }
+    std::optional<QString> lastBackgroundImagePath() const { return m_lastBackgroundImagePath; }
+    std::optional<QColor> lastBackgroundColor() const { return m_lastBackgroundColor; }
+    Qml::Effect* backgroundEffect() const { return m_backgroundEffect; }
+    Qml::Effect* modelEffect() const { return m_modelEffect; }
+    Qml::Effect* overallEffect() const { return m_overallEffect; }
+
     // ---- Snapshot
     Settings::SceneDisplayInfo createDisplayInfo() const;
+    // The body of a scene file. With relativePaths, paths inside the application data folder
+    // are written relative to it and relative paths are read against it; a relative path that
+    // leads out of that folder would resolve against the working folder, so its record is
+    // skipped with a warning. Missing or mistyped values read as their defaults.
+    static QJsonObject toDisplayInfoObject(const Settings::SceneDisplayInfo& info, bool relativePaths);
+    static Settings::SceneDisplayInfo toDisplayInfo(const QJsonObject& object, bool relativePaths);
+    // The format header, then each effect group that is on.
     QJsonObject createEffectObject() const;
+    // Announces the object with effectLoaded, then each group imports its member (a group
+    // without one is reset).
     void restoreEffect(const QJsonObject& effect);
 
     // Asks the core to remove this scene; false when it is not the core's scene.
@@ -220,8 +258,20 @@ Q_SIGNALS:
     void currentModelChanged(Tavrin::Selvo::Vevo::Model* model);
     void baseModelChanged(Tavrin::Selvo::Vevo::Model* model);
     void afterUpdating();
+    void backgroundModeChanged(Tavrin::Selvo::Vevo::Scene::BackgroundMode current,
+                               Tavrin::Selvo::Vevo::Scene::BackgroundMode last);
+    void backgroundImagePathChanged(const QString& path);
+    void effectLoaded(const QJsonObject& effect);
+    // A saved scene's action fired while this is the current scene; the scene panel applies
+    // the file.
+    void sceneActionTriggered(const QString& path);
     void modelSelectionChanged(const QList<Tavrin::Selvo::Framework::ModelId>& ids);
     void itemSelectionChanged(const QList<Tavrin::Selvo::Framework::SceneObjectId>& ids);
+
+private Q_SLOTS:
+    // The peer withdrew these items: each one still there goes, and the collaboration manager
+    // forgets its download.
+    void removeCollaborationItems(int userNo, QList<QPointer<Tavrin::Selvo::Vevo::Item>> collabItems);
 
 private:
     // Loaded, a child of the scene, not yet added to it; nothing is left behind on failure.
@@ -250,7 +300,14 @@ private:
     QString m_name;
     QSize m_viewportSize;
     QList<Item*> m_items;
-    QJsonObject m_effect;
+    BackgroundMode m_backgroundMode = BackgroundMode::Color;
+    QString m_backgroundImagePath;
+    std::optional<BackgroundMode> m_lastBackgroundMode;
+    std::optional<QString> m_lastBackgroundImagePath;
+    std::optional<QColor> m_lastBackgroundColor;
+    QPointer<Qml::Effect> m_backgroundEffect;
+    QPointer<Qml::Effect> m_modelEffect;
+    QPointer<Qml::Effect> m_overallEffect;
 };
 
 } // namespace Tavrin::Selvo::Vevo

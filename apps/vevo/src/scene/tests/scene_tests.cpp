@@ -18,6 +18,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QJsonArray>
 #include <QSignalSpy>
 
 #include <algorithm>
@@ -248,7 +249,15 @@ TEST_F(SceneTest, SnapshotRoundTripRebuildsModelsItemsAndEffect)
     const QMatrix4x4 itemMatrix = placement(0.4f, 0.4f, 0.25f);
     Vevo::Item* item = first->restoreItem(QUrl::fromLocalFile(picture), itemMatrix, 5).value();
     item->setLocked(true);
-    QJsonObject effect{{QStringLiteral("overall"), QJsonObject{{QStringLiteral("blur"), 2}}}};
+    const QJsonArray colour{
+        QJsonObject{{"id", "Colorize"},
+                    {"value", QJsonObject{{"blendMode", "Colorize"}, {"color", "#80ff0000"}}}},
+        QJsonObject{{"id", "Brightness"}, {"value", QJsonObject{{"brightness", 0.5}, {"contrast", 0}}}},
+        QJsonObject{{"id", "Saturation"}, {"value", QJsonObject{{"saturation", 1}}}}};
+    const QJsonObject effect{{"major", 2},
+                             {"minor", 1},
+                             {"type", "selvo VEVO Effect"},
+                             {"overall", QJsonObject{{"colorCorrection", colour}}}};
     first->restoreEffect(effect);
 
     const Vevo::Settings::SceneDisplayInfo info = first->createDisplayInfo();
