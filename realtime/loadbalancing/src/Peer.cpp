@@ -177,17 +177,40 @@ bool Peer::opLeaveLobby()
 bool Peer::opCreateRoom(const JString& roomName, const RoomOptions& options,
                         const Hashtable& customLocalPlayerProperties, const JVector<JString>& expectedUsers)
 {
+    OperationRequest request(OperationCode::CREATE_ROOM);
+    return opCreateRoomImplementation(request, roomName, options, customLocalPlayerProperties,
+                                      expectedUsers) &&
+           opCustom(request, true);
+}
+
+bool Peer::opCreateRoomImplementation(OperationRequest& request, const JString& roomName,
+                                      const RoomOptions& options,
+                                      const Hashtable& customLocalPlayerProperties,
+                                      const JVector<JString>& expectedUsers) const
+{
     if (lobbyNameMissing(options.getLobbyName(), options.getLobbyType(), L"opCreateRoom"))
         return false;
     Parameters parameters = roomEntry(&options, customLocalPlayerProperties, expectedUsers, false);
     if (roomName.length())
         put(parameters, Code::ROOM_NAME, roomName);
-    return opCustom(OperationRequest(OperationCode::CREATE_ROOM, parameters), true);
+    request = OperationRequest(OperationCode::CREATE_ROOM, parameters);
+    return true;
 }
 
 bool Peer::opJoinRoom(const JString& roomName, const RoomOptions& options,
                       const Hashtable& customLocalPlayerProperties, bool createIfNotExists, bool rejoin,
                       int cacheSliceIndex, const JVector<JString>& expectedUsers)
+{
+    OperationRequest request(OperationCode::JOIN_ROOM);
+    return opJoinRoomImplementation(request, roomName, options, customLocalPlayerProperties,
+                                    createIfNotExists, rejoin, cacheSliceIndex, expectedUsers) &&
+           opCustom(request, true);
+}
+
+bool Peer::opJoinRoomImplementation(OperationRequest& request, const JString& roomName,
+                                    const RoomOptions& options, const Hashtable& customLocalPlayerProperties,
+                                    bool createIfNotExists, bool rejoin, int cacheSliceIndex,
+                                    const JVector<JString>& expectedUsers) const
 {
     if (lobbyNameMissing(options.getLobbyName(), options.getLobbyType(), L"opJoinRoom") || !roomName.length())
         return false;
@@ -203,7 +226,8 @@ bool Peer::opJoinRoom(const JString& roomName, const RoomOptions& options,
         if (cacheSliceIndex > 0)
             put(parameters, Code::CACHE_SLICE_INDEX, cacheSliceIndex);
     }
-    return opCustom(OperationRequest(OperationCode::JOIN_ROOM, parameters), true);
+    request = OperationRequest(OperationCode::JOIN_ROOM, parameters);
+    return true;
 }
 
 bool Peer::opJoinRandomRoom(const JString& roomName, const RoomOptions& options, bool createIfNotExists,
