@@ -37,16 +37,37 @@ enum : uint8_t
     CLUSTER = 196,
     NICKNAME = 202,
     ADDRESS = 230,
-    LOCAL_PLAYER_NUMBER = 254
+    LOCAL_PLAYER_NUMBER = 254,
+    // Events.
+    MASTER_CLIENT = 203,
+    PLAYERS_ON_MASTER = 227,
+    ROOMS = 228,
+    PLAYERS = 229,
+    INACTIVE = 233,
+    TARGET = 253
 };
 
-JString stringParameter(const OperationResponse& response, uint8_t code)
+namespace EventCode
+{
+enum : uint8_t
+{
+    PUNCH = 220,
+    SECRET = 223,
+    APP_STATS = 226,
+    NEW_MASTER = 203,
+    PROPERTIES_CHANGED = 253,
+    LEAVE = 254,
+    JOIN = 255
+};
+} // namespace EventCode
+
+JString stringParameter(const Beam::Internal::ParameterTable& response, uint8_t code)
 {
     const Object value = response.getParameterForCode(code);
     return ValueObject<JString>(&value).getDataCopy();
 }
 
-JVector<JString> stringsParameter(const OperationResponse& response, uint8_t code)
+JVector<JString> stringsParameter(const Beam::Internal::ParameterTable& response, uint8_t code)
 {
     const Object value = response.getParameterForCode(code);
     JString* strings = ValueObject<JString*>(&value).getDataCopy();
@@ -60,10 +81,35 @@ JVector<JString> stringsParameter(const OperationResponse& response, uint8_t cod
     return list;
 }
 
-Hashtable tableParameter(const OperationResponse& response, uint8_t code)
+Hashtable tableParameter(const Beam::Internal::ParameterTable& response, uint8_t code)
 {
     const Object value = response.getParameterForCode(code);
     return ValueObject<Hashtable>(&value).getDataCopy();
+}
+
+int intParameter(const Beam::Internal::ParameterTable& response, uint8_t code)
+{
+    const Object value = response.getParameterForCode(code);
+    return ValueObject<int>(&value).getDataCopy();
+}
+
+JVector<int> intsParameter(const Beam::Internal::ParameterTable& response, uint8_t code)
+{
+    const Object value = response.getParameterForCode(code);
+    int* numbers = ValueObject<int*>(&value).getDataCopy();
+    JVector<int> list;
+    if (numbers)
+    {
+        list.addElements(numbers, MM::getArrayCount(numbers));
+        MM::deleteArray(numbers);
+    }
+    return list;
+}
+
+// What the application is shown of a property table: the string keys with a value.
+Hashtable reduced(const Hashtable& properties)
+{
+    return Internal::Utils::stripKeysWithNullValues(Internal::Utils::stripToCustomProperties(properties));
 }
 
 // The region as the listener is told it: a best-region result drops its "/*".
@@ -731,16 +777,15 @@ void Client::readoutProperties(Hashtable& roomProperties, Hashtable& playerPrope
     if (!playerProperties.getSize())
         return;
     const JVector<Object>& keys = playerProperties.getKeys();
-    Hashtable reduced;
+    Hashtable shown;
     for (unsigned int i = 0; i < keys.getSize(); ++i)
     {
         const int number = ValueObject<int>(&keys[i]).getDataCopy();
         const Hashtable properties = ValueObject<Hashtable>(playerProperties.getValue(keys[i])).getDataCopy();
         Internal::PlayerPropertiesUpdateInformant::onUpdate(room, number, properties);
-        reduced.put(keys[i], Internal::Utils::stripKeysWithNullValues(
-                                 Internal::Utils::stripToCustomProperties(properties)));
+        shown.put(keys[i], reduced(properties));
     }
-    playerProperties = reduced;
+    playerProperties = shown;
 }
 
 void Client::handleRoomResponse(const OperationResponse& response)
@@ -797,19 +842,13 @@ void Client::handleRoomResponse(const OperationResponse& response)
     }
     mState = PeerStates::Joined;
     MutableRoom& room = getCurrentlyJoinedRoom();
-    const Object number = response.getParameterForCode(LOCAL_PLAYER_NUMBER);
-    const int localNumber = ValueObject<int>(&number).getDataCopy();
+    const int localNumber = intParameter(response, LOCAL_PLAYER_NUMBER);
     replaceLocalPlayer(localNumber);
     Internal::PlayerMovementInformant::onEnterLocal(room, *mpLocalPlayer);
-    const Object numbersValue = response.getParameterForCode(Code::ACTOR_LIST);
-    int* numbers = ValueObject<int*>(&numbersValue).getDataCopy();
-    if (numbers)
-    {
-        for (unsigned int i = 0; i < MM::getArrayCount(numbers); ++i)
-            if (numbers[i] != localNumber)
-                Internal::PlayerMovementInformant::onEnterRemote(room, numbers[i], Hashtable());
-        MM::deleteArray(numbers);
-    }
+    const JVector<int> numbers = intsParameter(response, Code::ACTOR_LIST);
+    for (unsigned int i = 0; i < numbers.getSize(); ++i)
+        if (numbers[i] != localNumber)
+            Internal::PlayerMovementInformant::onEnterRemote(room, numbers[i], Hashtable());
     Hashtable roomProperties = tableParameter(response, Code::ROOM_PROPERTIES);
     Hashtable playerProperties = tableParameter(response, Code::PLAYER_PROPERTIES);
     readoutProperties(roomProperties, playerProperties);
@@ -818,9 +857,81 @@ void Client::handleRoomResponse(const OperationResponse& response)
 
 void Client::onEvent(const Beam::EventData& eventData)
 {
-    const Object sender = eventData.getParameterForCode(Code::TARGET_ACTOR_NR);
-    const Object content = eventData.getParameterForCode(Code::DATA);
-    mListener.onCustomEvent(ValueObject<int>(&sender).getDataCopy(), eventData.getCode(), content);
+    const uint8_t code = eventData.getCode();
+    const int level =
+        code < 201 || code == EventCode::NEW_MASTER || code == EventCode::PUNCH ? Level::ALL : Level::INFO;
+    RELAY_COMMON_LOG(mLogger, level, SOURCE, L"onEvent", __LINE__, L"%ls", eventData.toString().cstr());
+    const auto integer = [&](uint8_t key) { return intParameter(eventData, key); };
+    const auto table = [&](uint8_t key) { return tableParameter(eventData, key); };
+    const int number = integer(Code::TARGET_ACTOR_NR);
+    switch (code)
+    {
+    case EventCode::SECRET:
+    {
+        const Object secret = eventData.getParameterForCode(Code::SECRET);
+        Internal::AuthenticationValuesSecretSetter::setSecret(mAuthenticationValues,
+                                                              ValueObject<JString>(&secret).getDataCopy());
+        RELAY_COMMON_LOG(mLogger, Level::INFO, SOURCE, L"onEvent", __LINE__, L"%ls",
+                         L"Server returned secret");
+        mListener.onSecretReceived(mAuthenticationValues.getSecret());
+        break;
+    }
+    case EventCode::APP_STATS:
+        mCountPlayersIngame = integer(PLAYERS);
+        mCountGamesRunning = integer(ROOMS);
+        mCountPlayersOnMaster = integer(PLAYERS_ON_MASTER);
+        mListener.onAppStatsUpdated();
+        break;
+    case EventCode::PROPERTIES_CHANGED:
+    {
+        const int target = integer(TARGET);
+        const Hashtable changed = table(Code::PROPERTIES);
+        MutableRoom& room = getCurrentlyJoinedRoom();
+        if (!target)
+        {
+            Internal::RoomPropertiesCacher::cache(room, changed);
+            mListener.onRoomPropertiesChanged(reduced(changed));
+            break;
+        }
+        Internal::PlayerPropertiesUpdateInformant::onUpdate(room, target, changed);
+        mListener.onPlayerPropertiesChanged(target, reduced(changed));
+        break;
+    }
+    case EventCode::LEAVE:
+    {
+        const Object inactiveValue = eventData.getParameterForCode(INACTIVE);
+        const bool inactive = ValueObject<bool>(&inactiveValue).getDataCopy();
+        MutableRoom& room = getCurrentlyJoinedRoom();
+        const bool known = inactive
+                               ? Internal::PlayerPropertiesUpdateInformant::setIsInactive(room, number, true)
+                               : Internal::PlayerMovementInformant::onLeaveRemote(room, number);
+        if (!known)
+            RELAY_COMMON_LOG(
+                mLogger, Level::WARNINGS, SOURCE, L"onEvent", __LINE__,
+                L"EventCode::LEAVE - player %d who is leaving the room, has not been found in list "
+                L"of players, who are currently in the room",
+                number);
+        const int master = integer(MASTER_CLIENT);
+        if (master)
+            Internal::PlayerMovementInformant::onMasterClientChanged(room, master);
+        mListener.onPlayerLeft(number, inactive);
+        break;
+    }
+    case EventCode::JOIN:
+    {
+        MutableRoom& room = getCurrentlyJoinedRoom();
+        if (number != getLocalPlayer().getNumber())
+            Internal::PlayerMovementInformant::onEnterRemote(room, number, table(Code::PLAYER_PROPERTIES));
+        const JVector<int> numbers = intsParameter(eventData, Code::ACTOR_LIST);
+        const Player* player = room.getPlayerForNumber(number);
+        if (player)
+            mListener.onPlayerJoined(number, numbers, *player);
+        break;
+    }
+    default:
+        mListener.onCustomEvent(number, code, eventData.getParameterForCode(Code::DATA));
+        break;
+    }
 }
 
 void Client::onMasterClientChanged(int id, int oldID)

@@ -60,6 +60,9 @@ public:
 
     int getState() const { return mState; }
     int getDisconnectedCause() const { return mDisconnectedCause; }
+    int getCountPlayersIngame() const { return mCountPlayersIngame; }
+    int getCountGamesRunning() const { return mCountGamesRunning; }
+    int getCountPlayersOnline() const { return mCountPlayersOnMaster + mCountPlayersIngame; }
     const Common::JString& getUserID() const { return mAuthenticationValues.getUserID(); }
     const Common::JString& getMasterserverAddress() const { return mMasterserverAddress; }
     const Common::JString& getRegionWithBestPing() const { return mRegionWithBestPing; }
@@ -124,6 +127,9 @@ private:
     Common::JString mRoomName;
     Common::JString mAppID;
     Common::JString mAppIDWithoutDashes;
+    int mCountPlayersIngame = 0;
+    int mCountGamesRunning = 0;
+    int mCountPlayersOnMaster = 0;
     uint8_t mCachedJoinType = 0;
     uint8_t mLobbyJoinOrigin = LobbyJoinOrigin::APPLICATION;
     bool mCachedRejoin = false;
