@@ -67,16 +67,17 @@ JString stringParameter(const Beam::Internal::ParameterTable& response, uint8_t 
     return ValueObject<JString>(&value).getDataCopy();
 }
 
-JVector<JString> stringsParameter(const Beam::Internal::ParameterTable& response, uint8_t code)
+// An array parameter as a list; an absent or mistyped one gives an empty list.
+template <typename T> JVector<T> listParameter(const Beam::Internal::ParameterTable& response, uint8_t code)
 {
     const Object value = response.getParameterForCode(code);
-    JString* strings = ValueObject<JString*>(&value).getDataCopy();
-    JVector<JString> list;
-    if (strings)
+    T* elements = ValueObject<T*>(&value).getDataCopy();
+    JVector<T> list;
+    if (elements)
     {
-        for (unsigned int i = 0; i < MM::getArrayCount(strings); ++i)
-            list.addElement(strings[i]);
-        MM::deleteArray(strings);
+        for (unsigned int i = 0; i < MM::getArrayCount(elements); ++i)
+            list.addElement(elements[i]);
+        MM::deleteArray(elements);
     }
     return list;
 }
@@ -91,19 +92,6 @@ int intParameter(const Beam::Internal::ParameterTable& response, uint8_t code)
 {
     const Object value = response.getParameterForCode(code);
     return ValueObject<int>(&value).getDataCopy();
-}
-
-JVector<int> intsParameter(const Beam::Internal::ParameterTable& response, uint8_t code)
-{
-    const Object value = response.getParameterForCode(code);
-    int* numbers = ValueObject<int*>(&value).getDataCopy();
-    JVector<int> list;
-    if (numbers)
-    {
-        list.addElements(numbers, MM::getArrayCount(numbers));
-        MM::deleteArray(numbers);
-    }
-    return list;
 }
 
 // What the application is shown of a property table: the string keys with a value.
@@ -554,8 +542,8 @@ void Client::handleRegionsResponse(const OperationResponse& response)
                          response.getDebugMessage().cstr());
         return;
     }
-    mAvailableRegions = stringsParameter(response, Code::REGION);
-    mAvailableRegionServers = stringsParameter(response, ADDRESS);
+    mAvailableRegions = listParameter<JString>(response, Code::REGION);
+    mAvailableRegionServers = listParameter<JString>(response, ADDRESS);
     if (mRegionSelectionMode == RegionSelectionMode::SELECT)
         mListener.onRegionListReceived(mAvailableRegions, mAvailableRegionServers);
     else if (mRegionSelectionMode == RegionSelectionMode::BEST)
@@ -845,7 +833,7 @@ void Client::handleRoomResponse(const OperationResponse& response)
     const int localNumber = intParameter(response, LOCAL_PLAYER_NUMBER);
     replaceLocalPlayer(localNumber);
     Internal::PlayerMovementInformant::onEnterLocal(room, *mpLocalPlayer);
-    const JVector<int> numbers = intsParameter(response, Code::ACTOR_LIST);
+    const JVector<int> numbers = listParameter<int>(response, Code::ACTOR_LIST);
     for (unsigned int i = 0; i < numbers.getSize(); ++i)
         if (numbers[i] != localNumber)
             Internal::PlayerMovementInformant::onEnterRemote(room, numbers[i], Hashtable());
@@ -922,7 +910,7 @@ void Client::onEvent(const Beam::EventData& eventData)
         MutableRoom& room = getCurrentlyJoinedRoom();
         if (number != getLocalPlayer().getNumber())
             Internal::PlayerMovementInformant::onEnterRemote(room, number, table(Code::PLAYER_PROPERTIES));
-        const JVector<int> numbers = intsParameter(eventData, Code::ACTOR_LIST);
+        const JVector<int> numbers = listParameter<int>(eventData, Code::ACTOR_LIST);
         const Player* player = room.getPlayerForNumber(number);
         if (player)
             mListener.onPlayerJoined(number, numbers, *player);

@@ -2,6 +2,7 @@
 // regions, the one-shot authentication with its secret and key, the master server's lobby, and
 // room creation answered there.
 
+#include "RecordingClient.h"
 #include "RelayStandin.h"
 
 #include "relay/loadbalancing/Client.h"
@@ -21,13 +22,10 @@ using Relay::Common::Hashtable;
 using Relay::Common::JString;
 using Relay::Common::JVector;
 
+using LbTesting::text;
+
 namespace
 {
-std::string text(const JString& value)
-{
-    return Relay::Common::UTF8String(value).cstr();
-}
-
 struct Result
 {
     int code = -1;

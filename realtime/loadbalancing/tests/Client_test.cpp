@@ -1,6 +1,8 @@
 // The client's own rules without a server: the operations it refuses in the wrong state, and what
 // events and responses do to its room and tell the application.
 
+#include "RecordingClient.h"
+
 #include "relay/loadbalancing/Client.h"
 
 #include "relay/common/BaseCharString.h"
@@ -21,13 +23,10 @@ using Relay::Common::JVector;
 using Relay::Common::Object;
 using Relay::Common::ValueObject;
 
+using LbTesting::text;
+
 namespace
 {
-std::string text(const JString& value)
-{
-    return Relay::Common::UTF8String(value).cstr();
-}
-
 class Application : public Listener
 {
 public:
