@@ -253,11 +253,35 @@ void Client::disconnect()
 void Client::service(bool dispatchIncomingCommands)
 {
     mpPeer->service(dispatchIncomingCommands);
+    finishOverdueRegionSearch();
+}
+
+// A region that never answers would hold the connection on the name server for good: after a
+// while the regions that did answer decide, and with none the flow ends in an error.
+void Client::finishOverdueRegionSearch()
+{
+    if (!mRegionPings.running() || std::chrono::steady_clock::now() - mRegionSearchStart < REGION_SEARCH_TIME)
+        return;
+    const int best = mRegionPings.takeBestAnswered();
+    if (best < 0)
+    {
+        handleConnectionFlowError(mState, Status::TimeoutDisconnect, L"No region answered the region pings");
+        return;
+    }
+    chooseBestRegion(best);
+}
+
+void Client::chooseBestRegion(int best)
+{
+    mRegionWithBestPing = Internal::RegionPings::bestRegionCode(mAvailableRegions[best]);
+    mSelectedRegion = mRegionWithBestPing;
+    authenticate();
 }
 
 void Client::serviceBasic()
 {
     mpPeer->serviceBasic();
+    finishOverdueRegionSearch();
 }
 
 bool Client::opCustom(const OperationRequest& request, bool sendReliable, uint8_t channelID, bool encrypt)
@@ -283,6 +307,7 @@ void Client::pingBestRegion(unsigned int pingsPerRegion)
     RELAY_COMMON_LOG(mLogger, Level::INFO, SOURCE, L"pingBestRegion", __LINE__, L"%ls",
                      L"pinging the regions");
     mRegionPings.start(mAvailableRegionServers, pingsPerRegion);
+    mRegionSearchStart = std::chrono::steady_clock::now();
     for (unsigned int i = 0; i < mAvailableRegionServers.getSize(); ++i)
         mpPeer->pingServer(mAvailableRegionServers[i], pingsPerRegion);
 }
@@ -292,11 +317,8 @@ void Client::onPingResponse(const JString& address, unsigned int roundTripTime)
     if (!mRegionPings.add(address, roundTripTime))
         return;
     const int best = mRegionPings.takeBest();
-    if (best < 0)
-        return;
-    mRegionWithBestPing = Internal::RegionPings::bestRegionCode(mAvailableRegions[best]);
-    mSelectedRegion = mRegionWithBestPing;
-    authenticate();
+    if (best >= 0)
+        chooseBestRegion(best);
 }
 
 bool Client::reconnectAndRejoin()

@@ -150,3 +150,18 @@ TEST(ClientStandin, ARefusedAuthenticationEndsTheFlowWithItsCause)
     EXPECT_EQ(application.connectedRegion, "/");
     EXPECT_EQ(client.getDisconnectedCause(), DisconnectCause::INVALID_REGION);
 }
+
+TEST(ClientStandin, TheBestRegionIsFoundByPingingTheRegions)
+{
+    PeerTesting::RelayStandin standin({"--regions", "eu,us"});
+    ASSERT_TRUE(standin.ready());
+    Application application;
+    Client client(application, L"app", L"1.5", ClientConstructOptions(0, false, RegionSelectionMode::BEST));
+    ASSERT_TRUE(client.connect(toNameServer(standin, L"ann")));
+    ASSERT_TRUE(serviceUntil({&client}, [&] { return application.connected.code >= 0; }));
+    EXPECT_EQ(application.connected.code, 0) << application.connected.message;
+    EXPECT_TRUE(application.regions.empty());
+    const std::string best = text(client.getRegionWithBestPing());
+    EXPECT_TRUE(best == "eu/*" || best == "us/*") << best;
+    EXPECT_EQ(application.connectedRegion, best.substr(0, 2) + "/default");
+}

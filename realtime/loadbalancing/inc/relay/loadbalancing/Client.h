@@ -12,6 +12,7 @@
 #include "relay/loadbalancing/Peer.h"
 #include "relay/loadbalancing/RegionPings.h"
 
+#include <chrono>
 #include <memory>
 
 namespace Relay::LoadBalancing
@@ -98,6 +99,8 @@ protected:
 private:
     void replaceLocalPlayer(int number);
     bool authenticate();
+    void finishOverdueRegionSearch();
+    void chooseBestRegion(int regionIndex);
     bool callPeerConnect(const Common::JString& address);
     uint16_t defaultPort(uint8_t serverType) const;
     void onArrival(int status);
@@ -152,6 +155,8 @@ private:
     Common::JString mMasterserverAddress;
     uint8_t mConnectionProtocol;
     Internal::RegionPings mRegionPings;
+    static constexpr std::chrono::seconds REGION_SEARCH_TIME{5};
+    std::chrono::steady_clock::time_point mRegionSearchStart;
     Common::JString mRegionWithBestPing;
     bool mUseAuthOnce = false;
     bool mUseDatagramEncryption = false;
