@@ -7,6 +7,7 @@
 #include "relay/peer/PeerState.h"
 #include "relay/peer/StatusCode.h"
 
+#include "relay/common/JTime.h"
 #include "relay/common/MemoryManagement.h"
 #include "relay/common/ObjectConversion.h"
 
@@ -44,7 +45,13 @@ enum : uint8_t
     ROOMS = 228,
     PLAYERS = 229,
     INACTIVE = 233,
-    TARGET = 253
+    TARGET = 253,
+    ONLINE = 1,
+    ROOM_NAMES = 2,
+    WEB_RESULT = 207,
+    WEB_DATA = 208,
+    ROOM_LIST = 222,
+    REMOVED = 251
 };
 
 namespace EventCode
@@ -52,6 +59,10 @@ namespace EventCode
 enum : uint8_t
 {
     PUNCH = 220,
+    LOBBY_STATS = 224,
+    ROOM_LIST_UPDATE = 229,
+    ROOM_LIST = 230,
+    CACHE_SLICE_CHANGED = 250,
     SECRET = 223,
     APP_STATS = 226,
     NEW_MASTER = 203,
@@ -129,6 +140,7 @@ Client::Client(Listener& listener, const JString& appID, const JString& appVersi
 
 Client::~Client()
 {
+    clearRoomList();
     if (mpCurrentlyJoinedRoom)
         mpMutableRoomFactory->destroy(mpCurrentlyJoinedRoom);
     if (mpLocalPlayer)
@@ -541,6 +553,12 @@ void Client::onOperationResponse(const OperationResponse& response)
     case OperationCode::JOIN_RANDOM_ROOM:
         handleRoomResponse(response);
         break;
+    case OperationCode::GET_ROOM_LIST:
+    case OperationCode::WEB_RPC:
+    case OperationCode::LOBBY_STATS:
+    case OperationCode::FIND_FRIENDS:
+        handleListResponse(response);
+        break;
     case OperationCode::LEAVE:
         if (mpCurrentlyJoinedRoom)
             Internal::PlayerMovementInformant::onLeaveLocal(*mpCurrentlyJoinedRoom);
@@ -938,6 +956,28 @@ void Client::onEvent(const Beam::EventData& eventData)
             mListener.onPlayerJoined(number, numbers, *player);
         break;
     }
+    case EventCode::LOBBY_STATS:
+    {
+        const JVector<JString> names = listParameter<JString>(eventData, Code::LOBBY_NAME);
+        const JVector<uint8_t> types = listParameter<uint8_t>(eventData, Code::LOBBY_TYPE);
+        const JVector<int> peers = listParameter<int>(eventData, PLAYERS);
+        const JVector<int> rooms = listParameter<int>(eventData, ROOMS);
+        JVector<LobbyStatsResponse> stats;
+        for (unsigned int i = 0; i < names.getSize(); ++i)
+            stats.addElement(LobbyStatsResponse(names[i], i < types.getSize() ? types[i] : 0,
+                                                i < peers.getSize() ? peers[i] : 0,
+                                                i < rooms.getSize() ? rooms[i] : 0));
+        mListener.onLobbyStatsUpdated(stats);
+        break;
+    }
+    case EventCode::ROOM_LIST_UPDATE:
+    case EventCode::ROOM_LIST:
+        updateRoomList(table(ROOM_LIST), code == EventCode::ROOM_LIST);
+        mListener.onRoomListUpdated();
+        break;
+    case EventCode::CACHE_SLICE_CHANGED:
+        mListener.onCacheSliceChanged(integer(Code::CACHE_SLICE_INDEX));
+        break;
     default:
         mListener.onCustomEvent(number, code, eventData.getParameterForCode(Code::DATA));
         break;
@@ -1120,6 +1160,178 @@ bool Client::opSetPropertiesOfRoom(const Hashtable& properties, const Hashtable&
                                    WebFlags webFlags)
 {
     return getIsInGameRoom() && mpPeer->opSetPropertiesOfRoom(properties, expectedProperties, webFlags);
+}
+
+void Client::clearRoomList()
+{
+    for (unsigned int i = 0; i < mRoomList.getSize(); ++i)
+        Internal::RoomFactory::destroy(mRoomList[i]);
+    mRoomList.removeAllElements();
+    mRoomNameList.removeAllElements();
+}
+
+namespace
+{
+JString keyName(const Object& key)
+{
+    return ValueObject<JString>(&key).getDataCopy();
+}
+} // namespace
+
+void Client::updateRoomList(const Hashtable& rooms, bool replace)
+{
+    if (replace)
+        clearRoomList();
+    const JVector<Object>& keys = rooms.getKeys();
+    for (unsigned int i = 0; i < keys.getSize(); ++i)
+    {
+        const JString name = keyName(keys[i]);
+        const Hashtable properties = ValueObject<Hashtable>(rooms.getValue(keys[i])).getDataCopy();
+        const Object* removedValue = properties.getValue(static_cast<uint8_t>(REMOVED));
+        const bool removed = removedValue && ValueObject<bool>(removedValue).getDataCopy();
+        const int known = mRoomNameList.indexOf(name);
+        if (removed)
+        {
+            if (known < 0)
+                continue;
+            Internal::RoomFactory::destroy(mRoomList[known]);
+            mRoomList.removeElementAt(known);
+            mRoomNameList.removeElementAt(known);
+        }
+        else if (known < 0)
+        {
+            mRoomList.addElement(Internal::RoomFactory::create(name, properties));
+            mRoomNameList.addElement(name);
+        }
+        else
+            Internal::RoomPropertiesCacher::cache(*mRoomList[known], properties);
+    }
+}
+
+void Client::handleListResponse(const OperationResponse& response)
+{
+    const uint8_t code = response.getOperationCode();
+    const int returnCode = response.getReturnCode();
+    if (code == OperationCode::FIND_FRIENDS)
+        mIsFetchingFriendList = false;
+    if (returnCode)
+    {
+        const wchar_t* name = code == OperationCode::GET_ROOM_LIST ? L"opGetRoomList"
+                              : code == OperationCode::WEB_RPC     ? L"opWebRpc"
+                              : code == OperationCode::LOBBY_STATS ? L"opLobbyStats"
+                                                                   : L"opFindFriends";
+        RELAY_COMMON_LOG(mLogger, Level::ERRORS, SOURCE, L"onOperationResponse", __LINE__,
+                         L"%ls failed with errorcode %d: %ls.", name, returnCode,
+                         response.getDebugMessage().cstr());
+    }
+    if (code == OperationCode::WEB_RPC)
+    {
+        const Object data = response.getParameterForCode(WEB_DATA);
+        mListener.onWebRpcResult(returnCode, response.getDebugMessage(),
+                                 stringParameter(response, Code::URI_PATH),
+                                 intParameter(response, WEB_RESULT),
+                                 ValueObject<Common::Dictionary<JString, Object>>(&data).getDataCopy());
+        return;
+    }
+    if (returnCode)
+        return;
+    if (code == OperationCode::GET_ROOM_LIST)
+    {
+        const Hashtable rooms = tableParameter(response, ROOM_LIST);
+        const JVector<Object>& keys = rooms.getKeys();
+        JVector<Common::Helpers::SharedPointer<Room>> list;
+        JVector<JString> names;
+        for (unsigned int i = 0; i < keys.getSize(); ++i)
+        {
+            const JString name = keyName(keys[i]);
+            list.addElement(Common::Helpers::SharedPointer<Room>(
+                Internal::RoomFactory::create(name,
+                                              ValueObject<Hashtable>(rooms.getValue(keys[i])).getDataCopy()),
+                [](Room* room) { Internal::RoomFactory::destroy(room); }));
+            names.addElement(name);
+        }
+        mListener.onRoomListReceived(list, names);
+        return;
+    }
+    if (code == OperationCode::LOBBY_STATS)
+    {
+        const Object namesValue = response.getParameterForCode(Code::LOBBY_NAME);
+        const bool named = namesValue.getType() != Common::TypeCode::NULL_VALUE;
+        const JVector<JString> names = listParameter<JString>(response, Code::LOBBY_NAME);
+        const JVector<uint8_t> types = listParameter<uint8_t>(response, Code::LOBBY_TYPE);
+        const JVector<int> peers = listParameter<int>(response, PLAYERS);
+        const JVector<int> rooms = listParameter<int>(response, ROOMS);
+        const unsigned int count = named ? names.getSize() : mLobbyStatsRequest.getSize();
+        JVector<LobbyStatsResponse> stats;
+        for (unsigned int i = 0; i < count; ++i)
+            stats.addElement(LobbyStatsResponse(
+                named ? names[i] : mLobbyStatsRequest[i].getName(),
+                named ? (i < types.getSize() ? types[i] : 0) : mLobbyStatsRequest[i].getType(),
+                i < peers.getSize() ? peers[i] : 0, i < rooms.getSize() ? rooms[i] : 0));
+        mListener.onLobbyStatsReceived(stats);
+        return;
+    }
+    const JVector<bool> online = listParameter<bool>(response, ONLINE);
+    const JVector<JString> rooms = listParameter<JString>(response, ROOM_NAMES);
+    mFriendList.removeAllElements();
+    for (unsigned int i = 0; i < online.getSize() && i < rooms.getSize() && i < mFriendsToFind.getSize(); ++i)
+        mFriendList.addElement(FriendInfo(mFriendsToFind[i], online[i], rooms[i]));
+    mFriendListTimestamp = ::getTimeUnix();
+    if (!mFriendListTimestamp)
+        mFriendListTimestamp = 1;
+    mListener.onFriendListReceived();
+}
+
+int Client::getFriendListAge() const
+{
+    return mIsFetchingFriendList || !mFriendListTimestamp ? 0 : ::getTimeUnix() - mFriendListTimestamp;
+}
+
+bool Client::opFindFriends(const JString* friendsToFind, short numFriendsToFind)
+{
+    if (getIsOnGameServer() || mIsFetchingFriendList)
+        return false;
+    mFriendsToFind.removeAllElements();
+    for (short i = 0; i < numFriendsToFind; ++i)
+        mFriendsToFind.addElement(friendsToFind[i]);
+    mIsFetchingFriendList = mpPeer->opFindFriends(friendsToFind, numFriendsToFind);
+    return mIsFetchingFriendList;
+}
+
+bool Client::opLobbyStats(const JVector<LobbyStatsRequest>& lobbiesToQuery)
+{
+    if (refused(getIsOnGameServer(), L"opLobbyStats",
+                L"lobby stats can't be retrieved while being inside a game room"))
+        return false;
+    mLobbyStatsRequest = lobbiesToQuery;
+    return mpPeer->opLobbyStats(lobbiesToQuery);
+}
+
+bool Client::opGetRoomList(const JString& lobby, const JString& sqlLobbyFilter)
+{
+    if (refused(getIsOnGameServer(), L"opGetRoomList",
+                L"room lists can't be retrieved while being inside a game room"))
+        return false;
+    return mpPeer->opGetRoomList(lobby, sqlLobbyFilter);
+}
+
+bool Client::opChangeGroups(const JVector<uint8_t>* groupsToRemove, const JVector<uint8_t>* groupsToAdd)
+{
+    return getIsInGameRoom() && mpPeer->opChangeGroups(groupsToRemove, groupsToAdd);
+}
+
+bool Client::opWebRpc(const JString& uriPath)
+{
+    return mpPeer->opWebRpc(uriPath);
+}
+
+bool Client::setMasterClient(const Player& player)
+{
+    Hashtable properties;
+    properties.put(static_cast<uint8_t>(Properties::Room::MASTER_CLIENT_ID), player.getNumber());
+    Hashtable expected;
+    expected.put(static_cast<uint8_t>(Properties::Room::MASTER_CLIENT_ID), getLocalPlayer().getNumber());
+    return opSetPropertiesOfRoom(properties, expected, WebFlags());
 }
 
 } // namespace Relay::LoadBalancing

@@ -169,3 +169,41 @@ TEST(Client, ResponsesOnTheMasterServerReportAndStay)
     EXPECT_TRUE(application.logged("opCreateRoom failed with errorcode 32766"));
     EXPECT_EQ(client.getState(), PeerStates::Uninitialized);
 }
+
+TEST(Client, ListsFromResponsesAndEvents)
+{
+    Application application;
+    Client client(application, L"app", L"1.5");
+    const auto roomTable = [](std::initializer_list<std::pair<const wchar_t*, bool>> rooms)
+    {
+        Hashtable table;
+        for (const auto& [name, removed] : rooms)
+        {
+            Hashtable properties;
+            if (removed)
+                properties.put(uint8_t(251), true);
+            table.put(JString(name), properties);
+        }
+        return [table](Parameters& p) { p.getHashtable().put(uint8_t(222), table); };
+    };
+    client.onEvent(event(230, 0, roomTable({{L"a", false}, {L"b", false}})));
+    // Removing a room the list does not hold changes nothing.
+    client.onEvent(event(229, 0, roomTable({{L"zzz", true}, {L"a", true}, {L"c", false}})));
+    ASSERT_EQ(client.getRoomNameList().getSize(), 2u);
+    EXPECT_EQ(text(client.getRoomNameList()[0]), "b");
+    EXPECT_EQ(text(client.getRoomNameList()[1]), "c");
+
+    // Three online flags and two room names for four users asked: two friends.
+    const JString users[] = {L"u1", L"u2", L"u3", L"u4"};
+    client.opFindFriends(users, 4);
+    OperationResponse friends(222, 0);
+    const bool online[] = {true, false, true};
+    const JString rooms[] = {L"r1", L""};
+    friends.addParameter(1, ValueObject<const bool*>(online, 3));
+    friends.addParameter(2, ValueObject<const JString*>(rooms, 2));
+    client.onOperationResponse(friends);
+    ASSERT_EQ(client.getFriendList().getSize(), 2u);
+    EXPECT_EQ(text(client.getFriendList()[0].getUserID()), "u1");
+    EXPECT_TRUE(client.getFriendList()[0].getIsInRoom());
+    EXPECT_FALSE(client.getFriendList()[1].getIsOnline());
+}

@@ -52,6 +52,15 @@ public:
     virtual bool opLeaveRoom(bool willComeBack = false, bool sendAuthCookie = false);
     virtual bool opRaiseEvent(bool reliable, const Common::Object& parameters, uint8_t eventCode,
                               const RaiseEventOptions& options = RaiseEventOptions());
+    virtual bool opFindFriends(const Common::JString* friendsToFind, short numFriendsToFind);
+    virtual bool opLobbyStats(
+        const Common::JVector<LobbyStatsRequest>& lobbiesToQuery = Common::JVector<LobbyStatsRequest>());
+    virtual bool opGetRoomList(const Common::JString& lobby, const Common::JString& sqlLobbyFilter);
+    virtual bool opChangeGroups(const Common::JVector<uint8_t>* groupsToRemove,
+                                const Common::JVector<uint8_t>* groupsToAdd);
+    virtual bool opWebRpc(const Common::JString& uriPath);
+    // Sends the change with the local player's number as the expected master client.
+    bool setMasterClient(const Player& player);
     bool opSetPropertiesOfPlayer(int playerNumber, const Common::Hashtable& properties,
                                  const Common::Hashtable& expectedProperties = Common::Hashtable(),
                                  WebFlags webFlags = WebFlags()) override;
@@ -63,6 +72,11 @@ public:
     int getDisconnectedCause() const { return mDisconnectedCause; }
     int getCountPlayersIngame() const { return mCountPlayersIngame; }
     int getCountGamesRunning() const { return mCountGamesRunning; }
+    const Common::JVector<FriendInfo>& getFriendList() const { return mFriendList; }
+    // Milliseconds since the last friend list; 0 while a search runs or before the first.
+    int getFriendListAge() const;
+    const Common::JVector<Room*>& getRoomList() const { return mRoomList; }
+    const Common::JVector<Common::JString>& getRoomNameList() const { return mRoomNameList; }
     int getCountPlayersOnline() const { return mCountPlayersOnMaster + mCountPlayersIngame; }
     const Common::JString& getUserID() const { return mAuthenticationValues.getUserID(); }
     const Common::JString& getMasterserverAddress() const { return mMasterserverAddress; }
@@ -121,6 +135,9 @@ private:
     void readoutProperties(Common::Hashtable& roomProperties, Common::Hashtable& playerProperties);
     bool refused(bool condition, const wchar_t* function, const wchar_t* message) const;
     void takeSecret(const Beam::OperationResponse& response);
+    void handleListResponse(const Beam::OperationResponse& response);
+    void updateRoomList(const Common::Hashtable& rooms, bool replace);
+    void clearRoomList();
 
     Listener& mListener;
     std::unique_ptr<Peer> mpPeer;
@@ -162,6 +179,12 @@ private:
     bool mUseDatagramEncryption = false;
     bool mKeyExchangeDone = false;
     bool mIsFetchingFriendList = false;
+    Common::JVector<FriendInfo> mFriendList;
+    Common::JVector<Common::JString> mFriendsToFind;
+    int mFriendListTimestamp = 0;
+    Common::JVector<LobbyStatsRequest> mLobbyStatsRequest;
+    Common::JVector<Room*> mRoomList;
+    Common::JVector<Common::JString> mRoomNameList;
     Common::JString mCluster;
     bool mUseAlternativePorts;
 };
