@@ -1086,20 +1086,30 @@ bool Client::opCreateRoom(const JString& roomName, const RoomOptions& options,
     return true;
 }
 
-bool Client::opJoinOrCreateRoom(const JString& roomName, const RoomOptions& options, int playerNumber,
-                                const JVector<JString>& expectedUsers)
+// The join and join-or-create requests: refused in a game room or without a room name (after the
+// name is taken), sent with the player's name.
+bool Client::sendJoin(const wchar_t* function, const JString& roomName, const RoomOptions& options,
+                      bool createIfNotExists, bool rejoin, int playerNumber,
+                      const JVector<JString>& expectedUsers)
 {
-    if (refused(getIsInGameRoom(), L"opJoinOrCreateRoom", L"already in a gameroom"))
+    if (refused(getIsInGameRoom(), function, L"already in a gameroom"))
         return false;
     mRoomName = roomName;
     if (!roomName.length())
         return false;
     const bool onGameServer = getIsOnGameServer();
     OperationRequest request(OperationCode::JOIN_ROOM);
-    if (!mpPeer->opJoinRoomImplementation(request, roomName, optionsForServer(options, onGameServer),
-                                          onGameServer ? getLocalPlayer().getCustomProperties() : Hashtable(),
-                                          true, false, onGameServer ? playerNumber : 0, expectedUsers) ||
-        !sendRoomEntry(request))
+    return mpPeer->opJoinRoomImplementation(
+               request, roomName, optionsForServer(options, onGameServer),
+               onGameServer ? getLocalPlayer().getCustomProperties() : Hashtable(), createIfNotExists, rejoin,
+               onGameServer ? playerNumber : 0, expectedUsers) &&
+           sendRoomEntry(request);
+}
+
+bool Client::opJoinOrCreateRoom(const JString& roomName, const RoomOptions& options, int playerNumber,
+                                const JVector<JString>& expectedUsers)
+{
+    if (!sendJoin(L"opJoinOrCreateRoom", roomName, options, true, false, playerNumber, expectedUsers))
         return false;
     expectRoom(roomName, expectedProperties(options), options, expectedUsers);
     if (mState != PeerStates::Joining)
@@ -1111,17 +1121,7 @@ bool Client::opJoinOrCreateRoom(const JString& roomName, const RoomOptions& opti
 bool Client::opJoinRoom(const JString& roomName, bool rejoin, int playerNumber,
                         const JVector<JString>& expectedUsers)
 {
-    if (refused(getIsInGameRoom(), L"opJoinRoom", L"already in a gameroom"))
-        return false;
-    mRoomName = roomName;
-    if (!roomName.length())
-        return false;
-    const bool onGameServer = getIsOnGameServer();
-    OperationRequest request(OperationCode::JOIN_ROOM);
-    if (!mpPeer->opJoinRoomImplementation(request, roomName, RoomOptions(),
-                                          onGameServer ? getLocalPlayer().getCustomProperties() : Hashtable(),
-                                          false, rejoin, onGameServer ? playerNumber : 0, expectedUsers) ||
-        !sendRoomEntry(request))
+    if (!sendJoin(L"opJoinRoom", roomName, RoomOptions(), false, rejoin, playerNumber, expectedUsers))
         return false;
     expectRoom(roomName, Hashtable(), RoomOptions(), JVector<JString>());
     if (mState != PeerStates::Joining)

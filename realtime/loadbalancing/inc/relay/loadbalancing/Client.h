@@ -129,6 +129,9 @@ private:
                           const Common::Hashtable& playerProperties, int errorCode,
                           const Common::JString& errorString);
     bool sendRoomEntry(Beam::OperationRequest request);
+    bool sendJoin(const wchar_t* function, const Common::JString& roomName, const RoomOptions& options,
+                  bool createIfNotExists, bool rejoin, int playerNumber,
+                  const Common::JVector<Common::JString>& expectedUsers);
     void expectRoom(const Common::JString& name, const Common::Hashtable& properties,
                     const RoomOptions& options, const Common::JVector<Common::JString>& expectedUsers);
     RoomOptions optionsOfCurrentRoom() const;
