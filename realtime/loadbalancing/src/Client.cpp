@@ -1131,6 +1131,49 @@ bool Client::opJoinRoom(const JString& roomName, bool rejoin, int playerNumber,
     return true;
 }
 
+bool Client::opJoinRandomOrCreateRoom(const JString& roomName, const RoomOptions& options,
+                                      const Hashtable& customRoomProperties, uint8_t maxPlayers,
+                                      uint8_t matchmakingMode, const JString& lobbyName, uint8_t lobbyType,
+                                      const JString& sqlLobbyFilter, const JVector<JString>& expectedUsers)
+{
+    static const wchar_t MISSING_LOBBY[] =
+        L"The name of a lobby with a non-default type cannot be an empty string.";
+    if (refused(getIsInGameRoom(), L"opJoinRandomOrCreateRoom", L"already in a gameroom") ||
+        refused(!options.getLobbyName().length() && options.getLobbyType(), L"opJoinRandomOrCreateRoom",
+                MISSING_LOBBY) ||
+        refused(!lobbyName.length() && lobbyType, L"opJoinRandomOrCreateRoom", MISSING_LOBBY))
+        return false;
+    mRoomName = roomName;
+    OperationRequest request(OperationCode::JOIN_RANDOM_ROOM);
+    if (!mpPeer->opJoinRandomRoomImplementation(request, roomName, optionsForServer(options, false), true,
+                                                customRoomProperties, maxPlayers, matchmakingMode, lobbyName,
+                                                lobbyType, sqlLobbyFilter, expectedUsers) ||
+        !sendRoomEntry(request))
+        return false;
+    expectRoom(roomName, expectedProperties(options), options, expectedUsers);
+    if (mState != PeerStates::Joining)
+        mCachedJoinType = JoinType::JOIN_RANDOM_OR_CREATE_ROOM;
+    return true;
+}
+
+bool Client::opJoinRandomRoom(const Hashtable& customRoomProperties, uint8_t maxPlayers,
+                              uint8_t matchmakingMode, const JString& lobbyName, uint8_t lobbyType,
+                              const JString& sqlLobbyFilter, const JVector<JString>& expectedUsers)
+{
+    if (refused(getIsInGameRoom(), L"opJoinRandomRoom", L"already in a gameroom") ||
+        refused(!lobbyName.length() && lobbyType, L"opJoinRandomRoom",
+                L"The name of a lobby with a non-default type cannot be an empty string."))
+        return false;
+    if (!mpPeer->opJoinRandomRoom(JString(), RoomOptions(), false, customRoomProperties, maxPlayers,
+                                  matchmakingMode, lobbyName, lobbyType, sqlLobbyFilter, expectedUsers))
+        return false;
+    expectRoom(JString(), Internal::Utils::stripToCustomProperties(customRoomProperties), RoomOptions(),
+               expectedUsers);
+    if (mState != PeerStates::Joining)
+        mCachedJoinType = JoinType::JOIN_RANDOM_ROOM;
+    return true;
+}
+
 bool Client::opLeaveRoom(bool willComeBack, bool sendAuthCookie)
 {
     if (refused(!getIsInGameRoom(), L"opLeaveRoom", L"no gameroom is currently joined"))

@@ -235,6 +235,20 @@ bool Peer::opJoinRandomRoom(const JString& roomName, const RoomOptions& options,
                             uint8_t matchmakingMode, const JString& lobbyName, uint8_t lobbyType,
                             const JString& sqlLobbyFilter, const JVector<JString>& expectedUsers)
 {
+    OperationRequest request(OperationCode::JOIN_RANDOM_ROOM);
+    return opJoinRandomRoomImplementation(request, roomName, options, createIfNotExists, customRoomProperties,
+                                          maxPlayers, matchmakingMode, lobbyName, lobbyType, sqlLobbyFilter,
+                                          expectedUsers) &&
+           opCustom(request, true);
+}
+
+bool Peer::opJoinRandomRoomImplementation(OperationRequest& request, const JString& roomName,
+                                          const RoomOptions& options, bool createIfNotExists,
+                                          const Hashtable& customRoomProperties, uint8_t maxPlayers,
+                                          uint8_t matchmakingMode, const JString& lobbyName,
+                                          uint8_t lobbyType, const JString& sqlLobbyFilter,
+                                          const JVector<JString>& expectedUsers) const
+{
     if (lobbyNameMissing(options.getLobbyName(), options.getLobbyType(), L"opJoinRandomRoom") ||
         lobbyNameMissing(lobbyName, lobbyType, L"opJoinRandomRoom"))
         return false;
@@ -259,7 +273,8 @@ bool Peer::opJoinRandomRoom(const JString& roomName, const RoomOptions& options,
     }
     if (sqlLobbyFilter.length())
         put(parameters, Code::SQL_LOBBY_FILTER, sqlLobbyFilter);
-    return opCustom(OperationRequest(OperationCode::JOIN_RANDOM_ROOM, parameters), true);
+    request = OperationRequest(OperationCode::JOIN_RANDOM_ROOM, parameters);
+    return true;
 }
 
 bool Peer::opLeaveRoom(bool willComeBack, bool sendAuthCookie)

@@ -101,6 +101,9 @@ TEST(Client, RefusesOperationsOutsideTheirStates)
         {"join room without a name", [](Client& c) { return c.opJoinRoom(JString()); }, nullptr},
         {"next step",
          [](Client& c) { return c.opCustomAuthenticationSendNextStepData(AuthenticationValues()); }, nullptr},
+        {"random join, lobby type without a name",
+         [](Client& c) { return c.opJoinRandomRoom(Hashtable(), 0, 0, JString(), 2); },
+         "The name of a lobby with a non-default type cannot be an empty string."},
         {"room properties", [](Client& c) { return c.opSetPropertiesOfRoom(Hashtable()); }, nullptr},
         {"lobby type without a name",
          [](Client& c) {

@@ -49,6 +49,17 @@ public:
     virtual bool
     opJoinRoom(const Common::JString& roomName, bool rejoin = false, int playerNumber = 0,
                const Common::JVector<Common::JString>& expectedUsers = Common::JVector<Common::JString>());
+    virtual bool opJoinRandomOrCreateRoom(
+        const Common::JString& roomName = Common::JString(), const RoomOptions& options = RoomOptions(),
+        const Common::Hashtable& customRoomProperties = Common::Hashtable(), uint8_t maxPlayers = 0,
+        uint8_t matchmakingMode = 0, const Common::JString& lobbyName = Common::JString(),
+        uint8_t lobbyType = 0, const Common::JString& sqlLobbyFilter = Common::JString(),
+        const Common::JVector<Common::JString>& expectedUsers = Common::JVector<Common::JString>());
+    virtual bool opJoinRandomRoom(
+        const Common::Hashtable& customRoomProperties = Common::Hashtable(), uint8_t maxPlayers = 0,
+        uint8_t matchmakingMode = 0, const Common::JString& lobbyName = Common::JString(),
+        uint8_t lobbyType = 0, const Common::JString& sqlLobbyFilter = Common::JString(),
+        const Common::JVector<Common::JString>& expectedUsers = Common::JVector<Common::JString>());
     virtual bool opLeaveRoom(bool willComeBack = false, bool sendAuthCookie = false);
     virtual bool opRaiseEvent(bool reliable, const Common::Object& parameters, uint8_t eventCode,
                               const RaiseEventOptions& options = RaiseEventOptions());
