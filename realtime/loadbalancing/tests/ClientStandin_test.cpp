@@ -165,3 +165,18 @@ TEST(ClientStandin, TheBestRegionIsFoundByPingingTheRegions)
     EXPECT_TRUE(best == "eu/*" || best == "us/*") << best;
     EXPECT_EQ(application.connectedRegion, best.substr(0, 2) + "/default");
 }
+
+TEST(ClientStandin, TheMasterServerRefusesASecretItNeverHandedOut)
+{
+    PeerTesting::RelayStandin standin({"--regions", "eu"});
+    ASSERT_TRUE(standin.ready());
+    Application application;
+    Client client(application, L"app", L"1.5");
+    AuthenticationValues forged;
+    Internal::AuthenticationValuesSecretSetter::setSecret(forged, L"0123456789abcdef");
+    ASSERT_TRUE(client.connect(
+        ConnectOptions(forged, L"ann", JString(standin.address("udp").c_str()), ServerType::MASTER_SERVER)));
+    ASSERT_TRUE(serviceUntil({&client}, [&] { return application.disconnected; }));
+    EXPECT_EQ(application.connected.code, 32767);
+    EXPECT_EQ(client.getDisconnectedCause(), DisconnectCause::INVALID_AUTHENTICATION);
+}
