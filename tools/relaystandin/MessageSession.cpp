@@ -1,13 +1,17 @@
 #include "MessageSession.h"
 
+#include "ServerRoles.h"
+
 #include "relay/peer/PeerBase.h"
 
+#include "relay/common/BaseCharString.h"
 #include "relay/common/MemoryManagement.h"
 #include "relay/common/ObjectConversion.h"
 #include "relay/common/Protocol16.h"
 #include "relay/common/Protocol18.h"
 
 #include <cstring>
+#include <map>
 #include <string>
 
 namespace RelayStandin
@@ -43,13 +47,51 @@ std::vector<uint8_t> frame(unsigned char type, const uint8_t* body, size_t lengt
     return out;
 }
 
-// An operation response head: the code, return code 0 and no debug message.
-std::vector<uint8_t> responseHead(unsigned char protocol, unsigned char code)
+// An operation response head: the code, the return code and the debug message (none when empty).
+std::vector<uint8_t> responseHead(unsigned char protocol, unsigned char code, short returnCode = 0,
+                                  const std::string& debugMessage = std::string())
 {
     auto writer = makeWriter(protocol);
     writer->push(code, false);
-    writer->push(short(0), false);
-    writer->push(Common::Object(), true);
+    writer->push(returnCode, false);
+    if (debugMessage.empty())
+        writer->push(Common::Object(), true);
+    else
+        writer->push(Common::ValueObject<Common::JString>(Common::JString(debugMessage.c_str())), true);
+    return std::vector<uint8_t>(writer->getData(), writer->getData() + writer->getDataOffset());
+}
+
+// The parameters of a request or an answer: a count, then code and typed value each.
+bool readParameters(unsigned char protocol, const uint8_t* bytes, size_t length,
+                    std::map<uint8_t, Common::Object>& parameters)
+{
+    auto reader = makeReader(protocol, bytes, length);
+    const int count =
+        protocol == Common::SerializationProtocol::Protocol18 ? reader->readByte() : reader->readShort();
+    for (int i = 0; i < count; ++i)
+    {
+        const unsigned char key = reader->readByte();
+        Common::Object value;
+        if (!reader->pop(value))
+            return false;
+        parameters[key] = value;
+    }
+    return true;
+}
+
+std::vector<uint8_t> writeParameters(unsigned char protocol,
+                                     const std::map<uint8_t, Common::Object>& parameters)
+{
+    auto writer = makeWriter(protocol);
+    if (protocol == Common::SerializationProtocol::Protocol18)
+        writer->push((unsigned char)parameters.size(), false);
+    else
+        writer->push(short(parameters.size()), false);
+    for (const auto& [key, value] : parameters)
+    {
+        writer->push(key, false);
+        writer->push(value, true);
+    }
     return std::vector<uint8_t>(writer->getData(), writer->getData() + writer->getDataOffset());
 }
 } // namespace
@@ -94,6 +136,64 @@ void MessageSession::handleInit(const uint8_t* message, size_t length, std::vect
     }
     mInitialised = true;
     replies.push_back({frame(MessageType::INIT_RESPONSE, nullptr, 0, false), true});
+    if (message[0] == MessageFrame::MAGIC || !ServerRoles::instance().enabled())
+        return;
+    // A text init carries the secret of the one-shot authentication: the master server answers
+    // it at once, and the secret's key encrypts the session's payloads from then on.
+    const std::string text(reinterpret_cast<const char*>(message), length);
+    const size_t bodyStart = text.find("\r\n\r\n");
+    if (bodyStart == std::string::npos)
+        return;
+    const uint8_t* body = message + bodyStart + 4;
+    auto reader = makeReader(mProtocol, body, length - bodyStart - 4);
+    Common::Object secretValue;
+    std::string secret;
+    if (length > bodyStart + 4 && reader->pop(secretValue))
+        secret = Common::UTF8String(Common::ValueObject<Common::JString>(&secretValue).getDataCopy()).cstr();
+    const std::vector<uint8_t> key = ServerRoles::instance().keyOf(secret);
+    if (!key.empty())
+        mpEncryptor = std::make_unique<Encryption::PayloadEncryptor>(key.data());
+    sendAnswer(ServerRoles::instance().authenticationBySecret(secret), mpEncryptor != nullptr, true, replies);
+}
+
+bool MessageSession::answerAsServer(const uint8_t* body, size_t length, bool encrypted, bool reliable,
+                                    std::vector<Reply>& replies)
+{
+    std::map<uint8_t, Common::Object> parameters;
+    if (!ServerRoles::instance().enabled() || !readParameters(mProtocol, body + 1, length - 1, parameters))
+        return false;
+    const auto answer = ServerRoles::instance().answer(mTransport, body[0], parameters);
+    if (!answer)
+        return false;
+    sendAnswer(*answer, encrypted, reliable, replies);
+    return true;
+}
+
+void MessageSession::sendAnswer(const Answer& answer, bool encrypted, bool reliable,
+                                std::vector<Reply>& replies)
+{
+    std::vector<uint8_t> response =
+        responseHead(mProtocol, answer.operationCode, answer.returnCode, answer.debugMessage);
+    const std::vector<uint8_t> parameters = writeParameters(mProtocol, answer.parameters);
+    response.insert(response.end(), parameters.begin(), parameters.end());
+    sendResponse(response, encrypted, reliable, replies);
+}
+
+void MessageSession::sendResponse(const std::vector<uint8_t>& response, bool encrypted, bool reliable,
+                                  std::vector<Reply>& replies)
+{
+    if (!encrypted || !mpEncryptor)
+    {
+        replies.push_back(
+            {frame(MessageType::OPERATION_RESPONSE, response.data(), response.size(), false), reliable});
+        return;
+    }
+    Common::JVector<unsigned char> sealed;
+    if (!mpEncryptor->encrypt(response.data(), int(response.size()), sealed))
+        return;
+    replies.push_back({frame(MessageType::OPERATION_RESPONSE, sealed.getSize() ? &sealed[0] : nullptr,
+                             sealed.getSize(), true),
+                       reliable});
 }
 
 void MessageSession::answerOperation(const uint8_t* message, size_t length, bool reliable,
@@ -119,21 +219,12 @@ void MessageSession::answerOperation(const uint8_t* message, size_t length, bool
             exchangeKeys(body, bodyLength, replies);
         return;
     }
+    if (answerAsServer(body, bodyLength, encrypted, reliable, replies))
+        return;
     // The request's parameter count and parameters are laid out as a response's.
     std::vector<uint8_t> response = responseHead(mProtocol, body[0]);
     response.insert(response.end(), body + 1, body + bodyLength);
-    if (!encrypted)
-    {
-        replies.push_back(
-            {frame(MessageType::OPERATION_RESPONSE, response.data(), response.size(), false), reliable});
-        return;
-    }
-    Common::JVector<unsigned char> sealed;
-    if (!mpEncryptor->encrypt(response.data(), int(response.size()), sealed))
-        return;
-    replies.push_back({frame(MessageType::OPERATION_RESPONSE, sealed.getSize() ? &sealed[0] : nullptr,
-                             sealed.getSize(), true),
-                       reliable});
+    sendResponse(response, encrypted, reliable, replies);
 }
 
 void MessageSession::exchangeKeys(const uint8_t* body, size_t length, std::vector<Reply>& replies)

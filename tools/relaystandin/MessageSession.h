@@ -7,10 +7,13 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace RelayStandin
 {
+
+struct Answer;
 
 struct Reply
 {
@@ -24,6 +27,9 @@ public:
     MessageSession();
     ~MessageSession();
 
+    // The transport's word ("udp"): the server roles send clients on to the same transport.
+    void setTransport(const std::string& transport) { mTransport = transport; }
+
     // One whole framed message from the client; what to send back is appended to `replies`.
     void handle(const uint8_t* message, size_t length, bool reliable, std::vector<Reply>& replies);
     bool initialised() const { return mInitialised; }
@@ -33,7 +39,15 @@ private:
     void handleInit(const uint8_t* message, size_t length, std::vector<Reply>& replies);
     void answerOperation(const uint8_t* message, size_t length, bool reliable, std::vector<Reply>& replies);
     void exchangeKeys(const uint8_t* body, size_t length, std::vector<Reply>& replies);
+    // The server roles' answer, when they have one for the request.
+    bool answerAsServer(const uint8_t* body, size_t length, bool encrypted, bool reliable,
+                        std::vector<Reply>& replies);
+    void sendAnswer(const Answer& answer, bool encrypted, bool reliable, std::vector<Reply>& replies);
+    // Encrypted when asked and a key is set up.
+    void sendResponse(const std::vector<uint8_t>& response, bool encrypted, bool reliable,
+                      std::vector<Reply>& replies);
 
+    std::string mTransport = "udp";
     bool mInitialised = false;
     unsigned char mProtocol;
     std::unique_ptr<Relay::Beam::Internal::Encryption::PayloadEncryptor> mpEncryptor;

@@ -41,6 +41,9 @@ const char* usage()
            "  --foreign-challenge-out N send the Nth datagram with a challenge of another connection\n"
            "  --silence-after MS        after MS milliseconds answer nothing (stay bound)\n"
            "  --stop-after MS           after MS milliseconds exit at once\n"
+           "  --regions CODES           play the name and master servers, listing these regions\n"
+           "                            (comma-separated); without it every request is echoed\n"
+           "  --refuse-authentication CODE  answer every authentication with that return code\n"
            "  --end-with-stdin          exit when standard input closes\n"
            "  --help                    show this text\n"
            "\"-in\" is what clients send, \"-out\" what the stand-in sends; without a suffix both.\n";
@@ -81,6 +84,8 @@ bool parseOptions(int argc, char** argv, Options& options, std::string& error, b
         {"--seed", {0, 4294967295.0, [&](double v) { return options.seed = uint32_t(v), true; }}},
         {"--silence-after", {0, ms, [&](double v) { return options.silenceAfterMs = int(v), true; }}},
         {"--stop-after", {0, ms, [&](double v) { return options.stopAfterMs = int(v), true; }}},
+        {"--refuse-authentication",
+         {-32768, 32767, [&](double v) { return options.refuseAuthentication = int(v), true; }}},
         {"--drop", {0, percent, both(&DirectionFaults::dropPercent)}},
         {"--drop-in", {0, percent, one(options.in, &DirectionFaults::dropPercent)}},
         {"--drop-out", {0, percent, one(options.out, &DirectionFaults::dropPercent)}},
@@ -118,9 +123,9 @@ bool parseOptions(int argc, char** argv, Options& options, std::string& error, b
             return false;
         }
         const char* value = argv[++i];
-        if (name == "--bind")
+        if (name == "--bind" || name == "--regions")
         {
-            options.bindAddress = value;
+            (name == "--bind" ? options.bindAddress : options.regions) = value;
             continue;
         }
         if (name == "--wss-cert" || name == "--wss-key")

@@ -40,6 +40,10 @@ struct Options
     // negative = never.
     int silenceAfterMs = -1;
     int stopAfterMs = -1;
+    // The name and master servers' roles: the regions listed (comma-separated codes; none: echo
+    // every request) and a scripted refusal of every authentication (a return code; 0 = none).
+    std::string regions;
+    int refuseAuthentication = 0;
     // End when standard input closes, so that a test that dies takes its stand-in with it.
     bool endWithStdin = false;
 };

@@ -83,6 +83,7 @@ void TcpEndpoint::accept()
         const int on = 1;
         ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
         mClients[fd] = std::make_unique<Client>();
+        mClients[fd]->session.setTransport(protocol());
     }
 }
 

@@ -372,6 +372,7 @@ void UdpEndpoint::receive(const Packet& datagram, int64_t nowMs)
             (found == mSessions.end() || found->second->challenge != challenge))
         {
             auto fresh = std::make_unique<Session>();
+            fresh->messages.setTransport(protocol());
             fresh->address = datagram.peer;
             fresh->addressLength = datagram.peerLength;
             fresh->peerID = mNextPeerID++;

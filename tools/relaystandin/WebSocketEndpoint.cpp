@@ -60,9 +60,10 @@ bool loadTls(const Options& options, QSslConfiguration& configuration, std::stri
     return true;
 }
 
-void serve(QWebSocket* socket, const std::shared_ptr<std::atomic<bool>>& silent)
+void serve(QWebSocket* socket, const std::shared_ptr<std::atomic<bool>>& silent, const char* transport)
 {
     auto session = std::make_shared<MessageSession>();
+    session->setTransport(transport);
     const auto send = [socket](const std::vector<Reply>& replies)
     {
         for (const Reply& reply : replies)
@@ -127,6 +128,7 @@ bool WebSocketEndpoint::start(const Options& options, std::string& error)
     const bool secure = mSecure;
     QObject* host = mpHost;
     auto silent = mSilent;
+    const char* transport = protocol();
     QString failure;
     uint16_t bound = 0;
     QMetaObject::invokeMethod(
@@ -146,10 +148,10 @@ bool WebSocketEndpoint::start(const Options& options, std::string& error)
             }
             bound = server->serverPort();
             QObject::connect(server, &QWebSocketServer::newConnection, server,
-                             [server, silent]
+                             [server, silent, transport]
                              {
                                  while (QWebSocket* socket = server->nextPendingConnection())
-                                     serve(socket, silent);
+                                     serve(socket, silent, transport);
                              });
         },
         Qt::BlockingQueuedConnection);

@@ -4,7 +4,9 @@
 #include "Endpoint.h"
 #include "Faults.h"
 #include "Options.h"
+#include "ServerRoles.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <poll.h>
@@ -27,6 +29,16 @@ int main(int argc, char** argv)
         std::fputs(usage(), stdout);
         return 0;
     }
+    RoleSettings roles;
+    for (size_t start = 0; start < options.regions.size();)
+    {
+        const size_t comma = std::min(options.regions.find(',', start), options.regions.size());
+        if (comma > start)
+            roles.regions.push_back(options.regions.substr(start, comma - start));
+        start = comma + 1;
+    }
+    roles.refuseAuthentication = options.refuseAuthentication;
+    ServerRoles::instance().configure(roles);
     std::vector<std::unique_ptr<Endpoint>> endpoints = makeEndpoints();
     for (auto& endpoint : endpoints)
     {
@@ -37,6 +49,10 @@ int main(int argc, char** argv)
         }
         std::printf("%s %s %u\n", endpoint->protocol(), options.bindAddress.c_str(),
                     unsigned(endpoint->port()));
+        const bool v6 = options.bindAddress.find(':') != std::string::npos;
+        ServerRoles::instance().setAddress(endpoint->protocol(),
+                                           (v6 ? "[" + options.bindAddress + "]" : options.bindAddress) +
+                                               ":" + std::to_string(endpoint->port()));
     }
     std::printf("ready\n");
     std::fflush(stdout);

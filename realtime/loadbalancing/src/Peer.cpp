@@ -177,17 +177,40 @@ bool Peer::opLeaveLobby()
 bool Peer::opCreateRoom(const JString& roomName, const RoomOptions& options,
                         const Hashtable& customLocalPlayerProperties, const JVector<JString>& expectedUsers)
 {
+    OperationRequest request(OperationCode::CREATE_ROOM);
+    return opCreateRoomImplementation(request, roomName, options, customLocalPlayerProperties,
+                                      expectedUsers) &&
+           opCustom(request, true);
+}
+
+bool Peer::opCreateRoomImplementation(OperationRequest& request, const JString& roomName,
+                                      const RoomOptions& options,
+                                      const Hashtable& customLocalPlayerProperties,
+                                      const JVector<JString>& expectedUsers) const
+{
     if (lobbyNameMissing(options.getLobbyName(), options.getLobbyType(), L"opCreateRoom"))
         return false;
     Parameters parameters = roomEntry(&options, customLocalPlayerProperties, expectedUsers, false);
     if (roomName.length())
         put(parameters, Code::ROOM_NAME, roomName);
-    return opCustom(OperationRequest(OperationCode::CREATE_ROOM, parameters), true);
+    request = OperationRequest(OperationCode::CREATE_ROOM, parameters);
+    return true;
 }
 
 bool Peer::opJoinRoom(const JString& roomName, const RoomOptions& options,
                       const Hashtable& customLocalPlayerProperties, bool createIfNotExists, bool rejoin,
                       int cacheSliceIndex, const JVector<JString>& expectedUsers)
+{
+    OperationRequest request(OperationCode::JOIN_ROOM);
+    return opJoinRoomImplementation(request, roomName, options, customLocalPlayerProperties,
+                                    createIfNotExists, rejoin, cacheSliceIndex, expectedUsers) &&
+           opCustom(request, true);
+}
+
+bool Peer::opJoinRoomImplementation(OperationRequest& request, const JString& roomName,
+                                    const RoomOptions& options, const Hashtable& customLocalPlayerProperties,
+                                    bool createIfNotExists, bool rejoin, int cacheSliceIndex,
+                                    const JVector<JString>& expectedUsers) const
 {
     if (lobbyNameMissing(options.getLobbyName(), options.getLobbyType(), L"opJoinRoom") || !roomName.length())
         return false;
@@ -203,13 +226,28 @@ bool Peer::opJoinRoom(const JString& roomName, const RoomOptions& options,
         if (cacheSliceIndex > 0)
             put(parameters, Code::CACHE_SLICE_INDEX, cacheSliceIndex);
     }
-    return opCustom(OperationRequest(OperationCode::JOIN_ROOM, parameters), true);
+    request = OperationRequest(OperationCode::JOIN_ROOM, parameters);
+    return true;
 }
 
 bool Peer::opJoinRandomRoom(const JString& roomName, const RoomOptions& options, bool createIfNotExists,
                             const Hashtable& customRoomProperties, uint8_t maxPlayers,
                             uint8_t matchmakingMode, const JString& lobbyName, uint8_t lobbyType,
                             const JString& sqlLobbyFilter, const JVector<JString>& expectedUsers)
+{
+    OperationRequest request(OperationCode::JOIN_RANDOM_ROOM);
+    return opJoinRandomRoomImplementation(request, roomName, options, createIfNotExists, customRoomProperties,
+                                          maxPlayers, matchmakingMode, lobbyName, lobbyType, sqlLobbyFilter,
+                                          expectedUsers) &&
+           opCustom(request, true);
+}
+
+bool Peer::opJoinRandomRoomImplementation(OperationRequest& request, const JString& roomName,
+                                          const RoomOptions& options, bool createIfNotExists,
+                                          const Hashtable& customRoomProperties, uint8_t maxPlayers,
+                                          uint8_t matchmakingMode, const JString& lobbyName,
+                                          uint8_t lobbyType, const JString& sqlLobbyFilter,
+                                          const JVector<JString>& expectedUsers) const
 {
     if (lobbyNameMissing(options.getLobbyName(), options.getLobbyType(), L"opJoinRandomRoom") ||
         lobbyNameMissing(lobbyName, lobbyType, L"opJoinRandomRoom"))
@@ -235,7 +273,8 @@ bool Peer::opJoinRandomRoom(const JString& roomName, const RoomOptions& options,
     }
     if (sqlLobbyFilter.length())
         put(parameters, Code::SQL_LOBBY_FILTER, sqlLobbyFilter);
-    return opCustom(OperationRequest(OperationCode::JOIN_RANDOM_ROOM, parameters), true);
+    request = OperationRequest(OperationCode::JOIN_RANDOM_ROOM, parameters);
+    return true;
 }
 
 bool Peer::opLeaveRoom(bool willComeBack, bool sendAuthCookie)

@@ -1,5 +1,7 @@
 #include "relay/loadbalancing/RegionPings.h"
 
+#include <algorithm>
+
 namespace Relay::LoadBalancing::Internal
 {
 
@@ -35,16 +37,22 @@ bool RegionPings::complete() const
 
 int RegionPings::takeBest()
 {
-    if (!complete())
-        return -1;
+    return complete() ? takeBestAnswered() : -1;
+}
+
+int RegionPings::takeBestAnswered()
+{
     int best = -1;
     unsigned int bestAverage = 0;
     for (unsigned int i = 0; i < mTimes.getSize(); ++i)
     {
+        const unsigned int count = std::min(mTimes[i].getSize(), mPingsPerRegion);
+        if (!count)
+            continue;
         unsigned int sum = 0;
-        for (unsigned int ping = 0; ping < mPingsPerRegion; ++ping)
+        for (unsigned int ping = 0; ping < count; ++ping)
             sum += mTimes[i][ping];
-        const unsigned int average = mPingsPerRegion ? sum / mPingsPerRegion : 0;
+        const unsigned int average = sum / count;
         if (best < 0 || average < bestAverage)
         {
             best = static_cast<int>(i);

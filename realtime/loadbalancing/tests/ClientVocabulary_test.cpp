@@ -118,6 +118,15 @@ TEST(RegionPings, SmallestAverageWinsFirstOfEqualsAndSilentRegionsKeepWaiting)
     EXPECT_TRUE(pings.add(L"asia:5055", 1)); // beyond the pings asked for: not counted
     EXPECT_EQ(pings.takeBest(), 1);
     EXPECT_EQ(pings.takeBest(), -1);
+    // A search that runs out of time: the regions that answered decide, none gives none.
+    pings.start(servers, 3);
+    EXPECT_FALSE(pings.running() && pings.add(L"us:5055", 40));
+    pings.add(L"asia:5055", 50);
+    pings.add(L"asia:5055", 20);
+    EXPECT_EQ(pings.takeBestAnswered(), 2);
+    EXPECT_FALSE(pings.running());
+    pings.start(servers, 3);
+    EXPECT_EQ(pings.takeBestAnswered(), -1);
     EXPECT_EQ(text(Internal::RegionPings::bestRegionCode(L"eu/beta")), "eu/*");
     EXPECT_EQ(text(Internal::RegionPings::bestRegionCode(L"us")), "us/*");
 }

@@ -38,6 +38,22 @@ public:
         const Common::JString& lobbyName = Common::JString(), uint8_t lobbyType = 0,
         const Common::JString& sqlLobbyFilter = Common::JString(),
         const Common::JVector<Common::JString>& expectedUsers = Common::JVector<Common::JString>());
+    // The create and join requests without sending them: the client adds the player's name first.
+    bool opCreateRoomImplementation(Beam::OperationRequest& request, const Common::JString& roomName,
+                                    const RoomOptions& options,
+                                    const Common::Hashtable& customLocalPlayerProperties,
+                                    const Common::JVector<Common::JString>& expectedUsers) const;
+    bool opJoinRoomImplementation(Beam::OperationRequest& request, const Common::JString& roomName,
+                                  const RoomOptions& options,
+                                  const Common::Hashtable& customLocalPlayerProperties,
+                                  bool createIfNotExists, bool rejoin, int cacheSliceIndex,
+                                  const Common::JVector<Common::JString>& expectedUsers) const;
+    bool opJoinRandomRoomImplementation(Beam::OperationRequest& request, const Common::JString& roomName,
+                                        const RoomOptions& options, bool createIfNotExists,
+                                        const Common::Hashtable& customRoomProperties, uint8_t maxPlayers,
+                                        uint8_t matchmakingMode, const Common::JString& lobbyName,
+                                        uint8_t lobbyType, const Common::JString& sqlLobbyFilter,
+                                        const Common::JVector<Common::JString>& expectedUsers) const;
     virtual bool opLeaveRoom(bool willComeBack = false, bool sendAuthCookie = false);
     // With a secret only the secret goes, encrypted whenever payload encryption is set up.
     virtual bool opAuthenticate(const Common::JString& appID, const Common::JString& appVersion,

@@ -19,6 +19,10 @@ public:
     // The index of the smallest average of the first pings of each region, the first of equal
     // ones; -1 before the search is complete. Clears the times.
     int takeBest();
+    // The same over the regions that answered at least once, for a search that ran out of time;
+    // -1 when none did. Clears the times.
+    int takeBestAnswered();
+    bool running() const { return mTimes.getSize() > 0; }
     // The region code as the search result names it: cut at its first '/', then "/*".
     static Common::JString bestRegionCode(const Common::JString& regionCode);
 
