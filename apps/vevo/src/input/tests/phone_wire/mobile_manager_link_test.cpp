@@ -1,0 +1,168 @@
+// The phone link manager against the stand-ins: a phone on the network drives a waiting phone
+// tracking source and goes Missing when it falls silent; phones on USB are listed once their
+// tunnel opens and leave with Detached.
+#include "input/mobile_manager.hpp"
+#include "input/mobile_receive_source.hpp"
+#include "input/phone_wire/tracker_protocol.hpp"
+#include "standin_process.hpp"
+#include "tracker_messages.hpp"
+
+#include <QNetworkDatagram>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QUdpSocket>
+#include <memory>
+
+namespace
+{
+
+using Tavrin::Selvo::Framework::SourceParameters;
+using Tavrin::Selvo::Vevo::MobileDevice;
+using Tavrin::Selvo::Vevo::MobileManager;
+using Tavrin::Selvo::Vevo::MobileReceiveSource;
+namespace Mobile = Tavrin::Selvo::Mobile;
+namespace PhoneLink = Tavrin::Selvo::PhoneLink;
+
+constexpr int timeout = 20000;
+
+bool waitForStatus(const MobileManager& manager, MobileManager::Status status, bool usb = false)
+{
+    return QTest::qWaitFor([&] { return (usb ? manager.usbmuxStatus() : manager.udpStatus()) == status; },
+                           timeout);
+}
+
+// A manager listening on a free port of its own.
+std::unique_ptr<MobileManager> listeningManager()
+{
+    auto manager = std::make_unique<MobileManager>();
+    QUdpSocket probe;
+    EXPECT_TRUE(probe.bind(QHostAddress::AnyIPv4, 0));
+    const quint16 port = probe.localPort();
+    probe.close();
+    manager->setUdpPort(port);
+    manager->startUdp();
+    EXPECT_EQ(manager->udpStatus(), MobileManager::Waiting);
+    return manager;
+}
+
+TEST(MobileManagerLinkTest, APhoneOnTheNetworkDrivesAWaitingSourceUntilItFallsSilent)
+{
+    auto manager = listeningManager();
+    MobileReceiveSource source(nullptr);
+    source.setWaiting(true);
+    QSignalSpy connected(&source, &MobileReceiveSource::connected);
+    QSignalSpy values(&source, &MobileReceiveSource::parametersChanged);
+    QSignalSpy params(manager.get(), &MobileManager::paramsChanged);
+
+    auto phone = std::make_unique<StandIn>(
+        VEVO_PHONE_TRACKER_STANDIN,
+        QStringList{"--udp", QString::number(manager->udpPort()), "--interval", "50", "--version", "1.0"});
+    ASSERT_TRUE(phone->started());
+    ASSERT_TRUE(waitForStatus(*manager, MobileManager::Connected));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&]
+        {
+            return source.rawParameters().contains("Yaw") &&
+                   source.rawParameters().contains("ARKitJawOpen") &&
+                   !manager->devices().value(0).name.isEmpty();
+        },
+        timeout));
+    EXPECT_EQ(connected.count(), 1);
+    EXPECT_EQ(source.address(), "127.0.0.1");
+    const SourceParameters raw = source.rawParameters();
+    EXPECT_FLOAT_EQ(raw.value("Yaw"),
+                    PhoneLink::parameterValue(static_cast<int>(Mobile::Index::Parameter::AngleX)));
+    EXPECT_FLOAT_EQ(raw.value("ARKitJawOpen"),
+                    PhoneLink::blendShapeValue(static_cast<int>(Mobile::Index::BlendShape::JawOpen)));
+    // Both records merged, the latest set on every emission.
+    EXPECT_EQ(values.last().at(0).value<SourceParameters>().values().size(), 53 + 17);
+    ASSERT_FALSE(params.isEmpty());
+    EXPECT_EQ(params.first().at(0).toString(), "127.0.0.1");
+    EXPECT_EQ(params.first().at(1).toString(), PhoneLink::TrackerFixture().faceId);
+
+    const QList<MobileDevice> devices = manager->devices();
+    ASSERT_EQ(devices.size(), 1);
+    EXPECT_EQ(devices.first().id, "127.0.0.1");
+    EXPECT_EQ(devices.first().name, PhoneLink::TrackerFixture().userName);
+    EXPECT_FALSE(manager->resetCamera("127.0.0.1")); // a 1.0 phone cannot recalibrate
+    EXPECT_FALSE(manager->resetCamera("10.0.0.9"));
+
+    phone.reset();
+    ASSERT_TRUE(waitForStatus(*manager, MobileManager::Missing));
+    EXPECT_TRUE(manager->devices().isEmpty());
+    EXPECT_TRUE(manager->isUdpRunning());
+}
+
+TEST(MobileManagerLinkTest, CameraResetReachesAPhoneFromVersionOnePointOne)
+{
+    auto manager = listeningManager();
+    StandIn phone(VEVO_PHONE_TRACKER_STANDIN,
+                  {"--udp", QString::number(manager->udpPort()), "--interval", "50", "--version", "1.1"});
+    ASSERT_TRUE(phone.started());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return manager->devices().size() == 1; }, timeout));
+    EXPECT_TRUE(manager->resetCamera("127.0.0.1"));
+    EXPECT_TRUE(phone.waitForCount(QStringLiteral("received ") + Mobile::OSC::Address::CameraReset, 1));
+}
+
+TEST(MobileManagerLinkTest, NoiseIsDroppedAndTheBeaconGoesOutOnlyWhileBound)
+{
+    MobileManager manager;
+    QUdpSocket listener;
+    ASSERT_TRUE(listener.bind(QHostAddress::LocalHost, 0));
+    manager.setBeaconTarget(QHostAddress::LocalHost, listener.localPort());
+    manager.setUdpBeaconEnabled(true);
+    QTest::qWait(2 * MobileManager::beaconIntervalMSecs + 500);
+    EXPECT_FALSE(listener.hasPendingDatagrams()); // not bound yet
+
+    QUdpSocket probe;
+    ASSERT_TRUE(probe.bind(QHostAddress::AnyIPv4, 0));
+    manager.setUdpPort(probe.localPort());
+    probe.close();
+    manager.startUdp();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return listener.hasPendingDatagrams(); }, timeout));
+    const QNetworkDatagram beacon = listener.receiveDatagram();
+    EXPECT_EQ(beacon.senderPort(), manager.udpPort());
+    EXPECT_EQ(Mobile::OSC::Message::fromBytes(beacon.data()).address, Mobile::OSC::Address::BeaconMobile);
+
+    QSignalSpy params(&manager, &MobileManager::paramsChanged);
+    QUdpSocket noise;
+    noise.writeDatagram("not a message", QHostAddress::LocalHost, manager.udpPort());
+    ASSERT_TRUE(waitForStatus(manager, MobileManager::Connected)); // any datagram counts
+    EXPECT_TRUE(params.isEmpty());
+}
+
+TEST(MobileManagerLinkTest, UsbPhonesAreListedOnceTheirTunnelOpens)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    StandIn tracker(VEVO_PHONE_TRACKER_STANDIN, {"--tunnel", "--name", "Usb"});
+    ASSERT_TRUE(tracker.started());
+    const QString trackerPort = tracker.waitFor("tunnel ");
+    ASSERT_FALSE(trackerPort.isEmpty());
+    const QString daemonPath = folder.filePath("usbmuxd");
+    StandIn daemon(VEVO_USBMUX_STANDIN,
+                   {"--socket", daemonPath, "--device", QStringLiteral("4:USB:%1").arg(trackerPort),
+                    "--device", QStringLiteral("7:USB:%1:3").arg(trackerPort)});
+    ASSERT_TRUE(daemon.started());
+    ASSERT_EQ(daemon.waitFor("listening "), daemonPath);
+
+    MobileManager manager;
+    manager.setUsbmuxDaemonPath(daemonPath);
+    manager.startUsbmux();
+    EXPECT_EQ(manager.usbmuxStatus(), MobileManager::Waiting);
+    ASSERT_TRUE(waitForStatus(manager, MobileManager::Connected, true));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return manager.devices().value(0).name == "Usb"; }, timeout));
+    EXPECT_TRUE(daemon.waitForCount("connect 7", 2)); // refused, asked again, never listed
+    const QList<MobileDevice> devices = manager.devices();
+    ASSERT_EQ(devices.size(), 1);
+    EXPECT_EQ(devices.first().id, "USB4");
+    EXPECT_EQ(devices.first().type, 1);
+
+    daemon.command("detach 4");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return manager.devices().isEmpty(); }, timeout));
+    EXPECT_TRUE(waitForStatus(manager, MobileManager::Missing, true));
+    manager.stopUsbmux();
+    EXPECT_EQ(manager.usbmuxStatus(), MobileManager::Disconnected);
+}
+
+} // namespace
