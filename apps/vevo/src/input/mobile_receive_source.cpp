@@ -16,6 +16,13 @@ namespace
 
 const QString adjusterName = QStringLiteral("mobile");
 
+struct Sets
+{
+    Framework::SourceParameters raw;
+    Framework::SourceParameters shifted;
+    Framework::SourceParameters adjusted;
+};
+
 struct Shared
 {
     QList<QPointer<MobileReceiveSource>> sources;
@@ -118,6 +125,15 @@ void MobileReceiveSource::setTrackingData(const QString& address, const QString&
     const Framework::SourceParameters adjusted = adjuster.adjust(parameters);
     // A receiver may delete a source while the frame goes round.
     const QList<QPointer<MobileReceiveSource>> sources = shared().sources;
+    Sets before;
+    Sets after;
+    bool merged = false;
+    const auto sameSets = [](const MobileReceiveSource& source, const Sets& sets)
+    {
+        return source.m_raw.values().isSharedWith(sets.raw.values()) &&
+               source.m_shifted.values().isSharedWith(sets.shifted.values()) &&
+               source.m_adjusted.values().isSharedWith(sets.adjusted.values());
+    };
     for (const QPointer<MobileReceiveSource>& source : sources)
     {
         if (!source)
@@ -126,9 +142,22 @@ void MobileReceiveSource::setTrackingData(const QString& address, const QString&
             source->acceptPhone(address);
         if (!source || source->m_address != address)
             continue;
-        source->m_raw.insert(parameters);
-        source->m_shifted.insert(shifted);
-        source->m_adjusted.insert(adjusted);
+        // Sources bound to one phone usually hold the very same sets: merge once, share the result.
+        if (!merged || !sameSets(*source, before))
+        {
+            before = {source->m_raw, source->m_shifted, source->m_adjusted};
+            source->m_raw.insert(parameters);
+            source->m_shifted.insert(shifted);
+            source->m_adjusted.insert(adjusted);
+            after = {source->m_raw, source->m_shifted, source->m_adjusted};
+            merged = true;
+        }
+        else
+        {
+            source->m_raw = after.raw;
+            source->m_shifted = after.shifted;
+            source->m_adjusted = after.adjusted;
+        }
         Q_EMIT source->parametersChanged(source->m_adjusted);
     }
 }
