@@ -53,6 +53,15 @@ MobileManager::MobileManager(QObject* parent)
     connect(m_udpWaitTimer, &QTimer::timeout, this, [this] { setUdpStatus(Undetected); });
     m_usbmuxWaitTimer = newWaitTimer(this);
     connect(m_usbmuxWaitTimer, &QTimer::timeout, this, [this] { setUsbmuxStatus(Undetected); });
+
+    connect(this, &MobileManager::modelSendCompleted, this,
+            [](const QString& id, const QString& modelPath)
+            { qInfo() << "Model sent successfully to mobile device" << id << ":" << modelPath; });
+    connect(this, &MobileManager::modelSendFailed, this,
+            [](const QString& id, const QString& modelPath, const QString& error) {
+                qWarning() << "Failed to send model to mobile device" << id << ":" << modelPath << ","
+                           << error;
+            });
 }
 
 MobileManager::~MobileManager()
@@ -479,6 +488,30 @@ QList<MobileDevice> MobileManager::devices() const
             list.append({static_cast<int>(connection->type()), connection->id(), connection->name()});
     }
     return list;
+}
+
+void MobileManager::sendModel(const QString& id, const MobileModelData& model)
+{
+    if (model.data.isEmpty())
+    {
+        Q_EMIT modelSendFailed(id, model.modelPath, QStringLiteral("Model data is empty"));
+        return;
+    }
+    for (const QPointer<MobileConnection>& connection : std::as_const(m_connections))
+    {
+        if (!connection || connection->id() != id)
+            continue;
+        const int major = connection->majorVersion();
+        if (major < 1 || (major == 1 && connection->minorVersion() < 2))
+        {
+            Q_EMIT modelSendFailed(id, model.modelPath, QStringLiteral("Unsupported version"));
+            return;
+        }
+        qInfo() << "Send model to mobile:" << id << "name:" << model.name;
+        connection->sendModel(model);
+        return;
+    }
+    Q_EMIT modelSendFailed(id, model.modelPath, QStringLiteral("Connection not found"));
 }
 
 bool MobileManager::resetCamera(const QString& id)

@@ -25,6 +25,7 @@ namespace Tavrin::Selvo::Vevo
 {
 
 class MobileConnection;
+struct MobileModelData;
 class UdpMobileConnection;
 class UsbmuxMobileConnection;
 
@@ -90,6 +91,9 @@ public:
     QList<MobileDevice> devices() const;
     // Asks the phone to recalibrate its camera; false for an unknown id or a phone below 1.1.
     bool resetCamera(const QString& id);
+    // Sends a zipped model to the phone (protocol 1.2 on); the outcome comes as modelSendCompleted
+    // or modelSendFailed with the phone's id.
+    void sendModel(const QString& id, const MobileModelData& model);
 
 Q_SIGNALS:
     void udpPortChanged(int port);

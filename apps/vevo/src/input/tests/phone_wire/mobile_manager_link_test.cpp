@@ -1,14 +1,18 @@
 // The phone link manager against the stand-ins: a phone on the network drives a waiting phone
 // tracking source and goes Missing when it falls silent; phones on USB are listed once their
 // tunnel opens and leave with Detached.
+#include "input/mobile_connection.hpp"
 #include "input/mobile_manager.hpp"
 #include "input/mobile_receive_source.hpp"
 #include "input/phone_wire/tracker_protocol.hpp"
 #include "standin_process.hpp"
 #include "tracker_messages.hpp"
 
+#include <QCryptographicHash>
 #include <QNetworkDatagram>
+#include <QRandomGenerator>
 #include <QSignalSpy>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QUdpSocket>
 #include <memory>
@@ -19,6 +23,7 @@ namespace
 using Tavrin::Selvo::Framework::SourceParameters;
 using Tavrin::Selvo::Vevo::MobileDevice;
 using Tavrin::Selvo::Vevo::MobileManager;
+using Tavrin::Selvo::Vevo::MobileModelData;
 using Tavrin::Selvo::Vevo::MobileReceiveSource;
 namespace Mobile = Tavrin::Selvo::Mobile;
 namespace PhoneLink = Tavrin::Selvo::PhoneLink;
@@ -158,11 +163,114 @@ TEST(MobileManagerLinkTest, UsbPhonesAreListedOnceTheirTunnelOpens)
     EXPECT_EQ(devices.first().id, "USB4");
     EXPECT_EQ(devices.first().type, 1);
 
+    // Over USB a model counts as sent once its frame is written.
+    QSignalSpy completed(&manager, &MobileManager::modelSendCompleted);
+    manager.sendModel("USB4", {"Character", "/models/character.model3.json", QByteArray("PK\x03\x04", 4)});
+    ASSERT_EQ(completed.count(), 1);
+    EXPECT_EQ(completed.first().at(0).toString(), "USB4");
+    EXPECT_TRUE(
+        tracker.waitForCount(QStringLiteral("received ") + Mobile::OSC::Address::ModelTransferData, 1));
+
     daemon.command("detach 4");
     ASSERT_TRUE(QTest::qWaitFor([&] { return manager.devices().isEmpty(); }, timeout));
     EXPECT_TRUE(waitForStatus(manager, MobileManager::Missing, true));
     manager.stopUsbmux();
     EXPECT_EQ(manager.usbmuxStatus(), MobileManager::Disconnected);
+}
+
+TEST(MobileManagerLinkTest, AModelReachesAPhoneOnTheNetworkWhole)
+{
+    auto manager = listeningManager();
+    StandIn phone(VEVO_PHONE_TRACKER_STANDIN,
+                  {"--udp", QString::number(manager->udpPort()), "--interval", "50", "--version", "1.2"});
+    ASSERT_TRUE(phone.started());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return manager->devices().size() == 1; }, timeout));
+    QSignalSpy completed(manager.get(), &MobileManager::modelSendCompleted);
+    QSignalSpy failed(manager.get(), &MobileManager::modelSendFailed);
+
+    QByteArray archive(700 * 1024, Qt::Uninitialized); // several socket writes' worth
+    QRandomGenerator(7).fillRange(reinterpret_cast<quint32*>(archive.data()), archive.size() / 4);
+    const MobileModelData model{"Character", "/models/character.v2.model3.json", archive};
+    manager->sendModel("127.0.0.1", model);
+    manager->sendModel("127.0.0.1", model);
+    ASSERT_EQ(failed.count(), 1);
+    EXPECT_EQ(failed.first().at(2).toString(), "Another transfer is in progress");
+
+    const QString record = phone.waitFor("model ");
+    EXPECT_EQ(record, QStringLiteral("Character character %1 %2")
+                          .arg(archive.size())
+                          .arg(QString::fromLatin1(
+                              QCryptographicHash::hash(archive, QCryptographicHash::Sha256).toHex())));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return completed.count() == 1; }, timeout));
+    EXPECT_EQ(completed.first().at(0).toString(), "127.0.0.1");
+    EXPECT_EQ(completed.first().at(1).toString(), model.modelPath);
+    // The phone closing its end after the whole model is no failure, and the channel is free again.
+    QTest::qWait(200);
+    EXPECT_EQ(failed.count(), 1);
+    manager->sendModel("127.0.0.1", model);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return completed.count() == 2; }, timeout));
+    EXPECT_EQ(failed.count(), 1);
+}
+
+TEST(MobileManagerLinkTest, ModelRequestsAreCheckedInOrder)
+{
+    auto manager = listeningManager();
+    QSignalSpy failed(manager.get(), &MobileManager::modelSendFailed);
+    const auto lastError = [&] { return failed.last().at(2).toString(); };
+    manager->sendModel("10.0.0.9", {"M", "/m.model3.json", {}});
+    EXPECT_EQ(lastError(), "Model data is empty");
+    manager->sendModel("10.0.0.9", {"M", "/m.model3.json", "PK"});
+    EXPECT_EQ(lastError(), "Connection not found");
+
+    StandIn phone(VEVO_PHONE_TRACKER_STANDIN,
+                  {"--udp", QString::number(manager->udpPort()), "--interval", "50", "--version", "1.1"});
+    ASSERT_TRUE(phone.started());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return manager->devices().size() == 1; }, timeout));
+    manager->sendModel("127.0.0.1", {"M", "/m.model3.json", "PK"});
+    EXPECT_EQ(lastError(), "Unsupported version");
+    EXPECT_EQ(failed.count(), 3);
+}
+
+// The side channel's port is open to the network while it waits: a connection from any other
+// address than the phone's is closed, and the phone's own still gets the model.
+TEST(MobileManagerLinkTest, TheSideChannelServesOnlyThePhonesAddress)
+{
+    auto manager = listeningManager();
+    QUdpSocket phone;
+    ASSERT_TRUE(phone.bind(QHostAddress::LocalHost, 0));
+    QVariantList values{1, 2, QStringLiteral("face")};
+    for (int i = 0; i < Mobile::Index::parameters; ++i)
+        values.append(0.0f);
+    phone.writeDatagram(
+        Mobile::OSC::Message{Mobile::OSC::Address::ARKit::FaceTracking::CalculatedParameters, values}
+            .toBytes(),
+        QHostAddress::LocalHost, manager->udpPort());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return manager->devices().size() == 1; }, timeout));
+    QSignalSpy completed(manager.get(), &MobileManager::modelSendCompleted);
+    manager->sendModel("127.0.0.1", {"M", "/m.model3.json", "PK-archive"});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return phone.hasPendingDatagrams(); }, timeout));
+    const Mobile::OSC::Message notice = Mobile::OSC::Message::fromBytes(phone.receiveDatagram().data());
+    ASSERT_EQ(notice.address, Mobile::OSC::Address::ModelTransferPort);
+    const auto port = static_cast<quint16>(notice.arguments.value(0).toInt());
+
+    QTcpSocket stranger;
+    ASSERT_TRUE(stranger.bind(QHostAddress("127.0.0.2"), 0));
+    stranger.connectToHost(QHostAddress::LocalHost, port);
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return stranger.state() == QAbstractSocket::UnconnectedState; }, timeout));
+    EXPECT_TRUE(stranger.readAll().isEmpty());
+    EXPECT_TRUE(completed.isEmpty());
+
+    QTcpSocket own;
+    own.connectToHost(QHostAddress::LocalHost, port);
+    QByteArray received;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&]
+        {
+            received.append(own.readAll());
+            return completed.count() == 1 && received.contains("PK-archive");
+        },
+        timeout));
 }
 
 } // namespace
