@@ -36,6 +36,17 @@ QHostAddress normalised(const QHostAddress& address)
     return isIPv4 ? QHostAddress(ipv4) : address;
 }
 
+// Later, so that no connection goes while one of its own signals is delivered.
+template <typename Key, typename Connection>
+void deleteAllLater(const QHash<Key, QPointer<Connection>>& connections)
+{
+    for (const QPointer<Connection>& connection : connections)
+    {
+        if (connection)
+            connection->deleteLater();
+    }
+}
+
 } // namespace
 
 MobileManager::MobileManager(QObject* parent)
@@ -156,11 +167,7 @@ void MobileManager::setUdpState(QAbstractSocket::SocketState state)
     {
         qDebug() << "Mobile UDP stopped";
         m_udpWaitTimer->stop();
-        for (const QPointer<UdpMobileConnection>& connection : std::as_const(m_udpConnections))
-        {
-            if (connection)
-                connection->deleteLater();
-        }
+        deleteAllLater(m_udpConnections);
     }
 }
 
@@ -368,11 +375,7 @@ void MobileManager::onUsbmuxDisconnected()
 {
     qDebug() << "Mobile usbmux stop";
     m_usbmuxWaitTimer->stop();
-    for (const QPointer<UsbmuxMobileConnection>& connection : std::as_const(m_usbmuxConnections))
-    {
-        if (connection)
-            connection->deleteLater();
-    }
+    deleteAllLater(m_usbmuxConnections);
 }
 
 void MobileManager::readUsbmux()
