@@ -5,6 +5,7 @@
 #include "input/mobile_manager.hpp"
 #include "input/mobile_receive_source.hpp"
 #include "input/phone_wire/tracker_protocol.hpp"
+#include "input/udp_mobile_connection.hpp"
 #include "standin_process.hpp"
 #include "tracker_messages.hpp"
 
@@ -14,6 +15,7 @@
 #include <QSignalSpy>
 #include <QTcpSocket>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QUdpSocket>
 #include <memory>
 
@@ -231,27 +233,43 @@ TEST(MobileManagerLinkTest, ModelRequestsAreCheckedInOrder)
     EXPECT_EQ(failed.count(), 3);
 }
 
-// The side channel's port is open to the network while it waits: a connection from any other
-// address than the phone's is closed, and the phone's own still gets the model.
-TEST(MobileManagerLinkTest, TheSideChannelServesOnlyThePhonesAddress)
+// One face record of a 1.2 phone.
+void sendFaceRecord(const MobileManager& manager, QUdpSocket& phone)
 {
-    auto manager = listeningManager();
-    QUdpSocket phone;
-    ASSERT_TRUE(phone.bind(QHostAddress::LocalHost, 0));
     QVariantList values{1, 2, QStringLiteral("face")};
     for (int i = 0; i < Mobile::Index::parameters; ++i)
         values.append(0.0f);
     phone.writeDatagram(
         Mobile::OSC::Message{Mobile::OSC::Address::ARKit::FaceTracking::CalculatedParameters, values}
             .toBytes(),
-        QHostAddress::LocalHost, manager->udpPort());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return manager->devices().size() == 1; }, timeout));
-    QSignalSpy completed(manager.get(), &MobileManager::modelSendCompleted);
-    manager->sendModel("127.0.0.1", {"M", "/m.model3.json", "PK-archive"});
-    ASSERT_TRUE(QTest::qWaitFor([&] { return phone.hasPendingDatagrams(); }, timeout));
+        QHostAddress::LocalHost, manager.udpPort());
+}
+
+// The test itself as a 1.2 phone on 127.0.0.1: one face record makes it known to the manager,
+// then a model is asked for; the port of the side channel is returned.
+quint16 announcedTransferPort(MobileManager& manager, QUdpSocket& phone)
+{
+    EXPECT_TRUE(phone.bind(QHostAddress::LocalHost, 0));
+    sendFaceRecord(manager, phone);
+    if (!QTest::qWaitFor([&] { return manager.devices().size() == 1; }, timeout))
+        return 0;
+    manager.sendModel("127.0.0.1", {"M", "/m.model3.json", "PK-archive"});
+    if (!QTest::qWaitFor([&] { return phone.hasPendingDatagrams(); }, timeout))
+        return 0;
     const Mobile::OSC::Message notice = Mobile::OSC::Message::fromBytes(phone.receiveDatagram().data());
-    ASSERT_EQ(notice.address, Mobile::OSC::Address::ModelTransferPort);
-    const auto port = static_cast<quint16>(notice.arguments.value(0).toInt());
+    EXPECT_EQ(notice.address, Mobile::OSC::Address::ModelTransferPort);
+    return static_cast<quint16>(notice.arguments.value(0).toInt());
+}
+
+// The side channel's port is open to the network while it waits: a connection from any other
+// address than the phone's is closed, and the phone's own still gets the model.
+TEST(MobileManagerLinkTest, TheSideChannelServesOnlyThePhonesAddress)
+{
+    auto manager = listeningManager();
+    QSignalSpy completed(manager.get(), &MobileManager::modelSendCompleted);
+    QUdpSocket phone;
+    const quint16 port = announcedTransferPort(*manager, phone);
+    ASSERT_NE(port, 0);
 
     QTcpSocket stranger;
     ASSERT_TRUE(stranger.bind(QHostAddress("127.0.0.2"), 0));
@@ -271,6 +289,25 @@ TEST(MobileManagerLinkTest, TheSideChannelServesOnlyThePhonesAddress)
             return completed.count() == 1 && received.contains("PK-archive");
         },
         timeout));
+}
+
+TEST(MobileManagerLinkTest, APhoneThatNeverConnectsTimesTheTransferOut)
+{
+    auto manager = listeningManager();
+    QSignalSpy failed(manager.get(), &MobileManager::modelSendFailed);
+    QUdpSocket phone;
+    const quint16 port = announcedTransferPort(*manager, phone);
+    ASSERT_NE(port, 0);
+    QTimer alive; // the phone keeps tracking, so its connection stays
+    QObject::connect(&alive, &QTimer::timeout, [&] { sendFaceRecord(*manager, phone); });
+    alive.start(500);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !failed.isEmpty(); },
+                                Tavrin::Selvo::Vevo::UdpMobileConnection::transferTimeoutMSecs + timeout));
+    EXPECT_EQ(failed.first().at(2).toString(), "TCP connection timeout");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QTcpSocket late;
+    late.connectToHost(QHostAddress::LocalHost, port);
+    EXPECT_FALSE(late.waitForConnected(5000)); // the side channel is closed
 }
 
 } // namespace
