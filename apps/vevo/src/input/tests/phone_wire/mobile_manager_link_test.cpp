@@ -52,6 +52,17 @@ std::unique_ptr<MobileManager> listeningManager()
     return manager;
 }
 
+// A tracker stand-in of that protocol version, once the manager lists it; null when it is not.
+std::unique_ptr<StandIn> listedPhone(const MobileManager& manager, const QString& version)
+{
+    auto phone = std::make_unique<StandIn>(
+        VEVO_PHONE_TRACKER_STANDIN,
+        QStringList{"--udp", QString::number(manager.udpPort()), "--interval", "50", "--version", version});
+    if (!phone->started() || !QTest::qWaitFor([&] { return manager.devices().size() == 1; }, timeout))
+        return nullptr;
+    return phone;
+}
+
 TEST(MobileManagerLinkTest, APhoneOnTheNetworkDrivesAWaitingSourceUntilItFallsSilent)
 {
     auto manager = listeningManager();
@@ -103,12 +114,10 @@ TEST(MobileManagerLinkTest, APhoneOnTheNetworkDrivesAWaitingSourceUntilItFallsSi
 TEST(MobileManagerLinkTest, CameraResetReachesAPhoneFromVersionOnePointOne)
 {
     auto manager = listeningManager();
-    StandIn phone(VEVO_PHONE_TRACKER_STANDIN,
-                  {"--udp", QString::number(manager->udpPort()), "--interval", "50", "--version", "1.1"});
-    ASSERT_TRUE(phone.started());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return manager->devices().size() == 1; }, timeout));
+    const std::unique_ptr<StandIn> phone = listedPhone(*manager, "1.1");
+    ASSERT_TRUE(phone);
     EXPECT_TRUE(manager->resetCamera("127.0.0.1"));
-    EXPECT_TRUE(phone.waitForCount(QStringLiteral("received ") + Mobile::OSC::Address::CameraReset, 1));
+    EXPECT_TRUE(phone->waitForCount(QStringLiteral("received ") + Mobile::OSC::Address::CameraReset, 1));
 }
 
 TEST(MobileManagerLinkTest, NoiseIsDroppedAndTheBeaconGoesOutOnlyWhileBound)
@@ -183,10 +192,8 @@ TEST(MobileManagerLinkTest, UsbPhonesAreListedOnceTheirTunnelOpens)
 TEST(MobileManagerLinkTest, AModelReachesAPhoneOnTheNetworkWhole)
 {
     auto manager = listeningManager();
-    StandIn phone(VEVO_PHONE_TRACKER_STANDIN,
-                  {"--udp", QString::number(manager->udpPort()), "--interval", "50", "--version", "1.2"});
-    ASSERT_TRUE(phone.started());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return manager->devices().size() == 1; }, timeout));
+    const std::unique_ptr<StandIn> phone = listedPhone(*manager, "1.2");
+    ASSERT_TRUE(phone);
     QSignalSpy completed(manager.get(), &MobileManager::modelSendCompleted);
     QSignalSpy failed(manager.get(), &MobileManager::modelSendFailed);
 
@@ -198,7 +205,7 @@ TEST(MobileManagerLinkTest, AModelReachesAPhoneOnTheNetworkWhole)
     ASSERT_EQ(failed.count(), 1);
     EXPECT_EQ(failed.first().at(2).toString(), "Another transfer is in progress");
 
-    const QString record = phone.waitFor("model ");
+    const QString record = phone->waitFor("model ");
     EXPECT_EQ(record, QStringLiteral("Character character %1 %2")
                           .arg(archive.size())
                           .arg(QString::fromLatin1(
@@ -224,10 +231,8 @@ TEST(MobileManagerLinkTest, ModelRequestsAreCheckedInOrder)
     manager->sendModel("10.0.0.9", {"M", "/m.model3.json", "PK"});
     EXPECT_EQ(lastError(), "Connection not found");
 
-    StandIn phone(VEVO_PHONE_TRACKER_STANDIN,
-                  {"--udp", QString::number(manager->udpPort()), "--interval", "50", "--version", "1.1"});
-    ASSERT_TRUE(phone.started());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return manager->devices().size() == 1; }, timeout));
+    const std::unique_ptr<StandIn> phone = listedPhone(*manager, "1.1");
+    ASSERT_TRUE(phone);
     manager->sendModel("127.0.0.1", {"M", "/m.model3.json", "PK"});
     EXPECT_EQ(lastError(), "Unsupported version");
     EXPECT_EQ(failed.count(), 3);
