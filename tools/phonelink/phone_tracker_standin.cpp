@@ -8,11 +8,11 @@
 //
 // Records: "udp PORT" (its own UDP port), "tunnel PORT" (the TCP port it listens on),
 // "request ADDRESS" for each request (with the address asked for), "received ADDRESS" for each
-// other message, "requests N" after each read of the tunnel that held N requests, "error TEXT"
-// for input it could not read.
-// Commands: "name USER" changes the user name it sends; "version MAJOR.MINOR" its version;
-// "result N" sends a daemon Result frame with that number through every open tunnel; "length N"
-// sends a bare frame header with that length through them.
+// other message, "model NAME BASE SIZE SHA256" for each model it took after a port notice (it connects
+// to the announced port on 127.0.0.1), "requests N" after each read of the tunnel that held N requests,
+// "error TEXT" for input it could not read. Commands: "name USER" changes the user name it sends; "version
+// MAJOR.MINOR" its version; "result N" sends a daemon Result frame with that number through every open
+// tunnel; "length N" sends a bare frame header with that length through them.
 #include "input/phone_wire/osc_message.hpp"
 #include "input/phone_wire/tracker_protocol.hpp"
 #include "input/phone_wire/usbmux_frames.hpp"
@@ -22,6 +22,7 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QNetworkDatagram>
 #include <QPointer>
 #include <QTcpServer>
@@ -49,6 +50,48 @@ bool parseVersion(const QString& text, PhoneLink::TrackerFixture& fixture)
     fixture.major = major;
     fixture.minor = minor;
     return true;
+}
+
+// Takes a model transfer like the phone: connects to the announced port, reads the data message
+// whole, records "model NAME BASE SIZE SHA256" and closes the connection.
+void fetchModel(quint16 port)
+{
+    auto* socket = new QTcpSocket;
+    auto* received = new QByteArray;
+    QObject::connect(socket, &QObject::destroyed, [received] { delete received; });
+    QObject::connect(
+        socket, &QTcpSocket::readyRead, socket,
+        [socket, received]
+        {
+            received->append(socket->readAll());
+            try
+            {
+                const Mobile::OSC::Message message = Mobile::OSC::Message::fromBytes(*received);
+                const QByteArray blob = message.arguments.value(2).toByteArray();
+                PhoneLink::record(
+                    QStringLiteral("model %1 %2 %3 %4")
+                        .arg(message.arguments.value(0).toString(), message.arguments.value(1).toString())
+                        .arg(blob.size())
+                        .arg(QString::fromLatin1(
+                            QCryptographicHash::hash(blob, QCryptographicHash::Sha256).toHex())));
+                socket->disconnectFromHost();
+            }
+            catch (const std::exception&)
+            {
+                // Not whole yet.
+            }
+        });
+    QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+    QObject::connect(socket, &QTcpSocket::errorOccurred, socket,
+                     [socket](QAbstractSocket::SocketError error)
+                     {
+                         if (error != QAbstractSocket::RemoteHostClosedError)
+                         {
+                             PhoneLink::record(QStringLiteral("error model transfer ") +
+                                               socket->errorString());
+                         }
+                     });
+    socket->connectToHost(QHostAddress::LocalHost, port);
 }
 
 // Reads one tunnel connection's frames and answers its requests.
@@ -169,8 +212,12 @@ int main(int argc, char** argv)
                     const QNetworkDatagram datagram = udp.receiveDatagram();
                     try
                     {
-                        PhoneLink::record(QStringLiteral("received ") +
-                                          Mobile::OSC::Message::fromBytes(datagram.data()).address);
+                        const Mobile::OSC::Message message = Mobile::OSC::Message::fromBytes(datagram.data());
+                        PhoneLink::record(QStringLiteral("received ") + message.address);
+                        if (message.address == QLatin1String(Mobile::OSC::Address::ModelTransferPort))
+                        {
+                            fetchModel(static_cast<quint16>(message.arguments.value(0).toInt()));
+                        }
                     }
                     catch (const std::exception& error)
                     {

@@ -1,11 +1,19 @@
 #include "input/mobile_connection.hpp"
 
+#include <QFileInfo>
+
 #include "input/phone_wire/osc_message.hpp"
 
 #include <stdexcept>
 
 namespace Tavrin::Selvo::Vevo
 {
+
+Mobile::OSC::Message modelDataMessage(const MobileModelData& model)
+{
+    return {QString::fromLatin1(Mobile::OSC::Address::ModelTransferData),
+            {model.name, QFileInfo(model.modelPath).baseName(), model.data}};
+}
 
 namespace
 {

@@ -17,6 +17,17 @@
 namespace Tavrin::Selvo::Vevo
 {
 
+// A registered model on its way to a phone.
+struct MobileModelData
+{
+    QString name;      // shown to the user
+    QString modelPath; // names the transfer in its outcome; its base name travels along
+    QByteArray data;   // the zipped model
+};
+
+// The phone's data message for a model: its name, the base name of its file, the archive.
+Mobile::OSC::Message modelDataMessage(const MobileModelData& model);
+
 class MobileConnection : public QObject
 {
     Q_OBJECT
@@ -46,6 +57,8 @@ public Q_SLOTS:
     virtual QString id() const = 0;
     // Asks the phone to recalibrate its camera.
     virtual void resetCamera() = 0;
+    // Delivers the model's data message; the outcome comes as modelSendCompleted or modelSendFailed.
+    virtual void sendModel(const Tavrin::Selvo::Vevo::MobileModelData& model) = 0;
 
 Q_SIGNALS:
     void projectionMatrixReceived(const QMatrix4x4& matrix);

@@ -1,8 +1,11 @@
 #pragma once
-// The phone tracker app as a model's face-level tracking source: the phone's address, or a wait
-// for the first phone that connects. Only the state and the signals a model listens to; the
-// phone link delivers the values. GUI thread only.
+// The phone tracker app as a model's face-level tracking source: it follows one phone, by its
+// connection id, or waits for whichever phone delivers values first. The phone link pushes every
+// converted frame and key action in through the static entry points; the source keeps the
+// latest value of every id (raw, shifted and adjusted by the user's "mobile" adjuster for the
+// phone's user name) and passes its whole adjusted set on. GUI thread only.
 
+#include "framework/pipeline/source_parameters.hpp"
 #include "tracking/tracking_source.hpp"
 
 #include <QKeyCombination>
@@ -11,23 +14,43 @@
 namespace Tavrin::Selvo::Vevo
 {
 
+class VevoCore;
+
 class MobileReceiveSource : public AbstractTrackingSource
 {
     Q_OBJECT
 
 public:
-    explicit MobileReceiveSource(QObject* parent = nullptr);
+    // The core (not owned, may be null) is remembered by the first source for the adjusters.
+    explicit MobileReceiveSource(VevoCore* core, QObject* parent = nullptr);
+    ~MobileReceiveSource() override;
 
     Type type() const override { return MobileNetwork; }
 
     // Empty while waiting for a phone.
     QString address() const { return m_address; }
+    // Ends waiting.
     void setAddress(const QString& address);
     bool isWaiting() const { return m_waiting; }
+    // Clears the address either way.
     void setWaiting(bool waiting);
     // A phone reached a waiting source: its address is taken and connected() follows. Ignored
     // when the source does not wait.
     void acceptPhone(const QString& address);
+
+    Framework::SourceParameters rawParameters() const { return m_raw; }
+    Framework::SourceParameters shiftedParameters() const { return m_shifted; }
+    Framework::SourceParameters adjustedParameters() const { return m_adjusted; }
+
+    // Remembers the hub (once, while it lives) and follows its stored "mobile" adjusters.
+    static void init(VevoCore* core);
+    // One frame of a phone's values: waiting sources bind to `address`, the sources bound to it
+    // merge the values and emit parametersChanged with their whole adjusted set.
+    static void setTrackingData(const QString& address, const QString& adjusterId,
+                                const Framework::SourceParameters& parameters);
+    static void pressKey(const QString& address, QKeyCombination key);
+    static void releaseKey(const QString& address, QKeyCombination key);
+    static void clickKey(const QString& address, QKeyCombination key);
 
 Q_SIGNALS:
     void connected();
@@ -39,6 +62,9 @@ Q_SIGNALS:
 private:
     QString m_address;
     bool m_waiting = false;
+    Framework::SourceParameters m_raw;
+    Framework::SourceParameters m_shifted;
+    Framework::SourceParameters m_adjusted;
 };
 
 } // namespace Tavrin::Selvo::Vevo

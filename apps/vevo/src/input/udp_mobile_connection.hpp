@@ -8,6 +8,7 @@
 #include <QHostAddress>
 #include <memory>
 
+class QTcpServer;
 class QUdpSocket;
 
 namespace Tavrin::Selvo::Vevo
@@ -19,6 +20,7 @@ class UdpMobileConnection : public MobileConnection
 
 public:
     static constexpr int idleTimeoutMSecs = 3000;
+    static constexpr int transferTimeoutMSecs = 30 * 1000;
 
     explicit UdpMobileConnection(QObject* parent = nullptr);
     ~UdpMobileConnection() override;
@@ -28,6 +30,12 @@ public:
     QString id() const override;
     // One CameraReset datagram to the phone's address and latest port, while the socket lives.
     void resetCamera() override;
+    // Opens a side channel (a TCP server on a free port), tells the phone its port and writes the
+    // model's data message to the phone once it connects from its own address. One transfer at
+    // a time; no connection within transferTimeoutMSecs fails it.
+    void sendModel(const MobileModelData& model) override;
+    // Closes and releases the side channel; harmless when there is none.
+    void cleanupTcpConnection();
 
     QHostAddress address() const;
     void setAddress(const QHostAddress& address);
@@ -37,6 +45,10 @@ public:
     void setSocket(QUdpSocket* socket);
 
 private:
+    void acceptTransfer(QTcpServer* server, const MobileModelData& model);
+    // Reports the failure and releases the side channel, so that the next transfer starts afresh.
+    void failTransfer(const QString& modelPath, const QString& error);
+
     struct Private;
     std::unique_ptr<Private> d;
 };

@@ -147,6 +147,21 @@ void UsbmuxMobileConnection::resetCamera()
     }
 }
 
+void UsbmuxMobileConnection::sendModel(const MobileModelData& model)
+{
+    if (!d->socket)
+    {
+        Q_EMIT modelSendFailed(model.modelPath, QStringLiteral("Socket not available"));
+        return;
+    }
+    if (d->socket->write(tunnelFrame(modelDataMessage(model))) < 0)
+    {
+        Q_EMIT modelSendFailed(model.modelPath, QStringLiteral("Failed to write data via usbmux"));
+        return;
+    }
+    Q_EMIT modelSendCompleted(model.modelPath);
+}
+
 void UsbmuxMobileConnection::onConnected()
 {
     requestConnect();

@@ -30,6 +30,8 @@ public:
     QString id() const override;
     // One CameraReset frame through the tunnel, while a socket exists.
     void resetCamera() override;
+    // One tunnel frame with the model's data message; complete once the write is queued.
+    void sendModel(const MobileModelData& model) override;
 
     // The phone as the daemon's Attached message describes it; set before start().
     const Mobile::Usbmux::Device& device() const;

@@ -1404,7 +1404,7 @@ void Model::resetTrackingPlugin()
 
 MobileReceiveSource* Model::newMobileSource()
 {
-    auto* source = new MobileReceiveSource(this);
+    auto* source = new MobileReceiveSource(core(), this);
     connect(source, &AbstractTrackingSource::parametersChanged, this,
             [this](const Framework::SourceParameters& values)
             { pushTrackingValues(QStringLiteral("Mobile%1").arg(mobileUserId()), values); });

@@ -119,11 +119,13 @@ TEST_F(HubWiringTest, APhonePortChangeRefusedWhileTheLinkRunsLeavesTheRunningPor
 {
     Settings* settings = hub->settings();
     MobileManager* mobile = hub->mobileNetworkManager();
-    const int running = settings->port();
-    EXPECT_EQ(mobile->udpPort(), running);
+    EXPECT_EQ(mobile->udpPort(), settings->port());
 
     settings->setWifiMobileEnabled(true);
     ASSERT_TRUE(mobile->isUdpRunning());
+    // A busy port moves the link to a free one, and the setting follows.
+    const int running = mobile->udpPort();
+    EXPECT_EQ(settings->port(), running);
     settings->setWifiMobileEnabled(true); // already running: nothing starts twice
     settings->setPort(running + 1);
     EXPECT_EQ(settings->port(), running);

@@ -1,5 +1,9 @@
 // The phone link's hot paths: one BlendShapeLocations message decoded and dispatched (goal under
-// 5 us), and the frame reader over 1 MiB of back-to-back tunnel frames (goal above 100 MB/s).
+// 5 us); one such datagram over loopback through the manager's reading, the conversion and eight
+// phone tracking sources (goal under 40 us); and the frame reader over 1 MiB of back-to-back
+// tunnel frames (goal above 100 MB/s).
+#include "input/mobile_manager.hpp"
+#include "input/mobile_receive_source.hpp"
 #include "input/phone_wire/tracker_protocol.hpp"
 #include "input/phone_wire/usbmux_frames.hpp"
 #include "input/phone_wire/usbmux_protocol.hpp"
@@ -7,7 +11,10 @@
 
 #include <QBuffer>
 #include <QCoreApplication>
+#include <QUdpSocket>
 #include <benchmark/benchmark.h>
+#include <memory>
+#include <vector>
 
 namespace Mobile = Tavrin::Selvo::Mobile;
 
@@ -50,6 +57,33 @@ void BM_DispatchBlendShapeLocations(benchmark::State& state)
     benchmark::DoNotOptimize(sum);
 }
 BENCHMARK(BM_DispatchBlendShapeLocations);
+
+void BM_BlendShapeDatagramToEightSources(benchmark::State& state)
+{
+    ensureApplication();
+    Tavrin::Selvo::Vevo::MobileManager manager;
+    manager.startUdp(); // the default port, or a free one while that is busy
+    std::vector<std::unique_ptr<Tavrin::Selvo::Vevo::MobileReceiveSource>> sources;
+    int delivered = 0;
+    for (int i = 0; i < 8; ++i)
+    {
+        auto source = std::make_unique<Tavrin::Selvo::Vevo::MobileReceiveSource>(nullptr);
+        source->setAddress(QStringLiteral("127.0.0.1"));
+        QObject::connect(source.get(), &Tavrin::Selvo::Vevo::MobileReceiveSource::parametersChanged,
+                         [&delivered] { ++delivered; });
+        sources.push_back(std::move(source));
+    }
+    QUdpSocket phone;
+    const QByteArray datagram = blendShapeMessage();
+    for (auto _ : state)
+    {
+        const int before = delivered;
+        phone.writeDatagram(datagram, QHostAddress::LocalHost, static_cast<quint16>(manager.udpPort()));
+        while (delivered < before + 8)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+}
+BENCHMARK(BM_BlendShapeDatagramToEightSources);
 
 void BM_FrameReaderTunnelFrames(benchmark::State& state)
 {

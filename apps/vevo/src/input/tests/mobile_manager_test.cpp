@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QSignalSpy>
 #include <QTimer>
+#include <QUdpSocket>
 
 #include <gtest/gtest.h>
 
@@ -35,29 +36,27 @@ TEST(MobileManagerTest, ThePortChangesOnlyWhileTheUdpLinkIsStopped)
     EXPECT_EQ(spy.count(), 2);
 }
 
-TEST(MobileManagerTest, LinksReportTheirStatus)
+TEST(MobileManagerTest, TheUdpLinkWaitsOnABusyPortWithAFreeOne)
 {
+    QUdpSocket busy;
+    ASSERT_TRUE(busy.bind(QHostAddress::AnyIPv4, 0));
     MobileManager manager;
-    QSignalSpy udp(&manager, &MobileManager::udpStatusChanged);
-    QSignalSpy usb(&manager, &MobileManager::usbmuxStatusChanged);
+    EXPECT_EQ(manager.udpPort(), 54321);
+    ASSERT_TRUE(manager.setUdpPort(busy.localPort()));
+    QSignalSpy port(&manager, &MobileManager::udpPortChanged);
+    QSignalSpy status(&manager, &MobileManager::udpStatusChanged);
 
     manager.startUdp();
-    manager.startUdp(); // already running: nothing
-    EXPECT_TRUE(manager.isUdpRunning());
-    ASSERT_EQ(udp.count(), 1);
-    EXPECT_EQ(udp.at(0).at(0).value<MobileManager::Status>(), MobileManager::Running);
+    ASSERT_EQ(port.count(), 1);
+    EXPECT_NE(manager.udpPort(), busy.localPort());
+    EXPECT_NE(manager.udpPort(), 0);
+    EXPECT_EQ(manager.udpStatus(), MobileManager::Waiting);
+    EXPECT_FALSE(manager.setUdpPort(busy.localPort()));
     manager.stopUdp();
-    EXPECT_FALSE(manager.isUdpRunning());
-    ASSERT_EQ(udp.count(), 2);
-    EXPECT_EQ(udp.at(1).at(0).value<MobileManager::Status>(), MobileManager::Stopped);
-
-    manager.stopUsbmux(); // not running: nothing
-    manager.startUsbmux();
-    manager.startUsbmux();
-    EXPECT_TRUE(manager.isUsbmuxRunning());
-    manager.stopUsbmux();
-    EXPECT_FALSE(manager.isUsbmuxRunning());
-    EXPECT_EQ(usb.count(), 2);
+    EXPECT_EQ(manager.udpStatus(), MobileManager::Disconnected);
+    EXPECT_EQ(status.last().at(0).value<MobileManager::Status>(), MobileManager::Disconnected);
+    for (int bad : {0, -1, 65536})
+        EXPECT_FALSE(manager.setUdpPort(bad)) << bad;
 }
 
 TEST(MobileManagerTest, TheBeaconTimerRunsOnlyWhileTheBeaconIsOn)
@@ -71,14 +70,14 @@ TEST(MobileManagerTest, TheBeaconTimerRunsOnlyWhileTheBeaconIsOn)
     manager.setUdpBeaconEnabled(true);
     EXPECT_TRUE(manager.udpBeaconEnabled());
     const auto timers = manager.findChildren<QTimer*>();
-    ASSERT_EQ(timers.size(), 1);
-    EXPECT_TRUE(timers.first()->isActive());
-    EXPECT_EQ(timers.first()->interval(), 1000);
+    ASSERT_EQ(timers.size(), 3); // with the two wait timers
+    EXPECT_TRUE(timers.last()->isActive());
+    EXPECT_EQ(timers.last()->interval(), 1000);
 
     manager.setUdpBeaconEnabled(false);
     EXPECT_FALSE(manager.udpBeaconEnabled());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_TRUE(manager.findChildren<QTimer*>().isEmpty());
+    EXPECT_EQ(manager.findChildren<QTimer*>().size(), 2);
     ASSERT_EQ(spy.count(), 2);
     EXPECT_TRUE(spy.at(0).at(0).toBool());
     EXPECT_FALSE(spy.at(1).at(0).toBool());
