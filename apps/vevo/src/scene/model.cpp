@@ -1717,11 +1717,16 @@ void Model::setLipSyncEnabled(bool enabled)
 
 // ---- Collaboration --------------------------------------------------------------------------
 
-void Model::setCollaborationModel(int userNo, QMatrix4x4 matrix)
+void Model::initCollaborationMatrix(QMatrix4x4 matrix)
 {
     // The peer's depth is its own.
     matrix(2, 3) = 0.0f;
     m_collaborationMatrix = matrix;
+}
+
+void Model::setCollaborationModel(int userNo, QMatrix4x4 matrix)
+{
+    initCollaborationMatrix(matrix);
     if (Framework::Physics* physics = this->physics())
         physics->setEnabled(false);
     m_permanentCollaborationUserNo = userNo;

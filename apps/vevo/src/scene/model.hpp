@@ -349,6 +349,9 @@ public:
     // Makes this the shown model of participant userNo: placed by matrix, physics and events
     // off, driven remotely.
     void setCollaborationModel(int userNo, QMatrix4x4 matrix);
+    // Takes matrix (without its depth) as the placement received matrices are measured from;
+    // nothing moves.
+    void initCollaborationMatrix(QMatrix4x4 matrix);
     // -1 unless the model shows a participant.
     // The participant given to setCollaborationModel, -1 before.
     int permanentCollaborationUserNo() const { return m_permanentCollaborationUserNo; }

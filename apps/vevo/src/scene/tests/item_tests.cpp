@@ -401,6 +401,12 @@ TEST_F(ItemTest, ACollaborationMatrixAppliedTwiceKeepsThePlacement)
     const QMatrix4x4 placed = model->localMatrix();
     model->setCollaborationMatrix(moved);
     expectNear(model->localMatrix(), placed);
+    // A new starting placement moves nothing; the next received matrix is measured from it.
+    model->initCollaborationMatrix(first);
+    expectNear(model->localMatrix(), placed);
+    EXPECT_EQ(model->collaborationMatrix()(2, 3), 0.0f);
+    model->setCollaborationMatrix(first);
+    expectNear(model->localMatrix(), placed);
 }
 
 TEST_F(ItemTest, TheEditorAddsAndRemovesConnectionsThroughTheModel)
