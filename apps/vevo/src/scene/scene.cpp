@@ -901,8 +901,18 @@ void Scene::connectModelSignals(Model* model)
     const Framework::ModelId id = model->id();
     connect(model, &Model::trackingTypeChanged, this,
             [this, id](AbstractTrackingSource::Type type) { Q_EMIT trackingTypeChanged(id, type); });
+    connect(model, &Model::cameraDeviceIdChanged, this,
+            [this, id](const QString& camera) { Q_EMIT cameraDeviceIdChanged(id, camera); });
     connect(model, &Model::mobileUserIdChanged, this,
             [this, id](const QString& user) { Q_EMIT mobileUserIdChanged(id, user); });
+    connect(model, &Model::collaborationUserNoChanged, this,
+            [this, id](int userNo) { Q_EMIT collaborationUserNoChanged(id, userNo); });
+    connect(model, &Model::isUsingHandTrackingChanged, this,
+            [this, id](bool used) { Q_EMIT isUsingHandTrackingChanged(id, used); });
+    connect(model, &Model::handTrackingDeviceIdChanged, this,
+            [this, id](const QString& camera) { Q_EMIT handTrackingDeviceIdChanged(id, camera); });
+    connect(model, &Model::mocopiAddressChanged, this,
+            [this, id](const QString& address) { Q_EMIT mocopiAddressChanged(id, address); });
     connect(model, &Model::nameChanged, this, [this, id]() { Q_EMIT modelPropertyChanged(id); });
     connect(model, &Model::motionCountChanged, this, [this, id]() { Q_EMIT motionCountChanged(id); });
     connect(model, &Model::expressionCountChanged, this, [this, id]() { Q_EMIT expressionCountChanged(id); });

@@ -249,7 +249,12 @@ Q_SIGNALS:
     // The models' own signals, with the model's id.
     void trackingTypeChanged(Tavrin::Selvo::Framework::ModelId modelId,
                              Tavrin::Selvo::Vevo::AbstractTrackingSource::Type type);
+    void cameraDeviceIdChanged(Tavrin::Selvo::Framework::ModelId modelId, const QString& id);
     void mobileUserIdChanged(Tavrin::Selvo::Framework::ModelId modelId, const QString& id);
+    void collaborationUserNoChanged(Tavrin::Selvo::Framework::ModelId modelId, int userNo);
+    void isUsingHandTrackingChanged(Tavrin::Selvo::Framework::ModelId modelId, bool used);
+    void handTrackingDeviceIdChanged(Tavrin::Selvo::Framework::ModelId modelId, const QString& id);
+    void mocopiAddressChanged(Tavrin::Selvo::Framework::ModelId modelId, const QString& address);
     void modelPropertyChanged(Tavrin::Selvo::Framework::ModelId modelId);
     void motionCountChanged(Tavrin::Selvo::Framework::ModelId modelId);
     void expressionCountChanged(Tavrin::Selvo::Framework::ModelId modelId);

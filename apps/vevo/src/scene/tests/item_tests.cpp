@@ -409,6 +409,34 @@ TEST_F(ItemTest, ACollaborationMatrixAppliedTwiceKeepsThePlacement)
     expectNear(model->localMatrix(), placed);
 }
 
+TEST_F(ItemTest, TheSceneRelaysItsModelsTrackingSignalsWithTheirIds)
+{
+    Scene* scene = newScene();
+    Model* model = scene->addModel(sampleUrl()).value();
+    const Framework::ModelId id = model->id();
+    QSignalSpy camera(scene, &Scene::cameraDeviceIdChanged);
+    QSignalSpy peer(scene, &Scene::collaborationUserNoChanged);
+    QSignalSpy usingHands(scene, &Scene::isUsingHandTrackingChanged);
+    QSignalSpy handCamera(scene, &Scene::handTrackingDeviceIdChanged);
+    QSignalSpy mocopi(scene, &Scene::mocopiAddressChanged);
+    Q_EMIT model->cameraDeviceIdChanged(QStringLiteral("camera A"));
+    Q_EMIT model->collaborationUserNoChanged(3);
+    Q_EMIT model->isUsingHandTrackingChanged(true);
+    Q_EMIT model->handTrackingDeviceIdChanged(QStringLiteral("camera B"));
+    Q_EMIT model->mocopiAddressChanged(QStringLiteral("192.0.2.9"));
+    const QList<std::pair<QSignalSpy*, QVariant>> relayed = {{&camera, QStringLiteral("camera A")},
+                                                             {&peer, 3},
+                                                             {&usingHands, true},
+                                                             {&handCamera, QStringLiteral("camera B")},
+                                                             {&mocopi, QStringLiteral("192.0.2.9")}};
+    for (const auto& [spy, value] : relayed)
+    {
+        ASSERT_EQ(spy->count(), 1) << spy->signal().toStdString();
+        EXPECT_EQ(spy->first().at(0).value<Framework::ModelId>(), id) << spy->signal().toStdString();
+        EXPECT_EQ(spy->first().at(1), value) << spy->signal().toStdString();
+    }
+}
+
 TEST_F(ItemTest, TheEditorAddsAndRemovesConnectionsThroughTheModel)
 {
     Scene* scene = newScene();
