@@ -17,10 +17,6 @@ const wchar_t* const WRITER_SOURCE =
     L"Common-cpp/src/Helpers/Serialization/SerializerImplementationProtocol16";
 const wchar_t* const READER_SOURCE =
     L"Common-cpp/inc/Helpers/Serialization/DeserializerImplementationProtocol16";
-const wchar_t* const UNSUPPORTED_TYPE = L"failed due to unsupported data type.";
-const wchar_t* const UNSUPPORTED_ELEMENT = L"failed due to the datatype not being supported by the protocol.";
-const wchar_t* const UNSUPPORTED_DICTIONARY =
-    L"failed due to a dictionary form not supported by the protocol.";
 const wchar_t* const COUNT_TOO_LARGE =
     L"failed due to a count above 32767 (SHRT_MAX), which the protocol cannot carry.";
 
@@ -375,14 +371,6 @@ bool DeserializerImplementationProtocol16::popValue(Object& value)
     const unsigned char* type = take(1);
     return type && popType(*type, value);
 }
-
-namespace
-{
-template <typename T> void setArray(Object& value, T* elements, unsigned char type, uint32_t count)
-{
-    value.set(elements, type, 0, static_cast<int>(count), false);
-}
-} // namespace
 
 bool DeserializerImplementationProtocol16::popCustomPayload(unsigned char customType, void* instance)
 {

@@ -17,10 +17,6 @@ const wchar_t* const WRITER_SOURCE =
     L"Common-cpp/src/Helpers/Serialization/SerializerImplementationProtocol18";
 const wchar_t* const READER_SOURCE =
     L"Common-cpp/inc/Helpers/Serialization/DeserializerImplementationProtocol18";
-const wchar_t* const UNSUPPORTED_TYPE = L"failed due to unsupported data type.";
-const wchar_t* const UNSUPPORTED_ELEMENT = L"failed due to the datatype not being supported by the protocol.";
-const wchar_t* const UNSUPPORTED_DICTIONARY =
-    L"failed due to a dictionary form not supported by the protocol.";
 const wchar_t* const STRING_TOO_LONG =
     L"Strings that exceed a UTF8-encoded size of 32767 (SHRT_MAX) are not supported. Yours is: %d";
 constexpr unsigned int MAX_STRING_BYTES = 32767;
@@ -638,11 +634,6 @@ namespace
 template <typename T> void setScalar(Object& value, T number, unsigned char type)
 {
     value.set(&number, type, 0, true);
-}
-
-template <typename T> void setArray(Object& value, T* elements, unsigned char type, uint32_t count)
-{
-    value.set(elements, type, 0, static_cast<int>(count), false);
 }
 } // namespace
 

@@ -191,4 +191,17 @@ inline bool entryFits(const Object& object, unsigned char declared, unsigned int
     return object.getType() == declared && object.getDimensions() == dimensions;
 }
 
+// The readers' way of handing a decoded array to its value, which takes the elements over.
+template <typename T> void setArray(Object& value, T* elements, unsigned char type, uint32_t count)
+{
+    value.set(elements, type, 0, static_cast<int>(count), false);
+}
+
+// Texts both wire forms log for what they cannot carry.
+inline const wchar_t* const UNSUPPORTED_TYPE = L"failed due to unsupported data type.";
+inline const wchar_t* const UNSUPPORTED_ELEMENT =
+    L"failed due to the datatype not being supported by the protocol.";
+inline const wchar_t* const UNSUPPORTED_DICTIONARY =
+    L"failed due to a dictionary form not supported by the protocol.";
+
 } // namespace Relay::Common::Helpers::SerializationElements
