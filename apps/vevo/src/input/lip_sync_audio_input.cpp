@@ -148,6 +148,12 @@ bool AudioInput::FileInput::open(const QString& path, const QAudioFormat& format
     return true;
 }
 
+void AudioInput::FileInput::close()
+{
+    pending.clear();
+    handler.reset();
+}
+
 AudioInput::AudioInput()
 {
     microphone.bufferWatchdog.setSingleShot(false);
@@ -200,7 +206,7 @@ void AudioInput::stop()
     running = false;
     if (fileMode)
     {
-        file.pending.clear();
+        file.close();
     }
     else
     {

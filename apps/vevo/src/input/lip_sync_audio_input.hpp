@@ -70,6 +70,8 @@ struct AudioInput
 
         ~FileInput();
         bool open(const QString& path, const QAudioFormat& format);
+        // Drops the player and its chunk timer, which have nothing to do once the file is off.
+        void close();
     };
 
     AudioInput();

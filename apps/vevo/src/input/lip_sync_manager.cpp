@@ -159,11 +159,9 @@ LipSyncManager::LipSyncManager(QObject* parent) : QObject(parent), d(std::make_u
 LipSyncManager::~LipSyncManager()
 {
     // Closing the capture runs the event loop for a moment, so it is closed while everything its
-    // callbacks reach still stands; the file's player and its chunk timer go with it. The
-    // analyser, a child, goes after.
+    // callbacks reach still stands. The analyser, a child, goes after.
     d->processedWatchdog.stop();
     d->audioInput.stop();
-    d->audioInput.file.handler.reset();
     d.reset();
 }
 
