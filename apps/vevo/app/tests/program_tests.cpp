@@ -211,11 +211,13 @@ TEST(Program, TheFirstStartShowsTheLivingCharacterASecondStartEndsWith4AndClosin
         },
         15000))
         << characterPixels(before);
+    // A grab between an expose and the next frame sees the bare window: only a picture with the
+    // character in it counts as the next frame.
     waitFor(
         [&]
         {
             after = display.grab(window);
-            return changedPixels(before, after) > 50;
+            return characterPixels(after) > 500 && changedPixels(before, after) > 50;
         },
         5000);
     EXPECT_GT(characterPixels(after), 500);
