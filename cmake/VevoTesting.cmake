@@ -1,13 +1,14 @@
 # Helpers shared by every library's tests and benchmarks.
 
-# vevo_add_test(<target> LABEL <labels...> SOURCES <files...> LIBS <libs...> [QT] [GL] [WIDGETS] [TIMEOUT <s>])
+# vevo_add_test(<target> LABEL <labels...> SOURCES <files...> LIBS <libs...> [QT] [GL] [WIDGETS] [TIMEOUT <s>]
+#                [PRIVATE_DISPLAY <WxHxD>])
 # Builds one GoogleTest executable and registers its cases with CTest under its labels.
 # QT: the test main makes a QGuiApplication (offscreen platform unless the test says otherwise).
 # GL: the test needs a display with an OpenGL visual; it gets the label "gl" and the xcb platform.
 # WIDGETS: the test main makes a QApplication instead, for tests that open widget dialogs.
 # Cases are listed without creating the application, so discovery needs no display.
 function(vevo_add_test target)
-  cmake_parse_arguments(ARG "QT;GL;WIDGETS" "TIMEOUT" "LABEL;SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "QT;GL;WIDGETS" "TIMEOUT;PRIVATE_DISPLAY" "LABEL;SOURCES;LIBS" ${ARGN})
   if(NOT VEVO_BUILD_TESTS)
     return()
   endif()
@@ -27,6 +28,12 @@ function(vevo_add_test target)
   endif()
   if(NOT ARG_TIMEOUT)
     set(ARG_TIMEOUT 300)
+  endif()
+  # PRIVATE_DISPLAY <WxHxD>: each case runs on an X server of its own of that screen size. The
+  # discovery reads the emulator when it is declared, so it is set first.
+  if(ARG_PRIVATE_DISPLAY)
+    set_property(TARGET ${target} PROPERTY CROSSCOMPILING_EMULATOR sh
+                 ${CMAKE_SOURCE_DIR}/scripts/private-display.sh --screen ${ARG_PRIVATE_DISPLAY})
   endif()
   gtest_discover_tests(${target}
     PROPERTIES TIMEOUT ${ARG_TIMEOUT} ENVIRONMENT "${environment}"
