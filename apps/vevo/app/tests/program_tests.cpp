@@ -105,12 +105,21 @@ struct Home
     }
 };
 
-xcb_window_t waitForWindow(XDisplay& display, const QProcess& process)
+// The program's scene window, or 0 when none came up in time or the program ended first (its
+// exit code and error output are then printed, since a run that ends before its log exists
+// leaves nothing else to read).
+xcb_window_t waitForWindow(XDisplay& display, QProcess& process)
 {
     xcb_window_t found = 0;
     waitFor(
         [&]
         {
+            if (process.state() == QProcess::NotRunning || process.waitForFinished(0))
+            {
+                ADD_FAILURE() << "The program ended before its window came up, exit code "
+                              << process.exitCode() << ": " << process.readAllStandardError().toStdString();
+                return true;
+            }
             const auto windows = display.windowsOf(process.processId());
             for (auto window : windows)
             {
