@@ -97,5 +97,35 @@ TEST(BezierFitting, EvaluationFindsTheFirstSegmentHoldingTheTime)
     EXPECT_FLOAT_EQ(*evaluateBezierCurve(line, 150.0), 0.5f);
 }
 
+TEST(BezierFitting, ARecordingIsFittedPerParameterAgainstItsLongestCurve)
+{
+    // Against the five points of the other curve, smoothing 0.5 keeps all three of the first.
+    Data data;
+    for (const char* id : {"A", "B", "C", "D"})
+        data.parameters.append(Parameter{id, {}, 0.0f, 1.0f, 0.0f, false});
+    data.curves = {{"A", points({{200, 0.0f}, {0, 0.0f}, {100, 1.0f}})},
+                   {"B", points({{0, 0.0f}, {100, 1.0f}, {200, 0.0f}, {300, 1.0f}, {400, 0.0f}})},
+                   {"X", points({{0, 1.0f}, {100, 2.0f}})},
+                   {"D", points({{0, 1.0f}})}};
+    data.bezierCurves = {{"old", {}}};
+    approximateBezierCurves(data, 0.5);
+    ASSERT_EQ(data.bezierCurves.size(), 4);
+    EXPECT_EQ(data.bezierCurves[0].id, "A");
+    ASSERT_EQ(data.bezierCurves[0].segments.size(), 2);
+    expectSegment(data.bezierCurves[0].segments[0], {0, 0, 33.333f, 0.3333f, 66.667f, 1, 100, 1}, "first");
+    expectSegment(data.bezierCurves[0].segments[1], {100, 1, 133.333f, 1, 166.667f, 0.3333f, 200, 0},
+                  "second");
+    EXPECT_EQ(data.bezierCurves[1].segments.size(), 2); // five points thinned to three
+    // A curve of another id, or of one point, gives the parameter an entry without segments.
+    EXPECT_EQ(data.bezierCurves[2].id, "C");
+    EXPECT_TRUE(data.bezierCurves[2].segments.isEmpty());
+    EXPECT_EQ(data.bezierCurves[3].id, "D");
+    EXPECT_TRUE(data.bezierCurves[3].segments.isEmpty());
+
+    data.curves.clear();
+    approximateBezierCurves(data, 0.5);
+    EXPECT_TRUE(data.bezierCurves.isEmpty());
+}
+
 } // namespace
 } // namespace Tavrin::Selvo::Vevo::Qml
