@@ -2,7 +2,11 @@
 
 #include "recorder/curve_thinning.hpp"
 
+#include <QThread>
+#include <QThreadPool>
+
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <limits>
 
@@ -120,16 +124,43 @@ void approximateBezierCurves(Data& data, double smoothing)
         longest = std::max(longest, curve.points.size());
     const int maxPoints = static_cast<int>(std::min<qsizetype>(longest, std::numeric_limits<int>::max()));
 
-    for (qsizetype i = 0; i < data.parameters.size(); ++i)
+    // The curves are fitted independently of each other, on a few threads: a long recording takes
+    // seconds on one. The workers only read the samples and each writes its own entries, through
+    // pointers taken here, after the table was detached by the resize.
+    const qsizetype count = data.parameters.size();
+    const Parameter* parameters = data.parameters.constData();
+    const Curve* curves = data.curves.constData();
+    const qsizetype curveCount = data.curves.size();
+    BezierCurve* fitted = data.bezierCurves.data();
+    std::atomic<qsizetype> next{0};
+    const auto work = [&]
     {
-        BezierCurve& fitted = data.bezierCurves[i];
-        fitted.id = data.parameters[i].id;
-        fitted.segments.clear();
-        if (i >= data.curves.size() || data.curves[i].id != fitted.id || data.curves[i].points.isEmpty())
-            continue;
-        fitted.segments =
-            fitBezierSegments(decimatePoints(sortedPoints(data.curves[i].points), smoothing, maxPoints));
+        for (qsizetype i = next++; i < count; i = next++)
+        {
+            fitted[i].id = parameters[i].id;
+            if (i >= curveCount || curves[i].id != fitted[i].id || curves[i].points.isEmpty())
+                continue;
+            fitted[i].segments =
+                fitBezierSegments(decimatePoints(sortedPoints(curves[i].points), smoothing, maxPoints));
+        }
+    };
+    constexpr qsizetype pointsWorthAThread = 20000;
+    qsizetype total = 0;
+    for (const Curve& curve : data.curves)
+        total += curve.points.size();
+    const int helpers = static_cast<int>(std::min<qsizetype>(
+        {static_cast<qsizetype>(QThread::idealThreadCount()) - 1, count - 1, total / pointsWorthAThread}));
+    if (helpers <= 0)
+    {
+        work();
+        return;
     }
+    QThreadPool pool;
+    pool.setMaxThreadCount(helpers);
+    for (int h = 0; h < helpers; ++h)
+        pool.start(work);
+    work();
+    pool.waitForDone();
 }
 
 std::optional<float> evaluateBezierCurve(const BezierCurve& curve, double timeMs)

@@ -1,12 +1,12 @@
 #include "recorder/curve_thinning.hpp"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <limits>
 #include <numbers>
-#include <queue>
-#include <utility>
 #include <vector>
 
 namespace Tavrin::Selvo::Vevo::Qml
@@ -23,6 +23,14 @@ namespace
 {
 
 constexpr float unremovable = std::numeric_limits<float>::max();
+
+// A queue entry: the score's bits above the index. Scores are never negative nor NaN, and the
+// bits of such floats order as the floats do, so entries order by score, then by index.
+std::uint64_t entryOf(float score, int index)
+{
+    return (static_cast<std::uint64_t>(std::bit_cast<std::uint32_t>(score)) << 32) |
+           static_cast<std::uint32_t>(index);
+}
 
 // The points still standing, as a doubly linked list over the indexes: the neighbours that a
 // scan of the removed flags would find, without the scan through long removed runs.
@@ -62,8 +70,9 @@ private:
 
 // How much point i adds to the curve between its standing neighbours. Each term is computed in
 // double precision and rounded to float before it is added, so the sums (and with them the order
-// of removal) are reproducible. A point sharing its time with a neighbour, or one whose score is
-// not a number (a NaN sample), scores 0: a NaN in the heap would leave its ordering undefined.
+// of removal) are reproducible. A point sharing its time with a neighbour (or out of time order),
+// or one whose score is not a number (a NaN sample), scores 0: a NaN in the heap would leave its
+// ordering undefined.
 float importance(const QList<Point>& points, const Survivors& survivors, int i)
 {
     const int n = static_cast<int>(points.size());
@@ -76,7 +85,7 @@ float importance(const QList<Point>& points, const Survivors& survivors, int i)
 
     const double dtA = static_cast<double>((points[i].time - points[a].time).count());
     const double dtB = static_cast<double>((points[b].time - points[i].time).count());
-    if (dtA == 0.0 || dtB == 0.0)
+    if (dtA <= 0.0 || dtB <= 0.0)
         return 0.0f;
     const double span = dtA + dtB;
     const double va = points[a].value;
@@ -125,19 +134,25 @@ QList<Point> decimatePoints(const QList<Point>& points, double smoothing, int ma
 
     // Smallest score first, ties to the lower index. Entries made stale by a neighbour's removal
     // are not searched for; they are skipped when they surface.
-    using Entry = std::pair<float, int>;
-    std::vector<Entry> heap;
+    std::vector<std::uint64_t> heap;
     heap.reserve(static_cast<size_t>(n) + 2 * static_cast<size_t>(remove));
-    std::priority_queue<Entry, std::vector<Entry>, std::greater<Entry>> queue(std::greater<Entry>{},
-                                                                              std::move(heap));
     for (int j = 1; j < n - 1; ++j)
-        queue.emplace(scores[j], j);
+        heap.push_back(entryOf(scores[j], j));
+    std::make_heap(heap.begin(), heap.end(), std::greater<>());
+    const auto push = [&heap](float score, int index)
+    {
+        heap.push_back(entryOf(score, index));
+        std::push_heap(heap.begin(), heap.end(), std::greater<>());
+    };
 
     int dropped = 0;
-    while (dropped < remove && !queue.empty())
+    while (dropped < remove && !heap.empty())
     {
-        const auto [score, index] = queue.top();
-        queue.pop();
+        std::pop_heap(heap.begin(), heap.end(), std::greater<>());
+        const std::uint64_t entry = heap.back();
+        heap.pop_back();
+        const int index = static_cast<int>(entry & 0xffffffffu);
+        const float score = std::bit_cast<float>(static_cast<std::uint32_t>(entry >> 32));
         if (survivors.removed(index))
             continue;
         if (std::fabs(scores[index] - score) > 1e-6f)
@@ -149,12 +164,12 @@ QList<Point> decimatePoints(const QList<Point>& points, double smoothing, int ma
         if (p >= 0 && p < n - 1)
         {
             scores[p] = importance(points, survivors, p);
-            queue.emplace(scores[p], p);
+            push(scores[p], p);
         }
         if (q > 0 && q < n)
         {
             scores[q] = importance(points, survivors, q);
-            queue.emplace(scores[q], q);
+            push(scores[q], q);
         }
     }
 

@@ -53,6 +53,10 @@ struct MotionRecorderContext::Private
     int recordingElapsedTimeMs = 0;
     std::unique_ptr<QTimer> recordingTimer;
     PlaybackController playback;
+    // The sampled model's parameter of each recorded one, looked up once per model rather than by
+    // id on every frame; null where the model has none or the parameter went.
+    QPointer<const Model> sampledModel;
+    QList<QPointer<const Framework::Parameter>> sampledParameters;
     Clock clock = [] { return std::chrono::steady_clock::now(); };
 
     Model* selectedModel() const
@@ -60,6 +64,22 @@ struct MotionRecorderContext::Private
         if (!core || !selectedModelId.isValid())
             return nullptr;
         return core->model(selectedModelId);
+    }
+
+    const Framework::Parameter* sampled(const Model* model, qsizetype i)
+    {
+        const QList<Parameter>& parameters = data->parameters;
+        if (model != sampledModel || sampledParameters.size() != parameters.size())
+        {
+            sampledModel = model;
+            sampledParameters.clear();
+            sampledParameters.reserve(parameters.size());
+            for (const Parameter& parameter : parameters)
+                sampledParameters.append(model->parameter(parameter.id));
+        }
+        if (const Framework::Parameter* parameter = sampledParameters[i])
+            return parameter;
+        return model->parameter(parameters[i].id);
     }
 
     std::chrono::milliseconds elapsed() const
@@ -280,16 +300,17 @@ void MotionRecorderContext::updateParameterValues()
     QList<Curve>& curves = d->data->curves;
     const bool wasEmpty = curves.isEmpty() || curves.front().points.isEmpty();
     const QList<Parameter>& parameters = d->data->parameters;
-    if (curves.size() < parameters.size())
-        curves.resize(parameters.size());
+    // The parameters cannot change while recording (selection is refused), so a curve takes its
+    // id once, when it is made.
+    for (qsizetype i = curves.size(); i < parameters.size(); ++i)
+        curves.append(Curve{parameters[i].id, {}});
 
-    for (qsizetype i = 0; i < parameters.size(); ++i)
+    Curve* curve = curves.data();
+    for (qsizetype i = 0; i < parameters.size(); ++i, ++curve)
     {
-        Curve& curve = curves[i];
-        curve.id = parameters[i].id;
-        const Framework::Parameter* parameter = model->parameter(parameters[i].id);
+        const Framework::Parameter* parameter = d->sampled(model, i);
         const float v = parameter ? parameter->value() : 0.0f;
-        QList<Point>& points = curve.points;
+        QList<Point>& points = curve->points;
         // A run of equal values keeps its first and its last sample only; a NaN never equals.
         const qsizetype n = points.size();
         if (n >= 2 && points[n - 1].value == v && points[n - 2].value == v)

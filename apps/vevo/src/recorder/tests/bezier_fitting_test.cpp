@@ -2,8 +2,11 @@
 // neighbours (the ends reflect their inner neighbour) and stay within the range of the segment's
 // ends and that neighbour; evaluation finds the first segment holding the time.
 #include "recorder/bezier_fitting.hpp"
+#include "recorder/curve_thinning.hpp"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace Tavrin::Selvo::Vevo::Qml
 {
@@ -125,6 +128,38 @@ TEST(BezierFitting, ARecordingIsFittedPerParameterAgainstItsLongestCurve)
     data.curves.clear();
     approximateBezierCurves(data, 0.5);
     EXPECT_TRUE(data.bezierCurves.isEmpty());
+}
+
+TEST(BezierFitting, ALongRecordingFitsAsEachCurveAlone)
+{
+    // Long enough to be fitted on several threads; each curve must come out as fitted by itself.
+    Data data;
+    for (int p = 0; p < 12; ++p)
+    {
+        const QString id = QStringLiteral("P%1").arg(p);
+        data.parameters.append(Parameter{id, {}, -1.0f, 1.0f, 0.0f, false});
+        Curve curve{id, {}};
+        for (int f = 0; f < 4000 + 100 * p; ++f)
+            curve.points.append(
+                {milliseconds(f * 16), std::sin(static_cast<float>(f) * (0.01f + 0.003f * p))});
+        data.curves.append(curve);
+    }
+    approximateBezierCurves(data, 0.7);
+    ASSERT_EQ(data.bezierCurves.size(), 12);
+    for (int p = 0; p < 12; ++p)
+    {
+        const QList<BezierSegment> alone =
+            fitBezierSegments(decimatePoints(sortedPoints(data.curves[p].points), 0.7, 5100));
+        const QList<BezierSegment>& fitted = data.bezierCurves[p].segments;
+        ASSERT_EQ(fitted.size(), alone.size()) << p;
+        for (qsizetype i = 0; i < alone.size(); ++i)
+        {
+            EXPECT_EQ(fitted[i].startTime, alone[i].startTime);
+            EXPECT_EQ(fitted[i].controlValue1, alone[i].controlValue1);
+            EXPECT_EQ(fitted[i].controlValue2, alone[i].controlValue2);
+            EXPECT_EQ(fitted[i].endValue, alone[i].endValue);
+        }
+    }
 }
 
 } // namespace
