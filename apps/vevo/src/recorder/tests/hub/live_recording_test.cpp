@@ -1,13 +1,17 @@
 // End to end: the hub's real frame timer drives the sample character by its own idle motion for
 // two seconds while the recorder samples it; held parameters end as two points, moving ones as
-// many, and only the parameters that moved stay checked for export.
+// many, and only the parameters that moved stay checked for export. And with the phone tracker
+// stand-in turning the head through the phone link, the recording ends on the model's own value.
 #include "recorder_fixture.hpp"
 
 #include "core/frame_timer.hpp"
+#include "input/mobile_manager.hpp"
 #include "settings/settings.hpp"
+#include "standin_process.hpp"
 
 #include <QTest>
 #include <QTimer>
+#include <QUdpSocket>
 
 #include <gtest/gtest.h>
 
@@ -20,16 +24,24 @@ using Testing::RecorderTest;
 
 constexpr int Patience = 60000;
 
-TEST_F(RecorderTest, TheFrameTimerRecordsTheModelsOwnMotion)
+class LiveRecordingTest : public RecorderTest
 {
-    context->setClock([] { return std::chrono::steady_clock::now(); });
-    QTimer frameTimer;
-    FrameClock frameClock(std::chrono::steady_clock::now());
-    Settings* settings = hub->settings();
-    startFrameTimer(
-        frameTimer, frameClock, hub.get(), [settings] { return frameTimeOf(settings->animationFps()); },
-        [this](FrameClock::TimePoint time) { hub->update(time); });
+protected:
+    LiveRecordingTest()
+    {
+        context->setClock([] { return std::chrono::steady_clock::now(); });
+        Settings* settings = hub->settings();
+        startFrameTimer(
+            frameTimer, frameClock, hub.get(), [settings] { return frameTimeOf(settings->animationFps()); },
+            [this](FrameClock::TimePoint time) { hub->update(time); });
+    }
 
+    QTimer frameTimer;
+    FrameClock frameClock{std::chrono::steady_clock::now()};
+};
+
+TEST_F(LiveRecordingTest, TheFrameTimerRecordsTheModelsOwnMotion)
+{
     context->start();
     ASSERT_TRUE(QTest::qWaitFor([&] { return context->recordingElapsedTimeMs() >= 2000; }, Patience));
     context->stop();
@@ -72,6 +84,41 @@ TEST_F(RecorderTest, TheFrameTimerRecordsTheModelsOwnMotion)
     EXPECT_FALSE(moved.isEmpty());
     EXPECT_EQ(checked, moved);
     EXPECT_FALSE(data->bezierCurves.isEmpty());
+}
+
+TEST_F(LiveRecordingTest, APhoneTurningTheHeadIsRecordedAsTheModelMoved)
+{
+    MobileManager* manager = hub->mobileNetworkManager();
+    ASSERT_TRUE(manager);
+    QUdpSocket probe;
+    ASSERT_TRUE(probe.bind(QHostAddress::AnyIPv4, 0));
+    hub->settings()->setPort(probe.localPort());
+    probe.close();
+    hub->settings()->setWifiMobileEnabled(true);
+    Framework::Parameter* angleX = parameter("ParamAngleX");
+    const float resting = angleX->value();
+    model->setMobileWaiting();
+
+    // A few frames of the idle motion first, then the phone takes the model.
+    context->start();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return context->recordingElapsedTimeMs() >= 300; }, Patience));
+    ASSERT_LT(std::fabs(angleX->value() - resting), 1.0f);
+    StandIn phone(QStringLiteral(VEVO_PHONE_TRACKER_STANDIN),
+                  {"--udp", QString::number(manager->udpPort()), "--interval", "30"});
+    ASSERT_TRUE(phone.started());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return std::fabs(angleX->value() - resting) > 1.0f; }, Patience));
+    const int turned = context->recordingElapsedTimeMs();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return context->recordingElapsedTimeMs() >= turned + 500; }, Patience));
+    frameTimer.stop();
+    const float last = angleX->value();
+    context->stop();
+
+    const Qml::Curve* head = curve("ParamAngleX");
+    ASSERT_TRUE(head);
+    ASSERT_GE(head->points.size(), 2);
+    EXPECT_EQ(head->points.back().value, last);
+    EXPECT_GT(std::fabs(head->points.back().value - head->points.front().value), 1.0f);
+    EXPECT_TRUE(context->parameterList()->hasAnyChecked());
 }
 
 } // namespace
