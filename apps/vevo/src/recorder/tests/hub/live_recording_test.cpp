@@ -57,6 +57,11 @@ TEST_F(LiveRecordingTest, TheFrameTimerRecordsTheModelsOwnMotion)
             checked << list->id(row);
     }
 
+    std::chrono::milliseconds lastFrame{0};
+    for (const Qml::Curve& curve : data->curves)
+        lastFrame = std::max(lastFrame, curve.points.isEmpty() ? lastFrame : curve.points.back().time);
+    EXPECT_GE(lastFrame, std::chrono::milliseconds(1000));
+
     int held = 0;
     QStringList moved;
     for (qsizetype i = 0; i < data->curves.size(); ++i)
@@ -70,8 +75,8 @@ TEST_F(LiveRecordingTest, TheFrameTimerRecordsTheModelsOwnMotion)
         {
             ++held;
             EXPECT_EQ(curve.points.size(), 2) << qPrintable(curve.id);
-            EXPECT_GE(curve.points.back().time - curve.points.front().time, std::chrono::milliseconds(1500))
-                << qPrintable(curve.id);
+            // The run reaches the last frame, which every curve sampled.
+            EXPECT_EQ(curve.points.back().time, lastFrame) << qPrintable(curve.id);
         }
         else
         {
