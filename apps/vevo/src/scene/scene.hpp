@@ -263,6 +263,10 @@ Q_SIGNALS:
     void currentModelChanged(Tavrin::Selvo::Vevo::Model* model);
     void baseModelChanged(Tavrin::Selvo::Vevo::Model* model);
     void afterUpdating();
+    // The scene's time is up (its window should close), and a collaboration peer's model was
+    // withdrawn; no part of the scene itself emits them.
+    void expired();
+    void collaborationExpired(Tavrin::Selvo::Framework::ModelId id);
     void backgroundModeChanged(Tavrin::Selvo::Vevo::Scene::BackgroundMode current,
                                Tavrin::Selvo::Vevo::Scene::BackgroundMode last);
     void backgroundImagePathChanged(const QString& path);

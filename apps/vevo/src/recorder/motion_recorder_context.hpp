@@ -1,0 +1,116 @@
+#pragma once
+// The motion recorder window of one scene window: it picks one model of the scene, records how
+// that model's parameters move frame by frame while tracking drives it, and thins and fits the
+// recorded curves for the graph, playback and export. GUI thread; the frame sampler runs on the
+// hub's `updated`, after every scene has been updated.
+
+#include "recorder/model_list.hpp"
+#include "recorder/parameter_list.hpp"
+#include "recorder/recording_data.hpp"
+
+#include <framework/base/id.hpp>
+
+#include <QAbstractListModel>
+#include <QObject>
+#include <QVariantList>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+
+namespace Tavrin::Selvo::Vevo
+{
+class VevoCore;
+} // namespace Tavrin::Selvo::Vevo
+
+namespace Tavrin::Selvo::Vevo::Qml
+{
+
+class MotionRecorderContext : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(bool recording READ recording NOTIFY recordingChanged)
+    Q_PROPERTY(bool hasData READ hasData NOTIFY hasDataChanged)
+    Q_PROPERTY(QAbstractListModel* modelList READ modelList CONSTANT)
+    Q_PROPERTY(QAbstractListModel* parameterList READ parameterList CONSTANT)
+    Q_PROPERTY(int selectedModelId READ selectedModelId NOTIFY selectedModelIdChanged)
+    Q_PROPERTY(float smoothing READ smoothing WRITE setSmoothing NOTIFY smoothingChanged)
+    Q_PROPERTY(
+        bool useBezierCurves READ useBezierCurves WRITE setUseBezierCurves NOTIFY useBezierCurvesChanged)
+    Q_PROPERTY(bool exportPhysicsParameters READ exportPhysicsParameters WRITE setExportPhysicsParameters
+                   NOTIFY exportPhysicsParametersChanged)
+    Q_PROPERTY(int recordingElapsedTimeMs READ recordingElapsedTimeMs NOTIFY recordingElapsedTimeMsChanged)
+    Q_PROPERTY(bool playing READ playing NOTIFY playingChanged)
+    Q_PROPERTY(int animationFps READ animationFps NOTIFY animationFpsChanged)
+
+public:
+    using Clock = std::function<std::chrono::steady_clock::time_point()>;
+
+    // Selects the scene's current model, when there is one.
+    MotionRecorderContext(VevoCore* core, Framework::SceneId sceneId, QObject* parent);
+    ~MotionRecorderContext() override;
+
+    // The recording of the selected model; null until a model is selected.
+    const Data* data() const;
+    ModelList* modelList() const;
+    ParameterList* parameterList() const;
+    // The monotonic clock of recording times (the steady clock unless a test sets its own).
+    void setClock(Clock clock);
+
+    bool recording() const;
+    // Some recorded curve holds a point.
+    bool hasData() const;
+    // -1 while no model is selected.
+    int selectedModelId() const;
+    // Always within [0, 1]; a NaN counts as 1. A change refits the curves (when idle and above 0)
+    // before it is announced.
+    float smoothing() const;
+    void setSmoothing(float smoothing);
+    bool useBezierCurves() const;
+    void setUseBezierCurves(bool use);
+    bool exportPhysicsParameters() const;
+    void setExportPhysicsParameters(bool exported);
+    int recordingElapsedTimeMs() const;
+    bool playing() const;
+    // The application's animation frame rate, read from the settings each time (0 without them).
+    int animationFps() const;
+
+    // Starts a new recording of the selected model (restarting a running one); without a model
+    // it logs "No model selected" and changes nothing.
+    Q_INVOKABLE void start();
+    // Ends the recording, fits the curves when smoothing is on and unchecks the parameters that
+    // did not move.
+    Q_INVOKABLE void stop();
+    Q_INVOKABLE void stopPlayback();
+    // Removes the values a playback set on the played model.
+    Q_INVOKABLE void resetAllParameters();
+    // Refused while recording; selecting any model, the same one too, starts an empty recording.
+    Q_INVOKABLE void selectModel(int modelId);
+    // The graph's data of a parameter list row: its recorded points in time order ("time",
+    // "value"), or its fitted segments. A bad row gives an empty list and one debug line.
+    Q_INVOKABLE QVariantList getParameterDataOriginal(int parameterIndex) const;
+    Q_INVOKABLE QVariantList getParameterDataBezier(int parameterIndex) const;
+
+public Q_SLOTS:
+    // One sample of every parameter of the model; only the frame connection calls it.
+    void updateParameterValues();
+
+Q_SIGNALS:
+    void recordingChanged(bool recording);
+    void hasDataChanged(bool hasData);
+    void selectedModelIdChanged(int modelId);
+    void smoothingChanged(float smoothing);
+    void useBezierCurvesChanged(bool use);
+    void exportPhysicsParametersChanged(bool exported);
+    void recordingElapsedTimeMsChanged(int ms);
+    void playingChanged(bool playing);
+    void playbackStopped();
+    void allParametersResetted();
+    void animationFpsChanged();
+
+private:
+    struct Private;
+    std::unique_ptr<Private> d;
+};
+
+} // namespace Tavrin::Selvo::Vevo::Qml
