@@ -3,6 +3,7 @@
 #include "voice_analysis.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 
@@ -170,22 +171,21 @@ public:
             visemes[0] = 1.0f;
             return;
         }
-        motionsync_engine::BlockFeatures features;
+        std::array<float, motionsync_engine::ShapeCount> weights;
         const auto blockCount = static_cast<uint32_t>(block.size());
         if (block.size() >= recent.size())
         {
             recent.assign(block.end() - static_cast<std::ptrdiff_t>(recent.size()), block.end());
-            features = motionsync_engine::measureBlock(block.data(), blockCount, blockCount, rate);
+            weights = analyser.shapeWeights(block.data(), blockCount, blockCount, rate, {});
         }
         else
         {
             std::move(recent.begin() + static_cast<std::ptrdiff_t>(block.size()), recent.end(),
                       recent.begin());
             std::copy(block.begin(), block.end(), recent.end() - static_cast<std::ptrdiff_t>(block.size()));
-            features = motionsync_engine::measureBlock(recent.data(), static_cast<uint32_t>(recent.size()),
-                                                       blockCount, rate);
+            weights = analyser.shapeWeights(recent.data(), static_cast<uint32_t>(recent.size()), blockCount,
+                                            rate, {});
         }
-        const auto weights = motionsync_engine::shapeWeights(features, {});
         // The voice analysis's shapes A, I, U, E, O and silence as visemes.
         static constexpr int visemeOfShape[motionsync_engine::ShapeCount] = {10, 12, 14, 11, 13, 0};
         for (int shape = 0; shape < motionsync_engine::ShapeCount; ++shape)
@@ -197,6 +197,7 @@ public:
 private:
     int32_t rate;
     std::vector<float> recent; // mono, oldest first
+    motionsync_engine::VoiceAnalyser analyser;
 };
 
 OVRLipSync::OVRLipSync(std::shared_ptr<OVRInstance> instance) : instance(std::move(instance)) {}
