@@ -235,27 +235,36 @@ void OVRLipSync::process(const char* data, size_t size)
         return;
     }
 
-    std::vector<float> mono(frames, 0.0f);
+    mono.resize(frames);
     float sum = 0.0f;
-    for (size_t n = 0; n < count; ++n)
+    const auto sampleAt = [data, floats](size_t n)
     {
-        float sample;
         if (floats)
         {
+            float sample;
             std::memcpy(&sample, data + n * sizeof(float), sizeof(float));
+            return sample;
         }
-        else
+        int16_t value;
+        std::memcpy(&value, data + n * sizeof(int16_t), sizeof(int16_t));
+        return static_cast<float>(value) / 32767.0f;
+    };
+    for (size_t frame = 0; frame < frames; ++frame)
+    {
+        float mixed = 0.0f;
+        for (size_t channel = 0; channel < channels; ++channel)
         {
-            int16_t value;
-            std::memcpy(&value, data + n * sizeof(int16_t), sizeof(int16_t));
-            sample = static_cast<float>(value) / 32767.0f;
+            const float sample = sampleAt(frame * channels + channel) * gain;
+            sum += sample * sample;
+            mixed += sample / static_cast<float>(channels);
         }
-        sample *= gain;
+        mono[frame] = mixed;
+    }
+    // A stereo buffer's odd last sample belongs to no frame but counts in the loudness.
+    for (size_t n = frames * channels; n < count; ++n)
+    {
+        const float sample = sampleAt(n) * gain;
         sum += sample * sample;
-        if (n / channels < frames)
-        {
-            mono[n / channels] += sample / static_cast<float>(channels);
-        }
     }
     const float rms = std::sqrt(sum / static_cast<float>(count));
 
