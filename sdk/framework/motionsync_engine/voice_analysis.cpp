@@ -121,6 +121,10 @@ struct AnalysisWorkspace
     std::vector<double> hamming; // for a decimated window of hamming.size() samples
     std::vector<double> clean;   // the window, with non-finite samples as 0
     std::vector<double> x;       // the decimated window
+    // The last window of a stream and its decimation, for the next window to take up.
+    int32_t lastFactor = 0;
+    std::vector<float> lastWindow;
+    std::vector<double> lastX;
     std::vector<double> emphasised;
     std::vector<double> windowed;
     std::vector<double> coefficients; // of the predictor
@@ -138,8 +142,10 @@ namespace
 
 // Every factor-th sample, ending with the window's last one, after a low-pass filter that
 // keeps what would fold over (a Hamming-windowed sinc, delayed by half its length); into
-// workspace.x.
-void decimate(AnalysisWorkspace& workspace, const float* window, uint32_t count, int32_t factor)
+// workspace.x. When the window is the last one moved on by shift samples, the outputs it had
+// already are taken from the last one's.
+void decimate(AnalysisWorkspace& workspace, const float* window, uint32_t count, int32_t factor,
+              uint32_t shift)
 {
     std::vector<double>& out = workspace.x;
     out.resize(count / static_cast<uint32_t>(factor));
@@ -193,6 +199,18 @@ void decimate(AnalysisWorkspace& workspace, const float* window, uint32_t count,
     {
         single(j);
     }
+    const bool moved =
+        shift > 0 && shift < count && shift % static_cast<uint32_t>(factor) == 0 &&
+        workspace.lastFactor == factor && workspace.lastWindow.size() == count &&
+        std::memcmp(window, workspace.lastWindow.data() + shift, (count - shift) * sizeof(float)) == 0;
+    if (moved)
+    {
+        const int64_t offset = shift / static_cast<uint32_t>(factor);
+        for (; j + offset < m; ++j)
+        {
+            out[static_cast<size_t>(j)] = workspace.lastX[static_cast<size_t>(j + offset)];
+        }
+    }
     const size_t stride = static_cast<size_t>(factor);
     for (; j + static_cast<int64_t>(Lanes) <= m; j += static_cast<int64_t>(Lanes))
     {
@@ -216,6 +234,12 @@ void decimate(AnalysisWorkspace& workspace, const float* window, uint32_t count,
     for (; j < m; ++j)
     {
         single(j);
+    }
+    if (shift > 0)
+    {
+        workspace.lastFactor = factor;
+        workspace.lastWindow.assign(window, window + count);
+        workspace.lastX = out;
     }
 }
 
@@ -403,6 +427,51 @@ bool atLeast(const std::complex<double>& step, double limit)
     return std::abs(step) >= limit; // NaN is not a step
 }
 
+// value[i] = z[i]^n + a[1] z[i]^(n-1) + ... + a[n] for every i below n, by Horner's rule, as
+// std::complex computes it. A root's value needs only its own place, which the steps of the
+// roots before it leave as it is, so every value is taken at once, two roots to a vector:
+// std::complex's product is the plain formula unless both its parts come out NaN, which
+// leaves a NaN in the value, and a root whose value has one is done again the slow way.
+void hornerAll(const std::vector<double>& a, const std::complex<double>* z, size_t n,
+               std::complex<double>* value)
+{
+    const size_t pairs = n / 2;
+    Pair zr[MostRoots / 2], zi[MostRoots / 2], vr[MostRoots / 2], vi[MostRoots / 2];
+    for (size_t p = 0; p < pairs; ++p)
+    {
+        zr[p] = Pair{z[2 * p].real(), z[2 * p + 1].real()};
+        zi[p] = Pair{z[2 * p].imag(), z[2 * p + 1].imag()};
+        vr[p] = Pair{1.0, 1.0};
+        vi[p] = Pair{0.0, 0.0};
+    }
+    for (size_t k = 1; k <= n; ++k)
+    {
+        for (size_t p = 0; p < pairs; ++p)
+        {
+            const Pair re = vr[p] * zr[p] - vi[p] * zi[p];
+            vi[p] = vr[p] * zi[p] + vi[p] * zr[p];
+            vr[p] = re + a[k];
+        }
+    }
+    for (size_t p = 0; p < pairs; ++p)
+    {
+        value[2 * p] = {vr[p][0], vi[p][0]};
+        value[2 * p + 1] = {vr[p][1], vi[p][1]};
+    }
+    const size_t i = 2 * pairs;
+    for (size_t r = 0; r < n; ++r)
+    {
+        if (r >= i || std::isnan(value[r].real()) || std::isnan(value[r].imag()))
+        {
+            value[r] = std::complex<double>(1.0, 0.0);
+            for (size_t k = 1; k <= n; ++k)
+            {
+                value[r] = value[r] * z[r] + a[k];
+            }
+        }
+    }
+}
+
 // The roots of z^n + a[1] z^(n-1) + ... + a[n], by simultaneous Newton steps (Durand and
 // Kerner); n = a.size() - 1, at most MostRoots.
 void roots(const std::vector<double>& a, std::complex<double>* z)
@@ -418,35 +487,35 @@ void roots(const std::vector<double>& a, std::complex<double>* z)
     std::complex<double> value[MostRoots];
     for (int iteration = 0; iteration < 500; ++iteration)
     {
-        // A root's value needs only its own place, which the steps before it leave as it is:
-        // every value is taken at once, side by side.
+        hornerAll(a, z, n, value);
+        // Each root's product runs over the others in order, those before it already moved: a
+        // root takes in each factor as soon as that root has moved, so that only the factors of
+        // the roots after it wait for its own turn.
+        std::complex<double> product[MostRoots];
         for (size_t i = 0; i < n; ++i)
         {
-            value[i] = std::complex<double>(1.0, 0.0);
-        }
-        for (size_t k = 1; k <= n; ++k)
-        {
-            for (size_t i = 0; i < n; ++i)
-            {
-                value[i] = value[i] * z[i] + a[k];
-            }
+            product[i] = std::complex<double>(1.0, 0.0);
         }
         bool settled = true;
         for (size_t i = 0; i < n; ++i)
         {
-            std::complex<double> product(1.0, 0.0);
-            for (size_t j = 0; j < n; ++j)
+            if (i > 0)
             {
-                if (j != i)
+                for (size_t q = i; q < n; ++q)
                 {
-                    product *= z[i] - z[j];
+                    product[q] *= z[q] - z[i - 1];
                 }
             }
-            if (product.real() == 0.0 && product.imag() == 0.0)
+            std::complex<double> own = product[i];
+            for (size_t j = i + 1; j < n; ++j)
             {
-                product = 1e-12;
+                own *= z[i] - z[j];
             }
-            const std::complex<double> step = value[i] / product;
+            if (own.real() == 0.0 && own.imag() == 0.0)
+            {
+                own = 1e-12;
+            }
+            const std::complex<double> step = value[i] / own;
             z[i] -= step;
             settled = settled && !atLeast(step, 1e-10);
         }
@@ -617,11 +686,11 @@ float periodicity(AnalysisWorkspace& workspace, const std::vector<double>& e, do
     return found;
 }
 
-// measureBlock's features of the block, in the workspace; with stopWhenPeriodic the
-// periodicity may be any value from PeriodicAbove up once the source repeats that closely
-// (shapeWeights cannot tell it from the best).
+// measureBlock's features of the block, in the workspace. A stream's block (streaming) takes
+// up what the last block left, and its periodicity may be any value from PeriodicAbove up
+// once the source repeats that closely (shapeWeights cannot tell it from the best).
 BlockFeatures measureInto(AnalysisWorkspace& workspace, const float* window, uint32_t count,
-                          uint32_t blockCount, int32_t sampleRate, bool stopWhenPeriodic)
+                          uint32_t blockCount, int32_t sampleRate, bool streaming)
 {
     BlockFeatures features;
     if (window == nullptr || count == 0 || sampleRate <= 0)
@@ -646,7 +715,7 @@ BlockFeatures measureInto(AnalysisWorkspace& workspace, const float* window, uin
 
     const int32_t factor = decimationOf(sampleRate);
     const double rate = static_cast<double>(sampleRate) / factor;
-    decimate(workspace, window, count, factor);
+    decimate(workspace, window, count, factor, streaming ? blockCount : 0);
     const std::vector<double>& x = workspace.x;
     const int32_t order = std::clamp(static_cast<int32_t>(rate / 1000.0) + 2, 8, 24);
     if (x.size() < static_cast<size_t>(4 * order))
@@ -730,7 +799,7 @@ BlockFeatures measureInto(AnalysisWorkspace& workspace, const float* window, uin
     // The residual of a voice is a train of sharp pulses that fall between samples; smoothed to
     // about a millisecond they line up again from one period to the next.
     features.voiceBandShare = voiceBandShare(x, rate, &residual, workspace.smoothed);
-    features.periodicity = periodicity(workspace, workspace.smoothed, rate, stopWhenPeriodic);
+    features.periodicity = periodicity(workspace, workspace.smoothed, rate, streaming);
     return features;
 }
 
