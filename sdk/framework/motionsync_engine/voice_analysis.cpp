@@ -177,10 +177,13 @@ void decimate(AnalysisWorkspace& workspace, const float* window, uint32_t count,
     const double sum = workspace.tapsSum;
     std::vector<double>& clean = workspace.clean;
     clean.resize(count);
-    for (uint32_t n = 0; n < count; ++n)
+    const auto cleanUp = [&](int64_t from, int64_t to)
     {
-        clean[n] = finiteOrZero(window[n]);
-    }
+        for (int64_t n = std::max<int64_t>(from, 0); n < to; ++n)
+        {
+            clean[static_cast<size_t>(n)] = finiteOrZero(window[n]);
+        }
+    };
     const int64_t m = static_cast<int64_t>(out.size());
     const auto centreOf = [&](int64_t j) { return static_cast<int64_t>(count) - 1 - (m - 1 - j) * factor; };
     const auto single = [&](int64_t j)
@@ -193,23 +196,29 @@ void decimate(AnalysisWorkspace& workspace, const float* window, uint32_t count,
         }
         out[static_cast<size_t>(j)] = y / sum;
     };
-    int64_t j = 0;
     // The first outputs' filters reach back before the window: shorter sums.
-    for (; j < m && centreOf(j) < length - 1; ++j)
+    int64_t full = 0;
+    while (full < m && centreOf(full) < length - 1)
     {
-        single(j);
+        ++full;
     }
     const bool moved =
         shift > 0 && shift < count && shift % static_cast<uint32_t>(factor) == 0 &&
         workspace.lastFactor == factor && workspace.lastWindow.size() == count &&
         std::memcmp(window, workspace.lastWindow.data() + shift, (count - shift) * sizeof(float)) == 0;
-    if (moved)
+    const int64_t offset = moved ? shift / static_cast<uint32_t>(factor) : 0;
+    const int64_t fresh = moved ? std::max(full, m - offset) : full; // the first output computed in full
+    // Only the samples that the computed outputs reach.
+    cleanUp(0, full > 0 ? centreOf(full - 1) + 1 : 0);
+    cleanUp(fresh < m ? centreOf(fresh) - (length - 1) : count, count);
+    int64_t j = 0;
+    for (; j < full; ++j)
     {
-        const int64_t offset = shift / static_cast<uint32_t>(factor);
-        for (; j + offset < m; ++j)
-        {
-            out[static_cast<size_t>(j)] = workspace.lastX[static_cast<size_t>(j + offset)];
-        }
+        single(j);
+    }
+    for (; j < fresh; ++j)
+    {
+        out[static_cast<size_t>(j)] = workspace.lastX[static_cast<size_t>(j + offset)];
     }
     const size_t stride = static_cast<size_t>(factor);
     for (; j + static_cast<int64_t>(Lanes) <= m; j += static_cast<int64_t>(Lanes))
@@ -280,15 +289,26 @@ private:
 
 // The share of the power of x above VoiceBandHz, over the window after the filter has
 // settled; with it, when residual is given, the residual smoothed to ResidualSmoothingHz into
-// smoothed. The two filters share one pass, so that each one's wait for its last output
-// overlaps the other's.
+// workspace.smoothed and the energy of its first n samples into workspace.energyBefore[n]. The
+// filters and the running sum share one pass, so that each one's wait for its last output
+// overlaps the others'.
 float voiceBandShare(const std::vector<double>& x, double rate, const std::vector<double>* residual,
-                     std::vector<double>& smoothed)
+                     AnalysisWorkspace& workspace)
 {
     Butterworth high = Butterworth::highPass(VoiceBandHz, rate);
     Butterworth low = Butterworth::lowPass(ResidualSmoothingHz, rate);
     const size_t smoothedCount = residual != nullptr ? residual->size() : 0;
+    std::vector<double>& smoothed = workspace.smoothed;
+    std::vector<double>& energyBefore = workspace.energyBefore;
     smoothed.resize(smoothedCount);
+    energyBefore.resize(smoothedCount + 1);
+    energyBefore[0] = 0.0;
+    const auto smooth = [&](size_t n)
+    {
+        const double e = low((*residual)[n]);
+        smoothed[n] = e;
+        energyBefore[n + 1] = energyBefore[n] + e * e;
+    };
     const size_t settled = static_cast<size_t>(rate / 100.0);
     double above = 0.0;
     double total = 0.0;
@@ -297,7 +317,7 @@ float voiceBandShare(const std::vector<double>& x, double rate, const std::vecto
         const double h = high(x[n]);
         if (n < smoothedCount)
         {
-            smoothed[n] = low((*residual)[n]);
+            smooth(n);
         }
         if (n >= settled)
         {
@@ -307,7 +327,7 @@ float voiceBandShare(const std::vector<double>& x, double rate, const std::vecto
     }
     for (size_t n = x.size(); n < smoothedCount; ++n)
     {
-        smoothed[n] = low((*residual)[n]);
+        smooth(n);
     }
     return total > 0.0 ? clamp01(static_cast<float>(above / total)) : 0.0f;
 }
@@ -435,28 +455,36 @@ bool atLeast(const std::complex<double>& step, double limit)
 void hornerAll(const std::vector<double>& a, const std::complex<double>* z, size_t n,
                std::complex<double>* value)
 {
+    // Three pairs at a time stay in registers.
+    constexpr size_t Group = 3;
     const size_t pairs = n / 2;
-    Pair zr[MostRoots / 2], zi[MostRoots / 2], vr[MostRoots / 2], vi[MostRoots / 2];
-    for (size_t p = 0; p < pairs; ++p)
+    for (size_t p0 = 0; p0 < pairs; p0 += Group)
     {
-        zr[p] = Pair{z[2 * p].real(), z[2 * p + 1].real()};
-        zi[p] = Pair{z[2 * p].imag(), z[2 * p + 1].imag()};
-        vr[p] = Pair{1.0, 1.0};
-        vi[p] = Pair{0.0, 0.0};
-    }
-    for (size_t k = 1; k <= n; ++k)
-    {
-        for (size_t p = 0; p < pairs; ++p)
+        const size_t count = std::min(Group, pairs - p0);
+        Pair zr[Group], zi[Group], vr[Group], vi[Group];
+        for (size_t p = 0; p < Group; ++p)
         {
-            const Pair re = vr[p] * zr[p] - vi[p] * zi[p];
-            vi[p] = vr[p] * zi[p] + vi[p] * zr[p];
-            vr[p] = re + a[k];
+            const size_t r = 2 * (p0 + std::min(p, count - 1));
+            zr[p] = Pair{z[r].real(), z[r + 1].real()};
+            zi[p] = Pair{z[r].imag(), z[r + 1].imag()};
+            vr[p] = Pair{1.0, 1.0};
+            vi[p] = Pair{0.0, 0.0};
         }
-    }
-    for (size_t p = 0; p < pairs; ++p)
-    {
-        value[2 * p] = {vr[p][0], vi[p][0]};
-        value[2 * p + 1] = {vr[p][1], vi[p][1]};
+        for (size_t k = 1; k <= n; ++k)
+        {
+#pragma GCC unroll 3
+            for (size_t p = 0; p < Group; ++p)
+            {
+                const Pair re = vr[p] * zr[p] - vi[p] * zi[p];
+                vi[p] = vr[p] * zi[p] + vi[p] * zr[p];
+                vr[p] = re + a[k];
+            }
+        }
+        for (size_t p = 0; p < count; ++p)
+        {
+            value[2 * (p0 + p)] = {vr[p][0], vi[p][0]};
+            value[2 * (p0 + p) + 1] = {vr[p][1], vi[p][1]};
+        }
     }
     const size_t i = 2 * pairs;
     for (size_t r = 0; r < n; ++r)
@@ -490,23 +518,56 @@ void roots(const std::vector<double>& a, std::complex<double>* z)
         hornerAll(a, z, n, value);
         // Each root's product runs over the others in order, those before it already moved: a
         // root takes in each factor as soon as that root has moved, so that only the factors of
-        // the roots after it wait for its own turn.
-        std::complex<double> product[MostRoots];
+        // the roots after it wait for its own turn. The partial products and the roots are kept
+        // apart into real and imaginary parts, so that two roots take in a factor in one vector;
+        // a product that comes out NaN in both parts is taken again by std::complex, which
+        // recovers the infinities in it.
+        double productRe[MostRoots], productIm[MostRoots], zRe[MostRoots], zIm[MostRoots];
         for (size_t i = 0; i < n; ++i)
         {
-            product[i] = std::complex<double>(1.0, 0.0);
+            productRe[i] = 1.0;
+            productIm[i] = 0.0;
+            zRe[i] = z[i].real();
+            zIm[i] = z[i].imag();
         }
+        const auto takeIn = [&](size_t q, size_t moved)
+        {
+            std::complex<double> product(productRe[q], productIm[q]);
+            product *= z[q] - z[moved];
+            productRe[q] = product.real();
+            productIm[q] = product.imag();
+        };
         bool settled = true;
         for (size_t i = 0; i < n; ++i)
         {
             if (i > 0)
             {
-                for (size_t q = i; q < n; ++q)
+                const double movedRe = zRe[i - 1];
+                const double movedIm = zIm[i - 1];
+                size_t q = i;
+                for (; q + 2 <= n; q += 2)
                 {
-                    product[q] *= z[q] - z[i - 1];
+                    const Pair ar = pairAt(productRe + q);
+                    const Pair ai = pairAt(productIm + q);
+                    const Pair dr = pairAt(zRe + q) - movedRe;
+                    const Pair di = pairAt(zIm + q) - movedIm;
+                    const Pair re = ar * dr - ai * di;
+                    const Pair im = ar * di + ai * dr;
+                    if ((std::isnan(re[0]) && std::isnan(im[0])) || (std::isnan(re[1]) && std::isnan(im[1])))
+                    {
+                        takeIn(q, i - 1);
+                        takeIn(q + 1, i - 1);
+                        continue;
+                    }
+                    storePair(productRe + q, re);
+                    storePair(productIm + q, im);
+                }
+                for (; q < n; ++q)
+                {
+                    takeIn(q, i - 1);
                 }
             }
-            std::complex<double> own = product[i];
+            std::complex<double> own(productRe[i], productIm[i]);
             for (size_t j = i + 1; j < n; ++j)
             {
                 own *= z[i] - z[j];
@@ -517,6 +578,8 @@ void roots(const std::vector<double>& a, std::complex<double>* z)
             }
             const std::complex<double> step = value[i] / own;
             z[i] -= step;
+            zRe[i] = z[i].real();
+            zIm[i] = z[i].imag();
             settled = settled && !atLeast(step, 1e-10);
         }
         if (settled)
@@ -555,14 +618,15 @@ void formants(const std::vector<double>& a, double rate, float& first, float& se
 // last one was, in lags at the analysis rate.
 constexpr size_t PeriodDrift = 4;
 
-// How closely the prediction residual e (the source once the formants are filtered out)
-// repeats itself at some lag within the voice's pitch range: 1 for an exact repeat. With
+// How closely the smoothed prediction residual (the source once the formants are filtered
+// out; workspace.smoothed, with its energies) repeats itself at some lag within the voice's
+// pitch range: 1 for an exact repeat. With
 // stopWhenPeriodic the lags around the last block's period come first, and the first
 // repeat there that counts as fully periodic ends the search (the answer is then that
 // repeat's, at least PeriodicAbove, not necessarily the best).
-float periodicity(AnalysisWorkspace& workspace, const std::vector<double>& e, double rate,
-                  bool stopWhenPeriodic)
+float periodicity(AnalysisWorkspace& workspace, double rate, bool stopWhenPeriodic)
 {
+    const std::vector<double>& e = workspace.smoothed;
     const size_t shortest = std::max<size_t>(static_cast<size_t>(rate / HighestPitchHz), 2);
     const size_t longest = std::min(static_cast<size_t>(rate / LowestPitchHz), e.size() / 2);
     if (longest < shortest + 2)
@@ -571,13 +635,7 @@ float periodicity(AnalysisWorkspace& workspace, const std::vector<double>& e, do
     }
     // Against the mean power of both stretches, so that a burst in one of them alone does
     // not count as a repeat.
-    std::vector<double>& energyBefore = workspace.energyBefore; // of e[0 .. n)
-    energyBefore.resize(e.size() + 1);
-    energyBefore[0] = 0.0;
-    for (size_t n = 0; n < e.size(); ++n)
-    {
-        energyBefore[n + 1] = energyBefore[n] + e[n] * e[n];
-    }
+    const std::vector<double>& energyBefore = workspace.energyBefore; // of e[0 .. n)
     std::vector<double>& similarity = workspace.similarity;
     similarity.assign(longest + 2, 0.0);
     // similarity[lag] for every lag of [from, to].
@@ -755,7 +813,7 @@ BlockFeatures measureInto(AnalysisWorkspace& workspace, const float* window, uin
     std::vector<double>& a = workspace.coefficients;
     if (!predictor(r, order, a, workspace.previousCoefficients))
     {
-        features.voiceBandShare = voiceBandShare(x, rate, nullptr, workspace.smoothed);
+        features.voiceBandShare = voiceBandShare(x, rate, nullptr, workspace);
         return features;
     }
     formants(a, rate, features.firstFormantHz, features.secondFormantHz);
@@ -798,8 +856,8 @@ BlockFeatures measureInto(AnalysisWorkspace& workspace, const float* window, uin
     }
     // The residual of a voice is a train of sharp pulses that fall between samples; smoothed to
     // about a millisecond they line up again from one period to the next.
-    features.voiceBandShare = voiceBandShare(x, rate, &residual, workspace.smoothed);
-    features.periodicity = periodicity(workspace, workspace.smoothed, rate, streaming);
+    features.voiceBandShare = voiceBandShare(x, rate, &residual, workspace);
+    features.periodicity = periodicity(workspace, rate, streaming);
     return features;
 }
 

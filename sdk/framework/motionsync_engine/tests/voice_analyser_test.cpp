@@ -98,9 +98,12 @@ TEST(VoiceAnalyser, GivesTheWeightsOfTheBlockFunctionsToTheBitOnEveryKindOfStrea
                 option);
             const auto heard = analyser.shapeWeights(window.data(), static_cast<uint32_t>(window.size()),
                                                      block, stream.rate, option);
-            ASSERT_EQ(std::memcmp(heard.data(), expected.data(), sizeof(float) * heard.size()), 0)
-                << "block " << blocks << ": silence " << heard[ShapeSilence] << " against "
-                << expected[ShapeSilence];
+            for (size_t shape = 0; shape < heard.size(); ++shape)
+            {
+                ASSERT_EQ(std::memcmp(&heard[shape], &expected[shape], sizeof(float)), 0)
+                    << "block " << blocks << ", shape " << shape << ": " << heard[shape] << " against "
+                    << expected[shape];
+            }
             voiced += expected[ShapeSilence] < 0.5f ? 1 : 0;
         }
         // Voiced blocks, where the search can end early, and others.
