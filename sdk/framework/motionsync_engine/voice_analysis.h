@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 
 namespace motionsync_engine
 {
@@ -50,5 +51,27 @@ struct ShapeOptions
 
 // How present each shape is in a block, each in [0, 1], summing to 1.
 std::array<float, ShapeCount> shapeWeights(const BlockFeatures& features, const ShapeOptions& options);
+
+struct AnalysisWorkspace;
+
+// shapeWeights(measureBlock(...)) to the bit, block after block of one stream: the tables that
+// depend only on the rate and room for every intermediate signal stay from one block to the
+// next (no allocation once the window's length is steady), and the search for the voice's
+// period starts where the last block's was, ending as soon as the source repeats closely
+// enough to count as fully voiced. One thread at a time.
+class VoiceAnalyser
+{
+public:
+    VoiceAnalyser();
+    ~VoiceAnalyser();
+    VoiceAnalyser(const VoiceAnalyser&) = delete;
+    VoiceAnalyser& operator=(const VoiceAnalyser&) = delete;
+
+    std::array<float, ShapeCount> shapeWeights(const float* window, uint32_t count, uint32_t blockCount,
+                                               int32_t sampleRate, const ShapeOptions& options);
+
+private:
+    std::unique_ptr<AnalysisWorkspace> workspace;
+};
 
 } // namespace motionsync_engine

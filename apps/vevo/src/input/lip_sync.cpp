@@ -322,7 +322,9 @@ void LipSync::processFrame(const OVRLipSyncParameters& frame)
     {
         d->sampleVisemeValues(frame);
     }
-    const QDateTime now = d->dateTimeCallback ? d->dateTimeCallback() : QDateTime::currentDateTime();
+    // In UTC: only the time between frames counts, and the local time would look up the time zone
+    // every frame.
+    const QDateTime now = d->dateTimeCallback ? d->dateTimeCallback() : QDateTime::currentDateTimeUtc();
     d->runPipeline(frame, now);
     Q_EMIT processed();
 }

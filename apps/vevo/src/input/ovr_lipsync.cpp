@@ -3,6 +3,7 @@
 #include "voice_analysis.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 
@@ -170,22 +171,21 @@ public:
             visemes[0] = 1.0f;
             return;
         }
-        motionsync_engine::BlockFeatures features;
+        std::array<float, motionsync_engine::ShapeCount> weights;
         const auto blockCount = static_cast<uint32_t>(block.size());
         if (block.size() >= recent.size())
         {
             recent.assign(block.end() - static_cast<std::ptrdiff_t>(recent.size()), block.end());
-            features = motionsync_engine::measureBlock(block.data(), blockCount, blockCount, rate);
+            weights = analyser.shapeWeights(block.data(), blockCount, blockCount, rate, {});
         }
         else
         {
             std::move(recent.begin() + static_cast<std::ptrdiff_t>(block.size()), recent.end(),
                       recent.begin());
             std::copy(block.begin(), block.end(), recent.end() - static_cast<std::ptrdiff_t>(block.size()));
-            features = motionsync_engine::measureBlock(recent.data(), static_cast<uint32_t>(recent.size()),
-                                                       blockCount, rate);
+            weights = analyser.shapeWeights(recent.data(), static_cast<uint32_t>(recent.size()), blockCount,
+                                            rate, {});
         }
-        const auto weights = motionsync_engine::shapeWeights(features, {});
         // The voice analysis's shapes A, I, U, E, O and silence as visemes.
         static constexpr int visemeOfShape[motionsync_engine::ShapeCount] = {10, 12, 14, 11, 13, 0};
         for (int shape = 0; shape < motionsync_engine::ShapeCount; ++shape)
@@ -197,6 +197,7 @@ public:
 private:
     int32_t rate;
     std::vector<float> recent; // mono, oldest first
+    motionsync_engine::VoiceAnalyser analyser;
 };
 
 OVRLipSync::OVRLipSync(std::shared_ptr<OVRInstance> instance) : instance(std::move(instance)) {}
@@ -234,27 +235,36 @@ void OVRLipSync::process(const char* data, size_t size)
         return;
     }
 
-    std::vector<float> mono(frames, 0.0f);
+    mono.resize(frames);
     float sum = 0.0f;
-    for (size_t n = 0; n < count; ++n)
+    const auto sampleAt = [data, floats](size_t n)
     {
-        float sample;
         if (floats)
         {
+            float sample;
             std::memcpy(&sample, data + n * sizeof(float), sizeof(float));
+            return sample;
         }
-        else
+        int16_t value;
+        std::memcpy(&value, data + n * sizeof(int16_t), sizeof(int16_t));
+        return static_cast<float>(value) / 32767.0f;
+    };
+    for (size_t frame = 0; frame < frames; ++frame)
+    {
+        float mixed = 0.0f;
+        for (size_t channel = 0; channel < channels; ++channel)
         {
-            int16_t value;
-            std::memcpy(&value, data + n * sizeof(int16_t), sizeof(int16_t));
-            sample = static_cast<float>(value) / 32767.0f;
+            const float sample = sampleAt(frame * channels + channel) * gain;
+            sum += sample * sample;
+            mixed += sample / static_cast<float>(channels);
         }
-        sample *= gain;
+        mono[frame] = mixed;
+    }
+    // A stereo buffer's odd last sample belongs to no frame but counts in the loudness.
+    for (size_t n = frames * channels; n < count; ++n)
+    {
+        const float sample = sampleAt(n) * gain;
         sum += sample * sample;
-        if (n / channels < frames)
-        {
-            mono[n / channels] += sample / static_cast<float>(channels);
-        }
     }
     const float rms = std::sqrt(sum / static_cast<float>(count));
 

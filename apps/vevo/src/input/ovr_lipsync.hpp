@@ -139,4 +139,5 @@ private:
     OVRAudioDataType dataType = Int16Mono;
     float gain = 1.0f;
     std::unique_ptr<VowelAnalysis> vowels;
+    std::vector<float> mono; // the last buffer's frames, kept for its room
 };
