@@ -27,7 +27,7 @@ Recorder::AudioSettings Recorder::audioSettingsFor(int maximumSampleRate, int ma
 }
 
 Recorder::Recorder(VevoCore* core, Framework::SceneId sceneId, QObject* parent)
-    : QObject(parent), m_core(core), m_sceneId(sceneId)
+    : QObject(parent), m_elapsed([this] { return m_timer.elapsed(); }), m_core(core), m_sceneId(sceneId)
 {
     connect(&m_mediaRecorder, &Media::MediaRecorder::errorOccurred, this, &Recorder::handleError);
     connect(&m_frameInput, &Media::VideoFrameInput::readyToSendVideoFrame, this, &Recorder::sendVideoFrame);
@@ -48,6 +48,11 @@ Recorder::RecorderState Recorder::state() const
 int Recorder::queuedFrames() const
 {
     return int(m_frames.size());
+}
+
+void Recorder::setElapsedClock(std::function<qint64()> clock)
+{
+    m_elapsed = std::move(clock);
 }
 
 void Recorder::setState(RecorderState state)
@@ -195,7 +200,7 @@ void Recorder::appendVideoFrame(const QImage& image)
     QVideoFrame frame = Media::videoFrameFromImage(image);
     if (!frame.isValid())
         return;
-    m_recordDuration = m_timer.elapsed();
+    m_recordDuration = m_elapsed();
     // The media side counts frame times in microseconds.
     frame.setEndTime(m_recordDuration * 1000);
     m_frames.append(frame);

@@ -17,6 +17,8 @@
 
 #include <framework/base/id.hpp>
 
+#include <functional>
+
 namespace Tavrin::Selvo::Vevo
 {
 class VevoCore;
@@ -66,6 +68,9 @@ public:
     void setState(RecorderState state);
     // Frames waiting for the frame input.
     int queuedFrames() const;
+    // The milliseconds since the start that a frame is stamped with; the recording's own timer
+    // unless a test sets another clock.
+    void setElapsedClock(std::function<qint64()> clock);
 
 Q_SIGNALS:
     void userMessageRequested(const QString& message, const QString& link = QString());
@@ -82,6 +87,7 @@ private:
     Media::MediaRecorder m_mediaRecorder;
     QList<QVideoFrame> m_frames;
     QElapsedTimer m_timer;
+    std::function<qint64()> m_elapsed;
     qint64 m_recordDuration = 0;
     QPointer<VevoCore> m_core;
     Framework::SceneId m_sceneId;

@@ -1027,6 +1027,9 @@ void MediaRecorder::record()
         d->audioDevice = d->audioSource->start();
         if (d->audioDevice)
             connect(d->audioDevice, &QIODevice::readyRead, this, &MediaRecorder::readAudio);
+        else
+            qWarning() << "The microphone cannot be opened; the recording stays silent:"
+                       << audioInput->device().description() << d->audioSource->error();
     }
 
     const QUrl actual = QUrl::fromLocalFile(path);

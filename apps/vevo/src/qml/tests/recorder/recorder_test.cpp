@@ -308,6 +308,34 @@ TEST_F(RecorderTest, WithoutAChosenMicrophoneTheFileHasNoSoundAndStoppingHandsOv
     EXPECT_TRUE(stream(probed, QStringLiteral("audio")).isEmpty());
 }
 
+TEST_F(RecorderTest, BehindALaggingEncoderOnlyTheLastTwoSecondsOfFramesWaitWithOneWarning)
+{
+    Qml::Recorder recorder(hub.get(), scene->id());
+    QSignalSpy states(&recorder, &Qml::Recorder::stateChanged);
+    // Each frame half a second after the one before.
+    qint64 now = 0;
+    recorder.setElapsedClock([&now] { return now += 500; });
+    recorder.start();
+    ASSERT_TRUE(recorder.running());
+
+    LogCapture log;
+    const auto behind = [&log] { return log.warnings().filter(QStringLiteral("Recorder is behind")).size(); };
+    int appended = 0;
+    for (; appended < 300 && behind() == 0; ++appended)
+        recorder.appendVideoFrame(filled(QSize(640, 480), QColor::fromHsv(appended % 360, 255, 255)));
+    ASSERT_EQ(behind(), 1);
+    // Frames 0, 0.5 … 2 s after the oldest one kept.
+    EXPECT_LE(recorder.queuedFrames(), 5);
+    for (int i = 0; i < 20; ++i)
+        recorder.appendVideoFrame(filled(QSize(640, 480), Qt::white));
+    EXPECT_LE(recorder.queuedFrames(), 5);
+    EXPECT_EQ(behind(), 1);
+
+    recorder.stop();
+    ASSERT_TRUE(waitForIdle(recorder, states));
+    EXPECT_EQ(recordedFiles().size(), 1);
+}
+
 TEST_F(RecorderTest, AFolderThatCannotBeMadeGivesOneMessageAndNoRecording)
 {
     // A regular file stands where a parent folder would have to be.
