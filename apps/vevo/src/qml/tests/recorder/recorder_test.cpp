@@ -2,6 +2,7 @@
 // the stand-in microphone speaking while coloured frames are recorded; the files are read back
 // with ffprobe and ffmpeg.
 
+#include "qml/option_context.hpp"
 #include "qml/recorder.hpp"
 
 #include "hub_fixture.hpp"
@@ -27,6 +28,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <memory>
@@ -387,6 +389,30 @@ TEST_F(RecorderTest, WithoutItsSceneTheRecorderDoesNotStart)
     EXPECT_FALSE(recorder.running());
     EXPECT_TRUE(messagesSpy.isEmpty());
     EXPECT_TRUE(log.warnings().contains(QStringLiteral("Recorder not initialized")));
+}
+
+TEST_F(RecorderTest, TheOptionsListTheMicrophonesAfterNoSelectionAndStoreTheChosenOnesId)
+{
+    Qml::OptionContext options(hub.get());
+    const QStringList inputs = options.recordInputList();
+    ASSERT_GE(inputs.size(), 2);
+    EXPECT_EQ(inputs.first(), QStringLiteral("選択なし"));
+    const QList<QAudioDevice> devices = QMediaDevices::audioInputs();
+    const auto microphone = std::find_if(devices.cbegin(), devices.cend(),
+                                         [](const QAudioDevice& d) { return d.id() == microphoneId(); });
+    ASSERT_NE(microphone, devices.cend());
+    const int index = int(microphone - devices.cbegin()) + 1;
+    EXPECT_EQ(inputs.at(index), microphone->description());
+
+    QSignalSpy changed(&options, &Qml::OptionContext::recordInputIndexChanged);
+    options.setRecordInputIndex(index);
+    EXPECT_EQ(settings().recordAudioInputDeviceId(), microphoneId());
+    EXPECT_EQ(options.recordInputIndex(), index);
+    ASSERT_EQ(changed.size(), 1);
+    EXPECT_EQ(changed.at(0).at(0).toInt(), index);
+    options.setRecordInputIndex(0);
+    EXPECT_TRUE(settings().recordAudioInputDeviceId().isEmpty());
+    EXPECT_EQ(options.recordInputIndex(), 0);
 }
 
 TEST(RecorderAudioSettings, TheMicrophonesRangeIsCappedAt48kHzAndTwoChannels)
