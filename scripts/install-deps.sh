@@ -17,6 +17,7 @@ packages=(
   xdg-utils file
   qt6-webengine-dev
   libcereal-dev rapidjson-dev
+  libavcodec-dev libavformat-dev libavutil-dev libswscale-dev libswresample-dev
   qt6-multimedia-dev gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-libav ffmpeg
   pulseaudio pulseaudio-utils espeak-ng sox
   xvfb xauth x11-utils libgl1-mesa-dri libgl-dev libegl-dev fonts-dejavu-core
