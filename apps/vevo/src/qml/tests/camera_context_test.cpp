@@ -4,6 +4,8 @@
 #include "app_environment.hpp"
 #include "collaboration/collaboration_manager.hpp"
 #include "core/vevo_core.hpp"
+#include "input/mobile_manager.hpp"
+#include "input/phone_wire/tracker_protocol.hpp"
 #include "memory_secret_store.hpp"
 #include "plugin_folder.hpp"
 #include "qml/adjuster_item.hpp"
@@ -11,6 +13,7 @@
 #include "scene/model.hpp"
 #include "scene/scene.hpp"
 #include "settings/settings.hpp"
+#include "standin_process.hpp"
 #include "tracking/analyzer_threads.hpp"
 #include "tracking/camera.hpp"
 
@@ -25,6 +28,7 @@
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <QTest>
+#include <QUdpSocket>
 
 #include <gtest/gtest.h>
 
@@ -239,6 +243,43 @@ TEST_F(CameraContextTest, AnUnpluggedCameraRefreshesTheListsAndLeavesNoIndex)
     EXPECT_EQ(index.first().first().toInt(), -1);
     EXPECT_EQ(hands.count(), 1);
     EXPECT_TRUE(context.usingWebCamera()) << "the model keeps its choice";
+}
+
+TEST_F(CameraContextTest, TheFaceResetOfAPhoneAsksThePhoneOnlyOnceItDelivers)
+{
+    Vevo::MobileManager* manager = hub->mobileNetworkManager();
+    QUdpSocket probe;
+    ASSERT_TRUE(probe.bind(QHostAddress::AnyIPv4, 0));
+    hub->settings()->setPort(probe.localPort());
+    probe.close();
+    hub->settings()->setWifiMobileEnabled(true);
+    scene->setSelection(first->id());
+    first->setMobileWaiting();
+    CameraContext context(scene, nullptr);
+    EXPECT_TRUE(context.mobileWaiting());
+    EXPECT_FALSE(context.calibrate()) << "a waiting phone is not asked";
+
+    StandIn phone(QStringLiteral(VEVO_PHONE_TRACKER_STANDIN),
+                  {"--udp", QString::number(manager->udpPort()), "--interval", "30", "--version", "1.1"});
+    ASSERT_TRUE(phone.started());
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return context.mobileIndex() == 0 && !context.mobileWaiting(); }, 30000));
+    EXPECT_TRUE(context.usingMobileNetwork());
+    ASSERT_EQ(context.mobileNames().size(), 1);
+    QList<int> indexes;
+    for (QObject* row : context.adjuster())
+    {
+        indexes.append(qobject_cast<AdjusterItem*>(row)->index());
+    }
+    ASSERT_EQ(indexes.size(), 19) << "the phone's rows";
+    EXPECT_EQ(indexes.mid(14), (QList<int>{15, 23, 24, 25, 26}));
+
+    EXPECT_TRUE(context.calibrate());
+    EXPECT_TRUE(phone.waitForCount(QStringLiteral("received ") + Mobile::OSC::Address::CameraReset, 1));
+    EXPECT_EQ(phone.linesStartingWith(QStringLiteral("received ") + Mobile::OSC::Address::CameraReset).size(),
+              1);
+    first->clearTrackingSource();
+    hub->settings()->setWifiMobileEnabled(false);
 }
 
 TEST_F(CameraContextTest, WithItsSceneGoneReadsFallBackAndWritesChangeNothing)
