@@ -44,7 +44,10 @@ class Setup : public QObject
     Q_OBJECT
 
 public Q_SLOTS:
-    void qmlEngineAvailable(QQmlEngine* engine) { engine->rootContext()->setContextProperty("rows", &m_rows); }
+    void qmlEngineAvailable(QQmlEngine* engine)
+    {
+        engine->rootContext()->setContextProperty("rows", &m_rows);
+    }
 
 private:
     Rows m_rows;
