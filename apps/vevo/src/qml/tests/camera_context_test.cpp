@@ -133,6 +133,13 @@ TEST_F(CameraContextTest, WritesReachEverySelectedModelAndReadsDescribeTheCurren
             ->adjusterParameter(QStringLiteral("MediaPipe FaceMesh"), cameraId, QStringLiteral("Roll"))
             .lowerScale,
         roll->lowerScale());
+    // The automatic range samples the chosen rows of the list shown.
+    context.startSampling(QStringLiteral("Roll"));
+    EXPECT_TRUE(roll->sampling());
+    EXPECT_FALSE(qobject_cast<AdjusterItem*>(context.adjuster().at(1))->sampling());
+    context.stopSampling();
+    EXPECT_FALSE(roll->sampling());
+
     // A plug-in change re-targets the monitoring source: the rows load the new plug-in's values.
     ASSERT_EQ(context.pluginNames().size(), 2);
     lists.clear();
@@ -178,6 +185,33 @@ TEST_F(CameraContextTest, WritesReachEverySelectedModelAndReadsDescribeTheCurren
     EXPECT_EQ(first->trackingType(), Vevo::AbstractTrackingSource::None);
     EXPECT_EQ(second->trackingType(), Vevo::AbstractTrackingSource::None);
     EXPECT_FALSE(context.calibrate()) << "nothing tracks the face";
+}
+
+// The rows of a video store where the source that plays it reads: under the video's path. A model
+// that leaves the video for no input stops the monitoring video as well.
+TEST_F(CameraContextTest, TheRowsOfAVideoStoreUnderItsPathAndGoWithIt)
+{
+    QDir().mkpath(environment.resources());
+    const QString video = environment.resources() + QStringLiteral("/clip.avi");
+    ASSERT_TRUE(vevo::testsupport::makePatternVideo(video, 2.0));
+    scene->setSelection(first->id());
+    CameraContext context(scene, nullptr);
+    QSignalSpy file(&context, &CameraContext::videoFileChanged);
+    first->setVideoFile(video);
+    ASSERT_EQ(first->trackingType(), Vevo::AbstractTrackingSource::Video);
+    ASSERT_FALSE(file.isEmpty());
+    EXPECT_EQ(context.videoFile(), video);
+    const QList<QObject*> rows = context.adjuster();
+    ASSERT_EQ(rows.size(), 15);
+    qobject_cast<AdjusterItem*>(rows.at(1))->setDefaultValue(4.0f);
+    EXPECT_EQ(hub->settings()
+                  ->adjusterParameter(QStringLiteral("MediaPipe FaceMesh"), video, QStringLiteral("Yaw"))
+                  .defaultValue,
+              4.0f);
+
+    first->clearTrackingSource();
+    EXPECT_TRUE(context.adjuster().isEmpty());
+    EXPECT_TRUE(context.videoFile().isEmpty());
 }
 
 TEST_F(CameraContextTest, ACurrentModelSwitchAnnouncesEveryChoiceOnceAndOtherModelsNothing)
