@@ -310,42 +310,22 @@ CameraContext::CameraContext(Scene* scene, QObject* parent)
     MobileManager* mobile = d->mobileManager();
     CollaborationManager* room = d->collaborationManager();
     // Monitoring-source changes give the rows a new key: they reload and the lists are announced.
-    auto faceReset = [this]
+    auto resetting = [this](bool (Impl::*reset)(), void (CameraContext::*listChanged)())
     {
-        if (d->resetFaceAnalyzer())
+        return [this, reset, listChanged]
         {
-            d->rows->reload();
-            Q_EMIT adjusterChanged(adjuster());
-            Q_EMIT faceAdjustersChanged();
-        }
+            if ((d.get()->*reset)())
+            {
+                d->rows->reload();
+                Q_EMIT adjusterChanged(adjuster());
+                Q_EMIT(this->*listChanged)();
+            }
+        };
     };
-    auto handsReset = [this]
-    {
-        if (d->resetHandsAnalyzer())
-        {
-            d->rows->reload();
-            Q_EMIT adjusterChanged(adjuster());
-            Q_EMIT handAdjustersChanged();
-        }
-    };
-    auto mobileReset = [this]
-    {
-        if (d->resetMobileSource())
-        {
-            d->rows->reload();
-            Q_EMIT adjusterChanged(adjuster());
-            Q_EMIT faceAdjustersChanged();
-        }
-    };
-    auto mocopiReset = [this]
-    {
-        if (d->resetMocopiSource())
-        {
-            d->rows->reload();
-            Q_EMIT adjusterChanged(adjuster());
-            Q_EMIT bodyAdjustersChanged();
-        }
-    };
+    const auto faceReset = resetting(&Impl::resetFaceAnalyzer, &CameraContext::faceAdjustersChanged);
+    const auto handsReset = resetting(&Impl::resetHandsAnalyzer, &CameraContext::handAdjustersChanged);
+    const auto mobileReset = resetting(&Impl::resetMobileSource, &CameraContext::faceAdjustersChanged);
+    const auto mocopiReset = resetting(&Impl::resetMocopiSource, &CameraContext::bodyAdjustersChanged);
     auto faceDisplay = [this] { d->faceSource.setDisplayInfoEnabled(d->isFaceVisible()); };
     auto handsDisplay = [this] { d->handsSource.setDisplayInfoEnabled(d->isHandsVisible()); };
 
