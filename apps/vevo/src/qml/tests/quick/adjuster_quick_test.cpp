@@ -1,12 +1,21 @@
 // The camera window's adjuster row and panel under Qt Quick Test, over real row objects: the QML
 // asks the context property "rows" for them and feeds their live values.
+//
+// The application lives in main, so that under the leak checker leaks are checked while the
+// OpenGL driver is still loaded (as the other tests' main does): once it is unloaded its own
+// bookkeeping would read as leaked from addresses that name no library.
 #include "qml/adjuster_item.hpp"
 
+#include <QGuiApplication>
 #include <QJSEngine>
 #include <QObject>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QtQuickTest>
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
 
 namespace
 {
@@ -55,6 +64,15 @@ private:
 
 } // namespace
 
-QUICK_TEST_MAIN_WITH_SETUP(adjuster, Setup)
+int main(int argc, char** argv)
+{
+    QGuiApplication app(argc, argv);
+    Setup setup;
+    const int result = quick_test_main_with_setup(argc, argv, "adjuster", nullptr, &setup);
+#if defined(__SANITIZE_ADDRESS__)
+    __lsan_do_leak_check();
+#endif
+    return result;
+}
 
 #include "adjuster_quick_test.moc"
