@@ -279,6 +279,7 @@ TEST_F(CameraContextTest, AnUnpluggedCameraRefreshesTheListsAndLeavesNoIndex)
     EXPECT_TRUE(context.usingWebCamera()) << "the model keeps its choice";
 }
 
+// The phone list and the phone's face reset, over the phone tracker stand-in.
 TEST_F(CameraContextTest, TheFaceResetOfAPhoneAsksThePhoneOnlyOnceItDelivers)
 {
     Vevo::MobileManager* manager = hub->mobileNetworkManager();
@@ -293,13 +294,15 @@ TEST_F(CameraContextTest, TheFaceResetOfAPhoneAsksThePhoneOnlyOnceItDelivers)
     EXPECT_TRUE(context.mobileWaiting());
     EXPECT_FALSE(context.calibrate()) << "a waiting phone is not asked";
 
-    StandIn phone(QStringLiteral(VEVO_PHONE_TRACKER_STANDIN),
-                  {"--udp", QString::number(manager->udpPort()), "--interval", "30", "--version", "1.1"});
+    StandIn phone(
+        QStringLiteral(VEVO_PHONE_TRACKER_STANDIN),
+        {"--udp", QString::number(manager->udpPort()), "--interval", "30", "--version", "1.1", "--name", ""});
     ASSERT_TRUE(phone.started());
     ASSERT_TRUE(
         QTest::qWaitFor([&] { return context.mobileIndex() == 0 && !context.mobileWaiting(); }, 30000));
     EXPECT_TRUE(context.usingMobileNetwork());
-    ASSERT_EQ(context.mobileNames().size(), 1);
+    EXPECT_EQ(context.mobileNames(), QStringList{QStringLiteral("127.0.0.1")})
+        << "a nameless phone shows its id";
     QList<int> indexes;
     for (QObject* row : context.adjuster())
     {
@@ -312,6 +315,7 @@ TEST_F(CameraContextTest, TheFaceResetOfAPhoneAsksThePhoneOnlyOnceItDelivers)
     EXPECT_TRUE(phone.waitForCount(QStringLiteral("received ") + Mobile::OSC::Address::CameraReset, 1));
     EXPECT_EQ(phone.linesStartingWith(QStringLiteral("received ") + Mobile::OSC::Address::CameraReset).size(),
               1);
+    EXPECT_EQ(context.mobileNames(), QStringList{QStringLiteral("127.0.0.1")});
     first->clearTrackingSource();
     hub->settings()->setWifiMobileEnabled(false);
 }
