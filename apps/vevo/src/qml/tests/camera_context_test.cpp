@@ -340,6 +340,13 @@ TEST_F(CameraContextTest, WithItsSceneGoneReadsFallBackAndWritesChangeNothing)
     EXPECT_FALSE(context->calibrate());
     EXPECT_EQ(hub->settings()->inputCorrectionLevel(), 80);
     context.reset();
+
+    // Made without a scene at all: the same fallbacks.
+    CameraContext orphan(nullptr, nullptr);
+    EXPECT_EQ(orphan.webCameraIndex(), -1);
+    EXPECT_EQ(orphan.inputCorrectionLevel(), 50);
+    EXPECT_TRUE(orphan.adjuster().isEmpty());
+    EXPECT_FALSE(orphan.calibrate());
 }
 
 } // namespace
