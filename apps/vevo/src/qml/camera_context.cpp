@@ -54,6 +54,18 @@ QString cameraIdAt(int index)
     return index >= 0 && index < devices.size() ? devices.at(index).id : QString();
 }
 
+// Gives an analyser source the hub's current plug-in (compared by identity); true when it changed.
+template <class Source, class Plugin> bool retarget(Source& source, const std::weak_ptr<Plugin>& current)
+{
+    const auto plugin = current.lock();
+    if (source.analyzer().lock() == plugin)
+    {
+        return false;
+    }
+    source.setAnalyzer(plugin);
+    return true;
+}
+
 } // namespace
 
 class CameraContext::Impl
@@ -187,13 +199,7 @@ bool CameraContext::Impl::resetFaceAnalyzer()
     {
         return false;
     }
-    bool changed = false;
-    const auto current = core->currentFaceAnalyzer().lock();
-    if (faceSource.analyzer().lock() != current)
-    {
-        faceSource.setAnalyzer(current);
-        changed = true;
-    }
+    bool changed = retarget(faceSource, core->currentFaceAnalyzer());
     QString cameraId;
     QString video;
     if (Model* model = currentModel())
@@ -232,13 +238,7 @@ bool CameraContext::Impl::resetHandsAnalyzer()
     {
         return false;
     }
-    bool changed = false;
-    const auto current = core->currentHandsAnalyzer().lock();
-    if (handsSource.analyzer().lock() != current)
-    {
-        handsSource.setAnalyzer(current);
-        changed = true;
-    }
+    bool changed = retarget(handsSource, core->currentHandsAnalyzer());
     Model* model = currentModel();
     const QString cameraId =
         model && model->isUsingHandTracking() ? model->handTrackingDeviceId() : QString();
