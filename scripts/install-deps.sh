@@ -21,6 +21,7 @@ packages=(
   qt6-multimedia-dev gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-libav ffmpeg
   pulseaudio pulseaudio-utils espeak-ng sox
   xvfb xauth x11-utils libgl1-mesa-dri libgl-dev libegl-dev fonts-dejavu-core
+  qml6-module-qtquick-controls qml6-module-qtquick-layouts qml6-module-qtquick-templates qml6-module-qttest libqt6svg6
 )
 
 missing=()

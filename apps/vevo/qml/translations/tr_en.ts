@@ -27,4 +27,30 @@
         <translation>Your sign-in has expired. Please sign in again.</translation>
     </message>
 </context>
+<context>
+    <name>AdjusterItemForm</name>
+    <message>
+        <source>セット</source>
+        <translation>Set</translation>
+    </message>
+</context>
+<context>
+    <name>AdjusterPanelForm</name>
+    <message>
+        <source>トラッキング項目</source>
+        <translation>Tracking items</translation>
+    </message>
+    <message>
+        <source>最小値</source>
+        <translation>Min</translation>
+    </message>
+    <message>
+        <source>トラッキング入力範囲</source>
+        <translation>Tracking input range</translation>
+    </message>
+    <message>
+        <source>最大値</source>
+        <translation>Max</translation>
+    </message>
+</context>
 </TS>

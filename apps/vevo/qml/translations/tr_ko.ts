@@ -27,4 +27,30 @@
         <translation>로그인이 만료되었습니다. 다시 로그인해 주세요.</translation>
     </message>
 </context>
+<context>
+    <name>AdjusterItemForm</name>
+    <message>
+        <source>セット</source>
+        <translation>설정</translation>
+    </message>
+</context>
+<context>
+    <name>AdjusterPanelForm</name>
+    <message>
+        <source>トラッキング項目</source>
+        <translation>트래킹 항목</translation>
+    </message>
+    <message>
+        <source>最小値</source>
+        <translation>최솟값</translation>
+    </message>
+    <message>
+        <source>トラッキング入力範囲</source>
+        <translation>트래킹 입력 범위</translation>
+    </message>
+    <message>
+        <source>最大値</source>
+        <translation>최댓값</translation>
+    </message>
+</context>
 </TS>

@@ -1,0 +1,16 @@
+// The application's colours and sizes, shared by every window.
+pragma Singleton
+import QtQuick
+
+QtObject {
+    readonly property color backgroundColor: "#1f2023"
+    readonly property color cardColor: "#2a2c30"
+    readonly property color cardFrameColor: "#3b3e44"
+    readonly property color controlColor: "#44474e"
+    readonly property color controlPressedColor: "#565a62"
+    readonly property color accentColor: "#4c8dff"
+    readonly property color textColor: "#e6e8eb"
+    readonly property color noteTextColor: "#9ba1a8"
+    readonly property int fontSmall: 12
+    readonly property int fontNormal: 14
+}

@@ -1,0 +1,29 @@
+// A one-line text field that shows a value owned elsewhere: without focus its text follows
+// externalText; while it has focus the user's typing stays.
+import QtQuick
+import QtQuick.Controls.Basic
+
+TextField {
+    id: control
+
+    property real radius: 4
+    property string externalText
+
+    function follow() {
+        if (!activeFocus && !readOnly)
+            text = externalText
+    }
+
+    text: externalText
+    font.pixelSize: SLStyle.fontNormal
+    color: SLStyle.textColor
+    placeholderTextColor: SLStyle.noteTextColor
+    selectByMouse: true
+    onExternalTextChanged: follow()
+    onActiveFocusChanged: follow()
+    background: Rectangle {
+        radius: control.radius
+        color: SLStyle.backgroundColor
+        border.color: control.activeFocus ? SLStyle.accentColor : SLStyle.cardFrameColor
+    }
+}
