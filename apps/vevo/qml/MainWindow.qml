@@ -29,7 +29,7 @@ Window {
             context.saveWindowPosition(x, y)
         root.closed()
         if (context)
-            context.closeScene()
+            context.close()
     }
 
     Connections {
@@ -54,7 +54,7 @@ Window {
         anchors.fill: parent
         Component.onCompleted: {
             if (root.context)
-                root.context.attachSceneView(sceneView)
+                root.context.createRhiTextureItem(sceneView)
         }
     }
 
