@@ -25,6 +25,7 @@ QList<CollaborationManager::User> CollaborationManager::users() const
 void CollaborationManager::setUsers(const QList<User>& users)
 {
     m_users = users;
+    Q_EMIT otherUsersChanged();
 }
 
 int CollaborationManager::userIndex(int userNo) const
@@ -46,6 +47,21 @@ QString CollaborationManager::userName(int index) const
         return {};
     }
     return m_users.at(index).userName;
+}
+
+int CollaborationManager::otherUserCount() const
+{
+    return int(m_users.size());
+}
+
+int CollaborationManager::userNo(int index) const
+{
+    return index < 0 || index >= m_users.size() ? -1 : m_users.at(index).userNo;
+}
+
+bool CollaborationManager::userShareModel(int index) const
+{
+    return index >= 0 && index < m_users.size() && m_users.at(index).shareModel;
 }
 
 QList<int> CollaborationManager::downloadedItems(int userNo) const

@@ -28,6 +28,8 @@ public:
     {
         int userNo = 0;
         QString userName;
+        // The participant shares a model of their own, so their face is not offered as a source.
+        bool shareModel = false;
     };
 
     // The realtime client's version, as the start-up report shows it.
@@ -39,11 +41,17 @@ public:
 
     // The room's participants, in the room's order.
     QList<User> users() const;
+    // Announces the new list with otherUsersChanged.
     void setUsers(const QList<User>& users);
     // Position in the user list of the participant with that number; -1 when there is none.
     int userIndex(int userNo) const;
     // Empty for a position outside the list.
     QString userName(int index) const;
+    // The participants other than this user (the user list holds only those), by position: the
+    // room player number (-1 outside the list) and whether they share a model (false outside).
+    int otherUserCount() const;
+    int userNo(int index) const;
+    bool userShareModel(int index) const;
 
     // The link ids of the items downloaded from a participant, in the order they came.
     QList<int> downloadedItems(int userNo) const;
@@ -55,6 +63,7 @@ public:
     void receiveItem(int userNo, int itemLinkId, const QByteArray& zipData, const QMatrix4x4& matrix);
 
 Q_SIGNALS:
+    void otherUsersChanged();
     void tavrinModelReceived(int userNo, const QByteArray& zipData, const QMatrix4x4& matrix);
     void itemReceived(int userNo, int itemLinkId, const QByteArray& zipData, const QMatrix4x4& matrix);
 

@@ -64,6 +64,36 @@ void appendLeg(const QString& side)
 
 } // namespace
 
+QStringList mocopiParameterIds()
+{
+    static const QStringList ids = []
+    {
+        const QStringList armPatterns = {
+            "UpperArm%1AngleY", "UpperArm%1AngleZ", "UpperArm%1AngleZRelative", "LowerArm%1AngleX",
+            "LowerArm%1AngleY", "LowerArm%1AngleZ", "LowerArm%1AngleZRelative", "Elbow%1Angle",
+            "Elbow%1PositionX", "Elbow%1PositionY", "Elbow%1PositionZ"};
+        const QStringList handPatterns = {"Hand%1Found",    "Hand%1AngleX",    "Hand%1AngleY",
+                                          "Hand%1AngleZ",   "Hand%1PositionX", "Hand%1PositionY",
+                                          "Hand%1PositionZ"};
+        const QStringList legPatterns = {"UpperLeg%1AngleY", "UpperLeg%1AngleZ", "LowerLeg%1AngleX",
+                                         "LowerLeg%1AngleY", "LowerLeg%1AngleZ", "LowerLeg%1AngleZRelative",
+                                         "Knee%1Angle",      "Knee%1PositionX",  "Knee%1PositionY",
+                                         "Knee%1PositionZ"};
+        const QString left = QStringLiteral("Left");
+        const QString right = QStringLiteral("Right");
+        QStringList all = {"Yaw",         "Pitch",         "Roll",          "RollRelative", "PositionX",
+                           "PositionY",   "PositionZ",     "HipSway",       "TorsoAngleX",  "TorsoAngleY",
+                           "TorsoAngleZ", "BodyPositionX", "BodyPositionY", "BodyPositionZ"};
+        all += sided(armPatterns, left) + sided(armPatterns, right);
+        all += sided(handPatterns, left) + sided(handPatterns, right);
+        all += sided(legPatterns, left) + sided(legPatterns, right);
+        all += QStringList{"FootLeftPositionX",  "FootLeftPositionY",  "FootLeftPositionZ",
+                           "FootRightPositionX", "FootRightPositionY", "FootRightPositionZ"};
+        return all;
+    }();
+    return ids;
+}
+
 void registerMocopiAttributes()
 {
     // A plain flag: registration happens on the GUI thread.
