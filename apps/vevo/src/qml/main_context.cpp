@@ -5,6 +5,7 @@
 #include "online/maintenance_tool.hpp"
 #include "output/pipe_manager.hpp"
 #include "output/vcam.hpp"
+#include "qml/camera_context.hpp"
 #include "qml/effect_context.hpp"
 #include "qml/expression_context.hpp"
 #include "qml/main_context_private.hpp"
@@ -15,6 +16,8 @@
 #include "qml/scene_model_context.hpp"
 #include "qml/scene_object_context.hpp"
 #include "recorder/motion_recorder_context.hpp"
+#include "scene/general_actions.hpp"
+#include "scene/hotkeys_manager.hpp"
 #include "scene/model.hpp"
 #include "scene/scene.hpp"
 #include "settings/settings.hpp"
@@ -55,6 +58,7 @@ MainContext::MainContext(VevoCore* core, Framework::SceneId sceneId, AccountMana
     Scene* scene = core ? core->scene(sceneId) : nullptr;
     Model* current = scene ? scene->currentModel() : nullptr;
     m_vcam = new VCam::VCam(this);
+    m_cameraContext = new CameraContext(scene, this);
     m_mocopiSceneContext = new MocopiSceneContext(scene, this);
     m_effectContext = new EffectContext(core, sceneId, this);
     m_motionContext = new MotionContext(scene, current, this);
@@ -74,6 +78,26 @@ MainContext::MainContext(VevoCore* core, Framework::SceneId sceneId, AccountMana
     {
         qWarning() << "Failed to access scene!";
         return;
+    }
+    if (auto* actions = core->generalActions())
+    {
+        CameraContext* camera = m_cameraContext;
+        const auto onTrigger = [this](HotkeyAction* action, auto&& run)
+        {
+            if (action)
+                connect(action, &Action::triggered, m_cameraContext, run);
+        };
+        onTrigger(actions->resetFace, [camera] { camera->calibrate(); });
+        onTrigger(actions->resetLeftHand,
+                  [camera] { camera->calibrateLeftHand(!camera->calibratingLeftHand()); });
+        onTrigger(actions->resetRightHand,
+                  [camera] { camera->calibrateRightHand(!camera->calibratingRightHand()); });
+        onTrigger(actions->resetBothHand,
+                  [camera]
+                  {
+                      camera->calibrateLeftHand(true);
+                      camera->calibrateRightHand(true);
+                  });
     }
     if (current)
     {
@@ -374,6 +398,11 @@ bool MainContext::isImageCaptureEnabled() const
 VCam::VCam* MainContext::vcam() const
 {
     return m_vcam;
+}
+
+CameraContext* MainContext::cameraContext() const
+{
+    return m_cameraContext;
 }
 
 MocopiSceneContext* MainContext::mocopiSceneContext() const

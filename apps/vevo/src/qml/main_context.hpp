@@ -41,6 +41,7 @@ class VevoCore;
 namespace Tavrin::Selvo::Vevo::Qml
 {
 
+class CameraContext;
 class EffectContext;
 class ExpressionContext;
 class MocopiSceneContext;
@@ -56,6 +57,7 @@ class MainContext : public QObject
     Q_OBJECT
     Q_MOC_INCLUDE("online/maintenance_tool.hpp")
     Q_MOC_INCLUDE("output/vcam.hpp")
+    Q_MOC_INCLUDE("qml/camera_context.hpp")
     Q_MOC_INCLUDE("qml/effect_context.hpp")
     Q_MOC_INCLUDE("qml/expression_context.hpp")
     Q_MOC_INCLUDE("qml/mocopi_scene_context.hpp")
@@ -141,6 +143,7 @@ public:
     bool isImageCaptureEnabled() const;
 
     VCam::VCam* vcam() const;
+    CameraContext* cameraContext() const;
     MocopiSceneContext* mocopiSceneContext() const;
     EffectContext* effectContext() const;
     MotionContext* motionContext() const;
@@ -295,6 +298,7 @@ private:
     bool m_hasItem = false;
     bool m_currentModelIsLocal = false;
     QPointer<VCam::VCam> m_vcam;
+    QPointer<CameraContext> m_cameraContext;
     QPointer<MocopiSceneContext> m_mocopiSceneContext;
     QPointer<EffectContext> m_effectContext;
     QPointer<MotionContext> m_motionContext;
