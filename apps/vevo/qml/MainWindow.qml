@@ -53,8 +53,10 @@ Window {
         objectName: "sceneView"
         anchors.fill: parent
         Component.onCompleted: {
-            if (root.context)
+            if (root.context) {
                 root.context.createRhiTextureItem(sceneView)
+                root.context.setCaptureItems(sceneView, sceneView)
+            }
         }
     }
 
