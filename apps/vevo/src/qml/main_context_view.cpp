@@ -103,6 +103,12 @@ void MainContext::createRhiTextureItem(QQuickItem* parent)
         qWarning() << "Failed to setup RhiTextureItem! No scene!";
         return;
     }
+    // An item without a parent item would never be shown, nor ever freed.
+    if (!parent)
+    {
+        qWarning() << "Failed to setup RhiTextureItem! No parent item!";
+        return;
+    }
     auto* renderer =
         scene->findChild<Framework::Rendering::SceneRenderer*>(QString(), Qt::FindDirectChildrenOnly);
     if (!renderer)
@@ -111,12 +117,8 @@ void MainContext::createRhiTextureItem(QQuickItem* parent)
         return;
     }
     auto* item = new Framework::Rendering::RhiTextureItem(parent);
-    if (parent)
-    {
-        connect(parent, &QQuickItem::widthChanged, item, [item, parent] { item->setWidth(parent->width()); });
-        connect(parent, &QQuickItem::heightChanged, item,
-                [item, parent] { item->setHeight(parent->height()); });
-    }
+    connect(parent, &QQuickItem::widthChanged, item, [item, parent] { item->setWidth(parent->width()); });
+    connect(parent, &QQuickItem::heightChanged, item, [item, parent] { item->setHeight(parent->height()); });
     connect(this, &MainContext::renderSizeFixedChanged, item,
             &Framework::Rendering::RhiTextureItem::setRenderSizeFixed);
     const auto width = [this, item] { setViewportWidth(int(item->viewportSize().width())); };
@@ -130,8 +132,7 @@ void MainContext::createRhiTextureItem(QQuickItem* parent)
                 height();
             });
     item->setParentItem(parent);
-    if (parent)
-        item->setSize(parent->size());
+    item->setSize(parent->size());
     if (item->setSceneRenderer(renderer))
         connect(d->core, &VevoCore::updated, item, &QQuickItem::update);
     else

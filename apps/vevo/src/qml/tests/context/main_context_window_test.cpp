@@ -1,6 +1,7 @@
 // The main context in the program's window under a display: the render item and the viewport it
 // sets, the capture names, frame grabs for a capture request, and the sample character picked,
 // moved and zoomed through the context, seen in the window's pixels.
+#include "../gui_singleton.hpp"
 #include "context_fixture.hpp"
 #include "core/main_windows.hpp"
 #include "output/syphon_opengl_server.hpp"
@@ -25,25 +26,6 @@ namespace Tavrin::Selvo::Vevo::Testing
 {
 namespace
 {
-
-// Each engine asks for the singleton anew, so one registration serves every test of the process.
-void registerGui(Qml::VevoGui* gui)
-{
-    static Qml::VevoGui* current = nullptr;
-    static const bool registered = []
-    {
-        qmlRegisterSingletonType<Qml::VevoGui>("SLContext", 1, 0, "VevoGui",
-                                               [](QQmlEngine*, QJSEngine*) -> QObject*
-                                               {
-                                                   QJSEngine::setObjectOwnership(current,
-                                                                                 QJSEngine::CppOwnership);
-                                                   return current;
-                                               });
-        return true;
-    }();
-    Q_UNUSED(registered);
-    current = gui;
-}
 
 // The pixels that differ from the window's corner, and their middle and width.
 struct Picture
