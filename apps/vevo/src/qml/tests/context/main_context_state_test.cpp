@@ -11,6 +11,7 @@
 #include <vevo/testsupport/zip_folder.hpp>
 
 #include <QSignalSpy>
+#include <QTranslator>
 
 namespace Tavrin::Selvo::Vevo::Testing
 {
@@ -159,9 +160,15 @@ TEST_F(MainContextStateTest, EveryMessageIsAnnouncedEvenWhenUnchanged)
     EXPECT_EQ(links.count(), 3);
     EXPECT_EQ(main.userMessageLink(), QString());
 
-    // A camera failure tells the user what failed, not the source's own text.
+    // A camera failure tells the user what failed, not the source's own text, in the chosen language.
     Q_EMIT scene->sourceErrorOccured(QStringLiteral("device busy"));
     EXPECT_EQ(main.userMessage(), QString::fromUtf8("カメラの取得に失敗しました"));
+    QTranslator english;
+    ASSERT_TRUE(english.load(QStringLiteral(":/tr_en.qm")));
+    QCoreApplication::installTranslator(&english);
+    Q_EMIT scene->sourceErrorOccured(QStringLiteral("device busy"));
+    QCoreApplication::removeTranslator(&english);
+    EXPECT_EQ(main.userMessage(), QStringLiteral("Camera acquisition failed"));
 }
 
 TEST_F(MainContextStateTest, TheItemWindowsFollowTheChosenItemUntilItIsRemoved)
