@@ -29,7 +29,7 @@ Window {
             context.saveWindowPosition(x, y)
         root.closed()
         if (context)
-            context.closeScene()
+            context.close()
     }
 
     Connections {
@@ -53,8 +53,10 @@ Window {
         objectName: "sceneView"
         anchors.fill: parent
         Component.onCompleted: {
-            if (root.context)
-                root.context.attachSceneView(sceneView)
+            if (root.context) {
+                root.context.createRhiTextureItem(sceneView)
+                root.context.setCaptureItems(sceneView, sceneView)
+            }
         }
     }
 

@@ -369,6 +369,11 @@ QList<QPolygonF> unitedEdges(const QList<QPolygonF>& polygons)
             }
         }
     }
+    // Squares that only touch come back with the shared edge's ends walked twice; the cuts leave
+    // those ends as loops of one or two points, which outline nothing.
+    result.erase(std::remove_if(result.begin(), result.end(),
+                                [](const QPolygonF& loop) { return !loop.isEmpty() && loop.size() < 3; }),
+                 result.end());
     return result;
 }
 

@@ -301,6 +301,10 @@ TEST(UnitedEdges, SeparatesIslandsAndKeepsOutlinesClosed)
     EXPECT_EQ(overlapping[0].boundingRect(), QRectF(0, 0, 3, 3));
     EXPECT_EQ(overlapping[0].size(), 9);
 
+    const QList<QPolygonF> touching = unitedEdges({square(0, 0, 1), square(1, 0, 1)});
+    ASSERT_EQ(touching.size(), 1);
+    EXPECT_EQ(touching[0].boundingRect(), QRectF(0, 0, 2, 1));
+
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double inf = std::numeric_limits<double>::infinity();
     const QList<QPolygonF> finitePart = unitedEdges(

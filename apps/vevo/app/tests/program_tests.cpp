@@ -123,7 +123,9 @@ xcb_window_t waitForWindow(XDisplay& display, QProcess& process)
             const auto windows = display.windowsOf(process.processId());
             for (auto window : windows)
             {
-                if (display.title(window).startsWith("selvo VEVO - Scene"))
+                // A scene window's title: its number, its first model's name, the application.
+                static const QRegularExpression sceneTitle(QStringLiteral("^\\d+ (.+ )?selvo VEVO "));
+                if (sceneTitle.match(display.title(window)).hasMatch())
                 {
                     found = window;
                     return true;

@@ -53,4 +53,51 @@
         <translation>Max</translation>
     </message>
 </context>
+<context>
+    <name>Tavrin::Selvo::Vevo::Qml::MainContext</name>
+    <message>
+        <source>カメラの取得に失敗しました</source>
+        <translation>Camera acquisition failed</translation>
+    </message>
+    <message>
+        <source>保存に失敗しました</source>
+        <translation>Failed to save</translation>
+    </message>
+    <message>
+        <source>モデル設定を保存しました</source>
+        <translation>Model settings saved</translation>
+    </message>
+    <message>
+        <source>[L000]読み込みに失敗しました</source>
+        <translation>[L000] Failed to load</translation>
+    </message>
+    <message>
+        <source>[L001]model.jsonの読み込みに失敗しました
+</source>
+        <translation>[L001]Failed to read model.json
+</translation>
+    </message>
+    <message>
+        <source>[L002]mocの読み込みに失敗しました
+</source>
+        <translation>[L002]Failed to load moc
+</translation>
+    </message>
+    <message>
+        <source>[L003]テクスチャの読み込みに失敗しました
+</source>
+        <translation>[L003]Failed to load texture
+</translation>
+    </message>
+    <message>
+        <source>[L004]未対応のmocバージョンです
+</source>
+        <translation>[L004]moc version not yet supported
+</translation>
+    </message>
+    <message>
+        <source>モデルの変更に失敗したため元のモデルに戻しました</source>
+        <translation>Failed to change the model and reverted back to the original model</translation>
+    </message>
+</context>
 </TS>

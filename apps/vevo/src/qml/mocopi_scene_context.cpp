@@ -3,8 +3,6 @@
 #include "input/mocopi_attributes.hpp"
 #include "scene/scene.hpp"
 
-#include <framework/pipeline/source_attributes.hpp>
-
 namespace Tavrin::Selvo::Vevo::Qml
 {
 
@@ -12,14 +10,7 @@ MocopiSceneContext::MocopiSceneContext(Scene* scene, QObject* parent) : QObject(
 
 QStringList MocopiSceneContext::ids()
 {
-    registerMocopiAttributes();
-    QStringList result;
-    for (const auto& attribute : Framework::SourceAttributes::attributes())
-    {
-        if (attribute.createdBy == QLatin1String("mocopi"))
-            result.append(attribute.id);
-    }
-    return result;
+    return mocopiParameterIds();
 }
 
 QString MocopiSceneContext::device() const

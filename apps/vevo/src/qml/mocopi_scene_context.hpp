@@ -23,7 +23,7 @@ class MocopiSceneContext : public QObject
 public:
     MocopiSceneContext(Scene* scene, QObject* parent);
 
-    // The motion-capture input's own source ids, in the order they are registered.
+    // The ids a motion-capture source delivers, in the order the windows list them.
     Q_INVOKABLE static QStringList ids();
     // The sender's address; empty for none.
     QString device() const;

@@ -177,9 +177,15 @@ void VevoGui::updateCheckMessage(int status, const QString& message, const QDate
 
 void VevoGui::addContext(Scene* scene)
 {
-    auto* context = new MainContext(scene, m_core, this);
+    auto* context = new MainContext(m_core, scene->id(), m_account, this);
     // A scene id is used once per run, so its context id is too.
     m_contexts.insert(context->contextId(), context);
+    connect(context, &QObject::destroyed, this,
+            [this, key = context->contextId(), context]
+            {
+                if (m_contexts.value(key) == context && m_contexts.remove(key) > 0)
+                    Q_EMIT contextsChanged();
+            });
     Q_EMIT contextsChanged();
     Q_EMIT mainContextAdded(context);
 }

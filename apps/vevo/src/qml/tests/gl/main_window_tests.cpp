@@ -1,6 +1,7 @@
 // Main windows in the test process: the scene restored at the first sign-in gets the first
 // window, named after its scene; later scenes get ordinary windows; a saved position off every
 // screen is moved onto one; a null context ends the event loop with 5.
+#include "../gui_singleton.hpp"
 #include "core/main_windows.hpp"
 #include "core/translator.hpp"
 #include "develop/screens.hpp"
@@ -29,25 +30,6 @@ public:
     void signOut() override {}
 };
 
-// Each engine asks for the singleton anew, so one registration serves every test of the process.
-void registerGui(Qml::VevoGui* gui)
-{
-    static Qml::VevoGui* current = nullptr;
-    static const bool registered = []
-    {
-        qmlRegisterSingletonType<Qml::VevoGui>("SLContext", 1, 0, "VevoGui",
-                                               [](QQmlEngine*, QJSEngine*) -> QObject*
-                                               {
-                                                   QJSEngine::setObjectOwnership(current,
-                                                                                 QJSEngine::CppOwnership);
-                                                   return current;
-                                               });
-        return true;
-    }();
-    Q_UNUSED(registered);
-    current = gui;
-}
-
 // "RootWindow" and the number of the scene at `index` in the hub's list.
 QString windowName(VevoCore& hub, int index)
 {
@@ -75,7 +57,7 @@ protected:
         hub = std::make_unique<VevoCore>(&network,
                                          std::make_unique<Tavrin::Selvo::Testing::MemorySecretStore>());
         gui = std::make_unique<Qml::VevoGui>(hub.get(), &account, previousRunCrashed);
-        registerGui(gui.get());
+        Vevo::Testing::registerGui(gui.get());
         connectWindowHooks(engine, *gui, *hub->settings(), mainWindowUrl(), firstWindow,
                            QCoreApplication::instance());
         connectSignInHooks(account, *hub, engine, firstWindow);

@@ -1,0 +1,143 @@
+// Hit testing through a scene window's main context on a hub scene of two sample characters and
+// eight pictures, every picture's item tested on the way: one hit test at each of 50 points
+// across the view (goal: under 1 ms a call), and the hovered character's outlines in window
+// pixels (goal: under 2 ms).
+
+#include "core/vevo_core.hpp"
+#include "memory_secret_store.hpp"
+#include "qml/main_context.hpp"
+#include "scene/scene.hpp"
+
+#include <framework/base/selvo_framework.hpp>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QImage>
+#include <QNetworkAccessManager>
+#include <QTemporaryDir>
+
+#include <vevo/testsupport/qt_benchmark_main.hpp>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace
+{
+
+using namespace Tavrin::Selvo;
+
+// 50 points on a 10 by 5 grid over the view.
+QList<QPointF> viewPoints()
+{
+    QList<QPointF> points;
+    for (int y = 0; y < 5; ++y)
+    {
+        for (int x = 0; x < 10; ++x)
+            points.append(QPointF(-0.9 + 0.2 * x, -0.8 + 0.4 * y));
+    }
+    return points;
+}
+
+template <typename Body> void withHubScene(benchmark::State& state, Body body)
+{
+    QTemporaryDir home;
+    qputenv("HOME", QFile::encodeName(home.path()));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(QStringLiteral("config"))));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(home.filePath(QStringLiteral("data"))));
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(home.filePath(QStringLiteral("cache"))));
+    if (!Framework::SelvoFramework::startUp())
+    {
+        state.SkipWithError("the framework did not start");
+        return;
+    }
+    {
+        QNetworkAccessManager network;
+        Vevo::VevoCore hub(&network, std::make_unique<Testing::MemorySecretStore>());
+        Vevo::Scene* scene = hub.addScene();
+        const QUrl sample =
+            QUrl::fromLocalFile(QStringLiteral(VEVO_SAMPLE_MODEL_DIR "/vevo_sample.model3.json"));
+        for (int i = 0; i < 2; ++i)
+        {
+            if (!scene->addModel(sample))
+            {
+                state.SkipWithError("the sample character did not load");
+                return;
+            }
+        }
+        QImage picture(16, 16, QImage::Format_ARGB32);
+        picture.fill(Qt::green);
+        for (int i = 0; i < 8; ++i)
+        {
+            const QString path = QDir(home.path()).filePath(QStringLiteral("item%1.png").arg(i));
+            picture.save(path);
+            if (!scene->addItem(QUrl::fromLocalFile(path)))
+            {
+                state.SkipWithError("a picture did not load");
+                return;
+            }
+        }
+        scene->setViewportWidth(1280);
+        scene->setViewportHeight(720);
+        Vevo::Qml::MainContext context(&hub, scene->id(), nullptr, nullptr);
+        body(context, *scene);
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    Framework::SelvoFramework::cleanUp();
+}
+
+void hitTestAt50Points(benchmark::State& state)
+{
+    withHubScene(state,
+                 [&state](Vevo::Qml::MainContext& context, Vevo::Scene&)
+                 {
+                     const QList<QPointF> points = viewPoints();
+                     int hits = 0;
+                     for (auto _ : state)
+                     {
+                         for (const QPointF& point : points)
+                             hits += context.hitTest(point) ? 1 : 0;
+                     }
+                     state.counters["hits per pass"] = double(hits) / double(state.iterations());
+                     state.SetItemsProcessed(state.iterations() * points.size());
+                 });
+}
+BENCHMARK(hitTestAt50Points)->Unit(benchmark::kMicrosecond);
+
+void hitPolygonsOfTheHoveredCharacter(benchmark::State& state)
+{
+    withHubScene(state,
+                 [&state](Vevo::Qml::MainContext& context, Vevo::Scene& scene)
+                 {
+                     bool hovered = false;
+                     for (const QPointF& point : viewPoints())
+                     {
+                         if (context.hitTest(point) && !scene.preSelection().modelIds.isEmpty())
+                         {
+                             hovered = true;
+                             break;
+                         }
+                     }
+                     if (!hovered)
+                     {
+                         state.SkipWithError("no point of the view lies on a character");
+                         return;
+                     }
+                     qsizetype outlines = 0;
+                     for (auto _ : state)
+                     {
+                         const auto polygons = context.hitPolygons();
+                         outlines = polygons.size();
+                         benchmark::DoNotOptimize(polygons);
+                     }
+                     state.counters["outlines"] = double(outlines);
+                 });
+}
+BENCHMARK(hitPolygonsOfTheHoveredCharacter)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    return vevo::testsupport::runQtBenchmarks(argc, argv);
+}
