@@ -1,6 +1,7 @@
 #include "collaboration/beam/room_events.hpp"
 
 #include "collaboration/beam/beam_log.hpp"
+#include "collaboration/beam/relay_text.hpp"
 
 #include "relay/common/ObjectConversion.h"
 #include "relay/loadbalancing/Client.h"
@@ -60,11 +61,6 @@ std::optional<std::pair<const T*, int>> array(const Hashtable& table, uint8_t ke
         return std::nullopt;
     }
     return std::pair{data, size};
-}
-
-JString toJString(const QString& text)
-{
-    return JString(text.toStdWString().c_str());
 }
 
 void putMask(Hashtable& table, uint8_t sizeKey, uint8_t maskKey, const QBitArray& mask)
@@ -261,8 +257,7 @@ void readDownloadUrls(DownloadUrlsData& data, const Hashtable& table)
     }
     if (const auto text = scalar<JString>(table, UrlsKey::Text))
     {
-        const QStringList parts =
-            QString::fromWCharArray(text->cstr()).split(QLatin1String(urlSeparator), Qt::KeepEmptyParts);
+        const QStringList parts = toQString(*text).split(QLatin1String(urlSeparator), Qt::KeepEmptyParts);
         if (parts.size() != size)
         {
             qWarning() << "Invalid Size!" << parts.size() << size;
