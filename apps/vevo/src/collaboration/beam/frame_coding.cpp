@@ -3,6 +3,7 @@
 #include <QtGlobal>
 
 #include <algorithm>
+#include <chrono>
 #include <climits>
 #include <cmath>
 #include <limits>
@@ -144,6 +145,12 @@ void merge(const QBitArray& changes, const std::vector<T>& values, std::vector<T
 }
 
 } // namespace
+
+int64_t currentFrameTime()
+{
+    using namespace std::chrono;
+    return duration_cast<microseconds>(system_clock::now().time_since_epoch()).count() / 1000;
+}
 
 int16_t toInt16(float value, float min, float max)
 {

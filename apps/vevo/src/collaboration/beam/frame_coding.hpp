@@ -25,6 +25,9 @@ struct CommonData
     std::vector<float> floatValues;
 };
 
+// Milliseconds since the Unix epoch by the system clock, the time a frame carries.
+int64_t currentFrameTime();
+
 // A float within [min, max] onto the int16 range and back: min is -32768, max 32767, values
 // outside are clamped and a value that is not a number gives min.
 int16_t toInt16(float value, float min, float max);
