@@ -1,6 +1,10 @@
 #pragma once
 // Names for the realtime client's bare numbers (its states, the peer's status codes, operation
-// codes and the server's error codes), so that log lines and dumps print them by name.
+// codes and the server's error codes), so that log lines and dumps print them by name. The
+// states and status codes are the client's own constants.
+
+#include "relay/loadbalancing/ClientStates.h"
+#include "relay/peer/StatusCode.h"
 
 #include <QObject>
 #include <QString>
@@ -15,53 +19,55 @@ class BeamCode : public QObject
 public:
     enum PeerStates : int
     {
-        Uninitialized = 0,
-        PeerCreated = 1,
-        ConnectingToNameserver = 2,
-        ConnectedToNameserver = 3,
-        DisconnectingFromNameserver = 4,
-        Connecting = 5,
-        Connected = 6,
-        WaitingForCustomAuthenticationNextStepCall = 7,
-        Authenticated = 8,
-        JoinedLobby = 9,
-        DisconnectingFromMasterserver = 10,
-        ConnectingToGameserver = 11,
-        ConnectedToGameserver = 12,
-        AuthenticatedOnGameServer = 13,
-        Joining = 14,
-        Joined = 15,
-        Leaving = 16,
-        Left = 17,
-        DisconnectingFromGameserver = 18,
-        ConnectingToMasterserver = 19,
-        ConnectedComingFromGameserver = 20,
-        AuthenticatedComingFromGameserver = 21,
-        Disconnecting = 22,
-        Disconnected = 23,
+        Uninitialized = Relay::LoadBalancing::PeerStates::Uninitialized,
+        PeerCreated = Relay::LoadBalancing::PeerStates::PeerCreated,
+        ConnectingToNameserver = Relay::LoadBalancing::PeerStates::ConnectingToNameserver,
+        ConnectedToNameserver = Relay::LoadBalancing::PeerStates::ConnectedToNameserver,
+        DisconnectingFromNameserver = Relay::LoadBalancing::PeerStates::DisconnectingFromNameserver,
+        Connecting = Relay::LoadBalancing::PeerStates::Connecting,
+        Connected = Relay::LoadBalancing::PeerStates::Connected,
+        WaitingForCustomAuthenticationNextStepCall =
+            Relay::LoadBalancing::PeerStates::WaitingForCustomAuthenticationNextStepCall,
+        Authenticated = Relay::LoadBalancing::PeerStates::Authenticated,
+        JoinedLobby = Relay::LoadBalancing::PeerStates::JoinedLobby,
+        DisconnectingFromMasterserver = Relay::LoadBalancing::PeerStates::DisconnectingFromMasterserver,
+        ConnectingToGameserver = Relay::LoadBalancing::PeerStates::ConnectingToGameserver,
+        ConnectedToGameserver = Relay::LoadBalancing::PeerStates::ConnectedToGameserver,
+        AuthenticatedOnGameServer = Relay::LoadBalancing::PeerStates::AuthenticatedOnGameServer,
+        Joining = Relay::LoadBalancing::PeerStates::Joining,
+        Joined = Relay::LoadBalancing::PeerStates::Joined,
+        Leaving = Relay::LoadBalancing::PeerStates::Leaving,
+        Left = Relay::LoadBalancing::PeerStates::Left,
+        DisconnectingFromGameserver = Relay::LoadBalancing::PeerStates::DisconnectingFromGameserver,
+        ConnectingToMasterserver = Relay::LoadBalancing::PeerStates::ConnectingToMasterserver,
+        ConnectedComingFromGameserver = Relay::LoadBalancing::PeerStates::ConnectedComingFromGameserver,
+        AuthenticatedComingFromGameserver =
+            Relay::LoadBalancing::PeerStates::AuthenticatedComingFromGameserver,
+        Disconnecting = Relay::LoadBalancing::PeerStates::Disconnecting,
+        Disconnected = Relay::LoadBalancing::PeerStates::Disconnected,
     };
     Q_ENUM(PeerStates)
 
     enum StatusCode : int
     {
-        ExceptionOnConnect = 1023,
-        Connect = 1024,
-        Disconnect = 1025,
-        Exception = 1026,
-        QueueOutgoingReliableWarning = 1027,
-        QueueOutgoingUnreliableWarning = 1029,
-        SendError = 1030,
-        QueueOutgoingAcksWarning = 1031,
-        QueueIncomingReliableWarning = 1033,
-        QueueIncomingUnreliableWarning = 1035,
-        QueueSentWarning = 1037,
-        InternalReceiveException = 1039,
-        TimeoutDisconnect = 1040,
-        DisconnectByServer = 1041,
-        DisconnectByServerUserLimit = 1042,
-        DisconnectByServerLogic = 1043,
-        EncryptionEstablished = 1048,
-        EncryptionFailedToEstablish = 1049,
+        ExceptionOnConnect = Relay::Beam::StatusCode::ExceptionOnConnect,
+        Connect = Relay::Beam::StatusCode::Connect,
+        Disconnect = Relay::Beam::StatusCode::Disconnect,
+        Exception = Relay::Beam::StatusCode::Exception,
+        QueueOutgoingReliableWarning = Relay::Beam::StatusCode::QueueOutgoingReliableWarning,
+        QueueOutgoingUnreliableWarning = Relay::Beam::StatusCode::QueueOutgoingUnreliableWarning,
+        SendError = Relay::Beam::StatusCode::SendError,
+        QueueOutgoingAcksWarning = Relay::Beam::StatusCode::QueueOutgoingAcksWarning,
+        QueueIncomingReliableWarning = Relay::Beam::StatusCode::QueueIncomingReliableWarning,
+        QueueIncomingUnreliableWarning = Relay::Beam::StatusCode::QueueIncomingUnreliableWarning,
+        QueueSentWarning = Relay::Beam::StatusCode::QueueSentWarning,
+        InternalReceiveException = Relay::Beam::StatusCode::InternalReceiveException,
+        TimeoutDisconnect = Relay::Beam::StatusCode::TimeoutDisconnect,
+        DisconnectByServer = Relay::Beam::StatusCode::DisconnectByServer,
+        DisconnectByServerUserLimit = Relay::Beam::StatusCode::DisconnectByServerUserLimit,
+        DisconnectByServerLogic = Relay::Beam::StatusCode::DisconnectByServerLogic,
+        EncryptionEstablished = Relay::Beam::StatusCode::EncryptionEstablished,
+        EncryptionFailedToEstablish = Relay::Beam::StatusCode::EncryptionFailedToEstablish,
     };
     Q_ENUM(StatusCode)
 
