@@ -41,7 +41,7 @@ const char* usage()
            "  --foreign-challenge-out N send the Nth datagram with a challenge of another connection\n"
            "  --silence-after MS        after MS milliseconds answer nothing (stay bound)\n"
            "  --stop-after MS           after MS milliseconds exit at once\n"
-           "  --regions CODES           play the name and master servers, listing these regions\n"
+           "  --regions CODES           play the name, master and game servers, listing these regions\n"
            "                            (comma-separated); without it every request is echoed\n"
            "  --refuse-authentication CODE  answer every authentication with that return code\n"
            "  --end-with-stdin          exit when standard input closes\n"

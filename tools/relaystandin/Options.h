@@ -40,7 +40,7 @@ struct Options
     // negative = never.
     int silenceAfterMs = -1;
     int stopAfterMs = -1;
-    // The name and master servers' roles: the regions listed (comma-separated codes; none: echo
+    // The name, master and game servers' roles: the regions listed (comma-separated codes; none: echo
     // every request) and a scripted refusal of every authentication (a return code; 0 = none).
     std::string regions;
     int refuseAuthentication = 0;
