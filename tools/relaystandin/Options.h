@@ -30,6 +30,8 @@ struct Options
     uint16_t tcpPort = 0;
     uint16_t wsPort = 0;
     uint16_t wssPort = 0;
+    // The STUN Binding responder's UDP port.
+    uint16_t stunPort = 0;
     // The secure WebSocket endpoint runs only with a certificate and its key (PEM files).
     std::string wssCertificate;
     std::string wssKey;
