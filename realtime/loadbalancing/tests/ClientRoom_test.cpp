@@ -1,8 +1,13 @@
 // Several clients in one game room of the relay stand-in: the master server sends them on, the
 // game server numbers them, relays their properties and events and tells the others who comes and
-// goes, also when the link loses and reorders datagrams.
+// goes, also when the link loses and reorders datagrams; in a room with a direct mode they punch
+// through to each other on loopback.
 
 #include "StandinApplication.h"
+
+#include "relay/peer/Puncher.h"
+
+#include "relay/common/Serializer.h"
 
 using namespace LbTesting;
 using Relay::Common::ValueObject;
@@ -184,4 +189,42 @@ TEST(ClientRoomErrors, AStandinThatStopsAnsweringInARoomTimesTheClientOut)
     EXPECT_EQ(application.connectionErrors, (std::vector<int>{1040}));
     EXPECT_EQ(client.getDisconnectedCause(), DisconnectCause::TIMEOUT_DISCONNECT);
     EXPECT_EQ(client.getState(), PeerStates::PeerCreated);
+}
+
+TEST(ClientRoomDirect, TwoPlayersOfARoomWithDirectModeOnePunchThroughAndSendDirectMessages)
+{
+    PeerTesting::RelayStandin standin({"--regions", "eu,us"});
+    ASSERT_TRUE(standin.ready());
+    Relay::Beam::Internal::Punchthrough::StunServers::configure({standin.address("stun")},
+                                                                standin.address("stun"));
+    Application first, second;
+    Client one(first, L"app", L"1.5", selectRegion);
+    Client two(second, L"app", L"1.5", selectRegion);
+    reachMaster(one, first, standin, L"ann");
+    reachMaster(two, second, standin, L"bob");
+    // Direct messages need a room that punches: before, they go nowhere.
+    EXPECT_EQ(one.sendDirect(JVector<uint8_t>()), 0);
+    ASSERT_TRUE(one.opCreateRoom(L"studio", RoomOptions().setDirectMode(1)));
+    ASSERT_TRUE(serviceUntil({&one, &two}, [&] { return first.created.code >= 0; }));
+    ASSERT_EQ(first.created.code, 0) << first.created.message;
+    ASSERT_TRUE(two.opJoinRoom(L"studio"));
+    ASSERT_TRUE(serviceUntil(
+        {&one, &two}, [&] { return !first.directConnections.empty() && !second.directConnections.empty(); }));
+    EXPECT_EQ(first.directConnections, std::vector<int>{2});
+    EXPECT_EQ(second.directConnections, std::vector<int>{1});
+
+    const auto serialized = [](int value)
+    {
+        Relay::Common::Serializer writer(selectRegion.getSerializationProtocol());
+        writer.push(ValueObject<int>(value));
+        JVector<uint8_t> bytes;
+        bytes.addElements(writer.getData(), unsigned(writer.getSize()));
+        return bytes;
+    };
+    EXPECT_EQ(one.sendDirect(serialized(41)), 1);
+    EXPECT_EQ(two.sendDirect(serialized(42), SendDirectOptions(JVector<int>(), false, 1)), 1);
+    ASSERT_TRUE(serviceUntil({&one, &two}, [&]
+                             { return !first.directMessages.empty() && !second.directMessages.empty(); }));
+    EXPECT_EQ(second.directMessages, std::vector<std::string>{"41 from 1 direct"});
+    EXPECT_EQ(first.directMessages, std::vector<std::string>{"42 from 2 direct"});
 }

@@ -88,6 +88,12 @@ public:
     {
         propertyChanges.push_back("room " + text(changes.toString()));
     }
+    void onDirectConnectionEstablished(int number) override { directConnections.push_back(number); }
+    void onDirectMessage(const Object& message, int sender, bool relayed) override
+    {
+        directMessages.push_back(text(message.toString()) + " from " + std::to_string(sender) +
+                                 (relayed ? " relayed" : " direct"));
+    }
 
     std::vector<std::string> log;
     std::vector<std::string> regions;
@@ -105,6 +111,8 @@ public:
     std::vector<std::pair<int, int>> masterChanges;
     std::vector<HeardEvent> events;
     std::vector<std::string> propertyChanges;
+    std::vector<int> directConnections;
+    std::vector<std::string> directMessages;
 };
 
 inline bool serviceUntil(const std::vector<Client*>& clients, const std::function<bool()>& done)
