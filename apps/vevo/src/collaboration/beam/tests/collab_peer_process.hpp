@@ -36,7 +36,12 @@ public:
     CollabPeerProcess(const CollabPeerProcess&) = delete;
     CollabPeerProcess& operator=(const CollabPeerProcess&) = delete;
 
-    void send(const QString& command) { m_process.write((command + QLatin1Char('\n')).toUtf8()); }
+    // Written at once: the process's buffer is otherwise only written from an event loop.
+    void send(const QString& command)
+    {
+        m_process.write((command + QLatin1Char('\n')).toUtf8());
+        m_process.waitForBytesWritten(30000);
+    }
 
     // The first line from `from` on (an index into lines()) that matches, waiting for it; an empty
     // object when none came in time.

@@ -108,3 +108,36 @@ TEST_F(StandinTest, ARoomNameTakenByAPeerIsRefusedAndTheClientStaysConnected)
 
 } // namespace
 } // namespace Tavrin::Selvo::Beam
+
+namespace Tavrin::Selvo::Beam
+{
+namespace
+{
+
+TEST(RefusedSignInTest, ARefusedSignInFailsTheConnectByItsCodeBeforeTheDisconnect)
+{
+    PeerTesting::RelayStandin standin({"--regions", "jp", "--refuse-authentication", "32757"});
+    ASSERT_TRUE(standin.ready());
+    Settings::nameServerAddress = QString::fromStdString(standin.address("udp"));
+    BeamServer server;
+    SignalLog log(server);
+    QSignalSpy failed(&server, &BeamServer::serverConnectionFailed);
+    QSignalSpy down(&server, &BeamServer::serverDisconnected);
+    server.connectServer(QStringLiteral("ann"));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&]
+        {
+            server.updateService();
+            return !down.isEmpty();
+        },
+        60000));
+    Settings::nameServerAddress = QStringLiteral("127.0.0.1");
+    ASSERT_EQ(failed.count(), 1);
+    EXPECT_EQ(failed.at(0).at(0).value<BeamServer::ServerConnectionError>(), BeamServer::BeamMaxCcuError);
+    const qsizetype failedAt = log.names.indexOf(QStringLiteral("serverConnectionFailed"));
+    EXPECT_LT(failedAt, log.names.indexOf(QStringLiteral("serverDisconnected")));
+    EXPECT_EQ(server.state(), BeamServer::Disconnected);
+}
+
+} // namespace
+} // namespace Tavrin::Selvo::Beam
