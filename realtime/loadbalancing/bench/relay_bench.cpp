@@ -170,6 +170,7 @@ BENCHMARK(BM_UnreliableEventsAtSaturation)
     ->Arg(1)
     ->Arg(4)
     ->Arg(16)
+    ->Arg(64)
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 
