@@ -4,6 +4,7 @@
 // players sending 30 frames a second) and the round trip of a reliable event from one player to
 // another and back, serviced every millisecond and every 33 ms.
 
+#include "../../peer/tests/PeerRecorder.h"
 #include "../../peer/tests/RelayStandin.h"
 
 #include "relay/loadbalancing/Client.h"
@@ -75,15 +76,7 @@ struct Room
     }
     bool serviceUntil(const std::function<bool()>& done)
     {
-        const auto deadline = Clock::now() + std::chrono::seconds(60);
-        while (!done())
-        {
-            if (Clock::now() > deadline)
-                return false;
-            serviceAll();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return true;
+        return PeerTesting::serviceUntil([&] { serviceAll(); }, done);
     }
     // Every player reaches the master server, the first creates the room, the others join it.
     bool fill()
@@ -177,6 +170,7 @@ BENCHMARK(BM_UnreliableEventsAtSaturation)
     ->Arg(1)
     ->Arg(4)
     ->Arg(16)
+    ->Arg(64)
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 

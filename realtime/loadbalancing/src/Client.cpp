@@ -980,28 +980,7 @@ void Client::onEvent(const Beam::EventData& eventData)
         if (number != getLocalPlayer().getNumber())
             Internal::PlayerMovementInformant::onEnterRemote(room, number, table(Code::PLAYER_PROPERTIES));
         const JVector<int> numbers = listParameter<int>(eventData, Code::ACTOR_LIST);
-        const bool local = number == getLocalPlayer().getNumber();
-        const bool master = room.getMasterClientID() == getLocalPlayer().getNumber();
-        switch (room.getDirectMode())
-        {
-        case DirectMode::ALL_TO_OTHERS:
-            if (!local)
-                mpPuncherClient->startPunch(number);
-            break;
-        case DirectMode::MASTER_TO_OTHERS:
-            if (!local && master)
-                mpPuncherClient->startPunch(number);
-            break;
-        case DirectMode::ALL_TO_ALL:
-            mpPuncherClient->startPunch(number);
-            break;
-        case DirectMode::MASTER_TO_ALL:
-            if (master)
-                mpPuncherClient->startPunch(number);
-            break;
-        default:
-            break;
-        }
+        punchOnJoin(number, numbers);
         const Player* player = room.getPlayerForNumber(number);
         if (player)
             mListener.onPlayerJoined(number, numbers, *player);
@@ -1040,6 +1019,27 @@ void Client::onEvent(const Beam::EventData& eventData)
         mListener.onCustomEvent(number, code, eventData.getParameterForCode(Code::DATA));
         break;
     }
+}
+
+void Client::punchOnJoin(int number, const JVector<int>& present)
+{
+    const MutableRoom& room = getCurrentlyJoinedRoom();
+    const int localNumber = getLocalPlayer().getNumber();
+    const bool local = number == localNumber;
+    const bool master = room.getMasterClientID() == localNumber;
+    const uint8_t mode = room.getDirectMode();
+    if ((mode == DirectMode::ALL_TO_OTHERS && !local) ||
+        (mode == DirectMode::MASTER_TO_OTHERS && !local && master))
+        mpPuncherClient->startPunch(number);
+    if (mode != DirectMode::ALL_TO_ALL && !(mode == DirectMode::MASTER_TO_ALL && master))
+        return;
+    // No punch leads to oneself: the player who joined punches towards everyone there.
+    if (!local)
+        mpPuncherClient->startPunch(number);
+    else
+        for (unsigned int i = 0; i < present.getSize(); ++i)
+            if (present[i] != localNumber)
+                mpPuncherClient->startPunch(present[i]);
 }
 
 void Client::onMasterClientChanged(int id, int oldID)

@@ -191,7 +191,12 @@ TEST(ClientRoomErrors, AStandinThatStopsAnsweringInARoomTimesTheClientOut)
     EXPECT_EQ(client.getState(), PeerStates::PeerCreated);
 }
 
-TEST(ClientRoomDirect, TwoPlayersOfARoomWithDirectModeOnePunchThroughAndSendDirectMessages)
+// Every direct mode connects two players: one side punches (1, 2, 4) or both at once (3).
+class ClientRoomDirect : public testing::TestWithParam<int>
+{
+};
+
+TEST_P(ClientRoomDirect, TwoPlayersPunchThroughAndSendDirectMessages)
 {
     PeerTesting::RelayStandin standin({"--regions", "eu,us"});
     ASSERT_TRUE(standin.ready());
@@ -200,11 +205,13 @@ TEST(ClientRoomDirect, TwoPlayersOfARoomWithDirectModeOnePunchThroughAndSendDire
     Application first, second;
     Client one(first, L"app", L"1.5", selectRegion);
     Client two(second, L"app", L"1.5", selectRegion);
+    one.setDebugOutputLevel(Relay::Common::DebugLevel::ALL);
+    two.setDebugOutputLevel(Relay::Common::DebugLevel::ALL);
     reachMaster(one, first, standin, L"ann");
     reachMaster(two, second, standin, L"bob");
     // Direct messages need a room that punches: before, they go nowhere.
     EXPECT_EQ(one.sendDirect(JVector<uint8_t>()), 0);
-    ASSERT_TRUE(one.opCreateRoom(L"studio", RoomOptions().setDirectMode(1)));
+    ASSERT_TRUE(one.opCreateRoom(L"studio", RoomOptions().setDirectMode(uint8_t(GetParam()))));
     ASSERT_TRUE(serviceUntil({&one, &two}, [&] { return first.created.code >= 0; }));
     ASSERT_EQ(first.created.code, 0) << first.created.message;
     ASSERT_TRUE(two.opJoinRoom(L"studio"));
@@ -212,6 +219,16 @@ TEST(ClientRoomDirect, TwoPlayersOfARoomWithDirectModeOnePunchThroughAndSendDire
         {&one, &two}, [&] { return !first.directConnections.empty() && !second.directConnections.empty(); }));
     EXPECT_EQ(first.directConnections, std::vector<int>{2});
     EXPECT_EQ(second.directConnections, std::vector<int>{1});
+    // Nobody punches towards itself; in mode 3 the one who joined punches towards the one there.
+    const auto punchedTo = [](const Application& application, int number)
+    {
+        const std::string line = "punch started with player " + std::to_string(number);
+        return std::any_of(application.log.begin(), application.log.end(),
+                           [&](const std::string& each) { return each.find(line) != std::string::npos; });
+    };
+    EXPECT_FALSE(punchedTo(first, 1));
+    EXPECT_FALSE(punchedTo(second, 2));
+    EXPECT_EQ(punchedTo(second, 1), GetParam() == 3);
 
     const auto serialized = [](int value)
     {
@@ -228,3 +245,5 @@ TEST(ClientRoomDirect, TwoPlayersOfARoomWithDirectModeOnePunchThroughAndSendDire
     EXPECT_EQ(second.directMessages, std::vector<std::string>{"41 from 1 direct"});
     EXPECT_EQ(first.directMessages, std::vector<std::string>{"42 from 2 direct"});
 }
+
+INSTANTIATE_TEST_SUITE_P(Modes, ClientRoomDirect, testing::Values(1, 2, 3, 4));

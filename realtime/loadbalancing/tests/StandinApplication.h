@@ -3,6 +3,7 @@
 // records what its listener hears, and the helpers service clients and lead one through the name
 // server to the master server's lobby.
 
+#include "PeerRecorder.h"
 #include "RecordingClient.h"
 #include "RelayStandin.h"
 
@@ -117,16 +118,13 @@ public:
 
 inline bool serviceUntil(const std::vector<Client*>& clients, const std::function<bool()>& done)
 {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while (!done())
-    {
-        if (std::chrono::steady_clock::now() > deadline)
-            return false;
-        for (Client* client : clients)
-            client->service();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
+    return PeerTesting::serviceUntil(
+        [&]
+        {
+            for (Client* client : clients)
+                client->service();
+        },
+        done);
 }
 
 // The collaboration feature's choices: UDP, the region chosen by the application.

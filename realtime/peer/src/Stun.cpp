@@ -80,6 +80,17 @@ void integrity(const uint8_t* bytes, size_t length, const uint8_t* key, size_t k
 }
 } // namespace
 
+namespace
+{
+// Writes an attribute at the message's end and counts it in.
+template <typename Write> void append(uint8_t* msg, Write write)
+{
+    uint8_t* attr = egstun_msg_end(msg);
+    write(attr);
+    egstun_msg_add_attr(msg, attr);
+}
+} // namespace
+
 void egstun_msg_hdr_init(uint8_t* msg, uint16_t type, const uint8_t* transactionId)
 {
     put16(msg, type);
@@ -258,9 +269,7 @@ void egstun_attr_varsize_init(uint8_t* attr, uint16_t type, const void* data, ui
 
 void egstun_attr_varsize_add(uint8_t* msg, uint16_t type, const void* data, uint16_t length, uint8_t pad)
 {
-    uint8_t* attr = egstun_msg_end(msg);
-    egstun_attr_varsize_init(attr, type, data, length, pad);
-    egstun_msg_add_attr(msg, attr);
+    append(msg, [&](uint8_t* attr) { egstun_attr_varsize_init(attr, type, data, length, pad); });
 }
 
 const uint8_t* egstun_attr_varsize_read(const uint8_t* attr)
@@ -276,9 +285,7 @@ void egstun_attr_uint8_init(uint8_t* attr, uint16_t type, uint8_t number)
 
 void egstun_attr_uint8_add(uint8_t* msg, uint16_t type, uint8_t number)
 {
-    uint8_t* attr = egstun_msg_end(msg);
-    egstun_attr_uint8_init(attr, type, number);
-    egstun_msg_add_attr(msg, attr);
+    append(msg, [&](uint8_t* attr) { egstun_attr_uint8_init(attr, type, number); });
 }
 
 uint8_t egstun_attr_uint8_read(const uint8_t* attr)
@@ -293,9 +300,7 @@ void egstun_attr_uint8_pad_init(uint8_t* attr, uint16_t type, uint8_t number, ui
 
 void egstun_attr_uint8_pad_add(uint8_t* msg, uint16_t type, uint8_t number, uint8_t pad)
 {
-    uint8_t* attr = egstun_msg_end(msg);
-    egstun_attr_uint8_pad_init(attr, type, number, pad);
-    egstun_msg_add_attr(msg, attr);
+    append(msg, [&](uint8_t* attr) { egstun_attr_uint8_pad_init(attr, type, number, pad); });
 }
 
 void egstun_attr_uint16_init(uint8_t* attr, uint16_t type, uint16_t number)
@@ -307,9 +312,7 @@ void egstun_attr_uint16_init(uint8_t* attr, uint16_t type, uint16_t number)
 
 void egstun_attr_uint16_add(uint8_t* msg, uint16_t type, uint16_t number)
 {
-    uint8_t* attr = egstun_msg_end(msg);
-    egstun_attr_uint16_init(attr, type, number);
-    egstun_msg_add_attr(msg, attr);
+    append(msg, [&](uint8_t* attr) { egstun_attr_uint16_init(attr, type, number); });
 }
 
 uint16_t egstun_attr_uint16_read(const uint8_t* attr)
@@ -326,9 +329,7 @@ void egstun_attr_uint16_pad_init(uint8_t* attr, uint16_t type, uint16_t number, 
 
 void egstun_attr_uint16_pad_add(uint8_t* msg, uint16_t type, uint16_t number, uint8_t pad)
 {
-    uint8_t* attr = egstun_msg_end(msg);
-    egstun_attr_uint16_pad_init(attr, type, number, pad);
-    egstun_msg_add_attr(msg, attr);
+    append(msg, [&](uint8_t* attr) { egstun_attr_uint16_pad_init(attr, type, number, pad); });
 }
 
 void egstun_attr_uint32_init(uint8_t* attr, uint16_t type, uint32_t number)
@@ -340,9 +341,7 @@ void egstun_attr_uint32_init(uint8_t* attr, uint16_t type, uint32_t number)
 
 void egstun_attr_uint32_add(uint8_t* msg, uint16_t type, uint32_t number)
 {
-    uint8_t* attr = egstun_msg_end(msg);
-    egstun_attr_uint32_init(attr, type, number);
-    egstun_msg_add_attr(msg, attr);
+    append(msg, [&](uint8_t* attr) { egstun_attr_uint32_init(attr, type, number); });
 }
 
 uint32_t egstun_attr_uint32_read(const uint8_t* attr)
@@ -360,9 +359,7 @@ void egstun_attr_uint64_init(uint8_t* attr, uint16_t type, uint64_t number)
 
 void egstun_attr_uint64_add(uint8_t* msg, uint16_t type, uint64_t number)
 {
-    uint8_t* attr = egstun_msg_end(msg);
-    egstun_attr_uint64_init(attr, type, number);
-    egstun_msg_add_attr(msg, attr);
+    append(msg, [&](uint8_t* attr) { egstun_attr_uint64_init(attr, type, number); });
 }
 
 uint64_t egstun_attr_uint64_read(const uint8_t* attr)
@@ -383,9 +380,7 @@ void egstun_attr_errcode_init(uint8_t* attr, int status, const char* reason, uin
 
 void egstun_attr_errcode_add(uint8_t* msg, int status, const char* reason, uint8_t pad)
 {
-    uint8_t* attr = egstun_msg_end(msg);
-    egstun_attr_errcode_init(attr, status, reason, pad);
-    egstun_msg_add_attr(msg, attr);
+    append(msg, [&](uint8_t* attr) { egstun_attr_errcode_init(attr, status, reason, pad); });
 }
 
 int egstun_attr_errcode_status(const uint8_t* attr)
@@ -413,9 +408,7 @@ void egstun_attr_unknown_init(uint8_t* attr, const uint16_t* types, size_t count
 
 void egstun_attr_unknown_add(uint8_t* msg, const uint16_t* types, size_t count, uint8_t pad)
 {
-    uint8_t* attr = egstun_msg_end(msg);
-    egstun_attr_unknown_init(attr, types, count, pad);
-    egstun_msg_add_attr(msg, attr);
+    append(msg, [&](uint8_t* attr) { egstun_attr_unknown_init(attr, types, count, pad); });
 }
 
 size_t egstun_attr_unknown_count(const uint8_t* attr)
@@ -436,9 +429,7 @@ const uint8_t* stun_attr_unknown_next(const uint8_t* attr, const uint8_t* entry)
 
 void egstun_attr_empty_add(uint8_t* msg, uint16_t type)
 {
-    uint8_t* attr = egstun_msg_end(msg);
-    egstun_attr_hdr_init(attr, type, 0);
-    egstun_msg_add_attr(msg, attr);
+    append(msg, [&](uint8_t* attr) { egstun_attr_hdr_init(attr, type, 0); });
 }
 
 void egstun_attr_msgint_init(uint8_t* attr, uint8_t* msg, const uint8_t* key, size_t keyLength)

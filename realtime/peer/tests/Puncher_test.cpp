@@ -3,6 +3,7 @@
 // without answers gives up after its pings; only the server asked tells the external endpoint,
 // the relay names the sender, and only a ping or a pong completes a punch.
 
+#include "PeerRecorder.h"
 #include "RelayStandin.h"
 
 #include "relay/peer/EnetCommand.h"
@@ -13,8 +14,8 @@
 
 #include <gtest/gtest.h>
 
-#include <arpa/inet.h>
 #include <algorithm>
+#include <arpa/inet.h>
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -99,19 +100,6 @@ public:
     std::vector<Received> received;
     std::vector<std::string> log;
 };
-
-bool until(const std::function<void()>& step, const std::function<bool()>& done, int seconds = 30)
-{
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
-    while (!done())
-    {
-        if (std::chrono::steady_clock::now() > deadline)
-            return false;
-        step();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
-}
 
 sockaddr_in loopback(uint16_t port)
 {
@@ -206,8 +194,8 @@ void offerToTwo(Side& side)
 {
     ASSERT_TRUE(side.puncher.init(side));
     ASSERT_TRUE(side.puncher.startPunch(2));
-    ASSERT_TRUE(
-        until([&] { side.puncher.service(); }, [&] { return side.state(2) == PunchConnState::OFFER_SENT; }));
+    ASSERT_TRUE(PeerTesting::serviceUntil([&] { side.puncher.service(); },
+                                          [&] { return side.state(2) == PunchConnState::OFFER_SENT; }));
     ASSERT_EQ(side.relayed.size(), 1u);
 }
 } // namespace
@@ -225,7 +213,8 @@ TEST_F(Punch, TwoPlayersPunchThroughOnLoopbackAndExchangeDirectMessages)
         one.puncher.service();
         two.puncher.service();
     };
-    ASSERT_TRUE(until(step, [&] { return !one.established.empty() && !two.established.empty(); }));
+    ASSERT_TRUE(PeerTesting::serviceUntil(step, [&]
+                                          { return !one.established.empty() && !two.established.empty(); }));
     EXPECT_EQ(one.established, std::vector<int>{2});
     EXPECT_EQ(two.established, std::vector<int>{1});
     EXPECT_EQ(one.state(2), PunchConnState::CONNECTED);
@@ -244,7 +233,8 @@ TEST_F(Punch, TwoPlayersPunchThroughOnLoopbackAndExchangeDirectMessages)
     // A player without a connection is reached through the relay only with the fallback.
     EXPECT_EQ(one.puncher.sendDirect(bytes({'r'}), 9, false), false);
     EXPECT_EQ(one.puncher.sendDirect(bytes({'r'}), 9, true), true);
-    ASSERT_TRUE(until(step, [&] { return two.received.size() == 2 && !one.received.empty(); }));
+    ASSERT_TRUE(
+        PeerTesting::serviceUntil(step, [&] { return two.received.size() == 2 && !one.received.empty(); }));
     // The relayed one may come first.
     if (two.received[0].relay)
         std::swap(two.received[0], two.received[1]);
@@ -265,7 +255,8 @@ TEST_F(Punch, APunchThatHearsNothingSendsElevenPingsAndFails)
     const sockaddr_in nowhere = loopback(silent.port);
     one.puncher.processRelayPackage(bytes(punchMessage(0x010A, 2, nowhere, nowhere)), 2);
     EXPECT_EQ(one.state(2), PunchConnState::PUNCHING);
-    ASSERT_TRUE(until([&] { one.puncher.service(); }, [&] { return !one.failed.empty(); }));
+    ASSERT_TRUE(
+        PeerTesting::serviceUntil([&] { one.puncher.service(); }, [&] { return !one.failed.empty(); }));
     EXPECT_EQ(one.failed, std::vector<int>{2});
     EXPECT_EQ(one.state(2), PunchConnState::FAILED);
     EXPECT_EQ(one.count("Sending PING to player 2"), 11);
@@ -288,8 +279,8 @@ TEST_F(Punch, OnlyTheServerAskedTellsTheExternalEndpointAndTheIdsAreRandom)
     std::vector<uint8_t> request;
     sockaddr_in from{};
     std::thread serve([&] { request = server.receive(from); });
-    ASSERT_TRUE(
-        until([&] { one.puncher.service(); }, [&] { return one.count("External endpoint requested") > 0; }));
+    ASSERT_TRUE(PeerTesting::serviceUntil([&] { one.puncher.service(); },
+                                          [&] { return one.count("External endpoint requested") > 0; }));
     serve.join();
     ASSERT_EQ(request, one.puncher.buildMsgBindingRequest());
     const auto answer = [&](const char* ip)
@@ -305,7 +296,8 @@ TEST_F(Punch, OnlyTheServerAskedTellsTheExternalEndpointAndTheIdsAreRandom)
     };
     impostor.sendTo(from, answer("203.0.113.66"));
     server.sendTo(from, answer("198.51.100.7"));
-    ASSERT_TRUE(until([&] { one.puncher.service(); }, [&] { return !one.relayed.empty(); }));
+    ASSERT_TRUE(
+        PeerTesting::serviceUntil([&] { one.puncher.service(); }, [&] { return !one.relayed.empty(); }));
     const sockaddr_in external = mappedAddress(one.relayed[0]);
     char text[INET_ADDRSTRLEN] = {};
     inet_ntop(AF_INET, &external.sin_addr, text, sizeof text);
@@ -323,18 +315,20 @@ TEST_F(Punch, TheRelayNamesTheSenderAndOnlyAPingOrPongCompletesThePunch)
     ASSERT_TRUE(one.puncher.processRelayPackage(bytes(punchMessage(0x000A, 7, at, at)), 2));
     EXPECT_EQ(one.state(7), -1);
     EXPECT_EQ(one.state(2), PunchConnState::NEW);
-    ASSERT_TRUE(
-        until([&] { one.puncher.service(); }, [&] { return one.state(2) == PunchConnState::PUNCHING; }));
+    ASSERT_TRUE(PeerTesting::serviceUntil([&] { one.puncher.service(); },
+                                          [&] { return one.state(2) == PunchConnState::PUNCHING; }));
 
     // User data from the peer's endpoint is delivered but proves nothing; its ping does.
     const sockaddr_in local = *one.puncher.getLocalEndpoint();
     peer.sendTo(local, {Punchthrough::Puncher::mUserMsgByte0, 'x'});
-    ASSERT_TRUE(until([&] { one.puncher.service(); }, [&] { return !one.received.empty(); }));
+    ASSERT_TRUE(
+        PeerTesting::serviceUntil([&] { one.puncher.service(); }, [&] { return !one.received.empty(); }));
     EXPECT_EQ(one.received[0].player, 2);
     EXPECT_EQ(one.state(2), PunchConnState::PUNCHING);
     EXPECT_TRUE(one.established.empty());
     peer.sendTo(local, punchMessage(0x000C, 7, at, at));
-    ASSERT_TRUE(until([&] { one.puncher.service(); }, [&] { return !one.established.empty(); }));
+    ASSERT_TRUE(
+        PeerTesting::serviceUntil([&] { one.puncher.service(); }, [&] { return !one.established.empty(); }));
     EXPECT_EQ(one.established, std::vector<int>{2});
     EXPECT_EQ(one.state(7), -1);
     // The pong goes back to the endpoint the ping came from.

@@ -162,6 +162,8 @@ private:
     void handleListResponse(const Beam::OperationResponse& response);
     void updateRoomList(const Common::Hashtable& rooms, bool replace);
     void clearRoomList();
+    // The punches a join starts in a room of a direct mode.
+    void punchOnJoin(int number, const Common::JVector<int>& present);
 
     Listener& mListener;
     std::unique_ptr<Peer> mpPeer;
