@@ -97,9 +97,31 @@ std::vector<uint8_t> writeParameters(unsigned char protocol,
 } // namespace
 
 MessageSession::MessageSession() : mProtocol(Common::SerializationProtocol::Protocol18) {}
-MessageSession::~MessageSession() = default;
+MessageSession::~MessageSession()
+{
+    ServerRoles::instance().forget(*this);
+}
 
-void MessageSession::handle(const uint8_t* message, size_t length, bool reliable, std::vector<Reply>& replies)
+void MessageSession::pushEvent(uint8_t code, const std::map<uint8_t, Common::Object>& parameters,
+                               bool reliable, uint8_t channel)
+{
+    std::vector<uint8_t> body{code};
+    const std::vector<uint8_t> table = writeParameters(mProtocol, parameters);
+    body.insert(body.end(), table.begin(), table.end());
+    std::lock_guard<std::mutex> lock(mOutboxMutex);
+    mOutbox.push_back({frame(MessageType::EVENT, body.data(), body.size(), false), reliable, channel});
+}
+
+std::vector<Reply> MessageSession::takePushed()
+{
+    std::lock_guard<std::mutex> lock(mOutboxMutex);
+    std::vector<Reply> pushed;
+    pushed.swap(mOutbox);
+    return pushed;
+}
+
+void MessageSession::handle(const uint8_t* message, size_t length, bool reliable, std::vector<Reply>& replies,
+                            uint8_t channel)
 {
     if (length >= 4 && std::memcmp(message, "POST", 4) == 0)
     {
@@ -115,7 +137,7 @@ void MessageSession::handle(const uint8_t* message, size_t length, bool reliable
         break;
     case MessageType::OPERATION:
     case MessageType::INTERNAL_OPERATION_REQUEST:
-        answerOperation(message, length, reliable, replies);
+        answerOperation(message, length, reliable, channel, replies);
         break;
     default:
         break;
@@ -153,19 +175,22 @@ void MessageSession::handleInit(const uint8_t* message, size_t length, std::vect
     const std::vector<uint8_t> key = ServerRoles::instance().keyOf(secret);
     if (!key.empty())
         mpEncryptor = std::make_unique<Encryption::PayloadEncryptor>(key.data());
-    sendAnswer(ServerRoles::instance().authenticationBySecret(secret), mpEncryptor != nullptr, true, replies);
+    sendAnswer(ServerRoles::instance().authenticationBySecret(*this, secret), mpEncryptor != nullptr, true,
+               replies);
 }
 
 bool MessageSession::answerAsServer(const uint8_t* body, size_t length, bool encrypted, bool reliable,
-                                    std::vector<Reply>& replies)
+                                    uint8_t channel, std::vector<Reply>& replies)
 {
     std::map<uint8_t, Common::Object> parameters;
     if (!ServerRoles::instance().enabled() || !readParameters(mProtocol, body + 1, length - 1, parameters))
         return false;
-    const auto answer = ServerRoles::instance().answer(mTransport, body[0], parameters);
+    const auto answer =
+        ServerRoles::instance().answer(*this, mTransport, body[0], parameters, reliable, channel);
     if (!answer)
         return false;
-    sendAnswer(*answer, encrypted, reliable, replies);
+    if (answer->send)
+        sendAnswer(*answer, encrypted, reliable, replies);
     return true;
 }
 
@@ -196,7 +221,7 @@ void MessageSession::sendResponse(const std::vector<uint8_t>& response, bool enc
                        reliable});
 }
 
-void MessageSession::answerOperation(const uint8_t* message, size_t length, bool reliable,
+void MessageSession::answerOperation(const uint8_t* message, size_t length, bool reliable, uint8_t channel,
                                      std::vector<Reply>& replies)
 {
     const bool encrypted = (message[1] & MessageFrame::ENCRYPTED_BIT) != 0;
@@ -219,7 +244,7 @@ void MessageSession::answerOperation(const uint8_t* message, size_t length, bool
             exchangeKeys(body, bodyLength, replies);
         return;
     }
-    if (answerAsServer(body, bodyLength, encrypted, reliable, replies))
+    if (answerAsServer(body, bodyLength, encrypted, reliable, channel, replies))
         return;
     // The request's parameter count and parameters are laid out as a response's.
     std::vector<uint8_t> response = responseHead(mProtocol, body[0]);

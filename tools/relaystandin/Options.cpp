@@ -29,6 +29,7 @@ const char* usage()
            "  --bind ADDRESS            address to listen on (127.0.0.1; ::1 for IPv6)\n"
            "  --udp-port N              UDP port, 0 (the default) picks a free one\n"
            "  --tcp-port N, --ws-port N, --wss-port N  the TCP and WebSocket ports, the same way\n"
+           "  --stun-port N             UDP port of the STUN Binding responder, the same way\n"
            "  --wss-cert FILE --wss-key FILE  PEM certificate and key of the secure WebSocket endpoint\n"
            "                            (without them it does not run)\n"
            "  --seed N                  seed of the faults' random choices (1)\n"
@@ -41,7 +42,7 @@ const char* usage()
            "  --foreign-challenge-out N send the Nth datagram with a challenge of another connection\n"
            "  --silence-after MS        after MS milliseconds answer nothing (stay bound)\n"
            "  --stop-after MS           after MS milliseconds exit at once\n"
-           "  --regions CODES           play the name and master servers, listing these regions\n"
+           "  --regions CODES           play the name, master and game servers, listing these regions\n"
            "                            (comma-separated); without it every request is echoed\n"
            "  --refuse-authentication CODE  answer every authentication with that return code\n"
            "  --end-with-stdin          exit when standard input closes\n"
@@ -81,6 +82,7 @@ bool parseOptions(int argc, char** argv, Options& options, std::string& error, b
         {"--tcp-port", {0, 65535, [&](double v) { return options.tcpPort = uint16_t(v), true; }}},
         {"--ws-port", {0, 65535, [&](double v) { return options.wsPort = uint16_t(v), true; }}},
         {"--wss-port", {0, 65535, [&](double v) { return options.wssPort = uint16_t(v), true; }}},
+        {"--stun-port", {0, 65535, [&](double v) { return options.stunPort = uint16_t(v), true; }}},
         {"--seed", {0, 4294967295.0, [&](double v) { return options.seed = uint32_t(v), true; }}},
         {"--silence-after", {0, ms, [&](double v) { return options.silenceAfterMs = int(v), true; }}},
         {"--stop-after", {0, ms, [&](double v) { return options.stopAfterMs = int(v), true; }}},

@@ -30,6 +30,8 @@ struct Options
     uint16_t tcpPort = 0;
     uint16_t wsPort = 0;
     uint16_t wssPort = 0;
+    // The STUN Binding responder's UDP port.
+    uint16_t stunPort = 0;
     // The secure WebSocket endpoint runs only with a certificate and its key (PEM files).
     std::string wssCertificate;
     std::string wssKey;
@@ -40,7 +42,7 @@ struct Options
     // negative = never.
     int silenceAfterMs = -1;
     int stopAfterMs = -1;
-    // The name and master servers' roles: the regions listed (comma-separated codes; none: echo
+    // The name, master and game servers' roles: the regions listed (comma-separated codes; none: echo
     // every request) and a scripted refusal of every authentication (a return code; 0 = none).
     std::string regions;
     int refuseAuthentication = 0;

@@ -169,14 +169,7 @@ bool TcpEndpoint::consume(Client& client)
         std::vector<Reply> replies;
         client.session.handle(unit + TcpFrame::HEADER_SIZE, frameLength - TcpFrame::HEADER_SIZE, true,
                               replies);
-        for (const Reply& reply : replies)
-        {
-            uint8_t header[TcpFrame::HEADER_SIZE] = {TcpFrame::MAGIC, 0, 0, 0, 0, 0, 0x01};
-            TcpFrame::writeUint32(header + TcpFrame::LENGTH_OFFSET,
-                                  uint32_t(reply.message.size() + TcpFrame::HEADER_SIZE));
-            client.out.insert(client.out.end(), header, header + TcpFrame::HEADER_SIZE);
-            client.out.insert(client.out.end(), reply.message.begin(), reply.message.end());
-        }
+        queueFrames(client, replies);
         at += frameLength;
     }
     in.erase(in.begin(), in.begin() + std::ptrdiff_t(at));
@@ -194,10 +187,27 @@ void TcpEndpoint::flush(int descriptor, Client& client)
     }
 }
 
+void TcpEndpoint::queueFrames(Client& client, const std::vector<Reply>& replies)
+{
+    for (const Reply& reply : replies)
+    {
+        uint8_t header[TcpFrame::HEADER_SIZE] = {TcpFrame::MAGIC, 0, 0, 0, 0, 0, 0x01};
+        TcpFrame::writeUint32(header + TcpFrame::LENGTH_OFFSET,
+                              uint32_t(reply.message.size() + TcpFrame::HEADER_SIZE));
+        client.out.insert(client.out.end(), header, header + TcpFrame::HEADER_SIZE);
+        client.out.insert(client.out.end(), reply.message.begin(), reply.message.end());
+    }
+}
+
 void TcpEndpoint::tick(int64_t)
 {
     for (auto& client : mClients)
+    {
+        const std::vector<Reply> pushed = client.second->session.takePushed();
+        if (!mSilent)
+            queueFrames(*client.second, pushed);
         flush(client.first, *client.second);
+    }
 }
 
 } // namespace RelayStandin

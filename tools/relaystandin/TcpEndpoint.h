@@ -34,6 +34,7 @@ private:
         MessageSession session;
     };
     void accept();
+    void queueFrames(Client& client, const std::vector<Reply>& replies);
     // False when the client's stream is broken and it is to be closed.
     bool consume(Client& client);
     void flush(int descriptor, Client& client);

@@ -161,7 +161,7 @@ struct UdpEndpoint::Session
     void deliver(uint8_t channelNumber, const uint8_t* bytes, size_t length, bool reliable)
     {
         std::vector<Reply> replies;
-        messages.handle(bytes, length, reliable, replies);
+        messages.handle(bytes, length, reliable, replies, channelNumber);
         for (const Reply& reply : replies)
             queueMessage(channelNumber, reply);
     }
@@ -322,7 +322,11 @@ void UdpEndpoint::tick(int64_t nowMs)
             continue;
         }
         if (!mSilent)
+        {
+            for (const Reply& pushed : session.messages.takePushed())
+                session.queueMessage(pushed.channel, pushed);
             flush(session, nowMs);
+        }
         ++it;
     }
     for (Packet& datagram : mOut->takeDue(nowMs))
@@ -382,9 +386,25 @@ void UdpEndpoint::receive(const Packet& datagram, int64_t nowMs)
             fresh->queueReliable(CT_VERIFYCONNECT, INTERNAL_CHANNEL, {}, verify, sizeof verify);
             found = mSessions.insert_or_assign(key, std::move(fresh)).first;
         }
-    // A datagram of another connection (or none) is dropped whole.
+    // A datagram of another connection (or none) is dropped whole, but a disconnect is still
+    // acknowledged: its first acknowledgement may have been lost after the session ended, and the
+    // client would otherwise resend it until it times out.
     if (found == mSessions.end() || found->second->challenge != challenge)
+    {
+        Session ended;
+        ended.address = datagram.peer;
+        ended.addressLength = datagram.peerLength;
+        ended.peerID = readUInt16(&bytes[Datagram::PEER_ID]);
+        ended.challenge = challenge;
+        ended.crc = crc;
+        for (const EnetCommand& c : commands)
+            if (c.mCommandType == CT_DISCONNECT && (c.mCommandFlags & Command::FLAG_RELIABLE))
+                ended.acks.push_back(command(CT_ACK, c.mCommandChannelID, Command::FLAG_UNRELIABLE, 0,
+                                             {c.mReliableSequenceNumber, c.mCommandSentTime}, nullptr, 0));
+        if (!ended.acks.empty())
+            flush(ended, nowMs);
         return;
+    }
     Session& session = *found->second;
     session.lastHeard = nowMs;
     session.crc = crc;

@@ -8,6 +8,7 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QFile>
 #include <QtCore/QThread>
+#include <QtCore/QTimer>
 #include <QtNetwork/QHostAddress>
 #include <QtNetwork/QSslCertificate>
 #include <QtNetwork/QSslConfiguration>
@@ -95,6 +96,16 @@ void serve(QWebSocket* socket, const std::shared_ptr<std::atomic<bool>>& silent,
             session->handle(bytes, size_t(message.size()), true, replies);
             send(replies);
         });
+    // Events of a game room's other players wait in the session's outbox.
+    auto* outbox = new QTimer(socket);
+    QObject::connect(outbox, &QTimer::timeout, socket,
+                     [session, silent, send]
+                     {
+                         const std::vector<Reply> pushed = session->takePushed();
+                         if (!silent->load())
+                             send(pushed);
+                     });
+    outbox->start(1);
     QObject::connect(socket, &QWebSocket::disconnected, socket, &QObject::deleteLater);
 }
 } // namespace

@@ -1,5 +1,7 @@
 #include "relay/loadbalancing/Client.h"
 
+#include "PuncherClient.h"
+
 #include "relay/loadbalancing/Codes.h"
 #include "relay/loadbalancing/ServerAddress.h"
 #include "relay/loadbalancing/Utils.h"
@@ -72,6 +74,27 @@ enum : uint8_t
 };
 } // namespace EventCode
 
+// Which players a client punches towards in a room of that direct mode.
+namespace DirectMode
+{
+enum : uint8_t
+{
+    ALL_TO_OTHERS = 1,
+    MASTER_TO_OTHERS = 2,
+    ALL_TO_ALL = 3,
+    MASTER_TO_ALL = 4
+};
+} // namespace DirectMode
+
+namespace ReceiverGroup
+{
+enum : uint8_t
+{
+    ALL = 1,
+    MASTER_CLIENT = 2
+};
+} // namespace ReceiverGroup
+
 JString stringParameter(const Beam::Internal::ParameterTable& response, uint8_t code)
 {
     const Object value = response.getParameterForCode(code);
@@ -133,7 +156,9 @@ Client::Client(Listener& listener, const JString& appID, const JString& appVersi
       mAppIDWithoutDashes(Internal::ServerAddress::withoutDashes(appID)),
       mAutoLobbyStats(options.getAutoLobbyStats()), mRegionSelectionMode(options.getRegionSelectionMode()),
       mConnectionProtocol(options.getConnectionProtocol()),
-      mUseAlternativePorts(options.getUseAlternativePorts())
+      mUseAlternativePorts(options.getUseAlternativePorts()),
+      mpPuncherClient(std::make_unique<Internal::PuncherClient>(*this, listener, mLogger,
+                                                                options.getSerializationProtocol()))
 {
     mLogger.setListener(*this);
 }
@@ -265,6 +290,7 @@ void Client::disconnect()
 void Client::service(bool dispatchIncomingCommands)
 {
     mpPeer->service(dispatchIncomingCommands);
+    mpPuncherClient->service();
     finishOverdueRegionSearch();
 }
 
@@ -293,6 +319,7 @@ void Client::chooseBestRegion(int best)
 void Client::serviceBasic()
 {
     mpPeer->serviceBasic();
+    mpPuncherClient->service();
     finishOverdueRegionSearch();
 }
 
@@ -880,6 +907,8 @@ void Client::handleRoomResponse(const OperationResponse& response)
     Hashtable roomProperties = tableParameter(response, Code::ROOM_PROPERTIES);
     Hashtable playerProperties = tableParameter(response, Code::PLAYER_PROPERTIES);
     readoutProperties(roomProperties, playerProperties);
+    if (room.getDirectMode())
+        mpPuncherClient->initPuncher();
     reportJoinResult(mCachedJoinType, localNumber, roomProperties, playerProperties, 0, JString());
 }
 
@@ -951,6 +980,7 @@ void Client::onEvent(const Beam::EventData& eventData)
         if (number != getLocalPlayer().getNumber())
             Internal::PlayerMovementInformant::onEnterRemote(room, number, table(Code::PLAYER_PROPERTIES));
         const JVector<int> numbers = listParameter<int>(eventData, Code::ACTOR_LIST);
+        punchOnJoin(number, numbers);
         const Player* player = room.getPlayerForNumber(number);
         if (player)
             mListener.onPlayerJoined(number, numbers, *player);
@@ -975,6 +1005,13 @@ void Client::onEvent(const Beam::EventData& eventData)
         updateRoomList(table(ROOM_LIST), code == EventCode::ROOM_LIST);
         mListener.onRoomListUpdated();
         break;
+    case EventCode::PUNCH:
+    {
+        RELAY_COMMON_LOG(mLogger, Level::ALL, SOURCE, L"onEvent", __LINE__, L"Punch event from player %d",
+                         number);
+        mpPuncherClient->processRelayPackage(listParameter<uint8_t>(eventData, Code::DATA), number);
+        break;
+    }
     case EventCode::CACHE_SLICE_CHANGED:
         mListener.onCacheSliceChanged(integer(Code::CACHE_SLICE_INDEX));
         break;
@@ -984,9 +1021,73 @@ void Client::onEvent(const Beam::EventData& eventData)
     }
 }
 
+void Client::punchOnJoin(int number, const JVector<int>& present)
+{
+    const MutableRoom& room = getCurrentlyJoinedRoom();
+    const int localNumber = getLocalPlayer().getNumber();
+    const bool local = number == localNumber;
+    const bool master = room.getMasterClientID() == localNumber;
+    const uint8_t mode = room.getDirectMode();
+    if ((mode == DirectMode::ALL_TO_OTHERS && !local) ||
+        (mode == DirectMode::MASTER_TO_OTHERS && !local && master))
+        mpPuncherClient->startPunch(number);
+    if (mode != DirectMode::ALL_TO_ALL && !(mode == DirectMode::MASTER_TO_ALL && master))
+        return;
+    // No punch leads to oneself: the player who joined punches towards everyone there.
+    if (!local)
+        mpPuncherClient->startPunch(number);
+    else
+        for (unsigned int i = 0; i < present.getSize(); ++i)
+            if (present[i] != localNumber)
+                mpPuncherClient->startPunch(present[i]);
+}
+
 void Client::onMasterClientChanged(int id, int oldID)
 {
+    const uint8_t mode = mpCurrentlyJoinedRoom ? mpCurrentlyJoinedRoom->getDirectMode() : 0;
+    if ((mode == DirectMode::MASTER_TO_OTHERS && id != getLocalPlayer().getNumber()) ||
+        mode == DirectMode::MASTER_TO_ALL)
+        mpPuncherClient->startPunch(id);
     mListener.onMasterClientChanged(id, oldID);
+}
+
+int Client::sendDirect(const JVector<uint8_t>& data, const SendDirectOptions& options)
+{
+    if (refused(mState != PeerStates::Joined, L"sendDirect", L"no gameroom is currently joined"))
+        return 0;
+    const MutableRoom& room = getCurrentlyJoinedRoom();
+    const JVector<Player*>& players = room.getPlayers();
+    const JVector<int>& named = options.getTargetPlayers();
+    const int local = getLocalPlayer().getNumber();
+    JVector<int> targets;
+    for (unsigned int i = 0; i < players.getSize(); ++i)
+    {
+        const int number = players[i]->getNumber();
+        bool wanted;
+        if (named.getSize())
+        {
+            wanted = false;
+            for (unsigned int j = 0; j < named.getSize(); ++j)
+                wanted = wanted || named[j] == number;
+        }
+        else if (options.getReceiverGroup() == ReceiverGroup::MASTER_CLIENT)
+            wanted = number == room.getMasterClientID();
+        else
+            wanted = options.getReceiverGroup() == ReceiverGroup::ALL || number != local;
+        if (wanted)
+            targets.addElement(number);
+    }
+    return mpPuncherClient->sendDirect(data, targets, options.getFallbackRelay());
+}
+
+bool Client::startPunch(int playerNumber)
+{
+    return mpPuncherClient->startPunch(playerNumber);
+}
+
+bool Client::initPuncher()
+{
+    return mpPuncherClient->initPuncher();
 }
 
 bool Client::refused(bool condition, const wchar_t* function, const wchar_t* message) const

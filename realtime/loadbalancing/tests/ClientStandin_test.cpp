@@ -1,105 +1,10 @@
 // The client's connection flow against the relay stand-in playing the name and master servers:
 // regions, the one-shot authentication with its secret and key, the master server's lobby, and
-// room creation answered there.
+// room creation refused there.
 
-#include "RecordingClient.h"
-#include "RelayStandin.h"
+#include "StandinApplication.h"
 
-#include "relay/loadbalancing/Client.h"
-
-#include "relay/common/BaseCharString.h"
-
-#include <gtest/gtest.h>
-
-#include <chrono>
-#include <functional>
-#include <string>
-#include <thread>
-#include <vector>
-
-using namespace Relay::LoadBalancing;
-using Relay::Common::Hashtable;
-using Relay::Common::JString;
-using Relay::Common::JVector;
-
-using LbTesting::text;
-
-namespace
-{
-struct Result
-{
-    int code = -1;
-    std::string message;
-};
-
-class Application : public Listener
-{
-public:
-    void debugReturn(int, const JString& line) override { log.push_back(text(line)); }
-    void onRegionListReceived(const JVector<JString>& codes, const JVector<JString>& servers) override
-    {
-        for (unsigned i = 0; i < codes.getSize(); ++i)
-            regions.push_back(text(codes[i]) + "@" + text(servers[i]));
-    }
-    void onConnected(int code, const JString& message, const JString& region, const JString& cluster) override
-    {
-        connected = {code, text(message)};
-        connectedRegion = text(region) + "/" + text(cluster);
-    }
-    void onDisconnected() override { disconnected = true; }
-    void onSecretReceived(const JString& value) override { secret = text(value); }
-    void onRoomCreated(int, const Hashtable&, const Hashtable&, int code, const JString& message) override
-    {
-        created = {code, text(message)};
-    }
-
-    std::vector<std::string> log;
-    std::vector<std::string> regions;
-    Result connected;
-    std::string connectedRegion;
-    bool disconnected = false;
-    std::string secret;
-    Result created;
-};
-
-bool serviceUntil(const std::vector<Client*>& clients, const std::function<bool()>& done)
-{
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while (!done())
-    {
-        if (std::chrono::steady_clock::now() > deadline)
-            return false;
-        for (Client* client : clients)
-            client->service();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
-}
-
-// The collaboration feature's choices: UDP, the region chosen by the application.
-const ClientConstructOptions selectRegion(0, false, RegionSelectionMode::SELECT, false, 1);
-
-ConnectOptions toNameServer(const PeerTesting::RelayStandin& standin, const wchar_t* user)
-{
-    return ConnectOptions(AuthenticationValues(), user, JString(standin.address("udp").c_str()));
-}
-
-// Name server, region list, the region chosen, master server, lobby: connected in region eu.
-void reachMaster(Client& client, Application& application, const PeerTesting::RelayStandin& standin,
-                 const wchar_t* user)
-{
-    ASSERT_TRUE(client.connect(toNameServer(standin, user)));
-    ASSERT_TRUE(serviceUntil({&client}, [&] { return !application.regions.empty(); }));
-    const std::string server = standin.address("udp");
-    EXPECT_EQ(application.regions, (std::vector<std::string>{"eu@" + server, "us@" + server}));
-    ASSERT_TRUE(client.selectRegion(L"eu"));
-    ASSERT_TRUE(serviceUntil({&client}, [&] { return application.connected.code >= 0; }));
-    EXPECT_EQ(application.connected.code, 0) << application.connected.message;
-    EXPECT_EQ(application.connectedRegion, "eu/default");
-    EXPECT_EQ(client.getState(), PeerStates::JoinedLobby);
-    EXPECT_EQ(text(client.getMasterserverAddress()), server);
-}
-} // namespace
+using namespace LbTesting;
 
 TEST(ClientStandin, ReachesTheMasterServerAndCreatesRoomsThere)
 {
@@ -114,17 +19,15 @@ TEST(ClientStandin, ReachesTheMasterServerAndCreatesRoomsThere)
     for (const std::string& line : first.log)
         EXPECT_EQ(line.find(first.secret), std::string::npos) << line;
 
-    // A room name taken on the master server: the create is refused there, the client stays.
+    // A room the game server holds: a second create of its name is refused on the master server,
+    // and that client stays there.
     Application second;
     Client two(second, L"a-b-c", L"1.5", selectRegion);
     reachMaster(two, second, standin, L"bob");
     ASSERT_TRUE(two.opCreateRoom(L"studio"));
-    ASSERT_TRUE(serviceUntil({&one, &two},
-                             [&]
-                             {
-                                 return two.getState() == PeerStates::DisconnectingFromMasterserver ||
-                                        PeerStates::getIsOnGameServer(two.getState());
-                             }));
+    ASSERT_TRUE(serviceUntil({&one, &two}, [&] { return second.created.code >= 0; }));
+    EXPECT_EQ(second.created.code, 0) << second.created.message;
+    EXPECT_EQ(two.getState(), PeerStates::Joined);
     ASSERT_TRUE(one.opCreateRoom(L"studio"));
     ASSERT_TRUE(serviceUntil({&one, &two}, [&] { return first.created.code >= 0; }));
     EXPECT_EQ(first.created.code, 32766);

@@ -17,6 +17,10 @@
 
 namespace Relay::LoadBalancing
 {
+namespace Internal
+{
+class PuncherClient;
+}
 
 class Client : public Beam::BeamListener, public Internal::MutableRecordsClient
 {
@@ -70,6 +74,12 @@ public:
     virtual bool opChangeGroups(const Common::JVector<uint8_t>* groupsToRemove,
                                 const Common::JVector<uint8_t>* groupsToAdd);
     virtual bool opWebRpc(const Common::JString& uriPath);
+    // Direct messages to players of a room with a direct mode, over their punched connections
+    // (or, with the options' fallback, through the room); the number of players it went to.
+    virtual int sendDirect(const Common::JVector<uint8_t>& data,
+                           const SendDirectOptions& options = SendDirectOptions());
+    virtual bool startPunch(int playerNumber);
+    virtual bool initPuncher();
     // Sends the change with the local player's number as the expected master client.
     bool setMasterClient(const Player& player);
     bool opSetPropertiesOfPlayer(int playerNumber, const Common::Hashtable& properties,
@@ -152,6 +162,8 @@ private:
     void handleListResponse(const Beam::OperationResponse& response);
     void updateRoomList(const Common::Hashtable& rooms, bool replace);
     void clearRoomList();
+    // The punches a join starts in a room of a direct mode.
+    void punchOnJoin(int number, const Common::JVector<int>& present);
 
     Listener& mListener;
     std::unique_ptr<Peer> mpPeer;
@@ -201,6 +213,7 @@ private:
     Common::JVector<Common::JString> mRoomNameList;
     Common::JString mCluster;
     bool mUseAlternativePorts;
+    std::unique_ptr<Internal::PuncherClient> mpPuncherClient;
 };
 
 } // namespace Relay::LoadBalancing

@@ -1,0 +1,90 @@
+#pragma once
+// One performer in a room: connects, creates or joins, sends tracking or model frames generated
+// from a seed at a given rate, answers share requests with the given links, and prints what it
+// receives as one JSON object per line. Standard input takes commands, one a line: "leave",
+// "disconnect", "notify", "request-model N", "request-items N", "quit"; its end ends the program.
+
+#include "collaboration/beam/beam_server.hpp"
+#include "collaboration/beam/frame_coding.hpp"
+#include "collaboration/beam/model_record.hpp"
+
+#include <QJsonObject>
+#include <QMap>
+#include <QObject>
+#include <QRandomGenerator>
+#include <QTimer>
+#include <QUrl>
+
+#include <cstdio>
+
+namespace CollabPeer
+{
+
+using Tavrin::Selvo::Beam::BeamServer;
+namespace Collaboration = Tavrin::Selvo::Vevo::Collaboration;
+
+struct PeerOptions
+{
+    QString server = QStringLiteral("127.0.0.1");
+    QString userName = QStringLiteral("peer");
+    QString region;
+    // One of the two: a room to create or one to join; neither creates a generated name.
+    QString createRoom;
+    QString joinRoom;
+    bool shareModel = false;
+    // "tracking", "model" or "none".
+    QString mode = QStringLiteral("tracking");
+    quint32 seed = 1;
+    double rate = 30;
+    // Slots that change from one frame to the next.
+    int moving = 0;
+    int parameters = 60;
+    int parts = 20;
+    int items = 0;
+    QList<QUrl> shareUrls;
+    bool looseRoomNames = false;
+};
+
+class Peer : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit Peer(const PeerOptions& options, QObject* parent = nullptr);
+    void start();
+    // One command line of standard input.
+    void command(const QString& line);
+
+Q_SIGNALS:
+    void finished(int code);
+
+private:
+    void print(const QString& event, QJsonObject fields = {});
+    void sendFrame();
+    Collaboration::CommonData record();
+    void received(int playerNo, const Tavrin::Selvo::Beam::FrameData& frame);
+
+    PeerOptions m_options;
+    BeamServer m_server;
+    QTimer m_service;
+    QTimer m_frames;
+    QRandomGenerator m_random;
+    Collaboration::CommonData m_record;
+    Collaboration::FrameDataCreator m_creator;
+    qint64 m_framesSent = 0;
+    qint64 m_framesMade = 0;
+    struct Sender
+    {
+        Collaboration::FrameDataLoader loader;
+        int framesSinceReset = 0;
+        bool complete = false;
+        quint8 revision = 0;
+        int type = -1;
+    };
+    QMap<int, Sender> m_senders;
+};
+
+// A digest of a record's slots, equal on both ends once a receiver holds the sender's record.
+quint32 recordDigest(const Collaboration::CommonData& data);
+
+} // namespace CollabPeer
