@@ -4,6 +4,7 @@
 // files carry. Only the layers' kinds and values live here; nothing is drawn. GUI thread.
 
 #include "effects/color_correction.hpp"
+#include "effects/editable_particle_layer.hpp"
 #include "effects/shader_effect.hpp"
 
 #include <QJsonObject>
