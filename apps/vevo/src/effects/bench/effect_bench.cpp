@@ -105,5 +105,7 @@ BENCHMARK(BM_Export)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {
+    // The lists log every layer they add and every parameter an import lacks.
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
     return vevo::testsupport::runQtBenchmarks(argc, argv);
 }
