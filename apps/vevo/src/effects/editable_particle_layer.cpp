@@ -78,6 +78,11 @@ void EditableParticleLayer::addParticle()
 
 void EditableParticleLayer::removeParticle(const QString& id)
 {
+    // Names are never reused, so a removed particle's layer would stay for the layer's whole
+    // life, one more with every import; it goes at the next return to the event loop instead, so
+    // that the drawing side can still let go of it on particleRemoved.
+    if (EffectLayer* particle = hasParameter(id) ? nestedLayer(id) : nullptr)
+        particle->deleteLater();
     removeParameterInfo(id);
     Q_EMIT particleRemoved(id);
 }

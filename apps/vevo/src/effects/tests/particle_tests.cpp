@@ -3,6 +3,7 @@
 
 #include "effects/editable_particle_layer.hpp"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QSignalSpy>
 
@@ -90,6 +91,10 @@ TEST(EditableParticleLayer, ImportRemovesAllThenAddsUnderNewNumbers)
     EXPECT_EQ(firstArguments(added), (QStringList{"4", "5"}));
     EXPECT_EQ(layer.parameterNames(), (QStringList{"4", "5"}));
     EXPECT_EQ(exportedParticles(layer), saved);
+    // The replaced particles' layers do not pile up.
+    EXPECT_EQ(layer.findChildren<EffectLayer*>().size(), 5);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(layer.findChildren<EffectLayer*>().size(), 2);
 
     // An element without settings: settings undefined (left out of the export), flags at defaults.
     layer.importObj(QJsonObject{{"Particles", QJsonArray{QJsonObject(), 7}}});
