@@ -88,7 +88,13 @@ void BM_ApplyOntoTheSameLayers(benchmark::State& state)
     Targets targets;
     targets.load(effect);
     for (auto _ : state)
+    {
         targets.load(effect);
+        // The particles an import replaces go with the event loop, which the program runs.
+        state.PauseTiming();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        state.ResumeTiming();
+    }
 }
 BENCHMARK(BM_ApplyOntoTheSameLayers)->Unit(benchmark::kMicrosecond);
 
