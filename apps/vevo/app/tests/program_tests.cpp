@@ -386,3 +386,56 @@ TEST(Program, AStoredKeySwitchesTheSmileExpressionFromTheKeyboard)
     EXPECT_EQ(active, QStringList{"0"}) << keys.join(", ").toStdString() << home.settingsIni().toStdString();
     stop(*second);
 }
+
+TEST(Program, AnEffectOfThreeTargetsStoredAtShutdownComesBackAtTheNextStartUnchanged)
+{
+    Home home;
+    XDisplay display;
+    ASSERT_TRUE(display.isOpen());
+    const auto runToTheWindowAndClose = [&]
+    {
+        auto process = home.start();
+        const auto window = waitForWindow(display, *process);
+        ASSERT_NE(window, 0u) << home.log().toStdString();
+        display.requestClose(window);
+        ASSERT_TRUE(process->waitForFinished(20000));
+        EXPECT_EQ(process->exitCode(), 0);
+    };
+    runToTheWindowAndClose();
+
+    const auto values = [](std::initializer_list<std::pair<const char*, QJsonValue>> list)
+    {
+        QJsonObject object;
+        for (const auto& [key, value] : list)
+            object.insert(key, value);
+        return object;
+    };
+    const QJsonObject colorize{{"id", "Colorize"},
+                               {"value", values({{"blendMode", "Colorize"}, {"color", "#80ff0000"}})}};
+    const QJsonObject blendColor{{"id", "BlendColor"},
+                                 {"value", values({{"blendMode", "Mix"}, {"opacity", 0.5}})}};
+    const QJsonObject brightness{{"id", "Brightness"},
+                                 {"value", values({{"brightness", 0.25}, {"contrast", 0}})}};
+    const QJsonObject saturation{{"id", "Saturation"}, {"value", values({{"saturation", 1.5}})}};
+    // A layer saved switched off must come back off.
+    const QJsonObject mosaic{{"enabled", false}, {"id", "Mosaic"}, {"value", values({{"divide", 12}})}};
+    const QJsonObject binary{{"enabled", true}, {"id", "Binary"}, {"value", values({{"threshold", 0.25}})}};
+    const QJsonObject effect{
+        {"major", 2},
+        {"minor", 1},
+        {"type", "selvo VEVO Effect"},
+        {"background", QJsonObject{{"colorCorrection", QJsonArray{colorize, brightness, saturation}}}},
+        {"model", QJsonObject{{"shaderEffect", QJsonArray{mosaic, binary}}}},
+        {"overall", QJsonObject{{"colorCorrection", QJsonArray{blendColor, brightness, saturation}},
+                                {"shaderEffect", QJsonArray{binary}}}}};
+    {
+        QSettings ini(home.appData() + "/settings.ini", QSettings::IniFormat);
+        ASSERT_TRUE(ini.contains("lastEffect")) << home.settingsIni().toStdString();
+        ini.setValue("lastEffect", effect);
+    }
+
+    runToTheWindowAndClose();
+    QSettings ini(home.appData() + "/settings.ini", QSettings::IniFormat);
+    const QJsonObject stored = ini.value("lastEffect").toJsonObject();
+    EXPECT_EQ(stored, effect) << QJsonDocument(stored).toJson().toStdString() << home.log().toStdString();
+}

@@ -1,16 +1,20 @@
 #pragma once
-// The effect groups of one scene window (background, models, the whole picture), as the effect
-// window edits them. GUI thread.
+// The effect targets of one scene window (background, models, the whole picture), as the effect
+// window edits them: applies whole scene effect objects, resets the targets, and takes the
+// background out of the model picture while the background or model target is on. Object name
+// "Effect". GUI thread.
 
 #include "effects/effect.hpp"
 
 #include <framework/base/id.hpp>
 
+#include <QJsonObject>
 #include <QObject>
 #include <QPointer>
 
 namespace Tavrin::Selvo::Vevo
 {
+class Scene;
 class VevoCore;
 } // namespace Tavrin::Selvo::Vevo
 
@@ -26,17 +30,33 @@ class EffectContext : public QObject
     Q_PROPERTY(bool hasNewEffect READ hasNewEffect CONSTANT)
 
 public:
+    // Looks the scene up once; from then on it applies the scene's restored effect objects.
     EffectContext(VevoCore* core, Framework::SceneId sceneId, QObject* parent);
 
-    // The scene's groups; null without the scene.
+    // The scene's targets; null without the scene.
     Effect* backgroundEffect() const;
     Effect* modelEffect() const;
     Effect* overallEffect() const;
     bool hasNewEffect() const;
 
+    // Each target from its member of a scene effect object; a target without one is reset.
+    void loadEffect(const QJsonObject& effect);
+
+    Q_INVOKABLE void resetAllEffect();
+    Q_INVOKABLE void resetBackgroundEffect();
+    Q_INVOKABLE void resetModelEffect();
+    Q_INVOKABLE void resetOverallEffect();
+
+public Q_SLOTS:
+    // Called with a target's combined flag. The background leaves the scene (mode 0) when the
+    // first of the background and model targets switches on, and the mode it had comes back when
+    // the last of them switches off; repeated calls change nothing.
+    void updateSceneSepareate(bool separate);
+
 private:
     QPointer<VevoCore> m_core;
-    Framework::SceneId m_sceneId;
+    QPointer<Scene> m_scene;
+    bool m_separated = false;
 };
 
 } // namespace Tavrin::Selvo::Vevo::Qml

@@ -995,18 +995,8 @@ QJsonObject Scene::createEffectObject() const
 void Scene::restoreEffect(const QJsonObject& effect)
 {
     Q_EMIT effectLoaded(effect);
-    const std::pair<const char*, Qml::Effect*> groups[] = {
-        {"background", m_backgroundEffect}, {"model", m_modelEffect}, {"overall", m_overallEffect}};
-    for (const auto& [key, group] : groups)
-    {
-        if (group == nullptr)
-            continue;
-        const QJsonValue value = effect.value(QLatin1String(key));
-        if (value.isObject())
-            group->importObj(value.toObject());
-        else
-            group->reset();
-    }
+    if (m_effectLoader == nullptr)
+        Qml::loadSceneEffect(effect, m_backgroundEffect, m_modelEffect, m_overallEffect);
 }
 
 // ---- Background ----------------------------------------------------------------------------

@@ -224,9 +224,13 @@ public:
     static Settings::SceneDisplayInfo toDisplayInfo(const QJsonObject& object, bool relativePaths);
     // The format header, then each effect group that is on.
     QJsonObject createEffectObject() const;
-    // Announces the object with effectLoaded, then each group imports its member (a group
-    // without one is reset).
+    // Announces the object with effectLoaded, which the window's effect context applies. A scene
+    // without a live effect context (none is open yet at start-up) applies it itself, so that a
+    // restored effect is never dropped: each target imports its member, one without is reset.
     void restoreEffect(const QJsonObject& effect);
+    // The object that applies restored effects on effectLoaded; null gives the task back to the
+    // scene.
+    void setEffectLoader(QObject* loader) { m_effectLoader = loader; }
 
     // Asks the core to remove this scene; false when it is not the core's scene.
     bool close();
@@ -317,6 +321,7 @@ private:
     QPointer<Qml::Effect> m_backgroundEffect;
     QPointer<Qml::Effect> m_modelEffect;
     QPointer<Qml::Effect> m_overallEffect;
+    QPointer<QObject> m_effectLoader;
 };
 
 } // namespace Tavrin::Selvo::Vevo

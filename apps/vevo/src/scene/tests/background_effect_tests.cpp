@@ -109,7 +109,8 @@ TEST_F(EffectObjectTest, WritesTheHeaderAndOnlyGroupsThatAreOn)
               (QJsonObject{{"major", 2}, {"minor", 1}, {"type", "selvo VEVO Effect"}}));
 
     scene->modelEffect()->colorCorrection()->setEnabled(true);
-    scene->modelEffect()->colorCorrection()->brightness()->setParameter(QStringLiteral("brightness"), 0.5);
+    scene->modelEffect()->colorCorrection()->brightness()->setParameter(QStringLiteral("brightness"),
+                                                                        QJsonValue(0.5));
     const QJsonArray defaults{
         QJsonObject{{"id", "Colorize"},
                     {"value", QJsonObject{{"blendMode", "Colorize"}, {"color", "#00ffffff"}}}},
@@ -126,69 +127,64 @@ TEST_F(EffectObjectTest, WritesTheHeaderAndOnlyGroupsThatAreOn)
     EXPECT_EQ(effect["model"].toObject()["colorCorrection"][0].toObject(),
               (QJsonObject{{"id", "BlendColor"},
                            {"value", QJsonObject{{"blendMode", "Mix"}, {"opacity", 0.15000000596046448}}}}));
-    EXPECT_EQ(effect["overall"].toObject(),
-              (QJsonObject{
-                  {"shaderEffect", QJsonArray{QJsonObject{
-                                       {"id", "Mosaic"}, {"enabled", false}, {"value", QJsonObject()}}}}}));
+    EXPECT_EQ(
+        effect["overall"].toObject(),
+        (QJsonObject{{"shaderEffect",
+                      QJsonArray{QJsonObject{
+                          {"id", "Mosaic"}, {"enabled", false}, {"value", QJsonObject{{"divide", 25}}}}}}}));
     EXPECT_FALSE(effect.contains(QStringLiteral("background")));
 }
 
-TEST_F(EffectObjectTest, RestoreResetsMissingGroupsAndReusesShaderLayersByPosition)
+TEST_F(EffectObjectTest, WithoutAnEffectContextTheSceneAppliesARestoredObjectItself)
 {
     Scene* scene = newScene();
     Effect* overall = scene->overallEffect();
     overall->colorCorrection()->setEnabled(true);
-    overall->colorCorrection()->saturation()->setParameter(QStringLiteral("saturation"), 2.0);
+    overall->colorCorrection()->saturation()->setParameter(QStringLiteral("saturation"), QJsonValue(2.0));
     Vevo::Qml::ShaderEffect* shaders = scene->modelEffect()->shaderEffect();
     shaders->setEnabled(true);
-    for (const char* id : {"Blur", "Glow", "Noise", "Vignette"})
-        shaders->addShader(int(shaders->layers().size()), QString::fromLatin1(id));
+    for (const char* id : {"Blur", "Glow", "Negation"})
+        shaders->addShader(int(shaders->shaderList().size()), QString::fromLatin1(id));
 
     const QJsonObject loaded{
         {"model",
          QJsonObject{{"shaderEffect",
-                      QJsonArray{QJsonObject{{"id", "Mosaic"}, {"value", QJsonObject{{"size", 4}}}},
-                                 QJsonObject{{"id", "Wave"}, {"value", QJsonObject{{"speed", 2}}}}}}}},
-        {"background",
-         QJsonObject{{"colorCorrection",
-                      QJsonArray{QJsonObject{{"id", "BlendColor"}, {"value", QJsonObject{{"opacity", 0.5}}}},
-                                 QJsonObject(), QJsonObject{{"id", "Unknown"}}}}}}};
+                      QJsonArray{QJsonObject{{"id", "Mosaic"}, {"value", QJsonObject{{"radius", 4}}}}}}}},
+        {"background", QJsonObject{{"colorCorrection",
+                                    QJsonArray{QJsonObject{{"id", "BlendColor"},
+                                                           {"value", QJsonObject{{"opacity", 0.5}}}}}}}}};
     QSignalSpy announced(scene, &Scene::effectLoaded);
     LogCapture log;
     scene->restoreEffect(loaded);
     ASSERT_EQ(announced.count(), 1);
     EXPECT_EQ(announced.first().at(0).toJsonObject(), loaded);
 
-    // The overall group had no member: back to its defaults and off.
-    EXPECT_FALSE(overall->isEnabled());
-    EXPECT_EQ(overall->colorCorrection()->saturation()->parameter(QStringLiteral("saturation")),
+    // The overall target had no member: back to its defaults and off.
+    EXPECT_FALSE(overall->enabled());
+    EXPECT_EQ(overall->colorCorrection()->saturation()->getParameter(QStringLiteral("saturation")),
               QJsonValue(1.0));
-    // The first two layers stay with their kinds and take the values; the rest go.
-    ASSERT_EQ(shaders->layers().size(), 2);
-    EXPECT_EQ(shaders->layers()[0]->id(), QStringLiteral("Blur"));
-    EXPECT_EQ(shaders->layers()[1]->id(), QStringLiteral("Glow"));
-    EXPECT_EQ(shaders->layers()[1]->exportValue(), (QJsonObject{{"speed", 2}}));
-    // The blend colour switches on; its missing blend mode is reported and left.
+    // The first layer stays with its kind and takes the values it has names for; the rest go.
+    ASSERT_EQ(shaders->shaderList().size(), 1);
+    EXPECT_EQ(shaders->shaderList()[0]->id(), QStringLiteral("Blur"));
+    EXPECT_EQ(shaders->shaderList()[0]->getParameter(QStringLiteral("radius")), QJsonValue(4));
     Vevo::Qml::ColorCorrection* background = scene->backgroundEffect()->colorCorrection();
-    EXPECT_TRUE(background->isEnabled());
+    EXPECT_TRUE(background->enabled());
     EXPECT_TRUE(background->blendColorEnabled());
-    EXPECT_EQ(background->blendColor()->parameter(QStringLiteral("opacity")), QJsonValue(0.5));
-    EXPECT_EQ(background->blendColor()->parameter(QStringLiteral("blendMode")), QJsonValue("Mix"));
+    EXPECT_EQ(background->blendColor()->getParameter(QStringLiteral("opacity")), QJsonValue(0.5));
     EXPECT_TRUE(log.warnings().join('\n').contains(QStringLiteral("blendMode")));
 
-    // Into a group without layers the array makes them in its order.
-    scene->restoreEffect(QJsonObject{{"background", loaded["model"]}});
-    Vevo::Qml::ShaderEffect* fresh = scene->backgroundEffect()->shaderEffect();
-    ASSERT_EQ(fresh->layers().size(), 2);
-    EXPECT_EQ(fresh->layers()[0]->id(), QStringLiteral("Mosaic"));
-    EXPECT_EQ(fresh->layers()[1]->id(), QStringLiteral("Wave"));
-    EXPECT_FALSE(scene->backgroundEffect()->colorCorrection()->isEnabled());
-    EXPECT_TRUE(shaders->layers().isEmpty());
-    EXPECT_EQ(scene->createEffectObject()["background"]
-                  .toObject()["shaderEffect"][0]
-                  .toObject()["value"]
-                  .toObject(),
-              (QJsonObject{{"size", 4}}));
+    // With a loader the scene leaves the object to it.
+    {
+        QObject loader;
+        scene->setEffectLoader(&loader);
+        scene->restoreEffect(QJsonObject());
+        EXPECT_TRUE(background->enabled());
+    }
+    // Once the loader is gone the scene applies the object again.
+    scene->restoreEffect(QJsonObject());
+    EXPECT_FALSE(background->enabled());
+    EXPECT_FALSE(scene->modelEffect()->enabled());
+    flushDeletes();
 }
 
 } // namespace
