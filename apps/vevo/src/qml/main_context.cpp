@@ -73,6 +73,7 @@ MainContext::MainContext(VevoCore* core, Framework::SceneId sceneId, AccountMana
     d->core = core;
     d->accountManager = accountManager;
     d->pipeManager = new PipeManager(id(), this);
+    d->recorder = new Recorder(core, sceneId, this);
 
     if (!scene)
     {
@@ -124,6 +125,9 @@ MainContext::MainContext(VevoCore* core, Framework::SceneId sceneId, AccountMana
     // The source's own text is for the log; the user is told what failed.
     connect(scene, &Scene::sourceErrorOccured, this,
             [this](const QString&) { setUserMessage(tr("カメラの取得に失敗しました")); });
+    connect(d->recorder, &Recorder::userMessageRequested, this,
+            [this](const QString& message, const QString& link) { setUserMessage(message, link); });
+    connect(d->recorder, &Recorder::stateChanged, this, &MainContext::recordingChanged);
 
     auto* settings = core->settings();
     if (sceneId.sequentialNumber() == 0 && settings && settings->virtualCameraOnStartUp())
@@ -343,8 +347,20 @@ bool MainContext::editedDocument() const
 
 bool MainContext::isRecording() const
 {
-    // No video recorder runs in this build.
-    return false;
+    return d->recorder && d->recorder->running();
+}
+
+// Nothing in the window offers recording yet: both only say that they were asked.
+void MainContext::startRecord()
+{
+    if (d->recorder)
+        qDebug() << "startRecord";
+}
+
+void MainContext::stopRecord()
+{
+    if (d->recorder)
+        qDebug() << "stopRecord";
 }
 
 QString MainContext::userMessage() const

@@ -166,6 +166,8 @@ public:
     // ---- Scene and application
     Q_INVOKABLE void close();
     Q_INVOKABLE void quit();
+    Q_INVOKABLE void startRecord();
+    Q_INVOKABLE void stopRecord();
     // Replaces the current model by the model at url (adds it when there is no current model);
     // a failed load shows its error boxes, and the old model stays.
     Q_INVOKABLE void changeModel(const QUrl& url);

@@ -4,6 +4,7 @@
 #include "core/vevo_core.hpp"
 #include "online/account_manager.hpp"
 #include "qml/main_context.hpp"
+#include "qml/recorder.hpp"
 #include "scene/scene.hpp"
 
 #include <framework/base/id.hpp>
@@ -31,6 +32,7 @@ struct MainContext::Private
     QPointer<QObject> hitObject;
     Framework::ModelId currentItemModelId;
     QPointer<PipeManager> pipeManager;
+    QPointer<Recorder> recorder;
     qint32 captureCounter = 0;
     QList<qint32> captureRequests;
 

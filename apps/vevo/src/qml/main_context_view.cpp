@@ -191,6 +191,8 @@ void MainContext::sendImage(QImage image)
         m_vcam->sendFrame(image.copy());
     while (!d->captureRequests.isEmpty())
         Q_EMIT imageCaptured(d->captureRequests.takeFirst(), image.copy());
+    if (d->recorder && d->recorder->running())
+        d->recorder->appendVideoFrame(image);
 }
 
 // ---- Item attachment

@@ -4,13 +4,16 @@
 #include "qml/expression_context.hpp"
 #include "qml/motion_context.hpp"
 #include "qml/parameter_settings_context.hpp"
+#include "qml/recorder.hpp"
 
 #include <framework/pipeline/vevo_settings.hpp>
 
 #include <vevo/testsupport/log_capture.hpp>
 #include <vevo/testsupport/zip_folder.hpp>
 
+#include <QFileInfo>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTranslator>
 
 namespace Tavrin::Selvo::Vevo::Testing
@@ -169,6 +172,43 @@ TEST_F(MainContextStateTest, EveryMessageIsAnnouncedEvenWhenUnchanged)
     Q_EMIT scene->sourceErrorOccured(QStringLiteral("device busy"));
     QCoreApplication::removeTranslator(&english);
     EXPECT_EQ(main.userMessage(), QStringLiteral("Camera acquisition failed"));
+}
+
+// The window's frames go to the scene's video recorder while it runs, and what the recorder
+// tells reaches the window's message area.
+TEST_F(MainContextStateTest, DeliveredFramesAreRecordedWhileTheRecorderRunsAndItsMessagesReachTheWindow)
+{
+    QTemporaryDir folder;
+    hub->settings()->setRecordDir(folder.filePath(QStringLiteral("videos")));
+    hub->settings()->setRecordAudioInputDeviceId({});
+    auto& main = makeContext();
+    auto* recorder = main.findChild<Qml::Recorder*>();
+    ASSERT_NE(recorder, nullptr);
+    EXPECT_FALSE(main.isRecording());
+
+    QSignalSpy recording(&main, &Qml::MainContext::recordingChanged);
+    QSignalSpy states(recorder, &Qml::Recorder::stateChanged);
+    recorder->start();
+    ASSERT_TRUE(main.isRecording());
+    EXPECT_EQ(recording.count(), 1);
+    EXPECT_EQ(main.userMessage(), QStringLiteral("録画開始しました"));
+
+    QImage frame(96, 64, QImage::Format_RGB32);
+    for (int i = 0; i < 10; ++i)
+    {
+        frame.fill(QColor::fromHsv(i * 30, 255, 255));
+        main.sendImage(frame);
+    }
+    recorder->stop();
+    for (int i = 0; i < 60 && recorder->running(); ++i)
+        states.wait(1000);
+    ASSERT_FALSE(main.isRecording());
+    EXPECT_GE(recording.count(), 2);
+    EXPECT_EQ(QUrl(main.userMessageLink()),
+              QUrl::fromLocalFile(QDir(hub->settings()->recordDir()).absolutePath()));
+    const QFileInfoList files = QDir(hub->settings()->recordDir()).entryInfoList(QDir::Files);
+    ASSERT_EQ(files.size(), 1);
+    EXPECT_GT(files.first().size(), 0);
 }
 
 TEST_F(MainContextStateTest, TheItemWindowsFollowTheChosenItemUntilItIsRemoved)
