@@ -16,6 +16,7 @@
 
 #include <QMatrix4x4>
 #include <QSignalSpy>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -215,6 +216,26 @@ TEST_F(MocopiContextTest, DeviceFollowsTheCurrentModelThroughTheScene)
     context.setDevice(QStringLiteral("127.0.0.2"));
     EXPECT_TRUE(second->mocopiAddress().isEmpty());
     EXPECT_EQ(devices.count(), 0);
+}
+
+TEST(MocopiWindowTexts, TheEnglishTranslationCoversTheWindow)
+{
+    QTranslator english;
+    ASSERT_TRUE(english.load(QStringLiteral(":/tr_en.qm")));
+    const struct
+    {
+        const char* context;
+        const char* source;
+        const char* english;
+    } texts[] = {
+        {"MocopiWindow", "mocopi 設定 【%1】", "mocopi settings 【%1】"},
+        {"MocopiWindowForm", "● 接続待機中", "● Waiting to connect"},
+        {"MocopiWindowForm", "使用するデバイス", "Select Device"},
+        {"MocopiWindowForm", "手の位置", "HandPosition"},
+    };
+    for (const auto& text : texts)
+        EXPECT_EQ(english.translate(text.context, text.source), QString::fromUtf8(text.english))
+            << text.source;
 }
 
 } // namespace
