@@ -116,6 +116,9 @@ TEST_F(MocopiContextTest, ListensToTheSenderStandInAndTheCurrentModelFollowsIt)
     context.setListening(true);
     EXPECT_TRUE(model->isMocopiWaiting());
 
+    // The scene window's context follows the model once it adopts the sender.
+    MocopiSceneContext sceneContext(scene);
+    QSignalSpy liveValues(&sceneContext, &MocopiSceneContext::valuesChanged);
     QSignalSpy devices(&context, &MocopiContext::deviceListChanged);
     QSignalSpy edges(&context, &MocopiContext::receivingChanged);
     StandIn sender(QStringLiteral(VEVO_MOCAP_SENDER_STANDIN),
@@ -128,6 +131,12 @@ TEST_F(MocopiContextTest, ListensToTheSenderStandInAndTheCurrentModelFollowsIt)
     ASSERT_TRUE(
         QTest::qWaitFor([&] { return model->mocopiAddress() == QStringLiteral("127.0.0.1"); }, Patience));
     EXPECT_FALSE(model->isMocopiWaiting());
+    EXPECT_EQ(sceneContext.device(), QStringLiteral("127.0.0.1"));
+    ASSERT_TRUE(liveValues.wait(Patience));
+    EXPECT_EQ(sceneContext.valuesMap().size(), 76);
+    // The hips rolled 30 degrees sway them fully to one side: the bottom of the range.
+    EXPECT_NEAR(sceneContext.valuesMap().value("HipSway").toFloat(), -10.0f, 1e-3f);
+    EXPECT_NEAR(sceneContext.normalizedValuesMap().value("HipSway").toFloat(), 0.0f, 1e-4f);
     EXPECT_FALSE(sender.waitFor(QStringLiteral("done"), Patience).isNull());
     ASSERT_TRUE(QTest::qWaitFor([&] { return !context.receiving(); }, Patience));
     EXPECT_EQ(edges.count() % 2, 0) << "every rise has its fall";
