@@ -11,6 +11,14 @@ QtObject {
     readonly property color accentColor: "#4c8dff"
     readonly property color textColor: "#e6e8eb"
     readonly property color noteTextColor: "#9ba1a8"
+    // A link's state: off, waiting for its peer, receiving; and a button whose link runs.
+    readonly property color disconnectedColor: "#9ba1a8"
+    readonly property color waitingColor: "#f0b429"
+    readonly property color connectedColor: "#3ecf8e"
+    readonly property color runningColor: "#d9534f"
+    // The flags of the tool windows.
+    readonly property int windowFlags: Qt.Window
     readonly property int fontSmall: 12
     readonly property int fontNormal: 14
+    readonly property int fontExtraBig: 20
 }

@@ -100,4 +100,74 @@
         <translation>Failed to change the model and reverted back to the original model</translation>
     </message>
 </context>
+<context>
+    <name>MocopiWindow</name>
+    <message>
+        <source>mocopi 設定 【%1】</source>
+        <translation>mocopi settings 【%1】</translation>
+    </message>
+</context>
+<context>
+    <name>MocopiWindowForm</name>
+    <message>
+        <source>ポート</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>PC IPアドレス</source>
+        <translation>PC IP address</translation>
+    </message>
+    <message>
+        <source>ステータス</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>● 未接続</source>
+        <translation>● Disconnected</translation>
+    </message>
+    <message>
+        <source>● 接続待機中</source>
+        <translation>● Waiting to connect</translation>
+    </message>
+    <message>
+        <source>● 接続中</source>
+        <translation>● Connected</translation>
+    </message>
+    <message>
+        <source>接続停止</source>
+        <translation>Disconnect</translation>
+    </message>
+    <message>
+        <source>接続開始</source>
+        <translation>Connect</translation>
+    </message>
+    <message>
+        <source>使用するデバイス</source>
+        <translation>Select Device</translation>
+    </message>
+    <message>
+        <source>ブレンド割合</source>
+        <translation>Blend ratio</translation>
+    </message>
+    <message>
+        <source>カメラ優先</source>
+        <translation>camera</translation>
+    </message>
+    <message>
+        <source>バランス</source>
+        <translation>balance</translation>
+    </message>
+    <message>
+        <source>mocopi優先</source>
+        <translation>mocopi</translation>
+    </message>
+    <message>
+        <source>入力倍率</source>
+        <translation>Input scale</translation>
+    </message>
+    <message>
+        <source>手の位置</source>
+        <translation>HandPosition</translation>
+    </message>
+</context>
 </TS>
