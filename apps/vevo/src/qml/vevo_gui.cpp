@@ -7,6 +7,7 @@
 #include "qml/about_context.hpp"
 #include "qml/input_settings.hpp"
 #include "qml/main_context.hpp"
+#include "qml/mocopi_context.hpp"
 #include "qml/option_context.hpp"
 #include "qml/service_contexts.hpp"
 #include "scene/scene.hpp"
@@ -26,8 +27,8 @@ VevoGui::VevoGui(VevoCore* core, AccountManager* account, bool crashDetected, QO
       m_scriptContext(new ScriptManagerContext(core, this)),
       m_accountContext(new AccountManagementContext(core, account, this)),
       m_selvoApiContext(new SelvoApiContext(core, this)), m_vantorContext(new VantorContext(core, this)),
-      m_updaterContext(new UpdaterContext(core, this)), m_input(new InputSettings(core, this)),
-      m_crashDetected(crashDetected)
+      m_updaterContext(new UpdaterContext(core, this)), m_mocopi(new MocopiContext(core, this)),
+      m_input(new InputSettings(core, this)), m_crashDetected(crashDetected)
 {
     setObjectName(QStringLiteral("Vevo Gui"));
     if (!core)
@@ -96,6 +97,11 @@ VantorContext* VevoGui::vantorContext() const
 UpdaterContext* VevoGui::updaterContext() const
 {
     return m_updaterContext;
+}
+
+MocopiContext* VevoGui::mocopi() const
+{
+    return m_mocopi;
 }
 
 InputSettings* VevoGui::input() const

@@ -39,6 +39,7 @@ class OptionContext;
 class ScriptManagerContext;
 class SelvoApiContext;
 class UpdaterContext;
+class MocopiContext;
 class VantorContext;
 
 class VevoGui : public QObject
@@ -58,6 +59,7 @@ class VevoGui : public QObject
     Q_PROPERTY(Tavrin::Selvo::Vevo::Qml::SelvoApiContext* selvoApiContext READ selvoApiContext CONSTANT)
     Q_PROPERTY(Tavrin::Selvo::Vevo::Qml::VantorContext* vantorContext READ vantorContext CONSTANT)
     Q_PROPERTY(Tavrin::Selvo::Vevo::Qml::UpdaterContext* updaterContext READ updaterContext CONSTANT)
+    Q_PROPERTY(Tavrin::Selvo::Vevo::Qml::MocopiContext* mocopi READ mocopi CONSTANT)
     Q_PROPERTY(Tavrin::Selvo::Vevo::Qml::InputSettings* input READ input CONSTANT)
     Q_PROPERTY(Tavrin::Selvo::Vevo::LipSyncManager* lipSync READ lipSyncManager CONSTANT)
     Q_PROPERTY(Tavrin::Selvo::MediaManager* media READ mediaManager CONSTANT)
@@ -81,6 +83,7 @@ public:
     SelvoApiContext* selvoApiContext() const;
     VantorContext* vantorContext() const;
     UpdaterContext* updaterContext() const;
+    MocopiContext* mocopi() const;
     InputSettings* input() const;
     // The hub's managers, read from the hub each time.
     LipSyncManager* lipSyncManager() const;
@@ -130,6 +133,7 @@ private:
     QPointer<SelvoApiContext> m_selvoApiContext;
     QPointer<VantorContext> m_vantorContext;
     QPointer<UpdaterContext> m_updaterContext;
+    QPointer<MocopiContext> m_mocopi;
     QPointer<InputSettings> m_input;
     bool m_crashDetected;
     QMap<QString, MainContext*> m_contexts;

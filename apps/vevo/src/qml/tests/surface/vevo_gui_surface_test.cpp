@@ -100,6 +100,7 @@ TEST_F(SurfaceTest, VevoGuiHandsOutItsContextsAsTabled)
                          {"selvoApiContext", "Tavrin::Selvo::Vevo::Qml::SelvoApiContext*", "c", ""},
                          {"vantorContext", "Tavrin::Selvo::Vevo::Qml::VantorContext*", "c", ""},
                          {"updaterContext", "Tavrin::Selvo::Vevo::Qml::UpdaterContext*", "c", ""},
+                         {"mocopi", "Tavrin::Selvo::Vevo::Qml::MocopiContext*", "c", ""},
                          {"input", "Tavrin::Selvo::Vevo::Qml::InputSettings*", "c", ""},
                          {"lipSync", "Tavrin::Selvo::Vevo::LipSyncManager*", "c", ""},
                          {"media", "Tavrin::Selvo::MediaManager*", "c", ""},
