@@ -20,6 +20,7 @@
 #include <QStringList>
 #include <QUrl>
 
+#include <functional>
 #include <memory>
 
 class QQuickItem;
@@ -235,12 +236,28 @@ public:
     Q_INVOKABLE void resetAll();
 
     // ---- Frames and capture
-    // Asks for the next delivered frame, announced by imageCaptured with the returned number.
+    // Both ask for the next delivered frame and return the request's number. The quick one saves
+    // it as a screenshot file; the other stores it in the image provider as
+    // "screenshot/<id>/<number>" and announces that id with screenshotCaptured.
+    Q_INVOKABLE int quickCaptureImage();
     Q_INVOKABLE int captureImage();
+    // The stored capture cropped by fractions of its width and height, saved or copied; a crop
+    // leaving the image takes the whole image.
+    Q_INVOKABLE void saveCaptureImage(const QString& path, float cropX, float cropY, float cropW,
+                                      float cropH);
+    Q_INVOKABLE bool copyCaptureImage(const QString& path, float cropX, float cropY, float cropW,
+                                      float cropH);
+    Q_INVOKABLE void removeCaptureImage(const QString& path);
+    // Copies the image to the clipboard and writes it as "selvo VEVO <date> <time>.png" into the
+    // screenshot folder; false, after a warning box, when no file was written.
+    Q_INVOKABLE bool saveImage(const QImage& image);
+    // Remembers whether the virtual camera runs, so that the next start turns it on again.
+    Q_INVOKABLE void saveVCamActive();
     // Grabs of `scene` after each scene update while a frame consumer is active; `captureArea`
     // goes to the video outputs under "selvo VEVO <id>".
     Q_INVOKABLE void setCaptureItems(QQuickItem* scene, QQuickItem* captureArea);
-    // One frame to the consumers: the virtual camera and the pending capture requests.
+    // One frame to the consumers: the virtual camera, the pending capture requests and the
+    // running recorder.
     void sendImage(QImage image);
     Q_INVOKABLE void setCurrentItemModelId(int modelId);
     Q_INVOKABLE bool fileExists(const QUrl& url) const;
@@ -294,6 +311,9 @@ private:
     void updateHasItem();
     void updateCurrentModelIsLocal();
     void grabFrame(QQuickItem* scene);
+    // The next request number, whose frame goes to `onFrame` once.
+    int requestCapture(std::function<void(int, const QImage&)> onFrame);
+    bool writeScreenshot(const QImage& image, const QString& folder, const QString& fileName);
 
     bool m_hasModel = false;
     bool m_hasLocalModel = false;

@@ -158,8 +158,9 @@ void MainContext::setCaptureItems(QQuickItem* scene, QQuickItem* captureArea)
 
 void MainContext::grabFrame(QQuickItem* scene)
 {
-    const bool consumer =
-        isObsPluginEnabled() || (m_vcam && m_vcam->isActive()) || isImageCaptureEnabled() || isRecording();
+    // The streaming plug-in setting alone is no consumer: no output takes its frames here, and a
+    // grab reads the picture back from the graphics card.
+    const bool consumer = (m_vcam && m_vcam->isActive()) || isImageCaptureEnabled() || isRecording();
     if (!consumer)
         return;
     if (!scene->window() || !scene->window()->isVisible())
@@ -175,12 +176,6 @@ void MainContext::grabFrame(QQuickItem* scene)
                 sendImage(grab->image());
         },
         Qt::SingleShotConnection);
-}
-
-int MainContext::captureImage()
-{
-    d->captureRequests.append(++d->captureCounter);
-    return d->captureCounter;
 }
 
 void MainContext::sendImage(QImage image)

@@ -1,6 +1,6 @@
 // The main context in the program's window under a display: the render item and the viewport it
-// sets, the capture names, frame grabs for a capture request, and the sample character picked,
-// moved and zoomed through the context, seen in the window's pixels.
+// sets, the capture names, frame grabs for a capture request and a quick screenshot of them, and
+// the sample character picked, moved and zoomed through the context, seen in the window's pixels.
 #include "../gui_singleton.hpp"
 #include "context_fixture.hpp"
 #include "core/main_windows.hpp"
@@ -195,6 +195,36 @@ TEST_F(MainContextWindowTest, AFrameIsGrabbedForARequestOnlyWhileTheWindowIsShow
     EXPECT_EQ(captured.first().at(0).toInt(), hidden);
     EXPECT_EQ(captured.first().at(1).value<QImage>().size(), window->size());
     EXPECT_FALSE(main->isImageCaptureEnabled());
+}
+
+TEST_F(MainContextWindowTest, AQuickScreenshotSavesTheWindowsPictureAsAFile)
+{
+    auto [window, main] = openScene();
+    ASSERT_TRUE(window && main);
+    ASSERT_NE(main->scene()->addModel(sampleUrl()).value(), nullptr);
+    const QString folder = QDir::home().filePath(QStringLiteral("screenshots"));
+    hub->settings()->setScreenshotDir(folder);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pictureOf(frame(window)).count > 100; }, 10000));
+
+    QSignalSpy captured(main, &Qml::MainContext::imageCaptured);
+    main->quickCaptureImage();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&]
+        {
+            frame(window);
+            return captured.count() > 0;
+        },
+        10000));
+    const QStringList files = QDir(folder).entryList({QStringLiteral("selvo VEVO *.png")}, QDir::Files);
+    ASSERT_EQ(files.size(), 1);
+    const QImage grabbed = captured.first().at(1).value<QImage>();
+    const QImage saved = QImage(QDir(folder).filePath(files.first())).convertToFormat(grabbed.format());
+    EXPECT_EQ(saved, grabbed);
+    const Picture shown = pictureOf(window->grabWindow());
+    const Picture file = pictureOf(saved);
+    EXPECT_NEAR(file.count, shown.count, shown.count * 0.05);
+    EXPECT_NEAR(file.centre.x(), shown.centre.x(), 3.0);
+    EXPECT_NEAR(file.centre.y(), shown.centre.y(), 3.0);
 }
 
 TEST_F(MainContextWindowTest, TheCharacterIsPickedAtItsPixelsMovedByATenthOfTheWidthAndZoomedWithTheView)

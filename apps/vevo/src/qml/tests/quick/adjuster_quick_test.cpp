@@ -1,12 +1,16 @@
-// The camera window's adjuster row and panel under Qt Quick Test, over real row objects: the QML
-// asks the context property "rows" for them and feeds their live values.
+// The Qt Quick Tests of the windows' parts. The camera window's adjuster row and panel run over
+// real row objects: the QML asks the context property "rows" for them and feeds their live values.
+// The screenshot preview reads a stored capture, "screenshot/3/1" of 200 by 100 pixels, from the
+// application's image provider.
 //
 // The application lives in main, so that under the leak checker leaks are checked while the
 // OpenGL driver is still loaded (as the other tests' main does): once it is unloaded its own
 // bookkeeping would read as leaked from addresses that name no library.
+#include "core/image_provider.hpp"
 #include "qml/adjuster_item.hpp"
 
 #include <QGuiApplication>
+#include <QImage>
 #include <QJSEngine>
 #include <QObject>
 #include <QQmlContext>
@@ -20,6 +24,7 @@
 namespace
 {
 
+using Tavrin::Selvo::Vevo::ImageProvider;
 using Tavrin::Selvo::Vevo::Qml::AdjusterItem;
 
 class Rows : public QObject
@@ -56,6 +61,12 @@ public Q_SLOTS:
     void qmlEngineAvailable(QQmlEngine* engine)
     {
         engine->rootContext()->setContextProperty("rows", &m_rows);
+        auto* provider = new ImageProvider;
+        QImage capture(200, 100, QImage::Format_ARGB32_Premultiplied);
+        capture.fill(Qt::darkCyan);
+        provider->addImage(QStringLiteral("screenshot/3/1"), capture, nullptr);
+        // The engine owns its providers.
+        engine->addImageProvider(QString::fromLatin1(ImageProvider::providerName), provider);
     }
 
 private:
