@@ -50,7 +50,7 @@ void openFolder(const QString& path)
 
 OptionContext::OptionContext(VevoCore* core, QObject* parent)
     : QObject(parent), m_core(core), m_settings(core ? core->settings() : nullptr),
-      m_generalShortcut(new GeneralShortcut(m_settings, this))
+      m_generalShortcut(new GeneralShortcut(core, this))
 {
     if (!m_settings)
         return;
