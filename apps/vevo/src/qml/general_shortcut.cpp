@@ -1,100 +1,96 @@
 #include "qml/general_shortcut.hpp"
 
+#include "core/vevo_core.hpp"
+#include "scene/general_actions.hpp"
+#include "scene/hotkey_action.hpp"
+#include "scene/hotkeys_manager.hpp"
+#include "scene/trigger.hpp"
 #include "settings/settings.hpp"
 
-#include <algorithm>
+#include <utility>
 
 namespace Tavrin::Selvo::Vevo::Qml
 {
 
-ShortcutItem::ShortcutItem(Settings* settings, KeyReader read, KeyWriter write, QObject* parent)
-    : QObject(parent), m_settings(settings), m_read(read), m_write(write)
+ShortcutItem::ShortcutItem(HotkeyAction* action, QObject* parent) : QObject(parent), m_action(action)
 {
+    if (!action)
+        return;
+    HotkeyTrigger* hotkey = action->hotkey();
+    connect(hotkey, &HotkeyTrigger::keyCombinationStringChanged, this, &ShortcutItem::keyCombinationChanged);
+    connect(hotkey, &HotkeyTrigger::backgroundEnabledChanged, this, &ShortcutItem::backgroundEnabledChanged);
+    connect(hotkey, &HotkeyTrigger::duplicateChanged, this, &ShortcutItem::duplicateChanged);
 }
 
 QString ShortcutItem::keyCombination() const
 {
-    return m_settings && m_read ? (m_settings->*m_read)() : m_key;
+    return m_action ? m_action->hotkey()->keyCombinationString() : QString();
 }
 
 void ShortcutItem::setKeyCombination(const QString& key)
 {
-    if (key == keyCombination())
-        return;
-    if (m_settings && m_write)
-        (m_settings->*m_write)(key);
-    else
-        m_key = key;
-    Q_EMIT keyCombinationChanged();
+    if (m_action)
+        m_action->hotkey()->setKeyCombinationString(key);
 }
 
 bool ShortcutItem::backgroundEnabled() const
 {
-    return m_backgroundEnabled;
+    return m_action && m_action->hotkey()->isBackgroundEnabled();
 }
 
 void ShortcutItem::setBackgroundEnabled(bool enabled)
 {
-    if (enabled == m_backgroundEnabled)
-        return;
-    m_backgroundEnabled = enabled;
-    Q_EMIT backgroundEnabledChanged();
+    if (m_action)
+        m_action->hotkey()->setBackgroundEnabled(enabled);
 }
 
 bool ShortcutItem::duplicate() const
 {
-    return m_duplicate;
+    return m_action && m_action->hotkey()->isDuplicate();
 }
 
-void ShortcutItem::setDuplicate(bool duplicate)
+GeneralShortcut::GeneralShortcut(VevoCore* core, QObject* parent) : QObject(parent), m_core(core)
 {
-    if (duplicate == m_duplicate)
+    GeneralActions* actions = core ? core->generalActions() : nullptr;
+    if (!actions)
         return;
-    m_duplicate = duplicate;
-    Q_EMIT duplicateChanged();
-}
-
-GeneralShortcut::GeneralShortcut(Settings* settings, QObject* parent) : QObject(parent)
-{
-    struct Keys
-    {
-        ShortcutItem::KeyReader read;
-        ShortcutItem::KeyWriter write;
-    };
-    static const std::array<Keys, itemCount> keys{{
-        {&Settings::screenshotKey, &Settings::setScreenshotKey},
-        {&Settings::recordKey, &Settings::setRecordKey},
-        {&Settings::resetModelKey, &Settings::setResetModelKey},
-        {&Settings::resetSceneKey, &Settings::setResetSceneKey},
-        {&Settings::selectNextModelKey, &Settings::setSelectNextModelKey},
-        {&Settings::selectNextSceneObjectKey, &Settings::setSelectNextSceneObjectKey},
-        {&Settings::maximizeWindowKey, &Settings::setMaximizeWindowKey},
-        {&Settings::resetFaceKey, &Settings::setResetFaceKey},
-        {&Settings::resetLeftHandKey, &Settings::setResetLeftHandKey},
-        {&Settings::resetRightHandKey, &Settings::setResetRightHandKey},
-        {&Settings::resetBothHandKey, &Settings::setResetBothHandKey},
-        {&Settings::openModelWindowKey, &Settings::setOpenModelWindowKey},
-        {&Settings::openCameraWindowKey, &Settings::setOpenCameraWindowKey},
-        {&Settings::openBackgroundWindowKey, &Settings::setOpenBackgroundWindowKey},
-        {&Settings::openEffectWindowKey, &Settings::setOpenEffectWindowKey},
-        {&Settings::openCollabWindowKey, &Settings::setOpenCollabWindowKey},
-        {&Settings::openItemWindowKey, &Settings::setOpenItemWindowKey},
-        {&Settings::openSceneObjWindowKey, &Settings::setOpenSceneObjWindowKey},
-        {&Settings::openMotionExpWindowKey, &Settings::setOpenMotionExpWindowKey},
-        {&Settings::openParameterWindowKey, &Settings::setOpenParameterWindowKey},
-        {&Settings::openAccountWindowKey, &Settings::setOpenAccountWindowKey},
-        {&Settings::openOptionWindowKey, &Settings::setOpenOptionWindowKey},
-        {&Settings::openPluginWindowKey, &Settings::setOpenPluginWindowKey},
-        {&Settings::openScriptWindowKey, &Settings::setOpenScriptWindowKey},
-        {&Settings::openVantorWindowKey, &Settings::setOpenVantorWindowKey},
-        {&Settings::openSceneWindowKey, &Settings::setOpenSceneWindowKey},
+    // Rows 7 to 10 (the camera resets) have no signal here: each main window listens to those
+    // actions itself.
+    using Executed = void (GeneralShortcut::*)();
+    const std::array<std::pair<HotkeyAction*, Executed>, itemCount> rows{{
+        {actions->screenshot, &GeneralShortcut::screenshotExecuted},
+        {actions->record, &GeneralShortcut::recordExecuted},
+        {actions->resetModel, &GeneralShortcut::resetModelExecuted},
+        {actions->resetScene, &GeneralShortcut::resetSceneExecuted},
+        {actions->selectNextModel, &GeneralShortcut::selectNextModelExecuted},
+        {actions->selectNextSceneObject, &GeneralShortcut::selectNextSceneObjectExecuted},
+        {actions->maximizeWindow, &GeneralShortcut::maximizeWindowExecuted},
+        {actions->resetFace, nullptr},
+        {actions->resetLeftHand, nullptr},
+        {actions->resetRightHand, nullptr},
+        {actions->resetBothHand, nullptr},
+        {actions->openModelWindow, &GeneralShortcut::openModelWindowExecuted},
+        {actions->openCameraWindow, &GeneralShortcut::openCameraWindowExecuted},
+        {actions->openBackgroundWindow, &GeneralShortcut::openBackgroundWindowExecuted},
+        {actions->openEffectWindow, &GeneralShortcut::openEffectWindowExecuted},
+        {actions->openCollabWindow, &GeneralShortcut::openCollabWindowExecuted},
+        {actions->openItemWindow, &GeneralShortcut::openItemWindowExecuted},
+        {actions->openSceneObjWindow, &GeneralShortcut::openSceneObjWindowExecuted},
+        {actions->openMotionExpWindow, &GeneralShortcut::openMotionExpWindowExecuted},
+        {actions->openParameterWindow, &GeneralShortcut::openParameterWindowExecuted},
+        {actions->openAccountWindow, &GeneralShortcut::openAccountWindowExecuted},
+        {actions->openOptionWindow, &GeneralShortcut::openOptionWindowExecuted},
+        {actions->openPluginWindow, &GeneralShortcut::openPluginWindowExecuted},
+        {actions->openScriptWindow, &GeneralShortcut::openScriptWindowExecuted},
+        {actions->openVantorWindow, &GeneralShortcut::openVantorWindowExecuted},
+        {actions->openSceneWindow, &GeneralShortcut::openSceneWindowExecuted},
     }};
     for (int i = 0; i < itemCount; ++i)
     {
-        m_items[i] = new ShortcutItem(settings, keys[i].read, keys[i].write, this);
-        connect(m_items[i], &ShortcutItem::keyCombinationChanged, this, &GeneralShortcut::markDuplicates);
+        m_items[i] = new ShortcutItem(rows[i].first, this);
+        if (rows[i].first && rows[i].second)
+            connect(rows[i].first, &Action::triggered, this, rows[i].second);
     }
-    markDuplicates();
 }
 
 QList<ShortcutItem*> GeneralShortcut::items() const
@@ -103,22 +99,6 @@ QList<ShortcutItem*> GeneralShortcut::items() const
     for (const auto& item : m_items)
         list.append(item);
     return list;
-}
-
-void GeneralShortcut::markDuplicates()
-{
-    const QList<ShortcutItem*> all = items();
-    for (ShortcutItem* item : all)
-    {
-        if (!item)
-            continue;
-        const QString key = item->keyCombination();
-        const bool taken = !key.isEmpty() && std::count_if(all.cbegin(), all.cend(),
-                                                           [&key](const ShortcutItem* other) {
-                                                               return other && other->keyCombination() == key;
-                                                           }) > 1;
-        item->setDuplicate(taken);
-    }
 }
 
 } // namespace Tavrin::Selvo::Vevo::Qml

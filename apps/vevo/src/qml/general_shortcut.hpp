@@ -1,8 +1,8 @@
 #pragma once
-// The application-wide shortcuts for QML: one item per shortcut with its key text (stored in the
-// settings), whether it also works while the application is in the background, and whether its
-// key is taken by another shortcut too; and a signal per shortcut for the windows to act on.
-// GUI thread.
+// The application-wide shortcuts for QML: one item per shortcut over its hotkey action, with its
+// key text (which the action keeps bound to the settings), whether it also works while the
+// application is in the background, and whether its key is taken by another hotkey too; and a
+// signal per shortcut for the windows to act on. GUI thread.
 
 #include <QList>
 #include <QObject>
@@ -13,8 +13,9 @@
 
 namespace Tavrin::Selvo::Vevo
 {
-class Settings;
-}
+class HotkeyAction;
+class VevoCore;
+} // namespace Tavrin::Selvo::Vevo
 
 namespace Tavrin::Selvo::Vevo::Qml
 {
@@ -28,18 +29,15 @@ class ShortcutItem : public QObject
     Q_PROPERTY(bool duplicate READ duplicate NOTIFY duplicateChanged)
 
 public:
-    using KeyReader = QString (Settings::*)() const;
-    using KeyWriter = void (Settings::*)(const QString&);
-
-    // Without settings the key lives in the item alone.
-    ShortcutItem(Settings* settings, KeyReader read, KeyWriter write, QObject* parent = nullptr);
+    // Keeps no copy: every read goes to the action's hotkey, and only its signals notify. Once the
+    // action is gone the item reads empty and false and ignores writes.
+    explicit ShortcutItem(HotkeyAction* action, QObject* parent = nullptr);
 
     QString keyCombination() const;
     void setKeyCombination(const QString& key);
     bool backgroundEnabled() const;
     void setBackgroundEnabled(bool enabled);
     bool duplicate() const;
-    void setDuplicate(bool duplicate);
 
 Q_SIGNALS:
     void keyCombinationChanged();
@@ -47,12 +45,7 @@ Q_SIGNALS:
     void duplicateChanged();
 
 private:
-    QPointer<Settings> m_settings;
-    KeyReader m_read;
-    KeyWriter m_write;
-    QString m_key;
-    bool m_backgroundEnabled = false;
-    bool m_duplicate = false;
+    QPointer<HotkeyAction> m_action;
 };
 
 class GeneralShortcut : public QObject
@@ -90,7 +83,8 @@ class GeneralShortcut : public QObject
 public:
     static constexpr int itemCount = 26;
 
-    explicit GeneralShortcut(Settings* settings, QObject* parent = nullptr);
+    // Without a hub or its general actions every row reads null.
+    explicit GeneralShortcut(VevoCore* core, QObject* parent = nullptr);
 
     ShortcutItem* screenshot() const { return m_items[0]; }
     ShortcutItem* record() const { return m_items[1]; }
@@ -118,7 +112,7 @@ public:
     ShortcutItem* openScriptWindow() const { return m_items[23]; }
     ShortcutItem* openVantorWindow() const { return m_items[24]; }
     ShortcutItem* openSceneWindow() const { return m_items[25]; }
-    // In property order.
+    // In property order; null rows included.
     QList<ShortcutItem*> items() const;
 
 Q_SIGNALS:
@@ -146,9 +140,7 @@ Q_SIGNALS:
     void openSceneWindowExecuted();
 
 private:
-    // An item's key is a duplicate while another item has the same, non-empty key.
-    void markDuplicates();
-
+    QPointer<VevoCore> m_core;
     std::array<QPointer<ShortcutItem>, itemCount> m_items;
 };
 

@@ -3,46 +3,48 @@
 #include "collaboration/collaboration_manager.hpp"
 #include "core/vevo_core.hpp"
 #include "input/mobile_manager.hpp"
+#include "scene/hotkeys_manager.hpp"
 #include "settings/settings.hpp"
 #include "tracking/camera.hpp"
 
+#include <QKeySequence>
 #include <QMediaDevices>
+#include <QMetaObject>
 
 namespace Tavrin::Selvo::Vevo::Qml
 {
 
 InputSettings::InputSettings(VevoCore* core, QObject* parent)
-    : QObject(parent), m_core(core), m_settings(core ? core->settings() : nullptr)
+    : QObject(parent), m_core(core), m_settings(core ? core->settings() : nullptr),
+      m_mediaDevices(new QMediaDevices(this))
 {
-    if (m_settings)
+    if (Settings* s = m_settings)
     {
-        connect(m_settings, &Settings::inputCorrectionLevelChanged, this,
-                &InputSettings::correctionLevelChanged);
-        connect(m_settings, &Settings::autoCameraChanged, this, &InputSettings::autoCameraChanged);
-        connect(m_settings, &Settings::blinkSyncEnabledChanged, this,
-                &InputSettings::blinkSyncEnabledChanged);
-        connect(m_settings, &Settings::blinkSyncRangeChanged, this, &InputSettings::blinkSyncRangeChanged);
-        connect(m_settings, &Settings::autoBlinkEnabledChanged, this,
-                &InputSettings::autoBlinkEnabledChanged);
-        connect(m_settings, &Settings::autoBlinkFrequencyChanged, this,
-                &InputSettings::autoBlinkFrequencyChanged);
-        connect(m_settings, &Settings::autoBlinkIfNoTrackingChanged, this,
+        connect(s, &Settings::autoCameraChanged, this, &InputSettings::autoCameraChanged);
+        connect(s, &Settings::inputCorrectionLevelChanged, this, &InputSettings::correctionLevelChanged);
+        connect(s, &Settings::blinkSyncEnabledChanged, this, &InputSettings::blinkSyncEnabledChanged);
+        connect(s, &Settings::blinkSyncRangeChanged, this, &InputSettings::blinkSyncRangeChanged);
+        connect(s, &Settings::autoBlinkEnabledChanged, this, &InputSettings::autoBlinkEnabledChanged);
+        connect(s, &Settings::autoBlinkFrequencyChanged, this, &InputSettings::autoBlinkFrequencyChanged);
+        connect(s, &Settings::autoBlinkIfNoTrackingChanged, this,
                 &InputSettings::autoBlinkIfNoTrackingChanged);
-        connect(m_settings, &Settings::moveDelayMsChanged, this, &InputSettings::moveDelayMsChanged);
-        connect(m_settings, &Settings::physicsWindChanged, this, &InputSettings::physicsWindEnabledChanged);
-        connect(m_settings, &Settings::physicsGravityChanged, this,
-                &InputSettings::physicsGravityEnabledChanged);
-        connect(m_settings, &Settings::windEnabledChanged, this, &InputSettings::windEnabledChanged);
-        connect(m_settings, &Settings::windDirectionChanged, this, &InputSettings::windDirectionChanged);
-        connect(m_settings, &Settings::windStrengthChanged, this, &InputSettings::windStrengthChanged);
-        connect(m_settings, &Settings::pluginNamesChanged, this, &InputSettings::faceAnalyzerNameListChanged);
-        connect(m_settings, &Settings::currentPluginIndexChanged, this,
-                &InputSettings::faceAnalyzerIndexChanged);
+        connect(s, &Settings::moveDelayMsChanged, this, &InputSettings::moveDelayMsChanged);
+        connect(s, &Settings::physicsWindChanged, this, &InputSettings::physicsWindEnabledChanged);
+        connect(s, &Settings::physicsGravityChanged, this, &InputSettings::physicsGravityEnabledChanged);
+        connect(s, &Settings::windEnabledChanged, this, &InputSettings::windEnabledChanged);
+        connect(s, &Settings::windDirectionChanged, this, &InputSettings::windDirectionChanged);
+        connect(s, &Settings::windStrengthChanged, this, &InputSettings::windStrengthChanged);
+        connect(s, &Settings::pluginNamesChanged, this, &InputSettings::faceAnalyzerNameListChanged);
+        connect(s, &Settings::currentPluginIndexChanged, this, &InputSettings::faceAnalyzerIndexChanged);
     }
-    auto* devices = new QMediaDevices(this);
-    connect(devices, &QMediaDevices::videoInputsChanged, this, &InputSettings::webcamNameListChanged);
+    connect(m_mediaDevices, &QMediaDevices::videoInputsChanged, this, &InputSettings::webcamNameListChanged);
     if (MobileManager* mobile = core ? core->mobileNetworkManager() : nullptr)
         connect(mobile, &MobileManager::deviceChanged, this, &InputSettings::mobileNameListChanged);
+    if (CollaborationManager* room = core ? core->collaborationManager() : nullptr)
+        connect(room, &CollaborationManager::otherUsersChanged, this,
+                &InputSettings::collaborationNameListChanged);
+    if (HotkeysManager* hotkeys = core ? core->hotkeysManager() : nullptr)
+        connect(hotkeys, &HotkeysManager::keySelected, this, &InputSettings::handOver);
 }
 
 int InputSettings::correctionLevel() const
@@ -225,40 +227,83 @@ QStringList InputSettings::mobileNameList() const
 
 QStringList InputSettings::collaborationNameList() const
 {
-    // The room does not tell yet which partners share a model, so none is offered.
-    return {};
+    QStringList names;
+    if (CollaborationManager* room = m_core ? m_core->collaborationManager() : nullptr)
+    {
+        // A partner who shares a model of their own is no face source.
+        for (int i = 0; i < room->otherUserCount(); ++i)
+        {
+            if (!room->userShareModel(i))
+                names.append(room->userName(i));
+        }
+    }
+    return names;
 }
 
-void InputSettings::setActiveKeySelector(QObject* selector)
+void InputSettings::setActiveKeySelector(QObject* control)
 {
-    m_keySelector = selector;
+    takeKeyboard(control, HotkeysManager::KeySelectorMode);
 }
 
-void InputSettings::unsetActiveKeySelector(QObject* selector)
+void InputSettings::unsetActiveKeySelector(QObject* control)
 {
-    if (m_keySelector == selector)
-        m_keySelector = nullptr;
+    releaseKeyboard(control);
 }
 
-void InputSettings::setActiveTextField(QObject* field)
+void InputSettings::setActiveTextField(QObject* control)
 {
-    m_textField = field;
+    takeKeyboard(control, HotkeysManager::TextFieldMode);
 }
 
-void InputSettings::unsetActiveTextField(QObject* field)
+void InputSettings::unsetActiveTextField(QObject* control)
 {
-    if (m_textField == field)
-        m_textField = nullptr;
+    releaseKeyboard(control);
 }
 
-QObject* InputSettings::activeKeySelector() const
+QObject* InputSettings::activeControl() const
 {
-    return m_keySelector;
+    return m_active;
 }
 
-QObject* InputSettings::activeTextField() const
+void InputSettings::takeKeyboard(QObject* control, int mode)
 {
-    return m_textField;
+    m_active = control;
+    if (HotkeysManager* hotkeys = m_core ? m_core->hotkeysManager() : nullptr)
+        hotkeys->setMode(HotkeysManager::Mode(mode));
+}
+
+void InputSettings::releaseKeyboard(QObject* control)
+{
+    if (m_active != control)
+        return;
+    m_active = nullptr;
+    if (HotkeysManager* hotkeys = m_core ? m_core->hotkeysManager() : nullptr)
+        hotkeys->setMode(HotkeysManager::NormalMode);
+}
+
+void InputSettings::handOver(QKeyCombination combination)
+{
+    // A modifier alone: the selector waits for the whole combination.
+    switch (combination.key())
+    {
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Meta:
+    case Qt::Key_Alt:
+        return;
+    default:
+        break;
+    }
+    QObject* control = m_active;
+    if (!control)
+        return;
+    const QString text = QKeySequence(combination).toString(QKeySequence::PortableText);
+    const QMetaObject* meta = control->metaObject();
+    // QML functions take their arguments as QVariant.
+    if (meta->indexOfMethod("select(QVariant)") >= 0)
+        QMetaObject::invokeMethod(control, "select", Qt::DirectConnection, Q_ARG(QVariant, text));
+    else if (meta->indexOfMethod("select(QString)") >= 0)
+        QMetaObject::invokeMethod(control, "select", Qt::DirectConnection, Q_ARG(QString, text));
 }
 
 } // namespace Tavrin::Selvo::Vevo::Qml

@@ -4,9 +4,12 @@
 // phones and collaboration partners that can be chosen; and which key selector or text field has
 // the keyboard. GUI thread.
 
+#include <QKeyCombination>
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
+
+class QMediaDevices;
 
 namespace Tavrin::Selvo::Vevo
 {
@@ -88,14 +91,16 @@ public:
     // The partners in the room that share no model; empty without a collaboration.
     QStringList collaborationNameList() const;
 
-    // The key selector or text field that has the keyboard, so that typing there is not taken as
-    // a shortcut; unsetting another object than the active one changes nothing.
-    Q_INVOKABLE void setActiveKeySelector(QObject* selector);
-    Q_INVOKABLE void unsetActiveKeySelector(QObject* selector);
-    Q_INVOKABLE void setActiveTextField(QObject* field);
-    Q_INVOKABLE void unsetActiveTextField(QObject* field);
-    QObject* activeKeySelector() const;
-    QObject* activeTextField() const;
+    // The key selector or text field that has the keyboard. A key selector switches the hotkeys
+    // to key selection (its combinations come to its QML "select"), a text field to text entry
+    // (no hotkey fires while the user types); unsetting another control than the active one
+    // changes nothing, so the control that took the keyboard keeps it.
+    Q_INVOKABLE void setActiveKeySelector(QObject* control);
+    Q_INVOKABLE void unsetActiveKeySelector(QObject* control);
+    Q_INVOKABLE void setActiveTextField(QObject* control);
+    Q_INVOKABLE void unsetActiveTextField(QObject* control);
+    // Null once the control is destroyed.
+    QObject* activeControl() const;
 
 Q_SIGNALS:
     void correctionLevelChanged();
@@ -118,10 +123,16 @@ Q_SIGNALS:
     void collaborationNameListChanged();
 
 private:
+    void takeKeyboard(QObject* control, int mode);
+    void releaseKeyboard(QObject* control);
+    // Hands a complete combination from key selection to the active control.
+    void handOver(QKeyCombination combination);
+
     QPointer<VevoCore> m_core;
     QPointer<Settings> m_settings;
-    QPointer<QObject> m_keySelector;
-    QPointer<QObject> m_textField;
+    // Only for its camera-list announcements.
+    QMediaDevices* m_mediaDevices;
+    QPointer<QObject> m_active;
 };
 
 } // namespace Tavrin::Selvo::Vevo::Qml

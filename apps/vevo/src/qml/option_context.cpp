@@ -1,7 +1,11 @@
 #include "qml/option_context.hpp"
 
 #include "core/vevo_core.hpp"
+#include "output/spout2_manager.hpp"
+#include "output/syphon_manager.hpp"
 #include "qml/general_shortcut.hpp"
+#include "scene/hotkeys_manager.hpp"
+#include "scene/model.hpp"
 #include "settings/folders.hpp"
 #include "settings/settings.hpp"
 
@@ -34,61 +38,68 @@ int frameRateIndex(int rate)
     return int(frameRates.size());
 }
 
-// Index 0 fits the mask to the window; the others are square sizes from 512 up.
+// Index 0 fits the mask to the window (the invalid size); the others are squares from 512 up.
+constexpr int maskSizeCount = 7;
+
 QSize maskSizeOf(int index)
 {
-    return index <= 0 ? QSize() : QSize(256 << index, 256 << index);
+    return index == 0 ? QSize() : QSize(256 << index, 256 << index);
 }
 
-void openFolder(const QString& path)
+void openLocalFolder(const QString& path)
 {
-    qDebug() << "open" << path;
-    QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
+        qWarning() << "Failed to open" << path;
 }
 
 } // namespace
 
 OptionContext::OptionContext(VevoCore* core, QObject* parent)
     : QObject(parent), m_core(core), m_settings(core ? core->settings() : nullptr),
-      m_generalShortcut(new GeneralShortcut(m_settings, this))
+      m_generalShortcut(new GeneralShortcut(core, this))
 {
-    if (!m_settings)
-        return;
-    Settings* s = m_settings;
-    connect(s, &Settings::currentPluginIndexChanged, this, &OptionContext::currentPluginIndexChanged);
-    connect(s, &Settings::screenshotTimerChanged, this, &OptionContext::screenshotTimerChanged);
-    connect(s, &Settings::defaultUserNameChanged, this, &OptionContext::defaultUserNameChanged);
-    connect(s, &Settings::languageIndexChanged, this, &OptionContext::languageIndexChanged);
-    connect(s, &Settings::spout2EnabledChanged, this, &OptionContext::spout2EnabledChanged);
-    connect(s, &Settings::syphonEnabledChanged, this, &OptionContext::syphonEnabledChanged);
-    connect(s, &Settings::backgroundHotkeyChanged, this, &OptionContext::backgroundHotkeyEnabledChanged);
-    connect(s, &Settings::staysOnTopChanged, this, &OptionContext::staysOnTopChanged);
-    connect(s, &Settings::physicsWindChanged, this, &OptionContext::physicsWindChanged);
-    connect(s, &Settings::physicsGravityChanged, this, &OptionContext::physicsGravityChanged);
-    connect(s, &Settings::windEnabledChanged, this, &OptionContext::windEnabledChanged);
-    connect(s, &Settings::windDirectionChanged, this, &OptionContext::windDirectionChanged);
-    connect(s, &Settings::windStrengthChanged, this, &OptionContext::windStrengthChanged);
-    connect(s, &Settings::moveDelayMsChanged, this, &OptionContext::moveDelayMsChanged);
-    connect(s, &Settings::screenshotDirChanged, this, [this] { Q_EMIT screenshotDirChanged(); });
-    connect(s, &Settings::recordDirChanged, this, [this] { Q_EMIT recordDirChanged(); });
-    connect(s, &Settings::recordAudioInputDeviceIdChanged, this,
-            [this] { Q_EMIT recordInputIndexChanged(recordInputIndex()); });
-    connect(s, &Settings::animationFpsChanged, this,
-            [this](int rate) { Q_EMIT animationFpsIndexChanged(frameRateIndex(rate)); });
-    connect(s, &Settings::physicsFpsChanged, this,
-            [this](int rate) { Q_EMIT physicsFpsIndexChanged(frameRateIndex(rate)); });
-    connect(s, &Settings::maskTextureSizeChanged, this, [this] { Q_EMIT maskTextureSizeIndexChanged(); });
+    setObjectName(QStringLiteral("Option"));
+    if (Settings* s = m_settings)
+    {
+        connect(s, &Settings::screenshotDirChanged, this, [this] { Q_EMIT screenshotDirChanged(); });
+        connect(s, &Settings::screenshotTimerChanged, this, &OptionContext::screenshotTimerChanged);
+        connect(s, &Settings::recordDirChanged, this, [this] { Q_EMIT recordDirChanged(); });
+        connect(s, &Settings::defaultUserNameChanged, this, &OptionContext::defaultUserNameChanged);
+        connect(s, &Settings::languageIndexChanged, this, &OptionContext::languageIndexChanged);
+        connect(s, &Settings::animationFpsChanged, this,
+                [this](int rate) { Q_EMIT animationFpsIndexChanged(frameRateIndex(rate)); });
+        connect(s, &Settings::physicsFpsChanged, this,
+                [this](int rate) { Q_EMIT physicsFpsIndexChanged(frameRateIndex(rate)); });
+        connect(s, &Settings::spout2EnabledChanged, this, &OptionContext::spout2EnabledChanged);
+        connect(s, &Settings::syphonEnabledChanged, this, &OptionContext::syphonEnabledChanged);
+        connect(s, &Settings::backgroundHotkeyChanged, this, &OptionContext::backgroundHotkeyEnabledChanged);
+        connect(s, &Settings::staysOnTopChanged, this, &OptionContext::staysOnTopChanged);
+        connect(s, &Settings::physicsWindChanged, this, &OptionContext::physicsWindChanged);
+        connect(s, &Settings::physicsGravityChanged, this, &OptionContext::physicsGravityChanged);
+        connect(s, &Settings::windEnabledChanged, this, &OptionContext::windEnabledChanged);
+        connect(s, &Settings::windDirectionChanged, this, &OptionContext::windDirectionChanged);
+        connect(s, &Settings::windStrengthChanged, this, &OptionContext::windStrengthChanged);
+        connect(s, &Settings::moveDelayMsChanged, this, &OptionContext::moveDelayMsChanged);
+        connect(s, &Settings::maskTextureSizeChanged, this, [this] { Q_EMIT maskTextureSizeIndexChanged(); });
+    }
+    if (HotkeysManager* hotkeys = core ? core->hotkeysManager() : nullptr)
+        connect(hotkeys, &HotkeysManager::nativeEventPermissionChanged, this,
+                [this] { Q_EMIT backgroundHotkeyPermissionChanged(); });
 }
 
 int OptionContext::currentPluginIndex() const
 {
-    return m_settings ? m_settings->currentPluginIndex() : 0;
+    return m_settings ? m_settings->currentPluginIndex() : -1;
 }
 
 void OptionContext::setCurrentPluginIndex(int value)
 {
-    if (m_settings)
-        m_settings->setCurrentPluginIndex(value);
+    if (!m_settings || value == currentPluginIndex())
+        return;
+    m_settings->setCurrentPluginIndex(value);
+    // The settings refuse an index off the plug-in list; that is no change to announce.
+    if (currentPluginIndex() == value)
+        Q_EMIT currentPluginIndexChanged(value);
 }
 
 int OptionContext::screenshotTimer() const
@@ -100,6 +111,8 @@ void OptionContext::setScreenshotTimer(int value)
 {
     if (m_settings)
         m_settings->setScreenshotTimer(value);
+    // The countdown's owners listen for every write, a repeated one included.
+    Q_EMIT screenshotTimerChanged(value);
 }
 
 QString OptionContext::defaultUserName() const
@@ -115,7 +128,7 @@ void OptionContext::setDefaultUserName(const QString& value)
 
 int OptionContext::languageIndex() const
 {
-    return m_settings ? m_settings->languageIndex() : 0;
+    return m_settings ? m_settings->languageIndex() : -1;
 }
 
 void OptionContext::setLanguageIndex(int value)
@@ -137,24 +150,26 @@ void OptionContext::setObsPluginEnabled(bool value)
 
 bool OptionContext::isSpout2Enabled() const
 {
-    return m_settings ? m_settings->spout2Enabled() : false;
+    Spout2::Manager* output = m_core ? m_core->spout2Manager() : nullptr;
+    return output && output->enabled();
 }
 
 void OptionContext::setSpout2Enabled(bool value)
 {
-    if (m_settings)
-        m_settings->setSpout2Enabled(value);
+    if (Spout2::Manager* output = m_core ? m_core->spout2Manager() : nullptr)
+        output->setEnabled(value);
 }
 
 bool OptionContext::isSyphonEnabled() const
 {
-    return m_settings ? m_settings->syphonEnabled() : false;
+    Syphon::Manager* output = m_core ? m_core->syphonManager() : nullptr;
+    return output && output->enabled();
 }
 
 void OptionContext::setSyphonEnabled(bool value)
 {
-    if (m_settings)
-        m_settings->setSyphonEnabled(value);
+    if (Syphon::Manager* output = m_core ? m_core->syphonManager() : nullptr)
+        output->setEnabled(value);
 }
 
 bool OptionContext::isBackgroundHotkeyEnabled() const
@@ -309,11 +324,25 @@ int OptionContext::recordInputIndex() const
 
 void OptionContext::setRecordInputIndex(int value)
 {
-    if (!m_settings)
+    if (!m_settings || value == recordInputIndex())
         return;
-    const QList<QAudioDevice> inputs = QMediaDevices::audioInputs();
-    m_settings->setRecordAudioInputDeviceId(value >= 1 && value <= inputs.size() ? inputs[value - 1].id()
-                                                                                 : QByteArray());
+    if (value == 0)
+    {
+        m_settings->setRecordAudioInputDeviceId(QByteArray());
+    }
+    else
+    {
+        const QList<QAudioDevice> inputs = QMediaDevices::audioInputs();
+        const int position = value - 1;
+        if (position < 0 || position >= inputs.size())
+        {
+            qWarning() << "Invalid index for audio input device:" << position;
+            setRecordInputIndex(0);
+            return;
+        }
+        m_settings->setRecordAudioInputDeviceId(inputs[position].id());
+    }
+    Q_EMIT recordInputIndexChanged(value);
 }
 
 int OptionContext::maxUserName() const
@@ -328,13 +357,14 @@ int OptionContext::animationFpsIndex() const
 
 void OptionContext::setAnimationFpsIndex(int value)
 {
+    if (!m_settings)
+        return;
     if (value < 0 || value >= int(frameRates.size()))
     {
         qWarning() << "Unknown FPS" << value;
         return;
     }
-    if (m_settings)
-        m_settings->setAnimationFps(frameRates[value]);
+    m_settings->setAnimationFps(frameRates[value]);
 }
 
 int OptionContext::physicsFpsIndex() const
@@ -344,13 +374,14 @@ int OptionContext::physicsFpsIndex() const
 
 void OptionContext::setPhysicsFpsIndex(int value)
 {
+    if (!m_settings)
+        return;
     if (value < 0 || value >= int(frameRates.size()))
     {
         qWarning() << "Unknown Physics FPS" << value;
         return;
     }
-    if (m_settings)
-        m_settings->setPhysicsFps(frameRates[value]);
+    m_settings->setPhysicsFps(frameRates[value]);
 }
 
 bool OptionContext::isObsPluginAvailable() const
@@ -360,61 +391,70 @@ bool OptionContext::isObsPluginAvailable() const
 
 bool OptionContext::isSpout2Available() const
 {
-    return false;
+    Spout2::Manager* output = m_core ? m_core->spout2Manager() : nullptr;
+    return output && output->available();
 }
 
 bool OptionContext::isSyphonAvailable() const
 {
-    return false;
+    Syphon::Manager* output = m_core ? m_core->syphonManager() : nullptr;
+    return output && output->available();
 }
 
 bool OptionContext::isBackgroundHotkeyPermission() const
 {
-    // This platform asks no permission for keys taken in the background.
-    return true;
+    HotkeysManager* hotkeys = m_core ? m_core->hotkeysManager() : nullptr;
+    return hotkeys && hotkeys->nativeEventPermission();
 }
 
 float OptionContext::physicsWindWeight() const
 {
-    return m_physicsWindWeight;
+    return devPhysicsWindWeight;
 }
 
 void OptionContext::setPhysicsWindWeight(float value)
 {
-    if (value == m_physicsWindWeight)
-        return;
-    m_physicsWindWeight = value;
+    devPhysicsWindWeight = value;
     Q_EMIT physicsWindWeightChanged();
 }
 
 float OptionContext::physicsWindDecay() const
 {
-    return m_physicsWindDecay;
+    return Model::devPhysicsWindDecay;
 }
 
 void OptionContext::setPhysicsWindDecay(float value)
 {
-    if (value == m_physicsWindDecay)
-        return;
-    m_physicsWindDecay = value;
+    Model::devPhysicsWindDecay = value;
     Q_EMIT physicsWindDecayChanged();
 }
 
 int OptionContext::maskTextureSizeIndex() const
 {
-    const QSize size = m_settings ? m_settings->maskTextureSize() : QSize();
-    for (int i = 1; i <= 6; ++i)
+    if (!m_settings)
+        return -1;
+    const QSize size = m_settings->maskTextureSize();
+    for (int i = 0; i < maskSizeCount; ++i)
     {
         if (maskSizeOf(i) == size)
             return i;
     }
-    return 0;
+    qWarning() << "Unknown mask texture size" << size;
+    return -1;
 }
 
 void OptionContext::setMaskTextureSizeIndex(int value)
 {
-    if (m_settings && value >= 0 && value <= 6)
-        m_settings->setMaskTextureSize(maskSizeOf(value));
+    if (!m_settings || value == maskTextureSizeIndex())
+        return;
+    if (value < 0 || value >= maskSizeCount)
+    {
+        qWarning() << "Unknown mask texture index" << value;
+        return;
+    }
+    const QSize size = maskSizeOf(value);
+    qInfo() << "change mask texture size from" << m_settings->maskTextureSize() << "to" << size;
+    m_settings->setMaskTextureSize(size);
 }
 
 QObject* OptionContext::generalShortcut() const
@@ -424,33 +464,33 @@ QObject* OptionContext::generalShortcut() const
 
 void OptionContext::openModelList()
 {
-    openFolder(modelListPath());
+    openLocalFolder(modelListPath());
 }
 
 void OptionContext::openBackgroundList()
 {
-    openFolder(backgroundListPath());
+    openLocalFolder(backgroundListPath());
 }
 
 void OptionContext::openItemList()
 {
-    openFolder(itemListPath());
+    openLocalFolder(itemListPath());
 }
 
 void OptionContext::openEffectList()
 {
-    openFolder(effectListPath());
+    openLocalFolder(effectListPath());
 }
 
 void OptionContext::createLogZip()
 {
-    // Packing the logs comes with the developer tools.
+    // Packing the logs comes with the support diagnostics.
     qDebug() << "createLogZip";
 }
 
 void OptionContext::uploadCrashLog()
 {
-    // Sending a crash report needs the online services' upload.
+    // Sending a crash report comes with the support diagnostics.
     qDebug() << "uploadCrashLog";
 }
 
@@ -459,28 +499,41 @@ QString OptionContext::checkError()
     return {};
 }
 
+QString OptionContext::chooseFolder(const QString& current)
+{
+    return QFileDialog::getExistingDirectory(nullptr, QStringLiteral("Select Save Directory"), current,
+                                             QFileDialog::ShowDirsOnly);
+}
+
+void OptionContext::showFolder(const QString& path, const char* failedCreating)
+{
+    if (!QDir(path).exists() && !QDir().mkpath(path))
+        qWarning() << failedCreating << path;
+    QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
 void OptionContext::setScreenshotDir()
 {
-    const QString chosen = QFileDialog::getExistingDirectory(nullptr, QString(), screenshotDir());
+    const QString chosen = chooseFolder(screenshotDir());
     if (!chosen.isEmpty() && m_settings)
         m_settings->setScreenshotDir(chosen);
 }
 
 void OptionContext::openScreenshotDir()
 {
-    openFolder(screenshotDir());
+    showFolder(screenshotDir(), "failed create screenshot dir");
 }
 
 void OptionContext::setRecordDir()
 {
-    const QString chosen = QFileDialog::getExistingDirectory(nullptr, QString(), recordDir());
+    const QString chosen = chooseFolder(recordDir());
     if (!chosen.isEmpty() && m_settings)
         m_settings->setRecordDir(chosen);
 }
 
 void OptionContext::openRecordDir()
 {
-    openFolder(recordDir());
+    showFolder(recordDir(), "failed create record dir");
 }
 
 void OptionContext::prioritizeThisApp(bool) {}

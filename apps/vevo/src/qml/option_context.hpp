@@ -74,6 +74,8 @@ class OptionContext : public QObject
 public:
     // The longest user name the settings take.
     static constexpr int maxUserNameLength = 16;
+    // A developer value of the whole process, kept nowhere; only this context reads it.
+    static inline float devPhysicsWindWeight = 1.0f;
 
     explicit OptionContext(VevoCore* core, QObject* parent = nullptr);
 
@@ -185,11 +187,14 @@ Q_SIGNALS:
     void userMessageRequested(const QString& message, const QString& link = QString());
 
 private:
+    // Creates the folder when needed, then shows it; a failure is only logged.
+    static void showFolder(const QString& path, const char* failedCreating);
+    // Lets the user pick a folder starting at `current`; empty when cancelled.
+    static QString chooseFolder(const QString& current);
+
     QPointer<VevoCore> m_core;
     QPointer<Settings> m_settings;
-    GeneralShortcut* m_generalShortcut;
-    float m_physicsWindWeight = 1.0f;
-    float m_physicsWindDecay = 1.0f;
+    QPointer<GeneralShortcut> m_generalShortcut;
 };
 
 } // namespace Tavrin::Selvo::Vevo::Qml

@@ -360,8 +360,10 @@ TEST_F(SurfaceTest, ShortcutKeysAreStoredAndAKeyTakenTwiceIsMarkedOnBoth)
     EXPECT_TRUE(shortcuts->openSceneWindow()->duplicate());
     EXPECT_EQ(marked.size(), 1);
     shortcuts->openSceneWindow()->setKeyCombination(QStringLiteral("Ctrl+Shift+S"));
-    EXPECT_FALSE(shortcuts->screenshot()->duplicate());
     EXPECT_FALSE(shortcuts->openSceneWindow()->duplicate());
+    // The replaced hotkey goes on the next turn of the event loop.
+    Testing::flushDeletes();
+    EXPECT_FALSE(shortcuts->screenshot()->duplicate());
 }
 
 TEST_F(SurfaceTest, OpeningTakesLocalModelFilesOnly)
