@@ -4,7 +4,7 @@
 # Now and then the leak checker's own stop-the-world step faults at process exit while the
 # graphics driver's threads are still about ("Tracer caught signal 11", then "LeakSanitizer has
 # encountered a fatal error"): the test itself passed and no leak was reported. Failures whose
-# output shows that checker fault, and only they, are run once more; any other failure stands.
+# output shows that checker fault, and only they, are run again; any other failure stands.
 # The outputs of the tests that failed are printed again at the end, where a CI log's tail shows
 # them.
 set -uo pipefail
@@ -45,10 +45,18 @@ if [ -z "$failures" ] || printf '%s\n' "$failures" | grep -q $'\tother$'; then
   print_failed_outputs
   exit 1
 fi
-echo "== the leak checker faulted at exit in these tests; running them once more =="
-printf '%s\n' "$failures" | cut -f1
-if ctest --test-dir "$dir" --output-on-failure --rerun-failed "$@"; then
-  exit 0
-fi
+# The fault comes and goes with thread timing at exit, so a test may meet it twice in a row: such
+# tests get up to three more runs, as long as every failure is that fault.
+for attempt in 1 2 3; do
+  echo "== the leak checker faulted at exit in these tests; running them again ($attempt of 3) =="
+  printf '%s\n' "$failures" | cut -f1
+  if ctest --test-dir "$dir" --output-on-failure --rerun-failed "$@"; then
+    exit 0
+  fi
+  failures=$(failed_tests classify)
+  if [ -z "$failures" ] || printf '%s\n' "$failures" | grep -q $'\tother$'; then
+    break
+  fi
+done
 print_failed_outputs
 exit 1
