@@ -1,0 +1,95 @@
+// A model of the sample character bound to a peer in the manager's room: the peer's tracking
+// frames reach it under its collaboration input and move it.
+
+#include "collab_peer_process.hpp"
+#include "scene_fixture.hpp"
+
+#include "collaboration/beam/tracking_data.hpp"
+#include "collaboration/collaboration_manager.hpp"
+#include "collaboration/collaboration_receive_source.hpp"
+#include "collaboration/network_updater.hpp"
+#include "scene/model.hpp"
+
+#include "RelayStandin.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+namespace scenetest
+{
+namespace
+{
+
+using Tavrin::Selvo::Beam::Testing::CollabPeerProcess;
+
+class CollaborationModelRoomTest : public SampleModelTest
+{
+protected:
+    void TearDown() override
+    {
+        Beam::Settings::nameServerAddress = QStringLiteral("127.0.0.1");
+        Vevo::NetworkUpdater::interval = std::chrono::milliseconds(33);
+        SampleModelTest::TearDown();
+    }
+};
+
+TEST_F(CollaborationModelRoomTest, APeersTrackingMovesTheModelBoundToIt)
+{
+    PeerTesting::RelayStandin standin({"--regions", "eu,jp"});
+    ASSERT_TRUE(standin.ready());
+    const QString address = QString::fromStdString(standin.address("udp"));
+    Beam::Settings::nameServerAddress = address;
+    Vevo::NetworkUpdater::interval = std::chrono::milliseconds(10);
+
+    Vevo::CollaborationManager manager(nullptr, nullptr);
+    QSignalSpy started(&manager, &Vevo::CollaborationManager::started);
+    manager.startSession();
+    manager.startWithModel(QUrl::fromLocalFile(QStringLiteral("/tmp/shared/a.model3.json")), {},
+                           QStringLiteral("cat"), QString());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !started.isEmpty(); }, 60000));
+    CollabPeerProcess tracker({QStringLiteral("--server"), address, QStringLiteral("--name"),
+                               QStringLiteral("ann"), QStringLiteral("--join"),
+                               started.at(0).at(1).toString(), QStringLiteral("--mode"),
+                               QStringLiteral("tracking"), QStringLiteral("--moving"), QStringLiteral("1")});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return manager.otherUserCount() == 1; }, 60000));
+    const int peerNo = manager.userNo(0);
+    model->setCollaborationUserNo(peerNo);
+    auto* source = model->findChild<Vevo::CollaborationReceiveSource*>();
+    ASSERT_NE(source, nullptr);
+
+    // The values appear once the peer's decoder is complete, then keep changing.
+    QSignalSpy frames(&manager, &Vevo::CollaborationManager::frameDataReceived);
+    Framework::SourceParameters first;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&]
+        {
+            runFrames(scene, 1);
+            first = model->sourceValues();
+            return !first.isEmpty();
+        },
+        60000));
+    // The values the model uses arrive under the tracking record's source ids.
+    const Vevo::Collaboration::TrackingData ids;
+    int known = 0;
+    for (int i = 0; i < ids.size(); ++i)
+    {
+        known += first.contains(ids.id(i)) ? 1 : 0;
+    }
+    EXPECT_GT(known, 0);
+    const int seen = frames.count();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&]
+        {
+            runFrames(scene, 1);
+            return frames.count() > seen + 3 && model->sourceValues().values() != first.values();
+        },
+        60000));
+
+    QSignalSpy disabled(source, &Vevo::CollaborationReceiveSource::enabledChanged);
+    manager.finish(Vevo::CollaborationManager::UserOperated);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !disabled.isEmpty(); }, 60000));
+    EXPECT_EQ(disabled.at(0).at(0).toBool(), false);
+}
+
+} // namespace
+} // namespace scenetest
