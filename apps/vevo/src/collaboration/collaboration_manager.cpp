@@ -28,9 +28,22 @@ namespace
 
 int sessionCounter = 0;
 
-bool isResourceFileUrl(const QUrl& url)
+// A resource path made into a file address cannot be shared.
+void checkModelUrl(const QUrl& url)
 {
-    return url.toString().startsWith(QLatin1String("file::/"));
+    if (url.toString().startsWith(QLatin1String("file::/")))
+    {
+        throw std::invalid_argument("Invalid local file url!");
+    }
+}
+
+void checkCameraStart(int index, const QUrl& modelUrl)
+{
+    if (index < 0)
+    {
+        throw std::invalid_argument("Collaboration camera not selected");
+    }
+    checkModelUrl(modelUrl);
 }
 
 } // namespace
@@ -349,14 +362,7 @@ int CollaborationManager::currentSessionId() const
 void CollaborationManager::startWithWebCamera(int cameraIndex, const QString& userName, const QString& roomId,
                                               const QUrl& modelUrl)
 {
-    if (cameraIndex < 0)
-    {
-        throw std::invalid_argument("Collaboration camera not selected");
-    }
-    if (isResourceFileUrl(modelUrl))
-    {
-        throw std::invalid_argument("Invalid local file url!");
-    }
+    checkCameraStart(cameraIndex, modelUrl);
     setWebCameraIndex(cameraIndex);
     d->resetUploader();
     d->connectServer(userName, roomId, modelUrl);
@@ -365,14 +371,7 @@ void CollaborationManager::startWithWebCamera(int cameraIndex, const QString& us
 void CollaborationManager::startWithMobileCamera(int deviceIndex, const QString& userName,
                                                  const QString& roomId, const QUrl& modelUrl)
 {
-    if (deviceIndex < 0)
-    {
-        throw std::invalid_argument("Collaboration camera not selected");
-    }
-    if (isResourceFileUrl(modelUrl))
-    {
-        throw std::invalid_argument("Invalid local file url!");
-    }
+    checkCameraStart(deviceIndex, modelUrl);
     setMobileCameraIndex(deviceIndex);
     d->resetUploader();
     d->connectServer(userName, roomId, modelUrl);
@@ -385,10 +384,7 @@ void CollaborationManager::startWithModel(const QUrl& modelUrl, const QMatrix4x4
     {
         throw std::invalid_argument("Collaboration model not selected");
     }
-    if (isResourceFileUrl(modelUrl))
-    {
-        throw std::invalid_argument("Invalid local file url!");
-    }
+    checkModelUrl(modelUrl);
     qDebug() << "Model Parameter Collab" << matrix;
     auto* source = new CollaborationParameterSource(this, modelUrl, this);
     d->modelMatrix = matrix;

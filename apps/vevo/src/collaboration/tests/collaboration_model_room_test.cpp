@@ -10,7 +10,7 @@
 #include "collaboration/network_updater.hpp"
 #include "scene/model.hpp"
 
-#include "RelayStandin.h"
+#include "relay_room.hpp"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -27,7 +27,6 @@ class CollaborationModelRoomTest : public SampleModelTest
 protected:
     void TearDown() override
     {
-        Beam::Settings::nameServerAddress = QStringLiteral("127.0.0.1");
         Vevo::NetworkUpdater::interval = std::chrono::milliseconds(33);
         SampleModelTest::TearDown();
     }
@@ -35,10 +34,9 @@ protected:
 
 TEST_F(CollaborationModelRoomTest, APeersTrackingMovesTheModelBoundToIt)
 {
-    PeerTesting::RelayStandin standin({"--regions", "eu,jp"});
-    ASSERT_TRUE(standin.ready());
-    const QString address = QString::fromStdString(standin.address("udp"));
-    Beam::Settings::nameServerAddress = address;
+    Beam::Testing::RelayRoom relay;
+    ASSERT_TRUE(relay.ready());
+    const QString address = relay.address;
     Vevo::NetworkUpdater::interval = std::chrono::milliseconds(10);
 
     Vevo::CollaborationManager manager(nullptr, nullptr);

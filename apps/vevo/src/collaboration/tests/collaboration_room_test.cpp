@@ -8,7 +8,7 @@
 #include "collaboration/collaboration_receive_source.hpp"
 #include "collaboration/network_updater.hpp"
 
-#include "RelayStandin.h"
+#include "relay_room.hpp"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -31,16 +31,15 @@ class CollaborationRoomTest : public ::testing::Test
 protected:
     void start(std::vector<std::string> faults = {})
     {
-        faults.insert(faults.begin(), {"--regions", "eu,jp"});
-        standin = std::make_unique<PeerTesting::RelayStandin>(faults);
-        ASSERT_TRUE(standin->ready());
-        address = QString::fromStdString(standin->address("udp"));
-        Beam::Settings::nameServerAddress = address;
+        relay = std::make_unique<Beam::Testing::RelayRoom>(std::move(faults));
+        ASSERT_TRUE(relay->ready());
+        address = relay->address;
+        standin = relay->standin.get();
         NetworkUpdater::interval = std::chrono::milliseconds(10);
     }
     void TearDown() override
     {
-        Beam::Settings::nameServerAddress = QStringLiteral("127.0.0.1");
+        relay.reset();
         NetworkUpdater::interval = std::chrono::milliseconds(33);
         CollaborationManager::startTimeout = std::chrono::milliseconds(30000);
     }
@@ -56,7 +55,8 @@ protected:
     }
     static QUrl modelUrl() { return QUrl::fromLocalFile(QStringLiteral("/tmp/shared/a.model3.json")); }
 
-    std::unique_ptr<PeerTesting::RelayStandin> standin;
+    std::unique_ptr<Beam::Testing::RelayRoom> relay;
+    PeerTesting::RelayStandin* standin = nullptr;
     QString address;
     const QString room = QStringLiteral("studioabcdef");
 };
