@@ -4,6 +4,7 @@
 #include "collab_peer_process.hpp"
 #include "scene_fixture.hpp"
 
+#include "collaboration/beam/frame_coding.hpp"
 #include "collaboration/beam/tracking_data.hpp"
 #include "collaboration/collaboration_manager.hpp"
 #include "collaboration/collaboration_receive_source.hpp"
@@ -14,6 +15,10 @@
 
 #include <QSignalSpy>
 #include <QTest>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace scenetest
 {
@@ -87,6 +92,71 @@ TEST_F(CollaborationModelRoomTest, APeersTrackingMovesTheModelBoundToIt)
     manager.finish(Vevo::CollaborationManager::UserOperated);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !disabled.isEmpty(); }, 60000));
     EXPECT_EQ(disabled.at(0).at(0).toBool(), false);
+}
+
+// Frames made here the way a peer makes them, straight into the receive sources.
+TEST_F(CollaborationModelRoomTest, BadFramesAreDroppedAndASkewedClockStillMovesTheModel)
+{
+    const int userNo = 42;
+    model->setCollaborationUserNo(userNo);
+    Vevo::Collaboration::FrameDataCreator creator;
+    const auto frameOf = [&](float value, std::int64_t time)
+    {
+        Vevo::Collaboration::TrackingData record;
+        Vevo::Collaboration::CommonData data = record.toCommonData();
+        std::fill(data.floatValues.begin(), data.floatValues.end(), value);
+        data.time = time;
+        return creator.create(data);
+    };
+    const Vevo::Collaboration::TrackingData ids;
+    QString id;
+    // The sender's clock runs an hour behind ours.
+    const std::int64_t skew = -3600 * 1000;
+    const auto sendAndRead = [&](float value)
+    {
+        const std::int64_t now = Vevo::Collaboration::currentFrameTime() + skew;
+        Vevo::CollaborationReceiveSource::broadcastFrameData(userNo, frameOf(value, now), false);
+        // The samples are timed by the wall clock: let it move on as the frames do.
+        QTest::qWait(35);
+        runFrames(scene, 1);
+        return model->sourceValues().value(id);
+    };
+    for (int i = 0; i < 20; ++i)
+    {
+        sendAndRead(0.25f);
+    }
+    // One of the record's values that the sample character uses.
+    for (int i = 0; i < ids.size() && id.isEmpty(); ++i)
+    {
+        if (model->sourceValues().contains(ids.id(i)))
+        {
+            id = ids.id(i);
+        }
+    }
+    ASSERT_FALSE(id.isEmpty());
+    EXPECT_NEAR(sendAndRead(0.25f), 0.25f, 0.05f);
+    // An hour's skew neither freezes the model nor rushes it past the sent value.
+    float moved = 0;
+    for (int i = 0; i < 20; ++i)
+    {
+        moved = sendAndRead(0.75f);
+    }
+    EXPECT_GT(moved, 0.3f);
+    EXPECT_LE(moved, 0.75f + 0.01f);
+
+    // A frame carrying a value that is not finite never reaches the model.
+    {
+        LogCapture log;
+        for (const float bad :
+             {std::numeric_limits<float>::infinity(), std::numeric_limits<float>::quiet_NaN()})
+        {
+            const float read = sendAndRead(bad);
+            EXPECT_TRUE(std::isfinite(read));
+            EXPECT_LE(read, 0.75f + 0.01f);
+        }
+        EXPECT_TRUE(log.all().join('\n').contains(QStringLiteral("non-finite")));
+    }
+    Vevo::CollaborationReceiveSource::leftUser(userNo);
 }
 
 } // namespace
