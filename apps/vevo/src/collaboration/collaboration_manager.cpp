@@ -1,99 +1,769 @@
 #include "collaboration/collaboration_manager.hpp"
 
+#include "collaboration/beam/beam_server.hpp"
+#include "collaboration/collaboration_receive_source.hpp"
+#include "collaboration/collaboration_send_source.hpp"
+#include "collaboration/network_updater.hpp"
+#include "online/file_api_manager.hpp"
+#include "online/split_downloader.hpp"
+#include "online/split_uploader.hpp"
+#include "tracking/camera.hpp"
+
 #include <QDebug>
+#include <QMetaEnum>
+#include <QNetworkAccessManager>
+#include <QPointer>
+#include <QSignalBlocker>
+#include <QTimer>
+
+#include <optional>
+#include <stdexcept>
+#include <vector>
 
 namespace Tavrin::Selvo::Vevo
 {
 
-void CollaborationManager::showVersionLog()
+namespace
 {
-    qDebug().noquote() << "Beam:" << beamVersion;
-    qDebug().noquote() << "Beam: realtime client, in-process stand-in (no relay connection)";
+
+int sessionCounter = 0;
+
+// A resource path made into a file address cannot be shared.
+void checkModelUrl(const QUrl& url)
+{
+    if (url.toString().startsWith(QLatin1String("file::/")))
+    {
+        throw std::invalid_argument("Invalid local file url!");
+    }
 }
+
+void checkCameraStart(int index, const QUrl& modelUrl)
+{
+    if (index < 0)
+    {
+        throw std::invalid_argument("Collaboration camera not selected");
+    }
+    checkModelUrl(modelUrl);
+}
+
+} // namespace
+
+struct CollaborationManager::Impl
+{
+    Impl(CollaborationManager& manager, QNetworkAccessManager* network,
+         ModelUploader::FileApiManager* fileApi)
+        : q(manager), fileApi(fileApi), network(network)
+    {
+    }
+    ~Impl()
+    {
+        // A cleared share's uploader has no parent until the next reset would have deleted it.
+        if (localUser.modelUploader.uploader && !localUser.modelUploader.uploader->parent())
+        {
+            delete localUser.modelUploader.uploader.data();
+        }
+        delete sendSource.data();
+    }
+
+    UserInfo* userInfo(int userNo)
+    {
+        for (UserInfo& info : otherUsers)
+        {
+            if (info.userNo == userNo)
+            {
+                return &info;
+            }
+        }
+        return nullptr;
+    }
+    const UserInfo* userInfo(int userNo) const { return const_cast<Impl*>(this)->userInfo(userNo); }
+    // The record of the user at that list index, or a warning and none.
+    UserInfo* userInfoAt(int index)
+    {
+        const int userNo = beam->playerNo(index);
+        UserInfo* info = userInfo(userNo);
+        if (!info)
+        {
+            qWarning() << "No User Info!!!" << userNo;
+        }
+        return info;
+    }
+    void addUserInfo(int userNo)
+    {
+        if (userInfo(userNo))
+        {
+            return;
+        }
+        UserInfo info;
+        info.userNo = userNo;
+        info.modelDownloader.downloader = new ModelUploader::SplitDownloader(network, fileApi, &q);
+        otherUsers.push_back(info);
+    }
+
+    // Replaced sources are deleted later: the replacement may come from inside one of their calls.
+    void setSendSource(CollaborationSendSource* source)
+    {
+        if (sendSource)
+        {
+            sendSource->deleteLater();
+        }
+        sendSource = source;
+    }
+
+    void resetUploader()
+    {
+        LocalUserInfo::ModelUploader& uploader = localUser.modelUploader;
+        if (uploader.uploader)
+        {
+            uploader.uploader->deleteLater();
+        }
+        uploader.uploader = new ModelUploader::SplitUploader(network, fileApi, &q);
+        uploader.modelId = q.sourceModelId();
+    }
+
+    void connectServer(const QString& userName, const QString& newRoomId, const QUrl& modelUrl)
+    {
+        beam->connectServer(userName);
+        qDebug() << "Start collaboration network timer";
+        updater->start();
+        roomId = newRoomId;
+        localUser.modelUploader.shareModelUrl = modelUrl;
+        attemptOpen = true;
+        startTimer.start(q.startTimeout);
+    }
+
+    // The reset may close the connection at once; its finished signal then follows the failure.
+    void failStart(StartError error)
+    {
+        startTimer.stop();
+        failing = true;
+        q.reset();
+        failing = false;
+        Q_EMIT q.startFailed(sessionId, error);
+        if (pendingFinish)
+        {
+            const FinishReason reason = *pendingFinish;
+            pendingFinish.reset();
+            Q_EMIT q.finished(sessionId, reason);
+        }
+    }
+
+    void disconnect()
+    {
+        beam->disconnectServer();
+        clear();
+    }
+
+    void clear()
+    {
+        roomId.clear();
+        otherUsers.clear();
+        collaborating = false;
+        localUser.clear();
+    }
+
+    CollaborationManager& q;
+    QPointer<Beam::BeamServer> beam;
+    QPointer<CollaborationSendSource> sendSource;
+    QPointer<NetworkUpdater> updater;
+    QPointer<ModelUploader::FileApiManager> fileApi;
+    QPointer<QNetworkAccessManager> network;
+    std::vector<UserInfo> otherUsers;
+    LocalUserInfo localUser;
+    FinishReason finishReason = UnknownFinishReason;
+    bool collaborating = false;
+    int sessionId = -1;
+    QMatrix4x4 modelMatrix;
+    QString roomId;
+    // From a start until its finished signal: a second disconnect of the same attempt (a reset
+    // inside a failure callback, then the client's own report) announces nothing more.
+    bool attemptOpen = false;
+    QTimer startTimer;
+    bool failing = false;
+    std::optional<FinishReason> pendingFinish;
+};
 
 CollaborationManager::CollaborationManager(QNetworkAccessManager* network,
                                            ModelUploader::FileApiManager* fileApi, QObject* parent)
-    : QObject(parent), m_network(network), m_fileApi(fileApi)
+    : QObject(parent), d(std::make_unique<Impl>(*this, network, fileApi))
 {
-}
-
-QList<CollaborationManager::User> CollaborationManager::users() const
-{
-    return m_users;
-}
-
-void CollaborationManager::setUsers(const QList<User>& users)
-{
-    m_users = users;
-    Q_EMIT otherUsersChanged();
-}
-
-int CollaborationManager::userIndex(int userNo) const
-{
-    for (qsizetype i = 0; i < m_users.size(); ++i)
-    {
-        if (m_users.at(i).userNo == userNo)
+    d->resetUploader();
+    d->beam = new Beam::BeamServer(this);
+    d->updater = new NetworkUpdater(
+        [this]
         {
-            return int(i);
+            if (d->beam)
+            {
+                d->beam->updateService();
+            }
+        },
+        this);
+    d->startTimer.setSingleShot(true);
+    connect(&d->startTimer, &QTimer::timeout, this,
+            [this]
+            {
+                qWarning() << "Collaboration start timed out";
+                d->failStart(ServerConnectionError);
+            });
+
+    Beam::BeamServer* beam = d->beam;
+    connect(beam, &Beam::BeamServer::stateChanged, this, &CollaborationManager::networkStateNameChanged);
+    connect(beam, &Beam::BeamServer::localUserChanged, this, &CollaborationManager::localUserChanged);
+    connect(beam, &Beam::BeamServer::frameDataReceived, this, &CollaborationManager::frameDataReceived);
+    connect(beam, &Beam::BeamServer::regionChanged, this, &CollaborationManager::regionChanged);
+    connect(beam, &Beam::BeamServer::otherUsersChanged, this,
+            [this]
+            {
+                for (int i = 0; i < d->beam->otherUserCount(); ++i)
+                {
+                    d->addUserInfo(d->beam->playerNo(i));
+                }
+                Q_EMIT otherUsersChanged();
+            });
+    connect(beam, &Beam::BeamServer::serverConnected, this,
+            [this]
+            {
+                if (d->beam->state() != Beam::BeamServer::Connected)
+                {
+                    qCritical() << "Unexpected State" << d->beam->state();
+                    return;
+                }
+                const bool share = d->localUser.isShareModel();
+                if (d->roomId.isEmpty())
+                {
+                    try
+                    {
+                        d->beam->createRoom(share);
+                    }
+                    catch (const std::exception& e)
+                    {
+                        qWarning() << "Failed to start with new room!!" << e.what();
+                        d->failStart(BeamStartCreateRoomError);
+                    }
+                    return;
+                }
+                try
+                {
+                    d->beam->joinRoom(d->roomId, share);
+                }
+                catch (const std::exception& e)
+                {
+                    qWarning() << "Failed to start!!" << e.what();
+                    d->failStart(BeamStartJoinRoomError);
+                }
+            });
+    connect(beam, &Beam::BeamServer::serverConnectionFailed, this,
+            [this](Beam::BeamServer::ServerConnectionError error)
+            {
+                qWarning() << "Failed to start connection!!" << error;
+                d->failStart(error == Beam::BeamServer::BeamConnectionError ? ServerConnectionError
+                             : error == Beam::BeamServer::BeamMaxCcuError   ? MaxServerUserError
+                                                                            : BeamUnknownStartError);
+            });
+    connect(beam, &Beam::BeamServer::roomJoined, this,
+            [this]
+            {
+                d->startTimer.stop();
+                d->collaborating = true;
+                Q_EMIT collaboratingChanged(true);
+                Q_EMIT started(d->sessionId, d->beam->currentlyJoinedRoomName());
+            });
+    connect(beam, &Beam::BeamServer::roomJoiningFailed, this,
+            [this](Beam::BeamServer::RoomError error)
+            {
+                qWarning() << "Failed to start room!!";
+                d->failStart(error == Beam::BeamServer::BeamGameIdAlreadyExists  ? RoomIdAlreadyExistsError
+                             : error == Beam::BeamServer::BeamGameIdDoesNotExist ? RoomIdDoesNotExistError
+                                                                                 : BeamStartRoomError);
+            });
+    connect(beam, &Beam::BeamServer::errorOccurred, this,
+            [this](Beam::BeamServer::UpdateError error)
+            {
+                switch (error)
+                {
+                case Beam::BeamServer::MaxUserError:
+                    d->startTimer.stop();
+                    Q_EMIT startFailed(d->sessionId, MaxRoomUserError);
+                    d->finishReason = AutoFinishForMaxUser;
+                    break;
+                case Beam::BeamServer::BeamTimeoutError:
+                    Q_EMIT updateFailed(d->sessionId, BeamTimeOutError);
+                    break;
+                default:
+                    qWarning() << "Unknown Error" << error;
+                    break;
+                }
+            });
+    connect(beam, &Beam::BeamServer::otherUserLeft, this,
+            [](int userNo) { CollaborationReceiveSource::leftUser(userNo); });
+    connect(beam, &Beam::BeamServer::roomLeft, this, [this] { d->disconnect(); });
+    connect(beam, &Beam::BeamServer::roomLeavingFailed, this,
+            [this]
+            {
+                qWarning() << "Failed to leave room";
+                d->disconnect();
+            });
+    connect(beam, &Beam::BeamServer::serverDisconnected, this,
+            [this]
+            {
+                d->startTimer.stop();
+                d->clear();
+                if (d->updater)
+                {
+                    d->updater->stop();
+                }
+                const bool announce = d->attemptOpen;
+                d->attemptOpen = false;
+                if (announce && d->failing)
+                {
+                    d->pendingFinish = d->finishReason;
+                }
+                else if (announce)
+                {
+                    Q_EMIT finished(d->sessionId, d->finishReason);
+                }
+                d->finishReason = UnknownFinishReason;
+                d->collaborating = false;
+                CollaborationReceiveSource::finish();
+                Q_EMIT collaboratingChanged(false);
+            });
+    connect(this, &CollaborationManager::frameDataReceived, this,
+            [this](int userNo, const Beam::FrameData& frame)
+            {
+                const UserInfo* info = d->userInfo(userNo);
+                if (info && info->modelDownloader.busy)
+                {
+                    return;
+                }
+                CollaborationReceiveSource::broadcastFrameData(userNo, frame,
+                                                               transformLock(userIndex(userNo)));
+            });
+}
+
+CollaborationManager::~CollaborationManager() = default;
+
+bool CollaborationManager::canStart() const
+{
+    const Beam::BeamServer::State state = d->beam->state();
+    return state == Beam::BeamServer::Initialized || state == Beam::BeamServer::Disconnected;
+}
+
+int CollaborationManager::startSession()
+{
+    d->sessionId = ++sessionCounter;
+    return d->sessionId;
+}
+
+int CollaborationManager::currentSessionId() const
+{
+    return d->sessionId;
+}
+
+void CollaborationManager::startWithWebCamera(int cameraIndex, const QString& userName, const QString& roomId,
+                                              const QUrl& modelUrl)
+{
+    checkCameraStart(cameraIndex, modelUrl);
+    setWebCameraIndex(cameraIndex);
+    d->resetUploader();
+    d->connectServer(userName, roomId, modelUrl);
+}
+
+void CollaborationManager::startWithMobileCamera(int deviceIndex, const QString& userName,
+                                                 const QString& roomId, const QUrl& modelUrl)
+{
+    checkCameraStart(deviceIndex, modelUrl);
+    setMobileCameraIndex(deviceIndex);
+    d->resetUploader();
+    d->connectServer(userName, roomId, modelUrl);
+}
+
+void CollaborationManager::startWithModel(const QUrl& modelUrl, const QMatrix4x4& matrix,
+                                          const QString& userName, const QString& roomId)
+{
+    if (modelUrl.isEmpty())
+    {
+        throw std::invalid_argument("Collaboration model not selected");
+    }
+    checkModelUrl(modelUrl);
+    qDebug() << "Model Parameter Collab" << matrix;
+    auto* source = new CollaborationParameterSource(this, modelUrl, this);
+    d->modelMatrix = matrix;
+    d->setSendSource(source);
+    d->resetUploader();
+    d->connectServer(userName, roomId, modelUrl);
+}
+
+void CollaborationManager::setWebCameraIndex(int index)
+{
+    auto* source = new CollaborationCameraSource(this, this);
+    const QList<CameraDeviceInfo> devices = CameraHandler::deviceList();
+    if (index >= 0 && index < devices.size())
+    {
+        source->setCameraDeviceId(devices.at(index).id);
+    }
+    d->setSendSource(source);
+}
+
+void CollaborationManager::setMobileCameraIndex(int index)
+{
+    // The phone link belongs to the application hub, which this layer cannot reach yet.
+    qDebug() << "Mobile Collaboration" << index;
+    qWarning() << "Failed to set mobile id" << index;
+}
+
+void CollaborationManager::changeModel(const QUrl& modelUrl)
+{
+    if (modelUrl.isEmpty())
+    {
+        throw std::invalid_argument("Collaboration model not selected");
+    }
+    if (!d->collaborating || !isUsedParameter())
+    {
+        throw std::runtime_error("invalid state");
+    }
+    d->localUser.clear();
+    d->setSendSource(new CollaborationParameterSource(this, modelUrl, this));
+    d->localUser.modelUploader.shareModelUrl = modelUrl;
+    d->resetUploader();
+    d->beam->notifyModelChanged();
+}
+
+void CollaborationManager::finish(FinishReason reason)
+{
+    d->finishReason = reason;
+    const Beam::BeamServer::State state = d->beam->state();
+    if ((reason == UserOperated || reason == AutoFinishForMaxUser) && state != Beam::BeamServer::Joined)
+    {
+        qWarning() << "Unexpected State!!" << state << reason;
+    }
+    if (state == Beam::BeamServer::Joined)
+    {
+        try
+        {
+            d->beam->leaveRoom();
+        }
+        catch (const std::exception& e)
+        {
+            qWarning() << "Failed to leave room!!!" << e.what();
+            d->beam->forceDisconnectServer();
         }
     }
-    return -1;
+    else
+    {
+        d->beam->forceDisconnectServer();
+    }
+    d->setSendSource(nullptr);
+    d->collaborating = false;
+    Q_EMIT collaboratingChanged(false);
+}
+
+void CollaborationManager::reset()
+{
+    qDebug() << "reset";
+    finish(ResetForInvalidState);
+}
+
+bool CollaborationManager::isCollaborating() const
+{
+    return d->collaborating;
+}
+
+void CollaborationManager::sendFrameData(const Beam::FrameData& frame)
+{
+    const Beam::BeamServer::State state = d->beam->state();
+    if (state != Beam::BeamServer::Joined && state != Beam::BeamServer::Leaving)
+    {
+        return;
+    }
+    d->beam->sendFrameData(frame);
+    Q_EMIT frameDataSent(frame);
+}
+
+QString CollaborationManager::roomId() const
+{
+    return d->beam->currentlyJoinedRoomName();
+}
+
+QString CollaborationManager::stateName() const
+{
+    return QString::fromLatin1(QMetaEnum::fromType<Beam::BeamServer::State>().valueToKey(d->beam->state()));
+}
+
+QString CollaborationManager::region() const
+{
+    return d->beam->region();
+}
+
+void CollaborationManager::setRegion(const QString& region)
+{
+    d->beam->setRegion(region);
+}
+
+QStringList CollaborationManager::regionList()
+{
+    return Beam::Settings::regionList;
+}
+
+bool CollaborationManager::isValidRoomName(const QString& name)
+{
+    return Beam::BeamServer::isValidRoomName(name);
+}
+
+bool CollaborationManager::isValidUserName(const QString& name)
+{
+    return Beam::BeamServer::isValidUserName(name) && name.size() <= 16;
+}
+
+void CollaborationManager::setStrictRoomName(bool strict)
+{
+    Beam::BeamServer::strictRoomName = strict;
+}
+
+bool CollaborationManager::isUsedCameraDevice() const
+{
+    return d->sendSource && d->sendSource->type() == CollaborationSendSource::Camera;
+}
+
+bool CollaborationManager::isUsedMobile() const
+{
+    return d->sendSource && d->sendSource->type() == CollaborationSendSource::Mobile;
+}
+
+bool CollaborationManager::isUsedParameter() const
+{
+    return d->sendSource && d->sendSource->type() == CollaborationSendSource::Parameter;
+}
+
+Framework::ModelId CollaborationManager::sourceModelId() const
+{
+    const auto* source = qobject_cast<const CollaborationParameterSource*>(d->sendSource.data());
+    return source ? source->modelId() : Framework::ModelId();
+}
+
+CollaborationSendSource* CollaborationManager::sendSource() const
+{
+    return d->sendSource;
 }
 
 QString CollaborationManager::userName(int index) const
 {
-    if (index < 0 || index >= m_users.size())
+    if (index < 0)
     {
-        return {};
+        throw std::runtime_error("Invalid Index");
     }
-    return m_users.at(index).userName;
-}
-
-int CollaborationManager::otherUserCount() const
-{
-    return int(m_users.size());
+    return d->beam->userName(index);
 }
 
 int CollaborationManager::userNo(int index) const
 {
-    return index < 0 || index >= m_users.size() ? -1 : m_users.at(index).userNo;
+    return d->beam->playerNo(index);
 }
 
 bool CollaborationManager::userShareModel(int index) const
 {
-    return index >= 0 && index < m_users.size() && m_users.at(index).shareModel;
+    return d->beam->shareModel(index);
 }
 
-QList<int> CollaborationManager::downloadedItems(int userNo) const
+bool CollaborationManager::isBusy(int index) const
 {
-    return m_downloadedItems.value(userNo);
+    const UserInfo* info = d->userInfoAt(index);
+    return info && info->modelDownloader.busy;
 }
 
-void CollaborationManager::removeDownloadedItem(int userNo, int linkId)
+float CollaborationManager::progress(int index) const
 {
-    if (userIndex(userNo) < 0)
+    const UserInfo* info = d->userInfoAt(index);
+    return info ? info->modelDownloader.progress() : 0.0f;
+}
+
+bool CollaborationManager::modelVisible(int index) const
+{
+    const UserInfo* info = d->userInfoAt(index);
+    return info && info->visible;
+}
+
+bool CollaborationManager::transformLock(int index) const
+{
+    const UserInfo* info = d->userInfoAt(index);
+    return info && info->transformLock;
+}
+
+void CollaborationManager::setTransformLock(int index, bool lock)
+{
+    UserInfo* info = d->userInfoAt(index);
+    if (!info || info->transformLock == lock)
     {
         return;
     }
-    const auto found = m_downloadedItems.find(userNo);
-    if (found != m_downloadedItems.end())
+    info->transformLock = lock;
+    Q_EMIT transformLockChanged(index, lock);
+}
+
+int CollaborationManager::userIndex(int userNo) const
+{
+    return d->beam->findIndex(userNo);
+}
+
+bool CollaborationManager::isModelDownloading(int userNo) const
+{
+    const UserInfo* info = d->userInfo(userNo);
+    return info && info->modelDownloader.downloader && info->modelDownloader.downloader->isDownloading();
+}
+
+bool CollaborationManager::isModelDownloaded(int userNo) const
+{
+    const UserInfo* info = d->userInfo(userNo);
+    return info && info->modelDownloader.downloader && info->modelDownloader.downloader->isCompleted();
+}
+
+QByteArray CollaborationManager::modelData(int userNo) const
+{
+    const UserInfo* info = d->userInfo(userNo);
+    return info && info->modelDownloader.downloader ? info->modelDownloader.downloader->data() : QByteArray();
+}
+
+QMatrix4x4 CollaborationManager::modelMatrix(int userNo) const
+{
+    const UserInfo* info = d->userInfo(userNo);
+    return info ? info->modelDownloader.matrix : QMatrix4x4();
+}
+
+QList<QPair<int, QByteArray>> CollaborationManager::itemDataList(int userNo) const
+{
+    QList<QPair<int, QByteArray>> result;
+    if (const UserInfo* info = d->userInfo(userNo))
     {
-        found->removeAll(linkId);
+        for (const UserInfo::ItemDownloader& item : info->itemDownloaders)
+        {
+            if (item.downloader && item.downloader->isCompleted())
+            {
+                result.append({item.itemLinkId, item.downloader->data()});
+            }
+        }
     }
+    return result;
 }
 
-void CollaborationManager::receiveModel(int userNo, const QByteArray& zipData, const QMatrix4x4& matrix)
+void CollaborationManager::removeDownloadedItem(int userNo, int itemLinkId)
 {
-    qDebug() << "model received" << userNo;
-    Q_EMIT tavrinModelReceived(userNo, zipData, matrix);
+    UserInfo* info = d->userInfo(userNo);
+    if (!info)
+    {
+        return;
+    }
+    info->itemDownloaders.removeIf(
+        [itemLinkId](const UserInfo::ItemDownloader& item)
+        {
+            if (item.itemLinkId != itemLinkId)
+            {
+                return false;
+            }
+            if (item.downloader)
+            {
+                item.downloader->deleteLater();
+            }
+            return true;
+        });
 }
 
-void CollaborationManager::receiveItem(int userNo, int itemLinkId, const QByteArray& zipData,
-                                       const QMatrix4x4& matrix)
+QString CollaborationManager::localUserName() const
 {
-    qDebug() << "item received" << userNo << itemLinkId;
-    m_downloadedItems[userNo].append(itemLinkId);
-    Q_EMIT itemReceived(userNo, itemLinkId, zipData, matrix);
+    return d->beam->localUserName();
+}
+
+int CollaborationManager::localUserNo() const
+{
+    return d->beam->localUserPlayerNo();
+}
+
+int CollaborationManager::otherUserCount() const
+{
+    return d->beam->otherUserCount();
+}
+
+bool CollaborationManager::shareModel() const
+{
+    return d->localUser.isShareModel();
+}
+
+QUrl CollaborationManager::shareModelUrl() const
+{
+    return d->localUser.modelUploader.shareModelUrl;
+}
+
+void CollaborationManager::setUsers(const QList<Beam::RoomUser>& users)
+{
+    const QSignalBlocker quiet(d->beam);
+    d->beam->clearOtherUserList();
+    for (const Beam::RoomUser& user : users)
+    {
+        d->beam->addOtherUser(user.playerNo, user.name, user.shareModel);
+    }
+    for (const Beam::RoomUser& user : users)
+    {
+        d->addUserInfo(user.playerNo);
+    }
+    Q_EMIT otherUsersChanged();
+}
+
+void CollaborationManager::forceDisconnectServer()
+{
+    d->beam->forceDisconnectServer();
+}
+
+void CollaborationManager::updateService()
+{
+    d->beam->updateService();
+}
+
+void CollaborationManager::dumpBeam() const
+{
+    d->beam->dump();
+    d->beam->dumpInternal();
+}
+
+void CollaborationManager::dump() const
+{
+    qDebug() << "--- CollaborationManager Info ---";
+    qDebug() << "Sync Info";
+    qDebug() << "Send source" << d->sendSource.data();
+    qDebug() << "Connecting" << d->collaborating;
+    qDebug() << "Additional User Info";
+    for (const UserInfo& info : d->otherUsers)
+    {
+        qDebug() << "  ---";
+        qDebug() << "  User No" << info.userNo;
+        qDebug() << "  busy" << info.modelDownloader.busy;
+        qDebug() << "  download progress" << info.modelDownloader.downloadProgress;
+        qDebug() << "  upload progress" << info.modelDownloader.uploadProgress;
+        qDebug() << "  visible" << info.visible;
+        qDebug() << "  transformLock" << info.transformLock;
+    }
+    const LocalUserInfo::ModelUploader& uploader = d->localUser.modelUploader;
+    qDebug() << "Uploader Info";
+    qDebug() << "  ShareModel" << d->localUser.isShareModel();
+    qDebug() << "  Share Model URL" << uploader.shareModelUrl;
+    qDebug() << "  Share Model Bytes Size" << uploader.modelBytes.size();
+    qDebug() << "  Uploading" << (uploader.uploader && uploader.uploader->isUploading());
+    qDebug() << "  Upload Completed" << (uploader.uploader && uploader.uploader->isCompleted());
+    qDebug() << "  Target User No List" << uploader.targetUserNos;
+    qDebug() << "--- --- ---";
+}
+
+Beam::BeamServer* CollaborationManager::beamLibForDeveloper() const
+{
+    return d->beam;
+}
+
+ModelUploader::SplitUploader* CollaborationManager::modelUploaderForDeveloper() const
+{
+    return d->localUser.modelUploader.uploader;
+}
+
+void CollaborationManager::showVersionLog()
+{
+    qDebug().noquote() << "Beam:" << Beam::BeamServer::version();
+    qDebug().noquote() << "Beam App:" << Beam::BeamServer::applicationVersion();
 }
 
 } // namespace Tavrin::Selvo::Vevo

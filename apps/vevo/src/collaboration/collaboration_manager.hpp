@@ -1,77 +1,188 @@
 #pragma once
-// The collaboration room: its participants and the model and item archives they share.
-// GUI thread.
+// The collaboration hub: connects to the relay service, creates or joins a room, sends the local
+// frames and hands the other users' frames to the receive sources, then leaves. Results arrive as
+// signals carrying the attempt's session id, from inside the network timer's service step; misuse
+// throws at once. GUI thread.
+
+#include "collaboration/beam/beam_server.hpp"
+#include "collaboration/beam/frame_data.hpp"
+#include "collaboration/collaboration_user_info.hpp"
+
+#include "framework/base/id.hpp"
 
 #include <QByteArray>
-#include <QHash>
 #include <QList>
 #include <QMatrix4x4>
 #include <QObject>
 #include <QString>
+#include <QStringList>
+#include <QUrl>
+
+#include <chrono>
+#include <memory>
 
 class QNetworkAccessManager;
 
 namespace Tavrin::Selvo::ModelUploader
 {
 class FileApiManager;
-}
+class SplitUploader;
+} // namespace Tavrin::Selvo::ModelUploader
 
 namespace Tavrin::Selvo::Vevo
 {
+
+class CollaborationSendSource;
 
 class CollaborationManager : public QObject
 {
     Q_OBJECT
 
 public:
-    struct User
+    enum StartError
     {
-        int userNo = 0;
-        QString userName;
-        // The participant shares a model of their own, so their face is not offered as a source.
-        bool shareModel = false;
+        BeamUnknownStartError,
+        BeamStartJoinRoomError,
+        BeamStartCreateRoomError,
+        BeamStartRoomError,
+        ServerConnectionError,
+        MaxRoomUserError,
+        MaxServerUserError,
+        RoomIdAlreadyExistsError,
+        RoomIdDoesNotExistError,
     };
+    Q_ENUM(StartError)
+    enum FinishReason
+    {
+        UserOperated,
+        AutoFinishForMaxUser,
+        ResetForInvalidState,
+        DeveloperOperated,
+        UnknownFinishReason,
+    };
+    Q_ENUM(FinishReason)
+    enum UpdateError
+    {
+        BeamTimeOutError,
+    };
+    Q_ENUM(UpdateError)
+    enum ModelError
+    {
+        BeamModelError,
+        ModelLogicError,
+        ModelServerError,
+        UnknownError,
+    };
+    Q_ENUM(ModelError)
+    using SessionId = int;
 
-    // The realtime client's version, as the start-up report shows it.
-    static constexpr const char* beamVersion = "1.0.0";
-    static void showVersionLog();
+    // A start that has not joined a room by then is reset and reported as a connection failure.
+    static inline std::chrono::milliseconds startTimeout{30000};
 
     CollaborationManager(QNetworkAccessManager* network, ModelUploader::FileApiManager* fileApi,
                          QObject* parent = nullptr);
+    ~CollaborationManager() override;
 
-    // The room's participants, in the room's order.
-    QList<User> users() const;
-    // Announces the new list with otherUsersChanged.
-    void setUsers(const QList<User>& users);
-    // Position in the user list of the participant with that number; -1 when there is none.
-    int userIndex(int userNo) const;
-    // Empty for a position outside the list.
+    bool canStart() const;
+    // 1, 2, 3 ... over the life of the process, across managers.
+    int startSession();
+    int currentSessionId() const;
+
+    // Throw std::invalid_argument for bad arguments; the room client's exceptions pass through.
+    void startWithWebCamera(int cameraIndex, const QString& userName, const QString& roomId,
+                            const QUrl& modelUrl);
+    void startWithMobileCamera(int deviceIndex, const QString& userName, const QString& roomId,
+                               const QUrl& modelUrl);
+    void startWithModel(const QUrl& modelUrl, const QMatrix4x4& matrix, const QString& userName,
+                        const QString& roomId);
+    void setWebCameraIndex(int index);
+    void setMobileCameraIndex(int index);
+    void changeModel(const QUrl& modelUrl);
+    void finish(FinishReason reason);
+    void reset();
+    bool isCollaborating() const;
+    void sendFrameData(const Beam::FrameData& frame);
+
+    QString roomId() const;
+    QString stateName() const;
+    QString region() const;
+    void setRegion(const QString& region);
+    static QStringList regionList();
+    static bool isValidRoomName(const QString& name);
+    static bool isValidUserName(const QString& name);
+    static void setStrictRoomName(bool strict);
+
+    bool isUsedCameraDevice() const;
+    bool isUsedMobile() const;
+    bool isUsedParameter() const;
+    Framework::ModelId sourceModelId() const;
+    CollaborationSendSource* sendSource() const;
+
+    // Other users by list index (the room client's list of the users still in the room).
+    // userName throws std::runtime_error "Invalid Index" for a negative index.
     QString userName(int index) const;
-    // The participants other than this user (the user list holds only those), by position: the
-    // room player number (-1 outside the list) and whether they share a model (false outside).
-    int otherUserCount() const;
     int userNo(int index) const;
     bool userShareModel(int index) const;
+    bool isBusy(int index) const;
+    float progress(int index) const;
+    bool modelVisible(int index) const;
+    bool transformLock(int index) const;
+    void setTransformLock(int index, bool lock);
 
-    // The link ids of the items downloaded from a participant, in the order they came.
-    QList<int> downloadedItems(int userNo) const;
-    // Forgets the participant's downloads of that item; nothing for a user not in the room.
-    void removeDownloadedItem(int userNo, int linkId);
+    // Other users by number; a user who left keeps his record until the collaboration ends.
+    int userIndex(int userNo) const;
+    bool isModelDownloading(int userNo) const;
+    bool isModelDownloaded(int userNo) const;
+    QByteArray modelData(int userNo) const;
+    QMatrix4x4 modelMatrix(int userNo) const;
+    QList<QPair<int, QByteArray>> itemDataList(int userNo) const;
+    void removeDownloadedItem(int userNo, int itemLinkId);
 
-    // A participant's archive has been downloaded: logged and announced.
-    void receiveModel(int userNo, const QByteArray& zipData, const QMatrix4x4& matrix);
-    void receiveItem(int userNo, int itemLinkId, const QByteArray& zipData, const QMatrix4x4& matrix);
+    QString localUserName() const;
+    int localUserNo() const;
+    int otherUserCount() const;
+    bool shareModel() const;
+    QUrl shareModelUrl() const;
+
+    // Fills the room client's list of other users by hand, as its service step would; for callers
+    // that show a room without a relay.
+    void setUsers(const QList<Beam::RoomUser>& users);
+
+    // Developer tools.
+    void forceDisconnectServer();
+    void updateService();
+    void dumpBeam() const;
+    void dump() const;
+    Beam::BeamServer* beamLibForDeveloper() const;
+    ModelUploader::SplitUploader* modelUploaderForDeveloper() const;
+    static void showVersionLog();
 
 Q_SIGNALS:
+    void roomIdChanged(const QString& roomId);
+    void regionChanged(const QString& region);
+    void networkStateNameChanged();
+    void started(int sessionId, const QString& roomId);
+    void startFailed(int sessionId, Tavrin::Selvo::Vevo::CollaborationManager::StartError error);
+    void finished(int sessionId, Tavrin::Selvo::Vevo::CollaborationManager::FinishReason reason);
+    void updateFailed(int sessionId, Tavrin::Selvo::Vevo::CollaborationManager::UpdateError error);
     void otherUsersChanged();
+    void localUserChanged();
+    void collaboratingChanged(bool collaborating);
+    void frameDataSent(const Tavrin::Selvo::Beam::FrameData& frame);
+    void frameDataReceived(int userNo, const Tavrin::Selvo::Beam::FrameData& frame);
     void tavrinModelReceived(int userNo, const QByteArray& zipData, const QMatrix4x4& matrix);
     void itemReceived(int userNo, int itemLinkId, const QByteArray& zipData, const QMatrix4x4& matrix);
+    void modelRequested(int userNo);
+    void receiveModelStarted(int userNo);
+    void receiveModelProgressChanged(int userNo, int progress);
+    void cameraDeviceIdChanged(const QString& id);
+    void transformLockChanged(int index, bool lock);
+    void uploadFailed(Tavrin::Selvo::Vevo::CollaborationManager::ModelError error);
+    void downloadFailed(int userNo, Tavrin::Selvo::Vevo::CollaborationManager::ModelError error);
 
 private:
-    QNetworkAccessManager* m_network;
-    ModelUploader::FileApiManager* m_fileApi;
-    QList<User> m_users;
-    QHash<int, QList<int>> m_downloadedItems;
+    struct Impl;
+    std::unique_ptr<Impl> d;
 };
 
 } // namespace Tavrin::Selvo::Vevo

@@ -1,10 +1,13 @@
 #pragma once
-// A collaboration peer as a model's face-level tracking source: the peer's user number and the
-// signals a model listens to. The collaboration link feeds the model itself (tracking samples
-// under "Collaboration%1", the peer's parameter values and part opacities); this holds no
-// socket. GUI thread only.
+// Another collaboration user as a model's tracking source. The manager hands every received frame
+// to broadcastFrameData, which decodes it once per sending user and applies it to every receive
+// source following that user: tracking values go into the model's input "Collaboration<N>".
+// GUI thread only.
 
+#include "collaboration/beam/frame_data.hpp"
 #include "tracking/tracking_source.hpp"
+
+#include <framework/pipeline/tracking_clock.hpp>
 
 #include <QList>
 #include <QPointer>
@@ -16,6 +19,11 @@ Q_MOC_INCLUDE("scene/item.hpp")
 namespace Tavrin::Selvo::Vevo
 {
 
+namespace Collaboration
+{
+class TrackingData;
+}
+
 class Item;
 class Model;
 
@@ -24,23 +32,36 @@ class CollaborationReceiveSource : public AbstractTrackingSource
     Q_OBJECT
 
 public:
-    // The model is the one the peer's values go to; it is not owned.
+    // The model is the one the user's values go to; it is not owned.
     CollaborationReceiveSource(Model* model, int userNo, QObject* parent = nullptr);
+    ~CollaborationReceiveSource() override;
 
     Type type() const override { return CollaborationNetwork; }
 
     int userNo() const { return m_userNo; }
-    Model* model() const { return m_model; }
+    Model* model() const;
+    bool isEnabled() const { return m_enabled; }
+    void setEnabled(bool enabled);
+
+    // One received frame of that user; nothing is applied until the user's decoder is complete.
+    static void broadcastFrameData(int userNo, const Beam::FrameData& frame, bool transformLock);
+    // Disables that user's sources and forgets the user's decoder.
+    static void leftUser(int userNo);
+    // Disables every source and forgets every decoder.
+    static void finish();
+
+    void setTrackingData(const Collaboration::TrackingData& data, Framework::TrackingClock::TimePoint time);
 
 Q_SIGNALS:
-    // False once the peer left the room.
+    // False once the user left the room or the collaboration ended.
     void enabledChanged(bool enabled);
-    // The peer took these items out of its model.
+    // The user took these items out of its model.
     void requestRemoveCollaborationItems(int userNo, QList<QPointer<Tavrin::Selvo::Vevo::Item>> items);
 
 private:
-    Model* m_model = nullptr;
+    QPointer<Model> m_model;
     int m_userNo = -1;
+    bool m_enabled = true;
 };
 
 } // namespace Tavrin::Selvo::Vevo

@@ -1,7 +1,7 @@
 #include "collaboration/network_updater.hpp"
 
 #include <QDebug>
-#include <QTimer>
+#include <QTimerEvent>
 
 namespace Tavrin::Selvo::Vevo
 {
@@ -13,39 +13,31 @@ NetworkUpdater::NetworkUpdater(std::function<void()> update, QObject* parent)
 
 void NetworkUpdater::start()
 {
-    if (isRunning())
+    if (m_timerId != 0)
     {
         qWarning() << "Invalid timer start.";
-        return;
+        killTimer(m_timerId);
     }
-    if (!m_timer)
-    {
-        m_timer = new QTimer(this);
-        m_timer->setTimerType(Qt::PreciseTimer);
-        connect(m_timer, &QTimer::timeout, this,
-                [this]
-                {
-                    if (m_update)
-                    {
-                        m_update();
-                    }
-                });
-    }
-    m_timer->setInterval(interval);
-    m_timer->start();
+    m_timerId = startTimer(interval, Qt::CoarseTimer);
 }
 
 void NetworkUpdater::stop()
 {
-    if (m_timer)
+    if (m_timerId == 0)
     {
-        m_timer->stop();
+        return;
     }
+    qDebug() << "Stop collaboration network timer";
+    killTimer(m_timerId);
+    m_timerId = 0;
 }
 
-bool NetworkUpdater::isRunning() const
+void NetworkUpdater::timerEvent(QTimerEvent* event)
 {
-    return m_timer && m_timer->isActive();
+    if (event->timerId() == m_timerId && m_update)
+    {
+        m_update();
+    }
 }
 
 } // namespace Tavrin::Selvo::Vevo

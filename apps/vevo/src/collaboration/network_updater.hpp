@@ -1,12 +1,10 @@
 #pragma once
-// Drives the realtime client's service step on a precise timer. GUI thread.
+// Drives the realtime client's service step on a coarse Qt timer. GUI thread.
 
 #include <QObject>
 
 #include <chrono>
 #include <functional>
-
-class QTimer;
 
 namespace Tavrin::Selvo::Vevo
 {
@@ -21,15 +19,19 @@ public:
 
     explicit NetworkUpdater(std::function<void()> update, QObject* parent = nullptr);
 
-    // Starts the timer with the current interval; a running timer is left alone and logs the
-    // warning "Invalid timer start.".
+    // Starts a timer with the current interval. A running timer logs the warning "Invalid timer
+    // start." and is replaced: only the newest timer's ticks reach the callback.
     void start();
     void stop();
-    bool isRunning() const;
+    bool isRunning() const { return m_timerId != 0; }
+    int timerId() const { return m_timerId; }
+
+protected:
+    void timerEvent(QTimerEvent* event) override;
 
 private:
     std::function<void()> m_update;
-    QTimer* m_timer = nullptr;
+    int m_timerId = 0;
 };
 
 } // namespace Tavrin::Selvo::Vevo

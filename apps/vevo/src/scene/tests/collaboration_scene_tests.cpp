@@ -64,10 +64,7 @@ TEST_F(CollaborationSceneTest, AReplacementKeepsPlaceAndItemsAndWithdrawnItemsGo
     own->setDrawOrder(0);
     QList<QPointer<Vevo::Item>> shared;
     for (int link : {11, 12, 13})
-    {
-        collaboration->receiveItem(7, link, {}, QMatrix4x4());
         shared.append(scene->addCollaborationItem(pictureZip(QString::number(link)), link, peer).value());
-    }
 
     // The peer's tracking ends (its user number is then -1); the replacement still is user 7's.
     peer->clearTrackingSource();
@@ -80,8 +77,7 @@ TEST_F(CollaborationSceneTest, AReplacementKeepsPlaceAndItemsAndWithdrawnItemsGo
     runFrames(scene, 1);
     EXPECT_EQ(shared[0]->drawOrder(), again->drawOrder() + 1);
 
-    // One withdrawn item was already deleted: only the live one goes, and its download is
-    // forgotten.
+    // One withdrawn item was already deleted: only the live one goes.
     ASSERT_TRUE(scene->removeItem(shared[0]));
     flushDeletes();
     ASSERT_TRUE(shared[0].isNull());
@@ -91,7 +87,6 @@ TEST_F(CollaborationSceneTest, AReplacementKeepsPlaceAndItemsAndWithdrawnItemsGo
     EXPECT_TRUE(shared[1].isNull());
     EXPECT_FALSE(shared[2].isNull());
     EXPECT_EQ(scene->items().size(), 1);
-    EXPECT_EQ(collaboration->downloadedItems(7), (QList<int>{11, 13}));
     EXPECT_TRUE(log.all().join('\n').contains(QStringLiteral("Remove collaboration item:")));
 }
 

@@ -9,7 +9,7 @@
 #include "collaboration/beam/frame_coding.hpp"
 #include "collaboration/beam/tracking_data.hpp"
 
-#include "RelayStandin.h"
+#include "relay_room.hpp"
 
 #include <QMap>
 #include <QSignalSpy>
@@ -50,13 +50,10 @@ class RoomTest : public ::testing::Test
 protected:
     void start(std::vector<std::string> faults = {})
     {
-        faults.insert(faults.begin(), {"--regions", "eu,jp"});
-        standin = std::make_unique<PeerTesting::RelayStandin>(faults);
-        ASSERT_TRUE(standin->ready());
-        address = QString::fromStdString(standin->address("udp"));
-        Settings::nameServerAddress = address;
+        relay = std::make_unique<Testing::RelayRoom>(std::move(faults));
+        ASSERT_TRUE(relay->ready());
+        address = relay->address;
     }
-    void TearDown() override { Settings::nameServerAddress = QStringLiteral("127.0.0.1"); }
 
     std::unique_ptr<CollabPeerProcess> peer(const QString& name, QStringList more)
     {
@@ -88,7 +85,7 @@ protected:
         return result;
     }
 
-    std::unique_ptr<PeerTesting::RelayStandin> standin;
+    std::unique_ptr<Testing::RelayRoom> relay;
     QString address;
     const QString room = QStringLiteral("studio123456");
 };
