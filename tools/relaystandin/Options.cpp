@@ -45,6 +45,8 @@ const char* usage()
            "  --regions CODES           play the name, master and game servers, listing these regions\n"
            "                            (comma-separated); without it every request is echoed\n"
            "  --refuse-authentication CODE  answer every authentication with that return code\n"
+           "  --log-requests FILE       append every operation request the roles receive to FILE\n"
+           "                            (role, transport, code, parameters; secrets as \"(hidden)\")\n"
            "  --end-with-stdin          exit when standard input closes\n"
            "  --help                    show this text\n"
            "\"-in\" is what clients send, \"-out\" what the stand-in sends; without a suffix both.\n";
@@ -128,6 +130,11 @@ bool parseOptions(int argc, char** argv, Options& options, std::string& error, b
         if (name == "--bind" || name == "--regions")
         {
             (name == "--bind" ? options.bindAddress : options.regions) = value;
+            continue;
+        }
+        if (name == "--log-requests")
+        {
+            options.requestLog = value;
             continue;
         }
         if (name == "--wss-cert" || name == "--wss-key")

@@ -46,6 +46,8 @@ struct Options
     // every request) and a scripted refusal of every authentication (a return code; 0 = none).
     std::string regions;
     int refuseAuthentication = 0;
+    // The file the roles log every operation request to (see RoleSettings).
+    std::string requestLog;
     // End when standard input closes, so that a test that dies takes its stand-in with it.
     bool endWithStdin = false;
 };

@@ -9,6 +9,7 @@
 #include "relay/common/MemoryManagement.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <random>
 
 namespace RelayStandin
@@ -169,6 +170,40 @@ std::vector<uint8_t> ServerRoles::keyOf(const std::string& secret) const
     return it == mSecrets.end() ? std::vector<uint8_t>() : it->second;
 }
 
+// One line per request: "request <master|game> <transport> <code> {key=value, ...}" (the name
+// server's requests come on master sessions). The authentication's token, secret and data
+// parameters never reach the file.
+void ServerRoles::logRequest(bool game, const std::string& transport, uint8_t operationCode,
+                             const Parameters& parameters)
+{
+    if (mSettings.requestLog.empty())
+        return;
+    const char* role = game ? "game" : "master";
+    std::string line =
+        std::string("request ") + role + " " + transport + " " + std::to_string(operationCode) + " {";
+    bool first = true;
+    for (const auto& [key, value] : parameters)
+    {
+        line += first ? "" : ", ";
+        first = false;
+        line += std::to_string(key) + "=";
+        if (key == 214 || key == 216 || key == SECRET)
+        {
+            line += "(hidden)";
+            continue;
+        }
+        JString text;
+        value.toString(text);
+        line += Common::UTF8String(text).cstr();
+    }
+    line += "}\n";
+    if (FILE* file = std::fopen(mSettings.requestLog.c_str(), "a"))
+    {
+        std::fputs(line.c_str(), file);
+        std::fclose(file);
+    }
+}
+
 std::optional<Answer> ServerRoles::answer(MessageSession& session, const std::string& transport,
                                           uint8_t operationCode, const Parameters& parameters, bool reliable,
                                           uint8_t channel)
@@ -177,6 +212,7 @@ std::optional<Answer> ServerRoles::answer(MessageSession& session, const std::st
         return std::nullopt;
     std::lock_guard<std::mutex> lock(mMutex);
     const bool game = mSessions[&session].game;
+    logRequest(game, transport, operationCode, parameters);
     switch (operationCode)
     {
     case GET_REGIONS:

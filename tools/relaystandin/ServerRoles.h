@@ -27,6 +27,8 @@ struct RoleSettings
     std::vector<std::string> regions;
     // A scripted refusal: the name server answers every authentication with this code; 0 = none.
     int refuseAuthentication = 0;
+    // A file every operation request the roles receive is appended to, one line each; empty: none.
+    std::string requestLog;
 };
 
 using Parameters = std::map<uint8_t, Relay::Common::Object>;
@@ -71,6 +73,9 @@ public:
     void forget(const MessageSession& session);
 
 private:
+    void logRequest(bool game, const std::string& transport, uint8_t operationCode,
+                    const Parameters& parameters);
+
     struct SessionRole
     {
         bool game = false;

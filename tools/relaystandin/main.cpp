@@ -38,6 +38,7 @@ int main(int argc, char** argv)
         start = comma + 1;
     }
     roles.refuseAuthentication = options.refuseAuthentication;
+    roles.requestLog = options.requestLog;
     ServerRoles::instance().configure(roles);
     std::vector<std::unique_ptr<Endpoint>> endpoints = makeEndpoints();
     for (auto& endpoint : endpoints)

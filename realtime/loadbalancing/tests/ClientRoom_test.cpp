@@ -9,6 +9,13 @@
 
 #include "relay/common/Serializer.h"
 
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+#include <unistd.h>
+
 using namespace LbTesting;
 using Relay::Common::ValueObject;
 
@@ -189,6 +196,50 @@ TEST(ClientRoomErrors, AStandinThatStopsAnsweringInARoomTimesTheClientOut)
     EXPECT_EQ(application.connectionErrors, (std::vector<int>{1040}));
     EXPECT_EQ(client.getDisconnectedCause(), DisconnectCause::TIMEOUT_DISCONNECT);
     EXPECT_EQ(client.getState(), PeerStates::PeerCreated);
+}
+
+// The stand-in's request log shows what the client asked of each role, its secrets hidden.
+TEST(ClientRoomLog, EveryRequestIsLoggedByRoleWithTheSecretsHidden)
+{
+    const std::string log =
+        (std::filesystem::temp_directory_path() / ("relay-requests-" + std::to_string(::getpid()) + ".log"))
+            .string();
+    std::remove(log.c_str());
+    {
+        PeerTesting::RelayStandin standin({"--regions", "eu,us", "--log-requests", log});
+        ASSERT_TRUE(standin.ready());
+        Application application;
+        Client client(application, L"app", L"1.5", selectRegion);
+        reachMaster(client, application, standin, L"ann");
+        ASSERT_TRUE(client.opCreateRoom(L"studio"));
+        ASSERT_TRUE(serviceUntil({&client}, [&] { return application.created.code >= 0; }));
+        ASSERT_EQ(application.created.code, 0);
+    }
+    std::ifstream file(log);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(file, line);)
+        lines.push_back(line);
+    std::remove(log.c_str());
+    std::string all;
+    for (const std::string& line : lines)
+        all += line + "\n";
+    auto logged = [&](const std::string& prefix, const std::string& part)
+    {
+        return std::any_of(lines.begin(), lines.end(),
+                           [&](const std::string& line)
+                           { return line.rfind(prefix, 0) == 0 && line.find(part) != std::string::npos; });
+    };
+    // Regions and the one-shot authentication on the name and master servers, then the room's
+    // create on the master server and again on the game server it was sent on to.
+    EXPECT_TRUE(logged("request master udp 220 ", "224=\"app\"")) << all;
+    EXPECT_TRUE(logged("request master udp 231 ", "210=\"eu\"")) << all;
+    EXPECT_TRUE(logged("request master udp 227 ", "255=\"studio\"")) << all;
+    EXPECT_TRUE(logged("request game udp 227 ", "255=\"studio\"")) << all;
+    for (const std::string& line : lines)
+    {
+        const size_t at = line.find("221=");
+        EXPECT_TRUE(at == std::string::npos || line.compare(at, 12, "221=(hidden)") == 0) << line;
+    }
 }
 
 // Every direct mode connects two players: one side punches (1, 2, 4) or both at once (3).
