@@ -7,7 +7,9 @@
 #include "RelayStandin.h"
 
 #include <QString>
+#include <QTest>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -34,5 +36,17 @@ public:
     std::unique_ptr<PeerTesting::RelayStandin> standin;
     QString address;
 };
+
+// Runs the room client's service steps until the condition holds.
+inline bool serviceUntil(BeamServer& server, const std::function<bool()>& done, int timeoutMs = 60000)
+{
+    return QTest::qWaitFor(
+        [&]
+        {
+            server.updateService();
+            return done();
+        },
+        timeoutMs);
+}
 
 } // namespace Tavrin::Selvo::Beam::Testing

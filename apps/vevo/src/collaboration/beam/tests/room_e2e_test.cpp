@@ -26,6 +26,7 @@ namespace
 {
 
 using Testing::CollabPeerProcess;
+using Testing::serviceUntil;
 using Testing::SignalLog;
 using Vevo::Collaboration::FrameDataCreator;
 using Vevo::Collaboration::FrameDataLoader;
@@ -63,17 +64,6 @@ protected:
     static bool joined(CollabPeerProcess& process)
     {
         return !process.waitForEvent(QStringLiteral("joined")).isEmpty();
-    }
-    // The room client's service steps until the condition holds.
-    static bool serviceUntil(BeamServer& server, const std::function<bool()>& done, int timeoutMs = 60000)
-    {
-        return QTest::qWaitFor(
-            [&]
-            {
-                server.updateService();
-                return done();
-            },
-            timeoutMs);
     }
     static QStringList names(std::initializer_list<const char*> list)
     {

@@ -5,7 +5,7 @@
 
 #include "collaboration/beam/beam_server.hpp"
 
-#include "RelayStandin.h"
+#include "relay_room.hpp"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -18,29 +18,14 @@ namespace
 {
 
 using Testing::CollabPeerProcess;
+using Testing::serviceUntil;
 using Testing::SignalLog;
 
 class StandinTest : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(standin.ready());
-        Settings::nameServerAddress = QString::fromStdString(standin.address("udp"));
-    }
-    void TearDown() override { Settings::nameServerAddress = QStringLiteral("127.0.0.1"); }
+    void SetUp() override { ASSERT_TRUE(relay.ready()); }
 
-    // Runs the client's service steps until the condition holds.
-    static bool serviceUntil(BeamServer& server, const std::function<bool()>& done, int timeoutMs = 60000)
-    {
-        return QTest::qWaitFor(
-            [&]
-            {
-                server.updateService();
-                return done();
-            },
-            timeoutMs);
-    }
     void connect(BeamServer& server)
     {
         QSignalSpy connected(&server, &BeamServer::serverConnected);
@@ -49,7 +34,7 @@ protected:
     }
     QStringList peerArguments(std::initializer_list<const char*> more) const
     {
-        QStringList arguments{QStringLiteral("--server"), QString::fromStdString(standin.address("udp"))};
+        QStringList arguments{QStringLiteral("--server"), relay.address};
         for (const char* argument : more)
         {
             arguments << QString::fromLatin1(argument);
@@ -57,7 +42,7 @@ protected:
         return arguments;
     }
 
-    PeerTesting::RelayStandin standin{{"--regions", "eu,jp"}};
+    Testing::RelayRoom relay;
 };
 
 TEST_F(StandinTest, TheConnectSelectsTheStoredRegionAndARoomThatIsMissingFails)
@@ -116,9 +101,8 @@ namespace
 
 TEST(RefusedSignInTest, ARefusedSignInFailsTheConnectByItsCodeBeforeTheDisconnect)
 {
-    PeerTesting::RelayStandin standin({"--regions", "jp", "--refuse-authentication", "32757"});
-    ASSERT_TRUE(standin.ready());
-    Settings::nameServerAddress = QString::fromStdString(standin.address("udp"));
+    Testing::RelayRoom relay({"--regions", "jp", "--refuse-authentication", "32757"});
+    ASSERT_TRUE(relay.ready());
     BeamServer server;
     SignalLog log(server);
     QSignalSpy failed(&server, &BeamServer::serverConnectionFailed);
