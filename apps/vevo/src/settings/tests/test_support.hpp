@@ -2,7 +2,9 @@
 // Temporary files and settings.ini texts for the settings tests.
 
 #include <QColor>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QSettings>
 #include <QString>
@@ -24,8 +26,10 @@ inline void PrintTo(const QColor& colour, std::ostream* out)
 namespace Tavrin::Selvo::Testing
 {
 
+// Writes the bytes, making the file's folder first.
 inline void writeFile(const QString& path, const QByteArray& bytes)
 {
+    QDir().mkpath(QFileInfo(path).path());
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path.toStdString();
     file.write(bytes);

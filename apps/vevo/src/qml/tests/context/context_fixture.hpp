@@ -7,6 +7,7 @@
 #include "qml/main_context.hpp"
 #include "scene/item.hpp"
 #include "scene/model.hpp"
+#include "test_support.hpp"
 
 #include <framework/model/drawable.hpp>
 
@@ -29,13 +30,7 @@
 namespace Tavrin::Selvo::Vevo::Testing
 {
 
-inline void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path.toStdString();
-    file.write(bytes);
-}
+using Selvo::Testing::writeFile;
 
 inline QByteArray bytesOf(const std::vector<uint8_t>& bytes)
 {
