@@ -14,6 +14,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include <vevo/testsupport/private_home.hpp>
 #include <vevo/testsupport/qt_benchmark_main.hpp>
 
 #include <benchmark/benchmark.h>
@@ -29,10 +30,7 @@ using namespace std::chrono_literals;
 void frameWithTheSampleCharacter(benchmark::State& state)
 {
     QTemporaryDir home;
-    qputenv("HOME", QFile::encodeName(home.path()));
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(QStringLiteral("config"))));
-    qputenv("XDG_DATA_HOME", QFile::encodeName(home.filePath(QStringLiteral("data"))));
-    qputenv("XDG_CACHE_HOME", QFile::encodeName(home.filePath(QStringLiteral("cache"))));
+    vevo::testsupport::pointHomeAt(home.path());
     Vevo::overrideResourceDir(home.filePath(QStringLiteral("res")));
 
     if (!Framework::SelvoFramework::startUp())

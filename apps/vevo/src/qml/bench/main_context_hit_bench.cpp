@@ -16,6 +16,7 @@
 #include <QNetworkAccessManager>
 #include <QTemporaryDir>
 
+#include <vevo/testsupport/private_home.hpp>
 #include <vevo/testsupport/qt_benchmark_main.hpp>
 
 #include <benchmark/benchmark.h>
@@ -42,10 +43,7 @@ QList<QPointF> viewPoints()
 template <typename Body> void withHubScene(benchmark::State& state, Body body)
 {
     QTemporaryDir home;
-    qputenv("HOME", QFile::encodeName(home.path()));
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(QStringLiteral("config"))));
-    qputenv("XDG_DATA_HOME", QFile::encodeName(home.filePath(QStringLiteral("data"))));
-    qputenv("XDG_CACHE_HOME", QFile::encodeName(home.filePath(QStringLiteral("cache"))));
+    vevo::testsupport::pointHomeAt(home.path());
     if (!Framework::SelvoFramework::startUp())
     {
         state.SkipWithError("the framework did not start");

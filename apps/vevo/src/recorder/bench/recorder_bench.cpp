@@ -25,6 +25,7 @@
 #include <QNetworkAccessManager>
 #include <QTemporaryDir>
 
+#include <vevo/testsupport/private_home.hpp>
 #include <vevo/testsupport/qt_benchmark_main.hpp>
 
 #include <benchmark/benchmark.h>
@@ -124,10 +125,7 @@ enum class Frames
 void sampleOneFrame(benchmark::State& state, Frames frames)
 {
     QTemporaryDir home;
-    qputenv("HOME", QFile::encodeName(home.path()));
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(QStringLiteral("config"))));
-    qputenv("XDG_DATA_HOME", QFile::encodeName(home.filePath(QStringLiteral("data"))));
-    qputenv("XDG_CACHE_HOME", QFile::encodeName(home.filePath(QStringLiteral("cache"))));
+    vevo::testsupport::pointHomeAt(home.path());
     Vevo::overrideResourceDir(home.filePath(QStringLiteral("res")));
     if (!Framework::SelvoFramework::startUp())
     {

@@ -18,6 +18,7 @@
 #include <modelkit/sample.h>
 
 #include <vevo/testsupport/log_capture.hpp>
+#include <vevo/testsupport/private_home.hpp>
 #include <vevo/testsupport/zip_folder.hpp>
 
 #include <gtest/gtest.h>
@@ -125,10 +126,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(home.isValid());
-        qputenv("HOME", QFile::encodeName(home.path()));
-        qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(QStringLiteral("config"))));
-        qputenv("XDG_DATA_HOME", QFile::encodeName(home.filePath(QStringLiteral("data"))));
-        qputenv("XDG_CACHE_HOME", QFile::encodeName(home.filePath(QStringLiteral("cache"))));
+        vevo::testsupport::pointHomeAt(home.path());
         ASSERT_TRUE(Framework::SelvoFramework::startUp());
         // A test that ran an application core in this process left its pushed values behind.
         Framework::AutoBlinker::frequency = 0.5f;

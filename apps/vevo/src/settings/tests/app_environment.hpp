@@ -5,6 +5,8 @@
 #include "folders.hpp"
 #include "test_support.hpp"
 
+#include <vevo/testsupport/private_home.hpp>
+
 #include <QColor>
 #include <QDir>
 #include <QFile>
@@ -28,10 +30,7 @@ public:
             QDir(root).mkpath(QLatin1String(sub));
         }
         ::chmod(QFile::encodeName(root + QStringLiteral("/run")).constData(), 0700);
-        qputenv("HOME", QFile::encodeName(root));
-        qputenv("XDG_CONFIG_HOME", QFile::encodeName(root + QStringLiteral("/config")));
-        qputenv("XDG_DATA_HOME", QFile::encodeName(root + QStringLiteral("/data")));
-        qputenv("XDG_CACHE_HOME", QFile::encodeName(root + QStringLiteral("/cache")));
+        vevo::testsupport::pointHomeAt(root);
         qputenv("XDG_RUNTIME_DIR", QFile::encodeName(root + QStringLiteral("/run")));
         Vevo::overrideResourceDir(root + QStringLiteral("/res"));
     }
