@@ -170,4 +170,46 @@
         <translation>HandPosition</translation>
     </message>
 </context>
+<context>
+    <name>Tavrin::Selvo::Vevo::Qml::VevoGui</name>
+    <message>
+        <source>[C500]モデルのアップロードに失敗しました。</source>
+        <translation>[C500] Failed to upload model.</translation>
+    </message>
+    <message>
+        <source>[C400]モデルのダウンロードに失敗しました。</source>
+        <translation>[C400] Failed to download model.</translation>
+    </message>
+    <message>
+        <source>通信状況等ご確認の上もう一度お試しください。</source>
+        <translation>Please check internet connection and try again.</translation>
+    </message>
+    <message>
+        <source>[C401]モデルの受信に失敗しました</source>
+        <translation>[C401] Failed to receive model</translation>
+    </message>
+    <message>
+        <source>エラー</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>読み込めませんでした</source>
+        <translation>Loading failed</translation>
+    </message>
+    <message>
+        <source>このバージョンはご利用いただけなくなりました。最新版をダウンロードしてください。</source>
+        <translation>This version can no longer be used. Please download the latest version.</translation>
+    </message>
+</context>
+<context>
+    <name>Tavrin::Selvo::Vevo::Qml::RegisteredItemContext</name>
+    <message>
+        <source>配置に失敗しました。対応したフォーマットの連番画像のフォルダを指定してください。</source>
+        <translation>Placement failed. Please specify a folder of sequentially numbered images in the corresponding format.</translation>
+    </message>
+    <message>
+        <source>[E200]アイテムの追加に失敗しました。 %1</source>
+        <translation>[E200] Failed to add item. %1</translation>
+    </message>
+</context>
 </TS>

@@ -2,13 +2,25 @@
 
 #include "core/vevo_core.hpp"
 #include "online/account_manager.hpp"
+#include "pluginapi/api_plugin_manager.hpp"
+#include "script/script_manager.hpp"
 
 namespace Tavrin::Selvo::Vevo::Qml
 {
 
-ScriptManagerContext::ScriptManagerContext(VevoCore* core, QObject* parent) : QObject(parent), m_core(core) {}
+ScriptManagerContext::ScriptManagerContext(ScriptManager* scripts, QObject* parent)
+    : QObject(parent), m_scripts(scripts)
+{
+}
 
-ApiPluginContext::ApiPluginContext(VevoCore* core, QObject* parent) : QObject(parent), m_core(core) {}
+ApiPluginContext::ApiPluginContext(ApiPluginManager* plugins, QObject* parent)
+    : QObject(parent), m_plugins(plugins)
+{
+}
+
+CollaborationContext::CollaborationContext(VevoCore* core, QObject* parent) : QObject(parent), m_core(core) {}
+
+MobileSettings::MobileSettings(VevoCore* core, QObject* parent) : QObject(parent), m_core(core) {}
 
 VantorContext::VantorContext(VevoCore* core, QObject* parent) : QObject(parent), m_core(core) {}
 

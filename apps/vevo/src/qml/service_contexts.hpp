@@ -1,8 +1,8 @@
 #pragma once
 // The windows' contexts of services whose windows come later: scripts, the plug-in API, the model
-// editor link, the marketplace, updates and the account. Each stands in its least form, so that
-// QML reaches it through VevoGui already; the account context relays the signed-in account.
-// GUI thread.
+// editor link, the marketplace, updates, the account, the collaboration room and the phone link.
+// Each stands in its least form, so that QML reaches it through VevoGui already; the account
+// context relays the signed-in account. GUI thread.
 
 #include <QObject>
 #include <QPointer>
@@ -11,6 +11,8 @@
 namespace Tavrin::Selvo::Vevo
 {
 class AccountManager;
+class ApiPluginManager;
+class ScriptManager;
 class VevoCore;
 } // namespace Tavrin::Selvo::Vevo
 
@@ -22,10 +24,10 @@ class ScriptManagerContext : public QObject
     Q_OBJECT
 
 public:
-    explicit ScriptManagerContext(VevoCore* core, QObject* parent = nullptr);
+    explicit ScriptManagerContext(ScriptManager* scripts, QObject* parent = nullptr);
 
 private:
-    QPointer<VevoCore> m_core;
+    QPointer<ScriptManager> m_scripts;
 };
 
 class ApiPluginContext : public QObject
@@ -33,10 +35,10 @@ class ApiPluginContext : public QObject
     Q_OBJECT
 
 public:
-    explicit ApiPluginContext(VevoCore* core, QObject* parent = nullptr);
+    explicit ApiPluginContext(ApiPluginManager* plugins, QObject* parent = nullptr);
 
 private:
-    QPointer<VevoCore> m_core;
+    QPointer<ApiPluginManager> m_plugins;
 };
 
 class VantorContext : public QObject
@@ -94,6 +96,32 @@ Q_SIGNALS:
 private:
     QPointer<VevoCore> m_core;
     QPointer<AccountManager> m_account;
+};
+
+class CollaborationContext : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit CollaborationContext(VevoCore* core, QObject* parent = nullptr);
+
+Q_SIGNALS:
+    // A scene window closed; userNo is the room participant its current model showed, -1 none.
+    void mainWindowClosed(int userNo);
+
+private:
+    QPointer<VevoCore> m_core;
+};
+
+class MobileSettings : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit MobileSettings(VevoCore* core, QObject* parent = nullptr);
+
+private:
+    QPointer<VevoCore> m_core;
 };
 
 } // namespace Tavrin::Selvo::Vevo::Qml

@@ -98,7 +98,8 @@ protected:
     std::pair<QQuickWindow*, Qml::MainContext*> openScene()
     {
         Scene* opened = hub->addScene();
-        Qml::MainContext* main = gui->context(Qml::MainContext::contextIdOf(opened->id()));
+        auto* main =
+            gui->contexts().value(Qml::MainContext::contextIdOf(opened->id())).value<Qml::MainContext*>();
         QQuickWindow* window = nullptr;
         for (auto* object : engine.rootObjects())
         {

@@ -8,6 +8,7 @@
 
 #include "hub_fixture.hpp"
 #include "memory_secret_store.hpp"
+#include "qml/tests/opened_urls.hpp"
 #include "settings/settings.hpp"
 
 #include <QAudioDevice>
@@ -31,18 +32,6 @@
 
 namespace Tavrin::Selvo::Vevo
 {
-
-// Records the addresses the desktop services are asked to open.
-class OpenedUrls : public QObject
-{
-    Q_OBJECT
-
-public:
-    QList<QUrl> urls;
-
-public Q_SLOTS:
-    void open(const QUrl& url) { urls.append(url); }
-};
 
 namespace
 {
@@ -349,5 +338,3 @@ TEST(OptionContextWithoutHub, ReadsAreNeutral)
 
 } // namespace
 } // namespace Tavrin::Selvo::Vevo
-
-#include "option_context_test.moc"

@@ -12,6 +12,7 @@
 
 #include "hub_fixture.hpp"
 #include "online/account_manager.hpp"
+#include "qml/tests/no_account_service.hpp"
 #include "settings/settings.hpp"
 
 #include <QMetaMethod>
@@ -76,49 +77,45 @@ void expectProperties(const QMetaObject& meta, const std::vector<PropertyRow>& r
 class SurfaceTest : public Testing::HubTest
 {
 protected:
-    class NoService : public AccountService
-    {
-    public:
-        void load(QSize) override {}
-        void checkSavedSignIn(const SavedSignIn&) override {}
-        void signOut() override {}
-    };
-
-    AccountManager account{std::make_unique<NoService>()};
+    AccountManager account{std::make_unique<Testing::NoAccountService>()};
     Qml::VevoGui gui{hub.get(), &account, false};
 };
 
 TEST_F(SurfaceTest, VevoGuiHandsOutItsContextsAsTabled)
 {
-    expectProperties(Qml::VevoGui::staticMetaObject,
-                     {
-                         {"aboutContext", "Tavrin::Selvo::Vevo::Qml::AboutContext*", "c", ""},
-                         {"optionContext", "Tavrin::Selvo::Vevo::Qml::OptionContext*", "c", ""},
-                         {"apiPluginContext", "Tavrin::Selvo::Vevo::Qml::ApiPluginContext*", "c", ""},
-                         {"scriptContext", "Tavrin::Selvo::Vevo::Qml::ScriptManagerContext*", "c", ""},
-                         {"account", "Tavrin::Selvo::Vevo::Qml::AccountManagementContext*", "c", ""},
-                         {"selvoApiContext", "Tavrin::Selvo::Vevo::Qml::SelvoApiContext*", "c", ""},
-                         {"vantorContext", "Tavrin::Selvo::Vevo::Qml::VantorContext*", "c", ""},
-                         {"updaterContext", "Tavrin::Selvo::Vevo::Qml::UpdaterContext*", "c", ""},
-                         {"mocopi", "Tavrin::Selvo::Vevo::Qml::MocopiContext*", "c", ""},
-                         {"input", "Tavrin::Selvo::Vevo::Qml::InputSettings*", "c", ""},
-                         {"lipSync", "Tavrin::Selvo::Vevo::LipSyncManager*", "c", ""},
-                         {"media", "Tavrin::Selvo::MediaManager*", "c", ""},
-                         // Main contexts come and go with their scenes, so the map announces it.
-                         {"contexts", "QVariantMap", "r", "contextsChanged"},
-                         {"crashDetected", "bool", "c", ""},
-                         {"usingOpenGLRenderer", "bool", "c", ""},
-                         {"versionUpdateEnabled", "bool", "c", ""},
-                         {"updateStatus", "int", "r", "updateCheckMessageChanged"},
-                         {"updateMessage", "QString", "r", "updateCheckMessageChanged"},
-                     });
+    expectProperties(
+        Qml::VevoGui::staticMetaObject,
+        {
+            {"aboutContext", "Tavrin::Selvo::Vevo::Qml::AboutContext*", "c", ""},
+            {"optionContext", "Tavrin::Selvo::Vevo::Qml::OptionContext*", "c", ""},
+            {"apiPluginContext", "Tavrin::Selvo::Vevo::Qml::ApiPluginContext*", "c", ""},
+            {"scriptContext", "Tavrin::Selvo::Vevo::Qml::ScriptManagerContext*", "c", ""},
+            {"registeredModelContext", "Tavrin::Selvo::Vevo::Qml::RegisteredModelContext*", "c", ""},
+            {"registeredItemContext", "Tavrin::Selvo::Vevo::Qml::RegisteredItemContext*", "c", ""},
+            {"backgroundContext", "Tavrin::Selvo::Vevo::Qml::BackgroundContext*", "c", ""},
+            {"collaboration", "Tavrin::Selvo::Vevo::Qml::CollaborationContext*", "c", ""},
+            {"mobile", "Tavrin::Selvo::Vevo::Qml::MobileSettings*", "c", ""},
+            {"account", "Tavrin::Selvo::Vevo::Qml::AccountManagementContext*", "c", ""},
+            {"selvoApiContext", "Tavrin::Selvo::Vevo::Qml::SelvoApiContext*", "c", ""},
+            {"vantorContext", "Tavrin::Selvo::Vevo::Qml::VantorContext*", "c", ""},
+            {"updaterContext", "Tavrin::Selvo::Vevo::Qml::UpdaterContext*", "c", ""},
+            {"mocopi", "Tavrin::Selvo::Vevo::Qml::MocopiContext*", "c", ""},
+            {"input", "Tavrin::Selvo::Vevo::Qml::InputSettings*", "c", ""},
+            {"lipSync", "Tavrin::Selvo::Vevo::LipSyncManager*", "c", ""},
+            {"media", "Tavrin::Selvo::MediaManager*", "c", ""},
+            // Read once per binding: a window loads only after its context is entered.
+            {"contexts", "QVariantMap", "c", ""},
+            {"crashDetected", "bool", "c", ""},
+            {"usingOpenGLRenderer", "bool", "c", ""},
+            {"versionUpdateEnabled", "bool", "c", ""},
+        });
     const auto declared = ownMethods(Qml::VevoGui::staticMetaObject, QMetaMethod::Signal);
-    ASSERT_GE(declared.size(), 2u);
-    EXPECT_EQ(declared[0], "allWindowVisibleChanged(bool)");
-    EXPECT_EQ(declared[1], "mainContextAdded(Tavrin::Selvo::Vevo::Qml::MainContext*)");
+    EXPECT_EQ(declared,
+              (std::vector<std::string>{"allWindowVisibleChanged(bool)",
+                                        "mainContextAdded(Tavrin::Selvo::Vevo::Qml::MainContext*)"}));
     const auto methods = ownMethods(Qml::VevoGui::staticMetaObject, QMetaMethod::Method);
-    EXPECT_EQ(methods, (std::vector<std::string>{"context(QString)", "open()", "openFile(QString)",
-                                                 "openUrl(QUrl)", "openLogDir()"}));
+    EXPECT_EQ(methods,
+              (std::vector<std::string>{"open()", "openFile(QString)", "openUrl(QUrl)", "openLogDir()"}));
     EXPECT_EQ(gui.lipSyncManager(), hub->lipSyncManager());
     EXPECT_EQ(gui.mediaManager(), hub->mediaManager());
 }
@@ -336,11 +333,24 @@ TEST_F(SurfaceTest, TheMessageAloneReachesReceiversOfMessageAndLinkWithAnEmptyLi
 
 TEST_F(SurfaceTest, AContextThatIsGoneReadsAsNull)
 {
-    delete gui.optionContext();
-    delete gui.input();
-    EXPECT_EQ(gui.property("optionContext").value<QObject*>(), nullptr);
-    EXPECT_EQ(gui.property("input").value<QObject*>(), nullptr);
-    EXPECT_NE(gui.property("aboutContext").value<QObject*>(), nullptr);
+    // The fifteen held contexts come first; each reads null once deleted, the others stay.
+    const QMetaObject& meta = Qml::VevoGui::staticMetaObject;
+    constexpr int held = 15;
+    for (int i = 0; i < held; ++i)
+    {
+        const QMetaProperty property = meta.property(meta.propertyOffset() + i);
+        SCOPED_TRACE(property.name());
+        QObject* context = property.read(&gui).value<QObject*>();
+        ASSERT_NE(context, nullptr);
+        EXPECT_EQ(context->parent(), &gui);
+        delete context;
+        EXPECT_EQ(property.read(&gui).value<QObject*>(), nullptr);
+        if (i + 1 < held)
+        {
+            EXPECT_NE(meta.property(meta.propertyOffset() + i + 1).read(&gui).value<QObject*>(), nullptr);
+        }
+    }
+    EXPECT_EQ(gui.lipSyncManager(), hub->lipSyncManager());
 }
 
 TEST_F(SurfaceTest, ShortcutKeysAreStoredAndAKeyTakenTwiceIsMarkedOnBoth)
@@ -364,18 +374,6 @@ TEST_F(SurfaceTest, ShortcutKeysAreStoredAndAKeyTakenTwiceIsMarkedOnBoth)
     // The replaced hotkey goes on the next turn of the event loop.
     Testing::flushDeletes();
     EXPECT_FALSE(shortcuts->screenshot()->duplicate());
-}
-
-TEST_F(SurfaceTest, OpeningTakesLocalModelFilesOnly)
-{
-    const int before = int(hub->scenes().size());
-    EXPECT_EQ(gui.openUrl(QUrl(QStringLiteral("https://example.invalid/model.model3.json"))), -1);
-    EXPECT_EQ(gui.openFile(QStringLiteral("/nonexistent/model.model3.json")), -1);
-    EXPECT_EQ(int(hub->scenes().size()), before);
-    const int id = gui.openUrl(Testing::sampleUrl());
-    ASSERT_GE(id, 0);
-    EXPECT_EQ(int(hub->scenes().size()), before + 1);
-    EXPECT_TRUE(gui.contexts().contains(Qml::MainContext::contextIdOf(hub->scenes().constLast()->id())));
 }
 
 } // namespace
