@@ -1,5 +1,6 @@
 // A one-line text field that shows a value owned elsewhere: without focus its text follows
-// externalText; while it has focus the user's typing stays.
+// externalText; while it has focus the user's typing stays. While it takes the keyboard (shown,
+// focused, editable) no hotkey fires; Enter confirms and gives the keyboard back.
 import QtQuick
 import QtQuick.Controls.Basic
 
@@ -8,6 +9,7 @@ TextField {
 
     property real radius: 4
     property string externalText
+    readonly property bool keyboardTaken: Window.visibility !== Window.Hidden && activeFocus && !readOnly
 
     function follow() {
         if (!activeFocus && !readOnly)
@@ -21,6 +23,8 @@ TextField {
     selectByMouse: true
     onExternalTextChanged: follow()
     onActiveFocusChanged: follow()
+    onAccepted: focus = false
+    onKeyboardTakenChanged: SLKeyboard.follow(control, keyboardTaken, false)
     background: Rectangle {
         radius: control.radius
         color: SLStyle.backgroundColor
