@@ -115,6 +115,8 @@ struct SceneRenderer::Private
     QHash<quint64, RendererNode*> nodes;
     QList<RendererNode*> retired;
     QSize modelMaskSize;
+    // The request last warned about, so that each too large request is reported once.
+    QSize warnedMaskSize;
     QSizeF viewportSize;
     Transform2D camera;
     // A device found at a frame's start on the render thread, taken over by the next draw.
@@ -171,7 +173,7 @@ void SceneRenderer::createRenderer(const SceneObject& object)
     {
         ModelRenderer* modelNode = createModelNode();
         modelNode->setModel(*model);
-        modelNode->setMaskSize(d->modelMaskSize);
+        modelNode->setMaskSize(deviceModelMaskSize());
         node = modelNode;
     }
     else if (Image* const* image = std::get_if<Image*>(&object); image && *image)
@@ -229,6 +231,7 @@ void SceneRenderer::setRhi(QRhi* rhi, QRhiSwapChain* swapChain)
     d->background->setRhi(rhi, swapChain);
     for (RendererNode* node : std::as_const(d->nodes))
         node->setRhi(rhi, swapChain);
+    applyModelMaskSize();
     if (rhi)
     {
         QPointer<SceneRenderer> self(this);
@@ -519,6 +522,29 @@ QSize SceneRenderer::modelMaskSize() const
 void SceneRenderer::setModelMaskSize(const QSize& size)
 {
     d->modelMaskSize = size;
+    applyModelMaskSize();
+}
+
+QSize SceneRenderer::deviceModelMaskSize() const
+{
+    const QSize wanted = d->modelMaskSize;
+    if (d->rhi == nullptr || !wanted.isValid())
+        return wanted;
+    // A texture above the device's limit cannot be made: the mask would not be drawn at all.
+    const int largest = d->rhi->resourceLimit(QRhi::TextureSizeMax);
+    const QSize bounded(std::min(wanted.width(), largest), std::min(wanted.height(), largest));
+    if (bounded != wanted && d->warnedMaskSize != wanted)
+    {
+        d->warnedMaskSize = wanted;
+        qWarning() << "Mask texture size" << wanted << "is above the device's largest texture" << largest
+                   << "- using" << bounded;
+    }
+    return bounded;
+}
+
+void SceneRenderer::applyModelMaskSize()
+{
+    const QSize size = deviceModelMaskSize();
     for (RendererNode* node : std::as_const(d->nodes))
     {
         if (auto* model = qobject_cast<ModelRenderer*>(node))

@@ -73,8 +73,12 @@ public:
     void zoom(float factor, const QVector2D& centre);
     void rotate(float degrees, const QVector2D& centre);
 
+    // The mask size asked for (invalid: follow the drawn size), as given.
     QSize modelMaskSize() const;
     void setModelMaskSize(const QSize& size);
+    // The mask size the models get: the one asked for, bounded by the device's largest texture
+    // once there is a device (a warning says so when it had to be cut).
+    QSize deviceModelMaskSize() const;
 
 protected:
     // The node made for a scene object, with the renderer as its QObject parent.
@@ -82,6 +86,9 @@ protected:
     virtual ImageRenderer* createImageNode();
 
 private:
+    // Hands the bounded mask size to every model node.
+    void applyModelMaskSize();
+
     struct Private;
     std::unique_ptr<Private> d;
 };
