@@ -6,6 +6,7 @@
 #include "qml/library_contexts.hpp"
 #include "qml/main_context.hpp"
 #include "qml/option_context.hpp"
+#include "qml/service_contexts.hpp"
 #include "qml/vevo_gui.hpp"
 
 #include "collaboration/collaboration_manager.hpp"
@@ -173,6 +174,12 @@ TEST_F(VevoGuiTest, ScenesThatExistAreAnnouncedInTheConstructorAndGoWithTheirCon
     EXPECT_EQ(gui->contexts().keys(), (QStringList{firstKey, secondKey}));
     ASSERT_EQ(gui->mainContexts().size(), 2);
     EXPECT_EQ(gui->mainContexts().at(0)->contextId(), firstKey);
+
+    // A closed window tells the collaboration windows whom its model showed: nobody here.
+    QSignalSpy closed(gui->collaboration(), &Qml::CollaborationContext::mainWindowClosed);
+    Q_EMIT gui->mainContexts().at(0)->closed();
+    ASSERT_EQ(closed.size(), 1);
+    EXPECT_EQ(closed.at(0).at(0).toInt(), -1);
 
     // The current scene is the last one added.
     EXPECT_EQ(gui->currentMainContext(), gui->mainContexts().at(1));
