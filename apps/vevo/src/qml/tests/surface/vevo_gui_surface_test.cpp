@@ -5,6 +5,7 @@
 #include "qml/about_context.hpp"
 #include "qml/general_shortcut.hpp"
 #include "qml/input_settings.hpp"
+#include "qml/library_contexts.hpp"
 #include "qml/main_context.hpp"
 #include "qml/option_context.hpp"
 #include "qml/service_contexts.hpp"
@@ -289,6 +290,9 @@ TEST_F(SurfaceTest, QmlReadsTheSingletonsContextsThroughTheirTypes)
             property string recordKey: VevoGui.optionContext.generalShortcut.record.key
             property int wind: VevoGui.input.windStrength
             property bool accountThere: VevoGui.account !== null
+            property bool dropTarget: typeof VevoGui.registeredItemContext.addTemporaryItem === "function"
+            property url background: VevoGui.backgroundContext.defaultBackground
+            property bool phoneThere: VevoGui.mobile !== null && VevoGui.collaboration !== null
         })",
                       QUrl());
     std::unique_ptr<QObject> object(component.create());
@@ -297,6 +301,9 @@ TEST_F(SurfaceTest, QmlReadsTheSingletonsContextsThroughTheirTypes)
     EXPECT_FALSE(object->property("update").toBool());
     EXPECT_EQ(object->property("recordKey").toString(), QStringLiteral("Ctrl+R"));
     EXPECT_TRUE(object->property("accountThere").toBool());
+    EXPECT_TRUE(object->property("dropTarget").toBool());
+    EXPECT_EQ(object->property("background").toUrl(), gui.backgroundContext()->defaultBackground());
+    EXPECT_TRUE(object->property("phoneThere").toBool());
     EXPECT_TRUE(gui.findChildren<QObject*>().contains(gui.input()));
 }
 
