@@ -53,12 +53,6 @@ public:
     }
 };
 
-// The parts run without the application: the text fields find no input settings to tell.
-class NoGui : public QObject
-{
-    Q_OBJECT
-};
-
 class Setup : public QObject
 {
     Q_OBJECT
@@ -84,8 +78,6 @@ private:
 int main(int argc, char** argv)
 {
     QGuiApplication app(argc, argv);
-    NoGui gui;
-    qmlRegisterSingletonInstance("SLContext", 1, 0, "VevoGui", &gui);
     Setup setup;
     const int result = quick_test_main_with_setup(argc, argv, "adjuster", nullptr, &setup);
 #if defined(__SANITIZE_ADDRESS__)
