@@ -1,0 +1,192 @@
+// The detail panel and its curve area under Qt Quick Test, over panels of the sample character's
+// rows in a real hub (private HOME): the QML asks "panels" for the panel of a kind of connection,
+// and hands it the curve area to show the shared painter in, as the parameter window's context
+// does. Any QML warning fails the run.
+#include "app_environment.hpp"
+#include "core/vevo_core.hpp"
+#include "memory_secret_store.hpp"
+#include "qml/curve/curve_painter.hpp"
+#include "qml/curve/curve_painter_interface.hpp"
+#include "qml/curve/parameter_detail_panel.hpp"
+#include "scene/model.hpp"
+#include "scene/parameter_rows.hpp"
+#include "scene/scene.hpp"
+
+#include <framework/base/selvo_framework.hpp>
+#include <framework/pipeline/parameter_settings.hpp>
+#include <framework/pipeline/vevo_settings.hpp>
+
+#include <QApplication>
+#include <QNetworkAccessManager>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QtQuickTest>
+
+#include <cstdio>
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
+namespace
+{
+
+using namespace Tavrin::Selvo;
+using Tracking = Framework::VevoSettings::TrackingConnection;
+using Automation = Framework::VevoSettings::AutomationConnection;
+
+class Panels : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit Panels(Vevo::Model* model) : m_model(model)
+    {
+        Framework::VevoSettings* document = model->vevoSettings();
+        for (Vevo::ControlParameter* row : model->controlParameters())
+        {
+            auto* parameter = qobject_cast<Vevo::TavrinControlParameter*>(row);
+            if (parameter == nullptr)
+                continue;
+            if (parameter->isPhysicsOutput())
+                m_physics = row;
+            else if (!document->connection(row->id()) && m_tracked == nullptr)
+                m_tracked = row;
+            else if (!document->connection(row->id()) && m_automated == nullptr)
+                m_automated = row;
+        }
+        if (m_tracked)
+            document->addTrackingConnection(
+                Tracking::create(QStringLiteral("CustomSource"), m_tracked->id()));
+        if (m_automated)
+            document->addAutomationConnection(Automation::create(m_automated->id(), 0.0f, 1.0f));
+    }
+    ~Panels() override { m_painter.attach(nullptr); }
+
+    bool complete() const { return m_physics && m_tracked && m_automated; }
+
+    // A new panel of a "tracking" (with the identity curve), "automation" or "physics" row.
+    Q_INVOKABLE QObject* make(const QString& kind)
+    {
+        Vevo::ControlParameter* row = kind == QLatin1String("physics")      ? m_physics.data()
+                                      : kind == QLatin1String("automation") ? m_automated.data()
+                                                                            : m_tracked.data();
+        if (row == m_tracked)
+        {
+            row->deserializeCurve(QStringLiteral(
+                R"({"keyframes":[{"type":1,"point":{"x":0,"y":0}},{"type":0,"point":{"x":1,"y":1}}]})"));
+        }
+        return new Vevo::Qml::ParameterDetailPanel(row, &m_painter, this);
+    }
+
+    // Shows the painter in a curve area with the panel's curve.
+    Q_INVOKABLE void attach(QQuickItem* area, QObject* panel)
+    {
+        auto* detail = qobject_cast<Vevo::Qml::ParameterDetailPanel*>(panel);
+        m_painter.attach(area);
+        m_painter.setCurveNode(std::make_unique<Vevo::Qml::CurvePainterInterface>(
+            detail ? detail->parameterControl() : nullptr));
+    }
+
+    Q_INVOKABLE QVariantList points(QObject* panel) const
+    {
+        QVariantList result;
+        if (auto* detail = qobject_cast<Vevo::Qml::ParameterDetailPanel*>(panel);
+            detail && detail->parameterControl())
+        {
+            for (const QVector2D& p : detail->parameterControl()->curveAnchorPoints())
+                result.append(QPointF(p.toPointF()));
+        }
+        return result;
+    }
+
+    // The stored follow rate of the panel's tracking connection.
+    Q_INVOKABLE double storedDelay(QObject* panel) const
+    {
+        auto* detail = qobject_cast<Vevo::Qml::ParameterDetailPanel*>(panel);
+        return detail && detail->parameterControl()
+                   ? double(detail->parameterControl()->delay().value_or(-1.0f))
+                   : -1.0;
+    }
+
+private:
+    Vevo::Model* m_model;
+    QPointer<Vevo::ControlParameter> m_physics;
+    QPointer<Vevo::ControlParameter> m_tracked;
+    QPointer<Vevo::ControlParameter> m_automated;
+    Vevo::CurvePainter m_painter;
+};
+
+class Setup : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit Setup(Panels* panels) : m_panels(panels) {}
+
+public Q_SLOTS:
+    void qmlEngineAvailable(QQmlEngine* engine)
+    {
+        engine->rootContext()->setContextProperty("panels", m_panels);
+    }
+
+private:
+    Panels* m_panels;
+};
+
+QtMessageHandler previousHandler = nullptr;
+int qmlWarnings = 0;
+
+void countQmlWarnings(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (type == QtWarningMsg && (message.contains(QLatin1String(".qml")) ||
+                                 (context.category && qstrncmp(context.category, "qt.qml", 6) == 0)))
+        ++qmlWarnings;
+    previousHandler(type, context, message);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    int result = 1;
+    {
+        Testing::AppEnvironment environment;
+        if (!Framework::SelvoFramework::startUp())
+            return 1;
+        QNetworkAccessManager network;
+        auto hub = std::make_unique<Vevo::VevoCore>(&network, std::make_unique<Testing::MemorySecretStore>());
+        const auto [scene, model] = hub->addScene(
+            QUrl::fromLocalFile(QStringLiteral(VEVO_SAMPLE_MODEL_DIR "/vevo_sample.model3.json")));
+        if (!model)
+            return 1;
+        {
+            Panels panels(model);
+            if (!panels.complete())
+            {
+                std::fprintf(stderr, "the sample character lacks a kind of row\n");
+                return 1;
+            }
+            Setup setup(&panels);
+            previousHandler = qInstallMessageHandler(countQmlWarnings);
+            result = quick_test_main_with_setup(argc, argv, "parameter_detail", nullptr, &setup);
+            qInstallMessageHandler(previousHandler);
+        }
+        if (qmlWarnings > 0)
+        {
+            std::fprintf(stderr, "%d QML warnings\n", qmlWarnings);
+            result = 1;
+        }
+        hub.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        Framework::SelvoFramework::cleanUp();
+    }
+#if defined(__SANITIZE_ADDRESS__)
+    __lsan_do_leak_check();
+#endif
+    return result;
+}
+
+#include "parameter_detail_quick_test.moc"
