@@ -14,9 +14,13 @@ ParameterDetailPanelForm {
     onDetailItemChanged: curveEditorCompleted(curveArea)
     curveArea.onCompleted: curveEditorCompleted(curveArea)
 
+    // A moved slider or a toggled switch sets its own value; each is bound to the detail item again
+    // after writing it, so that it follows the next detail item too.
     weightSlider.onMoved: {
-        if (detailItem)
-            detailItem.weight = weightSlider.value
+        if (!detailItem)
+            return
+        detailItem.weight = weightSlider.value
+        weightSlider.value = Qt.binding(() => detailItem ? detailItem.weight : 0)
     }
     weightField.onTextEdited: {
         if (!detailItem)
@@ -28,8 +32,10 @@ ParameterDetailPanelForm {
     }
 
     delaySlider.onMoved: {
-        if (detailItem)
-            detailItem.delay = delaySlider.value
+        if (!detailItem)
+            return
+        detailItem.delay = delaySlider.value
+        delaySlider.value = Qt.binding(() => detailItem ? detailItem.delay : 0)
     }
     delayField.onActiveFocusChanged: {
         if (delayField.activeFocus)
@@ -64,6 +70,7 @@ ParameterDetailPanelForm {
         console.log("Invert: before.", detailItem.invert)
         detailItem.invert = invertSwitch.checked
         console.log("Invert: after.", detailItem.invert)
+        invertSwitch.checked = Qt.binding(() => detailItem !== null && detailItem.invert)
     }
 
     curveMenuButton.onClicked: curveMenu.open()

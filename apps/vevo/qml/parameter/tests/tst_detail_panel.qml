@@ -125,6 +125,50 @@ Item {
             compare(panel.speedFrame.visible, data.error)
         }
 
+        function test_theInvertSwitchFollowsEachDetailItem() {
+            const first = panels.make("tracking")
+            first.invert = false
+            panel.detailItem = first
+            settle()
+            mouseClick(panel.invertSwitch)
+            compare(first.invert, true)
+            const other = panels.make("physics")
+            panel.detailItem = other
+            compare(panel.invertSwitch.checked, false)
+            panel.detailItem = first
+            compare(panel.invertSwitch.checked, true)
+        }
+
+        function test_theArrowKeysAndTheNumericFieldsMoveThePickedPoint() {
+            const detail = panels.make("tracking")
+            panel.detailItem = detail
+            const area = child("curveArea")
+            settle()
+            mouseClick(area, 53 + 128, 275 - 128, Qt.LeftButton)
+            compare(detail.curveEditor.selectedIndex, 1)
+            keyClick(Qt.Key_Right)
+            keyClick(Qt.Key_Up)
+            fuzzyCompare(panels.points(detail)[1].x, 0.51, 1e-4)
+            fuzzyCompare(panels.points(detail)[1].y, 0.51, 1e-4)
+
+            const xField = child("curveXField")
+            type(xField, "30")
+            keyClick(Qt.Key_Return)
+            fuzzyCompare(panels.points(detail)[1].x, 0.3, 1e-4)
+            // The vertical field takes the parameter's own units.
+            const yField = child("curveYField")
+            type(yField, "0")
+            keyClick(Qt.Key_Return)
+            fuzzyCompare(detail.curveEditor.selectedY, 0, 1e-4)
+            // Each field records a state, the arrow keys none: two undos bring back where the click
+            // put the point.
+            area.forceActiveFocus()
+            keyClick(Qt.Key_Z, Qt.ControlModifier)
+            keyClick(Qt.Key_Z, Qt.ControlModifier)
+            compare(panels.points(detail).length, 3)
+            fuzzyCompare(panels.points(detail)[1].x, 0.5, 1e-4)
+        }
+
         function test_theRepeatButtonsChooseTheWave() {
             panel.detailItem = panels.make("automation")
             settle()
