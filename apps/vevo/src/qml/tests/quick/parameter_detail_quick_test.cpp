@@ -2,26 +2,20 @@
 // rows in a real hub (private HOME): the QML asks "panels" for the panel of a kind of connection,
 // and hands it the curve area to show the shared painter in, as the parameter window's context
 // does. Any QML warning fails the run.
-#include "app_environment.hpp"
-#include "core/vevo_core.hpp"
-#include "memory_secret_store.hpp"
 #include "qml/curve/curve_painter.hpp"
 #include "qml/curve/curve_painter_interface.hpp"
 #include "qml/curve/parameter_detail_panel.hpp"
+#include "sample_hub_quick_test.hpp"
 #include "scene/model.hpp"
 #include "scene/parameter_rows.hpp"
-#include "scene/scene.hpp"
 
-#include <framework/base/selvo_framework.hpp>
 #include <framework/pipeline/parameter_settings.hpp>
 #include <framework/pipeline/vevo_settings.hpp>
 
 #include <QApplication>
-#include <QNetworkAccessManager>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
-#include <QtQuickTest>
 
 #include <cstdio>
 
@@ -135,17 +129,6 @@ private:
     Panels* m_panels;
 };
 
-QtMessageHandler previousHandler = nullptr;
-int qmlWarnings = 0;
-
-void countQmlWarnings(QtMsgType type, const QMessageLogContext& context, const QString& message)
-{
-    if (type == QtWarningMsg && (message.contains(QLatin1String(".qml")) ||
-                                 (context.category && qstrncmp(context.category, "qt.qml", 6) == 0)))
-        ++qmlWarnings;
-    previousHandler(type, context, message);
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -153,35 +136,17 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     int result = 1;
     {
-        Testing::AppEnvironment environment;
-        if (!Framework::SelvoFramework::startUp())
+        quicktest::SampleHub sample;
+        if (!sample.model)
             return 1;
-        QNetworkAccessManager network;
-        auto hub = std::make_unique<Vevo::VevoCore>(&network, std::make_unique<Testing::MemorySecretStore>());
-        const auto [scene, model] = hub->addScene(
-            QUrl::fromLocalFile(QStringLiteral(VEVO_SAMPLE_MODEL_DIR "/vevo_sample.model3.json")));
-        if (!model)
+        Panels panels(sample.model);
+        if (!panels.complete())
+        {
+            std::fprintf(stderr, "the sample character lacks a kind of row\n");
             return 1;
-        {
-            Panels panels(model);
-            if (!panels.complete())
-            {
-                std::fprintf(stderr, "the sample character lacks a kind of row\n");
-                return 1;
-            }
-            Setup setup(&panels);
-            previousHandler = qInstallMessageHandler(countQmlWarnings);
-            result = quick_test_main_with_setup(argc, argv, "parameter_detail", nullptr, &setup);
-            qInstallMessageHandler(previousHandler);
         }
-        if (qmlWarnings > 0)
-        {
-            std::fprintf(stderr, "%d QML warnings\n", qmlWarnings);
-            result = 1;
-        }
-        hub.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        Framework::SelvoFramework::cleanUp();
+        Setup setup(&panels);
+        result = quicktest::runQuickTests(argc, argv, "parameter_detail", &setup);
     }
 #if defined(__SANITIZE_ADDRESS__)
     __lsan_do_leak_check();
