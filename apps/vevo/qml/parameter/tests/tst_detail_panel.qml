@@ -169,6 +169,36 @@ Item {
             fuzzyCompare(panels.points(detail)[1].x, 0.5, 1e-4)
         }
 
+        function test_theMenuAndTheTypeButtonsDriveTheCurveEditor() {
+            const detail = panels.make("tracking")
+            panel.detailItem = detail
+            const editor = detail.curveEditor
+            editor.snapEnabled = false
+            settle()
+            // Nothing picked: the type buttons are off.
+            compare(child("linearButton").parent.enabled, false)
+            mouseClick(child("curveArea"), 53 + 64, 275 - 64, Qt.LeftButton)
+            compare(child("linearButton").parent.enabled, true)
+            mouseClick(panel.bezierButton)
+            compare(editor.bezierMode, true)
+            compare(panel.bezierButton.checked, true)
+            compare(panel.linearButton.checked, false)
+
+            mouseClick(panel.curveMenuButton)
+            tryCompare(panel.curveMenu, "opened", true)
+            compare(panel.snapItem.text, "スナップを有効化")
+            mouseClick(panel.snapItem)
+            compare(editor.snapEnabled, true)
+            tryCompare(panel.curveMenu, "visible", false)
+            compare(panel.snapItem.text, "スナップを無効化")
+
+            mouseClick(panel.curveMenuButton)
+            tryCompare(panel.curveMenu, "opened", true)
+            mouseClick(panel.resetItem)
+            tryCompare(panel.curveMenu, "visible", false)
+            compare(panels.points(detail).length, 2)
+        }
+
         function test_theRepeatButtonsChooseTheWave() {
             panel.detailItem = panels.make("automation")
             settle()
