@@ -71,22 +71,6 @@ template <typename F> decltype(auto) forKind(int i, F&& f)
     }
 }
 
-// A fresh entry is marked when the cached one of the same file was, or when it is newer. The mark
-// is only ever set here.
-template <typename Entry> void markNewVersions(QList<Entry>& fresh, const QList<Entry>& cached)
-{
-    for (Entry& entry : fresh)
-    {
-        for (const Entry& old : cached)
-        {
-            if (old.file == entry.file && (old.newVersion || entry.version > old.version))
-            {
-                entry.newVersion = true;
-            }
-        }
-    }
-}
-
 template <typename Entry> bool holdsFile(const QList<Entry>& list, const QString& name)
 {
     return std::any_of(list.begin(), list.end(), [&](const Entry& e) { return e.file == name; });

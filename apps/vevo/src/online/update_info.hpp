@@ -100,6 +100,22 @@ struct UpdateInfo
     QJsonDocument toJson() const;
 };
 
+// The has-update merge of one kind: a fresh entry is marked when a cached entry of the same file
+// was marked or is older. Marks are only ever set here.
+template <typename Entry> void markNewVersions(QList<Entry>& fresh, const QList<Entry>& cached)
+{
+    for (Entry& entry : fresh)
+    {
+        for (const Entry& old : cached)
+        {
+            if (old.file == entry.file && (old.newVersion || entry.version > old.version))
+            {
+                entry.newVersion = true;
+            }
+        }
+    }
+}
+
 // The catalogue from JSON text; nothing (with a warning) when the text is not JSON.
 std::optional<UpdateInfo> readUpdateInfo(const QByteArray& json, const QString& baseUrl);
 
