@@ -3,6 +3,7 @@
 
 #include "online/download_manager.hpp"
 #include "online/file_api_manager.hpp"
+#include "opened_folders.hpp"
 #include "standin_fixture.hpp"
 
 #include <vevo/testsupport/log_capture.hpp>
@@ -10,6 +11,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -377,6 +379,42 @@ TEST_F(CatalogueDownloadTest, ArchivesAreRoutedByExactNameInKindOrderOnlyWhenAsk
         }
         EXPECT_EQ(log.hasWarning(QStringLiteral("Unknown file")), c.unknown);
     }
+}
+
+// The stand-in's own catalogue, fetched and its plug-in installed through the real parts.
+TEST(DefaultCatalogueTest, TheStandinsPluginIsListedFetchedCheckedAndInstalled)
+{
+    QTemporaryDir home;
+    vevo::testsupport::pointHomeAt(home.path());
+    QDir().mkpath(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    Testing::OnlineStandin standin;
+    ASSERT_TRUE(standin.started());
+    Testing::OpenedFolders opened;
+    QNetworkAccessManager network;
+    ModelUploader::FileApiManager files;
+    DownloadManager manager(&network, &files);
+    QSignalSpy plugins(&manager, &DownloadManager::pluginInfoDownloaded);
+    QSignalSpy models(&manager, &DownloadManager::modelInfoDownloaded);
+    QSignalSpy backgrounds(&manager, &DownloadManager::backgroundInfoDownloaded);
+    manager.downloadInfoJson();
+    ASSERT_TRUE(Testing::waitUntil(
+        [&] { return plugins.count() == 1 && models.count() == 1 && backgrounds.count() == 1; }));
+    const auto info = manager.updateInfo();
+    ASSERT_EQ(info->models.size(), 1);
+    ASSERT_EQ(info->backgrounds.size(), 1);
+    ASSERT_EQ(info->plugins.size(), 1);
+    const PluginUpdateInfo plugin = info->plugins.first();
+    EXPECT_EQ(plugin.hash.size(), 64);
+
+    QSignalSpy downloaded(&manager, &DownloadManager::pluginDownloaded);
+    QSignalSpy modelArchive(&manager, &DownloadManager::modelDownloaded);
+    manager.download(QUrl(QStringLiteral("%1/plugins/%2").arg(info->baseUrl, plugin.file)));
+    manager.download(QUrl(QStringLiteral("%1/models/%2").arg(info->baseUrl, info->models.first().file)));
+    ASSERT_TRUE(Testing::waitUntil([&] { return downloaded.count() == 1 && modelArchive.count() == 1; }));
+    const QString program = userPluginDir() + QStringLiteral("/selvo_official_SampleTool/") + plugin.program;
+    EXPECT_TRUE(QFileInfo(program).isFile());
+    EXPECT_TRUE(QFileInfo(program).isExecutable());
+    EXPECT_EQ(opened.urls, QList<QUrl>{QUrl::fromLocalFile(QFileInfo(program).absolutePath())});
 }
 
 } // namespace

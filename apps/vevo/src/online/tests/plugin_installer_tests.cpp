@@ -5,12 +5,12 @@
 #include "online/plugin_installer.hpp"
 
 #include "archive_fixtures.hpp"
+#include "opened_folders.hpp"
 
 #include <vevo/testsupport/log_capture.hpp>
 #include <vevo/testsupport/private_home.hpp>
 
 #include <QCryptographicHash>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -23,21 +23,6 @@
 
 namespace Tavrin::Selvo::Vevo
 {
-
-// Keeps the addresses the installer asks the desktop to open.
-class OpenedFolders : public QObject
-{
-    Q_OBJECT
-
-public:
-    OpenedFolders() { QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "open"); }
-    ~OpenedFolders() override { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
-
-    QList<QUrl> urls;
-
-public Q_SLOTS:
-    void open(const QUrl& url) { urls.append(url); }
-};
 
 namespace
 {
@@ -116,7 +101,7 @@ protected:
 
     QTemporaryDir home;
     QString pluginDir = home.filePath(QStringLiteral("plugins"));
-    OpenedFolders opened;
+    Testing::OpenedFolders opened;
 };
 
 TEST_F(PluginInstallerTest, AnArchiveLandsUnderTheOfficialPrefixAndItsProgramFolderOpens)
@@ -275,5 +260,3 @@ TEST_F(PluginInstallerTest, AManagersPluginDownloadIsInstalledAgainstItsOwnCatal
 
 } // namespace
 } // namespace Tavrin::Selvo::Vevo
-
-#include "plugin_installer_tests.moc"
