@@ -171,7 +171,13 @@ Item* ApiPluginManager::Private::item(int id, unsigned long long itemId) const
     return found;
 }
 
-Qml::EffectLayer* ApiPluginManager::Private::effectLayer(int id, unsigned long long effectId) const
+namespace
+{
+
+// The first of the objects that of() gives for each effect set, scenes in the hub's order, whose
+// serial number is the one asked for.
+template <typename Object, typename Of, typename Number>
+Object* findInSets(const VevoCore* hub, Of of, Number number, unsigned long long wanted)
 {
     for (const Scene* scene : scenesOf(hub))
     {
@@ -181,46 +187,40 @@ Qml::EffectLayer* ApiPluginManager::Private::effectLayer(int id, unsigned long l
         }
         for (const EffectSet& set : effectSets(scene))
         {
-            for (Qml::EffectLayer* layer : layersOf(set.effect))
+            for (Object* object : of(set.effect))
             {
-                if (static_cast<unsigned long long>(layer->layerId()) == effectId)
+                if (static_cast<unsigned long long>(number(object)) == wanted)
                 {
-                    return layer;
+                    return object;
                 }
             }
         }
-    }
-    if (adapter)
-    {
-        adapter->sendInvalidEffectIdError(id, effectId);
     }
     return nullptr;
 }
 
+} // namespace
+
+Qml::EffectLayer* ApiPluginManager::Private::effectLayer(int id, unsigned long long effectId) const
+{
+    Qml::EffectLayer* found = findInSets<Qml::EffectLayer>(
+        hub, layersOf, [](const Qml::EffectLayer* layer) { return layer->layerId(); }, effectId);
+    if (!found && adapter)
+    {
+        adapter->sendInvalidEffectIdError(id, effectId);
+    }
+    return found;
+}
+
 Qml::EffectGroup* ApiPluginManager::Private::effectGroup(int id, unsigned long long groupId) const
 {
-    for (const Scene* scene : scenesOf(hub))
-    {
-        if (!scene)
-        {
-            continue;
-        }
-        for (const EffectSet& set : effectSets(scene))
-        {
-            for (Qml::EffectGroup* group : groupsOf(set.effect))
-            {
-                if (static_cast<unsigned long long>(group->groupId()) == groupId)
-                {
-                    return group;
-                }
-            }
-        }
-    }
-    if (adapter)
+    Qml::EffectGroup* found = findInSets<Qml::EffectGroup>(
+        hub, groupsOf, [](const Qml::EffectGroup* group) { return group->groupId(); }, groupId);
+    if (!found && adapter)
     {
         adapter->sendInvalidEffectGroupIdError(id, groupId);
     }
-    return nullptr;
+    return found;
 }
 
 Scene* ApiPluginManager::Private::sceneOfItem(VevoCore* hub, Framework::SceneObjectId id)
