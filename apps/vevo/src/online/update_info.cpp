@@ -241,8 +241,7 @@ template <typename Info> void writeList(QJsonObject& root, const char* key, cons
     root.insert(QLatin1String(key), array);
 }
 
-// This platform's member of a "plugins" object; the catalogue knows only the one desktop build
-// besides Windows, under this key.
+// This platform's member of a "plugins" object, which lists plug-in builds per platform.
 constexpr auto pluginPlatform = "linux";
 
 } // namespace
