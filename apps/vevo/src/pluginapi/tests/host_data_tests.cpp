@@ -179,6 +179,33 @@ TEST_F(HostDataTest, EachLookupFindsItsObjectOrAnswersItsOneError)
     EXPECT_EQ(ApiPluginManager::Private::sceneOfItem(hub.get(), Framework::SceneObjectId(30000)), nullptr);
 }
 
+TEST_F(HostDataTest, ACollaborationPeersObjectsAreTheirsToChange)
+{
+    Scene* scene = hub->addScene();
+    Model* own = scene->addModel(sampleUrl()).value();
+    Model* peer = scene->addModel(sampleUrl()).value();
+    Item* hung = scene->addItem(QUrl::fromLocalFile(picture(QStringLiteral("pin.png")))).value();
+    ASSERT_TRUE(own && peer && hung);
+    peer->setCollaborationModel(1, QMatrix4x4());
+    hung->setCollaborationParentModel(own);
+
+    qsizetype before = connection.sent.size();
+    EXPECT_EQ(host.model(pendingRequest(), peer->id().toInt(), true), nullptr);
+    EXPECT_EQ(lastError(before), QStringLiteral("InvalidModelId"));
+    before = connection.sent.size();
+    EXPECT_EQ(host.model(pendingRequest(), peer->id().toInt(), false), peer);
+    EXPECT_EQ(lastError(before), QString());
+    before = connection.sent.size();
+    EXPECT_EQ(host.item(pendingRequest(), hung->id().toInt()), nullptr);
+    EXPECT_EQ(lastError(before), QStringLiteral("InvalidItemId"));
+
+    const PluginApi::ModelInfo info = host.modelInfo(peer);
+    EXPECT_FALSE(info.local);
+    EXPECT_TRUE(info.modelPath.isEmpty());
+    EXPECT_TRUE(info.iconPath.isEmpty());
+    EXPECT_EQ(info.modelId, peer->id().toInt());
+}
+
 TEST_F(HostDataTest, RecordsDescribeModelsItemsAndEffectsAsTheyAre)
 {
     Scene* scene = hub->addScene();
