@@ -109,7 +109,11 @@ struct DownloadManager::Impl
             return;
         }
         ++requested[url];
-        fileApi->download(*network, url);
+        // A refused request never arrives: it is not waited for.
+        if (!fileApi->download(*network, url))
+        {
+            takeRequested(url);
+        }
     }
 
     void downloadJson(const QString& name)
