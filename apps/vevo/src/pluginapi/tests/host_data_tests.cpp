@@ -12,6 +12,7 @@
 #include "test_support.hpp"
 
 #include <framework/geometry/interpolated_transform.hpp>
+#include <gifkit/gif_writer.h>
 #include <modelkit/modelkit.h>
 
 #include <QImage>
@@ -227,6 +228,20 @@ TEST_F(HostDataTest, RecordsDescribeModelsItemsAndEffectsAsTheyAre)
     EXPECT_EQ(i.sceneId, scene->id().toInt());
     EXPECT_EQ(i.itemType, QStringLiteral("Still"));
     EXPECT_EQ(i.itemPath, environment.home.filePath(QStringLiteral("still.png")));
+
+    const QString gif = environment.home.filePath(QStringLiteral("moving.gif"));
+    const std::vector<std::uint8_t> frames = gifkit::writeGif(gifkit::solidFrames(8, 8, 3, 100));
+    writeFile(gif, QByteArray(reinterpret_cast<const char*>(frames.data()), qsizetype(frames.size())));
+    Item* animated = scene->addItem(QUrl::fromLocalFile(gif)).value();
+    Item* character = scene->addItem(sampleUrl()).value();
+    ASSERT_TRUE(animated && character);
+    EXPECT_EQ(host.itemInfo(animated, scene).itemType, QStringLiteral("Animated"));
+    const PluginApi::ItemInfo tavrin = host.itemInfo(character, scene);
+    EXPECT_EQ(tavrin.itemType, QStringLiteral("Tavrin"));
+    EXPECT_EQ(tavrin.iconPath, character->model()->iconUrl().toLocalFile());
+    // A model item is found by its model id, and its model is fed plug-in values.
+    EXPECT_EQ(host.item(pendingRequest(), character->id().toInt()), character);
+    EXPECT_TRUE(ApiPluginManager::Private::fedModels(hub.get()).contains(character->model()));
 
     // Every layer of the scene's three sets: four corrections each, named by their own ids.
     const QList<PluginApi::EffectInfo> effects = host.effectInfoList();
