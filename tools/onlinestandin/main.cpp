@@ -1,7 +1,10 @@
 // vevo_online_standin [--port N] [--data DIR] [--config FILE] [--end-with-stdin]
+// Without a catalogue folder in the configuration it offers DATA/catalogue, filled with the
+// default catalogue on first start.
 // Prints "listening on http://127.0.0.1:PORT" once it listens. With --end-with-stdin it ends when
 // its standard input closes, so a test that dies takes its stand-in with it.
 
+#include "default_catalogue.hpp"
 #include "online_standin.hpp"
 
 #include <QCommandLineParser>
@@ -61,7 +64,14 @@ int main(int argc, char** argv)
             return 2;
         }
     }
-    Server server(std::move(config), QDir(parser.value(dataOption)).absolutePath());
+    const QString dataDir = QDir(parser.value(dataOption)).absolutePath();
+    if (config.catalogueDir.isEmpty() &&
+        !writeDefaultCatalogue(dataDir + QStringLiteral("/catalogue"), QStringLiteral(VEVO_SAMPLE_MODEL_DIR)))
+    {
+        std::fprintf(stderr, "vevo_online_standin: cannot write the default catalogue\n");
+        return 1;
+    }
+    Server server(std::move(config), dataDir);
     const quint16 chosen = server.start(static_cast<quint16>(port));
     if (chosen == 0)
     {

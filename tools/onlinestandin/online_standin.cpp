@@ -28,6 +28,7 @@ namespace
 
 constexpr auto storagePath = "/service/storage";
 constexpr auto infoPath = "/service/info";
+constexpr auto cataloguePath = "/catalogue";
 constexpr auto applicationId = "slive";
 
 // Replies held back by a "hang" fault stay reachable until the process ends: their connection
@@ -113,6 +114,7 @@ Config readConfig(const QByteArray& json)
     {
         config.storageKey = root.value(QStringLiteral("storageKey")).toString().toUtf8();
     }
+    config.catalogueDir = root.value(QStringLiteral("catalogue")).toString();
     config.versions = root.contains(QStringLiteral("versions"))
                           ? root.value(QStringLiteral("versions")).toObject()
                           : defaultVersions();
@@ -224,6 +226,11 @@ bool Server::handleRequest(const QHttpServerRequest& request, QTcpSocket* socket
              request.method() == QHttpServerRequest::Method::Get)
     {
         answer = storedFile(path.mid(qsizetype(std::char_traits<char>::length(storagePath)) + 1));
+    }
+    else if (path.startsWith(QLatin1String(cataloguePath) + u'/') &&
+             request.method() == QHttpServerRequest::Method::Get)
+    {
+        answer = catalogueFile(path.mid(qsizetype(std::char_traits<char>::length(cataloguePath)) + 1));
     }
     else if (path == QLatin1String(infoPath) && request.method() == QHttpServerRequest::Method::Get)
     {
@@ -348,6 +355,18 @@ Server::Answer Server::storedFile(const QString& relativePath)
         return {404, messageBody(QStringLiteral("Not found"))};
     }
     return {200, stored.readAll(), "application/octet-stream"};
+}
+
+Server::Answer Server::catalogueFile(const QString& relativePath)
+{
+    const QString folder =
+        m_config.catalogueDir.isEmpty() ? m_dataDir + QStringLiteral("/catalogue") : m_config.catalogueDir;
+    QFile file(folder + u'/' + relativePath);
+    if (!isSafeRelativePath(relativePath) || !QFileInfo(file).isFile() || !file.open(QIODevice::ReadOnly))
+    {
+        return {404, messageBody(QStringLiteral("Not found"))};
+    }
+    return {200, file.readAll(), "application/octet-stream"};
 }
 
 Server::Answer Server::info(const QHttpServerRequest& request, QJsonObject& logLine)

@@ -5,6 +5,9 @@
 //   GET    /service/storage/<path>   a stored file, at the address the POST answered with
 //   GET    /service/info             the version table's entry for app, v (lang, os are logged); a
 //                                    version with a build suffix answers as its release
+//   GET    /catalogue/<path>         a file of the catalogue folder (the update catalogue's
+//                                    "info" files and content archives); DATA/catalogue unless
+//                                    the configuration names one
 // Every request is written to DATA/access.log as one JSON line (never the key or a body). Faults
 // from the configuration delay, fail or hang the requests they match.
 
@@ -39,10 +42,12 @@ struct Config
     QByteArray storageKey = "ZRMT-plainVal7";
     QJsonObject versions; // version -> {"status", "message", "releaseDate"}
     QList<Fault> faults;
+    QString catalogueDir; // empty: DATA/catalogue
 };
 
-// A configuration file: {"storageKey": "...", "versions": {...}, "faults": [{"method", "path",
-// "file", "delayMs", "status", "hang"}]}. Throws std::runtime_error with a readable reason.
+// A configuration file: {"storageKey": "...", "versions": {...}, "catalogue": "FOLDER", "faults":
+// [{"method", "path", "file", "delayMs", "status", "hang"}]}. Throws std::runtime_error with a readable
+// reason.
 Config readConfig(const QByteArray& json);
 
 // The version table when the configuration gives none: this build is the latest.
@@ -76,6 +81,7 @@ private:
     Answer storagePost(const QHash<QByteArray, QByteArray>& fields, QJsonObject& logLine);
     Answer storageDelete(const QHash<QByteArray, QByteArray>& fields, QJsonObject& logLine);
     Answer storedFile(const QString& relativePath);
+    Answer catalogueFile(const QString& relativePath);
     Answer info(const QHttpServerRequest& request, QJsonObject& logLine);
     void reply(const QHttpServerRequest& request, QTcpSocket* socket, const Answer& answer);
     void writeLog(const QJsonObject& line);

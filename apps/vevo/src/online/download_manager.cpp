@@ -1,106 +1,397 @@
 #include "online/download_manager.hpp"
 
+#include "online/deployment.hpp"
+#include "online/file_api_manager.hpp"
+#include "online/plugin_installer.hpp"
+
 #include <QDebug>
-#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QHash>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QNetworkAccessManager>
+#include <QPointer>
+#include <QSaveFile>
+#include <QStandardPaths>
 
 namespace Tavrin::Selvo::Vevo
 {
 namespace
 {
 
-// A file:// address or a plain folder; anything else is not read from here.
-QString localCataloguePath(const QString& baseUrl)
+using CatalogueSignal = void (DownloadManager::*)();
+using ContentSignal = void (DownloadManager::*)(const QUrl&, const QByteArray&);
+
+// The kinds in the order in which they are compared, requested and routed.
+struct Kind
 {
-    if (baseUrl.isEmpty())
+    const char* infoFile;
+    const char* folder;
+    const char* member; // of the document root
+    QVersionNumber VersionInfo::*version;
+    CatalogueSignal catalogueSignal;
+    ContentSignal contentSignal; // none for scripts: the catalogue only lists them
+};
+
+const Kind kinds[] = {
+    {"modelInfo.json", "models", "models", &VersionInfo::model, &DownloadManager::modelInfoDownloaded,
+     &DownloadManager::modelDownloaded},
+    {"itemInfo.json", "items", "items", &VersionInfo::item, &DownloadManager::itemInfoDownloaded,
+     &DownloadManager::itemDownloaded},
+    {"backgroundInfo.json", "backgrounds", "backgrounds", &VersionInfo::background,
+     &DownloadManager::backgroundInfoDownloaded, &DownloadManager::backgroundDownloaded},
+    {"effectInfo.json", "effects", "effects", &VersionInfo::effect, &DownloadManager::effectInfoDownloaded,
+     &DownloadManager::effectDownloaded},
+    {"pluginInfo.json", "plugins", "plugins", &VersionInfo::plugin, &DownloadManager::pluginInfoDownloaded,
+     &DownloadManager::pluginDownloaded},
+    {"scriptInfo.json", "scripts", "scripts", &VersionInfo::script, &DownloadManager::scriptInfoDownloaded,
+     nullptr},
+};
+constexpr int kindCount = int(std::size(kinds));
+constexpr int scriptKind = kindCount - 1;
+
+// Calls f with the member of UpdateInfo that holds the list of the kind at index i.
+template <typename F> decltype(auto) forKind(int i, F&& f)
+{
+    switch (i)
     {
-        return {};
+    case 0:
+        return f(&UpdateInfo::models);
+    case 1:
+        return f(&UpdateInfo::items);
+    case 2:
+        return f(&UpdateInfo::backgrounds);
+    case 3:
+        return f(&UpdateInfo::effects);
+    case 4:
+        return f(&UpdateInfo::plugins);
+    default:
+        return f(&UpdateInfo::scripts);
     }
-    const QUrl url(baseUrl);
-    QString folder;
-    if (url.isLocalFile())
-    {
-        folder = url.toLocalFile();
-    }
-    else if (url.scheme().isEmpty() || QDir::isAbsolutePath(baseUrl))
-    {
-        folder = baseUrl;
-    }
-    else
-    {
-        return {};
-    }
-    return QDir(folder).filePath(QLatin1String(DownloadManager::catalogueFileName));
+}
+
+template <typename Entry> bool holdsFile(const QList<Entry>& list, const QString& name)
+{
+    return std::any_of(list.begin(), list.end(), [&](const Entry& e) { return e.file == name; });
+}
+
+QString cachePath()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + u'/' +
+           QLatin1String(DownloadManager::cacheFileName);
 }
 
 } // namespace
 
+QString userPluginDir()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/plugins");
+}
+
+struct DownloadManager::Impl
+{
+    QPointer<QNetworkAccessManager> network;
+    QPointer<ModelUploader::FileApiManager> fileApi;
+    QPointer<DownloadManager> owner;
+    std::optional<UpdateInfo> updateInfo;
+    std::optional<UpdateInfo> localUpdateInfo;
+    QString baseUrl;
+    // The addresses asked for here and not yet arrived, with how often each is in flight: the
+    // file client reports every download of the process, and only these are taken as catalogue
+    // files or content.
+    QHash<QUrl, int> requested;
+
+    void download(const QUrl& url)
+    {
+        if (!network || !fileApi)
+        {
+            return;
+        }
+        ++requested[url];
+        // A refused request never arrives: it is not waited for.
+        if (!fileApi->download(*network, url))
+        {
+            takeRequested(url);
+        }
+    }
+
+    void downloadJson(const QString& name)
+    {
+        if (!network)
+        {
+            return;
+        }
+        qDebug() << "download:" << name;
+        download(QUrl(QStringLiteral("%1/%2/%3").arg(baseUrl, QStringLiteral("info"), name)));
+    }
+
+    bool takeRequested(const QUrl& url)
+    {
+        auto it = requested.find(url);
+        if (it == requested.end())
+        {
+            return false;
+        }
+        if (--it.value() == 0)
+        {
+            requested.erase(it);
+        }
+        return true;
+    }
+
+    void connectEvent()
+    {
+        if (fileApi)
+        {
+            QObject::connect(fileApi, &ModelUploader::FileApiManager::downloaded, owner,
+                             [this](const QUrl& url, const QByteArray& data) { downloaded(url, data); });
+            // Only to forget the address: the failure itself is the file client's to report.
+            QObject::connect(fileApi, &ModelUploader::FileApiManager::downloadFailed, owner,
+                             [this](const QUrl& url, int, const QString&) { takeRequested(url); });
+        }
+        QObject::connect(owner, &DownloadManager::pluginDownloaded, owner,
+                         [this](const QUrl& url, const QByteArray& data)
+                         { installPluginArchive(updateInfo, userPluginDir(), url, data); });
+    }
+
+    void loadLocalUpdateInfo()
+    {
+        QFile file(cachePath());
+        if (!file.exists())
+        {
+            qWarning() << cacheFileName << "not found" << file.fileName();
+            return;
+        }
+        if (!file.open(QIODevice::ReadOnly))
+        {
+            qWarning() << "Failed to open file." << file.fileName();
+            return;
+        }
+        QJsonParseError error{};
+        const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
+        if (error.error != QJsonParseError::NoError)
+        {
+            qWarning() << "Failed to parse file" << file.fileName();
+            return;
+        }
+        file.close();
+        localUpdateInfo = UpdateInfo(document, baseUrl);
+    }
+
+    void downloaded(const QUrl& url, const QByteArray& data)
+    {
+        const QString name = url.fileName(QUrl::FullyDecoded);
+        qDebug() << "Downloaded" << name;
+        if (!takeRequested(url))
+        {
+            qDebug() << "Not asked for by the catalogue:" << url.toDisplayString();
+            return;
+        }
+        if (data.isEmpty())
+        {
+            qWarning() << "Failed to download file" << name;
+            return;
+        }
+        if (name == QLatin1String(catalogueFileName))
+        {
+            versionJson(data);
+            return;
+        }
+        for (int i = 0; i < kindCount; ++i)
+        {
+            if (name == QLatin1String(kinds[i].infoFile))
+            {
+                infoJson(i, data);
+                return;
+            }
+        }
+        routeContent(url, name, data);
+    }
+
+    void versionJson(const QByteArray& data)
+    {
+        QJsonParseError error{};
+        const QJsonDocument document = QJsonDocument::fromJson(data, &error);
+        if (error.error != QJsonParseError::NoError)
+        {
+            qWarning() << "Failed to parse" << catalogueFileName;
+            return;
+        }
+        const UpdateInfo fresh(document, baseUrl);
+        if (localUpdateInfo)
+        {
+            updateInfo = *localUpdateInfo;
+            updateInfo->version = fresh.version;
+            updateInfo->versions = fresh.versions;
+            Q_EMIT owner->updateInfoChanged();
+            for (int i = 0; i < kindCount; ++i)
+            {
+                if (updateInfo->versions.*kinds[i].version > localUpdateInfo->versions.*kinds[i].version)
+                {
+                    downloadJson(QLatin1String(kinds[i].infoFile));
+                }
+            }
+            return;
+        }
+        qDebug() << "local" << cacheFileName << "not found";
+        updateInfo = fresh;
+        Q_EMIT owner->updateInfoChanged();
+        for (const Kind& kind : kinds)
+        {
+            downloadJson(QLatin1String(kind.infoFile));
+        }
+    }
+
+    void infoJson(int kind, const QByteArray& data)
+    {
+        QJsonParseError error{};
+        const QJsonDocument document = QJsonDocument::fromJson(data, &error);
+        if (error.error != QJsonParseError::NoError)
+        {
+            qWarning() << "Failed to parse" << kinds[kind].infoFile;
+            return;
+        }
+        UpdateInfo fresh(document, baseUrl);
+        if (!updateInfo)
+        {
+            return;
+        }
+        forKind(kind,
+                [&](auto member)
+                {
+                    if (kind != scriptKind && localUpdateInfo)
+                    {
+                        markNewVersions(fresh.*member, *localUpdateInfo.*member);
+                    }
+                    *updateInfo.*member = std::move(fresh.*member);
+                });
+        Q_EMIT(owner->*kinds[kind].catalogueSignal)();
+    }
+
+    void routeContent(const QUrl& url, const QString& name, const QByteArray& data)
+    {
+        const QUrl folder = url.adjusted(QUrl::RemoveFilename | QUrl::RemoveQuery | QUrl::RemoveFragment);
+        for (int i = 0; i < scriptKind; ++i)
+        {
+            if (folder != QUrl(QStringLiteral("%1/%2/").arg(baseUrl, QLatin1String(kinds[i].folder))))
+            {
+                continue;
+            }
+            const UpdateInfo* source = nullptr;
+            if (updateInfo && forKind(i, [&](auto member) { return !(*updateInfo.*member).isEmpty(); }))
+            {
+                source = &*updateInfo;
+            }
+            else if (localUpdateInfo)
+            {
+                source = &*localUpdateInfo;
+            }
+            if (source && forKind(i, [&](auto member) { return holdsFile(source->*member, name); }))
+            {
+                Q_EMIT(owner->*kinds[i].contentSignal)(url, data);
+                return;
+            }
+        }
+        qWarning() << "Unknown file" << name;
+    }
+};
+
 DownloadManager::DownloadManager(QNetworkAccessManager* network, ModelUploader::FileApiManager* fileApi,
                                  QObject* parent)
-    : QObject(parent), m_network(network), m_fileApi(fileApi)
+    : QObject(parent), d(std::make_unique<Impl>())
 {
+    d->network = network;
+    d->fileApi = fileApi;
+    d->owner = this;
+    d->baseUrl = Online::Deployment::current().endpoint(Online::Endpoint::Catalogue);
+    d->connectEvent();
+    d->loadLocalUpdateInfo();
+}
+
+DownloadManager::~DownloadManager()
+{
+    saveUpdateInfo();
 }
 
 QString DownloadManager::baseUrl() const
 {
-    return m_baseUrl;
+    return d->baseUrl;
 }
 
 void DownloadManager::setBaseUrl(const QString& url)
 {
-    m_baseUrl = url;
+    d->baseUrl = url;
 }
 
-std::optional<UpdateInfo> DownloadManager::updateInfo() const
+void DownloadManager::download(const QUrl& url)
 {
-    return m_updateInfo;
+    d->download(url);
 }
 
 void DownloadManager::downloadInfoJson()
 {
-    const QString path = localCataloguePath(m_baseUrl);
-    if (path.isEmpty())
+    d->downloadJson(QLatin1String(catalogueFileName));
+}
+
+std::optional<UpdateInfo> DownloadManager::updateInfo() const
+{
+    return d->updateInfo;
+}
+
+QList<PluginUpdateInfo> DownloadManager::pluginUpdateInfo() const
+{
+    if (!d->updateInfo)
     {
-        qWarning() << "No catalogue address to read" << catalogueFileName << "from:" << m_baseUrl;
+        qWarning() << "Plugin info is empty";
+        return {};
+    }
+    return d->updateInfo->plugins;
+}
+
+QList<ScriptUpdateInfo> DownloadManager::scriptUpdateInfo() const
+{
+    if (!d->updateInfo)
+    {
+        qWarning() << "Script info is empty";
+        return {};
+    }
+    return d->updateInfo->scripts;
+}
+
+void DownloadManager::saveUpdateInfo()
+{
+    if (!d->updateInfo)
+    {
+        qWarning() << "Update info is empty";
         return;
     }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QSaveFile file(cachePath());
+    if (!file.open(QIODevice::WriteOnly) ||
+        file.write(d->updateInfo->toJson().toJson(QJsonDocument::Indented)) < 0 || !file.commit())
     {
-        qWarning() << "Failed to read the catalogue" << path << file.errorString();
+        qWarning() << "Failed to save" << cacheFileName;
         return;
     }
-    setUpdateInfoJson(file.readAll());
+    qDebug() << "Saved" << cacheFileName;
 }
 
 bool DownloadManager::setUpdateInfoJson(const QByteArray& json)
 {
-    std::optional<UpdateInfo> info = readUpdateInfo(json, m_baseUrl);
+    std::optional<UpdateInfo> info = readUpdateInfo(json, d->baseUrl);
     if (!info)
     {
         return false;
     }
-    m_updateInfo = std::move(info);
+    d->updateInfo = std::move(info);
     Q_EMIT updateInfoChanged();
-    // Each content catalogue that the document carries counts as arrived.
     const QJsonObject root = QJsonDocument::fromJson(json).object();
-    if (root.contains(QLatin1String("models")))
+    for (const Kind& kind : kinds)
     {
-        Q_EMIT modelInfoDownloaded();
-    }
-    if (root.contains(QLatin1String("items")))
-    {
-        Q_EMIT itemInfoDownloaded();
-    }
-    if (root.contains(QLatin1String("backgrounds")))
-    {
-        Q_EMIT backgroundInfoDownloaded();
-    }
-    if (root.contains(QLatin1String("effects")))
-    {
-        Q_EMIT effectInfoDownloaded();
+        if (root.contains(QLatin1String(kind.member)))
+        {
+            Q_EMIT(this->*kind.catalogueSignal)();
+        }
     }
     return true;
 }

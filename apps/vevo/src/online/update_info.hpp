@@ -1,13 +1,17 @@
 #pragma once
-// The download catalogue "version.json": the official models, items, backgrounds and effects
-// that can be downloaded, with the address under which their files lie.
+// The update catalogue: the official models, items, backgrounds, effects, plug-ins and scripts
+// that can be downloaded, each kind with its own version, and the one overall version. The same
+// reader takes "version.json", the six per-kind info files and the local cache "update.json";
+// toJson writes the cache. Plain values, copied freely.
 
 #include <QByteArray>
 #include <QDate>
 #include <QHash>
+#include <QJsonDocument>
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QVersionNumber>
 
 #include <optional>
 
@@ -20,16 +24,16 @@ using LanguageTable = QHash<QString, QString>;
 struct BaseInfo
 {
     QString name;
-    QString file; // the archive or background file, relative to the catalogue's address
-    QString icon; // a PNG image as base64 text; empty when the entry's icon is unusable
+    QVersionNumber version;
+    QString file; // the archive, relative to its kind's folder; matched against download names
+    QString icon; // a PNG image as base64 text; empty when the entry's is no base64
     QDate date;   // written "yyyyMMdd"; invalid when the entry's date is
-    QString version;
     bool newVersion = false;
 };
 
 struct ModelUpdateInfo : BaseInfo
 {
-    QString description;
+    QString description; // never read nor written; the lists copy it
     std::optional<LanguageTable> names;
     std::optional<LanguageTable> descriptions;
 };
@@ -49,19 +53,70 @@ struct EffectUpdateInfo : BaseInfo
     std::optional<LanguageTable> names;
 };
 
+struct PluginUpdateInfo : BaseInfo
+{
+    QString program; // the ending of the program's path inside the archive
+    QString developer;
+    LanguageTable descriptions;
+    QString hash; // lower-case hexadecimal SHA-256 of the archive
+};
+
+struct ScriptUpdateInfo : BaseInfo
+{
+    LanguageTable descriptions;
+    QString hash;   // lower-case hexadecimal SHA-256 of the script file
+    QString target; // "app" or "model"
+};
+
+struct VersionInfo
+{
+    QVersionNumber model;
+    QVersionNumber item;
+    QVersionNumber background;
+    QVersionNumber effect;
+    QVersionNumber plugin;
+    QVersionNumber script;
+};
+
 struct UpdateInfo
 {
     QList<ModelUpdateInfo> models;
     QList<ItemUpdateInfo> items;
     QList<BackgroundUpdateInfo> backgrounds;
     QList<EffectUpdateInfo> effects;
-    QString baseUrl;
+    QList<PluginUpdateInfo> plugins;
+    QList<ScriptUpdateInfo> scripts;
+    VersionInfo versions;
+    QString baseUrl; // the catalogue address it was read with; not written
+    QVersionNumber version;
+
+    UpdateInfo() = default;
+    // Never fails: whatever is missing or of another type takes its default. An entry whose file
+    // would leave its kind's folder ("..", an absolute path, "\" or ":") is left out with a
+    // warning, since its name is joined to the catalogue address and to local folders.
+    UpdateInfo(const QJsonDocument& document, const QString& baseUrl);
+
+    // The cache document; reading it again gives back the same values but baseUrl.
+    QJsonDocument toJson() const;
 };
 
-// The catalogue read from its JSON text. A document that is not a JSON object gives nothing;
-// entries without a name or a file are left out, and an unusable date or icon is left empty.
-// Every such fault is reported as a warning (and appended to warnings when given).
-std::optional<UpdateInfo> readUpdateInfo(const QByteArray& json, const QString& baseUrl,
-                                         QStringList* warnings = nullptr);
+// The has-update merge of one kind: a fresh entry is marked when a cached entry of the same file
+// was marked or is older. Marks are only ever set here.
+template <typename Entry> void markNewVersions(QList<Entry>& fresh, const QList<Entry>& cached)
+{
+    for (Entry& entry : fresh)
+    {
+        for (const Entry& old : cached)
+        {
+            if (old.file == entry.file && (old.newVersion || entry.version > old.version))
+            {
+                entry.newVersion = true;
+            }
+        }
+    }
+}
+
+// The catalogue from JSON text; nothing (with a warning) when the text is not JSON.
+std::optional<UpdateInfo> readUpdateInfo(const QByteArray& json, const QString& baseUrl);
 
 } // namespace Tavrin::Selvo::Vevo

@@ -1,11 +1,12 @@
 #pragma once
 // The plug-in API host: the server that external plug-ins connect to, on a port the user sets,
-// and the plug-ins registered with it. GUI thread.
+// the plug-ins registered with it and the official plug-ins offered for download. GUI thread.
 
 #include "pluginapi/api_plugin_list.hpp"
 
 #include <QObject>
-#include <QPointer>
+
+#include <memory>
 
 namespace Tavrin::Selvo::PluginApi
 {
@@ -16,14 +17,19 @@ class WebSocketServer;
 namespace Tavrin::Selvo::Vevo
 {
 
+class ApiPluginDownloadList;
+
 class ApiPluginManager : public QObject
 {
     Q_OBJECT
 
 public:
-    static constexpr int defaultPort = 8001;
+    static constexpr int defaultPort = 22022;
 
-    // The parent is normally the hub, through which the manager finds the download manager.
+    struct Private;
+
+    // The parent is normally the hub, through which the manager finds the scenes and the download
+    // manager.
     explicit ApiPluginManager(QObject* parent = nullptr);
     ~ApiPluginManager() override;
 
@@ -32,8 +38,12 @@ public:
     PluginApi::WebSocketServer* server() const;
 
     const ApiPluginList& list() const;
+    ApiPluginList* pluginList() const;
+    ApiPluginDownloadList* downloadList() const;
     void append(const ApiPluginData& data);
 
+    // Follows the catalogue's plug-ins: the download list is rebuilt from them, and a downloaded
+    // plug-in's row is marked downloaded without a pending update.
     void setupDownloadConnections();
 
     int port() const;
@@ -48,15 +58,20 @@ public:
     // Nothing unless listening; then stops the server and emits listeningChanged(false).
     void stop();
 
+    // Tells the plug-in of row, when it is connected, its enabled state.
+    void notifyEnabledChanged(qint64 row);
+
+    // The layer the request handlers stand on.
+    Private& host() const;
+
 Q_SIGNALS:
     void listeningChanged(bool listening);
     void portChanged(int port);
 
 private:
-    ApiPluginList m_list;
-    int m_port = defaultPort;
-    QPointer<PluginApi::Adapter> m_adapter;
-    QPointer<PluginApi::WebSocketServer> m_server;
+    std::unique_ptr<ApiPluginList> m_list;
+    std::unique_ptr<ApiPluginDownloadList> m_downloadList;
+    std::unique_ptr<Private> d;
 };
 
 } // namespace Tavrin::Selvo::Vevo

@@ -146,7 +146,8 @@ template <typename Property> void takeTexts(Property& property, const ModelUpdat
 
 QString installedKey(const QString& kind, const BaseInfo& entry)
 {
-    return QStringList{kind, entry.file, entry.version, entry.date.toString(Qt::ISODate)}.join(u'\n');
+    return QStringList{kind, entry.file, entry.version.toString(), entry.date.toString(Qt::ISODate)}.join(
+        u'\n');
 }
 
 template <typename Entry>
