@@ -386,6 +386,11 @@ void SceneObjectList::notifyAllRows(const QList<int>& roles)
 
 void SceneObjectList::fetchMore(const QModelIndex&)
 {
+    // A view that asks for more while the rebuild is being announced gets the rows just read
+    // rather than a reset inside a reset.
+    if (m_rebuilding)
+        return;
+    m_rebuilding = true;
     beginResetModel();
     const Vevo::Scene* s = scene();
     if (!s)
@@ -407,6 +412,7 @@ void SceneObjectList::fetchMore(const QModelIndex&)
         it = present ? std::next(it) : m_detailVisible.erase(it);
     }
     endResetModel();
+    m_rebuilding = false;
 }
 
 void SceneObjectList::reset()

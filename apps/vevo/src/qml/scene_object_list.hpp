@@ -84,6 +84,7 @@ private:
     Framework::SceneId m_sceneId;
     QList<Framework::SceneObject> m_objects;
     QMap<Framework::SceneObjectId, bool> m_detailVisible;
+    bool m_rebuilding = false;
 };
 
 } // namespace Tavrin::Selvo::Vevo::Qml
