@@ -23,6 +23,8 @@ struct TreeDesc
 inline modelkit::ModelDesc treeModel(const TreeDesc& tree)
 {
     modelkit::ModelDesc m = modelkit::simpleModel();
+    // Two model units across the canvas, as the strip model of the context tests has.
+    m.canvas = modelkit::Canvas{1000.0f, 1000.0f, 1000.0f, 2000.0f, 2000.0f, 0};
     const modelkit::Drawable quad = m.drawables[0];
     m.parts.clear();
     m.drawables.clear();

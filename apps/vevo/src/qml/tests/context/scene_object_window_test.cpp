@@ -1,0 +1,133 @@
+// The item layer window beside a scene window under a display: the drawable editor opened from
+// a model's row hides a part, whose pixels leave the scene window's picture, and its cancel brings
+// them back.
+#include "../sceneobject/tree_model_desc.hpp"
+#include "qml/scene_object_context.hpp"
+#include "window_fixture.hpp"
+
+#include <QQmlComponent>
+#include <QQuickItem>
+
+namespace Tavrin::Selvo::Vevo::Testing
+{
+namespace
+{
+
+class SceneObjectWindowTest : public MainContextWindowTest
+{
+protected:
+    // Clicks the middle of a shown item of the window.
+    static void click(QQuickWindow* window, QQuickItem* item)
+    {
+        ASSERT_NE(item, nullptr);
+        const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+        QTest::mouseClick(window, Qt::LeftButton, {}, centre.toPoint());
+    }
+
+    // The window pixel at the middle of a drawable's first triangle.
+    static QPoint pixelAt(QQuickWindow* window, const Model* model, const QString& id)
+    {
+        auto* view = window->findChild<QQuickItem*>(QStringLiteral("sceneView"));
+        EXPECT_NE(view, nullptr);
+        if (!view)
+            return {};
+        const QPointF ndc = inside(model, id);
+        const QPointF local((ndc.x() + 1.0) / 2.0 * view->width(), (1.0 - ndc.y()) / 2.0 * view->height());
+        return view->mapToScene(local).toPoint();
+    }
+
+    // The shown item of that object name under root (by the visual tree, which holds the views'
+    // delegates) whose ancestors satisfy accept.
+    static QQuickItem* shown(
+        QQuickItem* root, const QString& name,
+        const std::function<bool(QQuickItem*)>& accept = [](QQuickItem*) { return true; })
+    {
+        for (QQuickItem* item : root->childItems())
+        {
+            if (!item->isVisible())
+                continue;
+            if (item->objectName() == name && accept(item))
+                return item;
+            if (QQuickItem* found = shown(item, name, accept))
+                return found;
+        }
+        return nullptr;
+    }
+};
+
+TEST_F(SceneObjectWindowTest, HidingAPartInTheEditorTakesItsPixelsAwayAndCancelBringsThemBack)
+{
+    auto [window, main] = openScene();
+    ASSERT_TRUE(window && main);
+    const TreeDesc desc{{{"Body", -1}}, {{"Left", 0}, {"Right", 0}, {"Loose", -1}}};
+    auto added =
+        main->scene()->addModel(QUrl::fromLocalFile(modelFile(treeModel(desc), QStringLiteral("tree"))));
+    ASSERT_TRUE(added.has_value());
+    Model* model = added.value();
+    const QPoint left = pixelAt(window, model, QStringLiteral("Left"));
+    const QPoint loose = pixelAt(window, model, QStringLiteral("Loose"));
+    QRgb background = 0;
+    QRgb leftShown = 0;
+    QRgb looseShown = 0;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&]
+        {
+            const QImage image = frame(window);
+            background = image.pixel(0, 0);
+            leftShown = image.pixel(left);
+            looseShown = image.pixel(loose);
+            return leftShown != background && looseShown != background;
+        },
+        10000));
+
+    QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/qml/sceneobject/SceneObjectListWindow.qml")));
+    std::unique_ptr<QObject> created(
+        component.createWithInitialProperties({{QStringLiteral("mainContext"), QVariant::fromValue(main)}}));
+    ASSERT_NE(created, nullptr) << component.errorString().toStdString();
+    auto* list = qobject_cast<QQuickWindow*>(created.get());
+    ASSERT_NE(list, nullptr);
+    list->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(list));
+
+    QQuickItem* root = list->contentItem();
+    QQuickItem* edit = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return (edit = shown(root, QStringLiteral("editDrawables"))) != nullptr; }, 10000));
+    click(list, edit);
+    auto* editor = created->findChild<QQuickItem*>(QStringLiteral("drawableEditor"));
+    ASSERT_NE(editor, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return editor->isVisible(); }, 10000));
+    EXPECT_EQ(main->sceneObjectContext()->editor().model(), model);
+
+    // The part's row comes first; its visibility button hides both its drawables.
+    QQuickItem* hide = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&]
+        {
+            hide = shown(editor, QStringLiteral("partVisible"),
+                         [](QQuickItem* item)
+                         { return item->parentItem()->parentItem()->property("row").toInt() == 0; });
+            return hide != nullptr;
+        },
+        10000));
+    click(list, hide);
+    EXPECT_FALSE(model->drawable(QStringLiteral("Left"))->isUserVisible());
+    EXPECT_FALSE(model->drawable(QStringLiteral("Right"))->isUserVisible());
+    EXPECT_TRUE(model->drawable(QStringLiteral("Loose"))->isUserVisible());
+    // The part's drawable leaves the picture; the drawable of no part stays.
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&]
+        {
+            const QImage image = frame(window);
+            return image.pixel(left) != leftShown && image.pixel(loose) == looseShown;
+        },
+        10000));
+
+    click(list, shown(editor, QStringLiteral("cancelEditor")));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !editor->isVisible(); }, 10000));
+    EXPECT_TRUE(model->drawable(QStringLiteral("Left"))->isUserVisible());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return frame(window).pixel(left) == leftShown; }, 10000));
+}
+
+} // namespace
+} // namespace Tavrin::Selvo::Vevo::Testing
