@@ -6,6 +6,7 @@
 #include "window_fixture.hpp"
 
 #include <QQmlComponent>
+#include <QQmlProperty>
 #include <QQuickItem>
 
 namespace Tavrin::Selvo::Vevo::Testing
@@ -127,6 +128,58 @@ TEST_F(SceneObjectWindowTest, HidingAPartInTheEditorTakesItsPixelsAwayAndCancelB
     EXPECT_TRUE(QTest::qWaitFor([&] { return !editor->isVisible(); }, 10000));
     EXPECT_TRUE(model->drawable(QStringLiteral("Left"))->isUserVisible());
     EXPECT_TRUE(QTest::qWaitFor([&] { return frame(window).pixel(left) == leftShown; }, 10000));
+}
+
+TEST_F(SceneObjectWindowTest, TheEditorsSearchFiltersTheDrawablesAndClosingTheWindowKeepsTheEdits)
+{
+    auto [window, main] = openScene();
+    ASSERT_TRUE(window && main);
+    const TreeDesc desc{{{"Body", -1}}, {{"Left", 0}, {"Right", 0}, {"Loose", -1}}};
+    auto added =
+        main->scene()->addModel(QUrl::fromLocalFile(modelFile(treeModel(desc), QStringLiteral("tree"))));
+    ASSERT_TRUE(added.has_value());
+    Model* model = added.value();
+    QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/qml/sceneobject/SceneObjectListWindow.qml")));
+    std::unique_ptr<QObject> created(
+        component.createWithInitialProperties({{QStringLiteral("mainContext"), QVariant::fromValue(main)}}));
+    ASSERT_NE(created, nullptr) << component.errorString().toStdString();
+    auto* list = qobject_cast<QQuickWindow*>(created.get());
+    list->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(list));
+    auto* editor = created->findChild<QQuickItem*>(QStringLiteral("drawableEditor"));
+    ASSERT_NE(editor, nullptr);
+    ASSERT_TRUE(
+        QMetaObject::invokeMethod(editor, "open", Q_ARG(QVariant, QString::number(model->id().toInt()))));
+    editor->setVisible(true);
+    QAbstractItemModel* shownRows = main->sceneObjectContext()->filterDrawableList();
+    ASSERT_EQ(shownRows->rowCount(), 3);
+
+    struct Case
+    {
+        const char* typed;
+        int rows;
+    };
+    // Plain text is a fixed string in any case; "|" makes alternatives.
+    for (const Case& c : {Case{"lEF", 1}, Case{"oOs", 1}, Case{"Left|Loose", 2}, Case{"left|loose", 0},
+                          Case{".", 0}, Case{"", 3}})
+    {
+        ASSERT_TRUE(
+            QMetaObject::invokeMethod(editor, "applySearch", Q_ARG(QVariant, QString::fromUtf8(c.typed))));
+        EXPECT_EQ(shownRows->rowCount(), c.rows) << c.typed;
+    }
+    // Drawables picked on the scene view, merged without duplicates, are searched by id.
+    QQmlProperty::write(editor, QStringLiteral("selectedDrawableIds"), QStringList{"Left", "Loose"});
+    QQmlProperty::write(editor, QStringLiteral("hitDrawableIds"), QStringList{"Loose"});
+    EXPECT_EQ(shownRows->rowCount(), 2);
+    auto* search = created->findChild<QQuickItem*>(QStringLiteral("drawableSearch"));
+    ASSERT_NE(search, nullptr);
+    EXPECT_EQ(search->property("text").toString(), QStringLiteral("Left|Loose"));
+
+    // Closing the window with the editor shown confirms it.
+    shownRows->setData(shownRows->index(0, 0), false, Qt::UserRole + 1);
+    list->close();
+    EXPECT_FALSE(editor->isVisible());
+    EXPECT_FALSE(model->drawable(QStringLiteral("Left"))->isUserVisible());
 }
 
 } // namespace
