@@ -16,8 +16,7 @@ namespace Tavrin::Selvo::Vevo::Qml
 {
 
 SceneObjectContext::SceneObjectContext(VevoCore* core, Framework::SceneId sceneId, QObject* parent)
-    : QObject(parent), m_list(new SceneObjectList(core, sceneId, this)), m_core(core), m_sceneId(sceneId),
-      m_editor(this)
+    : QObject(parent), m_list(new SceneObjectList(core, sceneId, this)), m_editor(this)
 {
     setObjectName(QStringLiteral("Item Layer Window"));
     if (Vevo::Scene* s = scene())
@@ -26,9 +25,7 @@ SceneObjectContext::SceneObjectContext(VevoCore* core, Framework::SceneId sceneI
 
 Vevo::Scene* SceneObjectContext::scene() const
 {
-    if (!m_core)
-        return nullptr;
-    return m_sceneId.isValid() ? m_core->scene(m_sceneId) : m_core->currentScene();
+    return m_list ? m_list->scene() : nullptr;
 }
 
 QAbstractItemModel* SceneObjectContext::list() const
@@ -119,6 +116,17 @@ QObject* SceneObjectContext::rowObject(int index) const
     return s->abstractSceneObject(m_list->id(index));
 }
 
+Vevo::Item* SceneObjectContext::rowItem(int index) const
+{
+    QObject* object = rowObject(index);
+    if (!object)
+        return nullptr;
+    auto* item = object->findChild<Vevo::Item*>(QString(), Qt::FindDirectChildrenOnly);
+    if (!item)
+        qWarning() << "Invalid Id!! maybe model's Id";
+    return item;
+}
+
 void SceneObjectContext::selectAllItemsOfModel(int index)
 {
     QObject* object = rowObject(index);
@@ -139,15 +147,9 @@ void SceneObjectContext::selectAllItemsOfModel(int index)
 
 void SceneObjectContext::selectAdditional(int index)
 {
-    QObject* object = rowObject(index);
-    if (!object)
-        return;
-    const auto* item = object->findChild<Vevo::Item*>(QString(), Qt::FindDirectChildrenOnly);
+    const Vevo::Item* item = rowItem(index);
     if (!item)
-    {
-        qWarning() << "Invalid Id!! maybe model's Id";
         return;
-    }
     QList<Framework::SceneObjectId> ids = scene()->selectedItemIds();
     const Framework::SceneObjectId id = item->id();
     if (ids.contains(id))
@@ -159,15 +161,9 @@ void SceneObjectContext::selectAdditional(int index)
 
 void SceneObjectContext::selectRangeTo(int index)
 {
-    QObject* object = rowObject(index);
-    if (!object)
-        return;
-    const auto* item = object->findChild<Vevo::Item*>(QString(), Qt::FindDirectChildrenOnly);
+    const Vevo::Item* item = rowItem(index);
     if (!item)
-    {
-        qWarning() << "Invalid Id!! maybe model's Id";
         return;
-    }
     Vevo::Scene* s = scene();
     const Framework::SceneObjectId id = item->id();
     const QList<Framework::SceneObjectId> selected = s->selectedItemIds();

@@ -13,6 +13,7 @@
 
 namespace Tavrin::Selvo::Vevo
 {
+class Item;
 class Scene;
 class VevoCore;
 } // namespace Tavrin::Selvo::Vevo
@@ -71,10 +72,10 @@ Q_SIGNALS:
 private:
     // The row's object, or null after the warning for a row outside the scene.
     QObject* rowObject(int index) const;
+    // The row's item, or null after the warning for a row that is no item.
+    Vevo::Item* rowItem(int index) const;
 
     QPointer<SceneObjectList> m_list;
-    QPointer<VevoCore> m_core;
-    Framework::SceneId m_sceneId;
     DrawableEditorContext m_editor;
 };
 

@@ -497,19 +497,20 @@ void SceneObjectList::removeSelectedItems()
 
 void SceneObjectList::setAllItemVisible(bool visible)
 {
-    for (int row = 0; row < m_objects.size(); ++row)
-    {
-        if (data(index(row), TypeRole).toString() != QStringLiteral("Model"))
-            setData(index(row), visible, VisibleRole);
-    }
+    setOnItems(visible, VisibleRole);
 }
 
 void SceneObjectList::setAllItemLocked(bool locked)
 {
+    setOnItems(locked, LockedRole);
+}
+
+void SceneObjectList::setOnItems(bool value, int role)
+{
     for (int row = 0; row < m_objects.size(); ++row)
     {
         if (data(index(row), TypeRole).toString() != QStringLiteral("Model"))
-            setData(index(row), locked, LockedRole);
+            setData(index(row), value, role);
     }
 }
 

@@ -78,6 +78,8 @@ private:
     struct Entry;
     Entry entry(const Framework::SceneObject& object) const;
     void removeItems(bool selectedOnly);
+    // Through setData, on every row that is not a model.
+    void setOnItems(bool value, int role);
     void notifyAllRows(const QList<int>& roles);
 
     QPointer<VevoCore> m_hub;

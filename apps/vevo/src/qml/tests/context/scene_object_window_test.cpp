@@ -17,6 +17,27 @@ namespace
 class SceneObjectWindowTest : public MainContextWindowTest
 {
 protected:
+    // A part "Body" of the drawables "Left" and "Right", and "Loose" of no part.
+    static Model* addBody(Qml::MainContext& main)
+    {
+        const TreeDesc desc{{{"Body", -1}}, {{"Left", 0}, {"Right", 0}, {"Loose", -1}}};
+        auto added =
+            main.scene()->addModel(QUrl::fromLocalFile(modelFile(treeModel(desc), QStringLiteral("tree"))));
+        return added ? added.value() : nullptr;
+    }
+
+    // The item layer window of the scene window's context, not yet shown.
+    std::unique_ptr<QObject> openListWindow(Qml::MainContext* main)
+    {
+        QQmlComponent component(&engine,
+                                QUrl(QStringLiteral("qrc:/qml/sceneobject/SceneObjectListWindow.qml")));
+        std::unique_ptr<QObject> created(component.createWithInitialProperties(
+            {{QStringLiteral("mainContext"), QVariant::fromValue(main)}}));
+        EXPECT_NE(qobject_cast<QQuickWindow*>(created.get()), nullptr)
+            << component.errorString().toStdString();
+        return created;
+    }
+
     // Clicks the middle of a shown item of the window.
     static void click(QQuickWindow* window, QQuickItem* item)
     {
@@ -60,11 +81,8 @@ TEST_F(SceneObjectWindowTest, HidingAPartInTheEditorTakesItsPixelsAwayAndCancelB
 {
     auto [window, main] = openScene();
     ASSERT_TRUE(window && main);
-    const TreeDesc desc{{{"Body", -1}}, {{"Left", 0}, {"Right", 0}, {"Loose", -1}}};
-    auto added =
-        main->scene()->addModel(QUrl::fromLocalFile(modelFile(treeModel(desc), QStringLiteral("tree"))));
-    ASSERT_TRUE(added.has_value());
-    Model* model = added.value();
+    Model* model = addBody(*main);
+    ASSERT_NE(model, nullptr);
     const QPoint left = pixelAt(window, model, QStringLiteral("Left"));
     const QPoint loose = pixelAt(window, model, QStringLiteral("Loose"));
     QRgb background = 0;
@@ -81,10 +99,7 @@ TEST_F(SceneObjectWindowTest, HidingAPartInTheEditorTakesItsPixelsAwayAndCancelB
         },
         10000));
 
-    QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/qml/sceneobject/SceneObjectListWindow.qml")));
-    std::unique_ptr<QObject> created(
-        component.createWithInitialProperties({{QStringLiteral("mainContext"), QVariant::fromValue(main)}}));
-    ASSERT_NE(created, nullptr) << component.errorString().toStdString();
+    std::unique_ptr<QObject> created = openListWindow(main);
     auto* list = qobject_cast<QQuickWindow*>(created.get());
     ASSERT_NE(list, nullptr);
     list->show();
@@ -134,16 +149,11 @@ TEST_F(SceneObjectWindowTest, TheEditorsSearchFiltersTheDrawablesAndClosingTheWi
 {
     auto [window, main] = openScene();
     ASSERT_TRUE(window && main);
-    const TreeDesc desc{{{"Body", -1}}, {{"Left", 0}, {"Right", 0}, {"Loose", -1}}};
-    auto added =
-        main->scene()->addModel(QUrl::fromLocalFile(modelFile(treeModel(desc), QStringLiteral("tree"))));
-    ASSERT_TRUE(added.has_value());
-    Model* model = added.value();
-    QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/qml/sceneobject/SceneObjectListWindow.qml")));
-    std::unique_ptr<QObject> created(
-        component.createWithInitialProperties({{QStringLiteral("mainContext"), QVariant::fromValue(main)}}));
-    ASSERT_NE(created, nullptr) << component.errorString().toStdString();
+    Model* model = addBody(*main);
+    ASSERT_NE(model, nullptr);
+    std::unique_ptr<QObject> created = openListWindow(main);
     auto* list = qobject_cast<QQuickWindow*>(created.get());
+    ASSERT_NE(list, nullptr);
     list->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(list));
     auto* editor = created->findChild<QQuickItem*>(QStringLiteral("drawableEditor"));

@@ -20,12 +20,7 @@ class SceneObjectContextTest : public SceneObjectTest
 protected:
     int rowOf(Framework::SceneObjectId id) const
     {
-        for (int row = 0; row < objects->list()->rowCount(); ++row)
-        {
-            if (objects->objectList()->id(row) == id)
-                return row;
-        }
-        return -1;
+        return SceneObjectTest::rowOf(*objects->objectList(), id);
     }
 };
 

@@ -4,6 +4,7 @@
 
 #include "../context/context_fixture.hpp"
 #include "qml/scene_object_context.hpp"
+#include "qml/scene_object_list.hpp"
 #include "scene/scene.hpp"
 #include "tree_model_desc.hpp"
 
@@ -30,6 +31,17 @@ protected:
         auto result = scene->addItem(QUrl::fromLocalFile(stripModelFile(name)));
         EXPECT_TRUE(result.has_value());
         return result ? result.value() : nullptr;
+    }
+
+    // The row showing the object, or -1.
+    static int rowOf(const Qml::SceneObjectList& list, Framework::SceneObjectId id)
+    {
+        for (int row = 0; row < list.rowCount(); ++row)
+        {
+            if (list.id(row) == id)
+                return row;
+        }
+        return -1;
     }
 
     Qml::SceneObjectContext& makeObjectContext()

@@ -16,16 +16,6 @@ using vevo::testsupport::LogCapture;
 class SceneObjectListTest : public SceneObjectTest
 {
 protected:
-    // The row showing the object, or -1.
-    static int rowOf(const List& list, Framework::SceneObjectId id)
-    {
-        for (int row = 0; row < list.rowCount(); ++row)
-        {
-            if (list.id(row) == id)
-                return row;
-        }
-        return -1;
-    }
     static QModelIndex at(const List& list, Framework::SceneObjectId id)
     {
         return list.index(rowOf(list, id));
