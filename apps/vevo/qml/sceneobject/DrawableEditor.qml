@@ -39,10 +39,16 @@ Rectangle {
     function applySearch(text) {
         const proxy = sceneObjectContext.filterDrawableList
         proxy.filterRole = 0
-        if (text.indexOf("|") >= 0)
-            proxy.filterRegularExpression = new RegExp(text)
-        else
-            proxy.filterRegularExpression = new RegExp(escaped(text), "i")
+        let pattern = new RegExp(escaped(text), "i")
+        if (text.indexOf("|") >= 0) {
+            // An expression that does not parse searches as typed.
+            try {
+                pattern = new RegExp(text)
+            } catch (error) {
+                pattern = new RegExp(escaped(text))
+            }
+        }
+        proxy.filterRegularExpression = pattern
     }
     // Exactly these ids; none clears the filter.
     function searchIds(ids) {

@@ -145,7 +145,8 @@ TEST_F(SceneObjectWindowTest, HidingAPartInTheEditorTakesItsPixelsAwayAndCancelB
     EXPECT_TRUE(QTest::qWaitFor([&] { return frame(window).pixel(left) == leftShown; }, 10000));
 }
 
-TEST_F(SceneObjectWindowTest, TheEditorsSearchFiltersTheDrawablesAndClosingTheWindowKeepsTheEdits)
+TEST_F(SceneObjectWindowTest,
+       TheEditorsSearchFiltersTheDrawablesTheShortcutWalksTheItemsAndClosingKeepsTheEdits)
 {
     auto [window, main] = openScene();
     ASSERT_TRUE(window && main);
@@ -171,7 +172,7 @@ TEST_F(SceneObjectWindowTest, TheEditorsSearchFiltersTheDrawablesAndClosingTheWi
     };
     // Plain text is a fixed string in any case; "|" makes alternatives.
     for (const Case& c : {Case{"lEF", 1}, Case{"oOs", 1}, Case{"Left|Loose", 2}, Case{"left|loose", 0},
-                          Case{".", 0}, Case{"", 3}})
+                          Case{".", 0}, Case{"Left|(", 0}, Case{"", 3}})
     {
         ASSERT_TRUE(
             QMetaObject::invokeMethod(editor, "applySearch", Q_ARG(QVariant, QString::fromUtf8(c.typed))));
@@ -184,6 +185,17 @@ TEST_F(SceneObjectWindowTest, TheEditorsSearchFiltersTheDrawablesAndClosingTheWi
     auto* search = created->findChild<QQuickItem*>(QStringLiteral("drawableSearch"));
     ASSERT_NE(search, nullptr);
     EXPECT_EQ(search->property("text").toString(), QStringLiteral("Left|Loose"));
+
+    // The shortcut's walk over the item rows, front to back, past the model, round again.
+    Scene* shown = main->scene();
+    auto back = shown->addItem(QUrl::fromLocalFile(picturePath(QStringLiteral("back.png"))));
+    auto front = shown->addItem(QUrl::fromLocalFile(picturePath(QStringLiteral("front.png"))));
+    ASSERT_TRUE(back.has_value() && front.has_value());
+    for (Item* expected : {front.value(), back.value(), front.value()})
+    {
+        ASSERT_TRUE(QMetaObject::invokeMethod(list, "selectNextSceneObject"));
+        EXPECT_EQ(shown->selectedItemIds(), QList<Framework::SceneObjectId>{expected->id()});
+    }
 
     // Closing the window with the editor shown confirms it.
     shownRows->setData(shownRows->index(0, 0), false, Qt::UserRole + 1);

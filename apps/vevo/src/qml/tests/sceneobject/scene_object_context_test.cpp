@@ -72,6 +72,16 @@ TEST_F(SceneObjectContextTest, ClicksSelectSingleAddedAndRangedItems)
     // A model without attached items: all its items are none.
     context.selectAllItemsOfModel(modelRow);
     EXPECT_TRUE(scene->selectedItemIds().isEmpty());
+
+    // Placing again: the selected items when there are any.
+    QMatrix4x4 moved;
+    moved.translate(0.5f, 0.25f);
+    a->setMatrix(moved);
+    b->setMatrix(moved);
+    scene->setSelection(Ids{a->id()});
+    context.resetScene();
+    EXPECT_NE(a->matrix(), moved);
+    EXPECT_EQ(b->matrix(), moved);
 }
 
 TEST_F(SceneObjectContextTest, OpeningTheEditorOnAModelSelectsIt)

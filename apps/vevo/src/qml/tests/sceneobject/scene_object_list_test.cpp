@@ -245,6 +245,11 @@ TEST_F(SceneObjectListTest, RemovingAllItemsKeepsLockedItemsOtherUsersItemsAndMo
         EXPECT_GE(rowOf(list, id), 0);
     EXPECT_GE(rowOf(list, idOf(model)), 0);
 
+    // An item carried by another user's model is not attached to it: switching its attach flag
+    // off detaches nothing.
+    EXPECT_TRUE(list.setData(at(list, peers->id()), false, List::AttachableRole));
+    EXPECT_FALSE(peers->attachable());
+
     // The bulk switches act on items only, through the write rules.
     list.setAllItemVisible(false);
     EXPECT_FALSE(locked->isVisible());
