@@ -110,6 +110,9 @@ Window {
             Layout.fillHeight: true
             clip: true
             spacing: 2
+            // Dragging a row moves its layer, so the list scrolls by wheel and scroll bar only.
+            interactive: false
+            ScrollBar.vertical: ScrollBar {}
             model: window.sceneObjectContext ? window.sceneObjectContext.list : null
             delegate: SceneObjectRow {
                 currentModelId: window.currentModelId

@@ -8,6 +8,7 @@ import "../controls"
 
 Rectangle {
     id: row
+    objectName: "sceneObjectRow"
 
     required property int index
     required property var model
@@ -28,9 +29,17 @@ Rectangle {
     color: model.selected ? SLStyle.controlPressedColor : (model.highlight ? SLStyle.cardFrameColor : SLStyle.cardColor)
 
     MouseArea {
+        property point pressedAt
         anchors.fill: parent
+        preventStealing: true
+        onPressed: mouse => pressedAt = Qt.point(mouse.x, mouse.y)
         onClicked: mouse => row.clicked(row.index, mouse.modifiers)
-        onReleased: mouse => row.dropped(row.index, row.mapToItem(row.ListView.view.contentItem, mouse.x, mouse.y))
+        // Only a release that moved counts as a drag; a click stays a click.
+        onReleased: mouse => {
+            if (Math.abs(mouse.y - pressedAt.y) < 8 && Math.abs(mouse.x - pressedAt.x) < 8)
+                return
+            row.dropped(row.index, row.mapToItem(row.ListView.view.contentItem, mouse.x, mouse.y))
+        }
     }
 
     ColumnLayout {

@@ -204,5 +204,43 @@ TEST_F(SceneObjectWindowTest,
     EXPECT_FALSE(model->drawable(QStringLiteral("Left"))->isUserVisible());
 }
 
+TEST_F(SceneObjectWindowTest, AClickSelectsAnItemRowAndADragMovesItsLayer)
+{
+    auto [window, main] = openScene();
+    ASSERT_TRUE(window && main);
+    Model* model = addBody(*main);
+    Scene* windowScene = main->scene();
+    auto back = windowScene->addItem(QUrl::fromLocalFile(picturePath(QStringLiteral("back.png"))));
+    auto front = windowScene->addItem(QUrl::fromLocalFile(picturePath(QStringLiteral("front.png"))));
+    ASSERT_TRUE(model && back.has_value() && front.has_value());
+    std::unique_ptr<QObject> created = openListWindow(main);
+    auto* list = qobject_cast<QQuickWindow*>(created.get());
+    ASSERT_NE(list, nullptr);
+    list->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(list));
+    // Rows front to back: front, back, the model.
+    const auto rowAt = [&](int index)
+    {
+        return shown(list->contentItem(), QStringLiteral("sceneObjectRow"),
+                     [index](QQuickItem* item) { return item->property("index").toInt() == index; });
+    };
+    QQuickItem* frontRow = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (frontRow = rowAt(0)) && rowAt(2); }, 10000));
+
+    click(list, rowAt(1));
+    EXPECT_EQ(windowScene->selectedItemIds(), QList<Framework::SceneObjectId>{back.value()->id()});
+    EXPECT_GT(front.value()->drawOrder(), model->drawOrder());
+
+    const QPoint from =
+        frontRow->mapToScene(QPointF(frontRow->width() / 2, frontRow->height() / 2)).toPoint();
+    QQuickItem* modelRow = rowAt(2);
+    const QPoint to = modelRow->mapToScene(QPointF(modelRow->width() / 2, modelRow->height() / 2)).toPoint();
+    QTest::mousePress(list, Qt::LeftButton, {}, from);
+    for (int step = 1; step <= 4; ++step)
+        QTest::mouseMove(list, from + (to - from) * step / 4);
+    QTest::mouseRelease(list, Qt::LeftButton, {}, to);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return front.value()->drawOrder() < model->drawOrder(); }, 10000));
+}
+
 } // namespace
 } // namespace Tavrin::Selvo::Vevo::Testing
