@@ -33,6 +33,7 @@ Rectangle {
         Repeater {
             model: 16
             Rectangle {
+                required property int index
                 width: swatch.width / 4
                 height: swatch.height / 4
                 color: (Math.floor(index / 4) + index) % 2 ? "#808080" : "#c0c0c0"

@@ -52,6 +52,7 @@ Popup {
                 model: ["#ffffff", "#c0c0c0", "#808080", "#000000", "#ff0000", "#ff8000", "#ffff00", "#80ff00",
                         "#00ff00", "#00ff80", "#00ffff", "#0080ff", "#0000ff", "#8000ff", "#ff00ff", "#ff0080"]
                 Rectangle {
+                    required property color modelData
                     width: 28
                     height: 20
                     color: modelData

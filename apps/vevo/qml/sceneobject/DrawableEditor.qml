@@ -4,6 +4,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import QtQml.Models
 import "../controls"
 
 Rectangle {
@@ -227,8 +228,8 @@ Rectangle {
             model: editor.sceneObjectContext ? editor.sceneObjectContext.partTree : null
             selectionModel: ItemSelectionModel { model: treeView.model }
             delegate: PartTreeRow {
-                onColourRequested: (index, multiplyColor, screenColor) =>
-                    editor.openPicker(index, -1, multiplyColor, screenColor, model.display)
+                onColourRequested: (index, multiplyColor, screenColor, name) =>
+                    editor.openPicker(index, -1, multiplyColor, screenColor, name)
             }
         }
         ListView {
@@ -240,9 +241,9 @@ Rectangle {
             clip: true
             model: editor.sceneObjectContext ? editor.sceneObjectContext.filterDrawableList : null
             delegate: DrawableRow {
-                picked: editor.pickedIds.indexOf(model.vantorId) >= 0
-                onColourRequested: (row, multiplyColor, screenColor) =>
-                    editor.openPicker(null, row, multiplyColor, screenColor, model.display)
+                pickedIds: editor.pickedIds
+                onColourRequested: (row, multiplyColor, screenColor, name) =>
+                    editor.openPicker(null, row, multiplyColor, screenColor, name)
                 onContextRequested: (row, vantorId) => {
                     const ids = search.text.split("|")
                     if (ids.indexOf(vantorId) >= 0) {

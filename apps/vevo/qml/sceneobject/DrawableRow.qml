@@ -8,9 +8,11 @@ Rectangle {
 
     required property int index
     required property var model
-    property bool picked: false
+    // Drawables picked on the scene view.
+    property var pickedIds: []
+    readonly property bool picked: pickedIds.indexOf(model.vantorId) >= 0
 
-    signal colourRequested(int row, var multiplyColor, var screenColor)
+    signal colourRequested(int row, var multiplyColor, var screenColor, string name)
     signal contextRequested(int row, string vantorId)
 
     width: ListView.view ? ListView.view.width : 300
@@ -39,7 +41,7 @@ Rectangle {
             lineColor: row.model.lineColor
             MouseArea {
                 anchors.fill: parent
-                onClicked: row.colourRequested(row.index, row.model.multiplyColor, row.model.screenColor)
+                onClicked: row.colourRequested(row.index, row.model.multiplyColor, row.model.screenColor, row.model.display)
             }
         }
         SLText { anchors.verticalCenter: parent.verticalCenter; text: row.model.display }

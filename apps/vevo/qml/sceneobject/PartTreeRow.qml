@@ -2,6 +2,7 @@
 // whole subtree) or a drawable, then its name. A part with nothing under it cannot be edited.
 import QtQuick
 import QtQuick.Controls
+import QtQml.Models
 import "../controls"
 
 Item {
@@ -16,7 +17,7 @@ Item {
     required property var model
 
     // The row asks the editor for the colour picker on its own index.
-    signal colourRequested(var index, var multiplyColor, var screenColor)
+    signal colourRequested(var index, var multiplyColor, var screenColor, string name)
 
     readonly property bool editable: !(model.isPart && !hasChildren)
     readonly property bool isCurrent: treeView.currentRow === row
@@ -56,7 +57,7 @@ Item {
             lineColor: row.model.lineColor
             MouseArea {
                 anchors.fill: parent
-                onClicked: row.colourRequested(row.modelIndex, row.model.multiplyColor, row.model.screenColor)
+                onClicked: row.colourRequested(row.modelIndex, row.model.multiplyColor, row.model.screenColor, row.model.display)
             }
         }
         SLText { visible: !row.editable; width: 20; text: "-" }

@@ -115,6 +115,23 @@ TEST_F(SceneObjectWindowTest, HidingAPartInTheEditorTakesItsPixelsAwayAndCancelB
     ASSERT_TRUE(QTest::qWaitFor([&] { return editor->isVisible(); }, 10000));
     EXPECT_EQ(main->sceneObjectContext()->editor().model(), model);
 
+    // A tap on a part's name opens it: its two drawables show beneath it.
+    auto* tree = created->findChild<QQuickItem*>(QStringLiteral("partTree"));
+    ASSERT_NE(tree, nullptr);
+    EXPECT_EQ(tree->property("rows").toInt(), 2);
+    QQuickItem* name = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&]
+        {
+            name = shown(editor, QStringLiteral("partName"),
+                         [](QQuickItem* item)
+                         { return item->parentItem()->parentItem()->property("row").toInt() == 0; });
+            return name != nullptr;
+        },
+        10000));
+    click(list, name);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return tree->property("rows").toInt() == 4; }, 10000));
+
     // The part's row comes first; its visibility button hides both its drawables.
     QQuickItem* hide = nullptr;
     ASSERT_TRUE(QTest::qWaitFor(
