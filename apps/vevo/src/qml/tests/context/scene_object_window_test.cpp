@@ -203,6 +203,48 @@ TEST_F(SceneObjectWindowTest,
     ASSERT_NE(search, nullptr);
     EXPECT_EQ(search->property("text").toString(), QStringLiteral("Left|Loose"));
 
+    // The search field laid out beside the header's buttons once the list tab shows.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&]
+        {
+            QQuickItem* field = shown(editor, QStringLiteral("drawableSearch"));
+            QQuickItem* button = shown(editor, QStringLiteral("allColour"));
+            return field && button && field->x() >= button->x() + button->width();
+        },
+        10000));
+    // The picker writes every shown row at once; its cancel takes the colours back, "変更" keeps them.
+    QObject* picker = created->findChild<QObject*>(QStringLiteral("colourPicker"));
+    ASSERT_NE(picker, nullptr);
+    ASSERT_TRUE(QMetaObject::invokeMethod(editor, "applySearch", Q_ARG(QVariant, QStringLiteral("Loose"))));
+    struct Ending
+    {
+        const char* button;
+        bool kept;
+    };
+    for (const Ending& end : {Ending{"cancelColour", false}, Ending{"acceptColour", true}})
+    {
+        const char* ending = end.button;
+        click(list, shown(editor, QStringLiteral("allColour")));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return picker->property("opened").toBool(); }, 10000));
+        ASSERT_TRUE(QMetaObject::invokeMethod(picker, "pick", Q_ARG(QVariant, QColor(Qt::red))));
+        EXPECT_EQ(model->drawable(QStringLiteral("Loose"))->userMultiplyColor(), QColor(Qt::red)) << ending;
+        EXPECT_FALSE(model->drawable(QStringLiteral("Left"))->userMultiplyColor().has_value()) << ending;
+        QQuickItem* button = nullptr;
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&]
+            {
+                for (QObject* object : picker->findChildren<QQuickItem*>(QString::fromLatin1(ending)))
+                    button = qobject_cast<QQuickItem*>(object);
+                return button && button->isVisible();
+            },
+            10000));
+        click(list, button);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !picker->property("opened").toBool(); }, 10000));
+        EXPECT_EQ(model->drawable(QStringLiteral("Loose"))->userMultiplyColor().has_value(), end.kept)
+            << ending;
+    }
+    ASSERT_TRUE(QMetaObject::invokeMethod(editor, "applySearch", Q_ARG(QVariant, QString())));
+
     // The shortcut's walk over the item rows, front to back, past the model, round again.
     Scene* shown = main->scene();
     auto back = shown->addItem(QUrl::fromLocalFile(picturePath(QStringLiteral("back.png"))));
