@@ -156,19 +156,19 @@ TEST_F(PartDrawableTreeModelTest, WritingAPartChangesItsWholeSubtreeAndAnnounces
     for (const char* id : {"a", "b", "c", "d"})
         EXPECT_FALSE(model->drawable(QString::fromLatin1(id))->isUserVisible()) << id;
     EXPECT_EQ(find(tree, "Q").data(Tree::VisibleRole).toInt(), Qt::Unchecked);
-    QMultiHash<QString, QString> announced; // row id, then the ids of its announcements
+    QHash<QString, int> announced; // how often each row was announced
     for (const QList<QVariant>& args : changed)
     {
         const auto index = args.at(0).value<QModelIndex>();
         EXPECT_EQ(index, args.at(1).value<QModelIndex>());
         EXPECT_EQ(args.at(2).value<QList<int>>(), QList<int>{Tree::VisibleRole});
-        announced.insert(index.data(Tree::VantorIdRole).toString(), {});
+        ++announced[index.data(Tree::VantorIdRole).toString()];
     }
     for (const char* id : {"a", "b", "c", "d"})
-        EXPECT_EQ(announced.count(QString::fromLatin1(id)), 1) << id;
+        EXPECT_EQ(announced.value(QString::fromLatin1(id)), 1) << id;
     // Each child part as a row of its own and as the parent of its two drawables.
-    EXPECT_EQ(announced.count(QStringLiteral("Q1")), 3);
-    EXPECT_EQ(announced.count(QStringLiteral("Q")), 3);
+    EXPECT_EQ(announced.value(QStringLiteral("Q1")), 3);
+    EXPECT_EQ(announced.value(QStringLiteral("Q")), 3);
 
     // A colour on a drawable takes the place of the other kind; null leaves neither.
     Framework::Drawable* a = model->drawable(QStringLiteral("a"));
