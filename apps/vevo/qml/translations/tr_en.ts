@@ -318,4 +318,140 @@
         <translation>Reset</translation>
     </message>
 </context>
+<context>
+    <name>DrawableColorPicker</name>
+    <message>
+        <source>乗算</source>
+        <translation>Multiply</translation>
+    </message>
+    <message>
+        <source>スクリーン</source>
+        <translation>Screen</translation>
+    </message>
+    <message>
+        <source>リセット</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>キャンセル</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>変更</source>
+        <translation>Change</translation>
+    </message>
+</context>
+<context>
+    <name>DrawableEditor</name>
+    <message>
+        <source>パーツ</source>
+        <translation>Part</translation>
+    </message>
+    <message>
+        <source>アートメッシュ</source>
+        <translation>ArtMesh</translation>
+    </message>
+    <message>
+        <source>リセット</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>非表示のアートメッシュを検索</source>
+        <translation>Search hidden ArtMesh</translation>
+    </message>
+    <message>
+        <source>アイテムの接着可能を変更</source>
+        <translation>Change item’s attachability</translation>
+    </message>
+    <message>
+        <source>乗算/スクリーン色を変更</source>
+        <translation>Change color for multiply/screen</translation>
+    </message>
+    <message>
+        <source>全体</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>アートメッシュを選択して検索</source>
+        <translation>Select ArtMesh and search</translation>
+    </message>
+    <message>
+        <source>検索解除</source>
+        <translation>Clear search</translation>
+    </message>
+    <message>
+        <source>キャンセル</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>確定</source>
+        <translation>Confirm</translation>
+    </message>
+</context>
+<context>
+    <name>SceneObjectListWindow</name>
+    <message>
+        <source>アイテム操作</source>
+        <translation>Item management</translation>
+    </message>
+    <message>
+        <source>全てのアイテムを削除</source>
+        <translation>Delete all items</translation>
+    </message>
+</context>
+<context>
+    <name>SceneObjectRow</name>
+    <message>
+        <source>静止画</source>
+        <translation>Still image</translation>
+    </message>
+    <message>
+        <source>アニメーション</source>
+        <translation>Animation</translation>
+    </message>
+    <message>
+        <source>アートメッシュ編集</source>
+        <translation>Edit ArtMesh</translation>
+    </message>
+    <message>
+        <source>このモデルの全アイテムを選択</source>
+        <translation>Select all items for this model</translation>
+    </message>
+    <message>
+        <source>モデルに追従</source>
+        <translation>Pin to model</translation>
+    </message>
+    <message>
+        <source>反転機能</source>
+        <translation>Flip</translation>
+    </message>
+    <message>
+        <source>アニメーションFPS</source>
+        <translation>Animation FPS</translation>
+    </message>
+    <message>
+        <source>スムージング</source>
+        <translation>Smoothing</translation>
+    </message>
+    <message>
+        <source>挟み込み機能</source>
+        <translation>Insertion</translation>
+    </message>
+    <message>
+        <source>下のモデルに挟む</source>
+        <translation>Insert into the model below</translation>
+    </message>
+    <message>
+        <source>下のモデルを挟む</source>
+        <translation>Sandwich the model below</translation>
+    </message>
+    <message>
+        <source>挟む位置 (奥)</source>
+        <translation>Insert position (back)</translation>
+    </message>
+    <message>
+        <source>(手前)</source>
+        <translation>(front)</translation>
+    </message>
+</context>
 </TS>

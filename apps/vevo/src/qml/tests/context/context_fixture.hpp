@@ -128,9 +128,15 @@ protected:
     // The strip model's model3.json in a folder of its own under the private home.
     QString stripModelFile(const QString& name = QStringLiteral("strips"))
     {
+        return modelFile(stripModel(), name);
+    }
+
+    // A modelkit model's model3.json ("strips.model3.json") in the folder name under the home.
+    static QString modelFile(const modelkit::ModelDesc& desc, const QString& name)
+    {
         const QString folder = QDir::home().filePath(name);
         writeFile(folder + QStringLiteral("/strips.moc3"),
-                  bytesOf(modelkit::writeMoc3(stripModel(), {.version = 4})));
+                  bytesOf(modelkit::writeMoc3(desc, {.version = 4})));
         QImage texture(8, 8, QImage::Format_ARGB32);
         texture.fill(Qt::white);
         EXPECT_TRUE(texture.save(folder + QStringLiteral("/t.png")));

@@ -1,0 +1,305 @@
+// The item layer window beside a scene window under a display: the drawable editor opened from
+// a model's row hides a part, whose pixels leave the scene window's picture, and its cancel brings
+// them back.
+#include "../sceneobject/tree_model_desc.hpp"
+#include "qml/scene_object_context.hpp"
+#include "window_fixture.hpp"
+
+#include <QQmlComponent>
+#include <QQmlProperty>
+#include <QQuickItem>
+
+namespace Tavrin::Selvo::Vevo::Testing
+{
+namespace
+{
+
+class SceneObjectWindowTest : public MainContextWindowTest
+{
+protected:
+    // A part "Body" of the drawables "Left" and "Right", and "Loose" of no part.
+    static Model* addBody(Qml::MainContext& main)
+    {
+        const TreeDesc desc{{{"Body", -1}}, {{"Left", 0}, {"Right", 0}, {"Loose", -1}}};
+        auto added =
+            main.scene()->addModel(QUrl::fromLocalFile(modelFile(treeModel(desc), QStringLiteral("tree"))));
+        return added ? added.value() : nullptr;
+    }
+
+    // The item layer window of the scene window's context, not yet shown.
+    std::unique_ptr<QObject> openListWindow(Qml::MainContext* main)
+    {
+        QQmlComponent component(&engine,
+                                QUrl(QStringLiteral("qrc:/qml/sceneobject/SceneObjectListWindow.qml")));
+        std::unique_ptr<QObject> created(component.createWithInitialProperties(
+            {{QStringLiteral("mainContext"), QVariant::fromValue(main)}}));
+        EXPECT_NE(qobject_cast<QQuickWindow*>(created.get()), nullptr)
+            << component.errorString().toStdString();
+        return created;
+    }
+
+    // Clicks the middle of a shown item of the window.
+    static void click(QQuickWindow* window, QQuickItem* item)
+    {
+        ASSERT_NE(item, nullptr);
+        const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+        QTest::mouseClick(window, Qt::LeftButton, {}, centre.toPoint());
+    }
+
+    // The window pixel at the middle of a drawable's first triangle.
+    static QPoint pixelAt(QQuickWindow* window, const Model* model, const QString& id)
+    {
+        auto* view = window->findChild<QQuickItem*>(QStringLiteral("sceneView"));
+        EXPECT_NE(view, nullptr);
+        if (!view)
+            return {};
+        const QPointF ndc = inside(model, id);
+        const QPointF local((ndc.x() + 1.0) / 2.0 * view->width(), (1.0 - ndc.y()) / 2.0 * view->height());
+        return view->mapToScene(local).toPoint();
+    }
+
+    // The shown item of that object name under root (by the visual tree, which holds the views'
+    // delegates) whose ancestors satisfy accept.
+    static QQuickItem* shown(
+        QQuickItem* root, const QString& name,
+        const std::function<bool(QQuickItem*)>& accept = [](QQuickItem*) { return true; })
+    {
+        for (QQuickItem* item : root->childItems())
+        {
+            if (!item->isVisible())
+                continue;
+            if (item->objectName() == name && accept(item))
+                return item;
+            if (QQuickItem* found = shown(item, name, accept))
+                return found;
+        }
+        return nullptr;
+    }
+};
+
+TEST_F(SceneObjectWindowTest, HidingAPartInTheEditorTakesItsPixelsAwayAndCancelBringsThemBack)
+{
+    auto [window, main] = openScene();
+    ASSERT_TRUE(window && main);
+    Model* model = addBody(*main);
+    ASSERT_NE(model, nullptr);
+    const QPoint left = pixelAt(window, model, QStringLiteral("Left"));
+    const QPoint loose = pixelAt(window, model, QStringLiteral("Loose"));
+    QRgb background = 0;
+    QRgb leftShown = 0;
+    QRgb looseShown = 0;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&]
+        {
+            const QImage image = frame(window);
+            background = image.pixel(0, 0);
+            leftShown = image.pixel(left);
+            looseShown = image.pixel(loose);
+            return leftShown != background && looseShown != background;
+        },
+        10000));
+
+    std::unique_ptr<QObject> created = openListWindow(main);
+    auto* list = qobject_cast<QQuickWindow*>(created.get());
+    ASSERT_NE(list, nullptr);
+    list->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(list));
+
+    QQuickItem* root = list->contentItem();
+    QQuickItem* edit = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return (edit = shown(root, QStringLiteral("editDrawables"))) != nullptr; }, 10000));
+    click(list, edit);
+    auto* editor = created->findChild<QQuickItem*>(QStringLiteral("drawableEditor"));
+    ASSERT_NE(editor, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return editor->isVisible(); }, 10000));
+    EXPECT_EQ(main->sceneObjectContext()->editor().model(), model);
+
+    // A tap on a part's name opens it: its two drawables show beneath it.
+    auto* tree = created->findChild<QQuickItem*>(QStringLiteral("partTree"));
+    ASSERT_NE(tree, nullptr);
+    EXPECT_EQ(tree->property("rows").toInt(), 2);
+    QQuickItem* name = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&]
+        {
+            name = shown(editor, QStringLiteral("partName"),
+                         [](QQuickItem* item)
+                         { return item->parentItem()->parentItem()->property("row").toInt() == 0; });
+            return name != nullptr;
+        },
+        10000));
+    click(list, name);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return tree->property("rows").toInt() == 4; }, 10000));
+
+    // The part's row comes first; its visibility button hides both its drawables.
+    QQuickItem* hide = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&]
+        {
+            hide = shown(editor, QStringLiteral("partVisible"),
+                         [](QQuickItem* item)
+                         { return item->parentItem()->parentItem()->property("row").toInt() == 0; });
+            return hide != nullptr;
+        },
+        10000));
+    click(list, hide);
+    EXPECT_FALSE(model->drawable(QStringLiteral("Left"))->isUserVisible());
+    EXPECT_FALSE(model->drawable(QStringLiteral("Right"))->isUserVisible());
+    EXPECT_TRUE(model->drawable(QStringLiteral("Loose"))->isUserVisible());
+    // The part's drawable leaves the picture; the drawable of no part stays.
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&]
+        {
+            const QImage image = frame(window);
+            return image.pixel(left) != leftShown && image.pixel(loose) == looseShown;
+        },
+        10000));
+
+    click(list, shown(editor, QStringLiteral("cancelEditor")));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !editor->isVisible(); }, 10000));
+    EXPECT_TRUE(model->drawable(QStringLiteral("Left"))->isUserVisible());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return frame(window).pixel(left) == leftShown; }, 10000));
+}
+
+TEST_F(SceneObjectWindowTest,
+       TheEditorsSearchFiltersTheDrawablesTheShortcutWalksTheItemsAndClosingKeepsTheEdits)
+{
+    auto [window, main] = openScene();
+    ASSERT_TRUE(window && main);
+    Model* model = addBody(*main);
+    ASSERT_NE(model, nullptr);
+    std::unique_ptr<QObject> created = openListWindow(main);
+    auto* list = qobject_cast<QQuickWindow*>(created.get());
+    ASSERT_NE(list, nullptr);
+    list->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(list));
+    auto* editor = created->findChild<QQuickItem*>(QStringLiteral("drawableEditor"));
+    ASSERT_NE(editor, nullptr);
+    ASSERT_TRUE(
+        QMetaObject::invokeMethod(editor, "open", Q_ARG(QVariant, QString::number(model->id().toInt()))));
+    editor->setVisible(true);
+    QAbstractItemModel* shownRows = main->sceneObjectContext()->filterDrawableList();
+    ASSERT_EQ(shownRows->rowCount(), 3);
+
+    struct Case
+    {
+        const char* typed;
+        int rows;
+    };
+    // Plain text is a fixed string in any case; "|" makes alternatives.
+    for (const Case& c : {Case{"lEF", 1}, Case{"oOs", 1}, Case{"Left|Loose", 2}, Case{"left|loose", 0},
+                          Case{".", 0}, Case{"Left|(", 0}, Case{"", 3}})
+    {
+        ASSERT_TRUE(
+            QMetaObject::invokeMethod(editor, "applySearch", Q_ARG(QVariant, QString::fromUtf8(c.typed))));
+        EXPECT_EQ(shownRows->rowCount(), c.rows) << c.typed;
+    }
+    // Drawables picked on the scene view, merged without duplicates, are searched by id.
+    QQmlProperty::write(editor, QStringLiteral("selectedDrawableIds"), QStringList{"Left", "Loose"});
+    QQmlProperty::write(editor, QStringLiteral("hitDrawableIds"), QStringList{"Loose"});
+    EXPECT_EQ(shownRows->rowCount(), 2);
+    auto* search = created->findChild<QQuickItem*>(QStringLiteral("drawableSearch"));
+    ASSERT_NE(search, nullptr);
+    EXPECT_EQ(search->property("text").toString(), QStringLiteral("Left|Loose"));
+
+    // The search field laid out beside the header's buttons once the list tab shows.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&]
+        {
+            QQuickItem* field = shown(editor, QStringLiteral("drawableSearch"));
+            QQuickItem* button = shown(editor, QStringLiteral("allColour"));
+            return field && button && field->x() >= button->x() + button->width();
+        },
+        10000));
+    // The picker writes every shown row at once; its cancel takes the colours back, "変更" keeps them.
+    QObject* picker = created->findChild<QObject*>(QStringLiteral("colourPicker"));
+    ASSERT_NE(picker, nullptr);
+    ASSERT_TRUE(QMetaObject::invokeMethod(editor, "applySearch", Q_ARG(QVariant, QStringLiteral("Loose"))));
+    struct Ending
+    {
+        const char* button;
+        bool kept;
+    };
+    for (const Ending& end : {Ending{"cancelColour", false}, Ending{"acceptColour", true}})
+    {
+        const char* ending = end.button;
+        click(list, shown(editor, QStringLiteral("allColour")));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return picker->property("opened").toBool(); }, 10000));
+        ASSERT_TRUE(QMetaObject::invokeMethod(picker, "pick", Q_ARG(QVariant, QColor(Qt::red))));
+        EXPECT_EQ(model->drawable(QStringLiteral("Loose"))->userMultiplyColor(), QColor(Qt::red)) << ending;
+        EXPECT_FALSE(model->drawable(QStringLiteral("Left"))->userMultiplyColor().has_value()) << ending;
+        QQuickItem* button = nullptr;
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&]
+            {
+                for (QObject* object : picker->findChildren<QQuickItem*>(QString::fromLatin1(ending)))
+                    button = qobject_cast<QQuickItem*>(object);
+                return button && button->isVisible();
+            },
+            10000));
+        click(list, button);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !picker->property("opened").toBool(); }, 10000));
+        EXPECT_EQ(model->drawable(QStringLiteral("Loose"))->userMultiplyColor().has_value(), end.kept)
+            << ending;
+    }
+    ASSERT_TRUE(QMetaObject::invokeMethod(editor, "applySearch", Q_ARG(QVariant, QString())));
+
+    // The shortcut's walk over the item rows, front to back, past the model, round again.
+    Scene* shown = main->scene();
+    auto back = shown->addItem(QUrl::fromLocalFile(picturePath(QStringLiteral("back.png"))));
+    auto front = shown->addItem(QUrl::fromLocalFile(picturePath(QStringLiteral("front.png"))));
+    ASSERT_TRUE(back.has_value() && front.has_value());
+    for (Item* expected : {front.value(), back.value(), front.value()})
+    {
+        ASSERT_TRUE(QMetaObject::invokeMethod(list, "selectNextSceneObject"));
+        EXPECT_EQ(shown->selectedItemIds(), QList<Framework::SceneObjectId>{expected->id()});
+    }
+
+    // Closing the window with the editor shown confirms it.
+    shownRows->setData(shownRows->index(0, 0), false, Qt::UserRole + 1);
+    list->close();
+    EXPECT_FALSE(editor->isVisible());
+    EXPECT_FALSE(model->drawable(QStringLiteral("Left"))->isUserVisible());
+}
+
+TEST_F(SceneObjectWindowTest, AClickSelectsAnItemRowAndADragMovesItsLayer)
+{
+    auto [window, main] = openScene();
+    ASSERT_TRUE(window && main);
+    Model* model = addBody(*main);
+    Scene* windowScene = main->scene();
+    auto back = windowScene->addItem(QUrl::fromLocalFile(picturePath(QStringLiteral("back.png"))));
+    auto front = windowScene->addItem(QUrl::fromLocalFile(picturePath(QStringLiteral("front.png"))));
+    ASSERT_TRUE(model && back.has_value() && front.has_value());
+    std::unique_ptr<QObject> created = openListWindow(main);
+    auto* list = qobject_cast<QQuickWindow*>(created.get());
+    ASSERT_NE(list, nullptr);
+    list->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(list));
+    // Rows front to back: front, back, the model.
+    const auto rowAt = [&](int index)
+    {
+        return shown(list->contentItem(), QStringLiteral("sceneObjectRow"),
+                     [index](QQuickItem* item) { return item->property("index").toInt() == index; });
+    };
+    QQuickItem* frontRow = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (frontRow = rowAt(0)) && rowAt(2); }, 10000));
+
+    click(list, rowAt(1));
+    EXPECT_EQ(windowScene->selectedItemIds(), QList<Framework::SceneObjectId>{back.value()->id()});
+    EXPECT_GT(front.value()->drawOrder(), model->drawOrder());
+
+    const QPoint from =
+        frontRow->mapToScene(QPointF(frontRow->width() / 2, frontRow->height() / 2)).toPoint();
+    QQuickItem* modelRow = rowAt(2);
+    const QPoint to = modelRow->mapToScene(QPointF(modelRow->width() / 2, modelRow->height() / 2)).toPoint();
+    QTest::mousePress(list, Qt::LeftButton, {}, from);
+    for (int step = 1; step <= 4; ++step)
+        QTest::mouseMove(list, from + (to - from) * step / 4);
+    QTest::mouseRelease(list, Qt::LeftButton, {}, to);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return front.value()->drawOrder() < model->drawOrder(); }, 10000));
+}
+
+} // namespace
+} // namespace Tavrin::Selvo::Vevo::Testing

@@ -1,0 +1,126 @@
+#pragma once
+// Scene windows of the program under a display for the main context's tests: a window opened per
+// scene, a few frames of the hub, and what the window's pixels show.
+
+#include "../gui_singleton.hpp"
+#include "context_fixture.hpp"
+#include "core/main_windows.hpp"
+#include "qml/vevo_gui.hpp"
+#include "settings/settings.hpp"
+
+#include <QLineF>
+#include <QQmlApplicationEngine>
+#include <QQuickWindow>
+#include <QTest>
+
+#include <chrono>
+#include <limits>
+
+namespace Tavrin::Selvo::Vevo::Testing
+{
+
+// The pixels that differ from the window's corner, and their middle and width.
+struct Picture
+{
+    int count = 0;
+    QPointF centre;
+    int width = 0;
+    // The character's pixel nearest to the centre.
+    QPoint inside;
+};
+
+inline Picture pictureOf(const QImage& image)
+{
+    const QRgb background = image.pixel(0, 0);
+    Picture picture;
+    int left = image.width();
+    int right = -1;
+    QPointF sum;
+    for (int y = 0; y < image.height(); ++y)
+    {
+        for (int x = 0; x < image.width(); ++x)
+        {
+            if (image.pixel(x, y) == background)
+                continue;
+            ++picture.count;
+            sum += QPointF(x, y);
+            left = std::min(left, x);
+            right = std::max(right, x);
+        }
+    }
+    if (picture.count > 0)
+    {
+        picture.centre = sum / picture.count;
+        picture.width = right - left + 1;
+        double nearest = std::numeric_limits<double>::max();
+        for (int y = 0; y < image.height(); ++y)
+        {
+            for (int x = 0; x < image.width(); ++x)
+            {
+                const double distance = QLineF(picture.centre, QPointF(x, y)).length();
+                if (image.pixel(x, y) != background && distance < nearest)
+                {
+                    nearest = distance;
+                    picture.inside = QPoint(x, y);
+                }
+            }
+        }
+    }
+    return picture;
+}
+
+class MainContextWindowTest : public ContextTest
+{
+protected:
+    MainContextWindowTest()
+    {
+        hub->settings()->setSyphonEnabled(true);
+        gui = std::make_unique<Qml::VevoGui>(hub.get(), nullptr, false);
+        registerGui(gui.get());
+        connectWindowHooks(engine, *gui, *hub->settings(), mainWindowUrl(), firstWindow,
+                           QCoreApplication::instance());
+    }
+    ~MainContextWindowTest() override
+    {
+        engineOwner.reset();
+        gui.reset();
+    }
+
+    // The window and context of a new scene, shown.
+    std::pair<QQuickWindow*, Qml::MainContext*> openScene()
+    {
+        Scene* opened = hub->addScene();
+        auto* main =
+            gui->contexts().value(Qml::MainContext::contextIdOf(opened->id())).value<Qml::MainContext*>();
+        QQuickWindow* window = nullptr;
+        for (auto* object : engine.rootObjects())
+        {
+            if (object->property("contextId").toString() == main->contextId())
+                window = qobject_cast<QQuickWindow*>(object);
+        }
+        EXPECT_NE(window, nullptr);
+        if (window)
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
+        return {window, main};
+    }
+
+    // A few frames of the hub, then the window's picture.
+    QImage frame(QQuickWindow* window)
+    {
+        for (int i = 0; i < 3; ++i)
+        {
+            now += std::chrono::milliseconds(16);
+            hub->update(now);
+        }
+        return window->grabWindow();
+    }
+
+    std::unique_ptr<Qml::VevoGui> gui;
+    std::unique_ptr<QQmlApplicationEngine> engineOwner = std::make_unique<QQmlApplicationEngine>();
+    QQmlApplicationEngine& engine = *engineOwner;
+    // No first-start tips over the picture.
+    bool firstWindow = false;
+    std::chrono::steady_clock::time_point now = std::chrono::steady_clock::now();
+};
+
+} // namespace Tavrin::Selvo::Vevo::Testing
