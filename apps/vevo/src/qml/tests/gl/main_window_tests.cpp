@@ -14,6 +14,7 @@
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
 #include <QSignalSpy>
+#include <QTest>
 #include <QTimer>
 
 using namespace Tavrin::Selvo;
@@ -51,6 +52,9 @@ class MainWindowTest : public Vevo::Testing::HubTest
 protected:
     MainWindowTest()
     {
+        // The windows keep their settings in the application's settings file, named as at start-up.
+        QCoreApplication::setOrganizationName(QStringLiteral("Tavrin"));
+        QCoreApplication::setOrganizationDomain(QStringLiteral("tavrin.test"));
         // The samples must be shipped before the hub's settings seed the user folders.
         hub.reset();
         environment.shipSamples();
@@ -133,13 +137,13 @@ TEST_F(MainWindowTest, TheFirstSignInRestoresTheLastSceneIntoTheFirstWindow)
     ASSERT_NE(second, nullptr);
     EXPECT_FALSE(second->property("firstWindow").toBool());
 
-    // The close button closes the scene and frees its window.
+    // The close button frees the window, which closes its scene as it goes.
     QPointer<QQuickWindow> closing = second;
     QSignalSpy removed(hub.get(), &VevoCore::sceneRemoved);
     second->close();
-    EXPECT_EQ(removed.size(), 1);
     Vevo::Testing::flushDeletes();
     EXPECT_TRUE(closing.isNull());
+    EXPECT_EQ(removed.size(), 1);
     EXPECT_EQ(hub->scenes().size(), 1);
 }
 
@@ -192,7 +196,8 @@ TEST_F(AfterACrashTest, OnlyTheFirstWindowOffersToSendTheErrorLogs)
     ASSERT_NE(first, nullptr);
     auto* offer = first->findChild<QObject*>("crashOffer");
     ASSERT_NE(offer, nullptr);
-    EXPECT_TRUE(offer->property("visible").toBool());
+    // The offer opens on the next pass of the event loop.
+    EXPECT_TRUE(QTest::qWaitFor([offer] { return offer->property("visible").toBool(); }, 5000));
     hub->addScene();
     auto* second = rootWindow(engine, windowName(*hub, 1));
     ASSERT_NE(second, nullptr);
