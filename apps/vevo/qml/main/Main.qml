@@ -364,8 +364,8 @@ MainForm {
     Connections {
         target: main.mainContext
         ignoreUnknownSignals: true
-        function onUserMessageChanged(message) {
-            if (message.length > 0) {
+        function onUserMessageChanged() {
+            if (main.mainContext.userMessage.length > 0) {
                 messageAppear.restart()
                 messageTimer.restart()
             } else {

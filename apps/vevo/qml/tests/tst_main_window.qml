@@ -1,0 +1,259 @@
+// The main window over a stand-in main context: the closing flow and its save questions, drops,
+// the message area and a fixed render size on a 2x screen.
+import QtQuick
+import QtTest
+import SLContext 1.0
+import ".."
+import "../controls"
+
+Item {
+    id: root
+
+    width: 100
+    height: 100
+
+    // What a scene's main context offers the window; each case sets what is edited.
+    component ContextStandIn: QtObject {
+        property bool hasModel: true
+        property bool hasLocalModel: true
+        property bool hasItem: false
+        property bool currentModelIsLocal: true
+        property bool editedDocument: false
+        property bool recording: false
+        property string sceneName: "1 Orvel"
+        property string modelName: "Orvel"
+        property string userMessage: ""
+        property string userMessageLink: ""
+        property var ids: []
+        property var labels: []
+        property var files: []
+        property var saved: []
+        property int modelSaves: 0
+        property int vcamSaves: 0
+        property QtObject vcam: QtObject { property bool active: true }
+        property var effectContext: null
+        signal closeRequested()
+        signal stayOnTopChanged(bool onTop)
+        signal screenshotCaptured(string path)
+        function editedVevoSettingsIds() { return ids }
+        function editedVevoSettingsMessages() { return labels }
+        function editedVevoSettingsFiles() { return files }
+        function saveVevoSettings() { ++modelSaves }
+        function saveMultiVevoSettings(list) { saved = saved.concat([list]) }
+        function saveVCamActive() { ++vcamSaves }
+        function setCaptureItems(scene, area) {}
+        function createRhiTextureItem(parent) {}
+        function setCurrentScene() {}
+        function close() {}
+        function fileExists(url) { return true }
+        function setBackgroundImageUrl(url) {}
+        function setBackgroundColor(color) {}
+        function setBackgroundInvisible() {}
+        function setNormalizedMouseX(x) {}
+        function setNormalizedMouseY(y) {}
+        // The link first, as the real context stores both before it tells.
+        function say(message, link) {
+            userMessageLink = link
+            userMessage = message
+        }
+    }
+
+    Component { id: contextComponent; ContextStandIn {} }
+    Component { id: windowComponent; MainWindow {} }
+
+    TestCase {
+        id: test
+        name: "MainWindow"
+        when: windowShown
+
+        property var context: null
+        property var window: null
+
+        SignalSpy { id: closedSpy; signalName: "closed" }
+
+        function init() {
+            context = contextComponent.createObject(root)
+            VevoGui.contexts = { "MainContext1": context }
+            window = windowComponent.createObject(null, { contextId: "MainContext1", firstWindow: false })
+            closedSpy.target = window
+            closedSpy.clear()
+            tryVerify(() => window.visible && window.width > 0)
+        }
+
+        function cleanup() {
+            window.destroy()
+            context.destroy()
+            SLSettings.mainWindow.renderSizeFixed = false
+        }
+
+        function button(dialog, name) {
+            return findChild(dialog.footer, name)
+        }
+
+        function test_closingWithNothingEditedClosesAtOnce() {
+            window.close()
+            compare(closedSpy.count, 1)
+            compare(window.visible, false)
+            compare(context.vcamSaves, 1)
+            compare(context.vcam.active, false)
+        }
+
+        function test_closingWithTheCurrentModelEditedAsksOnce() {
+            context.ids = [3]
+            context.editedDocument = true
+            window.close()
+            compare(closedSpy.count, 0)
+            verify(window.visible)
+            const dialog = window.singleSaveCheckWindow
+            tryVerify(() => dialog.opened)
+            verify(dialog.text.includes("\"Orvel\""))
+            mouseClick(button(dialog, "discardButton"))
+            tryCompare(closedSpy, "count", 1)
+            compare(context.modelSaves, 0)
+            compare(window.saveCheck, false)
+            verify(!dialog.visible)
+        }
+
+        function test_closingWithAnotherDocumentEditedSavesThatOne() {
+            context.ids = [7]
+            context.labels = ["Hat"]
+            window.close()
+            const dialog = window.singleSaveCheckWindow
+            tryVerify(() => dialog.opened)
+            verify(dialog.text.includes("\"Hat\""))
+            mouseClick(button(dialog, "saveButton"))
+            tryCompare(closedSpy, "count", 1)
+            compare(context.saved, [[7]])
+            compare(context.modelSaves, 0)
+        }
+
+        function test_closingWithTwoEditedKeepsTheListOpenUntilOneIsTicked() {
+            context.ids = [3, 7]
+            context.labels = ["Orvel", "Hat"]
+            context.files = ["/m/orvel.vevo.json", "/i/hat.vevo.json"]
+            window.close()
+            const dialog = window.multiSaveCheckWindow
+            tryVerify(() => dialog.opened)
+            const entries = findChild(dialog.contentItem, "entries")
+            compare(entries.count, 2)
+            entries.itemAt(0).checked = false
+            entries.itemAt(1).checked = false
+            mouseClick(button(dialog, "saveButton"))
+            verify(dialog.opened)
+            compare(context.saved, [])
+            compare(closedSpy.count, 0)
+            entries.itemAt(1).checked = true
+            mouseClick(button(dialog, "saveButton"))
+            tryCompare(closedSpy, "count", 1)
+            compare(context.saved, [[7]])
+        }
+
+        function test_closingWithoutALocalModelAsksNothing() {
+            context.ids = [3]
+            context.editedDocument = true
+            context.hasLocalModel = false
+            window.close()
+            compare(closedSpy.count, 1)
+        }
+
+        function test_drops_data() {
+            return [
+                { tag: "pictures of every kind", urls: ["file:///a/b.PNG", "file:///a/c.jpeg", "file:///a/d.gif", "file:///e.JPG"], accepted: true },
+                { tag: "a model file", urls: ["file:///m/orvel.model3.json"], accepted: true },
+                { tag: "a folder", urls: ["file:///m/pictures"], accepted: true },
+                { tag: "a text file with a picture", urls: ["file:///a/notes.txt", "file:///a/b.png"], accepted: false },
+                { tag: "a plain json", urls: ["file:///a/settings.json"], accepted: false },
+                { tag: "nothing", urls: [], accepted: false },
+            ]
+        }
+
+        function test_drops(data) {
+            compare(window.contents.acceptableDrop(data.urls), data.accepted)
+        }
+
+        function test_theMessageShowsItsLinkAndEmptiesItself() {
+            const contents = window.contents
+            const timer = findChild(contents, "messageTimer")
+            compare(timer.interval, 3000)
+            verify(!contents.messageArea.visible)
+            context.say("Saved", "file:///tmp/shots")
+            verify(contents.messageArea.visible)
+            verify(contents.messageLinkIcon.visible)
+            compare(contents.messageText.text, "Saved")
+            verify(timer.running)
+            // Once slid in, a click on the cross empties the message at once.
+            tryCompare(contents.messageArea, "y", 10)
+            mouseClick(contents.messageCloseArea)
+            compare(context.userMessage, "")
+            verify(!contents.messageArea.visible)
+            // Without a link no folder shows, and the timer empties the text.
+            timer.interval = 50
+            context.say("Copied", "")
+            verify(!contents.messageLinkIcon.visible)
+            tryCompare(context, "userMessage", "", 10000)
+        }
+
+        function test_aFixedRenderSizeOnA2xScreenIsFittedAndCentred() {
+            const contents = window.contents
+            contents.devicePixelRatio = 2
+            SLSettings.mainWindow.renderWidth = 1920
+            SLSettings.mainWindow.renderHeight = 1080
+            SLSettings.mainWindow.renderSizeFixed = true
+            window.width = 1000 + window.chromeWidth
+            window.height = 800 + window.chromeHeight
+            tryCompare(contents, "width", 1000)
+            tryCompare(contents, "height", 800)
+            const area = contents.scaledArea
+            compare(area.width, 960)
+            compare(area.height, 540)
+            // The window is relatively taller: fit to its width, bars above and below.
+            fuzzyCompare(area.scale, 1000 / 960, 1e-6)
+            const shown = area.mapToItem(contents, 0, 0, area.width, area.height)
+            fuzzyCompare(shown.x, 0, 0.5)
+            fuzzyCompare(shown.y, (800 - 540 * 1000 / 960) / 2, 0.5)
+            const top = findChild(contents, "leadingBar")
+            const bottom = findChild(contents, "trailingBar")
+            verify(top.visible && bottom.visible)
+            fuzzyCompare(top.height, shown.y, 0.5)
+            fuzzyCompare(bottom.y, shown.y + shown.height, 0.5)
+        }
+
+        function test_theMenusCarryTheirNamesAndUnbuiltWindowsStayDisabled() {
+            const contents = window.contents
+            const tips = [contents.modelListButton, contents.trackingButton, contents.backgroundButton,
+                          contents.effectButton, contents.collaborationButton, contents.itemListButton,
+                          contents.sceneObjectButton, contents.motionButton, contents.parameterButton,
+                          contents.extraMenuButton].map(b => b.tip)
+            compare(tips, ["モデル一覧", "カメラ設定", "背景設定", "エフェクト設定", "コラボ機能", "アイテム一覧",
+                           "アイテム操作", "表情・モーション", "パラメータ設定", "設定・その他"])
+            compare([contents.sceneSettingsButton, contents.screenshotButton, contents.saveButton,
+                     contents.helpButton, contents.lockButton].map(b => b.tip),
+                    ["シーン設定", "スクリーンショット", "モデルの設定を保存", "ヘルプ", "モデルを固定"])
+            verify(!contents.modelListButton.enabled)
+            verify(!contents.backgroundButton.enabled)
+            verify(contents.trackingButton.enabled)
+            verify(contents.saveButton.enabled)
+            compare(window.minimumWidth, 720)
+            compare(window.minimumHeight, 480)
+            compare(findChild(window.contentItem, "titleBar").height, 28)
+            compare(window.title, "1 Orvel")
+            context.editedDocument = true
+            compare(window.title, "1 Orvel*")
+        }
+
+        function test_theTitleBarCountsTheRecordingTime() {
+            const bar = window.titleBar
+            const indicator = findChild(bar, "recordingIndicator")
+            verify(!indicator.visible)
+            context.recording = true
+            verify(indicator.visible)
+            compare(indicator.text, "●録画中 00:00")
+            bar.recordingSeconds = 125
+            compare(indicator.text, "●録画中 02:05")
+            tryCompare(bar, "recordingSeconds", 126, 5000)
+            context.recording = false
+            context.recording = true
+            compare(bar.recordingSeconds, 0)
+        }
+    }
+}

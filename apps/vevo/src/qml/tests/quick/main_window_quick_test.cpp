@@ -1,0 +1,88 @@
+// The main window under Qt Quick Test. The QML finds a stand-in of the application-wide singleton
+// as VevoGui, whose context table the tests fill with stand-ins of a main context, so that each
+// case chooses what the scene has edited. A private HOME keeps the window settings. Any QML
+// warning fails the run.
+//
+// The application lives in main, so that under the leak checker leaks are checked while the
+// OpenGL driver is still loaded (as the other quick tests' main does).
+#include <vevo/testsupport/private_home.hpp>
+
+#include <QGuiApplication>
+#include <QQmlEngine>
+#include <QTemporaryDir>
+#include <QVariantMap>
+#include <QtQuickTest>
+
+#include <cstdio>
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
+namespace
+{
+
+// What the main window reads of the singleton; the application-wide contexts stay null.
+class GuiStandIn : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QVariantMap contexts MEMBER m_contexts NOTIFY contextsChanged)
+    Q_PROPERTY(bool crashDetected MEMBER m_crashDetected CONSTANT)
+    Q_PROPERTY(QObject* optionContext READ none CONSTANT)
+    Q_PROPERTY(QObject* account READ none CONSTANT)
+    Q_PROPERTY(QObject* aboutContext READ none CONSTANT)
+    Q_PROPERTY(int updateStatus MEMBER m_updateStatus CONSTANT)
+
+public:
+    QObject* none() const { return nullptr; }
+
+Q_SIGNALS:
+    void contextsChanged();
+
+private:
+    QVariantMap m_contexts;
+    bool m_crashDetected = false;
+    int m_updateStatus = -1;
+};
+
+QtMessageHandler previousHandler = nullptr;
+int qmlWarnings = 0;
+
+void countQmlWarnings(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (type == QtWarningMsg && (message.contains(QLatin1String(".qml")) ||
+                                 (context.category && qstrncmp(context.category, "qt.qml", 6) == 0)))
+        ++qmlWarnings;
+    previousHandler(type, context, message);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QTemporaryDir home;
+    vevo::testsupport::pointHomeAt(home.path());
+    QGuiApplication app(argc, argv);
+    QCoreApplication::setOrganizationName(QStringLiteral("Tavrin"));
+    QCoreApplication::setOrganizationDomain(QStringLiteral("tavrin.test"));
+    QCoreApplication::setApplicationName(QStringLiteral("selvo VEVO"));
+    int result = 1;
+    {
+        GuiStandIn gui;
+        qmlRegisterSingletonInstance("SLContext", 1, 0, "VevoGui", &gui);
+        previousHandler = qInstallMessageHandler(countQmlWarnings);
+        result = quick_test_main(argc, argv, "main_window", nullptr);
+        qInstallMessageHandler(previousHandler);
+        if (qmlWarnings > 0)
+        {
+            std::fprintf(stderr, "%d QML warnings\n", qmlWarnings);
+            result = 1;
+        }
+    }
+#if defined(__SANITIZE_ADDRESS__)
+    __lsan_do_leak_check();
+#endif
+    return result;
+}
+
+#include "main_window_quick_test.moc"
