@@ -241,7 +241,7 @@ SLWindow {
                     checked: true
                     hoverEnabled: true
                     ToolTip.visible: hovered
-                    ToolTip.text: multiSaveCheckWindow.files[index] ?? ""
+                    ToolTip.text: root.multiSaveCheckWindow.files[index] ?? ""
                 }
             }
         }

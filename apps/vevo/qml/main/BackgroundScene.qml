@@ -44,7 +44,7 @@ Item {
         source: background.backgroundState === "video" ? background.videoUrl : ""
         onSourceChanged: {
             background.videoChanged()
-            if (source.toString().length > 0)
+            if (String(source).length > 0)
                 play()
             else
                 stop()

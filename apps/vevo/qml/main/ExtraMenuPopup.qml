@@ -16,7 +16,6 @@ Popup {
     background: Rectangle { color: SLStyle.cardColor; border.color: SLStyle.cardFrameColor; radius: 6 }
 
     contentItem: ExtraMenuPopupForm {
-        id: form
         updateEntry.enabled: false
         accountEntry.enabled: false
         optionEntry.enabled: false

@@ -16,18 +16,19 @@ Column {
     property alias helpEntry: helpEntry
 
     component Entry: ItemDelegate {
+        id: entry
         // Dimmed while the service behind the entry is off.
         property bool dimmed: false
         width: 240
         height: 36
         contentItem: Text {
-            text: parent.text
+            text: entry.text
             color: SLStyle.textColor
-            opacity: !parent.enabled ? 0.35 : parent.dimmed ? 0.6 : 1
+            opacity: !entry.enabled ? 0.35 : entry.dimmed ? 0.6 : 1
             font.pixelSize: SLStyle.fontNormal
             verticalAlignment: Text.AlignVCenter
         }
-        background: Rectangle { color: parent.hovered ? SLStyle.controlColor : "transparent" }
+        background: Rectangle { color: entry.hovered ? SLStyle.controlColor : "transparent" }
     }
 
     width: 240

@@ -18,16 +18,17 @@ Popup {
     background: Rectangle { color: SLStyle.cardColor; border.color: SLStyle.cardFrameColor; radius: 6 }
 
     component Entry: ItemDelegate {
+        id: entry
         width: 210
         height: 233 / 5
         contentItem: Text {
-            text: parent.text
+            text: entry.text
             color: SLStyle.textColor
-            opacity: parent.enabled ? 1 : 0.35
+            opacity: entry.enabled ? 1 : 0.35
             font.pixelSize: SLStyle.fontNormal
             verticalAlignment: Text.AlignVCenter
         }
-        background: Rectangle { color: parent.hovered ? SLStyle.controlColor : "transparent" }
+        background: Rectangle { color: entry.hovered ? SLStyle.controlColor : "transparent" }
     }
 
     contentItem: Column {

@@ -22,28 +22,29 @@ SLTitleBarContents {
                 { name: "fullScreen", colour: "#26c740", symbol: "+" },
             ]
             delegate: Rectangle {
+                id: windowButton
                 required property var modelData
                 readonly property bool usable: modelData.name !== "fullScreen" || contents.fullScreenEnabled
                 objectName: modelData.name + "Button"
                 width: 12
                 height: 12
                 radius: 6
-                color: !usable || (!contents.windowActive && !hover.hovered) ? contents.idleButtonColor
+                color: !windowButton.usable || (!contents.windowActive && !hover.hovered) ? contents.idleButtonColor
                                                                                 : modelData.colour
                 Text {
                     anchors.centerIn: parent
-                    visible: hover.hovered && parent.usable
-                    text: parent.modelData.symbol
+                    visible: hover.hovered && windowButton.usable
+                    text: windowButton.modelData.symbol
                     font.pixelSize: 10
                     font.bold: true
                     color: "#80000000"
                 }
                 TapHandler {
-                    enabled: parent.usable
+                    enabled: windowButton.usable
                     onTapped: {
-                        if (parent.modelData.name === "close")
+                        if (windowButton.modelData.name === "close")
                             contents.closeClicked()
-                        else if (parent.modelData.name === "minimize")
+                        else if (windowButton.modelData.name === "minimize")
                             contents.minimizeClicked()
                         else
                             contents.fullScreenClicked()
