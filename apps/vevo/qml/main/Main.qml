@@ -390,6 +390,46 @@ MainForm {
         }
     }
 
+    // The scene panel's settings: each key present is applied; background values are kept even
+    // while another background shows.
+    function applySceneSettings(settings) {
+        if (mainWindow && settings.width !== undefined)
+            mainWindow.width = settings.width + mainWindow.chromeWidth
+        if (mainWindow && settings.height !== undefined)
+            mainWindow.height = settings.height + mainWindow.chromeHeight
+        if (settings.renderWidth !== undefined)
+            SLSettings.mainWindow.renderWidth = settings.renderWidth
+        if (settings.renderHeight !== undefined)
+            SLSettings.mainWindow.renderHeight = settings.renderHeight
+        if (settings.renderSizeFixed !== undefined)
+            SLSettings.mainWindow.renderSizeFixed = settings.renderSizeFixed
+        if (settings.color !== undefined)
+            backgroundColor = settings.color
+        if (settings.image !== undefined)
+            backgroundImageUrl = settings.image
+        if (settings.video !== undefined)
+            backgroundVideoUrl = settings.video
+        if (settings.underlayType !== undefined)
+            underlayType = settings.underlayType
+        if (settings.backgroundState !== undefined) {
+            backgroundState = settings.backgroundState
+            applyBackground()
+        }
+    }
+
+    Connections {
+        target: main.mainContext ? main.mainContext.sceneContext : null
+        ignoreUnknownSignals: true
+        function onRequestUpdateSettings(settings) { main.applySceneSettings(settings) }
+        function onSceneActionTriggered(path) {
+            const window = main.windows["scene"] ?? null
+            if (window && typeof window.applyScene === "function")
+                window.applyScene(path)
+            else
+                main.mainContext.sceneContext.applyScene(path)
+        }
+    }
+
     Connections {
         target: main.generalShortcut
         ignoreUnknownSignals: true

@@ -45,7 +45,7 @@ Item {
         function createRhiTextureItem(parent) {}
         function setCurrentScene() {}
         function close() {}
-        function fileExists(url) { return true }
+        property var fileExists: (url) => true
         function setBackgroundImageUrl(url) {}
         function setBackgroundColor(color) {}
         function setBackgroundInvisible() {}
@@ -216,6 +216,26 @@ Item {
             verify(top.visible && bottom.visible)
             fuzzyCompare(top.height, shown.y, 0.5)
             fuzzyCompare(bottom.y, shown.y + shown.height, 0.5)
+        }
+
+        function test_sceneSettingsApplyEachKeyPresent() {
+            const contents = window.contents
+            contents.backgroundState = "image"
+            contents.applySceneSettings({ width: 900, height: 600, renderWidth: 1280, renderHeight: 720,
+                                          color: "#123456", backgroundState: "color" })
+            compare(window.width, 900 + window.chromeWidth)
+            compare(window.height, 600 + window.chromeHeight)
+            compare(SLSettings.mainWindow.renderWidth, 1280)
+            compare(SLSettings.mainWindow.renderHeight, 720)
+            compare(contents.backgroundState, "color")
+            compare(String(contents.backgroundColor), "#123456")
+            // A video file that is gone shows green instead.
+            context.fileExists = () => false
+            contents.applySceneSettings({ color: "#654321", video: "file:///gone.mp4", backgroundState: "video" })
+            compare(contents.backgroundState, "color")
+            compare(String(contents.backgroundColor), "#00ff00")
+            SLSettings.mainWindow.renderWidth = 1920
+            SLSettings.mainWindow.renderHeight = 1080
         }
 
         function test_theMenusCarryTheirNamesAndUnbuiltWindowsStayDisabled() {
