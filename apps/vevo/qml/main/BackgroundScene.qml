@@ -44,7 +44,7 @@ Item {
         source: background.backgroundState === "video" ? background.videoUrl : ""
         onSourceChanged: {
             background.videoChanged()
-            if (String(source).length > 0)
+            if (String(player.source).length > 0)
                 play()
             else
                 stop()

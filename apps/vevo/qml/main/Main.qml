@@ -97,53 +97,45 @@ MainForm {
     }
 
     // ---- Background
-    // The renderer draws the background itself only for a plain image or colour.
-    function rendererDrawsBackground() {
-        return backgroundState === "image" || backgroundState === "color"
+    // Shows the background of `state` from the stored values; a picture or video file that is gone
+    // shows green instead. The renderer draws a plain colour or picture itself; under a video or a
+    // transparent background its own is switched off.
+    function showBackground(state) {
+        const url = state === "image" ? backgroundImageUrl : state === "video" ? backgroundVideoUrl : ""
+        const missing = (state === "image" || state === "video") && String(url).length > 0
+                        && mainContext && !mainContext.fileExists(url)
+        if (missing || (state === "video" && String(url).length === 0)) {
+            backgroundColor = "#00FF00"
+            state = "color"
+        }
+        backgroundState = state
+        if (!mainContext)
+            return
+        if (state === "color")
+            mainContext.setBackgroundColor(backgroundColor)
+        else if (state === "image")
+            mainContext.setBackgroundImageUrl(backgroundImageUrl)
+        else
+            mainContext.setBackgroundInvisible()
     }
     function setBackgroundColor(color) {
         backgroundColor = color
-        if (mainContext && backgroundState === "color")
-            mainContext.setBackgroundColor(color)
+        showBackground("color")
     }
     function setBackgroundImage(url) {
-        if (!url || url.toString().length === 0) {
-            backgroundImageUrl = ""
-            return
-        }
-        if (mainContext && !mainContext.fileExists(url)) {
-            backgroundState = "color"
-            setBackgroundColor("#00FF00")
-            return
-        }
-        backgroundImageUrl = url
-        if (mainContext && backgroundState === "image")
-            mainContext.setBackgroundImageUrl(url)
+        backgroundImageUrl = url ?? ""
+        showBackground("image")
     }
     function setBackgroundTransparent(type) {
         underlayType = type
-        if (mainContext)
-            mainContext.setBackgroundInvisible()
+        showBackground("transparent")
     }
     function setBackgroundVideo(url) {
-        if (mainContext && !mainContext.fileExists(url)) {
-            backgroundState = "color"
-            setBackgroundColor("#00FF00")
-            return
-        }
         backgroundVideoUrl = url
-        if (mainContext)
-            mainContext.setBackgroundInvisible()
+        showBackground("video")
     }
     function applyBackground() {
-        if (backgroundState === "color")
-            setBackgroundColor(backgroundColor)
-        else if (backgroundState === "image")
-            setBackgroundImage(backgroundImageUrl)
-        else if (backgroundState === "transparent")
-            setBackgroundTransparent(underlayType)
-        else if (backgroundState === "video")
-            setBackgroundVideo(backgroundVideoUrl)
+        showBackground(backgroundState)
     }
 
     // ---- Drops: pictures, model files and folders; anything else refuses the whole drag.
@@ -411,14 +403,12 @@ MainForm {
             backgroundVideoUrl = settings.video
         if (settings.underlayType !== undefined)
             underlayType = settings.underlayType
-        if (settings.backgroundState !== undefined) {
-            backgroundState = settings.backgroundState
-            applyBackground()
-        }
+        if (settings.backgroundState !== undefined)
+            showBackground(settings.backgroundState)
     }
 
     Connections {
-        target: main.mainContext ? main.mainContext.sceneContext : null
+        target: main.mainContext ? (main.mainContext.sceneContext ?? null) : null
         ignoreUnknownSignals: true
         function onRequestUpdateSettings(settings) { main.applySceneSettings(settings) }
         function onSceneActionTriggered(path) {

@@ -49,6 +49,8 @@ Item {
         function setBackgroundImageUrl(url) {}
         function setBackgroundColor(color) {}
         function setBackgroundInvisible() {}
+        function hitTest(point) { return false }
+        function updateSelection() {}
         function setNormalizedMouseX(x) {}
         function setNormalizedMouseY(y) {}
         // The link first, as the real context stores both before it tells.
@@ -72,12 +74,15 @@ Item {
         SignalSpy { id: closedSpy; signalName: "closed" }
 
         function init() {
+            // Any warning fails the case: the QML engine only logs what goes wrong in a binding.
+            failOnWarning(/.*/)
             context = contextComponent.createObject(root)
             VevoGui.contexts = { "MainContext1": context }
             window = windowComponent.createObject(null, { contextId: "MainContext1", firstWindow: false })
             closedSpy.target = window
             closedSpy.clear()
-            tryVerify(() => window.visible && window.width > 0)
+            // The view takes the window's size once the window is laid out.
+            tryVerify(() => window.visible && window.contents.width > 0)
         }
 
         function cleanup() {
@@ -259,6 +264,62 @@ Item {
             compare(window.title, "1 Orvel")
             context.editedDocument = true
             compare(window.title, "1 Orvel*")
+        }
+
+        function test_theOpenerMakesEachWindowOnceOverTheMainWindow() {
+            const contents = window.contents
+            const notice = contents.openWindow("copyrightHelp", { mainView: contents })
+            verify(notice)
+            tryVerify(() => notice.visible)
+            compare(notice.transientParent, window)
+            fuzzyCompare(notice.x + notice.width / 2, window.x + window.width / 2, 1)
+            fuzzyCompare(notice.y + notice.height / 2, window.y + window.height / 2, 1)
+            // Shown again it is the same window, left where the user put it.
+            notice.x += 40
+            compare(contents.openWindow("copyrightHelp"), notice)
+            notice.close()
+            compare(contents.openWindow("copyrightHelp"), notice)
+            verify(notice.visible)
+            notice.close()
+            // A window still to come opens nothing.
+            compare(contents.openWindow("modelList"), null)
+            compare(contents.openWindow("background"), null)
+        }
+
+        function test_stayOnTopGoesToEveryWindowsFlags() {
+            context.stayOnTopChanged(true)
+            verify(window.flags & Qt.WindowStaysOnTopHint)
+            verify(SLStyle.dialogFlags & Qt.WindowStaysOnTopHint)
+            verify(window.flags & Qt.FramelessWindowHint)
+            context.stayOnTopChanged(false)
+            verify(!(window.flags & Qt.WindowStaysOnTopHint))
+            verify(!(SLStyle.dialogFlags & Qt.WindowStaysOnTopHint))
+        }
+
+        function test_fullScreenLiftsAFixedSizeForItsTime() {
+            SLSettings.mainWindow.sizeFixed = true
+            compare(window.minimumWidth, window.width)
+            window.toggleFullScreen()
+            tryVerify(() => window.fullScreen)
+            compare(SLSettings.mainWindow.sizeFixed, false)
+            verify(!findChild(window.contentItem, "titleBar").visible)
+            window.toggleFullScreen()
+            tryVerify(() => !window.fullScreen)
+            compare(SLSettings.mainWindow.sizeFixed, true)
+            SLSettings.mainWindow.sizeFixed = false
+            compare(window.minimumWidth, 720)
+        }
+
+        function test_aDoubleClickHidesAndShowsTheMenus() {
+            const contents = window.contents
+            tryCompare(contents.mainMenu, "x", 0)
+            mouseDoubleClickSequence(contents.canvas, contents.width / 2, contents.height / 2)
+            compare(contents.menuVisible, false)
+            tryCompare(contents.mainMenu, "x", -contents.mainMenu.width)
+            tryCompare(contents.quickMenu, "x", contents.width)
+            mouseDoubleClickSequence(contents.canvas, contents.width / 2, contents.height / 2)
+            compare(contents.menuVisible, true)
+            tryCompare(contents.mainMenu, "x", 0)
         }
 
         function test_theTitleBarCountsTheRecordingTime() {
