@@ -5,8 +5,6 @@
 //
 // The application lives in main, so that under the leak checker leaks are checked while the
 // OpenGL driver is still loaded (as the other quick tests' main does).
-#include "qml_warnings.hpp"
-
 #include <vevo/testsupport/private_home.hpp>
 
 #include <QGuiApplication>
@@ -14,6 +12,8 @@
 #include <QTemporaryDir>
 #include <QVariantMap>
 #include <QtQuickTest>
+
+#include <cstdio>
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/lsan_interface.h>
@@ -45,6 +45,17 @@ private:
     int m_updateStatus = -1;
 };
 
+QtMessageHandler previousHandler = nullptr;
+int qmlWarnings = 0;
+
+void countQmlWarnings(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (type == QtWarningMsg && (message.contains(QLatin1String(".qml")) ||
+                                 (context.category && qstrncmp(context.category, "qt.qml", 6) == 0)))
+        ++qmlWarnings;
+    previousHandler(type, context, message);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -59,8 +70,14 @@ int main(int argc, char** argv)
     {
         GuiStandIn gui;
         qmlRegisterSingletonInstance("SLContext", 1, 0, "VevoGui", &gui);
-        result = vevo::quicktest::failingOnQmlWarnings(
-            [&] { return quick_test_main(argc, argv, "main_window", nullptr); });
+        previousHandler = qInstallMessageHandler(countQmlWarnings);
+        result = quick_test_main(argc, argv, "main_window", nullptr);
+        qInstallMessageHandler(previousHandler);
+        if (qmlWarnings > 0)
+        {
+            std::fprintf(stderr, "%d QML warnings\n", qmlWarnings);
+            result = 1;
+        }
     }
 #if defined(__SANITIZE_ADDRESS__)
     __lsan_do_leak_check();

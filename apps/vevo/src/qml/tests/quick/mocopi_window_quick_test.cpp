@@ -9,7 +9,6 @@
 #include "memory_secret_store.hpp"
 #include "qml/mocopi_context.hpp"
 #include "qml/mocopi_scene_context.hpp"
-#include "qml_warnings.hpp"
 #include "scene/model.hpp"
 #include "scene/scene.hpp"
 
@@ -20,6 +19,8 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QtQuickTest>
+
+#include <cstdio>
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/lsan_interface.h>
@@ -80,6 +81,17 @@ private:
     MainContextStandIn* m_main;
 };
 
+QtMessageHandler previousHandler = nullptr;
+int qmlWarnings = 0;
+
+void countQmlWarnings(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (type == QtWarningMsg && (message.contains(QLatin1String(".qml")) ||
+                                 (context.category && qstrncmp(context.category, "qt.qml", 6) == 0)))
+        ++qmlWarnings;
+    previousHandler(type, context, message);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -102,8 +114,14 @@ int main(int argc, char** argv)
         MainContextStandIn main(model->name(), &sceneContext);
         qmlRegisterSingletonInstance("SLContext", 1, 0, "VevoGui", &gui);
         Setup setup(&main);
-        result = vevo::quicktest::failingOnQmlWarnings(
-            [&] { return quick_test_main_with_setup(argc, argv, "mocopi_window", nullptr, &setup); });
+        previousHandler = qInstallMessageHandler(countQmlWarnings);
+        result = quick_test_main_with_setup(argc, argv, "mocopi_window", nullptr, &setup);
+        qInstallMessageHandler(previousHandler);
+        if (qmlWarnings > 0)
+        {
+            std::fprintf(stderr, "%d QML warnings\n", qmlWarnings);
+            result = 1;
+        }
         mocopi.setListening(false);
         hub.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
