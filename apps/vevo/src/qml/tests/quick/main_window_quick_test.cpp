@@ -1,7 +1,7 @@
 // The main window under Qt Quick Test. The QML finds a stand-in of the application-wide singleton
 // as VevoGui, whose context table the tests fill with stand-ins of a main context, so that each
-// case chooses what the scene has edited. A private HOME keeps the window settings. Any QML
-// warning fails the run.
+// case chooses what the scene has edited. A private HOME keeps the window settings. The cases
+// fail on any warning themselves (QtTest's own message handler sees the warnings first).
 //
 // The application lives in main, so that under the leak checker leaks are checked while the
 // OpenGL driver is still loaded (as the other quick tests' main does).
@@ -12,8 +12,6 @@
 #include <QTemporaryDir>
 #include <QVariantMap>
 #include <QtQuickTest>
-
-#include <cstdio>
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/lsan_interface.h>
@@ -45,17 +43,6 @@ private:
     int m_updateStatus = -1;
 };
 
-QtMessageHandler previousHandler = nullptr;
-int qmlWarnings = 0;
-
-void countQmlWarnings(QtMsgType type, const QMessageLogContext& context, const QString& message)
-{
-    if (type == QtWarningMsg && (message.contains(QLatin1String(".qml")) ||
-                                 (context.category && qstrncmp(context.category, "qt.qml", 6) == 0)))
-        ++qmlWarnings;
-    previousHandler(type, context, message);
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -70,14 +57,7 @@ int main(int argc, char** argv)
     {
         GuiStandIn gui;
         qmlRegisterSingletonInstance("SLContext", 1, 0, "VevoGui", &gui);
-        previousHandler = qInstallMessageHandler(countQmlWarnings);
         result = quick_test_main(argc, argv, "main_window", nullptr);
-        qInstallMessageHandler(previousHandler);
-        if (qmlWarnings > 0)
-        {
-            std::fprintf(stderr, "%d QML warnings\n", qmlWarnings);
-            result = 1;
-        }
     }
 #if defined(__SANITIZE_ADDRESS__)
     __lsan_do_leak_check();
