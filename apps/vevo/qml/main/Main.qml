@@ -251,6 +251,8 @@ MainForm {
     lockButton.onClicked: locked = !locked
 
     // ---- Canvas
+    // A press commits what the pointer hovered, then picks what it is on: a hit drags the
+    // selection, anything else selects the current model.
     property point lastPointer
     property bool movingScene: false
     property bool movingModel: false
@@ -258,10 +260,14 @@ MainForm {
         lastPointer = normalized(mouse.x, mouse.y)
         if (!mainContext || locked)
             return
+        mainContext.updateSelection()
+        mainContext.resetHighlightObject()
+        mainContext.detachSelectedItems()
+        const hit = mainContext.hitTest(lastPointer)
+        if (!hit)
+            mainContext.selectCurrentModel()
         movingScene = mouse.button === Qt.MiddleButton || (mouse.modifiers & Qt.ShiftModifier)
-        movingModel = !movingScene && mouse.button === Qt.LeftButton && mainContext.hitTest(lastPointer)
-        if (movingModel)
-            mainContext.updateSelection()
+        movingModel = !movingScene && mouse.button === Qt.LeftButton && hit
     }
     canvas.onPositionChanged: (mouse) => {
         const current = normalized(mouse.x, mouse.y)
@@ -269,6 +275,8 @@ MainForm {
             mainContext.setNormalizedMouseX(current.x)
             mainContext.setNormalizedMouseY(current.y)
         }
+        if (mainContext && !canvas.pressed)
+            mouseOnMovableObject = mainContext.hitTest(current)
         if (!mainContext || locked || !canvas.pressed)
             return
         if (movingScene)
@@ -299,6 +307,12 @@ MainForm {
         else
             mainContext.zoom(dy > 0 ? 1.05 : 0.95, centre)
     }
+
+    itemHighlight.visible: !!mainContext && mainContext.highlightObject.length > 0
+    itemHighlight.source: () => mainContext ? mainContext.highlightPolygonEdges() : []
+    hoverHighlight.visible: mouseOnMovableObject && canvas.containsMouse && !canvas.pressed && !locked
+    hoverHighlight.source: () => mainContext ? mainContext.hitPolygonEdges() : []
+    canvas.onExited: mouseOnMovableObject = false
 
     // ---- Drops
     dropArea.onEntered: (drag) => {

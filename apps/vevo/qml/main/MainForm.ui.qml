@@ -49,6 +49,8 @@ Item {
     property alias modelScene: modelScene
     property alias backgroundScene: backgroundScene
     property alias canvas: canvas
+    property alias itemHighlight: itemHighlight
+    property alias hoverHighlight: hoverHighlight
     property alias dropArea: dropArea
     property alias mainMenu: mainMenu
     property alias quickMenu: quickMenu
@@ -151,6 +153,21 @@ Item {
                     mainContext: form.mainContext
                 }
             }
+        }
+
+        // Over the captured picture, in the render size's pixels: the highlighted object and the
+        // object under the pointer.
+        PolygonOverlay {
+            id: itemHighlight
+            objectName: "itemHighlight"
+            anchors.fill: parent
+            color: SLStyle.waitingColor
+        }
+        PolygonOverlay {
+            id: hoverHighlight
+            objectName: "hoverHighlight"
+            anchors.fill: parent
+            color: SLStyle.accentColor
         }
     }
 

@@ -49,8 +49,19 @@ Item {
         function setBackgroundImageUrl(url) {}
         function setBackgroundColor(color) {}
         function setBackgroundInvisible() {}
-        function hitTest(point) { return false }
-        function updateSelection() {}
+        property bool objectUnderPointer: false
+        property string highlightObject: ""
+        property int presses: 0
+        property int currentModelSelections: 0
+        function hitTest(point) { return objectUnderPointer }
+        function updateSelection() { ++presses }
+        function resetHighlightObject() {}
+        function detachSelectedItems() {}
+        function selectCurrentModel() { ++currentModelSelections }
+        // A square of 20 pixels at (10, 10).
+        function hitPolygonEdges() { return [[Qt.point(10, 10), Qt.point(30, 10), Qt.point(30, 30), Qt.point(10, 30)]] }
+        function highlightPolygonEdges() { return hitPolygonEdges() }
+        function move(current, last) {}
         function setNormalizedMouseX(x) {}
         function setNormalizedMouseY(y) {}
         // The link first, as the real context stores both before it tells.
@@ -320,6 +331,32 @@ Item {
             mouseDoubleClickSequence(contents.canvas, contents.width / 2, contents.height / 2)
             compare(contents.menuVisible, true)
             tryCompare(contents.mainMenu, "x", 0)
+        }
+
+        function test_theObjectUnderThePointerIsOutlined() {
+            const contents = window.contents
+            const hover = contents.hoverHighlight
+            verify(!hover.visible)
+            context.objectUnderPointer = true
+            mouseMove(contents.canvas, contents.width / 2, contents.height / 2)
+            tryVerify(() => hover.visible)
+            compare(hover.svgPath, "M 10 30 L 10 10 L 30 10 L 30 30 L 10 30 ")
+            // A press on it drags it: no fallback to the current model.
+            mousePress(contents.canvas, contents.width / 2, contents.height / 2)
+            verify(!hover.visible)
+            mouseRelease(contents.canvas, contents.width / 2, contents.height / 2)
+            compare(context.currentModelSelections, 0)
+            // On empty canvas a press selects the current model, and the outline goes.
+            context.objectUnderPointer = false
+            mouseMove(contents.canvas, contents.width / 2 + 5, contents.height / 2)
+            verify(!hover.visible)
+            mouseClick(contents.canvas, contents.width / 2 + 5, contents.height / 2)
+            compare(context.currentModelSelections, 1)
+            // The highlighted object is outlined while the context names one.
+            verify(!contents.itemHighlight.visible)
+            context.highlightObject = "7"
+            verify(contents.itemHighlight.visible)
+            compare(contents.itemHighlight.svgPath, hover.pathOf(context.hitPolygonEdges()))
         }
 
         function test_theTitleBarCountsTheRecordingTime() {
