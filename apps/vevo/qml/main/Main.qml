@@ -527,7 +527,7 @@ MainForm {
         Column {
             spacing: 8
             Label { text: qsTr("選択されたモデル/アイテムの位置をリセットします。") + "\n" + qsTr("よろしいですか？") }
-            CheckBox { id: dontAskReset; text: qsTr("次回から表示しない") }
+            CheckBox { id: dontAskReset; objectName: "dontAskAgain"; text: qsTr("次回から表示しない") }
         }
         onAccepted: {
             if (dontAskReset.checked)

@@ -62,6 +62,14 @@ Item {
         function hitPolygonEdges() { return [[Qt.point(10, 10), Qt.point(30, 10), Qt.point(30, 30), Qt.point(10, 30)]] }
         function highlightPolygonEdges() { return hitPolygonEdges() }
         function move(current, last) {}
+        property int quickCaptures: 0
+        property int recordStarts: 0
+        property int recordStops: 0
+        property int resets: 0
+        function quickCaptureImage() { return ++quickCaptures }
+        function startRecord() { ++recordStarts }
+        function stopRecord() { ++recordStops }
+        function reset() { ++resets }
         function setNormalizedMouseX(x) {}
         function setNormalizedMouseY(y) {}
         // The link first, as the real context stores both before it tells.
@@ -357,6 +365,64 @@ Item {
             context.highlightObject = "7"
             verify(contents.itemHighlight.visible)
             compare(contents.itemHighlight.svgPath, hover.pathOf(context.hitPolygonEdges()))
+        }
+
+        function activate() {
+            window.requestActivate()
+            tryVerify(() => window.active, 10000)
+        }
+
+        function test_theScreenshotShortcutCountsDownFirst() {
+            activate()
+            const shortcut = VevoGui.optionContext.generalShortcut
+            const overlay = window.contents.screenshotTimerOverlay
+            VevoGui.optionContext.screenshotTimer = 1
+            shortcut.screenshotExecuted()
+            verify(overlay.visible)
+            verify(window.contents.screenshotStart)
+            compare(context.quickCaptures, 0)
+            // A second request while counting down is no second picture.
+            shortcut.screenshotExecuted()
+            tryCompare(context, "quickCaptures", 1, 5000)
+            verify(!overlay.visible)
+            compare(overlay.progress, 1)
+            // Without a waiting time the picture is asked for at once.
+            VevoGui.optionContext.screenshotTimer = 0
+            shortcut.screenshotExecuted()
+            compare(context.quickCaptures, 2)
+        }
+
+        function test_theRecordShortcutToggles() {
+            activate()
+            const shortcut = VevoGui.optionContext.generalShortcut
+            shortcut.recordExecuted()
+            compare(context.recordStarts, 1)
+            context.recording = true
+            shortcut.recordExecuted()
+            compare(context.recordStops, 1)
+            compare(context.recordStarts, 1)
+        }
+
+        function test_theResetShortcutAsksUnlessLockedOrToldNotTo() {
+            activate()
+            const shortcut = VevoGui.optionContext.generalShortcut
+            const dialog = findChild(window.contents, "resetModelDialog")
+            window.contents.locked = true
+            shortcut.resetModelExecuted()
+            verify(!dialog.visible)
+            window.contents.locked = false
+            SLSettings.mainWindow.resetModelNotice = true
+            shortcut.resetModelExecuted()
+            tryVerify(() => dialog.opened)
+            findChild(dialog, "dontAskAgain").checked = true
+            dialog.accept()
+            compare(context.resets, 1)
+            compare(SLSettings.mainWindow.resetModelNotice, false)
+            tryVerify(() => !dialog.visible)
+            shortcut.resetModelExecuted()
+            verify(!dialog.visible)
+            compare(context.resets, 2)
+            SLSettings.mainWindow.resetModelNotice = true
         }
 
         function test_theTitleBarCountsTheRecordingTime() {

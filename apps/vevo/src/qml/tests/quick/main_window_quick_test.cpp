@@ -20,25 +20,57 @@
 namespace
 {
 
-// What the main window reads of the singleton; the application-wide contexts stay null.
+// The general shortcuts the main window acts on; the tests emit them.
+class ShortcutStandIn : public QObject
+{
+    Q_OBJECT
+
+Q_SIGNALS:
+    void screenshotExecuted();
+    void recordExecuted();
+    void resetModelExecuted();
+    void resetSceneExecuted();
+    void maximizeWindowExecuted();
+};
+
+class OptionStandIn : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(int screenshotTimer MEMBER m_screenshotTimer NOTIFY screenshotTimerChanged)
+    Q_PROPERTY(QObject* generalShortcut READ generalShortcut CONSTANT)
+
+public:
+    QObject* generalShortcut() { return &m_shortcut; }
+
+Q_SIGNALS:
+    void screenshotTimerChanged();
+
+private:
+    int m_screenshotTimer = 0;
+    ShortcutStandIn m_shortcut;
+};
+
+// What the main window reads of the singleton; the other application-wide contexts stay null.
 class GuiStandIn : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(QVariantMap contexts MEMBER m_contexts NOTIFY contextsChanged)
     Q_PROPERTY(bool crashDetected MEMBER m_crashDetected CONSTANT)
-    Q_PROPERTY(QObject* optionContext READ none CONSTANT)
+    Q_PROPERTY(QObject* optionContext READ optionContext CONSTANT)
     Q_PROPERTY(QObject* account READ none CONSTANT)
     Q_PROPERTY(QObject* aboutContext READ none CONSTANT)
     Q_PROPERTY(int updateStatus MEMBER m_updateStatus CONSTANT)
 
 public:
     QObject* none() const { return nullptr; }
+    QObject* optionContext() { return &m_options; }
 
 Q_SIGNALS:
     void contextsChanged();
 
 private:
     QVariantMap m_contexts;
+    OptionStandIn m_options;
     bool m_crashDetected = false;
     int m_updateStatus = -1;
 };
