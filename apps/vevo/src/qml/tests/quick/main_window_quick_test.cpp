@@ -90,6 +90,8 @@ int main(int argc, char** argv)
         GuiStandIn gui;
         qmlRegisterSingletonInstance("SLContext", 1, 0, "VevoGui", &gui);
         result = quick_test_main(argc, argv, "main_window", nullptr);
+        // The windows the last cases destroyed go before the leak check.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 #if defined(__SANITIZE_ADDRESS__)
     __lsan_do_leak_check();
