@@ -249,6 +249,9 @@ Item {
                                           color: "#123456", backgroundState: "color" })
             compare(window.width, 900 + window.chromeWidth)
             compare(window.height, 600 + window.chromeHeight)
+            // The stored size is the content's, without frame and title bar.
+            tryCompare(SLSettings.mainWindow, "width", 900)
+            tryCompare(SLSettings.mainWindow, "height", 600)
             compare(SLSettings.mainWindow.renderWidth, 1280)
             compare(SLSettings.mainWindow.renderHeight, 720)
             compare(contents.backgroundState, "color")
