@@ -428,6 +428,24 @@ Item {
             SLSettings.mainWindow.resetModelNotice = true
         }
 
+        function test_theFirstWindowShowsTheTipsUntilAClick() {
+            const first = windowComponent.createObject(null, { contextId: "MainContext1", firstWindow: true })
+            tryVerify(() => first.visible && first.contents.width > 0)
+            const tips = first.contents.tips
+            verify(tips.visible)
+            verify(first.contents.dimLayer.visible)
+            verify(!window.contents.tips.visible)
+            // Ticking the box stores the choice for the next first window.
+            mouseClick(tips.dontShowAgain)
+            compare(first.contents.tipsInvisible, true)
+            verify(tips.visible)
+            mouseClick(first.contents, 200, 200)
+            verify(!tips.visible)
+            verify(!first.contents.dimLayer.visible)
+            first.contents.tipsInvisible = false
+            first.destroy()
+        }
+
         function test_theTitleBarCountsTheRecordingTime() {
             const bar = window.titleBar
             const indicator = findChild(bar, "recordingIndicator")
