@@ -29,7 +29,7 @@ TEST_F(MainContextWindowTest, TheRenderItemSetsTheViewportAndTheCaptureAreaIsPub
 {
     auto [window, main] = openScene();
     ASSERT_TRUE(window && main);
-    auto* view = window->findChild<QQuickItem*>(QStringLiteral("sceneView"));
+    auto* view = window->findChild<QQuickItem*>(QStringLiteral("modelScene"));
     ASSERT_NE(view, nullptr);
     const auto items = view->findChildren<Framework::Rendering::RhiTextureItem*>();
     ASSERT_EQ(items.size(), 1);
@@ -88,7 +88,8 @@ TEST_F(MainContextWindowTest, AFrameIsGrabbedForARequestOnlyWhileTheWindowIsShow
         },
         10000));
     EXPECT_EQ(captured.first().at(0).toInt(), hidden);
-    EXPECT_EQ(captured.first().at(1).value<QImage>().size(), window->size());
+    EXPECT_EQ(captured.first().at(1).value<QImage>().size(),
+              window->findChild<QQuickItem*>(QStringLiteral("scene"))->size().toSize());
     EXPECT_FALSE(main->isImageCaptureEnabled());
 }
 
@@ -115,7 +116,9 @@ TEST_F(MainContextWindowTest, AQuickScreenshotSavesTheWindowsPictureAsAFile)
     const QImage grabbed = captured.first().at(1).value<QImage>();
     const QImage saved = QImage(QDir(folder).filePath(files.first())).convertToFormat(grabbed.format());
     EXPECT_EQ(saved, grabbed);
-    const Picture shown = pictureOf(window->grabWindow());
+    // The saved message's area over the picture goes first.
+    main->setUserMessage(QString());
+    const Picture shown = pictureOf(sceneArea(window, window->grabWindow()));
     const Picture file = pictureOf(saved);
     EXPECT_NEAR(file.count, shown.count, shown.count * 0.05);
     EXPECT_NEAR(file.centre.x(), shown.centre.x(), 3.0);

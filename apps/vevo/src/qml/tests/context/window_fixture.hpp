@@ -19,7 +19,9 @@
 namespace Tavrin::Selvo::Vevo::Testing
 {
 
-// The pixels that differ from the window's corner, and their middle and width.
+// The pixels that differ from the picture's corner, and their middle and width. The lowest rows
+// are left out: the window's frame draws its rounded corners over them, and after a zoom out the
+// last row still shows the picture from before.
 struct Picture
 {
     int count = 0;
@@ -32,6 +34,8 @@ struct Picture
 inline Picture pictureOf(const QImage& image)
 {
     const QRgb background = image.pixel(0, 0);
+    constexpr int corner = 10;
+    const auto nearTheFrame = [&image](int, int y) { return y >= image.height() - corner; };
     Picture picture;
     int left = image.width();
     int right = -1;
@@ -40,7 +44,7 @@ inline Picture pictureOf(const QImage& image)
     {
         for (int x = 0; x < image.width(); ++x)
         {
-            if (image.pixel(x, y) == background)
+            if (image.pixel(x, y) == background || nearTheFrame(x, y))
                 continue;
             ++picture.count;
             sum += QPointF(x, y);
@@ -58,7 +62,7 @@ inline Picture pictureOf(const QImage& image)
             for (int x = 0; x < image.width(); ++x)
             {
                 const double distance = QLineF(picture.centre, QPointF(x, y)).length();
-                if (image.pixel(x, y) != background && distance < nearest)
+                if (image.pixel(x, y) != background && !nearTheFrame(x, y) && distance < nearest)
                 {
                     nearest = distance;
                     picture.inside = QPoint(x, y);
@@ -99,12 +103,33 @@ protected:
                 window = qobject_cast<QQuickWindow*>(object);
         }
         EXPECT_NE(window, nullptr);
-        if (window)
-            EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
+        if (!window)
+            return {window, main};
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
+        // The menus slide away, leaving the scene's picture alone in its part of the window.
+        auto* contents = window->findChild<QQuickItem*>(QStringLiteral("contents"));
+        auto* menu = window->findChild<QQuickItem*>(QStringLiteral("mainMenu"));
+        EXPECT_TRUE(contents && menu);
+        if (contents && menu)
+        {
+            contents->setProperty("menuVisible", false);
+            EXPECT_TRUE(QTest::qWaitFor([menu] { return menu->x() + menu->width() <= 0; }, 5000));
+        }
         return {window, main};
     }
 
-    // A few frames of the hub, then the window's picture.
+    // The scene item's part of a picture of the window: inside the frame, below the title bar.
+    static QImage sceneArea(QQuickWindow* window, const QImage& picture)
+    {
+        auto* scene = window->findChild<QQuickItem*>(QStringLiteral("scene"));
+        if (!scene)
+            return {};
+        const qreal ratio = window->effectiveDevicePixelRatio();
+        const QPointF origin = scene->mapToScene(QPointF(0, 0)) * ratio;
+        return picture.copy(QRect(origin.toPoint(), (scene->size() * ratio).toSize()));
+    }
+
+    // A few frames of the hub, then the picture of the window's scene.
     QImage frame(QQuickWindow* window)
     {
         for (int i = 0; i < 3; ++i)
@@ -112,7 +137,7 @@ protected:
             now += std::chrono::milliseconds(16);
             hub->update(now);
         }
-        return window->grabWindow();
+        return sceneArea(window, window->grabWindow());
     }
 
     std::unique_ptr<Qml::VevoGui> gui;
