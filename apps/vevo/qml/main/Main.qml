@@ -33,7 +33,7 @@ MainForm {
         "effect": { url: "", available: effectAvailable, place: "right", top: 30, fullHeight: true },
         "collaboration": { url: "", available: collaborationAvailable, place: "centre" },
         "itemList": { url: "", available: itemListAvailable, place: "right", top: 30 },
-        "sceneObject": { url: "", available: sceneObjectListAvailable, place: "right", top: 60 },
+        "sceneObject": { url: "qrc:/qml/sceneobject/SceneObjectListWindow.qml", available: sceneObjectListAvailable, place: "right", top: 60 },
         "motion": { url: "", available: motionListAvailable, place: "right", top: 30, fullHeight: true },
         "parameter": { url: "", available: parameterAvailable, place: "centre" },
         "scene": { url: "", available: sceneAvailable, place: "centre" },
@@ -236,7 +236,7 @@ MainForm {
     }
     collaborationButton.onClicked: openWindow("collaboration")
     itemListButton.onClicked: openWindow("itemList")
-    sceneObjectButton.onClicked: openWindow("sceneObject")
+    sceneObjectButton.onClicked: openWindow("sceneObject", { mainContext: main.mainContext })
     motionButton.onClicked: openWindow("motion")
     parameterButton.onClicked: openWindow("parameter")
     extraMenuButton.onClicked: extraMenu.open()
@@ -458,7 +458,12 @@ MainForm {
         function onOpenEffectWindowExecuted() { main.effectButton.clicked() }
         function onOpenCollabWindowExecuted() { main.openWindow("collaboration") }
         function onOpenItemWindowExecuted() { main.openWindow("itemList") }
-        function onOpenSceneObjWindowExecuted() { main.openWindow("sceneObject") }
+        function onOpenSceneObjWindowExecuted() { main.openWindow("sceneObject", { mainContext: main.mainContext }) }
+        function onSelectNextSceneObjectExecuted() {
+            const window = main.windows["sceneObject"] ?? null
+            if (window)
+                window.selectNextSceneObject()
+        }
         function onOpenMotionExpWindowExecuted() { main.openWindow("motion") }
         function onOpenParameterWindowExecuted() { main.openWindow("parameter") }
         function onOpenSceneWindowExecuted() { main.openWindow("scene") }

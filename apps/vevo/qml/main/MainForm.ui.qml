@@ -32,7 +32,7 @@ Item {
     property bool effectAvailable: false
     property bool collaborationAvailable: false
     property bool itemListAvailable: false
-    property bool sceneObjectListAvailable: false
+    property bool sceneObjectListAvailable: true
     property bool motionListAvailable: false
     property bool parameterAvailable: false
     property bool sceneAvailable: false

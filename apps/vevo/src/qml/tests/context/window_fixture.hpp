@@ -10,6 +10,7 @@
 
 #include <QLineF>
 #include <QQmlApplicationEngine>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
 

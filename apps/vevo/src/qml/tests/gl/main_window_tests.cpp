@@ -248,7 +248,7 @@ protected:
         Q_EMIT service->signedIn(QString());
         window = rootWindow(engine, windowName(*hub, 0));
         ASSERT_NE(window, nullptr);
-        context = gui->context(window->property("contextId").toString());
+        context = gui->contexts().value(window->property("contextId").toString()).value<Qml::MainContext*>();
         ASSERT_NE(context, nullptr);
         auto* contents = window->findChild<QQuickItem*>(QStringLiteral("contents"));
         ASSERT_NE(contents, nullptr);
