@@ -409,6 +409,9 @@ public:
     void addAutomationConnection(const QString& controlId, float min, float max);
     bool hasConnection(const QString& controlId) const;
     void removeParameterSettingsItem(const QString& controlId);
+    // The tracking connections of source a go to source b and those of b to a; false, and
+    // nothing changed, when neither source has one.
+    bool swapConnections(const QString& a, const QString& b);
     // The selected point of the control's curve from the selected kind on (anchor 1, previous
     // control point 2, next control point 3), with its kind; empty without a tracking connection.
     std::optional<std::pair<QVector2D, int>> curveSelectedPoint(const QString& controlId) const;
