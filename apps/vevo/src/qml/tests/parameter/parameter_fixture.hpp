@@ -11,12 +11,23 @@
 #include <framework/pipeline/vevo_settings.hpp>
 
 #include <QAbstractItemModelTester>
+#include <QUrl>
 
 #include <map>
 #include <string>
 
 namespace Tavrin::Selvo::Vevo::Testing
 {
+
+// Records the addresses the desktop services are asked to open.
+class OpenedFolders : public QObject
+{
+    Q_OBJECT
+
+public:
+    QList<QUrl> urls;
+    Q_INVOKABLE void open(const QUrl& url) { urls.append(url); }
+};
 
 class ParameterEditorTest : public ContextTest
 {
