@@ -170,4 +170,15 @@
         <translation>HandPosition</translation>
     </message>
 </context>
+<context>
+    <name>Tavrin::Selvo::Vevo::Qml::CurveEditor</name>
+    <message>
+        <source>[E300]Failed to add.</source>
+        <translation>[E300]Failed to add.</translation>
+    </message>
+    <message>
+        <source>[E300]Failed to remove.</source>
+        <translation>[E300]Failed to remove.</translation>
+    </message>
+</context>
 </TS>
