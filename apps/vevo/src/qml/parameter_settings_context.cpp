@@ -6,6 +6,10 @@
 #include "interfaces/hands_parameters.hpp"
 #include "qml/candidate_control_parameter_list.hpp"
 #include "qml/control_parameter_list.hpp"
+#include "qml/curve/curve_editor.hpp"
+#include "qml/curve/curve_painter.hpp"
+#include "qml/curve/curve_painter_interface.hpp"
+#include "qml/curve/parameter_detail_panel.hpp"
 #include "qml/main_context.hpp"
 #include "qml/source_parameter_tree.hpp"
 #include "scene/model.hpp"
@@ -69,6 +73,7 @@ void MotionSyncSettings::setEnabled(bool enabled)
 ParameterSettingsContext::ParameterSettingsContext(Model* model, Clipboard* clipboard, QObject* parent)
     : QObject(parent), m_model(model)
 {
+    m_curvePainter = new CurvePainter();
     if (model != nullptr && model->scene() != nullptr && model->scene()->core() != nullptr)
         m_lipSync = model->scene()->core()->lipSyncManager();
     m_motionSyncSettings = new MotionSyncSettings(model, this);
@@ -96,9 +101,29 @@ ParameterSettingsContext::ParameterSettingsContext(Model* model, Clipboard* clip
     // The live marker of the current value moves on the curve.
     qDebug() << "Start curve update timer." << curveRepaintIntervalMs;
     startTimer(curveRepaintIntervalMs, Qt::CoarseTimer);
+
+    connect(this, &ParameterSettingsContext::currentDetailItemChanged, this,
+            &ParameterSettingsContext::handOverCurve);
 }
 
-ParameterSettingsContext::~ParameterSettingsContext() = default;
+ParameterSettingsContext::~ParameterSettingsContext()
+{
+    // The panels. curve editors, which go after this, hold the painter through guarded pointers.
+    delete m_curvePainter.data();
+}
+
+void ParameterSettingsContext::handOverCurve(QObject* item)
+{
+    // Anything but a panel leaves the painter on the curve it drew last.
+    auto* panel = qobject_cast<ParameterDetailPanel*>(item);
+    if (panel != nullptr && m_curvePainter)
+        m_curvePainter->setCurveNode(std::make_unique<CurvePainterInterface>(panel->parameterControl()));
+}
+
+CurvePainter* ParameterSettingsContext::curvePainter() const
+{
+    return m_curvePainter;
+}
 
 void ParameterSettingsContext::buildSourceTrees()
 {
@@ -186,7 +211,7 @@ void ParameterSettingsContext::addUserCategory(const QString& creator)
 
 void ParameterSettingsContext::reset()
 {
-    for (const QPointer<QObject>& panel : std::as_const(m_detailPanels))
+    for (const QPointer<ParameterDetailPanel>& panel : std::as_const(m_detailPanels))
     {
         if (panel)
         {
@@ -195,6 +220,16 @@ void ParameterSettingsContext::reset()
         }
     }
     m_detailPanels.clear();
+    if (m_model)
+    {
+        // An equal id replaces the earlier panel.
+        for (ControlParameter* parameter : m_model->findChildren<ControlParameter*>())
+        {
+            if (ParameterDetailPanel* earlier = m_detailPanels.value(parameter->id()))
+                delete earlier;
+            m_detailPanels.insert(parameter->id(), new ParameterDetailPanel(parameter, m_curvePainter, this));
+        }
+    }
     if (m_model && m_model->motionSync() != nullptr && m_model->vevoSettingsOrNull() != nullptr)
         m_motionSyncSettings->setEnabled(m_model->vevoSettingsOrNull()->motionSyncEnabled());
     else
@@ -230,8 +265,11 @@ QQuickItem* ParameterSettingsContext::paintedItemParent() const
 
 void ParameterSettingsContext::setPaintedItemParent(QQuickItem* item)
 {
-    if (item != nullptr)
+    if (item != nullptr && m_curvePainter)
+    {
         qDebug() << "set painted item parent";
+        m_curvePainter->attach(item);
+    }
     m_paintedItemParent = item;
 }
 
@@ -259,7 +297,7 @@ void ParameterSettingsContext::setPhysicsWeight(float weight)
     Q_EMIT physicsWeightChanged();
     // The current panel shows the weight of its parameter times the whole.
     if (m_currentDetailItem)
-        QMetaObject::invokeMethod(m_currentDetailItem, "weightChanged");
+        Q_EMIT m_currentDetailItem->weightChanged();
 }
 
 bool ParameterSettingsContext::currentModelLipSyncEnabled() const
@@ -489,9 +527,20 @@ void ParameterSettingsContext::select(const QString& vantorId)
     Q_EMIT currentDetailItemChanged(m_currentDetailItem);
 }
 
-void ParameterSettingsContext::timerEvent(QTimerEvent*) {}
+void ParameterSettingsContext::timerEvent(QTimerEvent*)
+{
+    if (m_curvePainter)
+        m_curvePainter->update();
+}
 
-void ParameterSettingsContext::resetInitialCurves() {}
+void ParameterSettingsContext::resetInitialCurves()
+{
+    for (const QPointer<ParameterDetailPanel>& panel : std::as_const(m_detailPanels))
+    {
+        if (panel && panel->curveEditor() != nullptr)
+            panel->curveEditor()->resetInitialCurve();
+    }
+}
 
 void ParameterSettingsContext::swapModelHands()
 {

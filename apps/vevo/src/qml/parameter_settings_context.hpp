@@ -24,6 +24,7 @@ class QSortFilterProxyModel;
 namespace Tavrin::Selvo::Vevo
 {
 class Clipboard;
+class CurvePainter;
 class LipSyncManager;
 class Model;
 } // namespace Tavrin::Selvo::Vevo
@@ -33,6 +34,7 @@ namespace Tavrin::Selvo::Vevo::Qml
 
 class CandidateControlParameterList;
 class ControlParameterList;
+class ParameterDetailPanel;
 class SourceParameterTree;
 
 // Whether the model's voice drives its mouth through motion sync, as its mapping document says.
@@ -95,6 +97,8 @@ public:
     Model* model() const;
 
     QObject* currentDetailItem() const;
+    // The painter every detail panel's curve editor draws on.
+    CurvePainter* curvePainter() const;
     QQuickItem* paintedItemParent() const;
     void setPaintedItemParent(QQuickItem* item);
     QObject* lipSync() const;
@@ -163,11 +167,15 @@ private:
     void reset();
     void applyDrawableParameters(const QStringList& parameterIds, bool strongFilter);
     void clearDrawableFilter();
+    // The painter draws the curve of the panel that became current.
+    void handOverCurve(QObject* item);
 
     QPointer<Model> m_model;
-    QPointer<QObject> m_currentDetailItem;
-    QMap<QString, QPointer<QObject>> m_detailPanels;
+    QPointer<ParameterDetailPanel> m_currentDetailItem;
+    QMap<QString, QPointer<ParameterDetailPanel>> m_detailPanels;
     QPointer<QQuickItem> m_paintedItemParent;
+    // Owned here and lent to the curve area that is shown; it outlives each of them.
+    QPointer<CurvePainter> m_curvePainter;
     QPointer<LipSyncManager> m_lipSync;
     QPointer<MotionSyncSettings> m_motionSyncSettings;
     QPointer<SourceParameterTree> m_generalSourceTree;

@@ -5,6 +5,9 @@
 #include "core/clipboard.hpp"
 #include "parameter_fixture.hpp"
 #include "qml/candidate_control_parameter_list.hpp"
+#include "qml/curve/curve_editor.hpp"
+#include "qml/curve/curve_painter.hpp"
+#include "qml/curve/parameter_detail_panel.hpp"
 #include "qml/source_parameter_tree.hpp"
 
 #include <framework/model/parameter.hpp>
@@ -14,6 +17,7 @@
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QQuickItem>
 #include <QSignalSpy>
 #include <QSortFilterProxyModel>
 
@@ -154,6 +158,70 @@ TEST_F(ParameterSettingsContextTest, SelectingADetailNeedsAKnownParameter)
     editor->select(QString());
     ASSERT_EQ(changed.size(), 1);
     EXPECT_EQ(changed.at(0).at(0).value<QObject*>(), nullptr);
+}
+
+TEST_F(ParameterSettingsContextTest, EachControlParameterHasADetailPanelThatTheListsOpen)
+{
+    Model* model = addGrid(3);
+    ASSERT_NE(model, nullptr);
+    model->addTrackingConnection(QStringLiteral("DetailSource"), QStringLiteral("Param1"));
+    auto editor = editorFor(model);
+    auto* list = new Qml::ControlParameterList(QStringLiteral("DetailSource"), editor.get(), editor.get());
+    QSignalSpy changed(editor.get(), &ParameterSettingsContext::currentDetailItemChanged);
+
+    list->openDetail(0);
+    ASSERT_EQ(changed.size(), 1);
+    auto* panel = qobject_cast<Qml::ParameterDetailPanel*>(editor->currentDetailItem());
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->vantorId(), QStringLiteral("Param1"));
+    EXPECT_EQ(changed.at(0).at(0).value<QObject*>(), panel);
+    for (const ControlParameter* parameter : model->controlParameters())
+    {
+        editor->select(parameter->id());
+        ASSERT_NE(editor->currentDetailItem(), nullptr) << parameter->id().toStdString();
+    }
+
+    // The whole physics weight changes what the current panel shows.
+    editor->select(QStringLiteral("Param1"));
+    QSignalSpy weight(panel, &Qml::ParameterDetailPanel::weightChanged);
+    editor->setPhysicsWeight(0.5f);
+    EXPECT_EQ(weight.size(), 1);
+
+    // Saving makes the curve as it is now the one a reset returns to.
+    ControlParameter* row =
+        model->controlParameter(QStringLiteral("Param1"), ControlParameter::ModelParameter);
+    ASSERT_TRUE(row->addCurvePoint(QVector2D(0.5f, 0.2f)));
+    const QString saved = row->serializeCurve();
+    editor->resetInitialCurves();
+    ASSERT_TRUE(row->addCurvePoint(QVector2D(0.25f, 0.9f)));
+    ASSERT_NE(row->serializeCurve(), saved);
+    panel->curveEditor()->resetCurve();
+    EXPECT_EQ(row->serializeCurve().toStdString(), saved.toStdString());
+}
+
+TEST_F(ParameterSettingsContextTest, ThePainterOutlivesTheCurveAreasThatShowIt)
+{
+    Model* model = addGrid(2);
+    ASSERT_NE(model, nullptr);
+    auto editor = editorFor(model);
+    QPointer<CurvePainter> painter = editor->curvePainter();
+    ASSERT_NE(painter, nullptr);
+    {
+        QQuickItem host;
+        host.setSize(QSizeF(346, 331));
+        editor->setPaintedItemParent(&host);
+        EXPECT_EQ(editor->paintedItemParent(), &host);
+        EXPECT_EQ(painter->parentItem(), &host);
+        EXPECT_EQ(painter->size(), QSizeF(346, 331));
+    }
+    ASSERT_FALSE(painter.isNull());
+    EXPECT_EQ(painter->parentItem(), nullptr);
+    EXPECT_EQ(editor->paintedItemParent(), nullptr);
+    QQuickItem next;
+    editor->setPaintedItemParent(&next);
+    EXPECT_EQ(painter->parentItem(), &next);
+    editor.reset();
+    EXPECT_TRUE(painter.isNull());
 }
 
 TEST_F(ParameterSettingsContextTest, SwappingHandsTwiceLeavesTheConnectionsAsTheyWere)
