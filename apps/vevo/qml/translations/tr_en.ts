@@ -181,4 +181,15 @@
         <translation>[E300]Failed to remove.</translation>
     </message>
 </context>
+<context>
+    <name>Tavrin::Selvo::Vevo::Qml::ParameterSettingsContext</name>
+    <message>
+        <source>保存に失敗しました</source>
+        <translation>Failed to save</translation>
+    </message>
+    <message>
+        <source>エクスポートに失敗しました。 %1</source>
+        <translation>Failed to export. %1</translation>
+    </message>
+</context>
 </TS>

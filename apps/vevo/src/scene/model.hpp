@@ -500,6 +500,7 @@ private:
     // The decomposed on-screen transform of the last world-matrix change, for the next one's wind.
     Framework::Transform2D m_lastWorldTransform;
     QList<ControlParameter*> m_controlRows;
+    QHash<QString, QPointer<ControlParameter>> m_controlRowsById;
     QList<ControlParameter*> m_physicsControlRows;
     QList<SourceParameter*> m_sourceRows;
     QList<Action*> m_actions;
