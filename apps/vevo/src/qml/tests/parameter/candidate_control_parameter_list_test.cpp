@@ -19,16 +19,14 @@ class CandidateListTest : public ParameterEditorTest
 protected:
     void SetUp() override
     {
-        model = addGrid(3);
-        ASSERT_NE(model, nullptr);
-        editor = editorFor(model);
+        openGrid(3);
+        if (HasFatalFailure())
+            return;
         for (const char* id : {"Param0", "Param1", "Param2"})
             rows.append(model->controlParameter(QString::fromLatin1(id), ControlParameter::ModelParameter));
         ASSERT_FALSE(rows.contains(nullptr));
     }
 
-    Model* model = nullptr;
-    std::unique_ptr<Qml::ParameterSettingsContext> editor;
     QList<ControlParameter*> rows;
 };
 

@@ -23,9 +23,9 @@ class ControlParameterListTest : public ParameterEditorTest
 protected:
     void SetUp() override
     {
-        model = addGrid(6);
-        ASSERT_NE(model, nullptr);
-        editor = editorFor(model);
+        openGrid(6);
+        if (HasFatalFailure())
+            return;
     }
 
     // A list of the input under the editor, as the source trees make them.
@@ -34,9 +34,6 @@ protected:
         context = context != nullptr ? context : editor.get();
         return new ControlParameterList(sourceId, context, context);
     }
-
-    Model* model = nullptr;
-    std::unique_ptr<Qml::ParameterSettingsContext> editor;
 };
 
 TEST_F(ControlParameterListTest, RemovingTwoOfFourRowsTakesTheSameIndexTwiceAndAnnouncesEachRow)

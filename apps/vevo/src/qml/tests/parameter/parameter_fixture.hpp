@@ -78,6 +78,14 @@ protected:
         return std::make_unique<Qml::ParameterSettingsContext>(model, hub->clipboard(), nullptr);
     }
 
+    // A grid model of the given parameters as model, with its editor.
+    void openGrid(int parameters, const std::map<std::string, std::string>& renames = {})
+    {
+        model = addGrid(parameters, renames);
+        ASSERT_NE(model, nullptr);
+        editor = editorFor(model);
+    }
+
     // The control ids of a list's rows, in order.
     static QStringList idsOf(const QAbstractItemModel& list, int role = Qt::UserRole)
     {
@@ -88,6 +96,8 @@ protected:
     }
 
     MessageBoxes boxes;
+    Model* model = nullptr;
+    std::unique_ptr<Qml::ParameterSettingsContext> editor;
 };
 
 } // namespace Tavrin::Selvo::Vevo::Testing

@@ -35,7 +35,7 @@ class ParameterSettingsContextTest : public ParameterEditorTest
 {
 protected:
     // The value a frame gives the parameter now.
-    float valueAfterFrame(Model* model, const QString& id)
+    float valueAfterFrame(const QString& id)
     {
         model->update(std::chrono::steady_clock::now(), std::chrono::system_clock::now());
         return model->parameter(id)->value();
@@ -57,26 +57,25 @@ protected:
 
 TEST_F(ParameterSettingsContextTest, ThePreviewDrivesTheChosenParametersAndPutsThemBackToRest)
 {
-    Model* model = addGrid(3);
-    ASSERT_NE(model, nullptr);
-    auto editor = editorFor(model);
+    openGrid(3);
+    ASSERT_FALSE(HasFatalFailure());
     QSignalSpy stored(editor.get(), &ParameterSettingsContext::temporaryParameterValueChanged);
 
     editor->setSelectedParameterIds({QStringLiteral("Param0")});
     editor->setTemporaryParameterValue(0.75f);
     EXPECT_FLOAT_EQ(editor->temporaryParameterValue(), 0.0f);
     EXPECT_TRUE(stored.isEmpty());
-    EXPECT_FLOAT_EQ(valueAfterFrame(model, QStringLiteral("Param0")), 0.0f);
+    EXPECT_FLOAT_EQ(valueAfterFrame(QStringLiteral("Param0")), 0.0f);
 
     editor->setPreviewEnabled(true);
     editor->setTemporaryParameterValue(0.75f);
     EXPECT_FLOAT_EQ(editor->temporaryParameterValue(), 0.75f);
     // 0.75 of the way from -1 to 1.
-    EXPECT_FLOAT_EQ(valueAfterFrame(model, QStringLiteral("Param0")), 0.5f);
+    EXPECT_FLOAT_EQ(valueAfterFrame(QStringLiteral("Param0")), 0.5f);
     editor->applySelectedParameterIds(QJsonArray{QStringLiteral("Param1"), 7});
     EXPECT_EQ(editor->selectedParameterIds(), QStringList({"Param1", ""}));
     editor->setTemporaryParameterValue(0.0f);
-    EXPECT_FLOAT_EQ(valueAfterFrame(model, QStringLiteral("Param1")), -1.0f);
+    EXPECT_FLOAT_EQ(valueAfterFrame(QStringLiteral("Param1")), -1.0f);
 
     // Nothing chosen: every parameter previewed so far goes back to its default.
     QSignalSpy selection(editor.get(), &ParameterSettingsContext::selectedParameterIdsChanged);
@@ -93,9 +92,8 @@ TEST_F(ParameterSettingsContextTest, TheArtMeshFilterTakesParameterIdsAsText)
 {
     // Mesh0 is keyed on "A.C" and Param1, Mesh1 on Param1 and Param2; "ABC" would pass an
     // unescaped "A.C".
-    Model* model = addGrid(4, {{"Param0", "A.C"}, {"Param3", "ABC"}});
-    ASSERT_NE(model, nullptr);
-    auto editor = editorFor(model);
+    openGrid(4, {{"Param0", "A.C"}, {"Param3", "ABC"}});
+    ASSERT_FALSE(HasFatalFailure());
     editor->resetConnectableList();
     QAbstractItemModel* connectable = editor->connectableList();
     const QAbstractItemModelTester tester(connectable, QAbstractItemModelTester::FailureReportingMode::Fatal);
@@ -127,9 +125,8 @@ TEST_F(ParameterSettingsContextTest, TheArtMeshFilterTakesParameterIdsAsText)
 
 TEST_F(ParameterSettingsContextTest, CandidatesSplitIntoFreeAndTakenFromOtherInputs)
 {
-    Model* model = addGrid(4);
-    ASSERT_NE(model, nullptr);
-    auto editor = editorFor(model);
+    openGrid(4);
+    ASSERT_FALSE(HasFatalFailure());
     model->addTrackingConnection(QStringLiteral("SourceA"), QStringLiteral("Param0"));
     model->addTrackingConnection(QStringLiteral("SourceB"), QStringLiteral("Param1"));
     editor->setCurrentSourceId(QStringLiteral("SourceA"));
@@ -147,9 +144,8 @@ TEST_F(ParameterSettingsContextTest, CandidatesSplitIntoFreeAndTakenFromOtherInp
 
 TEST_F(ParameterSettingsContextTest, SelectingADetailNeedsAKnownParameter)
 {
-    Model* model = addGrid(2);
-    ASSERT_NE(model, nullptr);
-    auto editor = editorFor(model);
+    openGrid(2);
+    ASSERT_FALSE(HasFatalFailure());
     QSignalSpy changed(editor.get(), &ParameterSettingsContext::currentDetailItemChanged);
     vevo::testsupport::LogCapture log;
     editor->select(QStringLiteral("Nope"));
@@ -162,10 +158,10 @@ TEST_F(ParameterSettingsContextTest, SelectingADetailNeedsAKnownParameter)
 
 TEST_F(ParameterSettingsContextTest, EachControlParameterHasADetailPanelThatTheListsOpen)
 {
-    Model* model = addGrid(3);
+    model = addGrid(3);
     ASSERT_NE(model, nullptr);
     model->addTrackingConnection(QStringLiteral("DetailSource"), QStringLiteral("Param1"));
-    auto editor = editorFor(model);
+    editor = editorFor(model);
     auto* list = new Qml::ControlParameterList(QStringLiteral("DetailSource"), editor.get(), editor.get());
     QSignalSpy changed(editor.get(), &ParameterSettingsContext::currentDetailItemChanged);
 
@@ -201,9 +197,8 @@ TEST_F(ParameterSettingsContextTest, EachControlParameterHasADetailPanelThatTheL
 
 TEST_F(ParameterSettingsContextTest, ThePainterOutlivesTheCurveAreasThatShowIt)
 {
-    Model* model = addGrid(2);
-    ASSERT_NE(model, nullptr);
-    auto editor = editorFor(model);
+    openGrid(2);
+    ASSERT_FALSE(HasFatalFailure());
     QPointer<CurvePainter> painter = editor->curvePainter();
     ASSERT_NE(painter, nullptr);
     {
@@ -226,9 +221,8 @@ TEST_F(ParameterSettingsContextTest, ThePainterOutlivesTheCurveAreasThatShowIt)
 
 TEST_F(ParameterSettingsContextTest, SwappingHandsTwiceLeavesTheConnectionsAsTheyWere)
 {
-    Model* model = addGrid(3);
-    ASSERT_NE(model, nullptr);
-    auto editor = editorFor(model);
+    openGrid(3);
+    ASSERT_FALSE(HasFatalFailure());
     model->addTrackingConnection(QStringLiteral("HandLeftAngleX"), QStringLiteral("Param0"));
     model->addTrackingConnection(QStringLiteral("HandRightFingerPinky"), QStringLiteral("Param1"));
     auto* hands = qobject_cast<Qml::SourceParameterTree*>(editor->handsSourceTree());
@@ -249,9 +243,8 @@ TEST_F(ParameterSettingsContextTest, SwappingHandsTwiceLeavesTheConnectionsAsThe
 
 TEST_F(ParameterSettingsContextTest, SwitchesWriteThroughToTheModelOnlyOnAChange)
 {
-    Model* model = addGrid(2);
-    ASSERT_NE(model, nullptr);
-    auto editor = editorFor(model);
+    openGrid(2);
+    ASSERT_FALSE(HasFatalFailure());
     EXPECT_EQ(editor->modelName(), model->displayName());
     QSignalSpy weight(editor.get(), &ParameterSettingsContext::physicsWeightChanged);
     editor->setPhysicsWeight(1.5f);
@@ -284,9 +277,8 @@ TEST_F(ParameterSettingsContextTest, SwitchesWriteThroughToTheModelOnlyOnAChange
 
 TEST_F(ParameterSettingsContextTest, CopyAndPasteGoThroughTheApplicationClipboard)
 {
-    Model* model = addGrid(2);
-    ASSERT_NE(model, nullptr);
-    auto editor = editorFor(model);
+    openGrid(2);
+    ASSERT_FALSE(HasFatalFailure());
     QSignalSpy detail(editor.get(), &ParameterSettingsContext::currentDetailItemChanged);
     vevo::testsupport::LogCapture log;
     editor->pasteVevoSettings();
@@ -306,9 +298,8 @@ TEST_F(ParameterSettingsContextTest, CopyAndPasteGoThroughTheApplicationClipboar
 
 TEST_F(ParameterSettingsContextTest, ABrokenFileOnLoadShowsTheLoadErrorAndKeepsTheDocument)
 {
-    Model* model = addGrid(2);
-    ASSERT_NE(model, nullptr);
-    auto editor = editorFor(model);
+    openGrid(2);
+    ASSERT_FALSE(HasFatalFailure());
     model->addTrackingConnection(QStringLiteral("KeptSource"), QStringLiteral("Param0"));
     const QByteArray before = model->vevoSettings()->toJson();
     const QString broken = QDir::home().filePath(QStringLiteral("broken.vevo.json"));
@@ -332,7 +323,7 @@ TEST_F(ParameterSettingsContextTest, ABrokenFileOnLoadShowsTheLoadErrorAndKeepsT
 
 TEST_F(ParameterSettingsContextTest, SavingWritesTheDocumentAndTellsTheWindow)
 {
-    Model* model = addGrid(2);
+    model = addGrid(2);
     ASSERT_NE(model, nullptr);
     Qml::MainContext& main = makeContext();
     ParameterSettingsContext* editor = main.parameterSettingsContext();

@@ -22,9 +22,9 @@ class SourceParameterTreeTest : public ParameterEditorTest
 protected:
     void SetUp() override
     {
-        model = addGrid(3);
-        ASSERT_NE(model, nullptr);
-        editor = editorFor(model);
+        openGrid(3);
+        if (HasFatalFailure())
+            return;
     }
 
     static SourceParameterTree* tree(QAbstractListModel* model)
@@ -47,9 +47,6 @@ protected:
         }
         return ids;
     }
-
-    Model* model = nullptr;
-    std::unique_ptr<Qml::ParameterSettingsContext> editor;
 };
 
 TEST_F(SourceParameterTreeTest, TheTabsHoldTheirCategoriesInOrderNumberedOnFromEachOther)

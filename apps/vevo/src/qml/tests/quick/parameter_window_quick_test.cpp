@@ -8,6 +8,7 @@
 #include "core/vevo_core.hpp"
 #include "memory_secret_store.hpp"
 #include "qml/parameter_settings_context.hpp"
+#include "quick_test_setup.hpp"
 #include "scene/model.hpp"
 #include "scene/scene.hpp"
 
@@ -15,8 +16,6 @@
 
 #include <QApplication>
 #include <QNetworkAccessManager>
-#include <QQmlContext>
-#include <QQmlEngine>
 #include <QtQuickTest>
 
 #include <cstdio>
@@ -46,34 +45,6 @@ private:
     QObject* m_context;
 };
 
-class Setup : public QObject
-{
-    Q_OBJECT
-
-public:
-    explicit Setup(MainContextStandIn* main) : m_main(main) {}
-
-public Q_SLOTS:
-    void qmlEngineAvailable(QQmlEngine* engine)
-    {
-        engine->rootContext()->setContextProperty("mainContext", m_main);
-    }
-
-private:
-    MainContextStandIn* m_main;
-};
-
-QtMessageHandler previousHandler = nullptr;
-int qmlWarnings = 0;
-
-void countQmlWarnings(QtMsgType type, const QMessageLogContext& context, const QString& message)
-{
-    if (type == QtWarningMsg && (message.contains(QLatin1String(".qml")) ||
-                                 (context.category && qstrncmp(context.category, "qt.qml", 6) == 0)))
-        ++qmlWarnings;
-    previousHandler(type, context, message);
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -94,14 +65,15 @@ int main(int argc, char** argv)
         auto context =
             std::make_unique<Vevo::Qml::ParameterSettingsContext>(model, hub->clipboard(), nullptr);
         MainContextStandIn main(context.get());
-        Setup setup(&main);
-        previousHandler = qInstallMessageHandler(countQmlWarnings);
-        result = quick_test_main_with_setup(argc, argv, "parameter_window", nullptr, &setup);
-        qInstallMessageHandler(previousHandler);
-        if (qmlWarnings > 0)
+        Testing::MainContextSetup setup(&main);
         {
-            std::fprintf(stderr, "%d QML warnings\n", qmlWarnings);
-            result = 1;
+            const Testing::QmlWarningCounter warnings;
+            result = quick_test_main_with_setup(argc, argv, "parameter_window", nullptr, &setup);
+            if (warnings.count() > 0)
+            {
+                std::fprintf(stderr, "%d QML warnings\n", warnings.count());
+                result = 1;
+            }
         }
         context.reset();
         hub.reset();
