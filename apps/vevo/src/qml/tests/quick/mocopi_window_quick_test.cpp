@@ -9,7 +9,6 @@
 #include "memory_secret_store.hpp"
 #include "qml/mocopi_context.hpp"
 #include "qml/mocopi_scene_context.hpp"
-#include "quick_test_setup.hpp"
 #include "scene/model.hpp"
 #include "scene/scene.hpp"
 
@@ -17,6 +16,8 @@
 
 #include <QGuiApplication>
 #include <QNetworkAccessManager>
+#include <QQmlContext>
+#include <QQmlEngine>
 #include <QtQuickTest>
 
 #include <cstdio>
@@ -63,6 +64,34 @@ private:
     QObject* m_sceneContext;
 };
 
+class Setup : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit Setup(MainContextStandIn* main) : m_main(main) {}
+
+public Q_SLOTS:
+    void qmlEngineAvailable(QQmlEngine* engine)
+    {
+        engine->rootContext()->setContextProperty("mainContext", m_main);
+    }
+
+private:
+    MainContextStandIn* m_main;
+};
+
+QtMessageHandler previousHandler = nullptr;
+int qmlWarnings = 0;
+
+void countQmlWarnings(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (type == QtWarningMsg && (message.contains(QLatin1String(".qml")) ||
+                                 (context.category && qstrncmp(context.category, "qt.qml", 6) == 0)))
+        ++qmlWarnings;
+    previousHandler(type, context, message);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -84,15 +113,14 @@ int main(int argc, char** argv)
         GuiStandIn gui(&mocopi);
         MainContextStandIn main(model->name(), &sceneContext);
         qmlRegisterSingletonInstance("SLContext", 1, 0, "VevoGui", &gui);
-        Testing::MainContextSetup setup(&main);
+        Setup setup(&main);
+        previousHandler = qInstallMessageHandler(countQmlWarnings);
+        result = quick_test_main_with_setup(argc, argv, "mocopi_window", nullptr, &setup);
+        qInstallMessageHandler(previousHandler);
+        if (qmlWarnings > 0)
         {
-            const Testing::QmlWarningCounter warnings;
-            result = quick_test_main_with_setup(argc, argv, "mocopi_window", nullptr, &setup);
-            if (warnings.count() > 0)
-            {
-                std::fprintf(stderr, "%d QML warnings\n", warnings.count());
-                result = 1;
-            }
+            std::fprintf(stderr, "%d QML warnings\n", qmlWarnings);
+            result = 1;
         }
         mocopi.setListening(false);
         hub.reset();
