@@ -56,12 +56,13 @@ SplitView {
             Layout.fillWidth: true
             Layout.fillHeight: true
             delegate: SourceGroupPanel {
-                required property int index
-                required property string category
-                required property var sourceList
-                required property int beginIndex
+                // The roles, under a name of their own: the group's properties take them.
+                required property var model
 
                 width: groups.width
+                category: model.category
+                sourceList: model.sourceList
+                beginIndex: model.beginIndex
                 displayName: tab.categoryNames[category] || category
                 keyword: tab.keyword
                 showSourceValue: tab.showSourceValue
@@ -73,10 +74,11 @@ SplitView {
                     tab.selectedControlId = control
                 }
                 onAddRequested: (title, list) => tab.addRequested(title, list)
-                Component.onCompleted: {
-                    if (index === 0 && tab.selectedControlId.length === 0)
+                // The tab opens on the first connection it lists, once the rows exist.
+                Component.onCompleted: Qt.callLater(() => {
+                    if (tab.selectedControlId.length === 0)
                         selectFirst()
-                }
+                })
             }
         }
     }
@@ -87,13 +89,12 @@ SplitView {
                  && tab.context !== null && tab.context.currentDetailItem !== null
         SplitView.fillWidth: true
 
-        SLText {
-            anchors.top: parent.top
-            anchors.left: parent.left
-            anchors.margins: 16
-            font.bold: true
-            text: (SLDictionary.parameterName[tab.selectedSourceId] || tab.selectedSourceId)
-                  + (tab.context && tab.context.currentDetailItem ? " → " + tab.context.currentDetailItem.name : "")
+        ConnectionDetail {
+            anchors.fill: parent
+            visible: parent.visible && tab.visible
+            context: tab.context
+            inputParamId: tab.selectedSourceId
+            inputParamName: SLDictionary.parameterName[tab.selectedSourceId] || tab.selectedSourceId
         }
     }
 }

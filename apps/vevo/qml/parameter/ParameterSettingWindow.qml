@@ -175,27 +175,64 @@ Window {
             }
             RowLayout {
                 objectName: "physicsPanel"
-                SourceParameterPanel {
-                    id: physicsList
-                    controlList: window.paramCtx ? window.paramCtx.physics : null
-                    displayName: qsTr("物理演算")
-                    addable: false
-                    deletable: false
-                    keyword: ""
+                property string selectedControlId
+
+                ColumnLayout {
                     Layout.preferredWidth: 367
                     Layout.alignment: Qt.AlignTop
+                    SLButton {
+                        text: qsTr("全体倍率")
+                        highlighted: parent.parent.selectedControlId.length === 0
+                        onClicked: parent.parent.selectedControlId = ""
+                    }
+                    SourceParameterPanel {
+                        controlList: window.paramCtx ? window.paramCtx.physics : null
+                        displayName: qsTr("物理演算")
+                        addable: false
+                        deletable: false
+                        selectedSourceId: "Physics"
+                        selectedControlId: parent.parent.selectedControlId
+                        Layout.fillWidth: true
+                        onSelected: (source, control) => parent.parent.selectedControlId = control
+                    }
                 }
-                PhysicsWeightPage {
-                    context: window.paramCtx
+                StackLayout {
+                    currentIndex: parent.selectedControlId.length === 0 ? 0 : 1
                     Layout.fillWidth: true
-                    Layout.alignment: Qt.AlignTop
+                    Layout.fillHeight: true
+                    PhysicsWeightPage {
+                        context: window.paramCtx
+                    }
+                    ConnectionDetail {
+                        context: window.paramCtx
+                        inputParamId: "Physics"
+                        inputParamName: qsTr("物理演算")
+                    }
                 }
             }
-            SourceParameterPanel {
+            RowLayout {
                 objectName: "automationPanel"
-                controlList: window.paramCtx ? window.paramCtx.automation : null
-                displayName: qsTr("自動再生")
-                onAddRequested: (title, list) => addSelector.openFor(title, list)
+                property string selectedControlId
+
+                SourceParameterPanel {
+                    controlList: window.paramCtx ? window.paramCtx.automation : null
+                    displayName: qsTr("自動再生")
+                    selectedSourceId: "Auto"
+                    selectedControlId: parent.selectedControlId
+                    Layout.preferredWidth: 367
+                    Layout.alignment: Qt.AlignTop
+                    onSelected: (source, control) => parent.selectedControlId = control
+                    onAddRequested: (title, list) => addSelector.openFor(title, list)
+                }
+                ConnectionDetail {
+                    visible: parent.selectedControlId.length > 0 && window.paramCtx !== null
+                             && window.paramCtx.currentDetailItem !== null
+                    context: window.paramCtx
+                    inputParamId: "Auto"
+                    inputParamName: qsTr("自動再生")
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                }
             }
             OtherSettingsPanel {
                 id: otherSettings

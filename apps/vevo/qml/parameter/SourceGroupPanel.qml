@@ -25,9 +25,13 @@ Column {
         for (let i = 0; i < rows.count; ++i)
             rows.itemAt(i).folded = !expanded
     }
+    // The first control of the first source that drives any.
     function selectFirst() {
-        if (rows.count > 0)
-            rows.itemAt(0).selectFirst()
+        for (let i = 0; i < rows.count; ++i) {
+            if (rows.itemAt(i).selectFirst())
+                return true
+        }
+        return false
     }
 
     width: 314
@@ -62,7 +66,7 @@ Column {
             property alias folded: row.folded
 
             function selectFirst() {
-                row.selectFirst()
+                return row.selectFirst()
             }
 
             width: group.width

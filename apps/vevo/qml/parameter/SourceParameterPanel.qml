@@ -30,8 +30,10 @@ Column {
     signal addRequested(string title, var controlList)
 
     function selectFirst() {
-        if (controlList && controlList.rowCount() > 0)
-            cells.itemAt(0).select()
+        if (!controlList || controlList.rowCount() === 0 || !cells.itemAt(0))
+            return false
+        cells.itemAt(0).select()
+        return true
     }
 
     visible: matches

@@ -443,4 +443,99 @@
         <translation>Overall scale</translation>
     </message>
 </context>
+<context>
+    <name>ParameterDetailPanelForm</name>
+    <message>
+        <source>動きの倍率</source>
+        <translation>Motion scale</translation>
+    </message>
+    <message>
+        <source>0% に近づけるほど身体の動きに対して Tavrin モデルがあまり動かなくなり、</source>
+        <translation>The closer to 0%, the less the Tavrin model moves with your body;</translation>
+    </message>
+    <message>
+        <source>200% に近づけるほど大きく動くようになります。</source>
+        <translation>the closer to 200%, the more it moves.</translation>
+    </message>
+    <message>
+        <source>スムージング</source>
+        <translation>Smoothing</translation>
+    </message>
+    <message>
+        <source>0% に近づけるほど、補正なしで身体の動きをモデルの動きに反映します。</source>
+        <translation>The closer to 0%, the more directly your body's movement is passed to the model.</translation>
+    </message>
+    <message>
+        <source>100% に近づけるほど反応は遅くなりますが、</source>
+        <translation>The closer to 100%, the slower it reacts,</translation>
+    </message>
+    <message>
+        <source>身体の細かい揺れなどを統合して補正し、なめらかに動かします。</source>
+        <translation>but small shakes of your body are evened out and it moves smoothly.</translation>
+    </message>
+    <message>
+        <source>リピートタイプ</source>
+        <translation>Repeat type</translation>
+    </message>
+    <message>
+        <source>ループ</source>
+        <translation>Loop</translation>
+    </message>
+    <message>
+        <source>リピート</source>
+        <translation>Repeat</translation>
+    </message>
+    <message>
+        <source>再生</source>
+        <translation>Playback</translation>
+    </message>
+    <message>
+        <source>※ 再生速度は %1 ms 以上に設定してください</source>
+        <translation>* Set the playback speed to %1 ms or more</translation>
+    </message>
+    <message>
+        <source>動きの反転</source>
+        <translation>Invert</translation>
+    </message>
+    <message>
+        <source>カーブエディタ</source>
+        <translation>Curve editor</translation>
+    </message>
+    <message>
+        <source>カーブ全体をコピー</source>
+        <translation>Copy entire curve</translation>
+    </message>
+    <message>
+        <source>カーブ全体を貼り付け</source>
+        <translation>Paste</translation>
+    </message>
+    <message>
+        <source>元に戻す</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>やり直す</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
+        <source>デフォルト値を非表示</source>
+        <translation>Hide default value</translation>
+    </message>
+    <message>
+        <source>デフォルト値を表示</source>
+        <translation>Show default value</translation>
+    </message>
+    <message>
+        <source>スナップを無効化</source>
+        <translation>Disable snapping</translation>
+    </message>
+    <message>
+        <source>スナップを有効化</source>
+        <translation>Enable snapping</translation>
+    </message>
+    <message>
+        <source>リセット</source>
+        <translation>Reset</translation>
+    </message>
+</context>
 </TS>

@@ -3,6 +3,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <QtMath>
+
 #include <cmath>
 
 namespace Tavrin::Selvo::Vevo
@@ -42,33 +44,29 @@ void CurvePainter::paint(QPainter* painter)
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing, true);
 
-    QPainterPath background;
-    background.addRoundedRect(QRectF(0, 0, m_areaWidth, m_areaHeight), 4, 4, Qt::AbsoluteSize);
-    painter->fillPath(background, backgroundColour);
-    painter->fillRect(m_transform.mapRect(QRectF(0, 0, 1, 1)).toRect(), plotColour);
-
-    const auto drawGrid = [&](qreal width, int alpha, const QList<qreal>& levels)
+    // The plot's unchanging part is drawn once: filled areas and long lines are the costly part of
+    // a paint, and they are the same in every frame.
+    const qreal ratio = painter->device() != nullptr ? painter->device()->devicePixelRatioF() : 1.0;
+    if (m_plotCache.isNull() || m_plotCache.devicePixelRatio() != ratio || m_plotCacheFont != painter->font())
     {
-        painter->setPen(
-            QPen(QBrush(QColor(0, 0, 0, alpha)), width, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
-        for (const qreal u : levels)
-        {
-            painter->drawLine(map(u, 0), map(u, 1));
-            painter->drawLine(map(0, u), map(1, u));
-        }
-    };
-    drawGrid(2, 191, {0.0, 0.25, 0.5, 0.75, 1.0});
-    drawGrid(1, 95, {0.125, 0.375, 0.625, 0.875});
+        m_plotCacheFont = painter->font();
+        QImage image(QSize(qCeil(m_areaWidth * ratio), qCeil(m_areaHeight * ratio)),
+                     QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(ratio);
+        image.fill(Qt::transparent);
+        QPainter plot(&image);
+        plot.setRenderHint(QPainter::Antialiasing, true);
+        plot.setFont(m_plotCacheFont);
+        paintPlot(&plot);
+        plot.end();
+        m_plotCache = std::move(image);
+    }
+    painter->drawImage(QPointF(0, 0), m_plotCache);
 
     painter->setPen(QPen(labelColour, 1));
     QFont font = painter->font();
     font.setPixelSize(labelPixelSize);
     painter->setFont(font);
-    const QList<std::pair<qreal, QString>> percents = {
-        {0.0, QStringLiteral("0%")}, {0.5, QStringLiteral("50%")}, {1.0, QStringLiteral("100%")}};
-    for (const auto& [u, text] : percents)
-        painter->drawText(QRectF(-20, 12, 40, 17).translated(map(u, 0)), Qt::AlignCenter, text);
-
     const float max = m_curveNode->max();
     const float min = m_curveNode->min();
     const QList<std::pair<qreal, float>> levels = {{0.0, min}, {0.5, (min + max) / 2.0f}, {1.0, max}};
@@ -103,6 +101,37 @@ void CurvePainter::paint(QPainter* painter)
     painter->restore();
 
     m_curveNode->paint(painter, m_transform);
+}
+
+void CurvePainter::paintPlot(QPainter* painter) const
+{
+    const auto map = [this](qreal x, qreal y) { return m_transform.map(QPointF(x, y)); };
+    QPainterPath background;
+    background.addRoundedRect(QRectF(0, 0, m_areaWidth, m_areaHeight), 4, 4, Qt::AbsoluteSize);
+    painter->fillPath(background, backgroundColour);
+    painter->fillRect(m_transform.mapRect(QRectF(0, 0, 1, 1)).toRect(), plotColour);
+
+    const auto drawGrid = [&](qreal width, int alpha, const QList<qreal>& levels)
+    {
+        painter->setPen(
+            QPen(QBrush(QColor(0, 0, 0, alpha)), width, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+        for (const qreal u : levels)
+        {
+            painter->drawLine(map(u, 0), map(u, 1));
+            painter->drawLine(map(0, u), map(1, u));
+        }
+    };
+    drawGrid(2, 191, {0.0, 0.25, 0.5, 0.75, 1.0});
+    drawGrid(1, 95, {0.125, 0.375, 0.625, 0.875});
+
+    painter->setPen(QPen(labelColour, 1));
+    QFont font = painter->font();
+    font.setPixelSize(labelPixelSize);
+    painter->setFont(font);
+    const QList<std::pair<qreal, QString>> percents = {
+        {0.0, QStringLiteral("0%")}, {0.5, QStringLiteral("50%")}, {1.0, QStringLiteral("100%")}};
+    for (const auto& [u, text] : percents)
+        painter->drawText(QRectF(-20, 12, 40, 17).translated(map(u, 0)), Qt::AlignCenter, text);
 }
 
 void CurvePainter::setCurveNode(std::unique_ptr<Interface> node)

@@ -10,6 +10,8 @@
 // curve area that is shown (attach); when that area goes, the painter leaves it and waits for
 // the next one instead of going with it.
 
+#include <QFont>
+#include <QImage>
 #include <QPointF>
 #include <QPointer>
 #include <QQuickPaintedItem>
@@ -65,6 +67,8 @@ protected:
 
 private:
     void followHostSize();
+    // Background, plot, grid and the percent labels below the plot.
+    void paintPlot(QPainter* painter) const;
 
     QTransform m_transform;
     std::unique_ptr<Interface> m_curveNode;
@@ -75,6 +79,9 @@ private:
     int m_plotSize = 256;
     bool m_showDefault = true;
     bool m_snapEnabled = false;
+    // The plot's unchanging part as last drawn, with the font it was drawn in.
+    QImage m_plotCache;
+    QFont m_plotCacheFont;
     QPointer<QQuickItem> m_host;
     QMetaObject::Connection m_hostWidth;
     QMetaObject::Connection m_hostHeight;

@@ -8,6 +8,7 @@
 #include "qml/curve/curve_painter_interface.hpp"
 
 #include <QImage>
+#include <QPainter>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
@@ -147,6 +148,30 @@ TEST_F(CurvePainterTest, AFlatRangeGetsNoDefaultLevel)
     const QImage image = grab();
     EXPECT_TRUE(near(image.pixelColor(60, 25), QColor(0x34, 0x34, 0x34)));
     EXPECT_FALSE(anyPixel(image, QRect(53, 19, 290, 256), QColor(0xFF, 0x48, 0x69), 60));
+}
+
+TEST_F(CurvePainterTest, EveryPixelDensityGetsTheWholePlot)
+{
+    RangedRow* r = trackedRow(-30.0f, 30.0f, 0.0f);
+    painter.setCurveNode(std::make_unique<CurvePainterInterface>(r));
+    // The plot's unchanging part is kept between paints: once in the window, then on targets of
+    // twice and of the window's density again.
+    grab();
+    for (const qreal ratio : {2.0, 1.0})
+    {
+        SCOPED_TRACE(ratio);
+        QImage image(QSize(346, 331) * ratio, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(ratio);
+        image.fill(window);
+        QPainter target(&image);
+        painter.paint(&target);
+        target.end();
+        EXPECT_TRUE(near(image.pixelColor(QPoint(10, 10) * ratio), QColor(0x22, 0x22, 0x22)));
+        EXPECT_TRUE(near(image.pixelColor(QPoint(60, 25) * ratio), QColor(0x34, 0x34, 0x34)));
+        // Above the plot's top edge the background, on it the major grid line.
+        EXPECT_TRUE(near(image.pixelColor(QPoint(100, 14) * ratio), QColor(0x22, 0x22, 0x22)));
+        EXPECT_LT(image.pixelColor(QPointF(100 * ratio, 19 * ratio).toPoint()).red(), 0x20);
+    }
 }
 
 TEST_F(CurvePainterTest, LabelsWriteTwoSignificantDigitsBelowAHundredElseWholeNumbers)

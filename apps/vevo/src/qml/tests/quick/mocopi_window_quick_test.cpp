@@ -4,23 +4,14 @@
 //
 // The application lives in main, so that under the leak checker leaks are checked while the
 // OpenGL driver is still loaded (as the other quick test's main does).
-#include "app_environment.hpp"
-#include "core/vevo_core.hpp"
-#include "memory_secret_store.hpp"
 #include "qml/mocopi_context.hpp"
 #include "qml/mocopi_scene_context.hpp"
+#include "sample_hub_quick_test.hpp"
 #include "scene/model.hpp"
-#include "scene/scene.hpp"
-
-#include <framework/base/selvo_framework.hpp>
 
 #include <QGuiApplication>
-#include <QNetworkAccessManager>
 #include <QQmlContext>
 #include <QQmlEngine>
-#include <QtQuickTest>
-
-#include <cstdio>
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/lsan_interface.h>
@@ -81,17 +72,6 @@ private:
     MainContextStandIn* m_main;
 };
 
-QtMessageHandler previousHandler = nullptr;
-int qmlWarnings = 0;
-
-void countQmlWarnings(QtMsgType type, const QMessageLogContext& context, const QString& message)
-{
-    if (type == QtWarningMsg && (message.contains(QLatin1String(".qml")) ||
-                                 (context.category && qstrncmp(context.category, "qt.qml", 6) == 0)))
-        ++qmlWarnings;
-    previousHandler(type, context, message);
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -99,33 +79,17 @@ int main(int argc, char** argv)
     QGuiApplication app(argc, argv);
     int result = 1;
     {
-        Testing::AppEnvironment environment;
-        if (!Framework::SelvoFramework::startUp())
+        quicktest::SampleHub sample;
+        if (!sample.model)
             return 1;
-        QNetworkAccessManager network;
-        auto hub = std::make_unique<Vevo::VevoCore>(&network, std::make_unique<Testing::MemorySecretStore>());
-        const auto [scene, model] = hub->addScene(
-            QUrl::fromLocalFile(QStringLiteral(VEVO_SAMPLE_MODEL_DIR "/vevo_sample.model3.json")));
-        if (!model)
-            return 1;
-        Vevo::Qml::MocopiContext mocopi(hub.get());
-        Vevo::Qml::MocopiSceneContext sceneContext(scene);
+        Vevo::Qml::MocopiContext mocopi(sample.hub.get());
+        Vevo::Qml::MocopiSceneContext sceneContext(sample.scene);
         GuiStandIn gui(&mocopi);
-        MainContextStandIn main(model->name(), &sceneContext);
+        MainContextStandIn main(sample.model->name(), &sceneContext);
         qmlRegisterSingletonInstance("SLContext", 1, 0, "VevoGui", &gui);
         Setup setup(&main);
-        previousHandler = qInstallMessageHandler(countQmlWarnings);
-        result = quick_test_main_with_setup(argc, argv, "mocopi_window", nullptr, &setup);
-        qInstallMessageHandler(previousHandler);
-        if (qmlWarnings > 0)
-        {
-            std::fprintf(stderr, "%d QML warnings\n", qmlWarnings);
-            result = 1;
-        }
+        result = quicktest::runQuickTests(argc, argv, "mocopi_window", &setup);
         mocopi.setListening(false);
-        hub.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        Framework::SelvoFramework::cleanUp();
     }
 #if defined(__SANITIZE_ADDRESS__)
     __lsan_do_leak_check();

@@ -2,7 +2,7 @@
 // by the field rules, and a field rewrites what it cannot take.
 import QtQuick
 import QtTest
-import ".."
+import "../.."
 
 Item {
     id: window

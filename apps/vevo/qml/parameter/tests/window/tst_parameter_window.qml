@@ -2,7 +2,7 @@
 // its title and tabs, and a connection made through the add popup with its preview running.
 import QtQuick
 import QtTest
-import ".."
+import "../.."
 
 Item {
     id: root
@@ -26,6 +26,9 @@ Item {
         function test_titleAndTabs() {
             verify(window.paramCtx !== null)
             compare(window.title, "パラメータ設定 【%1】".arg(window.paramCtx.modelName))
+            // The general tab opens on its first connection, whose curve area takes the painter.
+            tryVerify(() => window.paramCtx.currentDetailItem !== null, 5000)
+            tryVerify(() => window.paramCtx.paintedItemParent !== null, 5000)
             const tabs = findChild(window.contentItem, "topTabs")
             const movementRow = findChild(window.contentItem, "movementRow")
             verify(movementRow.visible)
