@@ -18,7 +18,7 @@ PhysicsWeightPageForm {
         const result = Fields.physicsWeight(percentField.text)
         if (context)
             context.physicsWeight = result.value
-        if (result.text.length > 0)
+        if (result.text !== undefined)
             percentField.text = result.text
     }
 }
