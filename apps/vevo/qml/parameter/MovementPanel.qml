@@ -76,7 +76,8 @@ SplitView {
                 onAddRequested: (title, list) => tab.addRequested(title, list)
                 // The tab opens on the first connection it lists, once the rows exist.
                 Component.onCompleted: Qt.callLater(() => {
-                    if (tab.selectedControlId.length === 0)
+                    // The tab may be gone by then.
+                    if (tab && tab.selectedControlId.length === 0)
                         selectFirst()
                 })
             }

@@ -4,6 +4,7 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
+import SLContext 1.0
 import "../controls"
 import "ParameterFields.js" as Fields
 
@@ -13,6 +14,8 @@ ScrollView {
     property var context: null
     readonly property var lipSync: context ? context.lipSync : null
     property alias lipSyncSection: lipSyncSection
+    property alias blinkSyncField: blinkSyncField
+    readonly property var input: VevoGui.input
 
     clip: true
 
@@ -20,6 +23,81 @@ ScrollView {
         width: panel.availableWidth
         spacing: 12
 
+        ColumnLayout {
+            objectName: "eyeSection"
+            spacing: 8
+            Layout.margins: 16
+
+            SLText {
+                text: qsTr("目のパーツ")
+                font.bold: true
+            }
+            CheckBox {
+                text: qsTr("左右の目パチと眉を揃える")
+                checked: panel.input && panel.input.blinkSyncEnabled
+                onToggled: panel.input.blinkSyncEnabled = checked
+            }
+            RowLayout {
+                enabled: panel.input && panel.input.blinkSyncEnabled
+                SLText {
+                    text: qsTr("同期率")
+                    Layout.preferredWidth: 120
+                }
+                SLInputSlider {
+                    from: 0
+                    to: 1
+                    value: panel.input ? panel.input.blinkSyncRange : 0
+                    onMoved: panel.input.blinkSyncRange = value
+                    Layout.fillWidth: true
+                }
+                SLTextField {
+                    id: blinkSyncField
+                    objectName: "blinkSyncField"
+                    externalText: panel.input ? (panel.input.blinkSyncRange * 100).toFixed(0) : ""
+                    Layout.preferredWidth: 64
+                    onTextEdited: {
+                        const result = Fields.blinkSyncRate(text)
+                        panel.input.blinkSyncRange = result.value
+                        if (result.text !== undefined)
+                            text = result.text
+                    }
+                }
+                SLText {
+                    text: "%"
+                }
+            }
+            CheckBox {
+                text: qsTr("自動目パチ")
+                checked: panel.input && panel.input.autoBlinkEnabled
+                onToggled: panel.input.autoBlinkEnabled = checked
+            }
+            RowLayout {
+                enabled: panel.input && panel.input.autoBlinkEnabled
+                SLText {
+                    text: qsTr("自動目パチの頻度")
+                    Layout.preferredWidth: 120
+                }
+                SLText {
+                    text: qsTr("低")
+                }
+                SLInputSlider {
+                    from: 0.1
+                    to: 1
+                    value: panel.input ? panel.input.autoBlinkFrequency : 0.1
+                    onMoved: panel.input.autoBlinkFrequency = value
+                    Layout.fillWidth: true
+                }
+                SLText {
+                    text: qsTr("高")
+                }
+            }
+            CheckBox {
+                enabled: panel.input && panel.input.autoBlinkEnabled
+                text: qsTr("トラッキング中は自動目パチをオフにする（ウェブカメラのみ）")
+                checked: panel.input && panel.input.autoBlinkIfNoTracking
+                onToggled: panel.input.autoBlinkIfNoTracking = checked
+            }
+        }
         ColumnLayout {
             id: lipSyncSection
             objectName: "lipSyncSection"

@@ -9,6 +9,16 @@ const typed = FieldRules.typed
 // Percent of the whole physics weight: 0 to 200 %, as a connection's scale.
 const physicsWeight = FieldRules.weight
 
+// Percent of the left and right blink synchronisation: 0 to 100 %.
+function blinkSyncRate(text) {
+    const number = typed(text)
+    if (isNaN(number))
+        return { value: 0.75 }
+    if (number > 100)
+        return { value: 1, text: "100" }
+    return { value: number / 100 }
+}
+
 // The microphone's boost in dB: 0 to 30.
 function inputBoost(text) {
     const number = typed(text)

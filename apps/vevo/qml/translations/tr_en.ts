@@ -202,6 +202,38 @@
 <context>
     <name>OtherSettingsPanel</name>
     <message>
+        <source>目のパーツ</source>
+        <translation>Eye parts</translation>
+    </message>
+    <message>
+        <source>左右の目パチと眉を揃える</source>
+        <translation>Match the left and right blinks and brows</translation>
+    </message>
+    <message>
+        <source>同期率</source>
+        <translation>Sync rate</translation>
+    </message>
+    <message>
+        <source>自動目パチ</source>
+        <translation>Automatic blinking</translation>
+    </message>
+    <message>
+        <source>自動目パチの頻度</source>
+        <translation>Automatic blinking frequency</translation>
+    </message>
+    <message>
+        <source>低</source>
+        <translation>Low</translation>
+    </message>
+    <message>
+        <source>高</source>
+        <translation>High</translation>
+    </message>
+    <message>
+        <source>トラッキング中は自動目パチをオフにする（ウェブカメラのみ）</source>
+        <translation>Turn automatic blinking off while tracking (webcam only)</translation>
+    </message>
+    <message>
         <source>デバイスが見つかりません</source>
         <translation>No device found</translation>
     </message>

@@ -2,6 +2,7 @@
 // its title and tabs, and a connection made through the add popup with its preview running.
 import QtQuick
 import QtTest
+import SLContext 1.0
 import "../.."
 
 Item {
@@ -31,6 +32,7 @@ Item {
             tryVerify(() => window.paramCtx.paintedItemParent !== null, 5000)
             const tabs = findChild(window.contentItem, "topTabs")
             const movementRow = findChild(window.contentItem, "movementRow")
+            tabs.currentIndex = 0
             verify(movementRow.visible)
             tabs.currentIndex = 1
             verify(!movementRow.visible)
@@ -38,6 +40,40 @@ Item {
             verify(!findChild(window.contentItem, "searchToggle").enabled)
             window.showLipsyncSettings()
             compare(tabs.currentIndex, 3)
+            tabs.currentIndex = 0
+        }
+
+        // An edit of the field's text: keys go to the test's own window, not to this one, so the
+        // typing itself is the number fields' test. Without the keyboard focus the field then
+        // shows the stored value.
+        function edit(field, text) {
+            field.text = text
+            field.textEdited()
+        }
+
+        function test_otherSettingsWriteTheInputSettingsAndShowAMissingMicrophone() {
+            const tabs = findChild(window.contentItem, "topTabs")
+            tabs.currentIndex = 3
+            const switchBox = findChild(window.contentItem, "lipSyncSwitch")
+            const note = findChild(window.contentItem, "noDeviceNote")
+            // No microphone here.
+            verify(!switchBox.enabled)
+            verify(note.visible)
+            compare(note.text, "デバイスが見つかりません")
+
+            const field = findChild(window.contentItem, "blinkSyncField")
+            const input = VevoGui.input
+            input.blinkSyncEnabled = true
+            const cases = [
+                { typed: "40", rate: 0.4, shown: "40" },
+                { typed: "150", rate: 1, shown: "100" },
+                { typed: "", rate: 0.75, shown: "75" },
+            ]
+            for (const c of cases) {
+                edit(field, c.typed)
+                fuzzyCompare(input.blinkSyncRange, c.rate, 1e-6, c.typed)
+                compare(field.text, c.shown, c.typed)
+            }
             tabs.currentIndex = 0
         }
 

@@ -5,6 +5,7 @@
 // The application lives in main, so that under the leak checker leaks are checked while the
 // OpenGL driver is still loaded (as the other quick tests' main does).
 #include "core/vevo_core.hpp"
+#include "qml/input_settings.hpp"
 #include "qml/parameter_settings_context.hpp"
 #include "sample_hub_quick_test.hpp"
 #include "scene/model.hpp"
@@ -21,6 +22,20 @@ namespace
 {
 
 using namespace Tavrin::Selvo;
+
+// The input settings of the gui singleton, which the window's eye settings bind to.
+class GuiStandIn : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QObject* input READ input CONSTANT)
+
+public:
+    explicit GuiStandIn(QObject* input) : m_input(input) {}
+    QObject* input() const { return m_input; }
+
+private:
+    QObject* m_input;
+};
 
 // The two contexts of a main context that the window reads.
 class MainContextStandIn : public QObject
@@ -61,6 +76,9 @@ int main(int argc, char** argv)
         auto context = std::make_unique<Vevo::Qml::ParameterSettingsContext>(
             sample.model, sample.hub->clipboard(), nullptr);
         MainContextStandIn main(context.get());
+        Vevo::Qml::InputSettings input(sample.hub.get());
+        GuiStandIn gui(&input);
+        qmlRegisterSingletonInstance("SLContext", 1, 0, "VevoGui", &gui);
         result = quicktest::runQuickTests(argc, argv, "parameter_window", &main);
         context.reset();
     }
