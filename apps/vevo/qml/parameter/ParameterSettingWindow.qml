@@ -116,6 +116,8 @@ Window {
                         return
                     for (let i = 0; i < movementRepeater.count; ++i)
                         window.movementTab(i).keyword = ""
+                    physicsSearch.text = ""
+                    automationSearch.text = ""
                 }
             }
             SLButton {
@@ -180,17 +182,25 @@ Window {
                 ColumnLayout {
                     Layout.preferredWidth: 367
                     Layout.alignment: Qt.AlignTop
+                    SLTextField {
+                        id: physicsSearch
+                        visible: searchToggle.checked
+                        placeholderText: qsTr("検索")
+                        Layout.fillWidth: true
+                    }
                     SLButton {
                         text: qsTr("全体倍率")
                         highlighted: parent.parent.selectedControlId.length === 0
                         onClicked: parent.parent.selectedControlId = ""
                     }
                     SourceParameterPanel {
+                        objectName: "physicsList"
                         controlList: window.paramCtx ? window.paramCtx.physics : null
                         displayName: qsTr("物理演算")
                         addable: false
                         deletable: false
                         selectedSourceId: "Physics"
+                        keyword: physicsSearch.text
                         selectedControlId: parent.parent.selectedControlId
                         Layout.fillWidth: true
                         onSelected: (source, control) => parent.parent.selectedControlId = control
@@ -214,15 +224,25 @@ Window {
                 objectName: "automationPanel"
                 property string selectedControlId
 
-                SourceParameterPanel {
-                    controlList: window.paramCtx ? window.paramCtx.automation : null
-                    displayName: qsTr("自動再生")
-                    selectedSourceId: "Auto"
-                    selectedControlId: parent.selectedControlId
+                ColumnLayout {
                     Layout.preferredWidth: 367
                     Layout.alignment: Qt.AlignTop
-                    onSelected: (source, control) => parent.selectedControlId = control
-                    onAddRequested: (title, list) => addSelector.openFor(title, list)
+                    SLTextField {
+                        id: automationSearch
+                        visible: searchToggle.checked
+                        placeholderText: qsTr("検索")
+                        Layout.fillWidth: true
+                    }
+                    SourceParameterPanel {
+                        controlList: window.paramCtx ? window.paramCtx.automation : null
+                        displayName: qsTr("自動再生")
+                        selectedSourceId: "Auto"
+                        selectedControlId: parent.parent.selectedControlId
+                        keyword: automationSearch.text
+                        Layout.fillWidth: true
+                        onSelected: (source, control) => parent.parent.selectedControlId = control
+                        onAddRequested: (title, list) => addSelector.openFor(title, list)
+                    }
                 }
                 ConnectionDetail {
                     visible: parent.selectedControlId.length > 0 && window.paramCtx !== null
