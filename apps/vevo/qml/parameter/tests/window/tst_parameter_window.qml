@@ -77,6 +77,41 @@ Item {
             tabs.currentIndex = 0
         }
 
+        function test_theMainWindowsDrawablesFilterOrHighlightTheCandidates() {
+            const context = window.paramCtx
+            const popup = window.addSelector
+            popup.filterBox.checked = true
+            context.resetConnectableList()
+            const all = context.connectableList.rowCount()
+            verify(all > 0)
+            // A drawable that some parameter moves narrows the candidates to those.
+            let narrowing = ""
+            for (const id of root.hubContext.drawableIds) {
+                window.selectedDrawableIds = [id]
+                if (context.connectableList.rowCount() < all) {
+                    narrowing = id
+                    break
+                }
+            }
+            verify(narrowing.length > 0)
+            const narrowed = context.connectableList.rowCount()
+            compare(popup.drawableText, narrowing)
+            // Hovering while something is selected changes nothing.
+            window.hoveredDrawableId = root.hubContext.drawableIds[0]
+            compare(context.connectableList.rowCount(), narrowed)
+            // The filter box off shows everything; nothing selected clears the text.
+            popup.filterBox.checked = false
+            popup.filterBox.toggled()
+            compare(context.connectableList.rowCount(), all)
+            popup.filterBox.checked = true
+            popup.filterBox.toggled()
+            compare(context.connectableList.rowCount(), narrowed)
+            window.selectedDrawableIds = []
+            compare(context.connectableList.rowCount(), all)
+            compare(popup.drawableText, "")
+            window.hoveredDrawableId = ""
+        }
+
         function test_addingThroughThePopupConnectsTheChosenParametersWithPreview() {
             const context = window.paramCtx
             const automation = context.automation

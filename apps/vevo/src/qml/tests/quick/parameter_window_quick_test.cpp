@@ -37,17 +37,23 @@ private:
     QObject* m_input;
 };
 
-// The two contexts of a main context that the window reads.
+// The two contexts of a main context that the window reads, and the model's drawables, which
+// the tests hand the window as the main window's selection would.
 class MainContextStandIn : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(QObject* parameterSettingsContext READ parameterSettingsContext CONSTANT)
     Q_PROPERTY(QObject* itemParameterSettingsContext READ itemParameterSettingsContext CONSTANT)
+    Q_PROPERTY(QStringList drawableIds READ drawableIds CONSTANT)
 
 public:
-    explicit MainContextStandIn(QObject* context) : m_context(context) {}
+    MainContextStandIn(QObject* context, QStringList drawableIds)
+        : m_context(context), m_drawableIds(std::move(drawableIds))
+    {
+    }
     QObject* parameterSettingsContext() const { return m_context; }
     QObject* itemParameterSettingsContext() const { return nullptr; }
+    QStringList drawableIds() const { return m_drawableIds; }
 
 public Q_SLOTS:
     void qmlEngineAvailable(QQmlEngine* engine)
@@ -57,6 +63,7 @@ public Q_SLOTS:
 
 private:
     QObject* m_context;
+    QStringList m_drawableIds;
 };
 
 } // namespace
@@ -75,7 +82,7 @@ int main(int argc, char** argv)
             return 1;
         auto context = std::make_unique<Vevo::Qml::ParameterSettingsContext>(
             sample.model, sample.hub->clipboard(), nullptr);
-        MainContextStandIn main(context.get());
+        MainContextStandIn main(context.get(), sample.model->drawableIds());
         Vevo::Qml::InputSettings input(sample.hub.get());
         GuiStandIn gui(&input);
         qmlRegisterSingletonInstance("SLContext", 1, 0, "VevoGui", &gui);
