@@ -286,6 +286,300 @@ Save the following files before closing?</translation>
     </message>
 </context>
 <context>
+    <name>Tavrin::Selvo::Vevo::Qml::ParameterSettingsContext</name>
+    <message>
+        <source>保存に失敗しました</source>
+        <translation>Failed to save</translation>
+    </message>
+    <message>
+        <source>エクスポートに失敗しました。 %1</source>
+        <translation>Failed to export. %1</translation>
+    </message>
+</context>
+<context>
+    <name>MovementPanel</name>
+    <message>
+        <source>検索</source>
+        <translation>Search</translation>
+    </message>
+</context>
+<context>
+    <name>OtherSettingsPanel</name>
+    <message>
+        <source>目のパーツ</source>
+        <translation>Eye parts</translation>
+    </message>
+    <message>
+        <source>左右の目パチと眉を揃える</source>
+        <translation>Match the left and right blinks and brows</translation>
+    </message>
+    <message>
+        <source>同期率</source>
+        <translation>Sync rate</translation>
+    </message>
+    <message>
+        <source>自動目パチ</source>
+        <translation>Automatic blinking</translation>
+    </message>
+    <message>
+        <source>自動目パチの頻度</source>
+        <translation>Automatic blinking frequency</translation>
+    </message>
+    <message>
+        <source>低</source>
+        <translation>Low</translation>
+    </message>
+    <message>
+        <source>高</source>
+        <translation>High</translation>
+    </message>
+    <message>
+        <source>トラッキング中は自動目パチをオフにする（ウェブカメラのみ）</source>
+        <translation>Turn automatic blinking off while tracking (webcam only)</translation>
+    </message>
+    <message>
+        <source>デバイスが見つかりません</source>
+        <translation>No device found</translation>
+    </message>
+    <message>
+        <source>リップシンク</source>
+        <translation>Lip sync</translation>
+    </message>
+    <message>
+        <source>リップシンクを有効にする</source>
+        <translation>Enable lip sync</translation>
+    </message>
+    <message>
+        <source>入力しきい値</source>
+        <translation>Input threshold</translation>
+    </message>
+    <message>
+        <source>入力ブースト</source>
+        <translation>Input boost</translation>
+    </message>
+    <message>
+        <source>入力値倍率</source>
+        <translation>Input scale</translation>
+    </message>
+</context>
+<context>
+    <name>ParameterAddSelector</name>
+    <message>
+        <source>(表示されているアートメッシュを選択してください)</source>
+        <translation>(Select an art mesh of the shown model)</translation>
+    </message>
+    <message>
+        <source>キャンセル</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>フィルター</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>メインウィンドウに表示されているモデルからアートメッシュを選択すると、関連するパラメータのみ表示させます。</source>
+        <translation>Selecting an art mesh of the model in the main window shows only the parameters related to it.</translation>
+    </message>
+    <message>
+        <source>上書き</source>
+        <translation>Overwrite</translation>
+    </message>
+    <message>
+        <source>紐付け済みのパラメータ</source>
+        <translation>Connected parameters</translation>
+    </message>
+    <message>
+        <source>追加</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>選択パラメータの自動変化</source>
+        <translation>Animate the selected parameters</translation>
+    </message>
+    <message>
+        <source>選択中のアートメッシュ</source>
+        <translation>Selected art meshes</translation>
+    </message>
+</context>
+<context>
+    <name>ParameterSettingWindow</name>
+    <message>
+        <source>【リップシンク対応中】</source>
+        <translation>[Driven by lip sync]</translation>
+    </message>
+    <message>
+        <source>その他設定</source>
+        <translation>Other settings</translation>
+    </message>
+    <message>
+        <source>アイテム パラメータ設定 【%1】</source>
+        <translation>Item parameter settings [%1]</translation>
+    </message>
+    <message>
+        <source>ハンドトラッキング</source>
+        <translation>Hand tracking</translation>
+    </message>
+    <message>
+        <source>パラメータ設定 【%1】</source>
+        <translation>Parameter settings [%1]</translation>
+    </message>
+    <message>
+        <source>パラメータ設定の読込</source>
+        <translation>Load parameter settings</translation>
+    </message>
+    <message>
+        <source>パーフェクトシンク</source>
+        <translation>Perfect sync</translation>
+    </message>
+    <message>
+        <source>ユーザー定義</source>
+        <translation>User-defined</translation>
+    </message>
+    <message>
+        <source>ユーザー定義には、プラグインやスクリプトで追加したパラメータが表示されます。</source>
+        <translation>User-defined shows the parameters that plug-ins and scripts added.</translation>
+    </message>
+    <message>
+        <source>リップシンク</source>
+        <translation>Lip sync</translation>
+    </message>
+    <message>
+        <source>一般</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>上書保存</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>両手</source>
+        <translation>Both hands</translation>
+    </message>
+    <message>
+        <source>体</source>
+        <translation>Body</translation>
+    </message>
+    <message>
+        <source>入力値を表示</source>
+        <translation>Show input values</translation>
+    </message>
+    <message>
+        <source>入力値を非表示</source>
+        <translation>Hide input values</translation>
+    </message>
+    <message>
+        <source>全て展開</source>
+        <translation>Expand all</translation>
+    </message>
+    <message>
+        <source>全て閉じる</source>
+        <translation>Close all</translation>
+    </message>
+    <message>
+        <source>別名で保存</source>
+        <translation>Save as</translation>
+    </message>
+    <message>
+        <source>動きの設定</source>
+        <translation>Movement settings</translation>
+    </message>
+    <message>
+        <source>口</source>
+        <translation>Mouth</translation>
+    </message>
+    <message>
+        <source>右手</source>
+        <translation>Right hand</translation>
+    </message>
+    <message>
+        <source>右脚</source>
+        <translation>Right leg</translation>
+    </message>
+    <message>
+        <source>右腕</source>
+        <translation>Right arm</translation>
+    </message>
+    <message>
+        <source>右足</source>
+        <translation>Right foot</translation>
+    </message>
+    <message>
+        <source>左手</source>
+        <translation>Left hand</translation>
+    </message>
+    <message>
+        <source>左脚</source>
+        <translation>Left leg</translation>
+    </message>
+    <message>
+        <source>左腕</source>
+        <translation>Left arm</translation>
+    </message>
+    <message>
+        <source>左足</source>
+        <translation>Left foot</translation>
+    </message>
+    <message>
+        <source>手の左右を入れ替える</source>
+        <translation>Swap left and right hands</translation>
+    </message>
+    <message>
+        <source>検索</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>物理演算</source>
+        <translation>Physics</translation>
+    </message>
+    <message>
+        <source>目</source>
+        <translation>Eye</translation>
+    </message>
+    <message>
+        <source>眉</source>
+        <translation>Brow</translation>
+    </message>
+    <message>
+        <source>自動再生</source>
+        <translation>Auto playback</translation>
+    </message>
+    <message>
+        <source>舌</source>
+        <translation>Tongue</translation>
+    </message>
+    <message>
+        <source>設定全体をコピー</source>
+        <translation>Copy all settings</translation>
+    </message>
+    <message>
+        <source>設定全体を貼り付け</source>
+        <translation>Paste all settings</translation>
+    </message>
+    <message>
+        <source>頬</source>
+        <translation>Cheek</translation>
+    </message>
+    <message>
+        <source>顎</source>
+        <translation>Jaw</translation>
+    </message>
+    <message>
+        <source>顔</source>
+        <translation>Face</translation>
+    </message>
+    <message>
+        <source>鼻</source>
+        <translation>Nose</translation>
+    </message>
+</context>
+<context>
+    <name>PhysicsWeightPageForm</name>
+    <message>
+        <source>全体倍率</source>
+        <translation>Overall scale</translation>
+    </message>
+</context>
+<context>
     <name>ParameterDetailPanelForm</name>
     <message>
         <source>動きの倍率</source>

@@ -484,6 +484,13 @@ void Model::setupUiObjects()
     new ClearExpressionAction(this);
 
     m_controlRows = findChildren<ControlParameter*>(QString(), Qt::FindDirectChildrenOnly);
+    m_controlRowsById.clear();
+    // The first row of an id is the one a search finds.
+    for (ControlParameter* row : std::as_const(m_controlRows))
+    {
+        if (!m_controlRowsById.contains(row->id()))
+            m_controlRowsById.insert(row->id(), row);
+    }
     m_sourceRows = findChildren<SourceParameter*>(QString(), Qt::FindDirectChildrenOnly);
     collectActions();
     m_physicsControlRows.clear();
@@ -514,6 +521,7 @@ void Model::resetUiObjects()
     for (Action* action : std::as_const(m_actions))
         release(action);
     m_controlRows.clear();
+    m_controlRowsById.clear();
     m_sourceRows.clear();
     m_actions.clear();
     m_motions.clear();
@@ -528,29 +536,27 @@ QList<ControlParameter*> Model::controlParameters() const
 
 ControlParameter* Model::controlParameter(const QString& id, ControlParameter::ParameterType type) const
 {
-    switch (type)
+    const auto ofType = [type](ControlParameter* row) -> ControlParameter*
     {
-    case ControlParameter::ModelParameter:
-        for (TavrinControlParameter* row : findChildren<TavrinControlParameter*>())
+        switch (type)
         {
-            if (row->id() == id)
-                return row;
+        case ControlParameter::ModelParameter:
+            return qobject_cast<TavrinControlParameter*>(row);
+        case ControlParameter::Transform:
+            return qobject_cast<TransformControlParameter*>(row);
+        case ControlParameter::Any:
+            return row;
         }
         return nullptr;
-    case ControlParameter::Transform:
-        for (TransformControlParameter* row : findChildren<TransformControlParameter*>())
-        {
-            if (row->id() == id)
-                return row;
-        }
-        return nullptr;
-    case ControlParameter::Any:
-        for (ControlParameter* row : findChildren<ControlParameter*>())
-        {
-            if (row->id() == id)
-                return row;
-        }
-        return nullptr;
+    };
+    // The editors' lists ask for every row on every read: the rows made with the model are
+    // found by id at once, anything else by the search below.
+    if (ControlParameter* row = ofType(m_controlRowsById.value(id)))
+        return row;
+    for (ControlParameter* row : findChildren<ControlParameter*>())
+    {
+        if (row->id() == id && ofType(row) != nullptr)
+            return row;
     }
     return nullptr;
 }

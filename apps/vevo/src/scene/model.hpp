@@ -409,6 +409,9 @@ public:
     void addAutomationConnection(const QString& controlId, float min, float max);
     bool hasConnection(const QString& controlId) const;
     void removeParameterSettingsItem(const QString& controlId);
+    // The tracking connections of source a go to source b and those of b to a; false, and
+    // nothing changed, when neither source has one.
+    bool swapConnections(const QString& a, const QString& b);
     // The selected point of the control's curve from the selected kind on (anchor 1, previous
     // control point 2, next control point 3), with its kind; empty without a tracking connection.
     std::optional<std::pair<QVector2D, int>> curveSelectedPoint(const QString& controlId) const;
@@ -497,6 +500,7 @@ private:
     // The decomposed on-screen transform of the last world-matrix change, for the next one's wind.
     Framework::Transform2D m_lastWorldTransform;
     QList<ControlParameter*> m_controlRows;
+    QHash<QString, QPointer<ControlParameter>> m_controlRowsById;
     QList<ControlParameter*> m_physicsControlRows;
     QList<SourceParameter*> m_sourceRows;
     QList<Action*> m_actions;

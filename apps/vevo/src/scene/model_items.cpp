@@ -224,6 +224,26 @@ void Model::removeParameterSettingsItem(const QString& controlId)
     vevoSettings()->removeParameterSettingsItem(controlId);
 }
 
+bool Model::swapConnections(const QString& a, const QString& b)
+{
+    Framework::VevoSettings* settings = vevoSettingsOrNull();
+    if (settings == nullptr || settings->data() == nullptr || !settings->data()->parameter)
+        return false;
+    Framework::ParameterSettings swapped = *settings->data()->parameter;
+    bool changed = false;
+    for (Framework::ParameterSettings::TrackingConnection& connection : swapped.trackingConnections)
+    {
+        if (connection.sourceId == a || connection.sourceId == b)
+        {
+            connection.sourceId = connection.sourceId == a ? b : a;
+            changed = true;
+        }
+    }
+    if (changed)
+        settings->setParameterSettings(swapped);
+    return changed;
+}
+
 std::optional<std::pair<QVector2D, int>> Model::curveSelectedPoint(const QString& controlId) const
 {
     const Framework::VevoSettings* settings = vevoSettingsOrNull();

@@ -1,0 +1,319 @@
+// The parameter settings window of one model: movement tabs over the context's source trees, the
+// physics and automation lists, and the other settings, with the menu for the whole mapping
+// document and the add popup. The main window gives it its main context; itemWindow picks the
+// selected item's model instead of the current one.
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import QtQuick.Window
+import Qt.labs.settings
+import "../controls"
+
+Window {
+    id: window
+
+    property var mainContext: null
+    property bool itemWindow: false
+    readonly property var paramCtx: mainContext ? (itemWindow ? mainContext.itemParameterSettingsContext
+                                                              : mainContext.parameterSettingsContext) : null
+    // The main window's drawable highlight: the selected ids and the hovered one.
+    property var selectedDrawableIds: []
+    property string hoveredDrawableId: ""
+    property int lastMovementTab: 0
+    property alias addSelector: addSelector
+    readonly property var categoryNames: ({
+        "Face": qsTr("顔"), "Eye": qsTr("目"), "Mouth": qsTr("口"), "LipSync": qsTr("リップシンク"),
+        "HandLeft": qsTr("左手"), "HandRight": qsTr("右手"), "HandBoth": qsTr("両手"),
+        "ARKitEye": qsTr("目"), "ARKitJaw": qsTr("顎"), "ARKitMouth": qsTr("口"), "ARKitBrow": qsTr("眉"),
+        "ARKitCheek": qsTr("頬"), "ARKitNose": qsTr("鼻"), "ARKitTongue": qsTr("舌"),
+        "mocopiFace": qsTr("顔"), "mocopiBody": qsTr("体"), "mocopiArmLeft": qsTr("左腕"),
+        "mocopiArmRight": qsTr("右腕"), "mocopiHandLeft": qsTr("左手"), "mocopiHandRight": qsTr("右手"),
+        "mocopiLegLeft": qsTr("左脚"), "mocopiLegRight": qsTr("右脚"), "mocopiFootLeft": qsTr("左足"),
+        "mocopiFootRight": qsTr("右足")
+    })
+    readonly property bool onMovement: topTabs.currentIndex === 0
+    readonly property bool onOtherSettings: topTabs.currentIndex === 3
+
+    function showLipsyncSettings() {
+        topTabs.currentIndex = 3
+        otherSettings.contentItem.contentY = otherSettings.lipSyncSection.y
+    }
+    // The movement tab at index, once made.
+    function movementTab(index) {
+        return movementRepeater.itemAt(index)
+    }
+    function expandAll(expanded) {
+        if (onMovement && movementTab(movementRow.currentIndex))
+            movementTab(movementRow.currentIndex).expandAll(expanded)
+    }
+
+    width: 856
+    height: 737
+    minimumWidth: 500
+    minimumHeight: 440
+    flags: SLStyle.windowFlags
+    color: SLStyle.backgroundColor
+    title: (itemWindow ? qsTr("アイテム パラメータ設定 【%1】") : qsTr("パラメータ設定 【%1】"))
+           .arg(paramCtx ? paramCtx.modelName : "")
+
+    onParamCtxChanged: addSelector.close()
+    onClosing: addSelector.close()
+    onSelectedDrawableIdsChanged: {
+        if (!paramCtx)
+            return
+        if (selectedDrawableIds.length === 0) {
+            paramCtx.updateDrawableIds([], true)
+            addSelector.drawableText = ""
+        } else {
+            if (addSelector.filterBox.checked)
+                paramCtx.updateDrawableIds(selectedDrawableIds, true)
+            addSelector.drawableText = selectedDrawableIds.join(",")
+        }
+    }
+    onHoveredDrawableIdChanged: {
+        if (paramCtx && selectedDrawableIds.length === 0)
+            paramCtx.updateDrawableIds(hoveredDrawableId.length > 0 ? [hoveredDrawableId] : [], false)
+    }
+
+    Settings {
+        id: viewSettings
+        category: "parameterWindow"
+        property bool visibleSourceValue: true
+    }
+    Connections {
+        target: addSelector.filterBox
+        function onToggled() {
+            if (window.paramCtx)
+                window.paramCtx.updateDrawableIds(addSelector.filterBox.checked ? window.selectedDrawableIds : [], true)
+        }
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 0
+
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: 8
+
+            TabBar {
+                id: topTabs
+                objectName: "topTabs"
+                Layout.fillWidth: true
+                TabButton { text: qsTr("動きの設定") }
+                TabButton { text: qsTr("物理演算") }
+                TabButton { text: qsTr("自動再生") }
+                TabButton { text: qsTr("その他設定") }
+            }
+            SLButton {
+                id: searchToggle
+                objectName: "searchToggle"
+                checkable: true
+                enabled: !window.onOtherSettings
+                text: qsTr("検索")
+                onCheckedChanged: {
+                    if (checked)
+                        return
+                    for (let i = 0; i < movementRepeater.count; ++i)
+                        window.movementTab(i).keyword = ""
+                    physicsSearch.text = ""
+                    automationSearch.text = ""
+                }
+            }
+            SLButton {
+                objectName: "menuButton"
+                text: "…"
+                onClicked: menu.popup()
+            }
+        }
+        TabBar {
+            id: movementRow
+            objectName: "movementRow"
+            visible: window.onMovement
+            Layout.fillWidth: true
+            currentIndex: window.lastMovementTab
+            onCurrentIndexChanged: window.lastMovementTab = currentIndex
+            TabButton { text: qsTr("一般") }
+            TabButton { text: qsTr("ハンドトラッキング") }
+            TabButton { text: qsTr("パーフェクトシンク") }
+            TabButton { text: "mocopi" }
+            TabButton { text: qsTr("ユーザー定義") }
+        }
+        StackLayout {
+            currentIndex: topTabs.currentIndex
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+
+            StackLayout {
+                currentIndex: movementRow.currentIndex
+
+                Repeater {
+                    id: movementRepeater
+                    model: window.paramCtx ? [window.paramCtx.generalSourceTree, window.paramCtx.handsSourceTree,
+                                              window.paramCtx.arkitSourceTree, window.paramCtx.mocopiSourceTree,
+                                              window.paramCtx.userSourceTree] : []
+                    delegate: MovementPanel {
+                        required property var modelData
+                        required property int index
+                        tree: modelData
+                        context: window.paramCtx
+                        categoryNames: window.categoryNames
+                        searchVisible: searchToggle.checked
+                        showSourceValue: viewSettings.visibleSourceValue
+                        mouthCaution: context && context.lipSync && context.lipSync.lipSyncEnabled
+                                      && !context.motionSyncSettings.enabled ? qsTr("【リップシンク対応中】") : ""
+                        onAddRequested: (title, list) => addSelector.openFor(title, list)
+
+                        SLText {
+                            visible: index === 4 && (!tree || tree.rowCount() === 0)
+                            width: 320
+                            height: 100
+                            wrapMode: Text.Wrap
+                            anchors.centerIn: parent
+                            text: qsTr("ユーザー定義には、プラグインやスクリプトで追加したパラメータが表示されます。")
+                        }
+                    }
+                }
+            }
+            RowLayout {
+                objectName: "physicsPanel"
+                property string selectedControlId
+
+                ColumnLayout {
+                    Layout.preferredWidth: 367
+                    Layout.alignment: Qt.AlignTop
+                    SLTextField {
+                        id: physicsSearch
+                        visible: searchToggle.checked
+                        placeholderText: qsTr("検索")
+                        Layout.fillWidth: true
+                    }
+                    SLButton {
+                        text: qsTr("全体倍率")
+                        highlighted: parent.parent.selectedControlId.length === 0
+                        onClicked: parent.parent.selectedControlId = ""
+                    }
+                    SourceParameterPanel {
+                        objectName: "physicsList"
+                        controlList: window.paramCtx ? window.paramCtx.physics : null
+                        displayName: qsTr("物理演算")
+                        addable: false
+                        deletable: false
+                        selectedSourceId: "Physics"
+                        keyword: physicsSearch.text
+                        selectedControlId: parent.parent.selectedControlId
+                        Layout.fillWidth: true
+                        onSelected: (source, control) => parent.parent.selectedControlId = control
+                    }
+                }
+                StackLayout {
+                    currentIndex: parent.selectedControlId.length === 0 ? 0 : 1
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                    PhysicsWeightPage {
+                        context: window.paramCtx
+                    }
+                    ConnectionDetail {
+                        context: window.paramCtx
+                        inputParamId: "Physics"
+                        inputParamName: qsTr("物理演算")
+                    }
+                }
+            }
+            RowLayout {
+                objectName: "automationPanel"
+                property string selectedControlId
+
+                ColumnLayout {
+                    Layout.preferredWidth: 367
+                    Layout.alignment: Qt.AlignTop
+                    SLTextField {
+                        id: automationSearch
+                        visible: searchToggle.checked
+                        placeholderText: qsTr("検索")
+                        Layout.fillWidth: true
+                    }
+                    SourceParameterPanel {
+                        controlList: window.paramCtx ? window.paramCtx.automation : null
+                        displayName: qsTr("自動再生")
+                        selectedSourceId: "Auto"
+                        selectedControlId: parent.parent.selectedControlId
+                        keyword: automationSearch.text
+                        Layout.fillWidth: true
+                        onSelected: (source, control) => parent.parent.selectedControlId = control
+                        onAddRequested: (title, list) => addSelector.openFor(title, list)
+                    }
+                }
+                ConnectionDetail {
+                    visible: parent.selectedControlId.length > 0 && window.paramCtx !== null
+                             && window.paramCtx.currentDetailItem !== null
+                    context: window.paramCtx
+                    inputParamId: "Auto"
+                    inputParamName: qsTr("自動再生")
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                }
+            }
+            OtherSettingsPanel {
+                id: otherSettings
+                context: window.paramCtx
+            }
+        }
+    }
+
+    Menu {
+        id: menu
+        objectName: "menu"
+        MenuItem {
+            text: qsTr("全て展開")
+            enabled: !window.onOtherSettings
+            onTriggered: window.expandAll(true)
+        }
+        MenuItem {
+            text: qsTr("全て閉じる")
+            enabled: !window.onOtherSettings
+            onTriggered: window.expandAll(false)
+        }
+        MenuSeparator {}
+        MenuItem {
+            text: viewSettings.visibleSourceValue ? qsTr("入力値を非表示") : qsTr("入力値を表示")
+            onTriggered: viewSettings.visibleSourceValue = !viewSettings.visibleSourceValue
+        }
+        MenuItem {
+            text: qsTr("手の左右を入れ替える")
+            enabled: window.onMovement && movementRow.currentIndex === 1
+            onTriggered: {
+                window.paramCtx.swapModelHands()
+                window.movementTab(1).clearSelection()
+                window.movementTab(3).clearSelection()
+            }
+        }
+        MenuSeparator {}
+        MenuItem {
+            text: qsTr("設定全体をコピー")
+            onTriggered: window.paramCtx.copyVevoSettings()
+        }
+        MenuItem {
+            text: qsTr("設定全体を貼り付け")
+            onTriggered: window.paramCtx.pasteVevoSettings()
+        }
+        MenuItem {
+            text: qsTr("パラメータ設定の読込")
+            onTriggered: window.paramCtx.loadVevoSettings()
+        }
+        MenuItem {
+            text: qsTr("上書保存")
+            onTriggered: window.paramCtx.saveVevoSettings()
+        }
+        MenuItem {
+            text: qsTr("別名で保存")
+            onTriggered: window.paramCtx.saveAsVevoSettings()
+        }
+    }
+
+    ParameterAddSelector {
+        id: addSelector
+        objectName: "addSelector"
+        context: window.paramCtx
+    }
+}

@@ -1,0 +1,98 @@
+// The parameter settings window under Qt Quick Test, over a real parameter settings context of
+// the sample character in a real hub (private HOME): the QML finds the scene window's main
+// context as "mainContext". Any QML warning fails the run.
+//
+// The application lives in main, so that under the leak checker leaks are checked while the
+// OpenGL driver is still loaded (as the other quick tests' main does).
+#include "core/vevo_core.hpp"
+#include "qml/input_settings.hpp"
+#include "qml/parameter_settings_context.hpp"
+#include "sample_hub_quick_test.hpp"
+#include "scene/model.hpp"
+
+#include <QApplication>
+#include <QQmlContext>
+#include <QQmlEngine>
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
+namespace
+{
+
+using namespace Tavrin::Selvo;
+
+// The input settings of the gui singleton, which the window's eye settings bind to.
+class GuiStandIn : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QObject* input READ input CONSTANT)
+
+public:
+    explicit GuiStandIn(QObject* input) : m_input(input) {}
+    QObject* input() const { return m_input; }
+
+private:
+    QObject* m_input;
+};
+
+// The two contexts of a main context that the window reads, and the model's drawables, which
+// the tests hand the window as the main window's selection would.
+class MainContextStandIn : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QObject* parameterSettingsContext READ parameterSettingsContext CONSTANT)
+    Q_PROPERTY(QObject* itemParameterSettingsContext READ itemParameterSettingsContext CONSTANT)
+    Q_PROPERTY(QStringList drawableIds READ drawableIds CONSTANT)
+
+public:
+    MainContextStandIn(QObject* context, QStringList drawableIds)
+        : m_context(context), m_drawableIds(std::move(drawableIds))
+    {
+    }
+    QObject* parameterSettingsContext() const { return m_context; }
+    QObject* itemParameterSettingsContext() const { return nullptr; }
+    QStringList drawableIds() const { return m_drawableIds; }
+
+public Q_SLOTS:
+    void qmlEngineAvailable(QQmlEngine* engine)
+    {
+        engine->rootContext()->setContextProperty("mainContext", this);
+    }
+
+private:
+    QObject* m_context;
+    QStringList m_drawableIds;
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    // The context's warning boxes are widgets.
+    QApplication app(argc, argv);
+    // The window keeps its view settings in the application's settings store, as the program does.
+    QCoreApplication::setOrganizationName(QStringLiteral("Tavrin"));
+    QCoreApplication::setOrganizationDomain(QStringLiteral("tavrin.example"));
+    int result = 1;
+    {
+        quicktest::SampleHub sample;
+        if (sample.model == nullptr)
+            return 1;
+        auto context = std::make_unique<Vevo::Qml::ParameterSettingsContext>(
+            sample.model, sample.hub->clipboard(), nullptr);
+        MainContextStandIn main(context.get(), sample.model->drawableIds());
+        Vevo::Qml::InputSettings input(sample.hub.get());
+        GuiStandIn gui(&input);
+        qmlRegisterSingletonInstance("SLContext", 1, 0, "VevoGui", &gui);
+        result = quicktest::runQuickTests(argc, argv, "parameter_window", &main);
+        context.reset();
+    }
+#if defined(__SANITIZE_ADDRESS__)
+    __lsan_do_leak_check();
+#endif
+    return result;
+}
+
+#include "parameter_window_quick_test.moc"
