@@ -35,10 +35,9 @@ MainForm {
         "itemList": { url: "", available: itemListAvailable, place: "right", top: 30 },
         "sceneObject": { url: "qrc:/qml/sceneobject/SceneObjectListWindow.qml", available: sceneObjectListAvailable, place: "right", top: 60 },
         "motion": { url: "", available: motionListAvailable, place: "right", top: 30, fullHeight: true },
-        "parameter": { url: "", available: parameterAvailable, place: "centre" },
+        "parameter": { url: "qrc:/qml/parameter/ParameterSettingWindow.qml", available: parameterAvailable, place: "centre" },
         "scene": { url: "", available: sceneAvailable, place: "centre" },
         "mobile": { url: "", available: false, place: "centre" },
-        "lipSync": { url: "", available: false, place: "centre" },
     })
 
     // Creates the window of `key` once (parented to the main window), places and shows it when
@@ -223,7 +222,11 @@ MainForm {
             trackingPopup.menu.openCameraWindowRequested.connect(() => openWindow("camera", { mainContext: main.mainContext }))
             trackingPopup.menu.openMocopiWindowRequested.connect(() => openWindow("mocopi", { mainCtx: main.mainContext }))
             trackingPopup.menu.openMobileWindowRequested.connect(() => openWindow("mobile"))
-            trackingPopup.menu.openLipSyncSettingsRequested.connect(() => openWindow("lipSync"))
+            trackingPopup.menu.openLipSyncSettingsRequested.connect(() => {
+                const window = openWindow("parameter", { mainContext: main.mainContext })
+                if (window)
+                    window.showLipsyncSettings()
+            })
         }
         trackingPopup.open()
     }
@@ -238,7 +241,7 @@ MainForm {
     itemListButton.onClicked: openWindow("itemList")
     sceneObjectButton.onClicked: openWindow("sceneObject", { mainContext: main.mainContext })
     motionButton.onClicked: openWindow("motion")
-    parameterButton.onClicked: openWindow("parameter")
+    parameterButton.onClicked: openWindow("parameter", { mainContext: main.mainContext })
     extraMenuButton.onClicked: extraMenu.open()
 
     sceneSettingsButton.onClicked: openWindow("scene")
@@ -465,7 +468,10 @@ MainForm {
                 window.selectNextSceneObject()
         }
         function onOpenMotionExpWindowExecuted() { main.openWindow("motion") }
-        function onOpenParameterWindowExecuted() { main.openWindow("parameter") }
+        function onOpenParameterWindowExecuted() {
+            if (main.parameterButton.enabled)
+                main.openWindow("parameter", { mainContext: main.mainContext })
+        }
         function onOpenSceneWindowExecuted() { main.openWindow("scene") }
     }
 

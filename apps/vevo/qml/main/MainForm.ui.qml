@@ -34,7 +34,7 @@ Item {
     property bool itemListAvailable: false
     property bool sceneObjectListAvailable: true
     property bool motionListAvailable: false
-    property bool parameterAvailable: false
+    property bool parameterAvailable: true
     property bool sceneAvailable: false
 
     // A fixed render size in device pixels, shown at its logical size scaled to fit.

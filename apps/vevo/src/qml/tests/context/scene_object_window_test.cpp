@@ -46,16 +46,18 @@ protected:
         QTest::mouseClick(window, Qt::LeftButton, {}, centre.toPoint());
     }
 
-    // The window pixel at the middle of a drawable's first triangle.
+    // The pixel of the scene's picture (as frame() gives it) at the middle of a drawable's first
+    // triangle.
     static QPoint pixelAt(QQuickWindow* window, const Model* model, const QString& id)
     {
-        auto* view = window->findChild<QQuickItem*>(QStringLiteral("sceneView"));
-        EXPECT_NE(view, nullptr);
-        if (!view)
+        auto* view = window->findChild<QQuickItem*>(QStringLiteral("modelScene"));
+        auto* scene = window->findChild<QQuickItem*>(QStringLiteral("scene"));
+        EXPECT_TRUE(view && scene);
+        if (!view || !scene)
             return {};
         const QPointF ndc = inside(model, id);
         const QPointF local((ndc.x() + 1.0) / 2.0 * view->width(), (1.0 - ndc.y()) / 2.0 * view->height());
-        return view->mapToScene(local).toPoint();
+        return (view->mapToItem(scene, local) * window->effectiveDevicePixelRatio()).toPoint();
     }
 
     // The shown item of that object name under root (by the visual tree, which holds the views'
