@@ -90,14 +90,14 @@ Save the following files before closing?</translation>
     </message>
 </context>
 <context>
-    <name>AdjusterItemForm</name>
+    <name>AdjusterItemForm.ui</name>
     <message>
         <source>セット</source>
         <translation>Set</translation>
     </message>
 </context>
 <context>
-    <name>AdjusterPanelForm</name>
+    <name>AdjusterPanelForm.ui</name>
     <message>
         <source>トラッキング項目</source>
         <translation>Tracking items</translation>
@@ -170,7 +170,7 @@ Save the following files before closing?</translation>
     </message>
 </context>
 <context>
-    <name>MocopiWindowForm</name>
+    <name>MocopiWindowForm.ui</name>
     <message>
         <source>ポート</source>
         <translation>Port</translation>
@@ -571,16 +571,20 @@ Save the following files before closing?</translation>
         <source>鼻</source>
         <translation>Nose</translation>
     </message>
-</context>
-<context>
-    <name>PhysicsWeightPageForm</name>
     <message>
         <source>全体倍率</source>
         <translation>Overall scale</translation>
     </message>
 </context>
 <context>
-    <name>ParameterDetailPanelForm</name>
+    <name>PhysicsWeightPageForm.ui</name>
+    <message>
+        <source>全体倍率</source>
+        <translation>Overall scale</translation>
+    </message>
+</context>
+<context>
+    <name>ParameterDetailPanelForm.ui</name>
     <message>
         <source>動きの倍率</source>
         <translation>Motion scale</translation>
@@ -1003,6 +1007,39 @@ Are you sure?</translation>
     <message>
         <source>●録画中</source>
         <translation>● Recording</translation>
+    </message>
+</context>
+<context>
+    <name>Screenshot</name>
+    <message>
+        <source>コピーしました</source>
+        <translation>Copied</translation>
+    </message>
+    <message>
+        <source>コピーに失敗しました</source>
+        <translation>Copy failed</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenshotForm.ui</name>
+    <message>
+        <source>クリップボードにコピー</source>
+        <translation>Copy to clipboard</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>保存しない</source>
+        <translation>Do not save</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenshotWindow</name>
+    <message>
+        <source>スクリーンショットプレビュー</source>
+        <translation>Screenshot preview</translation>
     </message>
 </context>
 </TS>

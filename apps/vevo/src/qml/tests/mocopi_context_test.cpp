@@ -238,9 +238,9 @@ TEST(MocopiWindowTexts, TheEnglishTranslationCoversTheWindow)
         const char* english;
     } texts[] = {
         {"MocopiWindow", "mocopi 設定 【%1】", "mocopi settings 【%1】"},
-        {"MocopiWindowForm", "● 接続待機中", "● Waiting to connect"},
-        {"MocopiWindowForm", "使用するデバイス", "Select Device"},
-        {"MocopiWindowForm", "手の位置", "HandPosition"},
+        {"MocopiWindowForm.ui", "● 接続待機中", "● Waiting to connect"},
+        {"MocopiWindowForm.ui", "使用するデバイス", "Select Device"},
+        {"MocopiWindowForm.ui", "手の位置", "HandPosition"},
     };
     for (const auto& text : texts)
         EXPECT_EQ(english.translate(text.context, text.source), QString::fromUtf8(text.english))
