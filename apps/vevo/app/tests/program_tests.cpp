@@ -1,6 +1,7 @@
 // The program as its users start it: under a display, with a home of its own.
 #include "x_display.hpp"
 
+#include <QColor>
 #include <QDir>
 #include <QDirIterator>
 #include <QElapsedTimer>
@@ -8,11 +9,14 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMatrix4x4>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QVector2D>
+#include <QVector3D>
 
 #include <gtest/gtest.h>
 
@@ -438,4 +442,132 @@ TEST(Program, AnEffectOfThreeTargetsStoredAtShutdownComesBackAtTheNextStartUncha
     QSettings ini(home.appData() + "/settings.ini", QSettings::IniFormat);
     const QJsonObject stored = ini.value("lastEffect").toJsonObject();
     EXPECT_EQ(stored, effect) << QJsonDocument(stored).toJson().toStdString() << home.log().toStdString();
+}
+
+// A scene file of the user's scene folder binds its key from the start: the key makes the current
+// scene ask for that file (the log names it). The scene of two characters, a picture attached to
+// the second one's cheek, a colour background and an effect is stored when the program ends and
+// shown again at the next start.
+TEST(Program, ASceneFilesKeyAsksForItAndTheStoredSceneComesBackAfterAQuitAndAStart)
+{
+    Home home;
+    XDisplay display;
+    ASSERT_TRUE(display.isOpen());
+    const auto runToTheWindow = [&](const std::function<void(xcb_window_t)>& whileShown)
+    {
+        auto process = home.start();
+        const auto window = waitForWindow(display, *process);
+        ASSERT_NE(window, 0u) << home.log().toStdString();
+        whileShown(window);
+        display.requestClose(window);
+        ASSERT_TRUE(process->waitForFinished(20000));
+        EXPECT_EQ(process->exitCode(), 0);
+        stop(*process);
+    };
+    // The first run seeds the user folders and stores the sample character's scene.
+    runToTheWindow([](xcb_window_t) {});
+
+    const QString sceneFile = home.appData() + "/scenes/Stage.scene.json";
+    ASSERT_TRUE(QDir().mkpath(home.appData() + "/scenes"));
+    QFile scene(sceneFile);
+    ASSERT_TRUE(scene.open(QIODevice::WriteOnly));
+    scene.write(QJsonDocument(QJsonObject{{"property", QJsonObject{{"name", "Stage"},
+                                                                   {"shortcut", "Ctrl+Shift+F9"},
+                                                                   {"backgroundEnabled", false}}}})
+                    .toJson());
+    scene.close();
+
+    const QString picture = home.path("pin.png");
+    QImage pin(16, 16, QImage::Format_ARGB32);
+    pin.fill(Qt::red);
+    ASSERT_TRUE(pin.save(picture));
+    const QColor background(40, 160, 90);
+    const QJsonObject colorize{{"id", "Colorize"},
+                               {"value", QJsonObject{{"blendMode", "Colorize"}, {"color", "#80ff0000"}}}};
+    const QJsonObject brightness{{"id", "Brightness"},
+                                 {"value", QJsonObject{{"brightness", 0.25}, {"contrast", 0}}}};
+    const QJsonObject saturation{{"id", "Saturation"}, {"value", QJsonObject{{"saturation", 1.5}}}};
+    const QJsonObject effect{
+        {"major", 2},
+        {"minor", 1},
+        {"type", "selvo VEVO Effect"},
+        {"background", QJsonObject{{"colorCorrection", QJsonArray{colorize, brightness, saturation}}}}};
+    {
+        QSettings ini(home.appData() + "/settings.ini", QSettings::IniFormat);
+        const QStringList first = ini.allKeys().filter(QRegularExpression("^Model_0/"));
+        ASSERT_FALSE(first.isEmpty()) << home.settingsIni().toStdString();
+        for (const QString& key : first)
+            ini.setValue(QString(key).replace(0, 7, "Model_1"), ini.value(key));
+        ini.setValue("Model_1/order", 1);
+        ini.setValue("Item_0/path", picture);
+        ini.setValue("Item_0/matrix", QMatrix4x4());
+        ini.setValue("Item_0/order", 2);
+        // Both characters are the one file: the picture goes to the last character of that file.
+        ini.setValue("Item_0/modelIndex", 1);
+        ini.setValue("Item_0/drawableId", "Cheek");
+        ini.setValue("Item_0/index0", 0);
+        ini.setValue("Item_0/index1", 1);
+        ini.setValue("Item_0/index2", 2);
+        ini.setValue("Item_0/weight", QVector3D(0.2f, 0.3f, 0.5f));
+        ini.setValue("Item_0/controlWeight", QVector3D(0.2f, 0.3f, 0.5f));
+        ini.setValue("Item_0/attachPosition", QVector2D());
+        ini.setValue("Item_0/visible", true);
+        ini.setValue("lastEffect", effect);
+    }
+    {
+        QSettings windows(home.path("config/Tavrin/selvo VEVO.ini"), QSettings::IniFormat);
+        windows.setValue("mainWindow/imageVisible", false);
+        windows.setValue("mainWindow/colorVisible", true);
+        windows.setValue("mainWindow/color", background);
+    }
+
+    // The restored scene is the current one: the key asks it for the file.
+    runToTheWindow(
+        [&](xcb_window_t window)
+        {
+            EXPECT_TRUE(waitFor([&] { return characterPixels(display.grab(window)) > 500; }, 15000));
+            const QString id = QString::number(window);
+            ASSERT_EQ(QProcess::execute("xdotool", {"windowfocus", "--sync", id}), 0);
+            ASSERT_EQ(QProcess::execute("xdotool", {"key", "--window", "0", "ctrl+shift+F9"}), 0);
+            EXPECT_TRUE(
+                waitFor([&] { return home.log().contains("SceneAction Triggered: " + sceneFile); }, 10000))
+                << home.log().toStdString();
+        });
+    const QString second = home.log();
+    for (const char* failure : {"Failed to load!", "Failed to attach model!!", "Invalid drawable ID!!"})
+        EXPECT_FALSE(second.contains(failure)) << second.toStdString();
+
+    // What the quit stored comes back at the next start, and the window shows the colour.
+    runToTheWindow(
+        [&](xcb_window_t window)
+        {
+            QImage shown;
+            EXPECT_TRUE(waitFor(
+                [&]
+                {
+                    shown = display.grab(window);
+                    return characterPixels(shown) > 500;
+                },
+                15000));
+            const QColor corner = shown.pixelColor(2, 2);
+            EXPECT_LE(std::abs(corner.red() - background.red()) +
+                          std::abs(corner.green() - background.green()) +
+                          std::abs(corner.blue() - background.blue()),
+                      6)
+                << corner.name().toStdString();
+        });
+    const QString third = home.log().mid(second.size());
+    for (const char* failure : {"Failed to load!", "Failed to attach model!!", "Invalid drawable ID!!"})
+        EXPECT_FALSE(third.contains(failure)) << third.toStdString();
+    QSettings ini(home.appData() + "/settings.ini", QSettings::IniFormat);
+    EXPECT_EQ(ini.childGroups().filter(QRegularExpression("^Model_\\d+$")).size(), 2)
+        << home.settingsIni().toStdString();
+    EXPECT_EQ(ini.value("Model_1/path"), ini.value("Model_0/path"));
+    EXPECT_EQ(ini.value("Item_0/path").toString(), picture);
+    EXPECT_EQ(ini.value("Item_0/modelIndex").toInt(), 1);
+    EXPECT_EQ(ini.value("Item_0/drawableId").toString(), "Cheek");
+    EXPECT_EQ(ini.value("lastEffect").toJsonObject(), effect);
+    QSettings windows(home.path("config/Tavrin/selvo VEVO.ini"), QSettings::IniFormat);
+    EXPECT_EQ(windows.value("mainWindow/colorVisible").toBool(), true);
+    EXPECT_EQ(windows.value("mainWindow/color").value<QColor>(), background);
 }
