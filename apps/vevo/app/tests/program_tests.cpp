@@ -516,9 +516,12 @@ TEST(Program, ASceneFilesKeyAsksForItAndTheStoredSceneComesBackAfterAQuitAndASta
     }
     {
         QSettings windows(home.path("config/Tavrin/selvo VEVO.ini"), QSettings::IniFormat);
+        windows.setValue("mainWindow/backgroundState", "color");
         windows.setValue("mainWindow/imageVisible", false);
         windows.setValue("mainWindow/colorVisible", true);
         windows.setValue("mainWindow/color", background);
+        // The first window's tips would dim the scene.
+        windows.setValue("mainWindow/tipsInvisible", true);
     }
 
     // The restored scene is the current one: the key asks it for the file.
@@ -537,24 +540,37 @@ TEST(Program, ASceneFilesKeyAsksForItAndTheStoredSceneComesBackAfterAQuitAndASta
     for (const char* failure : {"Failed to load!", "Failed to attach model!!", "Invalid drawable ID!!"})
         EXPECT_FALSE(second.contains(failure)) << second.toStdString();
 
-    // What the quit stored comes back at the next start, and the window shows the colour.
+    // What the quit stored comes back at the next start: the window shows the characters over the
+    // colour.
     runToTheWindow(
         [&](xcb_window_t window)
         {
+            const auto near = [](QColor a, QColor b)
+            {
+                return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) +
+                           std::abs(a.blue() - b.blue()) <=
+                       6;
+            };
+            // Right of the characters, below the title bar.
+            const auto canvas = [](const QImage& image)
+            { return image.pixelColor(image.width() * 7 / 8, image.height() / 2); };
             QImage shown;
+            const auto charactersOverTheColour = [&]
+            {
+                int drawn = 0;
+                for (int y = shown.height() / 3; y < 2 * shown.height() / 3; ++y)
+                    for (int x = shown.width() / 3; x < 2 * shown.width() / 3; ++x)
+                        drawn += near(shown.pixelColor(x, y), background) ? 0 : 1;
+                return near(canvas(shown), background) && drawn > 500;
+            };
             EXPECT_TRUE(waitFor(
                 [&]
                 {
                     shown = display.grab(window);
-                    return characterPixels(shown) > 500;
+                    return !shown.isNull() && charactersOverTheColour();
                 },
-                15000));
-            const QColor corner = shown.pixelColor(2, 2);
-            EXPECT_LE(std::abs(corner.red() - background.red()) +
-                          std::abs(corner.green() - background.green()) +
-                          std::abs(corner.blue() - background.blue()),
-                      6)
-                << corner.name().toStdString();
+                15000))
+                << (shown.isNull() ? "no picture" : canvas(shown).name().toStdString());
         });
     const QString third = home.log().mid(second.size());
     for (const char* failure : {"Failed to load!", "Failed to attach model!!", "Invalid drawable ID!!"})
@@ -568,6 +584,6 @@ TEST(Program, ASceneFilesKeyAsksForItAndTheStoredSceneComesBackAfterAQuitAndASta
     EXPECT_EQ(ini.value("Item_0/drawableId").toString(), "Cheek");
     EXPECT_EQ(ini.value("lastEffect").toJsonObject(), effect);
     QSettings windows(home.path("config/Tavrin/selvo VEVO.ini"), QSettings::IniFormat);
-    EXPECT_EQ(windows.value("mainWindow/colorVisible").toBool(), true);
+    EXPECT_EQ(windows.value("mainWindow/backgroundState").toString(), "color");
     EXPECT_EQ(windows.value("mainWindow/color").value<QColor>(), background);
 }

@@ -85,7 +85,8 @@ QImage XDisplay::grab(xcb_window_t window)
 {
     auto geometry =
         reply(xcb_get_geometry_reply(m_connection, xcb_get_geometry(m_connection, window), nullptr));
-    if (!geometry || geometry->depth != 24)
+    // A window with a see-through background has a 32-bit visual, with its alpha in the top byte.
+    if (!geometry || (geometry->depth != 24 && geometry->depth != 32))
         return {};
     auto image = reply(xcb_get_image_reply(m_connection,
                                            xcb_get_image(m_connection, XCB_IMAGE_FORMAT_Z_PIXMAP, window, 0,
@@ -93,9 +94,9 @@ QImage XDisplay::grab(xcb_window_t window)
                                            nullptr));
     if (!image || xcb_get_image_data_length(image.get()) < geometry->width * geometry->height * 4)
         return {};
-    // 24-bit visuals come as 32 bits per pixel, blue first.
+    // Both visuals come as 32 bits per pixel, blue first.
     return QImage(xcb_get_image_data(image.get()), geometry->width, geometry->height, geometry->width * 4,
-                  QImage::Format_RGB32)
+                  geometry->depth == 32 ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32)
         .copy();
 }
 
