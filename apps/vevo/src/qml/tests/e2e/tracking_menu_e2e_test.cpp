@@ -4,6 +4,7 @@
 // the upright astronaut rolled one way, then the other, over and over; the character's head roll
 // follows the turns. The menu stands in a window of its own, over the scene's camera context.
 #include "core/vevo_core.hpp"
+#include "fixture_picture.hpp"
 #include "qml/camera_context.hpp"
 #include "scene/model.hpp"
 #include "scene/scene.hpp"
@@ -41,13 +42,6 @@ namespace
 {
 
 constexpr int patience = 120000;
-
-QImage picture(const QString& name)
-{
-    const QString path = QStringLiteral(VEVO_FIXTURES "/") + name;
-    EXPECT_TRUE(QFileInfo::exists(path)) << path.toStdString() << ": run scripts/install-deps.sh";
-    return QImage(path).convertToFormat(QImage::Format_RGB32);
-}
 
 // What the menu reads of the application and of the scene window: no motion capture, no lip sync.
 class GuiStandIn : public QObject
@@ -104,7 +98,7 @@ TEST(TrackingMenuEndToEnd, TheStandInCameraPickedInTheFaceListDrivesTheCharacter
 {
     Testing::AppEnvironment environment;
     ASSERT_TRUE(Framework::SelvoFramework::startUp());
-    const QImage astronaut = picture(QStringLiteral("astronaut.png"));
+    const QImage astronaut = Testing::fixturePicture(QStringLiteral("astronaut.png"));
     QDir().mkpath(Vevo::userCameraDir());
     const QString video = Vevo::userCameraDir() + QStringLiteral("/roll sweep.avi");
     ASSERT_TRUE(

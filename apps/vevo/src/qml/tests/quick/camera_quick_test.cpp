@@ -16,6 +16,7 @@
 #include "qml/input_settings.hpp"
 #include "qml/mocopi_context.hpp"
 #include "qml/mocopi_scene_context.hpp"
+#include "qml_warning_count.hpp"
 #include "scene/model.hpp"
 #include "scene/scene.hpp"
 #include "settings/folders.hpp"
@@ -127,17 +128,6 @@ private:
     RowProbe m_probe;
 };
 
-QtMessageHandler previousHandler = nullptr;
-int qmlWarnings = 0;
-
-void countQmlWarnings(QtMsgType type, const QMessageLogContext& context, const QString& message)
-{
-    if (type == QtWarningMsg && (message.contains(QLatin1String(".qml")) ||
-                                 (context.category && qstrncmp(context.category, "qt.qml", 6) == 0)))
-        ++qmlWarnings;
-    previousHandler(type, context, message);
-}
-
 // A stand-in camera: a short video in the user's cameras folder, waited for until it is listed.
 bool addCamera(const QString& name)
 {
@@ -187,9 +177,12 @@ int main(int argc, char** argv)
             MainContextStandIn main(model->name(), &camera, &sceneContext);
             qmlRegisterSingletonInstance("SLContext", 1, 0, "VevoGui", &gui);
             Setup setup(&main);
-            previousHandler = qInstallMessageHandler(countQmlWarnings);
-            result = quick_test_main_with_setup(argc, argv, "camera", nullptr, &setup);
-            qInstallMessageHandler(previousHandler);
+            int qmlWarnings = 0;
+            {
+                Testing::QmlWarningCount warnings;
+                result = quick_test_main_with_setup(argc, argv, "camera", nullptr, &setup);
+                qmlWarnings = warnings.count();
+            }
             if (qmlWarnings > 0)
             {
                 std::fprintf(stderr, "%d QML warnings\n", qmlWarnings);

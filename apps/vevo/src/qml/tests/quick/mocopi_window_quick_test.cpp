@@ -9,6 +9,7 @@
 #include "memory_secret_store.hpp"
 #include "qml/mocopi_context.hpp"
 #include "qml/mocopi_scene_context.hpp"
+#include "qml_warning_count.hpp"
 #include "scene/model.hpp"
 #include "scene/scene.hpp"
 
@@ -81,17 +82,6 @@ private:
     MainContextStandIn* m_main;
 };
 
-QtMessageHandler previousHandler = nullptr;
-int qmlWarnings = 0;
-
-void countQmlWarnings(QtMsgType type, const QMessageLogContext& context, const QString& message)
-{
-    if (type == QtWarningMsg && (message.contains(QLatin1String(".qml")) ||
-                                 (context.category && qstrncmp(context.category, "qt.qml", 6) == 0)))
-        ++qmlWarnings;
-    previousHandler(type, context, message);
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -114,9 +104,12 @@ int main(int argc, char** argv)
         MainContextStandIn main(model->name(), &sceneContext);
         qmlRegisterSingletonInstance("SLContext", 1, 0, "VevoGui", &gui);
         Setup setup(&main);
-        previousHandler = qInstallMessageHandler(countQmlWarnings);
-        result = quick_test_main_with_setup(argc, argv, "mocopi_window", nullptr, &setup);
-        qInstallMessageHandler(previousHandler);
+        int qmlWarnings = 0;
+        {
+            Testing::QmlWarningCount warnings;
+            result = quick_test_main_with_setup(argc, argv, "mocopi_window", nullptr, &setup);
+            qmlWarnings = warnings.count();
+        }
         if (qmlWarnings > 0)
         {
             std::fprintf(stderr, "%d QML warnings\n", qmlWarnings);
