@@ -132,9 +132,18 @@ Window {
         handBox.selectedIndex: choice.handIndex
         handBox.onSelected: (type, index) => choice.chooseHand(type, index)
 
-        correctionSlider.onMoved: cameraContext.inputCorrectionLevel = Math.round(correctionSlider.value)
+        correctionSlider.onMoved: {
+            if (cameraContext)
+                cameraContext.inputCorrectionLevel = Math.round(correctionSlider.value)
+            // The slider and the box follow the context again, whoever writes it next.
+            correctionSlider.value = Qt.binding(() => cameraContext ? cameraContext.inputCorrectionLevel : 0)
+        }
         correctionField.onTextEdited: window.writeCorrection(correctionField.text)
-        autoCameraBox.onToggled: cameraContext.autoCamera = autoCameraBox.checked
+        autoCameraBox.onToggled: {
+            if (cameraContext)
+                cameraContext.autoCamera = autoCameraBox.checked
+            autoCameraBox.checked = Qt.binding(() => cameraContext ? cameraContext.autoCamera : false)
+        }
     }
 
     Dialog {

@@ -372,6 +372,12 @@ Item {
             compare(camera.autoCamera, !before)
             mouseClick(form.autoCameraBox)
             compare(camera.autoCamera, before)
+            // Both follow writes from elsewhere after the user's.
+            camera.inputCorrectionLevel = 55
+            compare(form.correctionSlider.value, 55)
+            camera.autoCamera = !before
+            compare(form.autoCameraBox.checked, !before)
+            camera.autoCamera = before
         }
 
         function test_theOfferShowsOncePerWindowOnlyWithACamera() {
