@@ -1,92 +1,337 @@
-// One scene's main window: the scene's picture over the chosen background. The window's context
-// (looked up in VevoGui.contexts under contextId) does the work; this file only presents it.
+// One scene's main window. Its main context (VevoGui.contexts[contextId]) holds the scene's state;
+// this window keeps its own settings, asks to save edited documents before it closes, and hands
+// everything else to the main view.
 import QtQuick
+import QtQuick.Controls.Basic
 import QtQuick.Window
+import Qt.labs.settings
 import SLContext 1.0
+import "controls"
+import "window"
+import "main"
 
-Window {
+SLWindow {
     id: root
 
     required property string contextId
     required property bool firstWindow
-    readonly property var context: VevoGui.contexts[contextId] ?? null
-    readonly property string backgroundState: context ? context.backgroundState : "transparent"
+    readonly property var mainCtx: VevoGui.contexts[contextId] ?? null
+    // Whether the edited-settings question is still to be asked before closing.
+    property bool saveCheck: true
+    property alias saveCheckWindow: singleSaveCheckWindow
+    property alias singleSaveCheckWindow: singleSaveCheckWindow
+    property alias multiSaveCheckWindow: multiSaveCheckWindow
+    property alias contents: contents
+    // The sizes the frame and title bar add to the content size.
+    readonly property int chromeWidth: 2 * frameWidth
+    readonly property int chromeHeight: 2 * frameWidth + titleBarHeight
+    // The "sizeFixed" setting kept while full screen overrides it.
+    property bool sizeFixedBeforeFullScreen: false
+    // Set once a close went through; the scene closes with the window then, not when the whole
+    // application quits.
+    property bool closeAccepted: false
 
-    // Only when the user closes the window with its close button.
+    // A close was accepted.
     signal closed()
 
-    title: context ? context.sceneName : ""
-    x: context ? context.windowPosition.x : 100
-    y: context ? context.windowPosition.y : 100
-    width: context && context.windowSize.width > 0 ? context.windowSize.width : 800
-    height: context && context.windowSize.height > 0 ? context.windowSize.height : 600
-    color: backgroundState === "color" ? context.backgroundColor
-         : backgroundState === "transparent" ? "transparent" : "black"
-    visible: true
-
-    onClosing: {
-        if (context)
-            context.saveWindowPosition(x, y)
-        root.closed()
-        if (context)
-            context.close()
+    // What closing asks first: null to go on, or the dialog that now waits for the user.
+    function askBeforeClosing() {
+        const collaboration = VevoGui.collaboration ?? null
+        const roomWindow = contents.windows["collaboration"] ?? null
+        if (roomWindow && roomWindow.visible && collaboration && collaboration.roomUiShowing) {
+            roomWindow.mainWindowClosing()
+            return roomWindow
+        }
+        if (!saveCheck || !mainCtx || !mainCtx.hasLocalModel)
+            return null
+        const ids = mainCtx.editedVevoSettingsIds()
+        if (ids.length === 0)
+            return null
+        if (ids.length === 1) {
+            singleSaveCheckWindow.id = ids[0]
+            singleSaveCheckWindow.currentModel = mainCtx.editedDocument
+            singleSaveCheckWindow.text = mainCtx.editedDocument
+                ? qsTr("モデルが編集されました。\n閉じる前に\"%1\"の変更を保存しますか？").arg(mainCtx.modelName)
+                : qsTr("ファイルが編集されました。\n閉じる前に\"%1\"を保存しますか？").arg(mainCtx.editedVevoSettingsMessages()[0] ?? "")
+            singleSaveCheckWindow.open()
+            return singleSaveCheckWindow
+        }
+        multiSaveCheckWindow.ids = ids
+        multiSaveCheckWindow.labels = mainCtx.editedVevoSettingsMessages()
+        multiSaveCheckWindow.files = mainCtx.editedVevoSettingsFiles()
+        multiSaveCheckWindow.open()
+        return multiSaveCheckWindow
     }
 
-    Connections {
-        target: root.context
-        function onStayOnTopChanged(onTop) {
-            root.flags = onTop ? (root.flags | Qt.WindowStaysOnTopHint)
-                               : (root.flags & ~Qt.WindowStaysOnTopHint)
+    // The user answered a save question: closing goes through now.
+    function closeAfterAnswer() {
+        saveCheck = false
+        close()
+    }
+
+    function toggleFullScreen() {
+        if (fullScreen) {
+            showNormal()
+            SLSettings.mainWindow.sizeFixed = sizeFixedBeforeFullScreen
+        } else {
+            sizeFixedBeforeFullScreen = SLSettings.mainWindow.sizeFixed
+            SLSettings.mainWindow.sizeFixed = false
+            showFullScreen()
         }
     }
 
-    Image {
-        anchors.fill: parent
-        visible: root.backgroundState === "image"
-        source: visible && root.context ? root.context.backgroundImage : ""
-        fillMode: Image.PreserveAspectCrop
-        asynchronous: true
+    title: mainCtx ? mainCtx.sceneName + (mainCtx.editedDocument ? "*" : "") : ""
+    recording: mainCtx ? mainCtx.recording : false
+    sizeFixed: SLSettings.mainWindow.sizeFixed
+    width: SLSettings.mainWindow.width + chromeWidth
+    height: SLSettings.mainWindow.height + chromeHeight
+    visible: true
+
+    onWidthChanged: {
+        if (!fullScreen && visibility !== Window.Maximized)
+            SLSettings.mainWindow.width = width - chromeWidth
+    }
+    onHeightChanged: {
+        if (!fullScreen && visibility !== Window.Maximized)
+            SLSettings.mainWindow.height = height - chromeHeight
+    }
+    onActiveFocusItemChanged: {
+        if (activeFocusItem && mainCtx)
+            mainCtx.setCurrentScene()
+    }
+    onActiveChanged: console.log("MainWindow: active", active)
+
+    onClosing: (close) => {
+        if (askBeforeClosing() !== null) {
+            close.accepted = false
+            return
+        }
+        const collaborationWindow = contents.windows["collaboration"] ?? null
+        if (collaborationWindow && collaborationWindow.visible)
+            collaborationWindow.close()
+        if (mainCtx) {
+            mainCtx.saveVCamActive()
+            if (mainCtx.vcam)
+                mainCtx.vcam.active = false
+        }
+        closeAccepted = true
+        root.closed()
     }
 
-    Item {
-        id: sceneView
-        objectName: "sceneView"
+    Settings {
+        id: windowSettings
+        category: "mainWindow"
+        property alias x: root.x
+        property alias y: root.y
+        property alias color: contents.backgroundColor
+        property alias image: contents.backgroundImageUrl
+        property alias video: contents.backgroundVideoUrl
+        property alias underlayType: contents.underlayType
+        property alias backgroundState: contents.backgroundState
+        property alias tipsInvisible: contents.tipsInvisible
+        property alias locked: contents.locked
+        property alias modelCopyrightHelpDisabled: contents.modelCopyrightHelpDisabled
+        property alias firstUseDrawableEditor: contents.firstUseDrawableEditor
+        property bool imageVisible: true
+        property bool colorVisible: true
+    }
+
+    Main {
+        id: contents
+        objectName: "contents"
         anchors.fill: parent
-        Component.onCompleted: {
-            if (root.context) {
-                root.context.createRhiTextureItem(sceneView)
-                root.context.setCaptureItems(sceneView, sceneView)
+        mainWindow: root
+        mainContext: root.mainCtx
+    }
+
+    Connections {
+        target: root.mainCtx
+        ignoreUnknownSignals: true
+        function onCloseRequested() { root.close() }
+        function onStayOnTopChanged(onTop) {
+            const hint = Qt.WindowStaysOnTopHint
+            SLStyle.mainWindowFlags = onTop ? (SLStyle.mainWindowFlags | hint) : (SLStyle.mainWindowFlags & ~hint)
+            SLStyle.dialogFlags = onTop ? (SLStyle.dialogFlags | hint) : (SLStyle.dialogFlags & ~hint)
+        }
+    }
+    Connections {
+        target: VevoGui.optionContext ? VevoGui.optionContext.generalShortcut : null
+        ignoreUnknownSignals: true
+        enabled: root.active
+        function onMaximizeWindowExecuted() { root.toggleFullScreen() }
+    }
+
+    // The question for one edited document: the current model's, or an item's or other model's.
+    Dialog {
+        id: singleSaveCheckWindow
+        objectName: "singleSaveCheckWindow"
+        width: 460
+        property int id: -1
+        property bool currentModel: true
+        property alias text: singleText.text
+        anchors.centerIn: parent
+        modal: true
+        title: qsTr("保存確認")
+        Label { id: singleText }
+        footer: DialogButtonBox {
+            Button {
+                objectName: "saveButton"
+                text: qsTr("保存")
+                DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole
+            }
+            Button {
+                objectName: "discardButton"
+                text: qsTr("保存しない")
+                DialogButtonBox.buttonRole: DialogButtonBox.DestructiveRole
+                onClicked: {
+                    singleSaveCheckWindow.close()
+                    root.closeAfterAnswer()
+                }
+            }
+            Button {
+                objectName: "cancelButton"
+                text: qsTr("キャンセル")
+                DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
+            }
+        }
+        onAccepted: {
+            if (currentModel) {
+                root.mainCtx.saveVevoSettings()
+            } else if (id === -1) {
+                console.warn("Failed to save! Invalid ID!!")
+                return
+            } else {
+                root.mainCtx.saveMultiVevoSettings([id])
+            }
+            root.closeAfterAnswer()
+        }
+    }
+
+    // The question for several edited documents: the ticked ones are saved.
+    Dialog {
+        id: multiSaveCheckWindow
+        objectName: "multiSaveCheckWindow"
+        width: 460
+        property var ids: []
+        property var labels: []
+        property var files: []
+        // The ids of the ticked entries, in list order.
+        function tickedIds() {
+            const result = []
+            for (let i = 0; i < entries.count; ++i) {
+                if (entries.itemAt(i).checked)
+                    result.push(ids[i])
+            }
+            return result
+        }
+        anchors.centerIn: parent
+        modal: true
+        title: qsTr("保存確認")
+        Column {
+            spacing: 8
+            Label { text: qsTr("ファイルが編集されました。\n閉じる前に以下のファイルを保存しますか？") }
+            Repeater {
+                id: entries
+                objectName: "entries"
+                model: multiSaveCheckWindow.labels
+                delegate: CheckBox {
+                    required property int index
+                    required property string modelData
+                    text: modelData
+                    checked: true
+                    hoverEnabled: true
+                    ToolTip.visible: hovered
+                    ToolTip.text: root.multiSaveCheckWindow.files[index] ?? ""
+                }
+            }
+        }
+        footer: DialogButtonBox {
+            Button {
+                objectName: "saveButton"
+                text: qsTr("保存")
+                onClicked: {
+                    const ticked = multiSaveCheckWindow.tickedIds()
+                    if (ticked.length === 0) {
+                        console.log("No selection!")
+                        return
+                    }
+                    root.mainCtx.saveMultiVevoSettings(ticked)
+                    multiSaveCheckWindow.close()
+                    root.closeAfterAnswer()
+                }
+            }
+            Button {
+                objectName: "discardButton"
+                text: qsTr("保存しない")
+                onClicked: {
+                    multiSaveCheckWindow.close()
+                    root.closeAfterAnswer()
+                }
+            }
+            Button {
+                objectName: "cancelButton"
+                text: qsTr("キャンセル")
+                onClicked: multiSaveCheckWindow.close()
             }
         }
     }
 
-    Rectangle {
-        id: crashOffer
-        objectName: "crashOffer"
-        visible: root.firstWindow && VevoGui.crashDetected
-        anchors { left: parent.left; right: parent.right; top: parent.top }
-        height: crashText.implicitHeight + 16
-        color: "#c0303030"
-        Text {
-            id: crashText
-            anchors { fill: parent; margins: 8 }
-            wrapMode: Text.Wrap
-            color: "white"
-            text: qsTr("前回は正常に終了しませんでした。エラーログを送信して改善にご協力ください。")
+    Dialog {
+        id: savePasswordDialog
+        objectName: "savePasswordDialog"
+        width: 460
+        anchors.centerIn: parent
+        modal: true
+        title: qsTr("次回ログイン時の自動入力設定")
+        Label { text: qsTr("次回ログイン時にログイン情報を自動入力しますか？") }
+        footer: DialogButtonBox {
+            Button { text: qsTr("はい"); DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole }
+            Button { text: qsTr("いいえ"); DialogButtonBox.buttonRole: DialogButtonBox.RejectRole }
         }
-        MouseArea { anchors.fill: parent; onClicked: crashOffer.visible = false }
+        onAccepted: VevoGui.account.savePasswordEnabled = true
+        onRejected: VevoGui.account.savePasswordEnabled = false
     }
 
-    Text {
-        id: tips
-        objectName: "tips"
-        visible: root.firstWindow
-        anchors { left: parent.left; bottom: parent.bottom; margins: 6 }
-        color: "#c0ffffff"
-        style: Text.Outline
-        styleColor: "#80000000"
-        font.pixelSize: 11
-        text: qsTr("ヒント: マウスホイールでモデルの大きさを変えられます")
-        Timer { interval: 8000; running: tips.visible; onTriggered: tips.visible = false }
+    Dialog {
+        id: crashOffer
+        objectName: "crashOffer"
+        anchors.centerIn: parent
+        modal: true
+        title: qsTr("ログ送信のお願い")
+        width: 460
+        Label {
+            width: parent.width
+            wrapMode: Text.Wrap
+            text: qsTr("[N000] 前回のセッションでアプリが異常終了しました。") + "\n"
+                  + qsTr("前回は正常に終了しませんでした。エラーログを送信して改善にご協力ください。")
+        }
+        footer: DialogButtonBox {
+            Button {
+                objectName: "sendButton"
+                text: qsTr("同意して送信する")
+                DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole
+            }
+        }
+        onAccepted: {
+            if (VevoGui.optionContext)
+                VevoGui.optionContext.uploadCrashLog()
+        }
+    }
+
+    Component.onCompleted: {
+        contents.tips.visible = firstWindow && !contents.tipsInvisible
+        width = width
+        height = height
+        const account = VevoGui.account
+        if (account && typeof account.savePasswordDialogVisible === "function" && account.savePasswordDialogVisible())
+            savePasswordDialog.open()
+        if (mainCtx)
+            mainCtx.setCaptureItems(contents.scene, contents.captureArea)
+        if (firstWindow && VevoGui.crashDetected)
+            Qt.callLater(crashOffer.open)
+    }
+    Component.onDestruction: {
+        if (closeAccepted && mainCtx)
+            mainCtx.close()
     }
 }

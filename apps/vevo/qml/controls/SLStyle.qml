@@ -18,6 +18,15 @@ QtObject {
     readonly property color runningColor: "#d9534f"
     // The flags of the tool windows.
     readonly property int windowFlags: Qt.Window
+    // The main windows' and dialogs' flags; the stay-on-top option adds its hint to both.
+    property int mainWindowFlags: Qt.Window
+    property int dialogFlags: Qt.Dialog
+    readonly property int mainWindowMinimumWidth: 720
+    readonly property int mainWindowMinimumHeight: 480
+    // The drawn frame and title bar of the main windows.
+    readonly property color titleBarColor: "#2b2d31"
+    readonly property color frameColor: "#80808080"
+    readonly property color lightThemeColor: "#8fb8ff"
     readonly property int fontSmall: 12
     readonly property int fontNormal: 14
     readonly property int fontExtraBig: 20

@@ -4,12 +4,70 @@
 <context>
     <name>MainWindow</name>
     <message>
+        <source>モデルが編集されました。
+閉じる前に&quot;%1&quot;の変更を保存しますか？</source>
+        <translation>Model has been edited. 
+Save &quot;%1&quot; change before closing?</translation>
+    </message>
+    <message>
+        <source>ファイルが編集されました。
+閉じる前に&quot;%1&quot;を保存しますか？</source>
+        <translation>File has been edited. 
+Save &quot;%1&quot; before closing?</translation>
+    </message>
+    <message>
+        <source>ファイルが編集されました。
+閉じる前に以下のファイルを保存しますか？</source>
+        <translation>Files have been edited. 
+Save the following files before closing?</translation>
+    </message>
+    <message>
+        <source>保存確認</source>
+        <translation>Confirm save</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>保存しない</source>
+        <translation>Do not save</translation>
+    </message>
+    <message>
+        <source>キャンセル</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>次回ログイン時の自動入力設定</source>
+        <translation>Auto-fill setting for next login</translation>
+    </message>
+    <message>
+        <source>次回ログイン時にログイン情報を自動入力しますか？</source>
+        <translation>Fill in the sign-in details automatically at the next sign-in?</translation>
+    </message>
+    <message>
+        <source>はい</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>いいえ</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>ログ送信のお願い</source>
+        <translation>Request to send log</translation>
+    </message>
+    <message>
+        <source>[N000] 前回のセッションでアプリが異常終了しました。</source>
+        <translation>[N000] App terminated unexpectedly in previous session.</translation>
+    </message>
+    <message>
         <source>前回は正常に終了しませんでした。エラーログを送信して改善にご協力ください。</source>
         <translation>The application did not end normally last time. Please help us by sending the error logs.</translation>
     </message>
     <message>
-        <source>ヒント: マウスホイールでモデルの大きさを変えられます</source>
-        <translation>Tip: the mouse wheel changes the size of the model</translation>
+        <source>同意して送信する</source>
+        <translation>Agree and send</translation>
     </message>
 </context>
 <context>
@@ -168,6 +226,201 @@
     <message>
         <source>手の位置</source>
         <translation>HandPosition</translation>
+    </message>
+</context>
+<context>
+    <name>MainForm.ui</name>
+    <message>
+        <source>モデル一覧</source>
+        <translation>Model list</translation>
+    </message>
+    <message>
+        <source>カメラ設定</source>
+        <translation>Camera settings</translation>
+    </message>
+    <message>
+        <source>背景設定</source>
+        <translation>Background settings</translation>
+    </message>
+    <message>
+        <source>エフェクト設定</source>
+        <translation>Effect settings</translation>
+    </message>
+    <message>
+        <source>コラボ機能</source>
+        <translation>Collaboration function</translation>
+    </message>
+    <message>
+        <source>アイテム一覧</source>
+        <translation>Item list</translation>
+    </message>
+    <message>
+        <source>アイテム操作</source>
+        <translation>Item management</translation>
+    </message>
+    <message>
+        <source>表情・モーション</source>
+        <translation>Expression/Motion</translation>
+    </message>
+    <message>
+        <source>パラメータ設定</source>
+        <translation>Parameter settings</translation>
+    </message>
+    <message>
+        <source>設定・その他</source>
+        <translation>Settings/Other</translation>
+    </message>
+    <message>
+        <source>シーン設定</source>
+        <translation>Scene settings</translation>
+    </message>
+    <message>
+        <source>スクリーンショット</source>
+        <translation>Screenshot</translation>
+    </message>
+    <message>
+        <source>モデルの設定を保存</source>
+        <translation>Save model settings</translation>
+    </message>
+    <message>
+        <source>ヘルプ</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>モデルを固定</source>
+        <translation>Lock model</translation>
+    </message>
+</context>
+<context>
+    <name>Main</name>
+    <message>
+        <source>位置、拡縮、回転のリセット</source>
+        <translation>Reset position, expansion, contraction, and rotation</translation>
+    </message>
+    <message>
+        <source>選択されたモデル/アイテムの位置をリセットします。</source>
+        <translation>Reset the position of the selected model/item.</translation>
+    </message>
+    <message>
+        <source>よろしいですか？</source>
+        <translation>Are you sure?</translation>
+    </message>
+    <message>
+        <source>次回から表示しない</source>
+        <translation>Do not show next time</translation>
+    </message>
+    <message>
+        <source>モデルに追従しているアイテムを除く、すべてのモデル/アイテムの位置をリセットします。
+よろしいですか？</source>
+        <translation>Reset the positions of all models/items except items following a model.
+Are you sure?</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindowTips.ui</name>
+    <message>
+        <source>← モデル、カメラ、背景、エフェクトなどの設定はここから</source>
+        <translation>← Model, camera, background, effect and other settings are here</translation>
+    </message>
+    <message>
+        <source>モデルを固定すると、マウスで動かなくなります →</source>
+        <translation>A locked model does not move with the mouse →</translation>
+    </message>
+    <message>
+        <source>ヒント: マウスホイールでモデルの大きさを変えられます</source>
+        <translation>Tip: the mouse wheel changes the size of the model</translation>
+    </message>
+    <message>
+        <source>次回から表示しない</source>
+        <translation>Do not show next time</translation>
+    </message>
+</context>
+<context>
+    <name>ExtraMenuPopupForm.ui</name>
+    <message>
+        <source>アップデート</source>
+        <translation>Update</translation>
+    </message>
+    <message>
+        <source>selvo アカウント</source>
+        <translation>selvo Account</translation>
+    </message>
+    <message>
+        <source>オプション</source>
+        <translation>Option</translation>
+    </message>
+    <message>
+        <source>アニメーションデータ作成</source>
+        <translation>Create animation data</translation>
+    </message>
+    <message>
+        <source>プラグイン</source>
+        <translation>Plug-in</translation>
+    </message>
+    <message>
+        <source>スクリプト</source>
+        <translation>Scripts</translation>
+    </message>
+    <message>
+        <source>Vantor 連携</source>
+        <translation>Vantor Plugin</translation>
+    </message>
+    <message>
+        <source>ヘルプ</source>
+        <translation>Help</translation>
+    </message>
+</context>
+<context>
+    <name>HelpMenuPopup</name>
+    <message>
+        <source>selvo VEVOについて</source>
+        <translation>About selvo VEVO</translation>
+    </message>
+    <message>
+        <source>簡易機能説明を表示する</source>
+        <translation>Show quick tutorial</translation>
+    </message>
+    <message>
+        <source>チュートリアル</source>
+        <translation>Tutorial</translation>
+    </message>
+    <message>
+        <source>画面説明</source>
+        <translation>Screen Explanation</translation>
+    </message>
+    <message>
+        <source>お問い合わせ</source>
+        <translation>Inquiries</translation>
+    </message>
+</context>
+<context>
+    <name>ModelCopyrightHelp</name>
+    <message>
+        <source>モデル改変時の注意事項！</source>
+        <translation>Notes on model modification!</translation>
+    </message>
+    <message>
+        <source>他の人が作ったモデルを改変するときは、必ずモデルの利用規約を確認してください。</source>
+        <translation>Before modifying a model someone else made, always check the model's terms of use.</translation>
+    </message>
+    <message>
+        <source>利用規約で改変が許されていないモデルは、改変して配信や公開に使わないでください。</source>
+        <translation>Do not modify a model whose terms forbid it, nor use such a modification for streaming or publishing.</translation>
+    </message>
+    <message>
+        <source>次回から表示しない</source>
+        <translation>Do not show next time</translation>
+    </message>
+    <message>
+        <source>閉じる</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>SLTitleBarContents</name>
+    <message>
+        <source>●録画中</source>
+        <translation>● Recording</translation>
     </message>
 </context>
 <context>

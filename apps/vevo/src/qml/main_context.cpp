@@ -353,14 +353,18 @@ bool MainContext::isRecording() const
 // Nothing in the window offers recording yet: both only say that they were asked.
 void MainContext::startRecord()
 {
-    if (d->recorder)
-        qDebug() << "startRecord";
+    if (!d->recorder)
+        return;
+    qDebug() << "startRecord";
+    d->recorder->start();
 }
 
 void MainContext::stopRecord()
 {
-    if (d->recorder)
-        qDebug() << "stopRecord";
+    if (!d->recorder)
+        return;
+    qDebug() << "stopRecord";
+    d->recorder->stop();
 }
 
 QString MainContext::userMessage() const

@@ -1,6 +1,8 @@
 // Main windows in the test process: the scene restored at the first sign-in gets the first
 // window, named after its scene; later scenes get ordinary windows; a saved position off every
-// screen is moved onto one; a null context ends the event loop with 5.
+// screen is moved onto one; a null context ends the event loop with 5. Over the real main context,
+// the screenshot shortcut saves the scene's picture, the screenshot button opens its preview and
+// the recording shortcut starts and stops the recorder.
 #include "../gui_singleton.hpp"
 #include "core/main_windows.hpp"
 #include "core/translator.hpp"
@@ -9,12 +11,22 @@
 #include "online/account_manager.hpp"
 #include "qml/main_context.hpp"
 #include "qml/vevo_gui.hpp"
+#include "scene/general_actions.hpp"
+#include "scene/hotkeys_manager.hpp"
 #include "settings/settings.hpp"
 
+#include <QDir>
+#include <QImage>
 #include <QQmlApplicationEngine>
+#include <QQuickItem>
 #include <QQuickWindow>
+#include <QRegularExpression>
 #include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
+
+#include <cstdlib>
 
 using namespace Tavrin::Selvo;
 using namespace Tavrin::Selvo::Vevo;
@@ -51,6 +63,9 @@ class MainWindowTest : public Vevo::Testing::HubTest
 protected:
     MainWindowTest()
     {
+        // The windows keep their settings in the application's settings file, named as at start-up.
+        QCoreApplication::setOrganizationName(QStringLiteral("Tavrin"));
+        QCoreApplication::setOrganizationDomain(QStringLiteral("tavrin.test"));
         // The samples must be shipped before the hub's settings seed the user folders.
         hub.reset();
         environment.shipSamples();
@@ -133,13 +148,13 @@ TEST_F(MainWindowTest, TheFirstSignInRestoresTheLastSceneIntoTheFirstWindow)
     ASSERT_NE(second, nullptr);
     EXPECT_FALSE(second->property("firstWindow").toBool());
 
-    // The close button closes the scene and frees its window.
+    // The close button frees the window, which closes its scene as it goes.
     QPointer<QQuickWindow> closing = second;
     QSignalSpy removed(hub.get(), &VevoCore::sceneRemoved);
     second->close();
-    EXPECT_EQ(removed.size(), 1);
     Vevo::Testing::flushDeletes();
     EXPECT_TRUE(closing.isNull());
+    EXPECT_EQ(removed.size(), 1);
     EXPECT_EQ(hub->scenes().size(), 1);
 }
 
@@ -192,7 +207,8 @@ TEST_F(AfterACrashTest, OnlyTheFirstWindowOffersToSendTheErrorLogs)
     ASSERT_NE(first, nullptr);
     auto* offer = first->findChild<QObject*>("crashOffer");
     ASSERT_NE(offer, nullptr);
-    EXPECT_TRUE(offer->property("visible").toBool());
+    // The offer opens on the next pass of the event loop.
+    EXPECT_TRUE(QTest::qWaitFor([offer] { return offer->property("visible").toBool(); }, 5000));
     hub->addScene();
     auto* second = rootWindow(engine, windowName(*hub, 1));
     ASSERT_NE(second, nullptr);
@@ -210,4 +226,128 @@ TEST_F(MainWindowTest, WithoutACrashTheFirstWindowShowsItsTipsButNoOffer)
     ASSERT_NE(first, nullptr);
     EXPECT_FALSE(first->findChild<QObject*>("crashOffer")->property("visible").toBool());
     EXPECT_TRUE(first->findChild<QObject*>("tips")->property("visible").toBool());
+}
+
+namespace
+{
+
+// The main window of the first scene, shown, active and with its tips away, over a real hub; its
+// screenshots and recordings go to folders of the test's own.
+class MainWindowShortcutTest : public MainWindowTest
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(folders.isValid());
+        hub->settings()->setScreenshotDir(folders.filePath(QStringLiteral("shots")));
+        hub->settings()->setRecordDir(folders.filePath(QStringLiteral("videos")));
+        hub->settings()->setScreenshotTimer(0);
+        hub->settings()->setRecordAudioInputDeviceId({});
+        account.start();
+        ASSERT_TRUE(QSignalSpy(&account, &AccountManager::uiReady).wait(2000));
+        Q_EMIT service->signedIn(QString());
+        window = rootWindow(engine, windowName(*hub, 0));
+        ASSERT_NE(window, nullptr);
+        context = gui->context(window->property("contextId").toString());
+        ASSERT_NE(context, nullptr);
+        auto* contents = window->findChild<QQuickItem*>(QStringLiteral("contents"));
+        ASSERT_NE(contents, nullptr);
+        window->findChild<QQuickItem*>(QStringLiteral("tipsOverlay"))->setVisible(false);
+        window->requestActivate();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window, 10000));
+        // The hub's frames, as the program's frame clock drives them.
+        QObject::connect(&frames, &QTimer::timeout,
+                         [this] { hub->update(std::chrono::steady_clock::now()); });
+        frames.start(16);
+    }
+
+    QStringList shots() const
+    {
+        return QDir(folders.filePath(QStringLiteral("shots"))).entryList(QDir::Files);
+    }
+
+    QTemporaryDir folders;
+    QTimer frames;
+    QQuickWindow* window = nullptr;
+    Qml::MainContext* context = nullptr;
+};
+
+} // namespace
+
+TEST_F(MainWindowShortcutTest, TheScreenshotShortcutSavesTheScenesPictureAsAFile)
+{
+    hub->generalActions()->screenshot->trigger();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !shots().isEmpty(); }, 20000));
+    const QStringList files = shots();
+    ASSERT_EQ(files.size(), 1);
+    static const QRegularExpression name(QStringLiteral("^selvo VEVO \\d{4}-\\d{2}-\\d{2} \\d{9}\\.png$"));
+    EXPECT_TRUE(name.match(files.first()).hasMatch()) << files.first().toStdString();
+
+    // The file holds the scene item's picture: what the window shows there, menus aside.
+    const QImage shot(QDir(folders.filePath(QStringLiteral("shots"))).filePath(files.first()));
+    ASSERT_FALSE(shot.isNull());
+    auto* scene = window->findChild<QQuickItem*>(QStringLiteral("scene"));
+    ASSERT_NE(scene, nullptr);
+    const qreal ratio = window->effectiveDevicePixelRatio();
+    EXPECT_EQ(shot.size(), (scene->size() * ratio).toSize());
+    const QImage grab = window->grabWindow();
+    const QPointF origin = scene->mapToScene(QPointF(0, 0)) * ratio;
+    int compared = 0;
+    int differing = 0;
+    for (int y = shot.height() / 4; y < shot.height() * 3 / 4; y += 16)
+    {
+        for (int x = shot.width() / 4; x < shot.width() * 3 / 4; x += 16)
+        {
+            const QColor a = shot.pixelColor(x, y);
+            const QColor b = grab.pixelColor(int(origin.x()) + x, int(origin.y()) + y);
+            ++compared;
+            if (std::abs(a.red() - b.red()) > 24 || std::abs(a.green() - b.green()) > 24 ||
+                std::abs(a.blue() - b.blue()) > 24)
+                ++differing;
+        }
+    }
+    ASSERT_GT(compared, 100);
+    // The character moves between the two pictures now and then; nearly all must agree.
+    EXPECT_LT(differing, compared / 10) << differing << " of " << compared;
+}
+
+TEST_F(MainWindowShortcutTest, TheScreenshotButtonOpensThePreviewOfTheCapture)
+{
+    auto* button = window->findChild<QQuickItem*>(QStringLiteral("screenshotButton"));
+    ASSERT_NE(button, nullptr);
+    QSignalSpy captured(context, &Qml::MainContext::screenshotCaptured);
+    // The quick menu slides in beside the window's right edge first.
+    auto* menu = window->findChild<QQuickItem*>(QStringLiteral("quickMenu"));
+    ASSERT_NE(menu, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return qFuzzyCompare(menu->x() + menu->width() + 10, menu->parentItem()->width()); }, 5000));
+    const QPointF centre = button->mapToScene(QPointF(button->width() / 2, button->height() / 2));
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+    ASSERT_TRUE(captured.wait(20000));
+    QQuickWindow* preview = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&]
+        {
+            preview = window->findChild<QQuickWindow*>();
+            return preview && preview->isVisible();
+        },
+        10000));
+    EXPECT_EQ(preview->property("path").toString(), captured.first().first().toString());
+    EXPECT_TRUE(shots().isEmpty());
+}
+
+TEST_F(MainWindowShortcutTest, TheRecordingShortcutStartsAndStopsTheRecorder)
+{
+    QSignalSpy changes(context, &Qml::MainContext::recordingChanged);
+    hub->generalActions()->record->trigger();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return context->isRecording(); }, 10000));
+    auto* indicator = window->findChild<QQuickItem*>(QStringLiteral("recordingIndicator"));
+    ASSERT_NE(indicator, nullptr);
+    EXPECT_TRUE(indicator->isVisible());
+    hub->generalActions()->record->trigger();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !context->isRecording(); }, 20000));
+    EXPECT_FALSE(indicator->isVisible());
+    // The recorder's own message links the folder it saved into.
+    EXPECT_EQ(QUrl(context->userMessageLink()),
+              QUrl::fromLocalFile(folders.filePath(QStringLiteral("videos"))));
 }

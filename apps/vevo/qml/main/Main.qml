@@ -1,0 +1,555 @@
+// The main view's logic: the tool window openers, the shortcuts, the background, the canvas's
+// pointer handling, the screenshot countdown, the message area, the drops and the dialogs.
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Window
+import SLContext 1.0
+import "../controls"
+
+MainForm {
+    id: main
+
+    // The window this view fills; tool windows are parented to it.
+    property var mainWindow: null
+    readonly property var optionContext: VevoGui.optionContext
+    readonly property var generalShortcut: optionContext ? optionContext.generalShortcut : null
+    readonly property bool windowActive: mainWindow ? mainWindow.active : false
+    // The preview capture the screenshot button asked for and still waits on.
+    property bool screenshotRequested: false
+    property string helpTutorialUrl: "https://vevo.selvo.example/tutorial"
+    property string helpScreenUrl: "https://vevo.selvo.example/screen"
+    // Each tool window once created, by its key in the table below.
+    property var windows: ({})
+
+    // How each tool window opens: its QML, whether it can open yet, and where it goes when shown.
+    // A window of a feature still to come has no URL and stays unavailable.
+    readonly property var windowTable: ({
+        "screenshot": { url: "qrc:/qml/screenshot/ScreenshotWindow.qml", available: true, place: "centre" },
+        "mocopi": { url: "qrc:/qml/camera/MocopiWindow.qml", available: true, place: "centre" },
+        "camera": { url: "qrc:/qml/camera/CameraWindow.qml", available: true, place: "centre" },
+        "copyrightHelp": { url: "qrc:/qml/main/ModelCopyrightHelp.qml", available: true, place: "centre" },
+        "modelList": { url: "", available: modelListAvailable, place: "centre" },
+        "background": { url: "", available: backgroundAvailable, place: "centre" },
+        "effect": { url: "", available: effectAvailable, place: "right", top: 30, fullHeight: true },
+        "collaboration": { url: "", available: collaborationAvailable, place: "centre" },
+        "itemList": { url: "", available: itemListAvailable, place: "right", top: 30 },
+        "sceneObject": { url: "", available: sceneObjectListAvailable, place: "right", top: 60 },
+        "motion": { url: "", available: motionListAvailable, place: "right", top: 30, fullHeight: true },
+        "parameter": { url: "", available: parameterAvailable, place: "centre" },
+        "scene": { url: "", available: sceneAvailable, place: "centre" },
+        "mobile": { url: "", available: false, place: "centre" },
+        "lipSync": { url: "", available: false, place: "centre" },
+    })
+
+    // Creates the window of `key` once (parented to the main window), places and shows it when
+    // hidden, and raises and activates it. Null when it is unavailable or cannot be made.
+    function openWindow(key, properties) {
+        const entry = windowTable[key]
+        let window = windows[key] ?? null
+        if (!window) {
+            if (!entry || !entry.available || !entry.url)
+                return null
+            window = createObject(entry.url, mainWindow, properties ?? {})
+            if (!window)
+                return null
+            windows[key] = window
+        }
+        if (!window.visible) {
+            place(window, entry)
+            window.show()
+        }
+        window.raise()
+        window.requestActivate()
+        return window
+    }
+
+    // An object of the component at `url`, or null after logging why not.
+    function createObject(url, parent, properties) {
+        const component = Qt.createComponent(url)
+        if (component.status !== Component.Ready) {
+            console.warn("Error creating object", component.errorString())
+            return null
+        }
+        const object = component.createObject(parent, properties)
+        if (!object)
+            console.warn("Error creating object", component.errorString())
+        return object
+    }
+
+    function place(window, entry) {
+        if (!mainWindow || !entry)
+            return
+        if (entry.place === "right") {
+            window.x = mainWindow.x + mainWindow.width
+            window.y = mainWindow.y + entry.top
+            if (entry.fullHeight)
+                window.height = mainWindow.height - 30
+        } else {
+            window.x = mainWindow.x + (mainWindow.width - window.width) / 2
+            window.y = mainWindow.y + (mainWindow.height - window.height) / 2
+        }
+    }
+
+    function openModelCopyrightHelp(always) {
+        if (modelCopyrightHelpDisabled && !always)
+            return
+        openWindow("copyrightHelp", { mainView: main })
+    }
+
+    // ---- Background
+    // Shows the background of `state` from the stored values; a picture or video file that is gone
+    // shows green instead. The renderer draws a plain colour or picture itself; under a video or a
+    // transparent background its own is switched off.
+    function showBackground(state) {
+        const url = state === "image" ? backgroundImageUrl : state === "video" ? backgroundVideoUrl : ""
+        const missing = (state === "image" || state === "video") && String(url).length > 0
+                        && mainContext && !mainContext.fileExists(url)
+        if (missing || (state === "video" && String(url).length === 0)) {
+            backgroundColor = "#00FF00"
+            state = "color"
+        }
+        backgroundState = state
+        if (!mainContext)
+            return
+        if (state === "color")
+            mainContext.setBackgroundColor(backgroundColor)
+        else if (state === "image")
+            mainContext.setBackgroundImageUrl(backgroundImageUrl)
+        else
+            mainContext.setBackgroundInvisible()
+    }
+    function setBackgroundColor(color) {
+        backgroundColor = color
+        showBackground("color")
+    }
+    function setBackgroundImage(url) {
+        backgroundImageUrl = url ?? ""
+        showBackground("image")
+    }
+    function setBackgroundTransparent(type) {
+        underlayType = type
+        showBackground("transparent")
+    }
+    function setBackgroundVideo(url) {
+        backgroundVideoUrl = url
+        showBackground("video")
+    }
+    function applyBackground() {
+        showBackground(backgroundState)
+    }
+
+    // ---- Drops: pictures, model files and folders; anything else refuses the whole drag.
+    function acceptableDrop(urls) {
+        if (!urls || urls.length === 0)
+            return false
+        for (let i = 0; i < urls.length; ++i) {
+            const name = urls[i].toString()
+            const lower = name.toLowerCase()
+            const picture = /\.(jpg|jpeg|png|gif)$/.test(lower)
+            const folder = name.substring(name.lastIndexOf("/") + 1).indexOf(".") < 0
+            if (!picture && !lower.endsWith("model3.json") && !folder)
+                return false
+        }
+        return true
+    }
+
+    // ---- Screenshots
+    function startScreenshot(quick) {
+        if (!mainContext || screenshotStart)
+            return
+        const seconds = optionContext ? optionContext.screenshotTimer : 0
+        if (!quick)
+            screenshotRequested = true
+        if (seconds > 0) {
+            screenshotCountdown.quick = quick
+            screenshotCountdown.total = seconds
+            screenshotCountdown.elapsed = 0
+            screenshotStart = true
+            screenshotCountdown.start()
+        } else {
+            takeScreenshot(quick)
+        }
+    }
+    function takeScreenshot(quick) {
+        if (!mainContext)
+            return
+        if (quick)
+            mainContext.quickCaptureImage()
+        else
+            mainContext.captureImage()
+    }
+
+    function toggleRecording() {
+        if (!mainContext)
+            return
+        if (mainContext.recording)
+            mainContext.stopRecord()
+        else
+            mainContext.startRecord()
+    }
+
+    function normalized(x, y) {
+        return Qt.point(2 * x / canvas.width - 1, 1 - 2 * y / canvas.height)
+    }
+
+    recording: mainContext ? mainContext.recording : false
+    renderSizeFixed: SLSettings.mainWindow.renderSizeFixed
+    renderWidth: SLSettings.mainWindow.renderWidth
+    renderHeight: SLSettings.mainWindow.renderHeight
+    devicePixelRatio: Screen.devicePixelRatio
+    updateAvailable: VevoGui.updateStatus === 1
+
+    // ---- Menus
+    trackingButton.enabled: !mainContext || !mainContext.hasModel || mainContext.hasLocalModel
+    saveButton.enabled: !!mainContext && (!mainContext.hasModel || mainContext.hasLocalModel)
+    modelListButton.enabled: modelListAvailable
+    backgroundButton.enabled: backgroundAvailable
+    effectButton.enabled: effectAvailable
+    collaborationButton.enabled: collaborationAvailable
+    itemListButton.enabled: itemListAvailable
+    sceneObjectButton.enabled: sceneObjectListAvailable && !!mainContext && (mainContext.hasModel || mainContext.hasItem)
+    motionButton.enabled: motionListAvailable && !!mainContext && mainContext.currentModelIsLocal
+    parameterButton.enabled: parameterAvailable && !!mainContext && mainContext.currentModelIsLocal
+    sceneSettingsButton.enabled: sceneAvailable
+
+    modelListButton.onClicked: openWindow("modelList")
+    trackingButton.onClicked: {
+        if (!trackingPopup.menu) {
+            trackingPopup.menu = createObject("qrc:/qml/camera/CameraSettings.qml", trackingPopup.contentItem,
+                                              { mainWindow: main.mainWindow, mainContext: main.mainContext })
+            if (!trackingPopup.menu)
+                return
+            trackingPopup.menu.closeMenuRequested.connect(trackingPopup.close)
+            trackingPopup.menu.openCameraWindowRequested.connect(() => openWindow("camera", { mainContext: main.mainContext }))
+            trackingPopup.menu.openMocopiWindowRequested.connect(() => openWindow("mocopi", { mainCtx: main.mainContext }))
+            trackingPopup.menu.openMobileWindowRequested.connect(() => openWindow("mobile"))
+            trackingPopup.menu.openLipSyncSettingsRequested.connect(() => openWindow("lipSync"))
+        }
+        trackingPopup.open()
+    }
+    backgroundButton.onClicked: openWindow("background")
+    effectButton.onClicked: {
+        if (mainContext && mainContext.effectContext)
+            mainContext.effectContext.hasNewEffect = false
+        if (openWindow("effect"))
+            openModelCopyrightHelp(false)
+    }
+    collaborationButton.onClicked: openWindow("collaboration")
+    itemListButton.onClicked: openWindow("itemList")
+    sceneObjectButton.onClicked: openWindow("sceneObject")
+    motionButton.onClicked: openWindow("motion")
+    parameterButton.onClicked: openWindow("parameter")
+    extraMenuButton.onClicked: extraMenu.open()
+
+    sceneSettingsButton.onClicked: openWindow("scene")
+    screenshotButton.onClicked: startScreenshot(false)
+    saveButton.onClicked: {
+        if (mainContext)
+            mainContext.saveVevoSettings()
+    }
+    helpButton.onClicked: Qt.openUrlExternally(helpTutorialUrl)
+    lockButton.onClicked: locked = !locked
+
+    // ---- Canvas
+    // A press commits what the pointer hovered, then picks what it is on: a hit drags the
+    // selection, anything else selects the current model.
+    property point lastPointer
+    property bool movingScene: false
+    property bool movingModel: false
+    canvas.onPressed: (mouse) => {
+        lastPointer = normalized(mouse.x, mouse.y)
+        if (!mainContext || locked)
+            return
+        mainContext.updateSelection()
+        mainContext.resetHighlightObject()
+        mainContext.detachSelectedItems()
+        const hit = mainContext.hitTest(lastPointer)
+        if (!hit)
+            mainContext.selectCurrentModel()
+        movingScene = mouse.button === Qt.MiddleButton || (mouse.modifiers & Qt.ShiftModifier)
+        movingModel = !movingScene && mouse.button === Qt.LeftButton && hit
+    }
+    canvas.onPositionChanged: (mouse) => {
+        const current = normalized(mouse.x, mouse.y)
+        if (mainContext) {
+            mainContext.setNormalizedMouseX(current.x)
+            mainContext.setNormalizedMouseY(current.y)
+        }
+        if (mainContext && !canvas.pressed)
+            mouseOnMovableObject = mainContext.hitTest(current)
+        if (!mainContext || locked || !canvas.pressed)
+            return
+        if (movingScene)
+            mainContext.moveScene(current, lastPointer)
+        else if (movingModel)
+            mainContext.move(current, lastPointer)
+        lastPointer = current
+    }
+    canvas.onReleased: {
+        movingScene = false
+        movingModel = false
+    }
+    canvas.onDoubleClicked: menuVisible = !menuVisible
+    canvas.onWheel: (wheel) => {
+        if (!mainContext || locked)
+            return
+        const dx = Math.abs(wheel.angleDelta.x)
+        const dy = wheel.angleDelta.y
+        if (dy === 0 || dx >= Math.abs(dy))
+            return
+        const centre = normalized(wheel.x, wheel.y)
+        mainContext.hitTest(centre)
+        mainContext.updateSelection()
+        if (wheel.modifiers & Qt.ControlModifier)
+            mainContext.rotate(dy > 0 ? 5 : -5, centre)
+        else if (wheel.modifiers & Qt.ShiftModifier)
+            mainContext.zoomScene(dy > 0 ? 1.05 : 0.95, centre)
+        else
+            mainContext.zoom(dy > 0 ? 1.05 : 0.95, centre)
+    }
+
+    itemHighlight.visible: !!mainContext && mainContext.highlightObject.length > 0
+    itemHighlight.source: () => mainContext ? mainContext.highlightPolygonEdges() : []
+    hoverHighlight.visible: mouseOnMovableObject && canvas.containsMouse && !canvas.pressed && !locked
+    hoverHighlight.source: () => mainContext ? mainContext.hitPolygonEdges() : []
+    canvas.onExited: mouseOnMovableObject = false
+
+    // ---- Drops
+    dropArea.onEntered: (drag) => {
+        drag.accepted = acceptableDrop(drag.urls)
+    }
+    dropArea.onDropped: (drop) => {
+        if (!acceptableDrop(drop.urls)) {
+            drop.accepted = false
+            return
+        }
+        const items = VevoGui.registeredItemContext
+        for (let i = 0; i < drop.urls.length; ++i) {
+            if (items)
+                items.addTemporaryItem(drop.urls[i])
+            else
+                console.warn("No item list to add the dropped file to:", drop.urls[i])
+        }
+        drop.acceptProposedAction()
+    }
+
+    // ---- Messages
+    messageArea.visible: !!mainContext && mainContext.userMessage.length > 0
+    messageText.text: mainContext ? mainContext.userMessage : ""
+    messageLinkIcon.visible: !!mainContext && mainContext.userMessageLink.length > 0
+    messageClickArea.onClicked: {
+        if (mainContext && mainContext.userMessageLink.length > 0)
+            Qt.openUrlExternally(mainContext.userMessageLink)
+    }
+    messageCloseArea.onClicked: {
+        if (mainContext)
+            mainContext.userMessage = ""
+    }
+
+    Timer {
+        id: messageTimer
+        objectName: "messageTimer"
+        interval: 3000
+        onTriggered: {
+            if (main.mainContext)
+                main.mainContext.userMessage = ""
+        }
+    }
+    ParallelAnimation {
+        id: messageAppear
+        NumberAnimation { target: main.messageArea; property: "y"; from: -40; to: 10; duration: 300 }
+        NumberAnimation { target: main.messageArea; property: "opacity"; from: 0; to: 1; duration: 300 }
+    }
+
+    // ---- Tips
+    dimLayer.visible: tips.visible
+    tips.dontShowAgain.checked: tipsInvisible
+    tips.dontShowAgain.onToggled: tipsInvisible = tips.dontShowAgain.checked
+    dimLayerArea.onClicked: tips.visible = false
+
+    Connections {
+        target: main.mainContext
+        ignoreUnknownSignals: true
+        function onUserMessageChanged() {
+            if (main.mainContext.userMessage.length > 0) {
+                messageAppear.restart()
+                messageTimer.restart()
+            } else {
+                messageTimer.stop()
+            }
+        }
+        function onScreenshotCaptured(path) {
+            if (!main.screenshotRequested)
+                return
+            const previous = main.windows["screenshot"] ?? null
+            if (previous && previous.path.length > 0)
+                main.mainContext.removeCaptureImage(previous.path)
+            main.screenshotRequested = false
+            const window = main.openWindow("screenshot", { mainContext: main.mainContext })
+            if (window)
+                window.path = path
+        }
+        function onCurrentModelIsLocalChanged() {
+            const window = main.windows["parameter"] ?? null
+            if (window && !main.mainContext.currentModelIsLocal)
+                window.close()
+        }
+    }
+
+    // The scene panel's settings: each key present is applied; background values are kept even
+    // while another background shows.
+    function applySceneSettings(settings) {
+        if (mainWindow && settings.width !== undefined)
+            mainWindow.width = settings.width + mainWindow.chromeWidth
+        if (mainWindow && settings.height !== undefined)
+            mainWindow.height = settings.height + mainWindow.chromeHeight
+        if (settings.renderWidth !== undefined)
+            SLSettings.mainWindow.renderWidth = settings.renderWidth
+        if (settings.renderHeight !== undefined)
+            SLSettings.mainWindow.renderHeight = settings.renderHeight
+        if (settings.renderSizeFixed !== undefined)
+            SLSettings.mainWindow.renderSizeFixed = settings.renderSizeFixed
+        if (settings.color !== undefined)
+            backgroundColor = settings.color
+        if (settings.image !== undefined)
+            backgroundImageUrl = settings.image
+        if (settings.video !== undefined)
+            backgroundVideoUrl = settings.video
+        if (settings.underlayType !== undefined)
+            underlayType = settings.underlayType
+        if (settings.backgroundState !== undefined)
+            showBackground(settings.backgroundState)
+    }
+
+    Connections {
+        target: main.mainContext ? (main.mainContext.sceneContext ?? null) : null
+        ignoreUnknownSignals: true
+        function onRequestUpdateSettings(settings) { main.applySceneSettings(settings) }
+        function onSceneActionTriggered(path) {
+            const window = main.windows["scene"] ?? null
+            if (window && typeof window.applyScene === "function")
+                window.applyScene(path)
+            else
+                main.mainContext.sceneContext.applyScene(path)
+        }
+    }
+
+    Connections {
+        target: main.generalShortcut
+        ignoreUnknownSignals: true
+        enabled: main.windowActive
+        function onScreenshotExecuted() { main.startScreenshot(true) }
+        function onRecordExecuted() { main.toggleRecording() }
+        function onResetModelExecuted() {
+            if (main.locked || !main.mainContext)
+                return
+            if (SLSettings.mainWindow.resetModelNotice)
+                resetModelDialog.open()
+            else
+                main.mainContext.reset()
+        }
+        function onResetSceneExecuted() {
+            if (main.mainContext)
+                resetSceneDialog.open()
+        }
+        function onOpenModelWindowExecuted() { main.openWindow("modelList") }
+        function onOpenCameraWindowExecuted() { main.openWindow("camera", { mainContext: main.mainContext }) }
+        function onOpenBackgroundWindowExecuted() { main.openWindow("background") }
+        function onOpenEffectWindowExecuted() { main.effectButton.clicked() }
+        function onOpenCollabWindowExecuted() { main.openWindow("collaboration") }
+        function onOpenItemWindowExecuted() { main.openWindow("itemList") }
+        function onOpenSceneObjWindowExecuted() { main.openWindow("sceneObject") }
+        function onOpenMotionExpWindowExecuted() { main.openWindow("motion") }
+        function onOpenParameterWindowExecuted() { main.openWindow("parameter") }
+        function onOpenSceneWindowExecuted() { main.openWindow("scene") }
+    }
+
+    // The countdown before a screenshot, ticking ten times a second for the ring.
+    Timer {
+        id: screenshotCountdown
+        property bool quick: false
+        property real total: 3
+        property real elapsed: 0
+        interval: 100
+        repeat: true
+        onTriggered: {
+            elapsed += 0.1
+            if (elapsed + 0.001 >= total) {
+                stop()
+                main.screenshotStart = false
+                main.takeScreenshot(quick)
+            }
+        }
+    }
+    screenshotTimerOverlay.visible: screenshotStart
+    screenshotTimerOverlay.progress: screenshotCountdown.total > 0 ? Math.min(1, screenshotCountdown.elapsed / screenshotCountdown.total) : 0
+    screenshotTimerOverlay.secondsLeft: Math.max(0, Math.ceil(screenshotCountdown.total - screenshotCountdown.elapsed - 0.001))
+
+    Popup {
+        id: trackingPopup
+        objectName: "trackingPopup"
+        property var menu: null
+        x: main.mainMenu.width + 4
+        y: main.trackingButton.mapToItem(main, 0, 0).y
+        width: menu ? menu.implicitWidth : 0
+        height: menu ? menu.implicitHeight : 0
+        padding: 0
+    }
+
+    ExtraMenuPopup {
+        id: extraMenu
+        objectName: "extraMenu"
+        x: main.mainMenu.width + 4
+        y: main.height - height - 10
+        screenshotStart: main.screenshotStart
+        onHelpRequested: {
+            helpMenu.x = extraMenu.x + extraMenu.width + 4
+            helpMenu.y = main.height - helpMenu.height - 10
+            helpMenu.open()
+        }
+    }
+    HelpMenuPopup {
+        id: helpMenu
+        objectName: "helpMenu"
+        tutorialUrl: main.helpTutorialUrl
+        screenUrl: main.helpScreenUrl
+        onTipsToggled: main.tips.visible = !main.tips.visible
+    }
+
+    Dialog {
+        id: resetModelDialog
+        objectName: "resetModelDialog"
+        width: 460
+        anchors.centerIn: parent
+        modal: true
+        title: qsTr("位置、拡縮、回転のリセット")
+        standardButtons: Dialog.Ok | Dialog.Cancel
+        Column {
+            spacing: 8
+            Label { text: qsTr("選択されたモデル/アイテムの位置をリセットします。") + "\n" + qsTr("よろしいですか？") }
+            CheckBox { id: dontAskReset; objectName: "dontAskAgain"; text: qsTr("次回から表示しない") }
+        }
+        onAccepted: {
+            if (dontAskReset.checked)
+                SLSettings.mainWindow.resetModelNotice = false
+            if (main.mainContext)
+                main.mainContext.reset()
+        }
+    }
+    Dialog {
+        id: resetSceneDialog
+        objectName: "resetSceneDialog"
+        width: 460
+        anchors.centerIn: parent
+        modal: true
+        title: qsTr("位置、拡縮、回転のリセット")
+        standardButtons: Dialog.Ok | Dialog.Cancel
+        Label { text: qsTr("モデルに追従しているアイテムを除く、すべてのモデル/アイテムの位置をリセットします。\nよろしいですか？") }
+        onAccepted: {
+            if (main.mainContext)
+                main.mainContext.resetAll()
+        }
+    }
+
+    Component.onCompleted: applyBackground()
+}

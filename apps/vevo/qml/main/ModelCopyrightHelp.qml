@@ -1,0 +1,53 @@
+// The notice about modifying other people's models, with the choice not to show it again.
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Window
+import "../controls"
+
+Window {
+    id: window
+
+    // The main view whose "modelCopyrightHelpDisabled" the check box writes.
+    property var mainView: null
+
+    title: qsTr("モデル改変時の注意事項！")
+    minimumWidth: 600
+    width: 600
+    height: column.implicitHeight + 40
+    color: SLStyle.backgroundColor
+    flags: SLStyle.dialogFlags
+
+    Column {
+        id: column
+        anchors { fill: parent; margins: 20 }
+        spacing: 12
+        Text {
+            text: qsTr("モデル改変時の注意事項！")
+            color: SLStyle.textColor
+            font.pixelSize: SLStyle.fontExtraBig
+            font.bold: true
+        }
+        Text {
+            width: parent.width
+            wrapMode: Text.Wrap
+            color: SLStyle.textColor
+            font.pixelSize: SLStyle.fontNormal
+            text: qsTr("他の人が作ったモデルを改変するときは、必ずモデルの利用規約を確認してください。")
+                  + "\n" + qsTr("利用規約で改変が許されていないモデルは、改変して配信や公開に使わないでください。")
+        }
+        CheckBox {
+            objectName: "dontShowAgain"
+            text: qsTr("次回から表示しない")
+            checked: window.mainView ? window.mainView.modelCopyrightHelpDisabled : false
+            onToggled: {
+                if (window.mainView)
+                    window.mainView.modelCopyrightHelpDisabled = checked
+            }
+        }
+        Button {
+            anchors.right: parent.right
+            text: qsTr("閉じる")
+            onClicked: window.close()
+        }
+    }
+}
