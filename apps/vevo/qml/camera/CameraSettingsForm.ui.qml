@@ -99,6 +99,13 @@ Item {
     implicitWidth: 240
     implicitHeight: column.implicitHeight + 16
 
+    // The menu's own card, whatever the pop-up that holds it draws.
+    Rectangle {
+        anchors.fill: parent
+        radius: 6
+        color: SLStyle.cardColor
+        border.color: SLStyle.cardFrameColor
+    }
     Column {
         id: column
         anchors.fill: parent

@@ -86,14 +86,14 @@ Save the following files before closing?</translation>
     </message>
 </context>
 <context>
-    <name>AdjusterItemForm</name>
+    <name>AdjusterItemForm.ui</name>
     <message>
         <source>セット</source>
         <translation>Set</translation>
     </message>
 </context>
 <context>
-    <name>AdjusterPanelForm</name>
+    <name>AdjusterPanelForm.ui</name>
     <message>
         <source>トラッキング項目</source>
         <translation>Tracking items</translation>
@@ -166,7 +166,7 @@ Save the following files before closing?</translation>
     </message>
 </context>
 <context>
-    <name>MocopiWindowForm</name>
+    <name>MocopiWindowForm.ui</name>
     <message>
         <source>ポート</source>
         <translation>Port</translation>
@@ -424,7 +424,7 @@ Are you sure?</translation>
     </message>
 </context>
 <context>
-    <name>CameraSettingsForm</name>
+    <name>CameraSettingsForm.ui</name>
     <message>
         <source>使用するデバイス</source>
         <translation>Select Device</translation>
@@ -474,7 +474,7 @@ Are you sure?</translation>
     </message>
 </context>
 <context>
-    <name>CameraWindowForm</name>
+    <name>CameraWindowForm.ui</name>
     <message>
         <source>クリックでランドマークを表示する</source>
         <translation>Click to view landmarks</translation>

@@ -28,14 +28,14 @@
     </message>
 </context>
 <context>
-    <name>AdjusterItemForm</name>
+    <name>AdjusterItemForm.ui</name>
     <message>
         <source>セット</source>
         <translation>Fijar</translation>
     </message>
 </context>
 <context>
-    <name>AdjusterPanelForm</name>
+    <name>AdjusterPanelForm.ui</name>
     <message>
         <source>トラッキング項目</source>
         <translation>Elementos de seguimiento</translation>
