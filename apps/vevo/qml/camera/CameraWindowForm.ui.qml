@@ -23,6 +23,9 @@ Item {
     readonly property bool usingHandTracking: cameraContext ? cameraContext.usingHandTracking : false
     readonly property bool hasInput: usingWebCamera || usingHandTracking
                                      || (cameraContext ? cameraContext.videoFile !== "" : false)
+    // Each translated text is a binding of its own, as Qt finds its translation under this form's
+    // context only there.
+    readonly property string cancelText: qsTr("キャンセル")
     // No landmark preview has been painted for half a second.
     property bool busy: true
 
@@ -116,8 +119,10 @@ Item {
                 enabled: root.usingWebCamera
             }
             Note {
-                text: qsTr("ユーザーの顔に合わせたトラッキング調整を自動で行います。") + "\n"
-                      + qsTr("設定すると、モデルがハキハキと動くようになります。")
+                objectName: "autoAdjustNote"
+                readonly property string first: qsTr("ユーザーの顔に合わせたトラッキング調整を自動で行います。")
+                readonly property string second: qsTr("設定すると、モデルがハキハキと動くようになります。")
+                text: first + "\n" + second
             }
             SLButton {
                 id: resetFaceButton
@@ -128,8 +133,9 @@ Item {
                                                                       && !root.cameraContext.mobileWaiting : false)
             }
             Note {
-                text: qsTr("各トラッキングパラメータの基準の値をリセットします。") + "\n"
-                      + qsTr("初めて使うときや、モデルが上手く動かないときに使用してください。")
+                readonly property string first: qsTr("各トラッキングパラメータの基準の値をリセットします。")
+                readonly property string second: qsTr("初めて使うときや、モデルが上手く動かないときに使用してください。")
+                text: first + "\n" + second
             }
             RowLayout {
                 Layout.fillWidth: true
@@ -140,8 +146,8 @@ Item {
                     objectName: "resetRightHandButton"
                     Layout.fillWidth: true
                     enabled: root.usingHandTracking
-                    text: root.cameraContext && root.cameraContext.calibratingRightHand ? qsTr("キャンセル")
-                                                                                        : qsTr("右手リセット")
+                    readonly property string resetText: qsTr("右手リセット")
+                    text: root.cameraContext && root.cameraContext.calibratingRightHand ? root.cancelText : resetText
                 }
                 SLButton {
                     id: resetBothHandsButton
@@ -155,8 +161,8 @@ Item {
                     objectName: "resetLeftHandButton"
                     Layout.fillWidth: true
                     enabled: root.usingHandTracking
-                    text: root.cameraContext && root.cameraContext.calibratingLeftHand ? qsTr("キャンセル")
-                                                                                       : qsTr("左手リセット")
+                    readonly property string resetText: qsTr("左手リセット")
+                    text: root.cameraContext && root.cameraContext.calibratingLeftHand ? root.cancelText : resetText
                 }
             }
         }
@@ -187,9 +193,10 @@ Item {
                 text: qsTr("トラッキング補正")
             }
             Note {
-                text: qsTr("トラッキング補正の強さを設定できます。") + "\n"
-                      + qsTr("値を大きくすると補正が強くなり、振動が抑制されます。") + "\n"
-                      + qsTr("値を小さくすると補正が弱くなり、入力の遅延が少なくなります。")
+                readonly property string first: qsTr("トラッキング補正の強さを設定できます。")
+                readonly property string second: qsTr("値を大きくすると補正が強くなり、振動が抑制されます。")
+                readonly property string third: qsTr("値を小さくすると補正が弱くなり、入力の遅延が少なくなります。")
+                text: first + "\n" + second + "\n" + third
             }
             RowLayout {
                 Layout.fillWidth: true
