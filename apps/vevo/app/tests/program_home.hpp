@@ -173,4 +173,20 @@ inline void stop(QProcess& process)
     }
 }
 
+// Starts the program, waits for its scene window, lets the caller look at it, and closes it as
+// the user would: the program ends with 0.
+inline void runToTheWindowAndClose(const Home& home, XDisplay& display,
+                                   const std::function<void(xcb_window_t)>& whileShown = {})
+{
+    auto process = home.start();
+    const auto window = waitForWindow(display, *process);
+    ASSERT_NE(window, 0u) << home.log().toStdString();
+    if (whileShown)
+        whileShown(window);
+    display.requestClose(window);
+    ASSERT_TRUE(process->waitForFinished(20000));
+    EXPECT_EQ(process->exitCode(), 0);
+    stop(*process);
+}
+
 } // namespace programtest

@@ -305,16 +305,7 @@ TEST(Program, ASceneFilesKeyAsksForItAndTheStoredSceneComesBackAfterAQuitAndASta
     XDisplay display;
     ASSERT_TRUE(display.isOpen());
     const auto runToTheWindow = [&](const std::function<void(xcb_window_t)>& whileShown)
-    {
-        auto process = home.start();
-        const auto window = waitForWindow(display, *process);
-        ASSERT_NE(window, 0u) << home.log().toStdString();
-        whileShown(window);
-        display.requestClose(window);
-        ASSERT_TRUE(process->waitForFinished(20000));
-        EXPECT_EQ(process->exitCode(), 0);
-        stop(*process);
-    };
+    { runToTheWindowAndClose(home, display, whileShown); };
     // The first run seeds the user folders and stores the sample character's scene.
     runToTheWindow([](xcb_window_t) {});
 

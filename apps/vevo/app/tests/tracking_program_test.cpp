@@ -128,13 +128,8 @@ TEST(ProgramTracking, TheStandInCameraChosenInTheTrackingMenuMovesTheCharacter)
     XDisplay display;
     ASSERT_TRUE(display.isOpen());
     // The first run seeds the user folders; the tips would dim the scene at later starts.
-    {
-        auto first = home.start();
-        const auto window = waitForWindow(display, *first);
-        ASSERT_NE(window, 0u) << home.log().toStdString();
-        display.requestClose(window);
-        ASSERT_TRUE(first->waitForFinished(20000));
-    }
+    runToTheWindowAndClose(home, display);
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
     {
         QSettings windows(home.path("config/Tavrin/selvo VEVO.ini"), QSettings::IniFormat);
         windows.setValue("mainWindow/tipsInvisible", true);
