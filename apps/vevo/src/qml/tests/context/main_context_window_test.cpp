@@ -27,7 +27,9 @@ namespace Tavrin::Selvo::Vevo::Testing
 namespace
 {
 
-// The pixels that differ from the window's corner, and their middle and width.
+// The pixels that differ from the picture's corner, and their middle and width. The lowest rows
+// are left out: the window's frame draws its rounded corners over them, and after a zoom out the
+// last row still shows the picture from before.
 struct Picture
 {
     int count = 0;
@@ -40,6 +42,8 @@ struct Picture
 Picture pictureOf(const QImage& image)
 {
     const QRgb background = image.pixel(0, 0);
+    constexpr int corner = 10;
+    const auto nearTheFrame = [&image](int, int y) { return y >= image.height() - corner; };
     Picture picture;
     int left = image.width();
     int right = -1;
@@ -48,7 +52,7 @@ Picture pictureOf(const QImage& image)
     {
         for (int x = 0; x < image.width(); ++x)
         {
-            if (image.pixel(x, y) == background)
+            if (image.pixel(x, y) == background || nearTheFrame(x, y))
                 continue;
             ++picture.count;
             sum += QPointF(x, y);
@@ -66,7 +70,7 @@ Picture pictureOf(const QImage& image)
             for (int x = 0; x < image.width(); ++x)
             {
                 const double distance = QLineF(picture.centre, QPointF(x, y)).length();
-                if (image.pixel(x, y) != background && distance < nearest)
+                if (image.pixel(x, y) != background && !nearTheFrame(x, y) && distance < nearest)
                 {
                     nearest = distance;
                     picture.inside = QPoint(x, y);
@@ -106,12 +110,33 @@ protected:
                 window = qobject_cast<QQuickWindow*>(object);
         }
         EXPECT_NE(window, nullptr);
-        if (window)
-            EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
+        if (!window)
+            return {window, main};
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
+        // The menus slide away, leaving the scene's picture alone in its part of the window.
+        auto* contents = window->findChild<QQuickItem*>(QStringLiteral("contents"));
+        auto* menu = window->findChild<QQuickItem*>(QStringLiteral("mainMenu"));
+        EXPECT_TRUE(contents && menu);
+        if (contents && menu)
+        {
+            contents->setProperty("menuVisible", false);
+            EXPECT_TRUE(QTest::qWaitFor([menu] { return menu->x() + menu->width() <= 0; }, 5000));
+        }
         return {window, main};
     }
 
-    // A few frames of the hub, then the window's picture.
+    // The scene item's part of a picture of the window: inside the frame, below the title bar.
+    static QImage sceneArea(QQuickWindow* window, const QImage& picture)
+    {
+        auto* scene = window->findChild<QQuickItem*>(QStringLiteral("scene"));
+        if (!scene)
+            return {};
+        const qreal ratio = window->effectiveDevicePixelRatio();
+        const QPointF origin = scene->mapToScene(QPointF(0, 0)) * ratio;
+        return picture.copy(QRect(origin.toPoint(), (scene->size() * ratio).toSize()));
+    }
+
+    // A few frames of the hub, then the picture of the window's scene.
     QImage frame(QQuickWindow* window)
     {
         for (int i = 0; i < 3; ++i)
@@ -119,7 +144,7 @@ protected:
             now += std::chrono::milliseconds(16);
             hub->update(now);
         }
-        return window->grabWindow();
+        return sceneArea(window, window->grabWindow());
     }
 
     std::unique_ptr<Qml::VevoGui> gui;
@@ -134,7 +159,7 @@ TEST_F(MainContextWindowTest, TheRenderItemSetsTheViewportAndTheCaptureAreaIsPub
 {
     auto [window, main] = openScene();
     ASSERT_TRUE(window && main);
-    auto* view = window->findChild<QQuickItem*>(QStringLiteral("sceneView"));
+    auto* view = window->findChild<QQuickItem*>(QStringLiteral("modelScene"));
     ASSERT_NE(view, nullptr);
     const auto items = view->findChildren<Framework::Rendering::RhiTextureItem*>();
     ASSERT_EQ(items.size(), 1);
@@ -193,7 +218,8 @@ TEST_F(MainContextWindowTest, AFrameIsGrabbedForARequestOnlyWhileTheWindowIsShow
         },
         10000));
     EXPECT_EQ(captured.first().at(0).toInt(), hidden);
-    EXPECT_EQ(captured.first().at(1).value<QImage>().size(), window->size());
+    EXPECT_EQ(captured.first().at(1).value<QImage>().size(),
+              window->findChild<QQuickItem*>(QStringLiteral("scene"))->size().toSize());
     EXPECT_FALSE(main->isImageCaptureEnabled());
 }
 
@@ -220,7 +246,9 @@ TEST_F(MainContextWindowTest, AQuickScreenshotSavesTheWindowsPictureAsAFile)
     const QImage grabbed = captured.first().at(1).value<QImage>();
     const QImage saved = QImage(QDir(folder).filePath(files.first())).convertToFormat(grabbed.format());
     EXPECT_EQ(saved, grabbed);
-    const Picture shown = pictureOf(window->grabWindow());
+    // The saved message's area over the picture goes first.
+    main->setUserMessage(QString());
+    const Picture shown = pictureOf(sceneArea(window, window->grabWindow()));
     const Picture file = pictureOf(saved);
     EXPECT_NEAR(file.count, shown.count, shown.count * 0.05);
     EXPECT_NEAR(file.centre.x(), shown.centre.x(), 3.0);
