@@ -86,14 +86,14 @@ Save the following files before closing?</translation>
     </message>
 </context>
 <context>
-    <name>AdjusterItemForm.ui</name>
+    <name>AdjusterItemForm</name>
     <message>
         <source>セット</source>
         <translation>Set</translation>
     </message>
 </context>
 <context>
-    <name>AdjusterPanelForm.ui</name>
+    <name>AdjusterPanelForm</name>
     <message>
         <source>トラッキング項目</source>
         <translation>Tracking items</translation>
@@ -166,7 +166,7 @@ Save the following files before closing?</translation>
     </message>
 </context>
 <context>
-    <name>MocopiWindowForm.ui</name>
+    <name>MocopiWindowForm</name>
     <message>
         <source>ポート</source>
         <translation>Port</translation>

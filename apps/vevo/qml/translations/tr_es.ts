@@ -28,14 +28,14 @@
     </message>
 </context>
 <context>
-    <name>AdjusterItemForm.ui</name>
+    <name>AdjusterItemForm</name>
     <message>
         <source>セット</source>
         <translation>Fijar</translation>
     </message>
 </context>
 <context>
-    <name>AdjusterPanelForm.ui</name>
+    <name>AdjusterPanelForm</name>
     <message>
         <source>トラッキング項目</source>
         <translation>Elementos de seguimiento</translation>
