@@ -1,6 +1,8 @@
 // The program as its users start it: under a display, with a home of its own.
+#include "program_home.hpp"
 #include "x_display.hpp"
 
+#include <QColor>
 #include <QDir>
 #include <QDirIterator>
 #include <QElapsedTimer>
@@ -8,11 +10,14 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMatrix4x4>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QVector2D>
+#include <QVector3D>
 
 #include <gtest/gtest.h>
 
@@ -22,159 +27,9 @@
 namespace
 {
 
+using namespace programtest;
+
 constexpr const char* version = "2.5.1-for Vantor 5.3 beta3_1";
-
-bool waitFor(const std::function<bool()>& condition, int timeoutMs)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!condition())
-    {
-        if (timer.elapsed() > timeoutMs)
-            return false;
-        QThread::msleep(50);
-    }
-    return true;
-}
-
-QString readAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
-}
-
-// A private home: every XDG folder and the temporary folder inside it, no session bus, so no
-// keychain answers.
-struct Home
-{
-    QTemporaryDir dir;
-
-    QString path(const QString& relative) const { return dir.filePath(relative); }
-    QString appData() const { return path("data/Tavrin/selvo VEVO"); }
-    QString cache() const { return path("cache/Tavrin/selvo VEVO"); }
-    QString lockFile() const { return appData() + "/running.lock"; }
-    QString log() const { return readAll(appData() + "/log/log.txt"); }
-    QString settingsIni() const { return readAll(appData() + "/settings.ini"); }
-
-    QProcessEnvironment environment() const
-    {
-        auto env = QProcessEnvironment::systemEnvironment();
-        env.insert("HOME", path("home"));
-        env.insert("XDG_CONFIG_HOME", path("config"));
-        env.insert("XDG_DATA_HOME", path("data"));
-        env.insert("XDG_CACHE_HOME", path("cache"));
-        env.insert("XDG_RUNTIME_DIR", path("runtime"));
-        // The single-instance segment is found through a file in the temporary folder: runs of
-        // other tests (and the user's own instance) are not this run's other instance.
-        env.insert("TMPDIR", path("tmp"));
-        env.insert("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + path("no-bus"));
-        env.remove("QT_QPA_PLATFORM");
-        return env;
-    }
-
-    Home()
-    {
-        for (const char* folder : {"home", "config", "data", "cache", "runtime", "tmp"})
-            QDir().mkpath(path(folder));
-        QFile::setPermissions(path("runtime"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    }
-
-    std::unique_ptr<QProcess> start(const QStringList& arguments = {}) const
-    {
-        auto process = std::make_unique<QProcess>();
-        process->setProcessEnvironment(environment());
-        process->setProcessChannelMode(QProcess::SeparateChannels);
-        process->start(VEVO_PROGRAM, arguments);
-        process->waitForStarted();
-        return process;
-    }
-
-    // Runs to the end; the exit code, or -1 when it did not end in time.
-    int run(const QStringList& arguments, QString* out = nullptr, int timeoutMs = 20000) const
-    {
-        auto process = start(arguments);
-        if (!process->waitForFinished(timeoutMs))
-        {
-            process->kill();
-            process->waitForFinished();
-            return -1;
-        }
-        if (out)
-            *out = QString::fromUtf8(process->readAllStandardOutput());
-        return process->exitStatus() == QProcess::NormalExit ? process->exitCode() : -1;
-    }
-};
-
-// The program's scene window, or 0 when none came up in time or the program ended first (its
-// exit code and error output are then printed, since a run that ends before its log exists
-// leaves nothing else to read).
-xcb_window_t waitForWindow(XDisplay& display, QProcess& process)
-{
-    xcb_window_t found = 0;
-    waitFor(
-        [&]
-        {
-            if (process.state() == QProcess::NotRunning || process.waitForFinished(0))
-            {
-                ADD_FAILURE() << "The program ended before its window came up, exit code "
-                              << process.exitCode() << ": " << process.readAllStandardError().toStdString();
-                return true;
-            }
-            const auto windows = display.windowsOf(process.processId());
-            for (auto window : windows)
-            {
-                // A scene window's title: its number, its first model's name, the application.
-                static const QRegularExpression sceneTitle(QStringLiteral("^\\d+ (.+ )?selvo VEVO "));
-                if (sceneTitle.match(display.title(window)).hasMatch())
-                {
-                    found = window;
-                    return true;
-                }
-            }
-            return false;
-        },
-        90000);
-    return found;
-}
-
-// Pixels of the middle third that stand out from the background the corners show.
-int characterPixels(const QImage& image)
-{
-    const QRgb background = image.pixel(2, image.height() / 2);
-    int count = 0;
-    for (int y = image.height() / 3; y < 2 * image.height() / 3; ++y)
-    {
-        for (int x = image.width() / 3; x < 2 * image.width() / 3; ++x)
-        {
-            const QRgb p = image.pixel(x, y);
-            if (std::abs(qRed(p) - qRed(background)) + std::abs(qGreen(p) - qGreen(background)) +
-                    std::abs(qBlue(p) - qBlue(background)) >
-                90)
-                ++count;
-        }
-    }
-    return count;
-}
-
-int changedPixels(const QImage& a, const QImage& b)
-{
-    if (a.size() != b.size())
-        return a.width() * a.height();
-    int count = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x)
-            count += a.pixel(x, y) != b.pixel(x, y) ? 1 : 0;
-    return count;
-}
-
-void stop(QProcess& process)
-{
-    if (process.state() != QProcess::NotRunning)
-    {
-        process.kill();
-        process.waitForFinished();
-    }
-}
 
 } // namespace
 
@@ -438,4 +293,139 @@ TEST(Program, AnEffectOfThreeTargetsStoredAtShutdownComesBackAtTheNextStartUncha
     QSettings ini(home.appData() + "/settings.ini", QSettings::IniFormat);
     const QJsonObject stored = ini.value("lastEffect").toJsonObject();
     EXPECT_EQ(stored, effect) << QJsonDocument(stored).toJson().toStdString() << home.log().toStdString();
+}
+
+// A scene file of the user's scene folder binds its key from the start: the key makes the current
+// scene ask for that file (the log names it). The scene of two characters, a picture attached to
+// the second one's cheek, a colour background and an effect is stored when the program ends and
+// shown again at the next start.
+TEST(Program, ASceneFilesKeyAsksForItAndTheStoredSceneComesBackAfterAQuitAndAStart)
+{
+    Home home;
+    XDisplay display;
+    ASSERT_TRUE(display.isOpen());
+    const auto runToTheWindow = [&](const std::function<void(xcb_window_t)>& whileShown)
+    { runToTheWindowAndClose(home, display, whileShown); };
+    // The first run seeds the user folders and stores the sample character's scene.
+    runToTheWindow([](xcb_window_t) {});
+
+    const QString sceneFile = home.appData() + "/scenes/Stage.scene.json";
+    ASSERT_TRUE(QDir().mkpath(home.appData() + "/scenes"));
+    QFile scene(sceneFile);
+    ASSERT_TRUE(scene.open(QIODevice::WriteOnly));
+    scene.write(QJsonDocument(QJsonObject{{"property", QJsonObject{{"name", "Stage"},
+                                                                   {"shortcut", "Ctrl+Shift+F9"},
+                                                                   {"backgroundEnabled", false}}}})
+                    .toJson());
+    scene.close();
+
+    const QString picture = home.path("pin.png");
+    QImage pin(16, 16, QImage::Format_ARGB32);
+    pin.fill(Qt::red);
+    ASSERT_TRUE(pin.save(picture));
+    const QColor background(40, 160, 90);
+    const QJsonObject colorize{{"id", "Colorize"},
+                               {"value", QJsonObject{{"blendMode", "Colorize"}, {"color", "#80ff0000"}}}};
+    const QJsonObject brightness{{"id", "Brightness"},
+                                 {"value", QJsonObject{{"brightness", 0.25}, {"contrast", 0}}}};
+    const QJsonObject saturation{{"id", "Saturation"}, {"value", QJsonObject{{"saturation", 1.5}}}};
+    const QJsonObject effect{
+        {"major", 2},
+        {"minor", 1},
+        {"type", "selvo VEVO Effect"},
+        {"background", QJsonObject{{"colorCorrection", QJsonArray{colorize, brightness, saturation}}}}};
+    {
+        QSettings ini(home.appData() + "/settings.ini", QSettings::IniFormat);
+        const QStringList first = ini.allKeys().filter(QRegularExpression("^Model_0/"));
+        ASSERT_FALSE(first.isEmpty()) << home.settingsIni().toStdString();
+        for (const QString& key : first)
+            ini.setValue(QString(key).replace(0, 7, "Model_1"), ini.value(key));
+        ini.setValue("Model_1/order", 1);
+        ini.setValue("Item_0/path", picture);
+        ini.setValue("Item_0/matrix", QMatrix4x4());
+        ini.setValue("Item_0/order", 2);
+        // Both characters are the one file: the picture goes to the last character of that file.
+        ini.setValue("Item_0/modelIndex", 1);
+        ini.setValue("Item_0/drawableId", "Cheek");
+        ini.setValue("Item_0/index0", 0);
+        ini.setValue("Item_0/index1", 1);
+        ini.setValue("Item_0/index2", 2);
+        ini.setValue("Item_0/weight", QVector3D(0.2f, 0.3f, 0.5f));
+        ini.setValue("Item_0/controlWeight", QVector3D(0.2f, 0.3f, 0.5f));
+        ini.setValue("Item_0/attachPosition", QVector2D());
+        ini.setValue("Item_0/visible", true);
+        ini.setValue("lastEffect", effect);
+    }
+    {
+        QSettings windows(home.path("config/Tavrin/selvo VEVO.ini"), QSettings::IniFormat);
+        windows.setValue("mainWindow/backgroundState", "color");
+        windows.setValue("mainWindow/imageVisible", false);
+        windows.setValue("mainWindow/colorVisible", true);
+        windows.setValue("mainWindow/color", background);
+        // The first window's tips would dim the scene.
+        windows.setValue("mainWindow/tipsInvisible", true);
+    }
+
+    // The restored scene is the current one: the key asks it for the file.
+    runToTheWindow(
+        [&](xcb_window_t window)
+        {
+            EXPECT_TRUE(waitFor([&] { return characterPixels(display.grab(window)) > 500; }, 15000));
+            const QString id = QString::number(window);
+            ASSERT_EQ(QProcess::execute("xdotool", {"windowfocus", "--sync", id}), 0);
+            ASSERT_EQ(QProcess::execute("xdotool", {"key", "--window", "0", "ctrl+shift+F9"}), 0);
+            EXPECT_TRUE(
+                waitFor([&] { return home.log().contains("SceneAction Triggered: " + sceneFile); }, 10000))
+                << home.log().toStdString();
+        });
+    const QString second = home.log();
+    for (const char* failure : {"Failed to load!", "Failed to attach model!!", "Invalid drawable ID!!"})
+        EXPECT_FALSE(second.contains(failure)) << second.toStdString();
+
+    // What the quit stored comes back at the next start: the window shows the characters over the
+    // colour.
+    runToTheWindow(
+        [&](xcb_window_t window)
+        {
+            const auto near = [](QColor a, QColor b)
+            {
+                return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) +
+                           std::abs(a.blue() - b.blue()) <=
+                       6;
+            };
+            // Right of the characters, below the title bar.
+            const auto canvas = [](const QImage& image)
+            { return image.pixelColor(image.width() * 7 / 8, image.height() / 2); };
+            QImage shown;
+            const auto charactersOverTheColour = [&]
+            {
+                int drawn = 0;
+                for (int y = shown.height() / 3; y < 2 * shown.height() / 3; ++y)
+                    for (int x = shown.width() / 3; x < 2 * shown.width() / 3; ++x)
+                        drawn += near(shown.pixelColor(x, y), background) ? 0 : 1;
+                return near(canvas(shown), background) && drawn > 500;
+            };
+            EXPECT_TRUE(waitFor(
+                [&]
+                {
+                    shown = display.grab(window);
+                    return !shown.isNull() && charactersOverTheColour();
+                },
+                15000))
+                << (shown.isNull() ? "no picture" : canvas(shown).name().toStdString());
+        });
+    const QString third = home.log().mid(second.size());
+    for (const char* failure : {"Failed to load!", "Failed to attach model!!", "Invalid drawable ID!!"})
+        EXPECT_FALSE(third.contains(failure)) << third.toStdString();
+    QSettings ini(home.appData() + "/settings.ini", QSettings::IniFormat);
+    EXPECT_EQ(ini.childGroups().filter(QRegularExpression("^Model_\\d+$")).size(), 2)
+        << home.settingsIni().toStdString();
+    EXPECT_EQ(ini.value("Model_1/path"), ini.value("Model_0/path"));
+    EXPECT_EQ(ini.value("Item_0/path").toString(), picture);
+    EXPECT_EQ(ini.value("Item_0/modelIndex").toInt(), 1);
+    EXPECT_EQ(ini.value("Item_0/drawableId").toString(), "Cheek");
+    EXPECT_EQ(ini.value("lastEffect").toJsonObject(), effect);
+    QSettings windows(home.path("config/Tavrin/selvo VEVO.ini"), QSettings::IniFormat);
+    EXPECT_EQ(windows.value("mainWindow/backgroundState").toString(), "color");
+    EXPECT_EQ(windows.value("mainWindow/color").value<QColor>(), background);
 }

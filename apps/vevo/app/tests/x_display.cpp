@@ -81,6 +81,13 @@ QString XDisplay::title(xcb_window_t window)
                              xcb_get_property_value_length(property.get()));
 }
 
+QPoint XDisplay::position(xcb_window_t window)
+{
+    auto translated = reply(xcb_translate_coordinates_reply(
+        m_connection, xcb_translate_coordinates(m_connection, window, m_root, 0, 0), nullptr));
+    return translated ? QPoint(translated->dst_x, translated->dst_y) : QPoint();
+}
+
 QImage XDisplay::grab(xcb_window_t window)
 {
     auto geometry =

@@ -4,6 +4,7 @@
 
 #include <QImage>
 #include <QList>
+#include <QPoint>
 #include <QString>
 
 #include <xcb/xcb.h>
@@ -23,6 +24,8 @@ public:
     // The viewable windows whose _NET_WM_PID is `pid`, among the root's children.
     QList<xcb_window_t> windowsOf(qint64 pid);
     QString title(xcb_window_t window);
+    // Where the window's top left corner lies on the screen.
+    QPoint position(xcb_window_t window);
     // The window's picture; a null image when the server refuses.
     QImage grab(xcb_window_t window);
     // What a window manager sends when the user clicks the close button.

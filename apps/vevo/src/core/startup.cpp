@@ -18,6 +18,7 @@
 #include "online/update_checker.hpp"
 #include "online/upload_manager.hpp"
 #include "qml/vevo_gui.hpp"
+#include "scene/scene_manager.hpp"
 #include "script/script_delegate.hpp"
 #include "script/script_manager.hpp"
 #include "settings/settings.hpp"
@@ -259,6 +260,10 @@ int runApplication(CustomApplication& application)
     QJSEngine::setObjectOwnership(&gui, QJSEngine::CppOwnership);
 
     checkWindowPosition(*settings);
+    // The scene files of the user's scene folder answer their keys from the start, before any
+    // scene list is shown.
+    if (auto* sceneActions = core.sceneManager())
+        sceneActions->fetchSceneActions();
 
     VersionChecker::UpdateChecker updateChecker;
     QObject::connect(&updateChecker, &VersionChecker::UpdateChecker::infoReceived, &gui,

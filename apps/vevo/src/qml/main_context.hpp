@@ -82,6 +82,7 @@ class MainContext : public QObject
     Q_PROPERTY(bool hasItem MEMBER m_hasItem NOTIFY hasItemChanged)
     Q_PROPERTY(bool currentModelIsLocal MEMBER m_currentModelIsLocal NOTIFY currentModelIsLocalChanged)
     Q_PROPERTY(Tavrin::Selvo::VCam::VCam* vcam READ vcam CONSTANT)
+    Q_PROPERTY(Tavrin::Selvo::Vevo::Qml::CameraContext* cameraContext READ cameraContext CONSTANT)
     Q_PROPERTY(
         Tavrin::Selvo::Vevo::Qml::MocopiSceneContext* mocopiSceneContext READ mocopiSceneContext CONSTANT)
     Q_PROPERTY(Tavrin::Selvo::Vevo::Qml::EffectContext* effectContext READ effectContext CONSTANT)

@@ -112,6 +112,8 @@ void SceneManager::connectAction(SceneAction* action)
                     qWarning() << "SceneAction Triggered but no current scene found";
                     return;
                 }
+                // Which file a key asked for, for a user reading the log after a scene did not switch.
+                qInfo().noquote() << "SceneAction Triggered:" << action->path();
                 Q_EMIT scene->sceneActionTriggered(action->path());
             });
     const auto indexOf = [this, action]() { return int(m_sceneActions.indexOf(action)); };

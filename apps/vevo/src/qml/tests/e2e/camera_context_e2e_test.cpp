@@ -5,6 +5,7 @@
 // plug-in's name and the camera's id, settings.ini keeps it, and the model's roll then reads as
 // level.
 #include "core/vevo_core.hpp"
+#include "fixture_picture.hpp"
 #include "interfaces/face_tracking_interface.hpp"
 #include "qml/adjuster_item.hpp"
 #include "qml/camera_context.hpp"
@@ -43,13 +44,6 @@ namespace
 
 constexpr int patience = 120000;
 
-QImage picture(const QString& name)
-{
-    const QString path = QStringLiteral(VEVO_FIXTURES "/") + name;
-    EXPECT_TRUE(QFileInfo::exists(path)) << path.toStdString() << ": run scripts/install-deps.sh";
-    return QImage(path).convertToFormat(QImage::Format_RGB32);
-}
-
 AdjusterItem* row(const QList<QObject*>& rows, const QString& id)
 {
     for (QObject* object : rows)
@@ -82,7 +76,8 @@ TEST(CameraContextEndToEnd, TheFaceResetMakesTheTrackedRollTheStoredNeutral)
     ASSERT_TRUE(Framework::SelvoFramework::startUp());
     QDir().mkpath(Vevo::userCameraDir());
     const QString video = Vevo::userCameraDir() + QStringLiteral("/upright.avi");
-    ASSERT_TRUE(vevo::testsupport::makeSlideVideo(video, {{picture(QStringLiteral("astronaut.png")), 3.0}}));
+    ASSERT_TRUE(vevo::testsupport::makeSlideVideo(
+        video, {{Testing::fixturePicture(QStringLiteral("astronaut.png")), 3.0}}));
     const QString cameraId = Vevo::standInCameraId(video);
 
     // As the program sets it for its own browser; the tracker process inherits it.
