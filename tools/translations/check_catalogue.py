@@ -2,9 +2,11 @@
 """Checks the English catalogue against the QML it translates.
 
 Every qsTr("…") text of a QML file must stand in the catalogue under the file's translation
-context: the file name without its last ".qml" (so "XForm.ui.qml" is context "XForm.ui"), which
-is what the QML engine looks up. A context naming no QML file is reported too, because its texts
-can never be found. C++ contexts (with "::") are not checked here.
+context: the file name without ".qml". A form "XForm.ui.qml" has two: a binding that is only the
+qsTr call is translated when the file is compiled, under "XForm.ui", and a qsTr inside a longer
+expression at run time, under "XForm"; so a form's texts must stand under both. A context naming
+no QML file is reported too, because its texts can never be found. C++ contexts (with "::") are
+not checked here.
 
 usage: check_catalogue.py <qml folder> <catalogue.ts>
 """
@@ -20,6 +22,11 @@ def unescape(text):
     return re.sub(r'\\(.)', lambda m: {'n': '\n', 't': '\t'}.get(m.group(1), m.group(1)), text)
 
 
+def contexts_of(path):
+    name = path.name[:-len('.qml')]
+    return [name, name[:-len('.ui')]] if name.endswith('.ui') else [name]
+
+
 def main():
     qml_root, catalogue = pathlib.Path(sys.argv[1]), sys.argv[2]
     tree = ET.parse(catalogue)
@@ -33,12 +40,13 @@ def main():
             continue
         texts = {unescape(t) for t in QSTR.findall(path.read_text(encoding='utf-8'))}
         if texts:
-            used.setdefault(path.name[:-len('.qml')], set()).update(texts)
+            for context in contexts_of(path):
+                used.setdefault(context, set()).update(texts)
     faults = []
     for context, texts in sorted(used.items()):
         for text in sorted(texts - known.get(context, set())):
             faults.append(f'{context}: "{text}" is not in {catalogue}')
-    contexts = {p.name[:-len('.qml')] for p in qml_root.rglob('*.qml')}
+    contexts = {c for p in qml_root.rglob('*.qml') for c in contexts_of(p)}
     for context in sorted(known):
         if '::' not in context and context not in contexts:
             faults.append(f'context "{context}" names no QML file: its texts are never looked up')

@@ -1362,4 +1362,360 @@ at least once around.</translation>
         <translation>Next</translation>
     </message>
 </context>
+<context>
+    <name>CameraSettingsForm</name>
+    <message>
+        <source>使用するデバイス</source>
+        <translation>Select Device</translation>
+    </message>
+    <message>
+        <source>フェイストラッキング</source>
+        <translation>Face tracking</translation>
+    </message>
+    <message>
+        <source>ハンドトラッキング</source>
+        <translation>Hand tracking</translation>
+    </message>
+    <message>
+        <source>mocopi</source>
+        <translation>mocopi</translation>
+    </message>
+    <message>
+        <source>リップシンク</source>
+        <translation>Lip-sync</translation>
+    </message>
+    <message>
+        <source>表情リセット</source>
+        <translation>Reset facial camera</translation>
+    </message>
+    <message>
+        <source>カメラ詳細設定</source>
+        <translation>Camera settings</translation>
+    </message>
+    <message>
+        <source>モバイル接続</source>
+        <translation>Mobile connection</translation>
+    </message>
+    <message>
+        <source>mocopi 設定</source>
+        <translation>mocopi settings</translation>
+    </message>
+    <message>
+        <source>リップシンク設定</source>
+        <translation>Lip-sync settings</translation>
+    </message>
+</context>
+<context>
+    <name>CameraWindowForm</name>
+    <message>
+        <source>クリックでランドマークを表示する</source>
+        <translation>Click to view landmarks</translation>
+    </message>
+    <message>
+        <source>ランドマークの表示</source>
+        <translation>View landmarks</translation>
+    </message>
+    <message>
+        <source>自動設定</source>
+        <translation>Automatic adjustment</translation>
+    </message>
+    <message>
+        <source>ユーザーの顔に合わせたトラッキング調整を自動で行います。</source>
+        <translation>Automatically adjusts tracking to the user's face.</translation>
+    </message>
+    <message>
+        <source>設定すると、モデルがハキハキと動くようになります。</source>
+        <translation>After setting, the model will move significantly.</translation>
+    </message>
+    <message>
+        <source>表情リセット</source>
+        <translation>Reset face</translation>
+    </message>
+    <message>
+        <source>各トラッキングパラメータの基準の値をリセットします。</source>
+        <translation>Resets the default value of each tracking parameter.</translation>
+    </message>
+    <message>
+        <source>初めて使うときや、モデルが上手く動かないときに使用してください。</source>
+        <translation>Use this when using the model for the first time or when the model does not work well.</translation>
+    </message>
+    <message>
+        <source>キャンセル</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>右手リセット</source>
+        <translation>Reset right hand</translation>
+    </message>
+    <message>
+        <source>両手リセット</source>
+        <translation>Reset both hands</translation>
+    </message>
+    <message>
+        <source>左手リセット</source>
+        <translation>Reset left hand</translation>
+    </message>
+    <message>
+        <source>フェイストラッキングカメラ</source>
+        <translation>Face tracking camera</translation>
+    </message>
+    <message>
+        <source>ハンドトラッキングカメラ</source>
+        <translation>Hand tracking camera</translation>
+    </message>
+    <message>
+        <source>トラッキング補正</source>
+        <translation>Tracking correction</translation>
+    </message>
+    <message>
+        <source>トラッキング補正の強さを設定できます。</source>
+        <translation>You can set the strength of the tracking correction.</translation>
+    </message>
+    <message>
+        <source>値を大きくすると補正が強くなり、振動が抑制されます。</source>
+        <translation>Increasing the value strengthens the correction and suppresses vibration.</translation>
+    </message>
+    <message>
+        <source>値を小さくすると補正が弱くなり、入力の遅延が少なくなります。</source>
+        <translation>Smaller values result in weaker correction and less input delay.</translation>
+    </message>
+    <message>
+        <source>起動時にカメラを有効にする</source>
+        <translation>Enable camera on launch</translation>
+    </message>
+</context>
+<context>
+    <name>ExtraMenuPopupForm</name>
+    <message>
+        <source>アップデート</source>
+        <translation>Update</translation>
+    </message>
+    <message>
+        <source>selvo アカウント</source>
+        <translation>selvo Account</translation>
+    </message>
+    <message>
+        <source>オプション</source>
+        <translation>Option</translation>
+    </message>
+    <message>
+        <source>アニメーションデータ作成</source>
+        <translation>Create animation data</translation>
+    </message>
+    <message>
+        <source>プラグイン</source>
+        <translation>Plug-in</translation>
+    </message>
+    <message>
+        <source>スクリプト</source>
+        <translation>Scripts</translation>
+    </message>
+    <message>
+        <source>Vantor 連携</source>
+        <translation>Vantor Plugin</translation>
+    </message>
+    <message>
+        <source>ヘルプ</source>
+        <translation>Help</translation>
+    </message>
+</context>
+<context>
+    <name>MainForm</name>
+    <message>
+        <source>モデル一覧</source>
+        <translation>Model list</translation>
+    </message>
+    <message>
+        <source>カメラ設定</source>
+        <translation>Camera settings</translation>
+    </message>
+    <message>
+        <source>背景設定</source>
+        <translation>Background settings</translation>
+    </message>
+    <message>
+        <source>エフェクト設定</source>
+        <translation>Effect settings</translation>
+    </message>
+    <message>
+        <source>コラボ機能</source>
+        <translation>Collaboration function</translation>
+    </message>
+    <message>
+        <source>アイテム一覧</source>
+        <translation>Item list</translation>
+    </message>
+    <message>
+        <source>アイテム操作</source>
+        <translation>Item management</translation>
+    </message>
+    <message>
+        <source>表情・モーション</source>
+        <translation>Expression/Motion</translation>
+    </message>
+    <message>
+        <source>パラメータ設定</source>
+        <translation>Parameter settings</translation>
+    </message>
+    <message>
+        <source>設定・その他</source>
+        <translation>Settings/Other</translation>
+    </message>
+    <message>
+        <source>シーン設定</source>
+        <translation>Scene settings</translation>
+    </message>
+    <message>
+        <source>スクリーンショット</source>
+        <translation>Screenshot</translation>
+    </message>
+    <message>
+        <source>モデルの設定を保存</source>
+        <translation>Save model settings</translation>
+    </message>
+    <message>
+        <source>ヘルプ</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>モデルを固定</source>
+        <translation>Lock model</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindowTips</name>
+    <message>
+        <source>← モデル、カメラ、背景、エフェクトなどの設定はここから</source>
+        <translation>← Model, camera, background, effect and other settings are here</translation>
+    </message>
+    <message>
+        <source>モデルを固定すると、マウスで動かなくなります →</source>
+        <translation>A locked model does not move with the mouse →</translation>
+    </message>
+    <message>
+        <source>ヒント: マウスホイールでモデルの大きさを変えられます</source>
+        <translation>Tip: the mouse wheel changes the size of the model</translation>
+    </message>
+    <message>
+        <source>次回から表示しない</source>
+        <translation>Do not show next time</translation>
+    </message>
+</context>
+<context>
+    <name>ParameterDetailPanelForm</name>
+    <message>
+        <source>動きの倍率</source>
+        <translation>Motion scale</translation>
+    </message>
+    <message>
+        <source>0% に近づけるほど身体の動きに対して Tavrin モデルがあまり動かなくなり、</source>
+        <translation>The closer to 0%, the less the Tavrin model moves with your body;</translation>
+    </message>
+    <message>
+        <source>200% に近づけるほど大きく動くようになります。</source>
+        <translation>the closer to 200%, the more it moves.</translation>
+    </message>
+    <message>
+        <source>スムージング</source>
+        <translation>Smoothing</translation>
+    </message>
+    <message>
+        <source>0% に近づけるほど、補正なしで身体の動きをモデルの動きに反映します。</source>
+        <translation>The closer to 0%, the more directly your body's movement is passed to the model.</translation>
+    </message>
+    <message>
+        <source>100% に近づけるほど反応は遅くなりますが、</source>
+        <translation>The closer to 100%, the slower it reacts,</translation>
+    </message>
+    <message>
+        <source>身体の細かい揺れなどを統合して補正し、なめらかに動かします。</source>
+        <translation>but small shakes of your body are evened out and it moves smoothly.</translation>
+    </message>
+    <message>
+        <source>リピートタイプ</source>
+        <translation>Repeat type</translation>
+    </message>
+    <message>
+        <source>ループ</source>
+        <translation>Loop</translation>
+    </message>
+    <message>
+        <source>リピート</source>
+        <translation>Repeat</translation>
+    </message>
+    <message>
+        <source>再生</source>
+        <translation>Playback</translation>
+    </message>
+    <message>
+        <source>※ 再生速度は %1 ms 以上に設定してください</source>
+        <translation>* Set the playback speed to %1 ms or more</translation>
+    </message>
+    <message>
+        <source>動きの反転</source>
+        <translation>Invert</translation>
+    </message>
+    <message>
+        <source>カーブエディタ</source>
+        <translation>Curve editor</translation>
+    </message>
+    <message>
+        <source>カーブ全体をコピー</source>
+        <translation>Copy entire curve</translation>
+    </message>
+    <message>
+        <source>カーブ全体を貼り付け</source>
+        <translation>Paste</translation>
+    </message>
+    <message>
+        <source>元に戻す</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>やり直す</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
+        <source>デフォルト値を非表示</source>
+        <translation>Hide default value</translation>
+    </message>
+    <message>
+        <source>デフォルト値を表示</source>
+        <translation>Show default value</translation>
+    </message>
+    <message>
+        <source>スナップを無効化</source>
+        <translation>Disable snapping</translation>
+    </message>
+    <message>
+        <source>スナップを有効化</source>
+        <translation>Enable snapping</translation>
+    </message>
+    <message>
+        <source>リセット</source>
+        <translation>Reset</translation>
+    </message>
+</context>
+<context>
+    <name>PhysicsWeightPageForm</name>
+    <message>
+        <source>全体倍率</source>
+        <translation>Overall scale</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenshotForm</name>
+    <message>
+        <source>クリップボードにコピー</source>
+        <translation>Copy to clipboard</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>保存しない</source>
+        <translation>Do not save</translation>
+    </message>
+</context>
 </TS>

@@ -53,4 +53,30 @@
         <translation>Maks</translation>
     </message>
 </context>
+<context>
+    <name>AdjusterItemForm</name>
+    <message>
+        <source>セット</source>
+        <translation>Atur</translation>
+    </message>
+</context>
+<context>
+    <name>AdjusterPanelForm</name>
+    <message>
+        <source>トラッキング項目</source>
+        <translation>Item pelacakan</translation>
+    </message>
+    <message>
+        <source>最小値</source>
+        <translation>Min</translation>
+    </message>
+    <message>
+        <source>トラッキング入力範囲</source>
+        <translation>Rentang input pelacakan</translation>
+    </message>
+    <message>
+        <source>最大値</source>
+        <translation>Maks</translation>
+    </message>
+</context>
 </TS>

@@ -53,4 +53,30 @@
         <translation>최댓값</translation>
     </message>
 </context>
+<context>
+    <name>AdjusterItemForm</name>
+    <message>
+        <source>セット</source>
+        <translation>설정</translation>
+    </message>
+</context>
+<context>
+    <name>AdjusterPanelForm</name>
+    <message>
+        <source>トラッキング項目</source>
+        <translation>트래킹 항목</translation>
+    </message>
+    <message>
+        <source>最小値</source>
+        <translation>최솟값</translation>
+    </message>
+    <message>
+        <source>トラッキング入力範囲</source>
+        <translation>트래킹 입력 범위</translation>
+    </message>
+    <message>
+        <source>最大値</source>
+        <translation>최댓값</translation>
+    </message>
+</context>
 </TS>

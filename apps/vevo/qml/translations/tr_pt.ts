@@ -53,4 +53,30 @@
         <translation>Máx.</translation>
     </message>
 </context>
+<context>
+    <name>AdjusterItemForm</name>
+    <message>
+        <source>セット</source>
+        <translation>Definir</translation>
+    </message>
+</context>
+<context>
+    <name>AdjusterPanelForm</name>
+    <message>
+        <source>トラッキング項目</source>
+        <translation>Itens de rastreamento</translation>
+    </message>
+    <message>
+        <source>最小値</source>
+        <translation>Mín.</translation>
+    </message>
+    <message>
+        <source>トラッキング入力範囲</source>
+        <translation>Intervalo de entrada de rastreamento</translation>
+    </message>
+    <message>
+        <source>最大値</source>
+        <translation>Máx.</translation>
+    </message>
+</context>
 </TS>

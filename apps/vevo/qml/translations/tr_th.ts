@@ -53,4 +53,30 @@
         <translation>ค่าสูงสุด</translation>
     </message>
 </context>
+<context>
+    <name>AdjusterItemForm</name>
+    <message>
+        <source>セット</source>
+        <translation>ตั้งค่า</translation>
+    </message>
+</context>
+<context>
+    <name>AdjusterPanelForm</name>
+    <message>
+        <source>トラッキング項目</source>
+        <translation>รายการติดตาม</translation>
+    </message>
+    <message>
+        <source>最小値</source>
+        <translation>ค่าต่ำสุด</translation>
+    </message>
+    <message>
+        <source>トラッキング入力範囲</source>
+        <translation>ช่วงอินพุตการติดตาม</translation>
+    </message>
+    <message>
+        <source>最大値</source>
+        <translation>ค่าสูงสุด</translation>
+    </message>
+</context>
 </TS>

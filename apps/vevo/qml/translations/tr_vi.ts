@@ -53,4 +53,30 @@
         <translation>Tối đa</translation>
     </message>
 </context>
+<context>
+    <name>AdjusterItemForm</name>
+    <message>
+        <source>セット</source>
+        <translation>Đặt</translation>
+    </message>
+</context>
+<context>
+    <name>AdjusterPanelForm</name>
+    <message>
+        <source>トラッキング項目</source>
+        <translation>Mục theo dõi</translation>
+    </message>
+    <message>
+        <source>最小値</source>
+        <translation>Tối thiểu</translation>
+    </message>
+    <message>
+        <source>トラッキング入力範囲</source>
+        <translation>Phạm vi đầu vào theo dõi</translation>
+    </message>
+    <message>
+        <source>最大値</source>
+        <translation>Tối đa</translation>
+    </message>
+</context>
 </TS>

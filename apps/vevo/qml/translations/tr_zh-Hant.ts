@@ -53,4 +53,30 @@
         <translation>最大值</translation>
     </message>
 </context>
+<context>
+    <name>AdjusterItemForm</name>
+    <message>
+        <source>セット</source>
+        <translation>設定</translation>
+    </message>
+</context>
+<context>
+    <name>AdjusterPanelForm</name>
+    <message>
+        <source>トラッキング項目</source>
+        <translation>追蹤項目</translation>
+    </message>
+    <message>
+        <source>最小値</source>
+        <translation>最小值</translation>
+    </message>
+    <message>
+        <source>トラッキング入力範囲</source>
+        <translation>追蹤輸入範圍</translation>
+    </message>
+    <message>
+        <source>最大値</source>
+        <translation>最大值</translation>
+    </message>
+</context>
 </TS>
