@@ -228,6 +228,8 @@ MainForm {
                     window.showLipsyncSettings()
             })
         }
+        // Placed on each opening: the button's place is only known once the menu column is laid out.
+        trackingPopup.y = main.trackingButton.mapToItem(main, 0, 0).y
         trackingPopup.open()
     }
     backgroundButton.onClicked: openWindow("background")
@@ -501,7 +503,6 @@ MainForm {
         objectName: "trackingPopup"
         property var menu: null
         x: main.mainMenu.width + 4
-        y: main.trackingButton.mapToItem(main, 0, 0).y
         width: menu ? menu.implicitWidth : 0
         height: menu ? menu.implicitHeight : 0
         padding: 0
