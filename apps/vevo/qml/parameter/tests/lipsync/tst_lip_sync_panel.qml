@@ -164,7 +164,20 @@ Item {
             compare(root.find("thresholdField").externalText, "40.0")
             // The close time belongs with the model's own motion sync, which this platform lacks.
             verify(!root.find("closeTimeField").visible)
-            verify(!root.find("modelLipSyncOffBox").visible)
+        }
+
+        function test_theModelsOwnSwitchWritesTheOppositeAndStaysHiddenHere() {
+            const box = root.find("modelLipSyncOffBox")
+            verify(!box.visible)
+            verify(panelContext.currentModelLipSyncEnabled)
+            verify(!box.checked)
+            box.toggle()
+            box.toggled()
+            verify(!panelContext.currentModelLipSyncEnabled)
+            verify(box.checked)
+            box.toggle()
+            box.toggled()
+            verify(panelContext.currentModelLipSyncEnabled)
         }
 
         function test_mouseReferenceAndScreen() {
