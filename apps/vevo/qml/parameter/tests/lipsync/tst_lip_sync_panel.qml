@@ -81,12 +81,11 @@ Item {
             verify(panel.lipSyncSettings.firstTimeHelpDisabled)
             mouseClick(findChild(panel.firstUseHelp.contentItem, "closeButton"))
             tryVerify(() => !panel.firstUseHelp.visible, 5000)
-            // Off and on again: no help.
+            // Off and on again: no help (it would show at once).
             clickSwitch()
             verify(!panel.lipSync.lipSyncEnabled)
             clickSwitch()
             verify(panel.lipSync.lipSyncEnabled)
-            wait(50)
             verify(!panel.firstUseHelp.visible)
         }
 
