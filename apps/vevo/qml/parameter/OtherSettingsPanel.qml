@@ -4,9 +4,11 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
+import Qt.labs.settings
 import SLContext 1.0
 import "../controls"
 import "ParameterFields.js" as Fields
+import "LipSyncFields.js" as LipSyncFields
 
 ScrollView {
     id: panel
@@ -16,8 +18,34 @@ ScrollView {
     property alias lipSyncSection: lipSyncSection
     property alias blinkSyncField: blinkSyncField
     readonly property var input: VevoGui.input
+    property alias firstUseHelp: firstUseHelp
+    property alias lipSyncSettings: lipSyncSettings
+    // The mouse's reference is a setting of the parameter window, shared with the main window that
+    // reads the mouse; until the shared settings carry it, the panel keeps it in the same group.
+    readonly property var viewSettings: SLSettings.parameterWindow !== undefined ? SLSettings.parameterWindow
+                                                                                : ownViewSettings
+    // The switches that only make sense where the model's own motion sync can drive the mouth.
+    readonly property bool windowsLayout: Qt.platform.os === "windows"
+                                          && !(context && context.motionSyncSettings
+                                               && context.motionSyncSettings.enabled)
 
     clip: true
+
+    Settings {
+        id: lipSyncSettings
+        category: "lipSync"
+        property bool firstTimeHelpDisabled: false
+    }
+    Settings {
+        id: ownViewSettings
+        category: "parameterWindow"
+        property bool displayBased: true
+        property int displayIndex: 0
+    }
+    LipSyncFirstUseHelp {
+        id: firstUseHelp
+        settings: lipSyncSettings
+    }
 
     ColumnLayout {
         width: panel.availableWidth
@@ -114,8 +142,11 @@ ScrollView {
                 enabled: panel.lipSync !== null && panel.lipSync.inputDevices.length > 0
                 checked: panel.lipSync !== null && panel.lipSync.lipSyncEnabled
                 onToggled: {
-                    if (panel.lipSync)
-                        panel.lipSync.lipSyncEnabled = checked
+                    if (!panel.lipSync)
+                        return
+                    panel.lipSync.lipSyncEnabled = checked
+                    if (checked && !lipSyncSettings.firstTimeHelpDisabled)
+                        firstUseHelp.show()
                 }
             }
             SLText {
@@ -124,9 +155,36 @@ ScrollView {
                 color: SLStyle.noteTextColor
                 text: qsTr("デバイスが見つかりません")
             }
+            CheckBox {
+                objectName: "modelLipSyncOffBox"
+                visible: panel.windowsLayout
+                text: qsTr("このモデルのリップシンクを無効化する")
+                checked: panel.context !== null && !panel.context.currentModelLipSyncEnabled
+                onToggled: panel.context.currentModelLipSyncEnabled = !checked
+            }
+            CheckBox {
+                visible: panel.windowsLayout
+                text: qsTr("カメラトラッキングをリップシンクパラメータに合成する")
+                checked: panel.lipSync !== null && panel.lipSync.blendWithCamera
+                onToggled: panel.lipSync.blendWithCamera = checked
+            }
             ColumnLayout {
                 enabled: panel.lipSync !== null && panel.lipSync.lipSyncEnabled
                 spacing: 8
+
+                RowLayout {
+                    SLText {
+                        text: qsTr("入力デバイス")
+                        Layout.preferredWidth: 120
+                    }
+                    SLComboBox {
+                        objectName: "inputDeviceChooser"
+                        model: panel.lipSync ? panel.lipSync.inputDevices : []
+                        currentIndex: panel.lipSync ? panel.lipSync.inputDeviceIndex : -1
+                        onActivated: index => panel.lipSync.inputDeviceIndex = index
+                        Layout.fillWidth: true
+                    }
+                }
 
                 RowLayout {
                     SLText {
@@ -142,6 +200,7 @@ ScrollView {
                         Layout.fillWidth: true
                     }
                     SLTextField {
+                        objectName: "boostField"
                         externalText: panel.lipSync ? panel.lipSync.scaleDB.toFixed(1) : ""
                         Layout.preferredWidth: 64
                         onTextEdited: panel.lipSync.scaleDB = Fields.inputBoost(text).value
@@ -156,19 +215,65 @@ ScrollView {
                         Layout.preferredWidth: 120
                     }
                     SLInputSlider {
+                        id: thresholdSlider
                         from: -60
                         to: 0
                         value: panel.lipSync ? panel.lipSync.thresholdDB : -40
                         onMoved: panel.lipSync.thresholdDB = value
                         Layout.fillWidth: true
+
+                        // The live loudness under the track: the mouth moves while it reaches the
+                        // handle.
+                        Rectangle {
+                            objectName: "volumeLevel"
+                            readonly property real level: panel.lipSync ? panel.lipSync.volumePreviewDB : -60
+                            x: thresholdSlider.leftPadding
+                            y: thresholdSlider.topPadding + thresholdSlider.availableHeight / 2 + 4
+                            width: thresholdSlider.availableWidth
+                                   * Math.max(0, Math.min(1, (level - thresholdSlider.from)
+                                                             / (thresholdSlider.to - thresholdSlider.from)))
+                            height: 3
+                            radius: 1
+                            color: level >= thresholdSlider.value ? SLStyle.accentColor : SLStyle.noteTextColor
+                        }
                     }
                     SLTextField {
+                        objectName: "thresholdField"
                         externalText: panel.lipSync ? (-panel.lipSync.thresholdDB).toFixed(1) : ""
                         Layout.preferredWidth: 64
                         onTextEdited: panel.lipSync.thresholdDB = Fields.inputThreshold(text).value
                     }
                     SLText {
                         text: "dB"
+                    }
+                }
+                RowLayout {
+                    visible: panel.windowsLayout
+                    SLText {
+                        text: qsTr("口を閉じるまでの時間")
+                        Layout.preferredWidth: 120
+                    }
+                    SLInputSlider {
+                        from: 0
+                        to: 2000
+                        stepSize: 1
+                        value: panel.lipSync ? panel.lipSync.offDelayMSecs : 300
+                        onMoved: panel.lipSync.offDelayMSecs = value
+                        Layout.fillWidth: true
+                    }
+                    SLTextField {
+                        objectName: "closeTimeField"
+                        externalText: panel.lipSync ? panel.lipSync.offDelayMSecs.toFixed(0) : ""
+                        Layout.preferredWidth: 64
+                        onTextEdited: {
+                            const result = LipSyncFields.closeTime(text)
+                            panel.lipSync.offDelayMSecs = result.value
+                            if (result.text !== undefined)
+                                text = result.text
+                        }
+                    }
+                    SLText {
+                        text: "ms"
                     }
                 }
                 SLText {
@@ -184,6 +289,69 @@ ScrollView {
                         label: modelData
                         Layout.fillWidth: true
                     }
+                }
+                SLText {
+                    text: qsTr("リップシンク出力確認")
+                }
+                Repeater {
+                    model: [
+                        { label: "( あ / A )", from: 0 },
+                        { label: "( い / I )", from: 0 },
+                        { label: "( う / U )", from: 0 },
+                        { label: "( え / E )", from: 0 },
+                        { label: "( お / O )", from: 0 },
+                        { label: qsTr("( 縦 / Mouth Open )"), from: 0 },
+                        { label: qsTr("( 横 / Mouth Width )"), from: -1 },
+                    ]
+                    delegate: RowLayout {
+                        required property int index
+                        required property var modelData
+                        spacing: 12
+                        Layout.fillWidth: true
+
+                        SLText {
+                            text: modelData.label
+                            Layout.preferredWidth: 120
+                        }
+                        ProgressBar {
+                            objectName: "previewBar" + index
+                            from: modelData.from
+                            to: 1
+                            value: panel.lipSync && panel.lipSync.previewValues.length > index
+                                   ? panel.lipSync.previewValues[index] : 0
+                            Layout.fillWidth: true
+                        }
+                    }
+                }
+            }
+        }
+        ColumnLayout {
+            objectName: "mouseSection"
+            spacing: 8
+            Layout.margins: 16
+
+            SLText {
+                text: qsTr("マウス")
+                font.bold: true
+            }
+            CheckBox {
+                objectName: "displayBasedBox"
+                text: qsTr("マウスの位置をウィンドウからディスプレイ基準に変更する")
+                checked: panel.viewSettings.displayBased
+                onToggled: panel.viewSettings.displayBased = checked
+            }
+            RowLayout {
+                enabled: panel.viewSettings.displayBased
+                SLText {
+                    text: qsTr("ディスプレイ")
+                    Layout.preferredWidth: 120
+                }
+                SLComboBox {
+                    objectName: "displayChooser"
+                    model: Array.from(Qt.application.screens, screen => screen.name)
+                    currentIndex: panel.viewSettings.displayIndex
+                    onActivated: index => panel.viewSettings.displayIndex = index
+                    Layout.fillWidth: true
                 }
             }
         }

@@ -297,6 +297,29 @@ Save the following files before closing?</translation>
     </message>
 </context>
 <context>
+    <name>LipSyncFirstUseHelp</name>
+    <message>
+        <source>リップシンク</source>
+        <translation>Lip sync</translation>
+    </message>
+    <message>
+        <source>リップシンク機能は、マイクから入力した音声に合わせてTavrinモデルの口を動かすことのできる機能です。</source>
+        <translation>Lip sync moves the mouth of a Tavrin model along with the voice from your microphone.</translation>
+    </message>
+    <message>
+        <source>macOS版では現在、Tavrin Vantor Editorでモーションシンク設定を行っているモデルのみリップシンクで動かすことができます。</source>
+        <translation>On macOS, lip sync currently moves only models whose motion sync was set up in Tavrin Vantor Editor.</translation>
+    </message>
+    <message>
+        <source>次回から表示しない</source>
+        <translation>Don't show this again</translation>
+    </message>
+    <message>
+        <source>閉じる</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
     <name>MovementPanel</name>
     <message>
         <source>検索</source>
@@ -360,6 +383,46 @@ Save the following files before closing?</translation>
     <message>
         <source>入力値倍率</source>
         <translation>Input scale</translation>
+    </message>
+    <message>
+        <source>このモデルのリップシンクを無効化する</source>
+        <translation>Disable lip sync for this model</translation>
+    </message>
+    <message>
+        <source>カメラトラッキングをリップシンクパラメータに合成する</source>
+        <translation>Blend camera tracking into the lip-sync parameters</translation>
+    </message>
+    <message>
+        <source>入力デバイス</source>
+        <translation>Input device</translation>
+    </message>
+    <message>
+        <source>口を閉じるまでの時間</source>
+        <translation>Time until the mouth closes</translation>
+    </message>
+    <message>
+        <source>リップシンク出力確認</source>
+        <translation>Lip-sync output</translation>
+    </message>
+    <message>
+        <source>( 縦 / Mouth Open )</source>
+        <translation>( Mouth Open )</translation>
+    </message>
+    <message>
+        <source>( 横 / Mouth Width )</source>
+        <translation>( Mouth Width )</translation>
+    </message>
+    <message>
+        <source>マウス</source>
+        <translation>Mouse</translation>
+    </message>
+    <message>
+        <source>マウスの位置をウィンドウからディスプレイ基準に変更する</source>
+        <translation>Measure the mouse position against the display instead of the window</translation>
+    </message>
+    <message>
+        <source>ディスプレイ</source>
+        <translation>Display</translation>
     </message>
 </context>
 <context>
