@@ -6,7 +6,6 @@ import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import QtQuick.Window
-import Qt.labs.settings
 import "../controls"
 
 Window {
@@ -75,11 +74,6 @@ Window {
             paramCtx.updateDrawableIds(hoveredDrawableId.length > 0 ? [hoveredDrawableId] : [], false)
     }
 
-    Settings {
-        id: viewSettings
-        category: "parameterWindow"
-        property bool visibleSourceValue: true
-    }
     Connections {
         target: addSelector.filterBox
         function onToggled() {
@@ -159,7 +153,7 @@ Window {
                         context: window.paramCtx
                         categoryNames: window.categoryNames
                         searchVisible: searchToggle.checked
-                        showSourceValue: viewSettings.visibleSourceValue
+                        showSourceValue: SLSettings.parameterWindow.visibleSourceValue
                         mouthCaution: context && context.lipSync && context.lipSync.lipSyncEnabled
                                       && !context.motionSyncSettings.enabled ? qsTr("【リップシンク対応中】") : ""
                         onAddRequested: (title, list) => addSelector.openFor(title, list)
@@ -276,8 +270,8 @@ Window {
         }
         MenuSeparator {}
         MenuItem {
-            text: viewSettings.visibleSourceValue ? qsTr("入力値を非表示") : qsTr("入力値を表示")
-            onTriggered: viewSettings.visibleSourceValue = !viewSettings.visibleSourceValue
+            text: SLSettings.parameterWindow.visibleSourceValue ? qsTr("入力値を非表示") : qsTr("入力値を表示")
+            onTriggered: SLSettings.parameterWindow.visibleSourceValue = !SLSettings.parameterWindow.visibleSourceValue
         }
         MenuItem {
             text: qsTr("手の左右を入れ替える")
