@@ -6,6 +6,7 @@ import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import QtQuick.Window
+import SLContext 1.0
 import "../controls"
 
 Window {
@@ -30,6 +31,14 @@ Window {
         "mocopiLegLeft": qsTr("左脚"), "mocopiLegRight": qsTr("右脚"), "mocopiFootLeft": qsTr("左足"),
         "mocopiFootRight": qsTr("右足")
     })
+    // Whether this window already offered its tutorial clip in this run.
+    property bool tutorialOffered: false
+    property alias tutorialDialog: tutorialDialog
+    property alias tutorialVideo: tutorialVideo
+    property alias tutorialTimer: tutorialTimer
+    // The Japanese clip for the first language, the English one for every other.
+    readonly property url tutorialUrl: VevoGui.optionContext && VevoGui.optionContext.languageIndex !== 0
+                                       ? "qrc:/media/parameter/tutorial_en.webm" : "qrc:/media/parameter/tutorial_ja.webm"
     readonly property bool onMovement: topTabs.currentIndex === 0
     readonly property bool onOtherSettings: topTabs.currentIndex === 3
 
@@ -40,6 +49,10 @@ Window {
     // The movement tab at index, once made.
     function movementTab(index) {
         return movementRepeater.itemAt(index)
+    }
+    function playTutorial() {
+        tutorialVideo.source = tutorialUrl
+        tutorialVideo.play()
     }
     function expandAll(expanded) {
         if (onMovement && movementTab(movementRow.currentIndex))
@@ -56,7 +69,17 @@ Window {
            .arg(paramCtx ? paramCtx.modelName : "")
 
     onParamCtxChanged: addSelector.close()
-    onClosing: addSelector.close()
+    onClosing: {
+        addSelector.close()
+        tutorialVideo.close()
+    }
+    onVisibleChanged: {
+        if (!visible || tutorialOffered)
+            return
+        tutorialOffered = true
+        if (SLSettings.parameterWindow.visibleTutorialVideo)
+            tutorialTimer.start()
+    }
     onSelectedDrawableIdsChanged: {
         if (!paramCtx)
             return
@@ -303,6 +326,62 @@ Window {
             text: qsTr("別名で保存")
             onTriggered: window.paramCtx.saveAsVevoSettings()
         }
+        MenuSeparator {}
+        MenuItem {
+            objectName: "tutorialItem"
+            text: qsTr("チュートリアル動画を見る")
+            onTriggered: window.playTutorial()
+        }
+    }
+
+    Timer {
+        id: tutorialTimer
+        objectName: "tutorialTimer"
+        interval: 10
+        onTriggered: {
+            // The clip is loaded now, for its length in the question.
+            tutorialVideo.source = window.tutorialUrl
+            tutorialVideo.load()
+            tutorialDialog.open()
+        }
+    }
+    Dialog {
+        id: tutorialDialog
+        objectName: "tutorialDialog"
+        readonly property int duration: tutorialVideo.duration
+        property alias hideNextTime: hideTutorial.checked
+
+        width: 460
+        anchors.centerIn: parent
+        modal: true
+        title: qsTr("再生確認")
+        standardButtons: Dialog.Ok | Dialog.Cancel
+        Column {
+            spacing: 8
+            Label {
+                objectName: "tutorialQuestion"
+                text: qsTr("パラメータ設定についてのチュートリアル動画があります。再生しますか？\n再生時間は%1:%2です。")
+                      .arg(Math.floor(tutorialDialog.duration / 60000))
+                      .arg(String(Math.floor(tutorialDialog.duration / 1000) % 60).padStart(2, "0"))
+            }
+            CheckBox {
+                id: hideTutorial
+                objectName: "hideTutorial"
+                text: qsTr("次回から表示しない")
+            }
+        }
+        onAccepted: {
+            SLSettings.parameterWindow.visibleTutorialVideo = !hideTutorial.checked
+            window.playTutorial()
+        }
+        onRejected: {
+            SLSettings.parameterWindow.visibleTutorialVideo = !hideTutorial.checked
+            tutorialVideo.unload()
+        }
+    }
+    TutorialVideo {
+        id: tutorialVideo
+        objectName: "tutorialVideo"
     }
 
     ParameterAddSelector {
