@@ -319,6 +319,7 @@ Window {
             onTriggered: window.paramCtx.loadVevoSettings()
         }
         MenuItem {
+            objectName: "saveItem"
             text: qsTr("上書保存")
             onTriggered: window.paramCtx.saveVevoSettings()
         }
