@@ -4,6 +4,7 @@ import QtQuick
 import QtQuick.Controls.Basic
 import QtTest
 import QtMultimedia
+import SLContext 1.0
 import "../.."
 import "../../../controls"
 
@@ -63,6 +64,22 @@ Item {
             verify(!window.tutorialTimer.running)
             verify(!dialog.visible)
             verify(!window.tutorialVideo.visible)
+        }
+
+        function test_theClipFollowsTheLanguage_data() {
+            return [
+                { tag: "Japanese", language: 0, clip: "qrc:/media/parameter/tutorial_ja.webm" },
+                { tag: "English", language: 1, clip: "qrc:/media/parameter/tutorial_en.webm" },
+                { tag: "another", language: 4, clip: "qrc:/media/parameter/tutorial_en.webm" },
+            ]
+        }
+
+        function test_theClipFollowsTheLanguage(data) {
+            SLSettings.parameterWindow.visibleTutorialVideo = false
+            const window = createTemporaryObject(windowComponent, root)
+            VevoGui.optionContext.languageIndex = data.language
+            compare(String(window.tutorialUrl), data.clip)
+            VevoGui.optionContext.languageIndex = 0
         }
 
         function test_acceptingPlaysTheClipAndTheBoxStopsTheQuestion() {

@@ -26,18 +26,35 @@ namespace
 
 using namespace Tavrin::Selvo;
 
-// The input settings of the gui singleton, which the window's eye settings bind to.
+// The options' language, which picks the tutorial clip.
+class OptionStandIn : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(int languageIndex MEMBER m_languageIndex NOTIFY languageIndexChanged)
+
+Q_SIGNALS:
+    void languageIndexChanged();
+
+private:
+    int m_languageIndex = 0;
+};
+
+// The input settings of the gui singleton, which the window's eye settings bind to, and the
+// options.
 class GuiStandIn : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(QObject* input READ input CONSTANT)
+    Q_PROPERTY(QObject* optionContext READ optionContext CONSTANT)
 
 public:
     explicit GuiStandIn(QObject* input) : m_input(input) {}
     QObject* input() const { return m_input; }
+    QObject* optionContext() { return &m_option; }
 
 private:
     QObject* m_input;
+    OptionStandIn m_option;
 };
 
 // The two contexts of a main context that the window reads, and the model's drawables, which
