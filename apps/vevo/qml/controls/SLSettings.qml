@@ -22,9 +22,43 @@ QtObject {
         property int printHeightMm: 210
     }
 
+    readonly property Settings parameterWindow: Settings {
+        category: "parameterWindow"
+        property bool visibleTutorialVideo: true
+        property bool visibleSourceValue: true
+        property bool displayBased: true
+        property int displayIndex: 0
+        // The categories and the source parameter ids whose panels the user folded.
+        property var foldedCategories: []
+        property var foldedParameters: []
+    }
+
     readonly property Settings cameraWindow: Settings {
         category: "cameraWindow"
         // Whether the camera window still tells about the camera's sampling rate.
         property bool samplingNotice: true
+    }
+
+    // A stored list as a list: the store gives back one entry as a plain string and an empty list
+    // as nothing.
+    function storedList(value) {
+        if (value === undefined || value === null || value === "")
+            return []
+        return typeof value === "string" ? [value] : Array.from(value)
+    }
+    // Whether `key` is among the folded entries of the parameter window's list `listName`.
+    function isFolded(listName, key) {
+        return storedList(parameterWindow[listName]).indexOf(key) >= 0
+    }
+    function setFolded(listName, key, folded) {
+        const list = storedList(parameterWindow[listName])
+        const at = list.indexOf(key)
+        if (folded === (at >= 0))
+            return
+        if (folded)
+            list.push(key)
+        else
+            list.splice(at, 1)
+        parameterWindow[listName] = list
     }
 }

@@ -38,10 +38,11 @@ Popup {
         if (context)
             context.applySelectedParameterIds(ids)
     }
-    function choose(id, fromReconnectable) {
+    // adding: the click came with Control held, which adds to the choice as the held key does.
+    function choose(id, fromReconnectable, adding) {
         let ids = selection.slice()
         const at = ids.indexOf(id)
-        if (additional) {
+        if (additional || adding) {
             if (at >= 0)
                 ids.splice(at, 1)
             else if (reconnecting !== fromReconnectable)
@@ -201,7 +202,8 @@ Popup {
                                             id: entryArea
                                             anchors.fill: parent
                                             hoverEnabled: true
-                                            onClicked: popup.choose(entry.controlId, entry.taken)
+                                            onClicked: mouse => popup.choose(entry.controlId, entry.taken,
+                                                                             (mouse.modifiers & Qt.ControlModifier) !== 0)
                                             ToolTip.delay: 3000
                                             ToolTip.timeout: 10000
                                             ToolTip.visible: containsMouse

@@ -6,7 +6,7 @@ import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import QtQuick.Window
-import Qt.labs.settings
+import SLContext 1.0
 import "../controls"
 
 Window {
@@ -31,6 +31,14 @@ Window {
         "mocopiLegLeft": qsTr("左脚"), "mocopiLegRight": qsTr("右脚"), "mocopiFootLeft": qsTr("左足"),
         "mocopiFootRight": qsTr("右足")
     })
+    // Whether this window already offered its tutorial clip in this run.
+    property bool tutorialOffered: false
+    property alias tutorialDialog: tutorialDialog
+    property alias tutorialVideo: tutorialVideo
+    property alias tutorialTimer: tutorialTimer
+    // The Japanese clip for the first language, the English one for every other.
+    readonly property url tutorialUrl: VevoGui.optionContext && VevoGui.optionContext.languageIndex !== 0
+                                       ? "qrc:/media/parameter/tutorial_en.webm" : "qrc:/media/parameter/tutorial_ja.webm"
     readonly property bool onMovement: topTabs.currentIndex === 0
     readonly property bool onOtherSettings: topTabs.currentIndex === 3
 
@@ -41,6 +49,10 @@ Window {
     // The movement tab at index, once made.
     function movementTab(index) {
         return movementRepeater.itemAt(index)
+    }
+    function playTutorial() {
+        tutorialVideo.source = tutorialUrl
+        tutorialVideo.play()
     }
     function expandAll(expanded) {
         if (onMovement && movementTab(movementRow.currentIndex))
@@ -57,7 +69,17 @@ Window {
            .arg(paramCtx ? paramCtx.modelName : "")
 
     onParamCtxChanged: addSelector.close()
-    onClosing: addSelector.close()
+    onClosing: {
+        addSelector.close()
+        tutorialVideo.close()
+    }
+    onVisibleChanged: {
+        if (!visible || tutorialOffered)
+            return
+        tutorialOffered = true
+        if (SLSettings.parameterWindow.visibleTutorialVideo)
+            tutorialTimer.start()
+    }
     onSelectedDrawableIdsChanged: {
         if (!paramCtx)
             return
@@ -75,11 +97,6 @@ Window {
             paramCtx.updateDrawableIds(hoveredDrawableId.length > 0 ? [hoveredDrawableId] : [], false)
     }
 
-    Settings {
-        id: viewSettings
-        category: "parameterWindow"
-        property bool visibleSourceValue: true
-    }
     Connections {
         target: addSelector.filterBox
         function onToggled() {
@@ -159,7 +176,7 @@ Window {
                         context: window.paramCtx
                         categoryNames: window.categoryNames
                         searchVisible: searchToggle.checked
-                        showSourceValue: viewSettings.visibleSourceValue
+                        showSourceValue: SLSettings.parameterWindow.visibleSourceValue
                         mouthCaution: context && context.lipSync && context.lipSync.lipSyncEnabled
                                       && !context.motionSyncSettings.enabled ? qsTr("【リップシンク対応中】") : ""
                         onAddRequested: (title, list) => addSelector.openFor(title, list)
@@ -276,8 +293,8 @@ Window {
         }
         MenuSeparator {}
         MenuItem {
-            text: viewSettings.visibleSourceValue ? qsTr("入力値を非表示") : qsTr("入力値を表示")
-            onTriggered: viewSettings.visibleSourceValue = !viewSettings.visibleSourceValue
+            text: SLSettings.parameterWindow.visibleSourceValue ? qsTr("入力値を非表示") : qsTr("入力値を表示")
+            onTriggered: SLSettings.parameterWindow.visibleSourceValue = !SLSettings.parameterWindow.visibleSourceValue
         }
         MenuItem {
             text: qsTr("手の左右を入れ替える")
@@ -302,6 +319,7 @@ Window {
             onTriggered: window.paramCtx.loadVevoSettings()
         }
         MenuItem {
+            objectName: "saveItem"
             text: qsTr("上書保存")
             onTriggered: window.paramCtx.saveVevoSettings()
         }
@@ -309,6 +327,62 @@ Window {
             text: qsTr("別名で保存")
             onTriggered: window.paramCtx.saveAsVevoSettings()
         }
+        MenuSeparator {}
+        MenuItem {
+            objectName: "tutorialItem"
+            text: qsTr("チュートリアル動画を見る")
+            onTriggered: window.playTutorial()
+        }
+    }
+
+    Timer {
+        id: tutorialTimer
+        objectName: "tutorialTimer"
+        interval: 10
+        onTriggered: {
+            // The clip is loaded now, for its length in the question.
+            tutorialVideo.source = window.tutorialUrl
+            tutorialVideo.load()
+            tutorialDialog.open()
+        }
+    }
+    Dialog {
+        id: tutorialDialog
+        objectName: "tutorialDialog"
+        readonly property int duration: tutorialVideo.duration
+        property alias hideNextTime: hideTutorial.checked
+
+        width: 460
+        anchors.centerIn: parent
+        modal: true
+        title: qsTr("再生確認")
+        standardButtons: Dialog.Ok | Dialog.Cancel
+        Column {
+            spacing: 8
+            Label {
+                objectName: "tutorialQuestion"
+                text: qsTr("パラメータ設定についてのチュートリアル動画があります。再生しますか？\n再生時間は%1:%2です。")
+                      .arg(Math.floor(tutorialDialog.duration / 60000))
+                      .arg(String(Math.floor(tutorialDialog.duration / 1000) % 60).padStart(2, "0"))
+            }
+            CheckBox {
+                id: hideTutorial
+                objectName: "hideTutorial"
+                text: qsTr("次回から表示しない")
+            }
+        }
+        onAccepted: {
+            SLSettings.parameterWindow.visibleTutorialVideo = !hideTutorial.checked
+            window.playTutorial()
+        }
+        onRejected: {
+            SLSettings.parameterWindow.visibleTutorialVideo = !hideTutorial.checked
+            tutorialVideo.unload()
+        }
+    }
+    TutorialVideo {
+        id: tutorialVideo
+        objectName: "tutorialVideo"
     }
 
     ParameterAddSelector {

@@ -16,6 +16,7 @@ Column {
     property string selectedSourceId
     property string selectedControlId
     property string mouthCaution: ""
+    property bool restored: false
 
     signal selected(string sourceId, string controlId)
     signal addRequested(string title, var controlList)
@@ -36,6 +37,15 @@ Column {
 
     width: 314
     spacing: 8
+    // The folded state outlives the window: it is restored when the group is made.
+    Component.onCompleted: {
+        folded = SLSettings.isFolded("foldedCategories", category)
+        restored = true
+    }
+    onFoldedChanged: {
+        if (restored)
+            SLSettings.setFolded("foldedCategories", category, folded)
+    }
 
     Item {
         width: group.width

@@ -25,6 +25,7 @@ Column {
                                     || displayName.toUpperCase().indexOf(keyword.toUpperCase()) >= 0
                                     || (controlList !== null && controlList.match(keyword))
     property real cellWidth: 137
+    property bool restored: false
 
     signal selected(string sourceId, string controlId)
     signal addRequested(string title, var controlList)
@@ -38,6 +39,15 @@ Column {
 
     visible: matches
     spacing: 8
+    // The folded state outlives the window: it is restored when the row is made.
+    Component.onCompleted: {
+        folded = sourceId.length > 0 && SLSettings.isFolded("foldedParameters", sourceId)
+        restored = true
+    }
+    onFoldedChanged: {
+        if (restored && sourceId.length > 0)
+            SLSettings.setFolded("foldedParameters", sourceId, folded)
+    }
     width: parent ? parent.width : 314
 
     Item {

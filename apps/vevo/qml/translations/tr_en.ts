@@ -467,6 +467,24 @@ Save the following files before closing?</translation>
 <context>
     <name>ParameterSettingWindow</name>
     <message>
+        <source>再生確認</source>
+        <translation>Play the tutorial</translation>
+    </message>
+    <message>
+        <source>パラメータ設定についてのチュートリアル動画があります。再生しますか？
+再生時間は%1:%2です。</source>
+        <translation>There is a tutorial video about the parameter settings. Play it?
+It runs for %1:%2.</translation>
+    </message>
+    <message>
+        <source>次回から表示しない</source>
+        <translation>Do not show again</translation>
+    </message>
+    <message>
+        <source>チュートリアル動画を見る</source>
+        <translation>Watch the tutorial video</translation>
+    </message>
+    <message>
         <source>【リップシンク対応中】</source>
         <translation>[Driven by lip sync]</translation>
     </message>

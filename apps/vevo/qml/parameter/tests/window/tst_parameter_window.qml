@@ -4,6 +4,7 @@ import QtQuick
 import QtTest
 import SLContext 1.0
 import "../.."
+import "../../../controls"
 
 Item {
     id: root
@@ -20,9 +21,28 @@ Item {
         visible: true
     }
 
+    Component {
+        id: groupComponent
+        SourceGroupPanel {}
+    }
+    Component {
+        id: rowComponent
+        SourceParameterPanel {}
+    }
+
     TestCase {
         name: "ParameterWindow"
         when: windowShown
+
+        // The window offers its tutorial on first showing while it is wanted; declined, it leaves
+        // the window to the clicks of the tests.
+        function initTestCase() {
+            if (!SLSettings.parameterWindow.visibleTutorialVideo)
+                return
+            tryVerify(() => window.tutorialDialog.opened, 5000)
+            window.tutorialDialog.reject()
+            tryVerify(() => !window.tutorialDialog.visible, 5000)
+        }
 
         function test_titleAndTabs() {
             verify(window.paramCtx !== null)
@@ -75,6 +95,42 @@ Item {
                 compare(field.text, c.shown, c.typed)
             }
             tabs.currentIndex = 0
+        }
+
+        // A folded group and a folded row stay folded in the groups and rows made after them, as in
+        // the next run's window.
+        function test_foldedGroupsAndRowsAreKept() {
+            const groups = findChild(window.movementTab(0), "groups")
+            tryVerify(() => groups.itemAtIndex(0) !== null, 5000)
+            const group = groups.itemAtIndex(0)
+            const category = group.category
+            mouseClick(group.children[0])
+            verify(group.folded)
+            verify(createTemporaryObject(groupComponent, root, { category: category }).folded)
+            mouseClick(group.children[0])
+            verify(!group.folded)
+            verify(!createTemporaryObject(groupComponent, root, { category: category }).folded)
+
+            const physics = window.paramCtx.physics
+            const row = createTemporaryObject(rowComponent, root, { controlList: physics })
+            row.folded = true
+            verify(createTemporaryObject(rowComponent, root, { controlList: physics }).folded)
+            row.folded = false
+            verify(!createTemporaryObject(rowComponent, root, { controlList: physics }).folded)
+        }
+
+        // What the store gives back for the lists: one entry as a string, none as nothing.
+        function test_storedListsReadAsLists_data() {
+            return [
+                { tag: "nothing", stored: undefined, list: [] },
+                { tag: "empty text", stored: "", list: [] },
+                { tag: "one entry", stored: "Face", list: ["Face"] },
+                { tag: "entries", stored: ["Face", "Eye"], list: ["Face", "Eye"] },
+            ]
+        }
+
+        function test_storedListsReadAsLists(data) {
+            compare(SLSettings.storedList(data.stored), data.list)
         }
 
         function test_theMainWindowsDrawablesFilterOrHighlightTheCandidates() {

@@ -10,7 +10,10 @@
 #include "sample_hub_quick_test.hpp"
 #include "scene/model.hpp"
 
+#include <framework/pipeline/vevo_settings.hpp>
+
 #include <QApplication>
+#include <QFile>
 #include <QQmlContext>
 #include <QQmlEngine>
 
@@ -23,22 +26,40 @@ namespace
 
 using namespace Tavrin::Selvo;
 
-// The input settings of the gui singleton, which the window's eye settings bind to.
+// The options' language, which picks the tutorial clip.
+class OptionStandIn : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(int languageIndex MEMBER m_languageIndex NOTIFY languageIndexChanged)
+
+Q_SIGNALS:
+    void languageIndexChanged();
+
+private:
+    int m_languageIndex = 0;
+};
+
+// The input settings of the gui singleton, which the window's eye settings bind to, and the
+// options.
 class GuiStandIn : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(QObject* input READ input CONSTANT)
+    Q_PROPERTY(QObject* optionContext READ optionContext CONSTANT)
 
 public:
     explicit GuiStandIn(QObject* input) : m_input(input) {}
     QObject* input() const { return m_input; }
+    QObject* optionContext() { return &m_option; }
 
 private:
     QObject* m_input;
+    OptionStandIn m_option;
 };
 
 // The two contexts of a main context that the window reads, and the model's drawables, which
-// the tests hand the window as the main window's selection would.
+// the tests hand the window as the main window's selection would; the text of the model's saved
+// mapping file, which the tests read back.
 class MainContextStandIn : public QObject
 {
     Q_OBJECT
@@ -47,13 +68,18 @@ class MainContextStandIn : public QObject
     Q_PROPERTY(QStringList drawableIds READ drawableIds CONSTANT)
 
 public:
-    MainContextStandIn(QObject* context, QStringList drawableIds)
-        : m_context(context), m_drawableIds(std::move(drawableIds))
-    {
-    }
+    MainContextStandIn(QObject* context, Vevo::Model* model) : m_context(context), m_model(model) {}
     QObject* parameterSettingsContext() const { return m_context; }
     QObject* itemParameterSettingsContext() const { return nullptr; }
-    QStringList drawableIds() const { return m_drawableIds; }
+    QStringList drawableIds() const { return m_model->drawableIds(); }
+
+    // Empty when there is no such file.
+    Q_INVOKABLE QString savedVevoJson() const
+    {
+        const Framework::VevoSettings* document = m_model->vevoSettings();
+        QFile file(document->path().isEmpty() ? document->defaultVevoJsonPath() : document->path());
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    }
 
 public Q_SLOTS:
     void qmlEngineAvailable(QQmlEngine* engine)
@@ -63,7 +89,7 @@ public Q_SLOTS:
 
 private:
     QObject* m_context;
-    QStringList m_drawableIds;
+    Vevo::Model* m_model;
 };
 
 } // namespace
@@ -77,12 +103,13 @@ int main(int argc, char** argv)
     QCoreApplication::setOrganizationDomain(QStringLiteral("tavrin.example"));
     int result = 1;
     {
-        quicktest::SampleHub sample;
+        // The tests save the mapping: into a copy of the character.
+        quicktest::SampleHub sample(true);
         if (sample.model == nullptr)
             return 1;
         auto context = std::make_unique<Vevo::Qml::ParameterSettingsContext>(
             sample.model, sample.hub->clipboard(), nullptr);
-        MainContextStandIn main(context.get(), sample.model->drawableIds());
+        MainContextStandIn main(context.get(), sample.model);
         Vevo::Qml::InputSettings input(sample.hub.get());
         GuiStandIn gui(&input);
         qmlRegisterSingletonInstance("SLContext", 1, 0, "VevoGui", &gui);

@@ -26,14 +26,18 @@ using namespace Tavrin::Selvo;
 class SampleHub
 {
 public:
-    SampleHub()
+    // ownCopy loads a copy of the character in the private HOME, for tests that write its files.
+    explicit SampleHub(bool ownCopy = false)
     {
         if (!Framework::SelvoFramework::startUp())
             return;
         started = true;
         hub = std::make_unique<Vevo::VevoCore>(&network, std::make_unique<Testing::MemorySecretStore>());
-        std::tie(scene, model) = hub->addScene(
-            QUrl::fromLocalFile(QStringLiteral(VEVO_SAMPLE_MODEL_DIR "/vevo_sample.model3.json")));
+        const QString file =
+            ownCopy ? Testing::AppEnvironment::copySampleAs(
+                          environment.home.filePath(QStringLiteral("sample")), QStringLiteral("character"))
+                    : QStringLiteral(VEVO_SAMPLE_MODEL_DIR "/vevo_sample.model3.json");
+        std::tie(scene, model) = hub->addScene(QUrl::fromLocalFile(file));
     }
     ~SampleHub()
     {

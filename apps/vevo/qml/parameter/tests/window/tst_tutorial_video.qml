@@ -1,0 +1,125 @@
+// The parameter window's tutorial: the question on the first showing of each window while it is
+// wanted, its box that stops it, and the clip played from the answer and from the menu.
+import QtQuick
+import QtQuick.Controls.Basic
+import QtTest
+import QtMultimedia
+import SLContext 1.0
+import "../.."
+import "../../../controls"
+
+Item {
+    id: root
+
+    readonly property var hubContext: mainContext
+
+    width: 200
+    height: 200
+
+    Component {
+        id: windowComponent
+        ParameterSettingWindow {
+            mainContext: root.hubContext
+        }
+    }
+
+    TestCase {
+        name: "TutorialVideo"
+        when: windowShown
+
+        function shown() {
+            const window = createTemporaryObject(windowComponent, root)
+            window.show()
+            waitForRendering(window.contentItem)
+            return window
+        }
+
+        function test_theQuestionComesOncePerWindowWhileWanted_data() {
+            return [
+                { tag: "wanted", wanted: true },
+                { tag: "switched off", wanted: false },
+            ]
+        }
+
+        function test_theQuestionComesOncePerWindowWhileWanted(data) {
+            SLSettings.parameterWindow.visibleTutorialVideo = data.wanted
+            const window = shown()
+            const dialog = window.tutorialDialog
+            verify(window.tutorialOffered)
+            if (data.wanted) {
+                tryVerify(() => dialog.opened, 5000)
+                // The clip's length, once the player read it.
+                const question = findChild(dialog.contentItem, "tutorialQuestion")
+                tryVerify(() => question.text.endsWith("再生時間は0:03です。"), 10000, question.text)
+                dialog.reject()
+                tryVerify(() => !dialog.visible, 5000)
+                // Declined without the box: still wanted, for the next window; nothing plays.
+                verify(SLSettings.parameterWindow.visibleTutorialVideo)
+                compare(window.tutorialVideo.player, null)
+            }
+            verify(!window.tutorialTimer.running)
+            window.hide()
+            window.show()
+            waitForRendering(window.contentItem)
+            verify(!window.tutorialTimer.running)
+            verify(!dialog.visible)
+            verify(!window.tutorialVideo.visible)
+        }
+
+        function test_theClipFollowsTheLanguage_data() {
+            return [
+                { tag: "Japanese", language: 0, clip: "qrc:/media/parameter/tutorial_ja.webm" },
+                { tag: "English", language: 1, clip: "qrc:/media/parameter/tutorial_en.webm" },
+                { tag: "another", language: 4, clip: "qrc:/media/parameter/tutorial_en.webm" },
+            ]
+        }
+
+        function test_theClipFollowsTheLanguage(data) {
+            SLSettings.parameterWindow.visibleTutorialVideo = false
+            const window = createTemporaryObject(windowComponent, root)
+            VevoGui.optionContext.languageIndex = data.language
+            compare(String(window.tutorialUrl), data.clip)
+            VevoGui.optionContext.languageIndex = 0
+        }
+
+        function test_acceptingPlaysTheClipAndTheBoxStopsTheQuestion() {
+            SLSettings.parameterWindow.visibleTutorialVideo = true
+            const window = shown()
+            const dialog = window.tutorialDialog
+            tryVerify(() => dialog.opened, 5000)
+            mouseClick(findChild(dialog.contentItem, "hideTutorial"))
+            verify(dialog.hideNextTime)
+            mouseClick(dialog.standardButton(Dialog.Ok))
+            compare(SLSettings.parameterWindow.visibleTutorialVideo, false)
+
+            const video = window.tutorialVideo
+            tryVerify(() => video.opened, 5000)
+            compare(String(video.player.source), "qrc:/media/parameter/tutorial_ja.webm")
+            compare(video.player.playbackState, MediaPlayer.PlayingState)
+            tryVerify(() => video.player.position > 0, 10000, "the clip plays")
+            // Centred, 160 narrower than the window's 16:9 width, with its bar.
+            compare(video.width, Math.min(window.width, window.height * 16 / 9) - 160)
+            compare(video.height, video.width * 9 / 16 + 32)
+
+            // Closing the window stops it.
+            window.close()
+            tryVerify(() => !video.visible, 5000)
+            compare(video.player, null)
+
+            // The menu plays it again, without the question.
+            window.show()
+            waitForRendering(window.contentItem)
+            verify(!dialog.visible)
+            mouseClick(findChild(window.contentItem, "menuButton"))
+            const entry = findChild(window.contentItem, "tutorialItem")
+            tryVerify(() => entry.visible, 5000)
+            mouseClick(entry)
+            tryVerify(() => video.opened, 5000)
+            compare(video.player.playbackState, MediaPlayer.PlayingState)
+            tryVerify(() => video.player.position > 0, 10000, "the clip plays again")
+            mouseClick(findChild(video.contentItem, "tutorialCloseButton"))
+            tryVerify(() => !video.visible, 5000)
+            compare(video.player, null)
+        }
+    }
+}
