@@ -21,9 +21,8 @@ ScrollView {
     property alias firstUseHelp: firstUseHelp
     property alias lipSyncSettings: lipSyncSettings
     // The mouse's reference is a setting of the parameter window, shared with the main window that
-    // reads the mouse; until the shared settings carry it, the panel keeps it in the same group.
-    readonly property var viewSettings: SLSettings.parameterWindow !== undefined ? SLSettings.parameterWindow
-                                                                                : ownViewSettings
+    // reads the mouse.
+    readonly property var viewSettings: SLSettings.parameterWindow
     // The switches that only make sense where the model's own motion sync can drive the mouth.
     readonly property bool windowsLayout: Qt.platform.os === "windows"
                                           && !(context && context.motionSyncSettings
@@ -35,12 +34,6 @@ ScrollView {
         id: lipSyncSettings
         category: "lipSync"
         property bool firstTimeHelpDisabled: false
-    }
-    Settings {
-        id: ownViewSettings
-        category: "parameterWindow"
-        property bool displayBased: true
-        property int displayIndex: 0
     }
     LipSyncFirstUseHelp {
         id: firstUseHelp
