@@ -12,8 +12,12 @@
 #include "input/mobile_manager.hpp"
 #include "scene/item.hpp"
 #include "scene/model.hpp"
+#include "settings/folders.hpp"
+#include "tracking/camera.hpp"
 
 #include "relay_room.hpp"
+
+#include <vevo/testsupport/test_videos.hpp>
 
 #include <framework/model/drawable.hpp>
 #include <framework/model/parameter.hpp>
@@ -157,6 +161,39 @@ TEST_F(CollaborationSendSourceTest, EveryCameraResultIsOneFrame)
     // Outside a room the result is coded but goes nowhere.
     source.sendResult({{yaw, 4.0f}});
     EXPECT_EQ(sent.count(), before + 3);
+}
+
+// The hub's manager starts with the stand-in camera: its analyser's results, through the test face
+// plug-in, leave as frames.
+TEST_F(CollaborationSendSourceTest, AStartWithTheStandInCameraSendsItsAnalysersResults)
+{
+    newTrackerScene();
+    QImage blank(64, 64, QImage::Format_RGB32);
+    blank.fill(Qt::white);
+    QDir().mkpath(Vevo::userCameraDir());
+    const QString video = Vevo::userCameraDir() + QStringLiteral("/blank.avi");
+    ASSERT_TRUE(vevo::testsupport::makeSlideVideo(video, {{blank, 1.0}}));
+    const QList<Vevo::CameraDeviceInfo> devices = Vevo::CameraHandler::deviceList();
+    int index = -1;
+    for (int i = 0; i < devices.size(); ++i)
+    {
+        index = devices.at(i).id == Vevo::standInCameraId(video) ? i : index;
+    }
+    ASSERT_GE(index, 0);
+
+    CollaborationManager& manager = *trackerCore->collaborationManager();
+    QSignalSpy started(&manager, &CollaborationManager::started);
+    QSignalSpy sent(&manager, &CollaborationManager::frameDataSent);
+    manager.startSession();
+    manager.startWithWebCamera(index, QStringLiteral("cat"), QString(), elsewhere);
+    ASSERT_TRUE(manager.isUsedCameraDevice());
+    auto* source = qobject_cast<Vevo::CollaborationCameraSource*>(manager.sendSource());
+    ASSERT_NE(source, nullptr);
+    EXPECT_EQ(source->cameraDeviceId(), Vevo::standInCameraId(video));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !started.isEmpty(); }, 60000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sent.count() >= 3; }, 60000));
+    EXPECT_EQ(sent.at(0).at(0).value<Beam::FrameData>().type, Beam::FrameData::Tracking);
+    manager.finish(CollaborationManager::UserOperated);
 }
 
 // The hub's manager shares the sample character shown in two scenes.
