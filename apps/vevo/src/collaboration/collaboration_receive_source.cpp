@@ -75,7 +75,7 @@ std::vector<float> opacitiesOf(const std::vector<int16_t>& values)
 } // namespace
 
 CollaborationReceiveSource::CollaborationReceiveSource(Model* model, int userNo, QObject* parent)
-    : AbstractTrackingSource(parent), m_model(model), m_userNo(userNo)
+    : AbstractTrackingSource(parent), m_model(model), m_modelObject(model), m_userNo(userNo)
 {
     if (model)
     {
@@ -86,7 +86,13 @@ CollaborationReceiveSource::CollaborationReceiveSource(Model* model, int userNo,
 
 CollaborationReceiveSource::~CollaborationReceiveSource()
 {
-    Q_EMIT requestRemoveCollaborationItems(m_userNo, m_items.values());
+    // Only while the model lives (the source was replaced): a source deleted with its model is
+    // destroyed from inside the model's destructor, where the model can relay nothing, and the
+    // scene takes a peer's items away with the peer's model anyway.
+    if (qobject_cast<Model*>(m_modelObject.data()))
+    {
+        Q_EMIT requestRemoveCollaborationItems(m_userNo, m_items.values());
+    }
     registry().sources.remove(m_userNo, this);
 }
 

@@ -86,6 +86,8 @@ private:
                     bool placed);
 
     QPointer<Model> m_model;
+    // The same model seen as a plain object: the destructor asks whether it is still whole.
+    QPointer<QObject> m_modelObject;
     int m_userNo = -1;
     bool m_enabled = true;
     // Local items bound to the user's items by link id; an item deleted here keeps its null entry,
