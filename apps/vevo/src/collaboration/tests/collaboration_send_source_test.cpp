@@ -1,6 +1,7 @@
 // The local user's frames in a room of the relay stand-in: a phone's values coalesced per tick, a
 // camera result per frame, and a scene model found, sampled after its scene's update and sent.
 
+#include "attached_picture.hpp"
 #include "scene_fixture.hpp"
 
 #include "collaboration/beam/frame_coding.hpp"
@@ -90,15 +91,7 @@ protected:
 
     Vevo::Item* attachedPicture(Vevo::Scene* to, Vevo::Model* model, int n)
     {
-        const QString path =
-            writePicture(home.filePath(QStringLiteral("pictures/%1.png").arg(n)), QSize(8, 8), Qt::red);
-        Vevo::Item* item = to->restoreItem(QUrl::fromLocalFile(path), QMatrix4x4(), 1).value();
-        Framework::Drawable* drawable = model->drawable(0);
-        const QList<unsigned short> indices = drawable->indices();
-        EXPECT_TRUE(model->attach(item, drawable->id(), {indices[0], indices[1], indices[2]},
-                                  QVector3D(0.2f, 0.3f, 0.5f), QVector3D(0.2f, 0.3f, 0.5f), QVector2D(),
-                                  QVector3D()));
-        return item;
+        return scenetest::attachedPicture(to, model, home.filePath(QStringLiteral("pictures/%1.png").arg(n)));
     }
 
     std::unique_ptr<Beam::Testing::RelayRoom> relay;
