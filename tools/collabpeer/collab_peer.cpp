@@ -296,6 +296,11 @@ void Peer::command(const QString& line)
         {
             sent = m_server.requestShareItemsData(player);
         }
+        else if (verb == QLatin1String("slots"))
+        {
+            printReceived(player);
+            return;
+        }
         else if (verb == QLatin1String("sent"))
         {
             print(QStringLiteral("sent"), {{"frames", m_framesSent}, {"made", m_framesMade}});
@@ -318,6 +323,32 @@ void Peer::command(const QString& line)
         return;
     }
     print(QStringLiteral("done"), {{"command", verb}, {"sent", sent}});
+}
+
+void Peer::printReceived(int playerNo)
+{
+    const auto sender = m_senders.constFind(playerNo);
+    if (sender == m_senders.cend())
+    {
+        print(QStringLiteral("slots"), {{"from", playerNo}, {"complete", false}});
+        return;
+    }
+    const Collaboration::CommonData& data = sender->loader.data();
+    QJsonArray ints;
+    for (const int16_t value : data.intValues)
+    {
+        ints.append(value);
+    }
+    QJsonArray floats;
+    for (const float value : data.floatValues)
+    {
+        floats.append(double(value));
+    }
+    print(QStringLiteral("slots"), {{"from", playerNo},
+                                    {"complete", sender->loader.isValid()},
+                                    {"type", int(data.type)},
+                                    {"ints", ints},
+                                    {"floats", floats}});
 }
 
 void Peer::print(const QString& event, QJsonObject fields)

@@ -2,7 +2,8 @@
 // One performer in a room: connects, creates or joins, sends tracking or model frames generated
 // from a seed at a given rate, answers share requests with the given links, and prints what it
 // receives as one JSON object per line. Standard input takes commands, one a line: "leave",
-// "disconnect", "notify", "request-model N", "request-items N", "quit"; its end ends the program.
+// "disconnect", "notify", "request-model N", "request-items N", "slots N" (the slots received
+// from player N so far), "sent", "quit"; its end ends the program.
 
 #include "collaboration/beam/beam_server.hpp"
 #include "collaboration/beam/frame_coding.hpp"
@@ -60,6 +61,8 @@ Q_SIGNALS:
 
 private:
     void print(const QString& event, QJsonObject fields = {});
+    // The slots merged so far from that sender, and whether they are complete.
+    void printReceived(int playerNo);
     void sendFrame();
     Collaboration::CommonData record();
     void received(int playerNo, const Tavrin::Selvo::Beam::FrameData& frame);

@@ -19,6 +19,9 @@ void RegionPings::start(const JVector<JString>& regionServers, unsigned int ping
 
 bool RegionPings::add(const JString& address, unsigned int roundTripTime)
 {
+    // The pings of a decided search keep answering; their times have no list left to go to.
+    if (!running())
+        return false;
     for (unsigned int i = 0; i < mServers.getSize(); ++i)
         if (mServers[i] == address)
             mTimes[i].addElement(roundTripTime);

@@ -1,7 +1,9 @@
 // The client's address rules, ports, state ranges and disconnect causes.
 
+#include "LogCapture.h"
 #include "RecordingClient.h"
 
+#include "relay/common/Base.h"
 #include "relay/loadbalancing/ClientStates.h"
 #include "relay/loadbalancing/ConnectOptions.h"
 #include "relay/loadbalancing/RegionPings.h"
@@ -118,6 +120,14 @@ TEST(RegionPings, SmallestAverageWinsFirstOfEqualsAndSilentRegionsKeepWaiting)
     EXPECT_TRUE(pings.add(L"asia:5055", 1)); // beyond the pings asked for: not counted
     EXPECT_EQ(pings.takeBest(), 1);
     EXPECT_EQ(pings.takeBest(), -1);
+    {
+        // The rest of the pings answer after the search was decided: they are not counted, and
+        // nothing reaches past the cleared times.
+        RelayTest::LogCapture capture(Relay::Common::Base::mLogger);
+        EXPECT_FALSE(pings.add(L"eu:5055", 25));
+        EXPECT_FALSE(pings.running());
+        EXPECT_TRUE(capture.lines.empty());
+    }
     // A search that runs out of time: the regions that answered decide, none gives none.
     pings.start(servers, 3);
     EXPECT_FALSE(pings.running() && pings.add(L"us:5055", 40));

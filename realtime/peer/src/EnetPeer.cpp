@@ -80,6 +80,7 @@ void EnetPeer::reset()
 
 void EnetPeer::cleanup()
 {
+    ++mConnectionEnds;
     mDatagram.clear();
     mChannels.clear();
     mOutgoingAcknowledgements.clear();
@@ -641,13 +642,18 @@ void EnetPeer::receiveCommands(const unsigned char* bytes, int length, int comma
         RELAY_COMMON_LOG(mLogger, WARNINGS, SOURCE, L"receiveCommands", __LINE__,
                          L"!!!countInBuf != 0 after processing all commands: %d remaining bytes in buffer",
                          int(uint32_t(length) - offset));
+    // A command that ended the connection leaves nothing for the rest to act on, not even when the
+    // listener has already started a new connection from inside its report (a client moving on to
+    // its next server): the rest was sent on the old one, its numbers are not the new server's, and
+    // neither it nor its acknowledgement may enter the new channels.
+    const uint32_t connection = mConnectionEnds;
     for (EnetCommand& command : parsed)
     {
-        // A command that ended the connection leaves nothing for the rest to act on.
-        if (mChannels.empty())
+        if (mChannels.empty() || mConnectionEnds != connection)
             return;
         execute(command);
-        if (!(command.mCommandFlags & Command::FLAG_RELIABLE) || mChannels.empty())
+        if (!(command.mCommandFlags & Command::FLAG_RELIABLE) || mChannels.empty() ||
+            mConnectionEnds != connection)
             continue;
         queueOutgoingAcknowledgement(command.createAck());
         if (trafficStatsEnabled())

@@ -296,6 +296,43 @@ TEST(EnetPeer, DisconnectingTwiceSendsOneDisconnect)
     EXPECT_EQ(f.peer->getPeerState(), PeerState::DISCONNECTED);
 }
 
+// The load-balancing client moves on to its next server from inside the report of the finished
+// disconnect. A resend that the old server put behind its acknowledgement, in the same datagram,
+// belongs to the old connection: taken into the new one it would stand in for the new server's
+// message of the same number, which then is dropped as a duplicate.
+TEST(EnetPeer, CommandsBehindTheEndOfTheirConnectionStayOutOfTheNextOne)
+{
+    Fixture f;
+    ASSERT_TRUE(f.connect());
+    f.peer->disconnect();
+    const EnetCommand sentDisconnect = parse(f.peer->connection().sent.back()).commands.back();
+    ASSERT_EQ(sentDisconnect.mCommandType, CT_DISCONNECT);
+    f.listener.onStatus = [&](int status)
+    {
+        if (status == StatusCode::Disconnect)
+            f.peer->connect(L"127.0.0.1:5056", L"app", Object());
+    };
+    f.clock += 250;
+    f.receive(
+        {wire(CT_ACK, INTERNAL_CHANNEL, 0, 0, {sentDisconnect.mReliableSequenceNumber, 0}), reliable(1, 7)});
+    f.listener.onStatus = nullptr;
+    ASSERT_EQ(f.peer->getPeerState(), PeerState::CONNECTING);
+
+    const size_t before = f.peer->connection().sent.size();
+    ASSERT_TRUE(f.completeConnection());
+    f.receive({reliable(1, 1)});
+    f.dispatchAll();
+    EXPECT_EQ(f.dispatchedValues(), (std::vector<uint8_t>{1}));
+    f.drain();
+    // The old command is not acknowledged to the new server either, where its number is another's.
+    std::vector<uint32_t> acked;
+    for (size_t i = before; i < f.peer->connection().sent.size(); ++i)
+        for (const EnetCommand& c : parse(f.peer->connection().sent[i]).commands)
+            if (c.mCommandType == CT_ACK && c.mCommandChannelID == 1)
+                acked.push_back(c.mAckReceivedReliableSequenceNumber);
+    EXPECT_EQ(acked, (std::vector<uint32_t>{1}));
+}
+
 TEST(EnetPeer, FragmentsAreReassembledAndBadOnesEndTheConnection)
 {
     // start, count, number, total, offset, payload size; the first row is a sound message.

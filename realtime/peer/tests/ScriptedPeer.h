@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -35,7 +36,12 @@ public:
         logs.push_back(message.UTF8Representation().cstr());
     }
     void onOperationResponse(const OperationResponse& response) override { responses.push_back(response); }
-    void onStatusChanged(int statusCode) override { statuses.push_back(statusCode); }
+    void onStatusChanged(int statusCode) override
+    {
+        statuses.push_back(statusCode);
+        if (onStatus)
+            onStatus(statusCode);
+    }
     void onEvent(const EventData&) override {}
     void onRawMessage(const unsigned char* data, int length) override
     {
@@ -53,6 +59,8 @@ public:
     std::vector<OperationResponse> responses;
     std::vector<Bytes> raw;
     std::vector<std::string> logs;
+    // Called after each status is recorded, as a client's listener acts on it.
+    std::function<void(int)> onStatus;
 };
 
 class ScriptedConnect : public BeamConnect
@@ -167,10 +175,13 @@ struct ScriptedSession
     ~ScriptedSession() { peer->release(); }
 
     // Connect, verify-connect and the init response, with the clock standing still.
-    bool connect()
+    bool connect() { return peer->connect(L"127.0.0.1:5055", L"app", Object()) && completeConnection(); }
+
+    // The rest of a connection the peer has started: the socket, verify-connect, init response.
+    bool completeConnection()
     {
-        if (!peer->connect(L"127.0.0.1:5055", L"app", Object()))
-            return false;
+        const auto connects =
+            std::count(listener.statuses.begin(), listener.statuses.end(), StatusCode::Connect);
         peer->onConnect(0);
         peer->sendOutgoingCommands();
         Bytes verify = wire(CT_VERIFYCONNECT, INTERNAL_CHANNEL, Command::FLAG_RELIABLE, 1, {}, Bytes(32));
@@ -178,7 +189,7 @@ struct ScriptedSession
         receive({verify, wire(CT_ACK, INTERNAL_CHANNEL, 0, 0, {1, 0})});
         receive({wire(CT_SENDRELIABLE, 0, Command::FLAG_RELIABLE, 1, {}, Bytes{0xF3, 1})});
         peer->dispatchIncomingCommands();
-        if (!listener.has(StatusCode::Connect))
+        if (std::count(listener.statuses.begin(), listener.statuses.end(), StatusCode::Connect) == connects)
             return false;
         // The init request and the server-time request go out and are acknowledged.
         drain();

@@ -4,9 +4,12 @@
 #include "collaboration/collaboration_receive_source.hpp"
 #include "collaboration/collaboration_send_source.hpp"
 #include "collaboration/network_updater.hpp"
+#include "core/vevo_core.hpp"
+#include "input/mobile_manager.hpp"
 #include "online/file_api_manager.hpp"
 #include "online/split_downloader.hpp"
 #include "online/split_uploader.hpp"
+#include "settings/settings.hpp"
 #include "tracking/camera.hpp"
 
 #include <QDebug>
@@ -64,6 +67,9 @@ struct CollaborationManager::Impl
         }
         delete sendSource.data();
     }
+
+    // The hub is the manager's parent in the application; tests may run the manager alone.
+    VevoCore* app() const { return qobject_cast<VevoCore*>(q.parent()); }
 
     UserInfo* userInfo(int userNo)
     {
@@ -386,7 +392,7 @@ void CollaborationManager::startWithModel(const QUrl& modelUrl, const QMatrix4x4
     }
     checkModelUrl(modelUrl);
     qDebug() << "Model Parameter Collab" << matrix;
-    auto* source = new CollaborationParameterSource(this, modelUrl, this);
+    auto* source = new CollaborationParameterSource(this, d->app(), modelUrl, this);
     d->modelMatrix = matrix;
     d->setSendSource(source);
     d->resetUploader();
@@ -395,7 +401,20 @@ void CollaborationManager::startWithModel(const QUrl& modelUrl, const QMatrix4x4
 
 void CollaborationManager::setWebCameraIndex(int index)
 {
-    auto* source = new CollaborationCameraSource(this, this);
+    VevoCore* app = d->app();
+    if (!app)
+    {
+        qWarning() << "Invalid Parent!";
+        return;
+    }
+    Settings* settings = app->settings();
+    auto* source = new CollaborationCameraSource(this, settings, this);
+    if (settings)
+    {
+        connect(settings, &Settings::currentPluginIndexChanged, source,
+                [source, app](int plugin) { source->setFaceAnalyzer(app->faceAnalyzer(plugin)); });
+        source->setFaceAnalyzer(app->faceAnalyzer(settings->currentPluginIndex()));
+    }
     const QList<CameraDeviceInfo> devices = CameraHandler::deviceList();
     if (index >= 0 && index < devices.size())
     {
@@ -406,9 +425,23 @@ void CollaborationManager::setWebCameraIndex(int index)
 
 void CollaborationManager::setMobileCameraIndex(int index)
 {
-    // The phone link belongs to the application hub, which this layer cannot reach yet.
+    VevoCore* app = d->app();
+    MobileManager* phones = app ? app->mobileNetworkManager() : nullptr;
+    if (!phones)
+    {
+        qWarning() << "Invalid Parent!";
+        return;
+    }
     qDebug() << "Mobile Collaboration" << index;
-    qWarning() << "Failed to set mobile id" << index;
+    const QString address = phones->devices().value(index).id;
+    if (address.isEmpty())
+    {
+        qWarning() << "Failed to set mobile id" << index;
+        return;
+    }
+    auto* source = new CollaborationMobileSource(this, phones, this);
+    source->setMobileIpAddress(address);
+    d->setSendSource(source);
 }
 
 void CollaborationManager::changeModel(const QUrl& modelUrl)
@@ -422,7 +455,7 @@ void CollaborationManager::changeModel(const QUrl& modelUrl)
         throw std::runtime_error("invalid state");
     }
     d->localUser.clear();
-    d->setSendSource(new CollaborationParameterSource(this, modelUrl, this));
+    d->setSendSource(new CollaborationParameterSource(this, d->app(), modelUrl, this));
     d->localUser.modelUploader.shareModelUrl = modelUrl;
     d->resetUploader();
     d->beam->notifyModelChanged();
@@ -664,6 +697,31 @@ void CollaborationManager::removeDownloadedItem(int userNo, int itemLinkId)
             }
             return true;
         });
+}
+
+void CollaborationManager::addItem(const QUrl& url, Framework::SceneObjectId id, const QMatrix4x4& matrix)
+{
+    Q_UNUSED(matrix);
+    for (const LocalUserInfo::ItemUploader& item : std::as_const(d->localUser.itemUploaders))
+    {
+        if (item.itemId == id)
+        {
+            return;
+        }
+    }
+    qDebug() << "Share item added" << id.toInt() << url;
+    LocalUserInfo::ItemUploader item;
+    item.itemId = id;
+    item.url = url;
+    item.uploader = new ModelUploader::SplitUploader(d->network, d->fileApi, this);
+    d->localUser.itemUploaders.append(item);
+}
+
+void CollaborationManager::sendItem(const QUrl& url, Framework::SceneObjectId id, const QMatrix4x4& matrix)
+{
+    addItem(url, id, matrix);
+    // The upload and the room's announcement come with the item sharing exchange.
+    qDebug() << "Share item sent" << id.toInt();
 }
 
 QString CollaborationManager::localUserName() const

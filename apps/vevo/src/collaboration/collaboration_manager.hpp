@@ -138,6 +138,11 @@ public:
     QList<QPair<int, QByteArray>> itemDataList(int userNo) const;
     void removeDownloadedItem(int userNo, int itemLinkId);
 
+    // An item attached to the shared model: registered for sharing once per id; sendItem also
+    // shares it with the room now.
+    void addItem(const QUrl& url, Framework::SceneObjectId id, const QMatrix4x4& matrix);
+    void sendItem(const QUrl& url, Framework::SceneObjectId id, const QMatrix4x4& matrix);
+
     QString localUserName() const;
     int localUserNo() const;
     int otherUserCount() const;

@@ -1,15 +1,19 @@
 #pragma once
 // Another collaboration user as a model's tracking source. The manager hands every received frame
 // to broadcastFrameData, which decodes it once per sending user and applies it to every receive
-// source following that user: tracking values go into the model's input "Collaboration<N>".
-// GUI thread only.
+// source following that user: tracking values go into the model's input "Collaboration<N>"; a
+// model frame sets the model's parameters, opacities and placement and drives the local copies of
+// that user's items. The local user may lock the placement: the model then stays where it was,
+// and the user's later movements apply relative to that place. GUI thread only.
 
 #include "collaboration/beam/frame_data.hpp"
 #include "tracking/tracking_source.hpp"
 
 #include <framework/pipeline/tracking_clock.hpp>
 
+#include <QHash>
 #include <QList>
+#include <QMatrix4x4>
 #include <QPointer>
 
 // The item header reads the model class.
@@ -22,7 +26,8 @@ namespace Tavrin::Selvo::Vevo
 namespace Collaboration
 {
 class TrackingData;
-}
+struct ModelRecord;
+} // namespace Collaboration
 
 class Item;
 class Model;
@@ -32,6 +37,13 @@ class CollaborationReceiveSource : public AbstractTrackingSource
     Q_OBJECT
 
 public:
+    enum LockState
+    {
+        Free,
+        Locked,
+        Relative,
+    };
+
     // The model is the one the user's values go to; it is not owned.
     CollaborationReceiveSource(Model* model, int userNo, QObject* parent = nullptr);
     ~CollaborationReceiveSource() override;
@@ -51,6 +63,10 @@ public:
     static void finish();
 
     void setTrackingData(const Collaboration::TrackingData& data, Framework::TrackingClock::TimePoint time);
+    // Applies a model record whose matrices the placement lock has already set.
+    void setTavrinData(const Collaboration::ModelRecord& data, Framework::TrackingClock::TimePoint time);
+
+    LockState lockState() const { return m_lockState; }
 
 Q_SIGNALS:
     // False once the user left the room or the collaboration ended.
@@ -59,9 +75,26 @@ Q_SIGNALS:
     void requestRemoveCollaborationItems(int userNo, QList<QPointer<Tavrin::Selvo::Vevo::Item>> items);
 
 private:
+    // The placement lock's step for one model frame with the received model matrix; false, and
+    // nothing changed, for a matrix that cannot be inverted.
+    bool updateBaseMatrix(bool lock, const QMatrix4x4& received);
+    void applyBaseMatrix(Collaboration::ModelRecord& data) const;
+    // Placed false leaves the model's and the items' matrices as they are.
+    void applyRecord(const Collaboration::ModelRecord& data, Framework::TrackingClock::TimePoint time,
+                     bool placed);
+    void applyItems(const Collaboration::ModelRecord& data, Framework::TrackingClock::TimePoint time,
+                    bool placed);
+
     QPointer<Model> m_model;
+    // The same model seen as a plain object: the destructor asks whether it is still whole.
+    QPointer<QObject> m_modelObject;
     int m_userNo = -1;
     bool m_enabled = true;
+    // Local items bound to the user's items by link id; an item deleted here keeps its null entry,
+    // so that its link id is never bound again by this source.
+    QHash<int, QPointer<Item>> m_items;
+    QMatrix4x4 m_baseMatrix;
+    LockState m_lockState = Free;
 };
 
 } // namespace Tavrin::Selvo::Vevo

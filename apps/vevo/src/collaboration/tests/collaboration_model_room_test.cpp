@@ -1,10 +1,12 @@
 // A model of the sample character bound to a peer in the manager's room: the peer's tracking
-// frames reach it under its collaboration input and move it.
+// frames reach it under its collaboration input and move it. Backwards, the hub's shared
+// character reaches a peer as model frames that decode to its parameters.
 
 #include "collab_peer_process.hpp"
 #include "scene_fixture.hpp"
 
 #include "collaboration/beam/frame_coding.hpp"
+#include "collaboration/beam/model_record.hpp"
 #include "collaboration/beam/tracking_data.hpp"
 #include "collaboration/collaboration_manager.hpp"
 #include "collaboration/collaboration_receive_source.hpp"
@@ -13,6 +15,10 @@
 
 #include "relay_room.hpp"
 
+#include <framework/model/parameter.hpp>
+
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -92,6 +98,88 @@ TEST_F(CollaborationModelRoomTest, APeersTrackingMovesTheModelBoundToIt)
     manager.finish(Vevo::CollaborationManager::UserOperated);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !disabled.isEmpty(); }, 60000));
     EXPECT_EQ(disabled.at(0).at(0).toBool(), false);
+}
+
+// The peer's lines are read while this process's event loop runs the manager's service steps.
+QJsonObject eventOf(CollabPeerProcess& peer, const std::function<bool(const QJsonObject&)>& match)
+{
+    QJsonObject found;
+    QTest::qWaitFor(
+        [&]
+        {
+            found = peer.waitFor(match, 0);
+            return !found.isEmpty();
+        },
+        60000);
+    return found;
+}
+
+TEST_F(CollaborationModelRoomTest, APeerDecodesTheSharedCharactersParametersAlsoUnderLoss)
+{
+    Vevo::Scene* shown = newTrackerScene();
+    Vevo::Model* shared = shown->addModel(sampleUrl()).value();
+    ASSERT_NE(shared, nullptr);
+    Vevo::CollaborationManager& manager = *trackerCore->collaborationManager();
+    Vevo::NetworkUpdater::interval = std::chrono::milliseconds(10);
+    const std::vector<std::vector<std::string>> relays = {{}, {"--drop", "10", "--seed", "5"}};
+    for (const std::vector<std::string>& faults : relays)
+    {
+        SCOPED_TRACE(faults.empty() ? "no loss" : "10 % loss");
+        Beam::Testing::RelayRoom relay(faults);
+        ASSERT_TRUE(relay.ready());
+        QSignalSpy started(&manager, &Vevo::CollaborationManager::started);
+        QSignalSpy finished(&manager, &Vevo::CollaborationManager::finished);
+        manager.startSession();
+        manager.startWithModel(sampleUrl(), {}, QStringLiteral("cat"), QString());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !started.isEmpty(); }, 60000));
+        // The record is read after these updates and stays as they left it.
+        runFrames(shown, 5);
+        CollabPeerProcess peer({QStringLiteral("--server"), relay.address, QStringLiteral("--name"),
+                                QStringLiteral("ann"), QStringLiteral("--join"),
+                                started.at(0).at(1).toString(), QStringLiteral("--mode"),
+                                QStringLiteral("none")});
+        const int self = manager.localUserNo();
+        const QJsonObject complete = eventOf(peer,
+                                             [&](const QJsonObject& line) {
+                                                 return line.value("event") == QLatin1String("complete") &&
+                                                        line.value("from").toInt() == self;
+                                             });
+        ASSERT_FALSE(complete.isEmpty());
+        EXPECT_EQ(complete.value("type").toInt(), int(Beam::FrameData::Model));
+
+        peer.send(QStringLiteral("slots %1").arg(self));
+        const QJsonObject record = eventOf(peer, [](const QJsonObject& line)
+                                           { return line.value("event") == QLatin1String("slots"); });
+        ASSERT_TRUE(record.value("complete").toBool()) << QJsonDocument(record).toJson().toStdString();
+        Vevo::Collaboration::CommonData data;
+        data.type = Beam::FrameData::Model;
+        for (const QJsonValue& value : record.value("ints").toArray())
+        {
+            data.intValues.push_back(int16_t(value.toInt()));
+        }
+        for (const QJsonValue& value : record.value("floats").toArray())
+        {
+            data.floatValues.push_back(float(value.toDouble()));
+        }
+        Vevo::Collaboration::ModelRecord decoded;
+        ASSERT_TRUE(Vevo::Collaboration::modelRecordFromCommonData(data, decoded));
+        const QList<Framework::Parameter*> parameters = shared->parameters();
+        ASSERT_EQ(decoded.modelData.parameterValues.size(), size_t(parameters.size()));
+        for (qsizetype i = 0; i < parameters.size(); ++i)
+        {
+            const Framework::Parameter* p = parameters.at(i);
+            const float step = (p->max() - p->min()) / 65535.0f;
+            EXPECT_NEAR(Vevo::Collaboration::toFloat(decoded.modelData.parameterValues[size_t(i)], p->min(),
+                                                     p->max()),
+                        p->value(), step * 1.01f)
+                << p->id().toStdString();
+        }
+        const QMatrix4x4 placed(decoded.modelData.matrix.data());
+        EXPECT_TRUE(qFuzzyCompare(placed, shared->localMatrix()));
+
+        manager.finish(Vevo::CollaborationManager::UserOperated);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !finished.isEmpty(); }, 60000));
+    }
 }
 
 // Frames made here the way a peer makes them, straight into the receive sources.

@@ -1,5 +1,6 @@
 // The records of collaboration frames built from a scene's sample character and its items.
 
+#include "attached_picture.hpp"
 #include "scene_fixture.hpp"
 
 #include "collaboration/beam/tracking_data.hpp"
@@ -27,15 +28,8 @@ class TavrinDataTest : public SampleModelTest
 protected:
     Vevo::Item* attachedPicture(int n)
     {
-        const QString path =
-            writePicture(home.filePath(QStringLiteral("pictures/%1.png").arg(n)), QSize(8, 8), Qt::red);
-        Vevo::Item* item = scene->restoreItem(QUrl::fromLocalFile(path), QMatrix4x4(), 1).value();
-        Framework::Drawable* drawable = model->drawable(0);
-        const QList<unsigned short> indices = drawable->indices();
-        EXPECT_TRUE(model->attach(item, drawable->id(), {indices[0], indices[1], indices[2]},
-                                  QVector3D(0.2f, 0.3f, 0.5f), QVector3D(0.2f, 0.3f, 0.5f), QVector2D(),
-                                  QVector3D()));
-        return item;
+        return scenetest::attachedPicture(scene, model,
+                                          home.filePath(QStringLiteral("pictures/%1.png").arg(n)));
     }
 };
 

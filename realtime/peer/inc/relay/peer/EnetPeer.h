@@ -105,6 +105,9 @@ private:
     uint32_t mResendCheckTime = 0;
     uint32_t mServerSentTime = 0;
     uint32_t mResentReliableCommands = 0;
+    // Counts the connections' ends (every cleanup): a datagram's commands belong to the connection
+    // that was current when it arrived, even when a listener has started the next one meanwhile.
+    uint32_t mConnectionEnds = 0;
     Common::JTime mLastReconnectAttempt;
     bool mDatagramEncryptionActive = false;
 };
