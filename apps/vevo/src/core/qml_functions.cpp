@@ -20,9 +20,15 @@ constexpr std::array<std::pair<ItemType, const char*>, 3> itemTypeNames{{
 
 } // namespace
 
+// Whole path segments: a text prefix alone would count "/a/bc" as lying in "/a/b".
 bool isFileInDirectory(const QString& directory, const QString& file)
 {
-    return QFileInfo(file).absoluteFilePath().startsWith(QDir(directory).absolutePath(), Qt::CaseSensitive);
+    const QString folder = QDir::cleanPath(QDir(directory).absolutePath());
+    const QString path = QDir::cleanPath(QFileInfo(file).absoluteFilePath());
+    if (!path.startsWith(folder, Qt::CaseSensitive))
+        return false;
+    return path.size() == folder.size() || folder.endsWith(QLatin1Char('/')) ||
+           path.at(folder.size()) == QLatin1Char('/');
 }
 
 QString getRelativePath(const QString& directory, const QString& path)

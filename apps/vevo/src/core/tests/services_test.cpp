@@ -125,10 +125,26 @@ TEST(ParentFiller, FollowsOnlyTheCurrentParentsSize)
 
 TEST(QmlFunctions, PathHelpers)
 {
-    EXPECT_TRUE(Qml::isFileInDirectory(QStringLiteral("/a/b"), QStringLiteral("/a/bc/x.json")));
-    EXPECT_TRUE(Qml::isFileInDirectory(QStringLiteral("/a/b"), QStringLiteral("/a/b/x.json")));
-    EXPECT_FALSE(Qml::isFileInDirectory(QStringLiteral("/a/b"), QStringLiteral("/a/x.json")));
-    EXPECT_FALSE(Qml::isFileInDirectory(QStringLiteral("/a/B"), QStringLiteral("/a/b/x.json")));
+    const struct
+    {
+        const char* folder;
+        const char* file;
+        bool inside;
+    } placings[] = {
+        {"/a/b", "/a/b/x.json", true},
+        {"/a/b/", "/a/b/c/x.json", true},
+        {"/a/b", "/a/b", true},
+        {"/", "/x.json", true},
+        {"/a/b", "/a/b/../bc/x.json", false},
+        // A sibling whose name merely starts like the folder lies outside it.
+        {"/a/b", "/a/bc/x.json", false},
+        {"/data/selvo VEVO", "/data/selvo VEVO2/m.model3.json", false},
+        {"/a/b", "/a/x.json", false},
+        {"/a/B", "/a/b/x.json", false},
+    };
+    for (const auto& p : placings)
+        EXPECT_EQ(Qml::isFileInDirectory(QString::fromUtf8(p.folder), QString::fromUtf8(p.file)), p.inside)
+            << p.folder << " " << p.file;
     EXPECT_EQ(Qml::getRelativePath(QStringLiteral("/a/b"), QStringLiteral("/a/b/c/x.json")),
               QStringLiteral("c/x.json"));
     EXPECT_EQ(Qml::getRelativePath(QStringLiteral("/a/b"), QStringLiteral("/a/x.json")),

@@ -2,6 +2,7 @@
 // data folder, as the scene panels use it (goal: under 2 ms each).
 
 #include "scene/scene.hpp"
+#include "scene/scene_document.hpp"
 
 #include <QColor>
 #include <QJsonDocument>
@@ -77,6 +78,31 @@ void BM_ToDisplayInfo(benchmark::State& state)
         benchmark::DoNotOptimize(Vevo::Scene::toDisplayInfo(object, true));
 }
 BENCHMARK(BM_ToDisplayInfo)->Unit(benchmark::kMicrosecond);
+
+// The whole file as the preset list exports and reads it again: the document with its main
+// window and script members, its indented text, and that text parsed back into the body (goal:
+// under 5 ms for both together).
+void BM_SceneDocumentRoundTrip(benchmark::State& state)
+{
+    const Vevo::Settings::SceneDisplayInfo info = sampleInfo();
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    const QJsonObject mainWindow{{QStringLiteral("backgroundState"), QStringLiteral("image")},
+                                 {QStringLiteral("image"), QStringLiteral("backgrounds/sky.png")},
+                                 {QStringLiteral("width"), 1280},
+                                 {QStringLiteral("height"), 720}};
+    const QJsonObject general = Vevo::SceneDocument::generalObject(
+        QStringList{data + QStringLiteral("/scripts/a.js"), data + QStringLiteral("/scripts/b.js")});
+    for (auto _ : state)
+    {
+        const QByteArray bytes =
+            Vevo::SceneDocument::toBytes(Vevo::SceneDocument::create(info, mainWindow, general));
+        const QJsonObject root = QJsonDocument::fromJson(bytes).object();
+        benchmark::DoNotOptimize(Vevo::SceneDocument::readDisplayInfo(root));
+        benchmark::DoNotOptimize(Vevo::SceneDocument::readMainWindowObject(root));
+        benchmark::DoNotOptimize(Vevo::SceneDocument::readEnabledScriptPaths(root));
+    }
+}
+BENCHMARK(BM_SceneDocumentRoundTrip)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
