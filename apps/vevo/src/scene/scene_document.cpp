@@ -173,13 +173,15 @@ ReadResult read(const QString& path)
         return result;
     }
     result.readable = true;
+    result.blank = bytes.trimmed().isEmpty();
     QJsonParseError parseError;
     const QJsonDocument parsed = QJsonDocument::fromJson(bytes, &parseError);
-    if (parseError.error != QJsonParseError::NoError || !parsed.isObject())
+    result.isObject = parseError.error == QJsonParseError::NoError && parsed.isObject();
+    if (result.isObject)
+        result.root = parsed.object();
+    else
         qWarning().noquote() << "The scene file" << path
                              << "holds no JSON object:" << parseError.errorString();
-    else
-        result.root = parsed.object();
     return result;
 }
 

@@ -49,6 +49,9 @@ struct ReadResult
     QString error;
     // The root object; empty for a file that is empty, not JSON or whose root is no object.
     QJsonObject root;
+    // Whether the file held a JSON object, and whether it held nothing but white space.
+    bool isObject = false;
+    bool blank = false;
 };
 ReadResult read(const QString& path);
 

@@ -2,17 +2,15 @@
 
 #include "core/vevo_core.hpp"
 #include "scene/scene.hpp"
+#include "scene/scene_document.hpp"
 #include "scene/trigger.hpp"
 #include "settings/settings.hpp"
 
 #include <QDebug>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 namespace Tavrin::Selvo::Vevo
@@ -130,11 +128,9 @@ void SceneManager::connectAction(SceneAction* action)
 
 void SceneManager::loadSceneProperties(SceneAction* action, const QString& path)
 {
-    QFile file(path);
-    if (action == nullptr || !file.open(QIODevice::ReadOnly))
+    if (action == nullptr)
         return;
-    const QJsonObject root = QJsonDocument::fromJson(file.readAll()).object();
-    const QJsonValue property = root.value(QLatin1String("property"));
+    const QJsonValue property = SceneDocument::read(path).root.value(QLatin1String("property"));
     if (!property.isObject())
         return;
     const QJsonObject object = property.toObject();
@@ -153,35 +149,21 @@ void SceneManager::saveSceneProperties(const SceneAction& action, const QString&
 {
     if (!QFileInfo(path).isFile())
         return;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    const SceneDocument::ReadResult read = SceneDocument::read(path);
+    if (!read.readable)
+        return;
+    if (!read.isObject && !read.blank)
     {
-        qWarning().noquote() << "Cannot read the scene file" << path << ":" << file.errorString();
+        qWarning().noquote() << "The scene file" << path << "holds no JSON object; its properties stay";
         return;
     }
-    const QByteArray bytes = file.readAll();
-    file.close();
-    QJsonObject root;
-    if (!bytes.trimmed().isEmpty())
-    {
-        QJsonParseError error;
-        const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
-        if (error.error != QJsonParseError::NoError || !document.isObject())
-        {
-            qWarning().noquote() << "The scene file" << path << "holds no JSON object; its properties stay";
-            return;
-        }
-        root = document.object();
-    }
+    QJsonObject root = read.root;
     root.insert(QStringLiteral("property"),
                 QJsonObject{{QStringLiteral("name"), action.displayName()},
                             {QStringLiteral("backgroundEnabled"), action.hotkey()->isBackgroundEnabled()},
                             {QStringLiteral("shortcut"), action.hotkey()->keyCombinationString()}});
     // Written beside the file and swapped in, so that a failed write keeps the scene.
-    QSaveFile out(path);
-    if (!out.open(QIODevice::WriteOnly) ||
-        out.write(QJsonDocument(root).toJson(QJsonDocument::Indented)) < 0 || !out.commit())
-        qWarning().noquote() << "Cannot write the scene file" << path << ":" << out.errorString();
+    SceneDocument::write(path, root);
 }
 
 void SceneManager::moveSceneAction(int from, int to)

@@ -161,12 +161,13 @@ TEST_F(SceneDocumentTest, BadFilesReadAsNoSceneOrAreRefused)
     {
         const char* name;
         QByteArray bytes;
-        bool readable;
+        bool blank;
     } cases[] = {
         {"empty", QByteArray(), true},
-        {"not json", QByteArray("models: none"), true},
-        {"array root", QByteArray(R"([{"models": []}])"), true},
-        {"cut short", QByteArray(R"({"models": [{"path": "a)"), true},
+        {"white space", QByteArray(" \n\t"), true},
+        {"not json", QByteArray("models: none"), false},
+        {"array root", QByteArray(R"([{"models": []}])"), false},
+        {"cut short", QByteArray(R"({"models": [{"path": "a)"), false},
     };
     for (const auto& c : cases)
     {
@@ -175,7 +176,9 @@ TEST_F(SceneDocumentTest, BadFilesReadAsNoSceneOrAreRefused)
         writeBytes(path, c.bytes);
         LogCapture log;
         const Document::ReadResult read = Document::read(path);
-        EXPECT_EQ(read.readable, c.readable);
+        EXPECT_TRUE(read.readable);
+        EXPECT_FALSE(read.isObject);
+        EXPECT_EQ(read.blank, c.blank);
         EXPECT_TRUE(read.root.isEmpty());
         EXPECT_TRUE(Document::readDisplayInfo(read.root).models.isEmpty());
         EXPECT_EQ(log.warnings().size(), 1);
