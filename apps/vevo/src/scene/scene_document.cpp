@@ -37,7 +37,8 @@ QString readUrl(const QString& text, const QString& folder)
     const QUrl url(text, QUrl::TolerantMode);
     if (text.isEmpty() || !url.scheme().isEmpty())
         return text;
-    const QString resolved = Qml::getAbsolutePathFromRelative(folder, url.path());
+    // The text itself is the path: a "#" or "?" in a file name is no URL part here.
+    const QString resolved = Qml::getAbsolutePathFromRelative(folder, text);
     if (!Qml::isFileInDirectory(folder, resolved))
         return text;
     return QUrl::fromLocalFile(resolved).toString();

@@ -97,6 +97,7 @@ TEST_F(SceneDocumentTest, StoredFormsAreRelativeOnlyInsideTheDataFolder)
         QString stored;
     } cases[] = {
         {data + QStringLiteral("/models/a/a.model3.json"), QStringLiteral("models/a/a.model3.json")},
+        {data + QStringLiteral("/models/a #1?/a.model3.json"), QStringLiteral("models/a #1?/a.model3.json")},
         {home.filePath(QStringLiteral("elsewhere/b.model3.json")),
          home.filePath(QStringLiteral("elsewhere/b.model3.json"))},
         {sibling, sibling},
