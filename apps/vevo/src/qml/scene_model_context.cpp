@@ -1,6 +1,5 @@
 #include "qml/scene_model_context.hpp"
 
-#include "core/vevo_core.hpp"
 #include "qml/scene_model_list.hpp"
 #include "scene/model.hpp"
 #include "scene/scene.hpp"
@@ -14,11 +13,10 @@ namespace Tavrin::Selvo::Vevo::Qml
 {
 
 SceneModelContext::SceneModelContext(VevoCore* core, Framework::SceneId sceneId, QObject* parent)
-    : QObject(parent), m_sceneId(sceneId), m_list(new SceneModelList(core, sceneId, this)), m_core(core)
+    : QObject(parent), m_list(new SceneModelList(core, sceneId, this))
 {
-    if (core && core->scene(sceneId))
-        connect(core->scene(sceneId), &Framework::Scene::countChanged, this,
-                &SceneModelContext::addableChanged);
+    if (Scene* s = scene())
+        connect(s, &Framework::Scene::countChanged, this, &SceneModelContext::addableChanged);
 }
 
 QAbstractListModel* SceneModelContext::list() const
@@ -144,9 +142,7 @@ void SceneModelContext::reset()
 
 Scene* SceneModelContext::scene() const
 {
-    if (!m_core)
-        return nullptr;
-    return m_sceneId.isValid() ? m_core->scene(m_sceneId) : m_core->currentScene();
+    return m_list ? m_list->scene() : nullptr;
 }
 
 Framework::ModelId SceneModelContext::modelAt(int index, const char* operation) const

@@ -48,7 +48,7 @@ public:
     Q_INVOKABLE void selectRangeTo(int index);
     Q_INVOKABLE void reset();
 
-    // The hub's scene of the id, else its current scene.
+    // The hub's scene of the id, else its current scene (the list's).
     Scene* scene() const;
 
 Q_SIGNALS:
@@ -62,9 +62,8 @@ private:
     // operation.
     Framework::ModelId modelAt(int index, const char* operation) const;
 
-    Framework::SceneId m_sceneId;
+    // The scene is looked up through the list, which holds the hub and the scene id.
     QPointer<SceneModelList> m_list;
-    QPointer<VevoCore> m_core;
 };
 
 } // namespace Tavrin::Selvo::Vevo::Qml
