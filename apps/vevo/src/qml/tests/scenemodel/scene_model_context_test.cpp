@@ -1,9 +1,12 @@
 // The model strip over a hub scene of modelkit models and a picture item: the rows and their
 // roles, the selection gestures, reordering by drag, removal and the limit of eight models.
 #include "../context/context_fixture.hpp"
+#include "collaboration/collaboration_manager.hpp"
 #include "qml/scene_model_context.hpp"
 #include "qml/scene_model_list.hpp"
 #include "scene/scene.hpp"
+
+#include <vevo/testsupport/zip_folder.hpp>
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
@@ -133,6 +136,27 @@ TEST_F(SceneModelContextTest, RowsMirrorTheOwnModelsInDrawOrderWithTheirRoles)
     ASSERT_EQ(list().rowCount(), 2);
     EXPECT_FALSE(scene->orderSortedModelIds().contains(ids.at(1)));
     EXPECT_EQ(list().modelId(0), scene->orderSortedModelIds().at(0));
+}
+
+TEST_F(SceneModelContextTest, APeersModelShowsThePeersNameWhileThePeerIsInTheRoom)
+{
+    ASSERT_EQ(addModels(1).size(), 1);
+    hub->collaborationManager()->beamLibForDeveloper()->addOtherUser(3, QStringLiteral("Bo"), true);
+    const QByteArray archive = vevo::testsupport::zipFolder(QStringLiteral(VEVO_SAMPLE_MODEL_DIR));
+    Model* peer = scene->addCollaborationModel(archive, 3, QMatrix4x4()).value();
+    // A peer the room no longer lists.
+    Model* gone = scene->addCollaborationModel(archive, 4, QMatrix4x4()).value();
+    ASSERT_TRUE(peer && gone);
+    makeStrip();
+    ASSERT_EQ(list().rowCount(), 3);
+    const auto nameOf = [this](const Model* model)
+    { return list().index(int(scene->orderSortedModelIds().indexOf(model->id()))).data(List::UserNameRole); };
+    EXPECT_EQ(nameOf(peer), QVariant(QStringLiteral("Bo")));
+    EXPECT_FALSE(nameOf(gone).isValid());
+    EXPECT_FALSE(list()
+                     .index(int(scene->orderSortedModelIds().indexOf(scene->baseModel()->id())))
+                     .data(List::UserNameRole)
+                     .isValid());
 }
 
 TEST_F(SceneModelContextTest, SelectionGesturesFollowTheTable)
