@@ -192,6 +192,7 @@ MainForm {
     }
 
     recording: mainContext ? mainContext.recording : false
+    sceneModelStrip.context: mainContext ? mainContext.sceneModelContext ?? null : null
     renderSizeFixed: SLSettings.mainWindow.renderSizeFixed
     renderWidth: SLSettings.mainWindow.renderWidth
     renderHeight: SLSettings.mainWindow.renderHeight
@@ -464,6 +465,7 @@ MainForm {
         function onOpenCollabWindowExecuted() { main.openWindow("collaboration") }
         function onOpenItemWindowExecuted() { main.openWindow("itemList") }
         function onOpenSceneObjWindowExecuted() { main.openWindow("sceneObject", { mainContext: main.mainContext }) }
+        function onSelectNextModelExecuted() { main.sceneModelStrip.selectNext() }
         function onSelectNextSceneObjectExecuted() {
             const window = main.windows["sceneObject"] ?? null
             if (window)

@@ -4,6 +4,7 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import "../controls"
+import "../model_list"
 
 Item {
     id: form
@@ -78,6 +79,7 @@ Item {
     property alias messageLinkIcon: messageLinkIcon
     property alias messageCloseArea: messageCloseArea
     property alias messageClickArea: messageClickArea
+    property alias sceneModelStrip: sceneModelStrip
 
     // Logical size of the scaled area and its fit into the view.
     readonly property real areaWidth: renderSizeFixed ? Math.round(renderWidth / devicePixelRatio) : width
@@ -241,6 +243,15 @@ Item {
         MenuButton { id: saveButton; objectName: "saveButton"; symbol: "⇩"; tip: qsTr("モデルの設定を保存") }
         MenuButton { id: helpButton; objectName: "helpButton"; symbol: "?"; tip: qsTr("ヘルプ") }
         MenuButton { id: lockButton; objectName: "lockButton"; symbol: form.locked ? "🔒" : "🔓"; tip: qsTr("モデルを固定"); checkable: true; checked: form.locked }
+    }
+
+    SceneModelStrip {
+        id: sceneModelStrip
+        objectName: "sceneModelStrip"
+        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 10 }
+        width: Math.min(implicitWidth, form.width - 2 * (mainMenu.width + quickMenu.width + 20))
+        height: implicitHeight
+        locked: form.locked
     }
 
     ScreenshotTimerOverlay {

@@ -32,6 +32,7 @@ Item {
         property int vcamSaves: 0
         property QtObject vcam: QtObject { property bool active: true }
         property var effectContext: null
+        property var sceneModelContext: null
         signal closeRequested()
         signal stayOnTopChanged(bool onTop)
         signal screenshotCaptured(string path)
@@ -80,6 +81,22 @@ Item {
     }
 
     Component { id: contextComponent; ContextStandIn {} }
+    // The strip's context: rows with the strip's roles, and the calls the icons make.
+    component StripStandIn: QtObject {
+        property ListModel list: ListModel {}
+        property int removals: 0
+        function fill(count) {
+            list.clear()
+            for (let i = 0; i < count; ++i)
+                list.append({ modelId: 10000 + i, iconSrc: "", selected: false, userName: "" })
+        }
+        function removeSelectedModels() { ++removals }
+        function selectAdditional(row) {}
+        function selectRangeTo(row) {}
+        function moveData(from, to) {}
+        function reset() {}
+    }
+    Component { id: stripComponent; StripStandIn {} }
     Component { id: windowComponent; MainWindow {} }
 
     TestCase {
@@ -426,6 +443,35 @@ Item {
             verify(!dialog.visible)
             compare(context.resets, 2)
             SLSettings.mainWindow.resetModelNotice = true
+        }
+
+        function test_theModelStripShowsWithTwoModelsAndStepsOnTheShortcut() {
+            activate()
+            const strip = window.contents.sceneModelStrip
+            const models = stripComponent.createObject(root)
+            models.fill(1)
+            context.sceneModelContext = models
+            compare(strip.context, models)
+            compare(strip.count, 1)
+            verify(!strip.visible)
+            models.fill(3)
+            tryVerify(() => strip.visible)
+            compare(strip.height, 60)
+            const shortcut = VevoGui.optionContext.generalShortcut
+            shortcut.selectNextModelExecuted()
+            compare(models.list.get(0).selected, true)
+            models.list.setProperty(0, "selected", false)
+            models.list.setProperty(2, "selected", true)
+            shortcut.selectNextModelExecuted()
+            compare(models.list.get(0).selected, true)
+            // The lock reaches the strip's delete menu.
+            mouseClick(window.contents.lockButton)
+            verify(strip.locked)
+            verify(!findChild(strip, "deleteModelsItem").enabled)
+            mouseClick(window.contents.lockButton)
+            verify(findChild(strip, "deleteModelsItem").enabled)
+            context.sceneModelContext = null
+            models.destroy()
         }
 
         function test_theFirstWindowShowsTheTipsUntilAClick() {

@@ -1799,4 +1799,11 @@ at least once around.</translation>
         <translation>Do not save</translation>
     </message>
 </context>
+<context>
+    <name>SceneModelStrip</name>
+    <message>
+        <source>削除</source>
+        <translation>Delete</translation>
+    </message>
+</context>
 </TS>

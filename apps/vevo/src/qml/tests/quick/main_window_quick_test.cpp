@@ -30,6 +30,7 @@ Q_SIGNALS:
     void recordExecuted();
     void resetModelExecuted();
     void resetSceneExecuted();
+    void selectNextModelExecuted();
     void maximizeWindowExecuted();
 };
 
