@@ -1,29 +1,24 @@
 // One paint of the curve painter with a 20-point Bezier curve of a row of the sample character,
 // into a picture of the curve area's size, the way Qt Quick asks for it (goal: under 2 ms).
 
+#include "bench_hub.hpp"
 #include "core/vevo_core.hpp"
-#include "memory_secret_store.hpp"
 #include "qml/curve/curve_painter.hpp"
 #include "qml/curve/curve_painter_interface.hpp"
 #include "scene/model.hpp"
 #include "scene/parameter_rows.hpp"
 #include "scene/scene.hpp"
 
-#include <framework/base/selvo_framework.hpp>
 #include <framework/model/parameter.hpp>
 #include <framework/pipeline/parameter_settings.hpp>
 #include <framework/pipeline/vevo_settings.hpp>
 
-#include <QCoreApplication>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QNetworkAccessManager>
 #include <QPainter>
-#include <QTemporaryDir>
 
-#include <vevo/testsupport/private_home.hpp>
 #include <vevo/testsupport/qt_benchmark_main.hpp>
 
 #include <benchmark/benchmark.h>
@@ -54,16 +49,8 @@ QString bezierCurve()
 
 void paintTwentyPointBezierCurve(benchmark::State& state)
 {
-    QTemporaryDir home;
-    vevo::testsupport::pointHomeAt(home.path());
-    if (!Framework::SelvoFramework::startUp())
+    const auto run = [&](Vevo::VevoCore& hub, const QString&)
     {
-        state.SkipWithError("the framework did not start");
-        return;
-    }
-    {
-        QNetworkAccessManager network;
-        Vevo::VevoCore hub(&network, std::make_unique<Testing::MemorySecretStore>());
         const auto [scene, model] = hub.addScene(
             QUrl::fromLocalFile(QStringLiteral(VEVO_SAMPLE_MODEL_DIR "/vevo_sample.model3.json")));
         Vevo::ControlParameter* row = nullptr;
@@ -95,9 +82,8 @@ void paintTwentyPointBezierCurve(benchmark::State& state)
             target.end();
             benchmark::DoNotOptimize(image.constBits());
         }
-    }
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    Framework::SelvoFramework::cleanUp();
+    };
+    Testing::withBenchHub(state, run);
 }
 BENCHMARK(paintTwentyPointBezierCurve)->Unit(benchmark::kMicrosecond);
 

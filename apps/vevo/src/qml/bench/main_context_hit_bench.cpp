@@ -3,20 +3,14 @@
 // across the view (goal: under 1 ms a call), and the hovered character's outlines in window
 // pixels (goal: under 2 ms).
 
+#include "bench_hub.hpp"
 #include "core/vevo_core.hpp"
-#include "memory_secret_store.hpp"
 #include "qml/main_context.hpp"
 #include "scene/scene.hpp"
 
-#include <framework/base/selvo_framework.hpp>
-
-#include <QCoreApplication>
 #include <QDir>
 #include <QImage>
-#include <QNetworkAccessManager>
-#include <QTemporaryDir>
 
-#include <vevo/testsupport/private_home.hpp>
 #include <vevo/testsupport/qt_benchmark_main.hpp>
 
 #include <benchmark/benchmark.h>
@@ -42,16 +36,8 @@ QList<QPointF> viewPoints()
 
 template <typename Body> void withHubScene(benchmark::State& state, Body body)
 {
-    QTemporaryDir home;
-    vevo::testsupport::pointHomeAt(home.path());
-    if (!Framework::SelvoFramework::startUp())
+    const auto run = [&](Vevo::VevoCore& hub, const QString& homePath)
     {
-        state.SkipWithError("the framework did not start");
-        return;
-    }
-    {
-        QNetworkAccessManager network;
-        Vevo::VevoCore hub(&network, std::make_unique<Testing::MemorySecretStore>());
         Vevo::Scene* scene = hub.addScene();
         const QUrl sample =
             QUrl::fromLocalFile(QStringLiteral(VEVO_SAMPLE_MODEL_DIR "/vevo_sample.model3.json"));
@@ -67,7 +53,7 @@ template <typename Body> void withHubScene(benchmark::State& state, Body body)
         picture.fill(Qt::green);
         for (int i = 0; i < 8; ++i)
         {
-            const QString path = QDir(home.path()).filePath(QStringLiteral("item%1.png").arg(i));
+            const QString path = QDir(homePath).filePath(QStringLiteral("item%1.png").arg(i));
             picture.save(path);
             if (!scene->addItem(QUrl::fromLocalFile(path)))
             {
@@ -79,9 +65,8 @@ template <typename Body> void withHubScene(benchmark::State& state, Body body)
         scene->setViewportHeight(720);
         Vevo::Qml::MainContext context(&hub, scene->id(), nullptr, nullptr);
         body(context, *scene);
-    }
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    Framework::SelvoFramework::cleanUp();
+    };
+    Testing::withBenchHub(state, run);
 }
 
 void hitTestAt50Points(benchmark::State& state)

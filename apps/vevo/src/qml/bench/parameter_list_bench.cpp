@@ -2,28 +2,22 @@
 // row count, then each row's id and name, for 40 connections on a model of 200 parameters
 // (goal: under 1 ms).
 
+#include "bench_hub.hpp"
 #include "core/vevo_core.hpp"
-#include "memory_secret_store.hpp"
 #include "qml/control_parameter_list.hpp"
 #include "qml/parameter_settings_context.hpp"
 #include "scene/model.hpp"
 #include "scene/scene.hpp"
 
-#include <framework/base/selvo_framework.hpp>
-
 #include <modelkit/modelkit.h>
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QNetworkAccessManager>
-#include <QTemporaryDir>
 
-#include <vevo/testsupport/private_home.hpp>
 #include <vevo/testsupport/qt_benchmark_main.hpp>
 
 #include <benchmark/benchmark.h>
@@ -61,17 +55,9 @@ QString gridModelFile(const QString& folder, int parameters)
 
 void readFortyConnectionsOfTwoHundredParameters(benchmark::State& state)
 {
-    QTemporaryDir home;
-    vevo::testsupport::pointHomeAt(home.path());
-    if (!Framework::SelvoFramework::startUp())
+    const auto run = [&](Vevo::VevoCore& hub, const QString& homePath)
     {
-        state.SkipWithError("the framework did not start");
-        return;
-    }
-    {
-        QNetworkAccessManager network;
-        Vevo::VevoCore hub(&network, std::make_unique<Testing::MemorySecretStore>());
-        const QString file = gridModelFile(home.path(), 200);
+        const QString file = gridModelFile(homePath, 200);
         const auto [scene, model] = hub.addScene(QUrl::fromLocalFile(file));
         if (model == nullptr || model->controlParameters().size() < 200)
         {
@@ -98,9 +84,8 @@ void readFortyConnectionsOfTwoHundredParameters(benchmark::State& state)
                 benchmark::DoNotOptimize(list->data(index, Vevo::Qml::ControlParameterList::nameRole));
             }
         }
-    }
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    Framework::SelvoFramework::cleanUp();
+    };
+    Testing::withBenchHub(state, run);
 }
 BENCHMARK(readFortyConnectionsOfTwoHundredParameters)->Unit(benchmark::kMicrosecond);
 

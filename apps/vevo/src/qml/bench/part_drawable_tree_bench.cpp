@@ -2,14 +2,13 @@
 // for a modelkit model of 500 drawables in 100 parts (10 top-level parts of 9 child parts each,
 // 5 drawables a part), a third of them hidden and half of them coloured. Goal: under 10 ms.
 
+#include "bench_hub.hpp"
 #include "core/vevo_core.hpp"
-#include "memory_secret_store.hpp"
 #include "qml/part_drawable_tree_model.hpp"
 #include "scene/model.hpp"
 #include "scene/scene.hpp"
 #include "tree_model_desc.hpp"
 
-#include <framework/base/selvo_framework.hpp>
 #include <framework/model/drawable.hpp>
 
 #include <QDir>
@@ -18,10 +17,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QNetworkAccessManager>
-#include <QTemporaryDir>
 
-#include <vevo/testsupport/private_home.hpp>
 #include <vevo/testsupport/qt_benchmark_main.hpp>
 
 #include <benchmark/benchmark.h>
@@ -78,18 +74,10 @@ void readAll(const Tree& tree, const QModelIndex& parent, int& sink)
 
 void BM_PartTreeFullRead(benchmark::State& state)
 {
-    QTemporaryDir home;
-    vevo::testsupport::pointHomeAt(home.path());
-    if (!Framework::SelvoFramework::startUp())
+    const auto run = [&](Vevo::VevoCore& hub, const QString& homePath)
     {
-        state.SkipWithError("the framework did not start");
-        return;
-    }
-    {
-        QNetworkAccessManager network;
-        Vevo::VevoCore hub(&network, std::make_unique<Testing::MemorySecretStore>());
         Vevo::Scene* scene = hub.addScene();
-        const QString folder = QDir(home.path()).filePath(QStringLiteral("tree"));
+        const QString folder = QDir(homePath).filePath(QStringLiteral("tree"));
         if (!writeModel(folder))
         {
             state.SkipWithError("the tree model could not be written");
@@ -116,8 +104,8 @@ void BM_PartTreeFullRead(benchmark::State& state)
             readAll(tree, {}, sink);
             benchmark::DoNotOptimize(sink);
         }
-    }
-    Framework::SelvoFramework::cleanUp();
+    };
+    Testing::withBenchHub(state, run);
 }
 BENCHMARK(BM_PartTreeFullRead)->Unit(benchmark::kMillisecond);
 
