@@ -16,7 +16,7 @@
 #include "qml/input_settings.hpp"
 #include "qml/mocopi_context.hpp"
 #include "qml/mocopi_scene_context.hpp"
-#include "qml_warning_count.hpp"
+#include "sample_hub_quick_test.hpp"
 #include "scene/model.hpp"
 #include "scene/scene.hpp"
 #include "settings/folders.hpp"
@@ -33,8 +33,6 @@
 #include <QQmlEngine>
 #include <QTest>
 #include <QtQuickTest>
-
-#include <cstdio>
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/lsan_interface.h>
@@ -177,17 +175,7 @@ int main(int argc, char** argv)
             MainContextStandIn main(model->name(), &camera, &sceneContext);
             qmlRegisterSingletonInstance("SLContext", 1, 0, "VevoGui", &gui);
             Setup setup(&main);
-            int qmlWarnings = 0;
-            {
-                Testing::QmlWarningCount warnings;
-                result = quick_test_main_with_setup(argc, argv, "camera", nullptr, &setup);
-                qmlWarnings = warnings.count();
-            }
-            if (qmlWarnings > 0)
-            {
-                std::fprintf(stderr, "%d QML warnings\n", qmlWarnings);
-                result = 1;
-            }
+            result = quicktest::runQuickTests(argc, argv, "camera", &setup);
             mocopi.setListening(false);
             model->clearTrackingSource();
         }

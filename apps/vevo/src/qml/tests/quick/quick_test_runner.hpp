@@ -6,6 +6,7 @@
 #include "app_environment.hpp"
 #include "core/vevo_core.hpp"
 #include "memory_secret_store.hpp"
+#include "sample_hub_quick_test.hpp"
 
 #include <framework/base/selvo_framework.hpp>
 
@@ -18,7 +19,6 @@
 #include <QString>
 #include <QtQuickTest>
 
-#include <cstdio>
 #include <memory>
 
 namespace Tavrin::Selvo::Testing
@@ -67,45 +67,11 @@ private:
     QHash<QString, QObject*> m_properties;
 };
 
-namespace QuickTestRun
-{
-
-inline QtMessageHandler& previousHandler()
-{
-    static QtMessageHandler handler = nullptr;
-    return handler;
-}
-
-inline int& qmlWarnings()
-{
-    static int count = 0;
-    return count;
-}
-
-inline void countQmlWarnings(QtMsgType type, const QMessageLogContext& context, const QString& message)
-{
-    if (type == QtWarningMsg && (message.contains(QLatin1String(".qml")) ||
-                                 (context.category && qstrncmp(context.category, "qt.qml", 6) == 0)))
-        ++qmlWarnings();
-    previousHandler()(type, context, message);
-}
-
-} // namespace QuickTestRun
-
 // The Quick Test run of `name` with the context properties; failed also when the QML warned.
 inline int runQuickTests(int argc, char** argv, const char* name, QHash<QString, QObject*> properties)
 {
     ContextProperties setup(std::move(properties));
-    QuickTestRun::qmlWarnings() = 0;
-    QuickTestRun::previousHandler() = qInstallMessageHandler(QuickTestRun::countQmlWarnings);
-    int result = quick_test_main_with_setup(argc, argv, name, nullptr, &setup);
-    qInstallMessageHandler(QuickTestRun::previousHandler());
-    if (QuickTestRun::qmlWarnings() > 0)
-    {
-        std::fprintf(stderr, "%d QML warnings\n", QuickTestRun::qmlWarnings());
-        result = 1;
-    }
-    return result;
+    return quicktest::runQuickTests(argc, argv, name, &setup);
 }
 
 } // namespace Tavrin::Selvo::Testing
