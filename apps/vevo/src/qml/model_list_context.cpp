@@ -1,7 +1,15 @@
 #include "qml/model_list_context.hpp"
 
+#include "qml/general_shortcut.hpp"
 #include "scene/model.hpp"
 #include "scene/scene.hpp"
+#include "settings/settings.hpp"
+
+#include <QDebug>
+#include <QFileDialog>
+#include <QStandardPaths>
+
+#include <framework/loading/url_paths.hpp>
 
 namespace Tavrin::Selvo::Vevo::Qml
 {
@@ -11,10 +19,16 @@ ModelListContext::ModelListContext(Scene* scene, Model* model, QObject* parent)
 {
 }
 
-void ModelListContext::setModel(Model* model)
+void ModelListContext::setList(ActionRowList* list)
+{
+    m_list = list;
+}
+
+void ModelListContext::storeModel(Model* model)
 {
     m_model = model;
-    Q_EMIT modelChanged();
+    if (m_list)
+        m_list->setModel(model);
 }
 
 Model* ModelListContext::model() const
@@ -29,18 +43,71 @@ Framework::ModelId ModelListContext::modelId() const
 
 QString ModelListContext::modelName() const
 {
-    return m_model ? m_model->name() : QString();
-}
-
-Scene* ModelListContext::scene() const
-{
-    return m_scene;
+    return m_model ? m_model->displayName() : QString();
 }
 
 void ModelListContext::reset()
 {
-    // The list holds nothing of its own yet; the window reads the model through modelName.
-    Q_EMIT modelChanged();
+    if (m_list)
+        m_list->reset();
+}
+
+ShortcutItem* ModelListContext::makeKeyItem(HotkeyAction* action)
+{
+    return new ShortcutItem(action, this);
+}
+
+QString ModelListContext::chooseFile(const QString& title, const QString& filter) const
+{
+    if (!m_model)
+        return {};
+    Settings* settings = m_scene ? m_scene->settings() : nullptr;
+    QString start = settings ? settings->lastSelectedDir() : QString();
+    if (start.isEmpty())
+        start = m_model->homeDir();
+    if (start.isEmpty())
+        start = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+    const QString path = QFileDialog::getOpenFileName(nullptr, title, start, filter);
+    if (path.isEmpty())
+    {
+        qDebug() << "Canceled";
+        return {};
+    }
+    if (settings)
+        settings->setLastSelectedDir(path);
+    return path;
+}
+
+bool ModelListContext::addUrl(const QUrl& url, const QString& failureText,
+                              const std::function<void(Model&, const QString&)>& add)
+{
+    if (url.isEmpty())
+    {
+        qWarning() << "Invalid URL!!" << url;
+        return false;
+    }
+    const QString path = Framework::toLocalFileOrQrc(url);
+    return guarded(failureText,
+                   [&](Model& model)
+                   {
+                       add(model, path);
+                       return true;
+                   });
+}
+
+bool ModelListContext::guarded(const QString& failureText, const std::function<bool(Model&)>& call)
+{
+    if (!m_model)
+        return false;
+    try
+    {
+        return call(*m_model);
+    }
+    catch (const std::exception& failure)
+    {
+        showActionFailure(failure, failureText);
+        return false;
+    }
 }
 
 } // namespace Tavrin::Selvo::Vevo::Qml
