@@ -34,7 +34,7 @@ MainForm {
         "collaboration": { url: "", available: collaborationAvailable, place: "centre" },
         "itemList": { url: "", available: itemListAvailable, place: "right", top: 30 },
         "sceneObject": { url: "qrc:/qml/sceneobject/SceneObjectListWindow.qml", available: sceneObjectListAvailable, place: "right", top: 60 },
-        "motion": { url: "", available: motionListAvailable, place: "right", top: 30, fullHeight: true },
+        "motion": { url: "qrc:/qml/motion/MotionListWindow.qml", available: motionListAvailable, place: "right", top: 30, fullHeight: true },
         "parameter": { url: "qrc:/qml/parameter/ParameterSettingWindow.qml", available: parameterAvailable, place: "centre" },
         "scene": { url: "", available: sceneAvailable, place: "centre" },
         "mobile": { url: "", available: false, place: "centre" },
@@ -243,7 +243,7 @@ MainForm {
     collaborationButton.onClicked: openWindow("collaboration")
     itemListButton.onClicked: openWindow("itemList")
     sceneObjectButton.onClicked: openWindow("sceneObject", { mainContext: main.mainContext })
-    motionButton.onClicked: openWindow("motion")
+    motionButton.onClicked: openWindow("motion", { mainContext: main.mainContext, mainView: main })
     parameterButton.onClicked: openWindow("parameter", { mainContext: main.mainContext })
     extraMenuButton.onClicked: extraMenu.open()
 
@@ -471,7 +471,10 @@ MainForm {
             if (window)
                 window.selectNextSceneObject()
         }
-        function onOpenMotionExpWindowExecuted() { main.openWindow("motion") }
+        function onOpenMotionExpWindowExecuted() {
+            if (main.motionButton.enabled)
+                main.openWindow("motion", { mainContext: main.mainContext, mainView: main })
+        }
         function onOpenParameterWindowExecuted() {
             if (main.parameterButton.enabled)
                 main.openWindow("parameter", { mainContext: main.mainContext })

@@ -34,7 +34,7 @@ Item {
     property bool collaborationAvailable: false
     property bool itemListAvailable: false
     property bool sceneObjectListAvailable: true
-    property bool motionListAvailable: false
+    property bool motionListAvailable: true
     property bool parameterAvailable: true
     property bool sceneAvailable: false
 
