@@ -130,6 +130,23 @@ bool ActionRowList::setData(const QModelIndex& index, const QVariant& value, int
     return false;
 }
 
+QHash<int, QByteArray> ActionRowList::sharedRoleNames(const SharedRoles& roles)
+{
+    return {{Qt::DisplayRole, "display"},
+            {Qt::UserRole, "path"},
+            {FileRole, "relativeFile"},
+            {IndexRole, "originIndex"},
+            {KeySequenceRole, "keySequence"},
+            {NameRole, "displayName"},
+            {roles.fadeIn, "fadeIn"},
+            {roles.fadeOut, "fadeOut"},
+            {roles.modelJsonIndex, "modelJsonIndex"},
+            {roles.key, "key"},
+            {roles.duplicate, "duplicate"},
+            {roles.background, "backgroundEnabled"},
+            {roles.toggle, "toggle"}};
+}
+
 QString ActionRowList::relativePath(const Model& model, const QString& path)
 {
     return QDir(model.homeDir()).relativeFilePath(path);

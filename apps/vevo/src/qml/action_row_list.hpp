@@ -6,20 +6,24 @@
 // the model or an action is logged as critical and shown in a warning box; the list itself keeps
 // no state beyond the rows. GUI thread.
 
+#include "scene/hotkey_action.hpp"
+#include "scene/trigger.hpp"
+
 #include <framework/base/id.hpp>
 
 #include <QAbstractListModel>
+#include <QDebug>
 #include <QList>
 #include <QPointer>
 #include <QString>
 #include <QVariant>
 
+#include <chrono>
 #include <exception>
 #include <optional>
 
 namespace Tavrin::Selvo::Vevo
 {
-class HotkeyAction;
 class Model;
 } // namespace Tavrin::Selvo::Vevo
 
@@ -46,6 +50,23 @@ public:
         const char* getBox;
         const char* setBox;
     };
+
+    // The roles both lists have, under each list's own numbers (display, path, relativeFile,
+    // originIndex, keySequence and displayName are the same in both).
+    struct SharedRoles
+    {
+        int fadeIn;
+        int fadeOut;
+        int modelJsonIndex;
+        int key;
+        int duplicate;
+        int background;
+        int toggle;
+    };
+    static constexpr int FileRole = Qt::UserRole + 1;
+    static constexpr int IndexRole = Qt::UserRole + 2;
+    static constexpr int KeySequenceRole = Qt::UserRole + 3;
+    static constexpr int NameRole = Qt::UserRole + 4;
 
     // Same pointer: nothing. Otherwise the rows are rebuilt.
     void setModel(Model* model);
@@ -85,7 +106,101 @@ protected:
                 });
     }
 
-    // The shared reads: the file's path relative to the model folder, the display name.
+    static QHash<int, QByteArray> sharedRoleNames(const SharedRoles& roles);
+
+    // The shared roles' row refreshes from the action's and its hotkey's signals.
+    template <typename Action> void connectShared(int row, Action* action, const SharedRoles& roles)
+    {
+        HotkeyTrigger* hotkey = action->hotkey();
+        forward(hotkey, &HotkeyTrigger::keyCombinationChanged, row, KeySequenceRole);
+        forward(action, &Action::nameChanged, row, NameRole);
+        forward(action, &Action::fadeInChanged, row, roles.fadeIn);
+        forward(action, &Action::fadeOutChanged, row, roles.fadeOut);
+        forward(hotkey, &HotkeyTrigger::keyCombinationChanged, row, roles.key);
+        forward(hotkey, &HotkeyTrigger::duplicateChanged, row, roles.duplicate);
+        forward(hotkey, &HotkeyTrigger::backgroundEnabledChanged, row, roles.background);
+        forward(action, &Action::hotkeyToggleChanged, row, roles.toggle);
+    }
+
+    // Empty for a role that is not shared.
+    template <typename Action>
+    static std::optional<QVariant> sharedValue(const Model& model, const Action& action, int role,
+                                               const SharedRoles& roles)
+    {
+        const HotkeyTrigger& hotkey = *action.hotkey();
+        if (role == Qt::DisplayRole)
+            return action.file();
+        if (role == Qt::UserRole)
+            return action.path();
+        if (role == FileRole)
+            return relativePath(model, action.path());
+        if (role == IndexRole)
+            return action.index();
+        if (role == KeySequenceRole || role == roles.key)
+            return hotkey.keyCombinationString();
+        if (role == NameRole)
+            return shownName(action.name(), action.file());
+        if (role == roles.fadeIn)
+            return qint64(action.fadeIn().count());
+        if (role == roles.fadeOut)
+            return qint64(action.fadeOut().count());
+        if (role == roles.modelJsonIndex)
+            return action.modelJsonIndex();
+        if (role == roles.duplicate)
+            return hotkey.isDuplicate();
+        if (role == roles.background)
+            return hotkey.isBackgroundEnabled();
+        if (role == roles.toggle)
+            return action.isHotkeyToggle();
+        return std::nullopt;
+    }
+
+    // False for a role that is not a shared writable one. kind names the action in the debug line
+    // ("set <kind> name:").
+    template <typename Action>
+    static bool sharedWrite(Action& action, const QModelIndex& index, int role, const QVariant& value,
+                            const SharedRoles& roles, const char* kind)
+    {
+        const auto log = [&](const char* what)
+        {
+            qDebug().noquote() << QStringLiteral("set %1 %2:").arg(QLatin1String(kind), QLatin1String(what))
+                               << index << value << role;
+        };
+        if (role == KeySequenceRole || role == roles.key)
+        {
+            log("hotkey");
+            action.hotkey()->setKeyCombinationString(value.toString());
+        }
+        else if (role == NameRole)
+        {
+            log("name");
+            action.setName(value.toString());
+        }
+        else if (role == roles.fadeIn)
+        {
+            log("fadeIn");
+            action.setFadeIn(std::chrono::milliseconds(value.toInt()));
+        }
+        else if (role == roles.fadeOut)
+        {
+            log("fadeOut");
+            action.setFadeOut(std::chrono::milliseconds(value.toInt()));
+        }
+        else if (role == roles.background)
+        {
+            log("background");
+            action.hotkey()->setBackgroundEnabled(value.toBool());
+        }
+        else if (role == roles.toggle)
+        {
+            log("toggle");
+            action.setHotkeyToggle(value.toBool());
+        }
+        else
+            return false;
+        return true;
+    }
+
     static QString relativePath(const Model& model, const QString& path);
     static QString shownName(const QString& name, const QString& file);
 

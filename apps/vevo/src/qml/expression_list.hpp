@@ -18,10 +18,6 @@ class ExpressionList : public ActionRowList
     Q_OBJECT
 
 public:
-    static constexpr int FileRole = Qt::UserRole + 1;
-    static constexpr int IndexRole = Qt::UserRole + 2;
-    static constexpr int KeySequenceRole = Qt::UserRole + 3;
-    static constexpr int NameRole = Qt::UserRole + 4;
     static constexpr int ActiveRole = Qt::UserRole + 5;
     static constexpr int ModelJsonIndexRole = Qt::UserRole + 6;
     static constexpr int KeyRole = Qt::UserRole + 7;

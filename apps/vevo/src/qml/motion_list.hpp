@@ -17,10 +17,6 @@ class MotionList : public ActionRowList
     Q_OBJECT
 
 public:
-    static constexpr int FileRole = Qt::UserRole + 1;
-    static constexpr int IndexRole = Qt::UserRole + 2;
-    static constexpr int KeySequenceRole = Qt::UserRole + 3;
-    static constexpr int NameRole = Qt::UserRole + 4;
     static constexpr int FadeInRole = Qt::UserRole + 5;
     static constexpr int FadeOutRole = Qt::UserRole + 6;
     static constexpr int DurationRole = Qt::UserRole + 7;
