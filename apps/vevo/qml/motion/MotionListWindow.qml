@@ -162,11 +162,14 @@ Window {
         property string name
         property bool motion: false
 
+        width: Math.min(360, window.width - 40)
         anchors.centerIn: parent
         modal: true
         title: qsTr("%1の削除").arg(motion ? qsTr("モーション") : qsTr("表情"))
         Label {
             objectName: "removeText"
+            width: parent.width
+            wrapMode: Text.Wrap
             text: qsTr("%1をselvo VEVOから削除します。\nよろしいですか？").arg(removeDialog.name)
         }
         footer: DialogButtonBox {
@@ -185,10 +188,11 @@ Window {
     Dialog {
         id: closeDialog
         objectName: "closeDialog"
+        width: Math.min(360, window.width - 40)
         anchors.centerIn: parent
         modal: true
         title: qsTr("表情編集中")
-        Label { text: qsTr("保存されていませんがウィンドウを閉じますか？") }
+        Label { width: parent.width; wrapMode: Text.Wrap; text: qsTr("保存されていませんがウィンドウを閉じますか？") }
         footer: DialogButtonBox {
             Button { objectName: "closeYes"; text: qsTr("はい"); DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole }
             Button { objectName: "closeNo"; text: qsTr("いいえ"); DialogButtonBox.buttonRole: DialogButtonBox.RejectRole }

@@ -83,17 +83,23 @@ Item {
             const window = openWindow()
             const motions = window.motionContext.motions
             const expressions = window.expressionContext.expressions
-            compare(cards(window, "expressionCard_").length, 3)
+            compare(cards(window, "expressionCard_").length, expressions.rowCount())
             const before = motions.rowCount()
             tryCompare(cards(window, "motionCard_"), "length", before)
             compare(window.title, "表情・モーション 【" + window.motionContext.modelName + "】")
 
             // A motion together with a text file is refused whole; a motion alone is taken.
             const centre = Qt.point(window.width / 2, window.height / 2)
-            verify(!fixture.drop(window, centre, [fixture.motionFile(), fixture.textFile()]))
+            verify(!fixture.drop(window, centre, [fixture.outsideCopy("motions/idle.motion3.json", "wave.motion3.json"), fixture.textFile()]))
             compare(motions.rowCount(), before)
-            verify(fixture.drop(window, centre, [fixture.motionFile()]))
+            verify(fixture.drop(window, centre, [fixture.outsideCopy("motions/idle.motion3.json", "wave.motion3.json")]))
             tryVerify(() => motions.rowCount() === before + 1, 5000)
+            // An expression and a motion dropped together are both taken.
+            const expressionsBefore = expressions.rowCount()
+            verify(fixture.drop(window, centre, [fixture.outsideCopy("expressions/Smile.exp3.json", "Wink.exp3.json"),
+                                                 fixture.outsideCopy("motions/tap_body.motion3.json", "bow.motion3.json")]))
+            tryVerify(() => expressions.rowCount() === expressionsBefore + 1 && motions.rowCount() === before + 2, 5000)
+
             let card = null
             tryVerify(() => (card = cards(window, "motionCard_wave.motion3.json")[0] ?? null) !== null, 5000)
             verify(card.canRemove)
@@ -141,7 +147,7 @@ Item {
             fixture.pressKey(window, Qt.Key_Return)
             tryVerify(() => !panel.visible, 5000)
             verify(fixture.exists(folder + "/happy.exp3.json"))
-            tryVerify(() => expressions.rowCount() === 4, 5000)
+            tryVerify(() => expressions.rowCount() === expressionsBefore + 2, 5000)
             tryVerify(() => cards(window, "expressionCard_happy.exp3.json").length === 1, 5000)
             // Created: the rows are off again and the preview gone.
             verify(!mouthRow.modelData.isOutput)
@@ -161,6 +167,37 @@ Item {
             mouseClick(found(window.closeDialog.footer, "closeYes"))
             tryVerify(() => !window.visible, 5000)
             verify(!panel.visible)
+        }
+
+        function test_removalAsksAndOnlyAddedFilesCanGo() {
+            const window = openWindow()
+            const motions = window.motionContext.motions
+            const centre = Qt.point(window.width / 2, window.height / 2)
+            verify(fixture.drop(window, centre, [fixture.outsideCopy("motions/idle.motion3.json", "farewell.motion3.json")]))
+            let card = null
+            tryVerify(() => (card = cards(window, "motionCard_farewell.motion3.json")[0] ?? null) !== null, 5000)
+            const rows = motions.rowCount()
+            // A motion of the model file cannot be removed.
+            const listed = cards(window, "motionCard_idle.motion3.json")[0]
+            listed.folded = false
+            verify(!found(listed, "deleteButton").enabled)
+
+            window.content.setAllFolded(false)
+            verify(!card.folded)
+            waitForRendering(window.contentItem)
+            const flick = found(window.content, "cardScroll")
+            const remove = found(card, "deleteButton")
+            flick.contentY = Math.max(0, remove.mapToItem(flick.contentItem, 0, 0).y - 100)
+            waitForRendering(window.contentItem)
+            mouseClick(remove)
+            tryVerify(() => window.removeDialog.opened, 5000)
+            compare(window.removeDialog.title, "モーションの削除")
+            compare(found(window.removeDialog.contentItem, "removeText").text,
+                    "farewellをselvo VEVOから削除します。\nよろしいですか？")
+            mouseClick(found(window.removeDialog.footer, "removeYes"))
+            tryVerify(() => motions.rowCount() === rows - 1, 5000)
+            compare(window.removeDialog.path, "")
+            window.content.setAllFolded(true)
         }
 
         function test_shortcutFilterHidesCardsWithoutAKey() {

@@ -196,6 +196,15 @@ TEST_F(ExpressionContextTest, FilesInsideTheModelFolderStayAndOthersAreCopiedOnl
         rowOf(list(), Qt::UserRole, QDir(folderOf(*own)).filePath(QStringLiteral("Wink.exp3.json")));
     ASSERT_GE(copied, 0);
     EXPECT_EQ(at(copied, List::ModelJsonIndexRole).toInt(), -1);
+    // A same-named outside file later never replaces the model's copy.
+    const QString copy = QDir(folderOf(*own)).filePath(QStringLiteral("Wink.exp3.json"));
+    const QByteArray kept = readFile(copy);
+    QDir::home().mkpath(QStringLiteral("elsewhere"));
+    const QString sameName = QDir::home().filePath(QStringLiteral("elsewhere/Wink.exp3.json"));
+    writeFile(sameName,
+              readFile(QDir(folderOf(*own)).filePath(QStringLiteral("expressions/Angry.exp3.json"))));
+    context.addExpression(QUrl::fromLocalFile(sameName));
+    EXPECT_EQ(readFile(copy), kept);
 
     MessageBoxes boxes;
     const QString broken = QDir::home().filePath(QStringLiteral("broken.exp3.json"));

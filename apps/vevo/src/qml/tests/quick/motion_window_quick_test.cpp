@@ -92,14 +92,15 @@ class Fixture : public QObject
 public:
     Fixture(Vevo::Model* model, MainContextStandIn* main) : m_model(model), m_main(main) {}
 
-    // A motion and a text file outside the model folder.
-    Q_INVOKABLE QString motionFile() const
+    // A copy of a file of the model folder under another name in the private HOME.
+    Q_INVOKABLE QString outsideCopy(const QString& relative, const QString& name) const
     {
-        const QString path = QDir::home().filePath(QStringLiteral("wave.motion3.json"));
+        const QString path = QDir::home().filePath(name);
         if (!QFile::exists(path))
-            QFile::copy(QDir(m_model->homeDir()).filePath(QStringLiteral("motions/idle.motion3.json")), path);
+            QFile::copy(QDir(m_model->homeDir()).filePath(relative), path);
         return path;
     }
+    // A text file outside the model folder.
     Q_INVOKABLE QString textFile() const
     {
         const QString path = QDir::home().filePath(QStringLiteral("notes.txt"));
