@@ -7,7 +7,13 @@
 #include "scene/motion_action.hpp"
 #include "scene/trigger.hpp"
 
+#include "settings/settings.hpp"
+
+#include <vevo/testsupport/modal_answer.hpp>
+
 #include <QAbstractItemModelTester>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QSignalSpy>
 
 namespace Tavrin::Selvo::Vevo::Testing
@@ -289,6 +295,48 @@ TEST_F(MotionContextTest, ClearAndStopFireTheModelsActions)
     ASSERT_TRUE(set(0, List::RunningRole, true));
     EXPECT_TRUE(context.clearMotion());
     EXPECT_FALSE(model->motionActions().at(0)->running());
+}
+
+TEST_F(MotionContextTest, TheFileDialogStartsInTheModelFolderAndRemembersTheChosenOnesFolder)
+{
+    Model* model = addSample();
+    ASSERT_NE(model, nullptr);
+    Qml::MotionContext& context = makeMotions(model);
+    hub->settings()->setLastSelectedDir(QString());
+    const int rows = list().rowCount();
+    QDir::home().mkpath(QStringLiteral("downloads"));
+    const QString chosen = QDir::home().filePath(QStringLiteral("downloads/nod.motion3.json"));
+    ASSERT_TRUE(
+        QFile::copy(QDir(folderOf(*model)).filePath(QStringLiteral("motions/idle.motion3.json")), chosen));
+
+    LogCapture log;
+    bool answered = false;
+    vevo::testsupport::answerModal<QFileDialog>([](QFileDialog& dialog) { dialog.reject(); }, &answered);
+    EXPECT_FALSE(context.addMotion());
+    EXPECT_TRUE(answered);
+    EXPECT_TRUE(logged(log, QStringLiteral("Canceled")));
+
+    QString title;
+    QString start;
+    QStringList filters;
+    vevo::testsupport::answerModal<QFileDialog>(
+        [&](QFileDialog& dialog)
+        {
+            title = dialog.windowTitle();
+            start = dialog.directory().absolutePath();
+            filters = dialog.nameFilters();
+            if (auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+                name->setText(chosen);
+            static_cast<QDialog&>(dialog).accept();
+        },
+        &answered);
+    EXPECT_TRUE(context.addMotion());
+    EXPECT_TRUE(answered);
+    EXPECT_EQ(title, QStringLiteral("Open Motion file"));
+    EXPECT_EQ(start, folderOf(*model));
+    EXPECT_EQ(filters, QStringList{QStringLiteral("Motion Files (*.motion3.json)")});
+    EXPECT_EQ(list().rowCount(), rows + 1);
+    EXPECT_EQ(QDir(hub->settings()->lastSelectedDir()), QDir(QFileInfo(chosen).path()));
 }
 
 } // namespace
