@@ -49,7 +49,7 @@ Window {
     Connections {
         target: window.expressionContext
         function onModelNameChanged() {
-            editorPanel.physicsVisible = false
+            editorPanel.physicsList.visible = false
             editorPanel.visible = false
             editorPanel.saveDialog.close()
             menu.close()

@@ -1807,7 +1807,7 @@ at least once around.</translation>
     </message>
 </context>
 <context>
-    <name>EditorPanel</name>
+    <name>EditorPanelForm</name>
     <message>
         <source>※ 同じ名前のファイルが存在します</source>
         <translation>* A file with the same name exists</translation>
@@ -1862,7 +1862,81 @@ at least once around.</translation>
     </message>
 </context>
 <context>
-    <name>EditorPanelDelegate</name>
+    <name>EditorPanelForm.ui</name>
+    <message>
+        <source>※ 同じ名前のファイルが存在します</source>
+        <translation>* A file with the same name exists</translation>
+    </message>
+    <message>
+        <source>キャンセル</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>ファイル名</source>
+        <translation>File name</translation>
+    </message>
+    <message>
+        <source>フェードアウト</source>
+        <translation>Fade out</translation>
+    </message>
+    <message>
+        <source>フェードイン</source>
+        <translation>Fade in</translation>
+    </message>
+    <message>
+        <source>上書き保存</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>作成</source>
+        <translation>Create</translation>
+    </message>
+    <message>
+        <source>保存するフォルダ</source>
+        <translation>Save destination folder</translation>
+    </message>
+    <message>
+        <source>保存先</source>
+        <translation>Save destination</translation>
+    </message>
+    <message>
+        <source>別名で作成</source>
+        <translation>Save as</translation>
+    </message>
+    <message>
+        <source>新規表情作成</source>
+        <translation>Create new expression</translation>
+    </message>
+    <message>
+        <source>物理演算パラメータを表示する</source>
+        <translation>Display physics parameters</translation>
+    </message>
+    <message>
+        <source>表情編集</source>
+        <translation>Expression editing</translation>
+    </message>
+</context>
+<context>
+    <name>EditorPanelDelegateForm</name>
+    <message>
+        <source>(*) 乗算</source>
+        <translation>(*) Multiply</translation>
+    </message>
+    <message>
+        <source>(+) 加算</source>
+        <translation>(+) Add</translation>
+    </message>
+    <message>
+        <source>(=) 上書き</source>
+        <translation>(=) Overwrite</translation>
+    </message>
+    <message>
+        <source>モード</source>
+        <translation>mode</translation>
+    </message>
+</context>
+<context>
+    <name>EditorPanelDelegateForm.ui</name>
     <message>
         <source>(*) 乗算</source>
         <translation>(*) Multiply</translation>

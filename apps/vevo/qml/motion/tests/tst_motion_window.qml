@@ -200,6 +200,49 @@ Item {
             window.content.setAllFolded(true)
         }
 
+        function test_searchAndTheSameNameRefusal() {
+            const window = openWindow()
+            // A dropped outside expression is registered in the model folder itself.
+            const expressions = window.expressionContext.expressions
+            const rows = expressions.rowCount()
+            verify(fixture.drop(window, Qt.point(window.width / 2, window.height / 2),
+                                [fixture.outsideCopy("expressions/Angry.exp3.json", "Grumpy.exp3.json")]))
+            tryVerify(() => expressions.rowCount() === rows + 1, 5000)
+            mouseClick(found(window.content, "createExpressionButton"))
+            const panel = window.editorPanel
+            tryVerify(() => panel.visible)
+            const list = found(panel, "editableList")
+            const all = list.count
+            mouseClick(found(panel, "searchToggle"))
+            const search = found(panel, "searchField")
+            tryVerify(() => search.visible)
+            mouseClick(search)
+            tryVerify(() => search.activeFocus, 5000)
+            fixture.type(window, "zzz")
+            tryCompare(list, "count", 0)
+            mouseClick(found(panel, "searchToggle"))
+            tryCompare(list, "count", all)
+
+            // The same name: no create, and Enter does nothing.
+            mouseClick(found(panel, "editorCreate"))
+            const dialog = panel.saveDialog
+            tryVerify(() => dialog.opened, 5000)
+            const field = found(dialog.contentItem, "fileNameField")
+            mouseClick(field)
+            tryVerify(() => field.activeFocus, 5000)
+            fixture.type(window, "Grumpy")
+            tryVerify(() => panel.editor.existsSameFile, 5000)
+            verify(found(dialog.contentItem, "sameFileWarning").visible)
+            verify(!found(dialog.contentItem, "saveAccept").enabled)
+            fixture.pressKey(window, Qt.Key_Return)
+            verify(dialog.opened)
+            verify(panel.visible)
+            dialog.close()
+            mouseClick(found(panel, "editorCancel"))
+            tryVerify(() => !panel.visible)
+            compare(panel.editor.fileName, "")
+        }
+
         function test_shortcutFilterHidesCardsWithoutAKey() {
             const window = openWindow()
             const clear = found(window.content, "clearMotionCard")
