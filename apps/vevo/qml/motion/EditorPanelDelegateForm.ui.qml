@@ -135,7 +135,7 @@ Rectangle {
                 Layout.preferredWidth: 70
                 externalText: row.modelData ? KeyCaps.decimals(row.modelData.expressionValue) : ""
                 validator: RegularExpressionValidator {
-                    regularExpression: /[-+]?[0-9]*[.,]?[0-9]*/
+                    regularExpression: SLDictionary.regex["float"]
                 }
             }
             SLText {

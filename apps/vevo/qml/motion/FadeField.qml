@@ -19,7 +19,7 @@ RowLayout {
         objectName: field.objectName + "Input"
         Layout.preferredWidth: 75
         externalText: String(field.value)
-        validator: RegularExpressionValidator { regularExpression: /[0-9]{0,5}/ }
+        validator: RegularExpressionValidator { regularExpression: SLDictionary.regex["uint5"] }
         onActiveFocusChanged: if (activeFocus) field.before = text
         onTextEdited: field.written(KeyCaps.fadeValue(text, field.before))
     }

@@ -143,15 +143,24 @@ Window {
             objectName: "backgroundHotkeys"
             text: qsTr("画面非アクティブ時にショートカットを有効にする")
             checkable: true
-            checked: !!window.optionContext && window.optionContext.backgroundHotkeyEnabled
-            onTriggered: window.optionContext.backgroundHotkeyEnabled = !window.optionContext.backgroundHotkeyEnabled
+            readonly property bool shown: !!window.optionContext && window.optionContext.backgroundHotkeyEnabled
+            checked: shown
+            // The item's own toggle would break the binding; the option decides what it shows.
+            onTriggered: {
+                window.optionContext.backgroundHotkeyEnabled = !shown
+                checked = Qt.binding(() => shown)
+            }
         }
         MenuItem {
             objectName: "onlyShortcut"
             text: qsTr("ショートカット設定済みのみ表示")
             checkable: true
-            checked: content.onlyShortcut
-            onTriggered: window.expressionContext.onlyShortcut = !content.onlyShortcut
+            readonly property bool shown: content.onlyShortcut
+            checked: shown
+            onTriggered: {
+                window.expressionContext.onlyShortcut = !shown
+                checked = Qt.binding(() => shown)
+            }
         }
     }
 

@@ -256,6 +256,25 @@ Item {
                 verify(!card.visible || card.key.length > 0)
             window.expressionContext.onlyShortcut = false
             verify(stop.visible)
+
+            // The menu entry shows the context's switch and flips it, also after the context moved.
+            const item = found(window.menu.contentItem, "onlyShortcut")
+            for (const wanted of [true, false, true]) {
+                mouseClick(found(window.contentItem, "menuButton"))
+                tryVerify(() => window.menu.opened, 5000)
+                mouseClick(item)
+                tryVerify(() => !window.menu.visible, 5000)
+                compare(window.expressionContext.onlyShortcut, wanted)
+                compare(item.checked, wanted)
+                window.expressionContext.onlyShortcut = wanted
+            }
+            window.expressionContext.onlyShortcut = false
+            compare(item.checked, false)
+            // Not while the editor panel is shown.
+            window.editorPanel.visible = true
+            mouseClick(found(window.contentItem, "menuButton"))
+            verify(!window.menu.visible)
+            window.editorPanel.visible = false
             clear.cpp.key = ""
         }
     }
