@@ -1,19 +1,10 @@
-// The content of the motion window: the expression cards, then the motion cards, each list as
-// tall as its rows; the whole area takes dropped motion and expression files.
+// The content of the motion window: the cards act on the two contexts, and the whole area takes
+// dropped motion and expression files (a drag with any other file is refused whole).
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Layouts
-import "../controls"
 
-Item {
+MotionListForm {
     id: content
-
-    property var motionContext: null
-    property var expressionContext: null
-    property var optionContext: null
-    readonly property bool onlyShortcut: !!expressionContext && expressionContext.onlyShortcut
-    // False while the window is hidden: the lists then take no height.
-    property bool shown: true
 
     signal createExpressionClicked()
     signal editExpressionClicked(string path, string name)
@@ -47,143 +38,46 @@ Item {
         }
     }
 
-    component SectionLabel: Item {
-        property alias text: label.text
+    dropArea.onEntered: drag => {
+        if (!acceptsDrop(drag.urls)) {
+            console.log("Invalid file extension")
+            drag.accepted = false
+        }
+    }
+    dropArea.onDropped: drop => {
+        if (!acceptsDrop(drop.urls))
+            return
+        dropFiles(drop.urls)
+        drop.acceptProposedAction()
+    }
+
+    clearExpressionCard.onSelected: expressionContext.clearExpressions()
+    expressionCards.delegate: MotionPanel {
+        required property var model
+        objectName: "expressionCard_" + model.display
         Layout.fillWidth: true
-        Layout.preferredHeight: 24
-        Canvas {
-            anchors.fill: parent
-            onPaint: {
-                const ctx = getContext("2d")
-                ctx.strokeStyle = SLStyle.cardFrameColor
-                ctx.setLineDash([3, 5])
-                ctx.beginPath()
-                ctx.moveTo(0, height / 2)
-                ctx.lineTo(width, height / 2)
-                ctx.stroke()
-            }
-        }
-        Rectangle {
-            anchors.centerIn: parent
-            width: label.implicitWidth + 16
-            height: parent.height
-            color: SLStyle.backgroundColor
-            SLText { id: label; anchors.centerIn: parent }
-        }
+        cpp: model
+        type: "Expression"
+        optionContext: content.optionContext
+        visible: !content.onlyShortcut || key.length > 0
+        onSelected: model.expActive = !model.expActive
+        onEditRequested: content.editExpressionClicked(model.path, model.displayName)
+        onRemoveRequested: content.removeClicked(model.path, model.displayName, false)
     }
-
-    DropArea {
-        objectName: "dropArea"
-        anchors.fill: parent
-        onEntered: drag => {
-            if (!content.acceptsDrop(drag.urls)) {
-                console.log("Invalid file extension")
-                drag.accepted = false
-            }
-        }
-        onDropped: drop => {
-            if (!content.acceptsDrop(drop.urls))
-                return
-            content.dropFiles(drop.urls)
-            drop.acceptProposedAction()
-        }
+    createExpressionButton.onClicked: createExpressionClicked()
+    loadExpressionButton.onClicked: expressionContext.addExpression()
+    clearMotionCard.onSelected: motionContext.clearMotion()
+    stopMotionCard.onSelected: motionContext.stopMotion()
+    motionCards.delegate: MotionPanel {
+        required property var model
+        objectName: "motionCard_" + model.display
+        Layout.fillWidth: true
+        cpp: model
+        type: "Motion"
+        optionContext: content.optionContext
+        visible: !content.onlyShortcut || key.length > 0
+        onSelected: model.mtnRunning = !model.mtnRunning
+        onRemoveRequested: content.removeClicked(model.path, model.displayName, true)
     }
-
-    Flickable {
-        id: flick
-        objectName: "cardScroll"
-        anchors.fill: parent
-        contentHeight: cards.implicitHeight + 20
-        clip: true
-        ScrollBar.vertical: SLScrollBar {}
-
-        ColumnLayout {
-            id: cards
-            x: 30
-            width: flick.width - 60
-            spacing: 8
-
-            SectionLabel { text: qsTr("表情") }
-            MotionPanel {
-                id: clearExpressionCard
-                objectName: "clearExpressionCard"
-                Layout.fillWidth: true
-                cpp: content.expressionContext ? content.expressionContext.clearKeyItem : null
-                commonName: qsTr("表情クリア")
-                optionContext: content.optionContext
-                visible: !content.onlyShortcut || key.length > 0
-                onSelected: content.expressionContext.clearExpressions()
-            }
-            Repeater {
-                id: expressionCards
-                model: content.shown && content.expressionContext ? content.expressionContext.expressions : null
-                delegate: MotionPanel {
-                    required property var model
-                    objectName: "expressionCard_" + model.display
-                    Layout.fillWidth: true
-                    cpp: model
-                    type: MotionPanel.Type.Expression
-                    optionContext: content.optionContext
-                    visible: !content.onlyShortcut || key.length > 0
-                    onSelected: model.expActive = !model.expActive
-                    onEditRequested: content.editExpressionClicked(model.path, model.displayName)
-                    onRemoveRequested: content.removeClicked(model.path, model.displayName, false)
-                }
-            }
-            SLButton {
-                objectName: "createExpressionButton"
-                Layout.fillWidth: true
-                text: qsTr("新規表情作成/カスタムモデル新規編集")
-                onClicked: content.createExpressionClicked()
-            }
-            SLButton {
-                objectName: "loadExpressionButton"
-                Layout.fillWidth: true
-                text: qsTr("表情データ読み込み")
-                onClicked: content.expressionContext.addExpression()
-            }
-            SectionLabel { text: qsTr("モーション") }
-            MotionPanel {
-                id: clearMotionCard
-                objectName: "clearMotionCard"
-                Layout.fillWidth: true
-                cpp: content.motionContext ? content.motionContext.clearKeyItem : null
-                commonName: qsTr("モーションクリア")
-                optionContext: content.optionContext
-                visible: !content.onlyShortcut || key.length > 0
-                onSelected: content.motionContext.clearMotion()
-            }
-            MotionPanel {
-                id: stopMotionCard
-                objectName: "stopMotionCard"
-                Layout.fillWidth: true
-                cpp: content.motionContext ? content.motionContext.stopKeyItem : null
-                commonName: qsTr("モーション停止")
-                optionContext: content.optionContext
-                visible: !content.onlyShortcut || key.length > 0
-                onSelected: content.motionContext.stopMotion()
-            }
-            Repeater {
-                id: motionCards
-                model: content.shown && content.motionContext ? content.motionContext.motions : null
-                delegate: MotionPanel {
-                    required property var model
-                    objectName: "motionCard_" + model.display
-                    Layout.fillWidth: true
-                    cpp: model
-                    type: MotionPanel.Type.Motion
-                    optionContext: content.optionContext
-                    visible: !content.onlyShortcut || key.length > 0
-                    onSelected: model.mtnRunning = !model.mtnRunning
-                    onRemoveRequested: content.removeClicked(model.path, model.displayName, true)
-                }
-            }
-            SLButton {
-                objectName: "loadMotionButton"
-                Layout.fillWidth: true
-                text: qsTr("モーションデータ読み込み")
-                onClicked: content.motionContext.addMotion()
-            }
-        }
-    }
+    loadMotionButton.onClicked: motionContext.addMotion()
 }

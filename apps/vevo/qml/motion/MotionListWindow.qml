@@ -1,10 +1,8 @@
-// The expression and motion window of one model: foldable cards of its expressions and motions
-// over a motion and an expression context, their menu, the removal question and the expression
-// editor panel over the whole content. The current model's window reads the main context's
-// motionContext and expressionContext; with item set, the item contexts.
+// The expression and motion window of one model, over a motion and an expression context: the
+// current model's window reads the main context's motionContext and expressionContext; with item
+// set, the item contexts. Closing while the editor panel is shown asks first; a model change
+// closes the panel, its save dialog and the menu.
 import QtQuick
-import QtQuick.Controls
-import QtQuick.Layouts
 import QtQuick.Window
 import SLContext 1.0
 import "../controls"
@@ -20,15 +18,13 @@ Window {
     property var expressionContext: mainContext ? (item ? mainContext.itemExpressionContext : mainContext.expressionContext) : null
     readonly property var optionContext: VevoGui.optionContext ?? null
     readonly property var editor: expressionContext ? expressionContext.editor : null
-    property alias editorPanel: editorPanel
-    property alias content: content
-    property alias menu: menu
-    property alias removeDialog: removeDialog
-    property alias closeDialog: closeDialog
+    readonly property alias editorPanel: form.editorPanel
+    readonly property alias content: form.content
+    readonly property alias menu: form.menu
+    readonly property alias removeDialog: form.removeDialog
+    readonly property alias closeDialog: form.closeDialog
 
     signal createExpressionButtonClicked()
-
-    onCreateExpressionButtonClicked: if (mainView) mainView.openModelCopyrightHelp(false)
 
     width: 520
     height: 640
@@ -39,174 +35,75 @@ Window {
     color: SLStyle.backgroundColor
     flags: SLStyle.windowFlags
 
+    onCreateExpressionButtonClicked: if (mainView) mainView.openModelCopyrightHelp(false)
     onClosing: close => {
-        if (editorPanel.visible) {
+        if (form.editorPanel.visible) {
             close.accepted = false
-            closeDialog.open()
+            form.closeDialog.open()
         }
     }
 
     Connections {
         target: window.expressionContext
         function onModelNameChanged() {
-            editorPanel.physicsList.visible = false
-            editorPanel.visible = false
-            editorPanel.saveDialog.close()
-            menu.close()
+            form.editorPanel.physicsList.visible = false
+            form.editorPanel.visible = false
+            form.editorPanel.saveDialog.close()
+            form.menu.close()
         }
     }
 
-    Item {
-        id: root
+    MotionListWindowForm {
+        id: form
         anchors.fill: parent
+        motionContext: window.motionContext
+        expressionContext: window.expressionContext
+        optionContext: window.optionContext
+        shown: window.visible
 
-        MouseArea {
-            anchors.fill: parent
-            onClicked: root.forceActiveFocus()
+        background.onClicked: form.forceActiveFocus()
+        menuButton.onClicked: if (!editorPanel.visible) menu.popup(menuButton, 0, menuButton.height)
+        content.onCreateExpressionClicked: {
+            if (window.editor)
+                window.editor.loadedFileName = ""
+            window.expressionContext.clearExpressions()
+            editorPanel.expName = ""
+            editorPanel.visible = true
+            window.createExpressionButtonClicked()
         }
-
-        ColumnLayout {
-            anchors.fill: parent
-            spacing: 0
-
-            Item {
-                Layout.fillWidth: true
-                Layout.preferredHeight: 40
-                SLButton {
-                    id: menuButton
-                    objectName: "menuButton"
-                    anchors.right: parent.right
-                    anchors.rightMargin: 8
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: "☰"
-                    onClicked: if (!editorPanel.visible) menu.popup(menuButton, 0, menuButton.height)
-                }
-            }
-            MotionList {
-                id: content
-                objectName: "motionListContent"
-                Layout.fillWidth: true
-                Layout.fillHeight: true
-                motionContext: window.motionContext
-                expressionContext: window.expressionContext
-                optionContext: window.optionContext
-                shown: window.visible
-                onCreateExpressionClicked: {
-                    if (window.editor) {
-                        window.editor.loadedFileName = ""
-                    }
-                    window.expressionContext.clearExpressions()
-                    editorPanel.expName = ""
-                    editorPanel.visible = true
-                    window.createExpressionButtonClicked()
-                }
-                onEditExpressionClicked: (path, name) => {
-                    window.expressionContext.editExpression(path)
-                    editorPanel.expName = name
-                    editorPanel.visible = true
-                }
-                onRemoveClicked: (path, name, motion) => {
-                    removeDialog.path = path
-                    removeDialog.name = name
-                    removeDialog.motion = motion
-                    removeDialog.open()
-                }
-            }
+        content.onEditExpressionClicked: (path, name) => {
+            window.expressionContext.editExpression(path)
+            editorPanel.expName = name
+            editorPanel.visible = true
         }
-
-        EditorPanel {
-            id: editorPanel
-            objectName: "editorPanel"
-            anchors.fill: parent
-            visible: false
-            editor: window.editor
-            onFinished: visible = false
-            onCanceled: visible = false
+        content.onRemoveClicked: (path, name, motion) => {
+            removeDialog.path = path
+            removeDialog.name = name
+            removeDialog.motion = motion
+            removeDialog.open()
         }
-    }
-
-    Menu {
-        id: menu
-        objectName: "motionMenu"
-        MenuItem {
-            objectName: "expandAll"
-            text: qsTr("全て展開")
-            onTriggered: content.setAllFolded(false)
+        editorPanel.onFinished: editorPanel.visible = false
+        editorPanel.onCanceled: editorPanel.visible = false
+        expandAllItem.onTriggered: content.setAllFolded(false)
+        closeAllItem.onTriggered: content.setAllFolded(true)
+        // An item's own toggle would break its binding; the setting decides what it shows.
+        backgroundHotkeysItem.onTriggered: {
+            const shown = window.optionContext.backgroundHotkeyEnabled
+            window.optionContext.backgroundHotkeyEnabled = !shown
+            backgroundHotkeysItem.checked = Qt.binding(() => !!window.optionContext && window.optionContext.backgroundHotkeyEnabled)
         }
-        MenuItem {
-            objectName: "closeAll"
-            text: qsTr("全て閉じる")
-            onTriggered: content.setAllFolded(true)
+        onlyShortcutItem.onTriggered: {
+            window.expressionContext.onlyShortcut = !content.onlyShortcut
+            onlyShortcutItem.checked = Qt.binding(() => content.onlyShortcut)
         }
-        MenuSeparator {}
-        MenuItem {
-            objectName: "backgroundHotkeys"
-            text: qsTr("画面非アクティブ時にショートカットを有効にする")
-            checkable: true
-            readonly property bool shown: !!window.optionContext && window.optionContext.backgroundHotkeyEnabled
-            checked: shown
-            // The item's own toggle would break the binding; the option decides what it shows.
-            onTriggered: {
-                window.optionContext.backgroundHotkeyEnabled = !shown
-                checked = Qt.binding(() => shown)
-            }
-        }
-        MenuItem {
-            objectName: "onlyShortcut"
-            text: qsTr("ショートカット設定済みのみ表示")
-            checkable: true
-            readonly property bool shown: content.onlyShortcut
-            checked: shown
-            onTriggered: {
-                window.expressionContext.onlyShortcut = !shown
-                checked = Qt.binding(() => shown)
-            }
-        }
-    }
-
-    Dialog {
-        id: removeDialog
-        objectName: "removeDialog"
-        property string path
-        property string name
-        property bool motion: false
-
-        width: Math.min(360, window.width - 40)
-        anchors.centerIn: parent
-        modal: true
-        title: qsTr("%1の削除").arg(motion ? qsTr("モーション") : qsTr("表情"))
-        Label {
-            objectName: "removeText"
-            width: parent.width
-            wrapMode: Text.Wrap
-            text: qsTr("%1をselvo VEVOから削除します。\nよろしいですか？").arg(removeDialog.name)
-        }
-        footer: DialogButtonBox {
-            Button { objectName: "removeYes"; text: qsTr("はい"); DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole }
-            Button { text: qsTr("キャンセル"); DialogButtonBox.buttonRole: DialogButtonBox.RejectRole }
-        }
-        onAccepted: {
-            if (motion)
-                window.motionContext.removeMotion(path)
+        removeDialog.onAccepted: {
+            if (removeDialog.motion)
+                window.motionContext.removeMotion(removeDialog.path)
             else
-                window.expressionContext.removeExpression(path)
-            path = ""
+                window.expressionContext.removeExpression(removeDialog.path)
+            removeDialog.path = ""
         }
-    }
-
-    Dialog {
-        id: closeDialog
-        objectName: "closeDialog"
-        width: Math.min(360, window.width - 40)
-        anchors.centerIn: parent
-        modal: true
-        title: qsTr("表情編集中")
-        Label { width: parent.width; wrapMode: Text.Wrap; text: qsTr("保存されていませんがウィンドウを閉じますか？") }
-        footer: DialogButtonBox {
-            Button { objectName: "closeYes"; text: qsTr("はい"); DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole }
-            Button { objectName: "closeNo"; text: qsTr("いいえ"); DialogButtonBox.buttonRole: DialogButtonBox.RejectRole }
-        }
-        onAccepted: {
+        closeDialog.onAccepted: {
             if (window.editor)
                 window.editor.resetAllOutput()
             editorPanel.visible = false

@@ -1955,7 +1955,42 @@ at least once around.</translation>
     </message>
 </context>
 <context>
-    <name>MotionList</name>
+    <name>MotionListForm</name>
+    <message>
+        <source>モーション</source>
+        <translation>Motion</translation>
+    </message>
+    <message>
+        <source>モーションクリア</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>モーションデータ読み込み</source>
+        <translation>Load motion file</translation>
+    </message>
+    <message>
+        <source>モーション停止</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>新規表情作成/カスタムモデル新規編集</source>
+        <translation>Create new expression / Edit new custom model</translation>
+    </message>
+    <message>
+        <source>表情</source>
+        <translation>Expression</translation>
+    </message>
+    <message>
+        <source>表情クリア</source>
+        <translation>Clear expression</translation>
+    </message>
+    <message>
+        <source>表情データ読み込み</source>
+        <translation>Load expression file</translation>
+    </message>
+</context>
+<context>
+    <name>MotionListForm.ui</name>
     <message>
         <source>モーション</source>
         <translation>Motion</translation>
@@ -1992,6 +2027,17 @@ at least once around.</translation>
 <context>
     <name>MotionListWindow</name>
     <message>
+        <source>アイテム 表情・モーション 【%1】</source>
+        <translation>Item Expression/Motion {%1}</translation>
+    </message>
+    <message>
+        <source>表情・モーション 【%1】</source>
+        <translation>Expression/Motion {%1}</translation>
+    </message>
+</context>
+<context>
+    <name>MotionListWindowForm</name>
+    <message>
         <source>%1の削除</source>
         <translation>Delete %1</translation>
     </message>
@@ -2008,10 +2054,6 @@ Would you like to continue?</translation>
     <message>
         <source>はい</source>
         <translation>Yes</translation>
-    </message>
-    <message>
-        <source>アイテム 表情・モーション 【%1】</source>
-        <translation>Item Expression/Motion {%1}</translation>
     </message>
     <message>
         <source>キャンセル</source>
@@ -2046,8 +2088,61 @@ Would you like to continue?</translation>
         <translation>Expression</translation>
     </message>
     <message>
-        <source>表情・モーション 【%1】</source>
-        <translation>Expression/Motion {%1}</translation>
+        <source>表情編集中</source>
+        <translation>Editing</translation>
+    </message>
+</context>
+<context>
+    <name>MotionListWindowForm.ui</name>
+    <message>
+        <source>%1の削除</source>
+        <translation>Delete %1</translation>
+    </message>
+    <message>
+        <source>%1をselvo VEVOから削除します。
+よろしいですか？</source>
+        <translation>%1 will be deleted from selvo VEVO. 
+Would you like to continue?</translation>
+    </message>
+    <message>
+        <source>いいえ</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>はい</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>キャンセル</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>ショートカット設定済みのみ表示</source>
+        <translation>Display only items with shortcuts</translation>
+    </message>
+    <message>
+        <source>モーション</source>
+        <translation>Motion</translation>
+    </message>
+    <message>
+        <source>保存されていませんがウィンドウを閉じますか？</source>
+        <translation>Not saved, would you like to close the window?</translation>
+    </message>
+    <message>
+        <source>全て展開</source>
+        <translation>Expand all</translation>
+    </message>
+    <message>
+        <source>全て閉じる</source>
+        <translation>Close all</translation>
+    </message>
+    <message>
+        <source>画面非アクティブ時にショートカットを有効にする</source>
+        <translation>Enable shortcuts in background mode</translation>
+    </message>
+    <message>
+        <source>表情</source>
+        <translation>Expression</translation>
     </message>
     <message>
         <source>表情編集中</source>
@@ -2055,7 +2150,82 @@ Would you like to continue?</translation>
     </message>
 </context>
 <context>
-    <name>MotionPanel</name>
+    <name>MotionPanelForm</name>
+    <message>
+        <source>Idle</source>
+        <translation>Idle</translation>
+    </message>
+    <message>
+        <source>キーが重複しています</source>
+        <translation>Duplicate key</translation>
+    </message>
+    <message>
+        <source>キーを離すとオフ</source>
+        <translation>Off when key is released</translation>
+    </message>
+    <message>
+        <source>キーを離すとストップ</source>
+        <translation>Stop when key is released</translation>
+    </message>
+    <message>
+        <source>ショートカット</source>
+        <translation>Shortcut</translation>
+    </message>
+    <message>
+        <source>フェードアウト</source>
+        <translation>Fade-out</translation>
+    </message>
+    <message>
+        <source>フェードイン</source>
+        <translation>Fade-in</translation>
+    </message>
+    <message>
+        <source>フェード設定</source>
+        <translation>Fading settings</translation>
+    </message>
+    <message>
+        <source>モーション</source>
+        <translation>Motion</translation>
+    </message>
+    <message>
+        <source>モーションモード</source>
+        <translation>Motion mode</translation>
+    </message>
+    <message>
+        <source>ループ</source>
+        <translation>Loop</translation>
+    </message>
+    <message>
+        <source>削除</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>物理演算を上書きする</source>
+        <translation>Overwrite Physics</translation>
+    </message>
+    <message>
+        <source>画面非アクティブ時にショートカットを有効にする</source>
+        <translation>Enable shortcuts in background mode</translation>
+    </message>
+    <message>
+        <source>表情</source>
+        <translation>Expression</translation>
+    </message>
+    <message>
+        <source>表情編集</source>
+        <translation>Edit Expression</translation>
+    </message>
+    <message>
+        <source>表示名</source>
+        <translation>Display name</translation>
+    </message>
+    <message>
+        <source>通常</source>
+        <translation>Normal</translation>
+    </message>
+</context>
+<context>
+    <name>MotionPanelForm.ui</name>
     <message>
         <source>Idle</source>
         <translation>Idle</translation>
