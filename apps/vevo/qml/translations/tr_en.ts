@@ -1806,4 +1806,19 @@ at least once around.</translation>
         <translation>Delete</translation>
     </message>
 </context>
+<context>
+    <name>Tavrin::Selvo::Vevo::Qml::SceneContext</name>
+    <message>
+        <source>シーンを上書きしました</source>
+        <translation>The scene has been overwritten</translation>
+    </message>
+    <message>
+        <source>コラボユーザー %1 が見つかりません</source>
+        <translation>Cannot find collaborative user %1</translation>
+    </message>
+    <message>
+        <source>コラボユーザー %1 をロックします</source>
+        <translation>Lock collaborative user %1</translation>
+    </message>
+</context>
 </TS>
