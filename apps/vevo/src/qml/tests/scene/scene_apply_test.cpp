@@ -1,0 +1,205 @@
+// Applying a scene file to a real hub scene: a saved scene comes back with its models, attached
+// and layered items and window settings, byte for byte when saved again; the checks that leave
+// the scene untouched; a room user who is missing keeps the place of his model.
+#include "../context/context_fixture.hpp"
+#include "collaboration/collaboration_manager.hpp"
+#include "qml/scene_context.hpp"
+#include "scene/scene_document.hpp"
+#include "scene/scene_manager.hpp"
+
+#include <framework/pipeline/vevo_settings.hpp>
+
+#include <QSettings>
+#include <QSignalSpy>
+
+namespace Tavrin::Selvo::Vevo::Testing
+{
+namespace
+{
+
+using vevo::testsupport::LogCapture;
+
+class SceneApplyTest : public ContextTest
+{
+protected:
+    SceneApplyTest() { scenes = std::make_unique<Qml::SceneContext>(hub.get(), scene->id(), nullptr); }
+    ~SceneApplyTest() override
+    {
+        scenes.reset();
+        flushDeletes();
+    }
+
+    static QString scenePath(const QString& name)
+    {
+        return userSceneDir() + QLatin1Char('/') + name + QStringLiteral(".scene.json");
+    }
+    static QByteArray bytes(const QString& path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    // Applies and waits until busy has cleared again.
+    void apply(const QString& path)
+    {
+        QSignalSpy busy(scenes.get(), &Qml::SceneContext::busyChanged);
+        scenes->applyScene(path);
+        if (scenes->busy())
+        {
+            ASSERT_TRUE(busy.wait(10000));
+        }
+        ASSERT_FALSE(scenes->busy());
+    }
+    QStringList modelFiles() const
+    {
+        QStringList files;
+        for (const Model* model : scene->modelsExcludeItem())
+            files << model->url().toLocalFile();
+        return files;
+    }
+
+    std::unique_ptr<Qml::SceneContext> scenes;
+};
+
+TEST_F(SceneApplyTest, ASavedSceneComesBackWithItsModelsItemsAndWindowSettings)
+{
+    Model* first = addStrips(QStringLiteral("first"));
+    Model* second = addStrips(QStringLiteral("second"));
+    Item* pin = addPicture();
+    Item* layered = addPicture(QStringLiteral("layered.png"));
+    ASSERT_TRUE(first && second && pin && layered);
+    ASSERT_EQ(second->tryAttach(pin, QVector2D(inside(second, QStringLiteral("S3")))), QStringLiteral("S3"));
+    layered->setInterlayerTargetModelId(second->id());
+    const QString background = picturePath(QStringLiteral("back.png"));
+    {
+        QSettings store;
+        store.beginGroup(QStringLiteral("mainWindow"));
+        store.setValue(QStringLiteral("backgroundState"), QStringLiteral("image"));
+        store.setValue(QStringLiteral("image"), QUrl::fromLocalFile(background));
+        store.setValue(QStringLiteral("width"), 640);
+    }
+    const QStringList files = modelFiles();
+    scenes->exportScene(QStringLiteral("golden"));
+
+    // Something else on the stage first.
+    scene->removeItem(pin);
+    scene->removeItem(layered);
+    scene->removeModel(first);
+    scene->removeModel(second);
+    addStrips(QStringLiteral("third"));
+    addPicture(QStringLiteral("stray.png"));
+
+    QSignalSpy settings(scenes.get(), &Qml::SceneContext::requestUpdateSettings);
+    apply(scenePath(QStringLiteral("golden")));
+    EXPECT_EQ(modelFiles(), files);
+    ASSERT_EQ(scene->items().size(), 2);
+    const QList<Model*> models = scene->modelsExcludeItem();
+    Item* back = scene->findItem(picturePath());
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(scene->findAttachedModel(back->id()), models.value(1));
+    Item* backLayered = scene->findItem(picturePath(QStringLiteral("layered.png")));
+    ASSERT_NE(backLayered, nullptr);
+    EXPECT_EQ(backLayered->interlayerTargetModelId(), models.value(1)->id());
+    EXPECT_FALSE(backLayered->vevoSettings() && backLayered->vevoSettings()->isEdited());
+    ASSERT_EQ(settings.size(), 1);
+    const QJsonObject window = settings.at(0).at(0).toJsonObject();
+    EXPECT_EQ(window.value("backgroundState"), "image");
+    EXPECT_EQ(window.value("image").toString(), QUrl::fromLocalFile(background).toString());
+    EXPECT_EQ(window.value("width"), 640);
+
+    scenes->exportScene(QStringLiteral("again"));
+    ASSERT_FALSE(bytes(scenePath(QStringLiteral("golden"))).isEmpty());
+    EXPECT_EQ(bytes(scenePath(QStringLiteral("again"))), bytes(scenePath(QStringLiteral("golden"))));
+}
+
+TEST_F(SceneApplyTest, ChecksComeBeforeTheSceneIsCleared)
+{
+    addStrips(QStringLiteral("current"));
+    const QString strips = stripModelFile(QStringLiteral("stored"));
+    const QJsonObject oldVersion{
+        {"major", 0}, {"minor", 1}, {"models", QJsonArray{QJsonObject{{"path", strips}}}}};
+    const QJsonObject missing{
+        {"major", 1},
+        {"minor", 1},
+        {"models", QJsonArray{QJsonObject{{"path", QDir::home().filePath("gone.model3.json")}}}}};
+    struct Case
+    {
+        const char* name;
+        QByteArray content;
+        QStringList boxes;
+        bool applied;
+    };
+    const Case cases[] = {
+        {"missing", QJsonDocument(missing).toJson(), {"model3.json not found!!\n%1"}, false},
+        {"text", "not json", {"Invalid major version!! \n%1", "No model data!!\n%1"}, false},
+        {"array", "[1, 2]", {"Invalid major version!! \n%1", "No model data!!\n%1"}, false},
+        {"blank", " \n", {}, false},
+        {"future",
+         QJsonDocument(QJsonObject{{"major", 2.5}, {"models", oldVersion.value("models")}}).toJson(),
+         {"Future major version!! 2.5\n%1"},
+         true},
+        {"old", QJsonDocument(oldVersion).toJson(), {"Old major version!! 0\n%1"}, true},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        const QString path = QDir::home().filePath(QString::fromLatin1(c.name) + ".scene.json");
+        writeFile(path, c.content);
+        const QStringList before = modelFiles();
+        MessageBoxes boxes;
+        apply(path);
+        QStringList expected;
+        for (const QString& box : c.boxes)
+            expected << QStringLiteral("Error: ") + box.arg(path);
+        EXPECT_EQ(boxes.texts, expected);
+        EXPECT_EQ(modelFiles(), c.applied ? QStringList{strips} : before);
+    }
+}
+
+TEST_F(SceneApplyTest, AMissingRoomUserKeepsThePlaceOfHisModel)
+{
+    Model* strips = addStrips();
+    Item* pin = addPicture();
+    ASSERT_TRUE(strips && pin);
+    ASSERT_FALSE(strips->tryAttach(pin, QVector2D(inside(strips, QStringLiteral("S5")))).isEmpty());
+    scenes->exportScene(QStringLiteral("room"));
+    QJsonObject root = SceneDocument::read(scenePath(QStringLiteral("room"))).root;
+    // A peer's model before the own one: the item now names the second model.
+    QJsonArray models = root.value("models").toArray();
+    QJsonObject peer = models.at(0).toObject();
+    peer.insert("path", "");
+    peer.insert("collaborationUserName", "ghost");
+    models.prepend(peer);
+    root.insert("models", models);
+    QJsonArray items = root.value("items").toArray();
+    QJsonObject item = items.at(0).toObject();
+    item.insert("modelIndex", 1);
+    items.replace(0, item);
+    root.insert("items", items);
+    // Devices stay off while the automatic camera option is off.
+    models = root.value("models").toArray();
+    QJsonObject own = models.at(1).toObject();
+    own.insert("cameraId", "a-camera");
+    models.replace(1, own);
+    root.insert("models", models);
+    hub->settings()->setAutoCamera(false);
+    const QString path = QDir::home().filePath(QStringLiteral("room.scene.json"));
+    ASSERT_TRUE(SceneDocument::write(path, root));
+
+    ASSERT_NE(hub->collaborationManager(), nullptr);
+    hub->collaborationManager()->setUsers({{3, QStringLiteral("host")}});
+    QSignalSpy messages(scenes.get(), &Qml::SceneContext::userMessageRequested);
+    LogCapture log;
+    apply(path);
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(messages.at(0).at(0).toString(), "コラボユーザー ghost が見つかりません");
+    EXPECT_TRUE(logged(log, QStringLiteral("Collaboration user not found!! ghost")));
+    EXPECT_FALSE(logged(log, QStringLiteral("Failed to attach model!!")));
+    ASSERT_EQ(scene->modelsExcludeItem().size(), 1);
+    ASSERT_EQ(scene->items().size(), 1);
+    Model* back = scene->modelsExcludeItem().at(0);
+    EXPECT_EQ(scene->findAttachedModel(scene->items().at(0)->id()), back);
+    EXPECT_TRUE(back->cameraDeviceId().isEmpty()) << back->cameraDeviceId().toStdString();
+}
+
+} // namespace
+} // namespace Tavrin::Selvo::Vevo::Testing
