@@ -65,6 +65,7 @@ Window {
         createDialog.close()
     }
 
+    objectName: "sceneWindow"
     width: 470
     height: 500
     minimumWidth: 300
