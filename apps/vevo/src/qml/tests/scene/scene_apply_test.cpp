@@ -1,13 +1,17 @@
 // Applying a scene file to a real hub scene: a saved scene comes back with its models, attached
 // and layered items and window settings, byte for byte when saved again; the checks that leave
-// the scene untouched; a room user who is missing keeps the place of his model.
+// the scene untouched; a room user who is missing keeps the place of his model; the file's scripts
+// are switched on and every other off.
 #include "../context/context_fixture.hpp"
 #include "collaboration/collaboration_manager.hpp"
 #include "qml/scene_context.hpp"
 #include "scene/scene_document.hpp"
 #include "scene/scene_manager.hpp"
+#include "script/script_manager.hpp"
+#include "settings/folders.hpp"
 
 #include <framework/pipeline/vevo_settings.hpp>
+#include <framework/script/script_context.hpp>
 
 #include <QSettings>
 #include <QSignalSpy>
@@ -199,6 +203,52 @@ TEST_F(SceneApplyTest, AMissingRoomUserKeepsThePlaceOfHisModel)
     Model* back = scene->modelsExcludeItem().at(0);
     EXPECT_EQ(scene->findAttachedModel(scene->items().at(0)->id()), back);
     EXPECT_TRUE(back->cameraDeviceId().isEmpty()) << back->cameraDeviceId().toStdString();
+}
+
+TEST_F(SceneApplyTest, TheFilesScriptsAreSwitchedOnAndEveryOtherOff)
+{
+    addStrips();
+    const QString folder = userApplicationScriptDir();
+    for (const char* name : {"a.js", "b.js"})
+        writeFile(QDir(folder).filePath(QLatin1String(name)), "var x = 1;");
+    hub->reloadScript();
+    const auto script = [this, &folder](const char* name) -> Framework::ScriptContext*
+    {
+        for (const auto& context : hub->scriptManager()->scriptContexts())
+        {
+            if (context && context->path() == QDir(folder).filePath(QLatin1String(name)))
+                return context;
+        }
+        return nullptr;
+    };
+    ASSERT_TRUE(script("a.js") && script("b.js"));
+    script("a.js")->setEnabled(true);
+    script("b.js")->setEnabled(false);
+    scenes->exportScene(QStringLiteral("scripts"));
+    const QJsonValue stored = SceneDocument::read(scenePath(QStringLiteral("scripts")))
+                                  .root.value("general")
+                                  .toObject()
+                                  .value("enabledScriptPaths");
+    EXPECT_EQ(stored.toArray().size(), 1);
+    EXPECT_FALSE(QDir::isAbsolutePath(stored.toArray().at(0).toString()));
+
+    script("a.js")->setEnabled(false);
+    script("b.js")->setEnabled(true);
+    apply(scenePath(QStringLiteral("scripts")));
+    EXPECT_TRUE(script("a.js")->enabled());
+    EXPECT_FALSE(script("b.js")->enabled());
+
+    // An empty list switches every script off; a file without the list leaves them.
+    QJsonObject root = SceneDocument::read(scenePath(QStringLiteral("scripts"))).root;
+    root.insert("general", QJsonObject{{"enabledScriptPaths", QJsonArray()}});
+    ASSERT_TRUE(SceneDocument::write(scenePath(QStringLiteral("none")), root));
+    apply(scenePath(QStringLiteral("none")));
+    EXPECT_FALSE(script("a.js")->enabled());
+    script("b.js")->setEnabled(true);
+    root.insert("general", QJsonObject());
+    ASSERT_TRUE(SceneDocument::write(scenePath(QStringLiteral("untouched")), root));
+    apply(scenePath(QStringLiteral("untouched")));
+    EXPECT_TRUE(script("b.js")->enabled());
 }
 
 } // namespace
