@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QQmlPropertyMap>
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/lsan_interface.h>
@@ -23,30 +24,6 @@ namespace
 {
 
 using namespace Tavrin::Selvo;
-
-class OptionStandIn : public QObject
-{
-    Q_OBJECT
-    Q_PROPERTY(int languageIndex MEMBER m_languageIndex NOTIFY languageIndexChanged)
-
-Q_SIGNALS:
-    void languageIndexChanged();
-
-private:
-    int m_languageIndex = 0;
-};
-
-class GuiStandIn : public QObject
-{
-    Q_OBJECT
-    Q_PROPERTY(QObject* optionContext READ optionContext CONSTANT)
-
-public:
-    QObject* optionContext() { return &m_option; }
-
-private:
-    OptionStandIn m_option;
-};
 
 class MainContextStandIn : public QObject
 {
@@ -130,7 +107,11 @@ int main(int argc, char** argv)
         quicktest::SampleHub sample;
         if (!sample.model)
             return 1;
-        GuiStandIn gui;
+        // The window reads only the options' language.
+        QQmlPropertyMap options;
+        options.insert(QStringLiteral("languageIndex"), 0);
+        QQmlPropertyMap gui;
+        gui.insert(QStringLiteral("optionContext"), QVariant::fromValue<QObject*>(&options));
         qmlRegisterSingletonInstance("SLContext", 1, 0, "VevoGui", &gui);
         MainContextStandIn main(sample.hub.get(), sample.scene);
         SceneFiles files(&main, sample.scene);
