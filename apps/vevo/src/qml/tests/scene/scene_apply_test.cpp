@@ -1,7 +1,7 @@
 // Applying a scene file to a real hub scene: a saved scene comes back with its models, attached
 // and layered items and window settings, byte for byte when saved again; the checks that leave
 // the scene untouched; a room user who is missing keeps the place of his model; the file's scripts
-// are switched on and every other off.
+// are switched on and every other off; an imported file is applied where it lies.
 #include "../context/context_fixture.hpp"
 #include "collaboration/collaboration_manager.hpp"
 #include "qml/scene_context.hpp"
@@ -13,6 +13,10 @@
 #include <framework/pipeline/vevo_settings.hpp>
 #include <framework/script/script_context.hpp>
 
+#include <vevo/testsupport/modal_answer.hpp>
+
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QSettings>
 #include <QSignalSpy>
 
@@ -249,6 +253,38 @@ TEST_F(SceneApplyTest, TheFilesScriptsAreSwitchedOnAndEveryOtherOff)
     ASSERT_TRUE(SceneDocument::write(scenePath(QStringLiteral("untouched")), root));
     apply(scenePath(QStringLiteral("untouched")));
     EXPECT_TRUE(script("b.js")->enabled());
+}
+
+TEST_F(SceneApplyTest, AnImportedFileIsAppliedWhereItLiesAndItsFolderRemembered)
+{
+    addStrips();
+    scenes->exportScene(QStringLiteral("shared"));
+    const QString chosen = QDir::home().filePath(QStringLiteral("elsewhere/shared.scene.json"));
+    QDir().mkpath(QFileInfo(chosen).path());
+    ASSERT_TRUE(QFile::rename(scenePath(QStringLiteral("shared")), chosen));
+    addStrips(QStringLiteral("second"));
+
+    QString caption;
+    QString start;
+    bool answered = false;
+    vevo::testsupport::answerModal<QFileDialog>(
+        [&](QFileDialog& dialog)
+        {
+            caption = dialog.windowTitle();
+            start = dialog.directory().absolutePath();
+            if (auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+                name->setText(chosen);
+            static_cast<QDialog&>(dialog).accept();
+        },
+        &answered);
+    scenes->importScene();
+    ASSERT_TRUE(answered);
+    EXPECT_EQ(caption, "Open Scene json file");
+    EXPECT_EQ(start, QDir(userSceneDir()).absolutePath());
+    EXPECT_EQ(scene->modelsExcludeItem().size(), 1);
+    EXPECT_EQ(hub->settings()->lastSelectedDir(), QFileInfo(chosen).path());
+    // Not copied into the scene folder.
+    EXPECT_EQ(scenes->scenes()->rowCount(), 0);
 }
 
 } // namespace
