@@ -1,10 +1,13 @@
 // Applying a scene file to a real hub scene: a saved scene comes back with its models, attached
 // and layered items and window settings, byte for byte when saved again; the checks that leave
 // the scene untouched; a room user who is missing keeps the place of his model; the file's scripts
-// are switched on and every other off; an imported file is applied where it lies.
+// are switched on and every other off; an imported file is applied where it lies; active
+// expressions and loop motions come back.
 #include "../context/context_fixture.hpp"
 #include "collaboration/collaboration_manager.hpp"
 #include "qml/scene_context.hpp"
+#include "scene/expression_action.hpp"
+#include "scene/motion_action.hpp"
 #include "scene/scene_document.hpp"
 #include "scene/scene_manager.hpp"
 #include "script/script_manager.hpp"
@@ -285,6 +288,30 @@ TEST_F(SceneApplyTest, AnImportedFileIsAppliedWhereItLiesAndItsFolderRemembered)
     EXPECT_EQ(hub->settings()->lastSelectedDir(), QFileInfo(chosen).path());
     // Not copied into the scene folder.
     EXPECT_EQ(scenes->scenes()->rowCount(), 0);
+}
+
+TEST_F(SceneApplyTest, ActiveExpressionsAndLoopMotionsComeBack)
+{
+    const QJsonObject motions[] = {
+        {{"index", 0}, {"eventName", "Loop"}, {"running", true}},
+        {{"index", 1}, {"eventName", "Idle"}, {"running", true}},
+        {{"index", 7}, {"eventName", "Loop"}, {"running", true}},
+    };
+    const QJsonObject model{{"path", sampleUrl().toLocalFile()},
+                            {"actExpIndices", QJsonArray{1, 9}},
+                            {"motions", QJsonArray{motions[0], motions[1], motions[2]}}};
+    const QString path = QDir::home().filePath(QStringLiteral("motions.scene.json"));
+    ASSERT_TRUE(SceneDocument::write(path, {{"major", 1}, {"minor", 1}, {"models", QJsonArray{model}}}));
+    apply(path);
+    ASSERT_EQ(scene->modelsExcludeItem().size(), 1);
+    Model* back = scene->modelsExcludeItem().at(0);
+    ASSERT_TRUE(back->expression(1) && back->motion(0) && back->motion(1));
+    EXPECT_TRUE(back->expression(1)->active());
+    EXPECT_FALSE(back->expression(0)->active());
+    EXPECT_EQ(back->motion(0)->eventName(), "Loop");
+    EXPECT_TRUE(back->motion(0)->running());
+    EXPECT_EQ(back->motion(1)->eventName(), "Idle");
+    EXPECT_FALSE(back->motion(1)->running());
 }
 
 } // namespace
