@@ -68,6 +68,8 @@ protected:
         return files;
     }
 
+    QString sceneWithPeerFirst(const QString& peer);
+
     std::unique_ptr<Qml::SceneContext> scenes;
 };
 
@@ -166,34 +168,63 @@ TEST_F(SceneApplyTest, ChecksComeBeforeTheSceneIsCleared)
     }
 }
 
-TEST_F(SceneApplyTest, AMissingRoomUserKeepsThePlaceOfHisModel)
+// A saved scene of the strips with a picture on S5, and a peer's entry of that name put first: the
+// picture's record then names the second model.
+QString SceneApplyTest::sceneWithPeerFirst(const QString& peer)
 {
     Model* strips = addStrips();
     Item* pin = addPicture();
-    ASSERT_TRUE(strips && pin);
-    ASSERT_FALSE(strips->tryAttach(pin, QVector2D(inside(strips, QStringLiteral("S5")))).isEmpty());
+    EXPECT_TRUE(strips && pin);
+    EXPECT_FALSE(strips->tryAttach(pin, QVector2D(inside(strips, QStringLiteral("S5")))).isEmpty());
     scenes->exportScene(QStringLiteral("room"));
     QJsonObject root = SceneDocument::read(scenePath(QStringLiteral("room"))).root;
-    // A peer's model before the own one: the item now names the second model.
     QJsonArray models = root.value("models").toArray();
-    QJsonObject peer = models.at(0).toObject();
-    peer.insert("path", "");
-    peer.insert("collaborationUserName", "ghost");
-    models.prepend(peer);
+    QJsonObject entry = models.at(0).toObject();
+    entry.insert("path", "");
+    entry.insert("collaborationUserName", peer);
+    models.prepend(entry);
     root.insert("models", models);
     QJsonArray items = root.value("items").toArray();
     QJsonObject item = items.at(0).toObject();
     item.insert("modelIndex", 1);
     items.replace(0, item);
     root.insert("items", items);
+    const QString path = QDir::home().filePath(QStringLiteral("room.scene.json"));
+    EXPECT_TRUE(SceneDocument::write(path, root));
+    return path;
+}
+
+TEST_F(SceneApplyTest, APresentRoomUsersTransformIsLockedAndTheOthersKeepTheirPlaces)
+{
+    const QString path = sceneWithPeerFirst(QStringLiteral("guest"));
+    CollaborationManager* room = hub->collaborationManager();
+    ASSERT_NE(room, nullptr);
+    room->setUsers({{3, QStringLiteral("host")}, {7, QStringLiteral("guest"), true}});
+    ASSERT_FALSE(room->transformLock(1));
+    QSignalSpy messages(scenes.get(), &Qml::SceneContext::userMessageRequested);
+    apply(path);
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(messages.at(0).at(0).toString(), "コラボユーザー guest をロックします");
+    EXPECT_TRUE(room->transformLock(1));
+    ASSERT_EQ(scene->modelsExcludeItem().size(), 1);
+    ASSERT_EQ(scene->items().size(), 1);
+    EXPECT_EQ(scene->findAttachedModel(scene->items().at(0)->id()), scene->modelsExcludeItem().at(0));
+    // Already locked: no second notice.
+    apply(path);
+    EXPECT_EQ(messages.size(), 1);
+}
+
+TEST_F(SceneApplyTest, AMissingRoomUserKeepsThePlaceOfHisModel)
+{
+    const QString path = sceneWithPeerFirst(QStringLiteral("ghost"));
     // Devices stay off while the automatic camera option is off.
-    models = root.value("models").toArray();
+    QJsonObject root = SceneDocument::read(path).root;
+    QJsonArray models = root.value("models").toArray();
     QJsonObject own = models.at(1).toObject();
     own.insert("cameraId", "a-camera");
     models.replace(1, own);
     root.insert("models", models);
     hub->settings()->setAutoCamera(false);
-    const QString path = QDir::home().filePath(QStringLiteral("room.scene.json"));
     ASSERT_TRUE(SceneDocument::write(path, root));
 
     ASSERT_NE(hub->collaborationManager(), nullptr);
