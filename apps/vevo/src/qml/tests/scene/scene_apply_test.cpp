@@ -36,6 +36,8 @@ protected:
     SceneApplyTest() { scenes = std::make_unique<Qml::SceneContext>(hub.get(), scene->id(), nullptr); }
     ~SceneApplyTest() override
     {
+        // A box no case expects would have waited for a click.
+        EXPECT_EQ(boxes.texts, QStringList());
         scenes.reset();
         flushDeletes();
     }
@@ -70,6 +72,7 @@ protected:
 
     QString sceneWithPeerFirst(const QString& peer);
 
+    MessageBoxes boxes;
     std::unique_ptr<Qml::SceneContext> scenes;
 };
 
@@ -158,12 +161,12 @@ TEST_F(SceneApplyTest, ChecksComeBeforeTheSceneIsCleared)
         const QString path = QDir::home().filePath(QString::fromLatin1(c.name) + ".scene.json");
         writeFile(path, c.content);
         const QStringList before = modelFiles();
-        MessageBoxes boxes;
         apply(path);
         QStringList expected;
         for (const QString& box : c.boxes)
             expected << QStringLiteral("Error: ") + box.arg(path);
         EXPECT_EQ(boxes.texts, expected);
+        boxes.texts.clear();
         EXPECT_EQ(modelFiles(), c.applied ? QStringList{strips} : before);
     }
 }
