@@ -36,7 +36,7 @@ MainForm {
         "sceneObject": { url: "qrc:/qml/sceneobject/SceneObjectListWindow.qml", available: sceneObjectListAvailable, place: "right", top: 60 },
         "motion": { url: "qrc:/qml/motion/MotionListWindow.qml", available: motionListAvailable, place: "right", top: 30, fullHeight: true },
         "parameter": { url: "qrc:/qml/parameter/ParameterSettingWindow.qml", available: parameterAvailable, place: "centre" },
-        "scene": { url: "", available: sceneAvailable, place: "centre" },
+        "scene": { url: "qrc:/qml/scene/SceneWindow.qml", available: sceneAvailable, place: "centre" },
         "mobile": { url: "", available: false, place: "centre" },
     })
 
@@ -247,7 +247,7 @@ MainForm {
     parameterButton.onClicked: openWindow("parameter", { mainContext: main.mainContext })
     extraMenuButton.onClicked: extraMenu.open()
 
-    sceneSettingsButton.onClicked: openWindow("scene")
+    sceneSettingsButton.onClicked: openWindow("scene", { mainContext: main.mainContext })
     screenshotButton.onClicked: startScreenshot(false)
     saveButton.onClicked: {
         if (mainContext)
@@ -479,7 +479,7 @@ MainForm {
             if (main.parameterButton.enabled)
                 main.openWindow("parameter", { mainContext: main.mainContext })
         }
-        function onOpenSceneWindowExecuted() { main.openWindow("scene") }
+        function onOpenSceneWindowExecuted() { main.openWindow("scene", { mainContext: main.mainContext }) }
     }
 
     // The countdown before a screenshot, ticking ten times a second for the ring.

@@ -36,7 +36,7 @@ Item {
     property bool sceneObjectListAvailable: true
     property bool motionListAvailable: true
     property bool parameterAvailable: true
-    property bool sceneAvailable: false
+    property bool sceneAvailable: true
 
     // A fixed render size in device pixels, shown at its logical size scaled to fit.
     property bool renderSizeFixed: false

@@ -296,6 +296,7 @@ Item {
             verify(!contents.modelListButton.enabled)
             verify(!contents.backgroundButton.enabled)
             verify(contents.trackingButton.enabled)
+            verify(contents.sceneSettingsButton.enabled)
             verify(contents.saveButton.enabled)
             compare(window.minimumWidth, 720)
             compare(window.minimumHeight, 480)

@@ -2299,4 +2299,79 @@ Would you like to continue?</translation>
         <translation>Normal</translation>
     </message>
 </context>
+<context>
+    <name>Tavrin::Selvo::Vevo::Qml::SceneContext</name>
+    <message>
+        <source>シーンを上書きしました</source>
+        <translation>The scene has been overwritten</translation>
+    </message>
+    <message>
+        <source>コラボユーザー %1 が見つかりません</source>
+        <translation>Cannot find collaborative user %1</translation>
+    </message>
+    <message>
+        <source>コラボユーザー %1 をロックします</source>
+        <translation>Lock collaborative user %1</translation>
+    </message>
+</context>
+<context>
+    <name>ScenePanel</name>
+    <message>
+        <source>表示名</source>
+        <translation>Display name</translation>
+    </message>
+    <message>
+        <source>ショートカット</source>
+        <translation>Shortcut</translation>
+    </message>
+    <message>
+        <source>キーが重複しています</source>
+        <translation>Duplicate key</translation>
+    </message>
+    <message>
+        <source>画面非アクティブ時にショートカットを有効にする</source>
+        <translation>Enable shortcuts in background mode</translation>
+    </message>
+    <message>
+        <source>シーン</source>
+        <translation>Scene</translation>
+    </message>
+    <message>
+        <source>シーンの上書き</source>
+        <translation>Overwrite Scene</translation>
+    </message>
+    <message>
+        <source>削除</source>
+        <translation>Delete</translation>
+    </message>
+</context>
+<context>
+    <name>SceneWindow</name>
+    <message>
+        <source>シーン設定</source>
+        <translation>Scene settings</translation>
+    </message>
+    <message>
+        <source>シーンの作成</source>
+        <translation>Create Scene</translation>
+    </message>
+    <message>
+        <source>キャンセル</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>作成</source>
+        <translation>Create</translation>
+    </message>
+    <message>
+        <source>シーンの上書き保存</source>
+        <translation>Overwrite Scene and Save</translation>
+    </message>
+    <message>
+        <source>同名のシーンが存在します。
+上書きしてよろしいですか？</source>
+        <translation>A scene that has the same name already exists. 
+Are you sure you want to overwrite it?</translation>
+    </message>
+</context>
 </TS>

@@ -15,7 +15,8 @@ class VevoCore;
 namespace Tavrin::Selvo::Vevo::Qml
 {
 
-// A text prefix test of the absolute paths, so /a/b holds /a/bc/x.json as well.
+// Whether the absolute, cleaned file path lies in the folder, compared by whole path segments:
+// /a/b holds /a/b/x.json but not /a/bc/x.json.
 bool isFileInDirectory(const QString& directory, const QString& file);
 QString getRelativePath(const QString& directory, const QString& path);
 bool isRelativePath(const QString& path);

@@ -1,9 +1,11 @@
 #pragma once
-// The scene files of one scene window: applying and saving scenes, and the requests the scene
-// panel makes of the window (messages, settings updates). GUI thread.
+// The scene files of one scene window: the list of saved scenes, saving the current scene as a
+// file, overwriting, removing and reordering saved scenes, importing and applying a scene file,
+// and the requests the scene panel makes of the window (messages, settings updates). GUI thread.
 
 #include <framework/base/id.hpp>
 
+#include <QAbstractListModel>
 #include <QJsonObject>
 #include <QObject>
 #include <QPointer>
@@ -11,31 +13,63 @@
 
 namespace Tavrin::Selvo::Vevo
 {
+class Scene;
 class VevoCore;
 } // namespace Tavrin::Selvo::Vevo
 
 namespace Tavrin::Selvo::Vevo::Qml
 {
 
+class SceneList;
+
 class SceneContext : public QObject
 {
     Q_OBJECT
+    Q_PROPERTY(QAbstractListModel* scenes READ scenes CONSTANT)
+    Q_PROPERTY(QString suffix READ suffix CONSTANT)
+    Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
 
 public:
-    // Relays the scene's sceneActionTriggered.
+    // Relays the scene's sceneActionTriggered; the list reads the scene folder at once.
     SceneContext(VevoCore* core, Framework::SceneId sceneId, QObject* parent);
 
-    // Not offered yet: scene files are read by the scene panel; logs a warning.
-    Q_INVOKABLE void applyScene(const QString& path);
+    QAbstractListModel* scenes() const;
+    static QString suffix();
+    bool busy() const { return m_busy; }
+
+    Q_INVOKABLE void openSceneFolder() const;
+    // Saves the current scene as the file name + suffix of the scene folder, replacing one of
+    // that name (and its "property"). A name that is empty or could leave the folder ("/", "\",
+    // "..") is refused with the error box.
+    Q_INVOKABLE void exportScene(const QString& name) const;
+    // Asks for a scene file anywhere and applies it; the file is not copied.
+    Q_INVOKABLE void importScene();
+    // Replaces the scene's content with the file's. Checks come first: a file that is unreadable,
+    // empty or names no existing model leaves the scene as it was. A call while one runs (and for
+    // 500 ms after it) is dropped.
+    Q_INVOKABLE void applyScene(const QString& filePath);
+    // Overwrites the saved scene of the row with the current scene, keeping its display name,
+    // key and background flag.
+    Q_INVOKABLE void editScene(int index);
+    // Only a regular "*.scene.json" directly in the scene folder is deleted.
+    Q_INVOKABLE bool removeScene(const QString& filePath);
+    Q_INVOKABLE void moveScene(int from, int to);
 
 Q_SIGNALS:
-    void userMessageRequested(const QString& message, const QString& link);
+    void userMessageRequested(const QString& message, const QString& link = QString());
     void requestUpdateSettings(const QJsonObject& object);
     void sceneActionTriggered(const QString& path);
+    void busyChanged(bool busy);
 
 private:
+    void setBusy(bool value);
+    // Bound to the context: nothing happens when it is gone by then.
+    void setBusyLater(bool value);
+
+    QPointer<SceneList> m_list;
+    QPointer<Scene> m_scene;
     QPointer<VevoCore> m_core;
-    Framework::SceneId m_sceneId;
+    bool m_busy = false;
 };
 
 } // namespace Tavrin::Selvo::Vevo::Qml

@@ -218,8 +218,9 @@ public:
     Settings::SceneDisplayInfo createDisplayInfo() const;
     // The body of a scene file. With relativePaths, paths inside the application data folder
     // are written relative to it and relative paths are read against it; a relative path that
-    // leads out of that folder would resolve against the working folder, so its record is
-    // skipped with a warning. Missing or mistyped values read as their defaults.
+    // leads out of that folder would resolve against the working folder, so it is dropped with a
+    // warning: an item's record is skipped, a model's keeps its place (items name models by
+    // position) with an empty path. Missing or mistyped values read as their defaults.
     static QJsonObject toDisplayInfoObject(const Settings::SceneDisplayInfo& info, bool relativePaths);
     static Settings::SceneDisplayInfo toDisplayInfo(const QJsonObject& object, bool relativePaths);
     // The format header, then each effect group that is on.

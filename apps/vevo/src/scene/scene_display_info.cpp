@@ -205,14 +205,12 @@ QJsonObject modelObject(const Ini::Model& model, bool relativePaths, const QStri
     };
 }
 
-std::optional<Ini::Model> readModel(const QJsonObject& object, bool relativePaths, const QString& folder)
+// A model whose path leads out keeps its place without a path: items name models by position.
+Ini::Model readModel(const QJsonObject& object, bool relativePaths, const QString& folder)
 {
-    const std::optional<QString> path =
-        readPath(object.value(QLatin1String("path")).toString(), relativePaths, folder);
-    if (!path)
-        return std::nullopt;
     Ini::Model model;
-    model.path = *path;
+    model.path =
+        readPath(object.value(QLatin1String("path")).toString(), relativePaths, folder).value_or(QString());
     model.matrix = readMatrix(object.value(QLatin1String("matrix")));
     model.order = object.value(QLatin1String("order")).toInt(0);
     model.actExpIndices = readIndices(object.value(QLatin1String("actExpIndices")));
@@ -331,8 +329,7 @@ Settings::SceneDisplayInfo Scene::toDisplayInfo(const QJsonObject& object, bool 
     Settings::SceneDisplayInfo info;
     for (const QJsonValue element : object.value(QLatin1String("models")).toArray())
     {
-        if (std::optional<Ini::Model> model = readModel(element.toObject(), relativePaths, folder))
-            info.models.append(std::move(*model));
+        info.models.append(readModel(element.toObject(), relativePaths, folder));
     }
     for (const QJsonValue element : object.value(QLatin1String("items")).toArray())
     {

@@ -201,7 +201,8 @@ TEST_F(DisplayInfoTest, PathsInsideTheDataFolderTravelRelative)
     EXPECT_EQ(Scene::toDisplayInfo(relative, false).models[0].path, QStringLiteral("models/a/a.model3.json"));
 
     // A relative path that climbs out of the folder, also into one whose name merely starts
-    // like it, would open against the working folder: its record is skipped with a warning.
+    // like it, would open against the working folder: the item's record is skipped with a
+    // warning, the model's keeps its place without a path, so that the next model stays second.
     const QString sibling =
         QStringLiteral("../") + QFileInfo(data).fileName() + QStringLiteral("2/c.model3.json");
     for (const QString& escaping : {QStringLiteral("../../x.model3.json"), sibling})
@@ -212,8 +213,9 @@ TEST_F(DisplayInfoTest, PathsInsideTheDataFolderTravelRelative)
             {"models", QJsonArray{QJsonObject{{"path", escaping}}, QJsonObject{{"path", "models/ok.json"}}}},
             {"items", QJsonArray{QJsonObject{{"path", escaping}}}}};
         const Vevo::Settings::SceneDisplayInfo read = Scene::toDisplayInfo(file, true);
-        ASSERT_EQ(read.models.size(), 1);
-        EXPECT_EQ(read.models[0].path, data + QStringLiteral("/models/ok.json"));
+        ASSERT_EQ(read.models.size(), 2);
+        EXPECT_EQ(read.models[0].path, QString());
+        EXPECT_EQ(read.models[1].path, data + QStringLiteral("/models/ok.json"));
         EXPECT_TRUE(read.items.isEmpty());
         EXPECT_EQ(log.warnings().size(), 2);
         // Absolute paths stay as stored files hold them.

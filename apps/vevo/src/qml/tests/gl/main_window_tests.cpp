@@ -2,7 +2,8 @@
 // window, named after its scene; later scenes get ordinary windows; a saved position off every
 // screen is moved onto one; a null context ends the event loop with 5. Over the real main context,
 // the screenshot shortcut saves the scene's picture, the screenshot button opens its preview and
-// the recording shortcut starts and stops the recorder.
+// the recording shortcut starts and stops the recorder; a scene saved in the scene window with a
+// key comes back when the key is pressed in the main window.
 #include "../gui_singleton.hpp"
 #include "core/main_windows.hpp"
 #include "core/translator.hpp"
@@ -10,6 +11,7 @@
 #include "hub_fixture.hpp"
 #include "online/account_manager.hpp"
 #include "qml/main_context.hpp"
+#include "qml/scene_context.hpp"
 #include "qml/vevo_gui.hpp"
 #include "scene/general_actions.hpp"
 #include "scene/hotkeys_manager.hpp"
@@ -350,4 +352,40 @@ TEST_F(MainWindowShortcutTest, TheRecordingShortcutStartsAndStopsTheRecorder)
     // The recorder's own message links the folder it saved into.
     EXPECT_EQ(QUrl(context->userMessageLink()),
               QUrl::fromLocalFile(folders.filePath(QStringLiteral("videos"))));
+}
+
+TEST_F(MainWindowShortcutTest, ASceneSavedWithAKeyComesBackWhenTheKeyIsPressed)
+{
+    Scene* scene = context->scene();
+    ASSERT_NE(scene, nullptr);
+    auto* button = window->findChild<QQuickItem*>(QStringLiteral("sceneSettingsButton"));
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(button->isEnabled());
+    QMetaObject::invokeMethod(button, "clicked");
+    QQuickWindow* sceneWindow = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&]
+        {
+            sceneWindow = window->findChild<QQuickWindow*>(QStringLiteral("sceneWindow"));
+            return sceneWindow && sceneWindow->isVisible();
+        },
+        10000));
+    ASSERT_TRUE(QMetaObject::invokeMethod(sceneWindow, "create", Q_ARG(QVariant, QStringLiteral("シーン1"))));
+    QAbstractListModel* scenes = context->sceneContext()->scenes();
+    ASSERT_EQ(scenes->rowCount(), 1);
+    ASSERT_TRUE(scenes->setData(scenes->index(0), QStringLiteral("Ctrl+1"), Qt::UserRole + 8));
+    const qsizetype saved = scene->modelsExcludeItem().size();
+    ASSERT_TRUE(scene->addModel(Vevo::Testing::sampleUrl()).has_value());
+
+    window->requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window, 10000));
+    auto* overlay = sceneWindow->findChild<QQuickItem*>(QStringLiteral("busyOverlay"));
+    ASSERT_NE(overlay, nullptr);
+    EXPECT_FALSE(overlay->isVisible());
+    QTest::keyClick(window, Qt::Key_1, Qt::ControlModifier);
+    // The overlay first, then the stored scene, then the overlay goes.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return overlay->isVisible(); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return scene->modelsExcludeItem().size() == saved; }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !overlay->isVisible(); }, 10000));
+    EXPECT_EQ(scene->modelsExcludeItem().size(), saved);
 }

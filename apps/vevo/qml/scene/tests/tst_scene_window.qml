@@ -1,0 +1,143 @@
+// The scene window over a real scene context of a scene with the sample character: creating a
+// saved scene under the proposed name and asking before replacing one, editing a panel's display
+// name, key and background flag into the file, the overlay around applying a scene, removing and
+// reordering by drag.
+import QtQuick
+import QtTest
+import SLContext 1.0
+import ".."
+
+Item {
+    id: root
+
+    width: 100
+    height: 100
+
+    readonly property var mainContextObject: mainContext
+
+    SceneWindow {
+        id: sceneWindow
+        mainContext: root.mainContextObject
+        visible: true
+
+        // Inside the window, so that typed keys reach it.
+        TestCase {
+            name: "SceneWindow"
+            when: windowShown
+
+            readonly property var scenes: mainContext.sceneContext.scenes
+
+            function panel(row) {
+                const flickable = findChild(sceneWindow.contentItem, "sceneFlickable")
+                const children = flickable.contentItem.children
+                for (let i = 0; i < children.length; ++i)
+                    if (children[i].index === row && children[i].path !== undefined)
+                        return children[i]
+                return null
+            }
+            function files() {
+                const names = []
+                for (let r = 0; r < scenes.rowCount(); ++r)
+                    names.push(scenes.data(scenes.index(r, 0), Qt.UserRole + 1))
+                return names
+            }
+            function create(name) {
+                mouseClick(findChild(sceneWindow.contentItem, "createButton"))
+                const field = findChild(sceneWindow.contentItem, "nameField")
+                tryVerify(() => field.visible)
+                if (name !== undefined)
+                    field.text = name
+                return field
+            }
+
+            function init() {
+                sceneWindow.requestActivate()
+                tryCompare(sceneWindow, "active", true)
+                sceneFiles.reset()
+                VevoGui.optionContext.languageIndex = 0
+                tryCompare(sceneWindow, "waiting", false)
+            }
+
+            function test_createProposesTheNextNumberAndAsksBeforeReplacing() {
+                const field = create()
+                compare(field.text, "シーン1")
+                compare(findChild(sceneWindow.contentItem, "savePlace").text, "scenes/シーン1.scene.json")
+                field.text = ""
+                compare(findChild(sceneWindow.contentItem, "confirmCreateButton").enabled, false)
+                field.text = "シーン1"
+                mouseClick(findChild(sceneWindow.contentItem, "confirmCreateButton"))
+                compare(files(), ["シーン1.scene.json"])
+
+                sceneFiles.write("シーン3.scene.json")
+                sceneFiles.write("シーンx.scene.json")
+                scenes.fetchMore(scenes.index(-1, -1))
+                compare(create().text, "シーン4")
+                findChild(sceneWindow.contentItem, "cancelButton").clicked()
+                VevoGui.optionContext.languageIndex = 1
+                compare(create().text, "Scene1")
+                findChild(sceneWindow.contentItem, "cancelButton").clicked()
+
+                // The same name again asks first; cancelling keeps the file and its properties.
+                scenes.setData(scenes.index(0, 0), "Kept", Qt.UserRole + 5)
+                create("シーン1")
+                findChild(sceneWindow.contentItem, "confirmCreateButton").clicked()
+                const ask = findChild(sceneWindow.contentItem, "overwriteDialog")
+                tryCompare(ask, "opened", true)
+                ask.reject()
+                compare(sceneFiles.property("シーン1.scene.json").name, "Kept")
+                findChild(sceneWindow.contentItem, "confirmCreateButton").clicked()
+                tryCompare(ask, "opened", true)
+                ask.accept()
+                compare(sceneFiles.property("シーン1.scene.json").name, undefined)
+            }
+
+            function test_panelEditsAreStoredInTheFile() {
+                mainContext.sceneContext.exportScene("edit")
+                tryVerify(() => panel(0) !== null)
+                const name = findChild(panel(0), "displayNameField")
+                mouseClick(name)
+                name.selectAll()
+                keyClick(Qt.Key_A)
+                keyClick(Qt.Key_B)
+                compare(sceneFiles.property("edit.scene.json").name, "ab")
+                findChild(panel(0), "keySelector").select("Ctrl+1")
+                compare(sceneFiles.property("edit.scene.json").shortcut, "Ctrl+1")
+                mouseClick(findChild(panel(0), "backgroundCheck"))
+                compare(sceneFiles.property("edit.scene.json").backgroundEnabled, true)
+                mouseClick(findChild(panel(0), "clearKeyButton"))
+                compare(sceneFiles.property("edit.scene.json").shortcut, "")
+            }
+
+            function test_clickAppliesBehindTheOverlay() {
+                mainContext.sceneContext.exportScene("one")
+                sceneFiles.setModelCount(2)
+                tryVerify(() => panel(0) !== null)
+                const overlay = findChild(sceneWindow.contentItem, "busyOverlay")
+                mouseClick(panel(0), 4, 4)
+                // Shown at once, before the scene is applied.
+                compare(overlay.visible, true)
+                compare(sceneFiles.modelCount(), 2)
+                tryVerify(() => sceneFiles.modelCount() === 1, 10000)
+                tryCompare(overlay, "visible", false, 10000)
+                compare(sceneFiles.modelCount(), 1)
+            }
+
+            function test_removeAndDragReorder() {
+                for (const name of ["a", "b", "c"])
+                    mainContext.sceneContext.exportScene(name)
+                tryVerify(() => panel(2) !== null)
+                mouseClick(findChild(panel(1), "removeButton"))
+                compare(files(), ["a.scene.json", "c.scene.json"])
+                verify(!sceneFiles.exists("b.scene.json"))
+
+                // A short drag snaps back; one past the next panel's middle moves the panel there.
+                const first = panel(0)
+                mouseDrag(first, 5, 5, 0, 20)
+                compare(files(), ["a.scene.json", "c.scene.json"])
+                tryCompare(first, "y", 0)
+                mouseDrag(first, 5, 5, 0, 140)
+                compare(files(), ["c.scene.json", "a.scene.json"])
+            }
+        }
+    }
+}
