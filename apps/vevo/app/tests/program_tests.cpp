@@ -295,11 +295,11 @@ TEST(Program, AnEffectOfThreeTargetsStoredAtShutdownComesBackAtTheNextStartUncha
     EXPECT_EQ(stored, effect) << QJsonDocument(stored).toJson().toStdString() << home.log().toStdString();
 }
 
-// A scene file of the user's scene folder binds its key from the start: the key makes the current
-// scene ask for that file (the log names it). The scene of two characters, a picture attached to
-// the second one's cheek, a colour background and an effect is stored when the program ends and
-// shown again at the next start.
-TEST(Program, ASceneFilesKeyAsksForItAndTheStoredSceneComesBackAfterAQuitAndAStart)
+// The scene of two characters, a picture attached to the second one's cheek, a colour background
+// and an effect is stored when the program ends and shown again at the next start. A scene file of
+// the user's scene folder binds its key from the start: the key applies that file to the current
+// scene (the log names it), and the quit stores the applied scene.
+TEST(Program, TheStoredSceneComesBackAfterAQuitAndAStartAndASceneFilesKeyAppliesIt)
 {
     Home home;
     XDisplay display;
@@ -308,16 +308,6 @@ TEST(Program, ASceneFilesKeyAsksForItAndTheStoredSceneComesBackAfterAQuitAndASta
     { runToTheWindowAndClose(home, display, whileShown); };
     // The first run seeds the user folders and stores the sample character's scene.
     runToTheWindow([](xcb_window_t) {});
-
-    const QString sceneFile = home.appData() + "/scenes/Stage.scene.json";
-    ASSERT_TRUE(QDir().mkpath(home.appData() + "/scenes"));
-    QFile scene(sceneFile);
-    ASSERT_TRUE(scene.open(QIODevice::WriteOnly));
-    scene.write(QJsonDocument(QJsonObject{{"property", QJsonObject{{"name", "Stage"},
-                                                                   {"shortcut", "Ctrl+Shift+F9"},
-                                                                   {"backgroundEnabled", false}}}})
-                    .toJson());
-    scene.close();
 
     const QString picture = home.path("pin.png");
     QImage pin(16, 16, QImage::Format_ARGB32);
@@ -366,18 +356,10 @@ TEST(Program, ASceneFilesKeyAsksForItAndTheStoredSceneComesBackAfterAQuitAndASta
         windows.setValue("mainWindow/tipsInvisible", true);
     }
 
-    // The restored scene is the current one: the key asks it for the file.
+    // The stored scene is restored and stored again at the quit.
     runToTheWindow(
         [&](xcb_window_t window)
-        {
-            EXPECT_TRUE(waitFor([&] { return characterPixels(display.grab(window)) > 500; }, 15000));
-            const QString id = QString::number(window);
-            ASSERT_EQ(QProcess::execute("xdotool", {"windowfocus", "--sync", id}), 0);
-            ASSERT_EQ(QProcess::execute("xdotool", {"key", "--window", "0", "ctrl+shift+F9"}), 0);
-            EXPECT_TRUE(
-                waitFor([&] { return home.log().contains("SceneAction Triggered: " + sceneFile); }, 10000))
-                << home.log().toStdString();
-        });
+        { EXPECT_TRUE(waitFor([&] { return characterPixels(display.grab(window)) > 500; }, 15000)); });
     const QString second = home.log();
     for (const char* failure : {"Failed to load!", "Failed to attach model!!", "Invalid drawable ID!!"})
         EXPECT_FALSE(second.contains(failure)) << second.toStdString();
@@ -428,4 +410,40 @@ TEST(Program, ASceneFilesKeyAsksForItAndTheStoredSceneComesBackAfterAQuitAndASta
     QSettings windows(home.path("config/Tavrin/selvo VEVO.ini"), QSettings::IniFormat);
     EXPECT_EQ(windows.value("mainWindow/backgroundState").toString(), "color");
     EXPECT_EQ(windows.value("mainWindow/color").value<QColor>(), background);
+
+    // A saved scene's key applies its file over the restored scene: one character, no picture.
+    const QString sceneFile = home.appData() + "/scenes/Stage.scene.json";
+    ASSERT_TRUE(QDir().mkpath(home.appData() + "/scenes"));
+    QFile scene(sceneFile);
+    ASSERT_TRUE(scene.open(QIODevice::WriteOnly));
+    const QJsonObject character{{"path", ini.value("Model_0/path").toString()}, {"order", 0}};
+    scene.write(QJsonDocument(QJsonObject{{"type", "selvo VEVO Scene"},
+                                          {"major", 1},
+                                          {"minor", 1},
+                                          {"models", QJsonArray{character}},
+                                          {"items", QJsonArray{}},
+                                          {"property", QJsonObject{{"name", "Stage"},
+                                                                   {"shortcut", "Ctrl+Shift+F9"},
+                                                                   {"backgroundEnabled", false}}}})
+                    .toJson());
+    scene.close();
+    const qsizetype beforeKey = home.log().size();
+    runToTheWindow(
+        [&](xcb_window_t window)
+        {
+            EXPECT_TRUE(waitFor([&] { return characterPixels(display.grab(window)) > 500; }, 15000));
+            const QString id = QString::number(window);
+            ASSERT_EQ(QProcess::execute("xdotool", {"windowfocus", "--sync", id}), 0);
+            ASSERT_EQ(QProcess::execute("xdotool", {"key", "--window", "0", "ctrl+shift+F9"}), 0);
+            EXPECT_TRUE(
+                waitFor([&] { return home.log().contains("SceneAction Triggered: " + sceneFile); }, 10000))
+                << home.log().toStdString();
+        });
+    const QString fourth = home.log().mid(beforeKey);
+    for (const char* failure : {"Failed to load!", "Failed to add model!!", "No model data!!"})
+        EXPECT_FALSE(fourth.contains(failure)) << fourth.toStdString();
+    QSettings applied(home.appData() + "/settings.ini", QSettings::IniFormat);
+    EXPECT_EQ(applied.childGroups().filter(QRegularExpression("^Model_\\d+$")).size(), 1)
+        << home.settingsIni().toStdString();
+    EXPECT_FALSE(applied.childGroups().contains("Item_0")) << home.settingsIni().toStdString();
 }
