@@ -465,9 +465,9 @@ TEST_F(IniSettingsTest, OlderClearSecretsMoveIntoTheKeychain)
         EXPECT_FALSE(text.contains(QLatin1String(secret))) << secret;
     }
     EXPECT_EQ(secrets.entries.value(Settings::vantorTokenSecretName()), QStringLiteral("editor-secret"));
-    EXPECT_EQ(secrets.entries.value(Settings::apiPluginSecretName(s.apiPlugins[0])),
+    EXPECT_EQ(secrets.entries.value(Settings::apiPluginSecretName(s.apiPlugins, 0)),
               QStringLiteral("plugin-secret"));
-    EXPECT_EQ(secrets.entries.value(Settings::apiPluginSecretName(s.apiPlugins[1])),
+    EXPECT_EQ(secrets.entries.value(Settings::apiPluginSecretName(s.apiPlugins, 1)),
               QStringLiteral("second"));
 
     // The next start reads them from the keychain.
