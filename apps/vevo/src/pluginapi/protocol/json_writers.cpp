@@ -3,6 +3,8 @@
 #include <QBuffer>
 #include <QLocale>
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 
 namespace Tavrin::Selvo::PluginApi
@@ -46,6 +48,13 @@ void appendString(QByteArray& out, const QString& text)
     static const char hex[] = "0123456789abcdef";
     out.append('"');
     const QByteArray utf8 = text.toUtf8();
+    // Ids and names seldom need escapes: those go in one piece.
+    if (std::none_of(utf8.cbegin(), utf8.cend(),
+                     [](char c) { return c == '"' || c == '\\' || static_cast<unsigned char>(c) < 0x20; }))
+    {
+        out.append(utf8).append('"');
+        return;
+    }
     for (const char c : utf8)
     {
         const auto u = static_cast<unsigned char>(c);
@@ -89,7 +98,12 @@ void appendNumber(QByteArray& out, float value)
 {
     if (std::isfinite(value))
     {
-        out.append(QByteArray::number(double(value), 'g', QLocale::FloatingPointShortest));
+        // The shortest text that reads back as the same double, as Qt writes it, without Qt's
+        // slower general path: frame events write thousands of these a tick.
+        char text[32];
+        const auto written =
+            std::to_chars(text, text + sizeof text, double(value), std::chars_format::general);
+        out.append(text, written.ptr - text);
     }
     else
     {
