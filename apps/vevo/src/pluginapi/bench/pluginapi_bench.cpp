@@ -20,6 +20,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 
@@ -146,15 +147,21 @@ void frameTickToThreeSubscribers(benchmark::State& state)
                     return;
                 }
             }
+            qint64 ticks = 0;
             for (auto _ : state)
             {
                 manager->notifyFrameUpdated();
-                // The plug-ins read what was written, outside the measured tick.
+                // Every plug-in reads its frame before the next tick, outside the measured time,
+                // so that no send buffer fills up and no frame is skipped.
                 state.PauseTiming();
-                QCoreApplication::processEvents();
+                ++ticks;
+                Plugin::wait(
+                    [&] {
+                        return std::all_of(plugins.begin(), plugins.end(),
+                                           [&](const auto& p) { return p->frames == ticks; });
+                    });
                 state.ResumeTiming();
             }
-            Plugin::wait([&] { return plugins.back()->frames > 0; });
             state.counters["frames seen"] = double(plugins.back()->frames);
         });
 }

@@ -1,6 +1,7 @@
 #include "pluginapi/protocol/json_writers.hpp"
 
 #include <QBuffer>
+#include <QHash>
 #include <QLocale>
 
 #include <algorithm>
@@ -111,16 +112,36 @@ void appendNumber(QByteArray& out, float value)
     }
 }
 
+// The same few hundred ids go out every frame: their written form, up to the value, is kept.
+const QByteArray& valuePrefix(const QString& id)
+{
+    static thread_local QHash<QString, QByteArray> prefixes;
+    constexpr qsizetype maxPrefixes = 8192;
+    const auto it = prefixes.constFind(id);
+    if (it != prefixes.cend())
+    {
+        return *it;
+    }
+    if (prefixes.size() >= maxPrefixes)
+    {
+        prefixes.clear();
+    }
+    QByteArray prefix(",{\"Id\":");
+    appendString(prefix, id);
+    prefix.append(",\"Value\":");
+    return *prefixes.insert(id, prefix);
+}
+
 void appendValueTable(QByteArray& out, const ValueTable& values)
 {
     out.append('[');
     bool first = true;
     for (auto it = values.cbegin(); it != values.cend(); ++it)
     {
-        out.append(first ? "{\"Id\":" : ",{\"Id\":");
+        const QByteArray& prefix = valuePrefix(it.key());
+        // Without its comma for the first element.
+        out.append(prefix.constData() + (first ? 1 : 0), prefix.size() - (first ? 1 : 0));
         first = false;
-        appendString(out, it.key());
-        out.append(",\"Value\":");
         appendNumber(out, it.value());
         out.append('}');
     }
