@@ -3,7 +3,9 @@
 #include "plugin_client.hpp"
 
 #include <QBuffer>
+#include <QFile>
 #include <QImage>
+#include <QTemporaryDir>
 
 #include <QSignalSpy>
 
@@ -238,6 +240,65 @@ TEST_F(RegistrationTest, UnapprovedRegistrationsAreBoundedAndIconsKeptSmall)
     const ApiPluginData row = manager.list().get(token);
     EXPECT_EQ(row.icon.size(), QSize(256, 128));
     EXPECT_TRUE(row.iconId.startsWith(QStringLiteral("api_plugin/icon/")));
+}
+
+TEST_F(RegistrationTest, ProgramPathsMustBeRealProgramsAndAChangeIsToldBeforeTheAnswer)
+{
+    PluginClient plugin = client();
+    const QString token = registered(plugin);
+    enable(token);
+    ASSERT_FALSE(plugin.event("NotifyEnabledChanged").isEmpty());
+    QTemporaryDir dir;
+    const QString program = dir.filePath(QStringLiteral("run.sh"));
+    const QString plain = dir.filePath(QStringLiteral("notes.txt"));
+    for (const QString& path : {program, plain})
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("#!/bin/sh\n");
+    }
+    QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    for (const QString& bad : {QStringLiteral("run.sh"), plain, dir.filePath(QStringLiteral("missing"))})
+    {
+        EXPECT_EQ(PluginClient::errorOf(plugin.request("RegisterPluginPath", {{"PluginPath", bad}})),
+                  "InvalidPluginPathError")
+            << bad.toStdString();
+    }
+    EXPECT_TRUE(manager.list().get(token).programData.path.isEmpty());
+
+    plugin.received.clear();
+    const QJsonObject answer = plugin.request("RegisterPluginPath", {{"PluginPath", program}});
+    EXPECT_EQ(answer.value("Type").toString(), QStringLiteral("Response"));
+    // The enabled-state event went out first, so it came in first.
+    ASSERT_EQ(plugin.count("NotifyEnabledChanged"), 1);
+    EXPECT_EQ(manager.list().get(token).programData.hash, fileHash(program, QCryptographicHash::Sha256));
+    EXPECT_FALSE(manager.list().get(token).programData.autoStart);
+}
+
+TEST_F(RegistrationTest, SubscriptionsOutliveAConnectionAndARemovedRowAnswersInvalidToken)
+{
+    QString token;
+    {
+        PluginClient first = client();
+        token = registered(first);
+        enable(token);
+        EXPECT_EQ(first.request("NotifyFrameUpdated", {{"Enabled", true}}).value("Type").toString(),
+                  QStringLiteral("Response"));
+        first.socket.close();
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return !manager.list().get(token).connected; }, PluginClient::longWait));
+    }
+    EXPECT_TRUE(manager.list().eventFlags(token).frameUpdated);
+    PluginClient later = client();
+    ASSERT_FALSE(later.request("EstablishConnection", {{"Token", token}, {"Name", "Lights"}}).isEmpty());
+    manager.notifyFrameUpdated();
+    EXPECT_FALSE(later.event("NotifyFrameUpdated").isEmpty());
+
+    // The window removes the row: the plug-in is told nothing and is a stranger from then on.
+    ASSERT_TRUE(manager.pluginList()->removeRows(0, 1));
+    EXPECT_EQ(PluginClient::errorOf(later.request("GetScenes")), "InvalidToken");
+    manager.notifyFrameUpdated();
+    EXPECT_TRUE(later.event("NotifyFrameUpdated", 200).isEmpty());
 }
 
 } // namespace

@@ -8,9 +8,14 @@
 #include "pluginapi/protocol/connection.hpp"
 #include "scene/model.hpp"
 #include "scene/scene.hpp"
+#include "settings/settings.hpp"
 
 #include <framework/pipeline/source_attributes.hpp>
 
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -224,6 +229,47 @@ TEST_F(RequestsTest, ModelsAddedToNoSceneOpenANewCurrentScene)
     EXPECT_EQ(added.value("Data").toObject().value("ModelId").toString(),
               QString::number(hub->currentModel()->id().toInt()));
     EXPECT_EQ(errorOf(ask("AddModel", {{"ModelPath", "/no/such.model3.json"}})), "InvalidModelPath");
+}
+
+TEST_F(RequestsTest, RegisteredModelsGetTheirIconBesideThemAndHugeFoldersAreRefused)
+{
+    const QString folder = environment.home.filePath(QStringLiteral("incoming/vevo_sample"));
+    const QDir sample(QStringLiteral(VEVO_SAMPLE_MODEL_DIR));
+    QDirIterator files(sample.path(), QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext())
+    {
+        const QString target = folder + u'/' + sample.relativeFilePath(files.next());
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(target).absolutePath()));
+        ASSERT_TRUE(QFile::copy(files.filePath(), target));
+    }
+    const QString icon = environment.home.filePath(QStringLiteral("icon.png"));
+    QImage red(4, 4, QImage::Format_ARGB32);
+    red.fill(Qt::red);
+    ASSERT_TRUE(red.save(icon));
+    const QString json = folder + QStringLiteral("/vevo_sample.model3.json");
+    const QJsonObject answer = ask("RegisterModel", {{"ModelPath", json}, {"IconPath", icon}});
+    ASSERT_EQ(errorOf(answer), "Response");
+    const QString registered = answer.value("Data").toObject().value("ModelPath").toString();
+    const QString copied = QFileInfo(registered).absolutePath() + QStringLiteral("/ico_vevo_sample.png");
+    ASSERT_TRUE(QFileInfo::exists(copied));
+    EXPECT_EQ(QImage(copied).pixelColor(0, 0), QColor(Qt::red));
+    // An icon already there stays.
+    QImage blue(4, 4, QImage::Format_ARGB32);
+    blue.fill(Qt::blue);
+    ASSERT_TRUE(blue.save(icon));
+    ASSERT_EQ(errorOf(ask("RegisterModel", {{"ModelPath", json}, {"IconPath", icon}})), "Response");
+    EXPECT_EQ(QImage(copied).pixelColor(0, 0), QColor(Qt::red));
+
+    // A folder past the copy limit (a sparse file, taking no disk) is not copied at all.
+    QFile huge(folder + QStringLiteral("/huge.bin"));
+    ASSERT_TRUE(huge.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(huge.resize(ApiPluginManager::maxRegisteredModelBytes + 1));
+    huge.close();
+    const int models = hub->settings()->modelInfoCount();
+    EXPECT_EQ(errorOf(ask("RegisterModel", {{"ModelPath", json}})), "InvalidModelPath");
+    EXPECT_EQ(hub->settings()->modelInfoCount(), models);
+    EXPECT_EQ(errorOf(ask("RegisterModel", {{"ModelPath", environment.home.filePath("none.model3.json")}})),
+              "InvalidModelPath");
 }
 
 } // namespace
