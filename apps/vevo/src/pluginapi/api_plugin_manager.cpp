@@ -453,10 +453,15 @@ void ApiPluginManager::notifyCurrentModelChanged()
 
 void ApiPluginManager::notifyFrameUpdated()
 {
+    // One record and one written event for every receiver of this tick.
+    QList<PluginApi::Connection*> receivers;
     broadcast(
-        *d, &EventFlags::frameUpdated, [this] { return d->frameData(); },
-        [this](PluginApi::Connection* c, const PluginApi::FrameData& frame)
-        { d->adapter->notifyFrameUpdated(c, frame); });
+        *d, &EventFlags::frameUpdated, [] { return true; },
+        [&](PluginApi::Connection* connection, bool) { receivers.append(connection); });
+    if (!receivers.isEmpty())
+    {
+        d->adapter->notifyFrameUpdated(receivers, d->frameData());
+    }
 }
 
 void ApiPluginManager::notifyScenesChanged()

@@ -179,6 +179,8 @@ Q_SIGNALS:
 private:
     void connectRequests();
     bool subscribe(int id, const QString& token, bool EventFlags::*flag, bool enabled);
+    // False after the one error answer.
+    bool setExpressionActive(int id, const QString& token, quint64 modelId, const QString& path, bool active);
 
     std::unique_ptr<Private> d;
 };

@@ -56,6 +56,11 @@ struct ApiPluginManager::Private
     // The model a request names: an own model of a scene, else the model of a model item
     // without a collaboration parent; none after InvalidModelId.
     Model* tavrin(int id, unsigned long long modelId) const;
+    // Both: the model of a request of an enabled plug-in, or none after the one error answer.
+    Model* enabledTavrin(int id, const QString& token, unsigned long long modelId) const
+    {
+        return isEnabled(id, token) ? tavrin(id, modelId) : nullptr;
+    }
     QList<PluginApi::SceneInfo> sceneInfoList() const;
     QList<PluginApi::ModelInfo> modelInfoList() const;
     QList<PluginApi::ItemInfo> itemInfoList() const;

@@ -70,11 +70,7 @@ void ApiPluginManager::getVevoParameters(int id, const QString& token)
 void ApiPluginManager::getVevoParameterValues(int id, const QString& token, quint64 modelId,
                                               const QList<QString>& paramIds)
 {
-    if (!d->isEnabled(id, token))
-    {
-        return;
-    }
-    if (Model* model = d->tavrin(id, modelId))
+    if (Model* model = d->enabledTavrin(id, token, modelId))
     {
         d->adapter->respondGetVevoParameterValues(id, selected(model->sourceValues().values(), paramIds));
     }
@@ -149,11 +145,7 @@ void ApiPluginManager::insertVevoParameters(int id, const QString& token,
 
 void ApiPluginManager::getVantorParameters(int id, const QString& token, quint64 modelId)
 {
-    if (!d->isEnabled(id, token))
-    {
-        return;
-    }
-    Model* model = d->tavrin(id, modelId);
+    Model* model = d->enabledTavrin(id, token, modelId);
     if (!model)
     {
         return;
@@ -169,11 +161,7 @@ void ApiPluginManager::getVantorParameters(int id, const QString& token, quint64
 void ApiPluginManager::getVantorParameterValues(int id, const QString& token, quint64 modelId,
                                                 const QList<QString>& paramIds)
 {
-    if (!d->isEnabled(id, token))
-    {
-        return;
-    }
-    Model* model = d->tavrin(id, modelId);
+    Model* model = d->enabledTavrin(id, token, modelId);
     if (!model)
     {
         return;
@@ -204,11 +192,7 @@ void ApiPluginManager::getVantorParameterValues(int id, const QString& token, qu
 void ApiPluginManager::setVantorParameterValues(int id, const QString& token, quint64 modelId,
                                                 const QHash<QString, float>& values)
 {
-    if (!d->isEnabled(id, token))
-    {
-        return;
-    }
-    Model* model = d->tavrin(id, modelId);
+    Model* model = d->enabledTavrin(id, token, modelId);
     if (!model)
     {
         return;
@@ -224,11 +208,7 @@ void ApiPluginManager::setVantorParameterValues(int id, const QString& token, qu
 
 void ApiPluginManager::resetVantorParameterValues(int id, const QString& token, quint64 modelId)
 {
-    if (!d->isEnabled(id, token))
-    {
-        return;
-    }
-    if (Model* model = d->tavrin(id, modelId))
+    if (Model* model = d->enabledTavrin(id, token, modelId))
     {
         model->resetParameters();
         d->adapter->respondResetVantorParameterValues(id);

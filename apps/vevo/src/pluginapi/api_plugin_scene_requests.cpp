@@ -77,19 +77,32 @@ void ApiPluginManager::getScenes(int id, const QString& token)
     }
 }
 
-void ApiPluginManager::getCurrentSceneId(int id, const QString& token)
+namespace
 {
-    if (!d->isEnabled(id, token))
+
+// The hub's current scene for an enabled plug-in's request; none after the one error answer.
+Scene* currentScene(const ApiPluginManager::Private& d, int id, const QString& token)
+{
+    if (!d.isEnabled(id, token))
     {
-        return;
+        return nullptr;
     }
-    Scene* scene = d->hub ? d->hub->currentScene() : nullptr;
+    Scene* scene = d.hub ? d.hub->currentScene() : nullptr;
     if (!scene)
     {
-        d->adapter->sendCurrentSceneUnavailable(id);
-        return;
+        d.adapter->sendCurrentSceneUnavailable(id);
     }
-    d->adapter->respondGetCurrentSceneId(id, quint64(scene->id().toInt()));
+    return scene;
+}
+
+} // namespace
+
+void ApiPluginManager::getCurrentSceneId(int id, const QString& token)
+{
+    if (Scene* scene = currentScene(*d, id, token))
+    {
+        d->adapter->respondGetCurrentSceneId(id, quint64(scene->id().toInt()));
+    }
 }
 
 void ApiPluginManager::getModels(int id, const QString& token)
@@ -102,14 +115,9 @@ void ApiPluginManager::getModels(int id, const QString& token)
 
 void ApiPluginManager::getCurrentModelId(int id, const QString& token)
 {
-    if (!d->isEnabled(id, token))
-    {
-        return;
-    }
-    Scene* scene = d->hub ? d->hub->currentScene() : nullptr;
+    Scene* scene = currentScene(*d, id, token);
     if (!scene)
     {
-        d->adapter->sendCurrentSceneUnavailable(id);
         return;
     }
     Model* model = scene->currentModel();
@@ -285,11 +293,7 @@ void ApiPluginManager::removeModel(int id, const QString& token, quint64 modelId
 void ApiPluginManager::setModelColor(int id, const QString& token, quint64 modelId,
                                      const PluginApi::DrawableColor& color)
 {
-    if (!d->isEnabled(id, token))
-    {
-        return;
-    }
-    if (Model* model = d->tavrin(id, modelId))
+    if (Model* model = d->enabledTavrin(id, token, modelId))
     {
         for (Framework::Drawable* drawable : model->drawables())
         {
@@ -301,11 +305,7 @@ void ApiPluginManager::setModelColor(int id, const QString& token, quint64 model
 
 void ApiPluginManager::getPartsTree(int id, const QString& token, quint64 modelId)
 {
-    if (!d->isEnabled(id, token))
-    {
-        return;
-    }
-    if (Model* model = d->tavrin(id, modelId))
+    if (Model* model = d->enabledTavrin(id, token, modelId))
     {
         d->adapter->respondGetPartsTree(id, Private::partsTree(model));
     }
@@ -313,11 +313,7 @@ void ApiPluginManager::getPartsTree(int id, const QString& token, quint64 modelI
 
 void ApiPluginManager::getParts(int id, const QString& token, quint64 modelId)
 {
-    if (!d->isEnabled(id, token))
-    {
-        return;
-    }
-    if (Model* model = d->tavrin(id, modelId))
+    if (Model* model = d->enabledTavrin(id, token, modelId))
     {
         QList<PluginApi::PartInfo> parts;
         for (const Framework::Part* part : model->parts())
@@ -331,11 +327,7 @@ void ApiPluginManager::getParts(int id, const QString& token, quint64 modelId)
 void ApiPluginManager::setPartsColor(int id, const QString& token, quint64 modelId,
                                      const QList<QString>& partIds, const PluginApi::DrawableColor& color)
 {
-    if (!d->isEnabled(id, token))
-    {
-        return;
-    }
-    if (Model* model = d->tavrin(id, modelId))
+    if (Model* model = d->enabledTavrin(id, token, modelId))
     {
         for (Framework::Part* part : model->parts())
         {
@@ -351,11 +343,7 @@ void ApiPluginManager::setPartsColor(int id, const QString& token, quint64 model
 
 void ApiPluginManager::getDrawables(int id, const QString& token, quint64 modelId)
 {
-    if (!d->isEnabled(id, token))
-    {
-        return;
-    }
-    if (Model* model = d->tavrin(id, modelId))
+    if (Model* model = d->enabledTavrin(id, token, modelId))
     {
         QList<PluginApi::DrawableInfo> drawables;
         for (const Framework::Drawable* drawable : model->drawables())
@@ -370,11 +358,7 @@ void ApiPluginManager::setDrawablesColor(int id, const QString& token, quint64 m
                                          const QList<QString>& drawableIds,
                                          const PluginApi::DrawableColor& color)
 {
-    if (!d->isEnabled(id, token))
-    {
-        return;
-    }
-    if (Model* model = d->tavrin(id, modelId))
+    if (Model* model = d->enabledTavrin(id, token, modelId))
     {
         for (const QString& drawableId : drawableIds)
         {
@@ -436,11 +420,7 @@ void ApiPluginManager::moveModel(int id, const QString& token, quint64 modelId,
 
 void ApiPluginManager::resetPose(int id, const QString& token, quint64 modelId)
 {
-    if (!d->isEnabled(id, token))
-    {
-        return;
-    }
-    if (Model* model = d->tavrin(id, modelId))
+    if (Model* model = d->enabledTavrin(id, token, modelId))
     {
         model->resetPose();
         d->adapter->respondResetPose(id);
@@ -449,11 +429,7 @@ void ApiPluginManager::resetPose(int id, const QString& token, quint64 modelId)
 
 void ApiPluginManager::getMotions(int id, const QString& token, quint64 modelId)
 {
-    if (!d->isEnabled(id, token))
-    {
-        return;
-    }
-    if (Model* model = d->tavrin(id, modelId))
+    if (Model* model = d->enabledTavrin(id, token, modelId))
     {
         QList<PluginApi::MotionInfo> motions;
         for (const MotionAction* action : model->motionActions())
@@ -467,11 +443,7 @@ void ApiPluginManager::getMotions(int id, const QString& token, quint64 modelId)
 
 void ApiPluginManager::startMotion(int id, const QString& token, quint64 modelId, const QString& path)
 {
-    if (!d->isEnabled(id, token))
-    {
-        return;
-    }
-    Model* model = d->tavrin(id, modelId);
+    Model* model = d->enabledTavrin(id, token, modelId);
     if (!model)
     {
         return;
@@ -489,11 +461,7 @@ void ApiPluginManager::startMotion(int id, const QString& token, quint64 modelId
 
 void ApiPluginManager::stopMotion(int id, const QString& token, quint64 modelId)
 {
-    if (!d->isEnabled(id, token))
-    {
-        return;
-    }
-    if (Model* model = d->tavrin(id, modelId))
+    if (Model* model = d->enabledTavrin(id, token, modelId))
     {
         if (StopMotionAction* stop = model->stopMotionAct())
         {
@@ -505,11 +473,7 @@ void ApiPluginManager::stopMotion(int id, const QString& token, quint64 modelId)
 
 void ApiPluginManager::getExpressions(int id, const QString& token, quint64 modelId)
 {
-    if (!d->isEnabled(id, token))
-    {
-        return;
-    }
-    if (Model* model = d->tavrin(id, modelId))
+    if (Model* model = d->enabledTavrin(id, token, modelId))
     {
         QList<PluginApi::ExpressionInfo> expressions;
         for (const ExpressionAction* action : model->expressionActions())
@@ -521,62 +485,44 @@ void ApiPluginManager::getExpressions(int id, const QString& token, quint64 mode
     }
 }
 
-namespace
-{
-
-ExpressionAction* expressionAt(Model* model, const QString& path)
-{
-    const Framework::Expression* expression = model->findExpressionFromPath(path);
-    return expression ? model->expression(expression->index()) : nullptr;
-}
-
-} // namespace
-
 void ApiPluginManager::startExpression(int id, const QString& token, quint64 modelId, const QString& path)
 {
-    if (!d->isEnabled(id, token))
+    if (setExpressionActive(id, token, modelId, path, true))
     {
-        return;
-    }
-    if (Model* model = d->tavrin(id, modelId))
-    {
-        ExpressionAction* action = expressionAt(model, path);
-        if (!action)
-        {
-            d->adapter->sendInvalidExpressionPath(id, path);
-            return;
-        }
-        action->setActive(true);
         d->adapter->respondStartExpression(id);
     }
 }
 
 void ApiPluginManager::stopExpression(int id, const QString& token, quint64 modelId, const QString& path)
 {
-    if (!d->isEnabled(id, token))
+    if (setExpressionActive(id, token, modelId, path, false))
     {
-        return;
-    }
-    if (Model* model = d->tavrin(id, modelId))
-    {
-        ExpressionAction* action = expressionAt(model, path);
-        if (!action)
-        {
-            d->adapter->sendInvalidExpressionPath(id, path);
-            return;
-        }
-        action->setActive(false);
         d->adapter->respondStopExpression(id);
     }
 }
 
+bool ApiPluginManager::setExpressionActive(int id, const QString& token, quint64 modelId, const QString& path,
+                                           bool active)
+{
+    Model* model = d->enabledTavrin(id, token, modelId);
+    if (!model)
+    {
+        return false;
+    }
+    const Framework::Expression* expression = model->findExpressionFromPath(path);
+    ExpressionAction* action = expression ? model->expression(expression->index()) : nullptr;
+    if (!action)
+    {
+        d->adapter->sendInvalidExpressionPath(id, path);
+        return false;
+    }
+    action->setActive(active);
+    return true;
+}
+
 void ApiPluginManager::stopAllExpressions(int id, const QString& token, quint64 modelId)
 {
-    if (!d->isEnabled(id, token))
-    {
-        return;
-    }
-    if (Model* model = d->tavrin(id, modelId))
+    if (Model* model = d->enabledTavrin(id, token, modelId))
     {
         if (ClearExpressionAction* clear = model->clearExpressionAct())
         {

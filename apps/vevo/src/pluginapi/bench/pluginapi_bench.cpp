@@ -125,98 +125,95 @@ bool stage(benchmark::State& state, Vevo::VevoCore& hub)
     return true;
 }
 
-void frameTickToThreeSubscribers(benchmark::State& state)
-{
-    Testing::withBenchHub(
-        state,
-        [&](Vevo::VevoCore& hub, const QString&)
-        {
-            if (!stage(state, hub))
-            {
-                return;
-            }
-            Vevo::ApiPluginManager* manager = hub.apiPluginManager();
-            std::vector<std::unique_ptr<Plugin>> plugins;
-            for (int i = 0; i < 3; ++i)
-            {
-                plugins.push_back(std::make_unique<Plugin>(quint16(manager->port())));
-                if (!enable(manager, *plugins.back()) ||
-                    plugins.back()->request("NotifyFrameUpdated", {{"Enabled", true}}).isEmpty())
-                {
-                    state.SkipWithError("a plug-in was not enabled");
-                    return;
-                }
-            }
-            qint64 ticks = 0;
-            for (auto _ : state)
-            {
-                manager->notifyFrameUpdated();
-                // Every plug-in reads its frame before the next tick, outside the measured time,
-                // so that no send buffer fills up and no frame is skipped.
-                state.PauseTiming();
-                ++ticks;
-                Plugin::wait(
-                    [&] {
-                        return std::all_of(plugins.begin(), plugins.end(),
-                                           [&](const auto& p) { return p->frames == ticks; });
-                    });
-                state.ResumeTiming();
-            }
-            state.counters["frames seen"] = double(plugins.back()->frames);
-        });
-}
-// The two halves of a tick apart: the record of the 8 characters, and its event text.
-void frameRecordAndText(benchmark::State& state)
+// body(hub, manager) on the staged hub, unless the staging skipped the run.
+template <typename Body> void withStage(benchmark::State& state, Body body)
 {
     Testing::withBenchHub(state,
                           [&](Vevo::VevoCore& hub, const QString&)
                           {
-                              if (!stage(state, hub))
+                              if (stage(state, hub))
                               {
-                                  return;
+                                  body(hub, hub.apiPluginManager());
                               }
-                              const Vevo::ApiPluginManager::Private& host = hub.apiPluginManager()->host();
-                              PluginApi::Message envelope;
-                              qsizetype bytes = 0;
-                              for (auto _ : state)
-                              {
-                                  const PluginApi::FrameData frame = host.frameData();
-                                  const QByteArray text = PluginApi::frameEventText(envelope, frame);
-                                  bytes = text.size();
-                                  benchmark::DoNotOptimize(text);
-                              }
-                              state.counters["bytes"] = double(bytes);
                           });
+}
+
+void frameTickToThreeSubscribers(benchmark::State& state)
+{
+    withStage(state,
+              [&](Vevo::VevoCore&, Vevo::ApiPluginManager* manager)
+              {
+                  std::vector<std::unique_ptr<Plugin>> plugins;
+                  for (int i = 0; i < 3; ++i)
+                  {
+                      plugins.push_back(std::make_unique<Plugin>(quint16(manager->port())));
+                      if (!enable(manager, *plugins.back()) ||
+                          plugins.back()->request("NotifyFrameUpdated", {{"Enabled", true}}).isEmpty())
+                      {
+                          state.SkipWithError("a plug-in was not enabled");
+                          return;
+                      }
+                  }
+                  qint64 ticks = 0;
+                  for (auto _ : state)
+                  {
+                      manager->notifyFrameUpdated();
+                      // Every plug-in reads its frame before the next tick, outside the measured time,
+                      // so that no send buffer fills up and no frame is skipped.
+                      state.PauseTiming();
+                      ++ticks;
+                      Plugin::wait(
+                          [&] {
+                              return std::all_of(plugins.begin(), plugins.end(),
+                                                 [&](const auto& p) { return p->frames == ticks; });
+                          });
+                      state.ResumeTiming();
+                  }
+                  state.counters["frames seen"] = double(plugins.back()->frames);
+              });
+}
+// The two halves of a tick apart: the record of the 8 characters, and its event text.
+void frameRecordAndText(benchmark::State& state)
+{
+    withStage(state,
+              [&](Vevo::VevoCore&, Vevo::ApiPluginManager* manager)
+              {
+                  const Vevo::ApiPluginManager::Private& host = manager->host();
+                  PluginApi::Message envelope;
+                  qsizetype bytes = 0;
+                  for (auto _ : state)
+                  {
+                      const PluginApi::FrameData frame = host.frameData();
+                      const QByteArray text = PluginApi::frameEventText(envelope, frame);
+                      bytes = text.size();
+                      benchmark::DoNotOptimize(text);
+                  }
+                  state.counters["bytes"] = double(bytes);
+              });
 }
 BENCHMARK(frameRecordAndText)->Unit(benchmark::kMicrosecond);
 BENCHMARK(frameTickToThreeSubscribers)->Unit(benchmark::kMicrosecond);
 
 void vantorParameterValuesRoundTrip(benchmark::State& state)
 {
-    Testing::withBenchHub(
-        state,
-        [&](Vevo::VevoCore& hub, const QString&)
-        {
-            if (!stage(state, hub))
-            {
-                return;
-            }
-            Vevo::ApiPluginManager* manager = hub.apiPluginManager();
-            Plugin plugin(quint16(manager->port()));
-            if (!enable(manager, plugin))
-            {
-                state.SkipWithError("the plug-in was not enabled");
-                return;
-            }
-            const QJsonObject data{
-                {"ModelId",
-                 QString::number(hub.scenes().first()->modelsExcludeItem().first()->id().toInt())}};
-            for (auto _ : state)
-            {
-                const QJsonObject answer = plugin.request("GetVantorParameterValues", data);
-                benchmark::DoNotOptimize(answer);
-            }
-        });
+    withStage(state,
+              [&](Vevo::VevoCore& hub, Vevo::ApiPluginManager* manager)
+              {
+                  Plugin plugin(quint16(manager->port()));
+                  if (!enable(manager, plugin))
+                  {
+                      state.SkipWithError("the plug-in was not enabled");
+                      return;
+                  }
+                  const QJsonObject data{
+                      {"ModelId",
+                       QString::number(hub.scenes().first()->modelsExcludeItem().first()->id().toInt())}};
+                  for (auto _ : state)
+                  {
+                      const QJsonObject answer = plugin.request("GetVantorParameterValues", data);
+                      benchmark::DoNotOptimize(answer);
+                  }
+              });
 }
 BENCHMARK(vantorParameterValuesRoundTrip)
     ->Unit(benchmark::kMicrosecond)

@@ -40,9 +40,10 @@ public:
                                                                            {"Data", data}})
                                                      .toJson(QJsonDocument::Compact)));
         QJsonObject answer;
-        QTest::qWaitFor([&]
-                        { return take([&](const QJsonObject& m) { return m.value("Id") == id; }, answer); },
-                        longWait);
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return take([&](const QJsonObject& m) { return m.value("Id") == id; }, answer); },
+            longWait))
+            << method.toStdString() << " got no answer";
         return answer;
     }
 
@@ -50,14 +51,15 @@ public:
     QJsonObject event(const QString& method, int wait = longWait)
     {
         QJsonObject found;
-        QTest::qWaitFor(
+        // Callers also ask for an event that must not come, so a timeout is no failure here.
+        static_cast<void>(QTest::qWaitFor(
             [&]
             {
                 return take([&](const QJsonObject& m)
                             { return m.value("Type").toString() == u"Event" && m.value("Method") == method; },
                             found);
             },
-            wait);
+            wait));
         return found;
     }
 

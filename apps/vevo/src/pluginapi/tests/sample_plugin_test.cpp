@@ -55,7 +55,8 @@ protected:
     QString line(const QString& word)
     {
         QString found;
-        QTest::qWaitFor(
+        // The check below says what was missing.
+        static_cast<void>(QTest::qWaitFor(
             [&]
             {
                 output += QString::fromUtf8(plugin.readAllStandardOutput());
@@ -69,7 +70,7 @@ protected:
                 }
                 return plugin.state() == QProcess::NotRunning;
             },
-            longWait);
+            longWait));
         EXPECT_FALSE(found.isEmpty()) << word.toStdString() << " not in: " << output.toStdString()
                                       << plugin.readAllStandardError().toStdString();
         return found;
