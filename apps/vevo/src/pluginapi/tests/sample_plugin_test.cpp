@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vevo/testsupport/log_capture.hpp>
+
 #include <chrono>
 
 namespace Tavrin::Selvo::Vevo
@@ -100,6 +102,8 @@ protected:
 
 TEST_F(SamplePluginTest, RegistersIsEnabledFollowsFramesHoldsValuesMovesAndComesBackWithItsToken)
 {
+    // Whatever is logged on the way, a plug-in's token is never among it.
+    vevo::testsupport::LogCapture log;
     Scene* scene = hub->addScene();
     Model* model = scene->addModel(sampleUrl()).value();
     ASSERT_TRUE(model);
@@ -150,6 +154,11 @@ TEST_F(SamplePluginTest, RegistersIsEnabledFollowsFramesHoldsValuesMovesAndComes
     EXPECT_EQ(line(QStringLiteral("frames")), QStringLiteral("frames 3"));
     line(QStringLiteral("done"));
     finish();
+    hub.reset();
+    for (const QString& text : log.all())
+    {
+        EXPECT_FALSE(text.contains(token)) << text.toStdString();
+    }
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 
 #include "hub_fixture.hpp"
 #include "online/download_manager.hpp"
+#include "opened_folders.hpp"
 #include "pluginapi/api_plugin_download_list.hpp"
 #include "pluginapi/api_plugin_manager.hpp"
 #include "settings/settings.hpp"
@@ -181,6 +182,32 @@ TEST_F(ServerLaunchTest, RemovalRefusesAFolderThatLinksOutOfThePluginFolder)
     manager->removePlugin(0);
     EXPECT_TRUE(QFileInfo::exists(outside + QStringLiteral("/run")));
     EXPECT_TRUE(manager->downloadList()->get(0).isDownloaded);
+}
+
+TEST_F(ServerLaunchTest, FoldersOpenOnTheDesktopOnlyForProgramsThatAreThere)
+{
+    OpenedFolders opened;
+    const QString program = recordingProgram(QStringLiteral("tool.sh"));
+    manager->append(registeredProgram(QStringLiteral("t"), program));
+    ApiPluginData gone =
+        registeredProgram(QStringLiteral("g"), environment.home.filePath(QStringLiteral("gone/run")));
+    manager->append(gone);
+    manager->openParentDirectory(0);
+    manager->openParentDirectory(1); // no such file
+    manager->openParentDirectory(7); // no such row
+    ASSERT_EQ(opened.urls.size(), 1);
+    EXPECT_EQ(opened.urls.first(), QUrl::fromLocalFile(environment.home.path()));
+
+    // A row of the catalogue opens where its program goes, there or not yet.
+    const QJsonArray plugins{QJsonObject{{"name", "Later"}, {"file", "later.zip"}, {"program", "bin/run"}}};
+    ASSERT_TRUE(
+        hub->downloadManager()->setUpdateInfoJson(QJsonDocument(QJsonObject{{"plugins", plugins}}).toJson()));
+    manager->openDownloadDirectory(0);
+    ASSERT_EQ(opened.urls.size(), 2);
+    EXPECT_EQ(opened.urls.last(),
+              QUrl::fromLocalFile(userPluginDir() + QStringLiteral("/selvo_official_later/bin")));
+    // A plug-in without a connection has no launch button to hear about.
+    manager->notifyLaunchButtonClicked(0);
 }
 
 } // namespace
