@@ -234,14 +234,7 @@ TEST_F(RequestsTest, ModelsAddedToNoSceneOpenANewCurrentScene)
 TEST_F(RequestsTest, RegisteredModelsGetTheirIconBesideThemAndHugeFoldersAreRefused)
 {
     const QString folder = environment.home.filePath(QStringLiteral("incoming/vevo_sample"));
-    const QDir sample(QStringLiteral(VEVO_SAMPLE_MODEL_DIR));
-    QDirIterator files(sample.path(), QDir::Files, QDirIterator::Subdirectories);
-    while (files.hasNext())
-    {
-        const QString target = folder + u'/' + sample.relativeFilePath(files.next());
-        ASSERT_TRUE(QDir().mkpath(QFileInfo(target).absolutePath()));
-        ASSERT_TRUE(QFile::copy(files.filePath(), target));
-    }
+    ASSERT_TRUE(copySampleModel(folder));
     const QString icon = environment.home.filePath(QStringLiteral("icon.png"));
     QImage red(4, 4, QImage::Format_ARGB32);
     red.fill(Qt::red);

@@ -90,14 +90,7 @@ TEST_F(VantorContextTest, AnExportedModelIsOfferedWithWhetherItReplacesOneOrImpo
 {
     const QString folder = environment.home.filePath(QStringLiteral("export/vevo_sample"));
     ASSERT_TRUE(QDir().mkpath(folder));
-    const QDir sample(QStringLiteral(VEVO_SAMPLE_MODEL_DIR));
-    QDirIterator files(sample.path(), QDir::Files, QDirIterator::Subdirectories);
-    while (files.hasNext())
-    {
-        const QString target = folder + u'/' + sample.relativeFilePath(files.next());
-        ASSERT_TRUE(QDir().mkpath(QFileInfo(target).absolutePath()));
-        ASSERT_TRUE(QFile::copy(files.filePath(), target));
-    }
+    ASSERT_TRUE(copySampleModel(folder));
     const QStringList mocs = QDir(folder).entryList({QStringLiteral("*.moc3")});
     ASSERT_EQ(mocs.size(), 1);
     const QString moc = folder + u'/' + mocs.first();
