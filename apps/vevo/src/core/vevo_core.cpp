@@ -105,7 +105,7 @@ VevoCore::~VevoCore()
         const ApiPluginList& list = d->apiPluginManager->list();
         for (int i = 0; i < list.size(); ++i)
         {
-            const ApiPluginData& data = list.get(i);
+            const ApiPluginData data = list.get(qsizetype(i));
             Ini::ApiPlugin record;
             record.token = data.token;
             record.name = data.name;
@@ -114,9 +114,9 @@ VevoCore::~VevoCore()
             record.icon = data.icon;
             record.approved = data.approved;
             record.enabled = data.enabled;
-            record.autoStart = data.autoStart;
-            record.programPath = data.programPath;
-            record.programHash = data.programHash;
+            record.autoStart = data.programData.autoStart;
+            record.programPath = data.programData.path;
+            record.programHash = data.programData.hash;
             plugins.append(record);
         }
         d->settings->setApiPluginList(plugins);

@@ -1,108 +1,160 @@
 #include "pluginapi/api_plugin_download_list.hpp"
 
 #include "core/vevo_core.hpp"
-#include "online/download_manager.hpp"
 #include "settings/settings.hpp"
 
-#include <QFileInfo>
+#include <QMetaEnum>
 
 namespace Tavrin::Selvo::Vevo
 {
 
-ApiPluginDownloadList::ApiPluginDownloadList(QObject* parent)
-    : QAbstractListModel(parent), d(std::make_unique<Private>())
+QString ApiPluginDownloadData::descriptionIn(const QString& language) const
 {
+    return description.value(language == u"ja" ? QStringLiteral("ja") : QStringLiteral("en"));
 }
 
-void ApiPluginDownloadList::setHub(VevoCore* hub)
+ApiPluginDownloadList::ApiPluginDownloadList(VevoCore* core, QObject* parent)
+    : QAbstractListModel(parent), m_core(core)
 {
-    d->hub = hub;
-    if (hub && hub->settings())
-    {
-        connect(hub->settings(), &Settings::languageChanged, this,
-                [this]
-                {
-                    if (!d->rows.isEmpty())
-                    {
-                        Q_EMIT dataChanged(index(0), index(int(d->rows.size()) - 1), {description});
-                    }
-                });
-    }
 }
 
 ApiPluginDownloadList::~ApiPluginDownloadList() = default;
 
-void ApiPluginDownloadList::setEntries(const QList<PluginUpdateInfo>& entries)
+void ApiPluginDownloadList::setupConnections()
 {
-    beginResetModel();
-    d->rows.clear();
-    for (const PluginUpdateInfo& info : entries)
-    {
-        const QString program = userPluginDir() + u'/' +
-                                QLatin1String(DownloadManager::officialPluginPrefix) +
-                                info.file.section(u'.', 0, 0) + u'/' + info.program;
-        d->rows.append({info, QFileInfo(program).isFile(), info.newVersion});
-    }
-    endResetModel();
-}
-
-void ApiPluginDownloadList::setFlag(long long row, bool ApiPluginDownloadData::*flag, bool value, int role)
-{
-    if (row < 0 || row >= d->rows.size())
+    if (!m_core || !m_core->settings())
     {
         return;
     }
-    d->rows[row].*flag = value;
-    Q_EMIT dataChanged(index(int(row)), index(int(row)), {role});
+    connect(m_core->settings(), &Settings::languageChanged, this,
+            [this]
+            {
+                if (!m_rows.isEmpty())
+                {
+                    Q_EMIT dataChanged(index(0), index(int(m_rows.size()) - 1), {int(Role::description)});
+                }
+            });
 }
 
-void ApiPluginDownloadList::setDownloaded(long long row, bool downloaded)
+bool ApiPluginDownloadList::append(const ApiPluginDownloadData& data)
 {
-    setFlag(row, &ApiPluginDownloadData::downloaded, downloaded, isDownloaded);
+    const int row = int(m_rows.size());
+    beginInsertRows({}, row, row);
+    m_rows.append(data);
+    endInsertRows();
+    return true;
 }
 
-void ApiPluginDownloadList::setHasUpdate(long long row, bool value)
+void ApiPluginDownloadList::clear()
 {
-    setFlag(row, &ApiPluginDownloadData::hasUpdate, value, hasUpdate);
+    if (m_rows.isEmpty())
+    {
+        return;
+    }
+    beginRemoveRows({}, 0, int(m_rows.size()) - 1);
+    m_rows.clear();
+    endRemoveRows();
+}
+
+ApiPluginDownloadData ApiPluginDownloadList::get(qsizetype row) const
+{
+    return row >= 0 && row < m_rows.size() ? m_rows.at(row) : ApiPluginDownloadData();
+}
+
+void ApiPluginDownloadList::setFlag(qsizetype row, bool ApiPluginDownloadData::*flag, bool value, Role role)
+{
+    if (row < 0 || row >= m_rows.size())
+    {
+        return;
+    }
+    m_rows[row].*flag = value;
+    Q_EMIT dataChanged(index(int(row)), index(int(row)), {int(role)});
+}
+
+void ApiPluginDownloadList::setDownloaded(qsizetype row, bool downloaded)
+{
+    setFlag(row, &ApiPluginDownloadData::isDownloaded, downloaded, Role::isDownloaded);
+}
+
+void ApiPluginDownloadList::setHasUpdate(qsizetype row, bool value)
+{
+    setFlag(row, &ApiPluginDownloadData::hasUpdate, value, Role::hasUpdate);
+}
+
+QString ApiPluginDownloadList::roleName(int role)
+{
+    return QString::fromLatin1(QMetaEnum::fromType<Role>().valueToKey(role));
 }
 
 int ApiPluginDownloadList::rowCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : int(d->rows.size());
+    return parent.isValid() ? 0 : int(m_rows.size());
 }
 
 QVariant ApiPluginDownloadList::data(const QModelIndex& index, int role) const
 {
-    if (!index.isValid() || index.row() >= d->rows.size())
+    if (!index.isValid() || index.row() >= m_rows.size())
     {
         return {};
     }
-    const ApiPluginDownloadData& row = d->rows.at(index.row());
-    switch (role)
+    const ApiPluginDownloadData& row = m_rows.at(index.row());
+    switch (Role(role))
     {
-    case Qt::DisplayRole:
-    case name:
-        return row.info.name;
-    case description:
-    {
-        const QString language = d->hub && d->hub->settings() ? d->hub->settings()->language() : QString();
-        return row.info.descriptions.value(language, row.info.descriptions.value(QStringLiteral("en")));
-    }
-    case isDownloaded:
-        return row.downloaded;
-    case hasUpdate:
+    case Role::pluginName:
+        return row.pluginName;
+    case Role::pluginIcon:
+        return row.pluginIcon;
+    case Role::downloadPath:
+        return row.downloadPath;
+    case Role::programPath:
+        return row.programPath;
+    case Role::developer:
+        return row.developer;
+    case Role::description:
+        return row.descriptionIn(m_core && m_core->settings() ? m_core->settings()->language() : QString());
+    case Role::version:
+        return row.version;
+    case Role::isDownloaded:
+        return row.isDownloaded;
+    case Role::hasUpdate:
         return row.hasUpdate;
-    default:
-        return {};
+    case Role::isNew:
+        return row.isNew;
+    case Role::None:
+        break;
     }
+    return {};
+}
+
+bool ApiPluginDownloadList::setData(const QModelIndex& index, const QVariant& value, int role)
+{
+    if (!index.isValid() || index.model() != this || index.row() >= m_rows.size() ||
+        data(index, role) == value || Role(role) != Role::isDownloaded)
+    {
+        return false;
+    }
+    m_rows[index.row()].isDownloaded = value.toBool();
+    Q_EMIT dataChanged(index, index, {role});
+    return true;
+}
+
+Qt::ItemFlags ApiPluginDownloadList::flags(const QModelIndex& index) const
+{
+    return index.isValid() ? QAbstractListModel::flags(index) | Qt::ItemIsEditable : Qt::NoItemFlags;
 }
 
 QHash<int, QByteArray> ApiPluginDownloadList::roleNames() const
 {
-    return {{name, "name"},
-            {description, "description"},
-            {isDownloaded, "isDownloaded"},
-            {hasUpdate, "hasUpdate"}};
+    static const QHash<int, QByteArray> names = []
+    {
+        QHash<int, QByteArray> built;
+        for (int role = int(Role::pluginName); role < int(Role::None); ++role)
+        {
+            built.insert(role, roleName(role).toUtf8());
+        }
+        return built;
+    }();
+    return names;
 }
 
 } // namespace Tavrin::Selvo::Vevo

@@ -1,12 +1,12 @@
 #pragma once
 // The official plug-ins of the update catalogue, in the catalogue's order, with whether each is
-// downloaded and whether an update waits. GUI thread.
-
-#include "online/update_info.hpp"
+// downloaded, has an update waiting or is new. GUI thread.
 
 #include <QAbstractListModel>
+#include <QHash>
 #include <QList>
 #include <QPointer>
+#include <QUrl>
 
 #include <memory>
 
@@ -17,9 +17,19 @@ class VevoCore;
 
 struct ApiPluginDownloadData
 {
-    PluginUpdateInfo info;
-    bool downloaded = false;
+    QString pluginName;
+    QString pluginIcon; // a PNG data URL, or empty
+    QUrl downloadPath;
+    QString programPath; // where the program lies once installed, under the user plug-in folder
+    QString developer;
+    QHash<QString, QString> description; // by language code, "ja" and "en"
+    QString version;
+    bool isDownloaded = false;
     bool hasUpdate = false;
+    bool isNew = false;
+
+    // The "ja" text for "ja", the "en" text for every other language.
+    QString descriptionIn(const QString& language) const;
 };
 
 class ApiPluginDownloadList : public QAbstractListModel
@@ -27,41 +37,50 @@ class ApiPluginDownloadList : public QAbstractListModel
     Q_OBJECT
 
 public:
-    enum Role
+    enum class Role
     {
-        name = Qt::UserRole + 1,
-        description = Qt::UserRole + 5,
-        isDownloaded = Qt::UserRole + 6,
-        hasUpdate = Qt::UserRole + 7,
+        pluginName = Qt::UserRole,
+        pluginIcon,
+        downloadPath,
+        programPath,
+        developer,
+        description,
+        version,
+        isDownloaded,
+        hasUpdate,
+        isNew,
+        None,
     };
+    Q_ENUM(Role)
 
-    explicit ApiPluginDownloadList(QObject* parent = nullptr);
+    ApiPluginDownloadList(VevoCore* core, QObject* parent = nullptr);
     ~ApiPluginDownloadList() override;
 
-    // The description follows the hub's language setting from here on.
-    void setHub(VevoCore* hub);
+    // The descriptions follow the settings' language from here on.
+    void setupConnections();
 
-    // One row per entry, in the list's order: downloaded when its program lies where the
-    // installer puts it, with an update waiting when the entry is marked.
-    void setEntries(const QList<PluginUpdateInfo>& entries);
+    bool append(const ApiPluginDownloadData& data);
+    void clear();
+    // A default record outside the list.
+    ApiPluginDownloadData get(qsizetype row) const;
 
     // Rows outside the list are ignored.
-    void setDownloaded(long long row, bool downloaded);
-    void setHasUpdate(long long row, bool hasUpdate);
+    void setDownloaded(qsizetype row, bool downloaded);
+    void setHasUpdate(qsizetype row, bool hasUpdate);
+
+    static QString roleName(int role);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
     QHash<int, QByteArray> roleNames() const override;
 
 private:
-    struct Private
-    {
-        QList<ApiPluginDownloadData> rows;
-        QPointer<VevoCore> hub;
-    };
-    std::unique_ptr<Private> d;
+    void setFlag(qsizetype row, bool ApiPluginDownloadData::*flag, bool value, Role role);
 
-    void setFlag(long long row, bool ApiPluginDownloadData::*flag, bool value, int role);
+    QList<ApiPluginDownloadData> m_rows;
+    QPointer<VevoCore> m_core;
 };
 
 } // namespace Tavrin::Selvo::Vevo

@@ -7,6 +7,7 @@
 #include "scene/image.hpp"
 #include "scene/item.hpp"
 #include "scene/model.hpp"
+#include "scene/parameter_rows.hpp"
 #include "scene/scene.hpp"
 
 #include <framework/geometry/interpolated_transform.hpp>
@@ -142,6 +143,96 @@ Model* ApiPluginManager::Private::model(int id, unsigned long long modelId, bool
         adapter->sendInvalidModelIdError(id, modelId);
     }
     return found;
+}
+
+Model* ApiPluginManager::Private::tavrin(int id, unsigned long long modelId) const
+{
+    const Framework::ModelId number(modelId);
+    Model* found = nullptr;
+    if (number.isValid() && hub)
+    {
+        if (Model* model = hub->model(number))
+        {
+            found = model->isOtherUserModel() ? nullptr : model;
+        }
+        else if (const Item* item = hub->item(Framework::SceneObjectId(modelId));
+                 item && item->isTavrinItem() && !item->collaborationParentModelId().isValid())
+        {
+            found = item->model();
+        }
+    }
+    if (!found && adapter)
+    {
+        adapter->sendInvalidModelIdError(id, modelId);
+    }
+    return found;
+}
+
+QList<PluginApi::SceneInfo> ApiPluginManager::Private::sceneInfoList() const
+{
+    QList<PluginApi::SceneInfo> list;
+    for (Scene* scene : scenesOf(hub))
+    {
+        PluginApi::SceneInfo info;
+        info.sceneId = scene->id().toInt();
+        for (Model* model : scene->modelsExcludeItem())
+        {
+            info.models.append(modelInfo(model));
+        }
+        for (Item* item : scene->items())
+        {
+            if (!item->collaborationParentModelId().isValid())
+            {
+                info.items.append(itemInfo(item, scene));
+            }
+        }
+        list.append(info);
+    }
+    return list;
+}
+
+QList<PluginApi::ModelInfo> ApiPluginManager::Private::modelInfoList() const
+{
+    QList<PluginApi::ModelInfo> list;
+    for (const PluginApi::SceneInfo& scene : sceneInfoList())
+    {
+        list.append(scene.models);
+    }
+    return list;
+}
+
+QList<PluginApi::ItemInfo> ApiPluginManager::Private::itemInfoList() const
+{
+    QList<PluginApi::ItemInfo> list;
+    for (const PluginApi::SceneInfo& scene : sceneInfoList())
+    {
+        list.append(scene.items);
+    }
+    return list;
+}
+
+PluginApi::FrameData ApiPluginManager::Private::frameData() const
+{
+    PluginApi::FrameData frame;
+    for (const Scene* scene : scenesOf(hub))
+    {
+        for (Model* model : scene->modelsExcludeItem())
+        {
+            if (model->isOtherUserModel())
+            {
+                continue;
+            }
+            PluginApi::FrameData::Model entry;
+            entry.modelId = quint64(model->id().toInt());
+            entry.vevoParameterValues = model->sourceValues().values();
+            for (const ControlParameter* parameter : model->controlParameters())
+            {
+                entry.vantorParameterValues.insert(parameter->id(), parameter->value());
+            }
+            frame.models.append(entry);
+        }
+    }
+    return frame;
 }
 
 Scene* ApiPluginManager::Private::scene(int id, unsigned long long sceneId) const
@@ -401,6 +492,11 @@ PluginApi::PartsTreeNode ApiPluginManager::Private::partsTree(Model* model)
 bool ApiPluginManager::Private::applyTransition(Framework::InterpolatedTransform2D* transform,
                                                 const QMatrix4x4& parent, const PluginApi::Transition& target)
 {
+    // Refused before anything stops, so that a bad request does not freeze a move under way.
+    if (target.scale && !(*target.scale >= 0))
+    {
+        return false;
+    }
     transform->stop();
     Angle turned = transform->get().rotation;
     auto [t, k] = Transform2D::fromScaledMatrix(parent * transform->matrix());
@@ -408,10 +504,6 @@ bool ApiPluginManager::Private::applyTransition(Framework::InterpolatedTransform
 
     if (target.scale)
     {
-        if (*target.scale < 0)
-        {
-            return false;
-        }
         t.scale = target.absolute ? *target.scale : t.scale * *target.scale;
     }
     if (target.rotation)

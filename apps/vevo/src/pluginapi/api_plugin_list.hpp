@@ -1,9 +1,11 @@
 #pragma once
-// The registered plug-ins, in registration order, as a list model. GUI thread.
+// The registered plug-ins, keyed by their tokens, in registration order, as a list model for the
+// plug-in window. GUI thread.
 
 #include "pluginapi/api_plugin_data.hpp"
 
 #include <QAbstractListModel>
+#include <QDateTime>
 #include <QHash>
 #include <QList>
 
@@ -15,36 +17,80 @@ class ApiPluginList : public QAbstractListModel
     Q_OBJECT
 
 public:
-    enum Role
+    enum class Role
     {
-        pluginName = Qt::UserRole + 1,
-        pluginEnabled = Qt::UserRole + 5,
-        pluginConnected = Qt::UserRole + 6,
+        pluginName = Qt::UserRole,
+        pluginDeveloper,
+        pluginVersion,
+        apiVersion,
+        pluginIcon,
+        pluginEnabled,
+        pluginApproved,
+        pluginConnected,
+        programPath,
+        hasProgramPath,
+        existsProgramFile,
+        checksumVerified,
+        autoStart,
+        None,
     };
+    Q_ENUM(Role)
 
     explicit ApiPluginList(QObject* parent = nullptr);
     ~ApiPluginList() override;
 
     qsizetype size() const;
-    // i must be a position of the list.
-    const ApiPluginData& get(qsizetype i) const;
-    // The token of row; empty outside the list.
+    // Empty outside the list.
     QString token(qsizetype row) const;
-    void append(const ApiPluginData& data);
+    // −1 when absent.
+    qsizetype indexOf(const QString& token) const;
+    bool contains(const QString& token) const;
+    // False, changing nothing, when the token is listed already.
+    bool append(const ApiPluginData& data);
+    // A default record for an unknown token or row.
+    ApiPluginData get(const QString& token) const;
+    ApiPluginData get(qsizetype row) const;
 
-    // Nothing for a token the list does not hold or a row outside it; otherwise the flag and a
-    // dataChanged of the row with the flag's role.
+    // For a listed token: the value and a dataChanged of its row with the one role, even when
+    // the value stays; an unknown token is ignored.
     void setConnected(const QString& token, bool connected);
-    void setEnabled(qsizetype row, bool enabled);
+    void setAutoStart(const QString& token, bool autoStart);
+    void setVersion(const QString& token, const QString& version);
+    void setApiVersion(const QString& token, const QString& apiVersion);
+    // A different path or digest switches automatic start off; dataChanged names every role.
+    void setProgramData(const QString& token, const QString& path, const QByteArray& hash);
+
+    EventFlags eventFlags(const QString& token) const;
+    // No model signal: subscriptions are not shown.
+    void setEventFlags(const QString& token, const EventFlags& flags);
+
+    static QString roleName(int role);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override;
+    bool removeRows(int row, int count, const QModelIndex& parent = {}) override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
     QHash<int, QByteArray> roleNames() const override;
 
+Q_SIGNALS:
+    void removed(QString token);
+
 private:
-    // In row order; a token is looked up by a walk, so that stored entries that share a token
-    // (or have none) all stay.
-    QList<ApiPluginData> m_plugins;
+    // The program file's digest as last read, so that a view asking for the checksum again does
+    // not read the whole file each time; read again when the file's size or time changes.
+    struct CachedDigest
+    {
+        qint64 size = -1;
+        QDateTime modified;
+        QByteArray digest;
+    };
+    QByteArray programDigest(const QString& path) const;
+    void changed(const QString& token, int role);
+
+    QHash<QString, ApiPluginData> m_plugins;
+    QList<QString> m_tokens;
+    mutable QHash<QString, CachedDigest> m_digests;
 };
 
 } // namespace Tavrin::Selvo::Vevo

@@ -47,6 +47,25 @@ struct ApiPluginManager::Private
     QPointer<PluginApi::Adapter> adapter;
     QPointer<PluginApi::WebSocketServer> server;
     int port = defaultPort;
+    // Live parameters the plug-ins added in this run.
+    int insertedParameters = 0;
+
+    // The check every guarded request makes first: false after InvalidToken for a token nobody
+    // registered, or PluginDisabled for a plug-in the user has not enabled.
+    bool isEnabled(int id, const QString& token) const;
+    // The model a request names: an own model of a scene, else the model of a model item
+    // without a collaboration parent; none after InvalidModelId.
+    Model* tavrin(int id, unsigned long long modelId) const;
+    // Both: the model of a request of an enabled plug-in, or none after the one error answer.
+    Model* enabledTavrin(int id, const QString& token, unsigned long long modelId) const
+    {
+        return isEnabled(id, token) ? tavrin(id, modelId) : nullptr;
+    }
+    QList<PluginApi::SceneInfo> sceneInfoList() const;
+    QList<PluginApi::ModelInfo> modelInfoList() const;
+    QList<PluginApi::ItemInfo> itemInfoList() const;
+    // The frame record of every own model, in scene order.
+    PluginApi::FrameData frameData() const;
 
     // Lookups: the object, or none after the one error reply for request id.
     Model* model(int id, unsigned long long modelId, bool ownOnly) const;
@@ -86,8 +105,8 @@ struct ApiPluginManager::Private
     // The whole tree of a model, its root carrying the model's id and name.
     static PluginApi::PartsTreeNode partsTree(Model* model);
 
-    // Starts the move to target from the object's user-control transform; false, after stopping
-    // the move in progress, for a negative scale.
+    // Starts the move to target from the object's user-control transform; false for a negative
+    // scale, which leaves the move in progress alone.
     static bool applyTransition(Framework::InterpolatedTransform2D* transform, const QMatrix4x4& parent,
                                 const PluginApi::Transition& target);
 

@@ -22,8 +22,6 @@ CollaborationContext::CollaborationContext(VevoCore* core, QObject* parent) : QO
 
 MobileSettings::MobileSettings(VevoCore* core, QObject* parent) : QObject(parent), m_core(core) {}
 
-VantorContext::VantorContext(VevoCore* core, QObject* parent) : QObject(parent), m_core(core) {}
-
 SelvoApiContext::SelvoApiContext(VevoCore* core, QObject* parent) : QObject(parent), m_core(core) {}
 
 UpdaterContext::UpdaterContext(VevoCore* core, QObject* parent) : QObject(parent), m_core(core) {}

@@ -1,6 +1,6 @@
 #pragma once
-// The windows' contexts of services whose windows come later: scripts, the plug-in API, the model
-// editor link, the marketplace, updates, the account, the collaboration room and the phone link.
+// The windows' contexts of services whose windows come later: scripts, the plug-in API, the
+// marketplace, updates, the account, the collaboration room and the phone link.
 // Each stands in its least form, so that QML reaches it through VevoGui already; the account
 // context relays the signed-in account. GUI thread.
 
@@ -39,17 +39,6 @@ public:
 
 private:
     QPointer<ApiPluginManager> m_plugins;
-};
-
-class VantorContext : public QObject
-{
-    Q_OBJECT
-
-public:
-    explicit VantorContext(VevoCore* core, QObject* parent = nullptr);
-
-private:
-    QPointer<VevoCore> m_core;
 };
 
 class SelvoApiContext : public QObject

@@ -12,6 +12,7 @@
 #include "qml/mocopi_context.hpp"
 #include "qml/option_context.hpp"
 #include "qml/service_contexts.hpp"
+#include "qml/vantor_context.hpp"
 #include "scene/model.hpp"
 #include "scene/scene.hpp"
 #include "settings/settings.hpp"

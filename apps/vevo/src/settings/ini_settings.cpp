@@ -43,9 +43,15 @@ QString Settings::vantorTokenSecretName()
     return QStringLiteral("vantorToken");
 }
 
-QString Settings::apiPluginSecretName(const ApiPlugin& plugin)
+QString Settings::apiPluginSecretName(const QList<ApiPlugin>& plugins, qsizetype index)
 {
-    return QStringLiteral("ApiPlugin/%1/%2").arg(plugin.developer, plugin.name);
+    const ApiPlugin& plugin = plugins.at(index);
+    const auto same =
+        std::count_if(plugins.begin(), plugins.begin() + index,
+                      [&](const ApiPlugin& other)
+                      { return other.developer == plugin.developer && other.name == plugin.name; });
+    const QString name = QStringLiteral("ApiPlugin/%1/%2").arg(plugin.developer, plugin.name);
+    return same == 0 ? name : name + QStringLiteral("/%1").arg(same + 1);
 }
 
 namespace
@@ -625,7 +631,7 @@ Settings::LegacySecrets Settings::load(QSettings& s, const QString& defaultModel
     {
         if (!legacy.pluginTokenEntries.contains(i))
         {
-            apiPlugins[i].token = readSecret(secrets, apiPluginSecretName(apiPlugins[i]), unansweredSecrets);
+            apiPlugins[i].token = readSecret(secrets, apiPluginSecretName(apiPlugins, i), unansweredSecrets);
         }
     }
     moveDelayMs = readInt(s, k(Key::moveDelayMs), 100);
@@ -953,9 +959,9 @@ void Settings::save(QSettings& s, SecretStore& secrets) const
         s.setValue(k(AP::programHash), plugin.programHash);
     }
     s.endArray();
-    for (const ApiPlugin& plugin : apiPlugins)
+    for (qsizetype i = 0; i < apiPlugins.size(); ++i)
     {
-        writeSecret(secrets, apiPluginSecretName(plugin), plugin.token, unansweredSecrets);
+        writeSecret(secrets, apiPluginSecretName(apiPlugins, i), apiPlugins.at(i).token, unansweredSecrets);
     }
 
     // 8

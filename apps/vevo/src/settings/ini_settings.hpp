@@ -272,7 +272,10 @@ struct Settings
 
     // The keychain entry names of the editor-link token and of one registered plug-in's token.
     static QString vantorTokenSecretName();
-    static QString apiPluginSecretName(const ApiPlugin& plugin);
+    // The keychain entry of plugins[index]: named after its developer and name, with the count
+    // of earlier entries of the same two appended from the second on, so that two plug-ins that
+    // share them keep their own tokens (the first keeps the name earlier versions stored).
+    static QString apiPluginSecretName(const QList<ApiPlugin>& plugins, qsizetype index);
 
     struct Key;
 };

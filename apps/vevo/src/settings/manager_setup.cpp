@@ -62,16 +62,19 @@ void Settings::setupApiPlugin(ApiPluginManager* manager)
     for (const Ini::ApiPlugin& stored : ini.apiPlugins)
     {
         ApiPluginData data;
-        data.token = stored.token;
+        // The list is keyed by token. A stored entry whose token the keychain did not give back
+        // (or that repeats one) keeps its row under a token of its own, which no plug-in holds: it
+        // has to register again, but the user's choices about it are not dropped.
+        data.token = stored.token.isEmpty() || manager->list().contains(stored.token)
+                         ? ApiPluginManager::generateToken()
+                         : stored.token;
         data.name = stored.name;
         data.developer = stored.developer;
         data.version = stored.version;
         data.icon = stored.icon;
         data.approved = stored.approved;
         data.enabled = stored.enabled;
-        data.autoStart = stored.autoStart;
-        data.programPath = stored.programPath;
-        data.programHash = stored.programHash;
+        data.programData = {stored.autoStart, stored.programPath, stored.programHash};
         manager->append(data);
     }
     manager->setPort(ini.pluginApiPort);

@@ -302,7 +302,7 @@ void Settings::load()
     for (int entry : legacy.pluginTokenEntries)
     {
         const Ini::ApiPlugin& plugin = d->ini.apiPlugins[entry];
-        if (d->secrets->write(Ini::Settings::apiPluginSecretName(plugin), plugin.token))
+        if (d->secrets->write(Ini::Settings::apiPluginSecretName(d->ini.apiPlugins, entry), plugin.token))
         {
             moved.append(entry);
         }

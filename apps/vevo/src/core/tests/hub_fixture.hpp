@@ -11,6 +11,10 @@
 #include <framework/base/selvo_framework.hpp>
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
 #include <QNetworkAccessManager>
 
 #include <gtest/gtest.h>
@@ -29,6 +33,22 @@ using vevo::testsupport::thrownText;
 inline QUrl sampleUrl()
 {
     return QUrl::fromLocalFile(QStringLiteral(VEVO_SAMPLE_MODEL_DIR "/vevo_sample.model3.json"));
+}
+
+// A copy of the whole sample character folder at folder; false when a file did not copy.
+inline bool copySampleModel(const QString& folder)
+{
+    const QDir sample(QStringLiteral(VEVO_SAMPLE_MODEL_DIR));
+    QDirIterator files(sample.path(), QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext())
+    {
+        const QString target = folder + u'/' + sample.relativeFilePath(files.next());
+        if (!QDir().mkpath(QFileInfo(target).absolutePath()) || !QFile::copy(files.filePath(), target))
+        {
+            return false;
+        }
+    }
+    return true;
 }
 
 inline void flushDeletes()

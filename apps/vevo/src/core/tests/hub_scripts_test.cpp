@@ -174,9 +174,7 @@ TEST_F(HubScriptTest, ShutdownHandsThePluginListAndScriptStateToTheSavedSettings
     plugin.developer = QStringLiteral("Someone");
     plugin.version = QStringLiteral("1.2");
     plugin.approved = true;
-    plugin.autoStart = true;
-    plugin.programPath = QStringLiteral("/opt/lights/run");
-    plugin.programHash = QByteArray(32, '\x5a');
+    plugin.programData = {true, QStringLiteral("/opt/lights/run"), QByteArray(32, '\x5a')};
     hub->apiPluginManager()->append(plugin);
     writeScript("a.js", "var name = 'a';");
     scripts()->setLastEnabledScriptPaths({script("a.js")});
@@ -192,16 +190,16 @@ TEST_F(HubScriptTest, ShutdownHandsThePluginListAndScriptStateToTheSavedSettings
     ApiPluginManager manager;
     saved.setupApiPlugin(&manager);
     ASSERT_EQ(manager.list().size(), 1);
-    const ApiPluginData& back = manager.list().get(0);
+    const ApiPluginData back = manager.list().get(qsizetype(0));
     EXPECT_EQ(back.name, plugin.name);
     EXPECT_EQ(back.developer, plugin.developer);
     EXPECT_EQ(back.version, plugin.version);
     EXPECT_EQ(back.token, plugin.token);
     EXPECT_TRUE(back.approved);
     EXPECT_FALSE(back.enabled);
-    EXPECT_TRUE(back.autoStart);
-    EXPECT_EQ(back.programPath, plugin.programPath);
-    EXPECT_EQ(back.programHash, plugin.programHash);
+    EXPECT_TRUE(back.programData.autoStart);
+    EXPECT_EQ(back.programData.path, plugin.programData.path);
+    EXPECT_EQ(back.programData.hash, plugin.programData.hash);
     // The token went to the keychain, never into the file.
     EXPECT_FALSE(readFile(Settings::path()).contains("secret-token"));
 }

@@ -49,6 +49,9 @@ public:
     // Emits messageSent for a message a connection has just sent, when anyone listens.
     void reportSent(const QString& token, const QByteArray& compactJson);
 
+    // NotifyFrameUpdated to each connection (skipping those that lag), written once for all.
+    void notifyFrameUpdated(const QList<Connection*>& connections, const FrameData& frame);
+
 Q_SIGNALS:
     void messageReceived(const QString& token, const QString& message);
     void messageSent(const QString& token, const QString& message);

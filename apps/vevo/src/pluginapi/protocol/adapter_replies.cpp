@@ -114,16 +114,29 @@ void Adapter::notifyCurrentModelChanged(Connection* connection, quint64 modelId)
 
 void Adapter::notifyFrameUpdated(Connection* connection, const FrameData& frame)
 {
-    // A plug-in that does not read its frames would otherwise grow our send buffer without end;
-    // it gets frames again once it has caught up.
-    if (!connection || connection->unsentBytes() > maxUnsentForFrames)
+    notifyFrameUpdated(QList<Connection*>{connection}, frame);
+}
+
+void Adapter::notifyFrameUpdated(const QList<Connection*>& connections, const FrameData& frame)
+{
+    QByteArray text;
+    for (Connection* connection : connections)
     {
-        return;
+        // A plug-in that does not read its frames would otherwise grow our send buffer without
+        // end; it gets frames again once it has caught up.
+        if (!connection || connection->unsentBytes() > maxUnsentForFrames)
+        {
+            continue;
+        }
+        if (text.isEmpty())
+        {
+            Message envelope;
+            envelope.type = Type::Event;
+            envelope.method = Method::NotifyFrameUpdated;
+            text = frameEventText(envelope, frame);
+        }
+        connection->sendText(text);
     }
-    Message envelope;
-    envelope.type = Type::Event;
-    envelope.method = Method::NotifyFrameUpdated;
-    connection->sendText(frameEventText(envelope, frame));
 }
 
 void Adapter::notifyScenesChanged(Connection* connection, const QList<SceneInfo>& scenes)

@@ -1,8 +1,11 @@
 #include "pluginapi/protocol/json_writers.hpp"
 
 #include <QBuffer>
+#include <QHash>
 #include <QLocale>
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 
 namespace Tavrin::Selvo::PluginApi
@@ -46,6 +49,13 @@ void appendString(QByteArray& out, const QString& text)
     static const char hex[] = "0123456789abcdef";
     out.append('"');
     const QByteArray utf8 = text.toUtf8();
+    // Ids and names seldom need escapes: those go in one piece.
+    if (std::none_of(utf8.cbegin(), utf8.cend(),
+                     [](char c) { return c == '"' || c == '\\' || static_cast<unsigned char>(c) < 0x20; }))
+    {
+        out.append(utf8).append('"');
+        return;
+    }
     for (const char c : utf8)
     {
         const auto u = static_cast<unsigned char>(c);
@@ -89,12 +99,37 @@ void appendNumber(QByteArray& out, float value)
 {
     if (std::isfinite(value))
     {
-        out.append(QByteArray::number(double(value), 'g', QLocale::FloatingPointShortest));
+        // The shortest text that reads back as the same double, as Qt writes it, without Qt's
+        // slower general path: frame events write thousands of these a tick.
+        char text[32];
+        const auto written =
+            std::to_chars(text, text + sizeof text, double(value), std::chars_format::general);
+        out.append(text, written.ptr - text);
     }
     else
     {
         out.append("null");
     }
+}
+
+// The same few hundred ids go out every frame: their written form, up to the value, is kept.
+const QByteArray& valuePrefix(const QString& id)
+{
+    static thread_local QHash<QString, QByteArray> prefixes;
+    constexpr qsizetype maxPrefixes = 8192;
+    const auto it = prefixes.constFind(id);
+    if (it != prefixes.cend())
+    {
+        return *it;
+    }
+    if (prefixes.size() >= maxPrefixes)
+    {
+        prefixes.clear();
+    }
+    QByteArray prefix(",{\"Id\":");
+    appendString(prefix, id);
+    prefix.append(",\"Value\":");
+    return *prefixes.insert(id, prefix);
 }
 
 void appendValueTable(QByteArray& out, const ValueTable& values)
@@ -103,10 +138,10 @@ void appendValueTable(QByteArray& out, const ValueTable& values)
     bool first = true;
     for (auto it = values.cbegin(); it != values.cend(); ++it)
     {
-        out.append(first ? "{\"Id\":" : ",{\"Id\":");
+        const QByteArray& prefix = valuePrefix(it.key());
+        // Without its comma for the first element.
+        out.append(prefix.constData() + (first ? 1 : 0), prefix.size() - (first ? 1 : 0));
         first = false;
-        appendString(out, it.key());
-        out.append(",\"Value\":");
         appendNumber(out, it.value());
         out.append('}');
     }

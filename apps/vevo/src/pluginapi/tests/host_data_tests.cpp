@@ -82,7 +82,11 @@ QString writeTreeModel(const QString& folder)
 class HostDataTest : public HubTest
 {
 protected:
-    HostDataTest() : manager(hub->apiPluginManager()), host(manager->host()) {}
+    HostDataTest() : manager(hub->apiPluginManager()), host(manager->host())
+    {
+        // The lookups answer the request here, not the manager's own handler.
+        QObject::disconnect(manager->adapter(), &PluginApi::Adapter::removeModelRequested, manager, nullptr);
+    }
 
     // A pending request of the adapter, for a lookup to answer.
     int pendingRequest()
@@ -401,7 +405,7 @@ TEST_F(HostDataTest, MovesPlaceTheUserControlOriginInViewCoordinatesAndTurnWhole
         EXPECT_NEAR(readBack(parent, t).rotation, -10.0f, 0.01f);
     }
     {
-        // A negative scale stops the move where it is and applies nothing.
+        // A negative scale is refused and the move under way goes on to its end.
         InterpolatedTransform2D t;
         PluginApi::Transition move;
         move.positionX = 0.5f;
@@ -413,9 +417,10 @@ TEST_F(HostDataTest, MovesPlaceTheUserControlOriginInViewCoordinatesAndTurnWhole
         mirror.scale = -1.0f;
         mirror.positionY = 0.5f;
         EXPECT_FALSE(ApiPluginManager::Private::applyTransition(&t, parent, mirror));
-        EXPECT_FALSE(t.isInProgress());
+        EXPECT_TRUE(t.isInProgress());
         t.update(500.0f);
-        EXPECT_EQ(t.matrix(), halfway);
+        EXPECT_NE(t.matrix(), halfway);
+        EXPECT_FALSE(t.isInProgress());
         // Relative scale 0.5 halves it.
         const float before = readBack(parent, t).scale;
         PluginApi::Transition half;
@@ -455,9 +460,11 @@ TEST_F(HostDataTest, ReactionsKeepThePluginListsCurrent)
     Q_EMIT manager->adapter()->disconnected(plugin.token);
     ASSERT_EQ(changed.count(), 1);
     EXPECT_FALSE(manager->list().get(0).connected);
-    EXPECT_EQ(changed.first().at(2).value<QList<int>>(), QList<int>{ApiPluginList::pluginConnected});
+    EXPECT_EQ(changed.first().at(2).value<QList<int>>(),
+              QList<int>{int(ApiPluginList::Role::pluginConnected)});
     // Without a bound connection an enabled change tells nobody, and nothing breaks.
-    manager->pluginList()->setEnabled(0, true);
+    ApiPluginList* list = manager->pluginList();
+    EXPECT_TRUE(list->setData(list->index(0), true, int(ApiPluginList::Role::pluginEnabled)));
     EXPECT_TRUE(manager->list().get(0).enabled);
 
     // The language changes the descriptions of every row, and an empty list reports none.
@@ -476,14 +483,15 @@ TEST_F(HostDataTest, ReactionsKeepThePluginListsCurrent)
             QJsonObject{{"plugins", QJsonArray{QJsonObject{{"name", "Other"}, {"file", "o.zip"}}, entry}}})
             .toJson()));
     ASSERT_EQ(downloads->rowCount(), 2);
-    EXPECT_TRUE(downloads->index(1).data(ApiPluginDownloadList::hasUpdate).toBool());
-    EXPECT_EQ(downloads->index(1).data(ApiPluginDownloadList::description).toString(),
+    EXPECT_TRUE(downloads->index(1).data(int(ApiPluginDownloadList::Role::hasUpdate)).toBool());
+    EXPECT_EQ(downloads->index(1).data(int(ApiPluginDownloadList::Role::description)).toString(),
               QStringLiteral("A tool"));
     Q_EMIT hub->settings()->languageChanged(QStringLiteral("en"));
     ASSERT_EQ(rows.count(), 1);
     EXPECT_EQ(rows.first().at(0).toModelIndex().row(), 0);
     EXPECT_EQ(rows.first().at(1).toModelIndex().row(), 1);
-    EXPECT_EQ(rows.first().at(2).value<QList<int>>(), QList<int>{ApiPluginDownloadList::description});
+    EXPECT_EQ(rows.first().at(2).value<QList<int>>(),
+              QList<int>{int(ApiPluginDownloadList::Role::description)});
 
     // A downloaded plug-in's row: downloaded, no update pending; an unknown file changes nothing.
     rows.clear();
@@ -492,9 +500,9 @@ TEST_F(HostDataTest, ReactionsKeepThePluginListsCurrent)
     EXPECT_EQ(rows.count(), 0);
     Q_EMIT hub->downloadManager()->pluginDownloaded(
         QUrl(QStringLiteral("https://cdn.invalid/plugins/Tool.zip")), {});
-    EXPECT_TRUE(downloads->index(1).data(ApiPluginDownloadList::isDownloaded).toBool());
-    EXPECT_FALSE(downloads->index(1).data(ApiPluginDownloadList::hasUpdate).toBool());
-    EXPECT_FALSE(downloads->index(0).data(ApiPluginDownloadList::isDownloaded).toBool());
+    EXPECT_TRUE(downloads->index(1).data(int(ApiPluginDownloadList::Role::isDownloaded)).toBool());
+    EXPECT_FALSE(downloads->index(1).data(int(ApiPluginDownloadList::Role::hasUpdate)).toBool());
+    EXPECT_FALSE(downloads->index(0).data(int(ApiPluginDownloadList::Role::isDownloaded)).toBool());
 }
 
 } // namespace

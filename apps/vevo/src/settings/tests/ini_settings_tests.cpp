@@ -465,9 +465,9 @@ TEST_F(IniSettingsTest, OlderClearSecretsMoveIntoTheKeychain)
         EXPECT_FALSE(text.contains(QLatin1String(secret))) << secret;
     }
     EXPECT_EQ(secrets.entries.value(Settings::vantorTokenSecretName()), QStringLiteral("editor-secret"));
-    EXPECT_EQ(secrets.entries.value(Settings::apiPluginSecretName(s.apiPlugins[0])),
+    EXPECT_EQ(secrets.entries.value(Settings::apiPluginSecretName(s.apiPlugins, 0)),
               QStringLiteral("plugin-secret"));
-    EXPECT_EQ(secrets.entries.value(Settings::apiPluginSecretName(s.apiPlugins[1])),
+    EXPECT_EQ(secrets.entries.value(Settings::apiPluginSecretName(s.apiPlugins, 1)),
               QStringLiteral("second"));
 
     // The next start reads them from the keychain.
@@ -475,6 +475,29 @@ TEST_F(IniSettingsTest, OlderClearSecretsMoveIntoTheKeychain)
     EXPECT_EQ(again.vantorToken, QStringLiteral("editor-secret"));
     EXPECT_EQ(again.apiPlugins[0].token, QStringLiteral("plugin-secret"));
     EXPECT_FALSE(legacy.any());
+}
+
+TEST_F(IniSettingsTest, PluginsSharingNameAndDeveloperKeepTheirOwnTokens)
+{
+    Settings s = load("[General]\nversion=2.5.1\n");
+    ApiPlugin plugin;
+    plugin.name = QStringLiteral("Lights");
+    plugin.developer = QStringLiteral("Stage");
+    for (const char* token : {"first", "second", "third"})
+    {
+        plugin.token = QLatin1String(token);
+        s.apiPlugins.append(plugin);
+    }
+    saveAndRead(s);
+    // The first keeps the entry name earlier versions used.
+    EXPECT_EQ(secrets.entries.value(QStringLiteral("ApiPlugin/Stage/Lights")), QStringLiteral("first"));
+    QSettings file(iniPath, QSettings::IniFormat);
+    Settings again;
+    again.load(file, QStringLiteral("/default/model.model3.json"), secrets);
+    ASSERT_EQ(again.apiPlugins.size(), 3);
+    EXPECT_EQ(again.apiPlugins[0].token, QStringLiteral("first"));
+    EXPECT_EQ(again.apiPlugins[1].token, QStringLiteral("second"));
+    EXPECT_EQ(again.apiPlugins[2].token, QStringLiteral("third"));
 }
 
 TEST_F(IniSettingsTest, AKeychainThatDoesNotAnswerLosesNoSecret)

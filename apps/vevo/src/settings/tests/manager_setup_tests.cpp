@@ -126,18 +126,17 @@ TEST_F(ManagerSetupTest, ApiPluginsArePushedInStoredOrderWithTheirPortAndListeni
     EXPECT_EQ(manager.port(), 23456);
     EXPECT_TRUE(manager.isListening());
     ASSERT_EQ(manager.list().size(), 2);
-    const ApiPluginData& data = manager.list().get(0);
+    const ApiPluginData data = manager.list().get(qsizetype(0));
     EXPECT_EQ(data.name, "Streamer");
     EXPECT_EQ(data.developer, "Dev");
     EXPECT_EQ(data.version, "1.2");
     EXPECT_EQ(data.icon.size(), QSize(2, 2));
-    EXPECT_TRUE(data.approved && data.enabled && data.autoStart);
-    EXPECT_EQ(data.programPath, "/opt/streamer");
-    EXPECT_EQ(data.programHash, "abc");
+    EXPECT_TRUE(data.approved && data.enabled && data.programData.autoStart);
+    EXPECT_EQ(data.programData.path, "/opt/streamer");
+    EXPECT_EQ(data.programData.hash, "abc");
     EXPECT_TRUE(data.apiVersion.isEmpty());
-    EXPECT_TRUE(data.iconText.isEmpty());
-    EXPECT_FALSE(data.connected || data.waitingApproval);
-    EXPECT_EQ(manager.list().get(1).name, "Second");
+    EXPECT_FALSE(data.connected);
+    EXPECT_EQ(manager.list().get(qsizetype(1)).name, "Second");
 
     // Stopping is written back too.
     manager.stop();
