@@ -1806,4 +1806,353 @@ at least once around.</translation>
         <translation>Delete</translation>
     </message>
 </context>
+<context>
+    <name>BlendModeComboBox</name>
+    <message>
+        <source>オーバーレイ</source>
+        <translation>Overlay</translation>
+    </message>
+    <message>
+        <source>カラー</source>
+        <translation>Color</translation>
+    </message>
+    <message>
+        <source>スクリーン</source>
+        <translation>Screen</translation>
+    </message>
+    <message>
+        <source>ソフトライト</source>
+        <translation>Soft Light</translation>
+    </message>
+    <message>
+        <source>乗算</source>
+        <translation>Multiply</translation>
+    </message>
+    <message>
+        <source>加算</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>合成モード</source>
+        <translation>Blending mode</translation>
+    </message>
+    <message>
+        <source>焼き込みカラー</source>
+        <translation>Color Burn</translation>
+    </message>
+    <message>
+        <source>焼き込みリニア</source>
+        <translation>Linear Burn</translation>
+    </message>
+    <message>
+        <source>通常</source>
+        <translation>Normal</translation>
+    </message>
+</context>
+<context>
+    <name>Aberration</name>
+    <message>
+        <source>色収差（イラスト）</source>
+        <translation>Color aberration (illustration)</translation>
+    </message>
+    <message>
+        <source>角度</source>
+        <translation>Angle</translation>
+    </message>
+    <message>
+        <source>距離</source>
+        <translation>Distance</translation>
+    </message>
+</context>
+<context>
+    <name>AberrationCamera</name>
+    <message>
+        <source>曲率</source>
+        <translation>Curvature</translation>
+    </message>
+    <message>
+        <source>色収差（カメラ）</source>
+        <translation>Color aberration (camera)</translation>
+    </message>
+    <message>
+        <source>距離</source>
+        <translation>Distance</translation>
+    </message>
+</context>
+<context>
+    <name>Binary</name>
+    <message>
+        <source>しきい値</source>
+        <translation>Threshold</translation>
+    </message>
+    <message>
+        <source>二値化</source>
+        <translation>Binary</translation>
+    </message>
+</context>
+<context>
+    <name>BlendColor</name>
+    <message>
+        <source>ブレンドカラー（モデル）</source>
+        <translation>Blend color (model)</translation>
+    </message>
+    <message>
+        <source>不透明度</source>
+        <translation>Opacity</translation>
+    </message>
+</context>
+<context>
+    <name>Blur</name>
+    <message>
+        <source>ぼかし</source>
+        <translation>Blur</translation>
+    </message>
+    <message>
+        <source>範囲</source>
+        <translation>Range</translation>
+    </message>
+</context>
+<context>
+    <name>Brightness</name>
+    <message>
+        <source>コントラスト</source>
+        <translation>Contrast</translation>
+    </message>
+    <message>
+        <source>明るさ</source>
+        <translation>Brightness</translation>
+    </message>
+    <message>
+        <source>明るさ・コントラスト</source>
+        <translation>Brightness &amp; Contrast</translation>
+    </message>
+</context>
+<context>
+    <name>Colorize</name>
+    <message>
+        <source>色相</source>
+        <translation>Hue</translation>
+    </message>
+</context>
+<context>
+    <name>Fisheye</name>
+    <message>
+        <source>中心位置</source>
+        <translation>Center position</translation>
+    </message>
+    <message>
+        <source>強さ</source>
+        <translation>Strength</translation>
+    </message>
+    <message>
+        <source>拡大率</source>
+        <translation>Magnification</translation>
+    </message>
+    <message>
+        <source>魚眼レンズ</source>
+        <translation>Fisheye lens</translation>
+    </message>
+</context>
+<context>
+    <name>Gradation</name>
+    <message>
+        <source>グラデーション</source>
+        <translation>Gradation</translation>
+    </message>
+    <message>
+        <source>不透明度</source>
+        <translation>Opacity</translation>
+    </message>
+    <message>
+        <source>終了位置</source>
+        <translation>End position</translation>
+    </message>
+    <message>
+        <source>終了色</source>
+        <translation>End color</translation>
+    </message>
+    <message>
+        <source>角度</source>
+        <translation>Angle</translation>
+    </message>
+    <message>
+        <source>開始位置</source>
+        <translation>Start position</translation>
+    </message>
+    <message>
+        <source>開始色</source>
+        <translation>Start color</translation>
+    </message>
+</context>
+<context>
+    <name>LensBlur</name>
+    <message>
+        <source>ぼかし</source>
+        <translation>Blur</translation>
+    </message>
+    <message>
+        <source>サイズ</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>テクスチャサイズを縮小</source>
+        <translation>Reduce texture size</translation>
+    </message>
+    <message>
+        <source>レンズぼかし</source>
+        <translation>Lens Blur</translation>
+    </message>
+    <message>
+        <source>六角形</source>
+        <translation>Hexagon</translation>
+    </message>
+    <message>
+        <source>円形</source>
+        <translation>Circle</translation>
+    </message>
+    <message>
+        <source>形状</source>
+        <translation>Shape</translation>
+    </message>
+    <message>
+        <source>明るさ</source>
+        <translation>Brightness</translation>
+    </message>
+    <message>
+        <source>角度</source>
+        <translation>Angle</translation>
+    </message>
+</context>
+<context>
+    <name>Negation</name>
+    <message>
+        <source>ネガポジ反転</source>
+        <translation>Negation</translation>
+    </message>
+</context>
+<context>
+    <name>Posterize</name>
+    <message>
+        <source>ポスタリゼーション</source>
+        <translation>Posterize</translation>
+    </message>
+    <message>
+        <source>明るさ補正</source>
+        <translation>Brightness Correction</translation>
+    </message>
+    <message>
+        <source>階調</source>
+        <translation>tone gradation</translation>
+    </message>
+</context>
+<context>
+    <name>RadialBlur</name>
+    <message>
+        <source>ぼかしの強さ</source>
+        <translation>Blur intensity</translation>
+    </message>
+    <message>
+        <source>ぼかし（放射）</source>
+        <translation>Blur (radial)</translation>
+    </message>
+</context>
+<context>
+    <name>Saturation</name>
+    <message>
+        <source>彩度</source>
+        <translation>Saturation</translation>
+    </message>
+</context>
+<context>
+    <name>Sharpen</name>
+    <message>
+        <source>シャープネス</source>
+        <translation>Sharpness</translation>
+    </message>
+    <message>
+        <source>強さ</source>
+        <translation>Strength</translation>
+    </message>
+</context>
+<context>
+    <name>SwapColor</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>キャンセル</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>スポイト</source>
+        <translation>Eyedropper</translation>
+    </message>
+    <message>
+        <source>彩度の許容範囲</source>
+        <translation>Saturation error range</translation>
+    </message>
+    <message>
+        <source>明度の許容範囲</source>
+        <translation>Brightness error range</translation>
+    </message>
+    <message>
+        <source>置換前</source>
+        <translation>Before</translation>
+    </message>
+    <message>
+        <source>置換後</source>
+        <translation>After</translation>
+    </message>
+    <message>
+        <source>色相の許容範囲</source>
+        <translation>Hue error range</translation>
+    </message>
+    <message>
+        <source>色置換</source>
+        <translation>Swap Color</translation>
+    </message>
+</context>
+<context>
+    <name>TintTritone</name>
+    <message>
+        <source>カラートーン</source>
+        <translation>Color Tone</translation>
+    </message>
+    <message>
+        <source>シャドウ</source>
+        <translation>Shadows</translation>
+    </message>
+    <message>
+        <source>トーン数</source>
+        <translation>Number of Tones</translation>
+    </message>
+    <message>
+        <source>ハイライト</source>
+        <translation>Highlights</translation>
+    </message>
+    <message>
+        <source>不透明度</source>
+        <translation>Opacity</translation>
+    </message>
+    <message>
+        <source>中間色</source>
+        <translation>Midtones</translation>
+    </message>
+</context>
+<context>
+    <name>Woble</name>
+    <message>
+        <source>ゆらぎ</source>
+        <translation>Woble</translation>
+    </message>
+    <message>
+        <source>強さ</source>
+        <translation>Strength</translation>
+    </message>
+    <message>
+        <source>複雑さ</source>
+        <translation>Complexity</translation>
+    </message>
+</context>
 </TS>
