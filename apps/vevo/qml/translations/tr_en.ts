@@ -2155,4 +2155,84 @@ at least once around.</translation>
         <translation>Complexity</translation>
     </message>
 </context>
+<context>
+    <name>ColorCorrectionController</name>
+    <message>
+        <source>ブレンドカラー</source>
+        <translation>Blend color</translation>
+    </message>
+    <message>
+        <source>色調補正（%1）</source>
+        <translation>Color correction (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>EffectWindow</name>
+    <message>
+        <source>エフェクト設定</source>
+        <translation>Effect settings</translation>
+    </message>
+    <message>
+        <source>モデル</source>
+        <translation>Model</translation>
+    </message>
+    <message>
+        <source>全体</source>
+        <translation>Overall</translation>
+    </message>
+    <message>
+        <source>背景</source>
+        <translation>Background</translation>
+    </message>
+</context>
+<context>
+    <name>LayerController</name>
+    <message>
+        <source>リセット</source>
+        <translation>Reset</translation>
+    </message>
+</context>
+<context>
+    <name>ShaderController</name>
+    <message>
+        <source>βマークのついたエフェクトは開発中です。</source>
+        <translation>Effects marked with beta are under development.</translation>
+    </message>
+    <message>
+        <source>すべて</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>エフェクトを追加</source>
+        <translation>Add effect</translation>
+    </message>
+    <message>
+        <source>カラー</source>
+        <translation>Color</translation>
+    </message>
+    <message>
+        <source>パーティクル</source>
+        <translation>Particle</translation>
+    </message>
+    <message>
+        <source>新着</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <source>検索</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>特殊効果（%1）</source>
+        <translation>Special Effects (%1)</translation>
+    </message>
+    <message>
+        <source>現在設定しているプラグインは将来 &lt;br&gt;使えなくなる可能性があります。</source>
+        <translation>The plugin currently set &lt;br&gt;could become unusable in the future.</translation>
+    </message>
+    <message>
+        <source>追加</source>
+        <translation>Add</translation>
+    </message>
+</context>
 </TS>
