@@ -6,11 +6,14 @@ Item {
     id: picture
 
     property Item sourceItem: null
+    // Whether the source shows only here (a capture's picture) or also where it stands.
+    property bool hideSource: false
 
     ShaderEffectSource {
         id: copy
         anchors.fill: parent
         sourceItem: picture.sourceItem
+        hideSource: picture.hideSource
         visible: false
     }
     ShaderEffect {

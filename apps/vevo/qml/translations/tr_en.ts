@@ -2235,4 +2235,43 @@ at least once around.</translation>
         <translation>Add</translation>
     </message>
 </context>
+<context>
+    <name>AmbientLight</name>
+    <message>
+        <source>ウィンドウ</source>
+        <translation>Window</translation>
+    </message>
+    <message>
+        <source>グラデーションを適用</source>
+        <translation>Apply gradation</translation>
+    </message>
+    <message>
+        <source>ディスプレイ</source>
+        <translation>Display</translation>
+    </message>
+    <message>
+        <source>不透明度</source>
+        <translation>Opacity</translation>
+    </message>
+    <message>
+        <source>参照する画面を選択</source>
+        <translation>Select the reference screen</translation>
+    </message>
+    <message>
+        <source>環境光</source>
+        <translation>Environmental lighting</translation>
+    </message>
+    <message>
+        <source>終了位置</source>
+        <translation>End position</translation>
+    </message>
+    <message>
+        <source>角度</source>
+        <translation>Angle</translation>
+    </message>
+    <message>
+        <source>開始位置</source>
+        <translation>Start position</translation>
+    </message>
+</context>
 </TS>

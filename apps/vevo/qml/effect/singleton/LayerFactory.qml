@@ -12,6 +12,7 @@ Item {
         Component { Negation {} },
         Component { Aberration {} },
         Component { AberrationCamera {} },
+        Component { AmbientLight {} },
         Component { Binary {} },
         Component { BlendColor {} },
         Component { Blur {} },

@@ -412,13 +412,18 @@ TEST_F(MainWindowShortcutTest, BrightnessAddedInTheEffectWindowBrightensTheModel
         },
         20000));
 
-    // The picker's single click previews without touching the list; "Add" adds.
-    QMetaObject::invokeMethod(controller, "preview", Q_ARG(QVariant, QStringLiteral("Brightness")));
-    EXPECT_TRUE(list->shaderList().isEmpty());
-    QMetaObject::invokeMethod(controller, "add", Q_ARG(QVariant, QStringLiteral("Brightness")));
-    ASSERT_EQ(list->shaderList().size(), 1);
+    // The picker's single click previews without touching the list, and closing the picker takes
+    // the preview away again; "Add" adds.
     auto* manager = window->findChild<QQuickItem*>(QStringLiteral("modelEffectLayer"));
     ASSERT_NE(manager, nullptr);
+    QMetaObject::invokeMethod(controller, "preview", Q_ARG(QVariant, QStringLiteral("Negation")));
+    EXPECT_TRUE(list->shaderList().isEmpty());
+    EXPECT_EQ(manager->property("layerList").toList().size(), 6);
+    QMetaObject::invokeMethod(controller, "removePreview");
+    EXPECT_EQ(manager->property("layerList").toList().size(), 5);
+    QMetaObject::invokeMethod(controller, "preview", Q_ARG(QVariant, QStringLiteral("Brightness")));
+    QMetaObject::invokeMethod(controller, "add", Q_ARG(QVariant, QStringLiteral("Brightness")));
+    ASSERT_EQ(list->shaderList().size(), 1);
     const QVariantList chain = manager->property("layerList").toList();
     ASSERT_EQ(chain.size(), 6) << "the preview left the chain";
     QObject* layer = chain.last().value<QObject*>();
