@@ -57,6 +57,12 @@ void MediaDistributor::shutDown()
         m_capture->stop();
 }
 
+void MediaDistributor::captureNow()
+{
+    if (m_capture)
+        m_capture->grab();
+}
+
 void MediaDistributor::dumpInfo() const
 {
     for (const QPointer<QVideoSink>& subscriber : m_subscribers)

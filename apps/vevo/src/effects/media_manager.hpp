@@ -32,6 +32,9 @@ public:
     void stopCapture(QVideoSink* sink);
     // Stops the capture and lets every subscriber go.
     void shutDown();
+    // One picture grabbed and handed out at once, as the capture's timer does; nothing before
+    // the first start.
+    void captureNow();
     void dumpInfo() const;
 
 protected:

@@ -47,12 +47,13 @@ public:
     // The X server's top-level windows in stacking order, bottom first; empty off X11.
     static QList<CapturableWindow> capturableWindows();
 
+    // One picture to the sink now, while active.
+    void grab();
+
 Q_SIGNALS:
     void activeChanged(bool active);
 
 private:
-    void grab();
-
     QPointer<QScreen> m_screen;
     CapturableWindow m_window;
     QPointer<QVideoSink> m_sink;
