@@ -123,7 +123,7 @@ public:
 
     // Drops the entries of the keys not in keys (their distributors stop and go) and keeps the
     // others with their subscribers.
-    template <typename Table> void keepOnly(Table& table, const QSet<QString>& keys)
+    void keepOnly(QHash<QString, QPointer<MediaDistributor>>& table, const QSet<QString>& keys)
     {
         for (auto it = table.begin(); it != table.end();)
         {
@@ -170,9 +170,31 @@ public:
         }
     }
 
+    using Table = QHash<QString, QPointer<MediaDistributor>>;
+
+    static void stopIn(const Table& table, QVideoSink* sink)
+    {
+        for (const QPointer<MediaDistributor>& distributor : table)
+        {
+            if (distributor)
+                distributor->stopCapture(sink);
+        }
+    }
+    static void dump(const Table& table, const char* label)
+    {
+        for (auto it = table.cbegin(); it != table.cend(); ++it)
+        {
+            qDebug().noquote() << label << it.key();
+            if (it.value())
+                it.value()->dumpInfo();
+            else
+                qDebug() << "      Distributor is null!";
+        }
+    }
+
     MediaManager* q;
-    QHash<QString, QPointer<ScreenDistributor>> screenTable;
-    QHash<QString, QPointer<WindowDistributor>> windowTable;
+    Table screenTable;
+    Table windowTable;
 };
 
 MediaManager::MediaManager(QObject* parent) : QObject(parent), d(std::make_unique<Private>(this))
@@ -211,7 +233,7 @@ void MediaManager::startScreenCapture(QVideoSink* sink, const QString& screenId)
 {
     stopScreenCapture(sink);
     qDebug() << "startScreenCapture" << sink << "for screenId:" << screenId;
-    ScreenDistributor* distributor = d->screenTable.value(screenId);
+    MediaDistributor* distributor = d->screenTable.value(screenId);
     if (distributor == nullptr)
     {
         qWarning() << "startScreenCapture: no screen distributor found for screenId" << screenId;
@@ -224,11 +246,7 @@ void MediaManager::startScreenCapture(QVideoSink* sink, const QString& screenId)
 void MediaManager::stopScreenCapture(QVideoSink* sink)
 {
     qDebug() << "stopScreenCapture" << sink;
-    for (const QPointer<ScreenDistributor>& distributor : std::as_const(d->screenTable))
-    {
-        if (distributor)
-            distributor->stopCapture(sink);
-    }
+    Private::stopIn(d->screenTable, sink);
 }
 
 QStringList MediaManager::capturableWindows() const
@@ -248,7 +266,7 @@ void MediaManager::startWindowCapture(QVideoSink* sink, const QString& windowId)
     qDebug() << "startWindowCapture" << sink << "for windowId:" << windowId;
     if (!d->windowTable.value(windowId))
         d->resetWindowDistributors();
-    WindowDistributor* distributor = d->windowTable.value(windowId);
+    MediaDistributor* distributor = d->windowTable.value(windowId);
     if (distributor == nullptr)
     {
         qWarning() << "startWindowCapture: no window distributor found for windowId" << windowId;
@@ -261,34 +279,16 @@ void MediaManager::startWindowCapture(QVideoSink* sink, const QString& windowId)
 void MediaManager::stopWindowCapture(QVideoSink* sink)
 {
     qDebug() << "stopWindowCapture" << sink;
-    for (const QPointer<WindowDistributor>& distributor : std::as_const(d->windowTable))
-    {
-        if (distributor)
-            distributor->stopCapture(sink);
-    }
+    Private::stopIn(d->windowTable, sink);
 }
 
 void MediaManager::dumpInfo() const
 {
     qDebug() << "MediaManager Info:";
     qDebug() << "  Screen Distributors:";
-    for (auto it = d->screenTable.cbegin(); it != d->screenTable.cend(); ++it)
-    {
-        qDebug() << "    Screen ID:" << it.key();
-        if (it.value())
-            it.value()->dumpInfo();
-        else
-            qDebug() << "      Distributor is null!";
-    }
+    Private::dump(d->screenTable, "    Screen ID:");
     qDebug() << "  Window Distributors:";
-    for (auto it = d->windowTable.cbegin(); it != d->windowTable.cend(); ++it)
-    {
-        qDebug() << "    Window ID:" << it.key();
-        if (it.value())
-            it.value()->dumpInfo();
-        else
-            qDebug() << "      Distributor is null!";
-    }
+    Private::dump(d->windowTable, "    Window ID:");
 }
 
 MediaDistributor* MediaManager::screenDistributor(const QString& screenId) const

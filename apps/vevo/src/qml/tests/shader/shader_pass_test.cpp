@@ -3,6 +3,7 @@
 // 8-bit texels, within 2/255 per channel. Pixels where the reference itself jumps (a threshold or a
 // floor met by a tiny change of the input) are left out, so that rounding on either side of a step
 // is not a failure; the test asserts that they stay few.
+#include <QDir>
 #include <QGuiApplication>
 #include <QImage>
 #include <QQmlComponent>
@@ -550,6 +551,16 @@ TEST_P(ShaderPassTest, MatchesTheReference)
 INSTANTIATE_TEST_SUITE_P(Passes, ShaderPassTest, ::testing::ValuesIn(cases()),
                          [](const ::testing::TestParamInfo<Case>& info)
                          { return std::string(info.param.name); });
+
+// Every shader of the layers is in the resources: twenty-four sources and the nine blend modes.
+TEST(ShaderResources, AllThirtyThreeAreBuilt)
+{
+    const QStringList built =
+        QDir(QStringLiteral(":/Main/src/shader")).entryList({QStringLiteral("*.frag.qsb")});
+    EXPECT_EQ(built.size(), 33) << built.join(QLatin1Char(' ')).toStdString();
+    for (const char* name : {"mix", "colorize", "blur", "blend", "fisheye", "circular_blur"})
+        EXPECT_TRUE(built.contains(QLatin1String(name) + QLatin1String(".frag.qsb"))) << name;
+}
 
 // The half-opaque-white picture averages to opaque mid-grey through the two passes.
 TEST(ShaderAverage, HalfWhiteIsMidGrey)
