@@ -358,15 +358,16 @@ TEST_F(MainWindowShortcutTest, TheRecordingShortcutStartsAndStopsTheRecorder)
 namespace
 {
 
-// The window's picture once it has drawn the changes made so far.
+// The window's picture once it has drawn a few frames of the hub since the changes made so far.
+// The render thread signals the frames; they are counted on this thread.
 QImage freshPicture(QQuickWindow* window)
 {
-    for (int i = 0; i < 3; ++i)
-    {
-        QSignalSpy swapped(window, &QQuickWindow::frameSwapped);
-        window->update();
-        swapped.wait(10000);
-    }
+    int frames = 0;
+    QObject counter;
+    QObject::connect(
+        window, &QQuickWindow::frameSwapped, &counter, [&frames] { ++frames; }, Qt::QueuedConnection);
+    window->update();
+    QTest::qWaitFor([&frames] { return frames >= 3; }, 10000);
     return window->grabWindow();
 }
 

@@ -483,10 +483,14 @@ Item {
         auto* item = qobject_cast<QQuickItem*>(root.get());
         item->setParentItem(window.contentItem());
         auto* pass = item->findChild<QQuickItem*>(QStringLiteral("pass"));
-        // The first frame uploads the fixtures; the grab then draws the pass by itself.
-        QSignalSpy swapped(&window, &QQuickWindow::frameSwapped);
+        // The first frame uploads the fixtures; the grab then draws the pass by itself. The
+        // render thread signals the frame; it is counted on this thread.
+        int frames = 0;
+        QObject counter;
+        QObject::connect(
+            &window, &QQuickWindow::frameSwapped, &counter, [&frames] { ++frames; }, Qt::QueuedConnection);
         window.update();
-        EXPECT_TRUE(swapped.wait(30000));
+        EXPECT_TRUE(QTest::qWaitFor([&frames] { return frames > 0; }, 30000));
         QSharedPointer<QQuickItemGrabResult> grab = pass->grabToImage(QSize(side, side));
         EXPECT_TRUE(grab);
         if (!grab)
