@@ -1,7 +1,7 @@
 // Frames of a 1920 by 1080 window drawing a picture through effect chains, each asked for and
-// timed to its frameSwapped: the plain picture, one full-size copy (a layer without a pass), ten
-// single-pass layers (goal: within ten times the copy), Blur 16 and LensBlur. Needs a display
-// (scripts/with-display.sh).
+// timed to its frameSwapped, by case: 0 the plain picture, 1 one full-size copy (a layer without a
+// pass), 2 ten single-pass layers of ten kinds (goal: within ten times the copy), 3 Blur 16,
+// 4 LensBlur, 5 ten of the cheapest single-pass layer. Needs a display (scripts/with-display.sh).
 #include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -21,10 +21,14 @@ namespace
 
 // The chain of each case, as the ids added to one overall manager ("copy" is a layer item that
 // only renders its input into a texture).
-const char* const chains[] = {"", "copy",
-                              "Negation,Binary,Brightness,Saturation,Posterize,Sharpen,Aberration,"
-                              "AberrationCamera,TintTritone,SwapColor",
-                              "Blur", "LensBlur"};
+const char* const chains[] = {
+    "",
+    "copy",
+    "Negation,Binary,Brightness,Saturation,Posterize,Sharpen,Aberration,"
+    "AberrationCamera,TintTritone,SwapColor",
+    "Blur",
+    "LensBlur",
+    "Negation,Negation,Negation,Negation,Negation,Negation,Negation,Negation,Negation,Negation"};
 
 void drawFrames(benchmark::State& state)
 {
@@ -93,7 +97,7 @@ Item {
         }
     }
 }
-BENCHMARK(drawFrames)->DenseRange(0, 4)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(drawFrames)->DenseRange(0, 5)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 
