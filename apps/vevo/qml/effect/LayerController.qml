@@ -15,6 +15,7 @@ Rectangle {
     signal resetRequested()
     signal moveRequested(int from, int to)
 
+    objectName: "layerController" + index
     color: "#34353b"
     radius: 4
     height: column.height + 12
@@ -40,7 +41,7 @@ Rectangle {
                     cursorShape: Qt.SizeVerCursor
                     property real startY: 0
                     onPressed: (mouse) => startY = mouse.y
-                    onPositionChanged: (mouse) => shift.y += mouse.y - startY
+                    onPositionChanged: (mouse) => layerCard.moveBy(mouse.y - startY)
                     onReleased: layerCard.dropped()
                 }
             }
@@ -61,6 +62,7 @@ Rectangle {
         LayerControls { width: column.width; layerItem: layerCard.layerItem }
     }
 
+    function moveBy(dy) { shift.y += dy }
     // The new position is the number of other cards whose middle lies above this card's middle.
     function dropped() {
         const middle = y + shift.y + height / 2

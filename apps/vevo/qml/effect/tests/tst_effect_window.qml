@@ -85,6 +85,17 @@ Item {
             compare(list.list[0].getParameter("radius"), 16)
             compare(card.layerItems[0].uiList[0].value, 16)
 
+            // A card dragged down past the next two and let go moves its layer there.
+            card.add("Negation")
+            card.add("Binary")
+            const first = find(card, "layerController0")
+            first.moveBy(first.height * 2 + 20)
+            first.dropped()
+            compare(list.list.map(function(l) { return l.shaderId }), ["Negation", "Binary", "Blur"])
+            compare(manager.layerList.slice(5).map(function(l) { return l.shaderId }), ["Negation", "Binary", "Blur"])
+            card.removeCard(1)
+            card.removeCard(0)
+
             card.removeCard(0)
             compare(list.list.length, 0)
             compare(manager.layerList.length, 5)
