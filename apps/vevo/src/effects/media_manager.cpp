@@ -233,14 +233,8 @@ void MediaManager::startScreenCapture(QVideoSink* sink, const QString& screenId)
 {
     stopScreenCapture(sink);
     qDebug() << "startScreenCapture" << sink << "for screenId:" << screenId;
-    MediaDistributor* distributor = d->screenTable.value(screenId);
-    if (distributor == nullptr)
-    {
-        qWarning() << "startScreenCapture: no screen distributor found for screenId" << screenId;
-        dumpInfo();
-        return;
-    }
-    distributor->startCapture(sink);
+    startIn(d->screenTable.value(screenId), sink,
+            "startScreenCapture: no screen distributor found for screenId", screenId);
 }
 
 void MediaManager::stopScreenCapture(QVideoSink* sink)
@@ -266,10 +260,16 @@ void MediaManager::startWindowCapture(QVideoSink* sink, const QString& windowId)
     qDebug() << "startWindowCapture" << sink << "for windowId:" << windowId;
     if (!d->windowTable.value(windowId))
         d->resetWindowDistributors();
-    MediaDistributor* distributor = d->windowTable.value(windowId);
+    startIn(d->windowTable.value(windowId), sink,
+            "startWindowCapture: no window distributor found for windowId", windowId);
+}
+
+void MediaManager::startIn(MediaDistributor* distributor, QVideoSink* sink, const char* missing,
+                           const QString& key) const
+{
     if (distributor == nullptr)
     {
-        qWarning() << "startWindowCapture: no window distributor found for windowId" << windowId;
+        qWarning() << missing << key;
         dumpInfo();
         return;
     }

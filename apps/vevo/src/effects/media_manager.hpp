@@ -108,6 +108,10 @@ public:
     MediaDistributor* windowDistributor(const QString& windowId) const;
 
 private:
+    // The warning (missing, then the key) and the tables to the log when there is no distributor.
+    void startIn(MediaDistributor* distributor, QVideoSink* sink, const char* missing,
+                 const QString& key) const;
+
     class Private;
     std::unique_ptr<Private> d;
 };
