@@ -9,7 +9,7 @@ packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   libssl-dev openssl
   zlib1g-dev clang-format
-  qt6-base-dev qt6-base-private-dev qt6-shadertools-dev qt6-declarative-dev qt6-declarative-private-dev
+  qt6-base-dev qt6-base-private-dev qt6-shadertools-dev qt6-shader-baker qt6-declarative-dev qt6-declarative-private-dev
   libqt6opengl6-dev qt6-qpa-plugins libarchive-dev qtkeychain-qt6-dev gnome-keyring dbus
   qt6-websockets-dev python3-websockets qt6-httpserver-dev
   libspdlog-dev qt6-l10n-tools qml6-module-qtquick qml6-module-qtquick-window qml6-module-qtqml-workerscript

@@ -30,7 +30,7 @@ MainForm {
         "copyrightHelp": { url: "qrc:/qml/main/ModelCopyrightHelp.qml", available: true, place: "centre" },
         "modelList": { url: "", available: modelListAvailable, place: "centre" },
         "background": { url: "", available: backgroundAvailable, place: "centre" },
-        "effect": { url: "", available: effectAvailable, place: "right", top: 30, fullHeight: true },
+        "effect": { url: "qrc:/qml/effect/EffectWindow.qml", available: effectAvailable, place: "right", top: 30, fullHeight: true },
         "collaboration": { url: "", available: collaborationAvailable, place: "centre" },
         "itemList": { url: "", available: itemListAvailable, place: "right", top: 30 },
         "sceneObject": { url: "qrc:/qml/sceneobject/SceneObjectListWindow.qml", available: sceneObjectListAvailable, place: "right", top: 60 },
@@ -200,6 +200,7 @@ MainForm {
     updateAvailable: VevoGui.updateStatus === 1
 
     // ---- Menus
+    effectAvailable: true
     trackingButton.enabled: !mainContext || !mainContext.hasModel || mainContext.hasLocalModel
     saveButton.enabled: !!mainContext && (!mainContext.hasModel || mainContext.hasLocalModel)
     modelListButton.enabled: modelListAvailable
@@ -237,7 +238,7 @@ MainForm {
     effectButton.onClicked: {
         if (mainContext && mainContext.effectContext)
             mainContext.effectContext.hasNewEffect = false
-        if (openWindow("effect"))
+        if (openWindow("effect", { mainView: main }))
             openModelCopyrightHelp(false)
     }
     collaborationButton.onClicked: openWindow("collaboration")

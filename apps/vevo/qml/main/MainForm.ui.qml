@@ -5,11 +5,13 @@ import QtQuick
 import QtQuick.Controls.Basic
 import "../controls"
 import "../model_list"
+import "../effect"
 
 Item {
     id: form
 
     property var mainContext: null
+    readonly property var effectContext: mainContext ? mainContext.effectContext : null
 
     // View state.
     property bool menuVisible: true
@@ -45,6 +47,8 @@ Item {
     property real devicePixelRatio: 1
 
     property alias scene: overallEffectLayer
+    property alias backgroundEffectLayer: backgroundEffectLayer
+    property alias modelEffectLayer: modelEffectLayer
     property alias captureArea: captureArea
     property alias scaledArea: scaledArea
     property alias modelScene: modelScene
@@ -134,26 +138,54 @@ Item {
             objectName: "captureArea"
             anchors.fill: parent
 
-            Item {
+            // The three effect targets: the background through its chain, the models alone
+            // through theirs (BlendColor reads the processed background), and both together
+            // through the overall chain, which is the scene's picture.
+            BackgroundScene {
+                id: backgroundScene
+                objectName: "backgroundScene"
+                anchors.fill: parent
+                backgroundState: form.backgroundState
+                backgroundColor: form.backgroundColor
+                imageUrl: form.backgroundImageUrl
+                videoUrl: form.backgroundVideoUrl
+            }
+            LayerManager {
+                id: backgroundEffectLayer
+                objectName: "backgroundEffectLayer"
+                anchors.fill: parent
+                targetType: "background"
+                sourceList: [backgroundScene]
+                cpp: form.effectContext ? form.effectContext.backgroundEffect : null
+            }
+            ModelScene {
+                id: modelScene
+                objectName: "modelScene"
+                anchors.fill: parent
+                mainContext: form.mainContext
+            }
+            ShaderEffectSource {
+                id: modelSource
+                anchors.fill: parent
+                sourceItem: modelScene
+                hideSource: true
+            }
+            LayerManager {
+                id: modelEffectLayer
+                objectName: "modelEffectLayer"
+                anchors.fill: parent
+                targetType: "model"
+                sourceList: [modelSource]
+                copyMap: ({ "background": backgroundEffectLayer })
+                cpp: form.effectContext ? form.effectContext.modelEffect : null
+            }
+            LayerManager {
                 id: overallEffectLayer
                 objectName: "scene"
                 anchors.fill: parent
-
-                BackgroundScene {
-                    id: backgroundScene
-                    objectName: "backgroundScene"
-                    anchors.fill: parent
-                    backgroundState: form.backgroundState
-                    backgroundColor: form.backgroundColor
-                    imageUrl: form.backgroundImageUrl
-                    videoUrl: form.backgroundVideoUrl
-                }
-                ModelScene {
-                    id: modelScene
-                    objectName: "modelScene"
-                    anchors.fill: parent
-                    mainContext: form.mainContext
-                }
+                targetType: "overall"
+                sourceList: [backgroundEffectLayer, modelEffectLayer]
+                cpp: form.effectContext ? form.effectContext.overallEffect : null
             }
         }
 

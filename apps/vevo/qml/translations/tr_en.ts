@@ -2374,4 +2374,472 @@ Would you like to continue?</translation>
 Are you sure you want to overwrite it?</translation>
     </message>
 </context>
+<context>
+    <name>BlendModeComboBox</name>
+    <message>
+        <source>オーバーレイ</source>
+        <translation>Overlay</translation>
+    </message>
+    <message>
+        <source>カラー</source>
+        <translation>Color</translation>
+    </message>
+    <message>
+        <source>スクリーン</source>
+        <translation>Screen</translation>
+    </message>
+    <message>
+        <source>ソフトライト</source>
+        <translation>Soft Light</translation>
+    </message>
+    <message>
+        <source>乗算</source>
+        <translation>Multiply</translation>
+    </message>
+    <message>
+        <source>加算</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>合成モード</source>
+        <translation>Blending mode</translation>
+    </message>
+    <message>
+        <source>焼き込みカラー</source>
+        <translation>Color Burn</translation>
+    </message>
+    <message>
+        <source>焼き込みリニア</source>
+        <translation>Linear Burn</translation>
+    </message>
+    <message>
+        <source>通常</source>
+        <translation>Normal</translation>
+    </message>
+</context>
+<context>
+    <name>Aberration</name>
+    <message>
+        <source>色収差（イラスト）</source>
+        <translation>Color aberration (illustration)</translation>
+    </message>
+    <message>
+        <source>角度</source>
+        <translation>Angle</translation>
+    </message>
+    <message>
+        <source>距離</source>
+        <translation>Distance</translation>
+    </message>
+</context>
+<context>
+    <name>AberrationCamera</name>
+    <message>
+        <source>曲率</source>
+        <translation>Curvature</translation>
+    </message>
+    <message>
+        <source>色収差（カメラ）</source>
+        <translation>Color aberration (camera)</translation>
+    </message>
+    <message>
+        <source>距離</source>
+        <translation>Distance</translation>
+    </message>
+</context>
+<context>
+    <name>Binary</name>
+    <message>
+        <source>しきい値</source>
+        <translation>Threshold</translation>
+    </message>
+    <message>
+        <source>二値化</source>
+        <translation>Binary</translation>
+    </message>
+</context>
+<context>
+    <name>BlendColor</name>
+    <message>
+        <source>ブレンドカラー（モデル）</source>
+        <translation>Blend color (model)</translation>
+    </message>
+    <message>
+        <source>不透明度</source>
+        <translation>Opacity</translation>
+    </message>
+</context>
+<context>
+    <name>Blur</name>
+    <message>
+        <source>ぼかし</source>
+        <translation>Blur</translation>
+    </message>
+    <message>
+        <source>範囲</source>
+        <translation>Range</translation>
+    </message>
+</context>
+<context>
+    <name>Brightness</name>
+    <message>
+        <source>コントラスト</source>
+        <translation>Contrast</translation>
+    </message>
+    <message>
+        <source>明るさ</source>
+        <translation>Brightness</translation>
+    </message>
+    <message>
+        <source>明るさ・コントラスト</source>
+        <translation>Brightness &amp; Contrast</translation>
+    </message>
+</context>
+<context>
+    <name>Colorize</name>
+    <message>
+        <source>色相</source>
+        <translation>Hue</translation>
+    </message>
+</context>
+<context>
+    <name>Fisheye</name>
+    <message>
+        <source>中心位置</source>
+        <translation>Center position</translation>
+    </message>
+    <message>
+        <source>強さ</source>
+        <translation>Strength</translation>
+    </message>
+    <message>
+        <source>拡大率</source>
+        <translation>Magnification</translation>
+    </message>
+    <message>
+        <source>魚眼レンズ</source>
+        <translation>Fisheye lens</translation>
+    </message>
+</context>
+<context>
+    <name>Gradation</name>
+    <message>
+        <source>グラデーション</source>
+        <translation>Gradation</translation>
+    </message>
+    <message>
+        <source>不透明度</source>
+        <translation>Opacity</translation>
+    </message>
+    <message>
+        <source>終了位置</source>
+        <translation>End position</translation>
+    </message>
+    <message>
+        <source>終了色</source>
+        <translation>End color</translation>
+    </message>
+    <message>
+        <source>角度</source>
+        <translation>Angle</translation>
+    </message>
+    <message>
+        <source>開始位置</source>
+        <translation>Start position</translation>
+    </message>
+    <message>
+        <source>開始色</source>
+        <translation>Start color</translation>
+    </message>
+</context>
+<context>
+    <name>LensBlur</name>
+    <message>
+        <source>ぼかし</source>
+        <translation>Blur</translation>
+    </message>
+    <message>
+        <source>サイズ</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>テクスチャサイズを縮小</source>
+        <translation>Reduce texture size</translation>
+    </message>
+    <message>
+        <source>レンズぼかし</source>
+        <translation>Lens Blur</translation>
+    </message>
+    <message>
+        <source>六角形</source>
+        <translation>Hexagon</translation>
+    </message>
+    <message>
+        <source>円形</source>
+        <translation>Circle</translation>
+    </message>
+    <message>
+        <source>形状</source>
+        <translation>Shape</translation>
+    </message>
+    <message>
+        <source>明るさ</source>
+        <translation>Brightness</translation>
+    </message>
+    <message>
+        <source>角度</source>
+        <translation>Angle</translation>
+    </message>
+</context>
+<context>
+    <name>Negation</name>
+    <message>
+        <source>ネガポジ反転</source>
+        <translation>Negation</translation>
+    </message>
+</context>
+<context>
+    <name>Posterize</name>
+    <message>
+        <source>ポスタリゼーション</source>
+        <translation>Posterize</translation>
+    </message>
+    <message>
+        <source>明るさ補正</source>
+        <translation>Brightness Correction</translation>
+    </message>
+    <message>
+        <source>階調</source>
+        <translation>tone gradation</translation>
+    </message>
+</context>
+<context>
+    <name>RadialBlur</name>
+    <message>
+        <source>ぼかしの強さ</source>
+        <translation>Blur intensity</translation>
+    </message>
+    <message>
+        <source>ぼかし（放射）</source>
+        <translation>Blur (radial)</translation>
+    </message>
+</context>
+<context>
+    <name>Saturation</name>
+    <message>
+        <source>彩度</source>
+        <translation>Saturation</translation>
+    </message>
+</context>
+<context>
+    <name>Sharpen</name>
+    <message>
+        <source>シャープネス</source>
+        <translation>Sharpness</translation>
+    </message>
+    <message>
+        <source>強さ</source>
+        <translation>Strength</translation>
+    </message>
+</context>
+<context>
+    <name>SwapColor</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>キャンセル</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>スポイト</source>
+        <translation>Eyedropper</translation>
+    </message>
+    <message>
+        <source>彩度の許容範囲</source>
+        <translation>Saturation error range</translation>
+    </message>
+    <message>
+        <source>明度の許容範囲</source>
+        <translation>Brightness error range</translation>
+    </message>
+    <message>
+        <source>置換前</source>
+        <translation>Before</translation>
+    </message>
+    <message>
+        <source>置換後</source>
+        <translation>After</translation>
+    </message>
+    <message>
+        <source>色相の許容範囲</source>
+        <translation>Hue error range</translation>
+    </message>
+    <message>
+        <source>色置換</source>
+        <translation>Swap Color</translation>
+    </message>
+</context>
+<context>
+    <name>TintTritone</name>
+    <message>
+        <source>カラートーン</source>
+        <translation>Color Tone</translation>
+    </message>
+    <message>
+        <source>シャドウ</source>
+        <translation>Shadows</translation>
+    </message>
+    <message>
+        <source>トーン数</source>
+        <translation>Number of Tones</translation>
+    </message>
+    <message>
+        <source>ハイライト</source>
+        <translation>Highlights</translation>
+    </message>
+    <message>
+        <source>不透明度</source>
+        <translation>Opacity</translation>
+    </message>
+    <message>
+        <source>中間色</source>
+        <translation>Midtones</translation>
+    </message>
+</context>
+<context>
+    <name>Woble</name>
+    <message>
+        <source>ゆらぎ</source>
+        <translation>Woble</translation>
+    </message>
+    <message>
+        <source>強さ</source>
+        <translation>Strength</translation>
+    </message>
+    <message>
+        <source>複雑さ</source>
+        <translation>Complexity</translation>
+    </message>
+</context>
+<context>
+    <name>ColorCorrectionController</name>
+    <message>
+        <source>ブレンドカラー</source>
+        <translation>Blend color</translation>
+    </message>
+    <message>
+        <source>色調補正（%1）</source>
+        <translation>Color correction (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>EffectWindow</name>
+    <message>
+        <source>エフェクト設定</source>
+        <translation>Effect settings</translation>
+    </message>
+    <message>
+        <source>モデル</source>
+        <translation>Model</translation>
+    </message>
+    <message>
+        <source>全体</source>
+        <translation>Overall</translation>
+    </message>
+    <message>
+        <source>背景</source>
+        <translation>Background</translation>
+    </message>
+</context>
+<context>
+    <name>LayerController</name>
+    <message>
+        <source>リセット</source>
+        <translation>Reset</translation>
+    </message>
+</context>
+<context>
+    <name>ShaderController</name>
+    <message>
+        <source>βマークのついたエフェクトは開発中です。</source>
+        <translation>Effects marked with beta are under development.</translation>
+    </message>
+    <message>
+        <source>すべて</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>エフェクトを追加</source>
+        <translation>Add effect</translation>
+    </message>
+    <message>
+        <source>カラー</source>
+        <translation>Color</translation>
+    </message>
+    <message>
+        <source>パーティクル</source>
+        <translation>Particle</translation>
+    </message>
+    <message>
+        <source>新着</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <source>検索</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>特殊効果（%1）</source>
+        <translation>Special Effects (%1)</translation>
+    </message>
+    <message>
+        <source>現在設定しているプラグインは将来 &lt;br&gt;使えなくなる可能性があります。</source>
+        <translation>The plugin currently set &lt;br&gt;could become unusable in the future.</translation>
+    </message>
+    <message>
+        <source>追加</source>
+        <translation>Add</translation>
+    </message>
+</context>
+<context>
+    <name>AmbientLight</name>
+    <message>
+        <source>ウィンドウ</source>
+        <translation>Window</translation>
+    </message>
+    <message>
+        <source>グラデーションを適用</source>
+        <translation>Apply gradation</translation>
+    </message>
+    <message>
+        <source>ディスプレイ</source>
+        <translation>Display</translation>
+    </message>
+    <message>
+        <source>不透明度</source>
+        <translation>Opacity</translation>
+    </message>
+    <message>
+        <source>参照する画面を選択</source>
+        <translation>Select the reference screen</translation>
+    </message>
+    <message>
+        <source>環境光</source>
+        <translation>Environmental lighting</translation>
+    </message>
+    <message>
+        <source>終了位置</source>
+        <translation>End position</translation>
+    </message>
+    <message>
+        <source>角度</source>
+        <translation>Angle</translation>
+    </message>
+    <message>
+        <source>開始位置</source>
+        <translation>Start position</translation>
+    </message>
+</context>
 </TS>

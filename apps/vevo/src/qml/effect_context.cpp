@@ -2,6 +2,7 @@
 
 #include "core/vevo_core.hpp"
 #include "scene/scene.hpp"
+#include "settings/settings.hpp"
 
 #include <QDebug>
 
@@ -12,6 +13,9 @@ EffectContext::EffectContext(VevoCore* core, Framework::SceneId sceneId, QObject
     : QObject(parent), m_core(core), m_scene(core ? core->scene(sceneId) : nullptr)
 {
     setObjectName(QStringLiteral("Effect"));
+    if (m_core && m_core->settings())
+        connect(m_core->settings(), &Settings::hasNewEffectChanged, this,
+                &EffectContext::hasNewEffectChanged);
     if (m_scene == nullptr)
         return;
     connect(m_scene->backgroundEffect(), &Effect::enabledChanged, this, &EffectContext::updateSceneSepareate);
@@ -40,7 +44,14 @@ Effect* EffectContext::overallEffect() const
 
 bool EffectContext::hasNewEffect() const
 {
-    return false;
+    return m_core && m_core->settings() ? m_core->settings()->hasNewEffect() : false;
+}
+
+void EffectContext::setHasNewEffect(bool value)
+{
+    if (!m_core || !m_core->settings() || value == hasNewEffect())
+        return;
+    m_core->settings()->setHasNewEffect(value);
 }
 
 void EffectContext::loadEffect(const QJsonObject& effect)

@@ -27,7 +27,7 @@ class EffectContext : public QObject
     Q_PROPERTY(Tavrin::Selvo::Vevo::Qml::Effect* backgroundEffect READ backgroundEffect CONSTANT)
     Q_PROPERTY(Tavrin::Selvo::Vevo::Qml::Effect* modelEffect READ modelEffect CONSTANT)
     Q_PROPERTY(Tavrin::Selvo::Vevo::Qml::Effect* overallEffect READ overallEffect CONSTANT)
-    Q_PROPERTY(bool hasNewEffect READ hasNewEffect CONSTANT)
+    Q_PROPERTY(bool hasNewEffect READ hasNewEffect WRITE setHasNewEffect NOTIFY hasNewEffectChanged)
 
 public:
     // Looks the scene up once; from then on it applies the scene's restored effect objects.
@@ -37,7 +37,9 @@ public:
     Effect* backgroundEffect() const;
     Effect* modelEffect() const;
     Effect* overallEffect() const;
+    // Whether effect presets arrived that the user has not seen; the settings keep it.
     bool hasNewEffect() const;
+    void setHasNewEffect(bool value);
 
     // Each target from its member of a scene effect object; a target without one is reset.
     void loadEffect(const QJsonObject& effect);
@@ -46,6 +48,9 @@ public:
     Q_INVOKABLE void resetBackgroundEffect();
     Q_INVOKABLE void resetModelEffect();
     Q_INVOKABLE void resetOverallEffect();
+
+Q_SIGNALS:
+    void hasNewEffectChanged();
 
 public Q_SLOTS:
     // Called with a target's combined flag. The background leaves the scene (mode 0) when the

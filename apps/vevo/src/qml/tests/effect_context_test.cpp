@@ -4,6 +4,7 @@
 
 #include "hub_fixture.hpp"
 #include "qml/effect_context.hpp"
+#include "settings/settings.hpp"
 
 #include <QImage>
 #include <QJsonArray>
@@ -137,3 +138,14 @@ TEST_F(EffectContextTest, TargetsAlreadyOnSeparateAtOnceAndAMissingSceneIsReport
 }
 
 } // namespace
+
+TEST_F(EffectContextTest, TheNewEffectMarkIsTheSettingsOne)
+{
+    QSignalSpy changed(&context, &EffectContext::hasNewEffectChanged);
+    hub->settings()->setHasNewEffect(true);
+    EXPECT_TRUE(context.hasNewEffect());
+    // The effect button takes the mark away when it opens the window.
+    context.setHasNewEffect(false);
+    EXPECT_FALSE(hub->settings()->hasNewEffect());
+    EXPECT_EQ(changed.size(), 2);
+}

@@ -20,4 +20,17 @@ inline int runQtBenchmarks(int argc, char** argv)
     return 0;
 }
 
+// The same on the X display (xcb unless the environment names a platform), for benchmarks that
+// draw with OpenGL.
+inline int runQtBenchmarksOnDisplay(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "xcb");
+    QGuiApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
+
 } // namespace vevo::testsupport

@@ -8,6 +8,7 @@
 #include "core/main_windows.hpp"
 #include "core/translator.hpp"
 #include "develop/screens.hpp"
+#include "effects/effect.hpp"
 #include "hub_fixture.hpp"
 #include "online/account_manager.hpp"
 #include "qml/main_context.hpp"
@@ -15,11 +16,13 @@
 #include "qml/vevo_gui.hpp"
 #include "scene/general_actions.hpp"
 #include "scene/hotkeys_manager.hpp"
+#include "scene/scene.hpp"
 #include "settings/settings.hpp"
 
 #include <QDir>
 #include <QImage>
 #include <QQmlApplicationEngine>
+#include <QQmlListReference>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QRegularExpression>
@@ -388,4 +391,111 @@ TEST_F(MainWindowShortcutTest, ASceneSavedWithAKeyComesBackWhenTheKeyIsPressed)
     ASSERT_TRUE(QTest::qWaitFor([&] { return scene->modelsExcludeItem().size() == saved; }, 20000));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !overlay->isVisible(); }, 10000));
     EXPECT_EQ(scene->modelsExcludeItem().size(), saved);
+}
+
+namespace
+{
+
+// The window's picture once it has drawn a few frames of the hub since the changes made so far.
+// The render thread signals the frames; they are counted on this thread.
+QImage freshPicture(QQuickWindow* window)
+{
+    int frames = 0;
+    QObject counter;
+    QObject::connect(
+        window, &QQuickWindow::frameSwapped, &counter, [&frames] { ++frames; }, Qt::QueuedConnection);
+    window->update();
+    QTest::qWaitFor([&frames] { return frames >= 3; }, 10000);
+    return window->grabWindow();
+}
+
+// The item of that name in the visual tree under item (the effect window's cards come from
+// repeaters).
+QQuickItem* findItem(QQuickItem* item, const QString& name)
+{
+    if (item->objectName() == name)
+        return item;
+    for (QQuickItem* child : item->childItems())
+    {
+        if (QQuickItem* found = findItem(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+TEST_F(MainWindowShortcutTest, BrightnessAddedInTheEffectWindowBrightensTheModel)
+{
+    auto* contents = window->findChild<QQuickItem*>(QStringLiteral("contents"));
+    QMetaObject::invokeMethod(window->findChild<QObject*>(QStringLiteral("effectButton")), "clicked");
+    auto* effectWindow = window->findChild<QQuickWindow*>(QStringLiteral("effectWindow"));
+    ASSERT_NE(effectWindow, nullptr);
+    EXPECT_TRUE(effectWindow->isVisible());
+    ASSERT_NE(contents, nullptr);
+    QQuickItem* controller = findItem(effectWindow->contentItem(), QStringLiteral("shaderController_model"));
+    ASSERT_NE(controller, nullptr);
+    auto* list = context->scene()->modelEffect()->shaderEffect();
+    list->setEnabled(true);
+    // The character is on the white background once its first frames are drawn.
+    QImage before;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&]
+        {
+            before = freshPicture(window);
+            int dark = 0;
+            for (int y = 0; y < before.height(); y += 8)
+                for (int x = 60; x < before.width(); x += 8)
+                    dark += before.pixelColor(x, y).lightness() < 160;
+            return dark > 100;
+        },
+        20000));
+
+    // The picker's single click previews without touching the list, and closing the picker takes
+    // the preview away again; "Add" adds.
+    auto* manager = window->findChild<QQuickItem*>(QStringLiteral("modelEffectLayer"));
+    ASSERT_NE(manager, nullptr);
+    QMetaObject::invokeMethod(controller, "preview", Q_ARG(QVariant, QStringLiteral("Negation")));
+    EXPECT_TRUE(list->shaderList().isEmpty());
+    EXPECT_EQ(manager->property("layerList").toList().size(), 6);
+    QMetaObject::invokeMethod(controller, "removePreview");
+    EXPECT_EQ(manager->property("layerList").toList().size(), 5);
+    QMetaObject::invokeMethod(controller, "preview", Q_ARG(QVariant, QStringLiteral("Brightness")));
+    QMetaObject::invokeMethod(controller, "add", Q_ARG(QVariant, QStringLiteral("Brightness")));
+    ASSERT_EQ(list->shaderList().size(), 1);
+    const QVariantList chain = manager->property("layerList").toList();
+    ASSERT_EQ(chain.size(), 6) << "the preview left the chain";
+    QObject* layer = chain.last().value<QObject*>();
+    EXPECT_EQ(layer->property("shaderId").toString(), QStringLiteral("Brightness"));
+    QQmlListReference controls(layer, "uiList");
+    ASSERT_GE(controls.count(), 1);
+    controls.at(0)->setProperty("value", 0.5);
+    EXPECT_DOUBLE_EQ(list->shaderList().first()->getParameter(QStringLiteral("brightness")).toDouble(), 0.5);
+
+    // Where the character is opaque each channel moves half way to white; elsewhere nothing moves.
+    // The character breathes between the two pictures, so a few pixels follow neither rule.
+    const QImage after = freshPicture(window);
+    ASSERT_EQ(after.size(), before.size());
+    const QRectF area = contents->mapRectToScene(QRectF(0, 0, contents->width(), contents->height()));
+    const qreal ratio = window->effectiveDevicePixelRatio();
+    int unchanged = 0, brightened = 0, compared = 0;
+    for (int y = int(area.top() * ratio) + 2; y < int(area.bottom() * ratio) - 2; y += 3)
+    {
+        for (int x = int(area.left() * ratio) + 60; x < int(area.right() * ratio) - 2; x += 3)
+        {
+            const QColor b = before.pixelColor(x, y), a = after.pixelColor(x, y);
+            ++compared;
+            const auto near = [](int got, double expected) { return std::abs(got - expected) <= 3; };
+            if (near(a.red(), b.red()) && near(a.green(), b.green()) && near(a.blue(), b.blue()))
+                ++unchanged;
+            else if (b.lightness() < 160 && near(a.red(), (b.red() + 255) / 2.0) &&
+                     near(a.green(), (b.green() + 255) / 2.0) && near(a.blue(), (b.blue() + 255) / 2.0))
+                ++brightened;
+        }
+    }
+    ASSERT_GT(compared, 1000);
+    EXPECT_GT(brightened, compared / 100) << "the character is not brightened";
+    // The character's anti-aliased edge is the only place where neither holds.
+    EXPECT_GT(unchanged + brightened, compared * 95 / 100)
+        << unchanged << " " << brightened << " " << compared;
 }
