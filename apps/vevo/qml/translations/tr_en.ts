@@ -1806,4 +1806,35 @@ at least once around.</translation>
         <translation>Delete</translation>
     </message>
 </context>
+<context>
+    <name>MotionRecorderContext</name>
+    <message>
+        <source>動画ファイルを選択</source>
+        <translation>Select video file</translation>
+    </message>
+    <message>
+        <source>秒</source>
+        <translation>sec</translation>
+    </message>
+    <message>
+        <source>音声のみ</source>
+        <translation>Audio only</translation>
+    </message>
+    <message>
+        <source>注意</source>
+        <translation>Caution</translation>
+    </message>
+    <message>
+        <source>実験的機能のため非常に重い可能性があります</source>
+        <translation>This is a pre-release feature and may run very slowly.</translation>
+    </message>
+    <message>
+        <source>録画中...</source>
+        <translation>Recording...</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation>Stop</translation>
+    </message>
+</context>
 </TS>
