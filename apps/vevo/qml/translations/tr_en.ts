@@ -1807,7 +1807,7 @@ at least once around.</translation>
     </message>
 </context>
 <context>
-    <name>MotionRecorderContext</name>
+    <name>Tavrin::Selvo::Vevo::Qml::MotionRecorderContext</name>
     <message>
         <source>動画ファイルを選択</source>
         <translation>Select video file</translation>

@@ -29,7 +29,7 @@ namespace
 
 QString translated(const char* text)
 {
-    return QCoreApplication::translate("MotionRecorderContext", text);
+    return MotionRecorderContext::tr(text);
 }
 
 } // namespace
