@@ -40,6 +40,7 @@ Item {
 
         function test_aRecordingPlaysBackAndIsSaved() {
             compare(button("graph").hasPoints, false)
+            verify(!button("zoomRow").visible)
             verify(!button("saveButton").enabled)
             verify(!button("playAllButton").enabled)
 
@@ -55,6 +56,8 @@ Item {
             compare(window.selectedParameterIndex, 0)
             window.showParameter(recorderContext.parameterList.rowCount() > 0 ? 0 : -1)
             verify(button("saveButton").enabled)
+            verify(button("graph").hasPoints)
+            verify(button("zoomRow").visible)
 
             press("playAllButton")
             verify(recorderContext.playing)
