@@ -59,6 +59,8 @@ struct MotionRecorderContext::Private
     {
         using TimePoint = std::chrono::steady_clock::time_point;
 
+        explicit PlaybackController(Private* owner) : owner(owner) {}
+
         Private* owner;
         std::unique_ptr<QTimer> timer;
         bool playing = false;

@@ -5,6 +5,7 @@
 
 #include "fake_trackers.hpp"
 #include "recorder/motion_video.hpp"
+#include "recorder_clips.hpp"
 
 #include <QFile>
 #include <QMessageBox>
@@ -76,6 +77,12 @@ protected:
         sox.start("sox", {"-n", "-r", "16000", "-c", "1", media->filePath("voice.wav"), "synth", "3", "sine",
                           "440"});
         voiceMade = sox.waitForFinished(60000) && sox.exitCode() == 0;
+        // Two seconds of a dark red picture, then two of a bright red one.
+        QImage dark(64, 64, QImage::Format_RGB32);
+        dark.fill(QColor(40, 0, 0));
+        QImage bright(64, 64, QImage::Format_RGB32);
+        bright.fill(QColor(200, 0, 0));
+        slidesMade = Testing::makeTwoPictureClip(media->filePath("slides.avi"), dark, bright, 2.0);
         QFile broken(media->filePath("broken.mp4"));
         if (broken.open(QIODevice::WriteOnly))
             broken.write(QByteArray(4096, '\x5a'));
@@ -89,6 +96,7 @@ protected:
     {
         ASSERT_TRUE(clipMade);
         ASSERT_TRUE(voiceMade);
+        ASSERT_TRUE(slidesMade);
     }
     static QString path(const char* name) { return media->filePath(QLatin1String(name)); }
 
@@ -106,6 +114,7 @@ protected:
     static inline QTemporaryDir* media = nullptr;
     static inline bool clipMade = false;
     static inline bool voiceMade = false;
+    static inline bool slidesMade = false;
 };
 
 TEST_F(VideoSourceTest, DescriptionsMutingAndTheAddressRules)
@@ -198,6 +207,17 @@ TEST_F(VideoAnalysisTest, EachAcceptedFrameMovesTheClockOnByOneDecoderStep)
     ASSERT_FALSE(curve.points.isEmpty());
     EXPECT_EQ(curve.points.front().time, milliseconds(100));
     EXPECT_EQ(curve.points.back().time, milliseconds(100 * accepted));
+
+    // The frames handed to the tracker step through the file: the dark picture, then the bright.
+    auto plain = std::make_shared<Testing::FakeFaceTracker>();
+    data->curves.clear();
+    EXPECT_TRUE(Qml::analyzeVideo(path("slides.avi"), *model, plain, *data, &progress));
+    const QList<int> reds = plain->frames();
+    ASSERT_GE(reds.size(), 30);
+    const auto dark = [](int red) { return red < 120; };
+    EXPECT_TRUE(dark(reds.front()));
+    EXPECT_FALSE(dark(reds.back()));
+    EXPECT_TRUE(std::is_partitioned(reds.begin(), reds.end(), dark));
 }
 
 TEST_F(VideoAnalysisTest, ABrokenOrMissingFileOrAGoneTrackerEndsTheAnalysis)
