@@ -152,6 +152,20 @@ void Controller::start(int parameter, int display)
     anchorAt(position, owner->clock());
 }
 
+bool Controller::run()
+{
+    initializePlayTimer();
+    updatePlayback();
+    // The first tick may already have ended a playback that has nothing to show.
+    if (!playing || !timer)
+        return false;
+    timer->start();
+    Q_EMIT owner->self->playingChanged(true);
+    Q_EMIT owner->self->playbackPositionMsChanged(position);
+    Q_EMIT owner->self->playingDisplayIndexChanged(displayIndex);
+    return true;
+}
+
 void Controller::initializePlayTimer()
 {
     if (timer || !owner->self || !owner->core)
@@ -471,16 +485,8 @@ void MotionRecorderContext::playAll()
     if (!playback.preparePlayback(-1))
         return;
     playback.start(-1, -1);
-    playback.initializePlayTimer();
-    playback.updatePlayback();
-    // The first tick may already have ended a playback that has nothing to show.
-    if (!playback.playing || !playback.timer)
-        return;
-    playback.timer->start();
-    Q_EMIT playingChanged(true);
-    Q_EMIT playbackPositionMsChanged(playback.position);
-    Q_EMIT playingDisplayIndexChanged(-1);
-    qDebug() << "Playback started";
+    if (playback.run())
+        qDebug() << "Playback started";
 }
 
 void MotionRecorderContext::play(int parameterIndex)
@@ -505,15 +511,8 @@ void MotionRecorderContext::play(int parameterIndex)
                 parameter->setOverrideValue(parameters[i].defaultValue);
         }
     }
-    playback.initializePlayTimer();
-    playback.updatePlayback();
-    if (!playback.playing || !playback.timer)
-        return;
-    playback.timer->start();
-    Q_EMIT playingChanged(true);
-    Q_EMIT playbackPositionMsChanged(playback.position);
-    Q_EMIT playingDisplayIndexChanged(parameterIndex);
-    qDebug() << "Playback started for parameter index:" << parameterIndex;
+    if (playback.run())
+        qDebug() << "Playback started for parameter index:" << parameterIndex;
 }
 
 void MotionRecorderContext::pause()

@@ -95,6 +95,8 @@ struct MotionRecorderContext::Private
         int scaledElapsed(TimePoint now) const;
         Model* playedModel() const;
         void start(int parameter, int display);
+        // The first tick, then the timer; false when that tick already ended the playback.
+        bool run();
     };
 
     QPointer<MotionRecorderContext> self;
