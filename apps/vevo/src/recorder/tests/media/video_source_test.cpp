@@ -134,7 +134,9 @@ TEST_F(VideoSourceTest, DescriptionsMutingAndTheAddressRules)
     ASSERT_FALSE(described.isEmpty());
     const QString clip = QString::fromUtf8("clip.mp4 (2.50 秒)");
     if (described.first().at(0).toString() != clip)
+    {
         EXPECT_EQ(described.first().at(0).toString(), "clip.mp4 (0.00 秒)Invalid Media");
+    }
     ASSERT_TRUE(QTest::qWaitFor([&] { return described.last().at(0).toString() == clip; }, Patience))
         << qPrintable(described.last().at(0).toString());
     EXPECT_TRUE(context->videoHasAudio());
