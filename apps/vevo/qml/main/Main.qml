@@ -517,7 +517,7 @@ MainForm {
         x: main.mainMenu.width + 4
         y: main.height - height - 10
         screenshotStart: main.screenshotStart
-        onMotionRecorderRequested: main.openWindow("motionRecorder", { ctx: main.mainContext ? main.mainContext.motionRecorder : null })
+        onMotionRecorderRequested: main.openWindow("motionRecorder", { ctx: main.mainContext?.motionRecorder ?? null })
         onHelpRequested: {
             helpMenu.x = extraMenu.x + extraMenu.width + 4
             helpMenu.y = main.height - helpMenu.height - 10

@@ -114,7 +114,7 @@ MotionCanvasForm {
     Component.onCompleted: refresh()
 
     Connections {
-        target: graph.ctx
+        target: graph.ctx ?? null
         function onHasDataChanged() { graph.refresh() }
         function onSmoothingChanged() { graph.refresh() }
         function onPlaybackPositionMsChanged() { graph.followIndicator() }

@@ -93,7 +93,7 @@ Window {
     Component.onCompleted: resetShownParameter()
 
     Connections {
-        target: window.ctx
+        target: window.ctx ?? null
         function onSelectedModelIdChanged(id) {
             modelBox.currentIndex = modelBox.indexOfValue(id)
             window.resetShownParameter()
