@@ -63,6 +63,21 @@ public:
     int calls = 0;
 };
 
+// Presses the progress dialog's stop button while it looks at its fifth frame.
+class CancellingFaceTracker : public Testing::FakeFaceTracker
+{
+public:
+    explicit CancellingFaceTracker(QProgressDialog* progress) : progress(progress) {}
+    bool process(const QImage& image, int index) override
+    {
+        if (++calls == 5)
+            progress->cancel();
+        return FakeFaceTracker::process(image, index);
+    }
+    QProgressDialog* progress;
+    int calls = 0;
+};
+
 class VideoSourceTest : public RecorderTest
 {
 protected:
@@ -220,6 +235,18 @@ TEST_F(VideoAnalysisTest, EachAcceptedFrameMovesTheClockOnByOneDecoderStep)
     EXPECT_TRUE(dark(reds.front()));
     EXPECT_FALSE(dark(reds.back()));
     EXPECT_TRUE(std::is_partitioned(reds.begin(), reds.end(), dark));
+}
+
+TEST_F(VideoAnalysisTest, CancellingEndsAtTheNextFrameAndKeepsTheSamples)
+{
+    QProgressDialog progress;
+    auto tracker = std::make_shared<CancellingFaceTracker>(&progress);
+    Qml::Data* data = recordingOf();
+    data->curves.clear();
+    EXPECT_FALSE(Qml::analyzeVideo(path("slides.avi"), *model, tracker, *data, &progress));
+    EXPECT_EQ(tracker->calls, 5);
+    ASSERT_FALSE(data->curves.isEmpty());
+    EXPECT_EQ(data->curves.front().points.back().time, milliseconds(500));
 }
 
 TEST_F(VideoAnalysisTest, ABrokenOrMissingFileOrAGoneTrackerEndsTheAnalysis)
