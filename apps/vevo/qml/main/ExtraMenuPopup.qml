@@ -10,6 +10,7 @@ Popup {
     property bool screenshotStart: false
 
     signal helpRequested()
+    signal motionRecorderRequested()
 
     width: 240
     padding: 0
@@ -19,7 +20,7 @@ Popup {
         updateEntry.enabled: false
         accountEntry.enabled: false
         optionEntry.enabled: false
-        motionRecorderEntry.enabled: false
+        motionRecorderEntry.onClicked: { popup.close(); popup.motionRecorderRequested() }
         pluginEntry.enabled: false
         scriptEntry.enabled: false
         editorLinkEntry.enabled: false

@@ -38,6 +38,7 @@ MainForm {
         "parameter": { url: "qrc:/qml/parameter/ParameterSettingWindow.qml", available: parameterAvailable, place: "centre" },
         "scene": { url: "qrc:/qml/scene/SceneWindow.qml", available: sceneAvailable, place: "centre" },
         "mobile": { url: "", available: false, place: "centre" },
+        "motionRecorder": { url: "qrc:/qml/motion_recorder/MotionRecorderWindow.qml", available: true, place: "centre" },
     })
 
     // Creates the window of `key` once (parented to the main window), places and shows it when
@@ -520,6 +521,7 @@ MainForm {
         x: main.mainMenu.width + 4
         y: main.height - height - 10
         screenshotStart: main.screenshotStart
+        onMotionRecorderRequested: main.openWindow("motionRecorder", { ctx: main.mainContext?.motionRecorder ?? null })
         onHelpRequested: {
             helpMenu.x = extraMenu.x + extraMenu.width + 4
             helpMenu.y = main.height - helpMenu.height - 10

@@ -326,6 +326,28 @@ Item {
             compare(contents.openWindow("background"), null)
         }
 
+        function test_theExtraMenuOpensTheMotionRecorderOnce() {
+            const contents = window.contents
+            const menu = findChild(contents, "extraMenu")
+            menu.open()
+            tryVerify(() => menu.opened)
+            const entry = findChild(menu.contentItem, "motionRecorderEntry")
+            verify(entry.enabled)
+            mouseClick(entry)
+            tryVerify(() => !menu.visible)
+            const recorder = contents.windows["motionRecorder"]
+            verify(recorder)
+            tryVerify(() => recorder.visible)
+            compare(recorder.title, "アニメーションデータ作成")
+            recorder.close()
+            menu.open()
+            tryVerify(() => menu.opened)
+            mouseClick(findChild(menu.contentItem, "motionRecorderEntry"))
+            compare(contents.windows["motionRecorder"], recorder)
+            tryVerify(() => recorder.visible)
+            recorder.close()
+        }
+
         function test_stayOnTopGoesToEveryWindowsFlags() {
             context.stayOnTopChanged(true)
             verify(window.flags & Qt.WindowStaysOnTopHint)

@@ -1,17 +1,22 @@
 #include "recorder/motion_recorder_context.hpp"
 
-#include "core/vevo_core.hpp"
+#include "input/lip_sync_manager.hpp"
 #include "recorder/bezier_fitting.hpp"
 #include "recorder/curve_thinning.hpp"
-#include "scene/model.hpp"
-#include "scene/scene.hpp"
+#include "recorder/motion_export.hpp"
+#include "recorder/motion_recorder_context_p.hpp"
 #include "settings/settings.hpp"
 
-#include <framework/model/parameter.hpp>
+#include <Motion/VantorMotionData.hpp>
+#include <framework/model/motion_writer.hpp>
 
 #include <QDebug>
-#include <QPointer>
-#include <QTimer>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QSaveFile>
 #include <QVariantMap>
 
 #include <algorithm>
@@ -25,114 +30,7 @@ namespace
 
 constexpr int elapsedDisplayIntervalMs = 100;
 
-// What recording and model selection need of the playback: whether it runs, and taking its values
-// off the model it played.
-struct PlaybackController
-{
-    bool playing = false;
-    Framework::ModelId playedModelId;
-};
-
 } // namespace
-
-struct MotionRecorderContext::Private
-{
-    QPointer<MotionRecorderContext> self;
-    QPointer<VevoCore> core;
-    Framework::SceneId sceneId;
-    std::unique_ptr<ModelList> modelList;
-    std::unique_ptr<ParameterList> parameterList;
-    Framework::ModelId selectedModelId;
-    bool recording = false;
-    std::unique_ptr<Data> data;
-    QMetaObject::Connection frameConnection;
-    std::chrono::steady_clock::time_point startTime{};
-    float smoothing = 0.5f;
-    bool useBezierCurves = true;
-    bool exportPhysicsParameters = true;
-    int recordingElapsedTimeMs = 0;
-    std::unique_ptr<QTimer> recordingTimer;
-    PlaybackController playback;
-    // The sampled model's parameter of each recorded one, looked up once per model rather than by
-    // id on every frame; null where the model has none or the parameter went.
-    QPointer<const Model> sampledModel;
-    QList<QPointer<const Framework::Parameter>> sampledParameters;
-    Clock clock = [] { return std::chrono::steady_clock::now(); };
-
-    Model* selectedModel() const
-    {
-        if (!core || !selectedModelId.isValid())
-            return nullptr;
-        return core->model(selectedModelId);
-    }
-
-    const Framework::Parameter* sampled(const Model* model, qsizetype i)
-    {
-        const QList<Parameter>& parameters = data->parameters;
-        if (model != sampledModel || sampledParameters.size() != parameters.size())
-        {
-            sampledModel = model;
-            sampledParameters.clear();
-            sampledParameters.reserve(parameters.size());
-            for (const Parameter& parameter : parameters)
-                sampledParameters.append(model->parameter(parameter.id));
-        }
-        if (const Framework::Parameter* parameter = sampledParameters[i])
-            return parameter;
-        return model->parameter(parameters[i].id);
-    }
-
-    std::chrono::milliseconds elapsed() const
-    {
-        return std::chrono::duration_cast<std::chrono::milliseconds>(clock() - startTime);
-    }
-
-    void updateSelectedModel()
-    {
-        if (!core || !self)
-            return;
-        Scene* scene = core->scene(sceneId);
-        if (!scene)
-            return;
-        if (Model* model = scene->currentModel())
-            self->selectModel(static_cast<int>(model->id().toInt()));
-    }
-
-    void onModelsUpdated()
-    {
-        if (selectedModelId.isValid() && core)
-        {
-            Scene* scene = core->scene(sceneId);
-            if (scene && scene->model(selectedModelId))
-                return;
-        }
-        if (recording)
-            self->stop();
-        updateSelectedModel();
-    }
-
-    void updateElapsedTime()
-    {
-        if (!recording)
-        {
-            recordingTimer->stop();
-            return;
-        }
-        const int ms = static_cast<int>(elapsed().count());
-        if (ms == recordingElapsedTimeMs)
-            return;
-        recordingElapsedTimeMs = ms;
-        Q_EMIT self->recordingElapsedTimeMsChanged(ms);
-    }
-
-    // The recording's parameter of a list row, or -1.
-    int parameterIndexOf(int row) const
-    {
-        if (!parameterList || row < 0)
-            return row;
-        return parameterList->displayIndexToParameterIndex(row);
-    }
-};
 
 MotionRecorderContext::MotionRecorderContext(VevoCore* core, Framework::SceneId sceneId, QObject* parent)
     : QObject(parent), d(std::make_unique<Private>())
@@ -239,11 +137,6 @@ int MotionRecorderContext::recordingElapsedTimeMs() const
     return d->recordingElapsedTimeMs;
 }
 
-bool MotionRecorderContext::playing() const
-{
-    return d->playback.playing;
-}
-
 int MotionRecorderContext::animationFps() const
 {
     Settings* settings = d->core ? d->core->settings() : nullptr;
@@ -267,6 +160,24 @@ void MotionRecorderContext::start()
     const bool hadData = hasData();
     d->data->curves.clear();
     d->startTime = d->clock();
+    if (!d->videoPath.isEmpty())
+    {
+        qInfo() << "motion recorder(video) start:" << d->videoPath;
+        Model* model = d->selectedModel();
+        if (!model)
+            return;
+        model->setVideoFile(d->videoPath);
+        LipSyncManager* lipSync = d->core->lipSyncManager();
+        if (lipSync && lipSync->lipSyncEnabled() && videoHasAudio())
+        {
+            qDebug() << "Start lip sync listening for video recording";
+            lipSync->startWithFile(d->videoPath);
+        }
+        if (d->mediaFileHandler)
+            d->mediaFileHandler->play();
+        else
+            qWarning() << "MediaFileHandler is null.";
+    }
     d->frameConnection =
         connect(d->core, &VevoCore::updated, this, &MotionRecorderContext::updateParameterValues);
 
@@ -297,27 +208,10 @@ void MotionRecorderContext::updateParameterValues()
         return;
 
     const std::chrono::milliseconds t = d->elapsed();
-    QList<Curve>& curves = d->data->curves;
+    const QList<Curve>& curves = d->data->curves;
     const bool wasEmpty = curves.isEmpty() || curves.front().points.isEmpty();
-    const QList<Parameter>& parameters = d->data->parameters;
-    // The parameters cannot change while recording (selection is refused), so a curve takes its
-    // id once, when it is made.
-    for (qsizetype i = curves.size(); i < parameters.size(); ++i)
-        curves.append(Curve{parameters[i].id, {}});
-
-    Curve* curve = curves.data();
-    for (qsizetype i = 0; i < parameters.size(); ++i, ++curve)
-    {
-        const Framework::Parameter* parameter = d->sampled(model, i);
-        const float v = parameter ? parameter->value() : 0.0f;
-        QList<Point>& points = curve->points;
-        // A run of equal values keeps its first and its last sample only; a NaN never equals.
-        const qsizetype n = points.size();
-        if (n >= 2 && points[n - 1].value == v && points[n - 2].value == v)
-            points[n - 1].time = t;
-        else
-            points.append({t, v});
-    }
+    // The parameters cannot change while recording (selection is refused).
+    sampleInto(*d->data, t, [this, model](qsizetype i) { return d->sampled(model, i); });
 
     if (wasEmpty && !curves.isEmpty() && !curves.front().points.isEmpty())
         Q_EMIT hasDataChanged(true);
@@ -328,6 +222,13 @@ void MotionRecorderContext::stop()
     if (!d->recording)
         return;
     disconnect(d->frameConnection);
+    if (!d->videoPath.isEmpty())
+    {
+        if (d->mediaFileHandler)
+            d->mediaFileHandler->stop();
+        else
+            qWarning() << "MediaFileHandler is null.";
+    }
     if (d->recordingTimer)
         d->recordingTimer->stop();
     d->recording = false;
@@ -340,31 +241,89 @@ void MotionRecorderContext::stop()
     qDebug() << "motion recorder stop";
 }
 
-void MotionRecorderContext::stopPlayback()
+void MotionRecorderContext::exportMotionData()
 {
-    // Playback never starts yet; once it does, stopping takes its values off the model.
-    if (!d->playback.playing)
+    if (!d->data || !hasData())
+    {
+        qWarning() << "No motion data to export";
         return;
-    d->playback.playing = false;
-    resetAllParameters();
-    Q_EMIT playingChanged(false);
-    Q_EMIT playbackStopped();
-    qDebug() << "Playback stopped";
+    }
+    if (d->useBezierCurves && d->smoothing > 0.0f && d->data->bezierCurves.isEmpty())
+        approximateBezierCurves(*d->data, d->smoothing);
+    const QString path =
+        QFileDialog::getSaveFileName(nullptr, QStringLiteral("Export Motion Data"), QDir::homePath(),
+                                     QStringLiteral("Motion JSON (*.motion3.json)"));
+    if (path.isEmpty())
+    {
+        qDebug() << "Export cancelled";
+        return;
+    }
+    const std::unique_ptr<Vantor::Framework::VantorMotionData> motion = d->convertToVantorMotionData();
+    if (!motion)
+    {
+        qWarning() << "Failed to convert motion data";
+        return;
+    }
+    QString text;
+    try
+    {
+        const QJsonObject json = Framework::toJsonObject(*motion, 1.0f, 1.0f, QString());
+        text = QString::fromUtf8(QJsonDocument(json).toJson(QJsonDocument::Indented));
+    }
+    catch (const std::exception& error)
+    {
+        qWarning() << "Failed to write motion data:" << error.what();
+        return;
+    }
+    text = shortenNumbers(text);
+
+    // Written beside the target and renamed over it, so a failed write leaves the old file whole.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    {
+        qWarning() << "Failed to open file for writing:" << path;
+        return;
+    }
+    file.write(text.toUtf8());
+    if (!file.commit())
+    {
+        qWarning() << "Failed to write file:" << path << file.errorString();
+        return;
+    }
+    qDebug() << "Motion data exported to:" << path;
+    QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(path).absolutePath()));
 }
 
-void MotionRecorderContext::resetAllParameters()
+QSet<QString> MotionRecorderContext::Private::checkedIds() const
 {
-    if (!d->core || !d->playback.playedModelId.isValid() || !d->data)
-        return;
-    Model* model = d->core->model(d->playback.playedModelId);
-    if (!model)
-        return;
-    for (const Parameter& recorded : d->data->parameters)
+    QSet<QString> checked;
+    if (!parameterList)
+        return checked;
+    for (int row = 0; row < parameterList->rowCount(); ++row)
     {
-        if (Framework::Parameter* parameter = model->parameter(recorded.id))
-            parameter->resetOverrideValue();
+        const QModelIndex index = parameterList->index(row);
+        if (parameterList->data(index, ParameterList::CheckedRole).toBool())
+            checked.insert(parameterList->data(index, ParameterList::ParameterIdRole).toString());
     }
-    Q_EMIT allParametersResetted();
+    return checked;
+}
+
+std::unique_ptr<Vantor::Framework::VantorMotionData>
+MotionRecorderContext::Private::convertToVantorMotionData() const
+{
+    if (!data)
+    {
+        qWarning() << "No curves to export";
+        return nullptr;
+    }
+    MotionExportOptions options;
+    options.smoothing = smoothing;
+    options.useBezierCurves = useBezierCurves;
+    options.exportPhysicsParameters = exportPhysicsParameters;
+    options.checkedIds = checkedIds();
+    Settings* settings = core ? core->settings() : nullptr;
+    options.fps = settings ? settings->animationFps() : 0;
+    return convertToMotionData(*data, options);
 }
 
 void MotionRecorderContext::selectModel(int modelId)

@@ -1,8 +1,8 @@
-// The recorder's two costly steps. Fitting: thinning and fitting a ten-minute recording at 60 fps
+// The recorder's costly steps. Fitting: thinning and fitting a ten-minute recording at 60 fps
 // of 100 parameters (36,000 points each) at smoothing 0.5, goal under 1 s. Sampling: one frame's
 // sample of a model with 100 parameters, goal under 10 us, with the values held (each run of equal
 // values is extended) and with every value moving (a point appended per parameter; the 100 value
-// writes that move them are timed too, and alone).
+// writes that move them are timed too, and alone). Playback: one step over ten-minute curves.
 
 #include "core/vevo_core.hpp"
 #include "recorder/bezier_fitting.hpp"
@@ -122,7 +122,9 @@ enum class Frames
     WritesAlone,
 };
 
-void sampleOneFrame(benchmark::State& state, Frames frames)
+// Runs body(context, parameters) on a recorder context of a hub whose scene holds the
+// 100-parameter model, then takes the hub and the framework down again.
+template <typename Body> void withHundredParameters(benchmark::State& state, Body body)
 {
     QTemporaryDir home;
     vevo::testsupport::pointHomeAt(home.path());
@@ -145,25 +147,35 @@ void sampleOneFrame(benchmark::State& state, Frames frames)
         std::vector<Framework::Parameter*> parameters;
         for (int i = 0; i < model->parameterCount(); ++i)
             parameters.push_back(model->parameter(i));
-        context.start();
-        float value = 0.0f;
-        for (auto _ : state)
-        {
-            if (frames != Frames::Held)
-            {
-                value = value == 0.0f ? 0.5f : 0.0f;
-                for (Framework::Parameter* parameter : parameters)
-                    parameter->setValue(value);
-            }
-            if (frames != Frames::WritesAlone)
-                context.updateParameterValues();
-        }
-        context.stop();
+        body(context, parameters);
         hub.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     Framework::SelvoFramework::cleanUp();
     Vevo::overrideResourceDir({});
+}
+
+void sampleOneFrame(benchmark::State& state, Frames frames)
+{
+    withHundredParameters(
+        state,
+        [&](Vevo::Qml::MotionRecorderContext& context, std::vector<Framework::Parameter*>& parameters)
+        {
+            context.start();
+            float value = 0.0f;
+            for (auto _ : state)
+            {
+                if (frames != Frames::Held)
+                {
+                    value = value == 0.0f ? 0.5f : 0.0f;
+                    for (Framework::Parameter* parameter : parameters)
+                        parameter->setValue(value);
+                }
+                if (frames != Frames::WritesAlone)
+                    context.updateParameterValues();
+            }
+            context.stop();
+        });
 }
 // One ten-minute recording at 60 fps per run, so the curves grow as they would.
 BENCHMARK_CAPTURE(sampleOneFrame, held, Frames::Held)
@@ -175,6 +187,42 @@ BENCHMARK_CAPTURE(sampleOneFrame, moving, Frames::Moving)
 BENCHMARK_CAPTURE(sampleOneFrame, value_writes_alone, Frames::WritesAlone)
     ->Iterations(framesInTenMinutes)
     ->Unit(benchmark::kMicrosecond);
+
+// One playback step of 100 parameters over 36,000-point curves (ten minutes at 60 fps) in point
+// mode, goal under one frame (16 ms): a paused seek does a tick's whole work (duration, base, and
+// per parameter the search for its curve by id and the walk from its first point), at the middle
+// and at the end of the curves, where the walk is longest.
+void playbackTick(benchmark::State& state)
+{
+    withHundredParameters(
+        state,
+        [&](Vevo::Qml::MotionRecorderContext& context, std::vector<Framework::Parameter*>& parameters)
+        {
+            std::chrono::steady_clock::time_point now{};
+            context.setClock([&now] { return now; });
+            context.setSmoothing(0.0f); // no fit: the recorded points play
+            context.start();
+            for (int f = 0; f < framesInTenMinutes; ++f)
+            {
+                now += std::chrono::microseconds(16667);
+                for (qsizetype p = 0; p < qsizetype(parameters.size()); ++p)
+                    parameters[p]->setValue(static_cast<float>(20.0 * std::sin(f * 0.01 + p)));
+                context.updateParameterValues();
+            }
+            context.stop();
+            context.playAll();
+            context.pause();
+            const int at = static_cast<int>(context.durationMs() * state.range(0) / 100);
+            for (auto _ : state)
+            {
+                context.seekTo(at);
+                benchmark::DoNotOptimize(context.playbackPositionMs());
+            }
+            state.counters["points per curve"] = double(context.data()->curves.front().points.size());
+            context.stopPlayback();
+        });
+}
+BENCHMARK(playbackTick)->Arg(50)->Arg(100)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -1,0 +1,298 @@
+// The recorder's video source over media files that ffmpeg and sox make while the test runs: the
+// descriptions and address rules, a live recording that ends with the file, and the frame-by-frame
+// analysis through an in-process face tracker (rejected frames, a broken and a missing file).
+#include "recorder_fixture.hpp"
+
+#include "fake_trackers.hpp"
+#include "recorder/motion_video.hpp"
+#include "recorder_clips.hpp"
+
+#include <QFile>
+#include <QMessageBox>
+#include <QProcess>
+#include <QProgressDialog>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <vevo/testsupport/log_capture.hpp>
+#include <vevo/testsupport/modal_answer.hpp>
+#include <vevo/testsupport/pulse_audio_server.hpp>
+#include <vevo/testsupport/test_videos.hpp>
+
+namespace Tavrin::Selvo::Vevo
+{
+namespace
+{
+
+using std::chrono::milliseconds;
+using Testing::RecorderTest;
+using vevo::testsupport::LogCapture;
+using vevo::testsupport::runFfmpeg;
+
+constexpr int Patience = 60000;
+
+// The file's sound plays into a private PulseAudio server, started before any audio device is
+// opened and kept for the whole process.
+class PulseEnvironment : public ::testing::Environment
+{
+public:
+    void SetUp() override
+    {
+        server = std::make_unique<vevo::testsupport::PulseAudioServer>();
+        ASSERT_TRUE(server->isRunning()) << server->error().toStdString();
+    }
+    void TearDown() override { server.reset(); }
+
+    std::unique_ptr<vevo::testsupport::PulseAudioServer> server;
+};
+const int pulseRegistered = (::testing::AddGlobalTestEnvironment(new PulseEnvironment), 0);
+
+// Turns down every other frame it is shown.
+class PickyFaceTracker : public Testing::FakeFaceTracker
+{
+public:
+    bool process(const QImage& image, int index) override
+    {
+        ++calls;
+        return calls % 2 == 1 && FakeFaceTracker::process(image, index);
+    }
+    int calls = 0;
+};
+
+// Presses the progress dialog's stop button while it looks at its fifth frame.
+class CancellingFaceTracker : public Testing::FakeFaceTracker
+{
+public:
+    explicit CancellingFaceTracker(QProgressDialog* progress) : progress(progress) {}
+    bool process(const QImage& image, int index) override
+    {
+        if (++calls == 5)
+            progress->cancel();
+        return FakeFaceTracker::process(image, index);
+    }
+    QProgressDialog* progress;
+    int calls = 0;
+};
+
+class VideoSourceTest : public RecorderTest
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        media = new QTemporaryDir;
+        // A 2.5 s test picture with a 440 Hz tone, and 3 s of tone alone.
+        clipMade = runFfmpeg({"-f", "lavfi", "-i", "testsrc=size=64x64:rate=30", "-f", "lavfi", "-i",
+                              "sine=frequency=440:sample_rate=44100", "-t", "2.5", "-c:v", "mpeg4", "-q:v",
+                              "5", "-c:a", "aac", "-shortest", media->filePath("clip.mp4")});
+        QProcess sox;
+        sox.start("sox", {"-n", "-r", "16000", "-c", "1", media->filePath("voice.wav"), "synth", "3", "sine",
+                          "440"});
+        voiceMade = sox.waitForFinished(60000) && sox.exitCode() == 0;
+        // Two seconds of a dark red picture, then two of a bright red one.
+        QImage dark(64, 64, QImage::Format_RGB32);
+        dark.fill(QColor(40, 0, 0));
+        QImage bright(64, 64, QImage::Format_RGB32);
+        bright.fill(QColor(200, 0, 0));
+        slidesMade = Testing::makeTwoPictureClip(media->filePath("slides.avi"), dark, bright, 2.0);
+        QFile broken(media->filePath("broken.mp4"));
+        if (broken.open(QIODevice::WriteOnly))
+            broken.write(QByteArray(4096, '\x5a'));
+    }
+    static void TearDownTestSuite()
+    {
+        delete media;
+        media = nullptr;
+    }
+    void SetUp() override
+    {
+        ASSERT_TRUE(clipMade);
+        ASSERT_TRUE(voiceMade);
+        ASSERT_TRUE(slidesMade);
+    }
+    static QString path(const char* name) { return media->filePath(QLatin1String(name)); }
+
+    // Sets the path and waits until the handler has loaded the file.
+    void load(const QString& file)
+    {
+        QSignalSpy described(context.get(), &Qml::MotionRecorderContext::videoDescriptionChanged);
+        context->setVideoPath(file);
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return !described.isEmpty() && !described.last().at(0).toString().contains("Invalid"); },
+            Patience))
+            << qPrintable(context->videoDescription());
+    }
+
+    static inline QTemporaryDir* media = nullptr;
+    static inline bool clipMade = false;
+    static inline bool voiceMade = false;
+    static inline bool slidesMade = false;
+};
+
+TEST_F(VideoSourceTest, DescriptionsMutingAndTheAddressRules)
+{
+    LogCapture log;
+    context->setVideoUrl(QUrl("https://example.com/clip.mp4"));
+    EXPECT_TRUE(log.hasWarning("Only local file URLs are supported for video path."));
+    EXPECT_TRUE(context->videoPath().isEmpty());
+    EXPECT_TRUE(context->muted());
+
+    // Until the handler has read the file it knows neither kind nor length ("(0.00 sec)Invalid
+    // Media"); its loaded signal then brings the real description. Without a translation loaded the
+    // unit reads as its source text.
+    QSignalSpy described(context.get(), &Qml::MotionRecorderContext::videoDescriptionChanged);
+    QSignalSpy audio(context.get(), &Qml::MotionRecorderContext::videoHasAudioChanged);
+    context->setVideoUrl(QUrl::fromLocalFile(path("clip.mp4")));
+    ASSERT_FALSE(described.isEmpty());
+    const QString clip = QString::fromUtf8("clip.mp4 (2.50 秒)");
+    if (described.first().at(0).toString() != clip)
+    {
+        EXPECT_EQ(described.first().at(0).toString(), "clip.mp4 (0.00 秒)Invalid Media");
+    }
+    ASSERT_TRUE(QTest::qWaitFor([&] { return described.last().at(0).toString() == clip; }, Patience))
+        << qPrintable(described.last().at(0).toString());
+    EXPECT_TRUE(context->videoHasAudio());
+    EXPECT_TRUE(!audio.isEmpty() && audio.last().at(0).toBool());
+
+    load(path("voice.wav"));
+    EXPECT_EQ(context->videoDescription(), QString::fromUtf8("voice.wav (3.00 秒)音声のみ"));
+
+    // The same path again changes nothing; an empty one removes the video.
+    described.clear();
+    QSignalSpy paths(context.get(), &Qml::MotionRecorderContext::videoPathChanged);
+    context->setVideoPath(path("voice.wav"));
+    EXPECT_TRUE(paths.isEmpty());
+    context->setVideoPath(QString());
+    EXPECT_EQ(paths.count(), 1);
+    EXPECT_TRUE(context->videoDescription().isEmpty());
+    EXPECT_FALSE(context->videoHasAudio());
+
+    QSignalSpy muted(context.get(), &Qml::MotionRecorderContext::mutedChanged);
+    context->setMuted(false);
+    context->setMuted(false);
+    EXPECT_EQ(muted.count(), 1);
+    EXPECT_FALSE(context->muted());
+}
+
+TEST_F(VideoSourceTest, ALiveRecordingFollowsTheClipAndStopsAtItsEnd)
+{
+    context->setClock([] { return std::chrono::steady_clock::now(); });
+    load(path("clip.mp4"));
+    QTimer frames;
+    QObject::connect(&frames, &QTimer::timeout, hub.get(), [this] { Q_EMIT hub->updated(); });
+    frames.start(16);
+
+    QSignalSpy recording(context.get(), &Qml::MotionRecorderContext::recordingChanged);
+    context->start();
+    EXPECT_TRUE(context->recording());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !context->recording(); }, Patience));
+    EXPECT_TRUE(context->hasData());
+    ASSERT_EQ(recording.count(), 2);
+    // Sampled until about the clip's end.
+    EXPECT_GE(context->data()->curves.front().points.back().time, milliseconds(1500));
+
+    // A new path during a recording ends the recording first.
+    context->start();
+    EXPECT_TRUE(context->recording());
+    context->setVideoPath(path("voice.wav"));
+    EXPECT_FALSE(context->recording());
+}
+
+class VideoAnalysisTest : public VideoSourceTest
+{
+protected:
+    Qml::Data* recordingOf() { return const_cast<Qml::Data*>(context->data()); }
+};
+
+TEST_F(VideoAnalysisTest, EachAcceptedFrameMovesTheClockOnByOneDecoderStep)
+{
+    auto tracker = std::make_shared<PickyFaceTracker>();
+    QProgressDialog progress;
+    Qml::Data* data = recordingOf();
+    data->curves.clear();
+    EXPECT_TRUE(Qml::analyzeVideo(path("clip.mp4"), *model, tracker, *data, &progress));
+    // The decoder steps 100 ms of the file at a time; half the frames were turned down and left
+    // the clock alone, so the recording is half as long as the file.
+    const int accepted = static_cast<int>(tracker->frames().size());
+    EXPECT_GE(tracker->calls, 20);
+    EXPECT_EQ(accepted, (tracker->calls + 1) / 2);
+    ASSERT_FALSE(data->curves.isEmpty());
+    const Qml::Curve& curve = data->curves.front();
+    ASSERT_FALSE(curve.points.isEmpty());
+    EXPECT_EQ(curve.points.front().time, milliseconds(100));
+    EXPECT_EQ(curve.points.back().time, milliseconds(100 * accepted));
+
+    // The frames handed to the tracker step through the file: the dark picture, then the bright.
+    auto plain = std::make_shared<Testing::FakeFaceTracker>();
+    data->curves.clear();
+    EXPECT_TRUE(Qml::analyzeVideo(path("slides.avi"), *model, plain, *data, &progress));
+    const QList<int> reds = plain->frames();
+    ASSERT_GE(reds.size(), 30);
+    const auto dark = [](int red) { return red < 120; };
+    EXPECT_TRUE(dark(reds.front()));
+    EXPECT_FALSE(dark(reds.back()));
+    EXPECT_TRUE(std::is_partitioned(reds.begin(), reds.end(), dark));
+}
+
+TEST_F(VideoAnalysisTest, CancellingEndsAtTheNextFrameAndKeepsTheSamples)
+{
+    QProgressDialog progress;
+    auto tracker = std::make_shared<CancellingFaceTracker>(&progress);
+    Qml::Data* data = recordingOf();
+    data->curves.clear();
+    EXPECT_FALSE(Qml::analyzeVideo(path("slides.avi"), *model, tracker, *data, &progress));
+    EXPECT_EQ(tracker->calls, 5);
+    ASSERT_FALSE(data->curves.isEmpty());
+    EXPECT_EQ(data->curves.front().points.back().time, milliseconds(500));
+}
+
+TEST_F(VideoAnalysisTest, ABrokenOrMissingFileOrAGoneTrackerEndsTheAnalysis)
+{
+    auto tracker = std::make_shared<Testing::FakeFaceTracker>();
+    QProgressDialog progress;
+    Qml::Data* data = recordingOf();
+    const struct
+    {
+        QString file;
+        const char* warning;
+    } cases[] = {
+        {path("broken.mp4"), "MediaFileDecoder error:"},
+        // Nothing would ever be signalled for a file that is not there.
+        {path("absent.mp4"), "File does not exist"},
+    };
+    for (const auto& c : cases)
+    {
+        LogCapture log;
+        data->curves.clear();
+        EXPECT_TRUE(Qml::analyzeVideo(c.file, *model, tracker, *data, &progress)) << qPrintable(c.file);
+        EXPECT_TRUE(log.hasWarning(c.warning)) << qPrintable(c.file);
+        EXPECT_TRUE(data->curves.isEmpty());
+    }
+    LogCapture log;
+    EXPECT_FALSE(Qml::analyzeVideo(path("clip.mp4"), *model, std::weak_ptr<Plugin::FaceTrackingInterface>(),
+                                   *data, &progress));
+    EXPECT_TRUE(log.hasWarning("Face tracking interface is expired."));
+}
+
+TEST_F(VideoAnalysisTest, StartAsyncWarnsFirstAndHoldsTheHubsUpdatesWhileItRuns)
+{
+    // The hub has no face tracker here, so the analysis ends at once after the warning box.
+    load(path("clip.mp4"));
+    bool answered = false;
+    vevo::testsupport::answerModal<QMessageBox>([](QMessageBox& box) { box.accept(); }, &answered, Patience);
+    QSignalSpy recording(context.get(), &Qml::MotionRecorderContext::recordingChanged);
+    LogCapture log;
+    context->startAsync();
+    EXPECT_TRUE(answered);
+    ASSERT_EQ(recording.count(), 2);
+    EXPECT_TRUE(recording.at(0).at(0).toBool());
+    EXPECT_FALSE(recording.at(1).at(0).toBool());
+    EXPECT_FALSE(context->recording());
+    EXPECT_TRUE(log.hasWarning("Face tracking interface is expired."));
+}
+
+} // namespace
+} // namespace Tavrin::Selvo::Vevo
