@@ -126,6 +126,27 @@ Item {
             compare(field.echoMode, TextInput.Password)
             compare(ctx.userNameSetting, "cat")
 
+            // Lock-all after one row was locked by hand sets every row to the new value.
+            collaborationTest.addUsers()
+            const users = child(room.content, "userView")
+            tryCompare(users, "count", 2)
+            waitForRendering(room.contentItem)
+            click(child(child(room.content, "userRow2"), "lockButton"))
+            tryVerify(() => collaborationTest.transformLock(0))
+            verify(!collaborationTest.transformLock(1))
+            const lockAll = child(room.content, "lockAllButton")
+            click(lockAll)
+            tryVerify(() => collaborationTest.transformLock(0) && collaborationTest.transformLock(1))
+            compare(lockAll.opacity, 1)
+            click(lockAll)
+            tryVerify(() => !collaborationTest.transformLock(0) && !collaborationTest.transformLock(1))
+            // Only a sharing user has display buttons; "Same window" asks for the model and the
+            // row shows the download bar.
+            verify(!child(child(room.content, "userRow3"), "sameWindowButton").visible)
+            click(child(child(room.content, "userRow2"), "sameWindowButton"))
+            tryVerify(() => { const bar = findChild(child(room.content, "userRow2"), "progressText"); return bar && bar.visible })
+            compare(findChild(child(room.content, "userRow2"), "progressText").text, "0%")
+
             // The scene window closes during the room: the leave dialog asks; Cancel keeps both.
             mainWindowClose.target = room
             mainWindowClose.clear()

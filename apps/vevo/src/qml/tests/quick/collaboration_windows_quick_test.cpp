@@ -58,6 +58,12 @@ public Q_SLOTS:
             QStringLiteral("early"), QString());
     }
     bool canStart() const { return m_manager->canStart(); }
+    // Two other users in the room, as the room client lists them.
+    void addUsers()
+    {
+        m_manager->setUsers({{2, QStringLiteral("ann"), true}, {3, QStringLiteral("bob"), false}});
+    }
+    bool transformLock(int index) const { return m_manager->transformLock(index); }
 
 private:
     Vevo::CollaborationManager* m_manager;
