@@ -3,7 +3,7 @@
 // and their message boxes, the results of the current session only, and the unknown-room guard on
 // a clock of the test's.
 
-#include "hub_fixture.hpp"
+#include "context_fixture.hpp"
 #include "standin_process.hpp"
 
 #include "collaboration/collaboration_manager.hpp"
@@ -15,12 +15,9 @@
 #include "tracking/camera.hpp"
 
 #include <QAbstractItemModelTester>
-#include <QApplication>
 #include <QFile>
-#include <QMessageBox>
 #include <QSignalSpy>
 #include <QTest>
-#include <QTimer>
 #include <QUdpSocket>
 
 namespace Tavrin::Selvo::Vevo::Testing
@@ -31,33 +28,6 @@ namespace
 using Qml::CollaborationContext;
 using Qml::CollaborationSourceList;
 using Qml::CollaborationUserList;
-
-// Closes every warning box as it opens and keeps its text, in order.
-class MessageBoxes : public QObject
-{
-public:
-    MessageBoxes()
-    {
-        connect(&m_timer, &QTimer::timeout, this,
-                [this]
-                {
-                    for (QWidget* widget : QApplication::topLevelWidgets())
-                    {
-                        auto* box = qobject_cast<QMessageBox*>(widget);
-                        if (box && box->isVisible())
-                        {
-                            texts.append(box->windowTitle() + QStringLiteral(": ") + box->text());
-                            box->done(QMessageBox::Ok);
-                        }
-                    }
-                });
-        m_timer.start(10);
-    }
-    QStringList texts;
-
-private:
-    QTimer m_timer;
-};
 
 class CollaborationContextTest : public HubTest
 {
