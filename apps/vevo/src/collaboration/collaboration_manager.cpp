@@ -95,15 +95,16 @@ struct CollaborationManager::Impl
     }
     ~Impl()
     {
+        // Deleting the send source may still end the connection, which clears the share.
+        delete sendSource.data();
+        // The application ends inside a room: what is still going up must come down again too.
+        retireRunningUploads();
+        finishRetiringUploads();
         // A cleared share's uploader has no parent until the next reset would have deleted it.
         if (localUser.modelUploader.uploader && !localUser.modelUploader.uploader->parent())
         {
             delete localUser.modelUploader.uploader.data();
         }
-        delete sendSource.data();
-        // The application ends inside a room: what is still going up must come down again too.
-        retireRunningUploads();
-        finishRetiringUploads();
     }
 
     // The hub is the manager's parent in the application; tests may run the manager alone.
