@@ -5,19 +5,22 @@
 # VEVO_SCREENSHOT) after a few seconds and ends. Further arguments go to the program. The stand-in
 # for the online service runs beside it on 127.0.0.1:47470 (the deployment settings' address,
 # files under build/default/online-standin-data) and ends with it; so does the stand-in microphone
-# (tools/microphone) when no sound server is reachable.
+# (tools/microphone) when no sound server is reachable, and the relay stand-in for collaboration rooms
+# on 127.0.0.1:5058 (the room client's name server; a second performer: README, Collaboration).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 cmake --preset default
-cmake --build --preset default -j "$(nproc)" --target selvo_vevo vevo_online_standin
+cmake --build --preset default -j "$(nproc)" --target selvo_vevo vevo_online_standin vevo_relay_standin vevo_collab_peer
 program=build/default/selvo-vevo/bin/selvo-vevo
 # The plug-in host's report of what it loaded, unless the caller chose its own log rules.
 export QT_LOGGING_RULES="${QT_LOGGING_RULES:-selvo.check.plugin.debug=true}"
 build/default/tools/onlinestandin/vevo_online_standin --port 47470 --data build/default/online-standin-data &
 standin=$!
+build/default/tools/relaystandin/vevo_relay_standin --udp-port 5058 --regions jp,us,eu >/dev/null &
+relay=$!
 microphone=
-trap 'kill "$standin" $microphone 2>/dev/null || true' EXIT
+trap 'kill "$standin" "$relay" $microphone 2>/dev/null || true' EXIT
 # Lip sync listens through the sound server; without one the stand-in microphone serves, speaking a
 # sentence over and over.
 if ! pactl info >/dev/null 2>&1; then

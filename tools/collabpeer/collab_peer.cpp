@@ -132,7 +132,9 @@ Peer::Peer(const PeerOptions& options, QObject* parent)
             [this](int player)
             {
                 print(QStringLiteral("shareRequest"), {{"from", player}, {"kind", "items"}});
-                m_server.sendItemDownloadUrls(20001, m_options.shareUrls, {player}, QMatrix4x4());
+                m_server.sendItemDownloadUrls(
+                    20001, m_options.itemUrls.isEmpty() ? m_options.shareUrls : m_options.itemUrls, {player},
+                    QMatrix4x4());
             });
     auto urls = [this](const char* kind)
     {

@@ -43,6 +43,8 @@ struct PeerOptions
     int parts = 20;
     int items = 0;
     QList<QUrl> shareUrls;
+    // The item offered to item requests; the model's links when none are given.
+    QList<QUrl> itemUrls;
     bool looseRoomNames = false;
 };
 

@@ -8,6 +8,7 @@
 //   --seed N --rate HZ --moving K  the record's seed, frames a second, slots changing per frame
 //   --parameters P --parts Q --items N   the model record's shape
 //   --share-url URL       a link given to share requests (repeatable)
+//   --item-url URL        a link given to item requests (repeatable; default the share links)
 //   --loose-room-names    accept any non-empty room name
 
 #include "collab_peer.hpp"
@@ -69,6 +70,8 @@ bool parse(const QStringList& arguments, CollabPeer::PeerOptions& options, QStri
             options.items = value.toInt(&ok);
         else if (name == QLatin1String("--share-url"))
             options.shareUrls.append(QUrl(value));
+        else if (name == QLatin1String("--item-url"))
+            options.itemUrls.append(QUrl(value));
         else
         {
             error = QStringLiteral("unknown option ") + name;

@@ -31,7 +31,7 @@ MainForm {
         "modelList": { url: "", available: modelListAvailable, place: "centre" },
         "background": { url: "", available: backgroundAvailable, place: "centre" },
         "effect": { url: "qrc:/qml/effect/EffectWindow.qml", available: effectAvailable, place: "right", top: 30, fullHeight: true },
-        "collaboration": { url: "", available: collaborationAvailable, place: "centre" },
+        "collaboration": { url: "qrc:/qml/collaboration/CollaborationJoinWindow.qml", available: collaborationAvailable, place: "centre" },
         "itemList": { url: "", available: itemListAvailable, place: "right", top: 30 },
         "sceneObject": { url: "qrc:/qml/sceneobject/SceneObjectListWindow.qml", available: sceneObjectListAvailable, place: "right", top: 60 },
         "motion": { url: "qrc:/qml/motion/MotionListWindow.qml", available: motionListAvailable, place: "right", top: 30, fullHeight: true },
@@ -207,7 +207,8 @@ MainForm {
     modelListButton.enabled: modelListAvailable
     backgroundButton.enabled: backgroundAvailable
     effectButton.enabled: effectAvailable
-    collaborationButton.enabled: collaborationAvailable
+    // One scene window at a time shows the collaboration windows.
+    collaborationButton.enabled: collaborationAvailable && (!VevoGui.collaboration || (!VevoGui.collaboration.joinUiShowing && !VevoGui.collaboration.roomUiShowing) || (!!windows["collaboration"] && windows["collaboration"].visible))
     itemListButton.enabled: itemListAvailable
     sceneObjectButton.enabled: sceneObjectListAvailable && !!mainContext && (mainContext.hasModel || mainContext.hasItem)
     motionButton.enabled: motionListAvailable && !!mainContext && mainContext.currentModelIsLocal
@@ -242,7 +243,7 @@ MainForm {
         if (openWindow("effect", { mainView: main }))
             openModelCopyrightHelp(false)
     }
-    collaborationButton.onClicked: openWindow("collaboration")
+    collaborationButton.onClicked: openWindow("collaboration", { mainWindow: main })
     itemListButton.onClicked: openWindow("itemList")
     sceneObjectButton.onClicked: openWindow("sceneObject", { mainContext: main.mainContext })
     motionButton.onClicked: openWindow("motion", { mainContext: main.mainContext, mainView: main })
@@ -464,7 +465,7 @@ MainForm {
         function onOpenCameraWindowExecuted() { main.openWindow("camera", { mainContext: main.mainContext }) }
         function onOpenBackgroundWindowExecuted() { main.openWindow("background") }
         function onOpenEffectWindowExecuted() { main.effectButton.clicked() }
-        function onOpenCollabWindowExecuted() { main.openWindow("collaboration") }
+        function onOpenCollabWindowExecuted() { main.openWindow("collaboration", { mainWindow: main }) }
         function onOpenItemWindowExecuted() { main.openWindow("itemList") }
         function onOpenSceneObjWindowExecuted() { main.openWindow("sceneObject", { mainContext: main.mainContext }) }
         function onSelectNextModelExecuted() { main.sceneModelStrip.selectNext() }

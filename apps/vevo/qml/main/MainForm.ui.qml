@@ -33,7 +33,7 @@ Item {
     property bool modelListAvailable: false
     property bool backgroundAvailable: false
     property bool effectAvailable: false
-    property bool collaborationAvailable: false
+    property bool collaborationAvailable: true
     property bool itemListAvailable: false
     property bool sceneObjectListAvailable: true
     property bool motionListAvailable: true

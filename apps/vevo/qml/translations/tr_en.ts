@@ -2990,4 +2990,454 @@ Are you sure you want to overwrite it?</translation>
         <translation>Zoom in (timeline)</translation>
     </message>
 </context>
+<context>
+    <name>CollaborationJoin</name>
+    <message>
+        <source>アジア</source>
+        <translation>Asia</translation>
+    </message>
+    <message>
+        <source>オーストラリア</source>
+        <translation>Australia</translation>
+    </message>
+    <message>
+        <source>カナダ（東）</source>
+        <translation>Canada (East)</translation>
+    </message>
+    <message>
+        <source>中国本土</source>
+        <translation>Mainland China</translation>
+    </message>
+    <message>
+        <source>ヨーロッパ</source>
+        <translation>Europe</translation>
+    </message>
+    <message>
+        <source>香港</source>
+        <translation>Hong Kong</translation>
+    </message>
+    <message>
+        <source>インド</source>
+        <translation>India</translation>
+    </message>
+    <message>
+        <source>日本</source>
+        <translation>Japan</translation>
+    </message>
+    <message>
+        <source>南アフリカ</source>
+        <translation>South Africa</translation>
+    </message>
+    <message>
+        <source>南米</source>
+        <translation>South America</translation>
+    </message>
+    <message>
+        <source>韓国</source>
+        <translation>South Korea</translation>
+    </message>
+    <message>
+        <source>トルコ</source>
+        <translation>Türkiye</translation>
+    </message>
+    <message>
+        <source>アラブ首長国連邦</source>
+        <translation>United Arab Emirates</translation>
+    </message>
+    <message>
+        <source>アメリカ（東）</source>
+        <translation>America (East)</translation>
+    </message>
+    <message>
+        <source>アメリカ（西）</source>
+        <translation>America (West)</translation>
+    </message>
+    <message>
+        <source>アメリカ（南中部）</source>
+        <translation>America (South Central)</translation>
+    </message>
+    <message>
+        <source>ロシア</source>
+        <translation>Russia</translation>
+    </message>
+    <message>
+        <source>ロシア（東）</source>
+        <translation>Russia (East)</translation>
+    </message>
+    <message>
+        <source>入室に失敗しました。一度切断しますので、再度お試しください。</source>
+        <translation>Failed to join the Room. Please try again.</translation>
+    </message>
+    <message>
+        <source>入室に失敗しました。部屋の人数が上限を超えています。</source>
+        <translation>Failed to join the room. The number of people in the room exceeds the limit.</translation>
+    </message>
+    <message>
+        <source>存在しないルームIDが一定回数連続して入力されたため、コラボ機能の使用が3分間ロックされます。&lt;br/&gt;時間を空けて再度お試しください。</source>
+        <translation>Collaboration function is locked for 3 minutes due to too many attempts to connect to room ID that does not exist. &lt;br/&gt;Please try again later.</translation>
+    </message>
+    <message>
+        <source>エラー</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>入室に失敗しました。ID等確認の上、再度お試しください。</source>
+        <translation>Failed to join the room. Please check your ID, etc. and try again.</translation>
+    </message>
+    <message>
+        <source>ルームIDが存在しません。</source>
+        <translation>Room ID does not exist.</translation>
+    </message>
+    <message>
+        <source>入室に失敗しました。再度お試しください。</source>
+        <translation>Failed to join the Room. Please try again.</translation>
+    </message>
+    <message>
+        <source>接続に失敗しました。ネットワーク接続を確認して再度お試しください。</source>
+        <translation>Failed to connect. Please check your network connection and try again.</translation>
+    </message>
+    <message>
+        <source>接続エラー</source>
+        <translation>Connection error</translation>
+    </message>
+</context>
+<context>
+    <name>CollaborationJoinForm.ui</name>
+    <message>
+        <source>ルームを作る</source>
+        <translation>Create room</translation>
+    </message>
+    <message>
+        <source>ルームに参加</source>
+        <translation>Join room</translation>
+    </message>
+    <message>
+        <source>ルームID</source>
+        <translation>Room ID</translation>
+    </message>
+    <message>
+        <source>ペースト</source>
+        <translation>Paste</translation>
+    </message>
+    <message>
+        <source>※ ルームIDが不正な値です</source>
+        <translation>* Room ID is invalid</translation>
+    </message>
+    <message>
+        <source>サーバー</source>
+        <translation>Server</translation>
+    </message>
+    <message>
+        <source>ユーザー名</source>
+        <translation>User name</translation>
+    </message>
+    <message>
+        <source>※ ユーザー名は16文字以内である必要があります</source>
+        <translation>* User name must be 16 characters or less</translation>
+    </message>
+    <message>
+        <source>※ ユーザー名が設定されていません</source>
+        <translation>* User name is not set</translation>
+    </message>
+    <message>
+        <source>モデルデータ送信</source>
+        <translation>Send model data</translation>
+    </message>
+    <message>
+        <source>コラボ相手にモデルとそのパラメータデータを送信します&lt;br&gt;（退出時に、送信したモデルデータは削除されます）</source>
+        <translation>Model and parameter data will be sent to collaboration partners&lt;br&gt;(Model data is deleted when you leave the room)</translation>
+    </message>
+    <message>
+        <source>トラッキングデータ送信</source>
+        <translation>Send tracking data</translation>
+    </message>
+    <message>
+        <source>コラボ相手にカメラのトラッキングデータを送信します&lt;br&gt;（モデルは送信されず、コラボ相手がモデルを設定します）</source>
+        <translation>Camera tracking data will be sent to collaboration partners&lt;br&gt;(No model data will be sent, and collaboration partners will set the model.)</translation>
+    </message>
+    <message>
+        <source>トラッキングを選択</source>
+        <translation>Select tracking</translation>
+    </message>
+    <message>
+        <source>※ トラッキングが選択されていません</source>
+        <translation>* Tracking not selected</translation>
+    </message>
+    <message>
+        <source>キャンセル</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>ルーム作成</source>
+        <translation>Create Room</translation>
+    </message>
+    <message>
+        <source>参加する</source>
+        <translation>Join</translation>
+    </message>
+</context>
+<context>
+    <name>CollaborationJoinForm</name>
+    <message>
+        <source>ルームを作る</source>
+        <translation>Create room</translation>
+    </message>
+    <message>
+        <source>ルームに参加</source>
+        <translation>Join room</translation>
+    </message>
+    <message>
+        <source>ルームID</source>
+        <translation>Room ID</translation>
+    </message>
+    <message>
+        <source>ペースト</source>
+        <translation>Paste</translation>
+    </message>
+    <message>
+        <source>※ ルームIDが不正な値です</source>
+        <translation>* Room ID is invalid</translation>
+    </message>
+    <message>
+        <source>サーバー</source>
+        <translation>Server</translation>
+    </message>
+    <message>
+        <source>ユーザー名</source>
+        <translation>User name</translation>
+    </message>
+    <message>
+        <source>※ ユーザー名は16文字以内である必要があります</source>
+        <translation>* User name must be 16 characters or less</translation>
+    </message>
+    <message>
+        <source>※ ユーザー名が設定されていません</source>
+        <translation>* User name is not set</translation>
+    </message>
+    <message>
+        <source>モデルデータ送信</source>
+        <translation>Send model data</translation>
+    </message>
+    <message>
+        <source>コラボ相手にモデルとそのパラメータデータを送信します&lt;br&gt;（退出時に、送信したモデルデータは削除されます）</source>
+        <translation>Model and parameter data will be sent to collaboration partners&lt;br&gt;(Model data is deleted when you leave the room)</translation>
+    </message>
+    <message>
+        <source>トラッキングデータ送信</source>
+        <translation>Send tracking data</translation>
+    </message>
+    <message>
+        <source>コラボ相手にカメラのトラッキングデータを送信します&lt;br&gt;（モデルは送信されず、コラボ相手がモデルを設定します）</source>
+        <translation>Camera tracking data will be sent to collaboration partners&lt;br&gt;(No model data will be sent, and collaboration partners will set the model.)</translation>
+    </message>
+    <message>
+        <source>トラッキングを選択</source>
+        <translation>Select tracking</translation>
+    </message>
+    <message>
+        <source>※ トラッキングが選択されていません</source>
+        <translation>* Tracking not selected</translation>
+    </message>
+    <message>
+        <source>キャンセル</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>ルーム作成</source>
+        <translation>Create Room</translation>
+    </message>
+    <message>
+        <source>参加する</source>
+        <translation>Join</translation>
+    </message>
+</context>
+<context>
+    <name>CollaborationJoinWindow</name>
+    <message>
+        <source>ルームに入る</source>
+        <translation>Enter room</translation>
+    </message>
+</context>
+<context>
+    <name>CollaborationRoomForm.ui</name>
+    <message>
+        <source>ルームID</source>
+        <translation>Room ID</translation>
+    </message>
+    <message>
+        <source>コピーしました</source>
+        <translation>Copied</translation>
+    </message>
+    <message>
+        <source>モデル移動の同期</source>
+        <translation>Sync model move</translation>
+    </message>
+    <message>
+        <source>(全体)</source>
+        <translation>(whole)</translation>
+    </message>
+    <message>
+        <source>：</source>
+        <translation>：</translation>
+    </message>
+    <message>
+        <source>オン</source>
+        <translation>ON</translation>
+    </message>
+    <message>
+        <source>オフ</source>
+        <translation>OFF</translation>
+    </message>
+    <message>
+        <source>ユーザー名</source>
+        <translation>User name</translation>
+    </message>
+    <message>
+        <source>コラボルームからの退出</source>
+        <translation>Leave collaboration room</translation>
+    </message>
+</context>
+<context>
+    <name>CollaborationRoomForm</name>
+    <message>
+        <source>ルームID</source>
+        <translation>Room ID</translation>
+    </message>
+    <message>
+        <source>コピーしました</source>
+        <translation>Copied</translation>
+    </message>
+    <message>
+        <source>モデル移動の同期</source>
+        <translation>Sync model move</translation>
+    </message>
+    <message>
+        <source>(全体)</source>
+        <translation>(whole)</translation>
+    </message>
+    <message>
+        <source>：</source>
+        <translation>：</translation>
+    </message>
+    <message>
+        <source>オン</source>
+        <translation>ON</translation>
+    </message>
+    <message>
+        <source>オフ</source>
+        <translation>OFF</translation>
+    </message>
+    <message>
+        <source>ユーザー名</source>
+        <translation>User name</translation>
+    </message>
+    <message>
+        <source>コラボルームからの退出</source>
+        <translation>Leave collaboration room</translation>
+    </message>
+</context>
+<context>
+    <name>CollaborationRoomWindow</name>
+    <message>
+        <source>コラボルーム</source>
+        <translation>Room</translation>
+    </message>
+    <message>
+        <source>退出確認</source>
+        <translation>Confirm</translation>
+    </message>
+    <message>
+        <source>コラボルームから退出しますか？
+ルーム内に参加者がいる場合は、
+再入室できます。</source>
+        <translation>Leave collaboration room?
+If there is a participant in the room,
+you will be able to rejoin.</translation>
+    </message>
+    <message>
+        <source>退出</source>
+        <translation>Leave</translation>
+    </message>
+    <message>
+        <source>キャンセル</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>CollaborationUserDelegateForm.ui</name>
+    <message>
+        <source>モデル移動の同期</source>
+        <translation>Sync model move</translation>
+    </message>
+    <message>
+        <source>：</source>
+        <translation>：</translation>
+    </message>
+    <message>
+        <source>オン</source>
+        <translation>ON</translation>
+    </message>
+    <message>
+        <source>オフ</source>
+        <translation>OFF</translation>
+    </message>
+    <message>
+        <source>同じウィンドウ</source>
+        <translation>Same window</translation>
+    </message>
+    <message>
+        <source>別ウィンドウ</source>
+        <translation>New window</translation>
+    </message>
+</context>
+<context>
+    <name>CollaborationUserDelegateForm</name>
+    <message>
+        <source>モデル移動の同期</source>
+        <translation>Sync model move</translation>
+    </message>
+    <message>
+        <source>：</source>
+        <translation>：</translation>
+    </message>
+    <message>
+        <source>オン</source>
+        <translation>ON</translation>
+    </message>
+    <message>
+        <source>オフ</source>
+        <translation>OFF</translation>
+    </message>
+    <message>
+        <source>同じウィンドウ</source>
+        <translation>Same window</translation>
+    </message>
+    <message>
+        <source>別ウィンドウ</source>
+        <translation>New window</translation>
+    </message>
+</context>
+<context>
+    <name>Tavrin::Selvo::Vevo::Qml::CollaborationContext</name>
+    <message>
+        <source>[C901] カメラが選択されていません</source>
+        <translation>[C901] No camera selected</translation>
+    </message>
+    <message>
+        <source>[C902] ユーザー名が不正です</source>
+        <translation>[C902] Invalid username</translation>
+    </message>
+    <message>
+        <source>[C903] ルームIDが不正です</source>
+        <translation>[C903] Invalid room ID</translation>
+    </message>
+    <message>
+        <source>[C900] 入室に失敗しました</source>
+        <translation>[C900] Failed to join room</translation>
+    </message>
+    <message>
+        <source>[C300] ネットワークが不安定のため切断されました。続けるには再接続してください。</source>
+        <translation>[C300] Disconnected due to network instability. Please reconnect to continue.</translation>
+    </message>
+</context>
 </TS>

@@ -9,18 +9,26 @@
 #include "online/file_api_manager.hpp"
 #include "online/split_downloader.hpp"
 #include "online/split_uploader.hpp"
+#include "scene/model.hpp"
+#include "scene/scene.hpp"
 #include "settings/settings.hpp"
 #include "tracking/camera.hpp"
 
+#include <vantor_file.hpp>
+
+#include <QCoreApplication>
 #include <QDebug>
+#include <QElapsedTimer>
 #include <QMetaEnum>
 #include <QNetworkAccessManager>
 #include <QPointer>
 #include <QSignalBlocker>
 #include <QTimer>
 
+#include <algorithm>
 #include <optional>
 #include <stdexcept>
+#include <variant>
 #include <vector>
 
 namespace Tavrin::Selvo::Vevo
@@ -49,6 +57,33 @@ void checkCameraStart(int index, const QUrl& modelUrl)
     checkModelUrl(modelUrl);
 }
 
+// Download addresses come from a peer: only parts stored on our own file service are fetched.
+bool storedFileUrls(const QList<QUrl>& urls)
+{
+    if (urls.isEmpty())
+    {
+        return false;
+    }
+    for (const QUrl& url : urls)
+    {
+        if (!ModelUploader::SplitDownloader::isStoredFileUrl(url))
+        {
+            qWarning() << "Refused download address" << url;
+            return false;
+        }
+    }
+    return true;
+}
+
+// An uploader stays "uploading" once started; only one not yet complete still sends parts.
+bool partsInFlight(const ModelUploader::SplitUploader* uploader)
+{
+    return uploader && uploader->isUploading() && !uploader->isCompleted();
+}
+
+// How long the end of the application waits for uploads that must be removed once stored.
+constexpr std::chrono::milliseconds retiringUploadWait{3000};
+
 } // namespace
 
 struct CollaborationManager::Impl
@@ -60,12 +95,16 @@ struct CollaborationManager::Impl
     }
     ~Impl()
     {
+        // Deleting the send source may still end the connection, which clears the share.
+        delete sendSource.data();
+        // The application ends inside a room: what is still going up must come down again too.
+        retireRunningUploads();
+        finishRetiringUploads();
         // A cleared share's uploader has no parent until the next reset would have deleted it.
         if (localUser.modelUploader.uploader && !localUser.modelUploader.uploader->parent())
         {
             delete localUser.modelUploader.uploader.data();
         }
-        delete sendSource.data();
     }
 
     // The hub is the manager's parent in the application; tests may run the manager alone.
@@ -104,6 +143,406 @@ struct CollaborationManager::Impl
         info.userNo = userNo;
         info.modelDownloader.downloader = new ModelUploader::SplitDownloader(network, fileApi, &q);
         otherUsers.push_back(info);
+        connectDownloaderEvent(userNo);
+    }
+
+    // The records move inside the list: the handlers look their user up each time.
+    void connectDownloaderEvent(int userNo)
+    {
+        UserInfo* info = userInfo(userNo);
+        if (!info || !info->modelDownloader.downloader)
+        {
+            qWarning() << "No UserInfo!!" << userNo;
+            return;
+        }
+        ModelUploader::SplitDownloader* downloader = info->modelDownloader.downloader;
+        QObject::connect(downloader, &ModelUploader::SplitDownloader::downloadProgressed, &q,
+                         [this, userNo](qint64 count)
+                         {
+                             UserInfo* user = userInfo(userNo);
+                             if (!user)
+                             {
+                                 return;
+                             }
+                             user->modelDownloader.received = count;
+                             Q_EMIT q.receiveModelProgressChanged(userNo,
+                                                                  int(user->modelDownloader.progress()));
+                         });
+        QObject::connect(downloader, &ModelUploader::SplitDownloader::downloaded, &q,
+                         [this, userNo](const QByteArray& bytes)
+                         {
+                             UserInfo* user = userInfo(userNo);
+                             if (!user)
+                             {
+                                 return;
+                             }
+                             user->modelDownloader.busy = false;
+                             qDebug() << "model received" << userNo;
+                             Q_EMIT q.tavrinModelReceived(userNo, bytes, user->modelDownloader.matrix);
+                         });
+        QObject::connect(downloader, &ModelUploader::SplitDownloader::downloadFailed, &q,
+                         [this, userNo] { Q_EMIT q.downloadFailed(userNo, ModelServerError); });
+    }
+
+    // ---- Sharing the local model and items
+
+    void connectUploaderEvent()
+    {
+        ModelUploader::SplitUploader* uploader = localUser.modelUploader.uploader;
+        QObject::connect(uploader, &ModelUploader::SplitUploader::uploaded, &q,
+                         [this](const QList<QUrl>& urls)
+                         {
+                             qDebug() << "Upload Completed";
+                             if (localUser.modelUploader.targetUserNos.empty())
+                             {
+                                 qWarning() << "Invalid Upload. No Request";
+                                 Q_EMIT q.uploadFailed(UnknownError);
+                                 return;
+                             }
+                             sendModelUrls(urls);
+                         });
+        QObject::connect(uploader, &ModelUploader::SplitUploader::uploadFailed, &q,
+                         [this] { Q_EMIT q.uploadFailed(ModelServerError); });
+    }
+
+    void sendModelUrls(const QList<QUrl>& urls)
+    {
+        std::vector<int>& targets = localUser.modelUploader.targetUserNos;
+        if (beam->sendModelDownloadUrls(-1, urls, targets, modelMatrix))
+        {
+            targets.clear();
+            return;
+        }
+        qWarning() << "Failed to send urls";
+        Q_EMIT q.uploadFailed(BeamModelError);
+    }
+
+    void onShareModelUrlRequested(int userNo)
+    {
+        LocalUserInfo::ModelUploader& model = localUser.modelUploader;
+        model.targetUserNos.push_back(userNo);
+        try
+        {
+            if (model.uploader && model.uploader->isCompleted())
+            {
+                qWarning() << "model is not empty.";
+                sendModelUrls(model.uploader->downloadUrls());
+                return;
+            }
+            if (model.uploader && model.uploader->isUploading())
+            {
+                qWarning() << "Uploading...";
+                return;
+            }
+            // The shared model is found by the send source after the start.
+            if (q.sourceModelId().isValid())
+            {
+                model.modelId = q.sourceModelId();
+            }
+            if (!model.upload(beam->currentlyJoinedRoomName(), beam->localUserPlayerNo()))
+            {
+                Q_EMIT q.uploadFailed(ModelLogicError);
+            }
+        }
+        catch (const std::exception& e)
+        {
+            qWarning() << "Failed to share model!!" << e.what();
+            Q_EMIT q.uploadFailed(ModelLogicError);
+        }
+    }
+
+    bool sendItemUrls(const LocalUserInfo::ItemUploader& item, const std::vector<int>* players,
+                      const QMatrix4x4& matrix)
+    {
+        const QList<QUrl> urls = item.uploader->downloadUrls();
+        const int linkId = int(item.itemId.toInt());
+        const bool sent = players ? beam->sendItemDownloadUrls(linkId, urls, *players, matrix)
+                                  : beam->sendItemDownloadUrls(linkId, urls, matrix);
+        if (!sent)
+        {
+            qWarning() << "Failed to send urls";
+            Q_EMIT q.uploadFailed(BeamModelError);
+        }
+        return sent;
+    }
+
+    LocalUserInfo::ItemUploader* itemUploader(Framework::SceneObjectId id)
+    {
+        for (LocalUserInfo::ItemUploader& item : localUser.itemUploaders)
+        {
+            if (item.itemId == id)
+            {
+                return &item;
+            }
+        }
+        return nullptr;
+    }
+
+    void uploadItem(LocalUserInfo::ItemUploader& item)
+    {
+        try
+        {
+            item.uploadItem(beam->currentlyJoinedRoomName(), beam->localUserPlayerNo());
+        }
+        catch (const std::exception& e)
+        {
+            qWarning() << "Failed to share item!!" << e.what();
+            Q_EMIT q.uploadFailed(ModelLogicError);
+        }
+    }
+
+    void onShareItemUrlsRequested(int userNo)
+    {
+        if (beam->otherUserCount() < 1)
+        {
+            return;
+        }
+        const std::vector<int> players{userNo};
+        for (LocalUserInfo::ItemUploader& item : localUser.itemUploaders)
+        {
+            if (!item.uploader)
+            {
+                continue;
+            }
+            if (item.uploader->isCompleted())
+            {
+                sendItemUrls(item, &players, QMatrix4x4());
+            }
+            else if (!item.uploader->isUploading())
+            {
+                uploadItem(item);
+            }
+        }
+    }
+
+    // An upload still running when its share ends would leave its parts on the file service: it
+    // is kept until it completes and then removes them, also at the end of the application.
+    void retireUpload(QPointer<ModelUploader::SplitUploader>& uploader)
+    {
+        if (!partsInFlight(uploader))
+        {
+            return;
+        }
+        ModelUploader::SplitUploader* running = uploader;
+        uploader = nullptr;
+        QObject::disconnect(running, nullptr, &q, nullptr);
+        running->setParent(&q);
+        QObject::connect(running, &ModelUploader::SplitUploader::uploaded, running,
+                         [running]
+                         {
+                             qDebug() << "Remove an upload of a cleared share";
+                             running->remove();
+                             running->deleteLater();
+                         });
+        // The uploader removes the parts it stored when it is destroyed.
+        QObject::connect(running, &ModelUploader::SplitUploader::uploadFailed, running,
+                         [running] { running->deleteLater(); });
+        retiring.append(running);
+    }
+
+    void retireRunningUploads()
+    {
+        retireUpload(localUser.modelUploader.uploader);
+        for (LocalUserInfo::ItemUploader& item : localUser.itemUploaders)
+        {
+            retireUpload(item.uploader);
+        }
+    }
+
+    void clearLocalUser()
+    {
+        retireRunningUploads();
+        localUser.clear();
+    }
+
+    void finishRetiringUploads()
+    {
+        QElapsedTimer waited;
+        waited.start();
+        auto running = [this]
+        {
+            return std::any_of(retiring.cbegin(), retiring.cend(),
+                               [](const auto& uploader) { return partsInFlight(uploader); });
+        };
+        for (const QPointer<ModelUploader::SplitUploader>& uploader : std::as_const(retiring))
+        {
+            if (uploader)
+            {
+                QObject::disconnect(uploader, nullptr, uploader, nullptr);
+            }
+        }
+        while (running() && waited.elapsed() < retiringUploadWait.count())
+        {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        }
+        for (const QPointer<ModelUploader::SplitUploader>& uploader : std::as_const(retiring))
+        {
+            // Its destructor removes what it stored, within its own bound.
+            delete uploader.data();
+        }
+        retiring.clear();
+    }
+
+    // ---- Receiving the other users' models and items
+
+    void onModelUrlReceived(int userNo, const QList<QUrl>& urls, const QMatrix4x4& matrix)
+    {
+        UserInfo* info = userInfo(userNo);
+        // Addresses for a model we did not ask for are not fetched.
+        if (!info || !info->modelDownloader.busy)
+        {
+            qWarning() << "No Request" << userNo;
+            Q_EMIT q.downloadFailed(beam->localUserPlayerNo(), UnknownError);
+            return;
+        }
+        if (!storedFileUrls(urls))
+        {
+            Q_EMIT q.downloadFailed(beam->localUserPlayerNo(), UnknownError);
+            return;
+        }
+        info->modelDownloader.matrix = matrix;
+        info->modelDownloader.uploadProgress = 1;
+        Q_EMIT q.receiveModelStarted(userNo);
+        bool ok = false;
+        try
+        {
+            info = userInfo(userNo);
+            ok = info && info->modelDownloader.download(urls);
+        }
+        catch (const std::exception& e)
+        {
+            qWarning() << e.what();
+        }
+        if (!ok)
+        {
+            qWarning() << "Failed to download";
+            Q_EMIT q.downloadFailed(beam->localUserPlayerNo(), ModelLogicError);
+        }
+    }
+
+    void onItemUrlReceived(int userNo, int itemLinkId, const QList<QUrl>& urls, const QMatrix4x4& matrix)
+    {
+        qDebug() << "item url received" << urls;
+        UserInfo* info = userInfo(userNo);
+        if (!info)
+        {
+            qWarning() << "Failed to receive item!! Unknown user." << userNo;
+            Q_EMIT q.downloadFailed(beam->localUserPlayerNo(), UnknownError);
+            return;
+        }
+        // Items belong to a shown model: a user whose model we never asked for sends none.
+        if (!info->visible)
+        {
+            qWarning() << "Failed to receive item!! Model not shown." << userNo;
+            Q_EMIT q.downloadFailed(beam->localUserPlayerNo(), UnknownError);
+            return;
+        }
+        for (const UserInfo::ItemDownloader& item : std::as_const(info->itemDownloaders))
+        {
+            if (item.itemLinkId == itemLinkId)
+            {
+                qDebug() << "item has already downloaded.";
+                return;
+            }
+        }
+        if (!storedFileUrls(urls))
+        {
+            Q_EMIT q.downloadFailed(beam->localUserPlayerNo(), UnknownError);
+            return;
+        }
+        auto* downloader = new ModelUploader::SplitDownloader(network, fileApi, &q);
+        QObject::connect(downloader, &ModelUploader::SplitDownloader::downloaded, &q,
+                         [this, userNo, itemLinkId, matrix](const QByteArray& bytes)
+                         {
+                             qDebug() << "item received" << userNo;
+                             Q_EMIT q.itemReceived(userNo, itemLinkId, bytes, matrix);
+                         });
+        info->itemDownloaders.append({itemLinkId, downloader});
+        bool ok = false;
+        try
+        {
+            ok = downloader->download(urls);
+        }
+        catch (const std::exception& e)
+        {
+            qWarning() << e.what();
+        }
+        if (!ok)
+        {
+            // A download that never started must not block the item when it is offered again.
+            q.removeDownloadedItem(userNo, itemLinkId);
+            qWarning() << "Failed to download item";
+            Q_EMIT q.downloadFailed(beam->localUserPlayerNo(), ModelLogicError);
+        }
+    }
+
+    static Scene* targetScene(VevoCore* hub, Framework::SceneId sceneId)
+    {
+        Scene* scene = sceneId.isValid() ? hub->scene(sceneId) : nullptr;
+        return scene ? scene : hub->currentScene();
+    }
+
+    struct DisplayRequest
+    {
+        int userNo = -1;
+        bool asNewScene = false;
+        std::optional<QMatrix4x4> matrix;
+        int drawOrder = -1;
+        Framework::SceneId sceneId;
+    };
+
+    // True when a model was placed.
+    bool place(VevoCore* hub, const DisplayRequest& request, const QByteArray& zip,
+               const QMatrix4x4& received)
+    {
+        Scene* scene = nullptr;
+        Model* model = nullptr;
+        if (request.asNewScene)
+        {
+            std::tie(scene, model) = hub->addCollaborationScene(zip, request.userNo, received);
+        }
+        else
+        {
+            scene = targetScene(hub, request.sceneId);
+            if (!scene)
+            {
+                return false;
+            }
+            const Scene::ModelResult loaded = scene->addCollaborationModel(zip, request.userNo, received);
+            if (!loaded || !loaded.value())
+            {
+                qWarning() << "Failed to load received collaboration model!!"
+                           << (loaded ? QString() : QString::fromStdString(loaded.error().errorString()));
+                return false;
+            }
+            model = loaded.value();
+        }
+        if (!scene || !model)
+        {
+            return false;
+        }
+        if (request.matrix)
+        {
+            q.setTransformLock(q.userIndex(model->collaborationUserNo()), true);
+            model->setMatrix(*request.matrix);
+        }
+        if (request.drawOrder != -1 && request.drawOrder != model->drawOrder())
+        {
+            model->setDrawOrder(request.drawOrder);
+            Q_EMIT scene->objectOrderChanged();
+        }
+        const QList<QPair<int, QByteArray>> items = q.itemDataList(request.userNo);
+        for (const QPair<int, QByteArray>& item : items)
+        {
+            const Scene::ItemResult added = scene->addCollaborationItem(item.second, item.first, model);
+            if (!added)
+            {
+                qWarning() << "Failed to add item from zip!!"
+                           << QString::fromStdString(std::visit(
+                                  [](const auto& error) { return error.errorString(); }, added.error()));
+            }
+        }
+        return true;
     }
 
     // Replaced sources are deleted later: the replacement may come from inside one of their calls.
@@ -119,12 +558,14 @@ struct CollaborationManager::Impl
     void resetUploader()
     {
         LocalUserInfo::ModelUploader& uploader = localUser.modelUploader;
+        retireUpload(uploader.uploader);
         if (uploader.uploader)
         {
             uploader.uploader->deleteLater();
         }
         uploader.uploader = new ModelUploader::SplitUploader(network, fileApi, &q);
         uploader.modelId = q.sourceModelId();
+        connectUploaderEvent();
     }
 
     void connectServer(const QString& userName, const QString& newRoomId, const QUrl& modelUrl)
@@ -165,7 +606,7 @@ struct CollaborationManager::Impl
         roomId.clear();
         otherUsers.clear();
         collaborating = false;
-        localUser.clear();
+        clearLocalUser();
     }
 
     CollaborationManager& q;
@@ -187,6 +628,8 @@ struct CollaborationManager::Impl
     QTimer startTimer;
     bool failing = false;
     std::optional<FinishReason> pendingFinish;
+    // Uploads of a cleared share that remove their parts once stored.
+    QList<QPointer<ModelUploader::SplitUploader>> retiring;
 };
 
 CollaborationManager::CollaborationManager(QNetworkAccessManager* network,
@@ -298,6 +741,24 @@ CollaborationManager::CollaborationManager(QNetworkAccessManager* network,
                 default:
                     qWarning() << "Unknown Error" << error;
                     break;
+                }
+            });
+    connect(beam, &Beam::BeamServer::shareModelUrlRequested, this,
+            [this](int userNo) { d->onShareModelUrlRequested(userNo); });
+    connect(beam, &Beam::BeamServer::shareItemUrlsRequested, this,
+            [this](int userNo) { d->onShareItemUrlsRequested(userNo); });
+    connect(beam, &Beam::BeamServer::modelUrlReceived, this,
+            [this](int userNo, int, const QList<QUrl>& urls, const QMatrix4x4& matrix)
+            { d->onModelUrlReceived(userNo, urls, matrix); });
+    connect(beam, &Beam::BeamServer::itemUrlReceived, this,
+            [this](int userNo, int itemLinkId, const QList<QUrl>& urls, const QMatrix4x4& matrix)
+            { d->onItemUrlReceived(userNo, itemLinkId, urls, matrix); });
+    connect(beam, &Beam::BeamServer::modelChangedNotified, this,
+            [this](int userNo)
+            {
+                if (isModelDownloaded(userNo) || isModelDownloading(userNo))
+                {
+                    requestShareModelData(userNo);
                 }
             });
     connect(beam, &Beam::BeamServer::otherUserLeft, this,
@@ -454,7 +915,7 @@ void CollaborationManager::changeModel(const QUrl& modelUrl)
     {
         throw std::runtime_error("invalid state");
     }
-    d->localUser.clear();
+    d->clearLocalUser();
     d->setSendSource(new CollaborationParameterSource(this, d->app(), modelUrl, this));
     d->localUser.modelUploader.shareModelUrl = modelUrl;
     d->resetUploader();
@@ -701,27 +1162,156 @@ void CollaborationManager::removeDownloadedItem(int userNo, int itemLinkId)
 
 void CollaborationManager::addItem(const QUrl& url, Framework::SceneObjectId id, const QMatrix4x4& matrix)
 {
-    Q_UNUSED(matrix);
-    for (const LocalUserInfo::ItemUploader& item : std::as_const(d->localUser.itemUploaders))
+    if (d->itemUploader(id))
     {
-        if (item.itemId == id)
-        {
-            return;
-        }
+        return;
     }
     qDebug() << "Share item added" << id.toInt() << url;
     LocalUserInfo::ItemUploader item;
     item.itemId = id;
     item.url = url;
     item.uploader = new ModelUploader::SplitUploader(d->network, d->fileApi, this);
+    connect(item.uploader, &ModelUploader::SplitUploader::uploaded, this,
+            [this, id, matrix]
+            {
+                qDebug() << "Completed to upload item.";
+                const LocalUserInfo::ItemUploader* uploaded = d->itemUploader(id);
+                if (uploaded && uploaded->uploader && d->beam->otherUserCount() > 0)
+                {
+                    d->sendItemUrls(*uploaded, nullptr, matrix);
+                }
+            });
     d->localUser.itemUploaders.append(item);
 }
 
 void CollaborationManager::sendItem(const QUrl& url, Framework::SceneObjectId id, const QMatrix4x4& matrix)
 {
     addItem(url, id, matrix);
-    // The upload and the room's announcement come with the item sharing exchange.
     qDebug() << "Share item sent" << id.toInt();
+    LocalUserInfo::ItemUploader* item = d->itemUploader(id);
+    if (!item || !item->uploader)
+    {
+        return;
+    }
+    if (item->uploader->isCompleted())
+    {
+        if (d->beam->otherUserCount() > 0)
+        {
+            d->sendItemUrls(*item, nullptr, matrix);
+        }
+    }
+    else if (item->uploader->isUploading())
+    {
+        qWarning() << "Uploading...";
+    }
+    else
+    {
+        d->uploadItem(*item);
+    }
+}
+
+void CollaborationManager::removeUploadedItem(Framework::SceneObjectId id)
+{
+    QList<LocalUserInfo::ItemUploader>& items = d->localUser.itemUploaders;
+    for (qsizetype i = items.size() - 1; i >= 0; --i)
+    {
+        LocalUserInfo::ItemUploader& item = items[i];
+        if (item.itemId != id)
+        {
+            continue;
+        }
+        d->retireUpload(item.uploader);
+        item.clear();
+        if (item.uploader)
+        {
+            item.uploader->deleteLater();
+        }
+        items.removeAt(i);
+    }
+}
+
+void CollaborationManager::requestShareModelData(int userNo)
+{
+    d->beam->requestShareModelData(userNo);
+    if (UserInfo* info = d->userInfo(userNo))
+    {
+        info->modelDownloader.busy = true;
+        info->visible = true;
+    }
+    else
+    {
+        qWarning() << "No User Info!!!" << userNo;
+    }
+    Q_EMIT modelRequested(userNo);
+}
+
+void CollaborationManager::requestShareItemsData(int userNo)
+{
+    d->beam->requestShareItemsData(userNo);
+}
+
+void CollaborationManager::displayOtherModel(int userNo, bool asNewScene,
+                                             const std::optional<QMatrix4x4>& matrix, int drawOrder,
+                                             Framework::SceneId sceneId)
+{
+    VevoCore* hub = d->app();
+    if (!hub)
+    {
+        return;
+    }
+    const Scene* target = Impl::targetScene(hub, sceneId);
+    if (!asNewScene && target && target->modelsExcludeItem().size() >= 8)
+    {
+        qWarning() << "Failed to add model!! Too many models!!" << target->modelsExcludeItem().size();
+        return;
+    }
+    if (isModelDownloading(userNo))
+    {
+        qWarning() << "Model is downloading!";
+        return;
+    }
+    const Impl::DisplayRequest request{userNo, asNewScene, matrix, drawOrder, sceneId};
+    if (isModelDownloaded(userNo))
+    {
+        try
+        {
+            d->place(hub, request, modelData(userNo), modelMatrix(userNo));
+        }
+        catch (const std::exception& e)
+        {
+            qWarning() << e.what();
+            Q_EMIT hub->collaborationSceneFailed();
+        }
+        return;
+    }
+    auto connection = std::make_shared<QMetaObject::Connection>();
+    *connection = connect(this, &CollaborationManager::tavrinModelReceived, this,
+                          [this, connection, request, hub = QPointer<VevoCore>(hub)](
+                              int receivedNo, const QByteArray& zip, const QMatrix4x4& received)
+                          {
+                              if (receivedNo != request.userNo)
+                              {
+                                  return;
+                              }
+                              disconnect(*connection);
+                              if (!hub)
+                              {
+                                  return;
+                              }
+                              try
+                              {
+                                  if (d->place(hub, request, zip, received))
+                                  {
+                                      requestShareItemsData(request.userNo);
+                                  }
+                              }
+                              catch (const std::exception& e)
+                              {
+                                  qWarning() << e.what();
+                                  Q_EMIT hub->collaborationSceneFailed();
+                              }
+                          });
+    requestShareModelData(userNo);
 }
 
 QString CollaborationManager::localUserName() const

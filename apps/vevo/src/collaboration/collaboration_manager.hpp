@@ -20,6 +20,7 @@
 
 #include <chrono>
 #include <memory>
+#include <optional>
 
 class QNetworkAccessManager;
 
@@ -137,6 +138,18 @@ public:
     QMatrix4x4 modelMatrix(int userNo) const;
     QList<QPair<int, QByteArray>> itemDataList(int userNo) const;
     void removeDownloadedItem(int userNo, int itemLinkId);
+
+    // Asks the user for his model's or his items' download addresses.
+    void requestShareModelData(int userNo);
+    void requestShareItemsData(int userNo);
+    // Shows the user's model in the scene with that id (invalid: the current one) or in a new
+    // scene, fetching it first when needed; with a matrix the user's transform lock is set and the
+    // model placed there; a draw order other than -1 replaces the model's.
+    void displayOtherModel(int userNo, bool asNewScene,
+                           const std::optional<QMatrix4x4>& matrix = std::nullopt, int drawOrder = -1,
+                           Framework::SceneId sceneId = {});
+    // Withdraws an item from sharing and removes its uploaded parts.
+    void removeUploadedItem(Framework::SceneObjectId id);
 
     // An item attached to the shared model: registered for sharing once per id; sendItem also
     // shares it with the room now.

@@ -3,7 +3,10 @@
 #include "online/split_downloader.hpp"
 #include "online/split_uploader.hpp"
 
+#include <framework/loading/model_folder.hpp>
+
 #include <QDebug>
+#include <QFileInfo>
 
 namespace Tavrin::Selvo::Vevo
 {
@@ -26,6 +29,63 @@ bool UserInfo::ModelDownloader::download(const QList<QUrl>& urls)
     received = 0;
     total = urls.size();
     return downloader && downloader->download(urls);
+}
+
+bool LocalUserInfo::ModelUploader::upload(const QString& roomName, int userNo)
+{
+    if (shareModelUrl.isEmpty())
+    {
+        qWarning() << "Model path is empty!";
+        return false;
+    }
+    const QFileInfo file(shareModelUrl.toLocalFile());
+    if (!file.exists())
+    {
+        qWarning() << "Model path is not exists!" << shareModelUrl;
+        return false;
+    }
+    const QByteArray zip = Framework::zip(file);
+    if (zip.isEmpty())
+    {
+        qWarning() << "Model zip error!" << shareModelUrl;
+        return false;
+    }
+    return upload(roomName, userNo, zip);
+}
+
+bool LocalUserInfo::ModelUploader::upload(const QString& roomName, int userNo, const QByteArray& zip)
+{
+    if (targetUserNos.empty())
+    {
+        qWarning() << "Target is empty!!";
+        return false;
+    }
+    if (!uploader)
+    {
+        qDebug() << "uploader is empty!!";
+        return false;
+    }
+    if (uploader->isCompleted() || uploader->isUploading())
+    {
+        qWarning() << "Duplicate upload!";
+        return false;
+    }
+    return uploader->upload(roomName, userNo, zip, QStringLiteral("model%1").arg(modelId.toInt()));
+}
+
+void LocalUserInfo::ItemUploader::uploadItem(const QString& roomName, int userNo)
+{
+    if (url.isEmpty() || !uploader)
+    {
+        return;
+    }
+    const QByteArray zip = Framework::zip(QFileInfo(url.toLocalFile()));
+    if (zip.isEmpty())
+    {
+        qWarning() << "Item zip error!" << url;
+        return;
+    }
+    uploader->upload(roomName, userNo, zip, QStringLiteral("item%1").arg(itemId.toInt()));
 }
 
 void LocalUserInfo::ModelUploader::clear()

@@ -9,6 +9,7 @@
 #include <QList>
 #include <QMatrix4x4>
 #include <QPointer>
+#include <QString>
 #include <QUrl>
 
 #include <vector>
@@ -64,6 +65,10 @@ struct LocalUserInfo
         QPointer<Selvo::ModelUploader::SplitUploader> uploader;
         std::vector<int> targetUserNos;
 
+        // Zips the shared model and uploads it under "model" and the model id's number; false,
+        // with a warning, when there is nothing to upload or an upload already ran.
+        bool upload(const QString& roomName, int userNo);
+        bool upload(const QString& roomName, int userNo, const QByteArray& zip);
         // The uploader is detached, not deleted: the next uploader reset schedules that.
         void clear();
     };
@@ -73,6 +78,9 @@ struct LocalUserInfo
         QUrl url;
         QPointer<Selvo::ModelUploader::SplitUploader> uploader;
 
+        // Zips the item's file and uploads it under "item" and the id's number; an empty zip
+        // uploads nothing.
+        void uploadItem(const QString& roomName, int userNo);
         void clear();
     };
 

@@ -92,6 +92,7 @@ VevoCore::VevoCore(QNetworkAccessManager* network, std::unique_ptr<SecretStore> 
             &VevoCore::onCollaborationModelReceived);
     connect(d->collaborationManager, &CollaborationManager::itemReceived, this,
             &VevoCore::onCollaborationItemReceived);
+    connect(this, &VevoCore::itemRemoved, d->collaborationManager, &CollaborationManager::removeUploadedItem);
 }
 
 VevoCore::~VevoCore()

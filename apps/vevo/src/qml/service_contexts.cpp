@@ -18,8 +18,6 @@ ApiPluginContext::ApiPluginContext(ApiPluginManager* plugins, QObject* parent)
 {
 }
 
-CollaborationContext::CollaborationContext(VevoCore* core, QObject* parent) : QObject(parent), m_core(core) {}
-
 MobileSettings::MobileSettings(VevoCore* core, QObject* parent) : QObject(parent), m_core(core) {}
 
 SelvoApiContext::SelvoApiContext(VevoCore* core, QObject* parent) : QObject(parent), m_core(core) {}

@@ -87,21 +87,6 @@ private:
     QPointer<AccountManager> m_account;
 };
 
-class CollaborationContext : public QObject
-{
-    Q_OBJECT
-
-public:
-    explicit CollaborationContext(VevoCore* core, QObject* parent = nullptr);
-
-Q_SIGNALS:
-    // A scene window closed; userNo is the room participant its current model showed, -1 none.
-    void mainWindowClosed(int userNo);
-
-private:
-    QPointer<VevoCore> m_core;
-};
-
 class MobileSettings : public QObject
 {
     Q_OBJECT

@@ -6,6 +6,7 @@
 #include "input/lip_sync_manager.hpp"
 #include "online/account_manager.hpp"
 #include "qml/about_context.hpp"
+#include "qml/collaboration/collaboration_context.hpp"
 #include "qml/input_settings.hpp"
 #include "qml/library_contexts.hpp"
 #include "qml/main_context.hpp"

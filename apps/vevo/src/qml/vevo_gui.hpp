@@ -60,6 +60,7 @@ class VevoGui : public QObject
     Q_MOC_INCLUDE("qml/mocopi_context.hpp")
     Q_MOC_INCLUDE("qml/option_context.hpp")
     Q_MOC_INCLUDE("qml/service_contexts.hpp")
+    Q_MOC_INCLUDE("qml/collaboration/collaboration_context.hpp")
     Q_MOC_INCLUDE("input/lip_sync_manager.hpp")
     Q_MOC_INCLUDE("effects/media_manager.hpp")
     Q_PROPERTY(Tavrin::Selvo::Vevo::Qml::AboutContext* aboutContext READ aboutContext CONSTANT)

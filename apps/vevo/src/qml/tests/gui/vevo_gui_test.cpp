@@ -3,6 +3,7 @@
 // plug-in, the options' messages), opening model files with the real dialog and error box, and
 // the update check's answer seen as the exit code of the event loop.
 
+#include "qml/collaboration/collaboration_context.hpp"
 #include "qml/library_contexts.hpp"
 #include "qml/main_context.hpp"
 #include "qml/option_context.hpp"

@@ -1,0 +1,98 @@
+// The room window of a running session. A close goes through only once closeEnable is set;
+// otherwise the leave dialog asks first. Going through leaves the room.
+import QtQuick
+import QtQuick.Window
+import SLContext 1.0
+import "../controls"
+
+Window {
+    id: root
+
+    property var collabCtx: VevoGui.collaboration
+    property bool closeEnable: false
+    property var joinWindow: null
+    property var mainView: null
+    readonly property alias content: room
+    readonly property alias leaveDialog: leaveDialog
+
+    signal closeMainWindow()
+
+    // The scene window is being closed during the session.
+    function mainWindowClosing() {
+        if (closeEnable)
+            return
+        leaveDialog.fromMainWindow = true
+        leaveDialog.open()
+    }
+
+    width: 406
+    height: 384
+    minimumWidth: 370
+    minimumHeight: 300
+    title: qsTr("コラボルーム")
+    color: SLStyle.backgroundColor
+    flags: SLStyle.windowFlags
+
+    // Every showing starts masked, unlocked and asking before it closes.
+    function prepare() {
+        room.roomIdShown = false
+        room.roomTransformLock = false
+        closeEnable = false
+        if (collabCtx)
+            collabCtx.roomUiShowing = true
+    }
+
+    onClosing: (close) => {
+        if (!closeEnable) {
+            close.accepted = false
+            leaveDialog.open()
+            return
+        }
+        if (collabCtx) {
+            collabCtx.finishCollaboration()
+            collabCtx.roomUiShowing = false
+        }
+        if (mainView && joinWindow)
+            mainView.windows["collaboration"] = joinWindow
+    }
+
+    CollaborationRoom {
+        id: room
+        objectName: "room"
+        anchors.fill: parent
+        collabCtx: root.collabCtx
+        leaveButton.onClicked: leaveDialog.open()
+    }
+
+    CollaborationDialog {
+        id: leaveDialog
+        objectName: "leaveDialog"
+        // Opened because the scene window was being closed.
+        property bool fromMainWindow: false
+        parent: room
+        title: qsTr("退出確認")
+        text: qsTr("コラボルームから退出しますか？\nルーム内に参加者がいる場合は、\n再入室できます。")
+        acceptText: qsTr("退出")
+        rejectText: qsTr("キャンセル")
+        onAccepted: {
+            const fromMainWindow = leaveDialog.fromMainWindow
+            root.closeEnable = true
+            root.close()
+            if (fromMainWindow)
+                root.closeMainWindow()
+        }
+        onClosed: fromMainWindow = false
+    }
+
+    Connections {
+        target: root.collabCtx
+        function onDisconnectedUnexpectedly() {
+            root.closeEnable = true
+            root.close()
+        }
+        function onMainWindowClosed(no) {
+            console.log("close model window for userNo:", no)
+            room.showModelButtons(no)
+        }
+    }
+}

@@ -1,0 +1,213 @@
+// The join and room windows over the real collaboration context in rooms of the relay stand-in:
+// creating a room leads to the room window with the room's id, each invalid field shows its red
+// text and starts nothing, ten unknown room ids lock the start, a start while the last session
+// still closes gives [C001], and the leave dialog with a scene window closed during the room.
+import QtQuick
+import QtTest
+import SLContext 1.0
+import ".."
+
+Item {
+    id: root
+
+    width: 200
+    height: 200
+
+    // What the join window needs of the scene window's main view.
+    QtObject {
+        id: mainView
+        property var windows: ({})
+        property var mainWindow: null
+    }
+
+    Component {
+        id: joinComponent
+        CollaborationJoinWindow {
+            mainWindow: mainView
+        }
+    }
+
+    SignalSpy {
+        id: mainWindowClose
+        signalName: "closeMainWindow"
+    }
+
+    TestCase {
+        id: test
+        name: "CollaborationWindows"
+        when: windowShown
+
+        readonly property var ctx: VevoGui.collaboration
+        property var joinWindow: null
+
+        function child(parent, name) {
+            const found = findChild(parent, name)
+            verify(found, name)
+            return found
+        }
+
+        // A fresh opening of the join window, as the scene window's button makes it.
+        function openJoin(create) {
+            if (!joinWindow)
+                joinWindow = createTemporaryObject(joinComponent, root)
+            joinWindow.createRoom = create
+            joinWindow.show()
+            tryCompare(joinWindow, "visible", true)
+            waitForRendering(joinWindow.contentItem)
+            return joinWindow.content
+        }
+
+        function click(item) {
+            tryVerify(() => item.visible && item.enabled, 5000, item.objectName)
+            mouseClick(item)
+        }
+
+        function typeInto(field, text) {
+            field.text = text
+        }
+
+        function cleanup() {
+            const room = joinWindow ? joinWindow.content.collaborationRoomWindow : null
+            if (room && room.visible) {
+                room.closeEnable = true
+                room.close()
+            }
+            if (joinWindow && joinWindow.visible)
+                joinWindow.close()
+            tryVerify(() => collaborationTest.canStart(), 30000)
+        }
+
+        function test_1_invalidFieldsShowTheirRedTextAndStartNothing() {
+            const cases = [
+                { tab: false, room: "abcdefABCDEF", user: "", shown: "userNameEmpty" },
+                { tab: false, room: "abcdefABCDE", user: "cat", shown: "roomIdError" },
+                { tab: false, room: "abcdefABCDEFG", user: "cat", shown: "roomIdError" },
+                { tab: false, room: "abcdefABCDEF-xx", user: "cat", shown: "roomIdError" },
+                { tab: false, room: "abcdefABCDEF", user: "seventeen_letters", shown: "userNameTooLong" },
+                { tab: true, room: "", user: "seventeen_letters", shown: "userNameTooLong" },
+            ]
+            for (const c of cases) {
+                const join = openJoin(c.tab)
+                typeInto(join.roomIdField, c.room)
+                typeInto(join.userNameField, c.user)
+                join.sendModel.checked = true
+                click(join.startButton)
+                verify(child(join, c.shown).visible, c.shown + " for " + c.room + "/" + c.user)
+                compare(join.busy, false)
+                compare(ctx.collaborating, false)
+                joinWindow.close()
+            }
+            // The tracking choice with no camera and no phone: the drop-down is off and marked.
+            const join = openJoin(true)
+            typeInto(join.userNameField, "cat")
+            join.sendTracking.checked = true
+            verify(!join.sourceBox.enabled)
+            click(join.startButton)
+            verify(child(join, "sourceError").visible)
+            compare(join.busy, false)
+        }
+
+        function test_2_createLeadsToTheRoomWindowWithTheRoomsIdAndLeaving() {
+            const join = openJoin(true)
+            typeInto(join.userNameField, "cat")
+            join.sendModel.checked = true
+            compare(join.selectedModelName, ctx.selectedModelName)
+            click(join.startButton)
+            tryVerify(() => join.collaborationRoomWindow && join.collaborationRoomWindow.visible, 60000)
+            const room = join.collaborationRoomWindow
+            verify(!joinWindow.visible)
+            compare(mainView.windows["collaboration"], room)
+            compare(ctx.roomUiShowing, true)
+            compare(ctx.joinUiShowing, false)
+            const id = ctx.region === "jp" ? ctx.roomId : ctx.roomId + "-" + ctx.region
+            compare(ctx.roomId.length, 12)
+            const field = child(room.content, "roomIdField")
+            compare(field.text, id)
+            compare(field.echoMode, TextInput.Password)
+            compare(ctx.userNameSetting, "cat")
+
+            // Lock-all after one row was locked by hand sets every row to the new value.
+            collaborationTest.addUsers()
+            const users = child(room.content, "userView")
+            tryCompare(users, "count", 2)
+            waitForRendering(room.contentItem)
+            click(child(child(room.content, "userRow2"), "lockButton"))
+            tryVerify(() => collaborationTest.transformLock(0))
+            verify(!collaborationTest.transformLock(1))
+            const lockAll = child(room.content, "lockAllButton")
+            click(lockAll)
+            tryVerify(() => collaborationTest.transformLock(0) && collaborationTest.transformLock(1))
+            compare(lockAll.opacity, 1)
+            click(lockAll)
+            tryVerify(() => !collaborationTest.transformLock(0) && !collaborationTest.transformLock(1))
+            // Only a sharing user has display buttons; "Same window" asks for the model and the
+            // row shows the download bar.
+            verify(!child(child(room.content, "userRow3"), "sameWindowButton").visible)
+            click(child(child(room.content, "userRow2"), "sameWindowButton"))
+            tryVerify(() => { const bar = findChild(child(room.content, "userRow2"), "progressText"); return bar && bar.visible })
+            compare(findChild(child(room.content, "userRow2"), "progressText").text, "0%")
+
+            // The scene window closes during the room: the leave dialog asks; Cancel keeps both.
+            mainWindowClose.target = room
+            mainWindowClose.clear()
+            room.mainWindowClosing()
+            tryCompare(room.leaveDialog, "opened", true)
+            verify(room.leaveDialog.fromMainWindow)
+            mouseClick(child(room.leaveDialog.footer, "dialogReject"))
+            tryCompare(room.leaveDialog, "visible", false)
+            verify(room.visible)
+            compare(mainWindowClose.count, 0)
+            // A close of the window itself asks too.
+            room.close()
+            verify(room.visible)
+            tryCompare(room.leaveDialog, "opened", true)
+            mouseClick(child(room.leaveDialog.footer, "dialogReject"))
+            tryCompare(room.leaveDialog, "visible", false)
+            // "Leave" after the scene window's close request leaves and closes the scene window.
+            room.mainWindowClosing()
+            tryCompare(room.leaveDialog, "opened", true)
+            mouseClick(child(room.leaveDialog.footer, "dialogAccept"))
+            tryCompare(room, "visible", false)
+            compare(mainWindowClose.count, 1)
+            compare(ctx.roomUiShowing, false)
+            compare(mainView.windows["collaboration"], joinWindow)
+            tryCompare(ctx, "collaborating", false, 30000)
+        }
+
+        function test_3_aStartWhileTheLastSessionClosesGivesC001() {
+            const join = openJoin(true)
+            typeInto(join.userNameField, "cat")
+            join.sendModel.checked = true
+            collaborationTest.beginConnecting()
+            click(join.startButton)
+            tryCompare(join.errorDialog, "opened", true)
+            compare(join.errorDialog.code, "C001")
+            verify(join.errorDialog.text.startsWith("[C001] "))
+            // OK closes the join window: the next attempt is a fresh opening.
+            mouseClick(child(join.errorDialog.footer, "dialogAccept"))
+            tryCompare(joinWindow, "visible", false)
+        }
+
+        function test_4_tenUnknownRoomIdsLockTheStart() {
+            for (let attempt = 1; attempt <= 11; ++attempt) {
+                const join = openJoin(false)
+                typeInto(join.roomIdField, "zzzzzzzzzzzz")
+                typeInto(join.userNameField, "cat")
+                join.sendModel.checked = true
+                click(join.startButton)
+                tryCompare(join.errorDialog, "opened", true, 60000)
+                if (attempt < 10) {
+                    compare(join.errorDialog.code, "C103", "attempt " + attempt)
+                    compare(ctx.tooManyTrials, false)
+                } else {
+                    compare(join.errorDialog.code, "", "attempt " + attempt)
+                    verify(join.errorDialog.text.indexOf("3") >= 0)
+                    compare(ctx.tooManyTrials, true)
+                }
+                mouseClick(child(join.errorDialog.footer, "dialogAccept"))
+                tryCompare(joinWindow, "visible", false)
+                tryVerify(() => collaborationTest.canStart(), 30000)
+            }
+        }
+    }
+}
