@@ -200,13 +200,16 @@ TEST(ScriptDelegateTest, TheDelegateGuardsWhatItReachesAndAnswersNeutralValues)
     gui.reset();
     EXPECT_EQ(delegate->gui(), nullptr);
 
-    EXPECT_FALSE(delegate->currentSceneId().isValid());
-    EXPECT_FALSE(delegate->currentModelId().isValid());
-    EXPECT_EQ(delegate->currentWindow(), -1);
-    EXPECT_EQ(delegate->width(), -1);
-    EXPECT_EQ(delegate->height(), -1);
+    // Without the core: the two current bindings are null, what needs the core throws for the
+    // script's caller to answer neutrally, and the guarded operations answer so themselves.
     EXPECT_EQ(delegate->currentScene(), nullptr);
-    EXPECT_TRUE(delegate->currentParameters(Framework::ModelId(10000)).isEmpty());
+    EXPECT_EQ(delegate->currentModel(), nullptr);
+    EXPECT_THROW(delegate->currentSceneId(), std::runtime_error);
+    EXPECT_THROW(delegate->currentWindow(), std::runtime_error);
+    EXPECT_THROW(delegate->width(), std::runtime_error);
+    EXPECT_THROW(delegate->currentParameters(Framework::ModelId(10000)), std::runtime_error);
+    EXPECT_TRUE(delegate->registeredItems().isEmpty());
+    EXPECT_FALSE(delegate->moveModel(Framework::ModelId(0), 0, 0, 1, 0, 0, false, QEasingCurve::Linear));
     EXPECT_FALSE(
         delegate->addShader(Framework::SceneId(0), Framework::EffectTarget::Model, "Blur").has_value());
     EXPECT_TRUE(
