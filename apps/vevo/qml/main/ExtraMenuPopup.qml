@@ -21,7 +21,7 @@ Popup {
         optionEntry.enabled: false
         motionRecorderEntry.enabled: false
         pluginEntry.enabled: false
-        scriptEntry.enabled: false
+        scriptEntry.onClicked: { popup.close(); main.openWindow("script") }
         editorLinkEntry.enabled: false
         helpEntry.onClicked: {
             popup.close()

@@ -37,6 +37,7 @@ Item {
     property bool motionListAvailable: false
     property bool parameterAvailable: true
     property bool sceneAvailable: false
+    property bool scriptAvailable: true
 
     // A fixed render size in device pixels, shown at its logical size scaled to fit.
     property bool renderSizeFixed: false
@@ -50,6 +51,7 @@ Item {
     property alias modelScene: modelScene
     property alias backgroundScene: backgroundScene
     property alias canvas: canvas
+    property alias scriptLayer: scriptLayer
     property alias itemHighlight: itemHighlight
     property alias hoverHighlight: hoverHighlight
     property alias dropArea: dropArea
@@ -154,6 +156,13 @@ Item {
                     anchors.fill: parent
                     mainContext: form.mainContext
                 }
+            }
+
+            // What scripts draw in their paint event, over the scene and in its captures.
+            Item {
+                id: scriptLayer
+                objectName: "scriptLayer"
+                anchors.fill: parent
             }
         }
 

@@ -11,6 +11,7 @@
 #include "qml/main_context.hpp"
 #include "qml/mocopi_context.hpp"
 #include "qml/option_context.hpp"
+#include "qml/script_manager_context.hpp"
 #include "qml/service_contexts.hpp"
 #include "scene/model.hpp"
 #include "scene/scene.hpp"

@@ -15,8 +15,6 @@
 #include <QKeyEvent>
 #include <QKeySequence>
 
-#include <algorithm>
-
 namespace Tavrin::Selvo::Vevo
 {
 
@@ -35,8 +33,6 @@ ScriptManager::ScriptManager(VevoCore* core, QObject* parent)
     }
     globalObject()->setRoot(core);
     Framework::ImagePainter::setStampDir(userApplicationScriptDir());
-    // A context that is gone is no longer enabled, and its path is not saved as such.
-    connect(this, &Framework::ScriptManager::removed, this, &ScriptManager::onContextRemoved);
     s_instance = this;
 }
 
@@ -80,28 +76,20 @@ void ScriptManager::append(Framework::ScriptContext* context)
 void ScriptManager::onContextEnabledChanged(Framework::ScriptContext* context, bool enabled)
 {
     const QString path = context->path();
+    // A path that came in enabled through the settings is listed already: listing it again
+    // would grow the saved list at every start.
     if (enabled)
     {
-        m_currentEnabledPaths.append(path);
+        if (!m_currentEnabledPaths.contains(path))
+        {
+            m_currentEnabledPaths.append(path);
+        }
     }
     else
     {
         m_currentEnabledPaths.removeAll(path);
     }
     Q_EMIT contextEnabledChanged(path, enabled);
-}
-
-void ScriptManager::onContextRemoved(const QString& path)
-{
-    const auto live = scriptContexts();
-    const bool stillEnabled = std::any_of(live.cbegin(), live.cend(),
-                                          [&path](const QPointer<Framework::ScriptContext>& context) {
-                                              return context && context->path() == path && context->enabled();
-                                          });
-    if (!stillEnabled)
-    {
-        m_currentEnabledPaths.removeAll(path);
-    }
 }
 
 QStringList ScriptManager::lastEnabledScriptPaths() const

@@ -56,7 +56,6 @@ public Q_SLOTS:
 
 private:
     void onContextEnabledChanged(Framework::ScriptContext* context, bool enabled);
-    void onContextRemoved(const QString& path);
 
     QPointer<AppScriptEventHandler> m_eventHandler;
     QStringList m_lastEnabledPaths;

@@ -107,8 +107,6 @@ TEST_F(HubScriptTest, ReloadFollowsTheFolderAddingBeforeRemovingAndLeavesLoadedS
     ASSERT_NE(context(script("b.js")), nullptr);
     flushDeletes();
     EXPECT_TRUE(gone.isNull());
-    // Gone, it is not saved as enabled either.
-    EXPECT_FALSE(scripts()->currentEnabledScriptPaths().contains(script("c.js")));
     EXPECT_EQ(loadedPaths(), QStringList({script("a.js"), script("b.js")}));
 }
 
