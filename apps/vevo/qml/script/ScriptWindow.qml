@@ -166,7 +166,8 @@ Window {
 
         width: 380
         height: 230
-        anchors.centerIn: Overlay.overlay
+        x: (window.width - width) / 2
+        y: (window.height - height) / 2
         modal: true
         dim: true
         padding: 0
@@ -212,7 +213,8 @@ Window {
 
         width: window.width - 64
         height: window.height - 64
-        anchors.centerIn: Overlay.overlay
+        x: (window.width - width) / 2
+        y: (window.height - height) / 2
         modal: true
         dim: true
         padding: 0

@@ -20,6 +20,7 @@
 #include <QMessageBox>
 #include <QMetaEnum>
 #include <QQuickItem>
+#include <QScopedValueRollback>
 #include <QTimerEvent>
 
 namespace Tavrin::Selvo::Vevo::Qml
@@ -299,10 +300,12 @@ void ScriptLogList::reset()
 
 void ScriptLogList::fetchMore(const QModelIndex&)
 {
-    if (!m_pool)
+    // A view that fetches while it hears of the rows being added would announce them twice.
+    if (!m_pool || m_fetching)
     {
         return;
     }
+    const QScopedValueRollback<bool> fetching(m_fetching, true);
     if (m_pool->currentPage() != m_page)
     {
         reset();

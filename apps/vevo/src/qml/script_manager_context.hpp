@@ -140,6 +140,7 @@ private:
     QPointer<Framework::ScriptLogPool> m_pool;
     int m_rows = 0;
     int m_page = 0;
+    bool m_fetching = false;
     QBasicTimer m_timer;
 };
 
