@@ -453,6 +453,18 @@ void ScriptManagerContext::openScriptDir(const QString& dir)
     }
 }
 
+void ScriptManagerContext::reloadAndShow(const QString& dir)
+{
+    if (m_scripts)
+    {
+        m_scripts->reload();
+    }
+    if (!openFolder(dir))
+    {
+        qWarning() << "Failed to open script dir!!" << dir;
+    }
+}
+
 bool ScriptManagerContext::ensureDir(const QString& dir) const
 {
     if (dir.isEmpty())
@@ -505,14 +517,7 @@ void ScriptManagerContext::createScript(const QString& dir, const QString& fileN
         file.write(source.readAll());
     }
     file.close();
-    if (m_scripts)
-    {
-        m_scripts->reload();
-    }
-    if (!openFolder(dir))
-    {
-        qWarning() << "Failed to open script dir!!" << dir;
-    }
+    reloadAndShow(dir);
 }
 
 void ScriptManagerContext::downloadScript(const QString& dir, qsizetype index)
@@ -551,14 +556,7 @@ void ScriptManagerContext::downloadScript(const QString& dir, qsizetype index)
     }
     file.write(code);
     file.close();
-    if (m_scripts)
-    {
-        m_scripts->reload();
-    }
-    if (!openFolder(dir))
-    {
-        qWarning() << "Failed to open script dir!!" << dir;
-    }
+    reloadAndShow(dir);
 }
 
 void ScriptManagerContext::reload()

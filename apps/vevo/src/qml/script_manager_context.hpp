@@ -191,6 +191,8 @@ Q_SIGNALS:
 private:
     // Makes the folder when missing; false after the error box.
     bool ensureDir(const QString& dir) const;
+    // After a new script file: every script reloaded and its folder shown.
+    void reloadAndShow(const QString& dir);
 
     QPointer<ScriptList> m_scriptList;
     QPointer<ScriptTemplateList> m_templateList;
