@@ -555,90 +555,90 @@ Qml::ColorCorrection* ScriptDelegate::colorCorrection(Framework::SceneId id, Fra
 
 namespace
 {
-float numberOf(Qml::EffectLayer* layer, const char* name, double fallback)
+// A stored number, its default when the layer lacks it; 0 without the layer.
+float numberOf(const std::optional<QJsonValue>& value, double fallback)
 {
-    return layer ? static_cast<float>(layer->getParameter(QLatin1String(name)).toDouble(fallback)) : 0.0f;
+    return value ? static_cast<float>(value->toDouble(fallback)) : 0.0f;
 }
 
-void write(Qml::EffectLayer* layer, const char* name, const QJsonValue& value)
+QString textOf(const std::optional<QJsonValue>& value)
 {
-    if (layer)
-    {
-        layer->setParameter(QLatin1String(name), value);
-    }
+    return value ? value->toString() : QString();
 }
 } // namespace
 
-float ScriptDelegate::saturation(Framework::SceneId id, Framework::EffectTarget target)
+std::optional<QJsonValue> ScriptDelegate::correctionValue(Framework::SceneId id,
+                                                          Framework::EffectTarget target,
+                                                          CorrectionLayer layer, const char* name) const
 {
     Qml::ColorCorrection* correction = colorCorrection(id, target, false);
-    return correction ? numberOf(correction->saturation(), "saturation", 0) : 0.0f;
+    Qml::EffectLayer* found = correction ? (correction->*layer)() : nullptr;
+    if (!found)
+    {
+        return std::nullopt;
+    }
+    return found->getParameter(QLatin1String(name));
+}
+
+void ScriptDelegate::setCorrectionValue(Framework::SceneId id, Framework::EffectTarget target,
+                                        CorrectionLayer layer, const char* name, const QJsonValue& value)
+{
+    Qml::ColorCorrection* correction = colorCorrection(id, target, true);
+    if (Qml::EffectLayer* found = correction ? (correction->*layer)() : nullptr)
+    {
+        found->setParameter(QLatin1String(name), value);
+    }
+}
+
+float ScriptDelegate::saturation(Framework::SceneId id, Framework::EffectTarget target)
+{
+    return numberOf(correctionValue(id, target, &Qml::ColorCorrection::saturation, "saturation"), 0);
 }
 
 void ScriptDelegate::setSaturation(Framework::SceneId id, Framework::EffectTarget target, float value)
 {
-    if (Qml::ColorCorrection* correction = colorCorrection(id, target, true))
-    {
-        write(correction->saturation(), "saturation", value);
-    }
+    setCorrectionValue(id, target, &Qml::ColorCorrection::saturation, "saturation", value);
 }
 
 float ScriptDelegate::brightness(Framework::SceneId id, Framework::EffectTarget target)
 {
-    Qml::ColorCorrection* correction = colorCorrection(id, target, false);
-    return correction ? numberOf(correction->brightness(), "brightness", 0) : 0.0f;
+    return numberOf(correctionValue(id, target, &Qml::ColorCorrection::brightness, "brightness"), 0);
 }
 
 void ScriptDelegate::setBrightness(Framework::SceneId id, Framework::EffectTarget target, float value)
 {
-    if (Qml::ColorCorrection* correction = colorCorrection(id, target, true))
-    {
-        write(correction->brightness(), "brightness", value);
-    }
+    setCorrectionValue(id, target, &Qml::ColorCorrection::brightness, "brightness", value);
 }
 
 float ScriptDelegate::contrast(Framework::SceneId id, Framework::EffectTarget target)
 {
-    Qml::ColorCorrection* correction = colorCorrection(id, target, false);
-    return correction ? numberOf(correction->brightness(), "contrast", 0) : 0.0f;
+    return numberOf(correctionValue(id, target, &Qml::ColorCorrection::brightness, "contrast"), 0);
 }
 
 void ScriptDelegate::setContrast(Framework::SceneId id, Framework::EffectTarget target, float value)
 {
-    if (Qml::ColorCorrection* correction = colorCorrection(id, target, true))
-    {
-        write(correction->brightness(), "contrast", value);
-    }
+    setCorrectionValue(id, target, &Qml::ColorCorrection::brightness, "contrast", value);
 }
 
 QColor ScriptDelegate::blendColor(Framework::SceneId id, Framework::EffectTarget target)
 {
-    Qml::ColorCorrection* correction = colorCorrection(id, target, false);
-    Qml::EffectLayer* layer = correction ? correction->colorize() : nullptr;
-    return layer ? QColor::fromString(layer->getParameter(QStringLiteral("color")).toString()) : QColor();
+    const auto value = correctionValue(id, target, &Qml::ColorCorrection::colorize, "color");
+    return value ? QColor::fromString(value->toString()) : QColor();
 }
 
 void ScriptDelegate::setBlendColor(Framework::SceneId id, Framework::EffectTarget target, const QColor& color)
 {
-    if (Qml::ColorCorrection* correction = colorCorrection(id, target, true))
-    {
-        write(correction->colorize(), "color", color.name(QColor::HexArgb));
-    }
+    setCorrectionValue(id, target, &Qml::ColorCorrection::colorize, "color", color.name(QColor::HexArgb));
 }
 
 QString ScriptDelegate::blendMode(Framework::SceneId id, Framework::EffectTarget target)
 {
-    Qml::ColorCorrection* correction = colorCorrection(id, target, false);
-    Qml::EffectLayer* layer = correction ? correction->colorize() : nullptr;
-    return layer ? layer->getParameter(QStringLiteral("blendMode")).toString() : QString();
+    return textOf(correctionValue(id, target, &Qml::ColorCorrection::colorize, "blendMode"));
 }
 
 void ScriptDelegate::setBlendMode(Framework::SceneId id, Framework::EffectTarget target, const QString& mode)
 {
-    if (Qml::ColorCorrection* correction = colorCorrection(id, target, true))
-    {
-        write(correction->colorize(), "blendMode", mode);
-    }
+    setCorrectionValue(id, target, &Qml::ColorCorrection::colorize, "blendMode", mode);
 }
 
 bool ScriptDelegate::backgroundBlend(Framework::SceneId id)
@@ -657,31 +657,26 @@ void ScriptDelegate::setBackgroundBlend(Framework::SceneId id, bool on)
 
 QString ScriptDelegate::backgroundBlendMode(Framework::SceneId id)
 {
-    Qml::ColorCorrection* correction = colorCorrection(id, Framework::EffectTarget::Model, false);
-    Qml::EffectLayer* layer = correction ? correction->blendColor() : nullptr;
-    return layer ? layer->getParameter(QStringLiteral("blendMode")).toString() : QString();
+    return textOf(
+        correctionValue(id, Framework::EffectTarget::Model, &Qml::ColorCorrection::blendColor, "blendMode"));
 }
 
 void ScriptDelegate::setBackgroundBlendMode(Framework::SceneId id, const QString& mode)
 {
-    if (Qml::ColorCorrection* correction = colorCorrection(id, Framework::EffectTarget::Model, true))
-    {
-        write(correction->blendColor(), "blendMode", mode);
-    }
+    setCorrectionValue(id, Framework::EffectTarget::Model, &Qml::ColorCorrection::blendColor, "blendMode",
+                       mode);
 }
 
 float ScriptDelegate::backgroundBlendOpacity(Framework::SceneId id)
 {
-    Qml::ColorCorrection* correction = colorCorrection(id, Framework::EffectTarget::Model, false);
-    return correction ? numberOf(correction->blendColor(), "opacity", 1) : 0.0f;
+    return numberOf(
+        correctionValue(id, Framework::EffectTarget::Model, &Qml::ColorCorrection::blendColor, "opacity"), 1);
 }
 
 void ScriptDelegate::setBackgroundBlendOpacity(Framework::SceneId id, float opacity)
 {
-    if (Qml::ColorCorrection* correction = colorCorrection(id, Framework::EffectTarget::Model, true))
-    {
-        write(correction->blendColor(), "opacity", opacity);
-    }
+    setCorrectionValue(id, Framework::EffectTarget::Model, &Qml::ColorCorrection::blendColor, "opacity",
+                       opacity);
 }
 
 Qml::ShaderEffect* ScriptDelegate::shaders(Framework::SceneId id, Framework::EffectTarget target) const

@@ -22,6 +22,7 @@ namespace Qml
 {
 class ColorCorrection;
 class Effect;
+class EffectLayer;
 class MainContext;
 class ShaderEffect;
 class VevoGui;
@@ -120,6 +121,13 @@ private:
     Qml::ColorCorrection* colorCorrection(Framework::SceneId id, Framework::EffectTarget target,
                                           bool switchOn) const;
     Qml::ShaderEffect* shaders(Framework::SceneId id, Framework::EffectTarget target) const;
+    // A value of one layer of the colour correction; none without that layer.
+    using CorrectionLayer = Qml::EffectLayer* (Qml::ColorCorrection::*)() const;
+    std::optional<QJsonValue> correctionValue(Framework::SceneId id, Framework::EffectTarget target,
+                                              CorrectionLayer layer, const char* name) const;
+    // Switches the colour correction on first.
+    void setCorrectionValue(Framework::SceneId id, Framework::EffectTarget target, CorrectionLayer layer,
+                            const char* name, const QJsonValue& value);
     static bool allFinite(std::initializer_list<float> values);
 
     QPointer<QObject> m_core;

@@ -11,6 +11,7 @@
 #include "script/script_delegate.hpp"
 #include "settings/settings.hpp"
 
+#include "effects/color_correction.hpp"
 #include "effects/effect.hpp"
 #include "effects/shader_effect.hpp"
 
@@ -199,6 +200,18 @@ TEST_F(ScriptDelegateHubTest, EffectTypesOfTheCurrentSceneAreDeduplicatedAndSort
     EXPECT_FALSE(delegate->addShader(scene->id(), Framework::EffectTarget::Model, "Blur").has_value());
     EXPECT_FALSE(delegate->removeShader(scene->id(), Framework::EffectTarget::Model, 10));
     EXPECT_TRUE(delegate->removeShader(scene->id(), Framework::EffectTarget::Model, 9));
+
+    // A colour correction write switches the correction on first; without a window there is
+    // nothing to read.
+    Qml::ColorCorrection* correction = context->effectContext()->modelEffect()->colorCorrection();
+    correction->setEnabled(false);
+    delegate->setSaturation(scene->id(), Framework::EffectTarget::Model, 0.25f);
+    EXPECT_TRUE(correction->enabled());
+    EXPECT_FLOAT_EQ(delegate->saturation(scene->id(), Framework::EffectTarget::Model), 0.25f);
+    delegate->setBlendColor(scene->id(), Framework::EffectTarget::Model, QColor(255, 0, 0, 128));
+    EXPECT_EQ(delegate->blendColor(scene->id(), Framework::EffectTarget::Model), QColor(255, 0, 0, 128));
+    EXPECT_FLOAT_EQ(delegate->backgroundBlendOpacity(Framework::SceneId(999)), 0.0f);
+    EXPECT_TRUE(delegate->blendMode(Framework::SceneId(999), Framework::EffectTarget::Model).isEmpty());
 
     // A negative window number is no window.
     const int current = delegate->currentWindow();
