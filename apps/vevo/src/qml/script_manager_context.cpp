@@ -465,6 +465,22 @@ void ScriptManagerContext::reloadAndShow(const QString& dir)
     }
 }
 
+bool ScriptManagerContext::openNewScript(QFile& file) const
+{
+    // An existing file is never overwritten.
+    if (QFileInfo::exists(file.fileName()))
+    {
+        errorMessageBox(QStringLiteral("File already exists!!") + file.fileName());
+        return false;
+    }
+    if (!file.open(QIODevice::WriteOnly))
+    {
+        errorMessageBox(QStringLiteral("Failed to open script file!!") + file.fileName());
+        return false;
+    }
+    return true;
+}
+
 bool ScriptManagerContext::ensureDir(const QString& dir) const
 {
     if (dir.isEmpty())
@@ -488,15 +504,9 @@ void ScriptManagerContext::createScript(const QString& dir, const QString& fileN
         return;
     }
     const QString path = QDir(dir).filePath(fileName);
-    if (QFileInfo::exists(path))
-    {
-        errorMessageBox(QStringLiteral("File already exists!!") + path);
-        return;
-    }
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    if (!openNewScript(file))
     {
-        errorMessageBox(QStringLiteral("Failed to open script file!!") + path);
         return;
     }
     if (!templateFileName.isEmpty())
@@ -543,15 +553,9 @@ void ScriptManagerContext::downloadScript(const QString& dir, qsizetype index)
     }
     // Only the name's last part: the catalogue cannot place a file outside the folder.
     const QString path = QDir(dir).filePath(QFileInfo(record.scriptName).fileName());
-    if (QFileInfo::exists(path))
-    {
-        errorMessageBox(QStringLiteral("File already exists!!") + path);
-        return;
-    }
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    if (!openNewScript(file))
     {
-        errorMessageBox(QStringLiteral("Failed to open script file!!") + path);
         return;
     }
     file.write(code);
@@ -571,34 +575,22 @@ void ScriptManagerContext::reload()
 
 void ScriptManagerContext::onMousePressed(float x, float y, Qt::MouseButton button)
 {
-    if (m_scripts)
-    {
-        m_scripts->mousePressEvent(x, y, button);
-    }
+    forward(&Framework::ScriptManager::mousePressEvent, x, y, button);
 }
 
 void ScriptManagerContext::onMouseMoved(float x, float y)
 {
-    if (m_scripts)
-    {
-        m_scripts->mouseMoveEvent(x, y);
-    }
+    forward(&Framework::ScriptManager::mouseMoveEvent, x, y);
 }
 
 void ScriptManagerContext::onMouseReleased(float x, float y, Qt::MouseButton button)
 {
-    if (m_scripts)
-    {
-        m_scripts->mouseReleaseEvent(x, y, button);
-    }
+    forward(&Framework::ScriptManager::mouseReleaseEvent, x, y, button);
 }
 
 void ScriptManagerContext::onMouseWheel(float x, float y)
 {
-    if (m_scripts)
-    {
-        m_scripts->mouseWheelEvent(x, y);
-    }
+    forward(&Framework::ScriptManager::mouseWheelEvent, x, y);
 }
 
 void ScriptManagerContext::clearLog()

@@ -13,7 +13,9 @@
 #include <QUrl>
 
 #include <framework/base/id.hpp>
+#include <framework/script/script_manager.hpp>
 
+class QFile;
 class QQuickItem;
 
 namespace Tavrin::Selvo::Framework
@@ -191,6 +193,17 @@ Q_SIGNALS:
 private:
     // Makes the folder when missing; false after the error box.
     bool ensureDir(const QString& dir) const;
+    // Opens a file that does not exist yet for writing; false after the error box.
+    bool openNewScript(QFile& file) const;
+    // The canvas's pointer event to the scripts, when there is a manager.
+    template <typename... Args, typename... Values>
+    void forward(void (Framework::ScriptManager::*event)(Args...), Values... values)
+    {
+        if (m_scripts)
+        {
+            (m_scripts.data()->*event)(values...);
+        }
+    }
     // After a new script file: every script reloaded and its folder shown.
     void reloadAndShow(const QString& dir);
 
