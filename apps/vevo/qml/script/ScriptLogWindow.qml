@@ -30,17 +30,28 @@ Window {
             required property int type
             required property bool consoleLog
             width: ListView.view.width
-            height: lineText.implicitHeight + 4
+            height: lineColumn.implicitHeight + 4
             color: consoleLog ? "transparent" : SLStyle.cardColor
-            TextEdit {
-                id: lineText
+            Column {
+                id: lineColumn
                 width: parent.width
-                readOnly: true
-                selectByMouse: true
-                textFormat: TextEdit.PlainText
-                wrapMode: viewer.wrapBox.checked ? TextEdit.Wrap : TextEdit.NoWrap
-                color: line.type === 1 ? "yellow" : (line.type >= 2 && line.type !== 4) ? "red" : SLStyle.textColor
-                text: (line.display.length > 0 ? line.display : "---") + "  " + (line.location.length > 0 ? line.location : "---")
+                TextEdit {
+                    id: lineText
+                    width: parent.width
+                    readOnly: true
+                    selectByMouse: true
+                    textFormat: TextEdit.PlainText
+                    wrapMode: viewer.wrapBox.checked ? TextEdit.Wrap : TextEdit.NoWrap
+                    color: line.type === 1 ? "yellow" : (line.type >= 2 && line.type !== 4) ? "red" : SLStyle.textColor
+                    text: line.display.length > 0 ? line.display : "---"
+                }
+                Text {
+                    width: parent.width
+                    font.italic: true
+                    color: SLStyle.noteTextColor
+                    elide: Text.ElideRight
+                    text: line.location.length > 0 ? line.location : "---"
+                }
             }
         }
         WheelHandler { target: null; onWheel: viewer.autoScrollBox.checked = false }

@@ -242,7 +242,9 @@ TEST_F(ScriptContextTest, TheWindowLoadsWithoutAWarningAndOpensWithItsTitle)
     const QtMessageHandler previous = qInstallMessageHandler(
         [](QtMsgType type, const QMessageLogContext&, const QString& message)
         {
-            if (type != QtDebugMsg && type != QtInfoMsg)
+            // The test display's platform cannot raise windows; that says nothing of the QML.
+            if (type != QtDebugMsg && type != QtInfoMsg &&
+                !message.contains(QLatin1String("does not support raise()")))
                 sink->append(message);
         });
     {
@@ -253,7 +255,17 @@ TEST_F(ScriptContextTest, TheWindowLoadsWithoutAWarningAndOpensWithItsTitle)
         ASSERT_NE(window, nullptr);
         EXPECT_EQ(window->title(), QStringLiteral("スクリプトマネージャー"));
         window->show();
+        // The log window with a line in it.
+        Framework::ScriptLogPool::instance()->append({0, QStringLiteral("hello script"), QString(), 0, true});
+        ASSERT_TRUE(QMetaObject::invokeMethod(window, "openLog"));
         QCoreApplication::processEvents();
+        auto* log = window->findChild<QQuickWindow*>();
+        ASSERT_NE(log, nullptr);
+        EXPECT_EQ(log->title(), QStringLiteral("Script Log"));
+        QSignalSpy rows(gui.scriptContext()->logList(), &QAbstractItemModel::rowsInserted);
+        rows.wait(500);
+        QCoreApplication::processEvents();
+        log->close();
         window->close();
     }
     qInstallMessageHandler(previous);
