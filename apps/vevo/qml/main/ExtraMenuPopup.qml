@@ -22,7 +22,7 @@ Popup {
         optionEntry.enabled: false
         motionRecorderEntry.onClicked: { popup.close(); popup.motionRecorderRequested() }
         pluginEntry.enabled: false
-        scriptEntry.enabled: false
+        scriptEntry.onClicked: { popup.close(); main.openWindow("script") }
         editorLinkEntry.enabled: false
         helpEntry.onClicked: {
             popup.close()

@@ -39,6 +39,7 @@ MainForm {
         "scene": { url: "qrc:/qml/scene/SceneWindow.qml", available: sceneAvailable, place: "centre" },
         "mobile": { url: "", available: false, place: "centre" },
         "motionRecorder": { url: "qrc:/qml/motion_recorder/MotionRecorderWindow.qml", available: true, place: "centre" },
+        "script": { url: "qrc:/qml/script/ScriptWindow.qml", available: scriptAvailable, place: "centre" },
     })
 
     // Creates the window of `key` once (parented to the main window), places and shows it when
@@ -570,6 +571,17 @@ MainForm {
             if (main.mainContext)
                 main.mainContext.resetAll()
         }
+    }
+
+    // The scripts hear the canvas's pointer and show their canvases on the script layer.
+    Connections {
+        readonly property var scriptContext: VevoGui.scriptContext
+        target: scriptContext ? main.canvas : null
+        function onPressed(mouse) { scriptContext.onMousePressed(mouse.x, mouse.y, mouse.button) }
+        function onPositionChanged(mouse) { scriptContext.onMouseMoved(mouse.x, mouse.y) }
+        function onReleased(mouse) { scriptContext.onMouseReleased(mouse.x, mouse.y, mouse.button) }
+        function onWheel(wheel) { scriptContext.onMouseWheel(wheel.angleDelta.x, wheel.angleDelta.y) }
+        Component.onCompleted: if (scriptContext) scriptContext.onCompleteLayer(main.scriptLayer)
     }
 
     Component.onCompleted: applyBackground()

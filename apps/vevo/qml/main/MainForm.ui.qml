@@ -39,6 +39,7 @@ Item {
     property bool motionListAvailable: true
     property bool parameterAvailable: true
     property bool sceneAvailable: true
+    property bool scriptAvailable: true
 
     // A fixed render size in device pixels, shown at its logical size scaled to fit.
     property bool renderSizeFixed: false
@@ -54,6 +55,7 @@ Item {
     property alias modelScene: modelScene
     property alias backgroundScene: backgroundScene
     property alias canvas: canvas
+    property alias scriptLayer: scriptLayer
     property alias itemHighlight: itemHighlight
     property alias hoverHighlight: hoverHighlight
     property alias dropArea: dropArea
@@ -186,6 +188,13 @@ Item {
                 targetType: "overall"
                 sourceList: [backgroundEffectLayer, modelEffectLayer]
                 cpp: form.effectContext ? form.effectContext.overallEffect : null
+            }
+
+            // What scripts draw in their paint event, over the scene and in its captures.
+            Item {
+                id: scriptLayer
+                objectName: "scriptLayer"
+                anchors.fill: parent
             }
         }
 

@@ -348,6 +348,22 @@ Item {
             recorder.close()
         }
 
+        function test_theExtraMenusScriptEntryOpensTheScriptManagerOnce() {
+            const contents = window.contents
+            const menu = findChild(contents, "extraMenu")
+            menu.open()
+            const entry = findChild(menu.contentItem, "scriptEntry")
+            verify(entry.enabled)
+            entry.clicked()
+            const scripts = contents.windows["script"]
+            verify(scripts)
+            tryVerify(() => scripts.visible)
+            compare(scripts.title, "スクリプトマネージャー")
+            verify(!menu.visible)
+            compare(contents.openWindow("script"), scripts)
+            scripts.close()
+        }
+
         function test_stayOnTopGoesToEveryWindowsFlags() {
             context.stayOnTopChanged(true)
             verify(window.flags & Qt.WindowStaysOnTopHint)

@@ -3440,4 +3440,166 @@ you will be able to rejoin.</translation>
         <translation>[C300] Disconnected due to network instability. Please reconnect to continue.</translation>
     </message>
 </context>
+<context>
+    <name>ScriptCreateOption.ui</name>
+    <message>
+        <source>テンプレートを選択</source>
+        <translation>Select template</translation>
+    </message>
+    <message>
+        <source>ファイル名</source>
+        <translation>File name</translation>
+    </message>
+    <message>
+        <source>※ 同じ名前のファイルが存在します</source>
+        <translation>* A file with the same name exists</translation>
+    </message>
+    <message>
+        <source>キャンセル</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>作成</source>
+        <translation>Create</translation>
+    </message>
+</context>
+<context>
+    <name>ScriptCreateOption</name>
+    <message>
+        <source>テンプレートを選択</source>
+        <translation>Select template</translation>
+    </message>
+    <message>
+        <source>ファイル名</source>
+        <translation>File name</translation>
+    </message>
+    <message>
+        <source>※ 同じ名前のファイルが存在します</source>
+        <translation>* A file with the same name exists</translation>
+    </message>
+    <message>
+        <source>キャンセル</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>作成</source>
+        <translation>Create</translation>
+    </message>
+</context>
+<context>
+    <name>ScriptDownloadOption.ui</name>
+    <message>
+        <source>キャンセル</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>ダウンロード</source>
+        <translation>Download</translation>
+    </message>
+</context>
+<context>
+    <name>ScriptDownloadOption</name>
+    <message>
+        <source>キャンセル</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>ダウンロード</source>
+        <translation>Download</translation>
+    </message>
+</context>
+<context>
+    <name>ScriptForm.ui</name>
+    <message>
+        <source>スクリプトを有効にする</source>
+        <translation>Enable Script</translation>
+    </message>
+</context>
+<context>
+    <name>ScriptForm</name>
+    <message>
+        <source>スクリプトを有効にする</source>
+        <translation>Enable Script</translation>
+    </message>
+</context>
+<context>
+    <name>ScriptLogViewer.ui</name>
+    <message>
+        <source>自動スクロール</source>
+        <translation>Auto scroll</translation>
+    </message>
+    <message>
+        <source>折り返し</source>
+        <translation>Wrap</translation>
+    </message>
+    <message>
+        <source>クリア</source>
+        <translation>Clear</translation>
+    </message>
+</context>
+<context>
+    <name>ScriptLogViewer</name>
+    <message>
+        <source>自動スクロール</source>
+        <translation>Auto scroll</translation>
+    </message>
+    <message>
+        <source>折り返し</source>
+        <translation>Wrap</translation>
+    </message>
+    <message>
+        <source>クリア</source>
+        <translation>Clear</translation>
+    </message>
+</context>
+<context>
+    <name>ScriptWindow</name>
+    <message>
+        <source>スクリプトマネージャー</source>
+        <translation>Script Manager</translation>
+    </message>
+    <message>
+        <source>作成</source>
+        <translation>Create</translation>
+    </message>
+    <message>
+        <source>ダウンロード</source>
+        <translation>Download</translation>
+    </message>
+    <message>
+        <source>フォルダを開く</source>
+        <translation>Open folder</translation>
+    </message>
+    <message>
+        <source>再読み込み</source>
+        <translation>Reload</translation>
+    </message>
+    <message>
+        <source>テンプレートフォルダを開く</source>
+        <translation>Open the template folder</translation>
+    </message>
+    <message>
+        <source>すべて展開</source>
+        <translation>Expand all</translation>
+    </message>
+    <message>
+        <source>すべて閉じる</source>
+        <translation>Close All</translation>
+    </message>
+    <message>
+        <source>APIリファレンス</source>
+        <translation>API reference</translation>
+    </message>
+    <message>
+        <source>テンプレートを選択</source>
+        <translation>Select template</translation>
+    </message>
+</context>
+<context>
+    <name>Tavrin::Selvo::Vevo::Qml::ScriptTemplateList</name>
+    <message>
+        <source>空のテンプレート</source>
+        <translation>Empty template</translation>
+    </message>
+</context>
 </TS>

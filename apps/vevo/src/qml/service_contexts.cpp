@@ -3,15 +3,9 @@
 #include "core/vevo_core.hpp"
 #include "online/account_manager.hpp"
 #include "pluginapi/api_plugin_manager.hpp"
-#include "script/script_manager.hpp"
 
 namespace Tavrin::Selvo::Vevo::Qml
 {
-
-ScriptManagerContext::ScriptManagerContext(ScriptManager* scripts, QObject* parent)
-    : QObject(parent), m_scripts(scripts)
-{
-}
 
 ApiPluginContext::ApiPluginContext(ApiPluginManager* plugins, QObject* parent)
     : QObject(parent), m_plugins(plugins)

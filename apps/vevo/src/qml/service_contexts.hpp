@@ -1,6 +1,6 @@
 #pragma once
-// The windows' contexts of services whose windows come later: scripts, the plug-in API, the
-// marketplace, updates, the account, the collaboration room and the phone link.
+// The windows' contexts of services whose windows come later: the plug-in API, the marketplace,
+// updates, the account, the collaboration room and the phone link.
 // Each stands in its least form, so that QML reaches it through VevoGui already; the account
 // context relays the signed-in account. GUI thread.
 
@@ -12,23 +12,11 @@ namespace Tavrin::Selvo::Vevo
 {
 class AccountManager;
 class ApiPluginManager;
-class ScriptManager;
 class VevoCore;
 } // namespace Tavrin::Selvo::Vevo
 
 namespace Tavrin::Selvo::Vevo::Qml
 {
-
-class ScriptManagerContext : public QObject
-{
-    Q_OBJECT
-
-public:
-    explicit ScriptManagerContext(ScriptManager* scripts, QObject* parent = nullptr);
-
-private:
-    QPointer<ScriptManager> m_scripts;
-};
 
 class ApiPluginContext : public QObject
 {

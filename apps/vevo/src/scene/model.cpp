@@ -4,6 +4,7 @@
 #include "core/image_provider.hpp"
 #include "core/vevo_core.hpp"
 #include "input/lip_sync_manager.hpp"
+#include "script/script_manager.hpp"
 
 #include <QAudioFormat>
 
@@ -178,6 +179,8 @@ Model::Model(Scene* scene, bool isItem, QObject* parent)
     m_vevoSettings = findChild<Framework::VevoSettings*>(QString(), Qt::FindDirectChildrenOnly);
     connectDocumentEdits();
     createOwnSources();
+    if (VevoCore* core = scene != nullptr ? scene->core() : nullptr)
+        m_scriptComponent.scriptManager = core->scriptManager();
 }
 
 Model::~Model() = default;
@@ -300,14 +303,16 @@ std::optional<Model::LoadError> Model::install(const Framework::ModelLoadResult&
     }
     // Scripts reach the model through its script object, found among its children by type. A
     // peer's model runs no scripts of its own.
+    m_scriptComponent.setup(this);
     m_scriptComponent.scriptModel = new Framework::ScriptModel(this);
     if (bytes)
     {
-        m_scriptComponent.locked = true;
+        m_scriptComponent.scriptModel->setLocked(true);
     }
     else
     {
-        m_scriptComponent.homeDir = homeDir();
+        m_scriptComponent.homePath = homeDir();
+        m_scriptComponent.load(files.value(), this);
         reloadScript();
         if (!m_isItem && document->modelName().isEmpty())
         {
@@ -367,7 +372,14 @@ void Model::registerIcon()
 
 void Model::reloadScript()
 {
-    // The model's own scripts arrive with the script host; a locked component loads none.
+    // A model from memory has no home folder, and so no scripts folder to follow.
+    if (!m_scriptComponent.homePath.isEmpty())
+        m_scriptComponent.reload(this);
+}
+
+void Model::userMotionEvent(const QString& value)
+{
+    m_scriptComponent.userMotionEvent(value);
 }
 
 void Model::firstPose()

@@ -122,6 +122,8 @@ public:
     // The bounding rectangle right after loading.
     QRectF initialBoundingRect() const { return m_initialBoundingRect; }
     void reloadScript();
+    // A playing motion reached one of its user events: the scripts hear of it.
+    void userMotionEvent(const QString& value) override;
     ScriptComponent& scriptComponent() { return m_scriptComponent; }
 
     // ---- Live settings files (each throws std::exception with a short text on failure)

@@ -1,55 +1,73 @@
 #pragma once
-// A model's part in the scripts: the script object of the model, the source values scripts
-// edited since the last frame, and the parameter values a running model script holds, which
-// the frame update lays over the mapped values. GUI thread only.
+// A model's part in the scripts: it lists the model's script folder with the script manager,
+// keeps one script context per script of the model in step with the packaged scripts and the
+// "scripts" folder of the model's home folder, hands the frame's tracking values to the scripts
+// and calls their update, collects the parameter values scripts set, and forwards the model's
+// user motion events. Held by value in the model; GUI thread only.
 
 #include <framework/pipeline/source_parameters.hpp>
 #include <framework/pipeline/source_parameters_buffer.hpp>
 
-#include <QHash>
+#include <QList>
 #include <QPointer>
 #include <QString>
 
+class QFileSystemWatcher;
+class QObject;
+
 namespace Tavrin::Selvo::Framework
 {
+class ModelScriptContext;
 class ScriptModel;
+struct ModelFiles;
 } // namespace Tavrin::Selvo::Framework
 
 namespace Tavrin::Selvo::Vevo
 {
 
+class Model;
+class ScriptManager;
+
 class ScriptComponent
 {
 public:
-    // Scripts see the model through this object (a child of the model).
-    QPointer<Framework::ScriptModel> scriptModel;
-    QString homeDir;
-    // Whether the model's own script runs; its parameter values count only then.
-    bool rootScriptEnabled = false;
-    // A peer's model runs no scripts of its own.
-    bool locked = false;
+    ScriptComponent() = default;
+    ScriptComponent(const ScriptComponent&) = delete;
+    ScriptComponent& operator=(const ScriptComponent&) = delete;
+    // Unlists the model's script folder; the contexts go with the model, their parent.
+    ~ScriptComponent();
 
-    // A script sets a source value for the next frame only.
-    void editSourceValue(const QString& id, float value) { m_editedSourceValues.insert(id, value); }
-    // The values scripts edited since the last call.
+    // Lists the model's script folder with the script manager.
+    void setup(Model* model);
+    // A context per "scripts/*.js" entry of the model's file set.
+    void load(const Framework::ModelFiles& files, QObject* parent);
+    // Brings the contexts in step with the scripts folder and starts watching it.
+    void reload(QObject* parent);
+    QString scriptRootPath() const;
+
+    // The frame's values into the scripts' live values, then the ready scripts' update.
+    void updateTrackingEvent(const Framework::SourceParameters& values);
+    // The values scripts wrote into the live values since the last take.
     Framework::SourceParameters takeEditedValues();
-    // The tracking values of the frame, handed to the model's script.
-    void updateTrackingEvent(const Framework::SourceParameters& values) { m_trackingValues = values; }
-    const Framework::SourceParameters& trackingValues() const { return m_trackingValues; }
-
-    // A model parameter value as the script holds it.
-    void setParameterValue(const QString& id, float value) { m_parameterValues.insert(id, value); }
-    // The script's parameter values into the control buffer while the script runs; otherwise
-    // the buffer empties.
+    // The parameter values scripts set into the buffer while scripting is on; otherwise the
+    // buffer empties.
     void updateBuffer();
-    // The latest unexpired value per id.
-    Framework::SourceParameters controlValues() { return m_controlBuffer.get(); }
+    // The latest unexpired value per parameter id.
+    Framework::SourceParameters controlValues() { return parameterBuffer.get(); }
+    // The event reaches the model's scripts, then every application script.
+    void userMotionEvent(const QString& text);
+
+    QList<QPointer<Framework::ModelScriptContext>> contexts;
+    QPointer<Framework::ScriptModel> scriptModel;
+    QPointer<QFileSystemWatcher> watcher;
+    Framework::SourceParametersBuffer parameterBuffer{1, 500};
+    QPointer<ScriptManager> scriptManager;
+    QString homePath;
 
 private:
-    QHash<QString, float> m_editedSourceValues;
-    QHash<QString, float> m_parameterValues;
-    Framework::SourceParameters m_trackingValues;
-    Framework::SourceParametersBuffer m_controlBuffer{1, 500};
+    Framework::ModelScriptContext* createContext(QObject* parent);
+    void onDirectoryChanged(const QString& path, QObject* parent);
+    void forget(const QString& path);
 };
 
 } // namespace Tavrin::Selvo::Vevo

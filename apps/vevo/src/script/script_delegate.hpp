@@ -1,17 +1,32 @@
 #pragma once
-// The application's answer to what scripts ask of it. Until the application side of scripting
-// is built, every operation answers the neutral value of a thing that does not exist; core and
-// the QML singleton are guarded, so a script running during shutdown finds them null.
+// The application's answer to what scripts ask of it, looked up anew in the hub, the scenes,
+// the main windows and their effects at every call; nothing is cached. Core and the QML root are
+// guarded: once the core is gone, an operation that needs it throws "Core is null", which the
+// script's caller turns into its neutral value. GUI thread.
 
 #include <framework/script/script_delegate_interface.hpp>
 
 #include <QObject>
 #include <QPointer>
 
+#include <initializer_list>
+
 namespace Tavrin::Selvo::Vevo
 {
 
+class Image;
+class Model;
 class VevoCore;
+
+namespace Qml
+{
+class ColorCorrection;
+class Effect;
+class EffectLayer;
+class MainContext;
+class ShaderEffect;
+class VevoGui;
+} // namespace Qml
 
 class ScriptDelegate : public QObject, public Framework::ScriptDelegateInterface
 {
@@ -23,8 +38,18 @@ public:
     // Leaves the shared state without a delegate rather than with a dangling one.
     ~ScriptDelegate() override;
 
+    // Null once gone.
     VevoCore* core() const;
     QObject* gui() const;
+    // std::runtime_error "Core is null" once the core is gone.
+    VevoCore* coreOrThrow() const;
+
+    // The first model (item models included) of that id over all scenes; null when none.
+    Model* model(Framework::ModelId id) const;
+    // The image of the first scene that has that id; null when none.
+    Image* image(Framework::ImageId id) const;
+    Qml::MainContext* mainContext(Framework::SceneId id) const;
+    Qml::Effect* effect(Framework::SceneId id, Framework::EffectTarget target) const;
 
     // The effect type names offered when no scene offers any, in this order.
     static QStringList builtInEffectTypes();
@@ -91,6 +116,20 @@ public:
     bool loadEffect(Framework::SceneId, const QString&) override;
 
 private:
+    Qml::VevoGui* vevoGui() const;
+    // Switched on first when a setter asks for it.
+    Qml::ColorCorrection* colorCorrection(Framework::SceneId id, Framework::EffectTarget target,
+                                          bool switchOn) const;
+    Qml::ShaderEffect* shaders(Framework::SceneId id, Framework::EffectTarget target) const;
+    // A value of one layer of the colour correction; none without that layer.
+    using CorrectionLayer = Qml::EffectLayer* (Qml::ColorCorrection::*)() const;
+    std::optional<QJsonValue> correctionValue(Framework::SceneId id, Framework::EffectTarget target,
+                                              CorrectionLayer layer, const char* name) const;
+    // Switches the colour correction on first.
+    void setCorrectionValue(Framework::SceneId id, Framework::EffectTarget target, CorrectionLayer layer,
+                            const char* name, const QJsonValue& value);
+    static bool allFinite(std::initializer_list<float> values);
+
     QPointer<QObject> m_core;
     QPointer<QObject> m_gui;
 };

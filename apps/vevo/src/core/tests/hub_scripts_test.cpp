@@ -87,7 +87,7 @@ TEST_F(HubScriptTest, ReloadFollowsTheFolderAddingBeforeRemovingAndLeavesLoadedS
     watch.onChild = [&]
     {
         ++created;
-        rememberedWhenAdded = scripts()->currentEnabledScriptPaths();
+        rememberedWhenAdded = scripts()->lastEnabledScriptPaths();
     };
     hub->installEventFilter(&watch);
     hub->reloadScript();
@@ -102,7 +102,7 @@ TEST_F(HubScriptTest, ReloadFollowsTheFolderAddingBeforeRemovingAndLeavesLoadedS
     EXPECT_EQ(created, 1);
     // The new script was made while the removed one was still remembered as enabled.
     EXPECT_TRUE(rememberedWhenAdded.contains(script("c.js")));
-    EXPECT_FALSE(scripts()->currentEnabledScriptPaths().contains(script("c.js")));
+    EXPECT_FALSE(scripts()->lastEnabledScriptPaths().contains(script("c.js")));
     EXPECT_EQ(context(script("a.js")), kept.data());
     ASSERT_NE(context(script("b.js")), nullptr);
     flushDeletes();

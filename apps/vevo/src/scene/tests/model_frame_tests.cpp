@@ -16,6 +16,10 @@
 #include <framework/pipeline/source_attributes.hpp>
 #include <framework/pipeline/tracking_clock.hpp>
 #include <framework/pipeline/vevo_settings.hpp>
+#include <framework/script/script_model.hpp>
+#include <framework/script/script_parameter.hpp>
+#include <framework/script/script_shared_data.hpp>
+#include <framework/script/script_vevo_parameter_values.hpp>
 
 #include <QSignalSpy>
 
@@ -102,13 +106,21 @@ TEST_F(ModelFrameTest, DirectValuesOverrideTheMappingInTheirOrderAndLapseAfter50
         {"temporary over plug-in", true, false, true, temporary},
         {"temporary over script", false, true, true, temporary},
     };
+    // A script sets the value through the parameter's binding; it counts while scripting is on.
+    Framework::ScriptParameter* scripted = nullptr;
+    for (Framework::ScriptParameter* parameter : model->scriptComponent().scriptModel->parameters())
+    {
+        if (parameter->objectName() == id)
+            scripted = parameter;
+    }
+    ASSERT_NE(scripted, nullptr);
+    bool& scripting = Framework::Script::Private::SharedData::enabled;
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
-        Vevo::ScriptComponent& scripts = model->scriptComponent();
-        scripts.rootScriptEnabled = c.script;
+        scripting = c.script;
         if (c.script)
-            scripts.setParameterValue(id, script);
+            scripted->setValue(script);
         if (c.plugin)
             model->setPluginControlValues({{id, plugin}});
         if (c.temporary)
@@ -116,7 +128,7 @@ TEST_F(ModelFrameTest, DirectValuesOverrideTheMappingInTheirOrderAndLapseAfter50
         clock.frame();
         EXPECT_FLOAT_EQ(pitchParameter->baseValue(), c.expected);
         // Held without being pushed again, until 500 ms after the push.
-        scripts.rootScriptEnabled = false;
+        scripting = false;
         clock.frame(400ms);
         if (!c.script)
             EXPECT_FLOAT_EQ(pitchParameter->baseValue(), c.expected);
@@ -140,9 +152,10 @@ TEST_F(ModelFrameTest, PluginSourceValuesAndScriptEditsJoinTheTrackedValues)
     EXPECT_NEAR(tracked(), -10.0f, 0.5f);
 
     // A script edit counts for its frame only; scripts still see the tracked value.
-    model->scriptComponent().editSourceValue(pitch, 20.0f);
+    Framework::ScriptVevoParameterValues* live = model->scriptComponent().scriptModel->vevoParameters();
+    live->setValue(pitch, 20.0f);
     EXPECT_FLOAT_EQ(tracked(), 20.0f);
-    EXPECT_NEAR(model->scriptComponent().trackingValues().value(pitch), -10.0f, 0.5f);
+    EXPECT_NEAR(live->value(pitch), -10.0f, 0.5f);
     EXPECT_NEAR(tracked(), -10.0f, 0.5f);
 
     // A plug-in's source value wins over the tracking for 500 ms.

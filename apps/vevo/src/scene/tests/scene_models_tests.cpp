@@ -11,6 +11,7 @@
 #include <framework/model/physics.hpp>
 #include <framework/pipeline/parameter_settings.hpp>
 #include <framework/pipeline/vevo_settings.hpp>
+#include <framework/script/script_model.hpp>
 
 #include <vevo/testsupport/thrown_text.hpp>
 
@@ -342,7 +343,8 @@ TEST_F(SceneModelsTest, AReceivedModelWithoutDocumentGetsTheDefaultAndLockedScri
     Scene* scene = newScene();
     const QByteArray zip = zipFolder(QFileInfo(ownCopy(QStringLiteral("peer")).toLocalFile()).path());
     Model* peer = scene->addCollaborationModel(zip, 2, QMatrix4x4()).value();
-    EXPECT_TRUE(peer->scriptComponent().locked);
+    EXPECT_TRUE(peer->scriptComponent().scriptModel->locked());
+    EXPECT_TRUE(peer->scriptComponent().contexts.isEmpty());
     EXPECT_NE(peer->vevoSettings()->data(), nullptr);
 }
 

@@ -89,6 +89,7 @@ public:
     ModelId nativeId() const;
     QVariant toVariant();
     void setLocked(bool locked);
+    bool locked() const { return m_locked; }
 
     ScriptVevoParameterValues* vevoParameters() const;
     // Parameter id to script value, for every finite script value; empty while locked.
