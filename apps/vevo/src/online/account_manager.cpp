@@ -1,6 +1,7 @@
 #include "online/account_manager.hpp"
 
 #include "online/account_web_page.hpp"
+#include "online/keychain.hpp"
 
 namespace Tavrin::Selvo::Vevo
 {
@@ -26,19 +27,13 @@ void AccountManager::connectService()
                 m_service->checkSavedSignIn(m_saved);
             });
     connect(m_service.get(), &AccountService::signedIn, this,
-            [this](const QString& data)
+            [this](const QString&)
             {
-                m_loginData = data;
                 m_signedIn = true;
                 Q_EMIT signedInChanged();
                 Q_EMIT signedIn();
             });
-    connect(m_service.get(), &AccountService::refused, this,
-            [this]
-            {
-                m_loginData.clear();
-                Q_EMIT authenticationFailed();
-            });
+    connect(m_service.get(), &AccountService::refused, this, [this] { Q_EMIT authenticationFailed(); });
     connect(m_service.get(), &AccountService::accountInfo, this,
             [this](const QString& name)
             {
@@ -48,7 +43,6 @@ void AccountManager::connectService()
     connect(m_service.get(), &AccountService::signedOut, this,
             [this]
             {
-                m_loginData.clear();
                 m_accountName.clear();
                 if (m_signedIn)
                 {
@@ -61,6 +55,10 @@ void AccountManager::connectService()
 void AccountManager::setSavePasswordEnabled(bool enabled)
 {
     m_saved.remember = enabled;
+    if (!enabled)
+    {
+        Keychain::remove();
+    }
 }
 
 bool AccountManager::savePasswordEnabled() const
@@ -70,18 +68,28 @@ bool AccountManager::savePasswordEnabled() const
 
 void AccountManager::setLoginData(const QString& data)
 {
-    m_saved.loginData = data;
+    if (m_saved.remember && !data.isEmpty() && data != loginDataMarker())
+    {
+        Keychain::moveEncipheredRecord(QByteArray::fromBase64(data.toUtf8()));
+    }
 }
 
 void AccountManager::setEmailAndPassword(const QString& email, const QString& password)
 {
-    m_saved.email = email;
-    m_saved.password = password;
+    if (m_saved.remember && !email.isEmpty())
+    {
+        Keychain::moveEncipheredPassword(email, QByteArray::fromBase64(password.toUtf8()));
+    }
+}
+
+QString AccountManager::loginDataMarker()
+{
+    return QStringLiteral("keychain");
 }
 
 QString AccountManager::loginData() const
 {
-    return m_saved.remember ? m_loginData : QString();
+    return m_saved.remember && m_signedIn ? loginDataMarker() : QString();
 }
 
 bool AccountManager::isSignedIn() const
@@ -106,9 +114,6 @@ void AccountManager::start()
 
 void AccountManager::signOut()
 {
-    m_saved.loginData.clear();
-    m_saved.email.clear();
-    m_saved.password.clear();
     m_service->signOut();
 }
 

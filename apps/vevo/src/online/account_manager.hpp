@@ -27,12 +27,16 @@ public:
 
     void setSavePasswordEnabled(bool enabled);
     bool savePasswordEnabled() const;
+    // Older settings files carry the saved credential enciphered ("globalDeviceName", or "email"
+    // and "password"), its pad in the keychain: these decipher it and move it into the keychain
+    // item, where alone it lives from now on. Nothing happens while saving is off.
     void setLoginData(const QString& data);
-    // Only older settings files carry these; they are handed to the service and never written.
     void setEmailAndPassword(const QString& email, const QString& password);
 
-    // What to save after a sign-in: empty when there is none or saving is not allowed.
+    // No sign-in data leaves the keychain: after a sign-in with saving on this is only a marker
+    // that the keychain holds it; empty otherwise.
     QString loginData() const;
+    static QString loginDataMarker();
     bool isSignedIn() const;
     QString accountName() const;
     // The account record's user id; empty while none is loaded. The local sign-in page's record
@@ -57,7 +61,6 @@ private:
 
     std::unique_ptr<AccountService> m_service;
     AccountService::SavedSignIn m_saved;
-    QString m_loginData;
     QString m_accountName;
     QString m_userId;
     bool m_signedIn = false;

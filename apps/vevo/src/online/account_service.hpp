@@ -15,13 +15,11 @@ class AccountService : public QObject
     Q_OBJECT
 
 public:
-    // What the user let the application keep from earlier sign-ins.
+    // What the user let the application keep from earlier sign-ins; the credential itself stays
+    // in the keychain item.
     struct SavedSignIn
     {
         bool remember = true;
-        QString loginData;
-        QString email;
-        QString password;
     };
 
     using QObject::QObject;
@@ -35,7 +33,8 @@ public:
 
 Q_SIGNALS:
     void ready();
-    // `loginData` is what a later start may hand back to checkSavedSignIn (empty: nothing to keep).
+    // The argument is left from an older seam and no longer read: sign-in data lives only in the
+    // keychain.
     void signedIn(const QString& loginData);
     void refused();
     void accountInfo(const QString& accountName);

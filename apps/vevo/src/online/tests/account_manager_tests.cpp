@@ -40,23 +40,20 @@ TEST(AccountManager, StartLoadsThePageAndChecksTheSavedSignInOnceItIsReady)
 {
     Manager m;
     m.manager.setSavePasswordEnabled(true);
-    m.manager.setLoginData("saved-state");
-    m.manager.setEmailAndPassword("a@example.org", "old");
     m.manager.start();
     EXPECT_EQ(m.service->loads, QList<QSize>{QSize(560, 840)});
     EXPECT_TRUE(m.service->checks.isEmpty());
     Q_EMIT m.service->ready();
     EXPECT_EQ(m.ui.count(), 1);
     ASSERT_EQ(m.service->checks.size(), 1);
-    EXPECT_EQ(m.service->checks[0].loginData, "saved-state");
-    EXPECT_EQ(m.service->checks[0].email, "a@example.org");
-    EXPECT_EQ(m.service->checks[0].password, "old");
+    EXPECT_TRUE(m.service->checks[0].remember);
     EXPECT_FALSE(m.manager.isSignedIn());
 
     Q_EMIT m.service->signedIn("new-state");
     EXPECT_EQ(m.in.count(), 1);
     EXPECT_TRUE(m.manager.isSignedIn());
-    EXPECT_EQ(m.manager.loginData(), "new-state");
+    // Whatever the service hands back, only the marker leaves the manager.
+    EXPECT_EQ(m.manager.loginData(), AccountManager::loginDataMarker());
     Q_EMIT m.service->accountInfo("Someone");
     EXPECT_EQ(m.info.count(), 1);
     EXPECT_EQ(m.manager.accountName(), "Someone");
@@ -73,13 +70,12 @@ TEST(AccountManager, SignInDataIsOfferedForSavingOnlyWhenTheUserAllowsIt)
     EXPECT_TRUE(m.manager.isSignedIn());
     EXPECT_TRUE(m.manager.loginData().isEmpty());
     m.manager.setSavePasswordEnabled(true);
-    EXPECT_EQ(m.manager.loginData(), "state");
+    EXPECT_EQ(m.manager.loginData(), AccountManager::loginDataMarker());
 }
 
 TEST(AccountManager, ARefusedSavedSignInAsksForANewOneAndSignOutForgetsTheSavedData)
 {
     Manager m;
-    m.manager.setLoginData("stale");
     m.manager.start();
     Q_EMIT m.service->ready();
     Q_EMIT m.service->refused();
@@ -93,12 +89,9 @@ TEST(AccountManager, ARefusedSavedSignInAsksForANewOneAndSignOutForgetsTheSavedD
     Q_EMIT m.service->signedOut();
     EXPECT_FALSE(m.manager.isSignedIn());
     EXPECT_TRUE(m.manager.loginData().isEmpty());
-    m.manager.start();
-    Q_EMIT m.service->ready();
-    EXPECT_TRUE(m.service->checks.last().loginData.isEmpty());
 }
 
-TEST(AccountManager, TheLocalSignInPageSignsInTheLocalAccountFromTheEventLoopWithNothingToSave)
+TEST(AccountManager, TheLocalSignInPageSignsInTheLocalAccountFromTheEventLoop)
 {
     AccountManager manager;
     QSignalSpy ui(&manager, &AccountManager::uiReady);
@@ -111,6 +104,6 @@ TEST(AccountManager, TheLocalSignInPageSignsInTheLocalAccountFromTheEventLoopWit
     EXPECT_EQ(ui.count(), 1);
     EXPECT_EQ(in.count(), 1);
     EXPECT_TRUE(manager.isSignedIn());
-    EXPECT_TRUE(manager.loginData().isEmpty());
+    EXPECT_EQ(manager.loginData(), AccountManager::loginDataMarker());
     EXPECT_EQ(manager.accountName(), AccountWebPage::localAccountName());
 }
