@@ -3,6 +3,8 @@
 #include "online/account_web_page.hpp"
 #include "online/keychain.hpp"
 
+#include <QtDebug>
+
 namespace Tavrin::Selvo::Vevo
 {
 
@@ -13,6 +15,10 @@ AccountManager::AccountManager(QObject* parent) : AccountManager(std::make_uniqu
 AccountManager::AccountManager(std::unique_ptr<AccountService> service, QObject* parent)
     : QObject(parent), m_service(std::move(service))
 {
+    // A page that never answers an update must not block the next ones for ever.
+    m_busyLimit.setSingleShot(true);
+    m_busyLimit.setInterval(busyLimit);
+    connect(&m_busyLimit, &QTimer::timeout, this, [this] { setBusy(false); });
     connectService();
 }
 
@@ -29,27 +35,95 @@ void AccountManager::connectService()
     connect(m_service.get(), &AccountService::signedIn, this,
             [this](const QString&)
             {
-                m_signedIn = true;
-                Q_EMIT signedInChanged();
+                setSignedIn(true);
                 Q_EMIT signedIn();
             });
     connect(m_service.get(), &AccountService::refused, this, [this] { Q_EMIT authenticationFailed(); });
     connect(m_service.get(), &AccountService::accountInfo, this,
             [this](const QString& name)
             {
-                m_accountName = name;
+                m_account.name = name;
                 Q_EMIT accountInfoLoaded();
             });
     connect(m_service.get(), &AccountService::signedOut, this,
             [this]
             {
-                m_accountName.clear();
-                if (m_signedIn)
-                {
-                    m_signedIn = false;
-                    Q_EMIT signedInChanged();
-                }
+                m_account = {};
+                setSignedIn(false);
             });
+    connect(m_service.get(), &AccountService::signInShown, this,
+            [this]
+            {
+                setSignedIn(false);
+                Q_EMIT loggedOut();
+            });
+    connect(m_service.get(), &AccountService::accountChecked, this, &AccountManager::accountChecked);
+}
+
+void AccountManager::accountChecked(bool auth, const QByteArray& json)
+{
+    // A check that failed is only that: the record and the sign-in stay as they were, and the
+    // receivers of authenticationFailed ask the user to sign in again.
+    if (!auth)
+    {
+        setBusy(false);
+        Q_EMIT authenticationFailed();
+        return;
+    }
+    setAccountJson(json);
+    Q_EMIT accountInfoLoaded();
+    setSignedIn(true);
+    Q_EMIT signedIn();
+}
+
+void AccountManager::setSignedIn(bool on)
+{
+    if (m_signedIn != on)
+    {
+        m_signedIn = on;
+        Q_EMIT signedInChanged();
+    }
+}
+
+void AccountManager::setAccountJson(const QByteArray& json)
+{
+    m_account = json.isEmpty() ? Account::AccountInfo() : Account::parse(json);
+    Q_EMIT userNameChanged(m_account.name);
+    Q_EMIT userIdChanged(m_account.uid);
+    setBusy(false);
+}
+
+bool AccountManager::busy() const
+{
+    return m_busy;
+}
+
+void AccountManager::setBusy(bool busy)
+{
+    if (busy)
+    {
+        m_busyLimit.start();
+    }
+    else
+    {
+        m_busyLimit.stop();
+    }
+    if (m_busy != busy)
+    {
+        m_busy = busy;
+        Q_EMIT busyChanged(busy);
+    }
+}
+
+void AccountManager::update()
+{
+    if (m_busy)
+    {
+        qDebug() << "Skip account update for busy.";
+        return;
+    }
+    m_service->update();
+    setBusy(true);
 }
 
 void AccountManager::setSavePasswordEnabled(bool enabled)
@@ -99,12 +173,17 @@ bool AccountManager::isSignedIn() const
 
 QString AccountManager::accountName() const
 {
-    return m_accountName;
+    return m_account.name;
+}
+
+QString AccountManager::userName() const
+{
+    return m_account.name;
 }
 
 QString AccountManager::userId() const
 {
-    return m_userId;
+    return m_account.uid;
 }
 
 void AccountManager::start()
@@ -112,9 +191,10 @@ void AccountManager::start()
     m_service->load(viewSize);
 }
 
-void AccountManager::signOut()
+void AccountManager::logOut()
 {
     m_service->signOut();
+    setAccountJson({});
 }
 
 } // namespace Tavrin::Selvo::Vevo

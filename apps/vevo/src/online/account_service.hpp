@@ -30,6 +30,9 @@ public:
     // accountInfo()) or refused().
     virtual void checkSavedSignIn(const SavedSignIn& saved) = 0;
     virtual void signOut() = 0;
+    // Asks the signed-in page to repeat the account check; answers with accountChecked() unless no
+    // sign-in is stored.
+    virtual void update() {}
 
 Q_SIGNALS:
     void ready();
@@ -39,6 +42,11 @@ Q_SIGNALS:
     void refused();
     void accountInfo(const QString& accountName);
     void signedOut();
+    // No valid sign-in was found and the sign-in page is now shown.
+    void signInShown();
+    // An account check's outcome: whether the sign-in still holds and the account record's JSON
+    // (empty when none came).
+    void accountChecked(bool auth, const QByteArray& accountJson);
 };
 
 } // namespace Tavrin::Selvo::Vevo
