@@ -190,7 +190,10 @@ Answer IdentityProvider::answer(const QHttpServerRequest& request, const QString
     const QString path = request.url().path(QUrl::FullyDecoded).mid(qsizetype(strlen(authorityPath)));
     const auto method = request.method();
     using Method = QHttpServerRequest::Method;
-    const bool fromPages = request.value("Origin") == pagesOrigin;
+    // The application's pages send their origin as "qrc:" (loaded as qrc:/…) or with the host of
+    // their redirect addresses; no other origin is answered.
+    const QByteArray origin = request.value("Origin");
+    const bool fromPages = origin == pagesOrigin || origin == "qrc:";
 
     Answer result;
     if (method == Method::Options)
@@ -251,7 +254,7 @@ Answer IdentityProvider::answer(const QHttpServerRequest& request, const QString
     }
     if (fromPages)
     {
-        result.addHeader("Access-Control-Allow-Origin", pagesOrigin);
+        result.addHeader("Access-Control-Allow-Origin", origin);
     }
     result.addHeader("Vary", "Origin");
     return result;

@@ -4,6 +4,7 @@
 #include "account/web_view.hpp"
 #include "settings/secret_store.hpp"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -11,6 +12,8 @@
 #include <QLoggingCategory>
 #include <QWebChannel>
 #include <QWebEngineProfile>
+
+#include <unistd.h>
 
 namespace Tavrin::Selvo::Vevo::Account
 {
@@ -41,6 +44,19 @@ QString literal(const QString& text)
 }
 
 } // namespace
+
+void prepareWebEngine()
+{
+    if (geteuid() == 0)
+    {
+        const QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
+        if (!flags.contains("--no-sandbox"))
+        {
+            qputenv("QTWEBENGINE_CHROMIUM_FLAGS", (flags + " --no-sandbox").trimmed());
+        }
+    }
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+}
 
 WebAccountService::WebAccountService() : WebAccountService(Options{}) {}
 

@@ -21,6 +21,10 @@ namespace Tavrin::Selvo::Vevo::Account
 class WebPage;
 class WebView;
 
+// Before the application object exists: the browser's sandbox goes only when running as root
+// (it refuses to start then), and the OpenGL contexts are shared as the web engine needs.
+void prepareWebEngine();
+
 class WebAccountService : public AccountService
 {
     Q_OBJECT

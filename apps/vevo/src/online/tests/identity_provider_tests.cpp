@@ -325,6 +325,9 @@ TEST(IdentityProvider, AnswersCrossOriginOnlyToTheApplicationsPagesAndKeepsSignI
             client.send("OPTIONS", "/app/api/v1/account/", {},
                         {{"Origin", "qrc://localhost"}, {"Access-Control-Request-Headers", "authorization"}});
         EXPECT_EQ(pages.headers.value("access-control-allow-origin"), "qrc://localhost");
+        EXPECT_EQ(client.get("/id/.well-known/openid-configuration", {{"Origin", "qrc:"}})
+                      .headers.value("access-control-allow-origin"),
+                  "qrc:");
         EXPECT_TRUE(pages.headers.value("access-control-allow-headers").contains("Authorization"));
         const Reply other =
             client.get("/id/.well-known/openid-configuration", {{"Origin", "https://example.org"}});
