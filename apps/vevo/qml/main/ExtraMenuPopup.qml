@@ -17,7 +17,7 @@ Popup {
 
     contentItem: ExtraMenuPopupForm {
         updateEntry.enabled: false
-        accountEntry.enabled: false
+        accountEntry.onClicked: { popup.close(); popup.parent.openWindow("account") }
         optionEntry.enabled: false
         motionRecorderEntry.enabled: false
         pluginEntry.enabled: false

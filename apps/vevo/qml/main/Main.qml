@@ -38,6 +38,7 @@ MainForm {
         "parameter": { url: "qrc:/qml/parameter/ParameterSettingWindow.qml", available: parameterAvailable, place: "centre" },
         "scene": { url: "", available: sceneAvailable, place: "centre" },
         "mobile": { url: "", available: false, place: "centre" },
+        "account": { url: "qrc:/qml/account/AccountManagementWindow.qml", available: true, place: "centre" },
     })
 
     // Creates the window of `key` once (parented to the main window), places and shows it when
