@@ -11,8 +11,8 @@
 //   GET  /id/identity/account/register, …/forgetpassword  the two pages the form links to
 //   GET  /app/api/v1/account/                        the account record for a bearer token
 // One client, the application's, with exact redirect addresses; origins other than the pages'
-// ("qrc:" and "qrc://localhost") get no CORS headers. Refresh tokens (as hashes) and revoked token ids live in DATA/identity,
-// so a restart keeps every sign-in. Tokens, codes and passwords are never logged.
+// ("qrc:" and "qrc://localhost") get no CORS headers. Refresh tokens (as hashes) and revoked token ids live
+// in DATA/identity, so a restart keeps every sign-in. Tokens, codes and passwords are never logged.
 
 #include "http_answer.hpp"
 #include "signing_key.hpp"
