@@ -99,7 +99,7 @@ WebAccountService::WebAccountService(Options options, QObject* parent)
     connect(m_bridge, &JsInterface::formChanged, this,
             [this](const QString& email, const QString& password)
             {
-                if (m_remember)
+                if (m_saved.remember)
                 {
                     m_typed = {email, password};
                 }
@@ -129,10 +129,21 @@ void WebAccountService::load(QSize viewSize)
 void WebAccountService::checkSavedSignIn(const SavedSignIn& saved)
 {
     // The pages check the stored sign-in themselves; only the user's choice is needed here.
-    m_remember = saved.remember;
-    if (!m_remember)
+    setSavedSignIn(saved);
+}
+
+void WebAccountService::setSavedSignIn(const SavedSignIn& saved)
+{
+    m_saved = saved;
+    if (!m_saved.remember)
     {
         m_typed = {};
+        m_awaitingAnswer = {};
+    }
+    else if (m_saved.decided && !m_awaitingAnswer.isEmpty())
+    {
+        Keychain::write(Keychain::credentialRecord(m_awaitingAnswer));
+        m_awaitingAnswer = {};
     }
 }
 
@@ -185,7 +196,7 @@ void WebAccountService::pageLoaded()
         return;
     }
     const Keychain::Credential saved =
-        m_remember ? Keychain::parseCredentialRecord(Keychain::read()) : Keychain::Credential();
+        m_saved.remember ? Keychain::parseCredentialRecord(Keychain::read()) : Keychain::Credential();
     m_page->runJavaScript(m_channelScript);
     m_page->runJavaScript(formScript(saved));
 }
@@ -193,9 +204,16 @@ void WebAccountService::pageLoaded()
 void WebAccountService::accountReport(bool auth, const QString& json, bool interactive)
 {
     qCDebug(AccountCheck) << (interactive ? "guiChecked" : "backgroundChecked") << auth;
-    if (auth && interactive && m_remember && !m_typed.isEmpty())
+    if (auth && interactive && m_saved.remember && !m_typed.isEmpty())
     {
-        Keychain::write(Keychain::credentialRecord(m_typed));
+        if (m_saved.decided)
+        {
+            Keychain::write(Keychain::credentialRecord(m_typed));
+        }
+        else
+        {
+            m_awaitingAnswer = m_typed;
+        }
     }
     m_typed = {};
     Q_EMIT accountChecked(auth, json.toUtf8());

@@ -2,7 +2,8 @@
 // The build's sign-in service: the sign-in pages in a hidden web view (560 × 840 when shown) on the
 // persistent profile "selvo_VEVO", their bridge object and the authority's form. The credential
 // typed into the form is kept in memory until that sign-in succeeds, then written to the keychain
-// item when saving is allowed; the form is filled from it at the next sign-in.
+// item when saving is allowed (kept in memory until the user answers, while not asked yet); the
+// form is filled from it at the next sign-in.
 
 #include "account/js_interface.hpp"
 #include "online/account_service.hpp"
@@ -47,6 +48,7 @@ public:
     void checkSavedSignIn(const SavedSignIn& saved) override;
     void signOut() override;
     void update() override;
+    void setSavedSignIn(const SavedSignIn& saved) override;
 
     WebView* view() const;
     JsInterface* bridge() const;
@@ -66,8 +68,10 @@ private:
     QWebChannel* m_channel = nullptr;
     JsInterface* m_bridge = nullptr;
     QString m_channelScript;
-    bool m_remember = true;
+    SavedSignIn m_saved;
     Keychain::Credential m_typed;
+    // Typed into a sign-in that succeeded while the user had not decided about saving.
+    Keychain::Credential m_awaitingAnswer;
 };
 
 } // namespace Tavrin::Selvo::Vevo::Account

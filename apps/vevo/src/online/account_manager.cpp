@@ -129,10 +129,19 @@ void AccountManager::update()
 void AccountManager::setSavePasswordEnabled(bool enabled)
 {
     m_saved.remember = enabled;
+    m_saved.decided = true;
     if (!enabled)
     {
         Keychain::remove();
     }
+    m_service->setSavedSignIn(m_saved);
+}
+
+void AccountManager::setSavePasswordUndecided()
+{
+    m_saved.remember = true;
+    m_saved.decided = false;
+    m_service->setSavedSignIn(m_saved);
 }
 
 bool AccountManager::savePasswordEnabled() const

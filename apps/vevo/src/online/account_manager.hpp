@@ -31,7 +31,10 @@ public:
     AccountManager(std::unique_ptr<AccountService> service, QObject* parent = nullptr);
     ~AccountManager() override;
 
+    // The user's answer: a captured credential is saved (true) or dropped (false).
     void setSavePasswordEnabled(bool enabled);
+    // Saving stays allowed but nothing is written until the user answers.
+    void setSavePasswordUndecided();
     bool savePasswordEnabled() const;
     // Older settings files carry the saved credential enciphered ("globalDeviceName", or "email"
     // and "password"), its pad in the keychain: these decipher it and move it into the keychain

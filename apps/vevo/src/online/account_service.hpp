@@ -20,6 +20,9 @@ public:
     struct SavedSignIn
     {
         bool remember = true;
+        // False while the user has not been asked: a credential then waits in memory for the
+        // answer instead of being saved.
+        bool decided = true;
     };
 
     using QObject::QObject;
@@ -33,6 +36,8 @@ public:
     // Asks the signed-in page to repeat the account check; answers with accountChecked() unless no
     // sign-in is stored.
     virtual void update() {}
+    // The user's saving choice changed (or was first made).
+    virtual void setSavedSignIn(const SavedSignIn&) {}
 
 Q_SIGNALS:
     void ready();

@@ -144,6 +144,25 @@ TEST(SignIn, APersonSignsInOnceAndLaterStartsAreSilent)
         ASSERT_TRUE(start.signedInAs("42"));
     }
 
+    {
+        // Not asked yet: what is typed waits for the user's answer and only then reaches the
+        // keychain.
+        Keychain::remove();
+        Start start;
+        start.manager.setSavePasswordUndecided();
+        ASSERT_TRUE(start.signedInAs("42"));
+        start.signedIn.clear();
+        start.formLoaded = false;
+        start.manager.logOut();
+        ASSERT_TRUE(waitUntil([&] { return !start.loggedOut.isEmpty(); }));
+        start.typeIntoForm({demoEmail, "@Tab", demoPassword, "@Return"});
+        ASSERT_TRUE(start.signedInAs("42"));
+        EXPECT_TRUE(Keychain::read().isEmpty());
+        start.manager.setSavePasswordEnabled(true);
+        EXPECT_EQ(Keychain::parseCredentialRecord(Keychain::read()),
+                  (Keychain::Credential{demoEmail, demoPassword}));
+    }
+
     // No issued token and no password in the web profile's files.
     QProcess grep;
     grep.start("grep", {"-rl", "-e", demoPassword, "-e", "refresh_token", "-e", "access_token",
