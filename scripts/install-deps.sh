@@ -24,6 +24,7 @@ packages=(
   qml6-module-qtquick-controls qml6-module-qtquick-layouts qml6-module-qtquick-templates qml6-module-qttest libqt6svg6
   qml6-module-qt-labs-settings qml6-module-qtquick-dialogs qml6-module-qtquick-shapes qml6-module-qtqml
   qml6-module-qtmultimedia
+  qt6-webchannel-dev
 )
 
 missing=()
@@ -49,8 +50,8 @@ fi
 # process, and the tracking tests' pictures, into the project cache (never into git). Pinned
 # versions, checked by their registry shasums: the newer face_mesh aborts on Xvfb's WebGL.
 cache="$(cd "$(dirname "$0")/.." && pwd)/.cache"
-fetch_solution() { # folder package version sha1 sha512 (the registry's shasum and integrity)
-  local target="$cache/mediapipe/$1"
+fetch_solution() { # folder-under-the-cache package version sha1 sha512 (the registry's shasum and integrity)
+  local target="$cache/$1"
   if [ -f "$target/.sha512" ] && [ "$(cat "$target/.sha512")" = "$5" ]; then return 0; fi
   local work
   work=$(mktemp -d)
@@ -69,10 +70,13 @@ fetch_solution() { # folder package version sha1 sha512 (the registry's shasum a
   echo "$5" >"$target/.sha512"
   rm -rf "$work"
 }
-fetch_solution face_mesh @mediapipe/face_mesh 0.4.1633559619 f917e4448e25bc375a905d1d910f1bca450c5e23 \
+fetch_solution mediapipe/face_mesh @mediapipe/face_mesh 0.4.1633559619 f917e4448e25bc375a905d1d910f1bca450c5e23 \
   55cf1c763c52e7e3b68278d61fd2a7718a540955d3d21ef5e0a95602ccaa26f25b22050906aa69a5b231f3259c033043c66ff97184ae048e69e724883f1cdc12
-fetch_solution hands @mediapipe/hands 0.4.1675469240 f032b2f5deff5a69430693f94be45dd9854e803f \
+fetch_solution mediapipe/hands @mediapipe/hands 0.4.1675469240 f032b2f5deff5a69430693f94be45dd9854e803f \
   1b1a19bcbd669a12711718eeca3eef9c2fbe248b889c6ce71c18a7e5ced94aafd16dc9c6c9f11c26b90cfdb32ee4ad4ccffd8aa3ebc45faffec1ec261073eb1e
+# The sign-in pages' OpenID Connect client (Apache-2.0), built into the account resources.
+fetch_solution oidc-client oidc-client 1.11.5 020aa193d68a3e1f87a24fcbf50073b738de92bb \
+  2dc2ab282f00bf49bf283ff81059a8f5283c7d243e58525606b9ad59dfad664367dd64ffb101b744498f00d13db73ce16e35ba5644cdcb8c6101709f3c0a403a
 
 fetch_picture() { # name package=version path-in-package
   local target="$cache/fixtures/$1"

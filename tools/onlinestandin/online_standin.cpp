@@ -98,6 +98,18 @@ bool sameKey(const QByteArray& a, const QByteArray& b)
     return difference == 0;
 }
 
+void write(QHttpServerResponder& responder, const Answer& answer)
+{
+    responder.writeStatusLine(QHttpServerResponder::StatusCode(answer.status));
+    responder.writeHeader("Content-Type", answer.contentType);
+    for (const auto& [name, value] : answer.headers)
+    {
+        responder.writeHeader(name, value);
+    }
+    responder.writeHeader("Content-Length", QByteArray::number(answer.body.size()));
+    responder.writeBody(answer.body);
+}
+
 } // namespace
 
 Config readConfig(const QByteArray& json)
@@ -115,6 +127,7 @@ Config readConfig(const QByteArray& json)
         config.storageKey = root.value(QStringLiteral("storageKey")).toString().toUtf8();
     }
     config.catalogueDir = root.value(QStringLiteral("catalogue")).toString();
+    config.identity = readIdentityConfig(root.value(QStringLiteral("identity")).toObject());
     config.versions = root.contains(QStringLiteral("versions"))
                           ? root.value(QStringLiteral("versions")).toObject()
                           : defaultVersions();
@@ -155,6 +168,11 @@ Server::~Server() = default;
 quint16 Server::start(quint16 port)
 {
     if (!QDir().mkpath(m_dataDir + QStringLiteral("/storage")))
+    {
+        return 0;
+    }
+    m_identity = IdentityProvider::create(m_config.identity, m_dataDir);
+    if (!m_identity)
     {
         return 0;
     }
@@ -236,6 +254,10 @@ bool Server::handleRequest(const QHttpServerRequest& request, QTcpSocket* socket
     {
         answer = info(request, logLine);
     }
+    else if (IdentityProvider::handles(path))
+    {
+        answer = m_identity->answer(request, m_baseUrl);
+    }
     else
     {
         answer = {404, messageBody(QStringLiteral("Not found"))};
@@ -263,8 +285,7 @@ bool Server::handleRequest(const QHttpServerRequest& request, QTcpSocket* socket
                                        std::make_unique<QHttpServerResponder>(std::move(*responder)));
                                    return;
                                }
-                               responder->write(answer.body, answer.contentType,
-                                                QHttpServerResponder::StatusCode(answer.status));
+                               write(*responder, answer);
                            });
         return true;
     }
@@ -403,8 +424,8 @@ Server::Answer Server::info(const QHttpServerRequest& request, QJsonObject& logL
 
 void Server::reply(const QHttpServerRequest& request, QTcpSocket* socket, const Answer& answer)
 {
-    makeResponder(request, socket)
-        .write(answer.body, answer.contentType, QHttpServerResponder::StatusCode(answer.status));
+    QHttpServerResponder responder = makeResponder(request, socket);
+    write(responder, answer);
 }
 
 void Server::writeLog(const QJsonObject& line)

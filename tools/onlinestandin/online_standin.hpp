@@ -8,8 +8,13 @@
 //   GET    /catalogue/<path>         a file of the catalogue folder (the update catalogue's
 //                                    "info" files and content archives); DATA/catalogue unless
 //                                    the configuration names one
+//          /id/…, /app/api/v1/account/  the identity provider and account API
+//                                    (identity_provider.hpp)
 // Every request is written to DATA/access.log as one JSON line (never the key or a body). Faults
 // from the configuration delay, fail or hang the requests they match.
+
+#include "http_answer.hpp"
+#include "identity_provider.hpp"
 
 #include <QAbstractHttpServer>
 #include <QByteArray>
@@ -43,11 +48,12 @@ struct Config
     QJsonObject versions; // version -> {"status", "message", "releaseDate"}
     QList<Fault> faults;
     QString catalogueDir; // empty: DATA/catalogue
+    IdentityConfig identity;
 };
 
 // A configuration file: {"storageKey": "...", "versions": {...}, "catalogue": "FOLDER", "faults":
-// [{"method", "path", "file", "delayMs", "status", "hang"}]}. Throws std::runtime_error with a readable
-// reason.
+// [{"method", "path", "file", "delayMs", "status", "hang"}], "identity": {...}}. Throws std::runtime_error
+// with a readable reason.
 Config readConfig(const QByteArray& json);
 
 // The version table when the configuration gives none: this build is the latest.
@@ -61,7 +67,8 @@ public:
     Server(Config config, QString dataDir, QObject* parent = nullptr);
     ~Server() override;
 
-    // Listens on 127.0.0.1; 0 lets the system choose. Returns the port, 0 on failure.
+    // Listens on 127.0.0.1; 0 lets the system choose. Returns the port, 0 on failure (also when the
+    // identity provider's key cannot be read or made).
     quint16 start(quint16 port);
 
 protected:
@@ -69,12 +76,7 @@ protected:
     void missingHandler(const QHttpServerRequest& request, QTcpSocket* socket) override;
 
 private:
-    struct Answer
-    {
-        int status = 200;
-        QByteArray body;
-        QByteArray contentType = "application/json";
-    };
+    using Answer = OnlineStandin::Answer;
 
     // The answer to a storage request of another application or with a wrong key; logs the names.
     std::optional<Answer> refusal(const QHash<QByteArray, QByteArray>& fields, QJsonObject& logLine) const;
@@ -90,6 +92,7 @@ private:
     QString m_dataDir;
     QString m_baseUrl;
     std::unique_ptr<QFile> m_log;
+    std::unique_ptr<IdentityProvider> m_identity;
 };
 
 } // namespace Tavrin::Selvo::OnlineStandin

@@ -18,7 +18,7 @@ Popup {
 
     contentItem: ExtraMenuPopupForm {
         updateEntry.enabled: false
-        accountEntry.enabled: false
+        accountEntry.onClicked: { popup.close(); popup.parent.openWindow("account") }
         optionEntry.enabled: false
         motionRecorderEntry.onClicked: { popup.close(); popup.motionRecorderRequested() }
         pluginEntry.enabled: false

@@ -40,6 +40,7 @@ MainForm {
         "mobile": { url: "", available: false, place: "centre" },
         "motionRecorder": { url: "qrc:/qml/motion_recorder/MotionRecorderWindow.qml", available: true, place: "centre" },
         "script": { url: "qrc:/qml/script/ScriptWindow.qml", available: scriptAvailable, place: "centre" },
+        "account": { url: "qrc:/qml/account/AccountManagementWindow.qml", available: true, place: "centre" },
     })
 
     // Creates the window of `key` once (parented to the main window), places and shows it when

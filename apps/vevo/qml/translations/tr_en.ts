@@ -3602,4 +3602,64 @@ you will be able to rejoin.</translation>
         <translation>Empty template</translation>
     </message>
 </context>
+<context>
+    <name>AccountManagementWindow</name>
+    <message>
+        <source>selvo アカウント</source>
+        <translation>selvo Account</translation>
+    </message>
+</context>
+<context>
+    <name>AccountManagementForm.ui</name>
+    <message>
+        <source>selvo ユーザー名:</source>
+        <translation>selvo Username:</translation>
+    </message>
+    <message>
+        <source>更新</source>
+        <translation>Update</translation>
+    </message>
+    <message>
+        <source>ログイン情報を保存する</source>
+        <translation>Save login information</translation>
+    </message>
+    <message>
+        <source>ログアウト</source>
+        <translation>Log Out</translation>
+    </message>
+</context>
+<context>
+    <name>AccountManagementForm</name>
+    <message>
+        <source>selvo ユーザー名:</source>
+        <translation>selvo Username:</translation>
+    </message>
+    <message>
+        <source>更新</source>
+        <translation>Update</translation>
+    </message>
+    <message>
+        <source>ログイン情報を保存する</source>
+        <translation>Save login information</translation>
+    </message>
+    <message>
+        <source>ログアウト</source>
+        <translation>Log Out</translation>
+    </message>
+</context>
+<context>
+    <name>Account::JsInterface</name>
+    <message>
+        <source>インターネットに接続してください。&lt;br&gt;現在オフラインです。接続を確認しselvo VEVOを再起動してください。</source>
+        <translation>Please connect to the Internet.&lt;br&gt;You are offline. Please confirm the connection and restart selvo VEVO.</translation>
+    </message>
+    <message>
+        <source>認証サーバとの通信に失敗しました。&lt;br&gt;ネットワーク接続を確認しselvo VEVOを再起動してください。</source>
+        <translation>Communication to the authentication server failed.&lt;br&gt;Please confirm the network connection and restart selvo VEVO.</translation>
+    </message>
+    <message>
+        <source>処理中です。もしこの画面から変化がない場合、&lt;br/&gt;時間をおいてからselvo VEVOを再起動してください。&lt;br&gt;また、PCの日付・時刻が正しいかご確認ください。</source>
+        <translation>Processing is in progress.&lt;br&gt;If there is no change from this screen, please restart selvo VEVO after some time.&lt;br&gt;Also, please make sure that the date and time on your PC are correct.</translation>
+    </message>
+</context>
 </TS>

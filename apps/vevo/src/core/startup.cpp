@@ -240,6 +240,8 @@ int runApplication(CustomApplication& application)
         uploads->setAccountManager(&account);
     const int savePassword = settings->savePasswordEnabled();
     account.setSavePasswordEnabled(savePassword != 0);
+    if (savePassword == -1)
+        account.setSavePasswordUndecided();
     if (savePassword != 0)
     {
         account.setLoginData(settings->loginData());

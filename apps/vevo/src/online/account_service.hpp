@@ -15,13 +15,14 @@ class AccountService : public QObject
     Q_OBJECT
 
 public:
-    // What the user let the application keep from earlier sign-ins.
+    // What the user let the application keep from earlier sign-ins; the credential itself stays
+    // in the keychain item.
     struct SavedSignIn
     {
         bool remember = true;
-        QString loginData;
-        QString email;
-        QString password;
+        // False while the user has not been asked: a credential then waits in memory for the
+        // answer instead of being saved.
+        bool decided = true;
     };
 
     using QObject::QObject;
@@ -32,14 +33,25 @@ public:
     // accountInfo()) or refused().
     virtual void checkSavedSignIn(const SavedSignIn& saved) = 0;
     virtual void signOut() = 0;
+    // Asks the signed-in page to repeat the account check; answers with accountChecked() unless no
+    // sign-in is stored.
+    virtual void update() {}
+    // The user's saving choice changed (or was first made).
+    virtual void setSavedSignIn(const SavedSignIn&) {}
 
 Q_SIGNALS:
     void ready();
-    // `loginData` is what a later start may hand back to checkSavedSignIn (empty: nothing to keep).
+    // The argument is left from an older seam and no longer read: sign-in data lives only in the
+    // keychain.
     void signedIn(const QString& loginData);
     void refused();
     void accountInfo(const QString& accountName);
     void signedOut();
+    // No valid sign-in was found and the sign-in page is now shown.
+    void signInShown();
+    // An account check's outcome: whether the sign-in still holds and the account record's JSON
+    // (empty when none came).
+    void accountChecked(bool auth, const QByteArray& accountJson);
 };
 
 } // namespace Tavrin::Selvo::Vevo

@@ -2,7 +2,13 @@
 
 #include "core/vevo_core.hpp"
 #include "online/account_manager.hpp"
+#include "online/deployment.hpp"
 #include "pluginapi/api_plugin_manager.hpp"
+#include "scene/scene.hpp"
+#include "settings/settings.hpp"
+
+#include <QDesktopServices>
+#include <QUrl>
 
 namespace Tavrin::Selvo::Vevo::Qml
 {
@@ -21,16 +27,29 @@ UpdaterContext::UpdaterContext(VevoCore* core, QObject* parent) : QObject(parent
 AccountManagementContext::AccountManagementContext(VevoCore* core, AccountManager* account, QObject* parent)
     : QObject(parent), m_core(core), m_account(account)
 {
+    if (core && core->settings())
+    {
+        connect(core->settings(), &Settings::savePasswordEnabledChanged, this,
+                &AccountManagementContext::savePasswordEnabledChanged);
+    }
     if (!account)
         return;
     connect(account, &AccountManager::signedInChanged, this, &AccountManagementContext::signedInChanged);
     connect(account, &AccountManager::signedInChanged, this, &AccountManagementContext::accountChanged);
     connect(account, &AccountManager::accountInfoLoaded, this, &AccountManagementContext::accountChanged);
+    connect(account, &AccountManager::busyChanged, this, &AccountManagementContext::accountUpdateBusyChanged);
+    connect(account, &AccountManager::userNameChanged, this, &AccountManagementContext::userNameChanged);
+    connect(account, &AccountManager::userIdChanged, this, &AccountManagementContext::userIdChanged);
 }
 
 bool AccountManagementContext::isSignedIn() const
 {
     return m_account && m_account->isSignedIn();
+}
+
+bool AccountManagementContext::accountUpdateBusy() const
+{
+    return m_account && m_account->busy();
 }
 
 QString AccountManagementContext::userName() const
@@ -43,10 +62,49 @@ QString AccountManagementContext::userId() const
     return m_account ? m_account->userId() : QString();
 }
 
+bool AccountManagementContext::savePasswordEnabled() const
+{
+    return m_core && m_core->settings() && m_core->settings()->savePasswordEnabled() != 0;
+}
+
+void AccountManagementContext::setSavePasswordEnabled(bool enabled)
+{
+    if (m_core && m_core->settings())
+        m_core->settings()->setSavePasswordEnabled(enabled);
+}
+
 void AccountManagementContext::signOut()
 {
     if (m_account)
         m_account->signOut();
+}
+
+void AccountManagementContext::logOut()
+{
+    if (m_account)
+        m_account->logOut();
+    if (!m_core)
+        return;
+    for (Scene* scene : m_core->scenes())
+        Q_EMIT scene->expired();
+}
+
+void AccountManagementContext::updateAccount()
+{
+    if (m_account)
+        m_account->update();
+}
+
+void AccountManagementContext::openAccountSettings()
+{
+    QDesktopServices::openUrl(QUrl(Online::Deployment::current().endpoint(Online::Endpoint::Account) +
+                                   QStringLiteral("/settings")));
+}
+
+bool AccountManagementContext::savePasswordDialogVisible() const
+{
+    return m_account && !m_account->loginData().isEmpty() && m_core && m_core->settings() &&
+           m_core->settings()->savePasswordEnabled() == -1;
 }
 
 } // namespace Tavrin::Selvo::Vevo::Qml

@@ -1,8 +1,7 @@
 #pragma once
-// The windows' contexts of services whose windows come later: the plug-in API, the marketplace,
-// updates, the account, the collaboration room and the phone link.
-// Each stands in its least form, so that QML reaches it through VevoGui already; the account
-// context relays the signed-in account. GUI thread.
+// The windows' contexts of services: the plug-in API, the marketplace, updates and the phone link
+// stand in their least form until their windows come, so that QML reaches them through VevoGui
+// already; the account context serves the account window. GUI thread.
 
 #include <QObject>
 #include <QPointer>
@@ -51,24 +50,45 @@ private:
     QPointer<VevoCore> m_core;
 };
 
+// The account window's context: every property reads through to the account manager or the
+// settings; nothing is cached here.
 class AccountManagementContext : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(bool signedIn READ isSignedIn NOTIFY signedInChanged)
-    Q_PROPERTY(QString userName READ userName NOTIFY accountChanged)
-    Q_PROPERTY(QString userId READ userId NOTIFY accountChanged)
+    Q_PROPERTY(bool accountUpdateBusy READ accountUpdateBusy NOTIFY accountUpdateBusyChanged)
+    Q_PROPERTY(QString userName READ userName NOTIFY userNameChanged)
+    Q_PROPERTY(QString userId READ userId NOTIFY userIdChanged)
+    Q_PROPERTY(bool savePasswordEnabled READ savePasswordEnabled WRITE setSavePasswordEnabled NOTIFY
+                   savePasswordEnabledChanged)
 
 public:
     AccountManagementContext(VevoCore* core, AccountManager* account, QObject* parent = nullptr);
 
     bool isSignedIn() const;
+    bool accountUpdateBusy() const;
     QString userName() const;
     QString userId() const;
+    // True also while the user has not been asked (-1).
+    bool savePasswordEnabled() const;
+    void setSavePasswordEnabled(bool enabled);
+
     Q_INVOKABLE void signOut();
+    // Signs out and closes every scene's window.
+    Q_INVOKABLE void logOut();
+    Q_INVOKABLE void updateAccount();
+    // The account site's "/settings" page in the desktop browser.
+    Q_INVOKABLE void openAccountSettings();
+    // A credential was captured and the user has not yet said whether it may be kept.
+    Q_INVOKABLE bool savePasswordDialogVisible() const;
 
 Q_SIGNALS:
     void signedInChanged();
     void accountChanged();
+    void accountUpdateBusyChanged();
+    void userNameChanged();
+    void userIdChanged();
+    void savePasswordEnabledChanged(bool enabled);
 
 private:
     QPointer<VevoCore> m_core;

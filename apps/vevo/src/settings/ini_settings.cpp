@@ -893,7 +893,9 @@ void Settings::save(QSettings& s, SecretStore& secrets) const
     // 5
     s.setValue(k(Key::staysOnTop), staysOnTop);
     s.setValue(k(Key::saveLoginData), saveLoginData);
-    s.setValue(k(Key::loginData), loginData);
+    // The saved credential lives in the keychain only; an older file's enciphered copy is read
+    // once at start for the move there and leaves the file here.
+    s.remove(k(Key::loginData));
     s.setValue(k(Key::trackingPlugin), trackingPlugin);
     s.setValue(k(Key::blinkSyncEnabled), blinkSyncEnabled);
     s.setValue(k(Key::blinkSyncRange), blinkSyncRange);

@@ -444,7 +444,7 @@ TEST_F(IniSettingsTest, OlderClearSecretsMoveIntoTheKeychain)
 {
     Settings s =
         load("[General]\nversion=1.5.0\nemail=a@b.c\npassword=hunter2\nsavePasswordEnabled=1\n"
-             "vantorToken=editor-secret\n"
+             "globalDeviceName=ZW5jaXBoZXJlZA==\nvantorToken=editor-secret\n"
              "ApiPlugin\\1\\name=Tool\nApiPlugin\\1\\developer=Dev\nApiPlugin\\1\\token=plugin-secret\n"
              "ApiPlugin\\2\\name=Other\nApiPlugin\\2\\developer=Dev\nApiPlugin\\size=2\n");
     EXPECT_EQ(s.email, QStringLiteral("a@b.c"));
@@ -459,8 +459,10 @@ TEST_F(IniSettingsTest, OlderClearSecretsMoveIntoTheKeychain)
 
     s.apiPlugins[1].token = QStringLiteral("second");
     const QString text = saveAndRead(s);
-    for (const char* secret : {"a@b.c", "hunter2", "editor-secret", "plugin-secret", "second", "token",
-                               "savePasswordEnabled", "email", "password"})
+    EXPECT_EQ(s.loginData, QStringLiteral("ZW5jaXBoZXJlZA==")); // read once, for the move into the keychain
+    for (const char* secret :
+         {"a@b.c", "hunter2", "editor-secret", "plugin-secret", "second", "token", "savePasswordEnabled",
+          "email", "password", "globalDeviceName", "ZW5jaXBoZXJlZA"})
     {
         EXPECT_FALSE(text.contains(QLatin1String(secret))) << secret;
     }

@@ -1,0 +1,5 @@
+// Starts the sign-out at the authority.
+"use strict";
+
+startPageTimeout();
+signout();

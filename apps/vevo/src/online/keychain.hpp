@@ -1,0 +1,55 @@
+#pragma once
+// The application's one secret item in the system keychain: the saved sign-in credential. Reads
+// wait for the keychain in a nested event loop (every event is delivered meanwhile, so callers
+// must bear re-entry); writes and removals start and finish on their own. Failures are logged
+// and otherwise ignored: an empty read means nothing is saved. GUI thread only.
+//
+// The credential exists only here: nothing from which it could be rebuilt goes to settings.ini.
+
+#include <QByteArray>
+#include <QString>
+
+namespace Tavrin::Selvo::Vevo::Keychain
+{
+
+// The service name of every job and the key of the one item: the application's name.
+extern const QString key;
+
+QString read();
+QByteArray readBytes();
+void write(const QString& text);
+void writeBytes(const QByteArray& data);
+void remove();
+
+// Bytes from the system's secure random generator; none for a size of 0 or less.
+QByteArray randomBytes(qint64 size);
+// Byte-wise exclusive-or with a pad at least as long as the data; its own inverse. These keep no
+// secret and do not make data fit to be stored outside the keychain.
+QByteArray encrypt(const QByteArray& data, const QByteArray& pad);
+QByteArray decrypt(const QByteArray& data, const QByteArray& pad);
+
+struct Credential
+{
+    QString email;
+    QString password;
+    bool isEmpty() const { return email.isEmpty() && password.isEmpty(); }
+    friend bool operator==(const Credential&, const Credential&) = default;
+};
+
+// The item's text: the e-mail's length in UTF-16 code units, a comma, the e-mail, the password.
+// The length comes first so that commas and "%" in either part survive.
+QString credentialRecord(const Credential& credential);
+// The empty credential for a text without a comma, a length that is no number or negative, or
+// one that runs past the text's end.
+Credential parseCredentialRecord(const QString& record);
+
+// Earlier versions kept the record enciphered in settings.ini ("globalDeviceName", base64) with
+// its pad as the keychain item. Deciphers it with the pad and stores the record as the item;
+// nothing when the item already holds a record (the move was made before) or the pad does not fit.
+// True when the item now holds the record.
+bool moveEncipheredRecord(const QByteArray& enciphered);
+// Older still: the e-mail in the clear and the password enciphered on its own (base64) in
+// settings.ini, with its pad as the item. The same move.
+bool moveEncipheredPassword(const QString& email, const QByteArray& encipheredPassword);
+
+} // namespace Tavrin::Selvo::Vevo::Keychain

@@ -1,0 +1,124 @@
+// The keychain item against a real keychain (a Secret Service daemon on a private session bus,
+// run by run_with_keyring.sh), and the move of older settings' enciphered credentials into it.
+
+#include "online/account_manager.hpp"
+#include "online/keychain.hpp"
+
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+using namespace Tavrin::Selvo::Vevo;
+
+namespace
+{
+
+// Waits for the keychain to finish what was started before: it runs jobs in order.
+QByteArray settledItem()
+{
+    return Keychain::readBytes();
+}
+
+QStringList& warnings()
+{
+    static QStringList logged;
+    return logged;
+}
+
+// Counts the warnings that start with the text, then forgets every warning so far.
+int takeWarnings(const QString& start)
+{
+    const int n = int(std::count_if(warnings().cbegin(), warnings().cend(),
+                                    [&](const QString& line) { return line.startsWith(start); }));
+    warnings().clear();
+    return n;
+}
+
+struct CapturedWarnings
+{
+    CapturedWarnings()
+    {
+        warnings().clear();
+        qInstallMessageHandler(
+            [](QtMsgType type, const QMessageLogContext&, const QString& message)
+            {
+                if (type == QtWarningMsg)
+                {
+                    warnings().append(message);
+                }
+            });
+    }
+    ~CapturedWarnings() { qInstallMessageHandler(nullptr); }
+};
+
+class NoService : public AccountService
+{
+public:
+    void load(QSize) override {}
+    void checkSavedSignIn(const SavedSignIn&) override {}
+    void signOut() override {}
+};
+
+} // namespace
+
+TEST(KeychainItem, ReadsWritesAndRemovesTheOneItemWithWarningsForWhatIsMissing)
+{
+    CapturedWarnings captured;
+    Keychain::remove();
+    EXPECT_TRUE(Keychain::read().isEmpty());
+    EXPECT_EQ(takeWarnings("Restoring password failed: "), 1);
+
+    const QByteArray bytes("\x00\xff\x10"
+                           "binary",
+                           9);
+    Keychain::writeBytes(bytes);
+    EXPECT_EQ(Keychain::readBytes(), bytes);
+    Keychain::write(QString::fromUtf8("13,a@example.orgpässword"));
+    EXPECT_EQ(Keychain::read(), QString::fromUtf8("13,a@example.orgpässword"));
+
+    EXPECT_EQ(takeWarnings("Storing password failed: "), 0);
+    Keychain::remove();
+    EXPECT_TRUE(Keychain::readBytes().isEmpty());
+    EXPECT_EQ(takeWarnings("Restoring password failed: "), 1);
+
+    // Removing what is not there has no other effect (the Secret Service does not even call it a
+    // failure, so there may be no "Deleting password failed: " warning).
+    Keychain::remove();
+    EXPECT_TRUE(settledItem().isEmpty());
+    EXPECT_EQ(takeWarnings("Restoring password failed: "), 1);
+}
+
+TEST(KeychainItem, AnOlderSettingsFilesEncipheredCredentialMovesIntoTheItemOnce)
+{
+    const QByteArray record = Keychain::credentialRecord({"a,b@example.org", "s3cret%1"}).toUtf8();
+    const QByteArray pad = Keychain::randomBytes(record.size());
+    const QString stored = QString::fromLatin1(Keychain::encrypt(record, pad).toBase64());
+    Keychain::writeBytes(pad);
+
+    AccountManager account{std::make_unique<NoService>()};
+    account.setSavePasswordEnabled(true);
+    account.setLoginData(stored);
+    EXPECT_EQ(settledItem(), record);
+    // A second start that still finds the old value (the run ended before the settings were
+    // saved) keeps the record: the item is no pad any more.
+    account.setLoginData(stored);
+    EXPECT_EQ(settledItem(), record);
+    EXPECT_TRUE(account.loginData().isEmpty()); // nothing while not signed in
+
+    // Older still: the e-mail in the clear and only the password enciphered.
+    const QByteArray password("hunter2");
+    const QByteArray passwordPad = Keychain::randomBytes(password.size());
+    Keychain::writeBytes(passwordPad);
+    account.setEmailAndPassword("old@example.org",
+                                QString::fromLatin1(Keychain::encrypt(password, passwordPad).toBase64()));
+    EXPECT_EQ(Keychain::parseCredentialRecord(QString::fromUtf8(settledItem())),
+              (Keychain::Credential{"old@example.org", "hunter2"}));
+
+    // Saving switched off removes the item.
+    CapturedWarnings captured;
+    account.setSavePasswordEnabled(false);
+    EXPECT_TRUE(settledItem().isEmpty());
+    EXPECT_EQ(takeWarnings("Restoring password failed: "), 1);
+}
