@@ -49,6 +49,7 @@ public:
     void signOut() override;
     void update() override;
     void setSavedSignIn(const SavedSignIn& saved) override;
+    bool credentialAwaitsAnswer() const override { return !m_awaitingAnswer.isEmpty(); }
 
     WebView* view() const;
     JsInterface* bridge() const;

@@ -149,6 +149,11 @@ bool AccountManager::savePasswordEnabled() const
     return m_saved.remember;
 }
 
+bool AccountManager::credentialAwaitsAnswer() const
+{
+    return m_service->credentialAwaitsAnswer();
+}
+
 void AccountManager::setLoginData(const QString& data)
 {
     if (m_saved.remember && !data.isEmpty() && data != loginDataMarker())

@@ -36,6 +36,8 @@ public:
     // Saving stays allowed but nothing is written until the user answers.
     void setSavePasswordUndecided();
     bool savePasswordEnabled() const;
+    // Whether the service holds a typed credential until the user answers the saving question.
+    bool credentialAwaitsAnswer() const;
     // Older settings files carry the saved credential enciphered ("globalDeviceName", or "email"
     // and "password"), its pad in the keychain: these decipher it and move it into the keychain
     // item, where alone it lives from now on. Nothing happens while saving is off.

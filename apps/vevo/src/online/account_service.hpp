@@ -38,6 +38,8 @@ public:
     virtual void update() {}
     // The user's saving choice changed (or was first made).
     virtual void setSavedSignIn(const SavedSignIn&) {}
+    // Whether a credential typed into a successful sign-in waits for the user's saving answer.
+    virtual bool credentialAwaitsAnswer() const { return false; }
 
 Q_SIGNALS:
     void ready();

@@ -103,7 +103,8 @@ void AccountManagementContext::openAccountSettings()
 
 bool AccountManagementContext::savePasswordDialogVisible() const
 {
-    return m_account && !m_account->loginData().isEmpty() && m_core && m_core->settings() &&
+    // Asked only about a credential the user typed: a sign-in without one has nothing to save.
+    return m_account && m_account->credentialAwaitsAnswer() && m_core && m_core->settings() &&
            m_core->settings()->savePasswordEnabled() == -1;
 }
 

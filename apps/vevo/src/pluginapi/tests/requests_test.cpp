@@ -244,14 +244,24 @@ TEST_F(RequestsTest, RegisteredModelsGetTheirIconBesideThemAndHugeFoldersAreRefu
     ASSERT_EQ(errorOf(answer), "Response");
     const QString registered = answer.value("Data").toObject().value("ModelPath").toString();
     const QString copied = QFileInfo(registered).absolutePath() + QStringLiteral("/ico_vevo_sample.png");
+    // The icon beside the model: the plug-in's, or the one the registration drew of the model
+    // first where a display lets it draw.
     ASSERT_TRUE(QFileInfo::exists(copied));
-    EXPECT_EQ(QImage(copied).pixelColor(0, 0), QColor(Qt::red));
+    const auto bytes = [](const QString& path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    const QByteArray first = bytes(copied);
+    const QImage firstIcon(copied);
+    EXPECT_TRUE(firstIcon.size() == QSize(4, 4) ? firstIcon.pixelColor(0, 0) == QColor(Qt::red)
+                                                : !firstIcon.isNull());
     // An icon already there stays.
     QImage blue(4, 4, QImage::Format_ARGB32);
     blue.fill(Qt::blue);
     ASSERT_TRUE(blue.save(icon));
     ASSERT_EQ(errorOf(ask("RegisterModel", {{"ModelPath", json}, {"IconPath", icon}})), "Response");
-    EXPECT_EQ(QImage(copied).pixelColor(0, 0), QColor(Qt::red));
+    EXPECT_EQ(bytes(copied), first);
 
     // A folder past the copy limit (a sparse file, taking no disk) is not copied at all.
     QFile huge(folder + QStringLiteral("/huge.bin"));

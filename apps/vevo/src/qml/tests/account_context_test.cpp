@@ -23,7 +23,9 @@ class ScriptedService : public Vevo::AccountService
 public:
     int signOuts = 0;
     int updates = 0;
+    bool awaiting = false;
     void load(QSize) override {}
+    bool credentialAwaitsAnswer() const override { return awaiting; }
     void checkSavedSignIn(const SavedSignIn&) override {}
     void signOut() override { ++signOuts; }
     void update() override { ++updates; }
@@ -72,7 +74,10 @@ TEST_F(AccountContextTest, AsksAboutSavingOnlyForACapturedCredentialNobodyDecide
     ASSERT_EQ(settings->savePasswordEnabled(), -1);
     EXPECT_TRUE(context.savePasswordEnabled()); // not asked reads as on
     EXPECT_FALSE(context.savePasswordDialogVisible());
+    // A sign-in with nothing typed (a silent start) has nothing to ask about.
     Q_EMIT service->signedIn(QString());
+    EXPECT_FALSE(context.savePasswordDialogVisible());
+    service->awaiting = true;
     EXPECT_TRUE(context.savePasswordDialogVisible());
 
     QSignalSpy changed(&context, &AccountManagementContext::savePasswordEnabledChanged);
