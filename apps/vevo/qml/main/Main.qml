@@ -41,6 +41,7 @@ MainForm {
         "motionRecorder": { url: "qrc:/qml/motion_recorder/MotionRecorderWindow.qml", available: true, place: "centre" },
         "script": { url: "qrc:/qml/script/ScriptWindow.qml", available: scriptAvailable, place: "centre" },
         "account": { url: "qrc:/qml/account/AccountManagementWindow.qml", available: true, place: "centre" },
+        "about": { url: "qrc:/qml/about/AboutWindow.qml", available: true, place: "centre" },
     })
 
     // Creates the window of `key` once (parented to the main window), places and shows it when
@@ -537,6 +538,7 @@ MainForm {
         tutorialUrl: main.helpTutorialUrl
         screenUrl: main.helpScreenUrl
         onTipsToggled: main.tips.visible = !main.tips.visible
+        onAboutRequested: main.openWindow("about")
     }
 
     Dialog {

@@ -2,6 +2,32 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ja">
 <context>
+    <name>AboutWindow</name>
+    <message>
+        <source>https://vevo.selvo.example/terms</source>
+        <translation>https://vevo.selvo.example/en/terms</translation>
+    </message>
+    <message>
+        <source>バージョン</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>利用規約</source>
+        <translation>Terms of Use</translation>
+    </message>
+    <message>
+        <source>ライブラリ一覧</source>
+        <translation>Libraries</translation>
+    </message>
+</context>
+<context>
+    <name>Tavrin::Selvo::Vevo::Qml::AboutContext</name>
+    <message>
+        <source>https://vevo.selvo.example/support</source>
+        <translation>https://vevo.selvo.example/en/support</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>前回は正常に終了しませんでした。エラーログを送信して改善にご協力ください。</source>
