@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ja">
 <context>
+    <name>Tavrin::Selvo::Vevo::Qml::OptionContext</name>
+    <message>
+        <source>パラメータが見つかりません。</source>
+        <translation>Parameters cannot be found.</translation>
+    </message>
+</context>
+<context>
     <name>AppOption</name>
     <message>
         <source>10秒</source>
