@@ -19,7 +19,7 @@ Popup {
     contentItem: ExtraMenuPopupForm {
         updateEntry.enabled: false
         accountEntry.onClicked: { popup.close(); popup.parent.openWindow("account") }
-        optionEntry.enabled: false
+        optionEntry.onClicked: { popup.close(); popup.parent.openOptionWindow() }
         motionRecorderEntry.onClicked: { popup.close(); popup.motionRecorderRequested() }
         pluginEntry.enabled: false
         scriptEntry.onClicked: { popup.close(); main.openWindow("script") }

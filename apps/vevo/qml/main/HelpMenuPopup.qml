@@ -11,6 +11,7 @@ Popup {
     property string screenUrl: ""
 
     signal tipsToggled()
+    signal aboutRequested()
 
     width: 210
     height: 233
@@ -33,10 +34,12 @@ Popup {
 
     contentItem: Column {
         Entry {
-            // The about window comes with the options windows.
             objectName: "aboutEntry"
             text: qsTr("selvo VEVOについて")
-            enabled: false
+            onClicked: {
+                popup.close()
+                popup.aboutRequested()
+            }
         }
         Entry {
             objectName: "tipsEntry"

@@ -41,6 +41,8 @@ MainForm {
         "motionRecorder": { url: "qrc:/qml/motion_recorder/MotionRecorderWindow.qml", available: true, place: "centre" },
         "script": { url: "qrc:/qml/script/ScriptWindow.qml", available: scriptAvailable, place: "centre" },
         "account": { url: "qrc:/qml/account/AccountManagementWindow.qml", available: true, place: "centre" },
+        "about": { url: "qrc:/qml/about/AboutWindow.qml", available: true, place: "centre" },
+        "option": { url: "qrc:/qml/option/AppOptionWindow.qml", available: true, place: "centre" },
     })
 
     // Creates the window of `key` once (parented to the main window), places and shows it when
@@ -90,6 +92,15 @@ MainForm {
             window.x = mainWindow.x + (mainWindow.width - window.width) / 2
             window.y = mainWindow.y + (mainWindow.height - window.height) / 2
         }
+    }
+
+    // The options window follows the screenshot countdown for as long as it lives.
+    function openOptionWindow() {
+        const made = !!windows["option"]
+        const window = openWindow("option", { mainWindow: mainWindow, mainCtx: mainContext })
+        if (window && !made)
+            window.screenshotStart = Qt.binding(() => main.screenshotStart)
+        return window
     }
 
     function openModelCopyrightHelp(always) {
@@ -469,6 +480,7 @@ MainForm {
         function onOpenEffectWindowExecuted() { main.effectButton.clicked() }
         function onOpenCollabWindowExecuted() { main.openWindow("collaboration", { mainWindow: main }) }
         function onOpenItemWindowExecuted() { main.openWindow("itemList") }
+        function onOpenOptionWindowExecuted() { main.openOptionWindow() }
         function onOpenSceneObjWindowExecuted() { main.openWindow("sceneObject", { mainContext: main.mainContext }) }
         function onSelectNextModelExecuted() { main.sceneModelStrip.selectNext() }
         function onSelectNextSceneObjectExecuted() {
@@ -537,6 +549,7 @@ MainForm {
         tutorialUrl: main.helpTutorialUrl
         screenUrl: main.helpScreenUrl
         onTipsToggled: main.tips.visible = !main.tips.visible
+        onAboutRequested: main.openWindow("about")
     }
 
     Dialog {

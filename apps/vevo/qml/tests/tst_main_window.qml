@@ -364,6 +364,22 @@ Item {
             scripts.close()
         }
 
+        function test_theHelpMenusAboutEntryOpensTheAboutWindowOnce() {
+            const contents = window.contents
+            const menu = findChild(contents, "helpMenu")
+            menu.open()
+            const entry = findChild(menu.contentItem, "aboutEntry")
+            verify(entry.enabled)
+            entry.clicked()
+            const about = contents.windows["about"]
+            verify(about)
+            tryVerify(() => about.visible)
+            compare(about.title, "About " + Qt.application.name)
+            verify(!menu.visible)
+            compare(contents.openWindow("about"), about)
+            about.close()
+        }
+
         function test_stayOnTopGoesToEveryWindowsFlags() {
             context.stayOnTopChanged(true)
             verify(window.flags & Qt.WindowStaysOnTopHint)

@@ -2,6 +2,293 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ja">
 <context>
+    <name>Tavrin::Selvo::Vevo::Qml::OptionContext</name>
+    <message>
+        <source>パラメータが見つかりません。</source>
+        <translation>Parameters cannot be found.</translation>
+    </message>
+</context>
+<context>
+    <name>AppOption</name>
+    <message>
+        <source>10秒</source>
+        <translation>10s</translation>
+    </message>
+    <message>
+        <source>300 (印刷用推奨)</source>
+        <translation>300 (recommended for printing)</translation>
+    </message>
+    <message>
+        <source>3秒</source>
+        <translation>3s</translation>
+    </message>
+    <message>
+        <source>72 (Web表示用推奨)</source>
+        <translation>72 (recommended for web use)</translation>
+    </message>
+    <message>
+        <source>A4・横 (297 x 210mm)</source>
+        <translation>A4 / landscape (297 x 210mm)</translation>
+    </message>
+    <message>
+        <source>A4・縦 (210 x 297mm)</source>
+        <translation>A4 / portrait (210 x 297mm)</translation>
+    </message>
+    <message>
+        <source>A5・横 (210 x 148mm)</source>
+        <translation>A5 / landscape (210 x 148mm)</translation>
+    </message>
+    <message>
+        <source>A5・縦 (148 x 210mm)</source>
+        <translation>A5 / portrait (148 x 210mm)</translation>
+    </message>
+    <message>
+        <source>A6・横 (148 x 105mm)</source>
+        <translation>A6 / landscape (148 x 105mm)</translation>
+    </message>
+    <message>
+        <source>A6・縦 (105 x 148mm)</source>
+        <translation>A6 / portrait (105 x 148mm)</translation>
+    </message>
+    <message>
+        <source>B5・横 (257 x 182mm)</source>
+        <translation>B5 / landscape (257 x 182mm)</translation>
+    </message>
+    <message>
+        <source>B5・縦 (182 x 257mm)</source>
+        <translation>B5 / portrait (182 x 257mm)</translation>
+    </message>
+    <message>
+        <source>B6・横 (182 x 128mm)</source>
+        <translation>B6 / landscape (182 x 128mm)</translation>
+    </message>
+    <message>
+        <source>B6・縦 (128 x 182mm)</source>
+        <translation>B6 / portrait (128 x 182mm)</translation>
+    </message>
+    <message>
+        <source>OBSやスクリーンショットに出力する画像の解像度を設定します。</source>
+        <translation>Sets the resolution of the picture sent to OBS and screenshots.</translation>
+    </message>
+    <message>
+        <source>OBSプラグインを有効にする</source>
+        <translation>Enable OBS plug-in</translation>
+    </message>
+    <message>
+        <source>Spout2 を有効にする</source>
+        <translation>Enable Spout2</translation>
+    </message>
+    <message>
+        <source>Syphon を有効にする</source>
+        <translation>Enable Syphon</translation>
+    </message>
+    <message>
+        <source>vdi3.json との整合性をチェックする</source>
+        <translation>Check consistency with vdi3.json</translation>
+    </message>
+    <message>
+        <source>※ ユーザー名は16文字以内である必要があります</source>
+        <translation>* User name must be 16 characters or less</translation>
+    </message>
+    <message>
+        <source>アイテムの場所</source>
+        <translation>Item location</translation>
+    </message>
+    <message>
+        <source>ウィンドウに合わせる</source>
+        <translation>Fit to Window</translation>
+    </message>
+    <message>
+        <source>ウィンドウに合わせる（推奨）</source>
+        <translation>Fit to window (recommended)</translation>
+    </message>
+    <message>
+        <source>ウィンドウを最前面で固定する</source>
+        <translation>Window always on top</translation>
+    </message>
+    <message>
+        <source>ウィンドウサイズを固定する</source>
+        <translation>Lock window size</translation>
+    </message>
+    <message>
+        <source>エフェクトの場所</source>
+        <translation>Effect location</translation>
+    </message>
+    <message>
+        <source>オフ</source>
+        <translation>OFF</translation>
+    </message>
+    <message>
+        <source>カスタム</source>
+        <translation>Custom</translation>
+    </message>
+    <message>
+        <source>カスタム解像度</source>
+        <translation>Custom resolution</translation>
+    </message>
+    <message>
+        <source>サポート</source>
+        <translation>Support</translation>
+    </message>
+    <message>
+        <source>スクリーンショット</source>
+        <translation>Screenshot</translation>
+    </message>
+    <message>
+        <source>スクリーンショットの保存場所</source>
+        <translation>Screenshot location</translation>
+    </message>
+    <message>
+        <source>タイマー設定</source>
+        <translation>Timer</translation>
+    </message>
+    <message>
+        <source>ドラッグ時に物理演算を適用</source>
+        <translation>Apply physics while dragging</translation>
+    </message>
+    <message>
+        <source>ファイルの場所</source>
+        <translation>File location</translation>
+    </message>
+    <message>
+        <source>フォルダを開く</source>
+        <translation>Open folder</translation>
+    </message>
+    <message>
+        <source>プロフィール</source>
+        <translation>Profile</translation>
+    </message>
+    <message>
+        <source>マスクが綺麗に描画される代わりに、GPU への負荷が高まります。</source>
+        <translation>Masks are drawn more cleanly, at a higher load on the GPU.</translation>
+    </message>
+    <message>
+        <source>マスクテクスチャの大きさ</source>
+        <translation>Mask texture size</translation>
+    </message>
+    <message>
+        <source>マスクテクスチャの大きさを変更します。</source>
+        <translation>Changes the size of the mask texture.</translation>
+    </message>
+    <message>
+        <source>モデルの場所</source>
+        <translation>Model location</translation>
+    </message>
+    <message>
+        <source>ユーザー名</source>
+        <translation>Username</translation>
+    </message>
+    <message>
+        <source>レンダリング解像度</source>
+        <translation>Rendering resolution</translation>
+    </message>
+    <message>
+        <source>ログ情報には使用環境の情報が含まれます。サポートへの提出に同意しますか？</source>
+        <translation>The log information includes details of your environment. Do you agree to submit it to support?</translation>
+    </message>
+    <message>
+        <source>印刷用解像度</source>
+        <translation>Print resolution</translation>
+    </message>
+    <message>
+        <source>印刷用設定</source>
+        <translation>Print Settings</translation>
+    </message>
+    <message>
+        <source>参照</source>
+        <translation>Reference</translation>
+    </message>
+    <message>
+        <source>向き</source>
+        <translation>Direction</translation>
+    </message>
+    <message>
+        <source>強さ</source>
+        <translation>Strength</translation>
+    </message>
+    <message>
+        <source>描画FPS</source>
+        <translation>Drawing FPS</translation>
+    </message>
+    <message>
+        <source>提出用のログ情報を作成</source>
+        <translation>Create log zip for submission</translation>
+    </message>
+    <message>
+        <source>物理演算FPS</source>
+        <translation>Physics FPS</translation>
+    </message>
+    <message>
+        <source>物理演算に重力を適用</source>
+        <translation>Apply gravity to physics</translation>
+    </message>
+    <message>
+        <source>物理演算に風を適用</source>
+        <translation>Apply wind to physics</translation>
+    </message>
+    <message>
+        <source>移動ディレイ</source>
+        <translation>Movement delay</translation>
+    </message>
+    <message>
+        <source>背景画像の場所</source>
+        <translation>Background image location</translation>
+    </message>
+    <message>
+        <source>解像度が設定できません。
+設定可能な最大値を上回っています。</source>
+        <translation>The resolution cannot be set.
+It is above the largest possible value.</translation>
+    </message>
+    <message>
+        <source>解像度が設定できません。
+設定可能な最小値を下回っています。</source>
+        <translation>The resolution cannot be set.
+It is below the smallest possible value.</translation>
+    </message>
+    <message>
+        <source>詳細設定</source>
+        <translation>Advanced settings</translation>
+    </message>
+    <message>
+        <source>適用</source>
+        <translation>Apply</translation>
+    </message>
+</context>
+<context>
+    <name>AppOptionWindow</name>
+    <message>
+        <source>オプション</source>
+        <translation>Option</translation>
+    </message>
+</context>
+<context>
+    <name>AboutWindow</name>
+    <message>
+        <source>https://vevo.selvo.example/terms</source>
+        <translation>https://vevo.selvo.example/en/terms</translation>
+    </message>
+    <message>
+        <source>バージョン</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>利用規約</source>
+        <translation>Terms of Use</translation>
+    </message>
+    <message>
+        <source>ライブラリ一覧</source>
+        <translation>Libraries</translation>
+    </message>
+</context>
+<context>
+    <name>Tavrin::Selvo::Vevo::Qml::AboutContext</name>
+    <message>
+        <source>https://vevo.selvo.example/support</source>
+        <translation>https://vevo.selvo.example/en/support</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>前回は正常に終了しませんでした。エラーログを送信して改善にご協力ください。</source>

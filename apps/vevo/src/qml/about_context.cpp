@@ -1,33 +1,53 @@
 #include "qml/about_context.hpp"
 
+#include "core/vevo_core.hpp"
+
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDebug>
+#include <QDesktopServices>
+#include <QDir>
 #include <QFile>
+#include <QUrl>
 
 namespace Tavrin::Selvo::Vevo::Qml
 {
 
-AboutContext::AboutContext(VevoCore*, QObject* parent) : QObject(parent) {}
+namespace
+{
+
+const QString licenceFolder = QStringLiteral(":/qml/licenses/");
+
+} // namespace
+
+QString composeDetailVersion(const QString& version, const QString& buildTag)
+{
+    return buildTag.isEmpty() ? version : QStringLiteral("%1+%2").arg(version, buildTag);
+}
+
+AboutContext::AboutContext(VevoCore* core, QObject* parent) : QObject(parent), m_core(core)
+{
+    setObjectName(QStringLiteral("About"));
+}
 
 QString AboutContext::detailVersion() const
 {
-    return QCoreApplication::applicationVersion();
+    return composeDetailVersion(QCoreApplication::applicationVersion(), QStringLiteral(VEVO_BUILD_TAG));
 }
 
 bool AboutContext::ovrLipSyncEnabled() const
 {
-    return true;
+    return false;
 }
 
 QString AboutContext::gitHash() const
 {
-    return {};
+    return QStringLiteral(VEVO_GIT_HASH);
 }
 
 QString AboutContext::gitBranch() const
 {
-    return {};
+    return QStringLiteral(VEVO_GIT_BRANCH);
 }
 
 void AboutContext::aboutQt() const
@@ -39,10 +59,13 @@ void AboutContext::aboutQt() const
 
 QString AboutContext::readTextFile(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+    // QML hands the path over; only the licence texts the build placed among the resources are
+    // read, so that no caller reaches other resources or the disk through it.
+    const QString clean = QDir::cleanPath(path);
+    QFile file(clean);
+    if (!clean.startsWith(licenceFolder) || !file.open(QIODevice::ReadOnly))
     {
-        qWarning() << "Cannot read" << path << file.errorString();
+        qWarning() << "Unable to open the file" << path;
         return {};
     }
     return QString::fromUtf8(file.readAll());
@@ -50,8 +73,10 @@ QString AboutContext::readTextFile(const QString& path)
 
 void AboutContext::openSupport()
 {
-    // The support page comes with the options UI; until then there is nothing to open.
-    qDebug() << "openSupport";
+    // The page's address is a translatable text, so that each language can have its own page.
+    const QUrl page(tr("https://vevo.selvo.example/support"));
+    if (!QDesktopServices::openUrl(page))
+        qWarning() << "Failed to open the support page" << page;
 }
 
 } // namespace Tavrin::Selvo::Vevo::Qml

@@ -3,6 +3,7 @@
 // the support page. GUI thread.
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
 namespace Tavrin::Selvo::Vevo
@@ -12,6 +13,10 @@ class VevoCore;
 
 namespace Tavrin::Selvo::Vevo::Qml
 {
+
+// The version shown to the user: the application version, with "+" and the build tag after it
+// when the build has one.
+QString composeDetailVersion(const QString& version, const QString& buildTag);
 
 class AboutContext : public QObject
 {
@@ -25,16 +30,22 @@ public:
     explicit AboutContext(VevoCore* core, QObject* parent = nullptr);
 
     QString detailVersion() const;
-    // The lip-sync engine is built into this program.
+    // False: the licence panels of an optional lip-sync engine stay hidden, since this program's
+    // lip sync is its own.
     bool ovrLipSyncEnabled() const;
-    // Empty: the build records no revision.
+    // The sources' abbreviated commit hash and branch as the build found them; empty outside a
+    // checkout.
     QString gitHash() const;
     QString gitBranch() const;
 
     Q_INVOKABLE void aboutQt() const;
-    // The file's text (a resource path or a local file); empty when it cannot be read.
+    // The text of a licence among the resources (":/qml/licenses/" and a file name); any other
+    // path, or a licence that is not there, gives an empty text and a warning.
     Q_INVOKABLE QString readTextFile(const QString& path);
     Q_INVOKABLE void openSupport();
+
+private:
+    QPointer<VevoCore> m_core;
 };
 
 } // namespace Tavrin::Selvo::Vevo::Qml

@@ -1,5 +1,6 @@
 // The main context's hit testing: what lies under the pointer, the pre-selection it makes, the
 // selection and highlight operations, and the outlines the window draws over the scene.
+#include "qml/hit_groups.hpp"
 #include "qml/main_context.hpp"
 #include "qml/main_context_private.hpp"
 #include "scene/image.hpp"
@@ -22,12 +23,6 @@ namespace
 
 using Framework::SceneObject;
 
-struct Layered
-{
-    int order;
-    SceneObject object;
-};
-
 QObject* toQObject(const SceneObject& object)
 {
     return Framework::SceneObjectHelper::toQObject(object);
@@ -43,16 +38,6 @@ Item* itemOf(const SceneObject& object)
 bool reachable(const Item* item)
 {
     return item->isVisible() && !item->linkId().has_value();
-}
-
-Framework::LayerOption interlayerOf(const SceneObject& object)
-{
-    return std::visit([](auto* o) { return o->interlayerOption(); }, object);
-}
-
-Framework::LayerOption wrapOf(const SceneObject& object)
-{
-    return std::visit([](auto* o) { return o->wrapOption(); }, object);
 }
 
 // The front-most visible, user-visible drawable of the model at the screen point.
@@ -117,21 +102,9 @@ bool MainContext::hitTest(const QPointF& ndc)
     const QVector2D p(float(ndc.x()), float(ndc.y()));
     try
     {
-        QHash<quint64, QList<Layered>> interlayers;
-        QHash<quint64, QList<Layered>> wraps;
-        QList<SceneObject> objects;
-        for (const SceneObject& object :
-             scene->findSceneObject(Framework::Scene::Descending, Framework::Scene::All))
-        {
-            const auto interlayer = interlayerOf(object);
-            const auto wrap = wrapOf(object);
-            if (interlayer.targetModelId.isValid())
-                interlayers[interlayer.targetModelId.toInt()].append({interlayer.order, object});
-            else if (wrap.targetModelId.isValid())
-                wraps[wrap.targetModelId.toInt()].append({wrap.order, object});
-            else
-                objects.append(object);
-        }
+        QList<SceneObject> objects =
+            scene->findSceneObject(Framework::Scene::Descending, Framework::Scene::All);
+        const HitGroups groups = takeLayerGroups(objects);
 
         for (const SceneObject& object : objects)
         {
@@ -141,7 +114,7 @@ bool MainContext::hitTest(const QPointF& ndc)
             const quint64 id = Framework::SceneObjectHelper::getId(object).toInt();
 
             Item* fallback = nullptr;
-            for (const Layered& wrapped : wraps.value(id))
+            for (const LayeredObject& wrapped : groups.wraps.value(id))
             {
                 Item* wrappedItem = itemOf(wrapped.object);
                 const auto* model = std::get_if<Framework::Model*>(&wrapped.object);
@@ -169,10 +142,7 @@ bool MainContext::hitTest(const QPointF& ndc)
                 return true;
             }
 
-            QList<Layered> layered = interlayers.value(id);
-            std::stable_sort(layered.begin(), layered.end(),
-                             [](const Layered& a, const Layered& b) { return a.order > b.order; });
-            for (const Layered& entry : layered)
+            for (const LayeredObject& entry : interlayerTryOrder(groups.interlayers.value(id)))
             {
                 if (entry.order <= hitOrder)
                     break;

@@ -6,6 +6,7 @@
 #include "qml/general_shortcut.hpp"
 #include "scene/hotkeys_manager.hpp"
 #include "scene/model.hpp"
+#include "scene/scene.hpp"
 #include "settings/folders.hpp"
 #include "settings/settings.hpp"
 
@@ -496,7 +497,17 @@ void OptionContext::uploadCrashLog()
 
 QString OptionContext::checkError()
 {
-    return {};
+    if (!m_core)
+        return QStringLiteral("FATAL: VevoCore is not initialized!");
+    QStringList lines;
+    for (const Scene* scene : m_core->scenes())
+    {
+        if (!scene)
+            continue;
+        if (const QString found = scene->checkError(); !found.isEmpty())
+            lines << tr("パラメータが見つかりません。") << found;
+    }
+    return lines.join(u'\n');
 }
 
 QString OptionContext::chooseFolder(const QString& current)

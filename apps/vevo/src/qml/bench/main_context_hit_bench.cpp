@@ -1,12 +1,18 @@
 // Hit testing through a scene window's main context on a hub scene of two sample characters and
 // eight pictures, every picture's item tested on the way: one hit test at each of 50 points
 // across the view (goal: under 1 ms a call), and the hovered character's outlines in window
-// pixels (goal: under 2 ms).
+// pixels (goal: under 2 ms); and the grouping of 8 models and 16 pictures by the models they are
+// drawn among or around, with every interlayer group put in try order (goal: under 50 µs).
 
 #include "bench_hub.hpp"
 #include "core/vevo_core.hpp"
+#include "qml/hit_groups.hpp"
 #include "qml/main_context.hpp"
 #include "scene/scene.hpp"
+
+#include <framework/base/selvo_framework.hpp>
+#include <framework/model/model.hpp>
+#include <framework/scene/image.hpp>
 
 #include <QDir>
 #include <QImage>
@@ -16,6 +22,7 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <vector>
 
 namespace
 {
@@ -117,6 +124,54 @@ void hitPolygonsOfTheHoveredCharacter(benchmark::State& state)
                  });
 }
 BENCHMARK(hitPolygonsOfTheHoveredCharacter)->Unit(benchmark::kMicrosecond);
+
+// Half of the pictures drawn among the first four models' layers, four models wrapped around the
+// others, the rest loose: no meshes are tested, only the grouping before them.
+void groupEightModelsSixteenPictures(benchmark::State& state)
+{
+    const bool ownStart = !Framework::SelvoFramework::isStarted();
+    if (ownStart && !Framework::SelvoFramework::startUp())
+    {
+        state.SkipWithError("the framework did not start");
+        return;
+    }
+    {
+        std::vector<std::unique_ptr<Framework::Model>> models;
+        std::vector<std::unique_ptr<Framework::Image>> pictures;
+        QList<Framework::SceneObject> scene;
+        for (int i = 0; i < 8; ++i)
+        {
+            models.push_back(std::make_unique<Framework::Model>());
+            if (i >= 4)
+            {
+                models.back()->setWrapTargetModelId(models[std::size_t(i - 4)]->id());
+                models.back()->setWrapOrder(i);
+            }
+            scene.append(models.back().get());
+        }
+        for (int i = 0; i < 16; ++i)
+        {
+            pictures.push_back(std::make_unique<Framework::Image>());
+            if (i % 2 == 0)
+            {
+                pictures.back()->setInterlayerTargetModelId(models[std::size_t(i % 4)]->id());
+                pictures.back()->setInterlayerOrder(i % 3);
+            }
+            scene.append(pictures.back().get());
+        }
+        for (auto _ : state)
+        {
+            QList<Framework::SceneObject> objects = scene;
+            const Vevo::Qml::HitGroups groups = Vevo::Qml::takeLayerGroups(objects);
+            for (const auto& group : groups.interlayers)
+                benchmark::DoNotOptimize(Vevo::Qml::interlayerTryOrder(group));
+            benchmark::DoNotOptimize(objects);
+        }
+    }
+    if (ownStart)
+        Framework::SelvoFramework::cleanUp();
+}
+BENCHMARK(groupEightModelsSixteenPictures)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

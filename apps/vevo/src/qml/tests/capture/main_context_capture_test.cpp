@@ -90,6 +90,32 @@ TEST_F(MainContextCaptureTest, RequestsBeforeAFrameShareItTheQuickOneSavedThePre
     EXPECT_EQ(messages.count(), 1);
 }
 
+// Quick and preview captures count together: the fourth request of the window numbered 3 is
+// stored as its fourth, under that window's number.
+TEST_F(MainContextCaptureTest, TheFourthRequestOfWindowThreeIsStoredUnderThreeAndFour)
+{
+    Scene* third = nullptr;
+    while (!third || Qml::MainContext(hub.get(), third->id(), nullptr, nullptr).id() < 3)
+    {
+        third = hub->addScene();
+        ASSERT_NE(third, nullptr);
+    }
+    Qml::MainContext main(hub.get(), third->id(), nullptr, nullptr);
+    ASSERT_EQ(main.id(), 3);
+    hub->settings()->setScreenshotDir(QDir::home().filePath(QStringLiteral("fourth")));
+    QSignalSpy stored(&main, &Qml::MainContext::screenshotCaptured);
+    main.quickCaptureImage();
+    main.captureImage();
+    main.quickCaptureImage();
+    EXPECT_EQ(main.captureImage(), 4);
+    main.sendImage(quarters());
+    ASSERT_EQ(stored.count(), 2);
+    EXPECT_EQ(stored.at(0).at(0).toString(), QStringLiteral("screenshot/3/2"));
+    EXPECT_EQ(stored.at(1).at(0).toString(), QStringLiteral("screenshot/3/4"));
+    EXPECT_EQ(hub->imageProvider()->requestImage(QStringLiteral("screenshot/3/4"), nullptr, QSize()),
+              quarters());
+}
+
 TEST_F(MainContextCaptureTest, AStoredCaptureIsCroppedByFractionsOrTakenWholeWhenTheCropLeavesIt)
 {
     auto& main = makeContext();

@@ -105,6 +105,8 @@ TEST_F(OptionContextTest, IsNamedOptionAndOwnsTheShortcutTable)
     EXPECT_NE(table->screenshot(), nullptr);
     EXPECT_EQ(options->maxUserName(), 16);
     EXPECT_FALSE(options->recordEnabled());
+    // A hub whose scenes hold nothing to compare reports nothing.
+    EXPECT_EQ(options->checkError(), QString());
 }
 
 TEST_F(OptionContextTest, StoredValuesMapToTheirIndexes)
@@ -334,6 +336,7 @@ TEST(OptionContextWithoutHub, ReadsAreNeutral)
     options.setRecordInputIndex(1);
     options.setAnimationFpsIndex(1);
     EXPECT_EQ(options.animationFpsIndex(), 2);
+    EXPECT_EQ(options.checkError(), QStringLiteral("FATAL: VevoCore is not initialized!"));
 }
 
 } // namespace
