@@ -3767,4 +3767,39 @@ Are you sure?</translation>
         <translation>[E302] Failed to register model icon.</translation>
     </message>
 </context>
+<context>
+    <name>Tavrin::Selvo::Vevo::Qml::BackgroundContext</name>
+    <message>
+        <source>不明な画像ファイル形式です</source>
+        <translation>Unknown image file format</translation>
+    </message>
+    <message>
+        <source>画像ファイルではありません</source>
+        <translation>Not an image file</translation>
+    </message>
+    <message>
+        <source>不明な動画ファイル形式です</source>
+        <translation>Unknown video file format</translation>
+    </message>
+    <message>
+        <source>動画ファイルではありません</source>
+        <translation>Not a video file</translation>
+    </message>
+    <message>
+        <source>[E001]Failed to register item. %1</source>
+        <translation>[E001]Failed to register item. %1</translation>
+    </message>
+    <message>
+        <source>[E101] アイテムの削除に失敗しました。 %1</source>
+        <translation>[E101] Failed to delete item. %1</translation>
+    </message>
+    <message>
+        <source>[E400] 背景のダウンロードに失敗しました。 %1</source>
+        <translation>[E400] Failed to download background. %1</translation>
+    </message>
+    <message>
+        <source>[E401] 背景のダウンロードに失敗しました。 %1</source>
+        <translation>[E401] Failed to download background. %1</translation>
+    </message>
+</context>
 </TS>

@@ -3,6 +3,7 @@
 #include "core/qml_functions.hpp"
 #include "core/vevo_core.hpp"
 #include "online/download_manager.hpp"
+#include "qml/background_list.hpp"
 #include "qml/download_batch.hpp"
 #include "qml/registered_model_list.hpp"
 #include "scene/scene.hpp"
@@ -16,6 +17,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QMimeDatabase>
 #include <QStandardPaths>
 
 #include <stdexcept>
@@ -360,14 +362,220 @@ void RegisteredItemContext::addTemporaryItem(const QUrl& url)
     showItemError(tr("[E200]アイテムの追加に失敗しました。 %1").arg(reason));
 }
 
-BackgroundContext::BackgroundContext(VevoCore* core, QObject* parent) : QObject(parent), m_core(core)
+BackgroundContext::BackgroundContext(VevoCore* core, QObject* parent)
+    : QObject(parent), m_list(new BackgroundList(core, this)), m_core(core)
 {
-    setObjectName(QStringLiteral("BackgroundContext"));
+    setObjectName(QStringLiteral("Background"));
+    if (Settings* settings = core ? core->settings() : nullptr)
+    {
+        connect(settings, &Settings::backgroundRegistered, m_list, &BackgroundList::reset);
+        connect(settings, &Settings::backgroundUnregistered, m_list, &BackgroundList::reset);
+        connect(settings, &Settings::hasNewImageBackgroundChanged, this,
+                &BackgroundContext::hasNewBackgroundChanged);
+    }
+}
+
+QAbstractListModel* BackgroundContext::list() const
+{
+    return m_list;
 }
 
 QUrl BackgroundContext::defaultBackground() const
 {
     return QUrl::fromLocalFile(defaultBackgroundPath());
+}
+
+void BackgroundContext::setBusy(bool busy)
+{
+    if (busy != m_busy)
+    {
+        m_busy = busy;
+        Q_EMIT busyChanged();
+    }
+}
+
+void BackgroundContext::setProgress(float progress)
+{
+    if (progress != m_progress)
+    {
+        m_progress = progress;
+        Q_EMIT progressChanged();
+    }
+}
+
+bool BackgroundContext::hasNewBackground() const
+{
+    return m_core && m_core->settings() && m_core->settings()->hasNewImageBackground();
+}
+
+void BackgroundContext::setHasNewBackground(bool flag)
+{
+    if (m_core && m_core->settings())
+    {
+        // The settings signal every call, and that signal is passed on as this context's.
+        m_core->settings()->setHasNewImageBackground(flag);
+    }
+}
+
+QString BackgroundContext::chooseFile(const QString& caption, const QString& filter, const QString& prefix)
+{
+    Settings* settings = m_core ? m_core->settings() : nullptr;
+    const QString path = QFileDialog::getOpenFileName(nullptr, caption, startFolder(settings), filter);
+    if (path.isEmpty())
+    {
+        return {};
+    }
+    if (settings)
+    {
+        settings->setLastSelectedDir(path);
+    }
+    const bool image = prefix == QLatin1String("image/");
+    const QMimeType type = QMimeDatabase().mimeTypeForFile(path);
+    if (!type.isValid())
+    {
+        qWarning() << "Invalid MIME type:" << path;
+        errorMessageBox(image ? tr("不明な画像ファイル形式です") : tr("不明な動画ファイル形式です"));
+        return {};
+    }
+    if (!type.name().startsWith(prefix))
+    {
+        qWarning() << (image ? "MIME type is not image:" : "MIME type is not video:") << type.name() << path;
+        errorMessageBox(image ? tr("画像ファイルではありません") : tr("動画ファイルではありません"));
+        return {};
+    }
+    return path;
+}
+
+void BackgroundContext::registerBackground()
+{
+    const QString path =
+        chooseFile(QStringLiteral("Open Image file"), QStringLiteral("Image Files (*.png *.jpg);;All (*)"),
+                   QStringLiteral("image/"));
+    if (!path.isEmpty())
+    {
+        registerVideo(path);
+    }
+}
+
+void BackgroundContext::registerVideo()
+{
+    const QString path = chooseFile(QStringLiteral("Open Video file"),
+                                    QStringLiteral("Video Files (*.mp4);;All (*)"), QStringLiteral("video/"));
+    if (path.isEmpty())
+    {
+        return;
+    }
+    if (QFileInfo(path).size() >= largeVideoBytes)
+    {
+        Q_EMIT sizeCheckRequired(path);
+        return;
+    }
+    registerVideo(path);
+}
+
+void BackgroundContext::registerVideo(const QString& path)
+{
+    try
+    {
+        settingsOf(m_core)->registerBackground(path);
+    }
+    catch (const std::exception& e)
+    {
+        qWarning() << "Failed to register background" << path;
+        qCritical() << e.what();
+        errorMessageBox(tr("[E001]Failed to register item. %1").arg(QString::fromUtf8(e.what())));
+    }
+}
+
+void BackgroundContext::unregisterBackground(const QString& urlString)
+{
+    const QUrl url(urlString, QUrl::TolerantMode);
+    try
+    {
+        settingsOf(m_core)->unregisterBackground(
+            url.isLocalFile() ? QDir::toNativeSeparators(url.toLocalFile()) : urlString);
+    }
+    catch (const std::exception& e)
+    {
+        qWarning() << "Failed to unregister background" << urlString;
+        qCritical() << e.what();
+        errorMessageBox(tr("[E101] アイテムの削除に失敗しました。 %1").arg(QString::fromUtf8(e.what())));
+    }
+}
+
+bool BackgroundContext::download(int index)
+{
+    QUrl url;
+    try
+    {
+        const Settings* settings = settingsOf(m_core);
+        if (index < 0 || index >= settings->backgroundInfoCount())
+        {
+            throw std::out_of_range("Invalid index!");
+        }
+        url = settings->backgroundDownloadUrl(index);
+        if (!downloadsOf(m_core)->download(url))
+        {
+            throw std::runtime_error("Too many download!");
+        }
+        return true;
+    }
+    catch (const std::exception& e)
+    {
+        qWarning() << "Failed to download background" << url << index;
+        qCritical() << e.what();
+        errorMessageBox(tr("[E400] 背景のダウンロードに失敗しました。 %1").arg(QString::fromUtf8(e.what())));
+        return false;
+    }
+}
+
+void BackgroundContext::downloadBackground(int index)
+{
+    if (download(index))
+    {
+        setHasNewBackground(false);
+    }
+}
+
+void BackgroundContext::updateBackground(int index)
+{
+    download(index);
+}
+
+void BackgroundContext::downloadAllBackgrounds()
+{
+    if (m_busy)
+    {
+        return;
+    }
+    try
+    {
+        const Settings* settings = settingsOf(m_core);
+        QList<QUrl> batch;
+        for (int row = 0; row < settings->backgroundInfoCount(); ++row)
+        {
+            if (!settings->backgroundIsLocal(row))
+            {
+                batch.append(settings->backgroundDownloadUrl(row));
+            }
+        }
+        if (batch.isEmpty())
+        {
+            return;
+        }
+        if (!startDownloadBatch(
+                this, downloadsOf(m_core), &DownloadManager::backgroundDownloaded, batch,
+                {[this](bool busy) { setBusy(busy); }, [this](float progress) { setProgress(progress); }}))
+        {
+            throw std::runtime_error("Too many download!");
+        }
+        setHasNewBackground(false);
+    }
+    catch (const std::exception& e)
+    {
+        qCritical() << e.what();
+        errorMessageBox(tr("[E401] 背景のダウンロードに失敗しました。 %1").arg(QString::fromUtf8(e.what())));
+    }
 }
 
 } // namespace Tavrin::Selvo::Vevo::Qml

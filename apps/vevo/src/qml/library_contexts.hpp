@@ -89,19 +89,62 @@ private:
     QPointer<VevoCore> m_core;
 };
 
+class BackgroundList;
+
+// The background window's operations on the background library. Failures end in an error box
+// with their code; nothing is thrown to QML.
 class BackgroundContext : public QObject
 {
     Q_OBJECT
+    Q_PROPERTY(QAbstractListModel* list READ list CONSTANT)
     Q_PROPERTY(QUrl defaultBackground READ defaultBackground CONSTANT)
+    Q_PROPERTY(bool busy READ busy WRITE setBusy NOTIFY busyChanged)
+    Q_PROPERTY(float progress READ progress WRITE setProgress NOTIFY progressChanged)
+    Q_PROPERTY(
+        bool hasNewBackground READ hasNewBackground WRITE setHasNewBackground NOTIFY hasNewBackgroundChanged)
 
 public:
+    // Videos from this size on are registered only after the user confirms.
+    static constexpr qint64 largeVideoBytes = 100 * 1024 * 1024;
+
     explicit BackgroundContext(VevoCore* core, QObject* parent = nullptr);
 
+    QAbstractListModel* list() const;
+    BackgroundList* backgroundList() const { return m_list; }
     // The local-file address of the default background picture, whether or not it exists.
     QUrl defaultBackground() const;
+    bool busy() const { return m_busy; }
+    void setBusy(bool busy);
+    float progress() const { return m_progress; }
+    void setProgress(float progress);
+    bool hasNewBackground() const;
+    // Emits on every call, also when the flag does not change.
+    void setHasNewBackground(bool flag);
+
+    Q_INVOKABLE void registerBackground();
+    Q_INVOKABLE void registerVideo();
+    Q_INVOKABLE void registerVideo(const QString& path);
+    Q_INVOKABLE void unregisterBackground(const QString& urlString);
+    Q_INVOKABLE void downloadBackground(int index);
+    Q_INVOKABLE void downloadAllBackgrounds();
+    Q_INVOKABLE void updateBackground(int index);
+
+Q_SIGNALS:
+    void busyChanged();
+    void progressChanged();
+    void hasNewBackgroundChanged();
+    void sizeCheckRequired(const QString& path);
 
 private:
+    // The chosen file when its type begins with prefix; empty when cancelled or after the box.
+    QString chooseFile(const QString& caption, const QString& filter, const QString& prefix);
+    // False after the [E400] box.
+    bool download(int index);
+
+    BackgroundList* m_list = nullptr;
     QPointer<VevoCore> m_core;
+    bool m_busy = false;
+    float m_progress = 0.0F;
 };
 
 } // namespace Tavrin::Selvo::Vevo::Qml

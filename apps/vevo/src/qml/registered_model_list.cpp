@@ -2,6 +2,7 @@
 
 #include "core/qml_functions.hpp"
 #include "core/vevo_core.hpp"
+#include "qml/role_map.hpp"
 #include "settings/settings.hpp"
 
 #include <QDebug>
@@ -136,14 +137,7 @@ int RegisteredModelList::modelIndex(const QString& urlString) const
 
 QVariantMap RegisteredModelList::get(int row) const
 {
-    QVariantMap map;
-    const QModelIndex at = index(row, 0);
-    const QHash<int, QByteArray> names = roleNames();
-    for (auto it = names.begin(); it != names.end(); ++it)
-    {
-        map.insert(QString::fromLatin1(it.value()), data(at, it.key()));
-    }
-    return map;
+    return roleMap(*this, row);
 }
 
 QString RegisteredModelList::registerIcon(int row, const QUrl& url)

@@ -2,9 +2,14 @@
 // A loopback HTTP server over a folder the test writes, standing in for the online catalogue's
 // file service: python3's http.server on a port of the system's choosing, ended with the object.
 
+#include "online/download_manager.hpp"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -59,5 +64,21 @@ private:
     QProcess m_process;
     int m_port = 0;
 };
+
+// Gives the manager a catalogue at base whose list kind ("models", "backgrounds", ...) holds one
+// entry per file, named after it.
+inline void setCatalogue(DownloadManager& manager, const QString& base, const QString& kind,
+                         const QStringList& files)
+{
+    QJsonArray entries;
+    for (const QString& file : files)
+    {
+        entries.append(QJsonObject{{QStringLiteral("name"), file},
+                                   {QStringLiteral("file"), file},
+                                   {QStringLiteral("version"), QStringLiteral("1")}});
+    }
+    manager.setBaseUrl(base);
+    ASSERT_TRUE(manager.setUpdateInfoJson(QJsonDocument(QJsonObject{{kind, entries}}).toJson()));
+}
 
 } // namespace Tavrin::Selvo::Vevo::Testing

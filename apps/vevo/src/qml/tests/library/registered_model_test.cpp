@@ -13,9 +13,6 @@
 #include <vevo/testsupport/modal_answer.hpp>
 
 #include <QAbstractItemModelTester>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QMessageBox>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -40,16 +37,7 @@ protected:
     // Catalogue models named after their files, none installed.
     void setCatalogue(const QString& base, const QStringList& files)
     {
-        QJsonArray models;
-        for (const QString& file : files)
-        {
-            models.append(QJsonObject{{QStringLiteral("name"), file},
-                                      {QStringLiteral("file"), file},
-                                      {QStringLiteral("version"), QStringLiteral("1")}});
-        }
-        hub->downloadManager()->setBaseUrl(base);
-        ASSERT_TRUE(hub->downloadManager()->setUpdateInfoJson(
-            QJsonDocument(QJsonObject{{QStringLiteral("models"), models}}).toJson()));
+        Testing::setCatalogue(*hub->downloadManager(), base, QStringLiteral("models"), files);
     }
 
     QTemporaryDir sources;
