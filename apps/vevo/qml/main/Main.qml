@@ -29,7 +29,7 @@ MainForm {
         "camera": { url: "qrc:/qml/camera/CameraWindow.qml", available: true, place: "centre" },
         "copyrightHelp": { url: "qrc:/qml/main/ModelCopyrightHelp.qml", available: true, place: "centre" },
         "modelList": { url: "qrc:/qml/model_list/ModelListWindow.qml", available: modelListAvailable, place: "centre" },
-        "background": { url: "", available: backgroundAvailable, place: "centre" },
+        "background": { url: "qrc:/qml/background/BackgroundWindow.qml", available: backgroundAvailable, place: "centre" },
         "effect": { url: "qrc:/qml/effect/EffectWindow.qml", available: effectAvailable, place: "right", top: 30, fullHeight: true },
         "collaboration": { url: "qrc:/qml/collaboration/CollaborationJoinWindow.qml", available: collaborationAvailable, place: "centre" },
         "itemList": { url: "", available: itemListAvailable, place: "right", top: 30 },
@@ -205,6 +205,7 @@ MainForm {
     // ---- Menus
     effectAvailable: true
     modelListAvailable: true
+    backgroundAvailable: true
     trackingButton.enabled: !mainContext || !mainContext.hasModel || mainContext.hasLocalModel
     saveButton.enabled: !!mainContext && (!mainContext.hasModel || mainContext.hasLocalModel)
     modelListButton.enabled: modelListAvailable
@@ -240,7 +241,7 @@ MainForm {
         trackingPopup.y = main.trackingButton.mapToItem(main, 0, 0).y
         trackingPopup.open()
     }
-    backgroundButton.onClicked: openWindow("background")
+    backgroundButton.onClicked: openWindow("background", { context: VevoGui.backgroundContext, mainView: main })
     effectButton.onClicked: {
         if (mainContext && mainContext.effectContext)
             mainContext.effectContext.hasNewEffect = false

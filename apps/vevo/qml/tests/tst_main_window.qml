@@ -294,7 +294,7 @@ Item {
                      contents.helpButton, contents.lockButton].map(b => b.tip),
                     ["シーン設定", "スクリーンショット", "モデルの設定を保存", "ヘルプ", "モデルを固定"])
             verify(contents.modelListButton.enabled)
-            verify(!contents.backgroundButton.enabled)
+            verify(contents.backgroundButton.enabled)
             verify(contents.trackingButton.enabled)
             verify(contents.sceneSettingsButton.enabled)
             verify(contents.saveButton.enabled)
@@ -325,8 +325,10 @@ Item {
             verify(models)
             compare(models.title, "モデル一覧")
             models.close()
-            // A window still to come opens nothing.
-            compare(contents.openWindow("background"), null)
+            const backgrounds = contents.openWindow("background")
+            verify(backgrounds)
+            compare(backgrounds.title, "背景設定")
+            backgrounds.close()
         }
 
         function test_theExtraMenuOpensTheMotionRecorderOnce() {
