@@ -63,6 +63,20 @@ struct Batch
 
 } // namespace
 
+QList<QUrl> missingEntries(int count, const std::function<bool(int)>& installed,
+                           const std::function<QUrl(int)>& address)
+{
+    QList<QUrl> urls;
+    for (int row = 0; row < count; ++row)
+    {
+        if (!installed(row))
+        {
+            urls.append(address(row));
+        }
+    }
+    return urls;
+}
+
 bool startDownloadBatch(QObject* context, DownloadManager* manager, DownloadCompletion completion,
                         const QList<QUrl>& urls, const DownloadBatchHooks& hooks)
 {

@@ -27,6 +27,11 @@ struct DownloadBatchHooks
 
 using DownloadCompletion = void (DownloadManager::*)(const QUrl&, const QByteArray&);
 
+// The batch of a library: the addresses of the rows below count that are not installed, in row
+// order.
+QList<QUrl> missingEntries(int count, const std::function<bool(int)>& installed,
+                           const std::function<QUrl(int)>& address);
+
 // Starts the batch over urls, with context as the receiver of the manager's signals (the batch
 // ends with it). False, starting nothing, when urls is empty, the manager is missing or it
 // refuses every address.

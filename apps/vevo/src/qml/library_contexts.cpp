@@ -62,7 +62,7 @@ DownloadManager* downloadsOf(VevoCore* core)
 RegisteredModelContext::RegisteredModelContext(VevoCore* core, QObject* parent)
     : QObject(parent), m_core(core), m_list(new RegisteredModelList(core, this))
 {
-    setObjectName(QStringLiteral("RegisteredModelContext"));
+    setObjectName(QStringLiteral("Select"));
     Settings* settings = core ? core->settings() : nullptr;
     if (!settings)
     {
@@ -288,15 +288,10 @@ void RegisteredModelContext::downloadAllModels()
     }
     try
     {
-        Settings* settings = settingsOf(m_core);
-        QList<QUrl> batch;
-        for (int row = 0; row < settings->modelInfoCount(); ++row)
-        {
-            if (!settings->modelIsLocal(row))
-            {
-                batch.append(settings->modelUrl(row));
-            }
-        }
+        const Settings* settings = settingsOf(m_core);
+        const QList<QUrl> batch = missingEntries(
+            settings->modelInfoCount(), [settings](int row) { return settings->modelIsLocal(row); },
+            [settings](int row) { return settings->modelUrl(row); });
         if (batch.isEmpty())
         {
             return;
@@ -551,14 +546,9 @@ void BackgroundContext::downloadAllBackgrounds()
     try
     {
         const Settings* settings = settingsOf(m_core);
-        QList<QUrl> batch;
-        for (int row = 0; row < settings->backgroundInfoCount(); ++row)
-        {
-            if (!settings->backgroundIsLocal(row))
-            {
-                batch.append(settings->backgroundDownloadUrl(row));
-            }
-        }
+        const QList<QUrl> batch = missingEntries(
+            settings->backgroundInfoCount(), [settings](int row) { return settings->backgroundIsLocal(row); },
+            [settings](int row) { return settings->backgroundDownloadUrl(row); });
         if (batch.isEmpty())
         {
             return;

@@ -166,6 +166,8 @@ TEST_F(BackgroundTest, RemovalTakesAFileUrlOrAPlainPath)
 
 TEST_F(BackgroundTest, NewBackgroundFlagSignalsEveryCall)
 {
+    EXPECT_EQ(context.objectName(), QStringLiteral("Background"));
+    EXPECT_EQ(list.objectName(), QStringLiteral("Background List"));
     QSignalSpy changed(&context, &BackgroundContext::hasNewBackgroundChanged);
     context.setHasNewBackground(false);
     context.setHasNewBackground(false);

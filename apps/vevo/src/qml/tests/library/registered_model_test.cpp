@@ -201,6 +201,8 @@ TEST_F(RegisteredModelTest, DownloadAllFetchesOneAtATime)
 
 TEST_F(RegisteredModelTest, NewModelFlagSignalsOnlyChanges)
 {
+    EXPECT_EQ(context.objectName(), QStringLiteral("Select"));
+    EXPECT_EQ(list.objectName(), QStringLiteral("Registered Model List"));
     QSignalSpy changed(&context, &RegisteredModelContext::hasNewModelChanged);
     context.setHasNewModel(context.hasNewModel());
     EXPECT_TRUE(changed.isEmpty());
