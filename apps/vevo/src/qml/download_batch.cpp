@@ -19,6 +19,8 @@ struct Batch
     QPointer<DownloadManager> manager;
     QMetaObject::Connection completed;
     QMetaObject::Connection failed;
+    // The position of the address in flight: an address listed twice is not fetched in a loop.
+    int current = -1;
 
     void finish()
     {
@@ -36,6 +38,7 @@ struct Batch
         {
             if (manager->download(urls.at(k)))
             {
+                current = k;
                 return k;
             }
             qWarning() << "Download refused:" << urls.at(k).toDisplayString();
@@ -46,8 +49,8 @@ struct Batch
     // The address at k has arrived or failed: the next one, or the end of the batch.
     void advance(const QUrl& url)
     {
-        const int k = int(urls.indexOf(url));
-        if (k < 0)
+        const int k = current;
+        if (k < 0 || urls.at(k) != url)
         {
             return;
         }
