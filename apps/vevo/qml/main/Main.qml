@@ -28,8 +28,8 @@ MainForm {
         "mocopi": { url: "qrc:/qml/camera/MocopiWindow.qml", available: true, place: "centre" },
         "camera": { url: "qrc:/qml/camera/CameraWindow.qml", available: true, place: "centre" },
         "copyrightHelp": { url: "qrc:/qml/main/ModelCopyrightHelp.qml", available: true, place: "centre" },
-        "modelList": { url: "", available: modelListAvailable, place: "centre" },
-        "background": { url: "", available: backgroundAvailable, place: "centre" },
+        "modelList": { url: "qrc:/qml/model_list/ModelListWindow.qml", available: modelListAvailable, place: "centre" },
+        "background": { url: "qrc:/qml/background/BackgroundWindow.qml", available: backgroundAvailable, place: "centre" },
         "effect": { url: "qrc:/qml/effect/EffectWindow.qml", available: effectAvailable, place: "right", top: 30, fullHeight: true },
         "collaboration": { url: "qrc:/qml/collaboration/CollaborationJoinWindow.qml", available: collaborationAvailable, place: "centre" },
         "itemList": { url: "", available: itemListAvailable, place: "right", top: 30 },
@@ -215,9 +215,12 @@ MainForm {
 
     // ---- Menus
     effectAvailable: true
+    modelListAvailable: true
+    backgroundAvailable: true
     trackingButton.enabled: !mainContext || !mainContext.hasModel || mainContext.hasLocalModel
     saveButton.enabled: !!mainContext && (!mainContext.hasModel || mainContext.hasLocalModel)
     modelListButton.enabled: modelListAvailable
+    modelListButton.marked: !!VevoGui.registeredModelContext && VevoGui.registeredModelContext.hasNewModel
     backgroundButton.enabled: backgroundAvailable
     effectButton.enabled: effectAvailable
     // One scene window at a time shows the collaboration windows.
@@ -228,7 +231,7 @@ MainForm {
     parameterButton.enabled: parameterAvailable && !!mainContext && mainContext.currentModelIsLocal
     sceneSettingsButton.enabled: sceneAvailable
 
-    modelListButton.onClicked: openWindow("modelList")
+    modelListButton.onClicked: openWindow("modelList", { context: VevoGui.registeredModelContext, mainContext: main.mainContext })
     trackingButton.onClicked: {
         if (!trackingPopup.menu) {
             trackingPopup.menu = createObject("qrc:/qml/camera/CameraSettings.qml", trackingPopup.contentItem,
@@ -249,7 +252,7 @@ MainForm {
         trackingPopup.y = main.trackingButton.mapToItem(main, 0, 0).y
         trackingPopup.open()
     }
-    backgroundButton.onClicked: openWindow("background")
+    backgroundButton.onClicked: openWindow("background", { context: VevoGui.backgroundContext, mainView: main })
     effectButton.onClicked: {
         if (mainContext && mainContext.effectContext)
             mainContext.effectContext.hasNewEffect = false

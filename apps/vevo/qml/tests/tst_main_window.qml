@@ -293,8 +293,8 @@ Item {
             compare([contents.sceneSettingsButton, contents.screenshotButton, contents.saveButton,
                      contents.helpButton, contents.lockButton].map(b => b.tip),
                     ["シーン設定", "スクリーンショット", "モデルの設定を保存", "ヘルプ", "モデルを固定"])
-            verify(!contents.modelListButton.enabled)
-            verify(!contents.backgroundButton.enabled)
+            verify(contents.modelListButton.enabled)
+            verify(contents.backgroundButton.enabled)
             verify(contents.trackingButton.enabled)
             verify(contents.sceneSettingsButton.enabled)
             verify(contents.saveButton.enabled)
@@ -321,9 +321,14 @@ Item {
             compare(contents.openWindow("copyrightHelp"), notice)
             verify(notice.visible)
             notice.close()
-            // A window still to come opens nothing.
-            compare(contents.openWindow("modelList"), null)
-            compare(contents.openWindow("background"), null)
+            const models = contents.openWindow("modelList")
+            verify(models)
+            compare(models.title, "モデル一覧")
+            models.close()
+            const backgrounds = contents.openWindow("background")
+            verify(backgrounds)
+            compare(backgrounds.title, "背景設定")
+            backgrounds.close()
         }
 
         function test_theExtraMenuOpensTheMotionRecorderOnce() {

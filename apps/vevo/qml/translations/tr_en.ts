@@ -3949,4 +3949,235 @@ you will be able to rejoin.</translation>
         <translation>Processing is in progress.&lt;br&gt;If there is no change from this screen, please restart selvo VEVO after some time.&lt;br&gt;Also, please make sure that the date and time on your PC are correct.</translation>
     </message>
 </context>
+<context>
+    <name>ModelListWindow</name>
+    <message>
+        <source>モデル一覧</source>
+        <translation>Model list</translation>
+    </message>
+    <message>
+        <source>モデル</source>
+        <translation>Model</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>新規ウィンドウで開く</source>
+        <translation>Open in new window</translation>
+    </message>
+    <message>
+        <source>同じウィンドウに追加</source>
+        <translation>Add to same window</translation>
+    </message>
+    <message>
+        <source>変更</source>
+        <translation>Change</translation>
+    </message>
+    <message>
+        <source>モデルを全てダウンロード</source>
+        <translation>Download all models</translation>
+    </message>
+    <message>
+        <source>未ダウンロードのモデルを非表示</source>
+        <translation>Hide models not downloaded</translation>
+    </message>
+    <message>
+        <source>未ダウンロードのモデルを表示</source>
+        <translation>Show models not downloaded</translation>
+    </message>
+    <message>
+        <source>モデルの上書き保存</source>
+        <translation>Overwrite model</translation>
+    </message>
+    <message>
+        <source>同名のモデルフォルダが存在します。
+上書きしてよろしいですか？</source>
+        <translation>A model folder with the same name exists.
+Do you want to overwrite it?</translation>
+    </message>
+    <message>
+        <source>モデルの削除</source>
+        <translation>Delete model</translation>
+    </message>
+    <message>
+        <source>selvo VEVOからモデルを削除します。
+よろしいですか？</source>
+        <translation>The model will be deleted from selvo VEVO.
+Are you sure?</translation>
+    </message>
+    <message>
+        <source>モデルの更新</source>
+        <translation>Update model</translation>
+    </message>
+    <message>
+        <source>モデルを更新します。上書きされますがよろしいですか？</source>
+        <translation>The model will be updated and overwritten. Are you sure?</translation>
+    </message>
+    <message>
+        <source>※オリジナルのモデルに表示される場合は、フォルダ名を変更してください。</source>
+        <translation>* If this is your original model, rename its folder first.</translation>
+    </message>
+    <message>
+        <source>今後表示しない</source>
+        <translation>Do not show again</translation>
+    </message>
+</context>
+<context>
+    <name>Tavrin::Selvo::Vevo::Qml::RegisteredModelContext</name>
+    <message>
+        <source>[E000]登録に失敗しました。</source>
+        <translation>[E000] Failed to register.</translation>
+    </message>
+    <message>
+        <source>[E100]モデルの登録解除に失敗しました。 %1</source>
+        <translation>[E100] Failed to unregister model. %1</translation>
+    </message>
+    <message>
+        <source>[E400]モデルのダウンロードに失敗しました。 %1</source>
+        <translation>Download of [E400]Model failed. %1</translation>
+    </message>
+    <message>
+        <source>[L010]読み込みに失敗しました。</source>
+        <translation>[L010] Failed to load.</translation>
+    </message>
+    <message>
+        <source>[L100]保存に失敗しました。 %1</source>
+        <translation>[L100] Failed to save. %1</translation>
+    </message>
+</context>
+<context>
+    <name>Tavrin::Selvo::Vevo::Qml::RegisteredModelList</name>
+    <message>
+        <source>[E302]モデルアイコンの登録に失敗しました。</source>
+        <translation>[E302] Failed to register model icon.</translation>
+    </message>
+</context>
+<context>
+    <name>Tavrin::Selvo::Vevo::Qml::BackgroundContext</name>
+    <message>
+        <source>不明な画像ファイル形式です</source>
+        <translation>Unknown image file format</translation>
+    </message>
+    <message>
+        <source>画像ファイルではありません</source>
+        <translation>Not an image file</translation>
+    </message>
+    <message>
+        <source>不明な動画ファイル形式です</source>
+        <translation>Unknown video file format</translation>
+    </message>
+    <message>
+        <source>動画ファイルではありません</source>
+        <translation>Not a video file</translation>
+    </message>
+    <message>
+        <source>[E001]Failed to register item. %1</source>
+        <translation>[E001]Failed to register item. %1</translation>
+    </message>
+    <message>
+        <source>[E101] アイテムの削除に失敗しました。 %1</source>
+        <translation>[E101] Failed to delete item. %1</translation>
+    </message>
+    <message>
+        <source>[E400] 背景のダウンロードに失敗しました。 %1</source>
+        <translation>[E400] Failed to download background. %1</translation>
+    </message>
+    <message>
+        <source>[E401] 背景のダウンロードに失敗しました。 %1</source>
+        <translation>[E401] Failed to download background. %1</translation>
+    </message>
+</context>
+<context>
+    <name>BackgroundWindow</name>
+    <message>
+        <source>背景設定</source>
+        <translation>Background settings</translation>
+    </message>
+    <message>
+        <source>画像</source>
+        <translation>Image</translation>
+    </message>
+    <message>
+        <source>単色</source>
+        <translation>Monochrome</translation>
+    </message>
+    <message>
+        <source>透過</source>
+        <translation>Transparent</translation>
+    </message>
+    <message>
+        <source>動画</source>
+        <translation>Video</translation>
+    </message>
+    <message>
+        <source>透過背景</source>
+        <translation>Transparent</translation>
+    </message>
+    <message>
+        <source>キャプチャ透過</source>
+        <translation>Capture transparency</translation>
+    </message>
+    <message>
+        <source>キャンセル</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>背景に設定</source>
+        <translation>Set as background</translation>
+    </message>
+    <message>
+        <source>フォルダを開く</source>
+        <translation>Open folder</translation>
+    </message>
+    <message>
+        <source>背景を全てダウンロード</source>
+        <translation>Download all backgrounds</translation>
+    </message>
+    <message>
+        <source>未ダウンロードの背景を非表示</source>
+        <translation>Hide backgrounds that have not been downloaded</translation>
+    </message>
+    <message>
+        <source>未ダウンロードの背景を表示</source>
+        <translation>Show backgrounds that have not been downloaded</translation>
+    </message>
+    <message>
+        <source>ファイル確認</source>
+        <translation>File confirmation</translation>
+    </message>
+    <message>
+        <source>ファイルサイズが100MBを超えています。
+このファイルを追加しますか？</source>
+        <translation>The file size is over 100MB. 
+Do you want to add this file?</translation>
+    </message>
+    <message>
+        <source>画像の削除</source>
+        <translation>Delete image</translation>
+    </message>
+    <message>
+        <source>selvo VEVOから画像を削除します。
+よろしいですか？</source>
+        <translation>This image will be deleted from selvo VEVO.
+Are you sure you want to proceed?</translation>
+    </message>
+    <message>
+        <source>背景の更新</source>
+        <translation>Background update</translation>
+    </message>
+    <message>
+        <source>背景を更新します。上書きされますがよろしいですか？
+
+※オリジナルのアイテムに表示される場合は、フォルダ名を変更してください。</source>
+        <translation>Background will be updated. Are you sure you want to overwrite? 
+
+*Change the folder name if shown in an original item.</translation>
+    </message>
+    <message>
+        <source>次回から確認しない</source>
+        <translation>Do not check next time</translation>
+    </message>
+</context>
 </TS>

@@ -102,18 +102,20 @@ struct DownloadManager::Impl
     // files or content.
     QHash<QUrl, int> requested;
 
-    void download(const QUrl& url)
+    bool download(const QUrl& url)
     {
         if (!network || !fileApi)
         {
-            return;
+            return false;
         }
         ++requested[url];
         // A refused request never arrives: it is not waited for.
         if (!fileApi->download(*network, url))
         {
             takeRequested(url);
+            return false;
         }
+        return true;
     }
 
     void downloadJson(const QString& name)
@@ -146,9 +148,15 @@ struct DownloadManager::Impl
         {
             QObject::connect(fileApi, &ModelUploader::FileApiManager::downloaded, owner,
                              [this](const QUrl& url, const QByteArray& data) { downloaded(url, data); });
-            // Only to forget the address: the failure itself is the file client's to report.
+            // The failure's details are the file client's to report.
             QObject::connect(fileApi, &ModelUploader::FileApiManager::downloadFailed, owner,
-                             [this](const QUrl& url, int, const QString&) { takeRequested(url); });
+                             [this](const QUrl& url, int, const QString&)
+                             {
+                                 if (takeRequested(url))
+                                 {
+                                     Q_EMIT owner->downloadFailed(url);
+                                 }
+                             });
         }
         QObject::connect(owner, &DownloadManager::pluginDownloaded, owner,
                          [this](const QUrl& url, const QByteArray& data)
@@ -191,6 +199,7 @@ struct DownloadManager::Impl
         if (data.isEmpty())
         {
             qWarning() << "Failed to download file" << name;
+            Q_EMIT owner->downloadFailed(url);
             return;
         }
         if (name == QLatin1String(catalogueFileName))
@@ -324,9 +333,9 @@ void DownloadManager::setBaseUrl(const QString& url)
     d->baseUrl = url;
 }
 
-void DownloadManager::download(const QUrl& url)
+bool DownloadManager::download(const QUrl& url)
 {
-    d->download(url);
+    return d->download(url);
 }
 
 void DownloadManager::downloadInfoJson()

@@ -48,8 +48,9 @@ public:
     QString baseUrl() const;
     void setBaseUrl(const QString& url);
 
-    // Asks the file client for a content address; what arrives is routed by its file name.
-    void download(const QUrl& url);
+    // Asks the file client for a content address; what arrives is routed by its file name. False,
+    // starting nothing, while the file client has too many downloads in flight.
+    bool download(const QUrl& url);
     void downloadInfoJson();
 
     // A copy; empty until "version.json" was handled in this run.
@@ -76,6 +77,9 @@ Q_SIGNALS:
     void backgroundDownloaded(const QUrl& url, const QByteArray& data);
     void effectDownloaded(const QUrl& url, const QByteArray& data);
     void pluginDownloaded(const QUrl& url, const QByteArray& data);
+    // An address asked for here came back failed or empty: nothing else is emitted for it, so a
+    // library waiting on it moves on.
+    void downloadFailed(const QUrl& url);
 
 private:
     struct Impl;

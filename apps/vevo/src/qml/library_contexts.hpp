@@ -4,6 +4,7 @@
 // temporary items of the current scene; the scene window's background falls back to the default
 // picture. GUI thread.
 
+#include <QAbstractListModel>
 #include <QObject>
 #include <QPointer>
 #include <QUrl>
@@ -16,15 +17,60 @@ class VevoCore;
 namespace Tavrin::Selvo::Vevo::Qml
 {
 
+class RegisteredModelList;
+
+// The model list window's operations on the model library. Failures of the user's actions end in
+// an error box with their code; the settings keep what their layer left.
 class RegisteredModelContext : public QObject
 {
     Q_OBJECT
+    Q_PROPERTY(QAbstractListModel* list READ list CONSTANT)
+    Q_PROPERTY(bool busy READ busy WRITE setBusy NOTIFY busyChanged)
+    Q_PROPERTY(float progress READ progress WRITE setProgress NOTIFY progressChanged)
+    Q_PROPERTY(bool hasNewModel READ hasNewModel WRITE setHasNewModel NOTIFY hasNewModelChanged)
 
 public:
     explicit RegisteredModelContext(VevoCore* core, QObject* parent = nullptr);
 
+    QAbstractListModel* list() const;
+    RegisteredModelList* modelList() const { return m_list; }
+    bool busy() const { return m_busy; }
+    void setBusy(bool busy);
+    float progress() const { return m_progress; }
+    void setProgress(float progress);
+    bool hasNewModel() const;
+    void setHasNewModel(bool flag);
+
+    // A new scene window with the model; its scene's id, or -1.
+    Q_INVOKABLE int addScene(const QString& path);
+    // The chosen model3.json, or empty.
+    Q_INVOKABLE QString selectModel();
+    // Whether registering would overwrite an installed model folder of the same name.
+    Q_INVOKABLE bool existModel(const QString& path) const;
+    // The registered model3.json, which becomes a favourite; empty after the error box.
+    Q_INVOKABLE QString registerModel(const QString& path);
+    Q_INVOKABLE void unregisterModel(const QString& urlString);
+    Q_INVOKABLE void saveModel(const QString& urlString);
+    Q_INVOKABLE void downloadModel(const QString& urlString);
+    // Every catalogue model not installed, one at a time; ignored while a batch runs.
+    Q_INVOKABLE void downloadAllModels();
+    Q_INVOKABLE void updateModel(int index);
+    Q_INVOKABLE QUrl selectImage();
+
+Q_SIGNALS:
+    void busyChanged();
+    void progressChanged();
+    void hasNewModelChanged();
+
 private:
+    void modelRegistered(const QString& srcPath, const QString& registeredPath, bool downloaded);
+    // False after the [E400] box.
+    bool download(const QUrl& url, const QString& text);
+
     QPointer<VevoCore> m_core;
+    RegisteredModelList* m_list = nullptr;
+    bool m_busy = false;
+    float m_progress = 0.0F;
 };
 
 class RegisteredItemContext : public QObject
@@ -43,19 +89,62 @@ private:
     QPointer<VevoCore> m_core;
 };
 
+class BackgroundList;
+
+// The background window's operations on the background library. Failures end in an error box
+// with their code; nothing is thrown to QML.
 class BackgroundContext : public QObject
 {
     Q_OBJECT
+    Q_PROPERTY(QAbstractListModel* list READ list CONSTANT)
     Q_PROPERTY(QUrl defaultBackground READ defaultBackground CONSTANT)
+    Q_PROPERTY(bool busy READ busy WRITE setBusy NOTIFY busyChanged)
+    Q_PROPERTY(float progress READ progress WRITE setProgress NOTIFY progressChanged)
+    Q_PROPERTY(
+        bool hasNewBackground READ hasNewBackground WRITE setHasNewBackground NOTIFY hasNewBackgroundChanged)
 
 public:
+    // Videos from this size on are registered only after the user confirms.
+    static constexpr qint64 largeVideoBytes = 100 * 1024 * 1024;
+
     explicit BackgroundContext(VevoCore* core, QObject* parent = nullptr);
 
+    QAbstractListModel* list() const;
+    BackgroundList* backgroundList() const { return m_list; }
     // The local-file address of the default background picture, whether or not it exists.
     QUrl defaultBackground() const;
+    bool busy() const { return m_busy; }
+    void setBusy(bool busy);
+    float progress() const { return m_progress; }
+    void setProgress(float progress);
+    bool hasNewBackground() const;
+    // Emits on every call, also when the flag does not change.
+    void setHasNewBackground(bool flag);
+
+    Q_INVOKABLE void registerBackground();
+    Q_INVOKABLE void registerVideo();
+    Q_INVOKABLE void registerVideo(const QString& path);
+    Q_INVOKABLE void unregisterBackground(const QString& urlString);
+    Q_INVOKABLE void downloadBackground(int index);
+    Q_INVOKABLE void downloadAllBackgrounds();
+    Q_INVOKABLE void updateBackground(int index);
+
+Q_SIGNALS:
+    void busyChanged();
+    void progressChanged();
+    void hasNewBackgroundChanged();
+    void sizeCheckRequired(const QString& path);
 
 private:
+    // The chosen file when its type begins with prefix; empty when cancelled or after the box.
+    QString chooseFile(const QString& caption, const QString& filter, const QString& prefix);
+    // False after the [E400] box.
+    bool download(int index);
+
+    BackgroundList* m_list = nullptr;
     QPointer<VevoCore> m_core;
+    bool m_busy = false;
+    float m_progress = 0.0F;
 };
 
 } // namespace Tavrin::Selvo::Vevo::Qml

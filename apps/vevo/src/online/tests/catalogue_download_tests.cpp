@@ -283,8 +283,9 @@ TEST_F(CatalogueDownloadTest, ACacheIsLeftAsItWasWithoutASignInAndBadVersionFile
         const char* label;
         QByteArray body;
         const char* warning;
-    } cases[] = {{"empty", QByteArray(), "Failed to download file"},
-                 {"broken", "{\"versions\":", "Failed to parse"}};
+        int failed;
+    } cases[] = {{"empty", QByteArray(), "Failed to download file", 1},
+                 {"broken", "{\"versions\":", "Failed to parse", 0}};
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.label);
@@ -293,12 +294,22 @@ TEST_F(CatalogueDownloadTest, ACacheIsLeftAsItWasWithoutASignInAndBadVersionFile
         auto manager = makeManager();
         QSignalSpy changed(manager.get(), &DownloadManager::updateInfoChanged);
         QSignalSpy arrived(&files, &ModelUploader::FileApiManager::downloaded);
+        QSignalSpy failed(manager.get(), &DownloadManager::downloadFailed);
         manager->downloadInfoJson();
         ASSERT_TRUE(Testing::waitUntil([&] { return arrived.count() == 1; }));
         EXPECT_TRUE(log.hasWarning(QLatin1String(c.warning)));
         EXPECT_EQ(changed.count(), 0);
         EXPECT_FALSE(manager->updateInfo());
+        EXPECT_EQ(failed.count(), c.failed);
     }
+
+    // A failed reply is reported with the address asked for.
+    auto manager = makeManager();
+    QSignalSpy failed(manager.get(), &DownloadManager::downloadFailed);
+    const QUrl missing(manager->baseUrl() + QStringLiteral("/models/missing.zip"));
+    EXPECT_TRUE(manager->download(missing));
+    ASSERT_TRUE(Testing::waitUntil([&] { return failed.count() == 1; }));
+    EXPECT_EQ(failed.first().first().toUrl(), missing);
 }
 
 TEST_F(CatalogueDownloadTest, ArchivesAreRoutedByExactNameInKindOrderOnlyWhenAskedForUnderTheirFolder)

@@ -244,7 +244,7 @@ protected:
     QTemporaryDir home;
 };
 
-TEST_F(DownloadManagerTest, TwelveSignalsInTheirOrder)
+TEST_F(DownloadManagerTest, SignalsInTheirOrder)
 {
     const QMetaObject& meta = DownloadManager::staticMetaObject;
     QStringList signalNames;
@@ -267,6 +267,8 @@ TEST_F(DownloadManagerTest, TwelveSignalsInTheirOrder)
     {
         expected.append(kind + QStringLiteral("Downloaded"));
     }
+    // The failure of an address asked for, so that a library waiting on it moves on.
+    expected.append(QStringLiteral("downloadFailed"));
     EXPECT_EQ(signalNames, expected);
 }
 
