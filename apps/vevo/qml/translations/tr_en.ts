@@ -2599,6 +2599,178 @@ Are you sure you want to overwrite it?</translation>
     </message>
 </context>
 <context>
+    <name>AreaScaling</name>
+    <message>
+        <source>縁取り</source>
+        <translation>Outline</translation>
+    </message>
+    <message>
+        <source>範囲</source>
+        <translation>Range</translation>
+    </message>
+    <message>
+        <source>ぼかし</source>
+        <translation>Blur</translation>
+    </message>
+    <message>
+        <source>不透明度</source>
+        <translation>Opacity</translation>
+    </message>
+</context>
+<context>
+    <name>Dither</name>
+    <message>
+        <source>ディザ</source>
+        <translation>Dither</translation>
+    </message>
+    <message>
+        <source>粗さ</source>
+        <translation>roughness</translation>
+    </message>
+    <message>
+        <source>不透明度</source>
+        <translation>Opacity</translation>
+    </message>
+</context>
+<context>
+    <name>Grain</name>
+    <message>
+        <source>フィルムグレイン</source>
+        <translation>Film grain</translation>
+    </message>
+    <message>
+        <source>不透明度</source>
+        <translation>Opacity</translation>
+    </message>
+    <message>
+        <source>ノイズの大きさ</source>
+        <translation>Noise magnitude</translation>
+    </message>
+    <message>
+        <source>明るさ補正</source>
+        <translation>Brightness Correction</translation>
+    </message>
+    <message>
+        <source>アニメーション</source>
+        <translation>Animation</translation>
+    </message>
+</context>
+<context>
+    <name>Halftone</name>
+    <message>
+        <source>ハーフトーン</source>
+        <translation>Half-tone</translation>
+    </message>
+    <message>
+        <source>モード</source>
+        <translation>Mode</translation>
+    </message>
+    <message>
+        <source>サイズ</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>シアンの量</source>
+        <translation>Cyan amount</translation>
+    </message>
+    <message>
+        <source>マゼンタの量</source>
+        <translation>Magenta amount</translation>
+    </message>
+    <message>
+        <source>イエローの量</source>
+        <translation>Yellow amount</translation>
+    </message>
+    <message>
+        <source>ブラックの量</source>
+        <translation>Black amount</translation>
+    </message>
+    <message>
+        <source>明るい範囲</source>
+        <translation>Range of brightness</translation>
+    </message>
+    <message>
+        <source>暗い範囲</source>
+        <translation>Range of darkness</translation>
+    </message>
+</context>
+<context>
+    <name>Mosaic</name>
+    <message>
+        <source>モザイク</source>
+        <translation>Mosaic</translation>
+    </message>
+    <message>
+        <source>サイズ</source>
+        <translation>Size</translation>
+    </message>
+</context>
+<context>
+    <name>Outline</name>
+    <message>
+        <source>線画抽出</source>
+        <translation>Line-drawing extraction</translation>
+    </message>
+    <message>
+        <source>線の太さ</source>
+        <translation>Line width</translation>
+    </message>
+    <message>
+        <source>元画像を表示</source>
+        <translation>Show original image</translation>
+    </message>
+    <message>
+        <source>線の濃さ</source>
+        <translation>Line density</translation>
+    </message>
+</context>
+<context>
+    <name>Shadow</name>
+    <message>
+        <source>影</source>
+        <translation>Shadow</translation>
+    </message>
+    <message>
+        <source>距離</source>
+        <translation>Distance</translation>
+    </message>
+    <message>
+        <source>角度</source>
+        <translation>Angle</translation>
+    </message>
+    <message>
+        <source>拡大率</source>
+        <translation>Scale</translation>
+    </message>
+    <message>
+        <source>範囲</source>
+        <translation>Range</translation>
+    </message>
+    <message>
+        <source>不透明度</source>
+        <translation>Opacity</translation>
+    </message>
+</context>
+<context>
+    <name>Vignette</name>
+    <message>
+        <source>ビネット</source>
+        <translation>Vignette</translation>
+    </message>
+    <message>
+        <source>強さ</source>
+        <translation>Strength</translation>
+    </message>
+    <message>
+        <source>最大ぼかし</source>
+        <translation>Maximum blur</translation>
+    </message>
+    <message>
+        <source>最大色収差</source>
+        <translation>Maximum chromatic aberration</translation>
+    </message>
+</context>
+<context>
     <name>Posterize</name>
     <message>
         <source>ポスタリゼーション</source>

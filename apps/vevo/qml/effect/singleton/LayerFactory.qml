@@ -27,7 +27,15 @@ Item {
         Component { Sharpen {} },
         Component { SwapColor {} },
         Component { TintTritone {} },
-        Component { Woble {} }
+        Component { Woble {} },
+        Component { Halftone {} },
+        Component { Dither {} },
+        Component { Grain {} },
+        Component { Mosaic {} },
+        Component { Shadow {} },
+        Component { AreaScaling {} },
+        Component { Outline {} },
+        Component { Vignette {} }
     ]
     // Shader id to {"Component", "Name", "TargetList", "Icon", "Beta"}.
     property var effectMap: ({})
