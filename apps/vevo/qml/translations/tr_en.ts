@@ -2752,6 +2752,45 @@ Are you sure you want to overwrite it?</translation>
     </message>
 </context>
 <context>
+    <name>TextureSynthesis</name>
+    <message>
+        <source>テクスチャ合成</source>
+        <translation>Texture Composition</translation>
+    </message>
+    <message>
+        <source>画像の表示方法</source>
+        <translation>Image Presentation</translation>
+    </message>
+    <message>
+        <source>引き伸ばし</source>
+        <translation>Stretch</translation>
+    </message>
+    <message>
+        <source>最大化</source>
+        <translation>Maximize</translation>
+    </message>
+    <message>
+        <source>タイル</source>
+        <translation>Tiling</translation>
+    </message>
+    <message>
+        <source>画像を選択</source>
+        <translation>Select Image</translation>
+    </message>
+    <message>
+        <source>不透明度</source>
+        <translation>Opacity</translation>
+    </message>
+    <message>
+        <source>拡大率</source>
+        <translation>Scale</translation>
+    </message>
+    <message>
+        <source>画像</source>
+        <translation>Images</translation>
+    </message>
+</context>
+<context>
     <name>Vignette</name>
     <message>
         <source>ビネット</source>

@@ -32,6 +32,7 @@ Item {
         Component { Dither {} },
         Component { Grain {} },
         Component { Mosaic {} },
+        Component { TextureSynthesis {} },
         Component { Shadow {} },
         Component { AreaScaling {} },
         Component { Outline {} },

@@ -71,7 +71,7 @@ Rectangle {
         function near(a, b, what) { fuzzyCompare(a, b, 2.5 / 255, what) }
 
         function test_ids() {
-            compare(LayerFactory.idList().length, 27)
+            compare(LayerFactory.idList().length, 28)
             compare(LayerFactory.layerTargetList("Shadow"), ["background", "model"])
             compare(LayerFactory.layerTargetList("AreaScaling"), ["model"])
         }
@@ -160,6 +160,31 @@ Rectangle {
             // At the default strength the corners darken.
             c.layer.setParameter("in", 0.2)
             verify(grab(c.manager).pixel(0, 0).r < before.pixel(0, 0).r - 0.1)
+        }
+
+        function differs(a, b) {
+            for (let y = 0; y < 64; y += 4) {
+                for (let x = 0; x < 64; x += 4) {
+                    const p = a.pixel(x, y), q = b.pixel(x, y)
+                    if (Math.abs(p.r - q.r) > 3 / 255 || Math.abs(p.g - q.g) > 3 / 255 || Math.abs(p.b - q.b) > 3 / 255)
+                        return true
+                }
+            }
+            return false
+        }
+
+        // The built-in noise changes the picture; a picture that cannot be loaded leaves it as it is,
+        // and the stored source stays as chosen.
+        function test_textureComposition() {
+            const c = chain(gradientComponent, "overall", "TextureSynthesis")
+            c.layer.setParameter("opacityParameter", 1)
+            c.layer.enabled = false
+            const plain = grab(c.manager)
+            c.layer.enabled = true
+            tryVerify(function() { return differs(grab(c.manager), plain) }, 10000, "the noise shows")
+            c.layer.setParameter("source", "file:///no/such/picture.png")
+            compare(c.layer.getParameter("source"), "file:///no/such/picture.png")
+            tryVerify(function() { return !differs(grab(c.manager), plain) }, 10000, "unchanged")
         }
 
         function test_stillGrainIsStill() {
