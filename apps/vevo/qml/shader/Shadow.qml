@@ -8,10 +8,6 @@ EffectLayer {
     name: qsTr("影")
     targetList: ["background", "model"]
     inputs: [shadowItem]
-    // The nested "blur" parameter layer, whose "Range" slider is on this card.
-    property EffectLayer blurLayer: EffectLayer {
-        cpp: shadow.cpp && shadow.cpp.hasParameter("blur") ? shadow.cpp.layer("blur") : null
-    }
     readonly property real blurRadius: rangeControl.value
     readonly property real angle: angleControl.value * Math.PI / 180
     uiList: [
@@ -27,14 +23,7 @@ EffectLayer {
             fromStored: function(v) { return v * 180 / Math.PI }
         },
         EffectSlider { id: scaleControl; name: qsTr("拡大率"); to: 2; defaultValue: 1; layerItem: shadow; parameter: "scale" },
-        EffectSlider {
-            id: rangeControl; name: qsTr("範囲"); to: 16; defaultValue: 2; isPercentage: false
-            layerItem: shadow.blurLayer; parameter: "radius"
-            onValueChanged: {
-                if (shadow.blurLayer.cpp)
-                    shadow.blurLayer.cpp.setParameter("deviation", Math.max(value / 2, 1))
-            }
-        },
+        NestedBlurSlider { id: rangeControl; to: 16; defaultValue: 2; owner: shadow },
         // Stored with the layer; the colour's alpha is the shadow's opacity.
         EffectSlider { visible: false; name: qsTr("不透明度"); defaultValue: 1; layerItem: shadow; parameter: "opacity" }
     ]

@@ -2743,10 +2743,6 @@ Are you sure you want to overwrite it?</translation>
         <translation>Scale</translation>
     </message>
     <message>
-        <source>範囲</source>
-        <translation>Range</translation>
-    </message>
-    <message>
         <source>不透明度</source>
         <translation>Opacity</translation>
     </message>
@@ -2807,6 +2803,96 @@ Are you sure you want to overwrite it?</translation>
     <message>
         <source>最大色収差</source>
         <translation>Maximum chromatic aberration</translation>
+    </message>
+</context>
+<context>
+    <name>NestedBlurSlider</name>
+    <message>
+        <source>範囲</source>
+        <translation>Range</translation>
+    </message>
+</context>
+<context>
+    <name>Glow</name>
+    <message>
+        <source>グロー</source>
+        <translation>Glow</translation>
+    </message>
+    <message>
+        <source>明るさ</source>
+        <translation>Brightness</translation>
+    </message>
+    <message>
+        <source>不透明度</source>
+        <translation>Opacity</translation>
+    </message>
+</context>
+<context>
+    <name>Diffusion</name>
+    <message>
+        <source>ディフュージョン</source>
+        <translation>Diffusion</translation>
+    </message>
+    <message>
+        <source>明るさ</source>
+        <translation>Brightness</translation>
+    </message>
+    <message>
+        <source>不透明度</source>
+        <translation>Opacity</translation>
+    </message>
+</context>
+<context>
+    <name>Bloom</name>
+    <message>
+        <source>ブルーム</source>
+        <translation>Bloom</translation>
+    </message>
+    <message>
+        <source>しきい値</source>
+        <translation>Threshold</translation>
+    </message>
+    <message>
+        <source>透明度</source>
+        <translation>Transparency</translation>
+    </message>
+</context>
+<context>
+    <name>Flare</name>
+    <message>
+        <source>フレア</source>
+        <translation>Flare</translation>
+    </message>
+    <message>
+        <source>強さ</source>
+        <translation>Strength</translation>
+    </message>
+    <message>
+        <source>角度</source>
+        <translation>Angle</translation>
+    </message>
+    <message>
+        <source>透明度</source>
+        <translation>Transparency</translation>
+    </message>
+</context>
+<context>
+    <name>Backlight</name>
+    <message>
+        <source>バックライト</source>
+        <translation>Backlight</translation>
+    </message>
+    <message>
+        <source>強さ</source>
+        <translation>Strength</translation>
+    </message>
+    <message>
+        <source>角度</source>
+        <translation>Angle</translation>
+    </message>
+    <message>
+        <source>不透明度</source>
+        <translation>Opacity</translation>
     </message>
 </context>
 <context>

@@ -36,7 +36,12 @@ Item {
         Component { Shadow {} },
         Component { AreaScaling {} },
         Component { Outline {} },
-        Component { Vignette {} }
+        Component { Vignette {} },
+        Component { Bloom {} },
+        Component { Glow {} },
+        Component { Diffusion {} },
+        Component { Backlight {} },
+        Component { Flare {} }
     ]
     // Shader id to {"Component", "Name", "TargetList", "Icon", "Beta"}.
     property var effectMap: ({})

@@ -617,6 +617,47 @@ std::vector<Case> cases()
                          "property int powerBlur: 64; property int process: ") +
                  process,
              [](const Textures& t, float u, float v) { return t.source.at(u, v); }});
+    add({"Diffusion", "diffusion", "property real multiplyOpacity: 0.6; property real screenOpacity: 0.7",
+         [](const Textures& t, float u, float v)
+         {
+             const Rgba c = t.reference.at(u, v), b = t.source.at(u, v);
+             Rgba out{};
+             for (int i = 0; i < 3; ++i)
+             {
+                 const float mul = mixf(c[i], c[i] * c[i] * c[3], 0.6f * c[3]);
+                 const float scr = mixf(mul, (1 - (1 - mul) * (1 - b[i])) * c[3], 0.7f);
+                 out[i] = std::max(scr, c[i]);
+             }
+             out[3] = c[3];
+             return out;
+         }});
+    // One texel a step, so that every sample falls on a texel centre and none of them on the
+    // threshold between two.
+    add({"BacklightMap", "backlight",
+         "property vector4d lightColor: Qt.vector4d(1, 1, 1, 1); property real delta: 1.875; property real "
+         "radian: "
+         "0; property int isMainProcess: 0",
+         [](const Textures& t, float u, float v)
+         {
+             float hits = 0;
+             for (int i = 1; i <= 120; ++i)
+                 hits += t.source.at(u + i / 64.0f, v)[3] >= 2.0f / 255 ? 1 : 0;
+             const float m = 1 - hits / 120;
+             return Rgba{m, m, m, m};
+         }});
+    add({"Backlight", "backlight",
+         "property vector4d lightColor: Qt.vector4d(1, 0.5, 0.2, 0.8); property real delta: 0.1; property "
+         "real "
+         "radian: 0; property int isMainProcess: 1",
+         [](const Textures& t, float u, float v)
+         {
+             Rgba c = t.source.at(u, v);
+             const float map = t.reference.at(u, v)[0];
+             const float colour[] = {1, 0.5f, 0.2f};
+             for (int i = 0; i < 3; ++i)
+                 c[i] = std::clamp(c[i] + colour[i] * map * 0.8f * c[3], 0.0f, 1.0f);
+             return c;
+         }});
     return list;
 }
 
@@ -733,12 +774,12 @@ TEST_P(ShaderPassTest, MatchesTheReference)
 INSTANTIATE_TEST_SUITE_P(Passes, ShaderPassTest, ::testing::ValuesIn(cases()),
                          [](const ::testing::TestParamInfo<Case>& info) { return info.param.name; });
 
-// Every shader of the layers is in the resources: thirty-two sources and the nine blend modes.
+// Every shader of the layers is in the resources: thirty-four sources and the nine blend modes.
 TEST(ShaderResources, AllAreBuilt)
 {
     const QStringList built =
         QDir(QStringLiteral(":/Main/src/shader")).entryList({QStringLiteral("*.frag.qsb")});
-    EXPECT_EQ(built.size(), 41) << built.join(QLatin1Char(' ')).toStdString();
+    EXPECT_EQ(built.size(), 43) << built.join(QLatin1Char(' ')).toStdString();
     for (const char* name :
          {"mix", "colorize", "blur", "blend", "fisheye", "circular_blur", "halftone", "vignette"})
         EXPECT_TRUE(built.contains(QLatin1String(name) + QLatin1String(".frag.qsb"))) << name;
