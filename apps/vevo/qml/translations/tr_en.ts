@@ -2896,6 +2896,33 @@ Are you sure you want to overwrite it?</translation>
     </message>
 </context>
 <context>
+    <name>Gaming</name>
+    <message>
+        <source>ゲーミング</source>
+        <translation>Gaming</translation>
+    </message>
+    <message>
+        <source>周期</source>
+        <translation>cycle</translation>
+    </message>
+    <message>
+        <source>不透明度</source>
+        <translation>Opacity</translation>
+    </message>
+    <message>
+        <source>彩度</source>
+        <translation>Saturation</translation>
+    </message>
+    <message>
+        <source>明るさ</source>
+        <translation>Brightness</translation>
+    </message>
+    <message>
+        <source>発光</source>
+        <translation>luminescence</translation>
+    </message>
+</context>
+<context>
     <name>Posterize</name>
     <message>
         <source>ポスタリゼーション</source>

@@ -41,7 +41,8 @@ Item {
         Component { Glow {} },
         Component { Diffusion {} },
         Component { Backlight {} },
-        Component { Flare {} }
+        Component { Flare {} },
+        Component { Gaming {} }
     ]
     // Shader id to {"Component", "Name", "TargetList", "Icon", "Beta"}.
     property var effectMap: ({})

@@ -82,7 +82,8 @@ Rectangle {
                 { tag: "Diffusion", id: "Diffusion", off: { screenOpacity: 0, multiplyOpacity: 0 },
                   on: { screenOpacity: 1 } },
                 { tag: "Backlight", id: "Backlight", off: { delta: 0 }, on: { delta: 0.3, color: "#ffff0000", radian: 0 } },
-                { tag: "Flare", id: "Flare", off: { color: "#00ffffff" }, on: { color: "#ffffffff" } }
+                { tag: "Flare", id: "Flare", off: { color: "#00ffffff" }, on: { color: "#ffffffff" } },
+                { tag: "Gaming", id: "Gaming", off: { luminousOpacity: 0 }, on: { luminousOpacity: 1 } }
             ]
         }
         function test_offIsThePicture(data) {
@@ -96,6 +97,22 @@ Rectangle {
             for (const name in data.on)
                 c.layer.setParameter(name, data.on[name])
             tryVerify(function() { return difference(grab(c.manager), plain) > 10 / 255 }, 10000, "the light shows")
+        }
+
+        // With its animation stopped and its time set, the gaming light draws the same twice; its hue
+        // follows the time.
+        function test_gamingAtAFixedTime() {
+            const c = chain("Gaming")
+            const item = c.manager.layerList[c.manager.offset]
+            item.animationRunning = false
+            c.layer.setParameter("luminousOpacity", 1)
+            item.time = 0
+            const red = grab(c.manager)
+            compare(difference(grab(c.manager), red), 0)
+            verify(red.pixel(46, 20).r > 0.9 && red.pixel(46, 20).g < 0.1, "white tinted red")
+            item.time = 10000 / 3
+            tryVerify(function() { const p = grab(c.manager).pixel(46, 20); return p.g > 0.9 && p.r < 0.1 },
+                      5000, "then green")
         }
 
         // The backlight brightens the rim on the lit side only: the light comes from the right.
