@@ -2923,6 +2923,73 @@ Are you sure you want to overwrite it?</translation>
     </message>
 </context>
 <context>
+    <name>LensFlare</name>
+    <message>
+        <source>レンズフレア</source>
+        <translation>Lens flare</translation>
+    </message>
+    <message>
+        <source>光源の位置 X</source>
+        <translation>Light source position X</translation>
+    </message>
+    <message>
+        <source>光源の位置 Y</source>
+        <translation>Light source position Y</translation>
+    </message>
+    <message>
+        <source>光度</source>
+        <translation>Luminous intensity</translation>
+    </message>
+    <message>
+        <source>揺れ</source>
+        <translation>Shaking</translation>
+    </message>
+    <message>
+        <source>角度</source>
+        <translation>Angle</translation>
+    </message>
+    <message>
+        <source>光条を表示</source>
+        <translation>Show diffraction spikes</translation>
+    </message>
+    <message>
+        <source>光条の数</source>
+        <translation>Number of rays of light</translation>
+    </message>
+    <message>
+        <source>光条の長さ</source>
+        <translation>Length of rays of light</translation>
+    </message>
+    <message>
+        <source>レンズフレア（ベール）を表示</source>
+        <translation>Show lens flare (veil)</translation>
+    </message>
+    <message>
+        <source>ゴーストを表示</source>
+        <translation>Show ghost</translation>
+    </message>
+    <message>
+        <source>ゴーストの形</source>
+        <translation>Shape of ghost</translation>
+    </message>
+    <message>
+        <source>ゴーストの大きさ</source>
+        <translation>Size of ghost</translation>
+    </message>
+    <message>
+        <source>レンズフレア（エッジ）を表示</source>
+        <translation>Show lens flare (edge)</translation>
+    </message>
+    <message>
+        <source>レンズフレア（エッジ）の大きさ</source>
+        <translation>Size of lens flare (edge)</translation>
+    </message>
+    <message>
+        <source>レンズフレア（エッジ）の強さ</source>
+        <translation>Strength of lens flare (edge)</translation>
+    </message>
+</context>
+<context>
     <name>Posterize</name>
     <message>
         <source>ポスタリゼーション</source>

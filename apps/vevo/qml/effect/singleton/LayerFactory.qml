@@ -42,7 +42,8 @@ Item {
         Component { Diffusion {} },
         Component { Backlight {} },
         Component { Flare {} },
-        Component { Gaming {} }
+        Component { Gaming {} },
+        Component { LensFlare {} }
     ]
     // Shader id to {"Component", "Name", "TargetList", "Icon", "Beta"}.
     property var effectMap: ({})

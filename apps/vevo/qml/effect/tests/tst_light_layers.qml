@@ -115,6 +115,27 @@ Rectangle {
                       5000, "then green")
         }
 
+        // Every part of the lens flare switched off but the main light, which always draws; with the
+        // trembling stopped two grabs are equal.
+        function test_lensFlareMainLight() {
+            const c = chain("LensFlare")
+            const item = c.manager.layerList[c.manager.offset]
+            item.animationRunning = false
+            item.shake = 0.005
+            c.layer.enabled = false
+            const plain = grab(c.manager)
+            for (const name of ["switchDiffractionSpike", "switchVeilingFlare", "switchSensorFlare", "switchGhostingFlare"])
+                c.layer.setParameter(name, false)
+            c.layer.enabled = true
+            const lit = grab(c.manager)
+            compare(difference(grab(c.manager), lit), 0)
+            verify(lit.pixel(5, 8).r > plain.pixel(5, 8).r + 0.3, "the light at its source")
+            fuzzyCompare(lit.pixel(60, 60).g, plain.pixel(60, 60).g, 8 / 255, "little far from it")
+            c.layer.setParameter("switchVeilingFlare", true)
+            c.layer.setParameter("switchSensorFlare", true)
+            tryVerify(function() { return difference(grab(c.manager), lit) > 4 / 255 }, 5000, "veil and ghosts")
+        }
+
         // The backlight brightens the rim on the lit side only: the light comes from the right.
         function test_backlightRim() {
             const c = chain("Backlight", squareComponent)
