@@ -2990,6 +2990,33 @@ Are you sure you want to overwrite it?</translation>
     </message>
 </context>
 <context>
+    <name>CameraMap</name>
+    <message>
+        <source>簡易カメラマップ</source>
+        <translation>Simplified camera map</translation>
+    </message>
+    <message>
+        <source>消失点を表示</source>
+        <translation>Display vanishing point</translation>
+    </message>
+    <message>
+        <source>消失点 X</source>
+        <translation>Vanishing point X</translation>
+    </message>
+    <message>
+        <source>消失点 Y</source>
+        <translation>Vanishing point Y</translation>
+    </message>
+    <message>
+        <source>移動 X</source>
+        <translation>Movement X</translation>
+    </message>
+    <message>
+        <source>移動 Y</source>
+        <translation>Movement Y</translation>
+    </message>
+</context>
+<context>
     <name>Posterize</name>
     <message>
         <source>ポスタリゼーション</source>

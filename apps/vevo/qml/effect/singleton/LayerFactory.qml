@@ -43,7 +43,8 @@ Item {
         Component { Backlight {} },
         Component { Flare {} },
         Component { Gaming {} },
-        Component { LensFlare {} }
+        Component { LensFlare {} },
+        Component { CameraMap {} }
     ]
     // Shader id to {"Component", "Name", "TargetList", "Icon", "Beta"}.
     property var effectMap: ({})

@@ -658,6 +658,28 @@ std::vector<Case> cases()
                  c[i] = std::clamp(c[i] + colour[i] * map * 0.8f * c[3], 0.0f, 1.0f);
              return c;
          }});
+    auto cameraMap = [](float vx, float vy, float sx, float sy, bool dot)
+    {
+        return [=](const Textures& t, float u, float v)
+        {
+            const float wx = vx + sx, wy = vy + sy;
+            if (dot && std::hypot(u - wx, v - wy) <= 0.005f)
+                return Rgba{1, 0, 0, 1};
+            auto remap = [](float x, float p, float w)
+            { return x <= w ? x * p / std::max(w, 1e-6f) : 1 + (x - 1) * (1 - p) / std::max(1 - w, 1e-6f); };
+            return t.source.at(remap(u, vx, wx), remap(v, vy, wy));
+        };
+    };
+    add({"CameraMapStill", "cameramap",
+         "property real vanishingPointX: 0.3; property real vanishingPointY: 0.6; property real zurashiX: 0; "
+         "property real zurashiY: 0; property int vanishingPointVisible: 0",
+         cameraMap(0.3f, 0.6f, 0, 0, false)});
+    // The column that was at 0.5 shows at 0.75; the moved point is marked.
+    add({"CameraMap", "cameramap",
+         "property real vanishingPointX: 0.5; property real vanishingPointY: 0.4; property real zurashiX: "
+         "0.25; "
+         "property real zurashiY: -0.1; property int vanishingPointVisible: 1",
+         cameraMap(0.5f, 0.4f, 0.25f, -0.1f, true)});
     return list;
 }
 
@@ -774,12 +796,12 @@ TEST_P(ShaderPassTest, MatchesTheReference)
 INSTANTIATE_TEST_SUITE_P(Passes, ShaderPassTest, ::testing::ValuesIn(cases()),
                          [](const ::testing::TestParamInfo<Case>& info) { return info.param.name; });
 
-// Every shader of the layers is in the resources: thirty-six sources and the nine blend modes.
+// Every shader of the layers is in the resources: thirty-seven sources and the nine blend modes.
 TEST(ShaderResources, AllAreBuilt)
 {
     const QStringList built =
         QDir(QStringLiteral(":/Main/src/shader")).entryList({QStringLiteral("*.frag.qsb")});
-    EXPECT_EQ(built.size(), 45) << built.join(QLatin1Char(' ')).toStdString();
+    EXPECT_EQ(built.size(), 46) << built.join(QLatin1Char(' ')).toStdString();
     for (const char* name :
          {"mix", "colorize", "blur", "blend", "fisheye", "circular_blur", "halftone", "vignette"})
         EXPECT_TRUE(built.contains(QLatin1String(name) + QLatin1String(".frag.qsb"))) << name;
