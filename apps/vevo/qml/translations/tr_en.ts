@@ -3017,6 +3017,33 @@ Are you sure you want to overwrite it?</translation>
     </message>
 </context>
 <context>
+    <name>CameraShake</name>
+    <message>
+        <source>手ぶれ</source>
+        <translation>Camera shake</translation>
+    </message>
+    <message>
+        <source>ズーム</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>揺れの速さ X</source>
+        <translation>Shaking speed X</translation>
+    </message>
+    <message>
+        <source>揺れの速さ Y</source>
+        <translation>Shaking speed Y</translation>
+    </message>
+    <message>
+        <source>揺れの大きさ X</source>
+        <translation>Shaking magnitude X</translation>
+    </message>
+    <message>
+        <source>揺れの大きさ Y</source>
+        <translation>Shaking magnitude Y</translation>
+    </message>
+</context>
+<context>
     <name>Posterize</name>
     <message>
         <source>ポスタリゼーション</source>

@@ -44,7 +44,8 @@ Item {
         Component { Flare {} },
         Component { Gaming {} },
         Component { LensFlare {} },
-        Component { CameraMap {} }
+        Component { CameraMap {} },
+        Component { CameraShake {} }
     ]
     // Shader id to {"Component", "Name", "TargetList", "Icon", "Beta"}.
     property var effectMap: ({})

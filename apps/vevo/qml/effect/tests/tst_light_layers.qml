@@ -83,7 +83,9 @@ Rectangle {
                   on: { screenOpacity: 1 } },
                 { tag: "Backlight", id: "Backlight", off: { delta: 0 }, on: { delta: 0.3, color: "#ffff0000", radian: 0 } },
                 { tag: "Flare", id: "Flare", off: { color: "#00ffffff" }, on: { color: "#ffffffff" } },
-                { tag: "Gaming", id: "Gaming", off: { luminousOpacity: 0 }, on: { luminousOpacity: 1 } }
+                { tag: "Gaming", id: "Gaming", off: { luminousOpacity: 0 }, on: { luminousOpacity: 1 } },
+                { tag: "CameraShake", id: "CameraShake", off: { amplitudeX: 0, amplitudeY: 0 },
+                  on: { amplitudeX: 0.5, amplitudeY: 0.5 } }
             ]
         }
         function test_offIsThePicture(data) {
@@ -134,6 +136,17 @@ Rectangle {
             c.layer.setParameter("switchVeilingFlare", true)
             c.layer.setParameter("switchSensorFlare", true)
             tryVerify(function() { return difference(grab(c.manager), lit) > 4 / 255 }, 5000, "veil and ghosts")
+        }
+
+        // Held still at one noise position, the shaken picture draws the same twice.
+        function test_cameraShakeHeldStill() {
+            const c = chain("CameraShake")
+            const item = c.manager.layerList[c.manager.offset]
+            item.animationRunning = false
+            item.offset = Qt.point(1234.5, 5678.25)
+            c.layer.setParameter("amplitudeX", 0.3)
+            const first = grab(c.manager)
+            compare(difference(grab(c.manager), first), 0)
         }
 
         // The backlight brightens the rim on the lit side only: the light comes from the right.

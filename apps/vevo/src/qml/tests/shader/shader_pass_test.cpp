@@ -634,9 +634,8 @@ std::vector<Case> cases()
     // One texel a step, so that every sample falls on a texel centre and none of them on the
     // threshold between two.
     add({"BacklightMap", "backlight",
-         "property vector4d lightColor: Qt.vector4d(1, 1, 1, 1); property real delta: 1.875; property real "
-         "radian: "
-         "0; property int isMainProcess: 0",
+         "property vector4d lightColor: Qt.vector4d(1, 1, 1, 1); property real delta: 1.875; "
+         "property real radian: 0; property int isMainProcess: 0",
          [](const Textures& t, float u, float v)
          {
              float hits = 0;
@@ -796,12 +795,12 @@ TEST_P(ShaderPassTest, MatchesTheReference)
 INSTANTIATE_TEST_SUITE_P(Passes, ShaderPassTest, ::testing::ValuesIn(cases()),
                          [](const ::testing::TestParamInfo<Case>& info) { return info.param.name; });
 
-// Every shader of the layers is in the resources: thirty-seven sources and the nine blend modes.
+// Every shader of the layers is in the resources: thirty-eight sources and the nine blend modes.
 TEST(ShaderResources, AllAreBuilt)
 {
     const QStringList built =
         QDir(QStringLiteral(":/Main/src/shader")).entryList({QStringLiteral("*.frag.qsb")});
-    EXPECT_EQ(built.size(), 46) << built.join(QLatin1Char(' ')).toStdString();
+    EXPECT_EQ(built.size(), 47) << built.join(QLatin1Char(' ')).toStdString();
     for (const char* name :
          {"mix", "colorize", "blur", "blend", "fisheye", "circular_blur", "halftone", "vignette"})
         EXPECT_TRUE(built.contains(QLatin1String(name) + QLatin1String(".frag.qsb"))) << name;
