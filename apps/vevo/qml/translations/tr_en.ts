@@ -3044,6 +3044,29 @@ Are you sure you want to overwrite it?</translation>
     </message>
 </context>
 <context>
+    <name>Glitch</name>
+    <message>
+        <source>グリッチ</source>
+        <translation>Glitch</translation>
+    </message>
+    <message>
+        <source>強さ</source>
+        <translation>Strength</translation>
+    </message>
+    <message>
+        <source>色収差</source>
+        <translation>chromatic aberration</translation>
+    </message>
+    <message>
+        <source>ずれ X</source>
+        <translation>Gap X</translation>
+    </message>
+    <message>
+        <source>ずれ Y</source>
+        <translation>Gap Y</translation>
+    </message>
+</context>
+<context>
     <name>Posterize</name>
     <message>
         <source>ポスタリゼーション</source>

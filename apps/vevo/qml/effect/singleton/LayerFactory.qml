@@ -45,7 +45,8 @@ Item {
         Component { Gaming {} },
         Component { LensFlare {} },
         Component { CameraMap {} },
-        Component { CameraShake {} }
+        Component { CameraShake {} },
+        Component { Glitch {} }
     ]
     // Shader id to {"Component", "Name", "TargetList", "Icon", "Beta"}.
     property var effectMap: ({})

@@ -138,6 +138,21 @@ Rectangle {
             tryVerify(function() { return difference(grab(c.manager), lit) > 4 / 255 }, 5000, "veil and ghosts")
         }
 
+        // Held at one time within a burst, the glitch draws the same twice, and differs from the
+        // picture.
+        function test_glitchHeldStill() {
+            const c = chain("Glitch")
+            const item = c.manager.layerList[c.manager.offset]
+            item.animationRunning = false
+            c.layer.enabled = false
+            const plain = grab(c.manager)
+            c.layer.enabled = true
+            item.time = 0.25
+            const first = grab(c.manager)
+            compare(difference(grab(c.manager), first), 0)
+            verify(difference(first, plain) > 10 / 255)
+        }
+
         // Held still at one noise position, the shaken picture draws the same twice.
         function test_cameraShakeHeldStill() {
             const c = chain("CameraShake")
