@@ -23,23 +23,12 @@ EffectLayer {
         }
     ]
 
-    property Item gradientItem: Item {
-        width: 1000; height: 1000
-        opacity: 0
-        layer.enabled: true
-        Rectangle {
-            // Covers the rotated frame at any angle.
-            readonly property real r: (((angleControl.value + 180) % 90) + 90) % 90 * Math.PI / 180
-            width: 1000 * (Math.sin(r) + Math.cos(r))
-            height: width
-            anchors.centerIn: parent
-            rotation: angleControl.value
-            gradient: Gradient {
-                // The end stop first, so that with both positions at 1 the start colour wins.
-                GradientStop { position: endControl.value; color: endColorControl.color }
-                GradientStop { position: beginControl.value; color: beginColorControl.color }
-            }
-        }
+    property Item gradientItem: RotatedGradient {
+        angle: angleControl.value
+        begin: beginControl.value
+        end: endControl.value
+        beginColor: beginColorControl.color
+        endColor: endColorControl.color
     }
 
     layer.effect: BlendPass {

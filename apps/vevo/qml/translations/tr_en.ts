@@ -2886,6 +2886,474 @@ Are you sure you want to overwrite it?</translation>
     </message>
 </context>
 <context>
+    <name>AreaScaling</name>
+    <message>
+        <source>縁取り</source>
+        <translation>Outline</translation>
+    </message>
+    <message>
+        <source>範囲</source>
+        <translation>Range</translation>
+    </message>
+    <message>
+        <source>ぼかし</source>
+        <translation>Blur</translation>
+    </message>
+    <message>
+        <source>不透明度</source>
+        <translation>Opacity</translation>
+    </message>
+</context>
+<context>
+    <name>Dither</name>
+    <message>
+        <source>ディザ</source>
+        <translation>Dither</translation>
+    </message>
+    <message>
+        <source>粗さ</source>
+        <translation>roughness</translation>
+    </message>
+    <message>
+        <source>不透明度</source>
+        <translation>Opacity</translation>
+    </message>
+</context>
+<context>
+    <name>Grain</name>
+    <message>
+        <source>フィルムグレイン</source>
+        <translation>Film grain</translation>
+    </message>
+    <message>
+        <source>不透明度</source>
+        <translation>Opacity</translation>
+    </message>
+    <message>
+        <source>ノイズの大きさ</source>
+        <translation>Noise magnitude</translation>
+    </message>
+    <message>
+        <source>明るさ補正</source>
+        <translation>Brightness Correction</translation>
+    </message>
+    <message>
+        <source>アニメーション</source>
+        <translation>Animation</translation>
+    </message>
+</context>
+<context>
+    <name>Halftone</name>
+    <message>
+        <source>ハーフトーン</source>
+        <translation>Half-tone</translation>
+    </message>
+    <message>
+        <source>モード</source>
+        <translation>Mode</translation>
+    </message>
+    <message>
+        <source>サイズ</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>シアンの量</source>
+        <translation>Cyan amount</translation>
+    </message>
+    <message>
+        <source>マゼンタの量</source>
+        <translation>Magenta amount</translation>
+    </message>
+    <message>
+        <source>イエローの量</source>
+        <translation>Yellow amount</translation>
+    </message>
+    <message>
+        <source>ブラックの量</source>
+        <translation>Black amount</translation>
+    </message>
+    <message>
+        <source>明るい範囲</source>
+        <translation>Range of brightness</translation>
+    </message>
+    <message>
+        <source>暗い範囲</source>
+        <translation>Range of darkness</translation>
+    </message>
+</context>
+<context>
+    <name>Mosaic</name>
+    <message>
+        <source>モザイク</source>
+        <translation>Mosaic</translation>
+    </message>
+    <message>
+        <source>サイズ</source>
+        <translation>Size</translation>
+    </message>
+</context>
+<context>
+    <name>Outline</name>
+    <message>
+        <source>線画抽出</source>
+        <translation>Line-drawing extraction</translation>
+    </message>
+    <message>
+        <source>線の太さ</source>
+        <translation>Line width</translation>
+    </message>
+    <message>
+        <source>元画像を表示</source>
+        <translation>Show original image</translation>
+    </message>
+    <message>
+        <source>線の濃さ</source>
+        <translation>Line density</translation>
+    </message>
+</context>
+<context>
+    <name>Shadow</name>
+    <message>
+        <source>影</source>
+        <translation>Shadow</translation>
+    </message>
+    <message>
+        <source>距離</source>
+        <translation>Distance</translation>
+    </message>
+    <message>
+        <source>角度</source>
+        <translation>Angle</translation>
+    </message>
+    <message>
+        <source>拡大率</source>
+        <translation>Scale</translation>
+    </message>
+    <message>
+        <source>不透明度</source>
+        <translation>Opacity</translation>
+    </message>
+</context>
+<context>
+    <name>TextureSynthesis</name>
+    <message>
+        <source>テクスチャ合成</source>
+        <translation>Texture Composition</translation>
+    </message>
+    <message>
+        <source>画像の表示方法</source>
+        <translation>Image Presentation</translation>
+    </message>
+    <message>
+        <source>引き伸ばし</source>
+        <translation>Stretch</translation>
+    </message>
+    <message>
+        <source>最大化</source>
+        <translation>Maximize</translation>
+    </message>
+    <message>
+        <source>タイル</source>
+        <translation>Tiling</translation>
+    </message>
+    <message>
+        <source>画像を選択</source>
+        <translation>Select Image</translation>
+    </message>
+    <message>
+        <source>不透明度</source>
+        <translation>Opacity</translation>
+    </message>
+    <message>
+        <source>拡大率</source>
+        <translation>Scale</translation>
+    </message>
+    <message>
+        <source>画像</source>
+        <translation>Images</translation>
+    </message>
+</context>
+<context>
+    <name>Vignette</name>
+    <message>
+        <source>ビネット</source>
+        <translation>Vignette</translation>
+    </message>
+    <message>
+        <source>強さ</source>
+        <translation>Strength</translation>
+    </message>
+    <message>
+        <source>最大ぼかし</source>
+        <translation>Maximum blur</translation>
+    </message>
+    <message>
+        <source>最大色収差</source>
+        <translation>Maximum chromatic aberration</translation>
+    </message>
+</context>
+<context>
+    <name>NestedBlurSlider</name>
+    <message>
+        <source>範囲</source>
+        <translation>Range</translation>
+    </message>
+</context>
+<context>
+    <name>Glow</name>
+    <message>
+        <source>グロー</source>
+        <translation>Glow</translation>
+    </message>
+    <message>
+        <source>明るさ</source>
+        <translation>Brightness</translation>
+    </message>
+    <message>
+        <source>不透明度</source>
+        <translation>Opacity</translation>
+    </message>
+</context>
+<context>
+    <name>Diffusion</name>
+    <message>
+        <source>ディフュージョン</source>
+        <translation>Diffusion</translation>
+    </message>
+    <message>
+        <source>明るさ</source>
+        <translation>Brightness</translation>
+    </message>
+    <message>
+        <source>不透明度</source>
+        <translation>Opacity</translation>
+    </message>
+</context>
+<context>
+    <name>Bloom</name>
+    <message>
+        <source>ブルーム</source>
+        <translation>Bloom</translation>
+    </message>
+    <message>
+        <source>しきい値</source>
+        <translation>Threshold</translation>
+    </message>
+    <message>
+        <source>透明度</source>
+        <translation>Transparency</translation>
+    </message>
+</context>
+<context>
+    <name>Flare</name>
+    <message>
+        <source>フレア</source>
+        <translation>Flare</translation>
+    </message>
+    <message>
+        <source>強さ</source>
+        <translation>Strength</translation>
+    </message>
+    <message>
+        <source>角度</source>
+        <translation>Angle</translation>
+    </message>
+    <message>
+        <source>透明度</source>
+        <translation>Transparency</translation>
+    </message>
+</context>
+<context>
+    <name>Backlight</name>
+    <message>
+        <source>バックライト</source>
+        <translation>Backlight</translation>
+    </message>
+    <message>
+        <source>強さ</source>
+        <translation>Strength</translation>
+    </message>
+    <message>
+        <source>角度</source>
+        <translation>Angle</translation>
+    </message>
+    <message>
+        <source>不透明度</source>
+        <translation>Opacity</translation>
+    </message>
+</context>
+<context>
+    <name>Gaming</name>
+    <message>
+        <source>ゲーミング</source>
+        <translation>Gaming</translation>
+    </message>
+    <message>
+        <source>周期</source>
+        <translation>cycle</translation>
+    </message>
+    <message>
+        <source>不透明度</source>
+        <translation>Opacity</translation>
+    </message>
+    <message>
+        <source>彩度</source>
+        <translation>Saturation</translation>
+    </message>
+    <message>
+        <source>明るさ</source>
+        <translation>Brightness</translation>
+    </message>
+    <message>
+        <source>発光</source>
+        <translation>luminescence</translation>
+    </message>
+</context>
+<context>
+    <name>LensFlare</name>
+    <message>
+        <source>レンズフレア</source>
+        <translation>Lens flare</translation>
+    </message>
+    <message>
+        <source>光源の位置 X</source>
+        <translation>Light source position X</translation>
+    </message>
+    <message>
+        <source>光源の位置 Y</source>
+        <translation>Light source position Y</translation>
+    </message>
+    <message>
+        <source>光度</source>
+        <translation>Luminous intensity</translation>
+    </message>
+    <message>
+        <source>揺れ</source>
+        <translation>Shaking</translation>
+    </message>
+    <message>
+        <source>角度</source>
+        <translation>Angle</translation>
+    </message>
+    <message>
+        <source>光条を表示</source>
+        <translation>Show diffraction spikes</translation>
+    </message>
+    <message>
+        <source>光条の数</source>
+        <translation>Number of rays of light</translation>
+    </message>
+    <message>
+        <source>光条の長さ</source>
+        <translation>Length of rays of light</translation>
+    </message>
+    <message>
+        <source>レンズフレア（ベール）を表示</source>
+        <translation>Show lens flare (veil)</translation>
+    </message>
+    <message>
+        <source>ゴーストを表示</source>
+        <translation>Show ghost</translation>
+    </message>
+    <message>
+        <source>ゴーストの形</source>
+        <translation>Shape of ghost</translation>
+    </message>
+    <message>
+        <source>ゴーストの大きさ</source>
+        <translation>Size of ghost</translation>
+    </message>
+    <message>
+        <source>レンズフレア（エッジ）を表示</source>
+        <translation>Show lens flare (edge)</translation>
+    </message>
+    <message>
+        <source>レンズフレア（エッジ）の大きさ</source>
+        <translation>Size of lens flare (edge)</translation>
+    </message>
+    <message>
+        <source>レンズフレア（エッジ）の強さ</source>
+        <translation>Strength of lens flare (edge)</translation>
+    </message>
+</context>
+<context>
+    <name>CameraMap</name>
+    <message>
+        <source>簡易カメラマップ</source>
+        <translation>Simplified camera map</translation>
+    </message>
+    <message>
+        <source>消失点を表示</source>
+        <translation>Display vanishing point</translation>
+    </message>
+    <message>
+        <source>消失点 X</source>
+        <translation>Vanishing point X</translation>
+    </message>
+    <message>
+        <source>消失点 Y</source>
+        <translation>Vanishing point Y</translation>
+    </message>
+    <message>
+        <source>移動 X</source>
+        <translation>Movement X</translation>
+    </message>
+    <message>
+        <source>移動 Y</source>
+        <translation>Movement Y</translation>
+    </message>
+</context>
+<context>
+    <name>CameraShake</name>
+    <message>
+        <source>手ぶれ</source>
+        <translation>Camera shake</translation>
+    </message>
+    <message>
+        <source>ズーム</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>揺れの速さ X</source>
+        <translation>Shaking speed X</translation>
+    </message>
+    <message>
+        <source>揺れの速さ Y</source>
+        <translation>Shaking speed Y</translation>
+    </message>
+    <message>
+        <source>揺れの大きさ X</source>
+        <translation>Shaking magnitude X</translation>
+    </message>
+    <message>
+        <source>揺れの大きさ Y</source>
+        <translation>Shaking magnitude Y</translation>
+    </message>
+</context>
+<context>
+    <name>Glitch</name>
+    <message>
+        <source>グリッチ</source>
+        <translation>Glitch</translation>
+    </message>
+    <message>
+        <source>強さ</source>
+        <translation>Strength</translation>
+    </message>
+    <message>
+        <source>色収差</source>
+        <translation>chromatic aberration</translation>
+    </message>
+    <message>
+        <source>ずれ X</source>
+        <translation>Gap X</translation>
+    </message>
+    <message>
+        <source>ずれ Y</source>
+        <translation>Gap Y</translation>
+    </message>
+</context>
+<context>
     <name>Posterize</name>
     <message>
         <source>ポスタリゼーション</source>

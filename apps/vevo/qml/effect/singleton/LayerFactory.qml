@@ -27,7 +27,26 @@ Item {
         Component { Sharpen {} },
         Component { SwapColor {} },
         Component { TintTritone {} },
-        Component { Woble {} }
+        Component { Woble {} },
+        Component { Halftone {} },
+        Component { Dither {} },
+        Component { Grain {} },
+        Component { Mosaic {} },
+        Component { TextureSynthesis {} },
+        Component { Shadow {} },
+        Component { AreaScaling {} },
+        Component { Outline {} },
+        Component { Vignette {} },
+        Component { Bloom {} },
+        Component { Glow {} },
+        Component { Diffusion {} },
+        Component { Backlight {} },
+        Component { Flare {} },
+        Component { Gaming {} },
+        Component { LensFlare {} },
+        Component { CameraMap {} },
+        Component { CameraShake {} },
+        Component { Glitch {} }
     ]
     // Shader id to {"Component", "Name", "TargetList", "Icon", "Beta"}.
     property var effectMap: ({})

@@ -219,7 +219,8 @@ Item {
         }
         function test_everyTypeDraws(data) {
             // Through a target's shader list, so that the parameters are pushed into the controls.
-            const manager = makeManager(data.id === "BlendColor" ? "model" : "overall", true)
+            const targets = LayerFactory.layerTargetList(data.id)
+            const manager = makeManager(targets.indexOf("overall") >= 0 ? "overall" : "model", true)
             const list = manager.cpp.shaderEffect
             list.enabled = true
             list.addShader(0, data.id)

@@ -1,7 +1,9 @@
 // Frames of a 1920 by 1080 window drawing a picture through effect chains, each asked for and
 // timed to its frameSwapped, by case: 0 the plain picture, 1 one full-size copy (a layer without a
 // pass), 2 ten single-pass layers of ten kinds (goal: within ten times the copy), 3 Blur 16,
-// 4 LensBlur, 5 ten of the cheapest single-pass layer. Needs a display (scripts/with-display.sh).
+// 4 LensBlur, 5 ten of the cheapest single-pass layer, 6 Bloom (goal: below the Blur 16 of case
+// 3, its blur being in an eighth-size buffer), 7 LensFlare, 8 Vignette. Needs a display
+// (scripts/with-display.sh).
 #include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -28,7 +30,10 @@ const char* const chains[] = {
     "AberrationCamera,TintTritone,SwapColor",
     "Blur",
     "LensBlur",
-    "Negation,Negation,Negation,Negation,Negation,Negation,Negation,Negation,Negation,Negation"};
+    "Negation,Negation,Negation,Negation,Negation,Negation,Negation,Negation,Negation,Negation",
+    "Bloom",
+    "LensFlare",
+    "Vignette"};
 
 void drawFrames(benchmark::State& state)
 {
@@ -97,7 +102,7 @@ Item {
         }
     }
 }
-BENCHMARK(drawFrames)->DenseRange(0, 5)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(drawFrames)->DenseRange(0, 8)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 

@@ -21,6 +21,8 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace
 {
@@ -120,10 +122,10 @@ float mixf(float a, float b, float t)
 
 struct Case
 {
-    const char* name;
+    std::string name;
     const char* shader;
     // QML property lines of the effect item: the uniforms' values.
-    const char* uniforms;
+    std::string uniforms;
     Reference reference;
 };
 
@@ -439,6 +441,244 @@ std::vector<Case> cases()
              return Rgba{t.source.at((u - 0.5f) * f + 0.5f, (v - 0.5f) * f + 0.5f)[0],
                          t.source.at((u - 0.5f) / f + 0.5f, (v - 0.5f) / f + 0.5f)[1], c[2], c[3]};
          }});
+    add({"Dither", "dither", "property size resolution: Qt.size(64, 64); property real pixelsize: 2",
+         [](const Textures& t, float u, float v)
+         {
+             static constexpr float matrix[4][4] = {
+                 {8, 136, 40, 168}, {200, 72, 232, 104}, {56, 184, 24, 152}, {248, 120, 216, 88}};
+             const int bx = int(u * side) / 2, by = int(v * side) / 2;
+             const Rgba c = t.source.texel(bx * 2, by * 2);
+             const float w = luma(c) > matrix[by % 4][bx % 4] / 255 ? 1.0f : 0.0f;
+             return Rgba{w, w, w, c[3]};
+         }});
+    // 2.56 blocks across: the third is cut by the edge and still takes its own centre.
+    add({"Mosaic", "mosaic", "property size resolution: Qt.size(64, 64); property real divide: 25",
+         [](const Textures& t, float u, float v)
+         {
+             const float n = side / 25.0f;
+             return t.source.at((std::floor(u * n) + 0.5f) / n, (std::floor(v * n) + 0.5f) / n);
+         }});
+    add({"HalftoneMono", "halftone",
+         "property size resolution: Qt.size(64, 64); property vector4d baseColor: Qt.vector4d(1, 0.8, 0.6, "
+         "1); "
+         "property int checkPoint: 0; property int size: 5; property real darkArea: 0.1; property real "
+         "brightArea: 0.2",
+         [](const Textures& t, float u, float v)
+         {
+             const int cx = int(u * side) / 5 * 5, cy = int(v * side) / 5 * 5;
+             Rgba mean{};
+             for (int j = 0; j < 5; ++j)
+                 for (int i = 0; i < 5; ++i)
+                     for (int k = 0; k < 4; ++k)
+                         mean[k] += t.source.texel(cx + i, cy + j)[k] / 25;
+             float g = 1 - luma(mean);
+             g += g >= 0.5f ? 0.1f : -0.2f;
+             const bool dot = std::hypot(u - (cx + 3) / 64.0f, v - (cy + 3) / 64.0f) <= 3 / 64.0f * g;
+             const float a = t.source.at(u, v)[3];
+             return dot ? Rgba{0, 0, 0, a} : Rgba{a, 0.8f * a, 0.6f * a, a};
+         }});
+    add({"Shadow", "shadow",
+         "property vector4d shadowColor: Qt.vector4d(0.2, 0.3, 0.4, 0.5); property int isMainProcess: 1",
+         [](const Textures& t, float u, float v)
+         {
+             const Rgba src = t.source.at(u, v), ref = t.reference.at(u, v);
+             Rgba out{};
+             for (int i = 0; i < 4; ++i)
+                 out[i] = src[i] + ref[i] * (1 - src[3]);
+             return out;
+         }});
+    add({"ShadowSilhouette", "shadow",
+         "property vector4d shadowColor: Qt.vector4d(0.2, 0.3, 0.4, 0.5); property int isMainProcess: 0",
+         [](const Textures& t, float u, float v)
+         {
+             const float a = t.source.at(u, v)[3] * 0.5f;
+             return Rgba{0.2f * a, 0.3f * a, 0.4f * a, a};
+         }});
+    auto areaScaling = [](int delta, float blurRate)
+    {
+        return [=](const Textures& t, float u, float v)
+        {
+            const Rgba src = t.source.at(u, v);
+            float sum = 0;
+            for (int j = -delta; j <= delta; ++j)
+                for (int i = -delta; i <= delta; ++i)
+                    if (i * i + j * j <= delta * delta)
+                        sum += (t.source.at(u + i / 64.0f, v + j / 64.0f)[3] - 1.0f / 255) * 255 / 254;
+            sum /= mixf(1, delta * delta * float(M_PI), blurRate);
+            const float area = std::min(sum, 1.0f) * 0.9f;
+            const float colour[] = {0.2f, 0.4f, 0.8f};
+            Rgba out{};
+            for (int i = 0; i < 3; ++i)
+                out[i] =
+                    mixf(colour[i] * area, std::clamp(src[i] / std::max(src[3], 1e-6f), 0.0f, 1.0f), src[3]);
+            out[3] = std::max(area, src[3]);
+            return out;
+        };
+    };
+    add({"AreaScaling", "area_scaling",
+         "property size resolution: Qt.size(64, 64); property vector4d areaColor: Qt.vector4d(0.2, 0.4, 0.8, "
+         "0.9); "
+         "property int delta: 2; property real blurRate: 0.5",
+         areaScaling(2, 0.5f)});
+    // A stored range above the slider's end is drawn as the largest the single pass allows.
+    add({"AreaScalingWidest", "area_scaling",
+         "property size resolution: Qt.size(64, 64); property vector4d areaColor: Qt.vector4d(0.2, 0.4, 0.8, "
+         "0.9); "
+         "property int delta: 9; property real blurRate: 0",
+         areaScaling(5, 0)});
+    auto outline = [](float zoomScale, bool original)
+    {
+        return [=](const Textures& t, float u, float v)
+        {
+            const float e = 1 / (side * zoomScale);
+            const Rgba tl = t.source.at(u - e, v - e), tr = t.source.at(u + e, v - e),
+                       bl = t.source.at(u - e, v + e), br = t.source.at(u + e, v + e);
+            float line = 0;
+            for (int i = 0; i < 4; ++i)
+            {
+                const float gx = tl[i] + bl[i] - tr[i] - br[i], gy = tl[i] + tr[i] - bl[i] - br[i];
+                line += std::sqrt(gx * gx + gy * gy);
+            }
+            line = std::clamp(line, 0.0f, 1.0f) * 0.8f;
+            const float colour[] = {0.1f, 0.2f, 0.3f};
+            const Rgba p = t.source.at(u, v);
+            if (!original)
+                return Rgba{colour[0] * line, colour[1] * line, colour[2] * line, line};
+            return Rgba{mixf(p[0], colour[0] * p[3], line), mixf(p[1], colour[1] * p[3], line),
+                        mixf(p[2], colour[2] * p[3], line), p[3]};
+        };
+    };
+    add({"Outline", "outline",
+         "property size resolution: Qt.size(64, 64); property vector4d lineColor: Qt.vector4d(0.1, 0.2, 0.3, "
+         "0.8); "
+         "property int showOriginal: 0",
+         outline(1, false)});
+    add({"OutlineOverOriginal", "outline",
+         "property size resolution: Qt.size(128, 128); property vector4d lineColor: Qt.vector4d(0.1, 0.2, "
+         "0.3, "
+         "0.8); property int showOriginal: 1",
+         outline(2, true)});
+    auto vignetteStrength = [](float inner, float u, float v)
+    {
+        if (inner >= 1)
+            return 0.0f;
+        const float k = std::clamp((std::hypot(u - 0.5f, v - 0.5f) - inner) / (1 - inner), 0.0f, 1.0f);
+        return k * k * (3 - 2 * k);
+    };
+    auto vignetteBlur =
+        [vignetteStrength](const Texture& t, float u, float v, bool horizontal, int power, float inner)
+    {
+        const float s = vignetteStrength(inner, u, v);
+        const float deviation = std::max(1.0f, power * s / std::sqrt(2.0f));
+        Rgba sum{};
+        float weights = 0;
+        for (int i = -power; i < power; ++i)
+        {
+            const float x = i * s;
+            const float w = std::exp(-x * x / (2 * deviation * deviation));
+            const Rgba c = horizontal ? t.at(u + x / side, v) : t.at(u, v + x / side);
+            for (int k = 0; k < 4; ++k)
+                sum[k] += c[k] * w;
+            weights += w;
+        }
+        return scaled(sum, 1 / weights);
+    };
+    const std::string vignetteUniforms =
+        "property size resolution: Qt.size(64, 64); property vector4d vignetteColor: "
+        "Qt.vector4d(0.1, 0.2, 0.5, 0.7); property real inner: 0.2; property real "
+        "aberrate: 0.04; property int powerBlur: 6; property int process: ";
+    add({"VignetteAberration", "vignette", vignetteUniforms + "1",
+         [vignetteStrength](const Textures& t, float u, float v)
+         {
+             const float f = 1 + 0.04f * vignetteStrength(0.2f, u, v);
+             const Rgba c = t.source.at(u, v);
+             return Rgba{t.source.at((u - 0.5f) * f + 0.5f, (v - 0.5f) * f + 0.5f)[0],
+                         t.source.at((u - 0.5f) / f + 0.5f, (v - 0.5f) / f + 0.5f)[1], c[2], c[3]};
+         }});
+    add({"VignetteHorizontalBlur", "vignette", vignetteUniforms + "2",
+         [vignetteBlur](const Textures& t, float u, float v)
+         { return vignetteBlur(t.source, u, v, true, 6, 0.2f); }});
+    add({"VignetteDarkening", "vignette", vignetteUniforms + "3",
+         [vignetteBlur, vignetteStrength](const Textures& t, float u, float v)
+         {
+             Rgba c = vignetteBlur(t.source, u, v, false, 6, 0.2f);
+             const float a = t.source.at(u, v)[3], s = vignetteStrength(0.2f, u, v) * 0.7f;
+             const float colour[] = {0.1f, 0.2f, 0.5f};
+             for (int i = 0; i < 3; ++i)
+                 c[i] = mixf(c[i], colour[i] * a, s);
+             c[3] = a;
+             return c;
+         }});
+    // Strength 0 puts the inner radius at the outer one: every pass leaves the picture as it is.
+    for (const char* process : {"1", "2", "3"})
+        add({std::string("VignetteStrengthZero") + process, "vignette",
+             std::string("property size resolution: Qt.size(64, 64); property vector4d vignetteColor: "
+                         "Qt.vector4d(0, 0, 0, 1); property real inner: 1; property real aberrate: 0.02; "
+                         "property int powerBlur: 64; property int process: ") +
+                 process,
+             [](const Textures& t, float u, float v) { return t.source.at(u, v); }});
+    add({"Diffusion", "diffusion", "property real multiplyOpacity: 0.6; property real screenOpacity: 0.7",
+         [](const Textures& t, float u, float v)
+         {
+             const Rgba c = t.reference.at(u, v), b = t.source.at(u, v);
+             Rgba out{};
+             for (int i = 0; i < 3; ++i)
+             {
+                 const float mul = mixf(c[i], c[i] * c[i] * c[3], 0.6f * c[3]);
+                 const float scr = mixf(mul, (1 - (1 - mul) * (1 - b[i])) * c[3], 0.7f);
+                 out[i] = std::max(scr, c[i]);
+             }
+             out[3] = c[3];
+             return out;
+         }});
+    // One texel a step, so that every sample falls on a texel centre and none of them on the
+    // threshold between two.
+    add({"BacklightMap", "backlight",
+         "property vector4d lightColor: Qt.vector4d(1, 1, 1, 1); property real delta: 1.875; "
+         "property real radian: 0; property int isMainProcess: 0",
+         [](const Textures& t, float u, float v)
+         {
+             float hits = 0;
+             for (int i = 1; i <= 120; ++i)
+                 hits += t.source.at(u + i / 64.0f, v)[3] >= 2.0f / 255 ? 1 : 0;
+             const float m = 1 - hits / 120;
+             return Rgba{m, m, m, m};
+         }});
+    add({"Backlight", "backlight",
+         "property vector4d lightColor: Qt.vector4d(1, 0.5, 0.2, 0.8); property real delta: 0.1; property "
+         "real "
+         "radian: 0; property int isMainProcess: 1",
+         [](const Textures& t, float u, float v)
+         {
+             Rgba c = t.source.at(u, v);
+             const float map = t.reference.at(u, v)[0];
+             const float colour[] = {1, 0.5f, 0.2f};
+             for (int i = 0; i < 3; ++i)
+                 c[i] = std::clamp(c[i] + colour[i] * map * 0.8f * c[3], 0.0f, 1.0f);
+             return c;
+         }});
+    auto cameraMap = [](float vx, float vy, float sx, float sy, bool dot)
+    {
+        return [=](const Textures& t, float u, float v)
+        {
+            const float wx = vx + sx, wy = vy + sy;
+            if (dot && std::hypot(u - wx, v - wy) <= 0.005f)
+                return Rgba{1, 0, 0, 1};
+            auto remap = [](float x, float p, float w)
+            { return x <= w ? x * p / std::max(w, 1e-6f) : 1 + (x - 1) * (1 - p) / std::max(1 - w, 1e-6f); };
+            return t.source.at(remap(u, vx, wx), remap(v, vy, wy));
+        };
+    };
+    add({"CameraMapStill", "cameramap",
+         "property real vanishingPointX: 0.3; property real vanishingPointY: 0.6; property real zurashiX: 0; "
+         "property real zurashiY: 0; property int vanishingPointVisible: 0",
+         cameraMap(0.3f, 0.6f, 0, 0, false)});
+    // The column that was at 0.5 shows at 0.75; the moved point is marked.
+    add({"CameraMap", "cameramap",
+         "property real vanishingPointX: 0.5; property real vanishingPointY: 0.4; property real zurashiX: "
+         "0.25; "
+         "property real zurashiY: -0.1; property int vanishingPointVisible: 1",
+         cameraMap(0.5f, 0.4f, 0.25f, -0.1f, true)});
     return list;
 }
 
@@ -470,7 +710,7 @@ Item {
         fragmentShader: "qrc:/Main/src/shader/%2.frag.qsb"
     }
 })")
-                .arg(QString::fromLatin1(c.uniforms).replace(QLatin1Char(';'), QLatin1Char('\n')),
+                .arg(QString::fromStdString(c.uniforms).replace(QLatin1Char(';'), QLatin1Char('\n')),
                      QString::fromLatin1(c.shader));
         QQmlComponent component(&engine);
         component.setData(qml.toUtf8(), QUrl(QStringLiteral("qrc:/shader_pass_test.qml")));
@@ -553,16 +793,16 @@ TEST_P(ShaderPassTest, MatchesTheReference)
 }
 
 INSTANTIATE_TEST_SUITE_P(Passes, ShaderPassTest, ::testing::ValuesIn(cases()),
-                         [](const ::testing::TestParamInfo<Case>& info)
-                         { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<Case>& info) { return info.param.name; });
 
-// Every shader of the layers is in the resources: twenty-four sources and the nine blend modes.
-TEST(ShaderResources, AllThirtyThreeAreBuilt)
+// Every shader of the layers is in the resources: thirty-nine sources and the nine blend modes.
+TEST(ShaderResources, AllAreBuilt)
 {
     const QStringList built =
         QDir(QStringLiteral(":/Main/src/shader")).entryList({QStringLiteral("*.frag.qsb")});
-    EXPECT_EQ(built.size(), 33) << built.join(QLatin1Char(' ')).toStdString();
-    for (const char* name : {"mix", "colorize", "blur", "blend", "fisheye", "circular_blur"})
+    EXPECT_EQ(built.size(), 48) << built.join(QLatin1Char(' ')).toStdString();
+    for (const char* name :
+         {"mix", "colorize", "blur", "blend", "fisheye", "circular_blur", "halftone", "vignette"})
         EXPECT_TRUE(built.contains(QLatin1String(name) + QLatin1String(".frag.qsb"))) << name;
 }
 
