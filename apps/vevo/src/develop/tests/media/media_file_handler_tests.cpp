@@ -1,6 +1,6 @@
 #include "develop/media_file_handler.hpp"
 #include "media_clips.hpp"
-#include "pulse_environment.hpp"
+#include <vevo/testsupport/pulse_environment.hpp>
 
 #include <vevo/testsupport/log_capture.hpp>
 

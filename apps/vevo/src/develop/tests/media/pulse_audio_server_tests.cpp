@@ -1,4 +1,4 @@
-#include "pulse_environment.hpp"
+#include <vevo/testsupport/pulse_environment.hpp>
 
 #include <vevo/testsupport/test_videos.hpp>
 

@@ -20,7 +20,7 @@
 
 #include <vevo/testsupport/log_capture.hpp>
 #include <vevo/testsupport/modal_answer.hpp>
-#include <vevo/testsupport/pulse_audio_server.hpp>
+#include <vevo/testsupport/pulse_environment.hpp>
 #include <vevo/testsupport/test_videos.hpp>
 
 namespace Tavrin::Selvo::Vevo
@@ -35,20 +35,7 @@ using vevo::testsupport::runFfmpeg;
 
 constexpr int Patience = 60000;
 
-// The file's sound plays into a private PulseAudio server, started before any audio device is
-// opened and kept for the whole process.
-class PulseEnvironment : public ::testing::Environment
-{
-public:
-    void SetUp() override
-    {
-        server = std::make_unique<vevo::testsupport::PulseAudioServer>();
-        ASSERT_TRUE(server->isRunning()) << server->error().toStdString();
-    }
-    void TearDown() override { server.reset(); }
-
-    std::unique_ptr<vevo::testsupport::PulseAudioServer> server;
-};
+// The file's sound plays into a private PulseAudio server, kept for the whole process.
 const int pulseRegistered = (::testing::AddGlobalTestEnvironment(new PulseEnvironment), 0);
 
 // Turns down every other frame it is shown.
