@@ -53,7 +53,7 @@ Item {
             joinWindow.createRoom = create
             joinWindow.show()
             tryCompare(joinWindow, "visible", true)
-            waitForRendering(joinWindow.contentItem)
+            waitForItemPolished(joinWindow.contentItem)
             return joinWindow.content
         }
 
@@ -130,7 +130,7 @@ Item {
             collaborationTest.addUsers()
             const users = child(room.content, "userView")
             tryCompare(users, "count", 2)
-            waitForRendering(room.contentItem)
+            waitForItemPolished(room.contentItem)
             click(child(child(room.content, "userRow2"), "lockButton"))
             tryVerify(() => collaborationTest.transformLock(0))
             verify(!collaborationTest.transformLock(1))
