@@ -524,7 +524,10 @@ Item {
             models.list.setProperty(2, "selected", true)
             shortcut.selectNextModelExecuted()
             compare(models.list.get(0).selected, true)
-            // The lock reaches the strip's delete menu.
+            // The lock reaches the strip's delete menu. The quick menu slides back in after an
+            // earlier test's double click; a click while it moves misses the button.
+            const menu = window.contents.quickMenu
+            tryCompare(menu, "x", window.contents.width - menu.width - 10)
             mouseClick(window.contents.lockButton)
             verify(strip.locked)
             verify(!findChild(strip, "deleteModelsItem").enabled)

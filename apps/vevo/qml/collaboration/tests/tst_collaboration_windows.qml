@@ -57,8 +57,10 @@ Item {
             return joinWindow.content
         }
 
+        // A window just shown takes its size a little later; a click before lands outside it.
         function click(item) {
-            tryVerify(() => item.visible && item.enabled, 5000, item.objectName)
+            tryVerify(() => item.visible && item.enabled && item.Window.contentItem
+                      && item.Window.contentItem.width > 0, 5000, item.objectName)
             mouseClick(item)
         }
 
