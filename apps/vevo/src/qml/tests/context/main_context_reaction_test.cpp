@@ -1,7 +1,8 @@
 // How a scene window's main context answers the objects around it: each signal of the scene, the
 // settings, the shortcuts, the recorder and its own sub-contexts in, what the window is told or
 // what its sub-contexts do out; the hand calibration keys in every window; a removed item's
-// settings window; a model made current again; a recording that fails on its folder.
+// settings window; a peer's model expiring; a model made current again; a recording that fails on
+// its folder; the context going with its scene.
 #include "context_fixture.hpp"
 #include "qml/camera_context.hpp"
 #include "qml/expression_context.hpp"
@@ -15,8 +16,11 @@
 #include "settings/settings.hpp"
 
 #include <vevo/testsupport/log_capture.hpp>
+#include <vevo/testsupport/zip_folder.hpp>
 
 #include <QAbstractItemModel>
+#include <QMatrix4x4>
+#include <QPointer>
 #include <QSignalSpy>
 
 #include <functional>
@@ -247,6 +251,31 @@ TEST_F(MainContextReactionTest, ARecordingThatFailsOnItsFolderEndsStoppedWithThe
     EXPECT_FALSE(lines.at(1).isEmpty());
     EXPECT_EQ(main.userMessageLink(), QString());
     EXPECT_TRUE(logged(log, "Recorder error"));
+}
+
+TEST_F(MainContextReactionTest, APeersModelExpiringClosesTheWindowWhenOnlyItemsRemain)
+{
+    const QByteArray archive = vevo::testsupport::zipFolder(QStringLiteral(VEVO_SAMPLE_MODEL_DIR));
+    auto& main = makeContext();
+    Model* peer = scene->addCollaborationModel(archive, 3, QMatrix4x4()).value();
+    ASSERT_NE(peer, nullptr);
+    ASSERT_NE(addPicture(), nullptr);
+    ASSERT_TRUE(scene->addItem(sampleUrl()).has_value());
+    QSignalSpy closeRequested(&main, &Qml::MainContext::closeRequested);
+    Q_EMIT scene->collaborationExpired(peer->id());
+    EXPECT_EQ(scene->model(peer->id()), nullptr);
+    EXPECT_EQ(closeRequested.count(), 1);
+    EXPECT_TRUE(scene->hasItem());
+}
+
+TEST_F(MainContextReactionTest, TheContextGoesSoonAfterItsScene)
+{
+    Scene* other = hub->addScene();
+    QPointer<Qml::MainContext> main = new Qml::MainContext(hub.get(), other->id(), nullptr, nullptr);
+    ASSERT_TRUE(hub->removeScene(other));
+    flushDeletes();
+    flushDeletes();
+    EXPECT_EQ(main, nullptr);
 }
 
 TEST_F(MainContextReactionTest, WithoutItsSceneTheContextWiresNothing)
