@@ -93,6 +93,20 @@ protected:
         return id;
     }
 
+    // The phone manager listening on a free port over Wi-Fi; null when no port was found.
+    Vevo::MobileManager* listenForPhones()
+    {
+        QUdpSocket probe;
+        if (!probe.bind(QHostAddress::AnyIPv4, 0))
+        {
+            return nullptr;
+        }
+        hub->settings()->setPort(probe.localPort());
+        probe.close();
+        hub->settings()->setWifiMobileEnabled(true);
+        return hub->mobileNetworkManager();
+    }
+
     Testing::AppEnvironment environment;
     Testing::PluginFolder plugins;
     QNetworkAccessManager network;
@@ -285,12 +299,8 @@ TEST_F(CameraContextTest, AnUnpluggedCameraRefreshesTheListsAndLeavesNoIndex)
 // The phone list and the phone's face reset, over the phone tracker stand-in.
 TEST_F(CameraContextTest, TheFaceResetOfAPhoneAsksThePhoneOnlyOnceItDelivers)
 {
-    Vevo::MobileManager* manager = hub->mobileNetworkManager();
-    QUdpSocket probe;
-    ASSERT_TRUE(probe.bind(QHostAddress::AnyIPv4, 0));
-    hub->settings()->setPort(probe.localPort());
-    probe.close();
-    hub->settings()->setWifiMobileEnabled(true);
+    Vevo::MobileManager* manager = listenForPhones();
+    ASSERT_NE(manager, nullptr);
     scene->setSelection(first->id());
     first->setMobileWaiting();
     CameraContext context(scene, nullptr);
@@ -327,12 +337,8 @@ TEST_F(CameraContextTest, TheFaceResetOfAPhoneAsksThePhoneOnlyOnceItDelivers)
 // phone twice for one press.
 TEST_F(CameraContextTest, OneFaceResetKeyPressResetsTheFaceInEverySceneWindow)
 {
-    Vevo::MobileManager* manager = hub->mobileNetworkManager();
-    QUdpSocket probe;
-    ASSERT_TRUE(probe.bind(QHostAddress::AnyIPv4, 0));
-    hub->settings()->setPort(probe.localPort());
-    probe.close();
-    hub->settings()->setWifiMobileEnabled(true);
+    Vevo::MobileManager* manager = listenForPhones();
+    ASSERT_NE(manager, nullptr);
     Vevo::Scene* other = hub->addScene();
     Vevo::Model* third = other->addModel(sampleUrl()).value();
     ASSERT_NE(third, nullptr);
