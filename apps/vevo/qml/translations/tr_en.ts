@@ -450,6 +450,13 @@ Save the following files before closing?</translation>
     </message>
 </context>
 <context>
+    <name>Tavrin::Selvo::Vevo::Qml::Recorder</name>
+    <message>
+        <source>録画中にエラーが発生しました</source>
+        <translation>An error occurred during recording</translation>
+    </message>
+</context>
+<context>
     <name>MocopiWindow</name>
     <message>
         <source>mocopi 設定 【%1】</source>

@@ -103,7 +103,8 @@ MainContext::MainContext(VevoCore* core, Framework::SceneId sceneId, AccountMana
     if (current)
     {
         m_parameterSettingsContext = new ParameterSettingsContext(current, core->clipboard(), this);
-        connect(current, &Model::vevoJsonLoaded, this, &MainContext::resetParameterSettingsWindow);
+        connect(current, &Model::vevoJsonLoaded, this, &MainContext::resetParameterSettingsWindow,
+                Qt::UniqueConnection);
     }
     connectScene(scene);
 
@@ -120,13 +121,13 @@ MainContext::MainContext(VevoCore* core, Framework::SceneId sceneId, AccountMana
     connect(scene, &Scene::currentModelChanged, this, &MainContext::updateCurrentModelIsLocal);
     connect(scene, &Scene::currentModelChanged, this, &MainContext::modelNameChanged);
 
-    connect(m_sceneContext, &SceneContext::userMessageRequested, this,
-            [this](const QString& message, const QString& link) { setUserMessage(message, link); });
+    const auto showMessage = [this](const QString& message, const QString& link)
+    { setUserMessage(message, link); };
+    connect(m_sceneContext, &SceneContext::userMessageRequested, this, showMessage);
+    connect(d->recorder, &Recorder::userMessageRequested, this, showMessage);
     // The source's own text is for the log; the user is told what failed.
     connect(scene, &Scene::sourceErrorOccured, this,
             [this](const QString&) { setUserMessage(tr("カメラの取得に失敗しました")); });
-    connect(d->recorder, &Recorder::userMessageRequested, this,
-            [this](const QString& message, const QString& link) { setUserMessage(message, link); });
     connect(d->recorder, &Recorder::stateChanged, this, &MainContext::recordingChanged);
 
     auto* settings = core->settings();
@@ -147,20 +148,20 @@ void MainContext::connectScene(Scene* scene)
     connect(scene, &Scene::expired, this,
             [this]
             {
-                qInfo() << "Scene expired";
+                qDebug() << "Scene expired";
                 Q_EMIT closeRequested();
             });
     connect(scene, &Scene::collaborationExpired, this,
             [this](Framework::ModelId id)
             {
-                qInfo() << "Collaboration model expired";
+                qDebug() << "Collaboration model expired";
                 auto* scene = d->scene();
                 if (!scene)
                     return;
                 scene->removeModel(id);
-                if (scene->modelsExcludeItem().isEmpty())
+                if (scene->modelCount(Framework::Scene::ExcludeItems) == 0)
                 {
-                    qInfo() << "Close empty scene";
+                    qDebug() << "Close empty scene";
                     Q_EMIT closeRequested();
                 }
             });
@@ -179,8 +180,10 @@ void MainContext::onCurrentModelChanged(Model* model)
     Q_EMIT editedDocumentChanged();
     Q_EMIT currentModelIdChanged();
     resetParameterSettingsWindow();
+    // Once per model, however often it becomes current again: a reload resets the window once.
     if (model)
-        connect(model, &Model::vevoJsonLoaded, this, &MainContext::resetParameterSettingsWindow);
+        connect(model, &Model::vevoJsonLoaded, this, &MainContext::resetParameterSettingsWindow,
+                Qt::UniqueConnection);
     Model* shown = isLocal(model) ? model : nullptr;
     m_motionContext->setModel(shown);
     m_expressionContext->setModel(shown);
@@ -197,7 +200,11 @@ void MainContext::onItemRemoved(Framework::SceneObjectId id)
         m_itemExpressionContext->setModel(nullptr);
     if (m_itemParameterSettingsContext && m_itemParameterSettingsContext->modelId() == modelId)
     {
-        delete m_itemParameterSettingsContext;
+        // Later, not at once: the item window's bindings still hold the context while this
+        // signal runs.
+        m_itemParameterSettingsContext->setParent(nullptr);
+        m_itemParameterSettingsContext->deleteLater();
+        m_itemParameterSettingsContext = nullptr;
         Q_EMIT itemParameterSettingsContextChanged();
     }
 }

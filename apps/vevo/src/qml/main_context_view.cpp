@@ -185,7 +185,7 @@ void MainContext::sendImage(QImage image)
     if (m_vcam && m_vcam->isActive())
         m_vcam->sendFrame(image.copy());
     while (!d->captureRequests.isEmpty())
-        Q_EMIT imageCaptured(d->captureRequests.takeFirst(), image.copy());
+        Q_EMIT imageCaptured(d->captureRequests.takeFirst(), image);
     if (d->recorder && d->recorder->running())
         d->recorder->appendVideoFrame(image);
 }

@@ -10,6 +10,9 @@
 #include "plugin_folder.hpp"
 #include "qml/adjuster_item.hpp"
 #include "qml/camera_context.hpp"
+#include "qml/main_context.hpp"
+#include "scene/general_actions.hpp"
+#include "scene/hotkeys_manager.hpp"
 #include "scene/model.hpp"
 #include "scene/scene.hpp"
 #include "settings/settings.hpp"
@@ -88,6 +91,20 @@ protected:
         const QString id = Vevo::standInCameraId(path);
         EXPECT_TRUE(QTest::qWaitFor([&] { return Vevo::CameraHandler::findDeviceIndex(id) >= 0; }, 10000));
         return id;
+    }
+
+    // The phone manager listening on a free port over Wi-Fi; null when no port was found.
+    Vevo::MobileManager* listenForPhones()
+    {
+        QUdpSocket probe;
+        if (!probe.bind(QHostAddress::AnyIPv4, 0))
+        {
+            return nullptr;
+        }
+        hub->settings()->setPort(probe.localPort());
+        probe.close();
+        hub->settings()->setWifiMobileEnabled(true);
+        return hub->mobileNetworkManager();
     }
 
     Testing::AppEnvironment environment;
@@ -282,12 +299,8 @@ TEST_F(CameraContextTest, AnUnpluggedCameraRefreshesTheListsAndLeavesNoIndex)
 // The phone list and the phone's face reset, over the phone tracker stand-in.
 TEST_F(CameraContextTest, TheFaceResetOfAPhoneAsksThePhoneOnlyOnceItDelivers)
 {
-    Vevo::MobileManager* manager = hub->mobileNetworkManager();
-    QUdpSocket probe;
-    ASSERT_TRUE(probe.bind(QHostAddress::AnyIPv4, 0));
-    hub->settings()->setPort(probe.localPort());
-    probe.close();
-    hub->settings()->setWifiMobileEnabled(true);
+    Vevo::MobileManager* manager = listenForPhones();
+    ASSERT_NE(manager, nullptr);
     scene->setSelection(first->id());
     first->setMobileWaiting();
     CameraContext context(scene, nullptr);
@@ -317,6 +330,42 @@ TEST_F(CameraContextTest, TheFaceResetOfAPhoneAsksThePhoneOnlyOnceItDelivers)
               1);
     EXPECT_EQ(context.mobileNames(), QStringList{QStringLiteral("127.0.0.1")});
     first->clearTrackingSource();
+    hub->settings()->setWifiMobileEnabled(false);
+}
+
+// The face reset key acts in every scene window: two windows on phone-tracked models ask the
+// phone twice for one press.
+TEST_F(CameraContextTest, OneFaceResetKeyPressResetsTheFaceInEverySceneWindow)
+{
+    Vevo::MobileManager* manager = listenForPhones();
+    ASSERT_NE(manager, nullptr);
+    Vevo::Scene* other = hub->addScene();
+    Vevo::Model* third = other->addModel(sampleUrl()).value();
+    ASSERT_NE(third, nullptr);
+    scene->setSelection(first->id());
+    first->setMobileWaiting();
+    third->setMobileWaiting();
+    Vevo::Qml::MainContext one(hub.get(), scene->id(), nullptr, nullptr);
+    Vevo::Qml::MainContext two(hub.get(), other->id(), nullptr, nullptr);
+
+    StandIn phone(
+        QStringLiteral(VEVO_PHONE_TRACKER_STANDIN),
+        {"--udp", QString::number(manager->udpPort()), "--interval", "30", "--version", "1.1", "--name", ""});
+    ASSERT_TRUE(phone.started());
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&]
+        {
+            return !one.cameraContext()->mobileWaiting() && !two.cameraContext()->mobileWaiting() &&
+                   one.cameraContext()->usingMobileNetwork() && two.cameraContext()->usingMobileNetwork();
+        },
+        30000));
+
+    hub->generalActions()->resetFace->trigger();
+    const QString reset = QStringLiteral("received ") + Mobile::OSC::Address::CameraReset;
+    EXPECT_TRUE(phone.waitForCount(reset, 2));
+    EXPECT_EQ(phone.linesStartingWith(reset).size(), 2);
+    first->clearTrackingSource();
+    third->clearTrackingSource();
     hub->settings()->setWifiMobileEnabled(false);
 }
 
