@@ -26,7 +26,11 @@ Item {
     }
     function collapseAllNodes() {
         try {
-            treeView.collapseRecursively(-1, -1)
+            // Bottom up, so that no row stays expanded below a collapsed one.
+            for (let row = treeView.rows - 1; row >= 0; --row) {
+                if (treeView.isExpanded(row))
+                    treeView.collapse(row)
+            }
         } catch (error) {
             console.log("Error in collapseAllNodes:", error)
         }
