@@ -45,7 +45,7 @@ Item {
                 color: "transparent"
 
                 Rectangle {
-                    width: Math.min(page.animationRate, 300)
+                    width: page.animationRate
                     height: parent.height
                     color: width < 60 ? "red" : "green"
                 }

@@ -19,15 +19,19 @@
 
 #include <vevo/testsupport/log_capture.hpp>
 
+#include <QApplication>
 #include <QDesktopServices>
+#include <QDialog>
 #include <QFile>
 #include <QJSEngine>
 #include <QKeyEvent>
 #include <QNetworkAccessManager>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -318,6 +322,35 @@ TEST_F(DevToolsTest, PooledMessagesReachTheLogListAndForcedDisconnectTellsEveryM
     EXPECT_EQ(tools->currentModel(), static_cast<QObject*>(hub->currentModel()));
     EXPECT_NE(tools->beamLib(), nullptr);
     EXPECT_EQ(tools->mobileNetworkManager(), static_cast<QObject*>(hub->mobileNetworkManager()));
+}
+
+TEST_F(DevToolsTest, ACancelledOpenAddsNoScene)
+{
+    const qsizetype scenes = hub->scenes().size();
+    QTimer cancel;
+    QObject::connect(&cancel, &QTimer::timeout,
+                     []
+                     {
+                         if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+                             dialog->reject();
+                     });
+    cancel.start(50);
+    vevo::testsupport::LogCapture log;
+    tools->open();
+    EXPECT_TRUE(log.hasWarning(QStringLiteral("Invalid URL")));
+    EXPECT_EQ(hub->scenes().size(), scenes);
+}
+
+TEST(CheckWindowTest, TheNextButtonIsRecorded)
+{
+    CheckWindow window;
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Check Tool"));
+    auto* next = window.findChild<QPushButton*>();
+    ASSERT_NE(next, nullptr);
+    EXPECT_EQ(next->text(), QStringLiteral("next"));
+    EXPECT_FALSE(window.nextPressed());
+    next->click();
+    EXPECT_TRUE(window.nextPressed());
 }
 
 } // namespace
