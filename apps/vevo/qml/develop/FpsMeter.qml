@@ -4,7 +4,7 @@ import QtQuick
 Text {
     id: meter
 
-    property Window target: null
+    property var target: null
     property real value: 0
     property var stamps: []
     property int position: 0

@@ -34,6 +34,25 @@ QString indicesOf(const QList<Framework::Drawable*>& masks)
     return indices.join(u',');
 }
 
+// What drawables and offscreens both carry: how they blend, cull, stand in render order and are
+// masked.
+template <class Element> std::unique_ptr<ModelStructureNode> renderedNode(int type, const Element& element)
+{
+    auto node = std::make_unique<ModelStructureNode>();
+    node->nodeType = type;
+    node->nodeIndex = static_cast<qint32>(element.index());
+    node->colorBlend = element.colorBlendTypeName();
+    node->alphaBlend = element.alphaBlendTypeName();
+    node->isCulling = element.isCulling();
+    node->renderOrder = element.renderOrder();
+    node->opacity = element.opacity();
+    node->maskCount = element.maskCount();
+    node->isInvertedMask = element.isInvertedMask();
+    if (node->maskCount > 0)
+        node->maskIndices = indicesOf(element.masks());
+    return node;
+}
+
 } // namespace
 
 ModelStructureTreeModel::ModelStructureTreeModel(QObject* parent)
@@ -125,20 +144,9 @@ void ModelStructureTreeModel::build(const QList<Framework::Part*>& parts,
     {
         if (!offscreen)
             continue;
-        auto node = std::make_unique<ModelStructureNode>();
-        node->nodeType = offscreenNode;
-        node->nodeIndex = static_cast<qint32>(offscreen->index());
+        auto node = renderedNode(offscreenNode, *offscreen);
         node->displayText = offscreen->id();
-        node->colorBlend = offscreen->colorBlendTypeName();
-        node->alphaBlend = offscreen->alphaBlendTypeName();
-        node->isCulling = offscreen->isCulling();
-        node->renderOrder = offscreen->renderOrder();
-        node->opacity = offscreen->opacity();
         node->isVisible = offscreen->enabled();
-        node->maskCount = offscreen->maskCount();
-        node->isInvertedMask = offscreen->isInvertedMask();
-        if (node->maskCount > 0)
-            node->maskIndices = indicesOf(offscreen->masks());
         const auto owner = partIds.constFind(offscreen->ownerIndex());
         adopt(std::move(node), owner == partIds.constEnd() ? nullptr : partNodes.value(*owner, nullptr));
     }
@@ -147,23 +155,13 @@ void ModelStructureTreeModel::build(const QList<Framework::Part*>& parts,
     {
         if (!drawable)
             continue;
-        auto node = std::make_unique<ModelStructureNode>();
-        node->nodeType = drawableNode;
-        node->nodeIndex = static_cast<qint32>(drawable->index());
+        auto node = renderedNode(drawableNode, *drawable);
         node->nodeId = drawable->id();
         node->displayText = node->nodeId;
-        node->colorBlend = drawable->colorBlendTypeName();
-        node->alphaBlend = drawable->alphaBlendTypeName();
-        node->isCulling = drawable->isCulling();
+        // The model's own visibility is not asked once the user has hidden the drawable.
         node->isVisible = drawable->isUserVisible() && drawable->isVisible();
-        node->opacity = drawable->opacity();
-        node->renderOrder = drawable->renderOrder();
         node->drawOrder = drawable->drawOrder();
         node->textureIndex = drawable->textureIndex();
-        node->maskCount = drawable->maskCount();
-        node->isInvertedMask = drawable->isInvertedMask();
-        if (node->maskCount > 0)
-            node->maskIndices = indicesOf(drawable->masks());
         node->vertexCount = drawable->vertexCount();
         node->polygonCount = drawable->triangleCount();
         adopt(std::move(node), nodeOfPart(drawable->parentPart()));
