@@ -324,6 +324,35 @@ TEST_F(DevToolsTest, PooledMessagesReachTheLogListAndForcedDisconnectTellsEveryM
     EXPECT_EQ(tools->mobileNetworkManager(), static_cast<QObject*>(hub->mobileNetworkManager()));
 }
 
+TEST_F(DevToolsTest, OnlyAWindowNamedDevToolsBecomesTheDeveloperWindow)
+{
+    showDeveloperWindow();
+    QTemporaryDir folder;
+    const auto write = [&folder](const QString& name, const QByteArray& text)
+    {
+        QFile file(folder.filePath(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text);
+        return QUrl::fromLocalFile(file.fileName());
+    };
+    vevo::testsupport::LogCapture log;
+    tools->evaluateQml(
+        write(QStringLiteral("Named.qml"), "import QtQuick\nItem { objectName: \"DevTools\" }\n"));
+    tools->evaluateQml(write(QStringLiteral("Broken.qml"), "import QtQuick\nItem {\n"));
+    // A root that is gone before its registration runs is passed over.
+    tools->evaluateQml(
+        write(QStringLiteral("Gone.qml"), "import QtQuick\nWindow { objectName: \"DevTools\" }\n"));
+    delete engine->rootObjects().last();
+    ASSERT_TRUE(
+        QTest::qWaitFor([&log] { return log.hasWarning(QStringLiteral("Failed to load DevTools")); }, 10000));
+    // The registrations run in order: the one of the root that is gone has run as well.
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(log.hasWarning(QStringLiteral("Failed to cast DevTools to QQuickWindow*")));
+    EXPECT_TRUE(tools->isVisible());
+    tools->setVisible(false);
+    EXPECT_FALSE(tools->isVisible());
+}
+
 TEST_F(DevToolsTest, ACancelledOpenAddsNoScene)
 {
     const qsizetype scenes = hub->scenes().size();
