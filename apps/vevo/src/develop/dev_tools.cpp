@@ -377,44 +377,54 @@ QString DevTools::processSchedulingPriority() const
     return QStringLiteral("Windows Only");
 }
 
+// Without the hub the mirrors read 0 and write nothing, rather than reach for settings that are
+// not there.
 int DevTools::animationFps() const
 {
-    return d->settings()->animationFps();
+    const Settings* settings = d->settings();
+    return settings ? settings->animationFps() : 0;
 }
 
 void DevTools::setAnimationFps(int fps)
 {
-    d->settings()->setAnimationFps(fps);
+    if (Settings* settings = d->settings())
+        settings->setAnimationFps(fps);
 }
 
 int DevTools::physicsFps() const
 {
-    return d->settings()->physicsFps();
+    const Settings* settings = d->settings();
+    return settings ? settings->physicsFps() : 0;
 }
 
 void DevTools::setPhysicsFps(int fps)
 {
-    d->settings()->setPhysicsFps(fps);
+    if (Settings* settings = d->settings())
+        settings->setPhysicsFps(fps);
 }
 
 int DevTools::maskWidth() const
 {
-    return d->settings()->maskTextureSize().width();
+    const Settings* settings = d->settings();
+    return settings ? settings->maskTextureSize().width() : 0;
 }
 
 void DevTools::setMaskWidth(int width)
 {
-    d->settings()->setMaskTextureSize(QSize(width, maskHeight()));
+    if (Settings* settings = d->settings())
+        settings->setMaskTextureSize(QSize(width, maskHeight()));
 }
 
 int DevTools::maskHeight() const
 {
-    return d->settings()->maskTextureSize().height();
+    const Settings* settings = d->settings();
+    return settings ? settings->maskTextureSize().height() : 0;
 }
 
 void DevTools::setMaskHeight(int height)
 {
-    d->settings()->setMaskTextureSize(QSize(maskWidth(), height));
+    if (Settings* settings = d->settings())
+        settings->setMaskTextureSize(QSize(maskWidth(), height));
 }
 
 void DevTools::update()
@@ -430,7 +440,8 @@ void DevTools::openTree(QObject* root)
 
 void DevTools::saveSettings()
 {
-    d->settings()->save();
+    if (Settings* settings = d->settings())
+        settings->save();
 }
 
 void DevTools::capture()

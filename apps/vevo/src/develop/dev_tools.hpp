@@ -54,7 +54,7 @@ public:
     struct Impl;
 
     // The parent must be the application's VevoGui: through it the controller reaches the hub.
-    // Without it the hub's operations do nothing and the setting mirrors must not be used.
+    // Without it the hub's operations do nothing and the setting mirrors read 0.
     DevTools(QObject* parent, QQmlApplicationEngine* engine);
     ~DevTools() override;
 

@@ -370,6 +370,30 @@ TEST_F(DevToolsTest, ACancelledOpenAddsNoScene)
     EXPECT_EQ(hub->scenes().size(), scenes);
 }
 
+TEST_F(DevToolsTest, WithoutTheSingletonTheHubsOperationsDoNothing)
+{
+    QObject parent;
+    auto* orphan = new DevTools(&parent, engine.get());
+    EXPECT_EQ(orphan->vevoApp(), nullptr);
+    EXPECT_EQ(orphan->currentMainWindow(), nullptr);
+    EXPECT_EQ(orphan->currentModel(), nullptr);
+    EXPECT_EQ(orphan->beamLib(), nullptr);
+    EXPECT_EQ(orphan->animationFps(), 0);
+    const int fps = hub->settings()->animationFps();
+    orphan->setMaskWidth(512);
+    orphan->setAnimationFps(fps + 1);
+    orphan->saveSettings();
+    orphan->forceDisconnect();
+    orphan->dumpBeam();
+    orphan->dumpUploader();
+    orphan->dumpCollaboration();
+    orphan->open();
+    EXPECT_EQ(orphan->maskWidth(), 0);
+    EXPECT_EQ(hub->settings()->animationFps(), fps);
+    // The newest controller is the instance.
+    EXPECT_EQ(DevTools::instance(), orphan);
+}
+
 TEST(CheckWindowTest, TheNextButtonIsRecorded)
 {
     CheckWindow window;
