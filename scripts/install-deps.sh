@@ -25,6 +25,7 @@ packages=(
   qml6-module-qt-labs-settings qml6-module-qtquick-dialogs qml6-module-qtquick-shapes qml6-module-qtqml
   qml6-module-qtmultimedia
   qt6-webchannel-dev
+  qml6-module-qtcore
 )
 
 missing=()

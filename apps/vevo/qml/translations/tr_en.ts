@@ -4655,4 +4655,11 @@ Are you sure you want to proceed?</translation>
         <translation>Do not check next time</translation>
     </message>
 </context>
+<context>
+    <name>ModelStructureTreeWindow</name>
+    <message>
+        <source>Model Structure Tree</source>
+        <translation>Model Structure Tree</translation>
+    </message>
+</context>
 </TS>
