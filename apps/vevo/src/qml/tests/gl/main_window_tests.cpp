@@ -18,8 +18,10 @@
 #include "scene/hotkeys_manager.hpp"
 #include "scene/scene.hpp"
 #include "settings/settings.hpp"
+#include "standin_fixture.hpp"
 
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QQmlApplicationEngine>
 #include <QQmlListReference>
@@ -27,6 +29,7 @@
 #include <QQuickWindow>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -219,6 +222,37 @@ TEST_F(AfterACrashTest, OnlyTheFirstWindowOffersToSendTheErrorLogs)
     ASSERT_NE(second, nullptr);
     EXPECT_FALSE(second->findChild<QObject*>("crashOffer")->property("visible").toBool());
     EXPECT_FALSE(second->findChild<QObject*>("tips")->property("visible").toBool());
+}
+
+TEST_F(AfterACrashTest, AgreeingSendsTheLogsToTheFileService)
+{
+    Tavrin::Selvo::Testing::OnlineStandin standin;
+    ASSERT_TRUE(standin.started());
+    const QString log =
+        QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/log");
+    ASSERT_TRUE(QDir().mkpath(log));
+    {
+        QFile file(log + QStringLiteral("/log.txt"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("the run that ended badly\n");
+    }
+    account.start();
+    ASSERT_TRUE(QSignalSpy(&account, &AccountManager::uiReady).wait(2000));
+    Q_EMIT service->signedIn(QString());
+    auto* first = rootWindow(engine, windowName(*hub, 0));
+    ASSERT_NE(first, nullptr);
+    auto* offer = first->findChild<QObject*>("crashOffer");
+    ASSERT_NE(offer, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([offer] { return offer->property("opened").toBool(); }, 5000));
+    QStringList texts;
+    for (auto* child : offer->findChildren<QObject*>())
+        texts << child->property("text").toString();
+    EXPECT_TRUE(texts.join(u'\n').contains(QStringLiteral("[N000]"))) << texts.join(u'\n').toStdString();
+
+    QMetaObject::invokeMethod(offer, "accept");
+    const QDir stored(standin.dataDir() + QStringLiteral("/data/storage/error-logs"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return stored.entryList(QDir::Files).size() == 1; }, 60000));
+    EXPECT_FALSE(offer->property("visible").toBool());
 }
 
 TEST_F(MainWindowTest, WithoutACrashTheFirstWindowShowsItsTipsButNoOffer)
