@@ -515,12 +515,8 @@ void OptionContext::createLogZip()
     namespace Diag = SupportDiagnostics;
     qInfo() << "Begin to create log zip file.";
     const QString folder = Diag::logFolder();
-    if (!QDir(folder).exists())
-    {
-        qWarning() << "OptionContext::createLogZip: log directory not found."
-                   << QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    if (!Diag::logFolderFound("OptionContext::createLogZip:"))
         return;
-    }
     QString report;
     try
     {
@@ -567,9 +563,7 @@ void OptionContext::createLogZip()
     }
     catch (const std::exception& e)
     {
-        qWarning() << "OptionContext::createLogZip: exception caught:" << e.what();
-        if (!report.isEmpty() && QFile::exists(report))
-            Diag::removeLogFile(report);
+        Diag::dropReport("OptionContext::createLogZip:", e, report);
     }
 }
 
@@ -588,12 +582,8 @@ void OptionContext::uploadCrashLog()
         return;
     }
     const QString folder = Diag::logFolder();
-    if (!QDir(folder).exists())
-    {
-        qWarning() << "OptionContext::uploadCrashLog: log directory not found."
-                   << QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    if (!Diag::logFolderFound("OptionContext::uploadCrashLog:"))
         return;
-    }
     QString report;
     try
     {
@@ -638,9 +628,7 @@ void OptionContext::uploadCrashLog()
     }
     catch (const std::exception& e)
     {
-        qWarning() << "OptionContext::uploadCrashLog: exception caught:" << e.what();
-        if (!report.isEmpty() && QFile::exists(report))
-            Diag::removeLogFile(report);
+        Diag::dropReport("OptionContext::uploadCrashLog:", e, report);
     }
 }
 

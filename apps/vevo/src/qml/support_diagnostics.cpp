@@ -264,6 +264,21 @@ QStringList withoutSecrets(const QStringList& files, const QString& folder)
     return result;
 }
 
+bool logFolderFound(const char* caller)
+{
+    if (QDir(logFolder()).exists())
+        return true;
+    qWarning().noquote() << caller << "log directory not found." << appDataFolder();
+    return false;
+}
+
+void dropReport(const char* caller, const std::exception& error, const QString& report)
+{
+    qWarning().noquote() << caller << "exception caught:" << error.what();
+    if (!report.isEmpty() && QFile::exists(report))
+        removeLogFile(report);
+}
+
 void removeLogFile(const QString& path)
 {
     if (!QFile::exists(path))

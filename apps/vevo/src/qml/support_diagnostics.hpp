@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <exception>
+
 namespace Tavrin::Selvo::Vevo::Qml::SupportDiagnostics
 {
 
@@ -38,6 +40,12 @@ QStringList withoutSecrets(const QStringList& files, const QString& folder);
 
 // The two settings files of the application: its own and the default QSettings object's.
 QStringList settingsFiles();
+
+// Whether the log folder exists; when it does not, `caller` logs a warning naming the data folder.
+bool logFolderFound(const char* caller);
+
+// After `error` stopped `caller`: logs it and deletes the report when there is one.
+void dropReport(const char* caller, const std::exception& error, const QString& report);
 
 // Deletes the environment report, logging what happened.
 void removeLogFile(const QString& path);

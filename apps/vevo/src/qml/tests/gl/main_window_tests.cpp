@@ -108,6 +108,22 @@ class AfterACrashTest : public MainWindowTest
 public:
     static void SetUpTestSuite() { previousRunCrashed = true; }
     static void TearDownTestSuite() { previousRunCrashed = false; }
+
+protected:
+    // Signs in and gives the first window's crash report offer once it shows, or null.
+    QObject* offerOfTheFirstWindow()
+    {
+        account.start();
+        if (!QSignalSpy(&account, &AccountManager::uiReady).wait(2000))
+            return nullptr;
+        Q_EMIT service->signedIn(QString());
+        auto* first = rootWindow(engine, windowName(*hub, 0));
+        auto* offer = first ? first->findChild<QObject*>("crashOffer") : nullptr;
+        // The offer opens on the next pass of the event loop.
+        if (!offer || !QTest::qWaitFor([offer] { return offer->property("opened").toBool(); }, 5000))
+            return nullptr;
+        return offer;
+    }
 };
 
 } // namespace
@@ -208,15 +224,7 @@ TEST_F(MainWindowTest, ALanguageChangeRetranslatesTheOpenWindowsAtOnce)
 TEST_F(AfterACrashTest, OnlyTheFirstWindowOffersToSendTheErrorLogs)
 {
     EXPECT_TRUE(gui->crashDetected());
-    account.start();
-    ASSERT_TRUE(QSignalSpy(&account, &AccountManager::uiReady).wait(2000));
-    Q_EMIT service->signedIn(QString());
-    auto* first = rootWindow(engine, windowName(*hub, 0));
-    ASSERT_NE(first, nullptr);
-    auto* offer = first->findChild<QObject*>("crashOffer");
-    ASSERT_NE(offer, nullptr);
-    // The offer opens on the next pass of the event loop.
-    EXPECT_TRUE(QTest::qWaitFor([offer] { return offer->property("visible").toBool(); }, 5000));
+    ASSERT_NE(offerOfTheFirstWindow(), nullptr);
     hub->addScene();
     auto* second = rootWindow(engine, windowName(*hub, 1));
     ASSERT_NE(second, nullptr);
@@ -236,14 +244,8 @@ TEST_F(AfterACrashTest, AgreeingSendsTheLogsToTheFileService)
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write("the run that ended badly\n");
     }
-    account.start();
-    ASSERT_TRUE(QSignalSpy(&account, &AccountManager::uiReady).wait(2000));
-    Q_EMIT service->signedIn(QString());
-    auto* first = rootWindow(engine, windowName(*hub, 0));
-    ASSERT_NE(first, nullptr);
-    auto* offer = first->findChild<QObject*>("crashOffer");
+    auto* offer = offerOfTheFirstWindow();
     ASSERT_NE(offer, nullptr);
-    ASSERT_TRUE(QTest::qWaitFor([offer] { return offer->property("opened").toBool(); }, 5000));
     QStringList texts;
     for (auto* child : offer->findChildren<QObject*>())
         texts << child->property("text").toString();

@@ -16,10 +16,8 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QJsonObject>
-#include <QLineEdit>
 #include <QRandomGenerator>
 #include <QSettings>
 #include <QSignalSpy>
@@ -29,7 +27,7 @@
 #include <gtest/gtest.h>
 
 #include <vevo/testsupport/log_capture.hpp>
-#include <vevo/testsupport/modal_answer.hpp>
+#include <vevo/testsupport/save_dialog_answer.hpp>
 
 #include <memory>
 
@@ -41,7 +39,6 @@ namespace
 
 namespace Diag = Qml::SupportDiagnostics;
 using Testing::waitUntil;
-using vevo::testsupport::answerModal;
 using vevo::testsupport::LogCapture;
 
 void writeFile(const QString& path, const QByteArray& content)
@@ -116,21 +113,7 @@ protected:
     // The file dialog answered with `path`, or cancelled when it is empty.
     void answerSaveDialog(const QString& path, QString* proposed = nullptr)
     {
-        answerModal<QFileDialog>(
-            [path, proposed](QFileDialog& dialog)
-            {
-                if (proposed)
-                    *proposed = dialog.selectedFiles().value(0);
-                if (path.isEmpty())
-                {
-                    dialog.reject();
-                    return;
-                }
-                if (auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
-                    name->setText(path);
-                static_cast<QDialog&>(dialog).accept();
-            },
-            &answered);
+        vevo::testsupport::answerSaveDialog(path, &answered, 30000, proposed);
     }
 
     QString report() const { return log.filePath(QStringLiteral("environment.log")); }
