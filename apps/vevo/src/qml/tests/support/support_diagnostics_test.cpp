@@ -3,9 +3,11 @@
 // secrets left out, the real save dialog answered from a timer, and the crash log sent to the
 // online stand-in's file service.
 
+#include "online/upload_manager.hpp"
 #include "qml/option_context.hpp"
 #include "qml/support_diagnostics.hpp"
 
+#include "core/vevo_core.hpp"
 #include "hub_fixture.hpp"
 #include "qml/tests/opened_urls.hpp"
 #include "settings/settings.hpp"
@@ -275,8 +277,13 @@ TEST_F(SupportDiagnosticsTest, CrashLogsReachTheFileServiceEachWithItsOwnAnswer)
     EXPECT_EQ(names(entries), expected);
     expectSettingsWithoutSecrets(entries);
 
-    // An answer comes once: later answers for the same id reach no one.
-    QCoreApplication::processEvents();
+    // Each upload heard its answer once and stopped listening: answers repeated for any id of
+    // this run reach no one.
+    for (int id = 0; id < 64; ++id)
+    {
+        Q_EMIT hub->uploadManager()->uploaded(id);
+        Q_EMIT hub->uploadManager()->uploadFailed(id);
+    }
     EXPECT_EQ(messages.size(), 2);
 }
 
