@@ -530,10 +530,11 @@ void OptionContext::createLogZip()
         if (path.isEmpty())
             return;
         qInfo() << "End to create log zip file. Save to" << path;
+        // The settings travel as copies without their secrets, kept until the packing is done.
         auto copies = std::make_shared<QTemporaryDir>();
         const QStringList packed = Diag::withoutSecrets(files, copies->path());
         onGlobalPool<QString>(
-            [packed, path]() -> QString
+            [packed, path, copies]() -> QString
             {
                 try
                 {
@@ -594,7 +595,7 @@ void OptionContext::uploadCrashLog()
         auto copies = std::make_shared<QTemporaryDir>();
         const QStringList packed = Diag::withoutSecrets(files, copies->path());
         onGlobalPool<QByteArray>(
-            [packed]() -> QByteArray
+            [packed, copies]() -> QByteArray
             {
                 try
                 {
