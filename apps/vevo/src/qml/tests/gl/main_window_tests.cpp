@@ -535,3 +535,38 @@ TEST_F(MainWindowShortcutTest, BrightnessAddedInTheEffectWindowBrightensTheModel
     EXPECT_GT(unchanged + brightened, compared * 95 / 100)
         << unchanged << " " << brightened << " " << compared;
 }
+
+TEST_F(MainWindowShortcutTest, TheOptionWindowsShortcutRowsWriteTheSettings)
+{
+    // As the extra menu's entry does.
+    ASSERT_TRUE(QMetaObject::invokeMethod(window->findChild<QObject*>(QStringLiteral("contents")),
+                                          "openOptionWindow"));
+    QQuickWindow* options = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&]
+        {
+            for (auto* child : window->findChildren<QQuickWindow*>())
+            {
+                if (child->title() == QStringLiteral("オプション") && child->isVisible())
+                    options = child;
+            }
+            return options != nullptr;
+        },
+        10000));
+    QQuickItem* face = findItem(options->contentItem(), QStringLiteral("shortcut_resetFace"));
+    ASSERT_NE(face, nullptr);
+    QQuickItem* selector = findItem(face, QStringLiteral("keySelector"));
+    ASSERT_NE(selector, nullptr);
+    ASSERT_TRUE(
+        QMetaObject::invokeMethod(selector, "select", Q_ARG(QVariant, QStringLiteral("Ctrl+Shift+F"))));
+    EXPECT_EQ(hub->settings()->resetFaceKey(), QStringLiteral("Ctrl+Shift+F"));
+    // The model page's rows stand for this window's motion and expression keys.
+    for (const char* row : {"motionClearRow", "motionStopRow", "expressionClearRow"})
+    {
+        QQuickItem* item = findItem(options->contentItem(), QLatin1String(row));
+        ASSERT_NE(item, nullptr) << row;
+        EXPECT_NE(item->property("item").value<QObject*>(), nullptr) << row;
+    }
+    QMetaObject::invokeMethod(findItem(face, QStringLiteral("clearKeyButton")), "clicked");
+    EXPECT_EQ(hub->settings()->resetFaceKey(), QString());
+}
