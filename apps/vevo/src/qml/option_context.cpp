@@ -609,8 +609,6 @@ void OptionContext::uploadCrashLog()
             .then(this,
                   [this, uploads, report, copies](const QByteArray& bytes)
                   {
-                      const auto failed = [this]
-                      { Q_EMIT userMessageRequested(tr("送信に失敗しました。"), QString()); };
                       if (bytes.isEmpty())
                       {
                           qWarning() << "OptionContext::uploadCrashLog: Failed to create zip data.";
@@ -623,7 +621,7 @@ void OptionContext::uploadCrashLog()
                       if (UploadManager::isValidId(id))
                           awaitUpload(uploads, id);
                       else
-                          failed();
+                          Q_EMIT userMessageRequested(tr("送信に失敗しました。"), QString());
                       Diag::removeLogFile(report);
                   });
     }
