@@ -530,9 +530,10 @@ void OptionContext::createLogZip()
         if (path.isEmpty())
             return;
         qInfo() << "End to create log zip file. Save to" << path;
-        // The settings travel as copies without their secrets, kept until the packing is done.
+        // The settings travel as copies without their secrets and the report as a copy of its own,
+        // kept until the packing is done.
         auto copies = std::make_shared<QTemporaryDir>();
-        const QStringList packed = Diag::withoutSecrets(files, copies->path());
+        const QStringList packed = Diag::packingCopies(files, copies->path());
         onGlobalPool<QString>(
             [packed, path, copies]() -> QString
             {
@@ -593,7 +594,7 @@ void OptionContext::uploadCrashLog()
         if (files.isEmpty())
             return;
         auto copies = std::make_shared<QTemporaryDir>();
-        const QStringList packed = Diag::withoutSecrets(files, copies->path());
+        const QStringList packed = Diag::packingCopies(files, copies->path());
         onGlobalPool<QByteArray>(
             [packed, copies]() -> QByteArray
             {

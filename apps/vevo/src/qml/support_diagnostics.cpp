@@ -233,13 +233,14 @@ QStringList settingsFiles()
     return {Settings::path(), QSettings().fileName()};
 }
 
-QStringList withoutSecrets(const QStringList& files, const QString& folder)
+QStringList packingCopies(const QStringList& files, const QString& folder)
 {
     const QStringList settings = settingsFiles();
     QStringList result;
     for (const QString& file : files)
     {
-        if (!settings.contains(file))
+        const bool secrets = settings.contains(file);
+        if (!secrets && QFileInfo(file).fileName() != u"environment.log")
         {
             result << file;
             continue;
@@ -248,14 +249,14 @@ QStringList withoutSecrets(const QStringList& files, const QString& folder)
         QFile copy(QDir(folder).filePath(QFileInfo(file).fileName()));
         if (!source.open(QIODevice::ReadOnly) || !copy.open(QIODevice::WriteOnly | QIODevice::Truncate))
         {
-            qWarning() << "Failed to copy the settings for the log:" << file;
+            qWarning() << "Failed to copy for the log:" << file;
             continue;
         }
         while (!source.atEnd())
         {
             const QByteArray line = source.readLine();
             const qsizetype equals = line.indexOf('=');
-            const bool entry = equals > 0 && !line.startsWith('[') && !line.startsWith(';');
+            const bool entry = secrets && equals > 0 && !line.startsWith('[') && !line.startsWith(';');
             if (!entry || !isSecretKey(QString::fromUtf8(line.left(equals))))
                 copy.write(line);
         }

@@ -34,9 +34,11 @@ QString logZipName(const QDateTime& now);
 // letter case, wherever they sit in a group.
 bool isSecretKey(const QString& key);
 
-// `files` with every settings file among them replaced by a copy in `folder` (same file name)
-// that lacks the lines of secret keys. A settings file that cannot be read or copied is left out.
-QStringList withoutSecrets(const QStringList& files, const QString& folder);
+// `files` as one operation packs them, with copies in `folder` (same file names) in place of the
+// shared files: the settings without the lines of secret keys, and the environment report as it
+// stands now, since another operation may overwrite or delete it before this one is packed. A
+// file that cannot be copied is left out.
+QStringList packingCopies(const QStringList& files, const QString& folder);
 
 // The two settings files of the application: its own and the default QSettings object's.
 QStringList settingsFiles();
