@@ -9,6 +9,7 @@ import SLContext 1.0
 import "controls"
 import "window"
 import "main"
+import "option" as OptionParts
 
 SLWindow {
     id: root
@@ -298,18 +299,28 @@ SLWindow {
         anchors.centerIn: parent
         modal: true
         title: qsTr("ログ送信のお願い")
-        width: 460
+        width: 640
         Label {
             width: parent.width
             wrapMode: Text.Wrap
-            text: qsTr("[N000] 前回のセッションでアプリが異常終了しました。") + "\n"
-                  + qsTr("前回は正常に終了しませんでした。エラーログを送信して改善にご協力ください。")
+            textFormat: Text.RichText
+            text: [qsTr("[N000] 前回のセッションでアプリが異常終了しました。"), "",
+                   qsTr("調査のため、<font color=\"%1\"><b>エラーログ送信にご協力をお願いします。</b></font>")
+                       .arg(SLStyle.runningColor),
+                   qsTr("※ログにはシステム情報、デバイス情報、エラー内容のみが含まれます。"), "",
+                   crashConsent.text].join("<br>").replace(/\n/g, "<br>")
+            OptionParts.ConsentText { id: crashConsent }
         }
         footer: DialogButtonBox {
             Button {
                 objectName: "sendButton"
+                width: 160
                 text: qsTr("同意して送信する")
                 DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole
+            }
+            Button {
+                text: qsTr("キャンセル")
+                DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
             }
         }
         onAccepted: {

@@ -3,6 +3,7 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
+import QtQuick.Window
 import SLContext 1.0
 import "../controls"
 import "RenderSize.js" as RenderSize
@@ -12,6 +13,7 @@ Rectangle {
 
     property var mainWindow: null
     property bool screenshotStart: false
+    property var mainCtx: null
     readonly property var opt: VevoGui.optionContext
     readonly property var stored: SLSettings.mainWindow
     readonly property var renderSizes: [qsTr("ウィンドウに合わせる"), "1920 x 1080", "1080 x 1920", qsTr("カスタム解像度"),
@@ -25,10 +27,50 @@ Rectangle {
                                         qsTr("A6・横 (148 x 105mm)"), qsTr("A6・縦 (105 x 148mm)"), qsTr("カスタム")]
     readonly property var dpiValues: [72, 144, 300, 350, 600, 1200]
     readonly property var dpiLabels: [qsTr("72 (Web表示用推奨)"), "144", qsTr("300 (印刷用推奨)"), "350", "600", "1200"]
-    readonly property var pages: [profilePage, advancedPage, screenshotPage, filePage, supportPage]
+    readonly property var pages: [profilePage, advancedPage, appShortcutPage, modelShortcutPage, sceneShortcutPage,
+                                  screenshotPage, filePage, supportPage]
+    readonly property var shortcuts: opt ? opt.generalShortcut : null
+    readonly property var motionContext: mainCtx ? mainCtx.motionContext : null
+    readonly property var expressionContext: mainCtx ? mainCtx.expressionContext : null
+    readonly property var sceneContext: mainCtx ? mainCtx.sceneContext : null
+    // The application shortcuts by group, each with its label.
+    readonly property var shortcutGroups: [
+        { title: qsTr("一般"), rows: [
+            { key: "screenshot", label: qsTr("スクリーンショット") },
+            { key: "record", label: qsTr("録画"), recordOnly: true },
+            { key: "resetModel", label: qsTr("リセット") },
+            { key: "resetScene", label: qsTr("全体リセット") },
+            { key: "selectNextModel", label: qsTr("次のモデルを選択") },
+            { key: "selectNextSceneObject", label: qsTr("次のアイテムを選択") },
+            { key: "maximizeWindow", label: qsTr("画面最大化") }] },
+        { title: qsTr("カメラ"), rows: [
+            { key: "resetFace", label: qsTr("カメラリセット（顔）") },
+            { key: "resetLeftHand", label: qsTr("カメラリセット（左手）") },
+            { key: "resetRightHand", label: qsTr("カメラリセット（右手）") },
+            { key: "resetBothHand", label: qsTr("カメラリセット（両手）") }] },
+        { title: qsTr("ウィンドウ"), rows: [
+            { key: "openModelWindow", label: qsTr("モデルウィンドウを開く") },
+            { key: "openCameraWindow", label: qsTr("カメラウィンドウを開く") },
+            { key: "openBackgroundWindow", label: qsTr("背景ウィンドウを開く") },
+            { key: "openEffectWindow", label: qsTr("エフェクトウィンドウを開く") },
+            { key: "openCollabWindow", label: qsTr("コラボウィンドウを開く") },
+            { key: "openItemWindow", label: qsTr("アイテム一覧ウィンドウを開く") },
+            { key: "openSceneObjWindow", label: qsTr("アイテム操作ウィンドウを開く") },
+            { key: "openMotionExpWindow", label: qsTr("表情・モーションウィンドウを開く") },
+            { key: "openParameterWindow", label: qsTr("パラメータ設定ウィンドウを開く") },
+            { key: "openAccountWindow", label: qsTr("selvo アカウント設定を開く") },
+            { key: "openOptionWindow", label: qsTr("オプションウィンドウを開く") },
+            { key: "openPluginWindow", label: qsTr("プラグインウィンドウを開く") },
+            { key: "openScriptWindow", label: qsTr("スクリプトウィンドウを開く") },
+            { key: "openVantorWindow", label: qsTr("Vantor ウィンドウを開く") },
+            { key: "openSceneWindow", label: qsTr("シーンウィンドウを開く") }] }]
     readonly property alias tooLargeDialog: tooLargeDialog
     readonly property alias tooSmallDialog: tooSmallDialog
     readonly property alias consentDialog: consentDialog
+    readonly property alias consistencyWindow: consistencyWindow
+    // The terms a user agrees to before logs leave the machine.
+    readonly property string consentText: consent.text
+    readonly property ConsentText consent: ConsentText {}
 
     // Scrolls the content to the page at `index` of the index list.
     function showPage(index) {
@@ -184,6 +226,11 @@ Rectangle {
                 spacing: 24
             }
         }
+    }
+    component GroupTitle: Text {
+        color: SLStyle.textColor
+        font.pixelSize: SLStyle.fontNormal
+        font.bold: true
     }
     component PrintDialog: Dialog {
         id: printDialog
@@ -552,8 +599,145 @@ Rectangle {
                 }
 
                 OptionPage {
+                    id: appShortcutPage
+                    objectName: "appShortcutPage"
+                    title: qsTr("ショートカット (アプリ)")
+                    Repeater {
+                        model: root.shortcutGroups
+                        delegate: Column {
+                            width: appShortcutPage.width - 32
+                            spacing: 8
+                            GroupTitle { text: modelData.title }
+                            Repeater {
+                                model: modelData.rows
+                                delegate: ShortcutRow {
+                                    objectName: "shortcut_" + modelData.key
+                                    visible: !modelData.recordOnly || (!!root.opt && root.opt.recordEnabled)
+                                    label: modelData.label
+                                    item: root.shortcuts ? root.shortcuts[modelData.key] : null
+                                }
+                            }
+                        }
+                    }
+                }
+
+                OptionPage {
+                    id: modelShortcutPage
+                    objectName: "modelShortcutPage"
+                    title: qsTr("ショートカット (モデル)")
+                    Column {
+                        width: parent.width
+                        spacing: 4
+                        Row {
+                            spacing: 6
+                            Check {
+                                objectName: "backgroundHotkeyBox"
+                                text: qsTr("画面非アクティブ時にショートカットを有効にする")
+                                checked: !!root.opt && root.opt.backgroundHotkeyEnabled
+                                onCheckedChanged: {
+                                    if (root.opt && root.opt.backgroundHotkeyEnabled !== checked)
+                                        root.opt.backgroundHotkeyEnabled = checked
+                                }
+                            }
+                            SLText {
+                                anchors.verticalCenter: parent.verticalCenter
+                                text: "ⓘ"
+                                ToolTip.visible: backgroundInfo.containsMouse
+                                ToolTip.text: qsTr("selvo VEVOが非アクティブ時でもショートカットが反応するようになります。") + "\n"
+                                              + qsTr("一部のショートカットはアクティブ時のみ反応します。") + "\n"
+                                              + qsTr("個別に設定することもできます。")
+                                MouseArea {
+                                    id: backgroundInfo
+                                    anchors.fill: parent
+                                    hoverEnabled: true
+                                }
+                            }
+                        }
+                        Note {
+                            visible: Qt.platform.os === "osx"
+                            text: "  " + (root.opt && root.opt.backgroundHotkeyPermission ? qsTr("※ アクセシビリティの許可有効")
+                                                                                           : qsTr("※ OSの設定から許可が必要です"))
+                        }
+                    }
+                    Column {
+                        width: parent.width
+                        spacing: 8
+                        GroupTitle { text: qsTr("表情") }
+                        ShortcutRow {
+                            objectName: "expressionClearRow"
+                            label: qsTr("表情クリア")
+                            item: root.expressionContext ? root.expressionContext.clearKeyItem : null
+                            backgroundButton: true
+                        }
+                        Repeater {
+                            objectName: "expressionRows"
+                            model: root.expressionContext ? root.expressionContext.expressions : null
+                            delegate: ShortcutRow {
+                                required property var model
+                                label: model.displayName ?? ""
+                                item: model
+                                backgroundButton: true
+                            }
+                        }
+                    }
+                    Column {
+                        width: parent.width
+                        spacing: 8
+                        GroupTitle { text: qsTr("モーション") }
+                        ShortcutRow {
+                            objectName: "motionClearRow"
+                            label: qsTr("モーションクリア")
+                            item: root.motionContext ? root.motionContext.clearKeyItem : null
+                            backgroundButton: true
+                        }
+                        ShortcutRow {
+                            objectName: "motionStopRow"
+                            label: qsTr("モーション停止")
+                            item: root.motionContext ? root.motionContext.stopKeyItem : null
+                            backgroundButton: true
+                        }
+                        Repeater {
+                            objectName: "motionRows"
+                            model: root.motionContext ? root.motionContext.motions : null
+                            delegate: ShortcutRow {
+                                required property var model
+                                label: model.displayName ?? ""
+                                item: model
+                                backgroundButton: true
+                            }
+                        }
+                    }
+                }
+
+                OptionPage {
+                    id: sceneShortcutPage
+                    objectName: "sceneShortcutPage"
+                    title: qsTr("ショートカット (シーン)")
+                    Repeater {
+                        objectName: "sceneRows"
+                        model: root.sceneContext ? root.sceneContext.scenes : null
+                        delegate: ShortcutRow {
+                            required property var model
+                            width: sceneShortcutPage.width - 32
+                            label: model.displayName ?? ""
+                            item: model
+                            backgroundButton: true
+                        }
+                    }
+                }
+
+                OptionPage {
                     id: screenshotPage
                     title: qsTr("スクリーンショット")
+                    Column {
+                        width: parent.width
+                        spacing: 6
+                        ShortcutRow {
+                            objectName: "screenshotKeyRow"
+                            label: qsTr("ショートカット")
+                            item: root.shortcuts ? root.shortcuts.screenshot : null
+                        }
+                    }
                     Column {
                         spacing: 6
                         OptionLabel { text: qsTr("タイマー設定") }
@@ -612,8 +796,13 @@ Rectangle {
                         text: qsTr("vdi3.json との整合性をチェックする")
                         height: 32
                         onClicked: {
-                            consistencyDialog.report = root.opt.checkError()
-                            consistencyDialog.open()
+                            consistencyWindow.report = root.opt.checkError()
+                            if (!consistencyWindow.visible) {
+                                consistencyWindow.x = Screen.virtualX + (Screen.width - consistencyWindow.width) / 2
+                                consistencyWindow.y = Screen.virtualY + (Screen.height - consistencyWindow.height) / 2
+                            }
+                            consistencyWindow.show()
+                            consistencyWindow.raise()
                         }
                     }
                     SLButton {
@@ -637,29 +826,32 @@ Rectangle {
         objectName: "tooSmallDialog"
         message: qsTr("解像度が設定できません。\n設定可能な最小値を下回っています。")
     }
-    Dialog {
-        id: consistencyDialog
-        property string report
-        title: qsTr("vdi3.json との整合性をチェックする")
-        x: (root.width - width) / 2
-        y: (root.height - height) / 2
-        width: 480
-        modal: true
-        standardButtons: Dialog.Ok
-        OptionLabel { width: parent.width; text: consistencyDialog.report }
+    ConsistencyWindow {
+        id: consistencyWindow
+        objectName: "consistencyWindow"
     }
     Dialog {
         id: consentDialog
         objectName: "consentDialog"
-        title: qsTr("提出用のログ情報を作成")
+        title: qsTr("同意事項")
         x: (root.width - width) / 2
         y: (root.height - height) / 2
-        width: 480
+        width: 640
         modal: true
-        standardButtons: Dialog.Yes | Dialog.No
         OptionLabel {
             width: parent.width
-            text: qsTr("ログ情報には使用環境の情報が含まれます。サポートへの提出に同意しますか？")
+            text: root.consentText
+        }
+        footer: DialogButtonBox {
+            Button {
+                objectName: "agreeButton"
+                text: qsTr("同意する")
+                DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole
+            }
+            Button {
+                text: qsTr("キャンセル")
+                DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
+            }
         }
         onAccepted: root.opt.createLogZip()
     }

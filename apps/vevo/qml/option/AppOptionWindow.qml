@@ -24,5 +24,6 @@ Window {
         anchors.fill: parent
         mainWindow: window.mainWindow
         screenshotStart: window.screenshotStart
+        mainCtx: window.mainCtx
     }
 }

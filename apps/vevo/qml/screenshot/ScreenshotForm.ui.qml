@@ -53,8 +53,6 @@ Rectangle {
                 Layout.preferredWidth: 28
                 Layout.preferredHeight: 28
                 text: "?"
-                // The help windows are not built yet.
-                enabled: false
             }
         }
 

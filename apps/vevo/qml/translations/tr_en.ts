@@ -7,6 +7,18 @@
         <source>パラメータが見つかりません。</source>
         <translation>Parameters cannot be found.</translation>
     </message>
+    <message>
+        <source>作成に失敗しました。</source>
+        <translation>Failed to create.</translation>
+    </message>
+    <message>
+        <source>送信に失敗しました。</source>
+        <translation>Failed to send.</translation>
+    </message>
+    <message>
+        <source>送信に成功しました。ご協力ありがとうございます。</source>
+        <translation>Sent successfully. Thank you for your cooperation.</translation>
+    </message>
 </context>
 <context>
     <name>AppOption</name>
@@ -254,6 +266,190 @@ It is below the smallest possible value.</translation>
         <source>適用</source>
         <translation>Apply</translation>
     </message>
+    <message>
+        <source>Vantor ウィンドウを開く</source>
+        <translation>Open vantor window</translation>
+    </message>
+    <message>
+        <source>selvo VEVOが非アクティブ時でもショートカットが反応するようになります。</source>
+        <translation>Shortcuts respond even while selvo VEVO is not active.</translation>
+    </message>
+    <message>
+        <source>selvo アカウント設定を開く</source>
+        <translation>Open selvo account window</translation>
+    </message>
+    <message>
+        <source>※ OSの設定から許可が必要です</source>
+        <translation>*Permission is needed from the OS settings</translation>
+    </message>
+    <message>
+        <source>※ アクセシビリティの許可有効</source>
+        <translation>*Accessibility permission valid</translation>
+    </message>
+    <message>
+        <source>アイテム一覧ウィンドウを開く</source>
+        <translation>Open item list window</translation>
+    </message>
+    <message>
+        <source>アイテム操作ウィンドウを開く</source>
+        <translation>Open item management window</translation>
+    </message>
+    <message>
+        <source>ウィンドウ</source>
+        <translation>Window</translation>
+    </message>
+    <message>
+        <source>エフェクトウィンドウを開く</source>
+        <translation>Open effect window</translation>
+    </message>
+    <message>
+        <source>オプションウィンドウを開く</source>
+        <translation>Open option window</translation>
+    </message>
+    <message>
+        <source>カメラ</source>
+        <translation>Camera</translation>
+    </message>
+    <message>
+        <source>カメラウィンドウを開く</source>
+        <translation>Open camera window</translation>
+    </message>
+    <message>
+        <source>カメラリセット（両手）</source>
+        <translation>Reset both hands</translation>
+    </message>
+    <message>
+        <source>カメラリセット（右手）</source>
+        <translation>Reset right hand</translation>
+    </message>
+    <message>
+        <source>カメラリセット（左手）</source>
+        <translation>Reset left hand</translation>
+    </message>
+    <message>
+        <source>カメラリセット（顔）</source>
+        <translation>Reset face</translation>
+    </message>
+    <message>
+        <source>キャンセル</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>コラボウィンドウを開く</source>
+        <translation>Open collaboration window</translation>
+    </message>
+    <message>
+        <source>ショートカット</source>
+        <translation>Shortcut</translation>
+    </message>
+    <message>
+        <source>ショートカット (アプリ)</source>
+        <translation>Shortcuts (App)</translation>
+    </message>
+    <message>
+        <source>ショートカット (シーン)</source>
+        <translation>Shortcuts (scene)</translation>
+    </message>
+    <message>
+        <source>ショートカット (モデル)</source>
+        <translation>Shortcuts (Model)</translation>
+    </message>
+    <message>
+        <source>シーンウィンドウを開く</source>
+        <translation>Open scene window</translation>
+    </message>
+    <message>
+        <source>スクリプトウィンドウを開く</source>
+        <translation>Open script window</translation>
+    </message>
+    <message>
+        <source>パラメータ設定ウィンドウを開く</source>
+        <translation>Open parameter settings window</translation>
+    </message>
+    <message>
+        <source>プラグインウィンドウを開く</source>
+        <translation>Open plugin window</translation>
+    </message>
+    <message>
+        <source>モデルウィンドウを開く</source>
+        <translation>Open model window</translation>
+    </message>
+    <message>
+        <source>モーション</source>
+        <translation>Motion</translation>
+    </message>
+    <message>
+        <source>モーションクリア</source>
+        <translation>Clear motion</translation>
+    </message>
+    <message>
+        <source>モーション停止</source>
+        <translation>Stop motion</translation>
+    </message>
+    <message>
+        <source>リセット</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>一般</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>一部のショートカットはアクティブ時のみ反応します。</source>
+        <translation>Some shortcuts respond only while the application is active.</translation>
+    </message>
+    <message>
+        <source>個別に設定することもできます。</source>
+        <translation>It can also be set for each shortcut.</translation>
+    </message>
+    <message>
+        <source>全体リセット</source>
+        <translation>Reset All</translation>
+    </message>
+    <message>
+        <source>同意する</source>
+        <translation>Agree</translation>
+    </message>
+    <message>
+        <source>同意事項</source>
+        <translation>Terms of Consent</translation>
+    </message>
+    <message>
+        <source>次のアイテムを選択</source>
+        <translation>Select next item</translation>
+    </message>
+    <message>
+        <source>次のモデルを選択</source>
+        <translation>Select next model</translation>
+    </message>
+    <message>
+        <source>画面最大化</source>
+        <translation>Full screen</translation>
+    </message>
+    <message>
+        <source>画面非アクティブ時にショートカットを有効にする</source>
+        <translation>Enable shortcuts in background mode</translation>
+    </message>
+    <message>
+        <source>背景ウィンドウを開く</source>
+        <translation>Open background window</translation>
+    </message>
+    <message>
+        <source>表情</source>
+        <translation>Expression</translation>
+    </message>
+    <message>
+        <source>表情クリア</source>
+        <translation>Clear expression</translation>
+    </message>
+    <message>
+        <source>表情・モーションウィンドウを開く</source>
+        <translation>Open expression/motion window</translation>
+    </message>
+    <message>
+        <source>録画</source>
+        <translation>Record</translation>
+    </message>
 </context>
 <context>
     <name>AppOptionWindow</name>
@@ -359,6 +555,14 @@ Save the following files before closing?</translation>
     <message>
         <source>同意して送信する</source>
         <translation>Agree and send</translation>
+    </message>
+    <message>
+        <source>※ログにはシステム情報、デバイス情報、エラー内容のみが含まれます。</source>
+        <translation>*The log contains only system information, device information and error details.</translation>
+    </message>
+    <message>
+        <source>調査のため、&lt;font color="%1"&gt;&lt;b&gt;エラーログ送信にご協力をお願いします。&lt;/b&gt;&lt;/font&gt;</source>
+        <translation>For the investigation, &lt;font color="%1"&gt;&lt;b&gt;please help us by sending the error log.&lt;/b&gt;&lt;/font&gt;</translation>
     </message>
 </context>
 <context>
@@ -1393,6 +1597,10 @@ Are you sure?</translation>
     <message>
         <source>コピーに失敗しました</source>
         <translation>Copy failed</translation>
+    </message>
+    <message>
+        <source>スクリーンショット</source>
+        <translation>Screenshot</translation>
     </message>
 </context>
 <context>
@@ -4660,6 +4868,330 @@ Are you sure you want to proceed?</translation>
     <message>
         <source>Model Structure Tree</source>
         <translation>Model Structure Tree</translation>
+    </message>
+</context>
+<context>
+    <name>ConsentText</name>
+    <message>
+        <source>1. ログ情報は、ご報告いただいた問題の調査のみに使用し、機密情報として取り扱います。</source>
+        <translation>1. The log information is used only to investigate the problem you reported and is treated as confidential information.</translation>
+    </message>
+    <message>
+        <source>2. 調査のため、同等の守秘義務を負う委託先に開示することがあります。</source>
+        <translation>2. For the investigation, it may be disclosed to contractors bound by an equal duty of confidentiality.</translation>
+    </message>
+    <message>
+        <source>3. 調査結果は、個人を特定できない形で他のユーザーに共有することがあります。</source>
+        <translation>3. The results may be shared with other users in a form that identifies no person.</translation>
+    </message>
+</context>
+<context>
+    <name>ConsistencyWindow</name>
+    <message>
+        <source>vdi3.json との不整合が検出されました。</source>
+        <translation>Inconsistencies with vdi3.json were found.</translation>
+    </message>
+    <message>
+        <source>vdi3.json との不整合は検出されませんでした。</source>
+        <translation>No inconsistencies with vdi3.json were found.</translation>
+    </message>
+    <message>
+        <source>ここには vdi3.json との不整合について表示されます。</source>
+        <translation>Inconsistencies with vdi3.json are shown here.</translation>
+    </message>
+    <message>
+        <source>整合性チェック</source>
+        <translation>Check consistency</translation>
+    </message>
+</context>
+<context>
+    <name>ShortcutRow</name>
+    <message>
+        <source>キーが重複しています</source>
+        <translation>Duplicate key</translation>
+    </message>
+    <message>
+        <source>画面非アクティブ時にショートカットを有効にする</source>
+        <translation>Enable shortcuts in background mode</translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>Help</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>ポート・IPアドレスとは（Wi-Fi接続）</source>
+        <translation>Port and IP address (Wi-Fi)</translation>
+    </message>
+    <message>
+        <source>接続方法について（Wi-Fi接続）</source>
+        <translation>How to connect (Wi-Fi)</translation>
+    </message>
+    <message>
+        <source>接続方法について（USB接続）</source>
+        <translation>How to connect (USB)</translation>
+    </message>
+    <message>
+        <source>テザリングについて（USB接続）</source>
+        <translation>About tethering (USB)</translation>
+    </message>
+    <message>
+        <source>接続できない時について（Wi-Fi接続）</source>
+        <translation>When you cannot connect (Wi-Fi)</translation>
+    </message>
+    <message>
+        <source>接続できない時について（USB接続）</source>
+        <translation>When you cannot connect (USB)</translation>
+    </message>
+    <message>
+        <source>保存先について</source>
+        <translation>Where pictures are saved</translation>
+    </message>
+    <message>
+        <source>保存形式について</source>
+        <translation>About the file format</translation>
+    </message>
+    <message>
+        <source>背景透過について</source>
+        <translation>About transparent backgrounds</translation>
+    </message>
+    <message>
+        <source>簡易撮影機能について</source>
+        <translation>About quick shots</translation>
+    </message>
+    <message>
+        <source>バージョン間における互換性について</source>
+        <translation>Compatibility between versions</translation>
+    </message>
+    <message>
+        <source>同時接続可能人数について</source>
+        <translation>How many can join</translation>
+    </message>
+    <message>
+        <source>コラボ時のモデル送信可能容量について</source>
+        <translation>Model size in a collaboration</translation>
+    </message>
+    <message>
+        <source>コラボ時のアイテム送信可能最大数について</source>
+        <translation>Items in a collaboration</translation>
+    </message>
+    <message>
+        <source>左右の目パチと眉を揃える機能とは</source>
+        <translation>Matching both eyes and brows</translation>
+    </message>
+    <message>
+        <source>同期率とは</source>
+        <translation>What the sync rate is</translation>
+    </message>
+    <message>
+        <source>リップシンク機能とは</source>
+        <translation>What lip sync is</translation>
+    </message>
+    <message>
+        <source>機能説明</source>
+        <translation>How it works</translation>
+    </message>
+    <message>
+        <source>使い方（簡単）</source>
+        <translation>How to use (simple)</translation>
+    </message>
+    <message>
+        <source>使い方（応用）</source>
+        <translation>How to use (advanced)</translation>
+    </message>
+    <message>
+        <source>使い方</source>
+        <translation>How to use</translation>
+    </message>
+    <message>
+        <source>エフェクト機能とは</source>
+        <translation>What effects are</translation>
+    </message>
+    <message>
+        <source>プリセットの使い方</source>
+        <translation>Using presets</translation>
+    </message>
+    <message>
+        <source>特殊効果の最大数</source>
+        <translation>Most special effects</translation>
+    </message>
+    <message>
+        <source>Vantor連携とは</source>
+        <translation>What the Vantor link is</translation>
+    </message>
+    <message>
+        <source>Vantor連携機能の使い方</source>
+        <translation>Using the Vantor link</translation>
+    </message>
+    <message>
+        <source>各オプションについて</source>
+        <translation>About each option</translation>
+    </message>
+    <message>
+        <source>シーン機能とは</source>
+        <translation>What scenes are</translation>
+    </message>
+    <message>
+        <source>シーン機能の使い方</source>
+        <translation>Using scenes</translation>
+    </message>
+    <message>
+        <source>プラグイン機能とは</source>
+        <translation>What plug-ins are</translation>
+    </message>
+    <message>
+        <source>プラグインダウンロード</source>
+        <translation>Downloading plug-ins</translation>
+    </message>
+    <message>
+        <source>プラグインの使い方</source>
+        <translation>Using plug-ins</translation>
+    </message>
+    <message>
+        <source>送信方法について</source>
+        <translation>How to send</translation>
+    </message>
+    <message>
+        <source>送信失敗するときについて</source>
+        <translation>When sending fails</translation>
+    </message>
+    <message>
+        <source>IPアドレスはネットワーク上のこのPCの住所、ポートはその中の受付番号です。スマートフォンのアプリに両方を入力すると、同じWi-Fiの中でこのPCに接続できます。</source>
+        <translation>The IP address is this PC's address on the network and the port is the number it answers on. Enter both in the phone app to connect to this PC within the same Wi-Fi.</translation>
+    </message>
+    <message>
+        <source>PCとスマートフォンを同じWi-Fiにつなぎ、この画面に表示されたIPアドレスとポートをアプリに入力して接続してください。</source>
+        <translation>Put the PC and the phone on the same Wi-Fi, then enter the IP address and port shown here in the app and connect.</translation>
+    </message>
+    <message>
+        <source>スマートフォンをUSBケーブルでPCにつなぎ、端末の信頼を許可してからアプリで接続してください。</source>
+        <translation>Connect the phone to the PC with a USB cable, allow the device to trust this PC, then connect from the app.</translation>
+    </message>
+    <message>
+        <source>USB接続ではスマートフォンのテザリングを使うことがあります。通信量が発生する場合があるため、契約内容をご確認ください。</source>
+        <translation>A USB connection may use the phone's tethering. This can use mobile data, so check your plan.</translation>
+    </message>
+    <message>
+        <source>PCとスマートフォンが同じネットワークにあるか、ファイアウォールがポートを遮断していないかを確認してください。</source>
+        <translation>Check that the PC and the phone are on the same network and that no firewall blocks the port.</translation>
+    </message>
+    <message>
+        <source>ケーブルを抜き差しし、端末のロックを解除した状態で再度お試しください。</source>
+        <translation>Unplug and plug the cable in again, and try again with the phone unlocked.</translation>
+    </message>
+    <message>
+        <source>スクリーンショットはオプションの「スクリーンショットの保存場所」に保存されます。保存場所はいつでも変更できます。</source>
+        <translation>Screenshots are saved in the screenshot location of the options. You can change it at any time.</translation>
+    </message>
+    <message>
+        <source>画像はPNG形式で保存されます。</source>
+        <translation>Pictures are saved as PNG files.</translation>
+    </message>
+    <message>
+        <source>背景を透過に設定していると、背景のない画像として保存されます。</source>
+        <translation>With a transparent background the picture is saved without a background.</translation>
+    </message>
+    <message>
+        <source>ショートカットキーを設定すると、プレビューを開かずにすぐ撮影できます。</source>
+        <translation>With a shortcut key set, a picture is taken at once without opening the preview.</translation>
+    </message>
+    <message>
+        <source>コラボはできるだけ同じバージョンのアプリ同士で行ってください。バージョンが異なると一部の機能が使えないことがあります。</source>
+        <translation>Collaborate with the same version of the application where you can. With different versions some functions may not work.</translation>
+    </message>
+    <message>
+        <source>1つのルームには最大8人まで参加できます。</source>
+        <translation>Up to 8 people can join one room.</translation>
+    </message>
+    <message>
+        <source>コラボで送信できるモデルの容量には上限があります。大きすぎるモデルは送信できません。</source>
+        <translation>Models sent in a collaboration have a size limit. A model that is too large cannot be sent.</translation>
+    </message>
+    <message>
+        <source>コラボで送信できるアイテムの数には上限があります。</source>
+        <translation>The number of items that can be sent in a collaboration is limited.</translation>
+    </message>
+    <message>
+        <source>左右の目の開閉と眉の動きを揃えて、自然なまばたきにする機能です。</source>
+        <translation>It moves both eyes and brows together, for a natural blink.</translation>
+    </message>
+    <message>
+        <source>左右をどれだけ揃えるかの割合です。値が大きいほど左右が同じ動きになります。</source>
+        <translation>How closely both sides follow each other. The higher the value, the more alike they move.</translation>
+    </message>
+    <message>
+        <source>マイクの音声に合わせてモデルの口を動かす機能です。</source>
+        <translation>It moves the model's mouth with the sound of the microphone.</translation>
+    </message>
+    <message>
+        <source>音声の大きさから口の開き具合を求めます。感度を調整すると反応が変わります。</source>
+        <translation>The mouth opens with the loudness of the voice. The sensitivity changes how it reacts.</translation>
+    </message>
+    <message>
+        <source>マイクを選び、リップシンクをオンにしてください。</source>
+        <translation>Choose a microphone and switch lip sync on.</translation>
+    </message>
+    <message>
+        <source>パラメータごとに反応の強さを調整できます。</source>
+        <translation>The strength can be set for each parameter.</translation>
+    </message>
+    <message>
+        <source>マイクを選び、リップシンクをオンにしてください。パラメータごとに反応の強さを調整できます。</source>
+        <translation>Choose a microphone and switch lip sync on. The strength can be set for each parameter.</translation>
+    </message>
+    <message>
+        <source>背景やモデルに色調補正や特殊効果をかける機能です。</source>
+        <translation>It applies colour correction and special effects to the background and the models.</translation>
+    </message>
+    <message>
+        <source>よく使う組み合わせをプリセットとして保存し、いつでも呼び出せます。</source>
+        <translation>Save combinations you use often as presets and call them up at any time.</translation>
+    </message>
+    <message>
+        <source>特殊効果は1つの対象につき10個まで追加できます。</source>
+        <translation>Up to 10 special effects can be added to one target.</translation>
+    </message>
+    <message>
+        <source>モデル編集ソフトとつないで、編集中のモデルをそのまま動かせる機能です。</source>
+        <translation>It connects to the model editor so that the model being edited moves here at once.</translation>
+    </message>
+    <message>
+        <source>編集ソフト側で連携を開始し、この画面から接続してください。</source>
+        <translation>Start the link in the editor, then connect from this window.</translation>
+    </message>
+    <message>
+        <source>各オプションで、受け取る情報と送り返す情報を選べます。</source>
+        <translation>The options choose what is received and what is sent back.</translation>
+    </message>
+    <message>
+        <source>モデル、アイテム、背景の配置をまとめて保存し、切り替えられる機能です。</source>
+        <translation>It saves the arrangement of models, items and background together so you can switch between them.</translation>
+    </message>
+    <message>
+        <source>シーンを保存し、一覧から選ぶかショートカットキーで呼び出してください。</source>
+        <translation>Save a scene, then choose it from the list or call it up with its shortcut key.</translation>
+    </message>
+    <message>
+        <source>外部のアプリからselvo VEVOを操作できるようにする機能です。</source>
+        <translation>It lets other applications control selvo VEVO.</translation>
+    </message>
+    <message>
+        <source>プラグインは配布元のページからダウンロードしてください。</source>
+        <translation>Download plug-ins from the page of whoever publishes them.</translation>
+    </message>
+    <message>
+        <source>プラグインを起動し、接続の許可を求められたら内容を確認して許可してください。</source>
+        <translation>Start the plug-in and, when it asks to connect, check the request and allow it.</translation>
+    </message>
+    <message>
+        <source>スマートフォンのアプリと接続した状態で、送信するモデルを選んでください。</source>
+        <translation>With the phone app connected, choose the model to send.</translation>
+    </message>
+    <message>
+        <source>接続を確認し、スマートフォンの空き容量が足りているかをご確認ください。</source>
+        <translation>Check the connection and that the phone has enough free space.</translation>
     </message>
 </context>
 </TS>

@@ -1,30 +1,57 @@
 #include "qml/option_context.hpp"
 
 #include "core/vevo_core.hpp"
+#include "online/upload_manager.hpp"
 #include "output/spout2_manager.hpp"
 #include "output/syphon_manager.hpp"
 #include "qml/general_shortcut.hpp"
+#include "qml/support_diagnostics.hpp"
 #include "scene/hotkeys_manager.hpp"
 #include "scene/model.hpp"
 #include "scene/scene.hpp"
 #include "settings/folders.hpp"
 #include "settings/settings.hpp"
 
+#include <framework/loading/archive.hpp>
+
 #include <QAudioDevice>
 #include <QDebug>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QFuture>
 #include <QMediaDevices>
+#include <QPromise>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QThreadPool>
 #include <QUrl>
 
 #include <array>
+#include <exception>
+#include <memory>
 
 namespace Tavrin::Selvo::Vevo::Qml
 {
 
 namespace
 {
+
+// Runs `work` on Qt's global thread pool; its result arrives through the future.
+template <typename Result, typename Work> QFuture<Result> onGlobalPool(Work work)
+{
+    auto promise = std::make_shared<QPromise<Result>>();
+    QFuture<Result> future = promise->future();
+    promise->start();
+    QThreadPool::globalInstance()->start(
+        [promise, work = std::move(work)]() mutable
+        {
+            promise->addResult(work());
+            promise->finish();
+        });
+    return future;
+}
 
 // The choices of the frame-rate lists; any other stored rate reads as the index after them.
 constexpr std::array<int, 2> frameRates{30, 60};
@@ -485,14 +512,145 @@ void OptionContext::openEffectList()
 
 void OptionContext::createLogZip()
 {
-    // Packing the logs comes with the support diagnostics.
-    qDebug() << "createLogZip";
+    namespace Diag = SupportDiagnostics;
+    qInfo() << "Begin to create log zip file.";
+    const QString folder = Diag::logFolder();
+    if (!Diag::logFolderFound("OptionContext::createLogZip:"))
+        return;
+    QString report;
+    try
+    {
+        // The platform's crash files would be collected here; this platform writes none.
+        report = Diag::writeEnvironmentLog(folder);
+        const QStringList files = Diag::expandLogFiles(Diag::logZipCandidates(folder));
+        const QString proposed = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
+                                 QDir::separator() + Diag::logZipName(QDateTime::currentDateTime());
+        const QString path = QFileDialog::getSaveFileName(nullptr, QStringLiteral("Save Log"), proposed,
+                                                          QStringLiteral("Zip (*.zip)"));
+        if (path.isEmpty())
+            return;
+        qInfo() << "End to create log zip file. Save to" << path;
+        // The settings travel as copies without their secrets and the report as a copy of its own,
+        // kept until the packing is done.
+        auto copies = std::make_shared<QTemporaryDir>();
+        const QStringList packed = Diag::packingCopies(files, copies->path());
+        onGlobalPool<QString>(
+            [packed, path, copies]() -> QString
+            {
+                try
+                {
+                    Framework::saveZip(packed, path);
+                    return {};
+                }
+                catch (const std::exception& e)
+                {
+                    return QString::fromUtf8(e.what());
+                }
+            })
+            .then(this,
+                  [this, files, path, report, copies](const QString& error)
+                  {
+                      if (!error.isEmpty())
+                      {
+                          qWarning() << "Failed to create log zip file. Exception:" << error;
+                          Diag::removeLogFile(report);
+                          Q_EMIT userMessageRequested(tr("作成に失敗しました。"), QString());
+                          return;
+                      }
+                      if (!QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(path).absolutePath())))
+                          qWarning() << "Failed to open";
+                      Diag::removeLogFile(report);
+                      qDebug() << "save" << files << path;
+                  });
+    }
+    catch (const std::exception& e)
+    {
+        Diag::dropReport("OptionContext::createLogZip:", e, report);
+    }
 }
 
 void OptionContext::uploadCrashLog()
 {
-    // Sending a crash report comes with the support diagnostics.
-    qDebug() << "uploadCrashLog";
+    namespace Diag = SupportDiagnostics;
+    if (!m_core)
+    {
+        qWarning() << "OptionContext::uploadCrashLog: VevoCore is null";
+        return;
+    }
+    QPointer<UploadManager> uploads = m_core->uploadManager();
+    if (!uploads)
+    {
+        qWarning() << "OptionContext::uploadCrashLog: UploadManager is null";
+        return;
+    }
+    const QString folder = Diag::logFolder();
+    if (!Diag::logFolderFound("OptionContext::uploadCrashLog:"))
+        return;
+    QString report;
+    try
+    {
+        report = Diag::writeEnvironmentLog(folder);
+        const QStringList files = Diag::expandLogFiles(Diag::crashLogCandidates(folder));
+        if (files.isEmpty())
+            return;
+        auto copies = std::make_shared<QTemporaryDir>();
+        const QStringList packed = Diag::packingCopies(files, copies->path());
+        onGlobalPool<QByteArray>(
+            [packed, copies]() -> QByteArray
+            {
+                try
+                {
+                    return Framework::zipOnMemory(std::vector<QString>(packed.begin(), packed.end()));
+                }
+                catch (const std::exception&)
+                {
+                    return {};
+                }
+            })
+            .then(this,
+                  [this, uploads, report, copies](const QByteArray& bytes)
+                  {
+                      if (bytes.isEmpty())
+                      {
+                          qWarning() << "OptionContext::uploadCrashLog: Failed to create zip data.";
+                          Diag::removeLogFile(report);
+                          Q_EMIT userMessageRequested(tr("作成に失敗しました。"), QString());
+                          return;
+                      }
+                      const UploadManager::UploadId id =
+                          uploads ? uploads->uploadLogZip(bytes) : UploadManager::invalidId;
+                      if (UploadManager::isValidId(id))
+                          awaitUpload(uploads, id);
+                      else
+                          Q_EMIT userMessageRequested(tr("送信に失敗しました。"), QString());
+                      Diag::removeLogFile(report);
+                  });
+    }
+    catch (const std::exception& e)
+    {
+        Diag::dropReport("OptionContext::uploadCrashLog:", e, report);
+    }
+}
+
+void OptionContext::awaitUpload(UploadManager* uploads, int id)
+{
+    // Both connections end with the first answer for this id, so a long session gathers none.
+    auto succeeded = std::make_shared<QMetaObject::Connection>();
+    auto failed = std::make_shared<QMetaObject::Connection>();
+    const auto answer = [this, id, succeeded, failed](int answered, bool success)
+    {
+        if (answered != id)
+            return;
+        disconnect(*succeeded);
+        disconnect(*failed);
+        Q_EMIT userMessageRequested(success ? tr("送信に成功しました。ご協力ありがとうございます。")
+                                            : tr("送信に失敗しました。"),
+                                    QString());
+    };
+    *succeeded =
+        connect(uploads, &UploadManager::uploaded, this, [answer](int answered) { answer(answered, true); });
+    *failed = connect(uploads, &UploadManager::uploadFailed, this,
+                      [answer](int answered) { answer(answered, false); });
 }
 
 QString OptionContext::checkError()

@@ -11,6 +11,7 @@
 namespace Tavrin::Selvo::Vevo
 {
 class Settings;
+class UploadManager;
 class VevoCore;
 } // namespace Tavrin::Selvo::Vevo
 
@@ -142,7 +143,10 @@ public:
     Q_INVOKABLE void openBackgroundList();
     Q_INVOKABLE void openItemList();
     Q_INVOKABLE void openEffectList();
+    // Writes the environment report, asks where to save, then packs the logs and settings (their
+    // secrets left out) into a zip in the background and shows its folder.
     Q_INVOKABLE void createLogZip();
+    // Packs the same files, crash dumps aside, and sends them; the outcome comes as one message.
     Q_INVOKABLE void uploadCrashLog();
     // The text of the last error to report; empty when there is none.
     Q_INVOKABLE QString checkError();
@@ -191,6 +195,8 @@ private:
     static void showFolder(const QString& path, const char* failedCreating);
     // Lets the user pick a folder starting at `current`; empty when cancelled.
     static QString chooseFolder(const QString& current);
+    // Tells the user how upload `id` ended, once.
+    void awaitUpload(UploadManager* uploads, int id);
 
     QPointer<VevoCore> m_core;
     QPointer<Settings> m_settings;

@@ -132,5 +132,23 @@ Item {
             compare(context.calls, [["remove", "screenshot/3/1"]])
             compare(preview.path, "")
         }
+
+        function test_theHelpButtonOpensTheScreenshotHelpOnce() {
+            open()
+            const button = child("helpButton")
+            verify(button.enabled)
+            mouseClick(button)
+            let screenshot = button
+            while (screenshot && screenshot.helpWindow === undefined)
+                screenshot = screenshot.parent
+            verify(screenshot)
+            const help = screenshot.helpWindow
+            tryVerify(() => !!help && help.visible)
+            compare(help.type, "screenshot")
+            compare(help.headerText, "スクリーンショット")
+            mouseClick(button)
+            compare(screenshot.helpWindow, help)
+            help.close()
+        }
     }
 }

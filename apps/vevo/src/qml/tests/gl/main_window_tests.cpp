@@ -18,8 +18,10 @@
 #include "scene/hotkeys_manager.hpp"
 #include "scene/scene.hpp"
 #include "settings/settings.hpp"
+#include "standin_fixture.hpp"
 
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QQmlApplicationEngine>
 #include <QQmlListReference>
@@ -27,6 +29,7 @@
 #include <QQuickWindow>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -105,6 +108,22 @@ class AfterACrashTest : public MainWindowTest
 public:
     static void SetUpTestSuite() { previousRunCrashed = true; }
     static void TearDownTestSuite() { previousRunCrashed = false; }
+
+protected:
+    // Signs in and gives the first window's crash report offer once it shows, or null.
+    QObject* offerOfTheFirstWindow()
+    {
+        account.start();
+        if (!QSignalSpy(&account, &AccountManager::uiReady).wait(2000))
+            return nullptr;
+        Q_EMIT service->signedIn(QString());
+        auto* first = rootWindow(engine, windowName(*hub, 0));
+        auto* offer = first ? first->findChild<QObject*>("crashOffer") : nullptr;
+        // The offer opens on the next pass of the event loop.
+        if (!offer || !QTest::qWaitFor([offer] { return offer->property("opened").toBool(); }, 5000))
+            return nullptr;
+        return offer;
+    }
 };
 
 } // namespace
@@ -205,20 +224,37 @@ TEST_F(MainWindowTest, ALanguageChangeRetranslatesTheOpenWindowsAtOnce)
 TEST_F(AfterACrashTest, OnlyTheFirstWindowOffersToSendTheErrorLogs)
 {
     EXPECT_TRUE(gui->crashDetected());
-    account.start();
-    ASSERT_TRUE(QSignalSpy(&account, &AccountManager::uiReady).wait(2000));
-    Q_EMIT service->signedIn(QString());
-    auto* first = rootWindow(engine, windowName(*hub, 0));
-    ASSERT_NE(first, nullptr);
-    auto* offer = first->findChild<QObject*>("crashOffer");
-    ASSERT_NE(offer, nullptr);
-    // The offer opens on the next pass of the event loop.
-    EXPECT_TRUE(QTest::qWaitFor([offer] { return offer->property("visible").toBool(); }, 5000));
+    ASSERT_NE(offerOfTheFirstWindow(), nullptr);
     hub->addScene();
     auto* second = rootWindow(engine, windowName(*hub, 1));
     ASSERT_NE(second, nullptr);
     EXPECT_FALSE(second->findChild<QObject*>("crashOffer")->property("visible").toBool());
     EXPECT_FALSE(second->findChild<QObject*>("tips")->property("visible").toBool());
+}
+
+TEST_F(AfterACrashTest, AgreeingSendsTheLogsToTheFileService)
+{
+    Tavrin::Selvo::Testing::OnlineStandin standin;
+    ASSERT_TRUE(standin.started());
+    const QString log =
+        QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/log");
+    ASSERT_TRUE(QDir().mkpath(log));
+    {
+        QFile file(log + QStringLiteral("/log.txt"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("the run that ended badly\n");
+    }
+    auto* offer = offerOfTheFirstWindow();
+    ASSERT_NE(offer, nullptr);
+    QStringList texts;
+    for (auto* child : offer->findChildren<QObject*>())
+        texts << child->property("text").toString();
+    EXPECT_TRUE(texts.join(u'\n').contains(QStringLiteral("[N000]"))) << texts.join(u'\n').toStdString();
+
+    QMetaObject::invokeMethod(offer, "accept");
+    const QDir stored(standin.dataDir() + QStringLiteral("/data/storage/error-logs"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return stored.entryList(QDir::Files).size() == 1; }, 60000));
+    EXPECT_FALSE(offer->property("visible").toBool());
 }
 
 TEST_F(MainWindowTest, WithoutACrashTheFirstWindowShowsItsTipsButNoOffer)
@@ -498,4 +534,39 @@ TEST_F(MainWindowShortcutTest, BrightnessAddedInTheEffectWindowBrightensTheModel
     // The character's anti-aliased edge is the only place where neither holds.
     EXPECT_GT(unchanged + brightened, compared * 95 / 100)
         << unchanged << " " << brightened << " " << compared;
+}
+
+TEST_F(MainWindowShortcutTest, TheOptionWindowsShortcutRowsWriteTheSettings)
+{
+    // As the extra menu's entry does.
+    ASSERT_TRUE(QMetaObject::invokeMethod(window->findChild<QObject*>(QStringLiteral("contents")),
+                                          "openOptionWindow"));
+    QQuickWindow* options = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&]
+        {
+            for (auto* child : window->findChildren<QQuickWindow*>())
+            {
+                if (child->title() == QStringLiteral("オプション") && child->isVisible())
+                    options = child;
+            }
+            return options != nullptr;
+        },
+        10000));
+    QQuickItem* face = findItem(options->contentItem(), QStringLiteral("shortcut_resetFace"));
+    ASSERT_NE(face, nullptr);
+    QQuickItem* selector = findItem(face, QStringLiteral("keySelector"));
+    ASSERT_NE(selector, nullptr);
+    ASSERT_TRUE(
+        QMetaObject::invokeMethod(selector, "select", Q_ARG(QVariant, QStringLiteral("Ctrl+Shift+F"))));
+    EXPECT_EQ(hub->settings()->resetFaceKey(), QStringLiteral("Ctrl+Shift+F"));
+    // The model page's rows stand for this window's motion and expression keys.
+    for (const char* row : {"motionClearRow", "motionStopRow", "expressionClearRow"})
+    {
+        QQuickItem* item = findItem(options->contentItem(), QLatin1String(row));
+        ASSERT_NE(item, nullptr) << row;
+        EXPECT_NE(item->property("item").value<QObject*>(), nullptr) << row;
+    }
+    QMetaObject::invokeMethod(findItem(face, QStringLiteral("clearKeyButton")), "clicked");
+    EXPECT_EQ(hub->settings()->resetFaceKey(), QString());
 }

@@ -26,6 +26,7 @@
 
 #include <vevo/testsupport/log_capture.hpp>
 #include <vevo/testsupport/modal_answer.hpp>
+#include <vevo/testsupport/save_dialog_answer.hpp>
 
 #include <cmath>
 
@@ -46,19 +47,7 @@ constexpr int Patience = 30000;
 // Answers the next save dialog with a path typed into its name field, or cancels it.
 void answerSaveDialog(const QString& path, bool* answered)
 {
-    answerModal<QFileDialog>(
-        [path](QFileDialog& dialog)
-        {
-            if (path.isEmpty())
-            {
-                dialog.reject();
-                return;
-            }
-            if (auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
-                name->setText(path);
-            static_cast<QDialog&>(dialog).accept();
-        },
-        answered, Patience);
+    vevo::testsupport::answerSaveDialog(path, answered, Patience);
 }
 
 // The recorded value at t ms, linear between the samples (the curve is sorted).
