@@ -133,15 +133,21 @@ TEST_F(MobileSettingsTest, ARegisteredModelReachesTheChosenPhoneAsItsArchive)
     EXPECT_FALSE(
         mobile.sendModel(0, QUrl::fromLocalFile(sources.filePath("fox/fox.v2.model3.json")).toString()));
 
+    // The archive's gzip header holds the second it was made in, so the one sent is byte-equal
+    // to an archive made just before or just after it.
+    const auto recordOf = [&](const QByteArray& archive)
+    {
+        return QStringLiteral("%1 fox %2 %3")
+            .arg(hub->settings()->modelName(hub->settings()->modelIndex(registered)))
+            .arg(archive.size())
+            .arg(QString::fromLatin1(QCryptographicHash::hash(archive, QCryptographicHash::Sha256).toHex()));
+    };
     QSignalSpy completed(&manager, &MobileManager::modelSendCompleted);
+    const QString before = recordOf(Framework::zip(QFileInfo(registered)));
     ASSERT_TRUE(mobile.sendModel(0, url));
-    const QByteArray archive = Framework::zip(QFileInfo(registered));
+    const QString after = recordOf(Framework::zip(QFileInfo(registered)));
     const QString record = phone.waitFor("model ");
-    EXPECT_EQ(record, QStringLiteral("%1 fox %2 %3")
-                          .arg(hub->settings()->modelName(hub->settings()->modelIndex(registered)))
-                          .arg(archive.size())
-                          .arg(QString::fromLatin1(
-                              QCryptographicHash::hash(archive, QCryptographicHash::Sha256).toHex())));
+    EXPECT_TRUE(record == before || record == after) << record.toStdString() << "\n" << before.toStdString();
     ASSERT_TRUE(QTest::qWaitFor([&] { return completed.count() == 1; }, Patience));
     EXPECT_EQ(completed.first().at(0).toString(), "127.0.0.1");
     EXPECT_EQ(completed.first().at(1).toString(), registered);
