@@ -12,6 +12,8 @@
 
 #include <QCryptographicHash>
 #include <QFileInfo>
+#include <QMetaMethod>
+#include <QMetaProperty>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QUdpSocket>
@@ -50,6 +52,43 @@ protected:
     MobileSettings mobile{hub.get()};
     MobileManager& manager = *hub->mobileNetworkManager();
 };
+
+// What QML binds to: every property with its change signal, and the signals in their order.
+TEST(MobileSettingsSurface, PropertiesAndTheirSixteenChangeSignals)
+{
+    const QMetaObject& meta = MobileSettings::staticMetaObject;
+    QStringList properties;
+    for (int i = meta.propertyOffset(); i < meta.propertyCount(); ++i)
+    {
+        const QMetaProperty property = meta.property(i);
+        properties << QStringLiteral("%1%2:%3").arg(
+            QLatin1String(property.name()), property.isWritable() ? "=" : "",
+            property.hasNotifySignal() ? QLatin1String(property.notifySignal().name()) : QLatin1String("-"));
+    }
+    EXPECT_EQ(properties,
+              (QStringList{"ipAddressList:-", "port=:portChanged", "beaconEnabled=:beaconEnabledChanged",
+                           "wifiRunning=:serverRunningChanged", "wifiDisconnected:mobileDisconnectedChanged",
+                           "wifiWaiting:mobileWaitingChanged", "wifiConnected:mobileConnectedChanged",
+                           "wifiMissing:mobileMissingChanged", "wifiUndetected:mobileUndetectedChanged",
+                           "usbNameList:mobileNameListChanged", "usbRunning=:clientRunningChanged",
+                           "usbDisconnected:usbDisconnectedChanged", "usbWaiting:usbWaitingChanged",
+                           "usbConnected:usbConnectedChanged", "usbMissing:usbMissingChanged",
+                           "usbUndetected:usbUndetectedChanged", "usbError:usbErrorChanged"}));
+    QStringList signalNames;
+    for (int i = meta.methodOffset(); i < meta.methodCount(); ++i)
+    {
+        if (meta.method(i).methodType() == QMetaMethod::Signal)
+            signalNames << QString::fromLatin1(meta.method(i).name());
+    }
+    EXPECT_EQ(
+        signalNames,
+        (QStringList{"portChanged", "beaconEnabledChanged", "serverRunningChanged",
+                     "mobileDisconnectedChanged", "mobileWaitingChanged", "mobileConnectedChanged",
+                     "mobileMissingChanged", "mobileUndetectedChanged", "mobileNameListChanged",
+                     "clientRunningChanged", "usbDisconnectedChanged", "usbWaitingChanged",
+                     "usbConnectedChanged", "usbMissingChanged", "usbUndetectedChanged", "usbErrorChanged"}));
+    EXPECT_GE(meta.indexOfMethod("sendModel(int,QString)"), 0);
+}
 
 TEST_F(MobileSettingsTest, TheWifiLinkStartsWaitingAndKeepsItsPortWhileRunning)
 {
