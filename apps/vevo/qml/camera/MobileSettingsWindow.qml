@@ -28,6 +28,9 @@ Window {
         id: settings
         objectName: "mobileSettings"
         anchors.fill: parent
-        onHelpRequested: (type, header) => console.log("help requested:", type, header)
+        onHelpRequested: (type, header) => help.open(window, type, header)
+    }
+    HelpOpener {
+        id: help
     }
 }

@@ -2,7 +2,9 @@
 // source is handed over as it is; the transfer's outcome is logged by the phone link.
 import QtQuick
 import QtQuick.Controls.Basic
+import QtQuick.Window
 import SLContext 1.0
+import "../camera"
 import "../controls"
 
 Popup {
@@ -13,8 +15,7 @@ Popup {
     // The model file's URL or path, as the model list holds it.
     property string modelSrc
 
-    // Asks for the help window of `type` under `header`.
-    signal helpRequested(string type, string header)
+    readonly property HelpOpener help: HelpOpener {}
 
     objectName: "sendModelToMobile"
     anchors.centerIn: parent
@@ -32,7 +33,7 @@ Popup {
         modelPath: popup.modelSrc.replace(/^file:\/\//, "")
         destinations: VevoGui.input ? VevoGui.input.mobileNameList : []
 
-        helpButton.onClicked: popup.helpRequested("modelTransfer", qsTr("モデル送信機能"))
+        helpButton.onClicked: popup.help.open(popup.Window.window, "modelTransfer", qsTr("モデル送信機能"))
         cancelButton.onClicked: popup.close()
         sendButton.onClicked: {
             VevoGui.mobile.sendModel(form.destinationBox.currentIndex, popup.modelSrc)

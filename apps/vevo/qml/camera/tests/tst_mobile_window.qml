@@ -1,7 +1,8 @@
 // The phone settings window and the model list's send popup over the real phone link object
 // (VevoGui.mobile, made by the test program): typed ports kept inside 1 to 65535 and refused
 // while the link runs, the link's switch and state, the USB daemon's absence shown as an error
-// with its dialog, and a popup with no phone to send to.
+// with its dialog; the send popup without a phone, and with the tracker stand-in, which receives
+// the registered model.
 import QtQuick
 import QtTest
 import SLContext 1.0
@@ -137,7 +138,12 @@ Item {
         name: "SendModelToMobile"
         when: windowShown
 
-        function test_withoutAPhoneNothingCanBeSent() {
+        function cleanup() {
+            phone.stop()
+            VevoGui.mobile.wifiRunning = false
+        }
+
+        function test_aWithoutAPhoneNothingCanBeSent() {
             const popup = createTemporaryObject(popupComponent, root)
             popup.open()
             tryVerify(() => popup.opened, 10000)
@@ -151,6 +157,26 @@ Item {
             verify(!form.sendButton.enabled)
             mouseClick(form.cancelButton)
             tryVerify(() => !popup.visible, 10000)
+        }
+
+        function test_bTheChosenPhoneGetsTheModel() {
+            VevoGui.mobile.wifiRunning = true
+            verify(phone.start(VevoGui.mobile.port))
+            tryVerify(() => VevoGui.input.mobileNameList.length === 1, 20000)
+            const popup = createTemporaryObject(popupComponent, root,
+                                                { modelName: "Character", modelSrc: registeredModelUrl })
+            popup.open()
+            tryVerify(() => popup.opened, 10000)
+            const form = popup.contentItem
+            verify(form.destinationBox.enabled)
+            verify(!findChild(form, "noDeviceNote").visible)
+            verify(!form.sendButton.enabled)
+            form.destinationBox.currentIndex = 0
+            verify(form.sendButton.enabled)
+            mouseClick(form.sendButton)
+            tryVerify(() => !popup.visible, 10000)
+            tryVerify(() => phone.models().length === 1, 20000)
+            verify(phone.models()[0].includes(" character "), phone.models()[0])
         }
     }
 }
