@@ -3,6 +3,7 @@
 #include "core/vevo_core.hpp"
 #include "input/mobile_connection.hpp"
 #include "input/mobile_manager.hpp"
+#include "input/phone_wire/tracker_protocol.hpp"
 #include "scene/model.hpp"
 #include "scene/scene.hpp"
 #include "settings/settings.hpp"
@@ -247,7 +248,7 @@ void MobileSettings::startUsbClient(bool setWaiting)
     if (!mobile || mobile->usbmuxStatus() != MobileManager::Disconnected)
         return;
     mobile->startUsbmux();
-    qDebug() << "Start usb client" << MobileManager::defaultUdpPort;
+    qDebug() << "Start usb client" << Mobile::OSC::trackerPort;
     if (setWaiting)
         putCurrentModelIntoWaiting();
 }

@@ -130,6 +130,22 @@ TEST_F(MobileSettingsTest, TheWifiLinkStartsWaitingAndKeepsItsPortWhileRunning)
     EXPECT_EQ(wifiStates(), (QList<bool>{true, false, false, false, false}));
 }
 
+// A socket error of the running Wi-Fi link (here a beacon the IPv4 socket cannot send) is none
+// of the five named states, and the link still counts as running.
+TEST_F(MobileSettingsTest, AWifiSocketErrorIsNoNamedStateOfARunningLink)
+{
+    mobile.setPort(freePort);
+    mobile.setServerRunning(true);
+    manager.setBeaconTarget(QHostAddress(QHostAddress::LocalHostIPv6), 9);
+    mobile.setBeaconEnabled(true);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return manager.udpStatus() == MobileManager::Error; }, Patience));
+    EXPECT_EQ(wifiStates(), (QList<bool>{false, false, false, false, false}));
+    EXPECT_TRUE(mobile.isServerRunning());
+    mobile.setBeaconEnabled(false);
+    mobile.setServerRunning(false);
+    EXPECT_TRUE(mobile.mobileDisconnected());
+}
+
 TEST_F(MobileSettingsTest, AUsbDaemonThatIsNotThereIsAnErrorOfARunningLink)
 {
     QTemporaryDir folder;
