@@ -60,12 +60,14 @@ Item {
                 id: wifiTab
                 objectName: "wifiTab"
                 text: qsTr("Wi-Fi")
+                palette.windowText: SLStyle.textColor
                 checked: root.state === "wifi"
             }
             RadioButton {
                 id: usbTab
                 objectName: "usbTab"
                 text: qsTr("USB (β版)")
+                palette.windowText: SLStyle.textColor
                 checked: root.state === "usb"
             }
             Item {
@@ -142,6 +144,7 @@ Item {
                     id: beaconSwitch
                     objectName: "beaconSwitch"
                     text: qsTr("TRACKERにIPアドレスを送信する")
+                    palette.windowText: SLStyle.textColor
                     checked: root.mobile ? root.mobile.beaconEnabled : false
                 }
                 SLText {
