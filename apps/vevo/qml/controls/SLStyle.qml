@@ -16,6 +16,7 @@ QtObject {
     readonly property color waitingColor: "#f0b429"
     readonly property color connectedColor: "#3ecf8e"
     readonly property color runningColor: "#d9534f"
+    readonly property color errorTextColor: "#ff6b6b"
     // The flags of the tool windows.
     readonly property int windowFlags: Qt.Window
     // The main windows' and dialogs' flags; the stay-on-top option adds its hint to both.

@@ -37,7 +37,7 @@ MainForm {
         "motion": { url: "qrc:/qml/motion/MotionListWindow.qml", available: motionListAvailable, place: "right", top: 30, fullHeight: true },
         "parameter": { url: "qrc:/qml/parameter/ParameterSettingWindow.qml", available: parameterAvailable, place: "centre" },
         "scene": { url: "qrc:/qml/scene/SceneWindow.qml", available: sceneAvailable, place: "centre" },
-        "mobile": { url: "", available: false, place: "centre" },
+        "mobile": { url: "qrc:/qml/camera/MobileSettingsWindow.qml", available: true, place: "centre" },
         "motionRecorder": { url: "qrc:/qml/motion_recorder/MotionRecorderWindow.qml", available: true, place: "centre" },
         "script": { url: "qrc:/qml/script/ScriptWindow.qml", available: scriptAvailable, place: "centre" },
         "account": { url: "qrc:/qml/account/AccountManagementWindow.qml", available: true, place: "centre" },
@@ -235,13 +235,14 @@ MainForm {
     trackingButton.onClicked: {
         if (!trackingPopup.menu) {
             trackingPopup.menu = createObject("qrc:/qml/camera/CameraSettings.qml", trackingPopup.contentItem,
-                                              { mainWindow: main.mainWindow, mainContext: main.mainContext })
+                                              { mainWindow: main.mainWindow, mainContext: main.mainContext,
+                                                mobileConnectionAvailable: windowTable["mobile"].available })
             if (!trackingPopup.menu)
                 return
             trackingPopup.menu.closeMenuRequested.connect(trackingPopup.close)
             trackingPopup.menu.openCameraWindowRequested.connect(() => openWindow("camera", { mainContext: main.mainContext }))
             trackingPopup.menu.openMocopiWindowRequested.connect(() => openWindow("mocopi", { mainCtx: main.mainContext }))
-            trackingPopup.menu.openMobileWindowRequested.connect(() => openWindow("mobile"))
+            trackingPopup.menu.openMobileWindowRequested.connect(() => openWindow("mobile", { mainCtx: main.mainContext }))
             trackingPopup.menu.openLipSyncSettingsRequested.connect(() => {
                 const window = openWindow("parameter", { mainContext: main.mainContext })
                 if (window)

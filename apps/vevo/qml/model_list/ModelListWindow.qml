@@ -327,6 +327,23 @@ Window {
                                                       : qsTr("未ダウンロードのモデルを表示")
             onTriggered: windowSettings.visibleDownloadModel = !windowSettings.visibleDownloadModel
         }
+        MenuItem {
+            objectName: "sendToMobileItem"
+            text: qsTr("モデルをiPhoneに送信")
+            enabled: window.installedSelected
+            onTriggered: {
+                const component = Qt.createComponent("SendModelToMobile.qml")
+                const popup = component.createObject(window.contentItem, {
+                    modelName: window.selected.name, modelIcon: window.selected.iconSrc,
+                    modelSrc: String(window.selected.modelSrc) })
+                if (!popup) {
+                    console.warn("Error creating object", component.errorString())
+                    return
+                }
+                popup.closed.connect(popup.destroy)
+                popup.open()
+            }
+        }
     }
 
     Dialog {

@@ -4706,6 +4706,10 @@ Are you sure?</translation>
         <source>今後表示しない</source>
         <translation>Do not show again</translation>
     </message>
+    <message>
+        <source>モデルをiPhoneに送信</source>
+        <translation>Send model to iPhone</translation>
+    </message>
 </context>
 <context>
     <name>Tavrin::Selvo::Vevo::Qml::RegisteredModelContext</name>
@@ -5192,6 +5196,261 @@ Are you sure you want to proceed?</translation>
     <message>
         <source>接続を確認し、スマートフォンの空き容量が足りているかをご確認ください。</source>
         <translation>Check the connection and that the phone has enough free space.</translation>
+    </message>
+</context>
+<context>
+    <name>MobileSettingsWindow</name>
+    <message>
+        <source>モバイル接続 【%1】</source>
+        <translation>Mobile connection [%1]</translation>
+    </message>
+    <message>
+        <source>モバイル接続</source>
+        <translation>Mobile connection</translation>
+    </message>
+</context>
+<context>
+    <name>MobileSettings</name>
+    <message>
+        <source>Unknown</source>
+        <translation>Unknown</translation>
+    </message>
+    <message>
+        <source>● 未接続</source>
+        <translation>● Not connected</translation>
+    </message>
+    <message>
+        <source>● 接続待機中</source>
+        <translation>● Waiting for connection</translation>
+    </message>
+    <message>
+        <source>● 接続済み</source>
+        <translation>● Connected</translation>
+    </message>
+    <message>
+        <source>● 接続エラー</source>
+        <translation>● Connection error</translation>
+    </message>
+    <message>
+        <source>● 接続エラー(未検出)</source>
+        <translation>● Connection error (not detected)</translation>
+    </message>
+    <message>
+        <source>● エラー</source>
+        <translation>● Error</translation>
+    </message>
+    <message>
+        <source>モバイル接続</source>
+        <translation>Mobile connection</translation>
+    </message>
+    <message>
+        <source>USB接続エラー</source>
+        <translation>USB connection error</translation>
+    </message>
+    <message>
+        <source>USB接続を開始できませんでした。
+iTunesがインストールされていることをご確認ください。</source>
+        <translation>Could not start the USB connection.
+Please make sure iTunes is installed.</translation>
+    </message>
+</context>
+<context>
+    <name>MobileSettingsForm.ui</name>
+    <message>
+        <source>Wi-Fi</source>
+        <translation>Wi-Fi</translation>
+    </message>
+    <message>
+        <source>USB (β版)</source>
+        <translation>USB (beta)</translation>
+    </message>
+    <message>
+        <source>ポート</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>初期値に戻す</source>
+        <translation>Reset to default</translation>
+    </message>
+    <message>
+        <source>PC IPアドレス</source>
+        <translation>PC IP address</translation>
+    </message>
+    <message>
+        <source>selvo VEVO TRACKERにポートとIPアドレスを入力してください。</source>
+        <translation>Enter the port and IP address in selvo VEVO TRACKER.</translation>
+    </message>
+    <message>
+        <source>TRACKERにIPアドレスを送信する</source>
+        <translation>Send the IP address to TRACKER</translation>
+    </message>
+    <message>
+        <source>ステータス</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>接続停止</source>
+        <translation>Disconnect</translation>
+    </message>
+    <message>
+        <source>Wi-Fiで接続</source>
+        <translation>Connect over Wi-Fi</translation>
+    </message>
+    <message>
+        <source>接続中のiPhone</source>
+        <translation>Connected iPhone</translation>
+    </message>
+    <message>
+        <source>接続を開始してください</source>
+        <translation>Please start the connection</translation>
+    </message>
+    <message>
+        <source>USB接続機能はβ版での実装です。
+動作が安定しない場合がございます。</source>
+        <translation>The USB connection is a beta feature.
+It may not work reliably.</translation>
+    </message>
+    <message>
+        <source>PCとiPhoneをUSBケーブルでつなげ、iPhoneアプリselvo VEVO TRACKERで PC接続 &gt; USB(β版)タブ &gt; USBで接続 をタップ後、PC側で USBで接続 をクリックしてください。</source>
+        <translation>Connect the PC and the iPhone with a USB cable, tap PC connection &gt; USB (beta) tab &gt; Connect over USB in the iPhone app selvo VEVO TRACKER, then click Connect over USB on the PC.</translation>
+    </message>
+    <message>
+        <source>USBで接続</source>
+        <translation>Connect over USB</translation>
+    </message>
+</context>
+<context>
+    <name>MobileSettingsForm</name>
+    <message>
+        <source>Wi-Fi</source>
+        <translation>Wi-Fi</translation>
+    </message>
+    <message>
+        <source>USB (β版)</source>
+        <translation>USB (beta)</translation>
+    </message>
+    <message>
+        <source>ポート</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>初期値に戻す</source>
+        <translation>Reset to default</translation>
+    </message>
+    <message>
+        <source>PC IPアドレス</source>
+        <translation>PC IP address</translation>
+    </message>
+    <message>
+        <source>selvo VEVO TRACKERにポートとIPアドレスを入力してください。</source>
+        <translation>Enter the port and IP address in selvo VEVO TRACKER.</translation>
+    </message>
+    <message>
+        <source>TRACKERにIPアドレスを送信する</source>
+        <translation>Send the IP address to TRACKER</translation>
+    </message>
+    <message>
+        <source>ステータス</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>接続停止</source>
+        <translation>Disconnect</translation>
+    </message>
+    <message>
+        <source>Wi-Fiで接続</source>
+        <translation>Connect over Wi-Fi</translation>
+    </message>
+    <message>
+        <source>接続中のiPhone</source>
+        <translation>Connected iPhone</translation>
+    </message>
+    <message>
+        <source>接続を開始してください</source>
+        <translation>Please start the connection</translation>
+    </message>
+    <message>
+        <source>USB接続機能はβ版での実装です。
+動作が安定しない場合がございます。</source>
+        <translation>The USB connection is a beta feature.
+It may not work reliably.</translation>
+    </message>
+    <message>
+        <source>PCとiPhoneをUSBケーブルでつなげ、iPhoneアプリselvo VEVO TRACKERで PC接続 &gt; USB(β版)タブ &gt; USBで接続 をタップ後、PC側で USBで接続 をクリックしてください。</source>
+        <translation>Connect the PC and the iPhone with a USB cable, tap PC connection &gt; USB (beta) tab &gt; Connect over USB in the iPhone app selvo VEVO TRACKER, then click Connect over USB on the PC.</translation>
+    </message>
+    <message>
+        <source>USBで接続</source>
+        <translation>Connect over USB</translation>
+    </message>
+</context>
+<context>
+    <name>SendModelToMobile</name>
+    <message>
+        <source>モデル送信機能</source>
+        <translation>Model transfer</translation>
+    </message>
+</context>
+<context>
+    <name>SendModelToMobileForm.ui</name>
+    <message>
+        <source>モデルをiPhoneに送信</source>
+        <translation>Send model to iPhone</translation>
+    </message>
+    <message>
+        <source>モデル名</source>
+        <translation>Model name</translation>
+    </message>
+    <message>
+        <source>ファイルパス</source>
+        <translation>File path</translation>
+    </message>
+    <message>
+        <source>送信先</source>
+        <translation>Destination</translation>
+    </message>
+    <message>
+        <source>接続中のデバイスが見つかりません</source>
+        <translation>No connected device found</translation>
+    </message>
+    <message>
+        <source>キャンセル</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>送信</source>
+        <translation>Send</translation>
+    </message>
+</context>
+<context>
+    <name>SendModelToMobileForm</name>
+    <message>
+        <source>モデルをiPhoneに送信</source>
+        <translation>Send model to iPhone</translation>
+    </message>
+    <message>
+        <source>モデル名</source>
+        <translation>Model name</translation>
+    </message>
+    <message>
+        <source>ファイルパス</source>
+        <translation>File path</translation>
+    </message>
+    <message>
+        <source>送信先</source>
+        <translation>Destination</translation>
+    </message>
+    <message>
+        <source>接続中のデバイスが見つかりません</source>
+        <translation>No connected device found</translation>
+    </message>
+    <message>
+        <source>キャンセル</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>送信</source>
+        <translation>Send</translation>
     </message>
 </context>
 </TS>

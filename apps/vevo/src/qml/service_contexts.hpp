@@ -1,5 +1,5 @@
 #pragma once
-// The windows' contexts of services: the plug-in API, the marketplace, updates and the phone link
+// The windows' contexts of services: the plug-in API, the marketplace and updates
 // stand in their least form until their windows come, so that QML reaches them through VevoGui
 // already; the account context serves the account window. GUI thread.
 
@@ -93,17 +93,6 @@ Q_SIGNALS:
 private:
     QPointer<VevoCore> m_core;
     QPointer<AccountManager> m_account;
-};
-
-class MobileSettings : public QObject
-{
-    Q_OBJECT
-
-public:
-    explicit MobileSettings(VevoCore* core, QObject* parent = nullptr);
-
-private:
-    QPointer<VevoCore> m_core;
 };
 
 } // namespace Tavrin::Selvo::Vevo::Qml

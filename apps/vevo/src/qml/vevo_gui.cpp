@@ -10,6 +10,7 @@
 #include "qml/input_settings.hpp"
 #include "qml/library_contexts.hpp"
 #include "qml/main_context.hpp"
+#include "qml/mobile_settings.hpp"
 #include "qml/mocopi_context.hpp"
 #include "qml/option_context.hpp"
 #include "qml/script_manager_context.hpp"

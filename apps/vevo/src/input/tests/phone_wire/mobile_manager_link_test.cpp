@@ -9,6 +9,8 @@
 #include "standin_process.hpp"
 #include "tracker_messages.hpp"
 
+#include <vevo/testsupport/log_capture.hpp>
+
 #include <QCryptographicHash>
 #include <QNetworkDatagram>
 #include <QRandomGenerator>
@@ -18,6 +20,7 @@
 #include <QTimer>
 #include <QUdpSocket>
 #include <memory>
+#include <vector>
 
 namespace
 {
@@ -145,6 +148,33 @@ TEST(MobileManagerLinkTest, NoiseIsDroppedAndTheBeaconGoesOutOnlyWhileBound)
     noise.writeDatagram("not a message", QHostAddress::LocalHost, manager.udpPort());
     ASSERT_TRUE(waitForStatus(manager, MobileManager::Connected)); // any datagram counts
     EXPECT_TRUE(params.isEmpty());
+}
+
+// Any host may send: beyond 32 addresses further senders are dropped, with one warning.
+TEST(MobileManagerLinkTest, AtMostThirtyTwoNetworkPhonesAreFollowed)
+{
+    auto manager = listeningManager();
+    const QByteArray hello =
+        Mobile::OSC::Message{Mobile::OSC::Address::UserName, {1, 2, QStringLiteral("Phone")}}.toBytes();
+    // Every datagram is queued before the manager reads any, so all are read in one pass, long
+    // before a silent phone's connection would end.
+    std::vector<std::unique_ptr<QUdpSocket>> senders;
+    for (int i = 0; i < MobileManager::maxUdpPhones + 2; ++i)
+    {
+        auto& sender = senders.emplace_back(std::make_unique<QUdpSocket>());
+        const QHostAddress address(QStringLiteral("127.0.0.%1").arg(i + 2));
+        ASSERT_TRUE(sender->bind(address, 0)) << address.toString().toStdString();
+        for (int repeat = 0; repeat < 2; ++repeat)
+            ASSERT_EQ(sender->writeDatagram(hello, QHostAddress::LocalHost, manager->udpPort()),
+                      hello.size());
+    }
+    vevo::testsupport::LogCapture log;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !manager->devices().isEmpty(); }, timeout));
+    const QList<MobileDevice> devices = manager->devices();
+    ASSERT_EQ(devices.size(), MobileManager::maxUdpPhones);
+    EXPECT_EQ(devices.first().id, "127.0.0.2");
+    EXPECT_EQ(devices.last().id, QStringLiteral("127.0.0.%1").arg(MobileManager::maxUdpPhones + 1));
+    EXPECT_EQ(log.countWarnings("Too many phones"), 1);
 }
 
 TEST(MobileManagerLinkTest, UsbPhonesAreListedOnceTheirTunnelOpens)

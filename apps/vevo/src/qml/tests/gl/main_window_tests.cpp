@@ -10,6 +10,8 @@
 #include "develop/screens.hpp"
 #include "effects/effect.hpp"
 #include "hub_fixture.hpp"
+#include "input/mobile_manager.hpp"
+#include "input/phone_wire/tracker_protocol.hpp"
 #include "online/account_manager.hpp"
 #include "qml/main_context.hpp"
 #include "qml/scene_context.hpp"
@@ -19,6 +21,8 @@
 #include "scene/scene.hpp"
 #include "settings/settings.hpp"
 #include "standin_fixture.hpp"
+#include "standin_process.hpp"
+#include "tracker_messages.hpp"
 
 #include <QDir>
 #include <QFile>
@@ -33,6 +37,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QUdpSocket>
 
 #include <cstdlib>
 
@@ -569,4 +574,50 @@ TEST_F(MainWindowShortcutTest, TheOptionWindowsShortcutRowsWriteTheSettings)
     }
     QMetaObject::invokeMethod(findItem(face, QStringLiteral("clearKeyButton")), "clicked");
     EXPECT_EQ(hub->settings()->resetFaceKey(), QString());
+}
+
+// The tracking menu's phone entry opens the phone settings window; its Wi-Fi button starts the
+// link with the window's current model waiting, and the tracker stand-in then drives that model.
+TEST_F(MainWindowShortcutTest, ThePhoneWindowStartsTheLinkAndAPhoneDrivesTheModel)
+{
+    QUdpSocket probe;
+    ASSERT_TRUE(probe.bind(QHostAddress::AnyIPv4, 0));
+    hub->settings()->setPort(probe.localPort());
+    probe.close();
+    QMetaObject::invokeMethod(window->findChild<QObject*>(QStringLiteral("trackingButton")), "clicked");
+    QObject* entry = window->findChild<QObject*>(QStringLiteral("mobileEntry"));
+    ASSERT_NE(entry, nullptr);
+    EXPECT_TRUE(entry->property("enabled").toBool());
+    QMetaObject::invokeMethod(entry, "clicked");
+    auto* phoneWindow = window->findChild<QQuickWindow*>(QStringLiteral("mobileSettingsWindow"));
+    ASSERT_NE(phoneWindow, nullptr);
+    EXPECT_TRUE(phoneWindow->isVisible());
+    Model* model = context->scene()->currentModel();
+    ASSERT_NE(model, nullptr);
+    EXPECT_EQ(phoneWindow->title(),
+              QStringLiteral("モバイル接続 【%1】").arg(context->property("modelName").toString()));
+
+    QMetaObject::invokeMethod(phoneWindow->findChild<QObject*>(QStringLiteral("wifiButton")), "clicked");
+    MobileManager* manager = hub->mobileNetworkManager();
+    ASSERT_EQ(manager->udpStatus(), MobileManager::Waiting);
+    EXPECT_EQ(manager->udpPort(), hub->settings()->port());
+    EXPECT_TRUE(hub->settings()->wifiMobileEnabled());
+    EXPECT_TRUE(model->isMobileWaiting());
+    auto* status = phoneWindow->findChild<QObject*>(QStringLiteral("wifiStatusText"));
+    ASSERT_NE(status, nullptr);
+    EXPECT_EQ(status->property("text").toString(), QStringLiteral("● 接続待機中"));
+
+    StandIn phone(QStringLiteral(VEVO_PHONE_TRACKER_STANDIN),
+                  {"--udp", QString::number(manager->udpPort()), "--interval", "30"});
+    ASSERT_TRUE(phone.started());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return model->mobileUserId() == "127.0.0.1"; }, 30000));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return status->property("text").toString() == QStringLiteral("● 接続済み"); }, 30000));
+    const float yaw = PhoneLink::parameterValue(static_cast<int>(Mobile::Index::Parameter::AngleX));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return std::abs(model->sourceValues().value("Yaw") - yaw) < 0.01f; }, 30000));
+
+    QMetaObject::invokeMethod(phoneWindow->findChild<QObject*>(QStringLiteral("wifiButton")), "clicked");
+    EXPECT_EQ(manager->udpStatus(), MobileManager::Disconnected);
+    EXPECT_FALSE(hub->settings()->wifiMobileEnabled());
 }
