@@ -28,17 +28,6 @@ private:
     QPointer<ApiPluginManager> m_plugins;
 };
 
-class SelvoApiContext : public QObject
-{
-    Q_OBJECT
-
-public:
-    explicit SelvoApiContext(VevoCore* core, QObject* parent = nullptr);
-
-private:
-    QPointer<VevoCore> m_core;
-};
-
 class UpdaterContext : public QObject
 {
     Q_OBJECT

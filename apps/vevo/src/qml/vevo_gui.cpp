@@ -13,6 +13,7 @@
 #include "qml/mocopi_context.hpp"
 #include "qml/option_context.hpp"
 #include "qml/script_manager_context.hpp"
+#include "qml/selvo_api_context.hpp"
 #include "qml/service_contexts.hpp"
 #include "qml/vantor_context.hpp"
 #include "scene/model.hpp"
