@@ -231,7 +231,8 @@ MainForm {
     parameterButton.enabled: parameterAvailable && !!mainContext && mainContext.currentModelIsLocal
     sceneSettingsButton.enabled: sceneAvailable
 
-    modelListButton.onClicked: openWindow("modelList", { context: VevoGui.registeredModelContext, mainContext: main.mainContext })
+    modelListButton.onClicked: openWindow("modelList", { context: VevoGui.registeredModelContext, mainContext: main.mainContext,
+                                                                marketContext: VevoGui.selvoApiContext })
     trackingButton.onClicked: {
         if (!trackingPopup.menu) {
             trackingPopup.menu = createObject("qrc:/qml/camera/CameraSettings.qml", trackingPopup.contentItem,

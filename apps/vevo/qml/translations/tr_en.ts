@@ -4648,4 +4648,62 @@ Are you sure you want to proceed?</translation>
         <translation>Do not check next time</translation>
     </message>
 </context>
+<context>
+    <name>MarketplacePage</name>
+    <message>
+        <source>キャンセル</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>ブラウザで次のページを開きます。</source>
+        <translation>The following page opens in your browser.</translation>
+    </message>
+    <message>
+        <source>マーケットで探す</source>
+        <translation>Search the marketplace</translation>
+    </message>
+    <message>
+        <source>マーケットで見る</source>
+        <translation>View in the marketplace</translation>
+    </message>
+    <message>
+        <source>マーケットに接続できません。ネットワークを確認してください。</source>
+        <translation>Cannot connect to the marketplace. Please check your network.</translation>
+    </message>
+    <message>
+        <source>マーケットの応答がありません。しばらくしてからもう一度お試しください。</source>
+        <translation>The marketplace does not answer. Please try again later.</translation>
+    </message>
+    <message>
+        <source>マーケットの情報が見つかりませんでした。</source>
+        <translation>The marketplace information was not found.</translation>
+    </message>
+    <message>
+        <source>マーケットの情報を取得できませんでした。</source>
+        <translation>Could not get the marketplace information.</translation>
+    </message>
+    <message>
+        <source>今後表示しない</source>
+        <translation>Do not show again</translation>
+    </message>
+    <message>
+        <source>再読み込み</source>
+        <translation>Reload</translation>
+    </message>
+    <message>
+        <source>残り %1 / %2</source>
+        <translation>%1 / %2 left</translation>
+    </message>
+    <message>
+        <source>開く</source>
+        <translation>Open</translation>
+    </message>
+</context>
+<context>
+    <name>ModelListWindow</name>
+    <message>
+        <source>マーケット</source>
+        <translation>Marketplace</translation>
+    </message>
+</context>
 </TS>

@@ -1,0 +1,104 @@
+// The marketplace page under Qt Quick Test over the real marketplace context and manager, against
+// the online stand-in (private HOME and data folder). The QML finds the context as
+// "selvoApiContext" and a harness as "harness" (it fails searches and records opened addresses).
+// Any QML warning fails the run.
+#include "online/deployment.hpp"
+#include "online/selvo_api_manager.hpp"
+#include "qml/selvo_api_context.hpp"
+
+#include "app_environment.hpp"
+#include "opened_urls.hpp"
+#include "sample_hub_quick_test.hpp"
+
+#include <standin_process.hpp>
+
+#include <QDesktopServices>
+#include <QGuiApplication>
+#include <QNetworkAccessManager>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QTemporaryDir>
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
+namespace
+{
+
+using namespace Tavrin::Selvo;
+
+class Harness : public QObject
+{
+    Q_OBJECT
+
+public:
+    Harness(Vevo::SelvoApiManager* manager, Vevo::Qml::SelvoApiContext* context)
+        : m_manager(manager), m_context(context)
+    {
+    }
+
+    Q_INVOKABLE void fail(const QString& key) { emit m_manager->errorOccurred(key); }
+    Q_INVOKABLE QStringList openedUrls() const
+    {
+        QStringList urls;
+        for (const QUrl& url : opened.urls)
+            urls.append(url.toString());
+        return urls;
+    }
+    Q_INVOKABLE void clearOpenedUrls() { opened.urls.clear(); }
+
+    Vevo::OpenedUrls opened;
+
+public Q_SLOTS:
+    void qmlEngineAvailable(QQmlEngine* engine)
+    {
+        engine->rootContext()->setContextProperty("selvoApiContext", m_context);
+        engine->rootContext()->setContextProperty("harness", this);
+    }
+
+private:
+    Vevo::SelvoApiManager* m_manager;
+    Vevo::Qml::SelvoApiContext* m_context;
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QGuiApplication app(argc, argv);
+    QCoreApplication::setOrganizationName(QStringLiteral("selvo"));
+    QCoreApplication::setOrganizationDomain(QStringLiteral("selvo.example"));
+    int result = 1;
+    {
+        Testing::AppEnvironment environment;
+        QTemporaryDir data;
+        OnlineStandin::StandinProcess standin;
+        if (!standin.start(QStringLiteral(VEVO_ONLINE_STANDIN), data.filePath(QStringLiteral("data"))))
+        {
+            std::fprintf(stderr, "the stand-in did not start: %s\n", standin.output().constData());
+            return 1;
+        }
+        Online::Deployment deployment;
+        deployment.onlineServiceUrl = standin.baseUrl();
+        deployment.developmentServiceUrl = standin.baseUrl();
+        Online::Deployment::set(deployment);
+
+        QNetworkAccessManager network;
+        Vevo::SelvoApiManager manager(&network);
+        Vevo::Qml::SelvoApiContext context(&manager);
+        Harness harness(&manager, &context);
+        for (const char* scheme : {"http", "https"})
+            QDesktopServices::setUrlHandler(QLatin1String(scheme), &harness.opened, "open");
+        result = quicktest::runQuickTests(argc, argv, "online_windows", &harness);
+        for (const char* scheme : {"http", "https"})
+            QDesktopServices::unsetUrlHandler(QLatin1String(scheme));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+#if defined(__SANITIZE_ADDRESS__)
+    __lsan_do_leak_check();
+#endif
+    return result;
+}
+
+#include "online_windows_quick_test.moc"
