@@ -20,8 +20,6 @@ ApiPluginContext::ApiPluginContext(ApiPluginManager* plugins, QObject* parent)
 
 MobileSettings::MobileSettings(VevoCore* core, QObject* parent) : QObject(parent), m_core(core) {}
 
-UpdaterContext::UpdaterContext(VevoCore* core, QObject* parent) : QObject(parent), m_core(core) {}
-
 AccountManagementContext::AccountManagementContext(VevoCore* core, AccountManager* account, QObject* parent)
     : QObject(parent), m_core(core), m_account(account)
 {

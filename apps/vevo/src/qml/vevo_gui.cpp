@@ -15,6 +15,7 @@
 #include "qml/script_manager_context.hpp"
 #include "qml/selvo_api_context.hpp"
 #include "qml/service_contexts.hpp"
+#include "qml/updater_context.hpp"
 #include "qml/vantor_context.hpp"
 #include "scene/model.hpp"
 #include "scene/scene.hpp"

@@ -23,6 +23,7 @@ using MaintenanceTool::Output;
 using MaintenanceTool::Package;
 using MaintenanceTool::readPackages;
 using Testing::OnlineStandin;
+using Testing::ToolFolder;
 using Testing::waitUntil;
 
 const QString root = QStringLiteral("com.tavrin.selvo.vevo");
@@ -111,56 +112,7 @@ TEST(MaintenanceToolOutputTest, LatestComparesVersionNumbers)
     }
 }
 
-// The maintenance tool stand-in in a folder of its own, with its configuration beside it.
-class ToolFolder
-{
-public:
-    explicit ToolFolder(QJsonObject config)
-    {
-        EXPECT_TRUE(QFile::copy(QStringLiteral(VEVO_ONLINE_STANDIN), path()));
-        QFile file(m_dir.filePath(QStringLiteral("maintenancetool.json")));
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(QJsonDocument(config).toJson());
-    }
-    QString folder() const { return m_dir.path(); }
-    QString path() const { return m_dir.filePath(QStringLiteral("maintenancetool")); }
-    QList<QStringList> calls() const
-    {
-        QFile file(m_dir.filePath(QStringLiteral("maintenancetool.log")));
-        QList<QStringList> calls;
-        if (file.open(QIODevice::ReadOnly))
-        {
-            for (const QByteArray& line : file.readAll().split('\n'))
-            {
-                if (!line.isEmpty())
-                {
-                    QStringList arguments;
-                    for (const QJsonValue& value : QJsonDocument::fromJson(line).array())
-                    {
-                        arguments.append(value.toString());
-                    }
-                    calls.append(arguments);
-                }
-            }
-        }
-        return calls;
-    }
-
-private:
-    QTemporaryDir m_dir;
-};
-
-QJsonObject installedAt(const QString& version)
-{
-    return {{"name", root}, {"displayname", "selvo VEVO"}, {"version", version}, {"size", 100}};
-}
-
-QJsonObject toolConfig(const OnlineStandin& standin, const QString& installed, QJsonObject more = {})
-{
-    more.insert(QStringLiteral("installed"), QJsonArray{installedAt(installed)});
-    more.insert(QStringLiteral("repository"), standin.baseUrl() + QStringLiteral("/repository"));
-    return more;
-}
+using Testing::toolConfig;
 
 const QString log = QStringLiteral("LogFileName=NotExistDir/InstallationLog.txt");
 
