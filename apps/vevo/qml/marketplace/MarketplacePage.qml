@@ -29,12 +29,20 @@ Item {
     property int currentPage: 1
     property int leftPage: 1
     property var selected: null
+    // A page asked for while the list was busy, searched once the list is idle again. Only such a
+    // page is searched again: an answer that ends the search without its page must not loop.
+    property bool searchWaiting: false
 
     objectName: "marketplacePage"
 
     function search() {
-        if (context)
-            context.requestSearch(keyword, currentPage)
+        if (!context)
+            return
+        if (busy) {
+            searchWaiting = true
+            return
+        }
+        context.requestSearch(keyword, currentPage)
     }
     function goTo(number) {
         currentPage = Math.max(1, Math.min(number, Math.max(1, totalPages)))
@@ -57,7 +65,10 @@ Item {
         grid.positionViewAtBeginning()
     }
     onBusyChanged: {
-        if (!busy && listPage !== currentPage)
+        if (busy || !searchWaiting)
+            return
+        searchWaiting = false
+        if (listPage !== currentPage)
             search()
     }
     onVisibleChanged: if (visible) search()

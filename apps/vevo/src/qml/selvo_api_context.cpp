@@ -119,13 +119,16 @@ void SelvoApiContext::onResponse(const SelvoApi::Response& response)
                                      &SelvoApiContext::itemBusyChanged,
                                      &SelvoApiContext::itemCurrentPageChanged,
                                      &SelvoApiContext::itemTotalPagesChanged};
-    if (response.pagination.page == 0 && side.busy)
+    if (response.pagination.page == 0)
     {
         // An answer without pagination can never match the page asked for; left busy, the list
         // would ignore every later search. It ends the search and keeps what the list shows.
         qWarning() << "Response without pagination" << response.requestId;
-        side.busy = false;
-        emit(this->*side.busyChanged)();
+        if (side.busy)
+        {
+            side.busy = false;
+            emit(this->*side.busyChanged)();
+        }
         return;
     }
     if (side.requestedPage != response.pagination.page)

@@ -176,6 +176,16 @@ Item {
             compare(harness.openedUrls().length, 2)
         }
 
+        // A page clicked while the list is busy is searched once the answer is in.
+        function test_aPageAskedWhileBusyFollows() {
+            modelPage.goTo(2)
+            verify(modelPage.busy)
+            modelPage.goTo(3)
+            waitIdleOn(modelPage, 3)
+            compare(modelPage.currentPage, 3)
+            compare(modelPage.list.rowCount(), 6)
+        }
+
         function test_z_errorViewAndRetry() {
             modelPage.selected = { id: 1 }
             harness.fail("HostNotFoundError")
