@@ -15,6 +15,8 @@ cmake --build --preset default -j "$(nproc)" --target selvo_vevo vevo_online_sta
 program=build/default/selvo-vevo/bin/selvo-vevo
 # The plug-in host's report of what it loaded, unless the caller chose its own log rules.
 export QT_LOGGING_RULES="${QT_LOGGING_RULES:-selvo.check.plugin.debug=true}"
+# The maintenance tool stand-in that the build lays beside the program (selvo-vevo/bin/maintenancetool)
+# reads the offered versions from this stand-in's "/repository".
 build/default/tools/onlinestandin/vevo_online_standin --port 47470 --data build/default/online-standin-data &
 standin=$!
 build/default/tools/relaystandin/vevo_relay_standin --udp-port 5058 --regions jp,us,eu >/dev/null &

@@ -1,10 +1,13 @@
 // vevo_online_standin [--port N] [--data DIR] [--config FILE] [--end-with-stdin]
+// vevo_online_standin --maintenance-tool COMMAND…: the installer's maintenance tool
+// (maintenance_tool_mode.hpp); so is the stand-in started under the name "maintenancetool".
 // Without a catalogue folder in the configuration it offers DATA/catalogue, filled with the
 // default catalogue on first start.
 // Prints "listening on http://127.0.0.1:PORT" once it listens. With --end-with-stdin it ends when
 // its standard input closes, so a test that dies takes its stand-in with it.
 
 #include "default_catalogue.hpp"
+#include "maintenance_tool_mode.hpp"
 #include "online_standin.hpp"
 
 #include <QCommandLineParser>
@@ -21,6 +24,10 @@ using namespace Tavrin::Selvo::OnlineStandin;
 
 int main(int argc, char** argv)
 {
+    if (isMaintenanceToolCall(argc, argv))
+    {
+        return runMaintenanceTool(argc, argv);
+    }
     QCoreApplication app(argc, argv);
     QCommandLineParser parser;
     parser.addHelpOption();

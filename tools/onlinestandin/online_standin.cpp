@@ -128,6 +128,7 @@ Config readConfig(const QByteArray& json)
     }
     config.catalogueDir = root.value(QStringLiteral("catalogue")).toString();
     config.identity = readIdentityConfig(root.value(QStringLiteral("identity")).toObject());
+    config.market = readMarketConfig(root);
     config.versions = root.contains(QStringLiteral("versions"))
                           ? root.value(QStringLiteral("versions")).toObject()
                           : defaultVersions();
@@ -253,6 +254,10 @@ bool Server::handleRequest(const QHttpServerRequest& request, QTcpSocket* socket
     else if (path == QLatin1String(infoPath) && request.method() == QHttpServerRequest::Method::Get)
     {
         answer = info(request, logLine);
+    }
+    else if (isMarketPath(path))
+    {
+        answer = marketAnswer(m_config.market, request, m_baseUrl);
     }
     else if (IdentityProvider::handles(path))
     {

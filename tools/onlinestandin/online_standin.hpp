@@ -10,11 +10,14 @@
 //                                    the configuration names one
 //          /id/…, /app/api/v1/account/  the identity provider and account API
 //                                    (identity_provider.hpp)
+//          /market/…, /docs/…, /repository  the marketplace, documentation and installer
+//                                    repository (market_routes.hpp)
 // Every request is written to DATA/access.log as one JSON line (never the key or a body). Faults
 // from the configuration delay, fail or hang the requests they match.
 
 #include "http_answer.hpp"
 #include "identity_provider.hpp"
+#include "market_routes.hpp"
 
 #include <QAbstractHttpServer>
 #include <QByteArray>
@@ -49,6 +52,7 @@ struct Config
     QList<Fault> faults;
     QString catalogueDir; // empty: DATA/catalogue
     IdentityConfig identity;
+    MarketConfig market; // market_routes.hpp
 };
 
 // A configuration file: {"storageKey": "...", "versions": {...}, "catalogue": "FOLDER", "faults":

@@ -17,7 +17,8 @@ Popup {
     background: Rectangle { color: SLStyle.cardColor; border.color: SLStyle.cardFrameColor; radius: 6 }
 
     contentItem: ExtraMenuPopupForm {
-        updateEntry.enabled: false
+        updateEntry.text: qsTr("アップデート") + (popup.parent && popup.parent.updateOffer && popup.parent.updateOffer.available ? " ●" : "")
+        updateEntry.onClicked: { popup.close(); popup.parent.updateOffer.open() }
         accountEntry.onClicked: { popup.close(); popup.parent.openWindow("account") }
         optionEntry.onClicked: { popup.close(); popup.parent.openOptionWindow() }
         motionRecorderEntry.onClicked: { popup.close(); popup.motionRecorderRequested() }

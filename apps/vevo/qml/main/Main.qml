@@ -5,6 +5,7 @@ import QtQuick.Controls.Basic
 import QtQuick.Window
 import SLContext 1.0
 import "../controls"
+import "../update"
 
 MainForm {
     id: main
@@ -42,6 +43,7 @@ MainForm {
         "script": { url: "qrc:/qml/script/ScriptWindow.qml", available: scriptAvailable, place: "centre" },
         "account": { url: "qrc:/qml/account/AccountManagementWindow.qml", available: true, place: "centre" },
         "about": { url: "qrc:/qml/about/AboutWindow.qml", available: true, place: "centre" },
+        "update": { url: "qrc:/qml/update/UpdateWindow.qml", available: true, place: "centre" },
         "option": { url: "qrc:/qml/option/AppOptionWindow.qml", available: true, place: "centre" },
     })
 
@@ -102,6 +104,9 @@ MainForm {
             window.screenshotStart = Qt.binding(() => main.screenshotStart)
         return window
     }
+
+    // The update window from the menu, and by itself for a newer version.
+    readonly property UpdateOffer updateOffer: UpdateOffer { mainView: main }
 
     function openModelCopyrightHelp(always) {
         if (modelCopyrightHelpDisabled && !always)
@@ -211,7 +216,7 @@ MainForm {
     renderWidth: SLSettings.mainWindow.renderWidth
     renderHeight: SLSettings.mainWindow.renderHeight
     devicePixelRatio: Screen.devicePixelRatio
-    updateAvailable: VevoGui.updateStatus === 1
+    updateAvailable: VevoGui.updateStatus === 1 || updateOffer.available
 
     // ---- Menus
     effectAvailable: true
@@ -231,7 +236,8 @@ MainForm {
     parameterButton.enabled: parameterAvailable && !!mainContext && mainContext.currentModelIsLocal
     sceneSettingsButton.enabled: sceneAvailable
 
-    modelListButton.onClicked: openWindow("modelList", { context: VevoGui.registeredModelContext, mainContext: main.mainContext })
+    modelListButton.onClicked: openWindow("modelList", { context: VevoGui.registeredModelContext, mainContext: main.mainContext,
+                                                                marketContext: VevoGui.selvoApiContext })
     trackingButton.onClicked: {
         if (!trackingPopup.menu) {
             trackingPopup.menu = createObject("qrc:/qml/camera/CameraSettings.qml", trackingPopup.contentItem,

@@ -8,6 +8,7 @@ import QtQuick.Layouts
 import QtQuick.Window
 import Qt.labs.settings
 import "../controls"
+import "../marketplace"
 
 Window {
     id: window
@@ -16,6 +17,8 @@ Window {
     property var context: null
     // The scene window's context, for adding to or changing its model.
     property var mainContext: null
+    // The marketplace context, for the marketplace tab.
+    property var marketContext: null
     readonly property var list: context ? context.list : null
     property int selectedRow: -1
     readonly property var selected: list && selectedRow >= 0 && selectedRow < grid.count ? list.get(selectedRow) : null
@@ -99,11 +102,13 @@ Window {
         anchors.margins: 8
         RowLayout {
             TabBar {
+                id: tabs
                 TabButton {
                     objectName: "modelTab"
                     text: qsTr("モデル") + (window.context && window.context.hasNewModel ? " ●" : "")
                     onClicked: if (window.context) window.context.hasNewModel = false
                 }
+                TabButton { objectName: "marketTab"; text: qsTr("マーケット") }
             }
             Item { Layout.fillWidth: true }
             SLButton {
@@ -115,6 +120,7 @@ Window {
         RowLayout {
             Layout.fillWidth: true
             Layout.fillHeight: true
+            visible: tabs.currentIndex === 0
             Item {
                 Layout.fillWidth: true
                 Layout.fillHeight: true
@@ -310,6 +316,13 @@ Window {
                     onClicked: if (window.mainContext) window.mainContext.changeModel(window.selected.modelSrc)
                 }
             }
+        }
+        MarketplacePage {
+            objectName: "modelMarketplace"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            visible: tabs.currentIndex === 1
+            context: window.marketContext
         }
     }
 

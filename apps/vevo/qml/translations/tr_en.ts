@@ -4710,6 +4710,10 @@ Are you sure?</translation>
         <source>モデルをiPhoneに送信</source>
         <translation>Send model to iPhone</translation>
     </message>
+    <message>
+        <source>マーケット</source>
+        <translation>Marketplace</translation>
+    </message>
 </context>
 <context>
     <name>Tavrin::Selvo::Vevo::Qml::RegisteredModelContext</name>
@@ -5451,6 +5455,99 @@ It may not work reliably.</translation>
     <message>
         <source>送信</source>
         <translation>Send</translation>
+    </message>
+</context>
+<context>
+    <name>MarketplacePage</name>
+    <message>
+        <source>キャンセル</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>ブラウザで次のページを開きます。</source>
+        <translation>The following page opens in your browser.</translation>
+    </message>
+    <message>
+        <source>マーケットで探す</source>
+        <translation>Search the marketplace</translation>
+    </message>
+    <message>
+        <source>マーケットで見る</source>
+        <translation>View in the marketplace</translation>
+    </message>
+    <message>
+        <source>マーケットに接続できません。ネットワークを確認してください。</source>
+        <translation>Cannot connect to the marketplace. Please check your network.</translation>
+    </message>
+    <message>
+        <source>マーケットの応答がありません。しばらくしてからもう一度お試しください。</source>
+        <translation>The marketplace does not answer. Please try again later.</translation>
+    </message>
+    <message>
+        <source>マーケットの情報が見つかりませんでした。</source>
+        <translation>The marketplace information was not found.</translation>
+    </message>
+    <message>
+        <source>マーケットの情報を取得できませんでした。</source>
+        <translation>Could not get the marketplace information.</translation>
+    </message>
+    <message>
+        <source>今後表示しない</source>
+        <translation>Do not show again</translation>
+    </message>
+    <message>
+        <source>再読み込み</source>
+        <translation>Reload</translation>
+    </message>
+    <message>
+        <source>残り %1 / %2</source>
+        <translation>%1 / %2 left</translation>
+    </message>
+    <message>
+        <source>開く</source>
+        <translation>Open</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateWindow</name>
+    <message>
+        <source>アップデート情報</source>
+        <translation>Update Information</translation>
+    </message>
+    <message>
+        <source>バージョン %1 への更新があります。</source>
+        <translation>There is an update for version %1.</translation>
+    </message>
+    <message>
+        <source>バージョンの更新はありません。</source>
+        <translation>No update.</translation>
+    </message>
+    <message>
+        <source>ここにはアップデート情報が表示されます。</source>
+        <translation>Update information is displayed here.</translation>
+    </message>
+    <message>
+        <source>バージョンをスキップする</source>
+        <translation>Skip version</translation>
+    </message>
+    <message>
+        <source>今すぐ更新</source>
+        <translation>Update Now</translation>
+    </message>
+    <message>
+        <source>最新バージョンです</source>
+        <translation>Latest Version</translation>
+    </message>
+    <message>
+        <source>ダウンロードページを開く</source>
+        <translation>Open download page</translation>
+    </message>
+</context>
+<context>
+    <name>ExtraMenuPopup</name>
+    <message>
+        <source>アップデート</source>
+        <translation>Update</translation>
     </message>
 </context>
 </TS>

@@ -18,10 +18,6 @@ ApiPluginContext::ApiPluginContext(ApiPluginManager* plugins, QObject* parent)
 {
 }
 
-SelvoApiContext::SelvoApiContext(VevoCore* core, QObject* parent) : QObject(parent), m_core(core) {}
-
-UpdaterContext::UpdaterContext(VevoCore* core, QObject* parent) : QObject(parent), m_core(core) {}
-
 AccountManagementContext::AccountManagementContext(VevoCore* core, AccountManager* account, QObject* parent)
     : QObject(parent), m_core(core), m_account(account)
 {

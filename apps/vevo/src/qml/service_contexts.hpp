@@ -28,28 +28,6 @@ private:
     QPointer<ApiPluginManager> m_plugins;
 };
 
-class SelvoApiContext : public QObject
-{
-    Q_OBJECT
-
-public:
-    explicit SelvoApiContext(VevoCore* core, QObject* parent = nullptr);
-
-private:
-    QPointer<VevoCore> m_core;
-};
-
-class UpdaterContext : public QObject
-{
-    Q_OBJECT
-
-public:
-    explicit UpdaterContext(VevoCore* core, QObject* parent = nullptr);
-
-private:
-    QPointer<VevoCore> m_core;
-};
-
 // The account window's context: every property reads through to the account manager or the
 // settings; nothing is cached here.
 class AccountManagementContext : public QObject

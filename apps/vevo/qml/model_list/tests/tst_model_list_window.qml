@@ -26,6 +26,20 @@ ModelListWindow {
             tryCompare(listWindow, "selectedRow", 0)
         }
 
+        // The marketplace tab swaps the library for the marketplace page and back.
+        function test_market_tab_shows_the_marketplace_page() {
+            const page = findChild(listWindow.contentItem, "modelMarketplace")
+            const grid = findChild(listWindow.contentItem, "modelGrid")
+            verify(!page.visible)
+            mouseClick(findChild(listWindow.contentItem, "marketTab"))
+            tryVerify(() => page.visible)
+            verify(!grid.visible)
+            verify(!page.itemPage)
+            mouseClick(findChild(listWindow.contentItem, "modelTab"))
+            tryVerify(() => grid.visible)
+            verify(!page.visible)
+        }
+
         function test_opening_selects_the_first_model() {
             listWindow.hide()
             listWindow.selectedRow = -1

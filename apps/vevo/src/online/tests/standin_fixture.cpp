@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QThread>
 
@@ -52,6 +53,48 @@ QList<QJsonObject> OnlineStandin::accessLog() const
         }
     }
     return lines;
+}
+
+ToolFolder::ToolFolder(const QJsonObject& config)
+{
+    EXPECT_TRUE(QFile::copy(QStringLiteral(VEVO_ONLINE_STANDIN), path()));
+    QFile file(m_dir.filePath(QStringLiteral("maintenancetool.json")));
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QJsonDocument(config).toJson());
+}
+
+QList<QStringList> ToolFolder::calls() const
+{
+    QFile file(m_dir.filePath(QStringLiteral("maintenancetool.log")));
+    QList<QStringList> calls;
+    if (!file.open(QIODevice::ReadOnly))
+    {
+        return calls;
+    }
+    for (const QByteArray& line : file.readAll().split('\n'))
+    {
+        if (!line.isEmpty())
+        {
+            QStringList arguments;
+            for (const QJsonValue& value : QJsonDocument::fromJson(line).array())
+            {
+                arguments.append(value.toString());
+            }
+            calls.append(arguments);
+        }
+    }
+    return calls;
+}
+
+QJsonObject toolConfig(const OnlineStandin& standin, const QString& installed, QJsonObject more)
+{
+    more.insert(QStringLiteral("installed"),
+                QJsonArray{QJsonObject{{QStringLiteral("name"), QStringLiteral("com.tavrin.selvo.vevo")},
+                                       {QStringLiteral("displayname"), QStringLiteral("selvo VEVO")},
+                                       {QStringLiteral("version"), installed},
+                                       {QStringLiteral("size"), 100}}});
+    more.insert(QStringLiteral("repository"), standin.baseUrl() + QStringLiteral("/repository"));
+    return more;
 }
 
 bool waitUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout)

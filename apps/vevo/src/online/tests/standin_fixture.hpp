@@ -10,6 +10,7 @@
 #include <QJsonObject>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <chrono>
@@ -36,6 +37,25 @@ private:
     ::Tavrin::Selvo::OnlineStandin::StandinProcess m_process;
     Online::Deployment m_previous;
 };
+
+// The maintenance tool stand-in as "maintenancetool" in a folder of its own, with its
+// configuration beside it.
+class ToolFolder
+{
+public:
+    explicit ToolFolder(const QJsonObject& config);
+    QString folder() const { return m_dir.path(); }
+    QString path() const { return m_dir.filePath(QStringLiteral("maintenancetool")); }
+    // The argument lists of the calls so far, in order.
+    QList<QStringList> calls() const;
+
+private:
+    QTemporaryDir m_dir;
+};
+
+// A tool configuration with the program's root package installed at `installed`, offered by the
+// stand-in's repository; `more` adds keys.
+QJsonObject toolConfig(const OnlineStandin& standin, const QString& installed, QJsonObject more = {});
 
 // Runs the event loop until `done` holds or the time runs out; returns `done()`.
 bool waitUntil(const std::function<bool()>& done,

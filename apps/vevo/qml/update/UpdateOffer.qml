@@ -1,0 +1,48 @@
+// What the main view does about updates: it opens the update window from the menu, and by itself
+// when the tool reports a newer version that the user did not skip; it keeps the skipped version
+// and quits for an update.
+import QtQuick
+import Qt.labs.settings
+import SLContext 1.0
+
+QtObject {
+    id: offer
+
+    // The main view: its window opener, main context and quit.
+    property var mainView: null
+    readonly property var context: VevoGui.updaterContext ?? null
+    readonly property bool available: !!context && context.latestVersionAvailable
+
+    property Settings settings: Settings {
+        category: "updateWindow"
+        property string skipVersion: ""
+    }
+
+    function open() {
+        if (!mainView)
+            return null
+        const made = !!mainView.windows["update"]
+        const window = mainView.openWindow("update", { context: context,
+                                                       versionUpdateEnabled: VevoGui.versionUpdateEnabled ?? false })
+        if (window && !made) {
+            window.skipButtonClicked.connect(() => {
+                settings.skipVersion = context ? context.latestVersion : ""
+                window.close()
+            })
+            window.updateButtonClicked.connect(() => {
+                const mainContext = mainView.mainContext
+                if (mainContext && mainContext.maintenanceTool)
+                    mainContext.maintenanceTool.setupUpdate()
+                if (mainContext)
+                    mainContext.quit()
+            })
+        }
+        return window
+    }
+    function offerIfNew() {
+        if (available && settings.skipVersion !== context.latestVersion)
+            open()
+    }
+    onAvailableChanged: offerIfNew()
+    Component.onCompleted: offerIfNew()
+}
