@@ -155,6 +155,20 @@ Item {
                 compare(library.sceneItemCount(), before + 2)
             }
 
+            function test_loaded_settings_are_offered_for_saving() {
+                showKind("stillTab")
+                mouseClick(tileOf("Sun.png"))
+                const path = String(itemWindow.selected.path)
+                const row = itemContext.list.itemIndex(path)
+                itemContext.list.setData(itemContext.list.index(row, 0), "kept description", 261)
+                itemContext.itemLoaded()
+                const dialog = findChild(itemWindow, "saveLoadedDialog")
+                tryCompare(dialog, "opened", true)
+                dialog.accept()
+                tryCompare(dialog, "visible", false)
+                verify(library.savedDocument(path).indexOf("kept description") >= 0)
+            }
+
             function test_z_removal_asks_first() {
                 showKind("stillTab")
                 const tile = tileOf("moon.png")

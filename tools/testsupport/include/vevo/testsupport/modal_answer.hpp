@@ -8,6 +8,8 @@
 
 #include <QApplication>
 #include <QDeadlineTimer>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QTimer>
 #include <QWidget>
 
@@ -55,6 +57,25 @@ void answerModal(std::function<void(Dialog&)> answer, bool* answered = nullptr, 
                          }
                      });
     timer->start(20);
+}
+
+// Answers the next file dialog with a path typed into its name field, or cancels it when the
+// path is empty.
+inline void answerFileDialog(const QString& path, bool* answered = nullptr, int timeoutMs = 30000)
+{
+    answerModal<QFileDialog>(
+        [path](QFileDialog& dialog)
+        {
+            if (path.isEmpty())
+            {
+                dialog.reject();
+                return;
+            }
+            if (auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+                name->setText(path);
+            static_cast<QDialog&>(dialog).accept();
+        },
+        answered, timeoutMs);
 }
 
 } // namespace vevo::testsupport

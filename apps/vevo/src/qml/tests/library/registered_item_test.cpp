@@ -19,7 +19,6 @@
 
 #include <QAbstractItemModelTester>
 #include <QFileDialog>
-#include <QLineEdit>
 #include <QMessageBox>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -49,18 +48,7 @@ QByteArray gif(int frames)
 // Answers the next file dialog with path (an empty path cancels it).
 void chooseNext(const QString& path)
 {
-    vevo::testsupport::answerModal<QFileDialog>(
-        [path](QFileDialog& dialog)
-        {
-            if (path.isEmpty())
-            {
-                dialog.reject();
-                return;
-            }
-            if (auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
-                name->setText(path);
-            static_cast<QDialog&>(dialog).accept();
-        });
+    vevo::testsupport::answerFileDialog(path);
 }
 
 // Runs action and gives the text of the error box it showed (answered at once), or empty when

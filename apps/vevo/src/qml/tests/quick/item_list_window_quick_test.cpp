@@ -10,6 +10,8 @@
 #include <gifkit/gif_writer.h>
 
 #include <QApplication>
+#include <QFile>
+#include <QFileInfo>
 #include <QQmlContext>
 #include <QQmlEngine>
 
@@ -42,6 +44,13 @@ public:
         }
         Testing::writeFile(path, bytes);
         return m_hub->settings()->registerItem(path);
+    }
+    // The text of the item's settings document, as saved.
+    Q_INVOKABLE QString savedDocument(const QString& urlString) const
+    {
+        const QFileInfo item(QUrl(urlString).toLocalFile());
+        QFile file(item.absolutePath() + u'/' + item.completeBaseName() + QStringLiteral(".vevo.json"));
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
     }
     Q_INVOKABLE int sceneItemCount() const
     {
