@@ -6,6 +6,7 @@
 #include "catalogue_server.hpp"
 #include "hub_fixture.hpp"
 #include "online/download_manager.hpp"
+#include "online/file_api_manager.hpp"
 #include "qml/library_contexts.hpp"
 #include "qml/registered_item_list.hpp"
 #include "scene/scene.hpp"
@@ -409,6 +410,16 @@ TEST_F(RegisteredItemTest, DownloadAllFetchesOneAtATimeAndClearsEveryFlag)
     Q_EMIT hub->downloadManager()->itemDownloaded(QUrl(QStringLiteral("http://elsewhere/x.zip")), "x");
     EXPECT_TRUE(QTest::qWaitFor([&] { return !context.busy(); }, 60000));
     EXPECT_EQ(progress, (QList<float>{0.25F, 0.5F, 0.75F, 0.0F}));
+
+    // While the file client has too many downloads in flight, the batch cannot start.
+    for (int i = 0; i <= ModelUploader::FileApiManager::maxDownloads; ++i)
+    {
+        ASSERT_TRUE(
+            hub->downloadManager()->download(QUrl(server.baseUrl() + QStringLiteral("/busy%1").arg(i))));
+    }
+    const QString refused = boxOf([&] { context.downloadAllItems(); });
+    EXPECT_EQ(refused, QStringLiteral("[E401]アイテムのダウンロードに失敗しました。 Too many download!"));
+    EXPECT_FALSE(context.busy());
 
     // Nothing to fetch: never busy.
     setCatalogue(*hub->downloadManager(), server.baseUrl(), QStringLiteral("items"), {});
