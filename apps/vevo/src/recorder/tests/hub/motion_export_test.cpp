@@ -14,11 +14,9 @@
 #include <VantorFramework.hpp>
 
 #include <QFile>
-#include <QFileDialog>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QLineEdit>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -38,7 +36,6 @@ using std::chrono::milliseconds;
 using Testing::RecorderTest;
 using Vantor::Framework::VantorMotionData;
 using Vantor::Framework::VantorMotionSegmentType;
-using vevo::testsupport::answerModal;
 using vevo::testsupport::LogCapture;
 
 constexpr int Patience = 30000;
@@ -46,19 +43,7 @@ constexpr int Patience = 30000;
 // Answers the next save dialog with a path typed into its name field, or cancels it.
 void answerSaveDialog(const QString& path, bool* answered)
 {
-    answerModal<QFileDialog>(
-        [path](QFileDialog& dialog)
-        {
-            if (path.isEmpty())
-            {
-                dialog.reject();
-                return;
-            }
-            if (auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
-                name->setText(path);
-            static_cast<QDialog&>(dialog).accept();
-        },
-        answered, Patience);
+    vevo::testsupport::answerFileDialog(path, answered, Patience);
 }
 
 // The recorded value at t ms, linear between the samples (the curve is sorted).
