@@ -149,16 +149,19 @@ Window {
                 objectName: "kindTabs"
                 TabButton {
                     objectName: "tavrinTab"
+                    width: implicitWidth
                     text: qsTr("Tavrinアイテム") + (window.context && window.context.hasNewTavrinItem ? " ●" : "")
                     onClicked: window.showKind("Tavrin")
                 }
                 TabButton {
                     objectName: "animatedTab"
+                    width: implicitWidth
                     text: qsTr("アニメーションアイテム") + (window.context && window.context.hasNewAnimatedItem ? " ●" : "")
                     onClicked: window.showKind("animated")
                 }
                 TabButton {
                     objectName: "stillTab"
+                    width: implicitWidth
                     text: qsTr("静止画アイテム") + (window.context && window.context.hasNewStillItem ? " ●" : "")
                     onClicked: window.showKind("still")
                 }
