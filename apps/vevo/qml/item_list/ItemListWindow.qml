@@ -84,6 +84,7 @@ Window {
     }
     function showKind(next) {
         kind = next
+        kindTabs.currentIndex = ["Tavrin", "animated", "still"].indexOf(next)
         if (context) {
             if (next === "Tavrin")
                 context.hasNewTavrinItem = false

@@ -82,6 +82,9 @@ Item {
                 verify(findChild(itemWindow.contentItem, "registerFolderButton").visible)
                 showKind("tavrinTab")
                 compare(tiles(), [])
+                // Chosen by the window itself, the kind's tab follows.
+                itemWindow.showKind("still")
+                compare(findChild(itemWindow.contentItem, "kindTabs").currentIndex, 2)
             }
 
             function test_each_kind_remembers_its_item() {
