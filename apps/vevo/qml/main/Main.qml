@@ -33,7 +33,7 @@ MainForm {
         "background": { url: "qrc:/qml/background/BackgroundWindow.qml", available: backgroundAvailable, place: "centre" },
         "effect": { url: "qrc:/qml/effect/EffectWindow.qml", available: effectAvailable, place: "right", top: 30, fullHeight: true },
         "collaboration": { url: "qrc:/qml/collaboration/CollaborationJoinWindow.qml", available: collaborationAvailable, place: "centre" },
-        "itemList": { url: "", available: itemListAvailable, place: "right", top: 30 },
+        "itemList": { url: "qrc:/qml/item_list/ItemListWindow.qml", available: itemListAvailable, place: "right", top: 30 },
         "sceneObject": { url: "qrc:/qml/sceneobject/SceneObjectListWindow.qml", available: sceneObjectListAvailable, place: "right", top: 60 },
         "motion": { url: "qrc:/qml/motion/MotionListWindow.qml", available: motionListAvailable, place: "right", top: 30, fullHeight: true },
         "parameter": { url: "qrc:/qml/parameter/ParameterSettingWindow.qml", available: parameterAvailable, place: "centre" },
@@ -222,6 +222,7 @@ MainForm {
     effectAvailable: true
     modelListAvailable: true
     backgroundAvailable: true
+    itemListAvailable: true
     trackingButton.enabled: !mainContext || !mainContext.hasModel || mainContext.hasLocalModel
     saveButton.enabled: !!mainContext && (!mainContext.hasModel || mainContext.hasLocalModel)
     modelListButton.enabled: modelListAvailable
@@ -231,6 +232,7 @@ MainForm {
     // One scene window at a time shows the collaboration windows.
     collaborationButton.enabled: collaborationAvailable && (!VevoGui.collaboration || (!VevoGui.collaboration.joinUiShowing && !VevoGui.collaboration.roomUiShowing) || (!!windows["collaboration"] && windows["collaboration"].visible))
     itemListButton.enabled: itemListAvailable
+    itemListButton.marked: !!VevoGui.registeredItemContext && (VevoGui.registeredItemContext.hasNewTavrinItem || VevoGui.registeredItemContext.hasNewAnimatedItem || VevoGui.registeredItemContext.hasNewStillItem)
     sceneObjectButton.enabled: sceneObjectListAvailable && !!mainContext && (mainContext.hasModel || mainContext.hasItem)
     motionButton.enabled: motionListAvailable && !!mainContext && mainContext.currentModelIsLocal
     parameterButton.enabled: parameterAvailable && !!mainContext && mainContext.currentModelIsLocal
@@ -267,7 +269,8 @@ MainForm {
             openModelCopyrightHelp(false)
     }
     collaborationButton.onClicked: openWindow("collaboration", { mainWindow: main })
-    itemListButton.onClicked: openWindow("itemList")
+    itemListButton.onClicked: openWindow("itemList", { context: VevoGui.registeredItemContext, mainView: main, optionContext: main.optionContext,
+                                                             marketContext: VevoGui.selvoApiContext })
     sceneObjectButton.onClicked: openWindow("sceneObject", { mainContext: main.mainContext })
     motionButton.onClicked: openWindow("motion", { mainContext: main.mainContext, mainView: main })
     parameterButton.onClicked: openWindow("parameter", { mainContext: main.mainContext })

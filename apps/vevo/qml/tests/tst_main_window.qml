@@ -295,6 +295,7 @@ Item {
                     ["シーン設定", "スクリーンショット", "モデルの設定を保存", "ヘルプ", "モデルを固定"])
             verify(contents.modelListButton.enabled)
             verify(contents.backgroundButton.enabled)
+            verify(contents.itemListButton.enabled)
             verify(contents.trackingButton.enabled)
             verify(contents.sceneSettingsButton.enabled)
             verify(contents.saveButton.enabled)
@@ -329,6 +330,10 @@ Item {
             verify(backgrounds)
             compare(backgrounds.title, "背景設定")
             backgrounds.close()
+            const items = contents.openWindow("itemList")
+            verify(items)
+            compare(items.title, "アイテム一覧")
+            items.close()
         }
 
         function test_theExtraMenuOpensTheMotionRecorderOnce() {

@@ -771,6 +771,41 @@ Save the following files before closing?</translation>
         <source>[E200]アイテムの追加に失敗しました。 %1</source>
         <translation>[E200] Failed to add item. %1</translation>
     </message>
+    <message>
+        <source>[E002]アイテムの登録に失敗しました。 %1</source>
+        <translation>[E002] Failed to register item. %1</translation>
+    </message>
+    <message>
+        <source>登録に失敗しました。対応したフォーマットの連番画像のフォルダを指定してください。</source>
+        <translation>Registration failed. Please specify a folder of sequentially numbered images in the corresponding format.</translation>
+    </message>
+    <message>
+        <source>[E102]アイテムの登録解除に失敗しました。 %1</source>
+        <translation>[E102] Failed to unregister item. %1</translation>
+    </message>
+    <message>
+        <source>[E400]アイテムのダウンロードに失敗しました。 %1</source>
+        <translation>Failed to download [E400] item. %1</translation>
+    </message>
+    <message>
+        <source>[E401]アイテムのダウンロードに失敗しました。 %1</source>
+        <translation>[E401]Failed to download item. %1</translation>
+    </message>
+    <message>
+        <source>[L010]読み込みに失敗しました。 %1</source>
+        <translation>[L010] Failed to load. %1</translation>
+    </message>
+    <message>
+        <source>[L100]保存に失敗しました。 %1</source>
+        <translation>[L100] Failed to save. %1</translation>
+    </message>
+</context>
+<context>
+    <name>Tavrin::Selvo::Vevo::Qml::RegisteredItemList</name>
+    <message>
+        <source>[E302]アイテムアイコンの登録に失敗しました。</source>
+        <translation>[E302] Failed to register item icon.</translation>
+    </message>
 </context>
 <context>
     <name>Tavrin::Selvo::Vevo::Qml::CurveEditor</name>
@@ -4630,6 +4665,115 @@ you will be able to rejoin.</translation>
     <message>
         <source>処理中です。もしこの画面から変化がない場合、&lt;br/&gt;時間をおいてからselvo VEVOを再起動してください。&lt;br&gt;また、PCの日付・時刻が正しいかご確認ください。</source>
         <translation>Processing is in progress.&lt;br&gt;If there is no change from this screen, please restart selvo VEVO after some time.&lt;br&gt;Also, please make sure that the date and time on your PC are correct.</translation>
+    </message>
+</context>
+<context>
+    <name>ItemListWindow</name>
+    <message>
+        <source>マーケット</source>
+        <translation>Marketplace</translation>
+    </message>
+    <message>
+        <source>アイテム一覧</source>
+        <translation>Item list</translation>
+    </message>
+    <message>
+        <source>Tavrinアイテム</source>
+        <translation>Tavrin items</translation>
+    </message>
+    <message>
+        <source>アニメーションアイテム</source>
+        <translation>Animation items</translation>
+    </message>
+    <message>
+        <source>静止画アイテム</source>
+        <translation>Still image items</translation>
+    </message>
+    <message>
+        <source>検索</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>ファイル</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>フォルダ</source>
+        <translation>Folder</translation>
+    </message>
+    <message>
+        <source>アニメーションFPS</source>
+        <translation>Animation FPS</translation>
+    </message>
+    <message>
+        <source>スムージング</source>
+        <translation>Smoothing</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>アイテムを置く</source>
+        <translation>Add items</translation>
+    </message>
+    <message>
+        <source>キャンセル</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>アイテム設定の読込</source>
+        <translation>Load item settings</translation>
+    </message>
+    <message>
+        <source>アイテムを全てダウンロード</source>
+        <translation>Download all items</translation>
+    </message>
+    <message>
+        <source>フォルダを開く</source>
+        <translation>Open folder</translation>
+    </message>
+    <message>
+        <source>未ダウンロードのアイテムを非表示</source>
+        <translation>Hide items not downloaded</translation>
+    </message>
+    <message>
+        <source>未ダウンロードのアイテムを表示</source>
+        <translation>Show items not downloaded</translation>
+    </message>
+    <message>
+        <source>アイテムの削除</source>
+        <translation>Delete item</translation>
+    </message>
+    <message>
+        <source>selvo VEVOからアイテムを削除します。
+よろしいですか？</source>
+        <translation>The item will be deleted from selvo VEVO.
+Are you sure?</translation>
+    </message>
+    <message>
+        <source>アイテムの更新</source>
+        <translation>Update item</translation>
+    </message>
+    <message>
+        <source>アイテムを更新します。上書きされますがよろしいですか？</source>
+        <translation>The item will be updated and overwritten. Are you sure?</translation>
+    </message>
+    <message>
+        <source>※オリジナルのアイテムに表示される場合は、フォルダ名を変更してください。</source>
+        <translation>*If it shows over your original item, please rename its folder.</translation>
+    </message>
+    <message>
+        <source>今後表示しない</source>
+        <translation>Do not show again</translation>
+    </message>
+    <message>
+        <source>アイテム設定の保存</source>
+        <translation>Save item settings</translation>
+    </message>
+    <message>
+        <source>読み込んだ設定を保存しますか？</source>
+        <translation>Save the loaded settings?</translation>
     </message>
 </context>
 <context>

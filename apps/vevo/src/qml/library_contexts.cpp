@@ -5,8 +5,10 @@
 #include "online/download_manager.hpp"
 #include "qml/background_list.hpp"
 #include "qml/download_batch.hpp"
+#include "qml/registered_item_list.hpp"
 #include "qml/registered_model_list.hpp"
 #include "scene/scene.hpp"
+#include "settings/content_registration.hpp"
 #include "settings/folders.hpp"
 #include "settings/settings.hpp"
 
@@ -16,7 +18,6 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QMessageBox>
 #include <QMimeDatabase>
 #include <QStandardPaths>
 
@@ -27,17 +28,6 @@ namespace Tavrin::Selvo::Vevo::Qml
 {
 namespace
 {
-
-void showItemError(const QString& text)
-{
-    QMessageBox::critical(nullptr, QStringLiteral("Error"), text, QMessageBox::Ok);
-}
-
-QString startFolder(const Settings* settings)
-{
-    const QString last = settings ? settings->lastSelectedDir() : QString();
-    return last.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::DesktopLocation) : last;
-}
 
 Settings* settingsOf(VevoCore* core)
 {
@@ -57,7 +47,39 @@ DownloadManager* downloadsOf(VevoCore* core)
     return core->downloadManager();
 }
 
+// Asks the manager for one address; false after the error box, whose text is failure with the
+// reason for %1.
+bool requestDownload(VevoCore* core, const QUrl& url, const QString& text, const char* warning,
+                     const QString& failure)
+{
+    try
+    {
+        if (url.isEmpty())
+        {
+            throw std::invalid_argument("Empty URL!");
+        }
+        if (!downloadsOf(core)->download(url))
+        {
+            throw std::runtime_error("Too many download!");
+        }
+        return true;
+    }
+    catch (const std::exception& e)
+    {
+        qWarning() << warning << text;
+        qCritical() << e.what();
+        errorMessageBox(failure.arg(QString::fromUtf8(e.what())));
+        return false;
+    }
+}
+
 } // namespace
+
+QString libraryStartFolder(const Settings* settings)
+{
+    const QString last = settings ? settings->lastSelectedDir() : QString();
+    return last.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::DesktopLocation) : last;
+}
 
 RegisteredModelContext::RegisteredModelContext(VevoCore* core, QObject* parent)
     : QObject(parent), m_core(core), m_list(new RegisteredModelList(core, this))
@@ -133,9 +155,9 @@ int RegisteredModelContext::addScene(const QString& path)
 QString RegisteredModelContext::selectModel()
 {
     Settings* settings = m_core ? m_core->settings() : nullptr;
-    const QString path =
-        QFileDialog::getOpenFileName(nullptr, QStringLiteral("Open model3.json"), startFolder(settings),
-                                     QStringLiteral("model3.json (*.model3.json)"));
+    const QString path = QFileDialog::getOpenFileName(nullptr, QStringLiteral("Open model3.json"),
+                                                      libraryStartFolder(settings),
+                                                      QStringLiteral("model3.json (*.model3.json)"));
     if (path.isEmpty() || !QFileInfo(path).isFile())
     {
         return {};
@@ -239,25 +261,8 @@ void RegisteredModelContext::saveModel(const QString& urlString)
 
 bool RegisteredModelContext::download(const QUrl& url, const QString& text)
 {
-    try
-    {
-        if (url.isEmpty())
-        {
-            throw std::invalid_argument("Empty URL!");
-        }
-        if (!downloadsOf(m_core)->download(url))
-        {
-            throw std::runtime_error("Too many download!");
-        }
-        return true;
-    }
-    catch (const std::exception& e)
-    {
-        qWarning() << "Failed to download model" << text;
-        qCritical() << e.what();
-        errorMessageBox(tr("[E400]モデルのダウンロードに失敗しました。 %1").arg(QString::fromUtf8(e.what())));
-        return false;
-    }
+    return requestDownload(m_core, url, text, "Failed to download model",
+                           tr("[E400]モデルのダウンロードに失敗しました。 %1"));
 }
 
 void RegisteredModelContext::downloadModel(const QString& urlString)
@@ -315,7 +320,7 @@ QUrl RegisteredModelContext::selectImage()
 {
     Settings* settings = m_core ? m_core->settings() : nullptr;
     const QUrl url = QFileDialog::getOpenFileUrl(nullptr, QStringLiteral("Open Image file"),
-                                                 QUrl::fromLocalFile(startFolder(settings)),
+                                                 QUrl::fromLocalFile(libraryStartFolder(settings)),
                                                  QStringLiteral("Image File (*.png *.jpg)"));
     if (!url.isEmpty() && settings)
     {
@@ -324,9 +329,195 @@ QUrl RegisteredModelContext::selectImage()
     return url;
 }
 
-RegisteredItemContext::RegisteredItemContext(VevoCore* core, QObject* parent) : QObject(parent), m_core(core)
+RegisteredItemContext::RegisteredItemContext(VevoCore* core, QObject* parent)
+    : QObject(parent), m_list(new RegisteredItemList(core, this)), m_core(core)
 {
     setObjectName(QStringLiteral("RegisteredItemContext"));
+    Settings* settings = core ? core->settings() : nullptr;
+    if (!settings)
+    {
+        return;
+    }
+    connect(settings, &Settings::itemRegistered, this, &RegisteredItemContext::itemRegistered);
+    connect(settings, &Settings::itemUnregistered, m_list, &RegisteredItemList::reload);
+    connect(settings, &Settings::itemLoaded, m_list, &RegisteredItemList::reload);
+    connect(settings, &Settings::itemLoaded, this, &RegisteredItemContext::itemLoaded);
+    connect(settings, &Settings::itemNameChanged, m_list, &RegisteredItemList::reload);
+    connect(settings, &Settings::itemFavoriteChanged, m_list, &RegisteredItemList::reload);
+    // The settings signal every call, and those signals are passed on as this context's.
+    connect(settings, &Settings::hasNewTavrinItemChanged, this,
+            &RegisteredItemContext::hasNewTavrinItemChanged);
+    connect(settings, &Settings::hasNewAnimatedItemChanged, this,
+            &RegisteredItemContext::hasNewAnimatedItemChanged);
+    connect(settings, &Settings::hasNewStillItemChanged, this,
+            &RegisteredItemContext::hasNewStillItemChanged);
+    connect(settings, &Settings::languageChanged, m_list, &RegisteredItemList::reload);
+}
+
+QAbstractListModel* RegisteredItemContext::list() const
+{
+    return m_list;
+}
+
+void RegisteredItemContext::setBusy(bool busy)
+{
+    m_busy = busy;
+    Q_EMIT busyChanged();
+}
+
+void RegisteredItemContext::setProgress(float progress)
+{
+    m_progress = progress;
+    Q_EMIT progressChanged();
+}
+
+bool RegisteredItemContext::hasNewTavrinItem() const
+{
+    return m_core && m_core->settings() && m_core->settings()->hasNewTavrinItem();
+}
+
+void RegisteredItemContext::setHasNewTavrinItem(bool flag)
+{
+    if (m_core && m_core->settings())
+    {
+        m_core->settings()->setHasNewTavrinItem(flag);
+    }
+}
+
+bool RegisteredItemContext::hasNewAnimatedItem() const
+{
+    return m_core && m_core->settings() && m_core->settings()->hasNewAnimatedItem();
+}
+
+void RegisteredItemContext::setHasNewAnimatedItem(bool flag)
+{
+    if (m_core && m_core->settings())
+    {
+        m_core->settings()->setHasNewAnimatedItem(flag);
+    }
+}
+
+bool RegisteredItemContext::hasNewStillItem() const
+{
+    return m_core && m_core->settings() && m_core->settings()->hasNewStillItem();
+}
+
+void RegisteredItemContext::setHasNewStillItem(bool flag)
+{
+    if (m_core && m_core->settings())
+    {
+        m_core->settings()->setHasNewStillItem(flag);
+    }
+}
+
+void RegisteredItemContext::registerItem(const QString& itemType, bool animatedFolder)
+{
+    Settings* settings = m_core ? m_core->settings() : nullptr;
+    const QString start = libraryStartFolder(settings);
+    const QString caption = QStringLiteral("Open Item File");
+    QString path;
+    switch (itemTypeEnum(itemType))
+    {
+    case ModelItem:
+        path = QFileDialog::getOpenFileName(nullptr, caption, start,
+                                            QStringLiteral("Item File (*.model3.json)"));
+        break;
+    case StillImageItem:
+        path = QFileDialog::getOpenFileName(nullptr, caption, start,
+                                            QStringLiteral("Image File (*.png *.jpg *.jpeg)"));
+        break;
+    case AnimatedImageItem:
+        path = animatedFolder ? QFileDialog::getExistingDirectory(nullptr, QStringLiteral("Open Item Folder"),
+                                                                  start, QFileDialog::ShowDirsOnly)
+                              : QFileDialog::getOpenFileName(nullptr, caption, start,
+                                                             QStringLiteral("Animation File (*.gif)"));
+        break;
+    default:
+        return;
+    }
+    if (path.isEmpty())
+    {
+        return;
+    }
+    try
+    {
+        settings = settingsOf(m_core);
+        settings->setLastSelectedDir(path);
+        settings->registerItem(path);
+    }
+    catch (const NoSequenceImageDir&)
+    {
+        errorMessageBox(
+            tr("登録に失敗しました。対応したフォーマットの連番画像のフォルダを指定してください。"));
+    }
+    catch (const std::exception& e)
+    {
+        qWarning() << "Failed to register item" << path;
+        qCritical() << e.what();
+        errorMessageBox(tr("[E002]アイテムの登録に失敗しました。 %1").arg(QString::fromUtf8(e.what())));
+    }
+}
+
+void RegisteredItemContext::itemRegistered(const QString& srcPath, const QString& registeredPath,
+                                           bool downloaded)
+{
+    if (!downloaded)
+    {
+        Settings* settings = m_core ? m_core->settings() : nullptr;
+        const int row = settings ? settings->itemIndex(registeredPath) : -1;
+        if (row < 0)
+        {
+            qWarning() << "Invalid item-signal!!"
+                       << "Src:" << srcPath << " Registered:" << registeredPath;
+            return;
+        }
+        settings->setItemFavorite(row, true);
+    }
+    m_list->reload();
+}
+
+void RegisteredItemContext::unregisterItem(const QString& urlString)
+{
+    const QUrl url(urlString);
+    if (!url.isLocalFile())
+    {
+        qWarning() << "Not Impl"
+                   << "unregisterItem";
+        return;
+    }
+    const QString local = QDir::toNativeSeparators(url.toLocalFile());
+    try
+    {
+        Settings* settings = settingsOf(m_core);
+        if (const int row = settings->itemIndex(url.toLocalFile()); row >= 0)
+        {
+            settings->setItemFavorite(row, false);
+        }
+        settings->unregisterItem(local);
+    }
+    catch (const std::exception& e)
+    {
+        qWarning() << "Failed to unregister item" << urlString;
+        qCritical() << e.what();
+        errorMessageBox(tr("[E102]アイテムの登録解除に失敗しました。 %1").arg(QString::fromUtf8(e.what())));
+    }
+}
+
+void RegisteredItemContext::addItem(const QString& urlString)
+{
+    if (urlString.isEmpty())
+    {
+        qWarning() << "Invalid URL!!" << urlString;
+        return;
+    }
+    const QUrl url(urlString);
+    const Settings* settings = m_core ? m_core->settings() : nullptr;
+    if (!settings || settings->itemIndex(url.toLocalFile()) < 0)
+    {
+        qWarning() << "Unregistered URL!!" << urlString;
+        return;
+    }
+    addToScene(url);
 }
 
 void RegisteredItemContext::addTemporaryItem(const QUrl& url)
@@ -339,9 +530,15 @@ void RegisteredItemContext::addTemporaryItem(const QUrl& url)
     const QFileInfo local(url.toLocalFile());
     if (local.isDir() && Framework::findImagePaths(QDir(local.filePath())).isEmpty())
     {
-        showItemError(tr("配置に失敗しました。対応したフォーマットの連番画像のフォルダを指定してください。"));
+        errorMessageBox(
+            tr("配置に失敗しました。対応したフォーマットの連番画像のフォルダを指定してください。"));
         return;
     }
+    addToScene(url);
+}
+
+void RegisteredItemContext::addToScene(const QUrl& url)
+{
     Scene* scene = m_core ? m_core->currentScene() : nullptr;
     if (!scene)
     {
@@ -354,7 +551,131 @@ void RegisteredItemContext::addTemporaryItem(const QUrl& url)
     const QString reason = QString::fromStdString(
         std::visit([](const auto& error) { return error.errorString(); }, result.error()));
     qCritical() << reason;
-    showItemError(tr("[E200]アイテムの追加に失敗しました。 %1").arg(reason));
+    errorMessageBox(tr("[E200]アイテムの追加に失敗しました。 %1").arg(reason));
+}
+
+void RegisteredItemContext::loadItem(const QString& urlString)
+{
+    if (urlString.isEmpty())
+    {
+        qWarning() << "Invalid URL!!" << urlString;
+        return;
+    }
+    const QUrl url(urlString);
+    const QFileInfo item(url.toLocalFile());
+    const QString folder = item.isDir() ? item.absoluteFilePath() : item.absolutePath();
+    const QString chosen = QFileDialog::getOpenFileName(nullptr, QStringLiteral("Load vevo.json"), folder,
+                                                        QStringLiteral("Vevo Json (*.vevo.json)"));
+    if (chosen.isEmpty())
+    {
+        qDebug() << "cancel";
+        return;
+    }
+    qDebug() << "load Item" << urlString;
+    try
+    {
+        settingsOf(m_core)->loadItem(url, chosen);
+    }
+    catch (const std::exception& e)
+    {
+        qWarning() << "Failed to load item" << urlString;
+        qCritical() << e.what();
+        errorMessageBox(tr("[L010]読み込みに失敗しました。 %1").arg(QString::fromUtf8(e.what())));
+    }
+}
+
+void RegisteredItemContext::saveItem(const QString& urlString)
+{
+    if (urlString.isEmpty())
+    {
+        qWarning() << "Invalid URL!!" << urlString;
+        return;
+    }
+    qDebug() << "save Item" << urlString;
+    try
+    {
+        settingsOf(m_core)->saveItem(QUrl(urlString));
+    }
+    catch (const std::exception& e)
+    {
+        qWarning() << "Failed to save item" << urlString;
+        qCritical() << e.what();
+        errorMessageBox(tr("[L100]保存に失敗しました。 %1").arg(QString::fromUtf8(e.what())));
+    }
+}
+
+bool RegisteredItemContext::download(const QUrl& url, const QString& text)
+{
+    return requestDownload(m_core, url, text, "Failed to download item",
+                           tr("[E400]アイテムのダウンロードに失敗しました。 %1"));
+}
+
+void RegisteredItemContext::downloadItem(const QString& urlString, const QString& itemType)
+{
+    if (!download(QUrl(urlString), urlString))
+    {
+        return;
+    }
+    switch (itemTypeEnum(itemType))
+    {
+    case ModelItem:
+        setHasNewTavrinItem(false);
+        break;
+    case StillImageItem:
+        setHasNewStillItem(false);
+        break;
+    case AnimatedImageItem:
+        setHasNewAnimatedItem(false);
+        break;
+    default:
+        break;
+    }
+}
+
+void RegisteredItemContext::updateItem(int index)
+{
+    if (index < 0)
+    {
+        qWarning() << "Invalid index" << index;
+        return;
+    }
+    const Settings* settings = m_core ? m_core->settings() : nullptr;
+    const bool listed = settings && index < settings->itemInfoCount();
+    download(listed ? settings->newVersionItemUrl(index) : QUrl(), QString::number(index));
+}
+
+void RegisteredItemContext::downloadAllItems()
+{
+    if (m_busy)
+    {
+        return;
+    }
+    try
+    {
+        const Settings* settings = settingsOf(m_core);
+        const QList<QUrl> batch = missingEntries(
+            settings->itemInfoCount(), [settings](int row) { return settings->itemIsLocal(row); },
+            [settings](int row) { return settings->itemUrl(row); });
+        if (batch.isEmpty())
+        {
+            return;
+        }
+        if (!startDownloadBatch(
+                this, downloadsOf(m_core), &DownloadManager::itemDownloaded, batch,
+                {[this](bool busy) { setBusy(busy); }, [this](float progress) { setProgress(progress); }}))
+        {
+            throw std::runtime_error("Too many download!");
+        }
+        setHasNewTavrinItem(false);
+        setHasNewAnimatedItem(false);
+        setHasNewStillItem(false);
+    }
+    catch (const std::exception& e)
+    {
+        qCritical() << e.what();
+        errorMessageBox(
+            tr("[E401]アイテムのダウンロードに失敗しました。 %1").arg(QString::fromUtf8(e.what())));
+    }
 }
 
 BackgroundContext::BackgroundContext(VevoCore* core, QObject* parent)
@@ -415,7 +736,7 @@ void BackgroundContext::setHasNewBackground(bool flag)
 QString BackgroundContext::chooseFile(const QString& caption, const QString& filter, const QString& prefix)
 {
     Settings* settings = m_core ? m_core->settings() : nullptr;
-    const QString path = QFileDialog::getOpenFileName(nullptr, caption, startFolder(settings), filter);
+    const QString path = QFileDialog::getOpenFileName(nullptr, caption, libraryStartFolder(settings), filter);
     if (path.isEmpty())
     {
         return {};

@@ -11,13 +11,17 @@
 
 namespace Tavrin::Selvo::Vevo
 {
+class Settings;
 class VevoCore;
-}
+} // namespace Tavrin::Selvo::Vevo
 
 namespace Tavrin::Selvo::Vevo::Qml
 {
 
 class RegisteredModelList;
+
+// Where the libraries' file dialogs start: the settings' last chosen folder, else the desktop.
+QString libraryStartFolder(const Settings* settings);
 
 // The model list window's operations on the model library. Failures of the user's actions end in
 // an error box with their code; the settings keep what their layer left.
@@ -73,20 +77,79 @@ private:
     float m_progress = 0.0F;
 };
 
+class RegisteredItemList;
+
+// The item list window's operations on the item library, and the drops of files on a scene
+// window. Failures of the user's actions end in an error box with their code; nothing is thrown
+// to QML.
 class RegisteredItemContext : public QObject
 {
     Q_OBJECT
+    Q_PROPERTY(QAbstractListModel* list READ list CONSTANT)
+    Q_PROPERTY(bool busy READ busy WRITE setBusy NOTIFY busyChanged)
+    Q_PROPERTY(float progress READ progress WRITE setProgress NOTIFY progressChanged)
+    Q_PROPERTY(
+        bool hasNewTavrinItem READ hasNewTavrinItem WRITE setHasNewTavrinItem NOTIFY hasNewTavrinItemChanged)
+    Q_PROPERTY(bool hasNewAnimatedItem READ hasNewAnimatedItem WRITE setHasNewAnimatedItem NOTIFY
+                   hasNewAnimatedItemChanged)
+    Q_PROPERTY(
+        bool hasNewStillItem READ hasNewStillItem WRITE setHasNewStillItem NOTIFY hasNewStillItemChanged)
 
 public:
     explicit RegisteredItemContext(VevoCore* core, QObject* parent = nullptr);
 
+    QAbstractListModel* list() const;
+    RegisteredItemList* itemList() const { return m_list; }
+    bool busy() const { return m_busy; }
+    void setBusy(bool busy);
+    float progress() const { return m_progress; }
+    void setProgress(float progress);
+    // The settings' new-entry flags of the three kinds; each setter signals on every call.
+    bool hasNewTavrinItem() const;
+    void setHasNewTavrinItem(bool flag);
+    bool hasNewAnimatedItem() const;
+    void setHasNewAnimatedItem(bool flag);
+    bool hasNewStillItem() const;
+    void setHasNewStillItem(bool flag);
+
+    // Asks for a file (or, for animated items, a folder of frames) of the kind ("Tavrin",
+    // "still", "animated") and registers it as a favourite; any other kind asks nothing.
+    Q_INVOKABLE void registerItem(const QString& itemType, bool animatedFolder = false);
+    Q_INVOKABLE void unregisterItem(const QString& urlString);
+    // Places a registered item in front of the current scene's objects.
+    Q_INVOKABLE void addItem(const QString& urlString);
     // Places the picture, model file or folder of frames in the current scene without
     // registering it. An empty address, a folder without pictures or no current scene adds
     // nothing; a file that fails to load is reported in an error box.
     Q_INVOKABLE void addTemporaryItem(const QUrl& url);
+    // Reads the properties of a chosen .vevo.json into the item's entry (in memory; itemLoaded
+    // then offers to save); a failure leaves the entry as it was.
+    Q_INVOKABLE void loadItem(const QString& urlString);
+    Q_INVOKABLE void saveItem(const QString& urlString);
+    Q_INVOKABLE void downloadItem(const QString& urlString, const QString& itemType);
+    // Every catalogue item not installed, one at a time; ignored while a batch runs.
+    Q_INVOKABLE void downloadAllItems();
+    Q_INVOKABLE void updateItem(int index);
+
+Q_SIGNALS:
+    void itemLoaded();
+    void busyChanged();
+    void progressChanged();
+    void hasNewTavrinItemChanged();
+    void hasNewAnimatedItemChanged();
+    void hasNewStillItemChanged();
 
 private:
+    void itemRegistered(const QString& srcPath, const QString& registeredPath, bool downloaded);
+    // The current-scene step of both adds.
+    void addToScene(const QUrl& url);
+    // False after the [E400] box.
+    bool download(const QUrl& url, const QString& text);
+
+    RegisteredItemList* m_list = nullptr;
     QPointer<VevoCore> m_core;
+    bool m_busy = false;
+    float m_progress = 0.0F;
 };
 
 class BackgroundList;

@@ -217,6 +217,20 @@ QString Settings::registerItem(const QString& srcPath)
         throw std::runtime_error("Failed to make path!");
     }
     const QDir target(itemDir.filePath(folderName));
+    // The folder was made for this item only: a failed copy takes it away again, so that no
+    // empty folder is left to show up as an item.
+    struct MadeFolder
+    {
+        QString path;
+        bool kept = false;
+        ~MadeFolder()
+        {
+            if (!kept)
+            {
+                QDir(path).removeRecursively();
+            }
+        }
+    } made{target.path()};
 
     QString registeredPath;
     if (isModel)
@@ -254,6 +268,7 @@ QString Settings::registerItem(const QString& srcPath)
         registeredPath = target.path();
     }
 
+    made.kept = true;
     updateItemList();
     emit itemListChanged();
     emit itemRegistered(srcPath, registeredPath, false);

@@ -1,9 +1,10 @@
-// The model and background libraries with 500 catalogue entries each: one reload (or reset) and
+// The model, item and background libraries with 500 catalogue entries each: one reload (or reset) and
 // every role of every row, as a library window's first paint reads them. The goal is under 20 ms.
 #include "bench_hub.hpp"
 #include "online/download_manager.hpp"
 #include "qml/background_list.hpp"
 #include "qml/library_contexts.hpp"
+#include "qml/registered_item_list.hpp"
 #include "qml/registered_model_list.hpp"
 #include "settings/settings.hpp"
 
@@ -70,6 +71,33 @@ void reloadFiveHundredModels(benchmark::State& state)
                           });
 }
 BENCHMARK(reloadFiveHundredModels)->Unit(benchmark::kMillisecond);
+
+void reloadFiveHundredItems(benchmark::State& state)
+{
+    Testing::withBenchHub(state,
+                          [&](Vevo::VevoCore& hub, const QString&)
+                          {
+                              hub.downloadManager()->setUpdateInfoJson(
+                                  catalogue(QStringLiteral("items"), QStringLiteral("zip")));
+                              Vevo::Qml::RegisteredItemContext context(&hub);
+                              Vevo::Qml::RegisteredItemList& list = *context.itemList();
+                              if (list.rowCount() != entries)
+                              {
+                                  state.SkipWithError("the catalogue did not reach the list");
+                                  return;
+                              }
+                              // Every role but the two that hold nothing, as the window's get reads them.
+                              for (auto _ : state)
+                              {
+                                  list.reload();
+                                  for (int row = 0; row < list.rowCount(); ++row)
+                                  {
+                                      benchmark::DoNotOptimize(list.get(row));
+                                  }
+                              }
+                          });
+}
+BENCHMARK(reloadFiveHundredItems)->Unit(benchmark::kMillisecond);
 
 void resetFiveHundredBackgrounds(benchmark::State& state)
 {

@@ -13,7 +13,9 @@
 #include "input/mobile_manager.hpp"
 #include "input/phone_wire/tracker_protocol.hpp"
 #include "online/account_manager.hpp"
+#include "qml/library_contexts.hpp"
 #include "qml/main_context.hpp"
+#include "qml/registered_item_list.hpp"
 #include "qml/scene_context.hpp"
 #include "qml/vevo_gui.hpp"
 #include "scene/general_actions.hpp"
@@ -620,4 +622,51 @@ TEST_F(MainWindowShortcutTest, ThePhoneWindowStartsTheLinkAndAPhoneDrivesTheMode
     QMetaObject::invokeMethod(phoneWindow->findChild<QObject*>(QStringLiteral("wifiButton")), "clicked");
     EXPECT_EQ(manager->udpStatus(), MobileManager::Disconnected);
     EXPECT_FALSE(hub->settings()->wifiMobileEnabled());
+}
+
+TEST_F(MainWindowShortcutTest, AnItemPlacedFromTheItemListShowsInTheSceneAndItsObjectList)
+{
+    Scene* scene = hub->currentScene();
+    ASSERT_NE(scene, nullptr);
+    const QString picture = folders.filePath(QStringLiteral("star.png"));
+    QImage star(8, 8, QImage::Format_ARGB32);
+    star.fill(Qt::yellow);
+    ASSERT_TRUE(star.save(picture));
+    const QString registered = hub->settings()->registerItem(picture);
+    ASSERT_FALSE(registered.isEmpty());
+
+    auto* button = window->findChild<QQuickItem*>(QStringLiteral("itemListButton"));
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(button->isEnabled());
+    QMetaObject::invokeMethod(button, "clicked");
+    QQuickWindow* itemWindow = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&]
+        {
+            itemWindow = window->findChild<QQuickWindow*>(QStringLiteral("itemListWindow"));
+            return itemWindow && itemWindow->isVisible();
+        },
+        10000));
+    ASSERT_TRUE(QMetaObject::invokeMethod(itemWindow, "showKind", Q_ARG(QVariant, QStringLiteral("still"))));
+    const int row = gui->registeredItemContext()->itemList()->itemIndex(registered);
+    ASSERT_GE(row, 0);
+    ASSERT_TRUE(QMetaObject::invokeMethod(itemWindow, "select", Q_ARG(QVariant, row)));
+    auto* add = findItem(itemWindow->contentItem(), QStringLiteral("addButton"));
+    ASSERT_NE(add, nullptr);
+    ASSERT_TRUE(add->isEnabled());
+    const qsizetype before = scene->items().size();
+    QMetaObject::invokeMethod(add, "clicked");
+    EXPECT_EQ(scene->items().size(), before + 1);
+    // The main window shows the scene's object list beside it.
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&]
+        {
+            for (QQuickWindow* shown : window->findChildren<QQuickWindow*>())
+            {
+                if (shown->isVisible() && shown->title() == QStringLiteral("アイテム操作"))
+                    return true;
+            }
+            return false;
+        },
+        10000));
 }

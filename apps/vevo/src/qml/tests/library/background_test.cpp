@@ -11,11 +11,9 @@
 #include "settings/settings.hpp"
 #include "test_support.hpp"
 
-#include <vevo/testsupport/modal_answer.hpp>
+#include <vevo/testsupport/save_dialog_answer.hpp>
 
 #include <QAbstractItemModelTester>
-#include <QFileDialog>
-#include <QLineEdit>
 #include <QMessageBox>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -56,13 +54,7 @@ protected:
     // the box's text.
     QString choose(const QString& path, bool box, const std::function<void()>& action)
     {
-        vevo::testsupport::answerModal<QFileDialog>(
-            [path](QFileDialog& dialog)
-            {
-                if (auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
-                    name->setText(path);
-                static_cast<QDialog&>(dialog).accept();
-            });
+        vevo::testsupport::answerSaveDialog(path);
         QString text;
         bool answered = false;
         if (box)

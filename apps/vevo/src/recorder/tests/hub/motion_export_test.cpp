@@ -14,11 +14,9 @@
 #include <VantorFramework.hpp>
 
 #include <QFile>
-#include <QFileDialog>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QLineEdit>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -39,7 +37,6 @@ using std::chrono::milliseconds;
 using Testing::RecorderTest;
 using Vantor::Framework::VantorMotionData;
 using Vantor::Framework::VantorMotionSegmentType;
-using vevo::testsupport::answerModal;
 using vevo::testsupport::LogCapture;
 
 constexpr int Patience = 30000;

@@ -1,0 +1,72 @@
+#pragma once
+// The item library's rows: the registered items of the settings (model items, still pictures and
+// animated pictures), installed ones and catalogue ones not yet downloaded. Like the model
+// library it keeps no rows of its own: every call reads the settings, and the settings' change
+// signals reset it. GUI thread.
+
+#include <QAbstractListModel>
+#include <QPointer>
+#include <QVariantMap>
+
+namespace Tavrin::Selvo::Vevo
+{
+class VevoCore;
+class Settings;
+} // namespace Tavrin::Selvo::Vevo
+
+namespace Tavrin::Selvo::Vevo::Qml
+{
+
+class RegisteredItemList : public QAbstractListModel
+{
+    Q_OBJECT
+
+public:
+    enum Role
+    {
+        NameRole = Qt::UserRole,
+        PathRole,
+        IconRole,
+        TypeRole,
+        FavoriteRole,
+        DescriptionRole,
+        // Kept for the numbering of the roles after them: they read and store nothing.
+        PhysicsWeightRole,
+        BreathRole,
+        FpsRole,
+        LocalRole,
+        NewVersionRole,
+        NewestRole,
+        EffectorWeightRole,
+    };
+
+    explicit RegisteredItemList(VevoCore* core, QObject* parent = nullptr);
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    // Name, icon path, favourite, description, frame rate and effector weight; false, storing
+    // nothing, for an unchanged or invalid value, an invalid index or a read-only role.
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override;
+    QHash<int, QByteArray> roleNames() const override;
+
+    // Sorts the settings' entries (favourites, installed, name) and resets.
+    void reload();
+    // The row of an item by its file URL or plain path (a download URL for catalogue rows); -1
+    // when no row has it.
+    Q_INVOKABLE int itemIndex(const QString& urlString) const;
+    // The row's values by role name, without the two roles that hold nothing.
+    Q_INVOKABLE QVariantMap get(int row) const;
+    // Asks for a picture and copies it into the item's folder; the path to store as its icon,
+    // or empty when cancelled or after the error box.
+    Q_INVOKABLE QString registerIcon(int row);
+
+Q_SIGNALS:
+    void reloaded();
+
+private:
+    Settings* settings() const;
+
+    QPointer<VevoCore> m_core;
+};
+
+} // namespace Tavrin::Selvo::Vevo::Qml
