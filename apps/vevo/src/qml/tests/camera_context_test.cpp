@@ -7,6 +7,7 @@
 #include "input/mobile_manager.hpp"
 #include "input/phone_wire/tracker_protocol.hpp"
 #include "memory_secret_store.hpp"
+#include "phone_standin.hpp"
 #include "plugin_folder.hpp"
 #include "qml/adjuster_item.hpp"
 #include "qml/camera_context.hpp"
@@ -16,7 +17,6 @@
 #include "scene/model.hpp"
 #include "scene/scene.hpp"
 #include "settings/settings.hpp"
-#include "standin_process.hpp"
 #include "tracking/analyzer_threads.hpp"
 #include "tracking/camera.hpp"
 

@@ -6,11 +6,11 @@
 #include "input/mocopi_attributes.hpp"
 #include "input/mocopi_manager.hpp"
 #include "loopback.hpp"
+#include "phone_standin.hpp"
 #include "qml/mocopi_context.hpp"
 #include "qml/mocopi_scene_context.hpp"
 #include "scene/model.hpp"
 #include "settings/settings.hpp"
-#include "standin_process.hpp"
 
 #include <framework/pipeline/source_attributes.hpp>
 

@@ -4,9 +4,9 @@
 // warned about and the good ones still read, and a stop that clears the devices.
 #include "input/mocopi_manager.hpp"
 #include "loopback.hpp"
+#include "phone_standin.hpp"
 #include "settings/secret_store.hpp"
 #include "settings/settings.hpp"
-#include "standin_process.hpp"
 
 #include "framework/pipeline/source_attributes.hpp"
 

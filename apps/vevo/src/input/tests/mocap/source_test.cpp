@@ -6,9 +6,9 @@
 #include "input/mocopi_manager.hpp"
 #include "input/mocopi_source.hpp"
 #include "loopback.hpp"
+#include "phone_standin.hpp"
 #include "scene/model.hpp"
 #include "settings/settings.hpp"
-#include "standin_process.hpp"
 
 #include "framework/model/parameter.hpp"
 

@@ -4,9 +4,9 @@
 #include "hub_fixture.hpp"
 #include "input/mobile_manager.hpp"
 #include "input/phone_wire/tracker_protocol.hpp"
+#include "phone_standin.hpp"
 #include "scene/model.hpp"
 #include "settings/settings.hpp"
-#include "standin_process.hpp"
 #include "tracker_messages.hpp"
 
 #include "framework/model/parameter.hpp"

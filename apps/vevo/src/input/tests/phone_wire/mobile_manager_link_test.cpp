@@ -6,7 +6,7 @@
 #include "input/mobile_receive_source.hpp"
 #include "input/phone_wire/tracker_protocol.hpp"
 #include "input/udp_mobile_connection.hpp"
-#include "standin_process.hpp"
+#include "phone_standin.hpp"
 #include "tracker_messages.hpp"
 
 #include <vevo/testsupport/log_capture.hpp>

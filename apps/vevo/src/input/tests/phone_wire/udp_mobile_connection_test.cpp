@@ -3,7 +3,7 @@
 #include "connection_recorder.hpp"
 #include "input/phone_wire/tracker_protocol.hpp"
 #include "input/udp_mobile_connection.hpp"
-#include "standin_process.hpp"
+#include "phone_standin.hpp"
 #include "tracker_messages.hpp"
 
 #include <QElapsedTimer>

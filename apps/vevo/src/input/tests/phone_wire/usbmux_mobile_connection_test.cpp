@@ -5,7 +5,7 @@
 #include "input/phone_wire/usbmux_frames.hpp"
 #include "input/phone_wire/usbmux_protocol.hpp"
 #include "input/usbmux_mobile_connection.hpp"
-#include "standin_process.hpp"
+#include "phone_standin.hpp"
 
 #include <QElapsedTimer>
 #include <QLocalSocket>

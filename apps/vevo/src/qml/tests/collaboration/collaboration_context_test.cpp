@@ -4,7 +4,7 @@
 // a clock of the test's.
 
 #include "context_fixture.hpp"
-#include "standin_process.hpp"
+#include "phone_standin.hpp"
 
 #include "collaboration/collaboration_manager.hpp"
 #include "input/mobile_manager.hpp"

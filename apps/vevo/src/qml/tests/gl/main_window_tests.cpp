@@ -13,6 +13,7 @@
 #include "input/mobile_manager.hpp"
 #include "input/phone_wire/tracker_protocol.hpp"
 #include "online/account_manager.hpp"
+#include "phone_standin.hpp"
 #include "qml/library_contexts.hpp"
 #include "qml/main_context.hpp"
 #include "qml/registered_item_list.hpp"
@@ -23,7 +24,6 @@
 #include "scene/scene.hpp"
 #include "settings/settings.hpp"
 #include "standin_fixture.hpp"
-#include "standin_process.hpp"
 #include "tracker_messages.hpp"
 
 #include <QDir>

@@ -3,10 +3,10 @@
 // tracker stand-in byte-equal to its archive, with every refusal of the request.
 #include "hub_fixture.hpp"
 #include "input/mobile_manager.hpp"
+#include "phone_standin.hpp"
 #include "qml/mobile_settings.hpp"
 #include "scene/model.hpp"
 #include "settings/settings.hpp"
-#include "standin_process.hpp"
 
 #include "framework/loading/model_folder.hpp"
 

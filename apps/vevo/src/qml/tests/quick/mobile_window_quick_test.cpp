@@ -6,12 +6,12 @@
 // The application lives in main, so that under the leak checker leaks are checked while the
 // OpenGL driver is still loaded (as the other quick tests' main does).
 #include "input/mobile_manager.hpp"
+#include "phone_standin.hpp"
 #include "qml/input_settings.hpp"
 #include "qml/mobile_settings.hpp"
 #include "sample_hub_quick_test.hpp"
 #include "scene/model.hpp"
 #include "settings/settings.hpp"
-#include "standin_process.hpp"
 
 #include <QGuiApplication>
 #include <QQmlContext>

@@ -6,8 +6,8 @@
 
 #include "core/frame_timer.hpp"
 #include "input/mobile_manager.hpp"
+#include "phone_standin.hpp"
 #include "settings/settings.hpp"
-#include "standin_process.hpp"
 
 #include <QTest>
 #include <QTimer>
