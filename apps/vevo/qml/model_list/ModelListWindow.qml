@@ -7,6 +7,7 @@ import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import QtQuick.Window
 import Qt.labs.settings
+import SLContext 1.0
 import "../controls"
 
 Window {
@@ -326,6 +327,11 @@ Window {
             text: windowSettings.visibleDownloadModel ? qsTr("未ダウンロードのモデルを非表示")
                                                       : qsTr("未ダウンロードのモデルを表示")
             onTriggered: windowSettings.visibleDownloadModel = !windowSettings.visibleDownloadModel
+        }
+        MenuItem {
+            objectName: "openModelFolderItem"
+            text: qsTr("フォルダを開く")
+            onTriggered: if (VevoGui.optionContext) VevoGui.optionContext.openModelList()
         }
     }
 

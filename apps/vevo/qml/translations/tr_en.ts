@@ -4436,6 +4436,10 @@ you will be able to rejoin.</translation>
 <context>
     <name>ModelListWindow</name>
     <message>
+        <source>フォルダを開く</source>
+        <translation>Open folder</translation>
+    </message>
+    <message>
         <source>モデル一覧</source>
         <translation>Model list</translation>
     </message>
