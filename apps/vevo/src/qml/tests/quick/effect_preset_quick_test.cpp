@@ -17,6 +17,7 @@
 #include <QJsonDocument>
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QQmlPropertyMap>
 #include <QQuickImageProvider>
 #include <QTimer>
 
@@ -79,18 +80,6 @@ public:
 
 private:
     Vevo::VevoCore* m_hub;
-};
-
-class GuiStandIn : public QObject
-{
-    Q_OBJECT
-    Q_PROPERTY(QObject* media READ media CONSTANT)
-
-public:
-    QObject* media() { return &m_media; }
-
-private:
-    MediaManager m_media;
 };
 
 class Setup : public QObject
@@ -156,7 +145,10 @@ int main(int argc, char** argv)
         if (!sample.hub)
             return 1;
         QDir().mkpath(Vevo::userEffectDir());
-        GuiStandIn gui;
+        // What the layers read of the application singleton.
+        MediaManager media;
+        QQmlPropertyMap gui;
+        gui.insert(QStringLiteral("media"), QVariant::fromValue<QObject*>(&media));
         qmlRegisterSingletonInstance("SLContext", 1, 0, "VevoGui", &gui);
         Setup setup(sample.hub.get(), sample.scene);
         result = quicktest::runQuickTests(argc, argv, "effect_presets", &setup);

@@ -11,6 +11,7 @@
 #include <QDesktopServices>
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QQmlPropertyMap>
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/lsan_interface.h>
@@ -21,26 +22,14 @@ namespace
 
 using namespace Tavrin::Selvo;
 
-class GuiStandIn : public QObject
-{
-    Q_OBJECT
-    Q_PROPERTY(QObject* optionContext READ optionContext CONSTANT)
-
-public:
-    explicit GuiStandIn(QObject* option) : m_option(option) {}
-    QObject* optionContext() const { return m_option; }
-
-private:
-    QObject* m_option;
-};
-
 class Setup : public QObject
 {
     Q_OBJECT
 
 public:
-    explicit Setup(Vevo::VevoCore* hub) : m_context(hub), m_option(hub), m_gui(&m_option)
+    explicit Setup(Vevo::VevoCore* hub) : m_context(hub), m_option(hub)
     {
+        m_gui.insert(QStringLiteral("optionContext"), QVariant::fromValue<QObject*>(&m_option));
         qmlRegisterSingletonInstance("SLContext", 1, 0, "VevoGui", &m_gui);
         QDesktopServices::setUrlHandler(QStringLiteral("file"), &m_opened, "open");
     }
@@ -70,7 +59,8 @@ public Q_SLOTS:
 private:
     Vevo::Qml::RegisteredModelContext m_context;
     Vevo::Qml::OptionContext m_option;
-    GuiStandIn m_gui;
+    // What the window reads of the application singleton.
+    QQmlPropertyMap m_gui;
     Vevo::OpenedUrls m_opened;
 };
 
