@@ -30,7 +30,11 @@ Rectangle {
     opacity: local ? 1 : 0.5
 
     HoverHandler { id: hover }
-    TapHandler { onTapped: if (card.local) card.applyRequested() }
+    // Under the buttons, so that their clicks do not apply the preset too.
+    MouseArea {
+        anchors.fill: parent
+        onClicked: if (card.local) card.applyRequested()
+    }
 
     Image {
         id: picture
