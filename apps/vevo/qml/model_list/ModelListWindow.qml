@@ -7,6 +7,7 @@ import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import QtQuick.Window
 import Qt.labs.settings
+import SLContext 1.0
 import "../controls"
 import "../marketplace"
 
@@ -356,6 +357,11 @@ Window {
                 popup.closed.connect(popup.destroy)
                 popup.open()
             }
+        }
+        MenuItem {
+            objectName: "openModelFolderItem"
+            text: qsTr("フォルダを開く")
+            onTriggered: if (VevoGui.optionContext) VevoGui.optionContext.openModelList()
         }
     }
 

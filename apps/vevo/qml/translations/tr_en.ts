@@ -3757,6 +3757,22 @@ Are you sure you want to overwrite it?</translation>
         <source>背景</source>
         <translation>Background</translation>
     </message>
+    <message>
+        <source>全てリセット</source>
+        <translation>Reset all</translation>
+    </message>
+    <message>
+        <source>背景をリセット</source>
+        <translation>Reset background</translation>
+    </message>
+    <message>
+        <source>モデルをリセット</source>
+        <translation>Reset model</translation>
+    </message>
+    <message>
+        <source>全体をリセット</source>
+        <translation>Reset overall</translation>
+    </message>
 </context>
 <context>
     <name>LayerController</name>
@@ -4858,6 +4874,10 @@ Are you sure?</translation>
         <source>マーケット</source>
         <translation>Marketplace</translation>
     </message>
+    <message>
+        <source>フォルダを開く</source>
+        <translation>Open folder</translation>
+    </message>
 </context>
 <context>
     <name>Tavrin::Selvo::Vevo::Qml::RegisteredModelContext</name>
@@ -5692,6 +5712,131 @@ It may not work reliably.</translation>
     <message>
         <source>アップデート</source>
         <translation>Update</translation>
+    </message>
+</context>
+<context>
+    <name>EffectPresetArea</name>
+    <message>
+        <source>selvo VEVOからエフェクトプリセットを削除します。 
+よろしいですか？</source>
+        <translation>This effect preset will be deleted from selvo VEVO. 
+Would you like to continue?</translation>
+    </message>
+    <message>
+        <source>エフェクトのサムネイル</source>
+        <translation>Effect thumbnail</translation>
+    </message>
+    <message>
+        <source>エフェクトの上書き保存</source>
+        <translation>Save overwrite effect</translation>
+    </message>
+    <message>
+        <source>エフェクトの削除</source>
+        <translation>Delete effect</translation>
+    </message>
+    <message>
+        <source>エフェクトプリセットの更新</source>
+        <translation>Update effect preset</translation>
+    </message>
+    <message>
+        <source>エフェクトプリセットを更新します。上書きしてよろしいですか？ 
+
+※オリジナルのエフェクトプリセットに表示される場合は、フォルダ名を変更してください。</source>
+        <translation>This effect preset will be updated. Are you sure you want to overwrite? 
+
+*Change the folder name if shown in an original effect preset.</translation>
+    </message>
+    <message>
+        <source>エフェクト名</source>
+        <translation>Effect name</translation>
+    </message>
+    <message>
+        <source>エフェクト名を入力</source>
+        <translation>Effect Name</translation>
+    </message>
+    <message>
+        <source>キャンセル</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>フォルダから読み込む</source>
+        <translation>Load from folders</translation>
+    </message>
+    <message>
+        <source>フォルダを開く</source>
+        <translation>Open folder</translation>
+    </message>
+    <message>
+        <source>プリセット</source>
+        <translation>Preset</translation>
+    </message>
+    <message>
+        <source>プリセットの保存</source>
+        <translation>Save preset</translation>
+    </message>
+    <message>
+        <source>プリセットを保存</source>
+        <translation>Save presets</translation>
+    </message>
+    <message>
+        <source>プリセットを全てダウンロード</source>
+        <translation>Download all presets</translation>
+    </message>
+    <message>
+        <source>プリセットを読み込む</source>
+        <translation>Load presets</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>同名のエフェクトプリセットが存在します。
+上書きしてよろしいですか？</source>
+        <translation>An effect preset that has the same name already exists. 
+Are you sure you want to overwrite it?</translation>
+    </message>
+    <message>
+        <source>未ダウンロードのプリセットを表示</source>
+        <translation>Show presets that have not been downloaded</translation>
+    </message>
+    <message>
+        <source>未ダウンロードのプリセットを非表示</source>
+        <translation>Hide presets that have not been downloaded</translation>
+    </message>
+    <message>
+        <source>次回から確認しない</source>
+        <translation>Do not check next time</translation>
+    </message>
+</context>
+<context>
+    <name>EffectPresetCard</name>
+    <message>
+        <source>ダウンロード</source>
+        <translation>Download</translation>
+    </message>
+    <message>
+        <source>更新</source>
+        <translation>Update</translation>
+    </message>
+</context>
+<context>
+    <name>Tavrin::Selvo::Vevo::Qml::EffectContext</name>
+    <message>
+        <source>[E003]Failed to register effect. %1</source>
+        <translation>[E003]Failed to register effect. %1</translation>
+    </message>
+    <message>
+        <source>[E003]Failed to create effect. %1</source>
+        <translation>[E003]Failed to create effect. %1</translation>
+    </message>
+    <message>
+        <source>[E103]Failed to unregister effect. %1</source>
+        <translation>[E103]Failed to unregister effect. %1</translation>
+    </message>
+    <message>
+        <source>[E400] Failed to download effect. %1</source>
+        <translation>[E400] Failed to download effect. %1</translation>
     </message>
 </context>
 </TS>

@@ -1,6 +1,7 @@
 #include "qml/effect_context.hpp"
 
 #include "core/vevo_core.hpp"
+#include "qml/effect_list.hpp"
 #include "scene/scene.hpp"
 #include "settings/settings.hpp"
 
@@ -10,17 +11,22 @@ namespace Tavrin::Selvo::Vevo::Qml
 {
 
 EffectContext::EffectContext(VevoCore* core, Framework::SceneId sceneId, QObject* parent)
-    : QObject(parent), m_core(core), m_scene(core ? core->scene(sceneId) : nullptr)
+    : QObject(parent), m_core(core), m_scene(core ? core->scene(sceneId) : nullptr),
+      m_list(new EffectList(core, this))
 {
     setObjectName(QStringLiteral("Effect"));
-    if (m_core && m_core->settings())
-        connect(m_core->settings(), &Settings::hasNewEffectChanged, this,
-                &EffectContext::hasNewEffectChanged);
+    if (Settings* settings = m_core ? m_core->settings() : nullptr)
+    {
+        connect(settings, &Settings::hasNewEffectChanged, this, &EffectContext::hasNewEffectChanged);
+        connect(settings, &Settings::effectRegistered, m_list, &EffectList::reset);
+        connect(settings, &Settings::effectCreated, m_list, &EffectList::reset);
+        connect(settings, &Settings::effectUnregistered, m_list, &EffectList::reset);
+    }
     if (m_scene == nullptr)
         return;
     connect(m_scene->backgroundEffect(), &Effect::enabledChanged, this, &EffectContext::updateSceneSepareate);
     connect(m_scene->modelEffect(), &Effect::enabledChanged, this, &EffectContext::updateSceneSepareate);
-    connect(m_scene, &Scene::effectLoaded, this, &EffectContext::loadEffect);
+    connect(m_scene, &Scene::effectLoaded, this, qOverload<const QJsonObject&>(&EffectContext::loadEffect));
     m_scene->setEffectLoader(this);
     // Targets the scene restored before the window opened are on already.
     if (m_scene->backgroundEffect()->enabled() || m_scene->modelEffect()->enabled())

@@ -1,6 +1,6 @@
 // The model list window over a real model library context holding one registered copy of the
 // sample character: the first model selected on opening, the favourite star, the download
-// overlay and saving a new name.
+// overlay, the menu's opening of the models folder and saving a new name.
 import QtQuick
 import QtTest
 import ".."
@@ -67,6 +67,15 @@ ModelListWindow {
             modelContext.busy = false
             modelContext.progress = 0
             verify(!overlay.visible)
+        }
+
+        function test_the_menu_opens_the_models_folder() {
+            const entry = findChild(listWindow, "openModelFolderItem")
+            verify(entry)
+            entry.triggered()
+            const opened = desktop.openedFolders()
+            compare(opened.length, 1)
+            verify(opened[0].startsWith("file:///") && opened[0].endsWith("/models"), opened[0])
         }
 
         function test_save_writes_the_name() {

@@ -1,8 +1,10 @@
-// The model, item and background libraries with 500 catalogue entries each: one reload (or reset) and
-// every role of every row, as a library window's first paint reads them. The goal is under 20 ms.
+// The model, item, background and effect preset libraries with 500 catalogue entries each: one
+// reload (or reset) and every role of every row, as a library window's first paint reads them. The
+// goal is under 20 ms.
 #include "bench_hub.hpp"
 #include "online/download_manager.hpp"
 #include "qml/background_list.hpp"
+#include "qml/effect_list.hpp"
 #include "qml/library_contexts.hpp"
 #include "qml/registered_item_list.hpp"
 #include "qml/registered_model_list.hpp"
@@ -122,6 +124,29 @@ void resetFiveHundredBackgrounds(benchmark::State& state)
                           });
 }
 BENCHMARK(resetFiveHundredBackgrounds)->Unit(benchmark::kMillisecond);
+
+void resetFiveHundredEffects(benchmark::State& state)
+{
+    Testing::withBenchHub(state,
+                          [&](Vevo::VevoCore& hub, const QString&)
+                          {
+                              hub.downloadManager()->setUpdateInfoJson(
+                                  catalogue(QStringLiteral("effects"), QStringLiteral("zip")));
+                              Vevo::Qml::EffectList list(&hub, nullptr);
+                              if (list.rowCount() != entries)
+                              {
+                                  state.SkipWithError("the catalogue did not reach the list");
+                                  return;
+                              }
+                              for (auto _ : state)
+                              {
+                                  hub.settings()->updateEffectList();
+                                  list.reset();
+                                  readAll(list);
+                              }
+                          });
+}
+BENCHMARK(resetFiveHundredEffects)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -9,11 +9,13 @@
 #include "core/translator.hpp"
 #include "develop/screens.hpp"
 #include "effects/effect.hpp"
+#include "effects/shader_effect.hpp"
 #include "hub_fixture.hpp"
 #include "input/mobile_manager.hpp"
 #include "input/phone_wire/tracker_protocol.hpp"
 #include "online/account_manager.hpp"
 #include "phone_standin.hpp"
+#include "qml/effect_context.hpp"
 #include "qml/library_contexts.hpp"
 #include "qml/main_context.hpp"
 #include "qml/registered_item_list.hpp"
@@ -22,6 +24,7 @@
 #include "scene/general_actions.hpp"
 #include "scene/hotkeys_manager.hpp"
 #include "scene/scene.hpp"
+#include "settings/folders.hpp"
 #include "settings/settings.hpp"
 #include "standin_fixture.hpp"
 #include "tracker_messages.hpp"
@@ -669,4 +672,49 @@ TEST_F(MainWindowShortcutTest, AnItemPlacedFromTheItemListShowsInTheSceneAndItsO
             return false;
         },
         10000));
+}
+
+TEST_F(MainWindowShortcutTest, APresetSavedThroughTheCaptureBringsTheChainBackAfterAReset)
+{
+    QMetaObject::invokeMethod(window->findChild<QObject*>(QStringLiteral("effectButton")), "clicked");
+    auto* effectWindow = window->findChild<QQuickWindow*>(QStringLiteral("effectWindow"));
+    ASSERT_NE(effectWindow, nullptr);
+    QQuickItem* controller =
+        findItem(effectWindow->contentItem(), QStringLiteral("shaderController_overall"));
+    QQuickItem* presets = findItem(effectWindow->contentItem(), QStringLiteral("effectPresetArea"));
+    ASSERT_NE(controller, nullptr);
+    ASSERT_NE(presets, nullptr);
+    auto* overall = context->scene()->overallEffect();
+    overall->shaderEffect()->setEnabled(true);
+    QMetaObject::invokeMethod(controller, "add", Q_ARG(QVariant, QStringLiteral("Brightness")));
+    ASSERT_EQ(overall->shaderEffect()->shaderList().size(), 1);
+    overall->shaderEffect()->shaderList().first()->setParameter(QStringLiteral("brightness"),
+                                                                QJsonValue(0.5));
+    const QJsonObject before = context->scene()->createEffectObject();
+
+    // "Save presets": the scene window's capture opens the save dialog with its picture.
+    QMetaObject::invokeMethod(presets, "requestSave");
+    auto* dialog = presets->findChild<QObject*>(QStringLiteral("presetSaveDialog"));
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([dialog] { return dialog->property("opened").toBool(); }, 20000));
+    auto* name = dialog->findChild<QObject*>(QStringLiteral("presetNameField"));
+    ASSERT_NE(name, nullptr);
+    name->setProperty("text", QStringLiteral("p1"));
+    QMetaObject::invokeMethod(name, "textEdited");
+    QMetaObject::invokeMethod(presets, "save");
+    const QString folder = QDir(Vevo::userEffectDir()).filePath(QStringLiteral("p1"));
+    ASSERT_TRUE(QFileInfo::exists(folder + QStringLiteral("/p1.effect.json")));
+    const QImage icon(folder + QStringLiteral("/ico_p1.png"));
+    EXPECT_EQ(std::min(icon.width(), icon.height()), 200);
+
+    // Reset all, then the card: the targets export as before.
+    context->effectContext()->resetAllEffect();
+    EXPECT_NE(context->scene()->createEffectObject(), before);
+    QQuickItem* card = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&]
+        { return (card = findItem(effectWindow->contentItem(), QStringLiteral("presetCard0"))) != nullptr; },
+        10000));
+    QMetaObject::invokeMethod(card, "applyRequested");
+    EXPECT_EQ(context->scene()->createEffectObject(), before);
 }

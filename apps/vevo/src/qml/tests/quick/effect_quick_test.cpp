@@ -59,6 +59,9 @@ private:
 int main(int argc, char** argv)
 {
     QGuiApplication app(argc, argv);
+    // The effect window's own settings group needs the application's identity.
+    QCoreApplication::setOrganizationName(QStringLiteral("selvo"));
+    QCoreApplication::setOrganizationDomain(QStringLiteral("selvo.example"));
     int result = 1;
     {
         GuiStandIn gui;

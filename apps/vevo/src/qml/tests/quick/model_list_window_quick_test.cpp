@@ -1,12 +1,17 @@
 // The model list window under Qt Quick Test, over the real model library context of a hub with
 // one registered copy of the sample character (private HOME). The QML finds the context as
-// "modelContext". Any QML warning fails the run.
+// "modelContext", and the real options context as VevoGui.optionContext; the folders it asks the
+// desktop to open are recorded ("openedFolders"). Any QML warning fails the run.
+#include "../opened_urls.hpp"
 #include "qml/library_contexts.hpp"
+#include "qml/option_context.hpp"
 #include "sample_hub_quick_test.hpp"
 
 #include <QApplication>
+#include <QDesktopServices>
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QQmlPropertyMap>
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/lsan_interface.h>
@@ -22,7 +27,21 @@ class Setup : public QObject
     Q_OBJECT
 
 public:
-    explicit Setup(Vevo::VevoCore* hub) : m_context(hub) {}
+    explicit Setup(Vevo::VevoCore* hub) : m_context(hub), m_option(hub)
+    {
+        m_gui.insert(QStringLiteral("optionContext"), QVariant::fromValue<QObject*>(&m_option));
+        qmlRegisterSingletonInstance("SLContext", 1, 0, "VevoGui", &m_gui);
+        QDesktopServices::setUrlHandler(QStringLiteral("file"), &m_opened, "open");
+    }
+    ~Setup() override { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
+
+    Q_INVOKABLE QStringList openedFolders() const
+    {
+        QStringList urls;
+        for (const QUrl& url : m_opened.urls)
+            urls.append(url.toString());
+        return urls;
+    }
 
     bool registerSample(const QString& folder)
     {
@@ -34,10 +53,15 @@ public Q_SLOTS:
     void qmlEngineAvailable(QQmlEngine* engine)
     {
         engine->rootContext()->setContextProperty("modelContext", &m_context);
+        engine->rootContext()->setContextProperty("desktop", this);
     }
 
 private:
     Vevo::Qml::RegisteredModelContext m_context;
+    Vevo::Qml::OptionContext m_option;
+    // What the window reads of the application singleton.
+    QQmlPropertyMap m_gui;
+    Vevo::OpenedUrls m_opened;
 };
 
 } // namespace
