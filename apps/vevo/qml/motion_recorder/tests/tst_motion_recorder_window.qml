@@ -27,9 +27,13 @@ Item {
             return item
         }
 
+        // The layouts around a button place it when they are polished; a click before that lands
+        // where the button stood before the last change of the window.
         function press(name) {
             const item = button(name)
             verify(item.enabled, name + " is enabled")
+            for (let up = item.parent; up; up = up.parent)
+                waitForItemPolished(up)
             mouseClick(item)
         }
 
