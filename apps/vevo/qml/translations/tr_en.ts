@@ -3354,6 +3354,76 @@ Are you sure you want to overwrite it?</translation>
     </message>
 </context>
 <context>
+    <name>AfterImage</name>
+    <message>
+        <source>残像</source>
+        <translation>After Image</translation>
+    </message>
+    <message>
+        <source>ぼかし</source>
+        <translation>Blur</translation>
+    </message>
+    <message>
+        <source>不透明度</source>
+        <translation>opacity</translation>
+    </message>
+</context>
+<context>
+    <name>CRT</name>
+    <message>
+        <source>ブラウン管</source>
+        <translation>CRT</translation>
+    </message>
+    <message>
+        <source>色収差</source>
+        <translation>Chromatic aberration</translation>
+    </message>
+    <message>
+        <source>色収差の強さ</source>
+        <translation>Chromatic aberration strength</translation>
+    </message>
+    <message>
+        <source>画面の歪み</source>
+        <translation>Screen distortion</translation>
+    </message>
+    <message>
+        <source>歪みの強さ</source>
+        <translation>Distortion strength</translation>
+    </message>
+    <message>
+        <source>モニター風</source>
+        <translation>Monitor style</translation>
+    </message>
+    <message>
+        <source>走査線</source>
+        <translation>Scan line</translation>
+    </message>
+    <message>
+        <source>走査線の速さ</source>
+        <translation>Scan line speed</translation>
+    </message>
+    <message>
+        <source>走査線の合成量</source>
+        <translation>Composite amount of scan line</translation>
+    </message>
+    <message>
+        <source>走査線の太さ</source>
+        <translation>Scan line size</translation>
+    </message>
+    <message>
+        <source>ノイズ (ちらつき)</source>
+        <translation>Noise (flickering)</translation>
+    </message>
+    <message>
+        <source>ノイズ (ずれ)</source>
+        <translation>Noise (shift)</translation>
+    </message>
+    <message>
+        <source>ノイズ (ずれ) の移動時間</source>
+        <translation>Travel time of noise (shift)</translation>
+    </message>
+</context>
+<context>
     <name>Posterize</name>
     <message>
         <source>ポスタリゼーション</source>

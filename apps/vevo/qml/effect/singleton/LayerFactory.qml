@@ -46,7 +46,9 @@ Item {
         Component { LensFlare {} },
         Component { CameraMap {} },
         Component { CameraShake {} },
-        Component { Glitch {} }
+        Component { Glitch {} },
+        Component { CRT {} },
+        Component { AfterImage {} }
     ]
     // Shader id to {"Component", "Name", "TargetList", "Icon", "Beta"}.
     property var effectMap: ({})
