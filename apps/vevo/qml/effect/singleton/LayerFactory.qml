@@ -48,7 +48,14 @@ Item {
         Component { CameraShake {} },
         Component { Glitch {} },
         Component { CRT {} },
-        Component { AfterImage {} }
+        Component { AfterImage {} },
+        Component { Snow {} },
+        Component { Comet {} },
+        Component { Confetti {} },
+        Component { Dust {} },
+        Component { RainWindow {} },
+        Component { Smoke {} },
+        Component { EditableParticle {} }
     ]
     // Shader id to {"Component", "Name", "TargetList", "Icon", "Beta"}.
     property var effectMap: ({})

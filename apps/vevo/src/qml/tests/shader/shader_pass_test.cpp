@@ -812,12 +812,13 @@ TEST_P(ShaderPassTest, MatchesTheReference)
 INSTANTIATE_TEST_SUITE_P(Passes, ShaderPassTest, ::testing::ValuesIn(cases()),
                          [](const ::testing::TestParamInfo<Case>& info) { return info.param.name; });
 
-// Every shader of the layers is in the resources: forty-one sources and the nine blend modes.
+// Every shader of the layers is in the resources: forty-four sources (one of them built twice) and the nine
+// blend modes.
 TEST(ShaderResources, AllAreBuilt)
 {
     const QStringList built =
         QDir(QStringLiteral(":/Main/src/shader")).entryList({QStringLiteral("*.frag.qsb")});
-    EXPECT_EQ(built.size(), 50) << built.join(QLatin1Char(' ')).toStdString();
+    EXPECT_EQ(built.size(), 54) << built.join(QLatin1Char(' ')).toStdString();
     for (const char* name :
          {"mix", "colorize", "blur", "blend", "fisheye", "circular_blur", "halftone", "vignette"})
         EXPECT_TRUE(built.contains(QLatin1String(name) + QLatin1String(".frag.qsb"))) << name;
