@@ -1,6 +1,7 @@
 // The particle layers through a real chain and its parameter layers: what their emitters send out
 // in a given time, and what they draw. Particles are random, so the checks are counts, bounds and
-// "off leaves the picture, on changes it", never exact pixels.
+// "off leaves the picture, on changes it", never exact pixels. Emission is counted against the
+// animation clock that drives the particle systems, not against the wall clock.
 import QtQuick
 import QtTest
 import "../"
@@ -12,13 +13,27 @@ Rectangle {
     height: 64
     color: "black"
 
+    property real clock: 0
+    NumberAnimation { id: clockAnimation; target: root; property: "clock"; from: 0; to: 10000000; duration: 10000000 }
+
     Component {
         id: managerComponent
         LayerManager { width: 64; height: 64 }
     }
     Component {
-        id: pictureComponent
+        id: flatComponent
         Rectangle { width: 64; height: 64; color: "#203040" }
+    }
+    // Stripes, for the layers that refract or blur the picture.
+    Component {
+        id: stripesComponent
+        Item {
+            width: 64; height: 64
+            Repeater {
+                model: 8
+                Rectangle { x: index * 8; width: 8; height: 64; color: index % 2 ? "#203040" : "#e0c0a0" }
+            }
+        }
     }
 
     TestCase {
@@ -27,11 +42,11 @@ Rectangle {
 
         function init() { failOnWarning(/.*/) }
 
-        function chain(id, parameters) {
-            const picture = createTemporaryObject(pictureComponent, root)
+        function chain(id, parameters, picture) {
+            const source = createTemporaryObject(picture || flatComponent, root)
             const targets = LayerFactory.layerTargetList(id)
-            const target = targets.indexOf("overall") >= 0 ? "overall" : targets[0]
-            const manager = createTemporaryObject(managerComponent, root, { targetType: target, sourceList: [picture] })
+            const manager = createTemporaryObject(managerComponent, root, {
+                targetType: targets.indexOf("overall") >= 0 ? "overall" : targets[0], sourceList: [source] })
             manager.cpp = EffectTargets.create()
             const list = manager.cpp.shaderEffect
             list.enabled = true
@@ -44,18 +59,19 @@ Rectangle {
             waitForRendering(item, 5000)
             return grabImage(item)
         }
-        // How many sampled pixels differ from the plain picture by more than a little.
-        function changed(image) {
+        // How many of the sampled pixels differ from the other picture by more than a little.
+        function changed(image, plain) {
             let count = 0
             for (let y = 0; y < 64; y += 2) {
                 for (let x = 0; x < 64; x += 2) {
-                    const p = image.pixel(x, y)
-                    if (Math.abs(p.r - 0x20 / 255) + Math.abs(p.g - 0x30 / 255) + Math.abs(p.b - 0x40 / 255) > 12 / 255)
+                    const p = image.pixel(x, y), q = plain.pixel(x, y)
+                    if (Math.abs(p.r - q.r) + Math.abs(p.g - q.g) + Math.abs(p.b - q.b) > 12 / 255)
                         ++count
                 }
             }
             return count
         }
+        // Counts what the emitters send out, by group.
         function counter(emitters) {
             const counts = { total: 0 }
             for (let i = 0; i < emitters.length; ++i) {
@@ -68,22 +84,130 @@ Rectangle {
             }
             return counts
         }
+        function waitClock(ms) {
+            const end = root.clock + ms
+            tryVerify(function() { return root.clock >= end }, ms * 20, "the animation clock runs")
+        }
 
-        function test_snowFallsAndStops() {
-            const c = chain("Snow", { amount: 10 })
-            const counts0 = counter(c.item.emitters)
-            wait(2000)
-            console.log("DEBUG", JSON.stringify(counts0), c.item.width, c.item.emitters.length, c.item.emitters[0].width, c.item.emitters[0].emitRate, c.item.emitters[0].lifeSpan, c.item.system.running, c.item.layerEnabled)
-            const g = c.item.flakes.children[2]
-            console.log("DEBUG2", c.item.flakes.children.length, g, g.children[0], g.children[0].painter, g.children[0].sourceReady, g.children[0].visible, g.children[0].width, c.item.flakes.visible, c.item.flakes.parent === c.item)
-            grabImage(c.manager).save("/tmp/h57/snow.png")
-            tryVerify(function() { return changed(grab(c.manager)) > 3 }, 10000, "flakes fall")
+        function initTestCase() { clockAnimation.start() }
+
+        // Over ten seconds: dust at amount 3 sends its largest motes at their limit of two a second
+        // and the others at 24; confetti at amount 0 sends nothing.
+        function test_emissionOverTenSeconds() {
+            const dust = chain("Dust", { amount: 3 })
+            const confetti = chain("Confetti", { amount: 0 })
+            grab(dust.manager)
+            waitClock(200)
+            const dustCounts = counter(dust.item.emitters)
+            const confettiCounts = counter([confetti.item.emitter])
+            waitClock(10000)
+            verify(dustCounts.dust3 >= 17 && dustCounts.dust3 <= 23, "dust3: " + dustCounts.dust3)
+            for (const group of ["dust1", "dust2"])
+                verify(dustCounts[group] >= 216 && dustCounts[group] <= 264, group + ": " + dustCounts[group])
+            compare(confettiCounts.total, 0)
+        }
+
+        // With every box off the flakes are not drawn at all; with them on they fall, and once the
+        // layer is off no more come and those in flight finish their fall.
+        function test_snowBoxesAndSwitch() {
+            const c = chain("Snow", { amount: 10, smallEnabled: false, middleEnabled: false, largeEnabled: false })
+            c.layer.enabled = false
+            const plain = grab(c.manager)
+            c.layer.enabled = true
+            for (let i = 0; i < 5; ++i) {
+                waitClock(300)
+                compare(changed(grab(c.manager), plain), 0, "no flakes drawn")
+            }
+            c.layer.setParameter("middleEnabled", true)
+            tryVerify(function() { return changed(grab(c.manager), plain) > 3 }, 10000, "flakes fall")
             const counts = counter(c.item.emitters)
             c.layer.enabled = false
-            wait(500)
-            const before = counts.total
-            wait(1000)
-            compare(counts.total, before, "no flakes emitted while off")
+            waitClock(100)
+            const stopped = counts.total
+            tryVerify(function() { return changed(grab(c.manager), plain) === 0 }, 20000, "the last flakes leave")
+            compare(counts.total, stopped, "none emitted while off")
+        }
+
+        function test_offIsThePicture_data() {
+            return [
+                { tag: "Comet", id: "Comet", parameters: { amount: 2, scale: 2 } },
+                { tag: "Dust", id: "Dust", parameters: { amount: 3, scale: 3 } },
+                { tag: "RainWindow", id: "RainWindow", parameters: { amount: 5, radius: 8 }, picture: stripesComponent },
+                { tag: "Smoke", id: "Smoke", parameters: {} },
+                { tag: "Confetti", id: "Confetti", parameters: { amount: 5 } }
+            ]
+        }
+        function test_offIsThePicture(data) {
+            const c = chain(data.id, data.parameters, data.picture)
+            c.layer.enabled = false
+            const plain = grab(c.manager)
+            waitClock(500)
+            compare(changed(grab(c.manager), plain), 0, "unchanged while off")
+            c.layer.enabled = true
+            tryVerify(function() { return changed(grab(c.manager), plain) > 3 }, 15000, "the layer shows")
+        }
+
+        // With its animation stopped, the smoke draws the same twice; its drift grows with time.
+        function test_smokeHeldStill() {
+            const c = chain("Smoke")
+            c.item.animationRunning = false
+            c.item.time = 1234
+            const first = grab(c.manager)
+            compare(changed(grab(c.manager), first), 0)
+            const driftX = c.item.smokeDelta.x, driftY = c.item.smokeDelta.y
+            c.item.time = 1235
+            fuzzyCompare(c.item.smokeDelta.y - driftY, 0.0005, 1e-9, "drifts at 90 degrees")
+            fuzzyCompare(c.item.smokeDelta.x, driftX, 1e-9)
+        }
+
+        // Two particles added, the first removed: the second keeps its item, card and emitter; an
+        // unknown id warns and changes nothing; a control's eye flag hides it in the card.
+        function test_editableParticles() {
+            const c = chain("EditableParticle")
+            const cards = c.item.uiList[0]
+            c.layer.addParticle()
+            c.layer.addParticle()
+            compare(cards.children.length, 2)
+            const second = c.item.particleItem("2")
+            verify(second !== null)
+            const card = second.card
+            const emitter = second.emitter
+            compare(emitter.emitRate, 10)
+            verify(emitter.enabled)
+            c.layer.removeParticle("1")
+            compare(c.item.particleItem("1"), null)
+            compare(cards.children.length, 1)
+            verify(c.item.particleItem("2") === second)
+            verify(cards.children[0] === card)
+            verify(emitter.enabled)
+            compare(emitter.emitRate, 10)
+            compare(emitter.group, second.painter.groups[0])
+
+            ignoreWarning(/EffectLayer::removeParameterInfo: id "99" is not defined/)
+            ignoreWarning(/onParticleRemoved: unknown id: 99/)
+            c.layer.removeParticle("99")
+            compare(cards.children.length, 1)
+            verify(c.item.particleItem("2") === second)
+
+            verify(second.shown("amount"))
+            c.layer.layer("2").setParameter("amountView", false)
+            verify(!second.shown("amount"))
+            c.layer.layer("2").setParameter("amount", 50)
+            compare(emitter.emitRate, 50)
+
+            const plain = (function() { c.layer.enabled = false; return grab(c.manager) })()
+            c.layer.enabled = true
+            tryVerify(function() { return changed(grab(c.manager), plain) > 3 }, 15000, "the particles show")
+        }
+
+        // A picture that cannot be loaded gets no painter; the other particle still draws.
+        function test_editableParticleWithoutPicture() {
+            const c = chain("EditableParticle")
+            c.layer.addParticle()
+            c.layer.addParticle()
+            c.layer.layer("1").setParameter("source", "file:///nowhere/missing.png")
+            compare(c.item.particleItem("1").painter.painter, null)
+            verify(c.item.particleItem("2").painter.painter !== null)
         }
     }
 }
