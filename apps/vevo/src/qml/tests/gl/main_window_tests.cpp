@@ -21,6 +21,7 @@
 
 #include <QDir>
 #include <QImage>
+#include <QJsonValue>
 #include <QQmlApplicationEngine>
 #include <QQmlListReference>
 #include <QQuickItem>
@@ -498,4 +499,71 @@ TEST_F(MainWindowShortcutTest, BrightnessAddedInTheEffectWindowBrightensTheModel
     // The character's anti-aliased edge is the only place where neither holds.
     EXPECT_GT(unchanged + brightened, compared * 95 / 100)
         << unchanged << " " << brightened << " " << compared;
+}
+
+namespace
+{
+
+// Pixels of the picture's contents area that are clearly red, the colour the snow is given here
+// (neither the white background nor the character's colours are).
+int redPixels(QQuickWindow* window, QQuickItem* contents, const QImage& picture)
+{
+    const QRectF area = contents->mapRectToScene(QRectF(0, 0, contents->width(), contents->height()));
+    const qreal ratio = window->effectiveDevicePixelRatio();
+    int red = 0;
+    for (int y = int(area.top() * ratio) + 2; y < int(area.bottom() * ratio) - 2; y += 2)
+    {
+        for (int x = int(area.left() * ratio) + 2; x < int(area.right() * ratio) - 2; x += 2)
+        {
+            const QColor c = picture.pixelColor(x, y);
+            red += c.red() > 200 && c.green() < 150 && c.blue() < 150;
+        }
+    }
+    return red;
+}
+
+} // namespace
+
+TEST_F(MainWindowShortcutTest, SnowAddedInTheEffectWindowFallsOverTheSceneUntilSwitchedOff)
+{
+    auto* contents = window->findChild<QQuickItem*>(QStringLiteral("contents"));
+    ASSERT_NE(contents, nullptr);
+    QMetaObject::invokeMethod(window->findChild<QObject*>(QStringLiteral("effectButton")), "clicked");
+    auto* effectWindow = window->findChild<QQuickWindow*>(QStringLiteral("effectWindow"));
+    ASSERT_NE(effectWindow, nullptr);
+    QQuickItem* controller =
+        findItem(effectWindow->contentItem(), QStringLiteral("shaderController_overall"));
+    ASSERT_NE(controller, nullptr);
+    auto* list = context->scene()->overallEffect()->shaderEffect();
+    list->setEnabled(true);
+    const int before = redPixels(window, contents, freshPicture(window));
+
+    QMetaObject::invokeMethod(controller, "preview", Q_ARG(QVariant, QStringLiteral("Snow")));
+    QMetaObject::invokeMethod(controller, "add", Q_ARG(QVariant, QStringLiteral("Snow")));
+    ASSERT_EQ(list->shaderList().size(), 1);
+    auto* snow = list->shaderList().first();
+    EXPECT_EQ(snow->id(), QStringLiteral("Snow"));
+    auto* manager = window->findChild<QQuickItem*>(QStringLiteral("scene"));
+    ASSERT_NE(manager, nullptr);
+    EXPECT_EQ(
+        manager->property("layerList").toList().last().value<QObject*>()->property("shaderId").toString(),
+        QStringLiteral("Snow"));
+    // Many fast red flakes, so that they show on the white background and fall out quickly.
+    snow->setParameter(QStringLiteral("color"), QColor(QStringLiteral("#ffff0000")));
+    snow->setParameter(QStringLiteral("amount"), QJsonValue(10.0));
+    snow->setParameter(QStringLiteral("speed"), QJsonValue(4.0));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return redPixels(window, contents, freshPicture(window)) > before + 50; }, 30000))
+        << "no flakes fall";
+
+    // Switched off, no flake comes any more, and those in flight fall out of the picture.
+    snow->setEnabled(false);
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return redPixels(window, contents, freshPicture(window)) <= before; }, 60000))
+        << "flakes are still emitted";
+    for (int i = 0; i < 3; ++i)
+    {
+        QTest::qWait(300);
+        EXPECT_LE(redPixels(window, contents, freshPicture(window)), before);
+    }
 }
