@@ -130,7 +130,7 @@ Rectangle {
 
         function test_offIsThePicture_data() {
             return [
-                { tag: "Comet", id: "Comet", parameters: { amount: 2, scale: 2 } },
+                { tag: "Comet", id: "Comet", parameters: { amount: 2, scale: 2, speed: 0.1 } },
                 { tag: "Dust", id: "Dust", parameters: { amount: 3, scale: 3 } },
                 { tag: "RainWindow", id: "RainWindow", parameters: { amount: 5, radius: 8 }, picture: stripesComponent },
                 { tag: "Smoke", id: "Smoke", parameters: {} },
