@@ -504,22 +504,23 @@ TEST_F(MainWindowShortcutTest, BrightnessAddedInTheEffectWindowBrightensTheModel
 namespace
 {
 
-// Pixels of the picture's contents area that are clearly red, the colour the snow is given here
-// (neither the white background nor the character's colours are).
-int redPixels(QQuickWindow* window, QQuickItem* contents, const QImage& picture)
+// Pixels of the picture's contents area that are clearly green, the colour the snow is given here,
+// where the plain picture was the white background (neither it nor the character is green).
+int flakePixels(QQuickWindow* window, QQuickItem* contents, const QImage& plain, const QImage& picture)
 {
     const QRectF area = contents->mapRectToScene(QRectF(0, 0, contents->width(), contents->height()));
     const qreal ratio = window->effectiveDevicePixelRatio();
-    int red = 0;
+    int flakes = 0;
     for (int y = int(area.top() * ratio) + 2; y < int(area.bottom() * ratio) - 2; y += 2)
     {
         for (int x = int(area.left() * ratio) + 2; x < int(area.right() * ratio) - 2; x += 2)
         {
             const QColor c = picture.pixelColor(x, y);
-            red += c.red() > 200 && c.green() < 150 && c.blue() < 150;
+            flakes += plain.pixelColor(x, y).lightness() > 240 && c.green() > 200 && c.red() < 160 &&
+                      c.blue() < 160;
         }
     }
-    return red;
+    return flakes;
 }
 
 } // namespace
@@ -536,7 +537,9 @@ TEST_F(MainWindowShortcutTest, SnowAddedInTheEffectWindowFallsOverTheSceneUntilS
     ASSERT_NE(controller, nullptr);
     auto* list = context->scene()->overallEffect()->shaderEffect();
     list->setEnabled(true);
-    const int before = redPixels(window, contents, freshPicture(window));
+    const QImage plain = freshPicture(window);
+    const auto flakes = [&] { return flakePixels(window, contents, plain, freshPicture(window)); };
+    ASSERT_EQ(flakes(), 0);
 
     QMetaObject::invokeMethod(controller, "preview", Q_ARG(QVariant, QStringLiteral("Snow")));
     QMetaObject::invokeMethod(controller, "add", Q_ARG(QVariant, QStringLiteral("Snow")));
@@ -548,22 +551,18 @@ TEST_F(MainWindowShortcutTest, SnowAddedInTheEffectWindowFallsOverTheSceneUntilS
     EXPECT_EQ(
         manager->property("layerList").toList().last().value<QObject*>()->property("shaderId").toString(),
         QStringLiteral("Snow"));
-    // Many fast red flakes, so that they show on the white background and fall out quickly.
-    snow->setParameter(QStringLiteral("color"), QColor(QStringLiteral("#ffff0000")));
+    // Many fast green flakes, so that they show on the white background and fall out quickly.
+    snow->setParameter(QStringLiteral("color"), QColor(QStringLiteral("#ff00ff00")));
     snow->setParameter(QStringLiteral("amount"), QJsonValue(10.0));
     snow->setParameter(QStringLiteral("speed"), QJsonValue(4.0));
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return redPixels(window, contents, freshPicture(window)) > before + 50; }, 30000))
-        << "no flakes fall";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return flakes() > 50; }, 30000)) << "no flakes fall";
 
     // Switched off, no flake comes any more, and those in flight fall out of the picture.
     snow->setEnabled(false);
-    EXPECT_TRUE(
-        QTest::qWaitFor([&] { return redPixels(window, contents, freshPicture(window)) <= before; }, 60000))
-        << "flakes are still emitted";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return flakes() == 0; }, 60000)) << "flakes are still emitted";
     for (int i = 0; i < 3; ++i)
     {
         QTest::qWait(300);
-        EXPECT_LE(redPixels(window, contents, freshPicture(window)), before);
+        EXPECT_EQ(flakes(), 0);
     }
 }

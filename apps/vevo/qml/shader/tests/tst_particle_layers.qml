@@ -4,8 +4,8 @@
 // animation clock that drives the particle systems, not against the wall clock.
 import QtQuick
 import QtTest
-import "../"
-import "../singleton"
+import "../../effect"
+import "../../effect/singleton"
 
 Rectangle {
     id: root
