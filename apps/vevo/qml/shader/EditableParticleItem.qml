@@ -29,6 +29,7 @@ EffectLayer {
     readonly property alias card: cardItem
     readonly property alias emitter: particleEmitter
     readonly property alias painter: painterItem
+    readonly property alias menu: settingsMenu
 
     signal deleteRequested(string id)
 

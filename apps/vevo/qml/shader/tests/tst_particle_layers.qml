@@ -84,6 +84,13 @@ Rectangle {
             }
             return counts
         }
+        function menuItem(particle, name) {
+            for (let i = 0; i < particle.menu.count; ++i) {
+                if (particle.menu.itemAt(i).objectName === name)
+                    return particle.menu.itemAt(i)
+            }
+            fail("no menu item " + name)
+        }
         function waitClock(ms) {
             const end = root.clock + ms
             tryVerify(function() { return root.clock >= end }, ms * 20, "the animation clock runs")
@@ -189,15 +196,22 @@ Rectangle {
             compare(cards.children.length, 1)
             verify(c.item.particleItem("2") === second)
 
+            // The card menu's eye hides the control and stores that; its delete removes the particle.
             verify(second.shown("amount"))
-            c.layer.layer("2").setParameter("amountView", false)
+            menuItem(second, "eye_amount").triggered()
             verify(!second.shown("amount"))
+            compare(c.layer.layer("2").getParameter("amountView"), false)
             c.layer.layer("2").setParameter("amount", 50)
             compare(emitter.emitRate, 50)
 
             const plain = (function() { c.layer.enabled = false; return grab(c.manager) })()
             c.layer.enabled = true
             tryVerify(function() { return changed(grab(c.manager), plain) > 3 }, 15000, "the particles show")
+
+            menuItem(second, "particleDelete").triggered()
+            compare(c.item.particleItem("2"), null)
+            compare(cards.children.length, 0)
+            compare(c.layer.parameterNames().length, 0)
         }
 
         // A picture that cannot be loaded gets no painter; the other particle still draws.
