@@ -20,7 +20,10 @@ EffectLayer {
     function addItem(id) {
         if (particles[id] || !cpp)
             return
-        const item = particleComponent.createObject(particleArea, { particleId: id, cpp: cpp.layer(id) })
+        // Bound once made: controls that settle their ranges while made would write their
+        // defaults over the stored values.
+        const item = particleComponent.createObject(particleArea, { particleId: id })
+        item.cpp = cpp.layer(id)
         const next = Object.assign({}, particles)
         next[id] = item
         particles = next

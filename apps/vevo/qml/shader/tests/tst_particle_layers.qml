@@ -214,6 +214,21 @@ Rectangle {
             compare(c.layer.parameterNames().length, 0)
         }
 
+        // A particle item made for a particle that already has values (a restored scene) takes them.
+        function test_editableParticleBoundLate() {
+            const c = chain("EditableParticle")
+            c.layer.addParticle()
+            c.layer.layer("1").setParameter("amount", 30)
+            c.layer.layer("1").setParameter("name", "Rain")
+            c.item.removeItem("1")
+            compare(c.item.particleItem("1"), null)
+            c.item.addItem("1")
+            const item = c.item.particleItem("1")
+            compare(item.emitter.emitRate, 30)
+            compare(item.name, "Rain")
+            compare(c.item.uiList[0].children.length, 1)
+        }
+
         // A picture that cannot be loaded gets no painter; the other particle still draws.
         function test_editableParticleWithoutPicture() {
             const c = chain("EditableParticle")
