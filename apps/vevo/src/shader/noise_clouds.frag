@@ -121,6 +121,8 @@ void main()
     float hue = mod((clouds(uv, t, 5) + 1.0) / 2.0 + fract(t / 3.0) - 0.5, 1.0);
     vec3 rainbow = clamp(abs(fract(hue + vec3(0.0, 2.0 / 3.0, 1.0 / 3.0)) * 6.0 - 3.0) - 1.0, 0.0, 1.0);
     vec3 colour = ((rainbow - 1.0) * saturation + 1.0) * brightness;
-    fragColor = vec4(colour * c.a, c.a);
+    // Not premultiplied: the blend pass over the picture takes the colour as it is and mixes it in
+    // by this alpha.
+    fragColor = vec4(colour, c.a);
 #endif
 }
