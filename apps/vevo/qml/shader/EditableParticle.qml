@@ -28,6 +28,7 @@ EffectLayer {
         next[id] = item
         particles = next
         item.card.parent = cardColumn
+        item.setUiWidth(cardColumn.width)
     }
     function removeItem(id) {
         const item = particles[id]
@@ -61,6 +62,10 @@ EffectLayer {
             objectName: "particleCards"
             width: 300
             spacing: 8
+            onWidthChanged: {
+                for (const id in editable.particles)
+                    editable.particles[id].setUiWidth(width)
+            }
         },
         Button {
             objectName: "addParticleButton"

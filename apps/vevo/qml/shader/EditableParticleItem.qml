@@ -114,6 +114,10 @@ EffectLayer {
         objectName: "particleCard_" + particle.particleId
         width: 300
         spacing: 4
+        onWidthChanged: {
+            for (let i = 0; i < children.length; ++i)
+                children[i].width = width
+        }
         Item {
             width: parent.width; height: 32
             TextField {
