@@ -21,6 +21,10 @@ Rectangle {
         LayerManager { width: 64; height: 64 }
     }
     Component {
+        id: controlsComponent
+        LayerControls { width: 320 }
+    }
+    Component {
         id: flatComponent
         Rectangle { width: 64; height: 64; color: "#203040" }
     }
@@ -212,6 +216,22 @@ Rectangle {
             compare(c.item.particleItem("2"), null)
             compare(cards.children.length, 0)
             compare(c.layer.parameterNames().length, 0)
+        }
+
+        // In the layer's card, "Add Particle" adds a particle whose card fills the card's width;
+        // a name typed in its header is stored.
+        function test_editableParticleCard() {
+            const c = chain("EditableParticle")
+            const controls = createTemporaryObject(controlsComponent, root, { layerItem: c.item })
+            findChild(controls, "addParticleButton").clicked()
+            compare(c.layer.parameterNames(), ["1"])
+            const card = c.item.particleItem("1").card
+            compare(card.width, 320)
+            const name = findChild(card, "particleName")
+            name.text = "Sparks"
+            name.editingFinished()
+            compare(c.layer.layer("1").getParameter("name"), "Sparks")
+            compare(c.item.particleItem("1").name, "Sparks")
         }
 
         // A particle item made for a particle that already has values (a restored scene) takes them.
