@@ -1,6 +1,6 @@
 // One group of a particle system drawn as an image, as a sprite (a horizontal strip of square
-// frames) or as items. A change of state or of the image's size pauses the system while the
-// painter is replaced. An image that cannot be loaded gets no painter: its group draws nothing.
+// frames) or as items, chosen when the painter is made (see replacePainter); the system pauses
+// while it is made or taken away. An image that cannot be loaded gets no painter: its group draws nothing.
 // The emitters of the group read size and sizeVariation from here.
 import QtQuick
 import QtQuick.Particles
@@ -40,12 +40,14 @@ Item {
 
     function replacePainter() {
         const wanted = state === "item" ? itemPainter : sourceReady ? (state === "sprite" ? spritePainter : imagePainter) : null
-        if (painterLoader.sourceComponent === wanted)
+        // A painter, once made, is only ever taken away (a picture that stopped loading), never
+        // replaced by another: the particles it drew keep a pointer to it, and the next painter
+        // of their group would reach it freed (Qt 6.4 then crashes drawing).
+        if (painterLoader.sourceComponent === wanted || (painterLoader.item !== null && wanted !== null))
             return
         const running = system && system.running && !system.paused
         if (running)
             system.pause()
-        painterLoader.sourceComponent = null
         painterLoader.sourceComponent = wanted
         if (running)
             system.resume()

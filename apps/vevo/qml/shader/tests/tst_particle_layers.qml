@@ -3,7 +3,9 @@
 // "off leaves the picture, on changes it", never exact pixels. Emission is counted against the
 // animation clock that drives the particle systems, not against the wall clock.
 import QtQuick
+import QtQuick.Particles
 import QtTest
+import "../"
 import "../../effect"
 import "../../effect/singleton"
 
@@ -19,6 +21,24 @@ Rectangle {
     Component {
         id: managerComponent
         LayerManager { width: 64; height: 64 }
+    }
+    Component {
+        id: adapterComponent
+        Item {
+            width: 64; height: 64
+            property alias adapter: spriteAdapter
+            property string painterState: "sprite"
+            ParticleSystem { id: adapterSystem }
+            SLParticle {
+                id: spriteAdapter
+                anchors.fill: parent
+                system: adapterSystem
+                state: painterState
+                groups: ["g"]
+                source: "qrc:/qml/images/confetti_B.png"
+            }
+            Emitter { system: adapterSystem; group: "g"; anchors.fill: parent; emitRate: 50; size: 16 }
+        }
     }
     Component {
         id: controlsComponent
@@ -216,6 +236,21 @@ Rectangle {
             compare(c.item.particleItem("2"), null)
             compare(cards.children.length, 0)
             compare(c.layer.parameterNames().length, 0)
+        }
+
+        // The sprite's frame count is its picture's (a strip of square frames); a painter once
+        // made stays through a change of state.
+        function test_adapterPainters() {
+            const holder = createTemporaryObject(adapterComponent, root)
+            const adapter = holder.adapter
+            tryVerify(function() { return adapter.painter && adapter.painter.sprites[0].frameCount === 8 }, 5000)
+            const strip = adapter.painter
+            adapter.state = "item"
+            verify(adapter.painter === strip)
+            waitForRendering(holder, 5000)
+            const items = createTemporaryObject(adapterComponent, root, { painterState: "item" })
+            verify(items.adapter.painter.delegate !== undefined)
+            waitForRendering(items, 5000)
         }
 
         // In the layer's card, "Add Particle" adds a particle whose card fills the card's width;
