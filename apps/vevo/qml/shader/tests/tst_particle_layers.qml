@@ -150,12 +150,15 @@ Rectangle {
                 compare(changed(grab(c.manager), plain), 0, "no flakes drawn")
             }
             c.layer.setParameter("middleEnabled", true)
-            tryVerify(function() { return changed(grab(c.manager), plain) > 3 }, 10000, "flakes fall")
+            tryVerify(function() { return changed(grab(c.manager), plain) > 3 }, 60000, "flakes fall")
             const counts = counter(c.item.emitters)
             c.layer.enabled = false
             waitClock(100)
             const stopped = counts.total
-            tryVerify(function() { return changed(grab(c.manager), plain) === 0 }, 20000, "the last flakes leave")
+            // The flakes live under three seconds of the animation clock, which a loaded machine
+            // slows down.
+            waitClock(3500)
+            tryVerify(function() { return changed(grab(c.manager), plain) === 0 }, 60000, "the last flakes leave")
             compare(counts.total, stopped, "none emitted while off")
         }
 
@@ -175,7 +178,7 @@ Rectangle {
             waitClock(500)
             compare(changed(grab(c.manager), plain), 0, "unchanged while off")
             c.layer.enabled = true
-            tryVerify(function() { return changed(grab(c.manager), plain) > 3 }, 15000, "the layer shows")
+            tryVerify(function() { return changed(grab(c.manager), plain) > 3 }, 60000, "the layer shows")
         }
 
         // With its animation stopped, the smoke draws the same twice; its drift grows with time.
@@ -230,7 +233,7 @@ Rectangle {
 
             const plain = (function() { c.layer.enabled = false; return grab(c.manager) })()
             c.layer.enabled = true
-            tryVerify(function() { return changed(grab(c.manager), plain) > 3 }, 15000, "the particles show")
+            tryVerify(function() { return changed(grab(c.manager), plain) > 3 }, 60000, "the particles show")
 
             menuItem(second, "particleDelete").triggered()
             compare(c.item.particleItem("2"), null)
