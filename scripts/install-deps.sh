@@ -23,7 +23,7 @@ packages=(
   xvfb xauth x11-utils libgl1-mesa-dri libgl-dev libegl-dev fonts-dejavu-core fonts-ipafont-gothic
   qml6-module-qtquick-controls qml6-module-qtquick-layouts qml6-module-qtquick-templates qml6-module-qttest libqt6svg6
   qml6-module-qt-labs-settings qml6-module-qtquick-dialogs qml6-module-qtquick-shapes qml6-module-qtqml
-  qml6-module-qtmultimedia
+  qml6-module-qtmultimedia qml6-module-qtquick-particles
   qt6-webchannel-dev
   qml6-module-qtcore
 )

@@ -3604,6 +3604,368 @@ Are you sure you want to overwrite it?</translation>
     </message>
 </context>
 <context>
+    <name>EditableParticleItem</name>
+    <message>
+        <source>パーティクル</source>
+        <translation>Particle</translation>
+    </message>
+    <message>
+        <source>削除</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>プレビュー</source>
+        <translation>Preview</translation>
+    </message>
+    <message>
+        <source>画像</source>
+        <translation>Images</translation>
+    </message>
+    <message>
+        <source>画像を選択</source>
+        <translation>Select Image</translation>
+    </message>
+    <message>
+        <source>不透明度</source>
+        <translation>Opacity</translation>
+    </message>
+    <message>
+        <source>色</source>
+        <translation>Color</translation>
+    </message>
+    <message>
+        <source>速度 X</source>
+        <translation>Velocity X</translation>
+    </message>
+    <message>
+        <source>速度 X のばらつき</source>
+        <translation>Velocity X Variation</translation>
+    </message>
+    <message>
+        <source>速度 Y</source>
+        <translation>Velocity Y</translation>
+    </message>
+    <message>
+        <source>速度 Y のばらつき</source>
+        <translation>Velocity Y Variation</translation>
+    </message>
+    <message>
+        <source>加速度 X</source>
+        <translation>Acceleration X</translation>
+    </message>
+    <message>
+        <source>加速度 X のばらつき</source>
+        <translation>Acceleration X Variation</translation>
+    </message>
+    <message>
+        <source>加速度 Y</source>
+        <translation>Acceleration Y</translation>
+    </message>
+    <message>
+        <source>加速度 Y のばらつき</source>
+        <translation>Acceleration Y Variation</translation>
+    </message>
+    <message>
+        <source>量</source>
+        <translation>Amount</translation>
+    </message>
+    <message>
+        <source>寿命</source>
+        <translation>Life</translation>
+    </message>
+    <message>
+        <source>大きさ</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>大きさのばらつき</source>
+        <translation>Size Variation</translation>
+    </message>
+    <message>
+        <source>自動回転</source>
+        <translation>Auto Rotate</translation>
+    </message>
+    <message>
+        <source>回転</source>
+        <translation>Rotation</translation>
+    </message>
+    <message>
+        <source>回転のばらつき</source>
+        <translation>Rotation Variation</translation>
+    </message>
+    <message>
+        <source>エミッター X</source>
+        <translation>Emitter X</translation>
+    </message>
+    <message>
+        <source>エミッター Y</source>
+        <translation>Emitter Y</translation>
+    </message>
+    <message>
+        <source>エミッター W</source>
+        <translation>Emitter W</translation>
+    </message>
+    <message>
+        <source>エミッター H</source>
+        <translation>Emitter H</translation>
+    </message>
+    <message>
+        <source>乱流</source>
+        <translation>Turbulance</translation>
+    </message>
+</context>
+<context>
+    <name>EditableParticle</name>
+    <message>
+        <source>編集可能パーティクル</source>
+        <translation>Editable Particle</translation>
+    </message>
+    <message>
+        <source>パーティクルを追加</source>
+        <translation>Add Particle</translation>
+    </message>
+</context>
+<context>
+    <name>Smoke</name>
+    <message>
+        <source>煙</source>
+        <translation>Smoke</translation>
+    </message>
+    <message>
+        <source>速さ</source>
+        <translation>Speed</translation>
+    </message>
+    <message>
+        <source>角度</source>
+        <translation>Angle</translation>
+    </message>
+</context>
+<context>
+    <name>RainWindow</name>
+    <message>
+        <source>雨の窓</source>
+        <translation>Rain Window</translation>
+    </message>
+    <message>
+        <source>量</source>
+        <translation>Amount</translation>
+    </message>
+    <message>
+        <source>大きさ</source>
+        <translation>Scale</translation>
+    </message>
+    <message>
+        <source>不透明度</source>
+        <translation>Opacity</translation>
+    </message>
+    <message>
+        <source>ぼかし</source>
+        <translation>Blur</translation>
+    </message>
+</context>
+<context>
+    <name>Snow</name>
+    <message>
+        <source>雪</source>
+        <translation>Snow</translation>
+    </message>
+    <message>
+        <source>速さ</source>
+        <translation>Speed</translation>
+    </message>
+    <message>
+        <source>量</source>
+        <translation>Amount</translation>
+    </message>
+    <message>
+        <source>大きさ</source>
+        <translation>Scale</translation>
+    </message>
+    <message>
+        <source>表示 (小)</source>
+        <translation>Visible: Small</translation>
+    </message>
+    <message>
+        <source>表示 (中)</source>
+        <translation>Visible: Middium</translation>
+    </message>
+    <message>
+        <source>表示 (大)</source>
+        <translation>Visible: Large</translation>
+    </message>
+</context>
+<context>
+    <name>Dust</name>
+    <message>
+        <source>ほこり</source>
+        <translation>Dust</translation>
+    </message>
+    <message>
+        <source>量</source>
+        <translation>Amount</translation>
+    </message>
+    <message>
+        <source>大きさ</source>
+        <translation>Scale</translation>
+    </message>
+    <message>
+        <source>不透明度</source>
+        <translation>Opacity</translation>
+    </message>
+    <message>
+        <source>表示 (小)</source>
+        <translation>Visible: Small</translation>
+    </message>
+    <message>
+        <source>表示 (中)</source>
+        <translation>Visible: Middium</translation>
+    </message>
+    <message>
+        <source>表示 (大)</source>
+        <translation>Visible: Large</translation>
+    </message>
+    <message>
+        <source>速さ</source>
+        <translation>Speed</translation>
+    </message>
+    <message>
+        <source>強度</source>
+        <translation>Intensity</translation>
+    </message>
+</context>
+<context>
+    <name>Confetti</name>
+    <message>
+        <source>紙吹雪</source>
+        <translation>Confetti</translation>
+    </message>
+    <message>
+        <source>速さ</source>
+        <translation>Speed</translation>
+    </message>
+    <message>
+        <source>量</source>
+        <translation>Amount</translation>
+    </message>
+    <message>
+        <source>大きさ</source>
+        <translation>Scale</translation>
+    </message>
+    <message>
+        <source>幅</source>
+        <translation>Width</translation>
+    </message>
+    <message>
+        <source>回転の速さ</source>
+        <translation>Rotation speed</translation>
+    </message>
+</context>
+<context>
+    <name>Comet</name>
+    <message>
+        <source>流れ星</source>
+        <translation>Shooting star</translation>
+    </message>
+    <message>
+        <source>速さ</source>
+        <translation>Speed</translation>
+    </message>
+    <message>
+        <source>量</source>
+        <translation>Amount</translation>
+    </message>
+    <message>
+        <source>大きさ</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>角度</source>
+        <translation>Angle</translation>
+    </message>
+    <message>
+        <source>不透明度</source>
+        <translation>Opacity</translation>
+    </message>
+    <message>
+        <source>彩度</source>
+        <translation>Saturation</translation>
+    </message>
+    <message>
+        <source>明るさ</source>
+        <translation>Brightness</translation>
+    </message>
+</context>
+<context>
+    <name>AfterImage</name>
+    <message>
+        <source>残像</source>
+        <translation>After Image</translation>
+    </message>
+    <message>
+        <source>ぼかし</source>
+        <translation>Blur</translation>
+    </message>
+    <message>
+        <source>不透明度</source>
+        <translation>opacity</translation>
+    </message>
+</context>
+<context>
+    <name>CRT</name>
+    <message>
+        <source>ブラウン管</source>
+        <translation>CRT</translation>
+    </message>
+    <message>
+        <source>色収差</source>
+        <translation>Chromatic aberration</translation>
+    </message>
+    <message>
+        <source>色収差の強さ</source>
+        <translation>Chromatic aberration strength</translation>
+    </message>
+    <message>
+        <source>画面の歪み</source>
+        <translation>Screen distortion</translation>
+    </message>
+    <message>
+        <source>歪みの強さ</source>
+        <translation>Distortion strength</translation>
+    </message>
+    <message>
+        <source>モニター風</source>
+        <translation>Monitor style</translation>
+    </message>
+    <message>
+        <source>走査線</source>
+        <translation>Scan line</translation>
+    </message>
+    <message>
+        <source>走査線の速さ</source>
+        <translation>Scan line speed</translation>
+    </message>
+    <message>
+        <source>走査線の合成量</source>
+        <translation>Composite amount of scan line</translation>
+    </message>
+    <message>
+        <source>走査線の太さ</source>
+        <translation>Scan line size</translation>
+    </message>
+    <message>
+        <source>ノイズ (ちらつき)</source>
+        <translation>Noise (flickering)</translation>
+    </message>
+    <message>
+        <source>ノイズ (ずれ)</source>
+        <translation>Noise (shift)</translation>
+    </message>
+    <message>
+        <source>ノイズ (ずれ) の移動時間</source>
+        <translation>Travel time of noise (shift)</translation>
+    </message>
+</context>
+<context>
     <name>Posterize</name>
     <message>
         <source>ポスタリゼーション</source>

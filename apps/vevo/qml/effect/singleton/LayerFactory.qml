@@ -46,7 +46,16 @@ Item {
         Component { LensFlare {} },
         Component { CameraMap {} },
         Component { CameraShake {} },
-        Component { Glitch {} }
+        Component { Glitch {} },
+        Component { CRT {} },
+        Component { AfterImage {} },
+        Component { Snow {} },
+        Component { Comet {} },
+        Component { Confetti {} },
+        Component { Dust {} },
+        Component { RainWindow {} },
+        Component { Smoke {} },
+        Component { EditableParticle {} }
     ]
     // Shader id to {"Component", "Name", "TargetList", "Icon", "Beta"}.
     property var effectMap: ({})

@@ -85,11 +85,14 @@ Rectangle {
                 { tag: "Flare", id: "Flare", off: { color: "#00ffffff" }, on: { color: "#ffffffff" } },
                 { tag: "Gaming", id: "Gaming", off: { luminousOpacity: 0 }, on: { luminousOpacity: 1 } },
                 { tag: "CameraShake", id: "CameraShake", off: { amplitudeX: 0, amplitudeY: 0 },
-                  on: { amplitudeX: 0.5, amplitudeY: 0.5 } }
+                  on: { amplitudeX: 0.5, amplitudeY: 0.5 } },
+                // The still square's blurred trail spreads beyond its edges.
+                { tag: "AfterImage", id: "AfterImage", off: { preOpacity: 0 }, on: { preOpacity: 0.97, radius: 4 },
+                  picture: squareComponent }
             ]
         }
         function test_offIsThePicture(data) {
-            const c = chain(data.id)
+            const c = chain(data.id, data.picture)
             c.layer.enabled = false
             const plain = grab(c.manager)
             for (const name in data.off)
@@ -151,6 +154,25 @@ Rectangle {
             const first = grab(c.manager)
             compare(difference(grab(c.manager), first), 0)
             verify(difference(first, plain) > 10 / 255)
+        }
+
+        // Held at one time with every look on, the monitor draws the same twice; it differs from the
+        // picture, and its screen edge is black beyond the curved glass.
+        function test_crtHeldStill() {
+            const c = chain("CRT")
+            const item = c.manager.layerList[c.manager.offset]
+            item.animationRunning = false
+            c.layer.enabled = false
+            const plain = grab(c.manager)
+            c.layer.enabled = true
+            item.timeWarp = 0.5
+            item.timeScan = 0.25
+            item.timeNoise = 0.3
+            item.fluctuate = 0.5
+            const first = grab(c.manager)
+            compare(difference(grab(c.manager), first), 0)
+            verify(difference(first, plain) > 10 / 255)
+            fuzzyCompare(first.pixel(0, 0).r, 0, 2.5 / 255, "black corner")
         }
 
         // Held still at one noise position, the shaken picture draws the same twice.

@@ -71,7 +71,7 @@ Rectangle {
         function near(a, b, what) { fuzzyCompare(a, b, 2.5 / 255, what) }
 
         function test_ids() {
-            compare(LayerFactory.idList().length, 38)
+            compare(LayerFactory.idList().length, 47)
             compare(LayerFactory.layerTargetList("Shadow"), ["background", "model"])
             compare(LayerFactory.layerTargetList("AreaScaling"), ["model"])
         }

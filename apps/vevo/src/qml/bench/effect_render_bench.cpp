@@ -2,8 +2,8 @@
 // timed to its frameSwapped, by case: 0 the plain picture, 1 one full-size copy (a layer without a
 // pass), 2 ten single-pass layers of ten kinds (goal: within ten times the copy), 3 Blur 16,
 // 4 LensBlur, 5 ten of the cheapest single-pass layer, 6 Bloom (goal: below the Blur 16 of case
-// 3, its blur being in an eighth-size buffer), 7 LensFlare, 8 Vignette. Needs a display
-// (scripts/with-display.sh).
+// 3, its blur being in an eighth-size buffer), 7 LensFlare, 8 Vignette, 9 CRT, 10 RainWindow,
+// 11 Snow at amount 10, 12 Vignette at blur 64. Needs a display (scripts/with-display.sh).
 #include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -22,7 +22,7 @@ namespace
 {
 
 // The chain of each case, as the ids added to one overall manager ("copy" is a layer item that
-// only renders its input into a texture).
+// only renders its input into a texture); "id:k=v" sets the layer's control k to v.
 const char* const chains[] = {
     "",
     "copy",
@@ -33,7 +33,11 @@ const char* const chains[] = {
     "Negation,Negation,Negation,Negation,Negation,Negation,Negation,Negation,Negation,Negation",
     "Bloom",
     "LensFlare",
-    "Vignette"};
+    "Vignette",
+    "CRT",
+    "RainWindow",
+    "Snow:2=10",
+    "Vignette:2=64"};
 
 void drawFrames(benchmark::State& state)
 {
@@ -65,6 +69,7 @@ Item {
     LayerManager { id: manager; width: 1920; height: 1080; sourceList: [picture] }
     Component { id: plain; EffectLayer { layerEnabled: true } }
     function addCopy() { manager.append(plain.createObject(manager)) }
+    function setControl(index, value) { manager.layerList[manager.layerList.length - 1].uiList[index].value = value }
 })",
                       QUrl(QStringLiteral("qrc:/effect_render_bench.qml")));
     std::unique_ptr<QObject> root(component.create());
@@ -81,8 +86,17 @@ Item {
         QMetaObject::invokeMethod(root.get(), "addCopy");
     else if (!chain.isEmpty())
     {
-        for (const QString& id : chain.split(QLatin1Char(',')))
-            QMetaObject::invokeMethod(manager, "addLayer", Q_ARG(QVariant, id), Q_ARG(QVariant, true));
+        for (const QString& entry : chain.split(QLatin1Char(',')))
+        {
+            const QStringList parts = entry.split(QLatin1Char(':'));
+            QMetaObject::invokeMethod(manager, "addLayer", Q_ARG(QVariant, parts[0]), Q_ARG(QVariant, true));
+            if (parts.size() == 2)
+            {
+                const QStringList control = parts[1].split(QLatin1Char('='));
+                QMetaObject::invokeMethod(root.get(), "setControl", Q_ARG(QVariant, control[0].toInt()),
+                                          Q_ARG(QVariant, control[1].toDouble()));
+            }
+        }
     }
     // Each frame asked for as soon as the last one is out, without waiting for a vertical blank.
     QSignalSpy swapped(&window, &QQuickWindow::frameSwapped);
@@ -102,7 +116,7 @@ Item {
         }
     }
 }
-BENCHMARK(drawFrames)->DenseRange(0, 8)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(drawFrames)->DenseRange(0, 12)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 

@@ -32,6 +32,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QJsonValue>
 #include <QQmlApplicationEngine>
 #include <QQmlListReference>
 #include <QQuickItem>
@@ -717,4 +718,70 @@ TEST_F(MainWindowShortcutTest, APresetSavedThroughTheCaptureBringsTheChainBackAf
         10000));
     QMetaObject::invokeMethod(card, "applyRequested");
     EXPECT_EQ(context->scene()->createEffectObject(), before);
+}
+
+namespace
+{
+
+// Pixels of the picture's contents area that are clearly green, the colour the snow is given here,
+// where the plain picture was the white background (neither it nor the character is green).
+int flakePixels(QQuickWindow* window, QQuickItem* contents, const QImage& plain, const QImage& picture)
+{
+    const QRectF area = contents->mapRectToScene(QRectF(0, 0, contents->width(), contents->height()));
+    const qreal ratio = window->effectiveDevicePixelRatio();
+    int flakes = 0;
+    for (int y = int(area.top() * ratio) + 2; y < int(area.bottom() * ratio) - 2; y += 2)
+    {
+        for (int x = int(area.left() * ratio) + 2; x < int(area.right() * ratio) - 2; x += 2)
+        {
+            const QColor c = picture.pixelColor(x, y);
+            flakes += plain.pixelColor(x, y).lightness() > 240 && c.green() > 200 && c.red() < 160 &&
+                      c.blue() < 160;
+        }
+    }
+    return flakes;
+}
+
+} // namespace
+
+TEST_F(MainWindowShortcutTest, SnowAddedInTheEffectWindowFallsOverTheSceneUntilSwitchedOff)
+{
+    auto* contents = window->findChild<QQuickItem*>(QStringLiteral("contents"));
+    ASSERT_NE(contents, nullptr);
+    QMetaObject::invokeMethod(window->findChild<QObject*>(QStringLiteral("effectButton")), "clicked");
+    auto* effectWindow = window->findChild<QQuickWindow*>(QStringLiteral("effectWindow"));
+    ASSERT_NE(effectWindow, nullptr);
+    QQuickItem* controller =
+        findItem(effectWindow->contentItem(), QStringLiteral("shaderController_overall"));
+    ASSERT_NE(controller, nullptr);
+    auto* list = context->scene()->overallEffect()->shaderEffect();
+    list->setEnabled(true);
+    const QImage plain = freshPicture(window);
+    const auto flakes = [&] { return flakePixels(window, contents, plain, freshPicture(window)); };
+    ASSERT_EQ(flakes(), 0);
+
+    QMetaObject::invokeMethod(controller, "preview", Q_ARG(QVariant, QStringLiteral("Snow")));
+    QMetaObject::invokeMethod(controller, "add", Q_ARG(QVariant, QStringLiteral("Snow")));
+    ASSERT_EQ(list->shaderList().size(), 1);
+    auto* snow = list->shaderList().first();
+    EXPECT_EQ(snow->id(), QStringLiteral("Snow"));
+    auto* manager = window->findChild<QQuickItem*>(QStringLiteral("scene"));
+    ASSERT_NE(manager, nullptr);
+    EXPECT_EQ(
+        manager->property("layerList").toList().last().value<QObject*>()->property("shaderId").toString(),
+        QStringLiteral("Snow"));
+    // Many fast green flakes, so that they show on the white background and fall out quickly.
+    snow->setParameter(QStringLiteral("color"), QColor(QStringLiteral("#ff00ff00")));
+    snow->setParameter(QStringLiteral("amount"), QJsonValue(10.0));
+    snow->setParameter(QStringLiteral("speed"), QJsonValue(4.0));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return flakes() > 50; }, 30000)) << "no flakes fall";
+
+    // Switched off, no flake comes any more, and those in flight fall out of the picture.
+    snow->setEnabled(false);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return flakes() == 0; }, 60000)) << "flakes are still emitted";
+    for (int i = 0; i < 3; ++i)
+    {
+        QTest::qWait(300);
+        EXPECT_EQ(flakes(), 0);
+    }
 }

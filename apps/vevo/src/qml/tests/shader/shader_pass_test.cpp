@@ -679,6 +679,23 @@ std::vector<Case> cases()
          "0.25; "
          "property real zurashiY: -0.1; property int vanishingPointVisible: 1",
          cameraMap(0.5f, 0.4f, 0.25f, -0.1f, true)});
+    // Every look switched off: only the multiplication by the alpha stays.
+    add({"CRTSwitchesOff", "crt",
+         "property size resolution: Qt.size(64, 64); property int switchChromatic: 0; property int "
+         "switchDistortion: 0; property int switchPixelRGB: 0; property int switchScanLines: 0; property int "
+         "switchNoiseVoltage: 0; property int switchWarpScanline: 0; property real chromaticAmount: 0.05; "
+         "property real distortionAmount: 2; property real mixScanlinesAmount: 1; property int sizeLines: 3; "
+         "property real fluctuate: 0.3; property real timeScan: 0.2; property real timeNoise: 0.5; property "
+         "real "
+         "timeWarp: 0.5; property real outerOpacity: 1",
+         [](const Textures& t, float u, float v)
+         {
+             Rgba c = t.source.at(u, v);
+             const float a = c[3];
+             for (float& channel : c)
+                 channel *= a;
+             return c;
+         }});
     return list;
 }
 
@@ -795,12 +812,13 @@ TEST_P(ShaderPassTest, MatchesTheReference)
 INSTANTIATE_TEST_SUITE_P(Passes, ShaderPassTest, ::testing::ValuesIn(cases()),
                          [](const ::testing::TestParamInfo<Case>& info) { return info.param.name; });
 
-// Every shader of the layers is in the resources: thirty-nine sources and the nine blend modes.
+// Every shader of the layers is in the resources: forty-four sources (one of them built twice) and the nine
+// blend modes.
 TEST(ShaderResources, AllAreBuilt)
 {
     const QStringList built =
         QDir(QStringLiteral(":/Main/src/shader")).entryList({QStringLiteral("*.frag.qsb")});
-    EXPECT_EQ(built.size(), 48) << built.join(QLatin1Char(' ')).toStdString();
+    EXPECT_EQ(built.size(), 54) << built.join(QLatin1Char(' ')).toStdString();
     for (const char* name :
          {"mix", "colorize", "blur", "blend", "fisheye", "circular_blur", "halftone", "vignette"})
         EXPECT_TRUE(built.contains(QLatin1String(name) + QLatin1String(".frag.qsb"))) << name;
