@@ -105,16 +105,14 @@ TEST_F(VantorContextTest, AnExportedModelIsOfferedWithWhetherItReplacesOneOrImpo
     const bool replaces = QFileInfo(userModelDir() + u'/' + QFileInfo(moc).completeBaseName()).isDir();
     EXPECT_EQ(offered.last().at(1).toBool(), replaces);
 
-    const qsizetype scenes = hub->scenes().size();
+    // Forced, it is registered at once; with no scene open it is only registered.
+    const QString registered = userModelDir() + QStringLiteral("/vevo_sample/vevo_sample.model3.json");
+    QFile::remove(registered);
     context.setForceOverwriting(true);
     context.handleExported(moc);
     EXPECT_EQ(offered.count(), 1);
-    EXPECT_EQ(hub->scenes().size(), scenes + 1);
-    ASSERT_TRUE(hub->currentScene());
-    EXPECT_EQ(hub->currentScene()->modelsExcludeItem().size(), 1);
-    // Anything but a ".moc3" is not an exported model.
-    context.importFile(folder + QStringLiteral("/vevo_sample.model3.json"));
-    EXPECT_EQ(hub->currentScene()->modelsExcludeItem().size(), 1);
+    EXPECT_TRUE(QFileInfo::exists(registered));
+    EXPECT_TRUE(hub->scenes().isEmpty());
 }
 
 } // namespace
