@@ -2,6 +2,7 @@
 // entries stay disabled, and help opens the help popup beside it.
 import QtQuick
 import QtQuick.Controls.Basic
+import SLContext 1.0
 import "../controls"
 
 Popup {
@@ -23,7 +24,8 @@ Popup {
         motionRecorderEntry.onClicked: { popup.close(); popup.motionRecorderRequested() }
         pluginEntry.enabled: false
         scriptEntry.onClicked: { popup.close(); main.openWindow("script") }
-        editorLinkEntry.enabled: false
+        editorLinkEntry.dimmed: !VevoGui.vantorContext || !VevoGui.vantorContext.active
+        editorLinkEntry.onClicked: { popup.close(); popup.parent.openWindow("vantor") }
         helpEntry.onClicked: {
             popup.close()
             popup.helpRequested()

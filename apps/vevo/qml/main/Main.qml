@@ -5,6 +5,7 @@ import QtQuick.Controls.Basic
 import QtQuick.Window
 import SLContext 1.0
 import "../controls"
+import "../vantor"
 
 MainForm {
     id: main
@@ -43,6 +44,7 @@ MainForm {
         "account": { url: "qrc:/qml/account/AccountManagementWindow.qml", available: true, place: "centre" },
         "about": { url: "qrc:/qml/about/AboutWindow.qml", available: true, place: "centre" },
         "option": { url: "qrc:/qml/option/AppOptionWindow.qml", available: true, place: "centre" },
+        "vantor": { url: "qrc:/qml/vantor/VantorWindow.qml", available: true, place: "centre" },
     })
 
     // Creates the window of `key` once (parented to the main window), places and shows it when
@@ -500,6 +502,13 @@ MainForm {
                 main.openWindow("parameter", { mainContext: main.mainContext })
         }
         function onOpenSceneWindowExecuted() { main.openWindow("scene", { mainContext: main.mainContext }) }
+        function onOpenVantorWindowExecuted() { main.openWindow("vantor") }
+    }
+
+    // A model the editor exported is offered by the window of the current scene only.
+    ExportNotice {
+        isCurrent: () => !!main.mainContext && main.mainContext.isCurrent()
+        window: main.mainWindow
     }
 
     // The countdown before a screenshot, ticking ten times a second for the ring.

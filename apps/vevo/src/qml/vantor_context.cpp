@@ -117,9 +117,13 @@ struct VantorContext::Private
                 open();
             }
         }
-        else
+        else if (socket->state() == QAbstractSocket::ConnectedState)
         {
             socket->close(QWebSocketProtocol::CloseCodeNormal, QString());
+        }
+        else
+        {
+            socket->abort(); // an attempt under way has no session to close
         }
     }
 
