@@ -22,7 +22,7 @@ Popup {
         accountEntry.onClicked: { popup.close(); popup.parent.openWindow("account") }
         optionEntry.onClicked: { popup.close(); popup.parent.openOptionWindow() }
         motionRecorderEntry.onClicked: { popup.close(); popup.motionRecorderRequested() }
-        pluginEntry.enabled: false
+        pluginEntry.onClicked: { popup.close(); popup.parent.openWindow("plugin") }
         scriptEntry.onClicked: { popup.close(); main.openWindow("script") }
         editorLinkEntry.dimmed: !VevoGui.vantorContext || !VevoGui.vantorContext.active
         editorLinkEntry.onClicked: { popup.close(); popup.parent.openWindow("vantor") }

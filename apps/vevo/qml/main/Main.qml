@@ -45,6 +45,7 @@ MainForm {
         "about": { url: "qrc:/qml/about/AboutWindow.qml", available: true, place: "centre" },
         "option": { url: "qrc:/qml/option/AppOptionWindow.qml", available: true, place: "centre" },
         "vantor": { url: "qrc:/qml/vantor/VantorWindow.qml", available: true, place: "centre" },
+        "plugin": { url: "qrc:/qml/plugin/ApiPluginWindow.qml", available: true, place: "centre" },
     })
 
     // Creates the window of `key` once (parented to the main window), places and shows it when
@@ -503,6 +504,7 @@ MainForm {
         }
         function onOpenSceneWindowExecuted() { main.openWindow("scene", { mainContext: main.mainContext }) }
         function onOpenVantorWindowExecuted() { main.openWindow("vantor") }
+        function onOpenPluginWindowExecuted() { main.openWindow("plugin") }
     }
 
     // A model the editor exported is offered by the window of the current scene only.

@@ -4720,4 +4720,67 @@ Are you sure you want to proceed?</translation>
         <translation>Yes</translation>
     </message>
 </context>
+<context>
+    <name>ApiPluginWindow</name>
+    <message>
+        <source>プラグイン</source>
+        <translation>Plugin</translation>
+    </message>
+    <message>
+        <source>ポート</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>リセット</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>起動</source>
+        <translation>Launch</translation>
+    </message>
+    <message>
+        <source>フォルダを開く</source>
+        <translation>Open folder</translation>
+    </message>
+    <message>
+        <source>自動起動</source>
+        <translation>Start automatically</translation>
+    </message>
+    <message>
+        <source>削除</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>プログラムが変更されたため起動できません。</source>
+        <translation>The program has changed and cannot be launched.</translation>
+    </message>
+    <message>
+        <source>公式プラグイン</source>
+        <translation>Official plugins</translation>
+    </message>
+    <message>
+        <source>ダウンロード</source>
+        <translation>Download</translation>
+    </message>
+    <message>
+        <source>アップデート</source>
+        <translation>Update</translation>
+    </message>
+    <message>
+        <source>すべてのプラグインを削除</source>
+        <translation>Remove all plugins</translation>
+    </message>
+    <message>
+        <source>このプラグインに selvo VEVO の操作を許可しますか？</source>
+        <translation>Allow this plugin to control selvo VEVO?</translation>
+    </message>
+    <message>
+        <source>キャンセル</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>許可する</source>
+        <translation>Allow</translation>
+    </message>
+</context>
 </TS>

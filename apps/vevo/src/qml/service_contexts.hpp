@@ -3,6 +3,8 @@
 // stand in their least form until their windows come, so that QML reaches them through VevoGui
 // already; the account context serves the account window. GUI thread.
 
+#include "qml/api_plugin_context.hpp"
+
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -16,17 +18,6 @@ class VevoCore;
 
 namespace Tavrin::Selvo::Vevo::Qml
 {
-
-class ApiPluginContext : public QObject
-{
-    Q_OBJECT
-
-public:
-    explicit ApiPluginContext(ApiPluginManager* plugins, QObject* parent = nullptr);
-
-private:
-    QPointer<ApiPluginManager> m_plugins;
-};
 
 class SelvoApiContext : public QObject
 {
