@@ -79,7 +79,8 @@ void BM_SetParameterValues(benchmark::State& state)
 }
 BENCHMARK(BM_SetParameterValues)->Unit(benchmark::kMicrosecond);
 
-// The same frame built and written only, without the socket.
+// The same frame built and written only, without the socket; with the physics outputs left out
+// (0) or in (1).
 void BM_SetParameterValuesText(benchmark::State& state)
 {
     Testing::withBenchHub(

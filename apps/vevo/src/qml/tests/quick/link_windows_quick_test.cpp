@@ -1,6 +1,7 @@
-// The plug-in window under Qt Quick Test over the real plug-in context of a hub in a private HOME
-// (the QML reaches it as VevoGui.apiPluginContext); "plugins" adds registered plug-ins and
-// catalogue rows. Any QML warning fails the run.
+// The plug-in window and the editor link windows under Qt Quick Test over the real plug-in and
+// link contexts of a hub in a private HOME (the QML reaches them as VevoGui.apiPluginContext and
+// VevoGui.vantorContext); "plugins" adds registered plug-ins and catalogue rows. Any QML warning
+// fails the run.
 //
 // The application lives in main, so that under the leak checker leaks are checked while the
 // OpenGL driver is still loaded (as the other quick tests' mains do).
@@ -9,6 +10,7 @@
 #include "pluginapi/api_plugin_list.hpp"
 #include "pluginapi/api_plugin_manager.hpp"
 #include "qml/api_plugin_context.hpp"
+#include "qml/vantor_context.hpp"
 #include "quick_test_runner.hpp"
 
 #include <QGuiApplication>
@@ -66,6 +68,7 @@ private:
 int main(int argc, char** argv)
 {
     QGuiApplication app(argc, argv);
+    // The shared window settings are kept in the application's settings file, named as at start-up.
     QCoreApplication::setOrganizationName(QStringLiteral("Tavrin"));
     QCoreApplication::setOrganizationDomain(QStringLiteral("tavrin.test"));
     int result = 1;
@@ -74,11 +77,13 @@ int main(int argc, char** argv)
         if (!quick.hub)
             return 1;
         Vevo::Qml::ApiPluginContext context(quick.hub->apiPluginManager());
+        Vevo::Qml::VantorContext vantor(quick.hub.get());
         QQmlPropertyMap gui;
         gui.insert(QStringLiteral("apiPluginContext"), QVariant::fromValue<QObject*>(&context));
+        gui.insert(QStringLiteral("vantorContext"), QVariant::fromValue<QObject*>(&vantor));
         qmlRegisterSingletonInstance("SLContext", 1, 0, "VevoGui", &gui);
         Plugins plugins(quick.hub.get());
-        result = Testing::runQuickTests(argc, argv, "plugin_window", {{QStringLiteral("plugins"), &plugins}});
+        result = Testing::runQuickTests(argc, argv, "link_windows", {{QStringLiteral("plugins"), &plugins}});
     }
 #if defined(__SANITIZE_ADDRESS__)
     __lsan_do_leak_check();
@@ -86,4 +91,4 @@ int main(int argc, char** argv)
     return result;
 }
 
-#include "plugin_window_quick_test.moc"
+#include "link_windows_quick_test.moc"
