@@ -8,6 +8,7 @@
 
 #include <framework/model/model.hpp>
 #include <framework/model/parameter.hpp>
+#include <framework/model/physics.hpp>
 
 #include <QDateTime>
 #include <QDebug>
@@ -55,15 +56,19 @@ QByteArray editorRequest(const QString& method, const QJsonObject& data, qint64 
 
 QJsonArray editorParameterFrame(const Framework::Model& model, bool includesPhysics)
 {
+    // The physics outputs once per frame, rather than a physics lookup for every parameter.
+    const Framework::Physics* physics = includesPhysics ? nullptr : model.physics();
+    const QList<QString> physicsOutputs = physics ? physics->outputIds() : QList<QString>();
     QJsonArray frame;
     for (const Framework::Parameter* parameter : model.parameters())
     {
-        if (!includesPhysics && parameter->isPhysicsOutput())
+        const QString id = parameter->id();
+        if (physicsOutputs.contains(id))
         {
             continue;
         }
-        frame.append(QJsonObject{{QStringLiteral("Id"), parameter->id()},
-                                 {QStringLiteral("Value"), double(parameter->value())}});
+        frame.append(
+            QJsonObject{{QStringLiteral("Id"), id}, {QStringLiteral("Value"), double(parameter->value())}});
     }
     return frame;
 }
