@@ -295,6 +295,16 @@ TEST_F(EditorLinkTest, StreamsTheLinkedModelThroughItsGatesAndDelay)
     ASSERT_TRUE(tickUntilFrames(editor, sent + 1));
     context->setPhysicsWindowOnly(false);
 
+    // One frame for every frame tick.
+    ASSERT_TRUE(editor.flush());
+    sent = editor.requests(QStringLiteral("SetParameterValues")).size();
+    for (int i = 0; i < 20; ++i)
+    {
+        Q_EMIT hub->updated();
+    }
+    ASSERT_TRUE(editor.flush());
+    EXPECT_EQ(editor.requests(QStringLiteral("SetParameterValues")).size(), sent + 20);
+
     // Delayed frames: a change reaches the editor no sooner than the delay after it was made.
     context->setDelayMs(1000);
     context->setInsertDelay(true);
