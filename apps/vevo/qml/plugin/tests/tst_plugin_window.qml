@@ -135,6 +135,25 @@ Item {
             tryCompare(list, "count", 0)
         }
 
+        function test_aLaunchWaitsForTheConnectionAtMostTheCoolDown() {
+            plugins.addProgram("tool")
+            const window = makeWindow()
+            const list = find(window.contentItem, "pluginList")
+            tryCompare(list, "count", 1)
+            const row = list.itemAtIndex(0)
+            const launch = find(row, "launchButton")
+            verify(launch.visible)
+            verify(launch.enabled)
+            verify(!find(row, "changedNotice").visible)
+            mouseClick(launch)
+            verify(!launch.enabled)
+            plugins.setConnected("tool", true)
+            tryVerify(() => launch.enabled)
+            // A connected plug-in hears of its button; no cool-down follows.
+            mouseClick(launch)
+            verify(launch.enabled)
+        }
+
         function test_theCatalogueIsFoldedAndMarksNewRows() {
             verify(plugins.catalogue())
             const window = makeWindow()

@@ -13,6 +13,9 @@
 #include "qml/vantor_context.hpp"
 #include "quick_test_runner.hpp"
 
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -44,6 +47,24 @@ public:
         data.developer = QStringLiteral("Tester");
         data.approved = approved;
         data.programData = {false, QStringLiteral("/nonexistent/") + name, QByteArray("digest")};
+        m_hub->apiPluginManager()->append(data);
+    }
+    // An approved, enabled plug-in whose program (it ends at once) matches its digest.
+    Q_INVOKABLE void addProgram(const QString& name)
+    {
+        const QString path = QDir::home().filePath(name + QStringLiteral(".sh"));
+        QFile program(path);
+        if (!program.open(QIODevice::WriteOnly))
+            return;
+        program.write("#!/bin/sh\nexit 0\n");
+        program.close();
+        program.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        Vevo::ApiPluginData data;
+        data.token = name;
+        data.name = name;
+        data.approved = true;
+        data.enabled = true;
+        data.programData = {false, path, Vevo::fileHash(path, QCryptographicHash::Sha256)};
         m_hub->apiPluginManager()->append(data);
     }
     Q_INVOKABLE void setConnected(const QString& name, bool connected)
