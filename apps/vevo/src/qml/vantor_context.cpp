@@ -537,10 +537,14 @@ void VantorContext::handleExported(const QString& filePath)
         importFile(filePath);
         return;
     }
-    // A model folder of that name in the user's model folder would be replaced by loading it.
+    // Anything but a ".moc3" would be offered only to import nothing.
     const QString fileName = QFileInfo(filePath).fileName();
-    const QString name =
-        fileName.endsWith(mocSuffix) ? fileName.left(fileName.size() - mocSuffix.size()) : QString();
+    if (!fileName.endsWith(mocSuffix))
+    {
+        return;
+    }
+    // A model folder of that name in the user's model folder would be replaced by loading it.
+    const QString name = fileName.left(fileName.size() - mocSuffix.size());
     const bool overwrite = !name.isEmpty() && QFileInfo::exists(userModelDir() + u'/' + name);
     Q_EMIT modelExported(filePath, overwrite);
 }

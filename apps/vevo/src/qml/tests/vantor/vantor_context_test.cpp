@@ -99,6 +99,10 @@ TEST_F(VantorContextTest, AnExportedModelIsOfferedWithWhetherItReplacesOneOrImpo
     context.handleExported(moc); // offers are off
     EXPECT_EQ(offered.count(), 0);
     context.setNotifyExported(true);
+    // Only a ".moc3", its suffix as it stands, is offered.
+    context.handleExported(folder + QStringLiteral("/vevo_sample.model3.json"));
+    context.handleExported(folder + QStringLiteral("/VEVO_SAMPLE.MOC3"));
+    EXPECT_EQ(offered.count(), 0);
     context.handleExported(moc);
     ASSERT_EQ(offered.count(), 1);
     EXPECT_EQ(offered.last().at(0).toString(), moc);
