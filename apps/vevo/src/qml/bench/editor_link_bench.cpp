@@ -24,19 +24,39 @@ namespace
 
 using namespace Tavrin::Selvo;
 
+// Calls body(model) with the sample character loaded into a scene of a bench hub.
+template <typename Body> void withSample(benchmark::State& state, Body body)
+{
+    Testing::withBenchHub(state,
+                          [&](Vevo::VevoCore& hub, const QString&)
+                          {
+                              const auto [scene, model] = hub.addScene(QUrl::fromLocalFile(
+                                  QStringLiteral(VEVO_SAMPLE_MODEL_DIR "/vevo_sample.model3.json")));
+                              if (!model)
+                              {
+                                  state.SkipWithError("the sample character did not load");
+                                  return;
+                              }
+                              body(model);
+                          });
+}
+
+// One frame's request text, as the link writes it.
+QByteArray frameText(const Vevo::Model& model, bool includesPhysics)
+{
+    const QJsonArray parameters = Vevo::Qml::editorParameterFrame(model, includesPhysics);
+    return Vevo::Qml::editorRequest(
+        QStringLiteral("SetParameterValues"),
+        {{QStringLiteral("ModelUID"), QStringLiteral("model-1")}, {QStringLiteral("Parameters"), parameters}},
+        QDateTime::currentMSecsSinceEpoch());
+}
+
 void BM_SetParameterValues(benchmark::State& state)
 {
-    Testing::withBenchHub(
+    withSample(
         state,
-        [&](Vevo::VevoCore& hub, const QString&)
+        [&](const Vevo::Model* model)
         {
-            const auto [scene, model] = hub.addScene(
-                QUrl::fromLocalFile(QStringLiteral(VEVO_SAMPLE_MODEL_DIR "/vevo_sample.model3.json")));
-            if (!model)
-            {
-                state.SkipWithError("the sample character did not load");
-                return;
-            }
             QWebSocketServer server(QStringLiteral("editor"), QWebSocketServer::NonSecureMode);
             if (!server.listen(QHostAddress::LocalHost))
             {
@@ -60,15 +80,9 @@ void BM_SetParameterValues(benchmark::State& state)
                 state.SkipWithError("the link did not connect");
                 return;
             }
-            const QString uid = QStringLiteral("model-1");
             for (auto _ : state)
             {
-                const QJsonArray parameters = Vevo::Qml::editorParameterFrame(*model, false);
-                const QByteArray text = Vevo::Qml::editorRequest(
-                    QStringLiteral("SetParameterValues"),
-                    {{QStringLiteral("ModelUID"), uid}, {QStringLiteral("Parameters"), parameters}},
-                    QDateTime::currentMSecsSinceEpoch());
-                benchmark::DoNotOptimize(link.sendTextMessage(QString::fromUtf8(text)));
+                benchmark::DoNotOptimize(link.sendTextMessage(QString::fromUtf8(frameText(*model, false))));
                 state.PauseTiming();
                 QCoreApplication::processEvents(); // the editor reads, as it would between frames
                 state.ResumeTiming();
@@ -83,27 +97,12 @@ BENCHMARK(BM_SetParameterValues)->Unit(benchmark::kMicrosecond);
 // (0) or in (1).
 void BM_SetParameterValuesText(benchmark::State& state)
 {
-    Testing::withBenchHub(
-        state,
-        [&](Vevo::VevoCore& hub, const QString&)
-        {
-            const auto [scene, model] = hub.addScene(
-                QUrl::fromLocalFile(QStringLiteral(VEVO_SAMPLE_MODEL_DIR "/vevo_sample.model3.json")));
-            if (!model)
-            {
-                state.SkipWithError("the sample character did not load");
-                return;
-            }
-            for (auto _ : state)
-            {
-                const QJsonArray parameters = Vevo::Qml::editorParameterFrame(*model, state.range(0) != 0);
-                benchmark::DoNotOptimize(
-                    Vevo::Qml::editorRequest(QStringLiteral("SetParameterValues"),
-                                             {{QStringLiteral("ModelUID"), QStringLiteral("model-1")},
-                                              {QStringLiteral("Parameters"), parameters}},
-                                             QDateTime::currentMSecsSinceEpoch()));
-            }
-        });
+    withSample(state,
+               [&](const Vevo::Model* model)
+               {
+                   for (auto _ : state)
+                       benchmark::DoNotOptimize(frameText(*model, state.range(0) != 0));
+               });
 }
 BENCHMARK(BM_SetParameterValuesText)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
