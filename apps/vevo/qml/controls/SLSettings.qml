@@ -5,6 +5,9 @@ import QtQuick
 import Qt.labs.settings
 
 QtObject {
+    // The one model editor export dialog of the run (not stored): a new export replaces it.
+    property var vantorCopyDialog: null
+
     readonly property Settings mainWindow: Settings {
         category: "mainWindow"
         property int width: 1440

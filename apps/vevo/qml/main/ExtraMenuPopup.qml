@@ -2,6 +2,7 @@
 // entries stay disabled, and help opens the help popup beside it.
 import QtQuick
 import QtQuick.Controls.Basic
+import SLContext 1.0
 import "../controls"
 
 Popup {
@@ -22,9 +23,10 @@ Popup {
         accountEntry.onClicked: { popup.close(); popup.parent.openWindow("account") }
         optionEntry.onClicked: { popup.close(); popup.parent.openOptionWindow() }
         motionRecorderEntry.onClicked: { popup.close(); popup.motionRecorderRequested() }
-        pluginEntry.enabled: false
+        pluginEntry.onClicked: { popup.close(); popup.parent.openWindow("plugin") }
         scriptEntry.onClicked: { popup.close(); main.openWindow("script") }
-        editorLinkEntry.enabled: false
+        editorLinkEntry.dimmed: !VevoGui.vantorContext || !VevoGui.vantorContext.active
+        editorLinkEntry.onClicked: { popup.close(); popup.parent.openWindow("vantor") }
         helpEntry.onClicked: {
             popup.close()
             popup.helpRequested()

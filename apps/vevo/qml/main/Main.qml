@@ -6,6 +6,7 @@ import QtQuick.Window
 import SLContext 1.0
 import "../controls"
 import "../update"
+import "../vantor"
 
 MainForm {
     id: main
@@ -45,6 +46,8 @@ MainForm {
         "about": { url: "qrc:/qml/about/AboutWindow.qml", available: true, place: "centre" },
         "update": { url: "qrc:/qml/update/UpdateWindow.qml", available: true, place: "centre" },
         "option": { url: "qrc:/qml/option/AppOptionWindow.qml", available: true, place: "centre" },
+        "vantor": { url: "qrc:/qml/vantor/VantorWindow.qml", available: true, place: "centre" },
+        "plugin": { url: "qrc:/qml/plugin/ApiPluginWindow.qml", available: true, place: "centre" },
     })
 
     // Creates the window of `key` once (parented to the main window), places and shows it when
@@ -510,6 +513,14 @@ MainForm {
                 main.openWindow("parameter", { mainContext: main.mainContext })
         }
         function onOpenSceneWindowExecuted() { main.openWindow("scene", { mainContext: main.mainContext }) }
+        function onOpenVantorWindowExecuted() { main.openWindow("vantor") }
+        function onOpenPluginWindowExecuted() { main.openWindow("plugin") }
+    }
+
+    // A model the editor exported is offered by the window of the current scene only.
+    ExportNotice {
+        isCurrent: () => !!main.mainContext && main.mainContext.isCurrent()
+        window: main.mainWindow
     }
 
     // The countdown before a screenshot, ticking ten times a second for the ring.

@@ -6201,4 +6201,125 @@ Are you sure you want to overwrite it?</translation>
         <translation>[E400] Failed to download effect. %1</translation>
     </message>
 </context>
+<context>
+    <name>VantorWindow</name>
+    <message>
+        <source>Vantor 連携</source>
+        <translation>Vantor Plugin</translation>
+    </message>
+    <message>
+        <source>ポート</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>警告なしでモデルを上書き・新規追加</source>
+        <translation>Overwrite or add new models without warning</translation>
+    </message>
+    <message>
+        <source>パラメータ送信</source>
+        <translation>Parameter transmission</translation>
+    </message>
+    <message>
+        <source>物理演算パラメータの送信</source>
+        <translation>Transmission of physics parameters</translation>
+    </message>
+    <message>
+        <source>物理演算設定時のみ送信</source>
+        <translation>Send only when physics calculation is set</translation>
+    </message>
+    <message>
+        <source>Vantor Editor 送信時に遅延をかける</source>
+        <translation>Delay when sending to Vantor Editor</translation>
+    </message>
+    <message>
+        <source>Vantor Editor 書き出し時にモデルを自動読み込み</source>
+        <translation>Automatically import models when exporting in Vantor Editor</translation>
+    </message>
+</context>
+<context>
+    <name>CopyDialog</name>
+    <message>
+        <source>Vantor Editor 書き出し通知</source>
+        <translation>Vantor Editor Export Notification</translation>
+    </message>
+    <message>
+        <source>Tavrin Vantor Editor で %1 が書き出されました。selvo VEVO に登録してウィンドウに追加しますか？</source>
+        <translation>Tavrin Vantor Editor has exported %1. do you want to register it with selvo VEVO and add it to the window?</translation>
+    </message>
+    <message>
+        <source>Tavrin Vantor Editor で %1 が書き出されました。selvo VEVO のモデルを上書きして再読み込みしますか？</source>
+        <translation>Tavrin Vantor Editor exported %1. selvo VEVO model overwritten and reloaded?</translation>
+    </message>
+    <message>
+        <source>いいえ</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>はい</source>
+        <translation>Yes</translation>
+    </message>
+</context>
+<context>
+    <name>ApiPluginWindow</name>
+    <message>
+        <source>プラグイン</source>
+        <translation>Plugin</translation>
+    </message>
+    <message>
+        <source>ポート</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>リセット</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>起動</source>
+        <translation>Launch</translation>
+    </message>
+    <message>
+        <source>フォルダを開く</source>
+        <translation>Open folder</translation>
+    </message>
+    <message>
+        <source>自動起動</source>
+        <translation>Start automatically</translation>
+    </message>
+    <message>
+        <source>削除</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>プログラムが変更されたため起動できません。</source>
+        <translation>The program has changed and cannot be launched.</translation>
+    </message>
+    <message>
+        <source>公式プラグイン</source>
+        <translation>Official plugins</translation>
+    </message>
+    <message>
+        <source>ダウンロード</source>
+        <translation>Download</translation>
+    </message>
+    <message>
+        <source>アップデート</source>
+        <translation>Update</translation>
+    </message>
+    <message>
+        <source>すべてのプラグインを削除</source>
+        <translation>Remove all plugins</translation>
+    </message>
+    <message>
+        <source>このプラグインに selvo VEVO の操作を許可しますか？</source>
+        <translation>Allow this plugin to control selvo VEVO?</translation>
+    </message>
+    <message>
+        <source>キャンセル</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>許可する</source>
+        <translation>Allow</translation>
+    </message>
+</context>
 </TS>

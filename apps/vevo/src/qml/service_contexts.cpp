@@ -3,7 +3,6 @@
 #include "core/vevo_core.hpp"
 #include "online/account_manager.hpp"
 #include "online/deployment.hpp"
-#include "pluginapi/api_plugin_manager.hpp"
 #include "scene/scene.hpp"
 #include "settings/settings.hpp"
 
@@ -12,11 +11,6 @@
 
 namespace Tavrin::Selvo::Vevo::Qml
 {
-
-ApiPluginContext::ApiPluginContext(ApiPluginManager* plugins, QObject* parent)
-    : QObject(parent), m_plugins(plugins)
-{
-}
 
 AccountManagementContext::AccountManagementContext(VevoCore* core, AccountManager* account, QObject* parent)
     : QObject(parent), m_core(core), m_account(account)

@@ -1,7 +1,8 @@
 #pragma once
-// The windows' contexts of services: the plug-in API, the marketplace and updates
-// stand in their least form until their windows come, so that QML reaches them through VevoGui
-// already; the account context serves the account window. GUI thread.
+// The account window's context, beside the plug-in window's (its own header, included for the
+// users of this one). GUI thread.
+
+#include "qml/api_plugin_context.hpp"
 
 #include <QObject>
 #include <QPointer>
@@ -16,17 +17,6 @@ class VevoCore;
 
 namespace Tavrin::Selvo::Vevo::Qml
 {
-
-class ApiPluginContext : public QObject
-{
-    Q_OBJECT
-
-public:
-    explicit ApiPluginContext(ApiPluginManager* plugins, QObject* parent = nullptr);
-
-private:
-    QPointer<ApiPluginManager> m_plugins;
-};
 
 // The account window's context: every property reads through to the account manager or the
 // settings; nothing is cached here.

@@ -1,12 +1,22 @@
 #pragma once
-// What the user interface reads and sets of the model editor link: the link's model, the
-// editor's port and token, what is streamed to the editor, and what happens with a model the
-// editor exported. The settings hold every value but the lock. GUI thread.
+// The model editor link: a WebSocket client of the editor's external API that registers with the
+// editor, polls for its approval, streams the linked model's parameter values on every frame and
+// imports the models the editor exports. The settings hold every value but the lock; the token
+// is kept in the keychain through them and never logged. GUI thread.
 
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QObject>
 #include <QPointer>
 #include <QString>
 #include <QUrl>
+
+#include <memory>
+
+namespace Tavrin::Selvo::Framework
+{
+class Model;
+} // namespace Tavrin::Selvo::Framework
 
 namespace Tavrin::Selvo::Vevo
 {
@@ -15,6 +25,12 @@ class VevoCore;
 
 namespace Tavrin::Selvo::Vevo::Qml
 {
+
+// One request of the editor's API as the text that is sent: indented JSON, keys in the writer's
+// order.
+QByteArray editorRequest(const QString& method, const QJsonObject& data, qint64 timestamp);
+// The model's parameters in its order as {"Id", "Value"} records; physics outputs only on request.
+QJsonArray editorParameterFrame(const Framework::Model& model, bool includesPhysics);
 
 class VantorContext : public QObject
 {
@@ -41,7 +57,11 @@ class VantorContext : public QObject
 public:
     static constexpr int maximumDelay = 5000;
 
+    // Frames are dropped while this much is still unsent to an editor that does not read.
+    static constexpr qint64 maximumUnsentBytes = 4 * 1024 * 1024;
+
     explicit VantorContext(VevoCore* core, QObject* parent = nullptr);
+    ~VantorContext() override;
 
     QUrl modelIcon() const;
     QString modelName() const;
@@ -69,9 +89,9 @@ public:
     bool forceOverwriting() const;
     void setForceOverwriting(bool value);
 
-    // Registers the model of an exported ".moc3" (the ".model3.json" beside it) and adds it to
-    // the current scene, or to a new one when there is none; anything else is refused with a
-    // warning.
+    // Registers the model of an exported ".moc3" (the ".model3.json" beside it), then reloads
+    // the linked model in place when the copy is its own file, else adds the copy to the linked
+    // model's scene (the current scene without a linked model; only registered without either).
     Q_INVOKABLE void importFile(const QString& filePath);
 
     // The editor exported filePath: nothing unless offers are on; imported at once when
@@ -95,8 +115,10 @@ Q_SIGNALS:
     void modelExported(QString filePath, bool overwrite);
 
 private:
+    struct Private;
     QPointer<VevoCore> m_core;
     bool m_modelLocked = false;
+    std::unique_ptr<Private> d;
 };
 
 } // namespace Tavrin::Selvo::Vevo::Qml

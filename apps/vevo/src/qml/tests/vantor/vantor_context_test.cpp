@@ -99,22 +99,24 @@ TEST_F(VantorContextTest, AnExportedModelIsOfferedWithWhetherItReplacesOneOrImpo
     context.handleExported(moc); // offers are off
     EXPECT_EQ(offered.count(), 0);
     context.setNotifyExported(true);
+    // Only a ".moc3", its suffix as it stands, is offered.
+    context.handleExported(folder + QStringLiteral("/vevo_sample.model3.json"));
+    context.handleExported(folder + QStringLiteral("/VEVO_SAMPLE.MOC3"));
+    EXPECT_EQ(offered.count(), 0);
     context.handleExported(moc);
     ASSERT_EQ(offered.count(), 1);
     EXPECT_EQ(offered.last().at(0).toString(), moc);
     const bool replaces = QFileInfo(userModelDir() + u'/' + QFileInfo(moc).completeBaseName()).isDir();
     EXPECT_EQ(offered.last().at(1).toBool(), replaces);
 
-    const qsizetype scenes = hub->scenes().size();
+    // Forced, it is registered at once; with no scene open it is only registered.
+    const QString registered = userModelDir() + QStringLiteral("/vevo_sample/vevo_sample.model3.json");
+    QFile::remove(registered);
     context.setForceOverwriting(true);
     context.handleExported(moc);
     EXPECT_EQ(offered.count(), 1);
-    EXPECT_EQ(hub->scenes().size(), scenes + 1);
-    ASSERT_TRUE(hub->currentScene());
-    EXPECT_EQ(hub->currentScene()->modelsExcludeItem().size(), 1);
-    // Anything but a ".moc3" is not an exported model.
-    context.importFile(folder + QStringLiteral("/vevo_sample.model3.json"));
-    EXPECT_EQ(hub->currentScene()->modelsExcludeItem().size(), 1);
+    EXPECT_TRUE(QFileInfo::exists(registered));
+    EXPECT_TRUE(hub->scenes().isEmpty());
 }
 
 } // namespace

@@ -1,0 +1,171 @@
+// The plug-in window over the real plug-in context: the port field's rules and the disabled
+// header while listening, approval before the first enabling, the launch states, removal, and the
+// folded catalogue with its "new" mark.
+import QtQuick
+import QtQuick.Controls.Basic
+import QtTest
+import SLContext 1.0
+import ".."
+
+Item {
+    id: root
+
+    width: 100
+    height: 100
+
+    readonly property var context: VevoGui.apiPluginContext
+
+    Component { id: windowComponent; ApiPluginWindow {} }
+
+    TestCase {
+        name: "ApiPluginWindow"
+        when: windowShown
+
+        function find(item, name) {
+            if (!item)
+                return null
+            if (item.objectName === name)
+                return item
+            const children = item.children ?? []
+            for (let i = 0; i < children.length; ++i) {
+                const found = find(children[i], name)
+                if (found)
+                    return found
+            }
+            if (item.contentItem && item.contentItem !== item) {
+                const inner = find(item.contentItem, name)
+                if (inner)
+                    return inner
+            }
+            return null
+        }
+
+        function makeWindow() {
+            const window = createTemporaryObject(windowComponent, root)
+            verify(window)
+            window.show()
+            verify(waitForRendering(window.contentItem))
+            return window
+        }
+
+        function cleanup() {
+            context.listening = false
+            context.port = 22022
+            if (context.list.rowCount() > 0)
+                context.list.removeRows(0, context.list.rowCount())
+        }
+
+        function test_portField_data() {
+            return [
+                { tag: "emptied", text: "", expected: 22022 },
+                { tag: "above the range", text: "99999", expected: 65535, shown: "65535" },
+                { tag: "a port", text: "23456", expected: 23456, shown: "23456" },
+            ]
+        }
+        function test_portField(data) {
+            const window = makeWindow()
+            const field = find(window.contentItem, "portField")
+            field.forceActiveFocus()
+            field.text = "1"
+            field.text = data.text
+            compare(context.port, data.expected)
+            if (data.shown !== undefined)
+                compare(field.text, data.shown)
+            context.port = 23000
+            mouseClick(find(window.contentItem, "resetButton"))
+            compare(context.port, 22022)
+        }
+
+        function test_theHeaderIsLockedWhileListening() {
+            const window = makeWindow()
+            const field = find(window.contentItem, "portField")
+            const reset = find(window.contentItem, "resetButton")
+            context.port = 0 // any free port
+            mouseClick(find(window.contentItem, "listeningSwitch"))
+            tryVerify(() => context.listening)
+            verify(!field.enabled)
+            verify(!reset.enabled)
+            mouseClick(find(window.contentItem, "listeningSwitch"))
+            tryVerify(() => !context.listening)
+            verify(field.enabled)
+        }
+
+        function test_aPluginIsApprovedBeforeItIsEnabled() {
+            plugins.add("first", false)
+            const window = makeWindow()
+            const list = find(window.contentItem, "pluginList")
+            tryCompare(list, "count", 1)
+            const row = list.itemAtIndex(0)
+            verify(row)
+            const enable = find(row, "enableSwitch")
+            mouseClick(enable)
+            tryVerify(() => !!findPopup(window) && findPopup(window).opened)
+            verify(!enable.checked)
+            mouseClick(find(findPopup(window).contentItem, "approvalConfirm"))
+            tryVerify(() => enable.checked)
+            // Approved now: the switch toggles directly.
+            mouseClick(enable)
+            tryVerify(() => !enable.checked)
+            verify(!findPopup(window).opened)
+        }
+
+        function findPopup(window) {
+            for (let i = 0; i < window.data.length; ++i) {
+                if (window.data[i].objectName === "approvalPopup")
+                    return window.data[i]
+            }
+            return null
+        }
+
+        function test_aChangedProgramCannotBeLaunchedAndRowsAreRemoved() {
+            plugins.add("changed", true)
+            plugins.add("other", true)
+            const window = makeWindow()
+            const list = find(window.contentItem, "pluginList")
+            tryCompare(list, "count", 2)
+            const row = list.itemAtIndex(0)
+            const launch = find(row, "launchButton")
+            verify(launch.visible)
+            verify(!launch.enabled)
+            verify(find(row, "changedNotice").visible)
+            verify(!find(row, "folderButton").enabled)
+            mouseClick(find(row, "removeButton"))
+            tryCompare(list, "count", 1)
+            window.removeAll()
+            tryCompare(list, "count", 0)
+        }
+
+        function test_aLaunchWaitsForTheConnectionAtMostTheCoolDown() {
+            plugins.addProgram("tool")
+            const window = makeWindow()
+            const list = find(window.contentItem, "pluginList")
+            tryCompare(list, "count", 1)
+            const row = list.itemAtIndex(0)
+            const launch = find(row, "launchButton")
+            verify(launch.visible)
+            verify(launch.enabled)
+            verify(!find(row, "changedNotice").visible)
+            mouseClick(launch)
+            verify(!launch.enabled)
+            plugins.setConnected("tool", true)
+            tryVerify(() => launch.enabled)
+            // A connected plug-in hears of its button; no cool-down follows.
+            mouseClick(launch)
+            verify(launch.enabled)
+        }
+
+        function test_theCatalogueIsFoldedAndMarksNewRows() {
+            verify(plugins.catalogue())
+            const window = makeWindow()
+            const downloads = find(window.contentItem, "downloadList")
+            verify(!downloads.visible)
+            mouseClick(find(window.contentItem, "downloadsToggle"))
+            verify(downloads.visible)
+            tryCompare(downloads, "count", 1)
+            const row = downloads.itemAtIndex(0)
+            verify(find(row, "downloadButton").visible)
+            verify(!find(row, "openButton").visible)
+            verify(!find(row, "updateButton").visible)
+        }
+    }
+}
