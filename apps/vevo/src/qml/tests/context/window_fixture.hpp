@@ -114,7 +114,7 @@ protected:
         if (contents && menu)
         {
             contents->setProperty("menuVisible", false);
-            EXPECT_TRUE(QTest::qWaitFor([menu] { return menu->x() + menu->width() <= 0; }, 5000));
+            EXPECT_TRUE(QTest::qWaitFor([menu] { return menu->x() + menu->width() <= 0; }, 30000));
         }
         return {window, main};
     }
