@@ -432,9 +432,18 @@ TEST_F(MainWindowShortcutTest, ASceneSavedWithAKeyComesBackWhenTheKeyIsPressed)
     auto* overlay = sceneWindow->findChild<QQuickItem*>(QStringLiteral("busyOverlay"));
     ASSERT_NE(overlay, nullptr);
     EXPECT_FALSE(overlay->isVisible());
+    // The overlay first, then the stored scene, then the overlay goes. The overlay may come and go
+    // within one turn of the event loop, so its showing is recorded as it happens.
+    bool shownBeforeTheScene = false;
+    QObject watcher;
+    QObject::connect(overlay, &QQuickItem::visibleChanged, &watcher,
+                     [&]
+                     {
+                         if (overlay->isVisible() && scene->modelsExcludeItem().size() != saved)
+                             shownBeforeTheScene = true;
+                     });
     QTest::keyClick(window, Qt::Key_1, Qt::ControlModifier);
-    // The overlay first, then the stored scene, then the overlay goes.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return overlay->isVisible(); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shownBeforeTheScene; }, 10000));
     ASSERT_TRUE(QTest::qWaitFor([&] { return scene->modelsExcludeItem().size() == saved; }, 20000));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !overlay->isVisible(); }, 10000));
     EXPECT_EQ(scene->modelsExcludeItem().size(), saved);
