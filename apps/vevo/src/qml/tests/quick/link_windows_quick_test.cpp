@@ -7,7 +7,6 @@
 //
 // The application lives in main, so that under the leak checker leaks are checked while the
 // OpenGL driver is still loaded (as the other quick tests' mains do).
-#include "online/deployment.hpp"
 #include "online/download_manager.hpp"
 #include "opened_folders.hpp"
 #include "pluginapi/api_plugin_data.hpp"
@@ -15,6 +14,7 @@
 #include "pluginapi/api_plugin_manager.hpp"
 #include "qml/api_plugin_context.hpp"
 #include "qml/vantor_context.hpp"
+#include "quick_online_standin.hpp"
 #include "quick_test_runner.hpp"
 
 #include <QCryptographicHash>
@@ -29,9 +29,6 @@
 #include <QProcess>
 #include <QQmlPropertyMap>
 #include <QStandardPaths>
-#include <QTemporaryDir>
-
-#include <standin_process.hpp>
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/lsan_interface.h>
@@ -176,17 +173,9 @@ int main(int argc, char** argv)
     QCoreApplication::setOrganizationDomain(QStringLiteral("tavrin.test"));
     int result = 1;
     {
-        QTemporaryDir data;
-        OnlineStandin::StandinProcess standin;
-        if (!standin.start(QStringLiteral(VEVO_ONLINE_STANDIN), data.filePath(QStringLiteral("data"))))
-        {
-            std::fprintf(stderr, "the stand-in did not start: %s\n", standin.output().constData());
+        Testing::QuickOnlineStandin standin;
+        if (!standin.start())
             return 1;
-        }
-        Online::Deployment deployment;
-        deployment.onlineServiceUrl = standin.baseUrl();
-        deployment.developmentServiceUrl = standin.baseUrl();
-        Online::Deployment::set(deployment);
         Testing::QuickTestHub quick(leaveAnOlderInstall);
         if (!quick.hub)
             return 1;
