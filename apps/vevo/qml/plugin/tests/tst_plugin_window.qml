@@ -183,6 +183,26 @@ Item {
             tryVerify(() => !list.itemAtIndex(0).model.pluginConnected, 60000)
         }
 
+        function test_aLaunchedSamplePluginEndsTheCoolDownByConnecting() {
+            const window = makeWindow()
+            context.port = 0 // any free port
+            context.listening = true
+            tryVerify(() => context.listening)
+            plugins.addSampleProgram()
+            const list = find(window.contentItem, "pluginList")
+            tryVerify(() => list.count === 1 && !!list.itemAtIndex(0))
+            const row = list.itemAtIndex(0)
+            const launch = find(row, "launchButton")
+            verify(launch.enabled)
+            verify(!row.model.pluginConnected)
+            mouseClick(launch)
+            verify(!launch.enabled)
+            tryVerify(() => row.model.pluginConnected, 60000)
+            // Connected within the cool-down: the button is usable at once.
+            verify(launch.enabled)
+            plugins.stopSample()
+        }
+
         function test_theStandInCatalogueOffersAnUpdateAndOpensFolders() {
             const window = makeWindow()
             const downloads = find(window.contentItem, "downloadList")

@@ -30,6 +30,8 @@
 #include <QQmlPropertyMap>
 #include <QStandardPaths>
 
+#include <csignal>
+
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/lsan_interface.h>
 #endif
@@ -107,12 +109,47 @@ public:
         }
         return false;
     }
+    // The sample plug-in as a registered, approved and enabled program that, launched, connects
+    // again with the token kept for it.
+    Q_INVOKABLE void addSampleProgram()
+    {
+        const QString token(64, u'7');
+        const QDir home = QDir::home();
+        QFile tokenFile(home.filePath(QStringLiteral("sample.token")));
+        QFile program(home.filePath(QStringLiteral("sample.sh")));
+        if (!tokenFile.open(QIODevice::WriteOnly) || !program.open(QIODevice::WriteOnly))
+            return;
+        tokenFile.write(token.toUtf8());
+        program.write(QStringLiteral("#!/bin/sh\necho $$ > '%1'\nexec '%2' '%3' --token-file '%4' \"$@\"\n")
+                          .arg(m_launchedPid, QStringLiteral(VEVO_PYTHON), QStringLiteral(VEVO_SAMPLE_PLUGIN),
+                               tokenFile.fileName())
+                          .toUtf8());
+        program.close();
+        program.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        Vevo::ApiPluginData data;
+        data.token = token;
+        data.name = QStringLiteral("Sample plug-in");
+        data.approved = true;
+        data.enabled = true;
+        data.programData = {false, program.fileName(),
+                            Vevo::fileHash(program.fileName(), QCryptographicHash::Sha256)};
+        m_hub->apiPluginManager()->append(data);
+    }
+    // Ends the sample plug-in, the one started here and the one the window launched.
     Q_INVOKABLE void stopSample()
     {
         if (m_sample.state() != QProcess::NotRunning)
         {
             m_sample.kill();
             m_sample.waitForFinished(30000);
+        }
+        QFile pid(m_launchedPid);
+        if (pid.open(QIODevice::ReadOnly))
+        {
+            const pid_t launched = pid_t(pid.readAll().trimmed().toInt());
+            if (launched > 0)
+                ::kill(launched, SIGKILL);
+            pid.remove();
         }
     }
     // The online stand-in's catalogue, as the application fetches it at sign-in.
@@ -133,6 +170,7 @@ private:
     Vevo::VevoCore* m_hub;
     QProcess m_sample;
     QString m_sampleOutput;
+    QString m_launchedPid = QDir::home().filePath(QStringLiteral("sample.pid"));
     Testing::OpenedFolders m_opened;
 };
 
