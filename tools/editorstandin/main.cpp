@@ -6,7 +6,9 @@
 // "listening <port>" once ready. Every request a client sends is printed as one compact JSON line
 // on stdout. Commands on stdin, one a line: "approve", "deny", "uid X", "mode X" (also sends the
 // edit-mode event), "export PATH" (sends the model export event), "send TEXT" (sends TEXT as it
-// stands, for replies the editor should never give), "close" (drops every client).
+// stands, for replies the editor should never give), "close" (drops every client), "stall"
+// (prints "stalled" and reads nothing, neither from the clients nor from stdin, until a line
+// "resume" arrives: an editor that does not read).
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -181,6 +183,34 @@ QString randomToken()
     return token;
 }
 
+// Blocks the whole stand-in, so that what clients send piles up in the system's socket buffers,
+// until the line "resume"; the lines in between are dropped. False when stdin ended first.
+bool stall(QByteArray& pending)
+{
+    std::printf("stalled\n");
+    std::fflush(stdout);
+    for (;;)
+    {
+        qsizetype end;
+        while ((end = pending.indexOf('\n')) >= 0)
+        {
+            const QByteArray line = pending.left(end).trimmed();
+            pending.remove(0, end + 1);
+            if (line == "resume")
+            {
+                return true;
+            }
+        }
+        char buffer[4096];
+        const ssize_t n = ::read(STDIN_FILENO, buffer, sizeof buffer);
+        if (n <= 0)
+        {
+            return false;
+        }
+        pending.append(buffer, n);
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -235,8 +265,18 @@ int main(int argc, char** argv)
                          qsizetype end;
                          while ((end = pending.indexOf('\n')) >= 0)
                          {
-                             standIn.command(QString::fromUtf8(pending.left(end)).trimmed());
+                             const QString line = QString::fromUtf8(pending.left(end)).trimmed();
                              pending.remove(0, end + 1);
+                             if (line != QLatin1String("stall"))
+                             {
+                                 standIn.command(line);
+                             }
+                             else if (!stall(pending))
+                             {
+                                 input.setEnabled(false);
+                                 QCoreApplication::quit();
+                                 return;
+                             }
                          }
                      });
     return app.exec();

@@ -1,4 +1,4 @@
-// Asks the user to sign in again after the saved sign-in was refused; accepting signs out, so the
+// Asks the user to sign in again after the saved sign-in was refused; accepting logs out, so the
 // next sign-in starts afresh.
 import QtQuick
 import QtQuick.Window
@@ -16,7 +16,7 @@ Window {
 
     function accept() {
         if (VevoGui.account)
-            VevoGui.account.signOut()
+            VevoGui.account.logOut()
         dialog.close()
     }
 

@@ -54,8 +54,8 @@ public:
     static QString randomField();
 
 Q_SIGNALS:
-    void uploaded(int id);
-    void uploadFailed(int id);
+    void uploaded(UploadId id);
+    void uploadFailed(UploadId id);
 
 private:
     struct Private;

@@ -22,17 +22,9 @@ AccountManagementContext::AccountManagementContext(VevoCore* core, AccountManage
     }
     if (!account)
         return;
-    connect(account, &AccountManager::signedInChanged, this, &AccountManagementContext::signedInChanged);
-    connect(account, &AccountManager::signedInChanged, this, &AccountManagementContext::accountChanged);
-    connect(account, &AccountManager::accountInfoLoaded, this, &AccountManagementContext::accountChanged);
     connect(account, &AccountManager::busyChanged, this, &AccountManagementContext::accountUpdateBusyChanged);
     connect(account, &AccountManager::userNameChanged, this, &AccountManagementContext::userNameChanged);
     connect(account, &AccountManager::userIdChanged, this, &AccountManagementContext::userIdChanged);
-}
-
-bool AccountManagementContext::isSignedIn() const
-{
-    return m_account && m_account->isSignedIn();
 }
 
 bool AccountManagementContext::accountUpdateBusy() const
@@ -59,12 +51,6 @@ void AccountManagementContext::setSavePasswordEnabled(bool enabled)
 {
     if (m_core && m_core->settings())
         m_core->settings()->setSavePasswordEnabled(enabled);
-}
-
-void AccountManagementContext::signOut()
-{
-    if (m_account)
-        m_account->signOut();
 }
 
 void AccountManagementContext::logOut()

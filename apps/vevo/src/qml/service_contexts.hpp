@@ -23,7 +23,6 @@ namespace Tavrin::Selvo::Vevo::Qml
 class AccountManagementContext : public QObject
 {
     Q_OBJECT
-    Q_PROPERTY(bool signedIn READ isSignedIn NOTIFY signedInChanged)
     Q_PROPERTY(bool accountUpdateBusy READ accountUpdateBusy NOTIFY accountUpdateBusyChanged)
     Q_PROPERTY(QString userName READ userName NOTIFY userNameChanged)
     Q_PROPERTY(QString userId READ userId NOTIFY userIdChanged)
@@ -33,7 +32,6 @@ class AccountManagementContext : public QObject
 public:
     AccountManagementContext(VevoCore* core, AccountManager* account, QObject* parent = nullptr);
 
-    bool isSignedIn() const;
     bool accountUpdateBusy() const;
     QString userName() const;
     QString userId() const;
@@ -41,7 +39,6 @@ public:
     bool savePasswordEnabled() const;
     void setSavePasswordEnabled(bool enabled);
 
-    Q_INVOKABLE void signOut();
     // Signs out and closes every scene's window.
     Q_INVOKABLE void logOut();
     Q_INVOKABLE void updateAccount();
@@ -51,8 +48,6 @@ public:
     Q_INVOKABLE bool savePasswordDialogVisible() const;
 
 Q_SIGNALS:
-    void signedInChanged();
-    void accountChanged();
     void accountUpdateBusyChanged();
     void userNameChanged();
     void userIdChanged();

@@ -45,11 +45,9 @@ signals:
     void latestChangeHistoryChanged();
     void latestVersionAvailableChanged();
 
-public slots:
-    void updateLatestChangeHistory(QNetworkReply* response);
-
 private slots:
     void fetchLatestChangeHistory();
+    void updateLatestChangeHistory(QNetworkReply* response);
 
 private:
     QPointer<Settings> m_settings;

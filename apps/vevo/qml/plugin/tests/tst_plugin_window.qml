@@ -1,6 +1,8 @@
 // The plug-in window over the real plug-in context: the port field's rules and the disabled
 // header while listening, approval before the first enabling, the launch states, removal, and the
-// folded catalogue with its "new" mark.
+// folded catalogue with its "new" mark; end to end, the sample plug-in connecting and approved
+// through the popup, the online stand-in's catalogue with its update and "new" marks, and the
+// folders the buttons open.
 import QtQuick
 import QtQuick.Controls.Basic
 import QtTest
@@ -152,6 +154,99 @@ Item {
             // A connected plug-in hears of its button; no cool-down follows.
             mouseClick(launch)
             verify(launch.enabled)
+        }
+
+        function test_theSamplePluginIsApprovedThroughThePopup() {
+            const window = makeWindow()
+            context.port = 0 // any free port
+            mouseClick(find(window.contentItem, "listeningSwitch"))
+            tryVerify(() => context.listening)
+            plugins.startSample(context.port)
+            const list = find(window.contentItem, "pluginList")
+            tryCompare(list, "count", 1, 60000)
+            tryVerify(() => plugins.sampleSaid("disabled"), 60000)
+            const row = list.itemAtIndex(0)
+            compare(row.model.pluginName, "Sample plug-in")
+            compare(row.model.pluginDeveloper, "selvo VEVO tests")
+            verify(row.model.pluginConnected)
+            // It started itself: there is no program to launch.
+            verify(!find(row, "launchButton").visible)
+            const enable = find(row, "enableSwitch")
+            mouseClick(enable)
+            tryVerify(() => !!findPopup(window) && findPopup(window).opened)
+            compare(find(findPopup(window).contentItem, "approvalName").text, "Sample plug-in")
+            verify(!plugins.sampleSaid("enabled"))
+            mouseClick(find(findPopup(window).contentItem, "approvalConfirm"))
+            tryVerify(() => enable.checked)
+            tryVerify(() => plugins.sampleSaid("enabled"), 60000)
+            plugins.stopSample()
+            tryVerify(() => !list.itemAtIndex(0).model.pluginConnected, 60000)
+        }
+
+        function test_aLaunchedSamplePluginEndsTheCoolDownByConnecting() {
+            const window = makeWindow()
+            context.port = 0 // any free port
+            context.listening = true
+            tryVerify(() => context.listening)
+            plugins.addSampleProgram()
+            const list = find(window.contentItem, "pluginList")
+            tryVerify(() => list.count === 1 && !!list.itemAtIndex(0))
+            const row = list.itemAtIndex(0)
+            const launch = find(row, "launchButton")
+            verify(launch.enabled)
+            verify(!row.model.pluginConnected)
+            mouseClick(launch)
+            verify(!launch.enabled)
+            tryVerify(() => row.model.pluginConnected, 60000)
+            // Connected within the cool-down: the button is usable at once.
+            verify(launch.enabled)
+            plugins.stopSample()
+        }
+
+        function test_theStandInCatalogueOffersAnUpdateAndOpensFolders() {
+            const window = makeWindow()
+            const downloads = find(window.contentItem, "downloadList")
+            plugins.fetchCatalogue()
+            mouseClick(find(window.contentItem, "downloadsToggle"))
+            verify(downloads.visible)
+            const row = () => downloads.itemAtIndex(0)
+            const button = name => find(row(), name)
+            tryVerify(() => downloads.count === 1 && !!row() && row().model.pluginName === "Sample tool", 60000)
+            compare(row().model.developer, "selvo VEVO stand-in")
+            compare(row().model.version, "1.0")
+            // Installed by an earlier run and newer now: update, open and remove, and the mark.
+            verify(button("updateButton").visible)
+            verify(button("newMark").visible)
+            verify(!button("downloadButton").visible)
+            verify(button("openButton").visible)
+
+            plugins.clearOpenedFolders()
+            mouseClick(button("updateButton"))
+            // The fresh install shows its folder.
+            tryVerify(() => plugins.openedFolders().length === 1, 60000)
+            verify(plugins.openedFolders()[0].endsWith("/plugins/selvo_official_SampleTool"))
+            tryVerify(() => !button("updateButton").visible)
+            verify(!button("newMark").visible)
+            mouseClick(button("openButton"))
+            compare(plugins.openedFolders().length, 2)
+            compare(plugins.openedFolders()[1], plugins.openedFolders()[0])
+
+            mouseClick(button("downloadRemoveButton"))
+            tryVerify(() => button("downloadButton").visible)
+            verify(button("newMark").visible)
+            verify(!button("openButton").visible)
+            mouseClick(button("downloadButton"))
+            tryVerify(() => button("openButton").visible, 60000)
+            verify(!button("newMark").visible)
+            verify(!button("updateButton").visible)
+
+            // A registered program's folder button opens the folder that holds it.
+            plugins.addProgram("tool")
+            const list = find(window.contentItem, "pluginList")
+            tryVerify(() => list.count === 1 && !!list.itemAtIndex(0))
+            plugins.clearOpenedFolders()
+            mouseClick(find(list.itemAtIndex(0), "folderButton"))
+            compare(plugins.openedFolders(), [plugins.homeFolder()])
         }
 
         function test_theCatalogueIsFoldedAndMarksNewRows() {

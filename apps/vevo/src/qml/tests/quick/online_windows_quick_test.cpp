@@ -4,7 +4,6 @@
 // the repository offers 2.5.2). The QML finds the contexts as "selvoApiContext" and
 // "updaterContext", a harness as "harness" (it fails searches and records opened addresses), and
 // the harness as the VevoGui singleton. Any QML warning fails the run.
-#include "online/deployment.hpp"
 #include "online/maintenance_tool.hpp"
 #include "online/selvo_api_manager.hpp"
 #include "qml/selvo_api_context.hpp"
@@ -13,10 +12,9 @@
 
 #include "app_environment.hpp"
 #include "opened_urls.hpp"
+#include "quick/quick_online_standin.hpp"
 #include "sample_hub_quick_test.hpp"
 #include "standin_fixture.hpp"
-
-#include <standin_process.hpp>
 
 #include <QDesktopServices>
 #include <QGuiApplication>
@@ -25,7 +23,6 @@
 #include <QNetworkAccessManager>
 #include <QQmlContext>
 #include <QQmlEngine>
-#include <QTemporaryDir>
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/lsan_interface.h>
@@ -87,17 +84,9 @@ int main(int argc, char** argv)
     int result = 1;
     {
         Testing::AppEnvironment environment;
-        QTemporaryDir data;
-        OnlineStandin::StandinProcess standin;
-        if (!standin.start(QStringLiteral(VEVO_ONLINE_STANDIN), data.filePath(QStringLiteral("data"))))
-        {
-            std::fprintf(stderr, "the stand-in did not start: %s\n", standin.output().constData());
+        Testing::QuickOnlineStandin standin;
+        if (!standin.start())
             return 1;
-        }
-        Online::Deployment deployment;
-        deployment.onlineServiceUrl = standin.baseUrl();
-        deployment.developmentServiceUrl = standin.baseUrl();
-        Online::Deployment::set(deployment);
 
         QNetworkAccessManager network;
         Vevo::SelvoApiManager manager(&network);
@@ -106,7 +95,7 @@ int main(int argc, char** argv)
             {QStringLiteral("installed"),
              QJsonArray{QJsonObject{{QStringLiteral("name"), QStringLiteral("com.tavrin.selvo.vevo")},
                                     {QStringLiteral("version"), QStringLiteral("2.5.1")}}}},
-            {QStringLiteral("repository"), standin.baseUrl() + QStringLiteral("/repository")}});
+            {QStringLiteral("repository"), standin.process.baseUrl() + QStringLiteral("/repository")}});
         Vevo::Settings settings;
         Vevo::MaintenanceTool maintenanceTool(&network, nullptr, tool.folder());
         Vevo::Qml::UpdaterContext updater(&settings, &maintenanceTool);

@@ -19,6 +19,7 @@
 #include <QString>
 #include <QtQuickTest>
 
+#include <functional>
 #include <memory>
 
 namespace Tavrin::Selvo::Testing
@@ -28,10 +29,14 @@ namespace Tavrin::Selvo::Testing
 // start. The hub goes before the framework, with what it left for deletion.
 struct QuickTestHub
 {
-    QuickTestHub()
+    // beforeHub runs in the private HOME before the hub exists, for files the hub reads as it starts.
+    explicit QuickTestHub(const std::function<void()>& beforeHub = {})
     {
-        if (started)
-            hub = std::make_unique<Vevo::VevoCore>(&network, std::make_unique<MemorySecretStore>());
+        if (!started)
+            return;
+        if (beforeHub)
+            beforeHub();
+        hub = std::make_unique<Vevo::VevoCore>(&network, std::make_unique<MemorySecretStore>());
     }
     ~QuickTestHub()
     {

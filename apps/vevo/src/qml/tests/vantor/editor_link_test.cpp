@@ -9,6 +9,7 @@
 
 #include <framework/model/parameter.hpp>
 
+#include <QDateTime>
 #include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -93,6 +94,8 @@ public:
     }
 
     quint16 port = 0;
+    // Set once the stand-in has stopped reading.
+    bool stalled = false;
 
 private:
     void readLines()
@@ -103,6 +106,10 @@ private:
             if (line.startsWith("listening "))
             {
                 port = quint16(line.mid(10).toUInt());
+            }
+            else if (line == "stalled")
+            {
+                stalled = true;
             }
             else
             {
@@ -359,6 +366,66 @@ TEST_F(EditorLinkTest, ADisconnectClearsTheLinkAndStreamingWaitsForANewApproval)
     EXPECT_EQ(editor.requests(QStringLiteral("SetParameterValues")).size(), sent);
     editor.command("approve");
     ASSERT_TRUE(tickUntilFrames(editor, sent + 1));
+}
+
+TEST_F(EditorLinkTest, FramesAreSkippedWhileTooMuchWaitsUnsentAndFollowAgainOnceTheEditorReads)
+{
+    EditorStandIn editor({QStringLiteral("--approve-after"), QStringLiteral("1")});
+    link(editor.port);
+    Model* model = addSampleModel();
+    ASSERT_TRUE(model);
+    context->setSendingParameters(true);
+    ASSERT_TRUE(tickUntilFrames(editor, 1));
+    ASSERT_TRUE(editor.flush());
+    const QString method = QStringLiteral("SetParameterValues");
+    const qsizetype before = editor.requests(method).size();
+    // A frame's text as the link writes it (the stand-in prints it re-encoded).
+    const qsizetype frameBytes =
+        Qml::editorRequest(method,
+                           {{QStringLiteral("ModelUID"), QStringLiteral("model-1")},
+                            {QStringLiteral("Parameters"), Qml::editorParameterFrame(*model, false)}},
+                           QDateTime::currentMSecsSinceEpoch())
+            .size();
+
+    editor.command("stall");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return editor.stalled; }, patience));
+    // One burst of frame ticks: what is sent stays in the link's socket until the event loop
+    // runs, so three times the bound is offered and only the bound's worth may wait.
+    const qsizetype ticks = 3 * VantorContext::maximumUnsentBytes / frameBytes + 1;
+    for (qsizetype i = 0; i < ticks; ++i)
+    {
+        Q_EMIT hub->updated();
+    }
+    QCoreApplication::processEvents();
+
+    // Read again, a changed value arrives after what waited.
+    editor.command("resume");
+    Framework::Parameter* first = model->parameters().first();
+    ASSERT_FALSE(first->isPhysicsOutput());
+    first->setValue(0.75f);
+    const auto changed = [](const QJsonObject& request)
+    {
+        const QJsonArray parameters = dataOf(request).value(QLatin1String("Parameters")).toArray();
+        return !parameters.isEmpty() &&
+               parameters.first().toObject().value(QLatin1String("Value")).toDouble() == 0.75;
+    };
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&]
+        {
+            Q_EMIT hub->updated();
+            const QList<QJsonObject> frames = editor.requests(method);
+            return frames.size() > before && changed(frames.last());
+        },
+        60000));
+    const QList<QJsonObject> frames = editor.requests(method);
+    qsizetype waited = 0;
+    while (before + waited < frames.size() && !changed(frames.at(before + waited)))
+    {
+        ++waited;
+    }
+    // About the bound's worth (a third of the burst) waited and arrived; the rest was skipped.
+    EXPECT_GE(waited, ticks / 4);
+    EXPECT_LT(waited, ticks / 2);
 }
 
 TEST_F(EditorLinkTest, AnEditorThatDropsEveryConnectionIsRetriedWithGrowingPauses)
