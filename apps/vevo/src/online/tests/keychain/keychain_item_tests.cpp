@@ -4,7 +4,9 @@
 #include "online/account_manager.hpp"
 #include "online/keychain.hpp"
 
+#include <QDeadlineTimer>
 #include <QStringList>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -19,6 +21,26 @@ namespace
 QByteArray settledItem()
 {
     return Keychain::readBytes();
+}
+
+// The item once it holds the bytes, or as it is after ten seconds: on a loaded machine a read
+// started right after a write has been seen to find the item as it was.
+QByteArray itemOnceItIs(const QByteArray& bytes)
+{
+    QDeadlineTimer deadline(10000);
+    QByteArray item = Keychain::readBytes();
+    while (item != bytes && !deadline.hasExpired())
+    {
+        QThread::msleep(20);
+        item = Keychain::readBytes();
+    }
+    return item;
+}
+
+void storeSettled(const QByteArray& bytes)
+{
+    Keychain::writeBytes(bytes);
+    itemOnceItIs(bytes);
 }
 
 QStringList& warnings()
@@ -95,12 +117,12 @@ TEST(KeychainItem, AnOlderSettingsFilesEncipheredCredentialMovesIntoTheItemOnce)
     const QByteArray record = Keychain::credentialRecord({"a,b@example.org", "s3cret%1"}).toUtf8();
     const QByteArray pad = Keychain::randomBytes(record.size());
     const QString stored = QString::fromLatin1(Keychain::encrypt(record, pad).toBase64());
-    Keychain::writeBytes(pad);
+    storeSettled(pad);
 
     AccountManager account{std::make_unique<NoService>()};
     account.setSavePasswordEnabled(true);
     account.setLoginData(stored);
-    EXPECT_EQ(settledItem(), record);
+    EXPECT_EQ(itemOnceItIs(record), record);
     // A second start that still finds the old value (the run ended before the settings were
     // saved) keeps the record: the item is no pad any more.
     account.setLoginData(stored);
@@ -110,11 +132,11 @@ TEST(KeychainItem, AnOlderSettingsFilesEncipheredCredentialMovesIntoTheItemOnce)
     // Older still: the e-mail in the clear and only the password enciphered.
     const QByteArray password("hunter2");
     const QByteArray passwordPad = Keychain::randomBytes(password.size());
-    Keychain::writeBytes(passwordPad);
+    storeSettled(passwordPad);
     account.setEmailAndPassword("old@example.org",
                                 QString::fromLatin1(Keychain::encrypt(password, passwordPad).toBase64()));
-    EXPECT_EQ(Keychain::parseCredentialRecord(QString::fromUtf8(settledItem())),
-              (Keychain::Credential{"old@example.org", "hunter2"}));
+    const QByteArray moved = Keychain::credentialRecord({"old@example.org", "hunter2"}).toUtf8();
+    EXPECT_EQ(itemOnceItIs(moved), moved);
 
     // Saving switched off removes the item.
     CapturedWarnings captured;
