@@ -283,7 +283,17 @@ void SceneRenderer::setWindowRhi(QQuickWindow* window)
     if (window->isSceneGraphInitialized())
         takeOrFollow();
     else
-        connect(window, &QQuickWindow::sceneGraphInitialized, this, takeOrFollow, Qt::SingleShotConnection);
+        // The render thread's signal arrives queued: by then the window may be gone (closed at
+        // once, its call still waiting while the quitting program runs a nested event loop), which
+        // takes the call with it, or the renderer may be.
+        connect(
+            window, &QQuickWindow::sceneGraphInitialized, window,
+            [self = QPointer<SceneRenderer>(this), takeOrFollow]
+            {
+                if (self)
+                    takeOrFollow();
+            },
+            Qt::SingleShotConnection);
 }
 
 void SceneRenderer::destroy()

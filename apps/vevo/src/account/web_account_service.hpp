@@ -55,7 +55,8 @@ public:
     JsInterface* bridge() const;
 
     // The script that fills the authority's form and reports its changes; the values are JSON
-    // string literals, so no character of them can end the literal.
+    // string literals, so no character of them can end the literal. An empty value leaves its
+    // field alone: what the user typed while the page was still loading stays.
     static QString formScript(const Keychain::Credential& credential);
 
 private:

@@ -13,10 +13,13 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QWebChannel>
+#include <QWebEnginePage>
 
 #include <gtest/gtest.h>
 
@@ -169,6 +172,59 @@ TEST(SignIn, APersonSignsInOnceAndLaterStartsAreSilent)
                         qEnvironmentVariable("HOME")});
     grep.waitForFinished(60000);
     EXPECT_EQ(grep.readAllStandardOutput(), QByteArray());
+}
+
+TEST(SignIn, TheFormScriptFillsAFieldOnlyFromASavedValue)
+{
+    // The page may finish loading after the user began typing: a field without a saved value keeps
+    // what is in it.
+    struct Case
+    {
+        Keychain::Credential saved;
+        const char* email;
+        const char* password;
+    };
+    const Case cases[] = {
+        {{}, "typed@example", "typed-password"},
+        {{"saved@example", ""}, "saved@example", "typed-password"},
+        {{"saved@example", "saved-password"}, "saved@example", "saved-password"},
+    };
+    QFile channelScript(QStringLiteral(":/qtwebchannel/qwebchannel.js"));
+    ASSERT_TRUE(channelScript.open(QIODevice::ReadOnly));
+    const QString channelSource = QString::fromUtf8(channelScript.readAll());
+    for (const Case& c : cases)
+    {
+        QWebEnginePage page;
+        QWebChannel channel;
+        page.setWebChannel(&channel);
+        Account::JsInterface bridge(&page, {});
+        channel.registerObject(QStringLiteral("JsInterface"), &bridge);
+        QSignalSpy loaded(&page, &QWebEnginePage::loadFinished);
+        page.setHtml(QStringLiteral("<input id='Input_Email' value='typed@example'>"
+                                    "<input id='Input_Password' value='typed-password'>"));
+        ASSERT_TRUE(waitUntil([&] { return !loaded.isEmpty(); }));
+        page.runJavaScript(channelSource);
+        page.runJavaScript(Account::WebAccountService::formScript(c.saved));
+        // The script hooks the fields' input once it has filled them.
+        QStringList values;
+        ASSERT_TRUE(waitUntil(
+            [&]
+            {
+                bool answered = false;
+                page.runJavaScript("var e = document.getElementById('Input_Email');"
+                                   "var p = document.getElementById('Input_Password');"
+                                   "typeof e.oninput === 'function' ? [e.value, p.value] : null",
+                                   [&](const QVariant& result)
+                                   {
+                                       values = result.toStringList();
+                                       answered = true;
+                                   });
+                waitUntil([&] { return answered; }, 30000);
+                return !values.isEmpty();
+            },
+            60000));
+        EXPECT_EQ(values, QStringList({c.email, c.password})) << c.saved.email.toStdString();
+    }
 }
 
 int main(int argc, char** argv)
