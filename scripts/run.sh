@@ -65,7 +65,7 @@ signed_in_run() {
   fi
   wait "$run"
 }
-export -f signed_in_run
-scripts/with-display.sh bash -c 'signed_in_run "$@"' signed-in-run "$demo_email" "$demo_password" \
+# The function goes in the command's text: xvfb-run's shell drops exported bash functions.
+scripts/with-display.sh bash -c "$(declare -f signed_in_run); signed_in_run \"\$@\"" signed-in-run "$demo_email" "$demo_password" \
   "$program" --screenshot "$shot" --quit-after 5000 "$@"
 echo "first window: $shot"
