@@ -331,8 +331,9 @@ int runApplication(CustomApplication& application, const SignInService& signIn)
             Qt::SingleShotConnection);
     }
 
-    // The run ends with its last window, whatever the sign-in's web engine still holds: its
-    // quit lock would otherwise swallow the automatic quit of a window closed mid-page-load.
+    // The run ends with its last window, asked for here: with the sign-in's web engine loaded, the
+    // automatic quit was dropped when the window closed while a sign-in page still loaded (no
+    // window left, the event loop idle for ever).
     QObject::connect(&application, &QGuiApplication::lastWindowClosed, &application, &QCoreApplication::quit);
 
     const int code = QApplication::exec();
