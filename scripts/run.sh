@@ -7,6 +7,8 @@
 # files under build/default/online-standin-data) and ends with it; so does the stand-in microphone
 # (tools/microphone) when no sound server is reachable, and the relay stand-in for collaboration rooms
 # on 127.0.0.1:5058 (the room client's name server; a second performer: README, Collaboration).
+# Every start signs in: the sign-in window asks for the stand-in's demo account (printed below)
+# until a start finds a valid sign-in in the keychain; without a display xdotool types it in.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -35,10 +37,37 @@ if ! pactl info >/dev/null 2>&1; then
   done
   export PULSE_SERVER="unix:$sound/native"
 fi
+demo_email=demo@selvo.example
+demo_password=vevo-demo-42
+echo "sign in with the stand-in's demo account: $demo_email, password $demo_password"
 if [ -n "${DISPLAY:-}" ] && xdpyinfo >/dev/null 2>&1; then
   "$program" "$@"
   exit
 fi
 shot=${VEVO_SCREENSHOT:-first-window.png}
-scripts/with-display.sh "$program" --screenshot "$shot" --quit-after 5000 "$@"
+# On the private display a person is missing: xdotool types the demo account into the sign-in
+# window when one comes (the e-mail field has the focus), and the picture is taken after the
+# sign-in.
+signed_in_run() {
+  local demo_email=$1 demo_password=$2
+  shift 2
+  "$@" &
+  local run=$!
+  local window=
+  while [ -z "$window" ] && kill -0 "$run" 2>/dev/null; do
+    window=$(xdotool search --onlyvisible --pid "$run" --name '^Sign in$' 2>/dev/null | head -n1 || true)
+    [ -n "$window" ] || sleep 0.5
+  done
+  if [ -n "$window" ]; then
+    xdotool windowfocus --sync "$window"
+    xdotool type --delay 30 "$demo_email"
+    xdotool key --clearmodifiers Tab
+    xdotool type --delay 30 "$demo_password"
+    xdotool key --clearmodifiers Return
+  fi
+  wait "$run"
+}
+# The function goes in the command's text: xvfb-run's shell drops exported bash functions.
+scripts/with-display.sh bash -c "$(declare -f signed_in_run); signed_in_run \"\$@\"" signed-in-run "$demo_email" "$demo_password" \
+  "$program" --screenshot "$shot" --quit-after 5000 "$@"
 echo "first window: $shot"
