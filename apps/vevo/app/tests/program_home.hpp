@@ -20,6 +20,7 @@
 
 #include <cstdlib>
 #include <functional>
+#include <map>
 #include <memory>
 
 namespace programtest
@@ -232,6 +233,13 @@ struct Home
     }
 };
 
+// A scene window's title: its number, its first model's name, the application.
+inline bool isSceneTitle(const QString& title)
+{
+    static const QRegularExpression sceneTitle(QStringLiteral("^\\d+ (.+ )?selvo VEVO "));
+    return sceneTitle.match(title).hasMatch();
+}
+
 // The program's scene window, or 0 when none came up in time or the program ended first (its
 // exit code and error output are then printed, since a run that ends before its log exists
 // leaves nothing else to read).
@@ -250,9 +258,7 @@ inline xcb_window_t waitForWindow(XDisplay& display, QProcess& process)
             const auto windows = display.windowsOf(process.processId());
             for (auto window : windows)
             {
-                // A scene window's title: its number, its first model's name, the application.
-                static const QRegularExpression sceneTitle(QStringLiteral("^\\d+ (.+ )?selvo VEVO "));
-                if (sceneTitle.match(display.title(window)).hasMatch())
+                if (isSceneTitle(display.title(window)))
                 {
                     found = window;
                     return true;
@@ -328,10 +334,27 @@ inline bool xdotool(const QStringList& arguments)
     return QProcess::execute("xdotool", arguments) == 0;
 }
 
-// The window of the process whose title is exactly `title`, or 0 when none came in time.
-inline xcb_window_t waitForTitled(XDisplay& display, QProcess& process, const QString& title, int timeoutMs)
+// Types the demo account into the sign-in window as a person does: the e-mail field has the
+// focus, Tab moves to the password, Return sends the form. Each field is selected first, so a
+// second filling replaces what part of a first one left. One xdotool run per step: chained after
+// windowfocus, the keys would go to that window as synthetic events, which the web view ignores.
+inline bool typeDemoAccount(xcb_window_t signInWindow)
 {
-    xcb_window_t found = 0;
+    return xdotool({"windowfocus", "--sync", QString::number(signInWindow)}) &&
+           xdotool({"key", "--clearmodifiers", "ctrl+a"}) && xdotool({"type", "--delay", "30", demoEmail}) &&
+           xdotool({"key", "--clearmodifiers", "Tab"}) && xdotool({"key", "--clearmodifiers", "ctrl+a"}) &&
+           xdotool({"type", "--delay", "30", demoPassword}) && xdotool({"key", "--clearmodifiers", "Return"});
+}
+
+// Signs in through the sign-in window and returns the scene window that follows (0 when none
+// came). Qt may replace the sign-in window's X window by one of another surface kind while its
+// page comes up, and keys typed into the old one are lost: a sign-in window that is new, or still
+// there half a minute after its typing, is filled again, up to five times.
+inline xcb_window_t signInAsDemo(XDisplay& display, QProcess& process, QString& error)
+{
+    std::map<xcb_window_t, QElapsedTimer> typed;
+    int tries = 0;
+    xcb_window_t scene = 0;
     waitFor(
         [&]
         {
@@ -339,30 +362,26 @@ inline xcb_window_t waitForTitled(XDisplay& display, QProcess& process, const QS
                 return true;
             for (auto window : display.windowsOf(process.processId()))
             {
-                if (display.title(window) == title)
+                const QString title = display.title(window);
+                if (isSceneTitle(title))
                 {
-                    found = window;
+                    scene = window;
                     return true;
                 }
+                const auto found = typed.find(window);
+                if (title != "Sign in" || (found != typed.end() && found->second.elapsed() < 30000))
+                    continue;
+                if (tries++ == 5)
+                    return true;
+                typeDemoAccount(window);
+                typed[window].start();
             }
             return false;
         },
-        timeoutMs);
-    return found;
-}
-
-// Types the demo account into the sign-in window as a person does: the e-mail field has the
-// focus, Tab moves to the password, Return sends the form.
-inline bool typeDemoAccount(xcb_window_t signInWindow)
-{
-    const QString window = QString::number(signInWindow);
-    return waitFor(
-               [&] {
-                   return xdotool({"windowfocus", "--sync", window});
-               },
-               30000) &&
-           xdotool({"type", "--delay", "30", demoEmail}) && xdotool({"key", "--clearmodifiers", "Tab"}) &&
-           xdotool({"type", "--delay", "30", demoPassword}) && xdotool({"key", "--clearmodifiers", "Return"});
+        300000);
+    if (scene == 0)
+        error = QString("no scene window after %1 fillings of the sign-in window").arg(tries);
+    return scene;
 }
 
 struct SignedIn
@@ -389,17 +408,10 @@ struct SignedIn
             error = "the first start failed: " + (home.session ? home.session->error : QString());
             return;
         }
-        const auto signInWindow = waitForTitled(display, *process, "Sign in", 120000);
-        if (signInWindow == 0 || !typeDemoAccount(signInWindow))
-        {
-            error = "no sign-in window to type into";
-            stop(*process);
-            return;
-        }
-        const auto window = waitForWindow(display, *process);
+        const auto window = signInAsDemo(display, *process, error);
         if (window == 0)
         {
-            error = "no scene window after the sign-in: " + home.log();
+            error += ": " + home.log();
             stop(*process);
             return;
         }
