@@ -1,7 +1,11 @@
-// selvo VEVO: the whole run lives in mainImpl.
+// selvo VEVO: the whole run lives in mainImpl; every start signs in through the web sign-in.
+#include "account/web_account_service.hpp"
 #include "core/startup.hpp"
 
 int main(int argc, char** argv)
 {
-    return Tavrin::Selvo::Vevo::mainImpl(argc, argv);
+    using namespace Tavrin::Selvo::Vevo;
+    return mainImpl(argc, argv, {&Account::prepareWebEngine, [] {
+                                     return std::make_unique<Account::WebAccountService>();
+                                 }});
 }

@@ -46,6 +46,22 @@ TEST(Program, VersionHelpAndUnknownOptionsEndBeforeAnythingIsWritten)
     EXPECT_FALSE(QFile::exists(home.lockFile()));
 }
 
+TEST(Program, TheFirstStartSignsInThroughTheSignInWindowAndLeavesNoSecretOutsideTheKeyring)
+{
+    // The demo account was typed into the sign-in window of the run's first start; every other
+    // start in this file is silent, from a copy of that keyring and web profile.
+    const auto& fixture = signedIn();
+    ASSERT_TRUE(fixture.error.isEmpty()) << fixture.error.toStdString();
+    EXPECT_TRUE(fixture.home.log().contains("Close Application: 0"));
+    ASSERT_TRUE(QDir(fixture.home.keyrings()).exists());
+    QProcess grep;
+    grep.start("grep", {"-rl", "-e", demoPassword, "-e", "access_token", "-e", "refresh_token", "-e",
+                        "id_token", fixture.home.appData(), fixture.home.path("config")});
+    ASSERT_TRUE(grep.waitForFinished(60000));
+    EXPECT_EQ(grep.readAllStandardOutput(), QByteArray());
+    EXPECT_TRUE(QFile::exists(fixture.home.appData() + "/settings.ini"));
+}
+
 TEST(Program, TheFirstStartShowsTheLivingCharacterASecondStartEndsWith4AndClosingTheWindowWith0)
 {
     Home home;

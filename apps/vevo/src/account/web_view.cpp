@@ -9,6 +9,11 @@ namespace Tavrin::Selvo::Vevo::Account
 
 Q_DECLARE_LOGGING_CATEGORY(AccountCheck)
 
+WebView::WebView(QWidget* parent) : QWebEngineView(parent)
+{
+    connect(this, &QWebEngineView::loadFinished, this, [this] { setWindowTitle(title()); });
+}
+
 QWebEngineView* WebView::createWindow(QWebEnginePage::WebWindowType type)
 {
     qCDebug(AccountCheck) << "WebWindowType" << type;

@@ -12,7 +12,9 @@ class WebView : public QWebEngineView
     Q_OBJECT
 
 public:
-    using QWebEngineView::QWebEngineView;
+    // The window takes the page's title once the page has loaded, so the sign-in window can be
+    // told from the others and is known to be ready for typing.
+    explicit WebView(QWidget* parent = nullptr);
 
 protected:
     QWebEngineView* createWindow(QWebEnginePage::WebWindowType type) override;

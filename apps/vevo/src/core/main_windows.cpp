@@ -13,6 +13,8 @@
 #include <QDebug>
 #include <QQmlApplicationEngine>
 
+#include <memory>
+
 namespace Tavrin::Selvo::Vevo
 {
 
@@ -76,11 +78,17 @@ void connectWindowHooks(QQmlApplicationEngine& engine, Qml::VevoGui& gui, const 
 void connectSignInHooks(AccountManager& account, VevoCore& core, QQmlApplicationEngine& engine,
                         bool& firstWindow)
 {
+    // A later sign-in restores the scenes only after the sign-in window came back (a log-out
+    // closes every scene window): the account check of a silent start can report after the user
+    // closed the last window, and a scene restored then would keep the quitting program running.
+    auto signedOut = std::make_shared<bool>(false);
+    QObject::connect(&account, &AccountManager::loggedOut, [signedOut] { *signedOut = true; });
     QObject::connect(&account, &AccountManager::signedIn,
-                     [&core, &firstWindow]
+                     [&core, &firstWindow, signedOut]
                      {
-                         if (!firstWindow && !core.scenes().isEmpty())
+                         if (!firstWindow && !(*signedOut && core.scenes().isEmpty()))
                              return;
+                         *signedOut = false;
                          core.restoreScene();
                          if (auto* downloads = core.downloadManager())
                              downloads->downloadInfoJson();

@@ -37,8 +37,9 @@ void loadMainWindow(QQmlApplicationEngine& engine, Qml::MainContext* context, co
 void connectWindowHooks(QQmlApplicationEngine& engine, Qml::VevoGui& gui, const Settings& settings,
                         const QUrl& url, const bool& firstWindow, QObject* application);
 
-// After a sign-in, when it is the first restore of the run or no scene is open: the last scene
-// comes back, the download catalogue is fetched and later windows are no longer first windows.
+// After a sign-in, when it is the first restore of the run or no scene is open since the sign-in
+// window came back: the last scene comes back, the download catalogue is fetched and later windows
+// are no longer first windows.
 // A refused saved sign-in opens the re-authentication dialog.
 void connectSignInHooks(AccountManager& account, VevoCore& core, QQmlApplicationEngine& engine,
                         bool& firstWindow);

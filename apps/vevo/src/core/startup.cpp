@@ -85,8 +85,7 @@ ScriptedRun commandLine(QApplication& application)
         QStringLiteral("file"));
     const QCommandLineOption quitAfter(
         QStringLiteral("quit-after"),
-        QStringLiteral("Ends the run this many milliseconds after the event loop starts."),
-        QStringLiteral("ms"));
+        QStringLiteral("Ends the run this many milliseconds after the sign-in."), QStringLiteral("ms"));
     parser.addOption(screenshot);
     parser.addOption(quitAfter);
     parser.process(application);
@@ -155,9 +154,9 @@ void splashDone(QtEx::Splash& splash)
     splash.finish(nullptr);
 }
 
-int runApplication(CustomApplication& application);
+int runApplication(CustomApplication& application, const SignInService& signIn);
 
-int runGuarded(int argc, char** argv, bool& anotherInstance)
+int runGuarded(int argc, char** argv, bool& anotherInstance, const SignInService& signIn)
 {
     ExposeEventInterceptor interceptor;
     CustomApplication application(argc, argv);
@@ -170,7 +169,7 @@ int runGuarded(int argc, char** argv, bool& anotherInstance)
         return 4;
     }
 
-    const int code = runApplication(application);
+    const int code = runApplication(application, signIn);
 #if defined(__SANITIZE_ADDRESS__)
     // While the application object keeps the OpenGL driver loaded: once it is unloaded, the
     // driver's own allocations would read as leaks from addresses that name no library.
@@ -180,7 +179,7 @@ int runGuarded(int argc, char** argv, bool& anotherInstance)
 }
 
 // The run between the single-instance guard and the end of the application object.
-int runApplication(CustomApplication& application)
+int runApplication(CustomApplication& application, const SignInService& signIn)
 {
     qCDebug(MainProcess) << "--- args ---";
     for (const auto& argument : QCoreApplication::arguments())
@@ -235,7 +234,9 @@ int runApplication(CustomApplication& application)
     Framework::PerformanceOption::enabled = true;
     auto* settings = core.settings();
 
-    AccountManager account;
+    // Every start goes through the web sign-in: silent when the keychain holds a valid one, the
+    // 560 × 840 sign-in window otherwise.
+    AccountManager account{signIn.create()};
     if (auto* uploads = core.uploadManager())
         uploads->setAccountManager(&account);
     const int savePassword = settings->savePasswordEnabled();
@@ -316,11 +317,24 @@ int runApplication(CustomApplication& application)
     qCDebug(MainProcess) << "バックグラウンドでWebEngineを起動し、前回の認証情報をチェック開始(非同期)";
     account.start();
 
+    // The main window comes only after the sign-in, however long the web pages take on a busy
+    // machine: the scripted run counts from there.
     if (scripted.quitAfterMs >= 0)
     {
-        QTimer::singleShot(scripted.quitAfterMs, &application,
-                           [files = scripted.screenshots] { takeScreenshots(files); });
+        QObject::connect(
+            &account, &AccountManager::signedIn, &application,
+            [&application, scripted]
+            {
+                QTimer::singleShot(scripted.quitAfterMs, &application,
+                                   [files = scripted.screenshots] { takeScreenshots(files); });
+            },
+            Qt::SingleShotConnection);
     }
+
+    // The run ends with its last window, asked for here: with the sign-in's web engine loaded, the
+    // automatic quit was dropped when the window closed while a sign-in page still loaded (no
+    // window left, the event loop idle for ever).
+    QObject::connect(&application, &QGuiApplication::lastWindowClosed, &application, &QCoreApplication::quit);
 
     const int code = QApplication::exec();
     qInfo().noquote() << QStringLiteral("Close Application: %1").arg(code);
@@ -403,14 +417,16 @@ QString lockFilePath()
            QDir::separator() + QStringLiteral("running.lock");
 }
 
-int mainImpl(int argc, char** argv)
+int mainImpl(int argc, char** argv, const SignInService& signIn)
 {
     setupGlobal();
+    if (signIn.prepare)
+        signIn.prepare();
     int code = 0;
     bool anotherInstance = false;
     try
     {
-        code = runGuarded(argc, argv, anotherInstance);
+        code = runGuarded(argc, argv, anotherInstance, signIn);
     }
     catch (const std::exception& error)
     {

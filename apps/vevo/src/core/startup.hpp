@@ -8,10 +8,23 @@
 #include <QSharedMemory>
 #include <QString>
 
+#include <functional>
+#include <memory>
+
 namespace Tavrin::Selvo::Vevo
 {
 
-int mainImpl(int argc, char** argv);
+class AccountService;
+
+// The sign-in service of the run, given by the program so that only it loads the web engine:
+// `prepare` runs before the application object exists, `create` once the hub stands.
+struct SignInService
+{
+    std::function<void()> prepare;
+    std::function<std::unique_ptr<AccountService>()> create;
+};
+
+int mainImpl(int argc, char** argv, const SignInService& signIn);
 
 // The environment, logging rules, names, version, image limit, QML cache and graphics API; before
 // any Qt application object exists.

@@ -1,16 +1,11 @@
 #include "online/account_manager.hpp"
 
-#include "online/account_web_page.hpp"
 #include "online/keychain.hpp"
 
 #include <QtDebug>
 
 namespace Tavrin::Selvo::Vevo
 {
-
-AccountManager::AccountManager(QObject* parent) : AccountManager(std::make_unique<AccountWebPage>(), parent)
-{
-}
 
 AccountManager::AccountManager(std::unique_ptr<AccountService> service, QObject* parent)
     : QObject(parent), m_service(std::move(service))

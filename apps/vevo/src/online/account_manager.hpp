@@ -25,10 +25,8 @@ class AccountManager : public QObject
     Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
 
 public:
-    // The build's sign-in service.
-    explicit AccountManager(QObject* parent = nullptr);
-    // Another service (tests); the manager owns it.
-    AccountManager(std::unique_ptr<AccountService> service, QObject* parent = nullptr);
+    // The manager owns the service: the program's web sign-in, or a test's scripted one.
+    explicit AccountManager(std::unique_ptr<AccountService> service, QObject* parent = nullptr);
     ~AccountManager() override;
 
     // The user's answer: a captured credential is saved (true) or dropped (false).
@@ -51,8 +49,7 @@ public:
     bool isSignedIn() const;
     QString accountName() const;
     QString userName() const;
-    // The account record's user id; empty while none is loaded. The local sign-in page's record
-    // carries none.
+    // The account record's user id; empty while none is loaded.
     QString userId() const;
     // Replaces the account record (empty JSON: the empty record).
     void setAccountJson(const QByteArray& json);

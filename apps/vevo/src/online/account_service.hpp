@@ -1,7 +1,7 @@
 #pragma once
 // What the account manager needs of the outside sign-in service: a sign-in page that can be
-// loaded, that checks a saved sign-in and signs out, and that reports back by signals. The build's
-// service is the local sign-in page of account_web_page.hpp; tests script their own.
+// loaded, that checks a saved sign-in and signs out, and that reports back by signals. The
+// program's service is the web sign-in of the account role; tests script their own.
 
 #include <QObject>
 #include <QSize>

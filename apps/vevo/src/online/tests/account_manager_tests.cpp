@@ -1,5 +1,4 @@
 #include "online/account_manager.hpp"
-#include "online/account_web_page.hpp"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -91,23 +90,6 @@ TEST(AccountManager, ARefusedSavedSignInAsksForANewOneAndSignOutForgetsTheSavedD
     Q_EMIT m.service->signedOut();
     EXPECT_FALSE(m.manager.isSignedIn());
     EXPECT_TRUE(m.manager.loginData().isEmpty());
-}
-
-TEST(AccountManager, TheLocalSignInPageSignsInTheLocalAccountFromTheEventLoop)
-{
-    AccountManager manager;
-    QSignalSpy ui(&manager, &AccountManager::uiReady);
-    QSignalSpy in(&manager, &AccountManager::signedIn);
-    QSignalSpy info(&manager, &AccountManager::accountInfoLoaded);
-    manager.setSavePasswordEnabled(true);
-    manager.start();
-    EXPECT_EQ(ui.count(), 0);
-    EXPECT_TRUE(info.wait(1000));
-    EXPECT_EQ(ui.count(), 1);
-    EXPECT_EQ(in.count(), 1);
-    EXPECT_TRUE(manager.isSignedIn());
-    EXPECT_EQ(manager.loginData(), AccountManager::loginDataMarker());
-    EXPECT_EQ(manager.accountName(), AccountWebPage::localAccountName());
 }
 
 namespace

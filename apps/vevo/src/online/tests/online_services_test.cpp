@@ -2,6 +2,7 @@
 #include "online/development_environment.hpp"
 #include "online/update_checker.hpp"
 #include "online/upload_manager.hpp"
+#include "qml/tests/no_account_service.hpp"
 
 #include <QCoreApplication>
 #include <QSignalSpy>
@@ -36,7 +37,7 @@ TEST(UploadManagerTest, TheAccountManagerHandedOverLaterIsGuarded)
     Vevo::UploadManager uploads(nullptr, nullptr, nullptr);
     EXPECT_EQ(uploads.accountManager(), nullptr);
     {
-        Vevo::AccountManager account;
+        Vevo::AccountManager account{std::make_unique<Vevo::Testing::NoAccountService>()};
         uploads.setAccountManager(&account);
         EXPECT_EQ(uploads.accountManager(), &account);
     }

@@ -2,6 +2,7 @@
 #include "online/file_api_manager.hpp"
 #include "online/update_checker.hpp"
 #include "online/upload_manager.hpp"
+#include "qml/tests/no_account_service.hpp"
 
 #include "standin_fixture.hpp"
 
@@ -192,7 +193,7 @@ TEST(UploadManagerTest, LogBundlesAreStoredUnderTheirNameAndReportedByTheirId)
     QCoreApplication::setApplicationVersion(QStringLiteral("2.5.1"));
     QNetworkAccessManager network;
     FileApiManager api;
-    Vevo::AccountManager account;
+    Vevo::AccountManager account{std::make_unique<Vevo::Testing::NoAccountService>()};
     UploadManager uploads(&network, &api, &account);
     UploadManager other(&network, &api, nullptr);
     QSignalSpy uploaded(&uploads, &UploadManager::uploaded);

@@ -191,6 +191,22 @@ TEST_F(MainWindowTest, TheFirstSignInRestoresTheLastSceneIntoTheFirstWindow)
     EXPECT_TRUE(closing.isNull());
     EXPECT_EQ(removed.size(), 1);
     EXPECT_EQ(hub->scenes().size(), 1);
+
+    // The account check of a silent start reporting after the user closed the last window (the
+    // program is quitting) brings no window back; a sign-in after the sign-in window came back
+    // (a log-out closed the scenes) restores the scene again.
+    QPointer<QQuickWindow> last = rootWindow(engine, windowName(*hub, 0));
+    ASSERT_FALSE(last.isNull());
+    last->close();
+    Vevo::Testing::flushDeletes();
+    ASSERT_TRUE(hub->scenes().isEmpty());
+    Q_EMIT service->accountChecked(true, QByteArrayLiteral(R"({"name":"demo","uid":42})"));
+    EXPECT_TRUE(hub->scenes().isEmpty());
+    EXPECT_EQ(contexts.size(), 2);
+    Q_EMIT service->signInShown();
+    Q_EMIT service->accountChecked(true, QByteArrayLiteral(R"({"name":"demo","uid":42})"));
+    EXPECT_EQ(hub->scenes().size(), 1);
+    EXPECT_EQ(contexts.size(), 3);
 }
 
 TEST_F(MainWindowTest, ARefusedSavedSignInOpensTheReauthenticationDialog)
