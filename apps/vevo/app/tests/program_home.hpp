@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/shm.h>
+
 #include <cstdlib>
 #include <functional>
 #include <map>
@@ -192,6 +194,25 @@ struct Home
             QDir().mkpath(path(folder));
         QFile::setPermissions(path("runtime"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
+
+    // A run that was killed leaves its single-instance segment, which only a start through the
+    // same file in the temporary folder would remove; with the folder gone it would stay for good
+    // and take a key that another test's segment may come to share (the key keeps 16 bits of the
+    // file's inode).
+    ~Home()
+    {
+        const QDir tmp(path("tmp"));
+        for (const QString& name : tmp.entryList({"qipc_sharedmemory_*"}, QDir::Files))
+        {
+            const key_t key = ::ftok(QFile::encodeName(tmp.filePath(name)).constData(), 'Q');
+            const int id = key == -1 ? -1 : ::shmget(key, 0, 0);
+            shmid_ds state{};
+            if (id != -1 && ::shmctl(id, IPC_STAT, &state) == 0 && state.shm_nattch == 0)
+                ::shmctl(id, IPC_RMID, nullptr);
+        }
+    }
+    Home(const Home&) = delete;
+    Home& operator=(const Home&) = delete;
 
     // Names the stand-in as the online service in the settings, keeping what a test put there.
     void useService(const QString& url) const
