@@ -211,8 +211,6 @@ struct Home
                 ::shmctl(id, IPC_RMID, nullptr);
         }
     }
-    Home(const Home&) = delete;
-    Home& operator=(const Home&) = delete;
 
     // Names the stand-in as the online service in the settings, keeping what a test put there.
     void useService(const QString& url) const

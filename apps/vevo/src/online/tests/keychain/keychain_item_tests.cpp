@@ -17,7 +17,7 @@ using namespace Tavrin::Selvo::Vevo;
 namespace
 {
 
-// Waits for the keychain to finish what was started before: it runs jobs in order.
+// The item as a read finds it now; where a write came just before, itemOnceItIs waits for it.
 QByteArray settledItem()
 {
     return Keychain::readBytes();
