@@ -49,7 +49,8 @@ std::unique_ptr<Common::Helpers::DeserializerImplementation> makeReader(const Pe
 }
 
 // The parameter count (a byte under protocol 1.8, a 16-bit number under 1.6), then each code
-// and typed value, handed to `take`; a value that does not read ends the list.
+// and typed value, handed to `take`. A value of a type the protocol does not know is handed on as
+// null and the next code follows its type byte; cut or malformed bytes end the list.
 template <typename Take>
 void readParameters(const PeerData& data, Common::Helpers::DeserializerImplementation& reader, Take take)
 {
@@ -59,7 +60,11 @@ void readParameters(const PeerData& data, Common::Helpers::DeserializerImplement
         const unsigned char key = reader.readByte();
         Object value;
         if (!reader.pop(value))
-            return;
+        {
+            if (!reader.passedOver())
+                return;
+            value = Object();
+        }
         take(key, value);
     }
 }

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <map>
 #include <string>
 #include <thread>
 #include <utility>
@@ -26,6 +27,11 @@ using PeerTesting::TestPeer;
 
 namespace
 {
+std::wstring wide(const JString& text)
+{
+    return std::wstring(text.cstr(), text.length());
+}
+
 class RecordingListener : public BeamListener
 {
 public:
@@ -41,6 +47,13 @@ public:
         events.push_back(event.getCode());
         const Object value = event.getParameterForCode(7);
         eventValues.push_back(ValueObject<int>(&value).getDataCopy());
+        eventParameters.clear();
+        const Relay::Common::Hashtable& table = event.getParameters().getHashtable();
+        for (unsigned int i = 0; i < table.getSize(); ++i)
+        {
+            const Object& code = table.getKeys()[i];
+            eventParameters[ValueObject<unsigned char>(&code).getDataCopy()] = wide(table[i].toString(true));
+        }
     }
     void onRawMessage(const unsigned char* data, int length) override { raw.assign(data, data + length); }
     void onPingResponse(const JString& address, unsigned int roundTripTime) override
@@ -53,6 +66,8 @@ public:
     std::vector<JString> debugMessages;
     std::vector<int> events;
     std::vector<int> eventValues;
+    // The last event's parameters, each as its typed text.
+    std::map<int, std::wstring> eventParameters;
     std::vector<unsigned char> raw;
     std::vector<std::pair<JString, unsigned int>> pings;
 };
@@ -72,7 +87,10 @@ public:
 
 struct Fixture
 {
-    Fixture() : data(MM::newObject<PeerData>(&listener, 1, false)), peer(data, logger) {}
+    explicit Fixture(unsigned char protocol = Relay::Common::SerializationProtocol::Protocol18)
+        : data(MM::newObject<PeerData>(&listener, protocol, false)), peer(data, logger)
+    {
+    }
     RecordingListener listener;
     Relay::Common::Logger logger{-1};
     Helpers::SharedPointer<PeerData> data;
@@ -179,6 +197,44 @@ TEST(PeerBase, FramesAreCheckedAndDispatchedByType)
     const unsigned char init[] = {0xF3, 0x01};
     EXPECT_TRUE(f.peer.deserializeOperation(init, 2));
     EXPECT_EQ(f.listener.statuses, std::vector<int>{StatusCode::Connect});
+}
+
+TEST(PeerBase, AnUnsupportedParameterValueIsNullAndTheNextOnesAreRead)
+{
+    using Relay::Common::SerializationProtocol::Protocol16;
+    using Relay::Common::SerializationProtocol::Protocol18;
+    const std::wstring null = L"(NULL)NULL";
+    const std::wstring seven = L"(int)7";
+    struct Case
+    {
+        const char* bytes;
+        unsigned char protocol;
+        std::map<int, std::wstring> parameters;
+    };
+    const Case cases[] = {
+        // Type code 1 is unknown to protocol 1.8, 0x61 to 1.6: the parameter is null, the next follows.
+        {"F3 04 05 02 01 01 02 0B 07", Protocol18, {{1, null}, {2, seven}}},
+        {"F3 04 05 00 02 01 61 02 69 00 00 00 07", Protocol16, {{1, null}, {2, seven}}},
+        {"F3 04 05 02 02 0B 07 01 01", Protocol18, {{1, null}, {2, seven}}},
+        // A cut value ends the parameters; those before it stay.
+        {"F3 04 05 03 01 01 02 0B 07 03 09 FF", Protocol18, {{1, null}, {2, seven}}},
+        {"F3 04 05 03 02 0B 07 03 07 05 61", Protocol18, {{2, seven}}},
+        {"F3 04 05 00 02 02 69 00 00 00 07 03 69 00", Protocol16, {{2, seven}}},
+        // So does the end of the body, and a malformed value.
+        {"F3 04 05 03 02 0B 07", Protocol18, {{2, seven}}},
+        {"F3 04 05 02 02 0B 07 03 17 7F", Protocol18, {{2, seven}}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.bytes);
+        Fixture f(c.protocol);
+        std::vector<unsigned char> bytes;
+        for (std::size_t i = 0; c.bytes[i]; i += c.bytes[i + 2] ? 3 : 2)
+            bytes.push_back((unsigned char)std::stoi(std::string(c.bytes + i, 2), nullptr, 16));
+        EXPECT_TRUE(f.peer.deserializeOperation(bytes.data(), int(bytes.size())));
+        EXPECT_EQ(f.listener.events, std::vector<int>{5});
+        EXPECT_EQ(f.listener.eventParameters, c.parameters);
+    }
 }
 
 TEST(PeerBase, BodyThatDoesNotDecryptIsDropped)

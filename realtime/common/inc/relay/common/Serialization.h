@@ -94,6 +94,10 @@ public:
     virtual short readShort() = 0;
 
     uint32_t getReadPosition() const { return mPosition; }
+    // After a pop that failed: whether it passed over a value that it could not take (a type the
+    // protocol does not know), so that the bytes after it can still be read. False when there was
+    // nothing left to read and after cut or malformed input.
+    bool passedOver() const { return !mBroken && mPosition > mPopStart; }
 
 protected:
     bool atEnd() const { return mPosition >= mSize; }
@@ -119,10 +123,11 @@ protected:
     // Starts one outermost read with its type byte; false at the end.
     bool beginPop(unsigned char& type)
     {
-        if (atEnd())
-            return false;
         mBroken = false;
         mDepth = 0;
+        mPopStart = mPosition;
+        if (atEnd())
+            return false;
         type = mpData[mPosition++];
         return true;
     }
@@ -156,6 +161,7 @@ protected:
 private:
     bool mBroken = false;
     unsigned int mDepth = 0;
+    uint32_t mPopStart = 0;
 };
 
 } // namespace Helpers
