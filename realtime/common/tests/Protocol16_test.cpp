@@ -213,6 +213,20 @@ TEST(Protocol16, MalformedInputFails)
     EXPECT_FALSE(ok);
 }
 
+TEST(Protocol16, DeepNestingStopsAtTheLimit)
+{
+    expectDeepNestingStopsAtTheLimit<DeserializerImplementationProtocol16>({
+        {"Object arrays", "", "7A 00 01"},
+        {"Hashtables", "", "68 00 01 2A"},
+        {"dictionaries of Objects", "", "44 00 00 00 01 2A"},
+        {"dictionaries of Object arrays", "", "44 00 7A 00 01 2A 00 01"},
+        {"dictionaries of arrays", "", "44 00 79 68 00 01 2A 00 01 68 00 01 2A"},
+        {"arrays of dictionaries", "", "79 00 01 44 00 00 00 01 2A"},
+        {"nested arrays", "79", "00 01 79"},
+        {"arrays of Hashtables", "", "79 00 01 68 00 01 2A"},
+    });
+}
+
 TEST(Protocol16, WriterRefusesWhatTheReaderRefuses)
 {
     LogCapture log(Base::mLogger);

@@ -267,6 +267,19 @@ TEST(Protocol18, DeepNestingFails)
     EXPECT_TRUE(ok);
 }
 
+TEST(Protocol18, DeepNestingStopsAtTheLimit)
+{
+    expectDeepNestingStopsAtTheLimit<DeserializerImplementationProtocol18>({
+        {"Object arrays", "", "17 01"},
+        {"Hashtables", "", "15 01 08"},
+        {"dictionaries of Objects", "", "14 00 00 01 08"},
+        {"dictionaries of Object arrays", "", "14 00 17 01 08 01"},
+        {"dictionary arrays", "", "54 00 00 01 01 08"},
+        {"nested arrays", "", "40 01"},
+        {"Hashtable arrays", "", "55 01 01 08"},
+    });
+}
+
 TEST(Protocol18, WriterRefusesFormsTheReaderWouldMisread)
 {
     LogCapture log(Base::mLogger);

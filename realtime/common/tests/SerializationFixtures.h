@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <random>
 #include <string>
 #include <vector>
@@ -358,6 +359,39 @@ Relay::Common::Object readBy(const std::string& hex, bool* ok = nullptr, uint32_
     if (position)
         *position = reader.getReadPosition();
     return value;
+}
+
+// One kind of container nested in itself: `head` once, then `unit` once per level.
+struct Nesting
+{
+    const char* kind;
+    const char* head;
+    const char* unit;
+};
+
+// Each kind 10,000 and 1,000,000 levels deep: the read fails, and it stops within the nesting
+// limit instead of following the bytes down (which ran the stack out long before the end).
+template <typename Reader> void expectDeepNestingStopsAtTheLimit(std::initializer_list<Nesting> kinds)
+{
+    for (const Nesting& nesting : kinds)
+        for (const size_t levels : {size_t(10000), size_t(1000000)})
+        {
+            SCOPED_TRACE(std::string(nesting.kind) + ", " + std::to_string(levels) + " levels");
+            const std::vector<unsigned char> head = bytesOf(nesting.head);
+            const std::vector<unsigned char> unit = bytesOf(nesting.unit);
+            const size_t headSize = head.size();
+            std::vector<unsigned char> bytes(headSize + levels * unit.size());
+            std::copy(head.begin(), head.end(), bytes.begin());
+            for (size_t i = 0; i < levels; ++i)
+                std::memcpy(bytes.data() + headSize + i * unit.size(), unit.data(), unit.size());
+            Reader reader(bytes.data(), static_cast<uint32_t>(bytes.size()));
+            Relay::Common::Object value;
+            EXPECT_FALSE(reader.pop(value));
+            EXPECT_EQ(value.getType(), Relay::Common::TypeCode::NULL_VALUE);
+            EXPECT_FALSE(reader.passedOver());
+            const size_t limit = Relay::Common::Helpers::DeserializerImplementation::MAX_NESTING + 1;
+            EXPECT_LE(reader.getReadPosition(), headSize + limit * unit.size());
+        }
 }
 
 // Values from the generator through a writer and its reader: each reads back whole and equal.

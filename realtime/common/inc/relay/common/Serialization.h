@@ -148,7 +148,15 @@ protected:
         ~Nesting() { --mReader.mDepth; }
         Nesting(const Nesting&) = delete;
         Nesting& operator=(const Nesting&) = delete;
-        bool tooDeep() const { return mReader.mDepth > MAX_NESTING && mReader.fail(); }
+        // True past the deepest nesting, with the read marked malformed: the caller reads nothing
+        // more, so no container deeper than the limit is ever entered.
+        bool tooDeep() const
+        {
+            if (mReader.mDepth <= MAX_NESTING)
+                return false;
+            mReader.fail();
+            return true;
+        }
 
     private:
         DeserializerImplementation& mReader;
