@@ -209,16 +209,24 @@ void Object::setWithoutCleanup(const void* data, unsigned char type, unsigned ch
 void Object::setWithoutCleanup(const void* data, unsigned char type, unsigned char customType,
                                unsigned int dimensions, const int* sizes, bool makeCopy)
 {
+    // A negative size describes no array.
+    const auto sizesValid = [&]
+    {
+        for (unsigned int i = 0; i < (dimensions ? dimensions : 1); ++i)
+            if (sizes[i] < 0)
+                return false;
+        return true;
+    };
     if (type == TypeCode::NULL_VALUE)
     {
         makeNull();
+        // A null of one or more dimensions (what the readers make of an empty nested array) keeps
+        // them; it never holds data.
+        if (dimensions >= 1 && sizes && sizesValid())
+            setSizes(sizes, dimensions);
         return;
     }
-    bool valid = sizes && (data || sizes[0] == 0);
-    // A negative size describes no array.
-    for (unsigned int i = 0; valid && i < (dimensions ? dimensions : 1); ++i)
-        valid = sizes[i] >= 0;
-    if (!valid)
+    if (!sizes || (!data && sizes[0] != 0) || !sizesValid())
     {
         makeNull();
         return;

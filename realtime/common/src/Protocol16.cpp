@@ -493,9 +493,10 @@ bool DeserializerImplementationProtocol16::popArray(Object& value)
     {
     case TypeCode16::Array:
     {
+        // No inner array to take a type from: a value of no type, of one dimension of size 0.
         if (count == 0)
         {
-            value.set(nullptr, TypeCode::NULL_VALUE, 0, false);
+            value.set(nullptr, TypeCode::NULL_VALUE, 0, 0, false);
             return true;
         }
         if (!fits(count, 3))

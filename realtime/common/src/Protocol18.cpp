@@ -753,9 +753,11 @@ bool DeserializerImplementationProtocol18::popNestedArray(Object& value)
     uint32_t count = 0;
     if (nesting.tooDeep() || !readCount(count, 1))
         return false;
+    // An empty nested array has no row to take a type from: a value of no type, of one dimension
+    // of size 0.
     if (count == 0)
     {
-        value.set(nullptr, TypeCode::NULL_VALUE, 0, false);
+        value.set(nullptr, TypeCode::NULL_VALUE, 0, 0, false);
         return true;
     }
     Object* rows = newArray<Object>(count);

@@ -120,9 +120,17 @@ TEST(Protocol16, ReaderEdgeCases)
     const Object empty = read("68 00 00");
     ASSERT_EQ(empty.getType(), TypeCode::HASHTABLE);
     EXPECT_EQ(static_cast<const Hashtable*>(empty.getData())->getSize(), 0u);
+    // An empty array of arrays is a value of no type with one dimension of size 0, also in a copy.
     bool ok = false;
-    EXPECT_EQ(read("79 00 00 79", &ok).getType(), TypeCode::NULL_VALUE);
+    const Object noRows = read("79 00 00 79", &ok);
     EXPECT_TRUE(ok);
+    for (const Object& value : {noRows, Object(noRows)})
+    {
+        EXPECT_EQ(value.getType(), TypeCode::NULL_VALUE);
+        EXPECT_EQ(value.getDimensions(), 1u);
+        EXPECT_EQ(value.getSizes()[0], 0);
+        EXPECT_EQ(value.getData(), nullptr);
+    }
 
     // An unsupported element of an Object array stays null; the next is read after its code.
     const Object array = read("7A 00 02 61 69 00 00 00 05", &ok);

@@ -144,6 +144,19 @@ TEST(Protocol18, NullAndUntypedForms)
     EXPECT_EQ(nan.substr(0, 2), "05");
     EXPECT_EQ(bytesOf(nan).size(), 5u);
     EXPECT_EQ(read("08").getType(), TypeCode::NULL_VALUE);
+
+    // An empty nested array is a value of no type with one dimension of size 0, also in a copy.
+    bool ok = false;
+    const Object empty = read("40 00", &ok);
+    EXPECT_TRUE(ok);
+    for (const Object& value : {empty, Object(empty)})
+    {
+        EXPECT_EQ(value.getType(), TypeCode::NULL_VALUE);
+        EXPECT_EQ(value.getDimensions(), 1u);
+        EXPECT_EQ(value.getSizes()[0], 0);
+        EXPECT_EQ(value.getData(), nullptr);
+    }
+    EXPECT_EQ(written(empty), "08");
 }
 
 TEST(Protocol18, ReaderOnlyForms)
