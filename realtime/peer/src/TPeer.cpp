@@ -283,11 +283,18 @@ void TPeer::onReceiveData(const unsigned char* data, int length, int errorCode)
         if (mIncoming.getSize() == mPeerData->getQueueWarningSize(PeerData::INCOMING_RELIABLE))
             reportStatus(StatusCode::QueueIncomingReliableWarning);
     }
-    else if (data[0] == TcpFrame::PING && length >= TcpFrame::PING_ANSWER_SIZE)
+    else if (data[0] == TcpFrame::PING)
     {
-        updateByPingTimes(int(TcpFrame::readUint32(data + 1)), int(TcpFrame::readUint32(data + 5)));
-        if (trafficStatsEnabled())
-            mpTrafficStatsIncoming->countControlCommand(TcpFrame::PING_ANSWER_SIZE);
+        if (length >= TcpFrame::PING_ANSWER_SIZE)
+        {
+            updateByPingTimes(int(TcpFrame::readUint32(data + 1)), int(TcpFrame::readUint32(data + 5)));
+            if (trafficStatsEnabled())
+                mpTrafficStatsIncoming->countControlCommand(TcpFrame::PING_ANSWER_SIZE);
+        }
+        else
+            RELAY_COMMON_LOG(mLogger, ERRORS, SOURCE, L"onReceiveData", __LINE__,
+                             L"A ping answer (0xF0) takes %d bytes, but this one has %d; it is dropped",
+                             TcpFrame::PING_ANSWER_SIZE, length);
     }
     else
         RELAY_COMMON_LOG(mLogger, ERRORS, SOURCE, L"onReceiveData", __LINE__,

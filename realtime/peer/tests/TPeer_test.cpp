@@ -259,14 +259,17 @@ TEST(TcpTransport, NothingReceivedForTheTimeOutEndsTheConnection)
     EXPECT_EQ(c.peer->getPeerState(), PeerState::DISCONNECTED);
 }
 
-TEST(TcpTransport, AnUnknownMagicByteIsLoggedAndDropped)
+TEST(TcpTransport, AnUnknownMagicByteOrACutPingAnswerIsLoggedAndDropped)
 {
     Connected c;
     ASSERT_TRUE(c.ok);
     c.server.write(framed({0x42, 0x01, 0x02}));
+    c.server.write(framed({0xF0, 0x01, 0x02}));
     c.server.write(framed(eventMessage(7, 1)));
     ASSERT_TRUE(c.serviceUntil([&] { return !c.listener.events.empty(); }));
     EXPECT_TRUE(c.listener.logged("Magic number should be 0xF0 or 0xF3, but it is: 0x42"));
+    EXPECT_TRUE(c.listener.logged("A ping answer (0xF0) takes 9 bytes, but this one has 3; it is dropped"));
+    EXPECT_FALSE(c.listener.logged("but it is: 0xF0"));
     EXPECT_EQ(c.listener.events, std::vector<int>{7});
     EXPECT_EQ(c.peer->getPeerState(), PeerState::CONNECTED);
 }
