@@ -47,13 +47,10 @@ void SourceParametersBuffer::push(const SourceParameters& values, TimePoint t)
             continue;
         }
         list.append({t, it.value()});
+        // Without room for a sample the id still stays, with an empty list.
         if (list.size() > keep)
         {
             list.remove(0, list.size() - keep);
-        }
-        if (list.isEmpty())
-        {
-            samples.remove(it.key());
         }
     }
 }

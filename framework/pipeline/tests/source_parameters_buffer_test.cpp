@@ -89,11 +89,18 @@ TEST(SourceParametersBufferTest, CircularSourcesTakeTheShorterArc)
 TEST(SourceParametersBufferTest, HostileValuesAndSettings)
 {
     ManualTrackingClock clock(T0);
-    // A negative capacity keeps nothing, and ends.
-    SourceParametersBuffer none(-3, 500);
-    none.push({{"Yaw", 1.0f}}, T0);
-    EXPECT_TRUE(none.get().isEmpty());
-    EXPECT_TRUE(none.samples.isEmpty());
+    // Without room for a sample the id is kept with an empty list, which reads as nothing and
+    // goes at the next expiry.
+    for (const int capacity : {0, -3})
+    {
+        SourceParametersBuffer none(capacity, 500);
+        none.push({{"Yaw", 1.0f}}, T0);
+        none.push({{"Yaw", 2.0f}}, T0 + 1ms);
+        ASSERT_EQ(none.samples.keys(), QList<QString>{"Yaw"}) << capacity;
+        EXPECT_TRUE(none.samples.value("Yaw").isEmpty()) << capacity;
+        EXPECT_TRUE(none.get(T0).isEmpty()) << capacity;
+        EXPECT_TRUE(none.samples.isEmpty()) << capacity;
+    }
 
     SourceParametersBuffer buffer(3, 500);
     buffer.push({{"Yaw", inf}, {"Pitch", 2.0f}}, T0);

@@ -4,6 +4,7 @@
 #include <QFontDatabase>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 
 namespace Tavrin::Selvo::Framework
@@ -227,10 +228,64 @@ void ImagePainter::drawImage(int x, int y, const QString& fileName)
     {
         return;
     }
-    const int side = int(width);
-    const QImage scaled = found->scaled(side, side, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-    const QPointF topLeft(x - width / 2.0f, y - width / 2.0f);
-    paint([&](QPainter& painter) { painter.drawImage(topLeft, scaled); });
+    if (width <= float(std::max(m_image.width(), m_image.height())))
+    {
+        const int side = int(width);
+        const QImage scaled = found->scaled(side, side, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        const QPointF topLeft(x - width / 2.0f, y - width / 2.0f);
+        paint([&](QPainter& painter) { painter.drawImage(topLeft, scaled); });
+        return;
+    }
+    // A stamp larger than the canvas: only its pixels over the canvas are looked up, each from
+    // the stamp pixel under its centre, so the work stays within the canvas's size however wide
+    // the pen. Positions count from the stamp's middle, which keeps them exact for any width.
+    const double side = std::floor(double(width));
+    const double fraction = double(width) - side;
+    const QImage source = found->convertToFormat(QImage::Format_ARGB32);
+    struct Span
+    {
+        int begin = 0;
+        // Per covered canvas pixel from begin on, the stamp pixel under its centre.
+        QList<int> pixels;
+    };
+    const auto span = [&](int centre, int canvasSide, int stampSide)
+    {
+        const int half = stampSide / 2;
+        const double odd = (stampSide % 2) * 0.5;
+        Span covered;
+        for (int p = 0; p < canvasSide; ++p)
+        {
+            // In stamp pixels from the stamp's middle.
+            const double offset = (p + 0.5 - centre + fraction / 2.0) * (stampSide / side);
+            const double pixel = half + std::floor(odd + offset);
+            if (pixel >= 0.0 && pixel < stampSide)
+            {
+                if (covered.pixels.isEmpty())
+                {
+                    covered.begin = p;
+                }
+                covered.pixels.append(int(pixel));
+            }
+        }
+        return covered;
+    };
+    const Span columns = span(x, m_image.width(), source.width());
+    const Span rows = span(y, m_image.height(), source.height());
+    if (columns.pixels.isEmpty() || rows.pixels.isEmpty())
+    {
+        return;
+    }
+    QImage visible(int(columns.pixels.size()), int(rows.pixels.size()), QImage::Format_ARGB32);
+    for (int row = 0; row < visible.height(); ++row)
+    {
+        const auto* from = reinterpret_cast<const QRgb*>(source.constScanLine(rows.pixels[row]));
+        auto* to = reinterpret_cast<QRgb*>(visible.scanLine(row));
+        for (int column = 0; column < visible.width(); ++column)
+        {
+            to[column] = from[columns.pixels[column]];
+        }
+    }
+    paint([&](QPainter& painter) { painter.drawImage(QPoint(columns.begin, rows.begin), visible); });
 }
 
 const QImage& ImagePainter::image() const

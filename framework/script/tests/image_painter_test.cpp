@@ -11,6 +11,8 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <utility>
+#include <vector>
 
 namespace Tavrin::Selvo::Framework
 {
@@ -122,6 +124,59 @@ TEST(ImagePainterTest, AStampIsCentredAtThePenWidthAndKeptAfterItsFileGoes)
     painter.drawImage(10, 10, QStringLiteral("missing.png"));
     EXPECT_EQ(log.warnings(), QStringList(2, QStringLiteral("Failed to load image: \"missing.png\"")));
     EXPECT_TRUE(drawnArea(painter.image()).isNull());
+    ImagePainter::setStampDir(QString());
+}
+
+TEST(ImagePainterTest, AStampWiderThanTheCanvasShowsThePartOverTheCanvas)
+{
+    // Four pixels: red, green above blue, white.
+    QTemporaryDir dir;
+    QImage quarters(2, 2, QImage::Format_ARGB32);
+    quarters.setPixel(0, 0, qRgba(255, 0, 0, 255));
+    quarters.setPixel(1, 0, qRgba(0, 255, 0, 255));
+    quarters.setPixel(0, 1, qRgba(0, 0, 255, 255));
+    quarters.setPixel(1, 1, qRgba(255, 255, 255, 255));
+    ASSERT_TRUE(quarters.save(dir.filePath(QStringLiteral("quarters.png"))));
+    ImagePainter::setStampDir(dir.path());
+    const QRgb red = qRgba(255, 0, 0, 255);
+    const QRgb green = qRgba(0, 255, 0, 255);
+    const QRgb blue = qRgba(0, 0, 255, 255);
+    const QRgb white = qRgba(255, 255, 255, 255);
+
+    ImagePainter painter;
+    painter.setSize(QSizeF(800, 600));
+    struct Case
+    {
+        float width;
+        QPoint centre;
+        // Canvas pixels and the colour each shows; a 0 alpha for none.
+        std::vector<std::pair<QPoint, QRgb>> pixels;
+    };
+    const std::vector<std::pair<QPoint, QRgb>> corners{
+        {{0, 0}, red}, {{799, 0}, green}, {{0, 599}, blue}, {{799, 599}, white}};
+    const std::vector<std::pair<QPoint, QRgb>> middle{
+        {{399, 299}, red}, {{400, 299}, green}, {{399, 300}, blue}, {{400, 300}, white}};
+    std::vector<std::pair<QPoint, QRgb>> both = corners;
+    both.insert(both.end(), middle.begin(), middle.end());
+    // The pen takes widths up to 32767; a stamp that wide would be gigabytes if scaled whole.
+    for (const Case& c :
+         {Case{2000.0f, {400, 300}, both}, Case{32767.0f, {400, 300}, both}, Case{20000.5f, {400, 300}, both},
+          // Only the right half of a stamp centred left of the canvas shows.
+          Case{32000.0f, {-100, 300}, {{{0, 0}, green}, {{799, 599}, white}}},
+          // A stamp that ends left of the canvas shows nothing.
+          Case{32000.0f, {-20000, 300}, {{{0, 0}, 0}, {{799, 599}, 0}}}})
+    {
+        SCOPED_TRACE(c.width);
+        painter.clear();
+        painter.setPenWidth(c.width);
+        ASSERT_EQ(painter.penWidth(), c.width);
+        painter.drawImage(c.centre.x(), c.centre.y(), QStringLiteral("quarters.png"));
+        for (const auto& [at, colour] : c.pixels)
+        {
+            const QRgb shown = painter.image().pixel(at);
+            EXPECT_EQ(qAlpha(colour) == 0 ? qAlpha(shown) : shown, colour) << at.x() << "," << at.y();
+        }
+    }
     ImagePainter::setStampDir(QString());
 }
 

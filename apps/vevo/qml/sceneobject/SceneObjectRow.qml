@@ -161,16 +161,14 @@ Rectangle {
                 SLTextField {
                     objectName: "smoothingField"
                     Layout.preferredWidth: 48
-                    text: String(Math.round((1 - row.model.effectorWeight) * 100))
+                    externalText: String(Math.round((1 - row.model.effectorWeight) * 100))
+                    // A percentage from 0 to 100, an empty field 0; a text that is no number
+                    // changes nothing. The field then shows what is stored.
                     onEditingFinished: {
-                        if (text.length === 0) {
-                            row.model.effectorWeight = 1
-                        } else if (Number(text) > 100) {
-                            row.model.effectorWeight = 0
-                            text = "100"
-                        } else {
-                            row.model.effectorWeight = 1 - Number(text) / 100
-                        }
+                        const percent = text.length === 0 ? 0 : Number(text)
+                        if (!isNaN(percent))
+                            row.model.effectorWeight = 1 - Math.min(100, Math.max(0, percent)) / 100
+                        text = externalText
                     }
                 }
                 SLText { text: "%" }

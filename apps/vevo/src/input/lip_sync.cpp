@@ -405,6 +405,8 @@ void LipSync::setSettings(const Settings& settings)
         d->effector->setScaling(settings.scale);
     }
     d->settings = settings;
+    // A negative delay would fade over a negative time.
+    d->settings.offDelayMSecs = std::max<qint64>(0, settings.offDelayMSecs);
 }
 
 void LipSync::setWeight(int parameter, int viseme, float weight)

@@ -75,6 +75,7 @@ public:
     float blendedValue(const QString& name) const;
 
     Settings settings() const;
+    // A negative off delay is stored as 0.
     void setSettings(const Settings& settings);
 
     // parameter a valid blended index; viseme 0 to 14, or 15 (volume) and 16 (gain) of the frame

@@ -369,6 +369,7 @@ int LipSyncManager::offDelayMSecs() const
 
 void LipSyncManager::setOffDelayMSecs(int milliseconds)
 {
+    milliseconds = std::max(0, milliseconds);
     if (milliseconds == offDelayMSecs())
     {
         return;

@@ -82,6 +82,7 @@ public:
     void setThresholdDB(float dB);
 
     int offDelayMSecs() const;
+    // Negative delays are taken as 0.
     void setOffDelayMSecs(int milliseconds);
 
     float volumePreview() const;

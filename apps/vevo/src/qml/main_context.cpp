@@ -329,9 +329,11 @@ QString MainContext::sceneName() const
         QCoreApplication::applicationName() + QLatin1Char(' ') + QCoreApplication::applicationVersion();
     auto* scene = d->scene();
     const QList<Model*> models = scene ? scene->modelsExcludeItem() : QList<Model*>();
+    // One pass each, so that a place marker in a name stays as it is.
+    const QString number = QString::number(id());
     if (models.isEmpty())
-        return QStringLiteral("%1 %2").arg(id()).arg(title);
-    return QStringLiteral("%1 %2 %3").arg(id()).arg(getDisplayName(models.first(), d->core), title);
+        return QStringLiteral("%1 %2").arg(number, title);
+    return QStringLiteral("%1 %2 %3").arg(number, getDisplayName(models.first(), d->core), title);
 }
 
 QString MainContext::modelName() const

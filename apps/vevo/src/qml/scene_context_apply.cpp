@@ -17,6 +17,7 @@
 
 #include <QDebug>
 #include <QJsonValue>
+#include <QPointer>
 #include <QUrl>
 
 #include <exception>
@@ -306,7 +307,8 @@ void SceneContext::applyScene(const QString& filePath)
         return;
     setBusy(true);
     qInfo().noquote() << "Apply scene:" << filePath;
-    Scene* scene = m_scene;
+    // The error boxes below wait in an event loop of their own, in which the scene may go.
+    const QPointer<Scene> scene = m_scene;
     if (!scene)
     {
         setBusy(false);
@@ -330,6 +332,12 @@ void SceneContext::applyScene(const QString& filePath)
     checkSceneVersion(root, filePath);
     if (!validateSceneModels(info, filePath))
     {
+        setBusy(false);
+        return;
+    }
+    if (!scene)
+    {
+        qWarning().noquote() << "The scene was closed before it could be applied!!" << filePath;
         setBusy(false);
         return;
     }

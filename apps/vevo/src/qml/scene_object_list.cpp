@@ -338,14 +338,25 @@ bool SceneObjectList::setData(const QModelIndex& index, const QVariant& value, i
         m_detailVisible.insert(e.id(), value.toBool());
         break;
     case EffectorWeightRole:
+    {
+        // From full smoothing, kept as the least weight 0.01, to none at 1; a value that is no
+        // number changes nothing.
+        bool number = false;
+        const float weight = value.toFloat(&number);
+        if (!number || std::isnan(weight))
+        {
+            qWarning() << "Invalid item edit value!!";
+            return false;
+        }
         if (item)
         {
             if (item->isLocked())
                 qWarning() << "Failed to edit weight! (Locked)";
             else
-                item->setEffectorWeight(std::max(value.toFloat(), 0.01f));
+                item->setEffectorWeight(std::clamp(weight, 0.01f, 1.0f));
         }
         break;
+    }
     case InterlayerEnabledRole:
         qDebug() << "change interlayer enabled" << value;
         if (item)

@@ -19,6 +19,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPointer>
 #include <QProgressDialog>
 
 namespace Tavrin::Selvo::Vevo::Qml
@@ -211,6 +212,8 @@ bool analyzeVideo(const QString& path, Model& model,
         qWarning() << expired;
         return false;
     }
+    // A script or plug-in may remove the model while the loop below runs.
+    const QPointer<Model> alive(&model);
     model.clearTrackingSource();
     model.clearLastUpdatedTime();
     const Framework::SourceParametersAdjuster adjuster;
@@ -256,6 +259,12 @@ bool analyzeVideo(const QString& path, Model& model,
                              end();
                              return;
                          }
+                         if (!alive)
+                         {
+                             qWarning() << "MotionRecorderContext::analyzeVideo: The model was removed.";
+                             end();
+                             return;
+                         }
                          const std::shared_ptr<Plugin::FaceTrackingInterface> tracker = faceTracker.lock();
                          if (!tracker)
                          {
@@ -264,19 +273,19 @@ bool analyzeVideo(const QString& path, Model& model,
                              return;
                          }
                          // A frame the tracker turns down leaves no trace, not even on the clock.
-                         if (!tracker->process(image, 0))
+                         if (!tracker->process(image, 0) || !alive)
                              return;
                          const Framework::SourceParameters values =
                              adjuster.adjust(Framework::toSourceParameters(tracker->getParameters(0)));
                          Model::TrackingOptions options;
                          options.weight = 1.0f;
-                         model.pushTrackingValues(QStringLiteral("DummyDevice"), values, options);
+                         alive->pushTrackingValues(QStringLiteral("DummyDevice"), values, options);
                          clock +=
                              std::chrono::milliseconds(static_cast<qint64>(1000.0 / decoder.frameRate()));
-                         model.update(steadyStart + clock, systemStart + clock);
+                         alive->update(steadyStart + clock, systemStart + clock);
                          sampleInto(data, clock,
                                     [&](qsizetype i) -> const Framework::Parameter*
-                                    { return model.parameter(data.parameters[i].id); });
+                                    { return alive->parameter(data.parameters[i].id); });
                      });
 
     decoder.setSource(path);
@@ -285,7 +294,9 @@ bool analyzeVideo(const QString& path, Model& model,
         ended = true;
     if (!ended)
         loop.exec();
-    model.clearLastUpdatedTime();
+    if (!alive)
+        return false;
+    alive->clearLastUpdatedTime();
     return !progress->wasCanceled();
 }
 

@@ -25,7 +25,8 @@ namespace Tavrin::Selvo::Vevo::Qml
 
 // Each decoded frame that the tracker accepts drives the model through its face values, moves the
 // recording clock on by one frame interval, updates the model at that clock and samples it into
-// data. False when the tracker went or the user cancelled; the samples taken stay either way.
+// data. False when the tracker or the model went or the user cancelled; the samples taken stay
+// either way.
 bool analyzeVideo(const QString& path, Model& model,
                   const std::weak_ptr<Plugin::FaceTrackingInterface>& faceTracker, Data& data,
                   QProgressDialog* progress);

@@ -56,6 +56,12 @@ QElapsedTimer& refreshClock()
 
 bool refreshing = false;
 
+std::function<void()>& enumerationHook()
+{
+    static std::function<void()> hook;
+    return hook;
+}
+
 QHash<int, QByteArray>& roleTable()
 {
     static QHash<int, QByteArray> roles;
@@ -101,7 +107,7 @@ void CameraInfoModel::update()
         return;
     }
     clock.restart();
-    m_cameras.clear();
+    // A read while the list is refreshed keeps the list as it was.
     if (refreshing)
     {
         return;
@@ -111,11 +117,22 @@ void CameraInfoModel::update()
     {
         ~Guard() { refreshing = false; }
     } guard;
+    QList<CameraDeviceInfo> found;
     for (const QCameraDevice& device : QMediaDevices::videoInputs())
     {
-        m_cameras.append({QString::fromUtf8(device.id()), device.description()});
+        found.append({QString::fromUtf8(device.id()), device.description()});
     }
-    m_cameras.append(standInCameras());
+    if (enumerationHook())
+    {
+        enumerationHook()();
+    }
+    found.append(standInCameras());
+    m_cameras = found;
+}
+
+void CameraInfoModel::setEnumerationHook(std::function<void()> hook)
+{
+    enumerationHook() = std::move(hook);
 }
 
 QList<CameraDeviceInfo> CameraInfoModel::cameras()

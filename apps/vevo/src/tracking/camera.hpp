@@ -17,6 +17,7 @@
 #include <QSize>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 namespace Tavrin::Selvo::Vevo
@@ -49,6 +50,9 @@ public:
 
     static void update();
     static QList<CameraDeviceInfo> cameras();
+    // Runs within each refresh, once the multimedia layer has listed its devices: a test's way
+    // to read the list while it is refreshed. Empty by default.
+    static void setEnumerationHook(std::function<void()> hook);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     QHash<int, QByteArray> roleNames() const override;

@@ -348,8 +348,9 @@ TEST_F(AnalyserTest, AfterSpeechTheShapeIsHeldThenFadesOverTheLastPartOfTheOffDe
         qint64 step;
         std::map<qint64, float> aa;
     } cases[] = {
-        // Back to rest at the first silent frame at least 1 ms later.
+        // Back to rest at the first silent frame at least 1 ms later; a negative delay is none.
         {0, 1, {{1, 0.0f}}},
+        {-100, 1, {{1, 0.0f}, {2, 0.0f}}},
         // Held until 150 ms, then down over 150 ms.
         {300,
          10,
@@ -386,10 +387,18 @@ TEST_F(AnalyserTest, AfterSpeechTheShapeIsHeldThenFadesOverTheLastPartOfTheOffDe
 
 TEST_F(AnalyserTest, SilenceBeforeAnySpeechNeverFades)
 {
-    setOffDelay(0);
-    frame(0, 0.0f);
-    frame(1000, 0.0f);
-    EXPECT_EQ(analyser.visemeValue("sil"), 1.0f);
+    QList<float> rest(15, 0.0f);
+    rest[0] = 1.0f;
+    for (const qint64 offDelay : {0, -100})
+    {
+        SCOPED_TRACE(offDelay);
+        setOffDelay(offDelay);
+        EXPECT_EQ(analyser.settings().offDelayMSecs, 0);
+        frame(0, 0.0f);
+        frame(1000, 0.0f);
+        EXPECT_EQ(analyser.visemeValues(), rest);
+        EXPECT_EQ(analyser.blendedValues(), QList<float>(2, 0.0f));
+    }
 }
 
 TEST_F(AnalyserTest, ScalesAndSettingsChangeOnlyOnADifference)

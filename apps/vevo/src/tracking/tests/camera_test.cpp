@@ -89,6 +89,30 @@ TEST(CameraDevices, EveryVideoFileOfTheCamerasFolderIsOneMoreDevice)
     EXPECT_EQ(model.roleNames().value(257), "description");
 }
 
+TEST(CameraDevices, AReadWhileTheListIsRefreshedSeesTheListAsItWas)
+{
+    Testing::VideoFolder folder;
+    ASSERT_TRUE(vevo::testsupport::makePatternVideo(folder.cameras() + "/desk.avi", 1.0));
+    letTheListRefresh();
+    const QList<Vevo::CameraDeviceInfo> before = CameraInfoModel::cameras();
+    ASSERT_FALSE(before.isEmpty());
+
+    // A read from within the refresh, late enough to refresh again itself.
+    letTheListRefresh();
+    QList<QList<Vevo::CameraDeviceInfo>> during;
+    CameraInfoModel::setEnumerationHook(
+        [&]
+        {
+            letTheListRefresh();
+            during.append(CameraInfoModel::cameras());
+        });
+    const QList<Vevo::CameraDeviceInfo> after = CameraInfoModel::cameras();
+    CameraInfoModel::setEnumerationHook({});
+    ASSERT_EQ(during.size(), 1);
+    EXPECT_EQ(during.first(), before);
+    EXPECT_EQ(after, before);
+}
+
 TEST(CameraDevices, HandlersOfOneDeviceShareOneCameraWhichClosesWithTheLast)
 {
     Testing::VideoFolder folder;

@@ -132,6 +132,14 @@ TEST(LipSyncManagerTest, TuningStartsAtItsDefaultsAndSignalsOnlyChangesInBothFor
     EXPECT_EQ(offDelay.count(), 1);
     EXPECT_EQ(blend.count(), 1);
     EXPECT_EQ(manager.analyser()->settings().offDelayMSecs, 120);
+    // A negative delay is none.
+    manager.setOffDelayMSecs(-40);
+    EXPECT_EQ(manager.offDelayMSecs(), 0);
+    EXPECT_EQ(manager.analyser()->settings().offDelayMSecs, 0);
+    ASSERT_EQ(offDelay.count(), 2);
+    EXPECT_EQ(offDelay.last().at(0).toInt(), 0);
+    manager.setOffDelayMSecs(-1);
+    EXPECT_EQ(offDelay.count(), 2);
 
     // One signal per changed viseme and one for the whole write.
     QSignalSpy vowels(&manager, &LipSyncManager::vowelScalesChanged);

@@ -45,6 +45,10 @@ TEST_F(MainContextStateTest, AnEmptySceneIsNamedByItsIdAndTheApplicationAndHasNo
     QSignalSpy settingsContext(&main, &Qml::MainContext::parameterSettingsContextChanged);
     Model* model = scene->addModel(sampleUrl()).value();
     EXPECT_EQ(main.sceneName(), number + u' ' + model->name() + QStringLiteral(" selvo VEVO 2.5.1"));
+    // Place markers in the model's name are shown as they are.
+    const QString marked = QStringLiteral("%1 %2 %3 %L1 %99");
+    model->vevoSettings()->setModelName(marked);
+    EXPECT_EQ(main.sceneName(), number + u' ' + marked + QStringLiteral(" selvo VEVO 2.5.1"));
     EXPECT_EQ(main.currentModelId(), int(model->id().toInt()));
     EXPECT_EQ(hasModel.count(), 1);
     EXPECT_EQ(local.count(), 1);

@@ -1,6 +1,6 @@
 // The item layer window beside a scene window under a display: the drawable editor opened from
 // a model's row hides a part, whose pixels leave the scene window's picture, and its cancel brings
-// them back.
+// them back; an item row's smoothing field takes what is typed into it.
 #include "../sceneobject/tree_model_desc.hpp"
 #include "qml/scene_object_context.hpp"
 #include "window_fixture.hpp"
@@ -301,6 +301,66 @@ TEST_F(SceneObjectWindowTest, AClickSelectsAnItemRowAndADragMovesItsLayer)
         QTest::mouseMove(list, from + (to - from) * step / 4);
     QTest::mouseRelease(list, Qt::LeftButton, {}, to);
     EXPECT_TRUE(QTest::qWaitFor([&] { return front.value()->drawOrder() < model->drawOrder(); }, 10000));
+}
+
+TEST_F(SceneObjectWindowTest, TheSmoothingFieldTakesPercentagesWithinItsRangeAndNoOtherText)
+{
+    auto [window, main] = openScene();
+    ASSERT_TRUE(window && main);
+    Scene* windowScene = main->scene();
+    auto back = windowScene->addItem(QUrl::fromLocalFile(picturePath(QStringLiteral("back.png"))));
+    auto front = windowScene->addItem(QUrl::fromLocalFile(picturePath(QStringLiteral("front.png"))));
+    ASSERT_TRUE(back.has_value() && front.has_value());
+    Item* item = front.value();
+    std::unique_ptr<QObject> created = openListWindow(main);
+    auto* list = qobject_cast<QQuickWindow*>(created.get());
+    ASSERT_NE(list, nullptr);
+    list->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(list));
+    list->requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(list, 10000));
+    const auto rowAt = [&](int index)
+    {
+        return shown(list->contentItem(), QStringLiteral("sceneObjectRow"),
+                     [index](QQuickItem* row) { return row->property("index").toInt() == index; });
+    };
+    QQuickItem* frontRow = nullptr;
+    QQuickItem* backRow = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (frontRow = rowAt(0)) && (backRow = rowAt(1)); }, 10000));
+    click(list, shown(frontRow, QStringLiteral("detailToggle")));
+    QQuickItem* field = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return (field = shown(frontRow, QStringLiteral("smoothingField"))) && field->width() > 0; },
+        10000));
+    // Clicking the other row's button takes the keyboard from the field.
+    QQuickItem* elsewhere = shown(backRow, QStringLiteral("detailToggle"));
+    ASSERT_NE(elsewhere, nullptr);
+
+    struct Case
+    {
+        const char* typed;
+        float weight;
+        const char* shows;
+    };
+    // The field shows the smoothing in percent, 1 - weight; full smoothing is stored as 0.01.
+    for (const Case& c : {Case{"30", 0.7f, "30"}, Case{"abc", 0.7f, "30"}, Case{"-50", 1.0f, "0"},
+                          Case{"250", 0.01f, "100"}, Case{"1e", 0.01f, "100"}, Case{"", 1.0f, "0"}})
+    {
+        SCOPED_TRACE(c.typed);
+        click(list, field);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return field->hasActiveFocus(); }, 10000));
+        QTest::keyClick(list, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(list, Qt::Key_Backspace);
+        for (const char* key = c.typed; *key != '\0'; ++key)
+            QTest::keyClick(list, *key);
+        EXPECT_EQ(field->property("text").toString(), QString::fromLatin1(c.typed));
+        click(list, elsewhere);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !field->hasActiveFocus(); }, 10000));
+        EXPECT_FLOAT_EQ(item->effectorWeight(), c.weight);
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return field->property("text").toString() == QString::fromLatin1(c.shows); }, 10000))
+            << field->property("text").toString().toStdString();
+    }
 }
 
 } // namespace

@@ -2,7 +2,7 @@
 // and layered items and window settings, byte for byte when saved again; the checks that leave
 // the scene untouched; a room user who is missing keeps the place of his model; the file's scripts
 // are switched on and every other off; an imported file is applied where it lies; active
-// expressions and loop motions come back.
+// expressions and loop motions come back; a scene closed while an error box shows is left alone.
 #include "../context/context_fixture.hpp"
 #include "collaboration/collaboration_manager.hpp"
 #include "qml/scene_context.hpp"
@@ -20,8 +20,10 @@
 
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QPointer>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QTimer>
 
 namespace Tavrin::Selvo::Vevo::Testing
 {
@@ -169,6 +171,30 @@ TEST_F(SceneApplyTest, ChecksComeBeforeTheSceneIsCleared)
         boxes.texts.clear();
         EXPECT_EQ(modelFiles(), c.applied ? QStringList{strips} : before);
     }
+}
+
+TEST_F(SceneApplyTest, ASceneClosedWhileAnErrorBoxShowsIsLeftAlone)
+{
+    const QString strips = stripModelFile(QStringLiteral("stored"));
+    const QString path = QDir::home().filePath(QStringLiteral("closed.scene.json"));
+    writeFile(path, QJsonDocument(
+                        QJsonObject{{"major", 2.5}, {"models", QJsonArray{QJsonObject{{"path", strips}}}}})
+                        .toJson());
+    // The first thing the box's own event loop does is to close the scene.
+    const QPointer<Scene> closing(scene);
+    QTimer::singleShot(0, hub.get(),
+                       [this]
+                       {
+                           EXPECT_TRUE(hub->removeScene(scene));
+                           flushDeletes();
+                       });
+    LogCapture log;
+    apply(path);
+    EXPECT_TRUE(closing.isNull());
+    scene = nullptr;
+    EXPECT_EQ(boxes.texts, QStringList{QStringLiteral("Error: Future major version!! 2.5\n") + path});
+    boxes.texts.clear();
+    EXPECT_TRUE(logged(log, QStringLiteral("The scene was closed before it could be applied!!")));
 }
 
 // A saved scene of the strips with a picture on S5, and a peer's entry of that name put first: the

@@ -5,6 +5,8 @@
 
 #include <QSignalSpy>
 
+#include <limits>
+
 namespace Tavrin::Selvo::Vevo::Testing
 {
 namespace
@@ -117,10 +119,29 @@ TEST_F(SceneObjectListTest, WritesFollowTheRulesOfEachRole)
     EXPECT_TRUE(list.setData(modelRow, false, List::HighlightRole));
     EXPECT_FALSE(scene->highlightObjectId().has_value());
 
-    // The least weight is stored and reads as none; a locked item keeps its weight.
-    EXPECT_TRUE(list.setData(stillRow, 0.005, List::EffectorWeightRole));
-    EXPECT_FLOAT_EQ(still->effectorWeight(), 0.01f);
+    // Weights clamp to 0.01 (which reads as 0) up to 1; a value that is no number is refused and
+    // changes nothing.
+    const double notANumber = std::numeric_limits<double>::quiet_NaN();
+    const double infinity = std::numeric_limits<double>::infinity();
+    struct Weight
+    {
+        QVariant value;
+        bool taken;
+        float stored;
+    };
+    for (const Weight& w : {Weight{0.005, true, 0.01f}, Weight{1.5, true, 1.0f}, Weight{-0.5, true, 0.01f},
+                            Weight{0.25, true, 0.25f}, Weight{infinity, true, 1.0f},
+                            Weight{QStringLiteral("0.75"), true, 0.75f}, Weight{notANumber, false, 0.75f},
+                            Weight{QStringLiteral("abc"), false, 0.75f}, Weight{QVariant(), false, 0.75f}})
+    {
+        SCOPED_TRACE(w.value.toString().toStdString());
+        EXPECT_EQ(list.setData(stillRow, w.value, List::EffectorWeightRole), w.taken);
+        EXPECT_FLOAT_EQ(still->effectorWeight(), w.stored);
+    }
+    ASSERT_TRUE(list.setData(stillRow, 0.0, List::EffectorWeightRole));
     EXPECT_EQ(stillRow.data(List::EffectorWeightRole).toDouble(), 0.0);
+
+    // A locked item keeps its weight.
     EXPECT_TRUE(list.setData(stillRow, 0.5, List::EffectorWeightRole));
     ASSERT_TRUE(list.setData(stillRow, true, List::LockedRole));
     EXPECT_TRUE(still->isLocked());

@@ -1,6 +1,7 @@
 // The recorder's video source over media files that ffmpeg and sox make while the test runs: the
 // descriptions and address rules, a live recording that ends with the file, and the frame-by-frame
-// analysis through an in-process face tracker (rejected frames, a broken and a missing file).
+// analysis through an in-process face tracker (rejected frames, a broken and a missing file, a
+// model removed meanwhile).
 #include "recorder_fixture.hpp"
 
 #include "fake_trackers.hpp"
@@ -9,6 +10,7 @@
 
 #include <QFile>
 #include <QMessageBox>
+#include <QPointer>
 #include <QProcess>
 #include <QProgressDialog>
 #include <QSignalSpy>
@@ -62,6 +64,22 @@ public:
         return FakeFaceTracker::process(image, index);
     }
     QProgressDialog* progress;
+    int calls = 0;
+};
+
+// Removes the model from its scene, as a script or plug-in may, while it looks at its third frame.
+class RemovingFaceTracker : public Testing::FakeFaceTracker
+{
+public:
+    RemovingFaceTracker(Scene* scene, Model* model) : scene(scene), model(model) {}
+    bool process(const QImage& image, int index) override
+    {
+        if (++calls == 3)
+            EXPECT_TRUE(scene->removeModel(model));
+        return FakeFaceTracker::process(image, index);
+    }
+    Scene* scene;
+    Model* model;
     int calls = 0;
 };
 
@@ -234,6 +252,24 @@ TEST_F(VideoAnalysisTest, CancellingEndsAtTheNextFrameAndKeepsTheSamples)
     EXPECT_EQ(tracker->calls, 5);
     ASSERT_FALSE(data->curves.isEmpty());
     EXPECT_EQ(data->curves.front().points.back().time, milliseconds(500));
+}
+
+TEST_F(VideoAnalysisTest, AModelRemovedDuringTheAnalysisEndsItAtTheNextFrame)
+{
+    QProgressDialog progress;
+    auto tracker = std::make_shared<RemovingFaceTracker>(scene, model);
+    Qml::Data* data = recordingOf();
+    data->curves.clear();
+    const QPointer<Model> watched(model);
+    LogCapture log;
+    EXPECT_FALSE(Qml::analyzeVideo(path("slides.avi"), *model, tracker, *data, &progress));
+    model = nullptr;
+    EXPECT_TRUE(watched.isNull());
+    EXPECT_EQ(tracker->calls, 3);
+    EXPECT_TRUE(log.hasWarning("The model was removed."));
+    // The frame that removed it was still sampled.
+    ASSERT_FALSE(data->curves.isEmpty());
+    EXPECT_EQ(data->curves.front().points.back().time, milliseconds(300));
 }
 
 TEST_F(VideoAnalysisTest, ABrokenOrMissingFileOrAGoneTrackerEndsTheAnalysis)
