@@ -33,6 +33,7 @@ Translator::~Translator()
 {
     clearTranslator();
     delete m_translator;
+    delete m_english;
 }
 
 void Translator::setLanguage(const QString& code)
@@ -53,6 +54,17 @@ void Translator::setLanguage(const QString& code)
 void Translator::changeTranslator(const QString& fileName)
 {
     clearTranslator();
+    // The application searches the translator installed last first: English lies beneath every
+    // other language, so a text that language's catalogue lacks shows in English rather than in
+    // the Japanese source.
+    if (fileName != QLatin1String("tr_en.qm"))
+    {
+        if (!m_english)
+            m_english = new QTranslator;
+        if (m_english->isEmpty() && !m_english->load(QStringLiteral(":/tr_en.qm")))
+            qWarning() << "Failed to load the English fallback .qm! (qrc)";
+        QCoreApplication::installTranslator(m_english);
+    }
     if (!m_translator)
         m_translator = new QTranslator;
     if (QFileInfo::exists(fileName))
@@ -71,6 +83,8 @@ void Translator::clearTranslator()
 {
     if (m_translator)
         QCoreApplication::removeTranslator(m_translator);
+    if (m_english)
+        QCoreApplication::removeTranslator(m_english);
 }
 
 void followLanguage(Translator& translator, Tavrin::Selvo::Vevo::Settings& settings, QQmlEngine& engine)

@@ -1,6 +1,7 @@
 #pragma once
 // The user interface language: installs the Qt translation file of the chosen language into the
-// application. Japanese is the source language and needs none. GUI thread.
+// application, with the English one beneath it for the texts its catalogue lacks. Japanese is the
+// source language and needs none. GUI thread.
 
 #include <QPointer>
 #include <QString>
@@ -35,6 +36,8 @@ public:
 private:
     // Made on first use without a parent; removing a language keeps it for the next one.
     QPointer<QTranslator> m_translator;
+    // English, installed beneath every other language; made on the first such change.
+    QPointer<QTranslator> m_english;
 };
 
 // Applies the saved language, and every later change of it at once: the QML engine re-evaluates

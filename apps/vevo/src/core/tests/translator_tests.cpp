@@ -70,3 +70,22 @@ TEST(Translator, AFileInTheWorkingFolderIsLoadedByPathBeforeTheResources)
     ASSERT_NE(translator.translator(), nullptr);
     EXPECT_EQ(log.lines(QtWarningMsg), QStringList{"Failed to load .qm"});
 }
+
+TEST(Translator, ATextALanguageLacksShowsInEnglishAndJapaneseTakesBothAway)
+{
+    const char* tip = "ヒント: マウスホイールでモデルの大きさを変えられます";
+    // A valid catalogue that holds no text at all: the magic number of a .qm file alone.
+    WorkingFolder folder;
+    QFile empty("tr_es.qm");
+    ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
+    empty.write(QByteArray::fromHex("3cb86418caef9c95cd211cbf60a1bddd"));
+    empty.close();
+    LogCapture log;
+    Translator translator;
+    translator.setLanguage("es");
+    EXPECT_EQ(QCoreApplication::translate("MainWindow", tip),
+              QString("Tip: the mouse wheel changes the size of the model"));
+    translator.setLanguage("ja");
+    EXPECT_EQ(QCoreApplication::translate("MainWindow", tip), QString::fromUtf8(tip));
+    EXPECT_TRUE(log.lines(QtWarningMsg).isEmpty()) << log.lines(QtWarningMsg).join('\n').toStdString();
+}
