@@ -2,6 +2,489 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="th" sourcelanguage="ja">
 <context>
+    <name>Tavrin::Selvo::Vevo::Qml::OptionContext</name>
+    <message>
+        <source>パラメータが見つかりません。</source>
+        <translation>ไม่พบพารามิเตอร์</translation>
+    </message>
+    <message>
+        <source>作成に失敗しました。</source>
+        <translation>สร้างไม่สำเร็จ</translation>
+    </message>
+    <message>
+        <source>送信に失敗しました。</source>
+        <translation>ส่งไม่สำเร็จ</translation>
+    </message>
+    <message>
+        <source>送信に成功しました。ご協力ありがとうございます。</source>
+        <translation>ส่งสำเร็จแล้ว ขอบคุณสำหรับความร่วมมือ</translation>
+    </message>
+</context>
+<context>
+    <name>AppOption</name>
+    <message>
+        <source>10秒</source>
+        <translation>10 วินาที</translation>
+    </message>
+    <message>
+        <source>300 (印刷用推奨)</source>
+        <translation>300 (แนะนำสำหรับการพิมพ์)</translation>
+    </message>
+    <message>
+        <source>3秒</source>
+        <translation>3 วินาที</translation>
+    </message>
+    <message>
+        <source>72 (Web表示用推奨)</source>
+        <translation>72 (แนะนำสำหรับแสดงบนเว็บ)</translation>
+    </message>
+    <message>
+        <source>A4・横 (297 x 210mm)</source>
+        <translation>A4 / แนวนอน (297 x 210mm)</translation>
+    </message>
+    <message>
+        <source>A4・縦 (210 x 297mm)</source>
+        <translation>A4 / แนวตั้ง (210 x 297mm)</translation>
+    </message>
+    <message>
+        <source>A5・横 (210 x 148mm)</source>
+        <translation>A5 / แนวนอน (210 x 148mm)</translation>
+    </message>
+    <message>
+        <source>A5・縦 (148 x 210mm)</source>
+        <translation>A5 / แนวตั้ง (148 x 210mm)</translation>
+    </message>
+    <message>
+        <source>A6・横 (148 x 105mm)</source>
+        <translation>A6 / แนวนอน (148 x 105mm)</translation>
+    </message>
+    <message>
+        <source>A6・縦 (105 x 148mm)</source>
+        <translation>A6 / แนวตั้ง (105 x 148mm)</translation>
+    </message>
+    <message>
+        <source>B5・横 (257 x 182mm)</source>
+        <translation>B5 / แนวนอน (257 x 182mm)</translation>
+    </message>
+    <message>
+        <source>B5・縦 (182 x 257mm)</source>
+        <translation>B5 / แนวตั้ง (182 x 257mm)</translation>
+    </message>
+    <message>
+        <source>B6・横 (182 x 128mm)</source>
+        <translation>B6 / แนวนอน (182 x 128mm)</translation>
+    </message>
+    <message>
+        <source>B6・縦 (128 x 182mm)</source>
+        <translation>B6 / แนวตั้ง (128 x 182mm)</translation>
+    </message>
+    <message>
+        <source>OBSやスクリーンショットに出力する画像の解像度を設定します。</source>
+        <translation>ตั้งค่าความละเอียดของภาพที่ส่งออกไปยัง OBS และภาพหน้าจอ</translation>
+    </message>
+    <message>
+        <source>OBSプラグインを有効にする</source>
+        <translation>เปิดใช้ปลั๊กอิน OBS</translation>
+    </message>
+    <message>
+        <source>Spout2 を有効にする</source>
+        <translation>เปิดใช้ Spout2</translation>
+    </message>
+    <message>
+        <source>Syphon を有効にする</source>
+        <translation>เปิดใช้ Syphon</translation>
+    </message>
+    <message>
+        <source>vdi3.json との整合性をチェックする</source>
+        <translation>ตรวจสอบความสอดคล้องกับ vdi3.json</translation>
+    </message>
+    <message>
+        <source>※ ユーザー名は16文字以内である必要があります</source>
+        <translation>* ชื่อผู้ใช้ต้องมีไม่เกิน 16 ตัวอักษร</translation>
+    </message>
+    <message>
+        <source>アイテムの場所</source>
+        <translation>ตำแหน่งไอเทม</translation>
+    </message>
+    <message>
+        <source>ウィンドウに合わせる</source>
+        <translation>พอดีกับหน้าต่าง</translation>
+    </message>
+    <message>
+        <source>ウィンドウに合わせる（推奨）</source>
+        <translation>พอดีกับหน้าต่าง (แนะนำ)</translation>
+    </message>
+    <message>
+        <source>ウィンドウを最前面で固定する</source>
+        <translation>หน้าต่างอยู่บนสุดเสมอ</translation>
+    </message>
+    <message>
+        <source>ウィンドウサイズを固定する</source>
+        <translation>ล็อกขนาดหน้าต่าง</translation>
+    </message>
+    <message>
+        <source>エフェクトの場所</source>
+        <translation>ตำแหน่งเอฟเฟกต์</translation>
+    </message>
+    <message>
+        <source>オフ</source>
+        <translation>OFF</translation>
+    </message>
+    <message>
+        <source>カスタム</source>
+        <translation>กำหนดเอง</translation>
+    </message>
+    <message>
+        <source>カスタム解像度</source>
+        <translation>ความละเอียดที่กำหนดเอง</translation>
+    </message>
+    <message>
+        <source>サポート</source>
+        <translation>ฝ่ายสนับสนุน</translation>
+    </message>
+    <message>
+        <source>スクリーンショット</source>
+        <translation>ภาพหน้าจอ</translation>
+    </message>
+    <message>
+        <source>スクリーンショットの保存場所</source>
+        <translation>ตำแหน่งบันทึกภาพหน้าจอ</translation>
+    </message>
+    <message>
+        <source>タイマー設定</source>
+        <translation>ตั้งเวลา</translation>
+    </message>
+    <message>
+        <source>ドラッグ時に物理演算を適用</source>
+        <translation>ใช้ฟิสิกส์ขณะลาก</translation>
+    </message>
+    <message>
+        <source>ファイルの場所</source>
+        <translation>ตำแหน่งไฟล์</translation>
+    </message>
+    <message>
+        <source>フォルダを開く</source>
+        <translation>เปิดโฟลเดอร์</translation>
+    </message>
+    <message>
+        <source>プロフィール</source>
+        <translation>โปรไฟล์</translation>
+    </message>
+    <message>
+        <source>マスクが綺麗に描画される代わりに、GPU への負荷が高まります。</source>
+        <translation>มาสก์จะถูกวาดได้สวยงามขึ้น แต่ภาระของ GPU จะเพิ่มขึ้น</translation>
+    </message>
+    <message>
+        <source>マスクテクスチャの大きさ</source>
+        <translation>ขนาดเท็กซ์เจอร์มาสก์</translation>
+    </message>
+    <message>
+        <source>マスクテクスチャの大きさを変更します。</source>
+        <translation>เปลี่ยนขนาดของเท็กซ์เจอร์มาสก์</translation>
+    </message>
+    <message>
+        <source>モデルの場所</source>
+        <translation>ตำแหน่งโมเดล</translation>
+    </message>
+    <message>
+        <source>ユーザー名</source>
+        <translation>ชื่อผู้ใช้</translation>
+    </message>
+    <message>
+        <source>レンダリング解像度</source>
+        <translation>ความละเอียดการเรนเดอร์</translation>
+    </message>
+    <message>
+        <source>ログ情報には使用環境の情報が含まれます。サポートへの提出に同意しますか？</source>
+        <translation>ข้อมูลบันทึกมีข้อมูลสภาพแวดล้อมการใช้งานของคุณ ยินยอมส่งให้ฝ่ายสนับสนุนหรือไม่?</translation>
+    </message>
+    <message>
+        <source>印刷用解像度</source>
+        <translation>ความละเอียดสำหรับพิมพ์</translation>
+    </message>
+    <message>
+        <source>印刷用設定</source>
+        <translation>การตั้งค่าการพิมพ์</translation>
+    </message>
+    <message>
+        <source>参照</source>
+        <translation>เรียกดู</translation>
+    </message>
+    <message>
+        <source>向き</source>
+        <translation>ทิศทาง</translation>
+    </message>
+    <message>
+        <source>強さ</source>
+        <translation>ความแรง</translation>
+    </message>
+    <message>
+        <source>描画FPS</source>
+        <translation>FPS การวาด</translation>
+    </message>
+    <message>
+        <source>提出用のログ情報を作成</source>
+        <translation>สร้างข้อมูลบันทึกสำหรับส่ง</translation>
+    </message>
+    <message>
+        <source>物理演算FPS</source>
+        <translation>FPS ฟิสิกส์</translation>
+    </message>
+    <message>
+        <source>物理演算に重力を適用</source>
+        <translation>ใช้แรงโน้มถ่วงกับฟิสิกส์</translation>
+    </message>
+    <message>
+        <source>物理演算に風を適用</source>
+        <translation>ใช้ลมกับฟิสิกส์</translation>
+    </message>
+    <message>
+        <source>移動ディレイ</source>
+        <translation>ดีเลย์การเคลื่อนที่</translation>
+    </message>
+    <message>
+        <source>背景画像の場所</source>
+        <translation>ตำแหน่งภาพพื้นหลัง</translation>
+    </message>
+    <message>
+        <source>解像度が設定できません。
+設定可能な最大値を上回っています。</source>
+        <translation>ไม่สามารถตั้งค่าความละเอียดได้
+เกินค่าสูงสุดที่ตั้งได้</translation>
+    </message>
+    <message>
+        <source>解像度が設定できません。
+設定可能な最小値を下回っています。</source>
+        <translation>ไม่สามารถตั้งค่าความละเอียดได้
+ต่ำกว่าค่าต่ำสุดที่ตั้งได้</translation>
+    </message>
+    <message>
+        <source>詳細設定</source>
+        <translation>การตั้งค่าขั้นสูง</translation>
+    </message>
+    <message>
+        <source>適用</source>
+        <translation>นำไปใช้</translation>
+    </message>
+    <message>
+        <source>Vantor ウィンドウを開く</source>
+        <translation>เปิดหน้าต่าง Vantor</translation>
+    </message>
+    <message>
+        <source>selvo VEVOが非アクティブ時でもショートカットが反応するようになります。</source>
+        <translation>ทางลัดจะตอบสนองแม้ selvo VEVO ไม่ได้ทำงานอยู่เบื้องหน้า</translation>
+    </message>
+    <message>
+        <source>selvo アカウント設定を開く</source>
+        <translation>เปิดการตั้งค่าบัญชี selvo</translation>
+    </message>
+    <message>
+        <source>※ OSの設定から許可が必要です</source>
+        <translation>* ต้องอนุญาตจากการตั้งค่าของระบบปฏิบัติการ</translation>
+    </message>
+    <message>
+        <source>※ アクセシビリティの許可有効</source>
+        <translation>* สิทธิ์การช่วยการเข้าถึงใช้งานได้</translation>
+    </message>
+    <message>
+        <source>アイテム一覧ウィンドウを開く</source>
+        <translation>เปิดหน้าต่างรายการไอเทม</translation>
+    </message>
+    <message>
+        <source>アイテム操作ウィンドウを開く</source>
+        <translation>เปิดหน้าต่างจัดการไอเทม</translation>
+    </message>
+    <message>
+        <source>ウィンドウ</source>
+        <translation>หน้าต่าง</translation>
+    </message>
+    <message>
+        <source>エフェクトウィンドウを開く</source>
+        <translation>เปิดหน้าต่างเอฟเฟกต์</translation>
+    </message>
+    <message>
+        <source>オプションウィンドウを開く</source>
+        <translation>เปิดหน้าต่างตัวเลือก</translation>
+    </message>
+    <message>
+        <source>カメラ</source>
+        <translation>กล้อง</translation>
+    </message>
+    <message>
+        <source>カメラウィンドウを開く</source>
+        <translation>เปิดหน้าต่างกล้อง</translation>
+    </message>
+    <message>
+        <source>カメラリセット（両手）</source>
+        <translation>รีเซ็ตกล้อง (สองมือ)</translation>
+    </message>
+    <message>
+        <source>カメラリセット（右手）</source>
+        <translation>รีเซ็ตกล้อง (มือขวา)</translation>
+    </message>
+    <message>
+        <source>カメラリセット（左手）</source>
+        <translation>รีเซ็ตกล้อง (มือซ้าย)</translation>
+    </message>
+    <message>
+        <source>カメラリセット（顔）</source>
+        <translation>รีเซ็ตกล้อง (ใบหน้า)</translation>
+    </message>
+    <message>
+        <source>キャンセル</source>
+        <translation>ยกเลิก</translation>
+    </message>
+    <message>
+        <source>コラボウィンドウを開く</source>
+        <translation>เปิดหน้าต่างคอลแลบ</translation>
+    </message>
+    <message>
+        <source>ショートカット</source>
+        <translation>ทางลัด</translation>
+    </message>
+    <message>
+        <source>ショートカット (アプリ)</source>
+        <translation>ทางลัด (แอป)</translation>
+    </message>
+    <message>
+        <source>ショートカット (シーン)</source>
+        <translation>ทางลัด (ฉาก)</translation>
+    </message>
+    <message>
+        <source>ショートカット (モデル)</source>
+        <translation>ทางลัด (โมเดล)</translation>
+    </message>
+    <message>
+        <source>シーンウィンドウを開く</source>
+        <translation>เปิดหน้าต่างฉาก</translation>
+    </message>
+    <message>
+        <source>スクリプトウィンドウを開く</source>
+        <translation>เปิดหน้าต่างสคริปต์</translation>
+    </message>
+    <message>
+        <source>パラメータ設定ウィンドウを開く</source>
+        <translation>เปิดหน้าต่างตั้งค่าพารามิเตอร์</translation>
+    </message>
+    <message>
+        <source>プラグインウィンドウを開く</source>
+        <translation>เปิดหน้าต่างปลั๊กอิน</translation>
+    </message>
+    <message>
+        <source>モデルウィンドウを開く</source>
+        <translation>เปิดหน้าต่างโมเดล</translation>
+    </message>
+    <message>
+        <source>モーション</source>
+        <translation>โมชัน</translation>
+    </message>
+    <message>
+        <source>モーションクリア</source>
+        <translation>ล้างโมชัน</translation>
+    </message>
+    <message>
+        <source>モーション停止</source>
+        <translation>หยุดโมชัน</translation>
+    </message>
+    <message>
+        <source>リセット</source>
+        <translation>รีเซ็ต</translation>
+    </message>
+    <message>
+        <source>一般</source>
+        <translation>ทั่วไป</translation>
+    </message>
+    <message>
+        <source>一部のショートカットはアクティブ時のみ反応します。</source>
+        <translation>ทางลัดบางรายการตอบสนองเฉพาะเมื่อแอปทำงานอยู่เบื้องหน้า</translation>
+    </message>
+    <message>
+        <source>個別に設定することもできます。</source>
+        <translation>สามารถตั้งค่าแยกแต่ละรายการได้</translation>
+    </message>
+    <message>
+        <source>全体リセット</source>
+        <translation>รีเซ็ตทั้งหมด</translation>
+    </message>
+    <message>
+        <source>同意する</source>
+        <translation>ยินยอม</translation>
+    </message>
+    <message>
+        <source>同意事項</source>
+        <translation>ข้อตกลงการยินยอม</translation>
+    </message>
+    <message>
+        <source>次のアイテムを選択</source>
+        <translation>เลือกไอเทมถัดไป</translation>
+    </message>
+    <message>
+        <source>次のモデルを選択</source>
+        <translation>เลือกโมเดลถัดไป</translation>
+    </message>
+    <message>
+        <source>画面最大化</source>
+        <translation>ขยายเต็มหน้าจอ</translation>
+    </message>
+    <message>
+        <source>画面非アクティブ時にショートカットを有効にする</source>
+        <translation>เปิดใช้ทางลัดเมื่อแอปอยู่เบื้องหลัง</translation>
+    </message>
+    <message>
+        <source>背景ウィンドウを開く</source>
+        <translation>เปิดหน้าต่างพื้นหลัง</translation>
+    </message>
+    <message>
+        <source>表情</source>
+        <translation>สีหน้า</translation>
+    </message>
+    <message>
+        <source>表情クリア</source>
+        <translation>ล้างสีหน้า</translation>
+    </message>
+    <message>
+        <source>表情・モーションウィンドウを開く</source>
+        <translation>เปิดหน้าต่างสีหน้า/โมชัน</translation>
+    </message>
+    <message>
+        <source>録画</source>
+        <translation>อัดบันทึก</translation>
+    </message>
+</context>
+<context>
+    <name>AppOptionWindow</name>
+    <message>
+        <source>オプション</source>
+        <translation>ตัวเลือก</translation>
+    </message>
+</context>
+<context>
+    <name>AboutWindow</name>
+    <message>
+        <source>https://vevo.selvo.example/terms</source>
+        <translation>https://vevo.selvo.example/en/terms</translation>
+    </message>
+    <message>
+        <source>バージョン</source>
+        <translation>เวอร์ชัน</translation>
+    </message>
+    <message>
+        <source>利用規約</source>
+        <translation>ข้อกำหนดการใช้งาน</translation>
+    </message>
+    <message>
+        <source>ライブラリ一覧</source>
+        <translation>รายการไลบรารี</translation>
+    </message>
+</context>
+<context>
+    <name>Tavrin::Selvo::Vevo::Qml::AboutContext</name>
+    <message>
+        <source>https://vevo.selvo.example/support</source>
+        <translation>https://vevo.selvo.example/en/support</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>前回は正常に終了しませんでした。エラーログを送信して改善にご協力ください。</source>
@@ -10,6 +493,76 @@
     <message>
         <source>ヒント: マウスホイールでモデルの大きさを変えられます</source>
         <translation>เคล็ดลับ: ใช้ล้อเมาส์เพื่อเปลี่ยนขนาดของโมเดล</translation>
+    </message>
+    <message>
+        <source>モデルが編集されました。
+閉じる前に"%1"の変更を保存しますか？</source>
+        <translation>โมเดลถูกแก้ไขแล้ว
+บันทึกการเปลี่ยนแปลงของ "%1" ก่อนปิดหรือไม่?</translation>
+    </message>
+    <message>
+        <source>ファイルが編集されました。
+閉じる前に"%1"を保存しますか？</source>
+        <translation>ไฟล์ถูกแก้ไขแล้ว
+บันทึก "%1" ก่อนปิดหรือไม่?</translation>
+    </message>
+    <message>
+        <source>ファイルが編集されました。
+閉じる前に以下のファイルを保存しますか？</source>
+        <translation>ไฟล์ถูกแก้ไขแล้ว
+บันทึกไฟล์ต่อไปนี้ก่อนปิดหรือไม่?</translation>
+    </message>
+    <message>
+        <source>保存確認</source>
+        <translation>ยืนยันการบันทึก</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>บันทึก</translation>
+    </message>
+    <message>
+        <source>保存しない</source>
+        <translation>ไม่บันทึก</translation>
+    </message>
+    <message>
+        <source>キャンセル</source>
+        <translation>ยกเลิก</translation>
+    </message>
+    <message>
+        <source>次回ログイン時の自動入力設定</source>
+        <translation>การตั้งค่ากรอกอัตโนมัติเมื่อลงชื่อเข้าใช้ครั้งถัดไป</translation>
+    </message>
+    <message>
+        <source>次回ログイン時にログイン情報を自動入力しますか？</source>
+        <translation>กรอกข้อมูลลงชื่อเข้าใช้อัตโนมัติในครั้งถัดไปหรือไม่?</translation>
+    </message>
+    <message>
+        <source>はい</source>
+        <translation>ใช่</translation>
+    </message>
+    <message>
+        <source>いいえ</source>
+        <translation>ไม่</translation>
+    </message>
+    <message>
+        <source>ログ送信のお願い</source>
+        <translation>คำขอส่งบันทึก</translation>
+    </message>
+    <message>
+        <source>[N000] 前回のセッションでアプリが異常終了しました。</source>
+        <translation>[N000] แอปปิดตัวผิดปกติในเซสชันก่อนหน้า</translation>
+    </message>
+    <message>
+        <source>同意して送信する</source>
+        <translation>ยินยอมและส่ง</translation>
+    </message>
+    <message>
+        <source>※ログにはシステム情報、デバイス情報、エラー内容のみが含まれます。</source>
+        <translation>*บันทึกประกอบด้วยข้อมูลระบบ ข้อมูลอุปกรณ์ และรายละเอียดข้อผิดพลาดเท่านั้น</translation>
+    </message>
+    <message>
+        <source>調査のため、&lt;font color="%1"&gt;&lt;b&gt;エラーログ送信にご協力をお願いします。&lt;/b&gt;&lt;/font&gt;</source>
+        <translation>เพื่อการตรวจสอบ &lt;font color="%1"&gt;&lt;b&gt;โปรดช่วยเราโดยส่งบันทึกข้อผิดพลาด&lt;/b&gt;&lt;/font&gt;</translation>
     </message>
 </context>
 <context>
@@ -54,6 +607,1060 @@
     </message>
 </context>
 <context>
+    <name>Tavrin::Selvo::Vevo::Qml::MainContext</name>
+    <message>
+        <source>カメラの取得に失敗しました</source>
+        <translation>ไม่สามารถรับสัญญาณกล้องได้</translation>
+    </message>
+    <message>
+        <source>保存に失敗しました</source>
+        <translation>บันทึกไม่สำเร็จ</translation>
+    </message>
+    <message>
+        <source>モデル設定を保存しました</source>
+        <translation>บันทึกการตั้งค่าโมเดลแล้ว</translation>
+    </message>
+    <message>
+        <source>[L000]読み込みに失敗しました</source>
+        <translation>[L000]โหลดไม่สำเร็จ</translation>
+    </message>
+    <message>
+        <source>[L001]model.jsonの読み込みに失敗しました
+</source>
+        <translation>[L001]อ่าน model.json ไม่สำเร็จ
+</translation>
+    </message>
+    <message>
+        <source>[L002]mocの読み込みに失敗しました
+</source>
+        <translation>[L002]โหลด moc ไม่สำเร็จ
+</translation>
+    </message>
+    <message>
+        <source>[L003]テクスチャの読み込みに失敗しました
+</source>
+        <translation>[L003]โหลดเท็กซ์เจอร์ไม่สำเร็จ
+</translation>
+    </message>
+    <message>
+        <source>[L004]未対応のmocバージョンです
+</source>
+        <translation>[L004]ยังไม่รองรับ moc เวอร์ชันนี้
+</translation>
+    </message>
+    <message>
+        <source>モデルの変更に失敗したため元のモデルに戻しました</source>
+        <translation>เปลี่ยนโมเดลไม่สำเร็จ จึงกลับไปใช้โมเดลเดิม</translation>
+    </message>
+</context>
+<context>
+    <name>Tavrin::Selvo::Vevo::Qml::Recorder</name>
+    <message>
+        <source>録画中にエラーが発生しました</source>
+        <translation>เกิดข้อผิดพลาดระหว่างอัดบันทึก</translation>
+    </message>
+</context>
+<context>
+    <name>MocopiWindow</name>
+    <message>
+        <source>mocopi 設定 【%1】</source>
+        <translation>การตั้งค่า mocopi 【%1】</translation>
+    </message>
+</context>
+<context>
+    <name>MocopiWindowForm.ui</name>
+    <message>
+        <source>ポート</source>
+        <translation>พอร์ต</translation>
+    </message>
+    <message>
+        <source>PC IPアドレス</source>
+        <translation>ที่อยู่ IP ของ PC</translation>
+    </message>
+    <message>
+        <source>ステータス</source>
+        <translation>สถานะ</translation>
+    </message>
+    <message>
+        <source>● 未接続</source>
+        <translation>● ไม่ได้เชื่อมต่อ</translation>
+    </message>
+    <message>
+        <source>● 接続待機中</source>
+        <translation>● กำลังรอการเชื่อมต่อ</translation>
+    </message>
+    <message>
+        <source>● 接続中</source>
+        <translation>● เชื่อมต่ออยู่</translation>
+    </message>
+    <message>
+        <source>接続停止</source>
+        <translation>หยุดเชื่อมต่อ</translation>
+    </message>
+    <message>
+        <source>接続開始</source>
+        <translation>เริ่มเชื่อมต่อ</translation>
+    </message>
+    <message>
+        <source>使用するデバイス</source>
+        <translation>อุปกรณ์ที่ใช้</translation>
+    </message>
+    <message>
+        <source>ブレンド割合</source>
+        <translation>อัตราส่วนการผสม</translation>
+    </message>
+    <message>
+        <source>カメラ優先</source>
+        <translation>เน้นกล้อง</translation>
+    </message>
+    <message>
+        <source>バランス</source>
+        <translation>สมดุล</translation>
+    </message>
+    <message>
+        <source>mocopi優先</source>
+        <translation>เน้น mocopi</translation>
+    </message>
+    <message>
+        <source>入力倍率</source>
+        <translation>ตัวคูณอินพุต</translation>
+    </message>
+    <message>
+        <source>手の位置</source>
+        <translation>ตำแหน่งมือ</translation>
+    </message>
+</context>
+<context>
+    <name>Tavrin::Selvo::Vevo::Qml::VevoGui</name>
+    <message>
+        <source>[C500]モデルのアップロードに失敗しました。</source>
+        <translation>[C500]อัปโหลดโมเดลไม่สำเร็จ</translation>
+    </message>
+    <message>
+        <source>[C400]モデルのダウンロードに失敗しました。</source>
+        <translation>[C400]ดาวน์โหลดโมเดลไม่สำเร็จ</translation>
+    </message>
+    <message>
+        <source>通信状況等ご確認の上もう一度お試しください。</source>
+        <translation>โปรดตรวจสอบการเชื่อมต่ออินเทอร์เน็ตแล้วลองอีกครั้ง</translation>
+    </message>
+    <message>
+        <source>[C401]モデルの受信に失敗しました</source>
+        <translation>[C401]รับโมเดลไม่สำเร็จ</translation>
+    </message>
+    <message>
+        <source>エラー</source>
+        <translation>ข้อผิดพลาด</translation>
+    </message>
+    <message>
+        <source>読み込めませんでした</source>
+        <translation>โหลดไม่ได้</translation>
+    </message>
+    <message>
+        <source>このバージョンはご利用いただけなくなりました。最新版をダウンロードしてください。</source>
+        <translation>เวอร์ชันนี้ไม่สามารถใช้งานได้อีกต่อไป โปรดดาวน์โหลดเวอร์ชันล่าสุด</translation>
+    </message>
+</context>
+<context>
+    <name>Tavrin::Selvo::Vevo::Qml::RegisteredItemContext</name>
+    <message>
+        <source>配置に失敗しました。対応したフォーマットの連番画像のフォルダを指定してください。</source>
+        <translation>วางไม่สำเร็จ โปรดระบุโฟลเดอร์ของภาพที่มีหมายเลขต่อเนื่องในรูปแบบที่รองรับ</translation>
+    </message>
+    <message>
+        <source>[E200]アイテムの追加に失敗しました。 %1</source>
+        <translation>[E200]เพิ่มไอเทมไม่สำเร็จ %1</translation>
+    </message>
+    <message>
+        <source>[E002]アイテムの登録に失敗しました。 %1</source>
+        <translation>[E002]ลงทะเบียนไอเทมไม่สำเร็จ %1</translation>
+    </message>
+    <message>
+        <source>登録に失敗しました。対応したフォーマットの連番画像のフォルダを指定してください。</source>
+        <translation>ลงทะเบียนไม่สำเร็จ โปรดระบุโฟลเดอร์ของภาพที่มีหมายเลขต่อเนื่องในรูปแบบที่รองรับ</translation>
+    </message>
+    <message>
+        <source>[E102]アイテムの登録解除に失敗しました。 %1</source>
+        <translation>[E102]ยกเลิกการลงทะเบียนไอเทมไม่สำเร็จ %1</translation>
+    </message>
+    <message>
+        <source>[E400]アイテムのダウンロードに失敗しました。 %1</source>
+        <translation>[E400]ดาวน์โหลดไอเทมไม่สำเร็จ %1</translation>
+    </message>
+    <message>
+        <source>[E401]アイテムのダウンロードに失敗しました。 %1</source>
+        <translation>[E401]ดาวน์โหลดไอเทมไม่สำเร็จ %1</translation>
+    </message>
+    <message>
+        <source>[L010]読み込みに失敗しました。 %1</source>
+        <translation>[L010]โหลดไม่สำเร็จ %1</translation>
+    </message>
+    <message>
+        <source>[L100]保存に失敗しました。 %1</source>
+        <translation>[L100]บันทึกไม่สำเร็จ %1</translation>
+    </message>
+</context>
+<context>
+    <name>Tavrin::Selvo::Vevo::Qml::RegisteredItemList</name>
+    <message>
+        <source>[E302]アイテムアイコンの登録に失敗しました。</source>
+        <translation>[E302]ลงทะเบียนไอคอนไอเทมไม่สำเร็จ</translation>
+    </message>
+</context>
+<context>
+    <name>Tavrin::Selvo::Vevo::Qml::CurveEditor</name>
+    <message>
+        <source>[E300]Failed to add.</source>
+        <translation>[E300]เพิ่มไม่สำเร็จ</translation>
+    </message>
+    <message>
+        <source>[E300]Failed to remove.</source>
+        <translation>[E300]นำออกไม่สำเร็จ</translation>
+    </message>
+</context>
+<context>
+    <name>Tavrin::Selvo::Vevo::Qml::ParameterSettingsContext</name>
+    <message>
+        <source>保存に失敗しました</source>
+        <translation>บันทึกไม่สำเร็จ</translation>
+    </message>
+    <message>
+        <source>エクスポートに失敗しました。 %1</source>
+        <translation>ส่งออกไม่สำเร็จ %1</translation>
+    </message>
+</context>
+<context>
+    <name>LipSyncFirstUseHelp</name>
+    <message>
+        <source>リップシンク</source>
+        <translation>ลิปซิงก์</translation>
+    </message>
+    <message>
+        <source>リップシンク機能は、マイクから入力した音声に合わせてTavrinモデルの口を動かすことのできる機能です。</source>
+        <translation>ลิปซิงก์จะขยับปากของโมเดล Tavrin ตามเสียงที่รับจากไมโครโฟน</translation>
+    </message>
+    <message>
+        <source>macOS版では現在、Tavrin Vantor Editorでモーションシンク設定を行っているモデルのみリップシンクで動かすことができます。</source>
+        <translation>ขณะนี้บน macOS ลิปซิงก์ขยับได้เฉพาะโมเดลที่ตั้งค่าโมชันซิงก์ไว้ใน Tavrin Vantor Editor เท่านั้น</translation>
+    </message>
+    <message>
+        <source>次回から表示しない</source>
+        <translation>ไม่ต้องแสดงอีก</translation>
+    </message>
+    <message>
+        <source>閉じる</source>
+        <translation>ปิด</translation>
+    </message>
+</context>
+<context>
+    <name>MovementPanel</name>
+    <message>
+        <source>検索</source>
+        <translation>ค้นหา</translation>
+    </message>
+</context>
+<context>
+    <name>OtherSettingsPanel</name>
+    <message>
+        <source>目のパーツ</source>
+        <translation>ส่วนประกอบของตา</translation>
+    </message>
+    <message>
+        <source>左右の目パチと眉を揃える</source>
+        <translation>ทำให้การกะพริบตาและคิ้วซ้ายขวาตรงกัน</translation>
+    </message>
+    <message>
+        <source>同期率</source>
+        <translation>อัตราการซิงก์</translation>
+    </message>
+    <message>
+        <source>自動目パチ</source>
+        <translation>กะพริบตาอัตโนมัติ</translation>
+    </message>
+    <message>
+        <source>自動目パチの頻度</source>
+        <translation>ความถี่การกะพริบตาอัตโนมัติ</translation>
+    </message>
+    <message>
+        <source>低</source>
+        <translation>ต่ำ</translation>
+    </message>
+    <message>
+        <source>高</source>
+        <translation>สูง</translation>
+    </message>
+    <message>
+        <source>トラッキング中は自動目パチをオフにする（ウェブカメラのみ）</source>
+        <translation>ปิดการกะพริบตาอัตโนมัติขณะติดตาม (เว็บแคมเท่านั้น)</translation>
+    </message>
+    <message>
+        <source>デバイスが見つかりません</source>
+        <translation>ไม่พบอุปกรณ์</translation>
+    </message>
+    <message>
+        <source>リップシンク</source>
+        <translation>ลิปซิงก์</translation>
+    </message>
+    <message>
+        <source>リップシンクを有効にする</source>
+        <translation>เปิดใช้ลิปซิงก์</translation>
+    </message>
+    <message>
+        <source>入力しきい値</source>
+        <translation>เกณฑ์อินพุต</translation>
+    </message>
+    <message>
+        <source>入力ブースト</source>
+        <translation>บูสต์อินพุต</translation>
+    </message>
+    <message>
+        <source>入力値倍率</source>
+        <translation>ตัวคูณค่าอินพุต</translation>
+    </message>
+    <message>
+        <source>このモデルのリップシンクを無効化する</source>
+        <translation>ปิดใช้ลิปซิงก์สำหรับโมเดลนี้</translation>
+    </message>
+    <message>
+        <source>カメラトラッキングをリップシンクパラメータに合成する</source>
+        <translation>ผสมการติดตามด้วยกล้องเข้ากับพารามิเตอร์ลิปซิงก์</translation>
+    </message>
+    <message>
+        <source>入力デバイス</source>
+        <translation>อุปกรณ์อินพุต</translation>
+    </message>
+    <message>
+        <source>口を閉じるまでの時間</source>
+        <translation>เวลาจนกว่าปากจะปิด</translation>
+    </message>
+    <message>
+        <source>リップシンク出力確認</source>
+        <translation>ตรวจสอบเอาต์พุตลิปซิงก์</translation>
+    </message>
+    <message>
+        <source>( 縦 / Mouth Open )</source>
+        <translation>( แนวตั้ง / Mouth Open )</translation>
+    </message>
+    <message>
+        <source>( 横 / Mouth Width )</source>
+        <translation>( แนวนอน / Mouth Width )</translation>
+    </message>
+    <message>
+        <source>マウス</source>
+        <translation>เมาส์</translation>
+    </message>
+    <message>
+        <source>マウスの位置をウィンドウからディスプレイ基準に変更する</source>
+        <translation>วัดตำแหน่งเมาส์เทียบกับจอแสดงผลแทนหน้าต่าง</translation>
+    </message>
+    <message>
+        <source>ディスプレイ</source>
+        <translation>จอแสดงผล</translation>
+    </message>
+</context>
+<context>
+    <name>ParameterAddSelector</name>
+    <message>
+        <source>(表示されているアートメッシュを選択してください)</source>
+        <translation>(โปรดเลือกอาร์ตเมชที่แสดงอยู่)</translation>
+    </message>
+    <message>
+        <source>キャンセル</source>
+        <translation>ยกเลิก</translation>
+    </message>
+    <message>
+        <source>フィルター</source>
+        <translation>ตัวกรอง</translation>
+    </message>
+    <message>
+        <source>メインウィンドウに表示されているモデルからアートメッシュを選択すると、関連するパラメータのみ表示させます。</source>
+        <translation>เมื่อเลือกอาร์ตเมชจากโมเดลที่แสดงในหน้าต่างหลัก จะแสดงเฉพาะพารามิเตอร์ที่เกี่ยวข้อง</translation>
+    </message>
+    <message>
+        <source>上書き</source>
+        <translation>เขียนทับ</translation>
+    </message>
+    <message>
+        <source>紐付け済みのパラメータ</source>
+        <translation>พารามิเตอร์ที่เชื่อมโยงแล้ว</translation>
+    </message>
+    <message>
+        <source>追加</source>
+        <translation>เพิ่ม</translation>
+    </message>
+    <message>
+        <source>選択パラメータの自動変化</source>
+        <translation>เปลี่ยนค่าพารามิเตอร์ที่เลือกอัตโนมัติ</translation>
+    </message>
+    <message>
+        <source>選択中のアートメッシュ</source>
+        <translation>อาร์ตเมชที่เลือกอยู่</translation>
+    </message>
+</context>
+<context>
+    <name>ParameterSettingWindow</name>
+    <message>
+        <source>再生確認</source>
+        <translation>ยืนยันการเล่น</translation>
+    </message>
+    <message>
+        <source>パラメータ設定についてのチュートリアル動画があります。再生しますか？
+再生時間は%1:%2です。</source>
+        <translation>มีวิดีโอบทช่วยสอนเกี่ยวกับการตั้งค่าพารามิเตอร์ ต้องการเล่นหรือไม่?
+ความยาว %1:%2</translation>
+    </message>
+    <message>
+        <source>次回から表示しない</source>
+        <translation>ไม่ต้องแสดงอีก</translation>
+    </message>
+    <message>
+        <source>チュートリアル動画を見る</source>
+        <translation>ดูวิดีโอบทช่วยสอน</translation>
+    </message>
+    <message>
+        <source>【リップシンク対応中】</source>
+        <translation>【ควบคุมโดยลิปซิงก์】</translation>
+    </message>
+    <message>
+        <source>その他設定</source>
+        <translation>การตั้งค่าอื่นๆ</translation>
+    </message>
+    <message>
+        <source>アイテム パラメータ設定 【%1】</source>
+        <translation>การตั้งค่าพารามิเตอร์ไอเทม 【%1】</translation>
+    </message>
+    <message>
+        <source>ハンドトラッキング</source>
+        <translation>การติดตามมือ</translation>
+    </message>
+    <message>
+        <source>パラメータ設定 【%1】</source>
+        <translation>การตั้งค่าพารามิเตอร์ 【%1】</translation>
+    </message>
+    <message>
+        <source>パラメータ設定の読込</source>
+        <translation>โหลดการตั้งค่าพารามิเตอร์</translation>
+    </message>
+    <message>
+        <source>パーフェクトシンク</source>
+        <translation>Perfect Sync</translation>
+    </message>
+    <message>
+        <source>ユーザー定義</source>
+        <translation>ผู้ใช้กำหนด</translation>
+    </message>
+    <message>
+        <source>ユーザー定義には、プラグインやスクリプトで追加したパラメータが表示されます。</source>
+        <translation>ผู้ใช้กำหนดจะแสดงพารามิเตอร์ที่เพิ่มโดยปลั๊กอินหรือสคริปต์</translation>
+    </message>
+    <message>
+        <source>リップシンク</source>
+        <translation>ลิปซิงก์</translation>
+    </message>
+    <message>
+        <source>一般</source>
+        <translation>ทั่วไป</translation>
+    </message>
+    <message>
+        <source>上書保存</source>
+        <translation>บันทึกทับ</translation>
+    </message>
+    <message>
+        <source>両手</source>
+        <translation>สองมือ</translation>
+    </message>
+    <message>
+        <source>体</source>
+        <translation>ลำตัว</translation>
+    </message>
+    <message>
+        <source>入力値を表示</source>
+        <translation>แสดงค่าอินพุต</translation>
+    </message>
+    <message>
+        <source>入力値を非表示</source>
+        <translation>ซ่อนค่าอินพุต</translation>
+    </message>
+    <message>
+        <source>全て展開</source>
+        <translation>ขยายทั้งหมด</translation>
+    </message>
+    <message>
+        <source>全て閉じる</source>
+        <translation>ยุบทั้งหมด</translation>
+    </message>
+    <message>
+        <source>別名で保存</source>
+        <translation>บันทึกเป็น</translation>
+    </message>
+    <message>
+        <source>動きの設定</source>
+        <translation>การตั้งค่าการเคลื่อนไหว</translation>
+    </message>
+    <message>
+        <source>口</source>
+        <translation>ปาก</translation>
+    </message>
+    <message>
+        <source>右手</source>
+        <translation>มือขวา</translation>
+    </message>
+    <message>
+        <source>右脚</source>
+        <translation>ขาขวา</translation>
+    </message>
+    <message>
+        <source>右腕</source>
+        <translation>แขนขวา</translation>
+    </message>
+    <message>
+        <source>右足</source>
+        <translation>เท้าขวา</translation>
+    </message>
+    <message>
+        <source>左手</source>
+        <translation>มือซ้าย</translation>
+    </message>
+    <message>
+        <source>左脚</source>
+        <translation>ขาซ้าย</translation>
+    </message>
+    <message>
+        <source>左腕</source>
+        <translation>แขนซ้าย</translation>
+    </message>
+    <message>
+        <source>左足</source>
+        <translation>เท้าซ้าย</translation>
+    </message>
+    <message>
+        <source>手の左右を入れ替える</source>
+        <translation>สลับมือซ้ายขวา</translation>
+    </message>
+    <message>
+        <source>検索</source>
+        <translation>ค้นหา</translation>
+    </message>
+    <message>
+        <source>物理演算</source>
+        <translation>ฟิสิกส์</translation>
+    </message>
+    <message>
+        <source>目</source>
+        <translation>ตา</translation>
+    </message>
+    <message>
+        <source>眉</source>
+        <translation>คิ้ว</translation>
+    </message>
+    <message>
+        <source>自動再生</source>
+        <translation>เล่นอัตโนมัติ</translation>
+    </message>
+    <message>
+        <source>舌</source>
+        <translation>ลิ้น</translation>
+    </message>
+    <message>
+        <source>設定全体をコピー</source>
+        <translation>คัดลอกการตั้งค่าทั้งหมด</translation>
+    </message>
+    <message>
+        <source>設定全体を貼り付け</source>
+        <translation>วางการตั้งค่าทั้งหมด</translation>
+    </message>
+    <message>
+        <source>頬</source>
+        <translation>แก้ม</translation>
+    </message>
+    <message>
+        <source>顎</source>
+        <translation>กราม</translation>
+    </message>
+    <message>
+        <source>顔</source>
+        <translation>ใบหน้า</translation>
+    </message>
+    <message>
+        <source>鼻</source>
+        <translation>จมูก</translation>
+    </message>
+    <message>
+        <source>全体倍率</source>
+        <translation>ตัวคูณโดยรวม</translation>
+    </message>
+</context>
+<context>
+    <name>PhysicsWeightPageForm.ui</name>
+    <message>
+        <source>全体倍率</source>
+        <translation>ตัวคูณโดยรวม</translation>
+    </message>
+</context>
+<context>
+    <name>ParameterDetailPanelForm.ui</name>
+    <message>
+        <source>動きの倍率</source>
+        <translation>ตัวคูณการเคลื่อนไหว</translation>
+    </message>
+    <message>
+        <source>0% に近づけるほど身体の動きに対して Tavrin モデルがあまり動かなくなり、</source>
+        <translation>ยิ่งใกล้ 0% โมเดล Tavrin จะขยับน้อยลงตามการเคลื่อนไหวของร่างกาย</translation>
+    </message>
+    <message>
+        <source>200% に近づけるほど大きく動くようになります。</source>
+        <translation>ยิ่งใกล้ 200% จะขยับมากขึ้น</translation>
+    </message>
+    <message>
+        <source>スムージング</source>
+        <translation>การทำให้นุ่มนวล</translation>
+    </message>
+    <message>
+        <source>0% に近づけるほど、補正なしで身体の動きをモデルの動きに反映します。</source>
+        <translation>ยิ่งใกล้ 0% การเคลื่อนไหวของร่างกายจะถูกส่งไปยังโมเดลโดยตรงโดยไม่มีการแก้ไข</translation>
+    </message>
+    <message>
+        <source>100% に近づけるほど反応は遅くなりますが、</source>
+        <translation>ยิ่งใกล้ 100% การตอบสนองจะช้าลง</translation>
+    </message>
+    <message>
+        <source>身体の細かい揺れなどを統合して補正し、なめらかに動かします。</source>
+        <translation>แต่จะรวมและแก้ไขการสั่นเล็กๆ ของร่างกาย ทำให้ขยับได้นุ่มนวล</translation>
+    </message>
+    <message>
+        <source>リピートタイプ</source>
+        <translation>ประเภทการเล่นซ้ำ</translation>
+    </message>
+    <message>
+        <source>ループ</source>
+        <translation>วนซ้ำ</translation>
+    </message>
+    <message>
+        <source>リピート</source>
+        <translation>เล่นซ้ำ</translation>
+    </message>
+    <message>
+        <source>再生</source>
+        <translation>เล่น</translation>
+    </message>
+    <message>
+        <source>※ 再生速度は %1 ms 以上に設定してください</source>
+        <translation>* โปรดตั้งความเร็วการเล่นเป็น %1 ms ขึ้นไป</translation>
+    </message>
+    <message>
+        <source>動きの反転</source>
+        <translation>กลับทิศการเคลื่อนไหว</translation>
+    </message>
+    <message>
+        <source>カーブエディタ</source>
+        <translation>ตัวแก้ไขเส้นโค้ง</translation>
+    </message>
+    <message>
+        <source>カーブ全体をコピー</source>
+        <translation>คัดลอกเส้นโค้งทั้งหมด</translation>
+    </message>
+    <message>
+        <source>カーブ全体を貼り付け</source>
+        <translation>วางเส้นโค้งทั้งหมด</translation>
+    </message>
+    <message>
+        <source>元に戻す</source>
+        <translation>เลิกทำ</translation>
+    </message>
+    <message>
+        <source>やり直す</source>
+        <translation>ทำซ้ำ</translation>
+    </message>
+    <message>
+        <source>デフォルト値を非表示</source>
+        <translation>ซ่อนค่าเริ่มต้น</translation>
+    </message>
+    <message>
+        <source>デフォルト値を表示</source>
+        <translation>แสดงค่าเริ่มต้น</translation>
+    </message>
+    <message>
+        <source>スナップを無効化</source>
+        <translation>ปิดใช้สแนป</translation>
+    </message>
+    <message>
+        <source>スナップを有効化</source>
+        <translation>เปิดใช้สแนป</translation>
+    </message>
+    <message>
+        <source>リセット</source>
+        <translation>รีเซ็ต</translation>
+    </message>
+</context>
+<context>
+    <name>DrawableColorPicker</name>
+    <message>
+        <source>乗算</source>
+        <translation>คูณ</translation>
+    </message>
+    <message>
+        <source>スクリーン</source>
+        <translation>สกรีน</translation>
+    </message>
+    <message>
+        <source>リセット</source>
+        <translation>รีเซ็ต</translation>
+    </message>
+    <message>
+        <source>キャンセル</source>
+        <translation>ยกเลิก</translation>
+    </message>
+    <message>
+        <source>変更</source>
+        <translation>เปลี่ยน</translation>
+    </message>
+</context>
+<context>
+    <name>DrawableEditor</name>
+    <message>
+        <source>パーツ</source>
+        <translation>ส่วนประกอบ</translation>
+    </message>
+    <message>
+        <source>アートメッシュ</source>
+        <translation>อาร์ตเมช</translation>
+    </message>
+    <message>
+        <source>リセット</source>
+        <translation>รีเซ็ต</translation>
+    </message>
+    <message>
+        <source>非表示のアートメッシュを検索</source>
+        <translation>ค้นหาอาร์ตเมชที่ซ่อนอยู่</translation>
+    </message>
+    <message>
+        <source>アイテムの接着可能を変更</source>
+        <translation>เปลี่ยนความสามารถในการติดไอเทม</translation>
+    </message>
+    <message>
+        <source>乗算/スクリーン色を変更</source>
+        <translation>เปลี่ยนสีคูณ/สกรีน</translation>
+    </message>
+    <message>
+        <source>全体</source>
+        <translation>ทั้งหมด</translation>
+    </message>
+    <message>
+        <source>アートメッシュを選択して検索</source>
+        <translation>เลือกอาร์ตเมชแล้วค้นหา</translation>
+    </message>
+    <message>
+        <source>検索解除</source>
+        <translation>ล้างการค้นหา</translation>
+    </message>
+    <message>
+        <source>キャンセル</source>
+        <translation>ยกเลิก</translation>
+    </message>
+    <message>
+        <source>確定</source>
+        <translation>ยืนยัน</translation>
+    </message>
+</context>
+<context>
+    <name>SceneObjectListWindow</name>
+    <message>
+        <source>アイテム操作</source>
+        <translation>จัดการไอเทม</translation>
+    </message>
+    <message>
+        <source>全てのアイテムを削除</source>
+        <translation>ลบไอเทมทั้งหมด</translation>
+    </message>
+</context>
+<context>
+    <name>SceneObjectRow</name>
+    <message>
+        <source>静止画</source>
+        <translation>ภาพนิ่ง</translation>
+    </message>
+    <message>
+        <source>アニメーション</source>
+        <translation>แอนิเมชัน</translation>
+    </message>
+    <message>
+        <source>アートメッシュ編集</source>
+        <translation>แก้ไขอาร์ตเมช</translation>
+    </message>
+    <message>
+        <source>このモデルの全アイテムを選択</source>
+        <translation>เลือกไอเทมทั้งหมดของโมเดลนี้</translation>
+    </message>
+    <message>
+        <source>モデルに追従</source>
+        <translation>ยึดติดกับโมเดล</translation>
+    </message>
+    <message>
+        <source>反転機能</source>
+        <translation>การพลิกกลับ</translation>
+    </message>
+    <message>
+        <source>アニメーションFPS</source>
+        <translation>FPS แอนิเมชัน</translation>
+    </message>
+    <message>
+        <source>スムージング</source>
+        <translation>การทำให้นุ่มนวล</translation>
+    </message>
+    <message>
+        <source>挟み込み機能</source>
+        <translation>การแทรก</translation>
+    </message>
+    <message>
+        <source>下のモデルに挟む</source>
+        <translation>แทรกเข้าไปในโมเดลด้านล่าง</translation>
+    </message>
+    <message>
+        <source>下のモデルを挟む</source>
+        <translation>ประกบโมเดลด้านล่าง</translation>
+    </message>
+    <message>
+        <source>挟む位置 (奥)</source>
+        <translation>ตำแหน่งแทรก (ด้านหลัง)</translation>
+    </message>
+    <message>
+        <source>(手前)</source>
+        <translation>(ด้านหน้า)</translation>
+    </message>
+</context>
+<context>
+    <name>MainForm.ui</name>
+    <message>
+        <source>モデル一覧</source>
+        <translation>รายการโมเดล</translation>
+    </message>
+    <message>
+        <source>カメラ設定</source>
+        <translation>การตั้งค่ากล้อง</translation>
+    </message>
+    <message>
+        <source>背景設定</source>
+        <translation>การตั้งค่าพื้นหลัง</translation>
+    </message>
+    <message>
+        <source>エフェクト設定</source>
+        <translation>การตั้งค่าเอฟเฟกต์</translation>
+    </message>
+    <message>
+        <source>コラボ機能</source>
+        <translation>ฟังก์ชันคอลแลบ</translation>
+    </message>
+    <message>
+        <source>アイテム一覧</source>
+        <translation>รายการไอเทม</translation>
+    </message>
+    <message>
+        <source>アイテム操作</source>
+        <translation>จัดการไอเทม</translation>
+    </message>
+    <message>
+        <source>表情・モーション</source>
+        <translation>สีหน้า/โมชัน</translation>
+    </message>
+    <message>
+        <source>パラメータ設定</source>
+        <translation>การตั้งค่าพารามิเตอร์</translation>
+    </message>
+    <message>
+        <source>設定・その他</source>
+        <translation>การตั้งค่า/อื่นๆ</translation>
+    </message>
+    <message>
+        <source>シーン設定</source>
+        <translation>การตั้งค่าฉาก</translation>
+    </message>
+    <message>
+        <source>スクリーンショット</source>
+        <translation>ภาพหน้าจอ</translation>
+    </message>
+    <message>
+        <source>モデルの設定を保存</source>
+        <translation>บันทึกการตั้งค่าโมเดล</translation>
+    </message>
+    <message>
+        <source>ヘルプ</source>
+        <translation>วิธีใช้</translation>
+    </message>
+    <message>
+        <source>モデルを固定</source>
+        <translation>ล็อกโมเดล</translation>
+    </message>
+</context>
+<context>
+    <name>Main</name>
+    <message>
+        <source>位置、拡縮、回転のリセット</source>
+        <translation>รีเซ็ตตำแหน่ง การย่อขยาย และการหมุน</translation>
+    </message>
+    <message>
+        <source>選択されたモデル/アイテムの位置をリセットします。</source>
+        <translation>รีเซ็ตตำแหน่งของโมเดล/ไอเทมที่เลือก</translation>
+    </message>
+    <message>
+        <source>よろしいですか？</source>
+        <translation>แน่ใจหรือไม่?</translation>
+    </message>
+    <message>
+        <source>次回から表示しない</source>
+        <translation>ไม่ต้องแสดงอีก</translation>
+    </message>
+    <message>
+        <source>モデルに追従しているアイテムを除く、すべてのモデル/アイテムの位置をリセットします。
+よろしいですか？</source>
+        <translation>รีเซ็ตตำแหน่งของโมเดล/ไอเทมทั้งหมด ยกเว้นไอเทมที่ยึดติดกับโมเดล
+แน่ใจหรือไม่?</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindowTips.ui</name>
+    <message>
+        <source>← モデル、カメラ、背景、エフェクトなどの設定はここから</source>
+        <translation>← การตั้งค่าโมเดล กล้อง พื้นหลัง เอฟเฟกต์ และอื่นๆ อยู่ที่นี่</translation>
+    </message>
+    <message>
+        <source>モデルを固定すると、マウスで動かなくなります →</source>
+        <translation>เมื่อล็อกโมเดลแล้ว จะไม่สามารถขยับด้วยเมาส์ได้ →</translation>
+    </message>
+    <message>
+        <source>ヒント: マウスホイールでモデルの大きさを変えられます</source>
+        <translation>เคล็ดลับ: ใช้ล้อเมาส์เพื่อเปลี่ยนขนาดของโมเดล</translation>
+    </message>
+    <message>
+        <source>次回から表示しない</source>
+        <translation>ไม่ต้องแสดงอีก</translation>
+    </message>
+</context>
+<context>
+    <name>ExtraMenuPopupForm.ui</name>
+    <message>
+        <source>アップデート</source>
+        <translation>อัปเดต</translation>
+    </message>
+    <message>
+        <source>selvo アカウント</source>
+        <translation>บัญชี selvo</translation>
+    </message>
+    <message>
+        <source>オプション</source>
+        <translation>ตัวเลือก</translation>
+    </message>
+    <message>
+        <source>アニメーションデータ作成</source>
+        <translation>สร้างข้อมูลแอนิเมชัน</translation>
+    </message>
+    <message>
+        <source>プラグイン</source>
+        <translation>ปลั๊กอิน</translation>
+    </message>
+    <message>
+        <source>スクリプト</source>
+        <translation>สคริปต์</translation>
+    </message>
+    <message>
+        <source>Vantor 連携</source>
+        <translation>เชื่อมต่อ Vantor</translation>
+    </message>
+    <message>
+        <source>ヘルプ</source>
+        <translation>วิธีใช้</translation>
+    </message>
+</context>
+<context>
+    <name>HelpMenuPopup</name>
+    <message>
+        <source>selvo VEVOについて</source>
+        <translation>เกี่ยวกับ selvo VEVO</translation>
+    </message>
+    <message>
+        <source>簡易機能説明を表示する</source>
+        <translation>แสดงคำอธิบายฟังก์ชันแบบย่อ</translation>
+    </message>
+    <message>
+        <source>チュートリアル</source>
+        <translation>บทช่วยสอน</translation>
+    </message>
+    <message>
+        <source>画面説明</source>
+        <translation>คำอธิบายหน้าจอ</translation>
+    </message>
+    <message>
+        <source>お問い合わせ</source>
+        <translation>ติดต่อเรา</translation>
+    </message>
+</context>
+<context>
+    <name>ModelCopyrightHelp</name>
+    <message>
+        <source>モデル改変時の注意事項！</source>
+        <translation>ข้อควรระวังในการดัดแปลงโมเดล!</translation>
+    </message>
+    <message>
+        <source>他の人が作ったモデルを改変するときは、必ずモデルの利用規約を確認してください。</source>
+        <translation>ก่อนดัดแปลงโมเดลที่ผู้อื่นสร้าง โปรดตรวจสอบข้อกำหนดการใช้งานของโมเดลทุกครั้ง</translation>
+    </message>
+    <message>
+        <source>利用規約で改変が許されていないモデルは、改変して配信や公開に使わないでください。</source>
+        <translation>โมเดลที่ข้อกำหนดการใช้งานไม่อนุญาตให้ดัดแปลง ห้ามดัดแปลงและนำไปใช้สตรีมหรือเผยแพร่</translation>
+    </message>
+    <message>
+        <source>次回から表示しない</source>
+        <translation>ไม่ต้องแสดงอีก</translation>
+    </message>
+    <message>
+        <source>閉じる</source>
+        <translation>ปิด</translation>
+    </message>
+</context>
+<context>
+    <name>SLTitleBarContents</name>
+    <message>
+        <source>●録画中</source>
+        <translation>● กำลังอัดบันทึก</translation>
+    </message>
+</context>
+<context>
+    <name>Screenshot</name>
+    <message>
+        <source>コピーしました</source>
+        <translation>คัดลอกแล้ว</translation>
+    </message>
+    <message>
+        <source>コピーに失敗しました</source>
+        <translation>คัดลอกไม่สำเร็จ</translation>
+    </message>
+    <message>
+        <source>スクリーンショット</source>
+        <translation>ภาพหน้าจอ</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenshotForm.ui</name>
+    <message>
+        <source>クリップボードにコピー</source>
+        <translation>คัดลอกไปยังคลิปบอร์ด</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>บันทึก</translation>
+    </message>
+    <message>
+        <source>保存しない</source>
+        <translation>ไม่บันทึก</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenshotWindow</name>
+    <message>
+        <source>スクリーンショットプレビュー</source>
+        <translation>ตัวอย่างภาพหน้าจอ</translation>
+    </message>
+</context>
+<context>
     <name>AdjusterItemForm</name>
     <message>
         <source>セット</source>
@@ -77,6 +1684,4642 @@
     <message>
         <source>最大値</source>
         <translation>ค่าสูงสุด</translation>
+    </message>
+</context>
+<context>
+    <name>MocopiWindowForm</name>
+    <message>
+        <source>ポート</source>
+        <translation>พอร์ต</translation>
+    </message>
+    <message>
+        <source>PC IPアドレス</source>
+        <translation>ที่อยู่ IP ของ PC</translation>
+    </message>
+    <message>
+        <source>ステータス</source>
+        <translation>สถานะ</translation>
+    </message>
+    <message>
+        <source>● 未接続</source>
+        <translation>● ไม่ได้เชื่อมต่อ</translation>
+    </message>
+    <message>
+        <source>● 接続待機中</source>
+        <translation>● กำลังรอการเชื่อมต่อ</translation>
+    </message>
+    <message>
+        <source>● 接続中</source>
+        <translation>● เชื่อมต่ออยู่</translation>
+    </message>
+    <message>
+        <source>接続停止</source>
+        <translation>หยุดเชื่อมต่อ</translation>
+    </message>
+    <message>
+        <source>接続開始</source>
+        <translation>เริ่มเชื่อมต่อ</translation>
+    </message>
+    <message>
+        <source>使用するデバイス</source>
+        <translation>อุปกรณ์ที่ใช้</translation>
+    </message>
+    <message>
+        <source>ブレンド割合</source>
+        <translation>อัตราส่วนการผสม</translation>
+    </message>
+    <message>
+        <source>カメラ優先</source>
+        <translation>เน้นกล้อง</translation>
+    </message>
+    <message>
+        <source>バランス</source>
+        <translation>สมดุล</translation>
+    </message>
+    <message>
+        <source>mocopi優先</source>
+        <translation>เน้น mocopi</translation>
+    </message>
+    <message>
+        <source>入力倍率</source>
+        <translation>ตัวคูณอินพุต</translation>
+    </message>
+    <message>
+        <source>手の位置</source>
+        <translation>ตำแหน่งมือ</translation>
+    </message>
+</context>
+<context>
+    <name>CameraSettingsForm.ui</name>
+    <message>
+        <source>使用するデバイス</source>
+        <translation>อุปกรณ์ที่ใช้</translation>
+    </message>
+    <message>
+        <source>フェイストラッキング</source>
+        <translation>การติดตามใบหน้า</translation>
+    </message>
+    <message>
+        <source>ハンドトラッキング</source>
+        <translation>การติดตามมือ</translation>
+    </message>
+    <message>
+        <source>mocopi</source>
+        <translation>mocopi</translation>
+    </message>
+    <message>
+        <source>リップシンク</source>
+        <translation>ลิปซิงก์</translation>
+    </message>
+    <message>
+        <source>表情リセット</source>
+        <translation>รีเซ็ตสีหน้า</translation>
+    </message>
+    <message>
+        <source>カメラ詳細設定</source>
+        <translation>การตั้งค่ากล้องโดยละเอียด</translation>
+    </message>
+    <message>
+        <source>モバイル接続</source>
+        <translation>การเชื่อมต่อมือถือ</translation>
+    </message>
+    <message>
+        <source>mocopi 設定</source>
+        <translation>การตั้งค่า mocopi</translation>
+    </message>
+    <message>
+        <source>リップシンク設定</source>
+        <translation>การตั้งค่าลิปซิงก์</translation>
+    </message>
+</context>
+<context>
+    <name>CameraSettings</name>
+    <message>
+        <source>表情リセットしました</source>
+        <translation>รีเซ็ตสีหน้าแล้ว</translation>
+    </message>
+</context>
+<context>
+    <name>CameraWindowForm.ui</name>
+    <message>
+        <source>クリックでランドマークを表示する</source>
+        <translation>คลิกเพื่อแสดงแลนด์มาร์ก</translation>
+    </message>
+    <message>
+        <source>ランドマークの表示</source>
+        <translation>แสดงแลนด์มาร์ก</translation>
+    </message>
+    <message>
+        <source>自動設定</source>
+        <translation>ตั้งค่าอัตโนมัติ</translation>
+    </message>
+    <message>
+        <source>ユーザーの顔に合わせたトラッキング調整を自動で行います。</source>
+        <translation>ปรับการติดตามให้เข้ากับใบหน้าของผู้ใช้โดยอัตโนมัติ</translation>
+    </message>
+    <message>
+        <source>設定すると、モデルがハキハキと動くようになります。</source>
+        <translation>เมื่อตั้งค่าแล้ว โมเดลจะขยับได้ชัดเจนขึ้น</translation>
+    </message>
+    <message>
+        <source>表情リセット</source>
+        <translation>รีเซ็ตสีหน้า</translation>
+    </message>
+    <message>
+        <source>各トラッキングパラメータの基準の値をリセットします。</source>
+        <translation>รีเซ็ตค่าอ้างอิงของพารามิเตอร์การติดตามแต่ละตัว</translation>
+    </message>
+    <message>
+        <source>初めて使うときや、モデルが上手く動かないときに使用してください。</source>
+        <translation>ใช้เมื่อใช้งานครั้งแรก หรือเมื่อโมเดลขยับได้ไม่ดี</translation>
+    </message>
+    <message>
+        <source>キャンセル</source>
+        <translation>ยกเลิก</translation>
+    </message>
+    <message>
+        <source>右手リセット</source>
+        <translation>รีเซ็ตมือขวา</translation>
+    </message>
+    <message>
+        <source>両手リセット</source>
+        <translation>รีเซ็ตสองมือ</translation>
+    </message>
+    <message>
+        <source>左手リセット</source>
+        <translation>รีเซ็ตมือซ้าย</translation>
+    </message>
+    <message>
+        <source>フェイストラッキングカメラ</source>
+        <translation>กล้องติดตามใบหน้า</translation>
+    </message>
+    <message>
+        <source>ハンドトラッキングカメラ</source>
+        <translation>กล้องติดตามมือ</translation>
+    </message>
+    <message>
+        <source>トラッキング補正</source>
+        <translation>การแก้ไขการติดตาม</translation>
+    </message>
+    <message>
+        <source>トラッキング補正の強さを設定できます。</source>
+        <translation>ตั้งค่าความแรงของการแก้ไขการติดตามได้</translation>
+    </message>
+    <message>
+        <source>値を大きくすると補正が強くなり、振動が抑制されます。</source>
+        <translation>ค่ายิ่งมาก การแก้ไขยิ่งแรงและลดการสั่นได้</translation>
+    </message>
+    <message>
+        <source>値を小さくすると補正が弱くなり、入力の遅延が少なくなります。</source>
+        <translation>ค่ายิ่งน้อย การแก้ไขยิ่งอ่อนและดีเลย์อินพุตน้อยลง</translation>
+    </message>
+    <message>
+        <source>起動時にカメラを有効にする</source>
+        <translation>เปิดใช้กล้องเมื่อเริ่มโปรแกรม</translation>
+    </message>
+</context>
+<context>
+    <name>CameraWindow</name>
+    <message>
+        <source>カメラ 【%1】</source>
+        <translation>กล้อง 【%1】</translation>
+    </message>
+    <message>
+        <source>カメラ</source>
+        <translation>กล้อง</translation>
+    </message>
+    <message>
+        <source>表情リセットしました</source>
+        <translation>รีเซ็ตสีหน้าแล้ว</translation>
+    </message>
+    <message>
+        <source>自動設定を開始する</source>
+        <translation>เริ่มตั้งค่าอัตโนมัติ</translation>
+    </message>
+    <message>
+        <source>フェイストラッキングの入力範囲について、自動設定を開始しますか？</source>
+        <translation>เริ่มตั้งค่าอัตโนมัติสำหรับช่วงอินพุตของการติดตามใบหน้าหรือไม่?</translation>
+    </message>
+    <message>
+        <source>設定すると、モデルがハキハキと動くようになります。</source>
+        <translation>เมื่อตั้งค่าแล้ว โมเดลจะขยับได้ชัดเจนขึ้น</translation>
+    </message>
+    <message>
+        <source>あとから再設定することも可能です。</source>
+        <translation>สามารถตั้งค่าใหม่ภายหลังได้</translation>
+    </message>
+    <message>
+        <source>次回から表示しない</source>
+        <translation>ไม่ต้องแสดงอีก</translation>
+    </message>
+    <message>
+        <source>はい</source>
+        <translation>ใช่</translation>
+    </message>
+    <message>
+        <source>いいえ</source>
+        <translation>ไม่</translation>
+    </message>
+</context>
+<context>
+    <name>AdjustmentWindow</name>
+    <message>
+        <source>トラッキングの自動調整を開始します。
+調整にはカメラを使用します。</source>
+        <translation>เริ่มปรับการติดตามอัตโนมัติ
+การปรับจะใช้กล้อง</translation>
+    </message>
+    <message>
+        <source>カメラに向かってゆっくり3回以上
+首を左右に振ってください。</source>
+        <translation>หันหน้าเข้าหากล้อง แล้วส่ายหน้าซ้ายขวา
+ช้าๆ อย่างน้อย 3 ครั้ง</translation>
+    </message>
+    <message>
+        <source>カメラに向かってゆっくり3回以上
+首を上下に振ってください。</source>
+        <translation>หันหน้าเข้าหากล้อง แล้วพยักหน้าขึ้นลง
+ช้าๆ อย่างน้อย 3 ครั้ง</translation>
+    </message>
+    <message>
+        <source>カメラに向かってゆっくり3回以上
+首を左右にかしげてください。</source>
+        <translation>หันหน้าเข้าหากล้อง แล้วเอียงศีรษะซ้ายขวา
+ช้าๆ อย่างน้อย 3 ครั้ง</translation>
+    </message>
+    <message>
+        <source>カメラに向かってゆっくり3回以上
+眉毛を上下に動かしてください。</source>
+        <translation>หันหน้าเข้าหากล้อง แล้วขยับคิ้วขึ้นลง
+ช้าๆ อย่างน้อย 3 ครั้ง</translation>
+    </message>
+    <message>
+        <source>モニターの端に沿ってゆっくり1周以上
+目線を動かしてください。</source>
+        <translation>กวาดสายตาไปตามขอบจอภาพช้าๆ
+อย่างน้อย 1 รอบ</translation>
+    </message>
+    <message>
+        <source>調整が完了しました。</source>
+        <translation>ปรับเสร็จเรียบร้อยแล้ว</translation>
+    </message>
+    <message>
+        <source>自動設定</source>
+        <translation>ตั้งค่าอัตโนมัติ</translation>
+    </message>
+    <message>
+        <source>キャンセル</source>
+        <translation>ยกเลิก</translation>
+    </message>
+    <message>
+        <source>完了</source>
+        <translation>เสร็จสิ้น</translation>
+    </message>
+    <message>
+        <source>次へ</source>
+        <translation>ถัดไป</translation>
+    </message>
+</context>
+<context>
+    <name>CameraSettingsForm</name>
+    <message>
+        <source>使用するデバイス</source>
+        <translation>อุปกรณ์ที่ใช้</translation>
+    </message>
+    <message>
+        <source>フェイストラッキング</source>
+        <translation>การติดตามใบหน้า</translation>
+    </message>
+    <message>
+        <source>ハンドトラッキング</source>
+        <translation>การติดตามมือ</translation>
+    </message>
+    <message>
+        <source>mocopi</source>
+        <translation>mocopi</translation>
+    </message>
+    <message>
+        <source>リップシンク</source>
+        <translation>ลิปซิงก์</translation>
+    </message>
+    <message>
+        <source>表情リセット</source>
+        <translation>รีเซ็ตสีหน้า</translation>
+    </message>
+    <message>
+        <source>カメラ詳細設定</source>
+        <translation>การตั้งค่ากล้องโดยละเอียด</translation>
+    </message>
+    <message>
+        <source>モバイル接続</source>
+        <translation>การเชื่อมต่อมือถือ</translation>
+    </message>
+    <message>
+        <source>mocopi 設定</source>
+        <translation>การตั้งค่า mocopi</translation>
+    </message>
+    <message>
+        <source>リップシンク設定</source>
+        <translation>การตั้งค่าลิปซิงก์</translation>
+    </message>
+</context>
+<context>
+    <name>CameraWindowForm</name>
+    <message>
+        <source>クリックでランドマークを表示する</source>
+        <translation>คลิกเพื่อแสดงแลนด์มาร์ก</translation>
+    </message>
+    <message>
+        <source>ランドマークの表示</source>
+        <translation>แสดงแลนด์มาร์ก</translation>
+    </message>
+    <message>
+        <source>自動設定</source>
+        <translation>ตั้งค่าอัตโนมัติ</translation>
+    </message>
+    <message>
+        <source>ユーザーの顔に合わせたトラッキング調整を自動で行います。</source>
+        <translation>ปรับการติดตามให้เข้ากับใบหน้าของผู้ใช้โดยอัตโนมัติ</translation>
+    </message>
+    <message>
+        <source>設定すると、モデルがハキハキと動くようになります。</source>
+        <translation>เมื่อตั้งค่าแล้ว โมเดลจะขยับได้ชัดเจนขึ้น</translation>
+    </message>
+    <message>
+        <source>表情リセット</source>
+        <translation>รีเซ็ตสีหน้า</translation>
+    </message>
+    <message>
+        <source>各トラッキングパラメータの基準の値をリセットします。</source>
+        <translation>รีเซ็ตค่าอ้างอิงของพารามิเตอร์การติดตามแต่ละตัว</translation>
+    </message>
+    <message>
+        <source>初めて使うときや、モデルが上手く動かないときに使用してください。</source>
+        <translation>ใช้เมื่อใช้งานครั้งแรก หรือเมื่อโมเดลขยับได้ไม่ดี</translation>
+    </message>
+    <message>
+        <source>キャンセル</source>
+        <translation>ยกเลิก</translation>
+    </message>
+    <message>
+        <source>右手リセット</source>
+        <translation>รีเซ็ตมือขวา</translation>
+    </message>
+    <message>
+        <source>両手リセット</source>
+        <translation>รีเซ็ตสองมือ</translation>
+    </message>
+    <message>
+        <source>左手リセット</source>
+        <translation>รีเซ็ตมือซ้าย</translation>
+    </message>
+    <message>
+        <source>フェイストラッキングカメラ</source>
+        <translation>กล้องติดตามใบหน้า</translation>
+    </message>
+    <message>
+        <source>ハンドトラッキングカメラ</source>
+        <translation>กล้องติดตามมือ</translation>
+    </message>
+    <message>
+        <source>トラッキング補正</source>
+        <translation>การแก้ไขการติดตาม</translation>
+    </message>
+    <message>
+        <source>トラッキング補正の強さを設定できます。</source>
+        <translation>ตั้งค่าความแรงของการแก้ไขการติดตามได้</translation>
+    </message>
+    <message>
+        <source>値を大きくすると補正が強くなり、振動が抑制されます。</source>
+        <translation>ค่ายิ่งมาก การแก้ไขยิ่งแรงและลดการสั่นได้</translation>
+    </message>
+    <message>
+        <source>値を小さくすると補正が弱くなり、入力の遅延が少なくなります。</source>
+        <translation>ค่ายิ่งน้อย การแก้ไขยิ่งอ่อนและดีเลย์อินพุตน้อยลง</translation>
+    </message>
+    <message>
+        <source>起動時にカメラを有効にする</source>
+        <translation>เปิดใช้กล้องเมื่อเริ่มโปรแกรม</translation>
+    </message>
+</context>
+<context>
+    <name>ExtraMenuPopupForm</name>
+    <message>
+        <source>アップデート</source>
+        <translation>อัปเดต</translation>
+    </message>
+    <message>
+        <source>selvo アカウント</source>
+        <translation>บัญชี selvo</translation>
+    </message>
+    <message>
+        <source>オプション</source>
+        <translation>ตัวเลือก</translation>
+    </message>
+    <message>
+        <source>アニメーションデータ作成</source>
+        <translation>สร้างข้อมูลแอนิเมชัน</translation>
+    </message>
+    <message>
+        <source>プラグイン</source>
+        <translation>ปลั๊กอิน</translation>
+    </message>
+    <message>
+        <source>スクリプト</source>
+        <translation>สคริปต์</translation>
+    </message>
+    <message>
+        <source>Vantor 連携</source>
+        <translation>เชื่อมต่อ Vantor</translation>
+    </message>
+    <message>
+        <source>ヘルプ</source>
+        <translation>วิธีใช้</translation>
+    </message>
+</context>
+<context>
+    <name>MainForm</name>
+    <message>
+        <source>モデル一覧</source>
+        <translation>รายการโมเดล</translation>
+    </message>
+    <message>
+        <source>カメラ設定</source>
+        <translation>การตั้งค่ากล้อง</translation>
+    </message>
+    <message>
+        <source>背景設定</source>
+        <translation>การตั้งค่าพื้นหลัง</translation>
+    </message>
+    <message>
+        <source>エフェクト設定</source>
+        <translation>การตั้งค่าเอฟเฟกต์</translation>
+    </message>
+    <message>
+        <source>コラボ機能</source>
+        <translation>ฟังก์ชันคอลแลบ</translation>
+    </message>
+    <message>
+        <source>アイテム一覧</source>
+        <translation>รายการไอเทม</translation>
+    </message>
+    <message>
+        <source>アイテム操作</source>
+        <translation>จัดการไอเทม</translation>
+    </message>
+    <message>
+        <source>表情・モーション</source>
+        <translation>สีหน้า/โมชัน</translation>
+    </message>
+    <message>
+        <source>パラメータ設定</source>
+        <translation>การตั้งค่าพารามิเตอร์</translation>
+    </message>
+    <message>
+        <source>設定・その他</source>
+        <translation>การตั้งค่า/อื่นๆ</translation>
+    </message>
+    <message>
+        <source>シーン設定</source>
+        <translation>การตั้งค่าฉาก</translation>
+    </message>
+    <message>
+        <source>スクリーンショット</source>
+        <translation>ภาพหน้าจอ</translation>
+    </message>
+    <message>
+        <source>モデルの設定を保存</source>
+        <translation>บันทึกการตั้งค่าโมเดล</translation>
+    </message>
+    <message>
+        <source>ヘルプ</source>
+        <translation>วิธีใช้</translation>
+    </message>
+    <message>
+        <source>モデルを固定</source>
+        <translation>ล็อกโมเดล</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindowTips</name>
+    <message>
+        <source>← モデル、カメラ、背景、エフェクトなどの設定はここから</source>
+        <translation>← การตั้งค่าโมเดล กล้อง พื้นหลัง เอฟเฟกต์ และอื่นๆ อยู่ที่นี่</translation>
+    </message>
+    <message>
+        <source>モデルを固定すると、マウスで動かなくなります →</source>
+        <translation>เมื่อล็อกโมเดลแล้ว จะไม่สามารถขยับด้วยเมาส์ได้ →</translation>
+    </message>
+    <message>
+        <source>ヒント: マウスホイールでモデルの大きさを変えられます</source>
+        <translation>เคล็ดลับ: ใช้ล้อเมาส์เพื่อเปลี่ยนขนาดของโมเดล</translation>
+    </message>
+    <message>
+        <source>次回から表示しない</source>
+        <translation>ไม่ต้องแสดงอีก</translation>
+    </message>
+</context>
+<context>
+    <name>ParameterDetailPanelForm</name>
+    <message>
+        <source>動きの倍率</source>
+        <translation>ตัวคูณการเคลื่อนไหว</translation>
+    </message>
+    <message>
+        <source>0% に近づけるほど身体の動きに対して Tavrin モデルがあまり動かなくなり、</source>
+        <translation>ยิ่งใกล้ 0% โมเดล Tavrin จะขยับน้อยลงตามการเคลื่อนไหวของร่างกาย</translation>
+    </message>
+    <message>
+        <source>200% に近づけるほど大きく動くようになります。</source>
+        <translation>ยิ่งใกล้ 200% จะขยับมากขึ้น</translation>
+    </message>
+    <message>
+        <source>スムージング</source>
+        <translation>การทำให้นุ่มนวล</translation>
+    </message>
+    <message>
+        <source>0% に近づけるほど、補正なしで身体の動きをモデルの動きに反映します。</source>
+        <translation>ยิ่งใกล้ 0% การเคลื่อนไหวของร่างกายจะถูกส่งไปยังโมเดลโดยตรงโดยไม่มีการแก้ไข</translation>
+    </message>
+    <message>
+        <source>100% に近づけるほど反応は遅くなりますが、</source>
+        <translation>ยิ่งใกล้ 100% การตอบสนองจะช้าลง</translation>
+    </message>
+    <message>
+        <source>身体の細かい揺れなどを統合して補正し、なめらかに動かします。</source>
+        <translation>แต่จะรวมและแก้ไขการสั่นเล็กๆ ของร่างกาย ทำให้ขยับได้นุ่มนวล</translation>
+    </message>
+    <message>
+        <source>リピートタイプ</source>
+        <translation>ประเภทการเล่นซ้ำ</translation>
+    </message>
+    <message>
+        <source>ループ</source>
+        <translation>วนซ้ำ</translation>
+    </message>
+    <message>
+        <source>リピート</source>
+        <translation>เล่นซ้ำ</translation>
+    </message>
+    <message>
+        <source>再生</source>
+        <translation>เล่น</translation>
+    </message>
+    <message>
+        <source>※ 再生速度は %1 ms 以上に設定してください</source>
+        <translation>* โปรดตั้งความเร็วการเล่นเป็น %1 ms ขึ้นไป</translation>
+    </message>
+    <message>
+        <source>動きの反転</source>
+        <translation>กลับทิศการเคลื่อนไหว</translation>
+    </message>
+    <message>
+        <source>カーブエディタ</source>
+        <translation>ตัวแก้ไขเส้นโค้ง</translation>
+    </message>
+    <message>
+        <source>カーブ全体をコピー</source>
+        <translation>คัดลอกเส้นโค้งทั้งหมด</translation>
+    </message>
+    <message>
+        <source>カーブ全体を貼り付け</source>
+        <translation>วางเส้นโค้งทั้งหมด</translation>
+    </message>
+    <message>
+        <source>元に戻す</source>
+        <translation>เลิกทำ</translation>
+    </message>
+    <message>
+        <source>やり直す</source>
+        <translation>ทำซ้ำ</translation>
+    </message>
+    <message>
+        <source>デフォルト値を非表示</source>
+        <translation>ซ่อนค่าเริ่มต้น</translation>
+    </message>
+    <message>
+        <source>デフォルト値を表示</source>
+        <translation>แสดงค่าเริ่มต้น</translation>
+    </message>
+    <message>
+        <source>スナップを無効化</source>
+        <translation>ปิดใช้สแนป</translation>
+    </message>
+    <message>
+        <source>スナップを有効化</source>
+        <translation>เปิดใช้สแนป</translation>
+    </message>
+    <message>
+        <source>リセット</source>
+        <translation>รีเซ็ต</translation>
+    </message>
+</context>
+<context>
+    <name>PhysicsWeightPageForm</name>
+    <message>
+        <source>全体倍率</source>
+        <translation>ตัวคูณโดยรวม</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenshotForm</name>
+    <message>
+        <source>クリップボードにコピー</source>
+        <translation>คัดลอกไปยังคลิปบอร์ด</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>บันทึก</translation>
+    </message>
+    <message>
+        <source>保存しない</source>
+        <translation>ไม่บันทึก</translation>
+    </message>
+</context>
+<context>
+    <name>SceneModelStrip</name>
+    <message>
+        <source>削除</source>
+        <translation>ลบ</translation>
+    </message>
+</context>
+<context>
+    <name>EditorPanelForm</name>
+    <message>
+        <source>※ 同じ名前のファイルが存在します</source>
+        <translation>* มีไฟล์ชื่อเดียวกันอยู่แล้ว</translation>
+    </message>
+    <message>
+        <source>キャンセル</source>
+        <translation>ยกเลิก</translation>
+    </message>
+    <message>
+        <source>ファイル名</source>
+        <translation>ชื่อไฟล์</translation>
+    </message>
+    <message>
+        <source>フェードアウト</source>
+        <translation>เฟดเอาต์</translation>
+    </message>
+    <message>
+        <source>フェードイン</source>
+        <translation>เฟดอิน</translation>
+    </message>
+    <message>
+        <source>上書き保存</source>
+        <translation>บันทึกทับ</translation>
+    </message>
+    <message>
+        <source>作成</source>
+        <translation>สร้าง</translation>
+    </message>
+    <message>
+        <source>保存するフォルダ</source>
+        <translation>โฟลเดอร์ที่บันทึก</translation>
+    </message>
+    <message>
+        <source>保存先</source>
+        <translation>ปลายทางการบันทึก</translation>
+    </message>
+    <message>
+        <source>別名で作成</source>
+        <translation>สร้างเป็นชื่อใหม่</translation>
+    </message>
+    <message>
+        <source>新規表情作成</source>
+        <translation>สร้างสีหน้าใหม่</translation>
+    </message>
+    <message>
+        <source>物理演算パラメータを表示する</source>
+        <translation>แสดงพารามิเตอร์ฟิสิกส์</translation>
+    </message>
+    <message>
+        <source>表情編集</source>
+        <translation>แก้ไขสีหน้า</translation>
+    </message>
+</context>
+<context>
+    <name>EditorPanelForm.ui</name>
+    <message>
+        <source>※ 同じ名前のファイルが存在します</source>
+        <translation>* มีไฟล์ชื่อเดียวกันอยู่แล้ว</translation>
+    </message>
+    <message>
+        <source>キャンセル</source>
+        <translation>ยกเลิก</translation>
+    </message>
+    <message>
+        <source>ファイル名</source>
+        <translation>ชื่อไฟล์</translation>
+    </message>
+    <message>
+        <source>フェードアウト</source>
+        <translation>เฟดเอาต์</translation>
+    </message>
+    <message>
+        <source>フェードイン</source>
+        <translation>เฟดอิน</translation>
+    </message>
+    <message>
+        <source>上書き保存</source>
+        <translation>บันทึกทับ</translation>
+    </message>
+    <message>
+        <source>作成</source>
+        <translation>สร้าง</translation>
+    </message>
+    <message>
+        <source>保存するフォルダ</source>
+        <translation>โฟลเดอร์ที่บันทึก</translation>
+    </message>
+    <message>
+        <source>保存先</source>
+        <translation>ปลายทางการบันทึก</translation>
+    </message>
+    <message>
+        <source>別名で作成</source>
+        <translation>สร้างเป็นชื่อใหม่</translation>
+    </message>
+    <message>
+        <source>新規表情作成</source>
+        <translation>สร้างสีหน้าใหม่</translation>
+    </message>
+    <message>
+        <source>物理演算パラメータを表示する</source>
+        <translation>แสดงพารามิเตอร์ฟิสิกส์</translation>
+    </message>
+    <message>
+        <source>表情編集</source>
+        <translation>แก้ไขสีหน้า</translation>
+    </message>
+</context>
+<context>
+    <name>EditorPanelDelegateForm</name>
+    <message>
+        <source>(*) 乗算</source>
+        <translation>(*) คูณ</translation>
+    </message>
+    <message>
+        <source>(+) 加算</source>
+        <translation>(+) บวก</translation>
+    </message>
+    <message>
+        <source>(=) 上書き</source>
+        <translation>(=) เขียนทับ</translation>
+    </message>
+    <message>
+        <source>モード</source>
+        <translation>โหมด</translation>
+    </message>
+</context>
+<context>
+    <name>EditorPanelDelegateForm.ui</name>
+    <message>
+        <source>(*) 乗算</source>
+        <translation>(*) คูณ</translation>
+    </message>
+    <message>
+        <source>(+) 加算</source>
+        <translation>(+) บวก</translation>
+    </message>
+    <message>
+        <source>(=) 上書き</source>
+        <translation>(=) เขียนทับ</translation>
+    </message>
+    <message>
+        <source>モード</source>
+        <translation>โหมด</translation>
+    </message>
+</context>
+<context>
+    <name>MotionListForm</name>
+    <message>
+        <source>モーション</source>
+        <translation>โมชัน</translation>
+    </message>
+    <message>
+        <source>モーションクリア</source>
+        <translation>ล้างโมชัน</translation>
+    </message>
+    <message>
+        <source>モーションデータ読み込み</source>
+        <translation>โหลดข้อมูลโมชัน</translation>
+    </message>
+    <message>
+        <source>モーション停止</source>
+        <translation>หยุดโมชัน</translation>
+    </message>
+    <message>
+        <source>新規表情作成/カスタムモデル新規編集</source>
+        <translation>สร้างสีหน้าใหม่/แก้ไขโมเดลกำหนดเองใหม่</translation>
+    </message>
+    <message>
+        <source>表情</source>
+        <translation>สีหน้า</translation>
+    </message>
+    <message>
+        <source>表情クリア</source>
+        <translation>ล้างสีหน้า</translation>
+    </message>
+    <message>
+        <source>表情データ読み込み</source>
+        <translation>โหลดข้อมูลสีหน้า</translation>
+    </message>
+</context>
+<context>
+    <name>MotionListForm.ui</name>
+    <message>
+        <source>モーション</source>
+        <translation>โมชัน</translation>
+    </message>
+    <message>
+        <source>モーションクリア</source>
+        <translation>ล้างโมชัน</translation>
+    </message>
+    <message>
+        <source>モーションデータ読み込み</source>
+        <translation>โหลดข้อมูลโมชัน</translation>
+    </message>
+    <message>
+        <source>モーション停止</source>
+        <translation>หยุดโมชัน</translation>
+    </message>
+    <message>
+        <source>新規表情作成/カスタムモデル新規編集</source>
+        <translation>สร้างสีหน้าใหม่/แก้ไขโมเดลกำหนดเองใหม่</translation>
+    </message>
+    <message>
+        <source>表情</source>
+        <translation>สีหน้า</translation>
+    </message>
+    <message>
+        <source>表情クリア</source>
+        <translation>ล้างสีหน้า</translation>
+    </message>
+    <message>
+        <source>表情データ読み込み</source>
+        <translation>โหลดข้อมูลสีหน้า</translation>
+    </message>
+</context>
+<context>
+    <name>MotionListWindow</name>
+    <message>
+        <source>アイテム 表情・モーション 【%1】</source>
+        <translation>สีหน้า/โมชันของไอเทม 【%1】</translation>
+    </message>
+    <message>
+        <source>表情・モーション 【%1】</source>
+        <translation>สีหน้า/โมชัน 【%1】</translation>
+    </message>
+</context>
+<context>
+    <name>MotionListWindowForm</name>
+    <message>
+        <source>%1の削除</source>
+        <translation>ลบ %1</translation>
+    </message>
+    <message>
+        <source>%1をselvo VEVOから削除します。
+よろしいですか？</source>
+        <translation>จะลบ %1 ออกจาก selvo VEVO
+ต้องการดำเนินการต่อหรือไม่?</translation>
+    </message>
+    <message>
+        <source>いいえ</source>
+        <translation>ไม่</translation>
+    </message>
+    <message>
+        <source>はい</source>
+        <translation>ใช่</translation>
+    </message>
+    <message>
+        <source>キャンセル</source>
+        <translation>ยกเลิก</translation>
+    </message>
+    <message>
+        <source>ショートカット設定済みのみ表示</source>
+        <translation>แสดงเฉพาะรายการที่ตั้งทางลัดแล้ว</translation>
+    </message>
+    <message>
+        <source>モーション</source>
+        <translation>โมชัน</translation>
+    </message>
+    <message>
+        <source>保存されていませんがウィンドウを閉じますか？</source>
+        <translation>ยังไม่ได้บันทึก ต้องการปิดหน้าต่างหรือไม่?</translation>
+    </message>
+    <message>
+        <source>全て展開</source>
+        <translation>ขยายทั้งหมด</translation>
+    </message>
+    <message>
+        <source>全て閉じる</source>
+        <translation>ยุบทั้งหมด</translation>
+    </message>
+    <message>
+        <source>画面非アクティブ時にショートカットを有効にする</source>
+        <translation>เปิดใช้ทางลัดเมื่อแอปอยู่เบื้องหลัง</translation>
+    </message>
+    <message>
+        <source>表情</source>
+        <translation>สีหน้า</translation>
+    </message>
+    <message>
+        <source>表情編集中</source>
+        <translation>กำลังแก้ไขสีหน้า</translation>
+    </message>
+</context>
+<context>
+    <name>MotionListWindowForm.ui</name>
+    <message>
+        <source>%1の削除</source>
+        <translation>ลบ %1</translation>
+    </message>
+    <message>
+        <source>%1をselvo VEVOから削除します。
+よろしいですか？</source>
+        <translation>จะลบ %1 ออกจาก selvo VEVO
+ต้องการดำเนินการต่อหรือไม่?</translation>
+    </message>
+    <message>
+        <source>いいえ</source>
+        <translation>ไม่</translation>
+    </message>
+    <message>
+        <source>はい</source>
+        <translation>ใช่</translation>
+    </message>
+    <message>
+        <source>キャンセル</source>
+        <translation>ยกเลิก</translation>
+    </message>
+    <message>
+        <source>ショートカット設定済みのみ表示</source>
+        <translation>แสดงเฉพาะรายการที่ตั้งทางลัดแล้ว</translation>
+    </message>
+    <message>
+        <source>モーション</source>
+        <translation>โมชัน</translation>
+    </message>
+    <message>
+        <source>保存されていませんがウィンドウを閉じますか？</source>
+        <translation>ยังไม่ได้บันทึก ต้องการปิดหน้าต่างหรือไม่?</translation>
+    </message>
+    <message>
+        <source>全て展開</source>
+        <translation>ขยายทั้งหมด</translation>
+    </message>
+    <message>
+        <source>全て閉じる</source>
+        <translation>ยุบทั้งหมด</translation>
+    </message>
+    <message>
+        <source>画面非アクティブ時にショートカットを有効にする</source>
+        <translation>เปิดใช้ทางลัดเมื่อแอปอยู่เบื้องหลัง</translation>
+    </message>
+    <message>
+        <source>表情</source>
+        <translation>สีหน้า</translation>
+    </message>
+    <message>
+        <source>表情編集中</source>
+        <translation>กำลังแก้ไขสีหน้า</translation>
+    </message>
+</context>
+<context>
+    <name>MotionPanelForm</name>
+    <message>
+        <source>Idle</source>
+        <translation>Idle</translation>
+    </message>
+    <message>
+        <source>キーが重複しています</source>
+        <translation>ปุ่มซ้ำกัน</translation>
+    </message>
+    <message>
+        <source>キーを離すとオフ</source>
+        <translation>ปิดเมื่อปล่อยปุ่ม</translation>
+    </message>
+    <message>
+        <source>キーを離すとストップ</source>
+        <translation>หยุดเมื่อปล่อยปุ่ม</translation>
+    </message>
+    <message>
+        <source>ショートカット</source>
+        <translation>ทางลัด</translation>
+    </message>
+    <message>
+        <source>フェードアウト</source>
+        <translation>เฟดเอาต์</translation>
+    </message>
+    <message>
+        <source>フェードイン</source>
+        <translation>เฟดอิน</translation>
+    </message>
+    <message>
+        <source>フェード設定</source>
+        <translation>การตั้งค่าเฟด</translation>
+    </message>
+    <message>
+        <source>モーション</source>
+        <translation>โมชัน</translation>
+    </message>
+    <message>
+        <source>モーションモード</source>
+        <translation>โหมดโมชัน</translation>
+    </message>
+    <message>
+        <source>ループ</source>
+        <translation>วนซ้ำ</translation>
+    </message>
+    <message>
+        <source>削除</source>
+        <translation>ลบ</translation>
+    </message>
+    <message>
+        <source>物理演算を上書きする</source>
+        <translation>เขียนทับฟิสิกส์</translation>
+    </message>
+    <message>
+        <source>画面非アクティブ時にショートカットを有効にする</source>
+        <translation>เปิดใช้ทางลัดเมื่อแอปอยู่เบื้องหลัง</translation>
+    </message>
+    <message>
+        <source>表情</source>
+        <translation>สีหน้า</translation>
+    </message>
+    <message>
+        <source>表情編集</source>
+        <translation>แก้ไขสีหน้า</translation>
+    </message>
+    <message>
+        <source>表示名</source>
+        <translation>ชื่อที่แสดง</translation>
+    </message>
+    <message>
+        <source>通常</source>
+        <translation>ปกติ</translation>
+    </message>
+</context>
+<context>
+    <name>MotionPanelForm.ui</name>
+    <message>
+        <source>Idle</source>
+        <translation>Idle</translation>
+    </message>
+    <message>
+        <source>キーが重複しています</source>
+        <translation>ปุ่มซ้ำกัน</translation>
+    </message>
+    <message>
+        <source>キーを離すとオフ</source>
+        <translation>ปิดเมื่อปล่อยปุ่ม</translation>
+    </message>
+    <message>
+        <source>キーを離すとストップ</source>
+        <translation>หยุดเมื่อปล่อยปุ่ม</translation>
+    </message>
+    <message>
+        <source>ショートカット</source>
+        <translation>ทางลัด</translation>
+    </message>
+    <message>
+        <source>フェードアウト</source>
+        <translation>เฟดเอาต์</translation>
+    </message>
+    <message>
+        <source>フェードイン</source>
+        <translation>เฟดอิน</translation>
+    </message>
+    <message>
+        <source>フェード設定</source>
+        <translation>การตั้งค่าเฟด</translation>
+    </message>
+    <message>
+        <source>モーション</source>
+        <translation>โมชัน</translation>
+    </message>
+    <message>
+        <source>モーションモード</source>
+        <translation>โหมดโมชัน</translation>
+    </message>
+    <message>
+        <source>ループ</source>
+        <translation>วนซ้ำ</translation>
+    </message>
+    <message>
+        <source>削除</source>
+        <translation>ลบ</translation>
+    </message>
+    <message>
+        <source>物理演算を上書きする</source>
+        <translation>เขียนทับฟิสิกส์</translation>
+    </message>
+    <message>
+        <source>画面非アクティブ時にショートカットを有効にする</source>
+        <translation>เปิดใช้ทางลัดเมื่อแอปอยู่เบื้องหลัง</translation>
+    </message>
+    <message>
+        <source>表情</source>
+        <translation>สีหน้า</translation>
+    </message>
+    <message>
+        <source>表情編集</source>
+        <translation>แก้ไขสีหน้า</translation>
+    </message>
+    <message>
+        <source>表示名</source>
+        <translation>ชื่อที่แสดง</translation>
+    </message>
+    <message>
+        <source>通常</source>
+        <translation>ปกติ</translation>
+    </message>
+</context>
+<context>
+    <name>Tavrin::Selvo::Vevo::Qml::SceneContext</name>
+    <message>
+        <source>シーンを上書きしました</source>
+        <translation>เขียนทับฉากแล้ว</translation>
+    </message>
+    <message>
+        <source>コラボユーザー %1 が見つかりません</source>
+        <translation>ไม่พบผู้ใช้คอลแลบ %1</translation>
+    </message>
+    <message>
+        <source>コラボユーザー %1 をロックします</source>
+        <translation>ล็อกผู้ใช้คอลแลบ %1</translation>
+    </message>
+</context>
+<context>
+    <name>ScenePanel</name>
+    <message>
+        <source>表示名</source>
+        <translation>ชื่อที่แสดง</translation>
+    </message>
+    <message>
+        <source>ショートカット</source>
+        <translation>ทางลัด</translation>
+    </message>
+    <message>
+        <source>キーが重複しています</source>
+        <translation>ปุ่มซ้ำกัน</translation>
+    </message>
+    <message>
+        <source>画面非アクティブ時にショートカットを有効にする</source>
+        <translation>เปิดใช้ทางลัดเมื่อแอปอยู่เบื้องหลัง</translation>
+    </message>
+    <message>
+        <source>シーン</source>
+        <translation>ฉาก</translation>
+    </message>
+    <message>
+        <source>シーンの上書き</source>
+        <translation>เขียนทับฉาก</translation>
+    </message>
+    <message>
+        <source>削除</source>
+        <translation>ลบ</translation>
+    </message>
+</context>
+<context>
+    <name>SceneWindow</name>
+    <message>
+        <source>シーン設定</source>
+        <translation>การตั้งค่าฉาก</translation>
+    </message>
+    <message>
+        <source>シーンの作成</source>
+        <translation>สร้างฉาก</translation>
+    </message>
+    <message>
+        <source>キャンセル</source>
+        <translation>ยกเลิก</translation>
+    </message>
+    <message>
+        <source>作成</source>
+        <translation>สร้าง</translation>
+    </message>
+    <message>
+        <source>シーンの上書き保存</source>
+        <translation>บันทึกทับฉาก</translation>
+    </message>
+    <message>
+        <source>同名のシーンが存在します。
+上書きしてよろしいですか？</source>
+        <translation>มีฉากชื่อเดียวกันอยู่แล้ว
+ต้องการเขียนทับหรือไม่?</translation>
+    </message>
+</context>
+<context>
+    <name>BlendModeComboBox</name>
+    <message>
+        <source>オーバーレイ</source>
+        <translation>โอเวอร์เลย์</translation>
+    </message>
+    <message>
+        <source>カラー</source>
+        <translation>สี</translation>
+    </message>
+    <message>
+        <source>スクリーン</source>
+        <translation>สกรีน</translation>
+    </message>
+    <message>
+        <source>ソフトライト</source>
+        <translation>ซอฟต์ไลต์</translation>
+    </message>
+    <message>
+        <source>乗算</source>
+        <translation>คูณ</translation>
+    </message>
+    <message>
+        <source>加算</source>
+        <translation>บวก</translation>
+    </message>
+    <message>
+        <source>合成モード</source>
+        <translation>โหมดผสม</translation>
+    </message>
+    <message>
+        <source>焼き込みカラー</source>
+        <translation>คัลเลอร์เบิร์น</translation>
+    </message>
+    <message>
+        <source>焼き込みリニア</source>
+        <translation>ลิเนียร์เบิร์น</translation>
+    </message>
+    <message>
+        <source>通常</source>
+        <translation>ปกติ</translation>
+    </message>
+</context>
+<context>
+    <name>Aberration</name>
+    <message>
+        <source>色収差（イラスト）</source>
+        <translation>ความคลาดสี (ภาพวาด)</translation>
+    </message>
+    <message>
+        <source>角度</source>
+        <translation>มุม</translation>
+    </message>
+    <message>
+        <source>距離</source>
+        <translation>ระยะทาง</translation>
+    </message>
+</context>
+<context>
+    <name>AberrationCamera</name>
+    <message>
+        <source>曲率</source>
+        <translation>ความโค้ง</translation>
+    </message>
+    <message>
+        <source>色収差（カメラ）</source>
+        <translation>ความคลาดสี (กล้อง)</translation>
+    </message>
+    <message>
+        <source>距離</source>
+        <translation>ระยะทาง</translation>
+    </message>
+</context>
+<context>
+    <name>Binary</name>
+    <message>
+        <source>しきい値</source>
+        <translation>ค่าเกณฑ์</translation>
+    </message>
+    <message>
+        <source>二値化</source>
+        <translation>ขาวดำสองระดับ</translation>
+    </message>
+</context>
+<context>
+    <name>BlendColor</name>
+    <message>
+        <source>ブレンドカラー（モデル）</source>
+        <translation>สีผสม (โมเดล)</translation>
+    </message>
+    <message>
+        <source>不透明度</source>
+        <translation>ความทึบ</translation>
+    </message>
+</context>
+<context>
+    <name>Blur</name>
+    <message>
+        <source>ぼかし</source>
+        <translation>เบลอ</translation>
+    </message>
+    <message>
+        <source>範囲</source>
+        <translation>ช่วง</translation>
+    </message>
+</context>
+<context>
+    <name>Brightness</name>
+    <message>
+        <source>コントラスト</source>
+        <translation>คอนทราสต์</translation>
+    </message>
+    <message>
+        <source>明るさ</source>
+        <translation>ความสว่าง</translation>
+    </message>
+    <message>
+        <source>明るさ・コントラスト</source>
+        <translation>ความสว่าง/คอนทราสต์</translation>
+    </message>
+</context>
+<context>
+    <name>Colorize</name>
+    <message>
+        <source>色相</source>
+        <translation>เฉดสี</translation>
+    </message>
+</context>
+<context>
+    <name>Fisheye</name>
+    <message>
+        <source>中心位置</source>
+        <translation>ตำแหน่งกึ่งกลาง</translation>
+    </message>
+    <message>
+        <source>強さ</source>
+        <translation>ความแรง</translation>
+    </message>
+    <message>
+        <source>拡大率</source>
+        <translation>อัตราการขยาย</translation>
+    </message>
+    <message>
+        <source>魚眼レンズ</source>
+        <translation>เลนส์ตาปลา</translation>
+    </message>
+</context>
+<context>
+    <name>Gradation</name>
+    <message>
+        <source>グラデーション</source>
+        <translation>ไล่ระดับสี</translation>
+    </message>
+    <message>
+        <source>不透明度</source>
+        <translation>ความทึบ</translation>
+    </message>
+    <message>
+        <source>終了位置</source>
+        <translation>ตำแหน่งสิ้นสุด</translation>
+    </message>
+    <message>
+        <source>終了色</source>
+        <translation>สีสิ้นสุด</translation>
+    </message>
+    <message>
+        <source>角度</source>
+        <translation>มุม</translation>
+    </message>
+    <message>
+        <source>開始位置</source>
+        <translation>ตำแหน่งเริ่มต้น</translation>
+    </message>
+    <message>
+        <source>開始色</source>
+        <translation>สีเริ่มต้น</translation>
+    </message>
+</context>
+<context>
+    <name>LensBlur</name>
+    <message>
+        <source>ぼかし</source>
+        <translation>เบลอ</translation>
+    </message>
+    <message>
+        <source>サイズ</source>
+        <translation>ขนาด</translation>
+    </message>
+    <message>
+        <source>テクスチャサイズを縮小</source>
+        <translation>ลดขนาดเท็กซ์เจอร์</translation>
+    </message>
+    <message>
+        <source>レンズぼかし</source>
+        <translation>เลนส์เบลอ</translation>
+    </message>
+    <message>
+        <source>六角形</source>
+        <translation>หกเหลี่ยม</translation>
+    </message>
+    <message>
+        <source>円形</source>
+        <translation>วงกลม</translation>
+    </message>
+    <message>
+        <source>形状</source>
+        <translation>รูปทรง</translation>
+    </message>
+    <message>
+        <source>明るさ</source>
+        <translation>ความสว่าง</translation>
+    </message>
+    <message>
+        <source>角度</source>
+        <translation>มุม</translation>
+    </message>
+</context>
+<context>
+    <name>Negation</name>
+    <message>
+        <source>ネガポジ反転</source>
+        <translation>กลับสีเนกาทีฟ</translation>
+    </message>
+</context>
+<context>
+    <name>AreaScaling</name>
+    <message>
+        <source>縁取り</source>
+        <translation>เส้นขอบ</translation>
+    </message>
+    <message>
+        <source>範囲</source>
+        <translation>ช่วง</translation>
+    </message>
+    <message>
+        <source>ぼかし</source>
+        <translation>เบลอ</translation>
+    </message>
+    <message>
+        <source>不透明度</source>
+        <translation>ความทึบ</translation>
+    </message>
+</context>
+<context>
+    <name>Dither</name>
+    <message>
+        <source>ディザ</source>
+        <translation>ดิทเธอร์</translation>
+    </message>
+    <message>
+        <source>粗さ</source>
+        <translation>ความหยาบ</translation>
+    </message>
+    <message>
+        <source>不透明度</source>
+        <translation>ความทึบ</translation>
+    </message>
+</context>
+<context>
+    <name>Grain</name>
+    <message>
+        <source>フィルムグレイン</source>
+        <translation>ฟิล์มเกรน</translation>
+    </message>
+    <message>
+        <source>不透明度</source>
+        <translation>ความทึบ</translation>
+    </message>
+    <message>
+        <source>ノイズの大きさ</source>
+        <translation>ขนาดนอยส์</translation>
+    </message>
+    <message>
+        <source>明るさ補正</source>
+        <translation>การแก้ไขความสว่าง</translation>
+    </message>
+    <message>
+        <source>アニメーション</source>
+        <translation>แอนิเมชัน</translation>
+    </message>
+</context>
+<context>
+    <name>Halftone</name>
+    <message>
+        <source>ハーフトーン</source>
+        <translation>ฮาล์ฟโทน</translation>
+    </message>
+    <message>
+        <source>モード</source>
+        <translation>โหมด</translation>
+    </message>
+    <message>
+        <source>サイズ</source>
+        <translation>ขนาด</translation>
+    </message>
+    <message>
+        <source>シアンの量</source>
+        <translation>ปริมาณสีฟ้าอมเขียว</translation>
+    </message>
+    <message>
+        <source>マゼンタの量</source>
+        <translation>ปริมาณสีม่วงแดง</translation>
+    </message>
+    <message>
+        <source>イエローの量</source>
+        <translation>ปริมาณสีเหลือง</translation>
+    </message>
+    <message>
+        <source>ブラックの量</source>
+        <translation>ปริมาณสีดำ</translation>
+    </message>
+    <message>
+        <source>明るい範囲</source>
+        <translation>ช่วงสว่าง</translation>
+    </message>
+    <message>
+        <source>暗い範囲</source>
+        <translation>ช่วงมืด</translation>
+    </message>
+</context>
+<context>
+    <name>Mosaic</name>
+    <message>
+        <source>モザイク</source>
+        <translation>โมเสก</translation>
+    </message>
+    <message>
+        <source>サイズ</source>
+        <translation>ขนาด</translation>
+    </message>
+</context>
+<context>
+    <name>Outline</name>
+    <message>
+        <source>線画抽出</source>
+        <translation>ดึงเส้นลายเส้น</translation>
+    </message>
+    <message>
+        <source>線の太さ</source>
+        <translation>ความหนาของเส้น</translation>
+    </message>
+    <message>
+        <source>元画像を表示</source>
+        <translation>แสดงภาพต้นฉบับ</translation>
+    </message>
+    <message>
+        <source>線の濃さ</source>
+        <translation>ความเข้มของเส้น</translation>
+    </message>
+</context>
+<context>
+    <name>Shadow</name>
+    <message>
+        <source>影</source>
+        <translation>เงา</translation>
+    </message>
+    <message>
+        <source>距離</source>
+        <translation>ระยะทาง</translation>
+    </message>
+    <message>
+        <source>角度</source>
+        <translation>มุม</translation>
+    </message>
+    <message>
+        <source>拡大率</source>
+        <translation>อัตราการขยาย</translation>
+    </message>
+    <message>
+        <source>不透明度</source>
+        <translation>ความทึบ</translation>
+    </message>
+</context>
+<context>
+    <name>TextureSynthesis</name>
+    <message>
+        <source>テクスチャ合成</source>
+        <translation>ผสมเท็กซ์เจอร์</translation>
+    </message>
+    <message>
+        <source>画像の表示方法</source>
+        <translation>วิธีแสดงภาพ</translation>
+    </message>
+    <message>
+        <source>引き伸ばし</source>
+        <translation>ยืด</translation>
+    </message>
+    <message>
+        <source>最大化</source>
+        <translation>ขยายสูงสุด</translation>
+    </message>
+    <message>
+        <source>タイル</source>
+        <translation>เรียงต่อกัน</translation>
+    </message>
+    <message>
+        <source>画像を選択</source>
+        <translation>เลือกภาพ</translation>
+    </message>
+    <message>
+        <source>不透明度</source>
+        <translation>ความทึบ</translation>
+    </message>
+    <message>
+        <source>拡大率</source>
+        <translation>อัตราการขยาย</translation>
+    </message>
+    <message>
+        <source>画像</source>
+        <translation>ภาพ</translation>
+    </message>
+</context>
+<context>
+    <name>Vignette</name>
+    <message>
+        <source>ビネット</source>
+        <translation>วิกเนตต์</translation>
+    </message>
+    <message>
+        <source>強さ</source>
+        <translation>ความแรง</translation>
+    </message>
+    <message>
+        <source>最大ぼかし</source>
+        <translation>เบลอสูงสุด</translation>
+    </message>
+    <message>
+        <source>最大色収差</source>
+        <translation>ความคลาดสีสูงสุด</translation>
+    </message>
+</context>
+<context>
+    <name>NestedBlurSlider</name>
+    <message>
+        <source>範囲</source>
+        <translation>ช่วง</translation>
+    </message>
+</context>
+<context>
+    <name>Glow</name>
+    <message>
+        <source>グロー</source>
+        <translation>โกลว์</translation>
+    </message>
+    <message>
+        <source>明るさ</source>
+        <translation>ความสว่าง</translation>
+    </message>
+    <message>
+        <source>不透明度</source>
+        <translation>ความทึบ</translation>
+    </message>
+</context>
+<context>
+    <name>Diffusion</name>
+    <message>
+        <source>ディフュージョン</source>
+        <translation>ดิฟฟิวชัน</translation>
+    </message>
+    <message>
+        <source>明るさ</source>
+        <translation>ความสว่าง</translation>
+    </message>
+    <message>
+        <source>不透明度</source>
+        <translation>ความทึบ</translation>
+    </message>
+</context>
+<context>
+    <name>Bloom</name>
+    <message>
+        <source>ブルーム</source>
+        <translation>บลูม</translation>
+    </message>
+    <message>
+        <source>しきい値</source>
+        <translation>ค่าเกณฑ์</translation>
+    </message>
+    <message>
+        <source>透明度</source>
+        <translation>ความโปร่งใส</translation>
+    </message>
+</context>
+<context>
+    <name>Flare</name>
+    <message>
+        <source>フレア</source>
+        <translation>แฟลร์</translation>
+    </message>
+    <message>
+        <source>強さ</source>
+        <translation>ความแรง</translation>
+    </message>
+    <message>
+        <source>角度</source>
+        <translation>มุม</translation>
+    </message>
+    <message>
+        <source>透明度</source>
+        <translation>ความโปร่งใส</translation>
+    </message>
+</context>
+<context>
+    <name>Backlight</name>
+    <message>
+        <source>バックライト</source>
+        <translation>แบ็กไลต์</translation>
+    </message>
+    <message>
+        <source>強さ</source>
+        <translation>ความแรง</translation>
+    </message>
+    <message>
+        <source>角度</source>
+        <translation>มุม</translation>
+    </message>
+    <message>
+        <source>不透明度</source>
+        <translation>ความทึบ</translation>
+    </message>
+</context>
+<context>
+    <name>Gaming</name>
+    <message>
+        <source>ゲーミング</source>
+        <translation>เกมมิ่ง</translation>
+    </message>
+    <message>
+        <source>周期</source>
+        <translation>รอบ</translation>
+    </message>
+    <message>
+        <source>不透明度</source>
+        <translation>ความทึบ</translation>
+    </message>
+    <message>
+        <source>彩度</source>
+        <translation>ความอิ่มสี</translation>
+    </message>
+    <message>
+        <source>明るさ</source>
+        <translation>ความสว่าง</translation>
+    </message>
+    <message>
+        <source>発光</source>
+        <translation>การเรืองแสง</translation>
+    </message>
+</context>
+<context>
+    <name>LensFlare</name>
+    <message>
+        <source>レンズフレア</source>
+        <translation>เลนส์แฟลร์</translation>
+    </message>
+    <message>
+        <source>光源の位置 X</source>
+        <translation>ตำแหน่งแหล่งกำเนิดแสง X</translation>
+    </message>
+    <message>
+        <source>光源の位置 Y</source>
+        <translation>ตำแหน่งแหล่งกำเนิดแสง Y</translation>
+    </message>
+    <message>
+        <source>光度</source>
+        <translation>ความเข้มแสง</translation>
+    </message>
+    <message>
+        <source>揺れ</source>
+        <translation>การสั่นไหว</translation>
+    </message>
+    <message>
+        <source>角度</source>
+        <translation>มุม</translation>
+    </message>
+    <message>
+        <source>光条を表示</source>
+        <translation>แสดงลำแสง</translation>
+    </message>
+    <message>
+        <source>光条の数</source>
+        <translation>จำนวนลำแสง</translation>
+    </message>
+    <message>
+        <source>光条の長さ</source>
+        <translation>ความยาวลำแสง</translation>
+    </message>
+    <message>
+        <source>レンズフレア（ベール）を表示</source>
+        <translation>แสดงเลนส์แฟลร์ (ม่าน)</translation>
+    </message>
+    <message>
+        <source>ゴーストを表示</source>
+        <translation>แสดงโกสต์</translation>
+    </message>
+    <message>
+        <source>ゴーストの形</source>
+        <translation>รูปทรงโกสต์</translation>
+    </message>
+    <message>
+        <source>ゴーストの大きさ</source>
+        <translation>ขนาดโกสต์</translation>
+    </message>
+    <message>
+        <source>レンズフレア（エッジ）を表示</source>
+        <translation>แสดงเลนส์แฟลร์ (ขอบ)</translation>
+    </message>
+    <message>
+        <source>レンズフレア（エッジ）の大きさ</source>
+        <translation>ขนาดเลนส์แฟลร์ (ขอบ)</translation>
+    </message>
+    <message>
+        <source>レンズフレア（エッジ）の強さ</source>
+        <translation>ความแรงเลนส์แฟลร์ (ขอบ)</translation>
+    </message>
+</context>
+<context>
+    <name>CameraMap</name>
+    <message>
+        <source>簡易カメラマップ</source>
+        <translation>แผนที่กล้องแบบง่าย</translation>
+    </message>
+    <message>
+        <source>消失点を表示</source>
+        <translation>แสดงจุดลับตา</translation>
+    </message>
+    <message>
+        <source>消失点 X</source>
+        <translation>จุดลับตา X</translation>
+    </message>
+    <message>
+        <source>消失点 Y</source>
+        <translation>จุดลับตา Y</translation>
+    </message>
+    <message>
+        <source>移動 X</source>
+        <translation>การเคลื่อนที่ X</translation>
+    </message>
+    <message>
+        <source>移動 Y</source>
+        <translation>การเคลื่อนที่ Y</translation>
+    </message>
+</context>
+<context>
+    <name>CameraShake</name>
+    <message>
+        <source>手ぶれ</source>
+        <translation>กล้องสั่น</translation>
+    </message>
+    <message>
+        <source>ズーム</source>
+        <translation>ซูม</translation>
+    </message>
+    <message>
+        <source>揺れの速さ X</source>
+        <translation>ความเร็วการสั่น X</translation>
+    </message>
+    <message>
+        <source>揺れの速さ Y</source>
+        <translation>ความเร็วการสั่น Y</translation>
+    </message>
+    <message>
+        <source>揺れの大きさ X</source>
+        <translation>ขนาดการสั่น X</translation>
+    </message>
+    <message>
+        <source>揺れの大きさ Y</source>
+        <translation>ขนาดการสั่น Y</translation>
+    </message>
+</context>
+<context>
+    <name>Glitch</name>
+    <message>
+        <source>グリッチ</source>
+        <translation>กลิตช์</translation>
+    </message>
+    <message>
+        <source>強さ</source>
+        <translation>ความแรง</translation>
+    </message>
+    <message>
+        <source>色収差</source>
+        <translation>ความคลาดสี</translation>
+    </message>
+    <message>
+        <source>ずれ X</source>
+        <translation>การเลื่อน X</translation>
+    </message>
+    <message>
+        <source>ずれ Y</source>
+        <translation>การเลื่อน Y</translation>
+    </message>
+</context>
+<context>
+    <name>EditableParticleItem</name>
+    <message>
+        <source>パーティクル</source>
+        <translation>อนุภาค</translation>
+    </message>
+    <message>
+        <source>削除</source>
+        <translation>ลบ</translation>
+    </message>
+    <message>
+        <source>プレビュー</source>
+        <translation>ตัวอย่าง</translation>
+    </message>
+    <message>
+        <source>画像</source>
+        <translation>ภาพ</translation>
+    </message>
+    <message>
+        <source>画像を選択</source>
+        <translation>เลือกภาพ</translation>
+    </message>
+    <message>
+        <source>不透明度</source>
+        <translation>ความทึบ</translation>
+    </message>
+    <message>
+        <source>色</source>
+        <translation>สี</translation>
+    </message>
+    <message>
+        <source>速度 X</source>
+        <translation>ความเร็ว X</translation>
+    </message>
+    <message>
+        <source>速度 X のばらつき</source>
+        <translation>ความแปรปรวนความเร็ว X</translation>
+    </message>
+    <message>
+        <source>速度 Y</source>
+        <translation>ความเร็ว Y</translation>
+    </message>
+    <message>
+        <source>速度 Y のばらつき</source>
+        <translation>ความแปรปรวนความเร็ว Y</translation>
+    </message>
+    <message>
+        <source>加速度 X</source>
+        <translation>ความเร่ง X</translation>
+    </message>
+    <message>
+        <source>加速度 X のばらつき</source>
+        <translation>ความแปรปรวนความเร่ง X</translation>
+    </message>
+    <message>
+        <source>加速度 Y</source>
+        <translation>ความเร่ง Y</translation>
+    </message>
+    <message>
+        <source>加速度 Y のばらつき</source>
+        <translation>ความแปรปรวนความเร่ง Y</translation>
+    </message>
+    <message>
+        <source>量</source>
+        <translation>ปริมาณ</translation>
+    </message>
+    <message>
+        <source>寿命</source>
+        <translation>อายุ</translation>
+    </message>
+    <message>
+        <source>大きさ</source>
+        <translation>ขนาด</translation>
+    </message>
+    <message>
+        <source>大きさのばらつき</source>
+        <translation>ความแปรปรวนขนาด</translation>
+    </message>
+    <message>
+        <source>自動回転</source>
+        <translation>หมุนอัตโนมัติ</translation>
+    </message>
+    <message>
+        <source>回転</source>
+        <translation>การหมุน</translation>
+    </message>
+    <message>
+        <source>回転のばらつき</source>
+        <translation>ความแปรปรวนการหมุน</translation>
+    </message>
+    <message>
+        <source>エミッター X</source>
+        <translation>ตัวปล่อย X</translation>
+    </message>
+    <message>
+        <source>エミッター Y</source>
+        <translation>ตัวปล่อย Y</translation>
+    </message>
+    <message>
+        <source>エミッター W</source>
+        <translation>ตัวปล่อย W</translation>
+    </message>
+    <message>
+        <source>エミッター H</source>
+        <translation>ตัวปล่อย H</translation>
+    </message>
+    <message>
+        <source>乱流</source>
+        <translation>ความปั่นป่วน</translation>
+    </message>
+</context>
+<context>
+    <name>EditableParticle</name>
+    <message>
+        <source>編集可能パーティクル</source>
+        <translation>อนุภาคที่แก้ไขได้</translation>
+    </message>
+    <message>
+        <source>パーティクルを追加</source>
+        <translation>เพิ่มอนุภาค</translation>
+    </message>
+</context>
+<context>
+    <name>Smoke</name>
+    <message>
+        <source>煙</source>
+        <translation>ควัน</translation>
+    </message>
+    <message>
+        <source>速さ</source>
+        <translation>ความเร็ว</translation>
+    </message>
+    <message>
+        <source>角度</source>
+        <translation>มุม</translation>
+    </message>
+</context>
+<context>
+    <name>RainWindow</name>
+    <message>
+        <source>雨の窓</source>
+        <translation>หน้าต่างฝนตก</translation>
+    </message>
+    <message>
+        <source>量</source>
+        <translation>ปริมาณ</translation>
+    </message>
+    <message>
+        <source>大きさ</source>
+        <translation>ขนาด</translation>
+    </message>
+    <message>
+        <source>不透明度</source>
+        <translation>ความทึบ</translation>
+    </message>
+    <message>
+        <source>ぼかし</source>
+        <translation>เบลอ</translation>
+    </message>
+</context>
+<context>
+    <name>Snow</name>
+    <message>
+        <source>雪</source>
+        <translation>หิมะ</translation>
+    </message>
+    <message>
+        <source>速さ</source>
+        <translation>ความเร็ว</translation>
+    </message>
+    <message>
+        <source>量</source>
+        <translation>ปริมาณ</translation>
+    </message>
+    <message>
+        <source>大きさ</source>
+        <translation>ขนาด</translation>
+    </message>
+    <message>
+        <source>表示 (小)</source>
+        <translation>แสดง (เล็ก)</translation>
+    </message>
+    <message>
+        <source>表示 (中)</source>
+        <translation>แสดง (กลาง)</translation>
+    </message>
+    <message>
+        <source>表示 (大)</source>
+        <translation>แสดง (ใหญ่)</translation>
+    </message>
+</context>
+<context>
+    <name>Dust</name>
+    <message>
+        <source>ほこり</source>
+        <translation>ฝุ่น</translation>
+    </message>
+    <message>
+        <source>量</source>
+        <translation>ปริมาณ</translation>
+    </message>
+    <message>
+        <source>大きさ</source>
+        <translation>ขนาด</translation>
+    </message>
+    <message>
+        <source>不透明度</source>
+        <translation>ความทึบ</translation>
+    </message>
+    <message>
+        <source>表示 (小)</source>
+        <translation>แสดง (เล็ก)</translation>
+    </message>
+    <message>
+        <source>表示 (中)</source>
+        <translation>แสดง (กลาง)</translation>
+    </message>
+    <message>
+        <source>表示 (大)</source>
+        <translation>แสดง (ใหญ่)</translation>
+    </message>
+    <message>
+        <source>速さ</source>
+        <translation>ความเร็ว</translation>
+    </message>
+    <message>
+        <source>強度</source>
+        <translation>ความเข้ม</translation>
+    </message>
+</context>
+<context>
+    <name>Confetti</name>
+    <message>
+        <source>紙吹雪</source>
+        <translation>กระดาษโปรย</translation>
+    </message>
+    <message>
+        <source>速さ</source>
+        <translation>ความเร็ว</translation>
+    </message>
+    <message>
+        <source>量</source>
+        <translation>ปริมาณ</translation>
+    </message>
+    <message>
+        <source>大きさ</source>
+        <translation>ขนาด</translation>
+    </message>
+    <message>
+        <source>幅</source>
+        <translation>ความกว้าง</translation>
+    </message>
+    <message>
+        <source>回転の速さ</source>
+        <translation>ความเร็วการหมุน</translation>
+    </message>
+</context>
+<context>
+    <name>Comet</name>
+    <message>
+        <source>流れ星</source>
+        <translation>ดาวตก</translation>
+    </message>
+    <message>
+        <source>速さ</source>
+        <translation>ความเร็ว</translation>
+    </message>
+    <message>
+        <source>量</source>
+        <translation>ปริมาณ</translation>
+    </message>
+    <message>
+        <source>大きさ</source>
+        <translation>ขนาด</translation>
+    </message>
+    <message>
+        <source>角度</source>
+        <translation>มุม</translation>
+    </message>
+    <message>
+        <source>不透明度</source>
+        <translation>ความทึบ</translation>
+    </message>
+    <message>
+        <source>彩度</source>
+        <translation>ความอิ่มสี</translation>
+    </message>
+    <message>
+        <source>明るさ</source>
+        <translation>ความสว่าง</translation>
+    </message>
+</context>
+<context>
+    <name>AfterImage</name>
+    <message>
+        <source>残像</source>
+        <translation>ภาพติดตา</translation>
+    </message>
+    <message>
+        <source>ぼかし</source>
+        <translation>เบลอ</translation>
+    </message>
+    <message>
+        <source>不透明度</source>
+        <translation>ความทึบ</translation>
+    </message>
+</context>
+<context>
+    <name>CRT</name>
+    <message>
+        <source>ブラウン管</source>
+        <translation>จอ CRT</translation>
+    </message>
+    <message>
+        <source>色収差</source>
+        <translation>ความคลาดสี</translation>
+    </message>
+    <message>
+        <source>色収差の強さ</source>
+        <translation>ความแรงของความคลาดสี</translation>
+    </message>
+    <message>
+        <source>画面の歪み</source>
+        <translation>ความบิดเบี้ยวของหน้าจอ</translation>
+    </message>
+    <message>
+        <source>歪みの強さ</source>
+        <translation>ความแรงของการบิดเบี้ยว</translation>
+    </message>
+    <message>
+        <source>モニター風</source>
+        <translation>สไตล์จอมอนิเตอร์</translation>
+    </message>
+    <message>
+        <source>走査線</source>
+        <translation>เส้นสแกน</translation>
+    </message>
+    <message>
+        <source>走査線の速さ</source>
+        <translation>ความเร็วเส้นสแกน</translation>
+    </message>
+    <message>
+        <source>走査線の合成量</source>
+        <translation>ปริมาณการผสมเส้นสแกน</translation>
+    </message>
+    <message>
+        <source>走査線の太さ</source>
+        <translation>ความหนาเส้นสแกน</translation>
+    </message>
+    <message>
+        <source>ノイズ (ちらつき)</source>
+        <translation>นอยส์ (กะพริบ)</translation>
+    </message>
+    <message>
+        <source>ノイズ (ずれ)</source>
+        <translation>นอยส์ (เลื่อน)</translation>
+    </message>
+    <message>
+        <source>ノイズ (ずれ) の移動時間</source>
+        <translation>เวลาเคลื่อนที่ของนอยส์ (เลื่อน)</translation>
+    </message>
+</context>
+<context>
+    <name>Posterize</name>
+    <message>
+        <source>ポスタリゼーション</source>
+        <translation>โพสเตอร์ไรซ์</translation>
+    </message>
+    <message>
+        <source>明るさ補正</source>
+        <translation>การแก้ไขความสว่าง</translation>
+    </message>
+    <message>
+        <source>階調</source>
+        <translation>ระดับโทน</translation>
+    </message>
+</context>
+<context>
+    <name>RadialBlur</name>
+    <message>
+        <source>ぼかしの強さ</source>
+        <translation>ความแรงของการเบลอ</translation>
+    </message>
+    <message>
+        <source>ぼかし（放射）</source>
+        <translation>เบลอ (รัศมี)</translation>
+    </message>
+</context>
+<context>
+    <name>Saturation</name>
+    <message>
+        <source>彩度</source>
+        <translation>ความอิ่มสี</translation>
+    </message>
+</context>
+<context>
+    <name>Sharpen</name>
+    <message>
+        <source>シャープネス</source>
+        <translation>ความคมชัด</translation>
+    </message>
+    <message>
+        <source>強さ</source>
+        <translation>ความแรง</translation>
+    </message>
+</context>
+<context>
+    <name>SwapColor</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>キャンセル</source>
+        <translation>ยกเลิก</translation>
+    </message>
+    <message>
+        <source>スポイト</source>
+        <translation>หลอดดูดสี</translation>
+    </message>
+    <message>
+        <source>彩度の許容範囲</source>
+        <translation>ช่วงที่ยอมรับของความอิ่มสี</translation>
+    </message>
+    <message>
+        <source>明度の許容範囲</source>
+        <translation>ช่วงที่ยอมรับของความสว่าง</translation>
+    </message>
+    <message>
+        <source>置換前</source>
+        <translation>ก่อนแทนที่</translation>
+    </message>
+    <message>
+        <source>置換後</source>
+        <translation>หลังแทนที่</translation>
+    </message>
+    <message>
+        <source>色相の許容範囲</source>
+        <translation>ช่วงที่ยอมรับของเฉดสี</translation>
+    </message>
+    <message>
+        <source>色置換</source>
+        <translation>แทนที่สี</translation>
+    </message>
+</context>
+<context>
+    <name>TintTritone</name>
+    <message>
+        <source>カラートーン</source>
+        <translation>โทนสี</translation>
+    </message>
+    <message>
+        <source>シャドウ</source>
+        <translation>เงามืด</translation>
+    </message>
+    <message>
+        <source>トーン数</source>
+        <translation>จำนวนโทน</translation>
+    </message>
+    <message>
+        <source>ハイライト</source>
+        <translation>ไฮไลต์</translation>
+    </message>
+    <message>
+        <source>不透明度</source>
+        <translation>ความทึบ</translation>
+    </message>
+    <message>
+        <source>中間色</source>
+        <translation>โทนกลาง</translation>
+    </message>
+</context>
+<context>
+    <name>Woble</name>
+    <message>
+        <source>ゆらぎ</source>
+        <translation>การกระเพื่อม</translation>
+    </message>
+    <message>
+        <source>強さ</source>
+        <translation>ความแรง</translation>
+    </message>
+    <message>
+        <source>複雑さ</source>
+        <translation>ความซับซ้อน</translation>
+    </message>
+</context>
+<context>
+    <name>ColorCorrectionController</name>
+    <message>
+        <source>ブレンドカラー</source>
+        <translation>สีผสม</translation>
+    </message>
+    <message>
+        <source>色調補正（%1）</source>
+        <translation>การปรับโทนสี (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>EffectWindow</name>
+    <message>
+        <source>エフェクト設定</source>
+        <translation>การตั้งค่าเอฟเฟกต์</translation>
+    </message>
+    <message>
+        <source>モデル</source>
+        <translation>โมเดล</translation>
+    </message>
+    <message>
+        <source>全体</source>
+        <translation>โดยรวม</translation>
+    </message>
+    <message>
+        <source>背景</source>
+        <translation>พื้นหลัง</translation>
+    </message>
+    <message>
+        <source>全てリセット</source>
+        <translation>รีเซ็ตทั้งหมด</translation>
+    </message>
+    <message>
+        <source>背景をリセット</source>
+        <translation>รีเซ็ตพื้นหลัง</translation>
+    </message>
+    <message>
+        <source>モデルをリセット</source>
+        <translation>รีเซ็ตโมเดล</translation>
+    </message>
+    <message>
+        <source>全体をリセット</source>
+        <translation>รีเซ็ตโดยรวม</translation>
+    </message>
+</context>
+<context>
+    <name>LayerController</name>
+    <message>
+        <source>リセット</source>
+        <translation>รีเซ็ต</translation>
+    </message>
+</context>
+<context>
+    <name>ShaderController</name>
+    <message>
+        <source>βマークのついたエフェクトは開発中です。</source>
+        <translation>เอฟเฟกต์ที่มีเครื่องหมาย β อยู่ระหว่างการพัฒนา</translation>
+    </message>
+    <message>
+        <source>すべて</source>
+        <translation>ทั้งหมด</translation>
+    </message>
+    <message>
+        <source>エフェクトを追加</source>
+        <translation>เพิ่มเอฟเฟกต์</translation>
+    </message>
+    <message>
+        <source>カラー</source>
+        <translation>สี</translation>
+    </message>
+    <message>
+        <source>パーティクル</source>
+        <translation>อนุภาค</translation>
+    </message>
+    <message>
+        <source>新着</source>
+        <translation>ใหม่</translation>
+    </message>
+    <message>
+        <source>検索</source>
+        <translation>ค้นหา</translation>
+    </message>
+    <message>
+        <source>特殊効果（%1）</source>
+        <translation>เอฟเฟกต์พิเศษ (%1)</translation>
+    </message>
+    <message>
+        <source>現在設定しているプラグインは将来 &lt;br&gt;使えなくなる可能性があります。</source>
+        <translation>ปลั๊กอินที่ตั้งค่าอยู่ในขณะนี้ &lt;br&gt;อาจใช้งานไม่ได้ในอนาคต</translation>
+    </message>
+    <message>
+        <source>追加</source>
+        <translation>เพิ่ม</translation>
+    </message>
+</context>
+<context>
+    <name>AmbientLight</name>
+    <message>
+        <source>ウィンドウ</source>
+        <translation>หน้าต่าง</translation>
+    </message>
+    <message>
+        <source>グラデーションを適用</source>
+        <translation>ใช้การไล่ระดับสี</translation>
+    </message>
+    <message>
+        <source>ディスプレイ</source>
+        <translation>จอแสดงผล</translation>
+    </message>
+    <message>
+        <source>不透明度</source>
+        <translation>ความทึบ</translation>
+    </message>
+    <message>
+        <source>参照する画面を選択</source>
+        <translation>เลือกหน้าจอที่จะอ้างอิง</translation>
+    </message>
+    <message>
+        <source>環境光</source>
+        <translation>แสงแวดล้อม</translation>
+    </message>
+    <message>
+        <source>終了位置</source>
+        <translation>ตำแหน่งสิ้นสุด</translation>
+    </message>
+    <message>
+        <source>角度</source>
+        <translation>มุม</translation>
+    </message>
+    <message>
+        <source>開始位置</source>
+        <translation>ตำแหน่งเริ่มต้น</translation>
+    </message>
+</context>
+<context>
+    <name>Tavrin::Selvo::Vevo::Qml::MotionRecorderContext</name>
+    <message>
+        <source>動画ファイルを選択</source>
+        <translation>เลือกไฟล์วิดีโอ</translation>
+    </message>
+    <message>
+        <source>秒</source>
+        <translation>วินาที</translation>
+    </message>
+    <message>
+        <source>音声のみ</source>
+        <translation>เสียงเท่านั้น</translation>
+    </message>
+    <message>
+        <source>注意</source>
+        <translation>ข้อควรระวัง</translation>
+    </message>
+    <message>
+        <source>実験的機能のため非常に重い可能性があります</source>
+        <translation>เป็นฟังก์ชันทดลอง จึงอาจทำงานช้ามาก</translation>
+    </message>
+    <message>
+        <source>録画中...</source>
+        <translation>กำลังอัดบันทึก...</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation>หยุด</translation>
+    </message>
+</context>
+<context>
+    <name>MotionRecorderWindow</name>
+    <message>
+        <source>アニメーションデータ作成</source>
+        <translation>สร้างข้อมูลแอนิเมชัน</translation>
+    </message>
+    <message>
+        <source>物理演算パラメータを表示</source>
+        <translation>แสดงพารามิเตอร์ฟิสิกส์</translation>
+    </message>
+    <message>
+        <source>物理演算パラメータを非表示</source>
+        <translation>ซ่อนพารามิเตอร์ฟิสิกส์</translation>
+    </message>
+    <message>
+        <source>対象モデル:</source>
+        <translation>โมเดลเป้าหมาย:</translation>
+    </message>
+    <message>
+        <source>録画</source>
+        <translation>อัดบันทึก</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation>หยุด</translation>
+    </message>
+    <message>
+        <source>録画中</source>
+        <translation>กำลังอัดบันทึก</translation>
+    </message>
+    <message>
+        <source>ファイル読み込み</source>
+        <translation>นำเข้าไฟล์</translation>
+    </message>
+    <message>
+        <source>スムージング:</source>
+        <translation>การทำให้นุ่มนวล:</translation>
+    </message>
+    <message>
+        <source>すべてのパラメータを書き出し対象に選択/解除</source>
+        <translation>เลือก/ยกเลิกเลือกพารามิเตอร์ทั้งหมดเพื่อส่งออก</translation>
+    </message>
+    <message>
+        <source>パラメータ</source>
+        <translation>พารามิเตอร์</translation>
+    </message>
+    <message>
+        <source>録画したモーションを再生/停止</source>
+        <translation>เล่น/หยุดโมชันที่อัดบันทึกไว้</translation>
+    </message>
+    <message>
+        <source>タイムライン</source>
+        <translation>ไทม์ไลน์</translation>
+    </message>
+    <message>
+        <source>先頭に戻る</source>
+        <translation>กลับไปเฟรมแรก</translation>
+    </message>
+    <message>
+        <source>1フレーム前に戻る</source>
+        <translation>ย้อนกลับ 1 เฟรม</translation>
+    </message>
+    <message>
+        <source>再生/一時停止</source>
+        <translation>เล่น/หยุดชั่วคราว</translation>
+    </message>
+    <message>
+        <source>1フレーム進む</source>
+        <translation>ไปข้างหน้า 1 เฟรม</translation>
+    </message>
+    <message>
+        <source>末尾に移動</source>
+        <translation>ไปเฟรมสุดท้าย</translation>
+    </message>
+    <message>
+        <source>速度:</source>
+        <translation>ความเร็ว:</translation>
+    </message>
+    <message>
+        <source>ループ再生</source>
+        <translation>เล่นวนซ้ำ</translation>
+    </message>
+    <message>
+        <source>パラメータを選択してください</source>
+        <translation>โปรดเลือกพารามิเตอร์</translation>
+    </message>
+    <message>
+        <source>閉じる</source>
+        <translation>ปิด</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>บันทึก</translation>
+    </message>
+</context>
+<context>
+    <name>MotionCanvasForm.ui</name>
+    <message>
+        <source>タイムラインを縮小表示</source>
+        <translation>ย่อไทม์ไลน์</translation>
+    </message>
+    <message>
+        <source>タイムラインを拡大表示</source>
+        <translation>ขยายไทม์ไลน์</translation>
+    </message>
+</context>
+<context>
+    <name>MotionCanvasForm</name>
+    <message>
+        <source>タイムラインを縮小表示</source>
+        <translation>ย่อไทม์ไลน์</translation>
+    </message>
+    <message>
+        <source>タイムラインを拡大表示</source>
+        <translation>ขยายไทม์ไลน์</translation>
+    </message>
+</context>
+<context>
+    <name>CollaborationJoin</name>
+    <message>
+        <source>アジア</source>
+        <translation>เอเชีย</translation>
+    </message>
+    <message>
+        <source>オーストラリア</source>
+        <translation>ออสเตรเลีย</translation>
+    </message>
+    <message>
+        <source>カナダ（東）</source>
+        <translation>แคนาดา (ตะวันออก)</translation>
+    </message>
+    <message>
+        <source>中国本土</source>
+        <translation>จีนแผ่นดินใหญ่</translation>
+    </message>
+    <message>
+        <source>ヨーロッパ</source>
+        <translation>ยุโรป</translation>
+    </message>
+    <message>
+        <source>香港</source>
+        <translation>ฮ่องกง</translation>
+    </message>
+    <message>
+        <source>インド</source>
+        <translation>อินเดีย</translation>
+    </message>
+    <message>
+        <source>日本</source>
+        <translation>ญี่ปุ่น</translation>
+    </message>
+    <message>
+        <source>南アフリカ</source>
+        <translation>แอฟริกาใต้</translation>
+    </message>
+    <message>
+        <source>南米</source>
+        <translation>อเมริกาใต้</translation>
+    </message>
+    <message>
+        <source>韓国</source>
+        <translation>เกาหลีใต้</translation>
+    </message>
+    <message>
+        <source>トルコ</source>
+        <translation>ตุรกี</translation>
+    </message>
+    <message>
+        <source>アラブ首長国連邦</source>
+        <translation>สหรัฐอาหรับเอมิเรตส์</translation>
+    </message>
+    <message>
+        <source>アメリカ（東）</source>
+        <translation>สหรัฐอเมริกา (ตะวันออก)</translation>
+    </message>
+    <message>
+        <source>アメリカ（西）</source>
+        <translation>สหรัฐอเมริกา (ตะวันตก)</translation>
+    </message>
+    <message>
+        <source>アメリカ（南中部）</source>
+        <translation>สหรัฐอเมริกา (ตอนกลางใต้)</translation>
+    </message>
+    <message>
+        <source>ロシア</source>
+        <translation>รัสเซีย</translation>
+    </message>
+    <message>
+        <source>ロシア（東）</source>
+        <translation>รัสเซีย (ตะวันออก)</translation>
+    </message>
+    <message>
+        <source>入室に失敗しました。一度切断しますので、再度お試しください。</source>
+        <translation>เข้าห้องไม่สำเร็จ จะตัดการเชื่อมต่อชั่วคราว โปรดลองอีกครั้ง</translation>
+    </message>
+    <message>
+        <source>入室に失敗しました。部屋の人数が上限を超えています。</source>
+        <translation>เข้าห้องไม่สำเร็จ จำนวนคนในห้องเกินขีดจำกัด</translation>
+    </message>
+    <message>
+        <source>存在しないルームIDが一定回数連続して入力されたため、コラボ機能の使用が3分間ロックされます。&lt;br/&gt;時間を空けて再度お試しください。</source>
+        <translation>มีการป้อน ID ห้องที่ไม่มีอยู่ติดต่อกันหลายครั้ง ฟังก์ชันคอลแลบจึงถูกล็อกเป็นเวลา 3 นาที&lt;br/&gt;โปรดลองอีกครั้งในภายหลัง</translation>
+    </message>
+    <message>
+        <source>エラー</source>
+        <translation>ข้อผิดพลาด</translation>
+    </message>
+    <message>
+        <source>入室に失敗しました。ID等確認の上、再度お試しください。</source>
+        <translation>เข้าห้องไม่สำเร็จ โปรดตรวจสอบ ID และข้อมูลอื่นๆ แล้วลองอีกครั้ง</translation>
+    </message>
+    <message>
+        <source>ルームIDが存在しません。</source>
+        <translation>ไม่มี ID ห้องนี้</translation>
+    </message>
+    <message>
+        <source>入室に失敗しました。再度お試しください。</source>
+        <translation>เข้าห้องไม่สำเร็จ โปรดลองอีกครั้ง</translation>
+    </message>
+    <message>
+        <source>接続に失敗しました。ネットワーク接続を確認して再度お試しください。</source>
+        <translation>เชื่อมต่อไม่สำเร็จ โปรดตรวจสอบการเชื่อมต่อเครือข่ายแล้วลองอีกครั้ง</translation>
+    </message>
+    <message>
+        <source>接続エラー</source>
+        <translation>ข้อผิดพลาดการเชื่อมต่อ</translation>
+    </message>
+</context>
+<context>
+    <name>CollaborationJoinForm.ui</name>
+    <message>
+        <source>ルームを作る</source>
+        <translation>สร้างห้อง</translation>
+    </message>
+    <message>
+        <source>ルームに参加</source>
+        <translation>เข้าร่วมห้อง</translation>
+    </message>
+    <message>
+        <source>ルームID</source>
+        <translation>ID ห้อง</translation>
+    </message>
+    <message>
+        <source>ペースト</source>
+        <translation>วาง</translation>
+    </message>
+    <message>
+        <source>※ ルームIDが不正な値です</source>
+        <translation>* ID ห้องไม่ถูกต้อง</translation>
+    </message>
+    <message>
+        <source>サーバー</source>
+        <translation>เซิร์ฟเวอร์</translation>
+    </message>
+    <message>
+        <source>ユーザー名</source>
+        <translation>ชื่อผู้ใช้</translation>
+    </message>
+    <message>
+        <source>※ ユーザー名は16文字以内である必要があります</source>
+        <translation>* ชื่อผู้ใช้ต้องมีไม่เกิน 16 ตัวอักษร</translation>
+    </message>
+    <message>
+        <source>※ ユーザー名が設定されていません</source>
+        <translation>* ยังไม่ได้ตั้งชื่อผู้ใช้</translation>
+    </message>
+    <message>
+        <source>モデルデータ送信</source>
+        <translation>ส่งข้อมูลโมเดล</translation>
+    </message>
+    <message>
+        <source>コラボ相手にモデルとそのパラメータデータを送信します&lt;br&gt;（退出時に、送信したモデルデータは削除されます）</source>
+        <translation>ส่งโมเดลและข้อมูลพารามิเตอร์ไปยังคู่คอลแลบ&lt;br&gt;(ข้อมูลโมเดลที่ส่งจะถูกลบเมื่อออกจากห้อง)</translation>
+    </message>
+    <message>
+        <source>トラッキングデータ送信</source>
+        <translation>ส่งข้อมูลการติดตาม</translation>
+    </message>
+    <message>
+        <source>コラボ相手にカメラのトラッキングデータを送信します&lt;br&gt;（モデルは送信されず、コラボ相手がモデルを設定します）</source>
+        <translation>ส่งข้อมูลการติดตามจากกล้องไปยังคู่คอลแลบ&lt;br&gt;(ไม่ส่งโมเดล คู่คอลแลบจะเป็นผู้ตั้งค่าโมเดลเอง)</translation>
+    </message>
+    <message>
+        <source>トラッキングを選択</source>
+        <translation>เลือกการติดตาม</translation>
+    </message>
+    <message>
+        <source>※ トラッキングが選択されていません</source>
+        <translation>* ยังไม่ได้เลือกการติดตาม</translation>
+    </message>
+    <message>
+        <source>キャンセル</source>
+        <translation>ยกเลิก</translation>
+    </message>
+    <message>
+        <source>ルーム作成</source>
+        <translation>สร้างห้อง</translation>
+    </message>
+    <message>
+        <source>参加する</source>
+        <translation>เข้าร่วม</translation>
+    </message>
+</context>
+<context>
+    <name>CollaborationJoinForm</name>
+    <message>
+        <source>ルームを作る</source>
+        <translation>สร้างห้อง</translation>
+    </message>
+    <message>
+        <source>ルームに参加</source>
+        <translation>เข้าร่วมห้อง</translation>
+    </message>
+    <message>
+        <source>ルームID</source>
+        <translation>ID ห้อง</translation>
+    </message>
+    <message>
+        <source>ペースト</source>
+        <translation>วาง</translation>
+    </message>
+    <message>
+        <source>※ ルームIDが不正な値です</source>
+        <translation>* ID ห้องไม่ถูกต้อง</translation>
+    </message>
+    <message>
+        <source>サーバー</source>
+        <translation>เซิร์ฟเวอร์</translation>
+    </message>
+    <message>
+        <source>ユーザー名</source>
+        <translation>ชื่อผู้ใช้</translation>
+    </message>
+    <message>
+        <source>※ ユーザー名は16文字以内である必要があります</source>
+        <translation>* ชื่อผู้ใช้ต้องมีไม่เกิน 16 ตัวอักษร</translation>
+    </message>
+    <message>
+        <source>※ ユーザー名が設定されていません</source>
+        <translation>* ยังไม่ได้ตั้งชื่อผู้ใช้</translation>
+    </message>
+    <message>
+        <source>モデルデータ送信</source>
+        <translation>ส่งข้อมูลโมเดล</translation>
+    </message>
+    <message>
+        <source>コラボ相手にモデルとそのパラメータデータを送信します&lt;br&gt;（退出時に、送信したモデルデータは削除されます）</source>
+        <translation>ส่งโมเดลและข้อมูลพารามิเตอร์ไปยังคู่คอลแลบ&lt;br&gt;(ข้อมูลโมเดลที่ส่งจะถูกลบเมื่อออกจากห้อง)</translation>
+    </message>
+    <message>
+        <source>トラッキングデータ送信</source>
+        <translation>ส่งข้อมูลการติดตาม</translation>
+    </message>
+    <message>
+        <source>コラボ相手にカメラのトラッキングデータを送信します&lt;br&gt;（モデルは送信されず、コラボ相手がモデルを設定します）</source>
+        <translation>ส่งข้อมูลการติดตามจากกล้องไปยังคู่คอลแลบ&lt;br&gt;(ไม่ส่งโมเดล คู่คอลแลบจะเป็นผู้ตั้งค่าโมเดลเอง)</translation>
+    </message>
+    <message>
+        <source>トラッキングを選択</source>
+        <translation>เลือกการติดตาม</translation>
+    </message>
+    <message>
+        <source>※ トラッキングが選択されていません</source>
+        <translation>* ยังไม่ได้เลือกการติดตาม</translation>
+    </message>
+    <message>
+        <source>キャンセル</source>
+        <translation>ยกเลิก</translation>
+    </message>
+    <message>
+        <source>ルーム作成</source>
+        <translation>สร้างห้อง</translation>
+    </message>
+    <message>
+        <source>参加する</source>
+        <translation>เข้าร่วม</translation>
+    </message>
+</context>
+<context>
+    <name>CollaborationJoinWindow</name>
+    <message>
+        <source>ルームに入る</source>
+        <translation>เข้าห้อง</translation>
+    </message>
+</context>
+<context>
+    <name>CollaborationRoomForm.ui</name>
+    <message>
+        <source>ルームID</source>
+        <translation>ID ห้อง</translation>
+    </message>
+    <message>
+        <source>コピーしました</source>
+        <translation>คัดลอกแล้ว</translation>
+    </message>
+    <message>
+        <source>モデル移動の同期</source>
+        <translation>ซิงก์การเคลื่อนที่ของโมเดล</translation>
+    </message>
+    <message>
+        <source>(全体)</source>
+        <translation>(ทั้งหมด)</translation>
+    </message>
+    <message>
+        <source>：</source>
+        <translation>：</translation>
+    </message>
+    <message>
+        <source>オン</source>
+        <translation>ON</translation>
+    </message>
+    <message>
+        <source>オフ</source>
+        <translation>OFF</translation>
+    </message>
+    <message>
+        <source>ユーザー名</source>
+        <translation>ชื่อผู้ใช้</translation>
+    </message>
+    <message>
+        <source>コラボルームからの退出</source>
+        <translation>ออกจากห้องคอลแลบ</translation>
+    </message>
+</context>
+<context>
+    <name>CollaborationRoomForm</name>
+    <message>
+        <source>ルームID</source>
+        <translation>ID ห้อง</translation>
+    </message>
+    <message>
+        <source>コピーしました</source>
+        <translation>คัดลอกแล้ว</translation>
+    </message>
+    <message>
+        <source>モデル移動の同期</source>
+        <translation>ซิงก์การเคลื่อนที่ของโมเดล</translation>
+    </message>
+    <message>
+        <source>(全体)</source>
+        <translation>(ทั้งหมด)</translation>
+    </message>
+    <message>
+        <source>：</source>
+        <translation>：</translation>
+    </message>
+    <message>
+        <source>オン</source>
+        <translation>ON</translation>
+    </message>
+    <message>
+        <source>オフ</source>
+        <translation>OFF</translation>
+    </message>
+    <message>
+        <source>ユーザー名</source>
+        <translation>ชื่อผู้ใช้</translation>
+    </message>
+    <message>
+        <source>コラボルームからの退出</source>
+        <translation>ออกจากห้องคอลแลบ</translation>
+    </message>
+</context>
+<context>
+    <name>CollaborationRoomWindow</name>
+    <message>
+        <source>コラボルーム</source>
+        <translation>ห้องคอลแลบ</translation>
+    </message>
+    <message>
+        <source>退出確認</source>
+        <translation>ยืนยันการออก</translation>
+    </message>
+    <message>
+        <source>コラボルームから退出しますか？
+ルーム内に参加者がいる場合は、
+再入室できます。</source>
+        <translation>ออกจากห้องคอลแลบหรือไม่?
+หากยังมีผู้เข้าร่วมอยู่ในห้อง
+คุณจะเข้าห้องใหม่ได้</translation>
+    </message>
+    <message>
+        <source>退出</source>
+        <translation>ออก</translation>
+    </message>
+    <message>
+        <source>キャンセル</source>
+        <translation>ยกเลิก</translation>
+    </message>
+</context>
+<context>
+    <name>CollaborationUserDelegateForm.ui</name>
+    <message>
+        <source>モデル移動の同期</source>
+        <translation>ซิงก์การเคลื่อนที่ของโมเดล</translation>
+    </message>
+    <message>
+        <source>：</source>
+        <translation>：</translation>
+    </message>
+    <message>
+        <source>オン</source>
+        <translation>ON</translation>
+    </message>
+    <message>
+        <source>オフ</source>
+        <translation>OFF</translation>
+    </message>
+    <message>
+        <source>同じウィンドウ</source>
+        <translation>หน้าต่างเดิม</translation>
+    </message>
+    <message>
+        <source>別ウィンドウ</source>
+        <translation>หน้าต่างใหม่</translation>
+    </message>
+</context>
+<context>
+    <name>CollaborationUserDelegateForm</name>
+    <message>
+        <source>モデル移動の同期</source>
+        <translation>ซิงก์การเคลื่อนที่ของโมเดล</translation>
+    </message>
+    <message>
+        <source>：</source>
+        <translation>：</translation>
+    </message>
+    <message>
+        <source>オン</source>
+        <translation>ON</translation>
+    </message>
+    <message>
+        <source>オフ</source>
+        <translation>OFF</translation>
+    </message>
+    <message>
+        <source>同じウィンドウ</source>
+        <translation>หน้าต่างเดิม</translation>
+    </message>
+    <message>
+        <source>別ウィンドウ</source>
+        <translation>หน้าต่างใหม่</translation>
+    </message>
+</context>
+<context>
+    <name>Tavrin::Selvo::Vevo::Qml::CollaborationContext</name>
+    <message>
+        <source>[C901] カメラが選択されていません</source>
+        <translation>[C901] ยังไม่ได้เลือกกล้อง</translation>
+    </message>
+    <message>
+        <source>[C902] ユーザー名が不正です</source>
+        <translation>[C902] ชื่อผู้ใช้ไม่ถูกต้อง</translation>
+    </message>
+    <message>
+        <source>[C903] ルームIDが不正です</source>
+        <translation>[C903] ID ห้องไม่ถูกต้อง</translation>
+    </message>
+    <message>
+        <source>[C900] 入室に失敗しました</source>
+        <translation>[C900] เข้าห้องไม่สำเร็จ</translation>
+    </message>
+    <message>
+        <source>[C300] ネットワークが不安定のため切断されました。続けるには再接続してください。</source>
+        <translation>[C300] ตัดการเชื่อมต่อเนื่องจากเครือข่ายไม่เสถียร โปรดเชื่อมต่อใหม่เพื่อดำเนินการต่อ</translation>
+    </message>
+</context>
+<context>
+    <name>ScriptCreateOption.ui</name>
+    <message>
+        <source>テンプレートを選択</source>
+        <translation>เลือกเทมเพลต</translation>
+    </message>
+    <message>
+        <source>ファイル名</source>
+        <translation>ชื่อไฟล์</translation>
+    </message>
+    <message>
+        <source>※ 同じ名前のファイルが存在します</source>
+        <translation>* มีไฟล์ชื่อเดียวกันอยู่แล้ว</translation>
+    </message>
+    <message>
+        <source>キャンセル</source>
+        <translation>ยกเลิก</translation>
+    </message>
+    <message>
+        <source>作成</source>
+        <translation>สร้าง</translation>
+    </message>
+</context>
+<context>
+    <name>ScriptCreateOption</name>
+    <message>
+        <source>テンプレートを選択</source>
+        <translation>เลือกเทมเพลต</translation>
+    </message>
+    <message>
+        <source>ファイル名</source>
+        <translation>ชื่อไฟล์</translation>
+    </message>
+    <message>
+        <source>※ 同じ名前のファイルが存在します</source>
+        <translation>* มีไฟล์ชื่อเดียวกันอยู่แล้ว</translation>
+    </message>
+    <message>
+        <source>キャンセル</source>
+        <translation>ยกเลิก</translation>
+    </message>
+    <message>
+        <source>作成</source>
+        <translation>สร้าง</translation>
+    </message>
+</context>
+<context>
+    <name>ScriptDownloadOption.ui</name>
+    <message>
+        <source>キャンセル</source>
+        <translation>ยกเลิก</translation>
+    </message>
+    <message>
+        <source>ダウンロード</source>
+        <translation>ดาวน์โหลด</translation>
+    </message>
+</context>
+<context>
+    <name>ScriptDownloadOption</name>
+    <message>
+        <source>キャンセル</source>
+        <translation>ยกเลิก</translation>
+    </message>
+    <message>
+        <source>ダウンロード</source>
+        <translation>ดาวน์โหลด</translation>
+    </message>
+</context>
+<context>
+    <name>ScriptForm.ui</name>
+    <message>
+        <source>スクリプトを有効にする</source>
+        <translation>เปิดใช้สคริปต์</translation>
+    </message>
+</context>
+<context>
+    <name>ScriptForm</name>
+    <message>
+        <source>スクリプトを有効にする</source>
+        <translation>เปิดใช้สคริปต์</translation>
+    </message>
+</context>
+<context>
+    <name>ScriptLogViewer.ui</name>
+    <message>
+        <source>自動スクロール</source>
+        <translation>เลื่อนอัตโนมัติ</translation>
+    </message>
+    <message>
+        <source>折り返し</source>
+        <translation>ตัดบรรทัด</translation>
+    </message>
+    <message>
+        <source>クリア</source>
+        <translation>ล้าง</translation>
+    </message>
+</context>
+<context>
+    <name>ScriptLogViewer</name>
+    <message>
+        <source>自動スクロール</source>
+        <translation>เลื่อนอัตโนมัติ</translation>
+    </message>
+    <message>
+        <source>折り返し</source>
+        <translation>ตัดบรรทัด</translation>
+    </message>
+    <message>
+        <source>クリア</source>
+        <translation>ล้าง</translation>
+    </message>
+</context>
+<context>
+    <name>ScriptWindow</name>
+    <message>
+        <source>スクリプトマネージャー</source>
+        <translation>ตัวจัดการสคริปต์</translation>
+    </message>
+    <message>
+        <source>作成</source>
+        <translation>สร้าง</translation>
+    </message>
+    <message>
+        <source>ダウンロード</source>
+        <translation>ดาวน์โหลด</translation>
+    </message>
+    <message>
+        <source>フォルダを開く</source>
+        <translation>เปิดโฟลเดอร์</translation>
+    </message>
+    <message>
+        <source>再読み込み</source>
+        <translation>โหลดใหม่</translation>
+    </message>
+    <message>
+        <source>テンプレートフォルダを開く</source>
+        <translation>เปิดโฟลเดอร์เทมเพลต</translation>
+    </message>
+    <message>
+        <source>すべて展開</source>
+        <translation>ขยายทั้งหมด</translation>
+    </message>
+    <message>
+        <source>すべて閉じる</source>
+        <translation>ยุบทั้งหมด</translation>
+    </message>
+    <message>
+        <source>APIリファレンス</source>
+        <translation>เอกสารอ้างอิง API</translation>
+    </message>
+    <message>
+        <source>テンプレートを選択</source>
+        <translation>เลือกเทมเพลต</translation>
+    </message>
+</context>
+<context>
+    <name>Tavrin::Selvo::Vevo::Qml::ScriptTemplateList</name>
+    <message>
+        <source>空のテンプレート</source>
+        <translation>เทมเพลตเปล่า</translation>
+    </message>
+</context>
+<context>
+    <name>AccountManagementWindow</name>
+    <message>
+        <source>selvo アカウント</source>
+        <translation>บัญชี selvo</translation>
+    </message>
+</context>
+<context>
+    <name>AccountManagementForm.ui</name>
+    <message>
+        <source>selvo ユーザー名:</source>
+        <translation>ชื่อผู้ใช้ selvo:</translation>
+    </message>
+    <message>
+        <source>更新</source>
+        <translation>อัปเดต</translation>
+    </message>
+    <message>
+        <source>ログイン情報を保存する</source>
+        <translation>บันทึกข้อมูลการลงชื่อเข้าใช้</translation>
+    </message>
+    <message>
+        <source>ログアウト</source>
+        <translation>ออกจากระบบ</translation>
+    </message>
+</context>
+<context>
+    <name>AccountManagementForm</name>
+    <message>
+        <source>selvo ユーザー名:</source>
+        <translation>ชื่อผู้ใช้ selvo:</translation>
+    </message>
+    <message>
+        <source>更新</source>
+        <translation>อัปเดต</translation>
+    </message>
+    <message>
+        <source>ログイン情報を保存する</source>
+        <translation>บันทึกข้อมูลการลงชื่อเข้าใช้</translation>
+    </message>
+    <message>
+        <source>ログアウト</source>
+        <translation>ออกจากระบบ</translation>
+    </message>
+</context>
+<context>
+    <name>Account::JsInterface</name>
+    <message>
+        <source>インターネットに接続してください。&lt;br&gt;現在オフラインです。接続を確認しselvo VEVOを再起動してください。</source>
+        <translation>โปรดเชื่อมต่ออินเทอร์เน็ต&lt;br&gt;ขณะนี้คุณออฟไลน์อยู่ โปรดตรวจสอบการเชื่อมต่อแล้วรีสตาร์ท selvo VEVO</translation>
+    </message>
+    <message>
+        <source>認証サーバとの通信に失敗しました。&lt;br&gt;ネットワーク接続を確認しselvo VEVOを再起動してください。</source>
+        <translation>สื่อสารกับเซิร์ฟเวอร์ยืนยันตัวตนไม่สำเร็จ&lt;br&gt;โปรดตรวจสอบการเชื่อมต่อเครือข่ายแล้วรีสตาร์ท selvo VEVO</translation>
+    </message>
+    <message>
+        <source>処理中です。もしこの画面から変化がない場合、&lt;br/&gt;時間をおいてからselvo VEVOを再起動してください。&lt;br&gt;また、PCの日付・時刻が正しいかご確認ください。</source>
+        <translation>กำลังดำเนินการ&lt;br&gt;หากหน้าจอนี้ไม่เปลี่ยนแปลง โปรดรอสักครู่แล้วรีสตาร์ท selvo VEVO&lt;br&gt;และโปรดตรวจสอบว่าวันที่และเวลาใน PC ถูกต้อง</translation>
+    </message>
+</context>
+<context>
+    <name>ItemListWindow</name>
+    <message>
+        <source>マーケット</source>
+        <translation>มาร์เก็ต</translation>
+    </message>
+    <message>
+        <source>アイテム一覧</source>
+        <translation>รายการไอเทม</translation>
+    </message>
+    <message>
+        <source>Tavrinアイテム</source>
+        <translation>ไอเทม Tavrin</translation>
+    </message>
+    <message>
+        <source>アニメーションアイテム</source>
+        <translation>ไอเทมแอนิเมชัน</translation>
+    </message>
+    <message>
+        <source>静止画アイテム</source>
+        <translation>ไอเทมภาพนิ่ง</translation>
+    </message>
+    <message>
+        <source>検索</source>
+        <translation>ค้นหา</translation>
+    </message>
+    <message>
+        <source>ファイル</source>
+        <translation>ไฟล์</translation>
+    </message>
+    <message>
+        <source>フォルダ</source>
+        <translation>โฟลเดอร์</translation>
+    </message>
+    <message>
+        <source>アニメーションFPS</source>
+        <translation>FPS แอนิเมชัน</translation>
+    </message>
+    <message>
+        <source>スムージング</source>
+        <translation>การทำให้นุ่มนวล</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>บันทึก</translation>
+    </message>
+    <message>
+        <source>アイテムを置く</source>
+        <translation>วางไอเทม</translation>
+    </message>
+    <message>
+        <source>キャンセル</source>
+        <translation>ยกเลิก</translation>
+    </message>
+    <message>
+        <source>アイテム設定の読込</source>
+        <translation>โหลดการตั้งค่าไอเทม</translation>
+    </message>
+    <message>
+        <source>アイテムを全てダウンロード</source>
+        <translation>ดาวน์โหลดไอเทมทั้งหมด</translation>
+    </message>
+    <message>
+        <source>フォルダを開く</source>
+        <translation>เปิดโฟลเดอร์</translation>
+    </message>
+    <message>
+        <source>未ダウンロードのアイテムを非表示</source>
+        <translation>ซ่อนไอเทมที่ยังไม่ได้ดาวน์โหลด</translation>
+    </message>
+    <message>
+        <source>未ダウンロードのアイテムを表示</source>
+        <translation>แสดงไอเทมที่ยังไม่ได้ดาวน์โหลด</translation>
+    </message>
+    <message>
+        <source>アイテムの削除</source>
+        <translation>ลบไอเทม</translation>
+    </message>
+    <message>
+        <source>selvo VEVOからアイテムを削除します。
+よろしいですか？</source>
+        <translation>จะลบไอเทมออกจาก selvo VEVO
+แน่ใจหรือไม่?</translation>
+    </message>
+    <message>
+        <source>アイテムの更新</source>
+        <translation>อัปเดตไอเทม</translation>
+    </message>
+    <message>
+        <source>アイテムを更新します。上書きされますがよろしいですか？</source>
+        <translation>จะอัปเดตไอเทมและเขียนทับ แน่ใจหรือไม่?</translation>
+    </message>
+    <message>
+        <source>※オリジナルのアイテムに表示される場合は、フォルダ名を変更してください。</source>
+        <translation>*หากแสดงทับไอเทมต้นฉบับของคุณ โปรดเปลี่ยนชื่อโฟลเดอร์</translation>
+    </message>
+    <message>
+        <source>今後表示しない</source>
+        <translation>ไม่ต้องแสดงอีก</translation>
+    </message>
+    <message>
+        <source>アイテム設定の保存</source>
+        <translation>บันทึกการตั้งค่าไอเทม</translation>
+    </message>
+    <message>
+        <source>読み込んだ設定を保存しますか？</source>
+        <translation>บันทึกการตั้งค่าที่โหลดมาหรือไม่?</translation>
+    </message>
+</context>
+<context>
+    <name>ModelListWindow</name>
+    <message>
+        <source>モデル一覧</source>
+        <translation>รายการโมเดล</translation>
+    </message>
+    <message>
+        <source>モデル</source>
+        <translation>โมเดล</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>บันทึก</translation>
+    </message>
+    <message>
+        <source>新規ウィンドウで開く</source>
+        <translation>เปิดในหน้าต่างใหม่</translation>
+    </message>
+    <message>
+        <source>同じウィンドウに追加</source>
+        <translation>เพิ่มในหน้าต่างเดิม</translation>
+    </message>
+    <message>
+        <source>変更</source>
+        <translation>เปลี่ยน</translation>
+    </message>
+    <message>
+        <source>モデルを全てダウンロード</source>
+        <translation>ดาวน์โหลดโมเดลทั้งหมด</translation>
+    </message>
+    <message>
+        <source>未ダウンロードのモデルを非表示</source>
+        <translation>ซ่อนโมเดลที่ยังไม่ได้ดาวน์โหลด</translation>
+    </message>
+    <message>
+        <source>未ダウンロードのモデルを表示</source>
+        <translation>แสดงโมเดลที่ยังไม่ได้ดาวน์โหลด</translation>
+    </message>
+    <message>
+        <source>モデルの上書き保存</source>
+        <translation>บันทึกทับโมเดล</translation>
+    </message>
+    <message>
+        <source>同名のモデルフォルダが存在します。
+上書きしてよろしいですか？</source>
+        <translation>มีโฟลเดอร์โมเดลชื่อเดียวกันอยู่แล้ว
+ต้องการเขียนทับหรือไม่?</translation>
+    </message>
+    <message>
+        <source>モデルの削除</source>
+        <translation>ลบโมเดล</translation>
+    </message>
+    <message>
+        <source>selvo VEVOからモデルを削除します。
+よろしいですか？</source>
+        <translation>จะลบโมเดลออกจาก selvo VEVO
+แน่ใจหรือไม่?</translation>
+    </message>
+    <message>
+        <source>モデルの更新</source>
+        <translation>อัปเดตโมเดล</translation>
+    </message>
+    <message>
+        <source>モデルを更新します。上書きされますがよろしいですか？</source>
+        <translation>จะอัปเดตโมเดลและเขียนทับ แน่ใจหรือไม่?</translation>
+    </message>
+    <message>
+        <source>※オリジナルのモデルに表示される場合は、フォルダ名を変更してください。</source>
+        <translation>* หากแสดงทับโมเดลต้นฉบับของคุณ โปรดเปลี่ยนชื่อโฟลเดอร์</translation>
+    </message>
+    <message>
+        <source>今後表示しない</source>
+        <translation>ไม่ต้องแสดงอีก</translation>
+    </message>
+    <message>
+        <source>モデルをiPhoneに送信</source>
+        <translation>ส่งโมเดลไปยัง iPhone</translation>
+    </message>
+    <message>
+        <source>マーケット</source>
+        <translation>มาร์เก็ต</translation>
+    </message>
+    <message>
+        <source>フォルダを開く</source>
+        <translation>เปิดโฟลเดอร์</translation>
+    </message>
+</context>
+<context>
+    <name>Tavrin::Selvo::Vevo::Qml::RegisteredModelContext</name>
+    <message>
+        <source>[E000]登録に失敗しました。</source>
+        <translation>[E000]ลงทะเบียนไม่สำเร็จ</translation>
+    </message>
+    <message>
+        <source>[E100]モデルの登録解除に失敗しました。 %1</source>
+        <translation>[E100]ยกเลิกการลงทะเบียนโมเดลไม่สำเร็จ %1</translation>
+    </message>
+    <message>
+        <source>[E400]モデルのダウンロードに失敗しました。 %1</source>
+        <translation>[E400]ดาวน์โหลดโมเดลไม่สำเร็จ %1</translation>
+    </message>
+    <message>
+        <source>[L010]読み込みに失敗しました。</source>
+        <translation>[L010]โหลดไม่สำเร็จ</translation>
+    </message>
+    <message>
+        <source>[L100]保存に失敗しました。 %1</source>
+        <translation>[L100]บันทึกไม่สำเร็จ %1</translation>
+    </message>
+</context>
+<context>
+    <name>Tavrin::Selvo::Vevo::Qml::RegisteredModelList</name>
+    <message>
+        <source>[E302]モデルアイコンの登録に失敗しました。</source>
+        <translation>[E302]ลงทะเบียนไอคอนโมเดลไม่สำเร็จ</translation>
+    </message>
+</context>
+<context>
+    <name>Tavrin::Selvo::Vevo::Qml::BackgroundContext</name>
+    <message>
+        <source>不明な画像ファイル形式です</source>
+        <translation>รูปแบบไฟล์ภาพที่ไม่รู้จัก</translation>
+    </message>
+    <message>
+        <source>画像ファイルではありません</source>
+        <translation>ไม่ใช่ไฟล์ภาพ</translation>
+    </message>
+    <message>
+        <source>不明な動画ファイル形式です</source>
+        <translation>รูปแบบไฟล์วิดีโอที่ไม่รู้จัก</translation>
+    </message>
+    <message>
+        <source>動画ファイルではありません</source>
+        <translation>ไม่ใช่ไฟล์วิดีโอ</translation>
+    </message>
+    <message>
+        <source>[E001]Failed to register item. %1</source>
+        <translation>[E001]ลงทะเบียนไอเทมไม่สำเร็จ %1</translation>
+    </message>
+    <message>
+        <source>[E101] アイテムの削除に失敗しました。 %1</source>
+        <translation>[E101] ลบไอเทมไม่สำเร็จ %1</translation>
+    </message>
+    <message>
+        <source>[E400] 背景のダウンロードに失敗しました。 %1</source>
+        <translation>[E400] ดาวน์โหลดพื้นหลังไม่สำเร็จ %1</translation>
+    </message>
+    <message>
+        <source>[E401] 背景のダウンロードに失敗しました。 %1</source>
+        <translation>[E401] ดาวน์โหลดพื้นหลังไม่สำเร็จ %1</translation>
+    </message>
+</context>
+<context>
+    <name>BackgroundWindow</name>
+    <message>
+        <source>背景設定</source>
+        <translation>การตั้งค่าพื้นหลัง</translation>
+    </message>
+    <message>
+        <source>画像</source>
+        <translation>ภาพ</translation>
+    </message>
+    <message>
+        <source>単色</source>
+        <translation>สีเดียว</translation>
+    </message>
+    <message>
+        <source>透過</source>
+        <translation>โปร่งใส</translation>
+    </message>
+    <message>
+        <source>動画</source>
+        <translation>วิดีโอ</translation>
+    </message>
+    <message>
+        <source>透過背景</source>
+        <translation>พื้นหลังโปร่งใส</translation>
+    </message>
+    <message>
+        <source>キャプチャ透過</source>
+        <translation>จับภาพแบบโปร่งใส</translation>
+    </message>
+    <message>
+        <source>キャンセル</source>
+        <translation>ยกเลิก</translation>
+    </message>
+    <message>
+        <source>背景に設定</source>
+        <translation>ตั้งเป็นพื้นหลัง</translation>
+    </message>
+    <message>
+        <source>フォルダを開く</source>
+        <translation>เปิดโฟลเดอร์</translation>
+    </message>
+    <message>
+        <source>背景を全てダウンロード</source>
+        <translation>ดาวน์โหลดพื้นหลังทั้งหมด</translation>
+    </message>
+    <message>
+        <source>未ダウンロードの背景を非表示</source>
+        <translation>ซ่อนพื้นหลังที่ยังไม่ได้ดาวน์โหลด</translation>
+    </message>
+    <message>
+        <source>未ダウンロードの背景を表示</source>
+        <translation>แสดงพื้นหลังที่ยังไม่ได้ดาวน์โหลด</translation>
+    </message>
+    <message>
+        <source>ファイル確認</source>
+        <translation>ยืนยันไฟล์</translation>
+    </message>
+    <message>
+        <source>ファイルサイズが100MBを超えています。
+このファイルを追加しますか？</source>
+        <translation>ขนาดไฟล์เกิน 100MB
+ต้องการเพิ่มไฟล์นี้หรือไม่?</translation>
+    </message>
+    <message>
+        <source>画像の削除</source>
+        <translation>ลบภาพ</translation>
+    </message>
+    <message>
+        <source>selvo VEVOから画像を削除します。
+よろしいですか？</source>
+        <translation>จะลบภาพออกจาก selvo VEVO
+แน่ใจหรือไม่?</translation>
+    </message>
+    <message>
+        <source>背景の更新</source>
+        <translation>อัปเดตพื้นหลัง</translation>
+    </message>
+    <message>
+        <source>背景を更新します。上書きされますがよろしいですか？
+
+※オリジナルのアイテムに表示される場合は、フォルダ名を変更してください。</source>
+        <translation>จะอัปเดตพื้นหลังและเขียนทับ แน่ใจหรือไม่?
+
+*หากแสดงทับไอเทมต้นฉบับ โปรดเปลี่ยนชื่อโฟลเดอร์</translation>
+    </message>
+    <message>
+        <source>次回から確認しない</source>
+        <translation>ไม่ต้องยืนยันอีก</translation>
+    </message>
+</context>
+<context>
+    <name>ModelStructureTreeWindow</name>
+    <message>
+        <source>Model Structure Tree</source>
+        <translation>Model Structure Tree</translation>
+    </message>
+</context>
+<context>
+    <name>ConsentText</name>
+    <message>
+        <source>1. ログ情報は、ご報告いただいた問題の調査のみに使用し、機密情報として取り扱います。</source>
+        <translation>1. ข้อมูลบันทึกจะใช้เพื่อตรวจสอบปัญหาที่คุณรายงานเท่านั้น และจะถูกจัดการเป็นข้อมูลลับ</translation>
+    </message>
+    <message>
+        <source>2. 調査のため、同等の守秘義務を負う委託先に開示することがあります。</source>
+        <translation>2. เพื่อการตรวจสอบ ข้อมูลอาจถูกเปิดเผยต่อผู้รับจ้างที่มีหน้าที่รักษาความลับในระดับเดียวกัน</translation>
+    </message>
+    <message>
+        <source>3. 調査結果は、個人を特定できない形で他のユーザーに共有することがあります。</source>
+        <translation>3. ผลการตรวจสอบอาจถูกแบ่งปันกับผู้ใช้อื่นในรูปแบบที่ไม่สามารถระบุตัวบุคคลได้</translation>
+    </message>
+</context>
+<context>
+    <name>ConsistencyWindow</name>
+    <message>
+        <source>vdi3.json との不整合が検出されました。</source>
+        <translation>พบความไม่สอดคล้องกับ vdi3.json</translation>
+    </message>
+    <message>
+        <source>vdi3.json との不整合は検出されませんでした。</source>
+        <translation>ไม่พบความไม่สอดคล้องกับ vdi3.json</translation>
+    </message>
+    <message>
+        <source>ここには vdi3.json との不整合について表示されます。</source>
+        <translation>ความไม่สอดคล้องกับ vdi3.json จะแสดงที่นี่</translation>
+    </message>
+    <message>
+        <source>整合性チェック</source>
+        <translation>ตรวจสอบความสอดคล้อง</translation>
+    </message>
+</context>
+<context>
+    <name>ShortcutRow</name>
+    <message>
+        <source>キーが重複しています</source>
+        <translation>ปุ่มซ้ำกัน</translation>
+    </message>
+    <message>
+        <source>画面非アクティブ時にショートカットを有効にする</source>
+        <translation>เปิดใช้ทางลัดเมื่อแอปอยู่เบื้องหลัง</translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>Help</source>
+        <translation>วิธีใช้</translation>
+    </message>
+    <message>
+        <source>ポート・IPアドレスとは（Wi-Fi接続）</source>
+        <translation>พอร์ตและที่อยู่ IP คืออะไร (Wi-Fi)</translation>
+    </message>
+    <message>
+        <source>接続方法について（Wi-Fi接続）</source>
+        <translation>วิธีเชื่อมต่อ (Wi-Fi)</translation>
+    </message>
+    <message>
+        <source>接続方法について（USB接続）</source>
+        <translation>วิธีเชื่อมต่อ (USB)</translation>
+    </message>
+    <message>
+        <source>テザリングについて（USB接続）</source>
+        <translation>เกี่ยวกับการแชร์อินเทอร์เน็ต (USB)</translation>
+    </message>
+    <message>
+        <source>接続できない時について（Wi-Fi接続）</source>
+        <translation>เมื่อเชื่อมต่อไม่ได้ (Wi-Fi)</translation>
+    </message>
+    <message>
+        <source>接続できない時について（USB接続）</source>
+        <translation>เมื่อเชื่อมต่อไม่ได้ (USB)</translation>
+    </message>
+    <message>
+        <source>保存先について</source>
+        <translation>ตำแหน่งที่บันทึก</translation>
+    </message>
+    <message>
+        <source>保存形式について</source>
+        <translation>เกี่ยวกับรูปแบบไฟล์</translation>
+    </message>
+    <message>
+        <source>背景透過について</source>
+        <translation>เกี่ยวกับพื้นหลังโปร่งใส</translation>
+    </message>
+    <message>
+        <source>簡易撮影機能について</source>
+        <translation>เกี่ยวกับการถ่ายภาพด่วน</translation>
+    </message>
+    <message>
+        <source>バージョン間における互換性について</source>
+        <translation>ความเข้ากันได้ระหว่างเวอร์ชัน</translation>
+    </message>
+    <message>
+        <source>同時接続可能人数について</source>
+        <translation>จำนวนคนที่เชื่อมต่อพร้อมกันได้</translation>
+    </message>
+    <message>
+        <source>コラボ時のモデル送信可能容量について</source>
+        <translation>ขนาดโมเดลที่ส่งได้ขณะคอลแลบ</translation>
+    </message>
+    <message>
+        <source>コラボ時のアイテム送信可能最大数について</source>
+        <translation>จำนวนไอเทมสูงสุดที่ส่งได้ขณะคอลแลบ</translation>
+    </message>
+    <message>
+        <source>左右の目パチと眉を揃える機能とは</source>
+        <translation>ฟังก์ชันทำให้การกะพริบตาและคิ้วซ้ายขวาตรงกันคืออะไร</translation>
+    </message>
+    <message>
+        <source>同期率とは</source>
+        <translation>อัตราการซิงก์คืออะไร</translation>
+    </message>
+    <message>
+        <source>リップシンク機能とは</source>
+        <translation>ลิปซิงก์คืออะไร</translation>
+    </message>
+    <message>
+        <source>機能説明</source>
+        <translation>คำอธิบายฟังก์ชัน</translation>
+    </message>
+    <message>
+        <source>使い方（簡単）</source>
+        <translation>วิธีใช้ (พื้นฐาน)</translation>
+    </message>
+    <message>
+        <source>使い方（応用）</source>
+        <translation>วิธีใช้ (ขั้นสูง)</translation>
+    </message>
+    <message>
+        <source>使い方</source>
+        <translation>วิธีใช้</translation>
+    </message>
+    <message>
+        <source>エフェクト機能とは</source>
+        <translation>ฟังก์ชันเอฟเฟกต์คืออะไร</translation>
+    </message>
+    <message>
+        <source>プリセットの使い方</source>
+        <translation>วิธีใช้พรีเซ็ต</translation>
+    </message>
+    <message>
+        <source>特殊効果の最大数</source>
+        <translation>จำนวนเอฟเฟกต์พิเศษสูงสุด</translation>
+    </message>
+    <message>
+        <source>Vantor連携とは</source>
+        <translation>การเชื่อมต่อ Vantor คืออะไร</translation>
+    </message>
+    <message>
+        <source>Vantor連携機能の使い方</source>
+        <translation>วิธีใช้การเชื่อมต่อ Vantor</translation>
+    </message>
+    <message>
+        <source>各オプションについて</source>
+        <translation>เกี่ยวกับตัวเลือกแต่ละรายการ</translation>
+    </message>
+    <message>
+        <source>シーン機能とは</source>
+        <translation>ฟังก์ชันฉากคืออะไร</translation>
+    </message>
+    <message>
+        <source>シーン機能の使い方</source>
+        <translation>วิธีใช้ฟังก์ชันฉาก</translation>
+    </message>
+    <message>
+        <source>プラグイン機能とは</source>
+        <translation>ฟังก์ชันปลั๊กอินคืออะไร</translation>
+    </message>
+    <message>
+        <source>プラグインダウンロード</source>
+        <translation>ดาวน์โหลดปลั๊กอิน</translation>
+    </message>
+    <message>
+        <source>プラグインの使い方</source>
+        <translation>วิธีใช้ปลั๊กอิน</translation>
+    </message>
+    <message>
+        <source>送信方法について</source>
+        <translation>วิธีส่ง</translation>
+    </message>
+    <message>
+        <source>送信失敗するときについて</source>
+        <translation>เมื่อส่งไม่สำเร็จ</translation>
+    </message>
+    <message>
+        <source>IPアドレスはネットワーク上のこのPCの住所、ポートはその中の受付番号です。スマートフォンのアプリに両方を入力すると、同じWi-Fiの中でこのPCに接続できます。</source>
+        <translation>ที่อยู่ IP คือที่อยู่ของ PC เครื่องนี้บนเครือข่าย ส่วนพอร์ตคือหมายเลขที่ใช้รับการเชื่อมต่อ เมื่อป้อนทั้งสองอย่างในแอปบนสมาร์ทโฟน จะเชื่อมต่อกับ PC เครื่องนี้ภายใน Wi-Fi เดียวกันได้</translation>
+    </message>
+    <message>
+        <source>PCとスマートフォンを同じWi-Fiにつなぎ、この画面に表示されたIPアドレスとポートをアプリに入力して接続してください。</source>
+        <translation>เชื่อมต่อ PC และสมาร์ทโฟนกับ Wi-Fi เดียวกัน จากนั้นป้อนที่อยู่ IP และพอร์ตที่แสดงในหน้านี้ลงในแอปแล้วเชื่อมต่อ</translation>
+    </message>
+    <message>
+        <source>スマートフォンをUSBケーブルでPCにつなぎ、端末の信頼を許可してからアプリで接続してください。</source>
+        <translation>เชื่อมต่อสมาร์ทโฟนกับ PC ด้วยสาย USB อนุญาตให้อุปกรณ์เชื่อถือ PC นี้ แล้วเชื่อมต่อจากแอป</translation>
+    </message>
+    <message>
+        <source>USB接続ではスマートフォンのテザリングを使うことがあります。通信量が発生する場合があるため、契約内容をご確認ください。</source>
+        <translation>การเชื่อมต่อ USB อาจใช้การแชร์อินเทอร์เน็ตของสมาร์ทโฟน ซึ่งอาจใช้ข้อมูลมือถือ โปรดตรวจสอบแพ็กเกจของคุณ</translation>
+    </message>
+    <message>
+        <source>PCとスマートフォンが同じネットワークにあるか、ファイアウォールがポートを遮断していないかを確認してください。</source>
+        <translation>ตรวจสอบว่า PC และสมาร์ทโฟนอยู่ในเครือข่ายเดียวกัน และไฟร์วอลล์ไม่ได้บล็อกพอร์ต</translation>
+    </message>
+    <message>
+        <source>ケーブルを抜き差しし、端末のロックを解除した状態で再度お試しください。</source>
+        <translation>ถอดสายแล้วเสียบใหม่ และลองอีกครั้งขณะปลดล็อกสมาร์ทโฟนอยู่</translation>
+    </message>
+    <message>
+        <source>スクリーンショットはオプションの「スクリーンショットの保存場所」に保存されます。保存場所はいつでも変更できます。</source>
+        <translation>ภาพหน้าจอจะถูกบันทึกใน "ตำแหน่งบันทึกภาพหน้าจอ" ของตัวเลือก ซึ่งเปลี่ยนได้ทุกเมื่อ</translation>
+    </message>
+    <message>
+        <source>画像はPNG形式で保存されます。</source>
+        <translation>ภาพจะถูกบันทึกเป็นไฟล์ PNG</translation>
+    </message>
+    <message>
+        <source>背景を透過に設定していると、背景のない画像として保存されます。</source>
+        <translation>หากตั้งพื้นหลังเป็นโปร่งใส ภาพจะถูกบันทึกโดยไม่มีพื้นหลัง</translation>
+    </message>
+    <message>
+        <source>ショートカットキーを設定すると、プレビューを開かずにすぐ撮影できます。</source>
+        <translation>เมื่อตั้งปุ่มทางลัดไว้ จะถ่ายภาพได้ทันทีโดยไม่ต้องเปิดตัวอย่าง</translation>
+    </message>
+    <message>
+        <source>コラボはできるだけ同じバージョンのアプリ同士で行ってください。バージョンが異なると一部の機能が使えないことがあります。</source>
+        <translation>โปรดคอลแลบด้วยแอปเวอร์ชันเดียวกันเท่าที่ทำได้ หากเวอร์ชันต่างกัน บางฟังก์ชันอาจใช้งานไม่ได้</translation>
+    </message>
+    <message>
+        <source>1つのルームには最大8人まで参加できます。</source>
+        <translation>ห้องหนึ่งห้องเข้าร่วมได้สูงสุด 8 คน</translation>
+    </message>
+    <message>
+        <source>コラボで送信できるモデルの容量には上限があります。大きすぎるモデルは送信できません。</source>
+        <translation>โมเดลที่ส่งขณะคอลแลบมีขีดจำกัดขนาด โมเดลที่ใหญ่เกินไปจะส่งไม่ได้</translation>
+    </message>
+    <message>
+        <source>コラボで送信できるアイテムの数には上限があります。</source>
+        <translation>จำนวนไอเทมที่ส่งได้ขณะคอลแลบมีขีดจำกัด</translation>
+    </message>
+    <message>
+        <source>左右の目の開閉と眉の動きを揃えて、自然なまばたきにする機能です。</source>
+        <translation>ฟังก์ชันที่ทำให้การลืมตาหลับตาซ้ายขวาและการขยับคิ้วตรงกัน เพื่อการกะพริบตาที่เป็นธรรมชาติ</translation>
+    </message>
+    <message>
+        <source>左右をどれだけ揃えるかの割合です。値が大きいほど左右が同じ動きになります。</source>
+        <translation>อัตราส่วนที่ทำให้ซ้ายขวาตรงกัน ยิ่งค่ามาก ซ้ายขวาก็ยิ่งขยับเหมือนกัน</translation>
+    </message>
+    <message>
+        <source>マイクの音声に合わせてモデルの口を動かす機能です。</source>
+        <translation>ฟังก์ชันที่ขยับปากของโมเดลตามเสียงจากไมโครโฟน</translation>
+    </message>
+    <message>
+        <source>音声の大きさから口の開き具合を求めます。感度を調整すると反応が変わります。</source>
+        <translation>ปากจะเปิดตามความดังของเสียง การปรับความไวจะเปลี่ยนการตอบสนอง</translation>
+    </message>
+    <message>
+        <source>マイクを選び、リップシンクをオンにしてください。</source>
+        <translation>เลือกไมโครโฟนแล้วเปิดลิปซิงก์</translation>
+    </message>
+    <message>
+        <source>パラメータごとに反応の強さを調整できます。</source>
+        <translation>ปรับความแรงของการตอบสนองได้สำหรับแต่ละพารามิเตอร์</translation>
+    </message>
+    <message>
+        <source>マイクを選び、リップシンクをオンにしてください。パラメータごとに反応の強さを調整できます。</source>
+        <translation>เลือกไมโครโฟนแล้วเปิดลิปซิงก์ ปรับความแรงของการตอบสนองได้สำหรับแต่ละพารามิเตอร์</translation>
+    </message>
+    <message>
+        <source>背景やモデルに色調補正や特殊効果をかける機能です。</source>
+        <translation>ฟังก์ชันที่ใช้การปรับโทนสีและเอฟเฟกต์พิเศษกับพื้นหลังและโมเดล</translation>
+    </message>
+    <message>
+        <source>よく使う組み合わせをプリセットとして保存し、いつでも呼び出せます。</source>
+        <translation>บันทึกชุดการตั้งค่าที่ใช้บ่อยเป็นพรีเซ็ต แล้วเรียกใช้ได้ทุกเมื่อ</translation>
+    </message>
+    <message>
+        <source>特殊効果は1つの対象につき10個まで追加できます。</source>
+        <translation>เพิ่มเอฟเฟกต์พิเศษได้สูงสุด 10 รายการต่อเป้าหมาย</translation>
+    </message>
+    <message>
+        <source>モデル編集ソフトとつないで、編集中のモデルをそのまま動かせる機能です。</source>
+        <translation>ฟังก์ชันที่เชื่อมต่อกับซอฟต์แวร์แก้ไขโมเดล เพื่อให้โมเดลที่กำลังแก้ไขขยับได้ทันที</translation>
+    </message>
+    <message>
+        <source>編集ソフト側で連携を開始し、この画面から接続してください。</source>
+        <translation>เริ่มการเชื่อมต่อในซอฟต์แวร์แก้ไข แล้วเชื่อมต่อจากหน้านี้</translation>
+    </message>
+    <message>
+        <source>各オプションで、受け取る情報と送り返す情報を選べます。</source>
+        <translation>เลือกข้อมูลที่จะรับและข้อมูลที่จะส่งกลับได้ในแต่ละตัวเลือก</translation>
+    </message>
+    <message>
+        <source>モデル、アイテム、背景の配置をまとめて保存し、切り替えられる機能です。</source>
+        <translation>ฟังก์ชันที่บันทึกการจัดวางโมเดล ไอเทม และพื้นหลังรวมกัน เพื่อสลับใช้ได้</translation>
+    </message>
+    <message>
+        <source>シーンを保存し、一覧から選ぶかショートカットキーで呼び出してください。</source>
+        <translation>บันทึกฉาก แล้วเลือกจากรายการหรือเรียกใช้ด้วยปุ่มทางลัด</translation>
+    </message>
+    <message>
+        <source>外部のアプリからselvo VEVOを操作できるようにする機能です。</source>
+        <translation>ฟังก์ชันที่ให้แอปภายนอกควบคุม selvo VEVO ได้</translation>
+    </message>
+    <message>
+        <source>プラグインは配布元のページからダウンロードしてください。</source>
+        <translation>โปรดดาวน์โหลดปลั๊กอินจากหน้าของผู้เผยแพร่</translation>
+    </message>
+    <message>
+        <source>プラグインを起動し、接続の許可を求められたら内容を確認して許可してください。</source>
+        <translation>เปิดปลั๊กอิน และเมื่อมีคำขอเชื่อมต่อ โปรดตรวจสอบรายละเอียดแล้วอนุญาต</translation>
+    </message>
+    <message>
+        <source>スマートフォンのアプリと接続した状態で、送信するモデルを選んでください。</source>
+        <translation>เลือกโมเดลที่จะส่งขณะเชื่อมต่อกับแอปบนสมาร์ทโฟน</translation>
+    </message>
+    <message>
+        <source>接続を確認し、スマートフォンの空き容量が足りているかをご確認ください。</source>
+        <translation>ตรวจสอบการเชื่อมต่อและพื้นที่ว่างบนสมาร์ทโฟนว่าเพียงพอหรือไม่</translation>
+    </message>
+</context>
+<context>
+    <name>MobileSettingsWindow</name>
+    <message>
+        <source>モバイル接続 【%1】</source>
+        <translation>การเชื่อมต่อมือถือ 【%1】</translation>
+    </message>
+    <message>
+        <source>モバイル接続</source>
+        <translation>การเชื่อมต่อมือถือ</translation>
+    </message>
+</context>
+<context>
+    <name>MobileSettings</name>
+    <message>
+        <source>Unknown</source>
+        <translation>Unknown</translation>
+    </message>
+    <message>
+        <source>● 未接続</source>
+        <translation>● ไม่ได้เชื่อมต่อ</translation>
+    </message>
+    <message>
+        <source>● 接続待機中</source>
+        <translation>● กำลังรอการเชื่อมต่อ</translation>
+    </message>
+    <message>
+        <source>● 接続済み</source>
+        <translation>● เชื่อมต่อแล้ว</translation>
+    </message>
+    <message>
+        <source>● 接続エラー</source>
+        <translation>● ข้อผิดพลาดการเชื่อมต่อ</translation>
+    </message>
+    <message>
+        <source>● 接続エラー(未検出)</source>
+        <translation>● ข้อผิดพลาดการเชื่อมต่อ (ตรวจไม่พบ)</translation>
+    </message>
+    <message>
+        <source>● エラー</source>
+        <translation>● ข้อผิดพลาด</translation>
+    </message>
+    <message>
+        <source>モバイル接続</source>
+        <translation>การเชื่อมต่อมือถือ</translation>
+    </message>
+    <message>
+        <source>USB接続エラー</source>
+        <translation>ข้อผิดพลาดการเชื่อมต่อ USB</translation>
+    </message>
+    <message>
+        <source>USB接続を開始できませんでした。
+iTunesがインストールされていることをご確認ください。</source>
+        <translation>ไม่สามารถเริ่มการเชื่อมต่อ USB ได้
+โปรดตรวจสอบว่าได้ติดตั้ง iTunes แล้ว</translation>
+    </message>
+</context>
+<context>
+    <name>MobileSettingsForm.ui</name>
+    <message>
+        <source>Wi-Fi</source>
+        <translation>Wi-Fi</translation>
+    </message>
+    <message>
+        <source>USB (β版)</source>
+        <translation>USB (เบต้า)</translation>
+    </message>
+    <message>
+        <source>ポート</source>
+        <translation>พอร์ต</translation>
+    </message>
+    <message>
+        <source>初期値に戻す</source>
+        <translation>คืนค่าเริ่มต้น</translation>
+    </message>
+    <message>
+        <source>PC IPアドレス</source>
+        <translation>ที่อยู่ IP ของ PC</translation>
+    </message>
+    <message>
+        <source>selvo VEVO TRACKERにポートとIPアドレスを入力してください。</source>
+        <translation>ป้อนพอร์ตและที่อยู่ IP ใน selvo VEVO TRACKER</translation>
+    </message>
+    <message>
+        <source>TRACKERにIPアドレスを送信する</source>
+        <translation>ส่งที่อยู่ IP ไปยัง TRACKER</translation>
+    </message>
+    <message>
+        <source>ステータス</source>
+        <translation>สถานะ</translation>
+    </message>
+    <message>
+        <source>接続停止</source>
+        <translation>หยุดเชื่อมต่อ</translation>
+    </message>
+    <message>
+        <source>Wi-Fiで接続</source>
+        <translation>เชื่อมต่อผ่าน Wi-Fi</translation>
+    </message>
+    <message>
+        <source>接続中のiPhone</source>
+        <translation>iPhone ที่เชื่อมต่ออยู่</translation>
+    </message>
+    <message>
+        <source>接続を開始してください</source>
+        <translation>โปรดเริ่มการเชื่อมต่อ</translation>
+    </message>
+    <message>
+        <source>USB接続機能はβ版での実装です。
+動作が安定しない場合がございます。</source>
+        <translation>การเชื่อมต่อ USB เป็นฟังก์ชันเบต้า
+อาจทำงานไม่เสถียร</translation>
+    </message>
+    <message>
+        <source>PCとiPhoneをUSBケーブルでつなげ、iPhoneアプリselvo VEVO TRACKERで PC接続 &gt; USB(β版)タブ &gt; USBで接続 をタップ後、PC側で USBで接続 をクリックしてください。</source>
+        <translation>เชื่อมต่อ PC กับ iPhone ด้วยสาย USB แตะ การเชื่อมต่อ PC &gt; แท็บ USB (เบต้า) &gt; เชื่อมต่อผ่าน USB ในแอป iPhone selvo VEVO TRACKER จากนั้นคลิก เชื่อมต่อผ่าน USB บน PC</translation>
+    </message>
+    <message>
+        <source>USBで接続</source>
+        <translation>เชื่อมต่อผ่าน USB</translation>
+    </message>
+</context>
+<context>
+    <name>MobileSettingsForm</name>
+    <message>
+        <source>Wi-Fi</source>
+        <translation>Wi-Fi</translation>
+    </message>
+    <message>
+        <source>USB (β版)</source>
+        <translation>USB (เบต้า)</translation>
+    </message>
+    <message>
+        <source>ポート</source>
+        <translation>พอร์ต</translation>
+    </message>
+    <message>
+        <source>初期値に戻す</source>
+        <translation>คืนค่าเริ่มต้น</translation>
+    </message>
+    <message>
+        <source>PC IPアドレス</source>
+        <translation>ที่อยู่ IP ของ PC</translation>
+    </message>
+    <message>
+        <source>selvo VEVO TRACKERにポートとIPアドレスを入力してください。</source>
+        <translation>ป้อนพอร์ตและที่อยู่ IP ใน selvo VEVO TRACKER</translation>
+    </message>
+    <message>
+        <source>TRACKERにIPアドレスを送信する</source>
+        <translation>ส่งที่อยู่ IP ไปยัง TRACKER</translation>
+    </message>
+    <message>
+        <source>ステータス</source>
+        <translation>สถานะ</translation>
+    </message>
+    <message>
+        <source>接続停止</source>
+        <translation>หยุดเชื่อมต่อ</translation>
+    </message>
+    <message>
+        <source>Wi-Fiで接続</source>
+        <translation>เชื่อมต่อผ่าน Wi-Fi</translation>
+    </message>
+    <message>
+        <source>接続中のiPhone</source>
+        <translation>iPhone ที่เชื่อมต่ออยู่</translation>
+    </message>
+    <message>
+        <source>接続を開始してください</source>
+        <translation>โปรดเริ่มการเชื่อมต่อ</translation>
+    </message>
+    <message>
+        <source>USB接続機能はβ版での実装です。
+動作が安定しない場合がございます。</source>
+        <translation>การเชื่อมต่อ USB เป็นฟังก์ชันเบต้า
+อาจทำงานไม่เสถียร</translation>
+    </message>
+    <message>
+        <source>PCとiPhoneをUSBケーブルでつなげ、iPhoneアプリselvo VEVO TRACKERで PC接続 &gt; USB(β版)タブ &gt; USBで接続 をタップ後、PC側で USBで接続 をクリックしてください。</source>
+        <translation>เชื่อมต่อ PC กับ iPhone ด้วยสาย USB แตะ การเชื่อมต่อ PC &gt; แท็บ USB (เบต้า) &gt; เชื่อมต่อผ่าน USB ในแอป iPhone selvo VEVO TRACKER จากนั้นคลิก เชื่อมต่อผ่าน USB บน PC</translation>
+    </message>
+    <message>
+        <source>USBで接続</source>
+        <translation>เชื่อมต่อผ่าน USB</translation>
+    </message>
+</context>
+<context>
+    <name>SendModelToMobile</name>
+    <message>
+        <source>モデル送信機能</source>
+        <translation>การส่งโมเดล</translation>
+    </message>
+</context>
+<context>
+    <name>SendModelToMobileForm.ui</name>
+    <message>
+        <source>モデルをiPhoneに送信</source>
+        <translation>ส่งโมเดลไปยัง iPhone</translation>
+    </message>
+    <message>
+        <source>モデル名</source>
+        <translation>ชื่อโมเดล</translation>
+    </message>
+    <message>
+        <source>ファイルパス</source>
+        <translation>พาธไฟล์</translation>
+    </message>
+    <message>
+        <source>送信先</source>
+        <translation>ปลายทาง</translation>
+    </message>
+    <message>
+        <source>接続中のデバイスが見つかりません</source>
+        <translation>ไม่พบอุปกรณ์ที่เชื่อมต่ออยู่</translation>
+    </message>
+    <message>
+        <source>キャンセル</source>
+        <translation>ยกเลิก</translation>
+    </message>
+    <message>
+        <source>送信</source>
+        <translation>ส่ง</translation>
+    </message>
+</context>
+<context>
+    <name>SendModelToMobileForm</name>
+    <message>
+        <source>モデルをiPhoneに送信</source>
+        <translation>ส่งโมเดลไปยัง iPhone</translation>
+    </message>
+    <message>
+        <source>モデル名</source>
+        <translation>ชื่อโมเดล</translation>
+    </message>
+    <message>
+        <source>ファイルパス</source>
+        <translation>พาธไฟล์</translation>
+    </message>
+    <message>
+        <source>送信先</source>
+        <translation>ปลายทาง</translation>
+    </message>
+    <message>
+        <source>接続中のデバイスが見つかりません</source>
+        <translation>ไม่พบอุปกรณ์ที่เชื่อมต่ออยู่</translation>
+    </message>
+    <message>
+        <source>キャンセル</source>
+        <translation>ยกเลิก</translation>
+    </message>
+    <message>
+        <source>送信</source>
+        <translation>ส่ง</translation>
+    </message>
+</context>
+<context>
+    <name>MarketplacePage</name>
+    <message>
+        <source>キャンセル</source>
+        <translation>ยกเลิก</translation>
+    </message>
+    <message>
+        <source>ブラウザで次のページを開きます。</source>
+        <translation>หน้าต่อไปนี้จะเปิดในเบราว์เซอร์</translation>
+    </message>
+    <message>
+        <source>マーケットで探す</source>
+        <translation>ค้นหาในมาร์เก็ต</translation>
+    </message>
+    <message>
+        <source>マーケットで見る</source>
+        <translation>ดูในมาร์เก็ต</translation>
+    </message>
+    <message>
+        <source>マーケットに接続できません。ネットワークを確認してください。</source>
+        <translation>เชื่อมต่อมาร์เก็ตไม่ได้ โปรดตรวจสอบเครือข่าย</translation>
+    </message>
+    <message>
+        <source>マーケットの応答がありません。しばらくしてからもう一度お試しください。</source>
+        <translation>มาร์เก็ตไม่ตอบสนอง โปรดลองอีกครั้งในภายหลัง</translation>
+    </message>
+    <message>
+        <source>マーケットの情報が見つかりませんでした。</source>
+        <translation>ไม่พบข้อมูลมาร์เก็ต</translation>
+    </message>
+    <message>
+        <source>マーケットの情報を取得できませんでした。</source>
+        <translation>ไม่สามารถรับข้อมูลมาร์เก็ตได้</translation>
+    </message>
+    <message>
+        <source>今後表示しない</source>
+        <translation>ไม่ต้องแสดงอีก</translation>
+    </message>
+    <message>
+        <source>再読み込み</source>
+        <translation>โหลดใหม่</translation>
+    </message>
+    <message>
+        <source>残り %1 / %2</source>
+        <translation>เหลือ %1 / %2</translation>
+    </message>
+    <message>
+        <source>開く</source>
+        <translation>เปิด</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateWindow</name>
+    <message>
+        <source>アップデート情報</source>
+        <translation>ข้อมูลอัปเดต</translation>
+    </message>
+    <message>
+        <source>バージョン %1 への更新があります。</source>
+        <translation>มีอัปเดตเป็นเวอร์ชัน %1</translation>
+    </message>
+    <message>
+        <source>バージョンの更新はありません。</source>
+        <translation>ไม่มีอัปเดตเวอร์ชัน</translation>
+    </message>
+    <message>
+        <source>ここにはアップデート情報が表示されます。</source>
+        <translation>ข้อมูลอัปเดตจะแสดงที่นี่</translation>
+    </message>
+    <message>
+        <source>バージョンをスキップする</source>
+        <translation>ข้ามเวอร์ชันนี้</translation>
+    </message>
+    <message>
+        <source>今すぐ更新</source>
+        <translation>อัปเดตทันที</translation>
+    </message>
+    <message>
+        <source>最新バージョンです</source>
+        <translation>เวอร์ชันล่าสุดแล้ว</translation>
+    </message>
+    <message>
+        <source>ダウンロードページを開く</source>
+        <translation>เปิดหน้าดาวน์โหลด</translation>
+    </message>
+</context>
+<context>
+    <name>ExtraMenuPopup</name>
+    <message>
+        <source>アップデート</source>
+        <translation>อัปเดต</translation>
+    </message>
+</context>
+<context>
+    <name>EffectPresetArea</name>
+    <message>
+        <source>selvo VEVOからエフェクトプリセットを削除します。 
+よろしいですか？</source>
+        <translation>จะลบพรีเซ็ตเอฟเฟกต์ออกจาก selvo VEVO 
+ต้องการดำเนินการต่อหรือไม่?</translation>
+    </message>
+    <message>
+        <source>エフェクトのサムネイル</source>
+        <translation>ภาพขนาดย่อของเอฟเฟกต์</translation>
+    </message>
+    <message>
+        <source>エフェクトの上書き保存</source>
+        <translation>บันทึกทับเอฟเฟกต์</translation>
+    </message>
+    <message>
+        <source>エフェクトの削除</source>
+        <translation>ลบเอฟเฟกต์</translation>
+    </message>
+    <message>
+        <source>エフェクトプリセットの更新</source>
+        <translation>อัปเดตพรีเซ็ตเอฟเฟกต์</translation>
+    </message>
+    <message>
+        <source>エフェクトプリセットを更新します。上書きしてよろしいですか？ 
+
+※オリジナルのエフェクトプリセットに表示される場合は、フォルダ名を変更してください。</source>
+        <translation>จะอัปเดตพรีเซ็ตเอฟเฟกต์ ต้องการเขียนทับหรือไม่? 
+
+*หากแสดงทับพรีเซ็ตเอฟเฟกต์ต้นฉบับ โปรดเปลี่ยนชื่อโฟลเดอร์</translation>
+    </message>
+    <message>
+        <source>エフェクト名</source>
+        <translation>ชื่อเอฟเฟกต์</translation>
+    </message>
+    <message>
+        <source>エフェクト名を入力</source>
+        <translation>ป้อนชื่อเอฟเฟกต์</translation>
+    </message>
+    <message>
+        <source>キャンセル</source>
+        <translation>ยกเลิก</translation>
+    </message>
+    <message>
+        <source>フォルダから読み込む</source>
+        <translation>โหลดจากโฟลเดอร์</translation>
+    </message>
+    <message>
+        <source>フォルダを開く</source>
+        <translation>เปิดโฟลเดอร์</translation>
+    </message>
+    <message>
+        <source>プリセット</source>
+        <translation>พรีเซ็ต</translation>
+    </message>
+    <message>
+        <source>プリセットの保存</source>
+        <translation>บันทึกพรีเซ็ต</translation>
+    </message>
+    <message>
+        <source>プリセットを保存</source>
+        <translation>บันทึกพรีเซ็ต</translation>
+    </message>
+    <message>
+        <source>プリセットを全てダウンロード</source>
+        <translation>ดาวน์โหลดพรีเซ็ตทั้งหมด</translation>
+    </message>
+    <message>
+        <source>プリセットを読み込む</source>
+        <translation>โหลดพรีเซ็ต</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>บันทึก</translation>
+    </message>
+    <message>
+        <source>同名のエフェクトプリセットが存在します。
+上書きしてよろしいですか？</source>
+        <translation>มีพรีเซ็ตเอฟเฟกต์ชื่อเดียวกันอยู่แล้ว
+ต้องการเขียนทับหรือไม่?</translation>
+    </message>
+    <message>
+        <source>未ダウンロードのプリセットを表示</source>
+        <translation>แสดงพรีเซ็ตที่ยังไม่ได้ดาวน์โหลด</translation>
+    </message>
+    <message>
+        <source>未ダウンロードのプリセットを非表示</source>
+        <translation>ซ่อนพรีเซ็ตที่ยังไม่ได้ดาวน์โหลด</translation>
+    </message>
+    <message>
+        <source>次回から確認しない</source>
+        <translation>ไม่ต้องยืนยันอีก</translation>
+    </message>
+</context>
+<context>
+    <name>EffectPresetCard</name>
+    <message>
+        <source>ダウンロード</source>
+        <translation>ดาวน์โหลด</translation>
+    </message>
+    <message>
+        <source>更新</source>
+        <translation>อัปเดต</translation>
+    </message>
+</context>
+<context>
+    <name>Tavrin::Selvo::Vevo::Qml::EffectContext</name>
+    <message>
+        <source>[E003]Failed to register effect. %1</source>
+        <translation>[E003]ลงทะเบียนเอฟเฟกต์ไม่สำเร็จ %1</translation>
+    </message>
+    <message>
+        <source>[E003]Failed to create effect. %1</source>
+        <translation>[E003]สร้างเอฟเฟกต์ไม่สำเร็จ %1</translation>
+    </message>
+    <message>
+        <source>[E103]Failed to unregister effect. %1</source>
+        <translation>[E103]ยกเลิกการลงทะเบียนเอฟเฟกต์ไม่สำเร็จ %1</translation>
+    </message>
+    <message>
+        <source>[E400] Failed to download effect. %1</source>
+        <translation>[E400] ดาวน์โหลดเอฟเฟกต์ไม่สำเร็จ %1</translation>
+    </message>
+</context>
+<context>
+    <name>VantorWindow</name>
+    <message>
+        <source>Vantor 連携</source>
+        <translation>เชื่อมต่อ Vantor</translation>
+    </message>
+    <message>
+        <source>ポート</source>
+        <translation>พอร์ต</translation>
+    </message>
+    <message>
+        <source>警告なしでモデルを上書き・新規追加</source>
+        <translation>เขียนทับหรือเพิ่มโมเดลใหม่โดยไม่แจ้งเตือน</translation>
+    </message>
+    <message>
+        <source>パラメータ送信</source>
+        <translation>การส่งพารามิเตอร์</translation>
+    </message>
+    <message>
+        <source>物理演算パラメータの送信</source>
+        <translation>ส่งพารามิเตอร์ฟิสิกส์</translation>
+    </message>
+    <message>
+        <source>物理演算設定時のみ送信</source>
+        <translation>ส่งเฉพาะเมื่อตั้งค่าฟิสิกส์ไว้</translation>
+    </message>
+    <message>
+        <source>Vantor Editor 送信時に遅延をかける</source>
+        <translation>หน่วงเวลาเมื่อส่งไปยัง Vantor Editor</translation>
+    </message>
+    <message>
+        <source>Vantor Editor 書き出し時にモデルを自動読み込み</source>
+        <translation>โหลดโมเดลอัตโนมัติเมื่อส่งออกใน Vantor Editor</translation>
+    </message>
+</context>
+<context>
+    <name>CopyDialog</name>
+    <message>
+        <source>Vantor Editor 書き出し通知</source>
+        <translation>การแจ้งเตือนการส่งออกของ Vantor Editor</translation>
+    </message>
+    <message>
+        <source>Tavrin Vantor Editor で %1 が書き出されました。selvo VEVO に登録してウィンドウに追加しますか？</source>
+        <translation>Tavrin Vantor Editor ส่งออก %1 แล้ว ต้องการลงทะเบียนใน selvo VEVO และเพิ่มลงในหน้าต่างหรือไม่?</translation>
+    </message>
+    <message>
+        <source>Tavrin Vantor Editor で %1 が書き出されました。selvo VEVO のモデルを上書きして再読み込みしますか？</source>
+        <translation>Tavrin Vantor Editor ส่งออก %1 แล้ว ต้องการเขียนทับโมเดลใน selvo VEVO และโหลดใหม่หรือไม่?</translation>
+    </message>
+    <message>
+        <source>いいえ</source>
+        <translation>ไม่</translation>
+    </message>
+    <message>
+        <source>はい</source>
+        <translation>ใช่</translation>
+    </message>
+</context>
+<context>
+    <name>ApiPluginWindow</name>
+    <message>
+        <source>プラグイン</source>
+        <translation>ปลั๊กอิน</translation>
+    </message>
+    <message>
+        <source>ポート</source>
+        <translation>พอร์ต</translation>
+    </message>
+    <message>
+        <source>リセット</source>
+        <translation>รีเซ็ต</translation>
+    </message>
+    <message>
+        <source>起動</source>
+        <translation>เปิด</translation>
+    </message>
+    <message>
+        <source>フォルダを開く</source>
+        <translation>เปิดโฟลเดอร์</translation>
+    </message>
+    <message>
+        <source>自動起動</source>
+        <translation>เปิดอัตโนมัติ</translation>
+    </message>
+    <message>
+        <source>削除</source>
+        <translation>ลบ</translation>
+    </message>
+    <message>
+        <source>プログラムが変更されたため起動できません。</source>
+        <translation>ไม่สามารถเปิดได้เนื่องจากโปรแกรมถูกเปลี่ยนแปลง</translation>
+    </message>
+    <message>
+        <source>公式プラグイン</source>
+        <translation>ปลั๊กอินอย่างเป็นทางการ</translation>
+    </message>
+    <message>
+        <source>ダウンロード</source>
+        <translation>ดาวน์โหลด</translation>
+    </message>
+    <message>
+        <source>アップデート</source>
+        <translation>อัปเดต</translation>
+    </message>
+    <message>
+        <source>すべてのプラグインを削除</source>
+        <translation>ลบปลั๊กอินทั้งหมด</translation>
+    </message>
+    <message>
+        <source>このプラグインに selvo VEVO の操作を許可しますか？</source>
+        <translation>อนุญาตให้ปลั๊กอินนี้ควบคุม selvo VEVO หรือไม่?</translation>
+    </message>
+    <message>
+        <source>キャンセル</source>
+        <translation>ยกเลิก</translation>
+    </message>
+    <message>
+        <source>許可する</source>
+        <translation>อนุญาต</translation>
     </message>
 </context>
 </TS>

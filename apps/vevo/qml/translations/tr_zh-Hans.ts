@@ -1,6 +1,489 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1" language="zh_CN" sourcelanguage="ja">
+<TS version="2.1" language="zh-Hans" sourcelanguage="ja">
+<context>
+    <name>Tavrin::Selvo::Vevo::Qml::OptionContext</name>
+    <message>
+        <source>パラメータが見つかりません。</source>
+        <translation>找不到参数。</translation>
+    </message>
+    <message>
+        <source>作成に失敗しました。</source>
+        <translation>创建失败。</translation>
+    </message>
+    <message>
+        <source>送信に失敗しました。</source>
+        <translation>发送失败。</translation>
+    </message>
+    <message>
+        <source>送信に成功しました。ご協力ありがとうございます。</source>
+        <translation>发送成功。感谢您的协助。</translation>
+    </message>
+</context>
+<context>
+    <name>AppOption</name>
+    <message>
+        <source>10秒</source>
+        <translation>10秒</translation>
+    </message>
+    <message>
+        <source>300 (印刷用推奨)</source>
+        <translation>300（推荐用于打印）</translation>
+    </message>
+    <message>
+        <source>3秒</source>
+        <translation>3秒</translation>
+    </message>
+    <message>
+        <source>72 (Web表示用推奨)</source>
+        <translation>72（推荐用于网页显示）</translation>
+    </message>
+    <message>
+        <source>A4・横 (297 x 210mm)</source>
+        <translation>A4・横向 (297 x 210mm)</translation>
+    </message>
+    <message>
+        <source>A4・縦 (210 x 297mm)</source>
+        <translation>A4・纵向 (210 x 297mm)</translation>
+    </message>
+    <message>
+        <source>A5・横 (210 x 148mm)</source>
+        <translation>A5・横向 (210 x 148mm)</translation>
+    </message>
+    <message>
+        <source>A5・縦 (148 x 210mm)</source>
+        <translation>A5・纵向 (148 x 210mm)</translation>
+    </message>
+    <message>
+        <source>A6・横 (148 x 105mm)</source>
+        <translation>A6・横向 (148 x 105mm)</translation>
+    </message>
+    <message>
+        <source>A6・縦 (105 x 148mm)</source>
+        <translation>A6・纵向 (105 x 148mm)</translation>
+    </message>
+    <message>
+        <source>B5・横 (257 x 182mm)</source>
+        <translation>B5・横向 (257 x 182mm)</translation>
+    </message>
+    <message>
+        <source>B5・縦 (182 x 257mm)</source>
+        <translation>B5・纵向 (182 x 257mm)</translation>
+    </message>
+    <message>
+        <source>B6・横 (182 x 128mm)</source>
+        <translation>B6・横向 (182 x 128mm)</translation>
+    </message>
+    <message>
+        <source>B6・縦 (128 x 182mm)</source>
+        <translation>B6・纵向 (128 x 182mm)</translation>
+    </message>
+    <message>
+        <source>OBSやスクリーンショットに出力する画像の解像度を設定します。</source>
+        <translation>设置输出到OBS和截图的图像分辨率。</translation>
+    </message>
+    <message>
+        <source>OBSプラグインを有効にする</source>
+        <translation>启用OBS插件</translation>
+    </message>
+    <message>
+        <source>Spout2 を有効にする</source>
+        <translation>启用 Spout2</translation>
+    </message>
+    <message>
+        <source>Syphon を有効にする</source>
+        <translation>启用 Syphon</translation>
+    </message>
+    <message>
+        <source>vdi3.json との整合性をチェックする</source>
+        <translation>检查与 vdi3.json 的一致性</translation>
+    </message>
+    <message>
+        <source>※ ユーザー名は16文字以内である必要があります</source>
+        <translation>* 用户名不能超过16个字符</translation>
+    </message>
+    <message>
+        <source>アイテムの場所</source>
+        <translation>道具位置</translation>
+    </message>
+    <message>
+        <source>ウィンドウに合わせる</source>
+        <translation>适应窗口</translation>
+    </message>
+    <message>
+        <source>ウィンドウに合わせる（推奨）</source>
+        <translation>适应窗口（推荐）</translation>
+    </message>
+    <message>
+        <source>ウィンドウを最前面で固定する</source>
+        <translation>窗口始终置顶</translation>
+    </message>
+    <message>
+        <source>ウィンドウサイズを固定する</source>
+        <translation>固定窗口大小</translation>
+    </message>
+    <message>
+        <source>エフェクトの場所</source>
+        <translation>特效位置</translation>
+    </message>
+    <message>
+        <source>オフ</source>
+        <translation>OFF</translation>
+    </message>
+    <message>
+        <source>カスタム</source>
+        <translation>自定义</translation>
+    </message>
+    <message>
+        <source>カスタム解像度</source>
+        <translation>自定义分辨率</translation>
+    </message>
+    <message>
+        <source>サポート</source>
+        <translation>支持</translation>
+    </message>
+    <message>
+        <source>スクリーンショット</source>
+        <translation>截图</translation>
+    </message>
+    <message>
+        <source>スクリーンショットの保存場所</source>
+        <translation>截图保存位置</translation>
+    </message>
+    <message>
+        <source>タイマー設定</source>
+        <translation>计时器设置</translation>
+    </message>
+    <message>
+        <source>ドラッグ時に物理演算を適用</source>
+        <translation>拖动时应用物理演算</translation>
+    </message>
+    <message>
+        <source>ファイルの場所</source>
+        <translation>文件位置</translation>
+    </message>
+    <message>
+        <source>フォルダを開く</source>
+        <translation>打开文件夹</translation>
+    </message>
+    <message>
+        <source>プロフィール</source>
+        <translation>个人资料</translation>
+    </message>
+    <message>
+        <source>マスクが綺麗に描画される代わりに、GPU への負荷が高まります。</source>
+        <translation>遮罩绘制更清晰，但GPU负载会增加。</translation>
+    </message>
+    <message>
+        <source>マスクテクスチャの大きさ</source>
+        <translation>遮罩纹理大小</translation>
+    </message>
+    <message>
+        <source>マスクテクスチャの大きさを変更します。</source>
+        <translation>更改遮罩纹理的大小。</translation>
+    </message>
+    <message>
+        <source>モデルの場所</source>
+        <translation>模型位置</translation>
+    </message>
+    <message>
+        <source>ユーザー名</source>
+        <translation>用户名</translation>
+    </message>
+    <message>
+        <source>レンダリング解像度</source>
+        <translation>渲染分辨率</translation>
+    </message>
+    <message>
+        <source>ログ情報には使用環境の情報が含まれます。サポートへの提出に同意しますか？</source>
+        <translation>日志信息中包含使用环境的信息。是否同意提交给支持团队？</translation>
+    </message>
+    <message>
+        <source>印刷用解像度</source>
+        <translation>打印分辨率</translation>
+    </message>
+    <message>
+        <source>印刷用設定</source>
+        <translation>打印设置</translation>
+    </message>
+    <message>
+        <source>参照</source>
+        <translation>浏览</translation>
+    </message>
+    <message>
+        <source>向き</source>
+        <translation>方向</translation>
+    </message>
+    <message>
+        <source>強さ</source>
+        <translation>强度</translation>
+    </message>
+    <message>
+        <source>描画FPS</source>
+        <translation>绘制FPS</translation>
+    </message>
+    <message>
+        <source>提出用のログ情報を作成</source>
+        <translation>创建用于提交的日志信息</translation>
+    </message>
+    <message>
+        <source>物理演算FPS</source>
+        <translation>物理演算FPS</translation>
+    </message>
+    <message>
+        <source>物理演算に重力を適用</source>
+        <translation>对物理演算应用重力</translation>
+    </message>
+    <message>
+        <source>物理演算に風を適用</source>
+        <translation>对物理演算应用风</translation>
+    </message>
+    <message>
+        <source>移動ディレイ</source>
+        <translation>移动延迟</translation>
+    </message>
+    <message>
+        <source>背景画像の場所</source>
+        <translation>背景图像位置</translation>
+    </message>
+    <message>
+        <source>解像度が設定できません。
+設定可能な最大値を上回っています。</source>
+        <translation>无法设置分辨率。
+超过了可设置的最大值。</translation>
+    </message>
+    <message>
+        <source>解像度が設定できません。
+設定可能な最小値を下回っています。</source>
+        <translation>无法设置分辨率。
+低于可设置的最小值。</translation>
+    </message>
+    <message>
+        <source>詳細設定</source>
+        <translation>详细设置</translation>
+    </message>
+    <message>
+        <source>適用</source>
+        <translation>应用</translation>
+    </message>
+    <message>
+        <source>Vantor ウィンドウを開く</source>
+        <translation>打开 Vantor 窗口</translation>
+    </message>
+    <message>
+        <source>selvo VEVOが非アクティブ時でもショートカットが反応するようになります。</source>
+        <translation>即使 selvo VEVO 处于非活动状态，快捷键也会响应。</translation>
+    </message>
+    <message>
+        <source>selvo アカウント設定を開く</source>
+        <translation>打开 selvo 账户设置</translation>
+    </message>
+    <message>
+        <source>※ OSの設定から許可が必要です</source>
+        <translation>* 需要在操作系统设置中授予权限</translation>
+    </message>
+    <message>
+        <source>※ アクセシビリティの許可有効</source>
+        <translation>* 辅助功能权限已启用</translation>
+    </message>
+    <message>
+        <source>アイテム一覧ウィンドウを開く</source>
+        <translation>打开道具列表窗口</translation>
+    </message>
+    <message>
+        <source>アイテム操作ウィンドウを開く</source>
+        <translation>打开道具操作窗口</translation>
+    </message>
+    <message>
+        <source>ウィンドウ</source>
+        <translation>窗口</translation>
+    </message>
+    <message>
+        <source>エフェクトウィンドウを開く</source>
+        <translation>打开特效窗口</translation>
+    </message>
+    <message>
+        <source>オプションウィンドウを開く</source>
+        <translation>打开选项窗口</translation>
+    </message>
+    <message>
+        <source>カメラ</source>
+        <translation>摄像头</translation>
+    </message>
+    <message>
+        <source>カメラウィンドウを開く</source>
+        <translation>打开摄像头窗口</translation>
+    </message>
+    <message>
+        <source>カメラリセット（両手）</source>
+        <translation>摄像头重置（双手）</translation>
+    </message>
+    <message>
+        <source>カメラリセット（右手）</source>
+        <translation>摄像头重置（右手）</translation>
+    </message>
+    <message>
+        <source>カメラリセット（左手）</source>
+        <translation>摄像头重置（左手）</translation>
+    </message>
+    <message>
+        <source>カメラリセット（顔）</source>
+        <translation>摄像头重置（脸部）</translation>
+    </message>
+    <message>
+        <source>キャンセル</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>コラボウィンドウを開く</source>
+        <translation>打开联动窗口</translation>
+    </message>
+    <message>
+        <source>ショートカット</source>
+        <translation>快捷键</translation>
+    </message>
+    <message>
+        <source>ショートカット (アプリ)</source>
+        <translation>快捷键（应用）</translation>
+    </message>
+    <message>
+        <source>ショートカット (シーン)</source>
+        <translation>快捷键（场景）</translation>
+    </message>
+    <message>
+        <source>ショートカット (モデル)</source>
+        <translation>快捷键（模型）</translation>
+    </message>
+    <message>
+        <source>シーンウィンドウを開く</source>
+        <translation>打开场景窗口</translation>
+    </message>
+    <message>
+        <source>スクリプトウィンドウを開く</source>
+        <translation>打开脚本窗口</translation>
+    </message>
+    <message>
+        <source>パラメータ設定ウィンドウを開く</source>
+        <translation>打开参数设置窗口</translation>
+    </message>
+    <message>
+        <source>プラグインウィンドウを開く</source>
+        <translation>打开插件窗口</translation>
+    </message>
+    <message>
+        <source>モデルウィンドウを開く</source>
+        <translation>打开模型窗口</translation>
+    </message>
+    <message>
+        <source>モーション</source>
+        <translation>动作</translation>
+    </message>
+    <message>
+        <source>モーションクリア</source>
+        <translation>清除动作</translation>
+    </message>
+    <message>
+        <source>モーション停止</source>
+        <translation>停止动作</translation>
+    </message>
+    <message>
+        <source>リセット</source>
+        <translation>重置</translation>
+    </message>
+    <message>
+        <source>一般</source>
+        <translation>常规</translation>
+    </message>
+    <message>
+        <source>一部のショートカットはアクティブ時のみ反応します。</source>
+        <translation>部分快捷键仅在应用处于活动状态时响应。</translation>
+    </message>
+    <message>
+        <source>個別に設定することもできます。</source>
+        <translation>也可以单独设置。</translation>
+    </message>
+    <message>
+        <source>全体リセット</source>
+        <translation>全部重置</translation>
+    </message>
+    <message>
+        <source>同意する</source>
+        <translation>同意</translation>
+    </message>
+    <message>
+        <source>同意事項</source>
+        <translation>同意事项</translation>
+    </message>
+    <message>
+        <source>次のアイテムを選択</source>
+        <translation>选择下一个道具</translation>
+    </message>
+    <message>
+        <source>次のモデルを選択</source>
+        <translation>选择下一个模型</translation>
+    </message>
+    <message>
+        <source>画面最大化</source>
+        <translation>最大化</translation>
+    </message>
+    <message>
+        <source>画面非アクティブ時にショートカットを有効にする</source>
+        <translation>在非活动状态下启用快捷键</translation>
+    </message>
+    <message>
+        <source>背景ウィンドウを開く</source>
+        <translation>打开背景窗口</translation>
+    </message>
+    <message>
+        <source>表情</source>
+        <translation>表情</translation>
+    </message>
+    <message>
+        <source>表情クリア</source>
+        <translation>清除表情</translation>
+    </message>
+    <message>
+        <source>表情・モーションウィンドウを開く</source>
+        <translation>打开表情・动作窗口</translation>
+    </message>
+    <message>
+        <source>録画</source>
+        <translation>录制</translation>
+    </message>
+</context>
+<context>
+    <name>AppOptionWindow</name>
+    <message>
+        <source>オプション</source>
+        <translation>选项</translation>
+    </message>
+</context>
+<context>
+    <name>AboutWindow</name>
+    <message>
+        <source>https://vevo.selvo.example/terms</source>
+        <translation>https://vevo.selvo.example/en/terms</translation>
+    </message>
+    <message>
+        <source>バージョン</source>
+        <translation>版本</translation>
+    </message>
+    <message>
+        <source>利用規約</source>
+        <translation>使用条款</translation>
+    </message>
+    <message>
+        <source>ライブラリ一覧</source>
+        <translation>库列表</translation>
+    </message>
+</context>
+<context>
+    <name>Tavrin::Selvo::Vevo::Qml::AboutContext</name>
+    <message>
+        <source>https://vevo.selvo.example/support</source>
+        <translation>https://vevo.selvo.example/en/support</translation>
+    </message>
+</context>
 <context>
     <name>MainWindow</name>
     <message>
@@ -10,6 +493,76 @@
     <message>
         <source>ヒント: マウスホイールでモデルの大きさを変えられます</source>
         <translation>提示：使用鼠标滚轮可以改变模型的大小</translation>
+    </message>
+    <message>
+        <source>モデルが編集されました。
+閉じる前に"%1"の変更を保存しますか？</source>
+        <translation>模型已被编辑。
+关闭前是否保存对“%1”的更改？</translation>
+    </message>
+    <message>
+        <source>ファイルが編集されました。
+閉じる前に"%1"を保存しますか？</source>
+        <translation>文件已被编辑。
+关闭前是否保存“%1”？</translation>
+    </message>
+    <message>
+        <source>ファイルが編集されました。
+閉じる前に以下のファイルを保存しますか？</source>
+        <translation>文件已被编辑。
+关闭前是否保存以下文件？</translation>
+    </message>
+    <message>
+        <source>保存確認</source>
+        <translation>保存确认</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>保存しない</source>
+        <translation>不保存</translation>
+    </message>
+    <message>
+        <source>キャンセル</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>次回ログイン時の自動入力設定</source>
+        <translation>下次登录时的自动填写设置</translation>
+    </message>
+    <message>
+        <source>次回ログイン時にログイン情報を自動入力しますか？</source>
+        <translation>下次登录时是否自动填写登录信息？</translation>
+    </message>
+    <message>
+        <source>はい</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>いいえ</source>
+        <translation>否</translation>
+    </message>
+    <message>
+        <source>ログ送信のお願い</source>
+        <translation>请求发送日志</translation>
+    </message>
+    <message>
+        <source>[N000] 前回のセッションでアプリが異常終了しました。</source>
+        <translation>[N000] 上次会话中应用异常退出。</translation>
+    </message>
+    <message>
+        <source>同意して送信する</source>
+        <translation>同意并发送</translation>
+    </message>
+    <message>
+        <source>※ログにはシステム情報、デバイス情報、エラー内容のみが含まれます。</source>
+        <translation>*日志中仅包含系统信息、设备信息和错误内容。</translation>
+    </message>
+    <message>
+        <source>調査のため、&lt;font color="%1"&gt;&lt;b&gt;エラーログ送信にご協力をお願いします。&lt;/b&gt;&lt;/font&gt;</source>
+        <translation>为了进行调查，&lt;font color="%1"&gt;&lt;b&gt;请协助我们发送错误日志。&lt;/b&gt;&lt;/font&gt;</translation>
     </message>
 </context>
 <context>
@@ -54,6 +607,1060 @@
     </message>
 </context>
 <context>
+    <name>Tavrin::Selvo::Vevo::Qml::MainContext</name>
+    <message>
+        <source>カメラの取得に失敗しました</source>
+        <translation>获取摄像头失败</translation>
+    </message>
+    <message>
+        <source>保存に失敗しました</source>
+        <translation>保存失败</translation>
+    </message>
+    <message>
+        <source>モデル設定を保存しました</source>
+        <translation>已保存模型设置</translation>
+    </message>
+    <message>
+        <source>[L000]読み込みに失敗しました</source>
+        <translation>[L000]加载失败</translation>
+    </message>
+    <message>
+        <source>[L001]model.jsonの読み込みに失敗しました
+</source>
+        <translation>[L001]model.json加载失败
+</translation>
+    </message>
+    <message>
+        <source>[L002]mocの読み込みに失敗しました
+</source>
+        <translation>[L002]moc加载失败
+</translation>
+    </message>
+    <message>
+        <source>[L003]テクスチャの読み込みに失敗しました
+</source>
+        <translation>[L003]纹理加载失败
+</translation>
+    </message>
+    <message>
+        <source>[L004]未対応のmocバージョンです
+</source>
+        <translation>[L004]不支持的moc版本
+</translation>
+    </message>
+    <message>
+        <source>モデルの変更に失敗したため元のモデルに戻しました</source>
+        <translation>更改模型失败，已恢复为原模型</translation>
+    </message>
+</context>
+<context>
+    <name>Tavrin::Selvo::Vevo::Qml::Recorder</name>
+    <message>
+        <source>録画中にエラーが発生しました</source>
+        <translation>录制时发生错误</translation>
+    </message>
+</context>
+<context>
+    <name>MocopiWindow</name>
+    <message>
+        <source>mocopi 設定 【%1】</source>
+        <translation>mocopi 设置 【%1】</translation>
+    </message>
+</context>
+<context>
+    <name>MocopiWindowForm.ui</name>
+    <message>
+        <source>ポート</source>
+        <translation>端口</translation>
+    </message>
+    <message>
+        <source>PC IPアドレス</source>
+        <translation>PC IP地址</translation>
+    </message>
+    <message>
+        <source>ステータス</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <source>● 未接続</source>
+        <translation>● 未连接</translation>
+    </message>
+    <message>
+        <source>● 接続待機中</source>
+        <translation>● 等待连接</translation>
+    </message>
+    <message>
+        <source>● 接続中</source>
+        <translation>● 已连接</translation>
+    </message>
+    <message>
+        <source>接続停止</source>
+        <translation>停止连接</translation>
+    </message>
+    <message>
+        <source>接続開始</source>
+        <translation>开始连接</translation>
+    </message>
+    <message>
+        <source>使用するデバイス</source>
+        <translation>使用的设备</translation>
+    </message>
+    <message>
+        <source>ブレンド割合</source>
+        <translation>混合比例</translation>
+    </message>
+    <message>
+        <source>カメラ優先</source>
+        <translation>摄像头优先</translation>
+    </message>
+    <message>
+        <source>バランス</source>
+        <translation>平衡</translation>
+    </message>
+    <message>
+        <source>mocopi優先</source>
+        <translation>mocopi优先</translation>
+    </message>
+    <message>
+        <source>入力倍率</source>
+        <translation>输入倍率</translation>
+    </message>
+    <message>
+        <source>手の位置</source>
+        <translation>手的位置</translation>
+    </message>
+</context>
+<context>
+    <name>Tavrin::Selvo::Vevo::Qml::VevoGui</name>
+    <message>
+        <source>[C500]モデルのアップロードに失敗しました。</source>
+        <translation>[C500]模型上传失败。</translation>
+    </message>
+    <message>
+        <source>[C400]モデルのダウンロードに失敗しました。</source>
+        <translation>[C400]模型下载失败。</translation>
+    </message>
+    <message>
+        <source>通信状況等ご確認の上もう一度お試しください。</source>
+        <translation>请检查网络连接后重试。</translation>
+    </message>
+    <message>
+        <source>[C401]モデルの受信に失敗しました</source>
+        <translation>[C401]模型接收失败</translation>
+    </message>
+    <message>
+        <source>エラー</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>読み込めませんでした</source>
+        <translation>无法加载</translation>
+    </message>
+    <message>
+        <source>このバージョンはご利用いただけなくなりました。最新版をダウンロードしてください。</source>
+        <translation>此版本已无法使用。请下载最新版本。</translation>
+    </message>
+</context>
+<context>
+    <name>Tavrin::Selvo::Vevo::Qml::RegisteredItemContext</name>
+    <message>
+        <source>配置に失敗しました。対応したフォーマットの連番画像のフォルダを指定してください。</source>
+        <translation>放置失败。请指定包含支持格式的序列图像的文件夹。</translation>
+    </message>
+    <message>
+        <source>[E200]アイテムの追加に失敗しました。 %1</source>
+        <translation>[E200]添加道具失败。 %1</translation>
+    </message>
+    <message>
+        <source>[E002]アイテムの登録に失敗しました。 %1</source>
+        <translation>[E002]注册道具失败。 %1</translation>
+    </message>
+    <message>
+        <source>登録に失敗しました。対応したフォーマットの連番画像のフォルダを指定してください。</source>
+        <translation>注册失败。请指定包含支持格式的序列图像的文件夹。</translation>
+    </message>
+    <message>
+        <source>[E102]アイテムの登録解除に失敗しました。 %1</source>
+        <translation>[E102]取消注册道具失败。 %1</translation>
+    </message>
+    <message>
+        <source>[E400]アイテムのダウンロードに失敗しました。 %1</source>
+        <translation>[E400]下载道具失败。 %1</translation>
+    </message>
+    <message>
+        <source>[E401]アイテムのダウンロードに失敗しました。 %1</source>
+        <translation>[E401]下载道具失败。 %1</translation>
+    </message>
+    <message>
+        <source>[L010]読み込みに失敗しました。 %1</source>
+        <translation>[L010]加载失败。 %1</translation>
+    </message>
+    <message>
+        <source>[L100]保存に失敗しました。 %1</source>
+        <translation>[L100]保存失败。 %1</translation>
+    </message>
+</context>
+<context>
+    <name>Tavrin::Selvo::Vevo::Qml::RegisteredItemList</name>
+    <message>
+        <source>[E302]アイテムアイコンの登録に失敗しました。</source>
+        <translation>[E302]注册道具图标失败。</translation>
+    </message>
+</context>
+<context>
+    <name>Tavrin::Selvo::Vevo::Qml::CurveEditor</name>
+    <message>
+        <source>[E300]Failed to add.</source>
+        <translation>[E300]添加失败。</translation>
+    </message>
+    <message>
+        <source>[E300]Failed to remove.</source>
+        <translation>[E300]移除失败。</translation>
+    </message>
+</context>
+<context>
+    <name>Tavrin::Selvo::Vevo::Qml::ParameterSettingsContext</name>
+    <message>
+        <source>保存に失敗しました</source>
+        <translation>保存失败</translation>
+    </message>
+    <message>
+        <source>エクスポートに失敗しました。 %1</source>
+        <translation>导出失败。 %1</translation>
+    </message>
+</context>
+<context>
+    <name>LipSyncFirstUseHelp</name>
+    <message>
+        <source>リップシンク</source>
+        <translation>口型同步</translation>
+    </message>
+    <message>
+        <source>リップシンク機能は、マイクから入力した音声に合わせてTavrinモデルの口を動かすことのできる機能です。</source>
+        <translation>口型同步功能可以根据麦克风输入的声音来活动Tavrin模型的嘴部。</translation>
+    </message>
+    <message>
+        <source>macOS版では現在、Tavrin Vantor Editorでモーションシンク設定を行っているモデルのみリップシンクで動かすことができます。</source>
+        <translation>目前在macOS版中，只有在Tavrin Vantor Editor中进行了动作同步设置的模型才能通过口型同步活动。</translation>
+    </message>
+    <message>
+        <source>次回から表示しない</source>
+        <translation>下次不再显示</translation>
+    </message>
+    <message>
+        <source>閉じる</source>
+        <translation>关闭</translation>
+    </message>
+</context>
+<context>
+    <name>MovementPanel</name>
+    <message>
+        <source>検索</source>
+        <translation>搜索</translation>
+    </message>
+</context>
+<context>
+    <name>OtherSettingsPanel</name>
+    <message>
+        <source>目のパーツ</source>
+        <translation>眼睛部件</translation>
+    </message>
+    <message>
+        <source>左右の目パチと眉を揃える</source>
+        <translation>同步左右眨眼和眉毛</translation>
+    </message>
+    <message>
+        <source>同期率</source>
+        <translation>同步率</translation>
+    </message>
+    <message>
+        <source>自動目パチ</source>
+        <translation>自动眨眼</translation>
+    </message>
+    <message>
+        <source>自動目パチの頻度</source>
+        <translation>自动眨眼频率</translation>
+    </message>
+    <message>
+        <source>低</source>
+        <translation>低</translation>
+    </message>
+    <message>
+        <source>高</source>
+        <translation>高</translation>
+    </message>
+    <message>
+        <source>トラッキング中は自動目パチをオフにする（ウェブカメラのみ）</source>
+        <translation>跟踪时关闭自动眨眼（仅限网络摄像头）</translation>
+    </message>
+    <message>
+        <source>デバイスが見つかりません</source>
+        <translation>找不到设备</translation>
+    </message>
+    <message>
+        <source>リップシンク</source>
+        <translation>口型同步</translation>
+    </message>
+    <message>
+        <source>リップシンクを有効にする</source>
+        <translation>启用口型同步</translation>
+    </message>
+    <message>
+        <source>入力しきい値</source>
+        <translation>输入阈值</translation>
+    </message>
+    <message>
+        <source>入力ブースト</source>
+        <translation>输入增强</translation>
+    </message>
+    <message>
+        <source>入力値倍率</source>
+        <translation>输入值倍率</translation>
+    </message>
+    <message>
+        <source>このモデルのリップシンクを無効化する</source>
+        <translation>禁用此模型的口型同步</translation>
+    </message>
+    <message>
+        <source>カメラトラッキングをリップシンクパラメータに合成する</source>
+        <translation>将摄像头跟踪合成到口型同步参数</translation>
+    </message>
+    <message>
+        <source>入力デバイス</source>
+        <translation>输入设备</translation>
+    </message>
+    <message>
+        <source>口を閉じるまでの時間</source>
+        <translation>闭嘴所需时间</translation>
+    </message>
+    <message>
+        <source>リップシンク出力確認</source>
+        <translation>口型同步输出确认</translation>
+    </message>
+    <message>
+        <source>( 縦 / Mouth Open )</source>
+        <translation>( 纵 / Mouth Open )</translation>
+    </message>
+    <message>
+        <source>( 横 / Mouth Width )</source>
+        <translation>( 横 / Mouth Width )</translation>
+    </message>
+    <message>
+        <source>マウス</source>
+        <translation>鼠标</translation>
+    </message>
+    <message>
+        <source>マウスの位置をウィンドウからディスプレイ基準に変更する</source>
+        <translation>将鼠标位置的基准从窗口改为显示器</translation>
+    </message>
+    <message>
+        <source>ディスプレイ</source>
+        <translation>显示器</translation>
+    </message>
+</context>
+<context>
+    <name>ParameterAddSelector</name>
+    <message>
+        <source>(表示されているアートメッシュを選択してください)</source>
+        <translation>（请选择显示中的图形网格）</translation>
+    </message>
+    <message>
+        <source>キャンセル</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>フィルター</source>
+        <translation>筛选</translation>
+    </message>
+    <message>
+        <source>メインウィンドウに表示されているモデルからアートメッシュを選択すると、関連するパラメータのみ表示させます。</source>
+        <translation>从主窗口中显示的模型选择图形网格后，只显示相关的参数。</translation>
+    </message>
+    <message>
+        <source>上書き</source>
+        <translation>覆盖</translation>
+    </message>
+    <message>
+        <source>紐付け済みのパラメータ</source>
+        <translation>已关联的参数</translation>
+    </message>
+    <message>
+        <source>追加</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>選択パラメータの自動変化</source>
+        <translation>所选参数自动变化</translation>
+    </message>
+    <message>
+        <source>選択中のアートメッシュ</source>
+        <translation>选中的图形网格</translation>
+    </message>
+</context>
+<context>
+    <name>ParameterSettingWindow</name>
+    <message>
+        <source>再生確認</source>
+        <translation>播放确认</translation>
+    </message>
+    <message>
+        <source>パラメータ設定についてのチュートリアル動画があります。再生しますか？
+再生時間は%1:%2です。</source>
+        <translation>有关于参数设置的教程视频。是否播放？
+播放时长为%1:%2。</translation>
+    </message>
+    <message>
+        <source>次回から表示しない</source>
+        <translation>下次不再显示</translation>
+    </message>
+    <message>
+        <source>チュートリアル動画を見る</source>
+        <translation>观看教程视频</translation>
+    </message>
+    <message>
+        <source>【リップシンク対応中】</source>
+        <translation>【口型同步驱动中】</translation>
+    </message>
+    <message>
+        <source>その他設定</source>
+        <translation>其他设置</translation>
+    </message>
+    <message>
+        <source>アイテム パラメータ設定 【%1】</source>
+        <translation>道具参数设置 【%1】</translation>
+    </message>
+    <message>
+        <source>ハンドトラッキング</source>
+        <translation>手部跟踪</translation>
+    </message>
+    <message>
+        <source>パラメータ設定 【%1】</source>
+        <translation>参数设置 【%1】</translation>
+    </message>
+    <message>
+        <source>パラメータ設定の読込</source>
+        <translation>加载参数设置</translation>
+    </message>
+    <message>
+        <source>パーフェクトシンク</source>
+        <translation>Perfect Sync</translation>
+    </message>
+    <message>
+        <source>ユーザー定義</source>
+        <translation>用户定义</translation>
+    </message>
+    <message>
+        <source>ユーザー定義には、プラグインやスクリプトで追加したパラメータが表示されます。</source>
+        <translation>用户定义中显示由插件或脚本添加的参数。</translation>
+    </message>
+    <message>
+        <source>リップシンク</source>
+        <translation>口型同步</translation>
+    </message>
+    <message>
+        <source>一般</source>
+        <translation>常规</translation>
+    </message>
+    <message>
+        <source>上書保存</source>
+        <translation>覆盖保存</translation>
+    </message>
+    <message>
+        <source>両手</source>
+        <translation>双手</translation>
+    </message>
+    <message>
+        <source>体</source>
+        <translation>身体</translation>
+    </message>
+    <message>
+        <source>入力値を表示</source>
+        <translation>显示输入值</translation>
+    </message>
+    <message>
+        <source>入力値を非表示</source>
+        <translation>隐藏输入值</translation>
+    </message>
+    <message>
+        <source>全て展開</source>
+        <translation>全部展开</translation>
+    </message>
+    <message>
+        <source>全て閉じる</source>
+        <translation>全部收起</translation>
+    </message>
+    <message>
+        <source>別名で保存</source>
+        <translation>另存为</translation>
+    </message>
+    <message>
+        <source>動きの設定</source>
+        <translation>动作设置</translation>
+    </message>
+    <message>
+        <source>口</source>
+        <translation>嘴</translation>
+    </message>
+    <message>
+        <source>右手</source>
+        <translation>右手</translation>
+    </message>
+    <message>
+        <source>右脚</source>
+        <translation>右腿</translation>
+    </message>
+    <message>
+        <source>右腕</source>
+        <translation>右臂</translation>
+    </message>
+    <message>
+        <source>右足</source>
+        <translation>右脚</translation>
+    </message>
+    <message>
+        <source>左手</source>
+        <translation>左手</translation>
+    </message>
+    <message>
+        <source>左脚</source>
+        <translation>左腿</translation>
+    </message>
+    <message>
+        <source>左腕</source>
+        <translation>左臂</translation>
+    </message>
+    <message>
+        <source>左足</source>
+        <translation>左脚</translation>
+    </message>
+    <message>
+        <source>手の左右を入れ替える</source>
+        <translation>交换左右手</translation>
+    </message>
+    <message>
+        <source>検索</source>
+        <translation>搜索</translation>
+    </message>
+    <message>
+        <source>物理演算</source>
+        <translation>物理演算</translation>
+    </message>
+    <message>
+        <source>目</source>
+        <translation>眼睛</translation>
+    </message>
+    <message>
+        <source>眉</source>
+        <translation>眉毛</translation>
+    </message>
+    <message>
+        <source>自動再生</source>
+        <translation>自动播放</translation>
+    </message>
+    <message>
+        <source>舌</source>
+        <translation>舌头</translation>
+    </message>
+    <message>
+        <source>設定全体をコピー</source>
+        <translation>复制全部设置</translation>
+    </message>
+    <message>
+        <source>設定全体を貼り付け</source>
+        <translation>粘贴全部设置</translation>
+    </message>
+    <message>
+        <source>頬</source>
+        <translation>脸颊</translation>
+    </message>
+    <message>
+        <source>顎</source>
+        <translation>下巴</translation>
+    </message>
+    <message>
+        <source>顔</source>
+        <translation>脸部</translation>
+    </message>
+    <message>
+        <source>鼻</source>
+        <translation>鼻子</translation>
+    </message>
+    <message>
+        <source>全体倍率</source>
+        <translation>整体倍率</translation>
+    </message>
+</context>
+<context>
+    <name>PhysicsWeightPageForm.ui</name>
+    <message>
+        <source>全体倍率</source>
+        <translation>整体倍率</translation>
+    </message>
+</context>
+<context>
+    <name>ParameterDetailPanelForm.ui</name>
+    <message>
+        <source>動きの倍率</source>
+        <translation>动作倍率</translation>
+    </message>
+    <message>
+        <source>0% に近づけるほど身体の動きに対して Tavrin モデルがあまり動かなくなり、</source>
+        <translation>越接近 0%，Tavrin 模型相对身体动作的移动越小，</translation>
+    </message>
+    <message>
+        <source>200% に近づけるほど大きく動くようになります。</source>
+        <translation>越接近 200%，移动幅度越大。</translation>
+    </message>
+    <message>
+        <source>スムージング</source>
+        <translation>平滑</translation>
+    </message>
+    <message>
+        <source>0% に近づけるほど、補正なしで身体の動きをモデルの動きに反映します。</source>
+        <translation>越接近 0%，身体动作越不经修正地直接反映到模型上。</translation>
+    </message>
+    <message>
+        <source>100% に近づけるほど反応は遅くなりますが、</source>
+        <translation>越接近 100%，反应越慢，</translation>
+    </message>
+    <message>
+        <source>身体の細かい揺れなどを統合して補正し、なめらかに動かします。</source>
+        <translation>但会整合修正身体的细微晃动，使动作更流畅。</translation>
+    </message>
+    <message>
+        <source>リピートタイプ</source>
+        <translation>重复类型</translation>
+    </message>
+    <message>
+        <source>ループ</source>
+        <translation>循环</translation>
+    </message>
+    <message>
+        <source>リピート</source>
+        <translation>重复</translation>
+    </message>
+    <message>
+        <source>再生</source>
+        <translation>播放</translation>
+    </message>
+    <message>
+        <source>※ 再生速度は %1 ms 以上に設定してください</source>
+        <translation>* 请将播放速度设置为 %1 ms 以上</translation>
+    </message>
+    <message>
+        <source>動きの反転</source>
+        <translation>动作反转</translation>
+    </message>
+    <message>
+        <source>カーブエディタ</source>
+        <translation>曲线编辑器</translation>
+    </message>
+    <message>
+        <source>カーブ全体をコピー</source>
+        <translation>复制整条曲线</translation>
+    </message>
+    <message>
+        <source>カーブ全体を貼り付け</source>
+        <translation>粘贴整条曲线</translation>
+    </message>
+    <message>
+        <source>元に戻す</source>
+        <translation>撤销</translation>
+    </message>
+    <message>
+        <source>やり直す</source>
+        <translation>重做</translation>
+    </message>
+    <message>
+        <source>デフォルト値を非表示</source>
+        <translation>隐藏默认值</translation>
+    </message>
+    <message>
+        <source>デフォルト値を表示</source>
+        <translation>显示默认值</translation>
+    </message>
+    <message>
+        <source>スナップを無効化</source>
+        <translation>禁用吸附</translation>
+    </message>
+    <message>
+        <source>スナップを有効化</source>
+        <translation>启用吸附</translation>
+    </message>
+    <message>
+        <source>リセット</source>
+        <translation>重置</translation>
+    </message>
+</context>
+<context>
+    <name>DrawableColorPicker</name>
+    <message>
+        <source>乗算</source>
+        <translation>正片叠底</translation>
+    </message>
+    <message>
+        <source>スクリーン</source>
+        <translation>滤色</translation>
+    </message>
+    <message>
+        <source>リセット</source>
+        <translation>重置</translation>
+    </message>
+    <message>
+        <source>キャンセル</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>変更</source>
+        <translation>更改</translation>
+    </message>
+</context>
+<context>
+    <name>DrawableEditor</name>
+    <message>
+        <source>パーツ</source>
+        <translation>部件</translation>
+    </message>
+    <message>
+        <source>アートメッシュ</source>
+        <translation>图形网格</translation>
+    </message>
+    <message>
+        <source>リセット</source>
+        <translation>重置</translation>
+    </message>
+    <message>
+        <source>非表示のアートメッシュを検索</source>
+        <translation>搜索隐藏的图形网格</translation>
+    </message>
+    <message>
+        <source>アイテムの接着可能を変更</source>
+        <translation>更改道具的可粘贴性</translation>
+    </message>
+    <message>
+        <source>乗算/スクリーン色を変更</source>
+        <translation>更改正片叠底/滤色颜色</translation>
+    </message>
+    <message>
+        <source>全体</source>
+        <translation>全部</translation>
+    </message>
+    <message>
+        <source>アートメッシュを選択して検索</source>
+        <translation>选择图形网格并搜索</translation>
+    </message>
+    <message>
+        <source>検索解除</source>
+        <translation>取消搜索</translation>
+    </message>
+    <message>
+        <source>キャンセル</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>確定</source>
+        <translation>确定</translation>
+    </message>
+</context>
+<context>
+    <name>SceneObjectListWindow</name>
+    <message>
+        <source>アイテム操作</source>
+        <translation>道具操作</translation>
+    </message>
+    <message>
+        <source>全てのアイテムを削除</source>
+        <translation>删除全部道具</translation>
+    </message>
+</context>
+<context>
+    <name>SceneObjectRow</name>
+    <message>
+        <source>静止画</source>
+        <translation>静态图像</translation>
+    </message>
+    <message>
+        <source>アニメーション</source>
+        <translation>动画</translation>
+    </message>
+    <message>
+        <source>アートメッシュ編集</source>
+        <translation>编辑图形网格</translation>
+    </message>
+    <message>
+        <source>このモデルの全アイテムを選択</source>
+        <translation>选择此模型的全部道具</translation>
+    </message>
+    <message>
+        <source>モデルに追従</source>
+        <translation>跟随模型</translation>
+    </message>
+    <message>
+        <source>反転機能</source>
+        <translation>翻转功能</translation>
+    </message>
+    <message>
+        <source>アニメーションFPS</source>
+        <translation>动画FPS</translation>
+    </message>
+    <message>
+        <source>スムージング</source>
+        <translation>平滑</translation>
+    </message>
+    <message>
+        <source>挟み込み機能</source>
+        <translation>夹入功能</translation>
+    </message>
+    <message>
+        <source>下のモデルに挟む</source>
+        <translation>夹在下方的模型中</translation>
+    </message>
+    <message>
+        <source>下のモデルを挟む</source>
+        <translation>夹住下方的模型</translation>
+    </message>
+    <message>
+        <source>挟む位置 (奥)</source>
+        <translation>夹入位置（后）</translation>
+    </message>
+    <message>
+        <source>(手前)</source>
+        <translation>（前）</translation>
+    </message>
+</context>
+<context>
+    <name>MainForm.ui</name>
+    <message>
+        <source>モデル一覧</source>
+        <translation>模型列表</translation>
+    </message>
+    <message>
+        <source>カメラ設定</source>
+        <translation>摄像头设置</translation>
+    </message>
+    <message>
+        <source>背景設定</source>
+        <translation>背景设置</translation>
+    </message>
+    <message>
+        <source>エフェクト設定</source>
+        <translation>特效设置</translation>
+    </message>
+    <message>
+        <source>コラボ機能</source>
+        <translation>联动功能</translation>
+    </message>
+    <message>
+        <source>アイテム一覧</source>
+        <translation>道具列表</translation>
+    </message>
+    <message>
+        <source>アイテム操作</source>
+        <translation>道具操作</translation>
+    </message>
+    <message>
+        <source>表情・モーション</source>
+        <translation>表情・动作</translation>
+    </message>
+    <message>
+        <source>パラメータ設定</source>
+        <translation>参数设置</translation>
+    </message>
+    <message>
+        <source>設定・その他</source>
+        <translation>设置・其他</translation>
+    </message>
+    <message>
+        <source>シーン設定</source>
+        <translation>场景设置</translation>
+    </message>
+    <message>
+        <source>スクリーンショット</source>
+        <translation>截图</translation>
+    </message>
+    <message>
+        <source>モデルの設定を保存</source>
+        <translation>保存模型设置</translation>
+    </message>
+    <message>
+        <source>ヘルプ</source>
+        <translation>帮助</translation>
+    </message>
+    <message>
+        <source>モデルを固定</source>
+        <translation>固定模型</translation>
+    </message>
+</context>
+<context>
+    <name>Main</name>
+    <message>
+        <source>位置、拡縮、回転のリセット</source>
+        <translation>重置位置、缩放、旋转</translation>
+    </message>
+    <message>
+        <source>選択されたモデル/アイテムの位置をリセットします。</source>
+        <translation>选择的模型/道具位置将被重置。</translation>
+    </message>
+    <message>
+        <source>よろしいですか？</source>
+        <translation>确定要继续吗？</translation>
+    </message>
+    <message>
+        <source>次回から表示しない</source>
+        <translation>下次不再显示</translation>
+    </message>
+    <message>
+        <source>モデルに追従しているアイテムを除く、すべてのモデル/アイテムの位置をリセットします。
+よろしいですか？</source>
+        <translation>将重置除跟随模型的道具以外的所有模型/道具的位置。
+确定要继续吗？</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindowTips.ui</name>
+    <message>
+        <source>← モデル、カメラ、背景、エフェクトなどの設定はここから</source>
+        <translation>← 模型、摄像头、背景、特效等设置在这里</translation>
+    </message>
+    <message>
+        <source>モデルを固定すると、マウスで動かなくなります →</source>
+        <translation>固定模型后，将无法用鼠标移动 →</translation>
+    </message>
+    <message>
+        <source>ヒント: マウスホイールでモデルの大きさを変えられます</source>
+        <translation>提示：使用鼠标滚轮可以改变模型的大小</translation>
+    </message>
+    <message>
+        <source>次回から表示しない</source>
+        <translation>下次不再显示</translation>
+    </message>
+</context>
+<context>
+    <name>ExtraMenuPopupForm.ui</name>
+    <message>
+        <source>アップデート</source>
+        <translation>更新</translation>
+    </message>
+    <message>
+        <source>selvo アカウント</source>
+        <translation>selvo 账户</translation>
+    </message>
+    <message>
+        <source>オプション</source>
+        <translation>选项</translation>
+    </message>
+    <message>
+        <source>アニメーションデータ作成</source>
+        <translation>创建动画数据</translation>
+    </message>
+    <message>
+        <source>プラグイン</source>
+        <translation>插件</translation>
+    </message>
+    <message>
+        <source>スクリプト</source>
+        <translation>脚本</translation>
+    </message>
+    <message>
+        <source>Vantor 連携</source>
+        <translation>Vantor 联动</translation>
+    </message>
+    <message>
+        <source>ヘルプ</source>
+        <translation>帮助</translation>
+    </message>
+</context>
+<context>
+    <name>HelpMenuPopup</name>
+    <message>
+        <source>selvo VEVOについて</source>
+        <translation>关于selvo VEVO</translation>
+    </message>
+    <message>
+        <source>簡易機能説明を表示する</source>
+        <translation>显示简易功能说明</translation>
+    </message>
+    <message>
+        <source>チュートリアル</source>
+        <translation>教程</translation>
+    </message>
+    <message>
+        <source>画面説明</source>
+        <translation>界面说明</translation>
+    </message>
+    <message>
+        <source>お問い合わせ</source>
+        <translation>联系我们</translation>
+    </message>
+</context>
+<context>
+    <name>ModelCopyrightHelp</name>
+    <message>
+        <source>モデル改変時の注意事項！</source>
+        <translation>修改模型时的注意事项！</translation>
+    </message>
+    <message>
+        <source>他の人が作ったモデルを改変するときは、必ずモデルの利用規約を確認してください。</source>
+        <translation>修改他人制作的模型时，请务必确认模型的使用条款。</translation>
+    </message>
+    <message>
+        <source>利用規約で改変が許されていないモデルは、改変して配信や公開に使わないでください。</source>
+        <translation>使用条款不允许修改的模型，请勿修改后用于直播或公开。</translation>
+    </message>
+    <message>
+        <source>次回から表示しない</source>
+        <translation>下次不再显示</translation>
+    </message>
+    <message>
+        <source>閉じる</source>
+        <translation>关闭</translation>
+    </message>
+</context>
+<context>
+    <name>SLTitleBarContents</name>
+    <message>
+        <source>●録画中</source>
+        <translation>● 录制中</translation>
+    </message>
+</context>
+<context>
+    <name>Screenshot</name>
+    <message>
+        <source>コピーしました</source>
+        <translation>已复制</translation>
+    </message>
+    <message>
+        <source>コピーに失敗しました</source>
+        <translation>复制失败</translation>
+    </message>
+    <message>
+        <source>スクリーンショット</source>
+        <translation>截图</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenshotForm.ui</name>
+    <message>
+        <source>クリップボードにコピー</source>
+        <translation>复制到剪贴板</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>保存しない</source>
+        <translation>不保存</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenshotWindow</name>
+    <message>
+        <source>スクリーンショットプレビュー</source>
+        <translation>截图预览</translation>
+    </message>
+</context>
+<context>
     <name>AdjusterItemForm</name>
     <message>
         <source>セット</source>
@@ -77,6 +1684,4642 @@
     <message>
         <source>最大値</source>
         <translation>最大值</translation>
+    </message>
+</context>
+<context>
+    <name>MocopiWindowForm</name>
+    <message>
+        <source>ポート</source>
+        <translation>端口</translation>
+    </message>
+    <message>
+        <source>PC IPアドレス</source>
+        <translation>PC IP地址</translation>
+    </message>
+    <message>
+        <source>ステータス</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <source>● 未接続</source>
+        <translation>● 未连接</translation>
+    </message>
+    <message>
+        <source>● 接続待機中</source>
+        <translation>● 等待连接</translation>
+    </message>
+    <message>
+        <source>● 接続中</source>
+        <translation>● 已连接</translation>
+    </message>
+    <message>
+        <source>接続停止</source>
+        <translation>停止连接</translation>
+    </message>
+    <message>
+        <source>接続開始</source>
+        <translation>开始连接</translation>
+    </message>
+    <message>
+        <source>使用するデバイス</source>
+        <translation>使用的设备</translation>
+    </message>
+    <message>
+        <source>ブレンド割合</source>
+        <translation>混合比例</translation>
+    </message>
+    <message>
+        <source>カメラ優先</source>
+        <translation>摄像头优先</translation>
+    </message>
+    <message>
+        <source>バランス</source>
+        <translation>平衡</translation>
+    </message>
+    <message>
+        <source>mocopi優先</source>
+        <translation>mocopi优先</translation>
+    </message>
+    <message>
+        <source>入力倍率</source>
+        <translation>输入倍率</translation>
+    </message>
+    <message>
+        <source>手の位置</source>
+        <translation>手的位置</translation>
+    </message>
+</context>
+<context>
+    <name>CameraSettingsForm.ui</name>
+    <message>
+        <source>使用するデバイス</source>
+        <translation>使用的设备</translation>
+    </message>
+    <message>
+        <source>フェイストラッキング</source>
+        <translation>面部跟踪</translation>
+    </message>
+    <message>
+        <source>ハンドトラッキング</source>
+        <translation>手部跟踪</translation>
+    </message>
+    <message>
+        <source>mocopi</source>
+        <translation>mocopi</translation>
+    </message>
+    <message>
+        <source>リップシンク</source>
+        <translation>口型同步</translation>
+    </message>
+    <message>
+        <source>表情リセット</source>
+        <translation>表情重置</translation>
+    </message>
+    <message>
+        <source>カメラ詳細設定</source>
+        <translation>摄像头详细设置</translation>
+    </message>
+    <message>
+        <source>モバイル接続</source>
+        <translation>移动设备连接</translation>
+    </message>
+    <message>
+        <source>mocopi 設定</source>
+        <translation>mocopi 设置</translation>
+    </message>
+    <message>
+        <source>リップシンク設定</source>
+        <translation>口型同步设置</translation>
+    </message>
+</context>
+<context>
+    <name>CameraSettings</name>
+    <message>
+        <source>表情リセットしました</source>
+        <translation>已重置表情</translation>
+    </message>
+</context>
+<context>
+    <name>CameraWindowForm.ui</name>
+    <message>
+        <source>クリックでランドマークを表示する</source>
+        <translation>点击显示特征点</translation>
+    </message>
+    <message>
+        <source>ランドマークの表示</source>
+        <translation>显示特征点</translation>
+    </message>
+    <message>
+        <source>自動設定</source>
+        <translation>自动设置</translation>
+    </message>
+    <message>
+        <source>ユーザーの顔に合わせたトラッキング調整を自動で行います。</source>
+        <translation>自动进行适合用户面部的跟踪调整。</translation>
+    </message>
+    <message>
+        <source>設定すると、モデルがハキハキと動くようになります。</source>
+        <translation>设置后，模型的动作会更加鲜明。</translation>
+    </message>
+    <message>
+        <source>表情リセット</source>
+        <translation>表情重置</translation>
+    </message>
+    <message>
+        <source>各トラッキングパラメータの基準の値をリセットします。</source>
+        <translation>重置各跟踪参数的基准值。</translation>
+    </message>
+    <message>
+        <source>初めて使うときや、モデルが上手く動かないときに使用してください。</source>
+        <translation>请在首次使用或模型动作不正常时使用。</translation>
+    </message>
+    <message>
+        <source>キャンセル</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>右手リセット</source>
+        <translation>右手重置</translation>
+    </message>
+    <message>
+        <source>両手リセット</source>
+        <translation>双手重置</translation>
+    </message>
+    <message>
+        <source>左手リセット</source>
+        <translation>左手重置</translation>
+    </message>
+    <message>
+        <source>フェイストラッキングカメラ</source>
+        <translation>面部跟踪摄像头</translation>
+    </message>
+    <message>
+        <source>ハンドトラッキングカメラ</source>
+        <translation>手部跟踪摄像头</translation>
+    </message>
+    <message>
+        <source>トラッキング補正</source>
+        <translation>跟踪修正</translation>
+    </message>
+    <message>
+        <source>トラッキング補正の強さを設定できます。</source>
+        <translation>可以设置跟踪修正的强度。</translation>
+    </message>
+    <message>
+        <source>値を大きくすると補正が強くなり、振動が抑制されます。</source>
+        <translation>数值越大修正越强，可抑制抖动。</translation>
+    </message>
+    <message>
+        <source>値を小さくすると補正が弱くなり、入力の遅延が少なくなります。</source>
+        <translation>数值越小修正越弱，输入延迟越小。</translation>
+    </message>
+    <message>
+        <source>起動時にカメラを有効にする</source>
+        <translation>启动时启用摄像头</translation>
+    </message>
+</context>
+<context>
+    <name>CameraWindow</name>
+    <message>
+        <source>カメラ 【%1】</source>
+        <translation>摄像头 【%1】</translation>
+    </message>
+    <message>
+        <source>カメラ</source>
+        <translation>摄像头</translation>
+    </message>
+    <message>
+        <source>表情リセットしました</source>
+        <translation>已重置表情</translation>
+    </message>
+    <message>
+        <source>自動設定を開始する</source>
+        <translation>开始自动设置</translation>
+    </message>
+    <message>
+        <source>フェイストラッキングの入力範囲について、自動設定を開始しますか？</source>
+        <translation>是否开始自动设置面部跟踪的输入范围？</translation>
+    </message>
+    <message>
+        <source>設定すると、モデルがハキハキと動くようになります。</source>
+        <translation>设置后，模型的动作会更加鲜明。</translation>
+    </message>
+    <message>
+        <source>あとから再設定することも可能です。</source>
+        <translation>之后也可以重新设置。</translation>
+    </message>
+    <message>
+        <source>次回から表示しない</source>
+        <translation>下次不再显示</translation>
+    </message>
+    <message>
+        <source>はい</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>いいえ</source>
+        <translation>否</translation>
+    </message>
+</context>
+<context>
+    <name>AdjustmentWindow</name>
+    <message>
+        <source>トラッキングの自動調整を開始します。
+調整にはカメラを使用します。</source>
+        <translation>开始自动调整跟踪。
+调整时将使用摄像头。</translation>
+    </message>
+    <message>
+        <source>カメラに向かってゆっくり3回以上
+首を左右に振ってください。</source>
+        <translation>请面向摄像头，缓慢地
+左右摇头3次以上。</translation>
+    </message>
+    <message>
+        <source>カメラに向かってゆっくり3回以上
+首を上下に振ってください。</source>
+        <translation>请面向摄像头，缓慢地
+上下点头3次以上。</translation>
+    </message>
+    <message>
+        <source>カメラに向かってゆっくり3回以上
+首を左右にかしげてください。</source>
+        <translation>请面向摄像头，缓慢地
+左右歪头3次以上。</translation>
+    </message>
+    <message>
+        <source>カメラに向かってゆっくり3回以上
+眉毛を上下に動かしてください。</source>
+        <translation>请面向摄像头，缓慢地
+上下移动眉毛3次以上。</translation>
+    </message>
+    <message>
+        <source>モニターの端に沿ってゆっくり1周以上
+目線を動かしてください。</source>
+        <translation>请沿着显示器边缘缓慢地
+移动视线1圈以上。</translation>
+    </message>
+    <message>
+        <source>調整が完了しました。</source>
+        <translation>调整已完成。</translation>
+    </message>
+    <message>
+        <source>自動設定</source>
+        <translation>自动设置</translation>
+    </message>
+    <message>
+        <source>キャンセル</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>完了</source>
+        <translation>完成</translation>
+    </message>
+    <message>
+        <source>次へ</source>
+        <translation>下一步</translation>
+    </message>
+</context>
+<context>
+    <name>CameraSettingsForm</name>
+    <message>
+        <source>使用するデバイス</source>
+        <translation>使用的设备</translation>
+    </message>
+    <message>
+        <source>フェイストラッキング</source>
+        <translation>面部跟踪</translation>
+    </message>
+    <message>
+        <source>ハンドトラッキング</source>
+        <translation>手部跟踪</translation>
+    </message>
+    <message>
+        <source>mocopi</source>
+        <translation>mocopi</translation>
+    </message>
+    <message>
+        <source>リップシンク</source>
+        <translation>口型同步</translation>
+    </message>
+    <message>
+        <source>表情リセット</source>
+        <translation>表情重置</translation>
+    </message>
+    <message>
+        <source>カメラ詳細設定</source>
+        <translation>摄像头详细设置</translation>
+    </message>
+    <message>
+        <source>モバイル接続</source>
+        <translation>移动设备连接</translation>
+    </message>
+    <message>
+        <source>mocopi 設定</source>
+        <translation>mocopi 设置</translation>
+    </message>
+    <message>
+        <source>リップシンク設定</source>
+        <translation>口型同步设置</translation>
+    </message>
+</context>
+<context>
+    <name>CameraWindowForm</name>
+    <message>
+        <source>クリックでランドマークを表示する</source>
+        <translation>点击显示特征点</translation>
+    </message>
+    <message>
+        <source>ランドマークの表示</source>
+        <translation>显示特征点</translation>
+    </message>
+    <message>
+        <source>自動設定</source>
+        <translation>自动设置</translation>
+    </message>
+    <message>
+        <source>ユーザーの顔に合わせたトラッキング調整を自動で行います。</source>
+        <translation>自动进行适合用户面部的跟踪调整。</translation>
+    </message>
+    <message>
+        <source>設定すると、モデルがハキハキと動くようになります。</source>
+        <translation>设置后，模型的动作会更加鲜明。</translation>
+    </message>
+    <message>
+        <source>表情リセット</source>
+        <translation>表情重置</translation>
+    </message>
+    <message>
+        <source>各トラッキングパラメータの基準の値をリセットします。</source>
+        <translation>重置各跟踪参数的基准值。</translation>
+    </message>
+    <message>
+        <source>初めて使うときや、モデルが上手く動かないときに使用してください。</source>
+        <translation>请在首次使用或模型动作不正常时使用。</translation>
+    </message>
+    <message>
+        <source>キャンセル</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>右手リセット</source>
+        <translation>右手重置</translation>
+    </message>
+    <message>
+        <source>両手リセット</source>
+        <translation>双手重置</translation>
+    </message>
+    <message>
+        <source>左手リセット</source>
+        <translation>左手重置</translation>
+    </message>
+    <message>
+        <source>フェイストラッキングカメラ</source>
+        <translation>面部跟踪摄像头</translation>
+    </message>
+    <message>
+        <source>ハンドトラッキングカメラ</source>
+        <translation>手部跟踪摄像头</translation>
+    </message>
+    <message>
+        <source>トラッキング補正</source>
+        <translation>跟踪修正</translation>
+    </message>
+    <message>
+        <source>トラッキング補正の強さを設定できます。</source>
+        <translation>可以设置跟踪修正的强度。</translation>
+    </message>
+    <message>
+        <source>値を大きくすると補正が強くなり、振動が抑制されます。</source>
+        <translation>数值越大修正越强，可抑制抖动。</translation>
+    </message>
+    <message>
+        <source>値を小さくすると補正が弱くなり、入力の遅延が少なくなります。</source>
+        <translation>数值越小修正越弱，输入延迟越小。</translation>
+    </message>
+    <message>
+        <source>起動時にカメラを有効にする</source>
+        <translation>启动时启用摄像头</translation>
+    </message>
+</context>
+<context>
+    <name>ExtraMenuPopupForm</name>
+    <message>
+        <source>アップデート</source>
+        <translation>更新</translation>
+    </message>
+    <message>
+        <source>selvo アカウント</source>
+        <translation>selvo 账户</translation>
+    </message>
+    <message>
+        <source>オプション</source>
+        <translation>选项</translation>
+    </message>
+    <message>
+        <source>アニメーションデータ作成</source>
+        <translation>创建动画数据</translation>
+    </message>
+    <message>
+        <source>プラグイン</source>
+        <translation>插件</translation>
+    </message>
+    <message>
+        <source>スクリプト</source>
+        <translation>脚本</translation>
+    </message>
+    <message>
+        <source>Vantor 連携</source>
+        <translation>Vantor 联动</translation>
+    </message>
+    <message>
+        <source>ヘルプ</source>
+        <translation>帮助</translation>
+    </message>
+</context>
+<context>
+    <name>MainForm</name>
+    <message>
+        <source>モデル一覧</source>
+        <translation>模型列表</translation>
+    </message>
+    <message>
+        <source>カメラ設定</source>
+        <translation>摄像头设置</translation>
+    </message>
+    <message>
+        <source>背景設定</source>
+        <translation>背景设置</translation>
+    </message>
+    <message>
+        <source>エフェクト設定</source>
+        <translation>特效设置</translation>
+    </message>
+    <message>
+        <source>コラボ機能</source>
+        <translation>联动功能</translation>
+    </message>
+    <message>
+        <source>アイテム一覧</source>
+        <translation>道具列表</translation>
+    </message>
+    <message>
+        <source>アイテム操作</source>
+        <translation>道具操作</translation>
+    </message>
+    <message>
+        <source>表情・モーション</source>
+        <translation>表情・动作</translation>
+    </message>
+    <message>
+        <source>パラメータ設定</source>
+        <translation>参数设置</translation>
+    </message>
+    <message>
+        <source>設定・その他</source>
+        <translation>设置・其他</translation>
+    </message>
+    <message>
+        <source>シーン設定</source>
+        <translation>场景设置</translation>
+    </message>
+    <message>
+        <source>スクリーンショット</source>
+        <translation>截图</translation>
+    </message>
+    <message>
+        <source>モデルの設定を保存</source>
+        <translation>保存模型设置</translation>
+    </message>
+    <message>
+        <source>ヘルプ</source>
+        <translation>帮助</translation>
+    </message>
+    <message>
+        <source>モデルを固定</source>
+        <translation>固定模型</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindowTips</name>
+    <message>
+        <source>← モデル、カメラ、背景、エフェクトなどの設定はここから</source>
+        <translation>← 模型、摄像头、背景、特效等设置在这里</translation>
+    </message>
+    <message>
+        <source>モデルを固定すると、マウスで動かなくなります →</source>
+        <translation>固定模型后，将无法用鼠标移动 →</translation>
+    </message>
+    <message>
+        <source>ヒント: マウスホイールでモデルの大きさを変えられます</source>
+        <translation>提示：使用鼠标滚轮可以改变模型的大小</translation>
+    </message>
+    <message>
+        <source>次回から表示しない</source>
+        <translation>下次不再显示</translation>
+    </message>
+</context>
+<context>
+    <name>ParameterDetailPanelForm</name>
+    <message>
+        <source>動きの倍率</source>
+        <translation>动作倍率</translation>
+    </message>
+    <message>
+        <source>0% に近づけるほど身体の動きに対して Tavrin モデルがあまり動かなくなり、</source>
+        <translation>越接近 0%，Tavrin 模型相对身体动作的移动越小，</translation>
+    </message>
+    <message>
+        <source>200% に近づけるほど大きく動くようになります。</source>
+        <translation>越接近 200%，移动幅度越大。</translation>
+    </message>
+    <message>
+        <source>スムージング</source>
+        <translation>平滑</translation>
+    </message>
+    <message>
+        <source>0% に近づけるほど、補正なしで身体の動きをモデルの動きに反映します。</source>
+        <translation>越接近 0%，身体动作越不经修正地直接反映到模型上。</translation>
+    </message>
+    <message>
+        <source>100% に近づけるほど反応は遅くなりますが、</source>
+        <translation>越接近 100%，反应越慢，</translation>
+    </message>
+    <message>
+        <source>身体の細かい揺れなどを統合して補正し、なめらかに動かします。</source>
+        <translation>但会整合修正身体的细微晃动，使动作更流畅。</translation>
+    </message>
+    <message>
+        <source>リピートタイプ</source>
+        <translation>重复类型</translation>
+    </message>
+    <message>
+        <source>ループ</source>
+        <translation>循环</translation>
+    </message>
+    <message>
+        <source>リピート</source>
+        <translation>重复</translation>
+    </message>
+    <message>
+        <source>再生</source>
+        <translation>播放</translation>
+    </message>
+    <message>
+        <source>※ 再生速度は %1 ms 以上に設定してください</source>
+        <translation>* 请将播放速度设置为 %1 ms 以上</translation>
+    </message>
+    <message>
+        <source>動きの反転</source>
+        <translation>动作反转</translation>
+    </message>
+    <message>
+        <source>カーブエディタ</source>
+        <translation>曲线编辑器</translation>
+    </message>
+    <message>
+        <source>カーブ全体をコピー</source>
+        <translation>复制整条曲线</translation>
+    </message>
+    <message>
+        <source>カーブ全体を貼り付け</source>
+        <translation>粘贴整条曲线</translation>
+    </message>
+    <message>
+        <source>元に戻す</source>
+        <translation>撤销</translation>
+    </message>
+    <message>
+        <source>やり直す</source>
+        <translation>重做</translation>
+    </message>
+    <message>
+        <source>デフォルト値を非表示</source>
+        <translation>隐藏默认值</translation>
+    </message>
+    <message>
+        <source>デフォルト値を表示</source>
+        <translation>显示默认值</translation>
+    </message>
+    <message>
+        <source>スナップを無効化</source>
+        <translation>禁用吸附</translation>
+    </message>
+    <message>
+        <source>スナップを有効化</source>
+        <translation>启用吸附</translation>
+    </message>
+    <message>
+        <source>リセット</source>
+        <translation>重置</translation>
+    </message>
+</context>
+<context>
+    <name>PhysicsWeightPageForm</name>
+    <message>
+        <source>全体倍率</source>
+        <translation>整体倍率</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenshotForm</name>
+    <message>
+        <source>クリップボードにコピー</source>
+        <translation>复制到剪贴板</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>保存しない</source>
+        <translation>不保存</translation>
+    </message>
+</context>
+<context>
+    <name>SceneModelStrip</name>
+    <message>
+        <source>削除</source>
+        <translation>删除</translation>
+    </message>
+</context>
+<context>
+    <name>EditorPanelForm</name>
+    <message>
+        <source>※ 同じ名前のファイルが存在します</source>
+        <translation>* 已存在同名文件</translation>
+    </message>
+    <message>
+        <source>キャンセル</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>ファイル名</source>
+        <translation>文件名</translation>
+    </message>
+    <message>
+        <source>フェードアウト</source>
+        <translation>淡出</translation>
+    </message>
+    <message>
+        <source>フェードイン</source>
+        <translation>淡入</translation>
+    </message>
+    <message>
+        <source>上書き保存</source>
+        <translation>覆盖保存</translation>
+    </message>
+    <message>
+        <source>作成</source>
+        <translation>创建</translation>
+    </message>
+    <message>
+        <source>保存するフォルダ</source>
+        <translation>保存文件夹</translation>
+    </message>
+    <message>
+        <source>保存先</source>
+        <translation>保存位置</translation>
+    </message>
+    <message>
+        <source>別名で作成</source>
+        <translation>另存为</translation>
+    </message>
+    <message>
+        <source>新規表情作成</source>
+        <translation>新建表情</translation>
+    </message>
+    <message>
+        <source>物理演算パラメータを表示する</source>
+        <translation>显示物理演算参数</translation>
+    </message>
+    <message>
+        <source>表情編集</source>
+        <translation>表情编辑</translation>
+    </message>
+</context>
+<context>
+    <name>EditorPanelForm.ui</name>
+    <message>
+        <source>※ 同じ名前のファイルが存在します</source>
+        <translation>* 已存在同名文件</translation>
+    </message>
+    <message>
+        <source>キャンセル</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>ファイル名</source>
+        <translation>文件名</translation>
+    </message>
+    <message>
+        <source>フェードアウト</source>
+        <translation>淡出</translation>
+    </message>
+    <message>
+        <source>フェードイン</source>
+        <translation>淡入</translation>
+    </message>
+    <message>
+        <source>上書き保存</source>
+        <translation>覆盖保存</translation>
+    </message>
+    <message>
+        <source>作成</source>
+        <translation>创建</translation>
+    </message>
+    <message>
+        <source>保存するフォルダ</source>
+        <translation>保存文件夹</translation>
+    </message>
+    <message>
+        <source>保存先</source>
+        <translation>保存位置</translation>
+    </message>
+    <message>
+        <source>別名で作成</source>
+        <translation>另存为</translation>
+    </message>
+    <message>
+        <source>新規表情作成</source>
+        <translation>新建表情</translation>
+    </message>
+    <message>
+        <source>物理演算パラメータを表示する</source>
+        <translation>显示物理演算参数</translation>
+    </message>
+    <message>
+        <source>表情編集</source>
+        <translation>表情编辑</translation>
+    </message>
+</context>
+<context>
+    <name>EditorPanelDelegateForm</name>
+    <message>
+        <source>(*) 乗算</source>
+        <translation>(*) 乘法</translation>
+    </message>
+    <message>
+        <source>(+) 加算</source>
+        <translation>(+) 加法</translation>
+    </message>
+    <message>
+        <source>(=) 上書き</source>
+        <translation>(=) 覆盖</translation>
+    </message>
+    <message>
+        <source>モード</source>
+        <translation>模式</translation>
+    </message>
+</context>
+<context>
+    <name>EditorPanelDelegateForm.ui</name>
+    <message>
+        <source>(*) 乗算</source>
+        <translation>(*) 乘法</translation>
+    </message>
+    <message>
+        <source>(+) 加算</source>
+        <translation>(+) 加法</translation>
+    </message>
+    <message>
+        <source>(=) 上書き</source>
+        <translation>(=) 覆盖</translation>
+    </message>
+    <message>
+        <source>モード</source>
+        <translation>模式</translation>
+    </message>
+</context>
+<context>
+    <name>MotionListForm</name>
+    <message>
+        <source>モーション</source>
+        <translation>动作</translation>
+    </message>
+    <message>
+        <source>モーションクリア</source>
+        <translation>清除动作</translation>
+    </message>
+    <message>
+        <source>モーションデータ読み込み</source>
+        <translation>加载动作数据</translation>
+    </message>
+    <message>
+        <source>モーション停止</source>
+        <translation>停止动作</translation>
+    </message>
+    <message>
+        <source>新規表情作成/カスタムモデル新規編集</source>
+        <translation>新建表情/新建编辑自定义模型</translation>
+    </message>
+    <message>
+        <source>表情</source>
+        <translation>表情</translation>
+    </message>
+    <message>
+        <source>表情クリア</source>
+        <translation>清除表情</translation>
+    </message>
+    <message>
+        <source>表情データ読み込み</source>
+        <translation>加载表情数据</translation>
+    </message>
+</context>
+<context>
+    <name>MotionListForm.ui</name>
+    <message>
+        <source>モーション</source>
+        <translation>动作</translation>
+    </message>
+    <message>
+        <source>モーションクリア</source>
+        <translation>清除动作</translation>
+    </message>
+    <message>
+        <source>モーションデータ読み込み</source>
+        <translation>加载动作数据</translation>
+    </message>
+    <message>
+        <source>モーション停止</source>
+        <translation>停止动作</translation>
+    </message>
+    <message>
+        <source>新規表情作成/カスタムモデル新規編集</source>
+        <translation>新建表情/新建编辑自定义模型</translation>
+    </message>
+    <message>
+        <source>表情</source>
+        <translation>表情</translation>
+    </message>
+    <message>
+        <source>表情クリア</source>
+        <translation>清除表情</translation>
+    </message>
+    <message>
+        <source>表情データ読み込み</source>
+        <translation>加载表情数据</translation>
+    </message>
+</context>
+<context>
+    <name>MotionListWindow</name>
+    <message>
+        <source>アイテム 表情・モーション 【%1】</source>
+        <translation>道具 表情・动作 【%1】</translation>
+    </message>
+    <message>
+        <source>表情・モーション 【%1】</source>
+        <translation>表情・动作 【%1】</translation>
+    </message>
+</context>
+<context>
+    <name>MotionListWindowForm</name>
+    <message>
+        <source>%1の削除</source>
+        <translation>删除%1</translation>
+    </message>
+    <message>
+        <source>%1をselvo VEVOから削除します。
+よろしいですか？</source>
+        <translation>将从selvo VEVO中删除%1。
+确定要继续吗？</translation>
+    </message>
+    <message>
+        <source>いいえ</source>
+        <translation>否</translation>
+    </message>
+    <message>
+        <source>はい</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>キャンセル</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>ショートカット設定済みのみ表示</source>
+        <translation>仅显示已设置快捷键的项目</translation>
+    </message>
+    <message>
+        <source>モーション</source>
+        <translation>动作</translation>
+    </message>
+    <message>
+        <source>保存されていませんがウィンドウを閉じますか？</source>
+        <translation>尚未保存，确定要关闭窗口吗？</translation>
+    </message>
+    <message>
+        <source>全て展開</source>
+        <translation>全部展开</translation>
+    </message>
+    <message>
+        <source>全て閉じる</source>
+        <translation>全部收起</translation>
+    </message>
+    <message>
+        <source>画面非アクティブ時にショートカットを有効にする</source>
+        <translation>在非活动状态下启用快捷键</translation>
+    </message>
+    <message>
+        <source>表情</source>
+        <translation>表情</translation>
+    </message>
+    <message>
+        <source>表情編集中</source>
+        <translation>表情编辑中</translation>
+    </message>
+</context>
+<context>
+    <name>MotionListWindowForm.ui</name>
+    <message>
+        <source>%1の削除</source>
+        <translation>删除%1</translation>
+    </message>
+    <message>
+        <source>%1をselvo VEVOから削除します。
+よろしいですか？</source>
+        <translation>将从selvo VEVO中删除%1。
+确定要继续吗？</translation>
+    </message>
+    <message>
+        <source>いいえ</source>
+        <translation>否</translation>
+    </message>
+    <message>
+        <source>はい</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>キャンセル</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>ショートカット設定済みのみ表示</source>
+        <translation>仅显示已设置快捷键的项目</translation>
+    </message>
+    <message>
+        <source>モーション</source>
+        <translation>动作</translation>
+    </message>
+    <message>
+        <source>保存されていませんがウィンドウを閉じますか？</source>
+        <translation>尚未保存，确定要关闭窗口吗？</translation>
+    </message>
+    <message>
+        <source>全て展開</source>
+        <translation>全部展开</translation>
+    </message>
+    <message>
+        <source>全て閉じる</source>
+        <translation>全部收起</translation>
+    </message>
+    <message>
+        <source>画面非アクティブ時にショートカットを有効にする</source>
+        <translation>在非活动状态下启用快捷键</translation>
+    </message>
+    <message>
+        <source>表情</source>
+        <translation>表情</translation>
+    </message>
+    <message>
+        <source>表情編集中</source>
+        <translation>表情编辑中</translation>
+    </message>
+</context>
+<context>
+    <name>MotionPanelForm</name>
+    <message>
+        <source>Idle</source>
+        <translation>Idle</translation>
+    </message>
+    <message>
+        <source>キーが重複しています</source>
+        <translation>按键重复</translation>
+    </message>
+    <message>
+        <source>キーを離すとオフ</source>
+        <translation>松开按键时关闭</translation>
+    </message>
+    <message>
+        <source>キーを離すとストップ</source>
+        <translation>松开按键时停止</translation>
+    </message>
+    <message>
+        <source>ショートカット</source>
+        <translation>快捷键</translation>
+    </message>
+    <message>
+        <source>フェードアウト</source>
+        <translation>淡出</translation>
+    </message>
+    <message>
+        <source>フェードイン</source>
+        <translation>淡入</translation>
+    </message>
+    <message>
+        <source>フェード設定</source>
+        <translation>淡入淡出设置</translation>
+    </message>
+    <message>
+        <source>モーション</source>
+        <translation>动作</translation>
+    </message>
+    <message>
+        <source>モーションモード</source>
+        <translation>动作模式</translation>
+    </message>
+    <message>
+        <source>ループ</source>
+        <translation>循环</translation>
+    </message>
+    <message>
+        <source>削除</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>物理演算を上書きする</source>
+        <translation>覆盖物理演算</translation>
+    </message>
+    <message>
+        <source>画面非アクティブ時にショートカットを有効にする</source>
+        <translation>在非活动状态下启用快捷键</translation>
+    </message>
+    <message>
+        <source>表情</source>
+        <translation>表情</translation>
+    </message>
+    <message>
+        <source>表情編集</source>
+        <translation>编辑表情</translation>
+    </message>
+    <message>
+        <source>表示名</source>
+        <translation>显示名称</translation>
+    </message>
+    <message>
+        <source>通常</source>
+        <translation>普通</translation>
+    </message>
+</context>
+<context>
+    <name>MotionPanelForm.ui</name>
+    <message>
+        <source>Idle</source>
+        <translation>Idle</translation>
+    </message>
+    <message>
+        <source>キーが重複しています</source>
+        <translation>按键重复</translation>
+    </message>
+    <message>
+        <source>キーを離すとオフ</source>
+        <translation>松开按键时关闭</translation>
+    </message>
+    <message>
+        <source>キーを離すとストップ</source>
+        <translation>松开按键时停止</translation>
+    </message>
+    <message>
+        <source>ショートカット</source>
+        <translation>快捷键</translation>
+    </message>
+    <message>
+        <source>フェードアウト</source>
+        <translation>淡出</translation>
+    </message>
+    <message>
+        <source>フェードイン</source>
+        <translation>淡入</translation>
+    </message>
+    <message>
+        <source>フェード設定</source>
+        <translation>淡入淡出设置</translation>
+    </message>
+    <message>
+        <source>モーション</source>
+        <translation>动作</translation>
+    </message>
+    <message>
+        <source>モーションモード</source>
+        <translation>动作模式</translation>
+    </message>
+    <message>
+        <source>ループ</source>
+        <translation>循环</translation>
+    </message>
+    <message>
+        <source>削除</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>物理演算を上書きする</source>
+        <translation>覆盖物理演算</translation>
+    </message>
+    <message>
+        <source>画面非アクティブ時にショートカットを有効にする</source>
+        <translation>在非活动状态下启用快捷键</translation>
+    </message>
+    <message>
+        <source>表情</source>
+        <translation>表情</translation>
+    </message>
+    <message>
+        <source>表情編集</source>
+        <translation>编辑表情</translation>
+    </message>
+    <message>
+        <source>表示名</source>
+        <translation>显示名称</translation>
+    </message>
+    <message>
+        <source>通常</source>
+        <translation>普通</translation>
+    </message>
+</context>
+<context>
+    <name>Tavrin::Selvo::Vevo::Qml::SceneContext</name>
+    <message>
+        <source>シーンを上書きしました</source>
+        <translation>已覆盖场景</translation>
+    </message>
+    <message>
+        <source>コラボユーザー %1 が見つかりません</source>
+        <translation>找不到联动用户 %1</translation>
+    </message>
+    <message>
+        <source>コラボユーザー %1 をロックします</source>
+        <translation>锁定联动用户 %1</translation>
+    </message>
+</context>
+<context>
+    <name>ScenePanel</name>
+    <message>
+        <source>表示名</source>
+        <translation>显示名称</translation>
+    </message>
+    <message>
+        <source>ショートカット</source>
+        <translation>快捷键</translation>
+    </message>
+    <message>
+        <source>キーが重複しています</source>
+        <translation>按键重复</translation>
+    </message>
+    <message>
+        <source>画面非アクティブ時にショートカットを有効にする</source>
+        <translation>在非活动状态下启用快捷键</translation>
+    </message>
+    <message>
+        <source>シーン</source>
+        <translation>场景</translation>
+    </message>
+    <message>
+        <source>シーンの上書き</source>
+        <translation>覆盖场景</translation>
+    </message>
+    <message>
+        <source>削除</source>
+        <translation>删除</translation>
+    </message>
+</context>
+<context>
+    <name>SceneWindow</name>
+    <message>
+        <source>シーン設定</source>
+        <translation>场景设置</translation>
+    </message>
+    <message>
+        <source>シーンの作成</source>
+        <translation>创建场景</translation>
+    </message>
+    <message>
+        <source>キャンセル</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>作成</source>
+        <translation>创建</translation>
+    </message>
+    <message>
+        <source>シーンの上書き保存</source>
+        <translation>覆盖保存场景</translation>
+    </message>
+    <message>
+        <source>同名のシーンが存在します。
+上書きしてよろしいですか？</source>
+        <translation>已存在同名场景。
+确定要覆盖吗？</translation>
+    </message>
+</context>
+<context>
+    <name>BlendModeComboBox</name>
+    <message>
+        <source>オーバーレイ</source>
+        <translation>叠加</translation>
+    </message>
+    <message>
+        <source>カラー</source>
+        <translation>颜色</translation>
+    </message>
+    <message>
+        <source>スクリーン</source>
+        <translation>滤色</translation>
+    </message>
+    <message>
+        <source>ソフトライト</source>
+        <translation>柔光</translation>
+    </message>
+    <message>
+        <source>乗算</source>
+        <translation>正片叠底</translation>
+    </message>
+    <message>
+        <source>加算</source>
+        <translation>加法</translation>
+    </message>
+    <message>
+        <source>合成モード</source>
+        <translation>混合模式</translation>
+    </message>
+    <message>
+        <source>焼き込みカラー</source>
+        <translation>颜色加深</translation>
+    </message>
+    <message>
+        <source>焼き込みリニア</source>
+        <translation>线性加深</translation>
+    </message>
+    <message>
+        <source>通常</source>
+        <translation>普通</translation>
+    </message>
+</context>
+<context>
+    <name>Aberration</name>
+    <message>
+        <source>色収差（イラスト）</source>
+        <translation>色差（插画）</translation>
+    </message>
+    <message>
+        <source>角度</source>
+        <translation>角度</translation>
+    </message>
+    <message>
+        <source>距離</source>
+        <translation>距离</translation>
+    </message>
+</context>
+<context>
+    <name>AberrationCamera</name>
+    <message>
+        <source>曲率</source>
+        <translation>曲率</translation>
+    </message>
+    <message>
+        <source>色収差（カメラ）</source>
+        <translation>色差（摄像头）</translation>
+    </message>
+    <message>
+        <source>距離</source>
+        <translation>距离</translation>
+    </message>
+</context>
+<context>
+    <name>Binary</name>
+    <message>
+        <source>しきい値</source>
+        <translation>阈值</translation>
+    </message>
+    <message>
+        <source>二値化</source>
+        <translation>二值化</translation>
+    </message>
+</context>
+<context>
+    <name>BlendColor</name>
+    <message>
+        <source>ブレンドカラー（モデル）</source>
+        <translation>混合颜色（模型）</translation>
+    </message>
+    <message>
+        <source>不透明度</source>
+        <translation>不透明度</translation>
+    </message>
+</context>
+<context>
+    <name>Blur</name>
+    <message>
+        <source>ぼかし</source>
+        <translation>模糊</translation>
+    </message>
+    <message>
+        <source>範囲</source>
+        <translation>范围</translation>
+    </message>
+</context>
+<context>
+    <name>Brightness</name>
+    <message>
+        <source>コントラスト</source>
+        <translation>对比度</translation>
+    </message>
+    <message>
+        <source>明るさ</source>
+        <translation>亮度</translation>
+    </message>
+    <message>
+        <source>明るさ・コントラスト</source>
+        <translation>亮度・对比度</translation>
+    </message>
+</context>
+<context>
+    <name>Colorize</name>
+    <message>
+        <source>色相</source>
+        <translation>色相</translation>
+    </message>
+</context>
+<context>
+    <name>Fisheye</name>
+    <message>
+        <source>中心位置</source>
+        <translation>中心位置</translation>
+    </message>
+    <message>
+        <source>強さ</source>
+        <translation>强度</translation>
+    </message>
+    <message>
+        <source>拡大率</source>
+        <translation>放大率</translation>
+    </message>
+    <message>
+        <source>魚眼レンズ</source>
+        <translation>鱼眼镜头</translation>
+    </message>
+</context>
+<context>
+    <name>Gradation</name>
+    <message>
+        <source>グラデーション</source>
+        <translation>渐变</translation>
+    </message>
+    <message>
+        <source>不透明度</source>
+        <translation>不透明度</translation>
+    </message>
+    <message>
+        <source>終了位置</source>
+        <translation>结束位置</translation>
+    </message>
+    <message>
+        <source>終了色</source>
+        <translation>结束颜色</translation>
+    </message>
+    <message>
+        <source>角度</source>
+        <translation>角度</translation>
+    </message>
+    <message>
+        <source>開始位置</source>
+        <translation>开始位置</translation>
+    </message>
+    <message>
+        <source>開始色</source>
+        <translation>开始颜色</translation>
+    </message>
+</context>
+<context>
+    <name>LensBlur</name>
+    <message>
+        <source>ぼかし</source>
+        <translation>模糊</translation>
+    </message>
+    <message>
+        <source>サイズ</source>
+        <translation>尺寸</translation>
+    </message>
+    <message>
+        <source>テクスチャサイズを縮小</source>
+        <translation>缩小纹理尺寸</translation>
+    </message>
+    <message>
+        <source>レンズぼかし</source>
+        <translation>镜头模糊</translation>
+    </message>
+    <message>
+        <source>六角形</source>
+        <translation>六边形</translation>
+    </message>
+    <message>
+        <source>円形</source>
+        <translation>圆形</translation>
+    </message>
+    <message>
+        <source>形状</source>
+        <translation>形状</translation>
+    </message>
+    <message>
+        <source>明るさ</source>
+        <translation>亮度</translation>
+    </message>
+    <message>
+        <source>角度</source>
+        <translation>角度</translation>
+    </message>
+</context>
+<context>
+    <name>Negation</name>
+    <message>
+        <source>ネガポジ反転</source>
+        <translation>负片反转</translation>
+    </message>
+</context>
+<context>
+    <name>AreaScaling</name>
+    <message>
+        <source>縁取り</source>
+        <translation>描边</translation>
+    </message>
+    <message>
+        <source>範囲</source>
+        <translation>范围</translation>
+    </message>
+    <message>
+        <source>ぼかし</source>
+        <translation>模糊</translation>
+    </message>
+    <message>
+        <source>不透明度</source>
+        <translation>不透明度</translation>
+    </message>
+</context>
+<context>
+    <name>Dither</name>
+    <message>
+        <source>ディザ</source>
+        <translation>抖动</translation>
+    </message>
+    <message>
+        <source>粗さ</source>
+        <translation>粗糙度</translation>
+    </message>
+    <message>
+        <source>不透明度</source>
+        <translation>不透明度</translation>
+    </message>
+</context>
+<context>
+    <name>Grain</name>
+    <message>
+        <source>フィルムグレイン</source>
+        <translation>胶片颗粒</translation>
+    </message>
+    <message>
+        <source>不透明度</source>
+        <translation>不透明度</translation>
+    </message>
+    <message>
+        <source>ノイズの大きさ</source>
+        <translation>噪点大小</translation>
+    </message>
+    <message>
+        <source>明るさ補正</source>
+        <translation>亮度修正</translation>
+    </message>
+    <message>
+        <source>アニメーション</source>
+        <translation>动画</translation>
+    </message>
+</context>
+<context>
+    <name>Halftone</name>
+    <message>
+        <source>ハーフトーン</source>
+        <translation>半色调</translation>
+    </message>
+    <message>
+        <source>モード</source>
+        <translation>模式</translation>
+    </message>
+    <message>
+        <source>サイズ</source>
+        <translation>尺寸</translation>
+    </message>
+    <message>
+        <source>シアンの量</source>
+        <translation>青色量</translation>
+    </message>
+    <message>
+        <source>マゼンタの量</source>
+        <translation>品红量</translation>
+    </message>
+    <message>
+        <source>イエローの量</source>
+        <translation>黄色量</translation>
+    </message>
+    <message>
+        <source>ブラックの量</source>
+        <translation>黑色量</translation>
+    </message>
+    <message>
+        <source>明るい範囲</source>
+        <translation>明亮范围</translation>
+    </message>
+    <message>
+        <source>暗い範囲</source>
+        <translation>暗部范围</translation>
+    </message>
+</context>
+<context>
+    <name>Mosaic</name>
+    <message>
+        <source>モザイク</source>
+        <translation>马赛克</translation>
+    </message>
+    <message>
+        <source>サイズ</source>
+        <translation>尺寸</translation>
+    </message>
+</context>
+<context>
+    <name>Outline</name>
+    <message>
+        <source>線画抽出</source>
+        <translation>线稿提取</translation>
+    </message>
+    <message>
+        <source>線の太さ</source>
+        <translation>线条粗细</translation>
+    </message>
+    <message>
+        <source>元画像を表示</source>
+        <translation>显示原图</translation>
+    </message>
+    <message>
+        <source>線の濃さ</source>
+        <translation>线条浓度</translation>
+    </message>
+</context>
+<context>
+    <name>Shadow</name>
+    <message>
+        <source>影</source>
+        <translation>阴影</translation>
+    </message>
+    <message>
+        <source>距離</source>
+        <translation>距离</translation>
+    </message>
+    <message>
+        <source>角度</source>
+        <translation>角度</translation>
+    </message>
+    <message>
+        <source>拡大率</source>
+        <translation>放大率</translation>
+    </message>
+    <message>
+        <source>不透明度</source>
+        <translation>不透明度</translation>
+    </message>
+</context>
+<context>
+    <name>TextureSynthesis</name>
+    <message>
+        <source>テクスチャ合成</source>
+        <translation>纹理合成</translation>
+    </message>
+    <message>
+        <source>画像の表示方法</source>
+        <translation>图像显示方式</translation>
+    </message>
+    <message>
+        <source>引き伸ばし</source>
+        <translation>拉伸</translation>
+    </message>
+    <message>
+        <source>最大化</source>
+        <translation>最大化</translation>
+    </message>
+    <message>
+        <source>タイル</source>
+        <translation>平铺</translation>
+    </message>
+    <message>
+        <source>画像を選択</source>
+        <translation>选择图像</translation>
+    </message>
+    <message>
+        <source>不透明度</source>
+        <translation>不透明度</translation>
+    </message>
+    <message>
+        <source>拡大率</source>
+        <translation>放大率</translation>
+    </message>
+    <message>
+        <source>画像</source>
+        <translation>图像</translation>
+    </message>
+</context>
+<context>
+    <name>Vignette</name>
+    <message>
+        <source>ビネット</source>
+        <translation>暗角</translation>
+    </message>
+    <message>
+        <source>強さ</source>
+        <translation>强度</translation>
+    </message>
+    <message>
+        <source>最大ぼかし</source>
+        <translation>最大模糊</translation>
+    </message>
+    <message>
+        <source>最大色収差</source>
+        <translation>最大色差</translation>
+    </message>
+</context>
+<context>
+    <name>NestedBlurSlider</name>
+    <message>
+        <source>範囲</source>
+        <translation>范围</translation>
+    </message>
+</context>
+<context>
+    <name>Glow</name>
+    <message>
+        <source>グロー</source>
+        <translation>辉光</translation>
+    </message>
+    <message>
+        <source>明るさ</source>
+        <translation>亮度</translation>
+    </message>
+    <message>
+        <source>不透明度</source>
+        <translation>不透明度</translation>
+    </message>
+</context>
+<context>
+    <name>Diffusion</name>
+    <message>
+        <source>ディフュージョン</source>
+        <translation>柔焦</translation>
+    </message>
+    <message>
+        <source>明るさ</source>
+        <translation>亮度</translation>
+    </message>
+    <message>
+        <source>不透明度</source>
+        <translation>不透明度</translation>
+    </message>
+</context>
+<context>
+    <name>Bloom</name>
+    <message>
+        <source>ブルーム</source>
+        <translation>泛光</translation>
+    </message>
+    <message>
+        <source>しきい値</source>
+        <translation>阈值</translation>
+    </message>
+    <message>
+        <source>透明度</source>
+        <translation>透明度</translation>
+    </message>
+</context>
+<context>
+    <name>Flare</name>
+    <message>
+        <source>フレア</source>
+        <translation>光晕</translation>
+    </message>
+    <message>
+        <source>強さ</source>
+        <translation>强度</translation>
+    </message>
+    <message>
+        <source>角度</source>
+        <translation>角度</translation>
+    </message>
+    <message>
+        <source>透明度</source>
+        <translation>透明度</translation>
+    </message>
+</context>
+<context>
+    <name>Backlight</name>
+    <message>
+        <source>バックライト</source>
+        <translation>背光</translation>
+    </message>
+    <message>
+        <source>強さ</source>
+        <translation>强度</translation>
+    </message>
+    <message>
+        <source>角度</source>
+        <translation>角度</translation>
+    </message>
+    <message>
+        <source>不透明度</source>
+        <translation>不透明度</translation>
+    </message>
+</context>
+<context>
+    <name>Gaming</name>
+    <message>
+        <source>ゲーミング</source>
+        <translation>炫彩</translation>
+    </message>
+    <message>
+        <source>周期</source>
+        <translation>周期</translation>
+    </message>
+    <message>
+        <source>不透明度</source>
+        <translation>不透明度</translation>
+    </message>
+    <message>
+        <source>彩度</source>
+        <translation>饱和度</translation>
+    </message>
+    <message>
+        <source>明るさ</source>
+        <translation>亮度</translation>
+    </message>
+    <message>
+        <source>発光</source>
+        <translation>发光</translation>
+    </message>
+</context>
+<context>
+    <name>LensFlare</name>
+    <message>
+        <source>レンズフレア</source>
+        <translation>镜头光晕</translation>
+    </message>
+    <message>
+        <source>光源の位置 X</source>
+        <translation>光源位置 X</translation>
+    </message>
+    <message>
+        <source>光源の位置 Y</source>
+        <translation>光源位置 Y</translation>
+    </message>
+    <message>
+        <source>光度</source>
+        <translation>光度</translation>
+    </message>
+    <message>
+        <source>揺れ</source>
+        <translation>摇晃</translation>
+    </message>
+    <message>
+        <source>角度</source>
+        <translation>角度</translation>
+    </message>
+    <message>
+        <source>光条を表示</source>
+        <translation>显示光芒</translation>
+    </message>
+    <message>
+        <source>光条の数</source>
+        <translation>光芒数量</translation>
+    </message>
+    <message>
+        <source>光条の長さ</source>
+        <translation>光芒长度</translation>
+    </message>
+    <message>
+        <source>レンズフレア（ベール）を表示</source>
+        <translation>显示镜头光晕（光幕）</translation>
+    </message>
+    <message>
+        <source>ゴーストを表示</source>
+        <translation>显示鬼影</translation>
+    </message>
+    <message>
+        <source>ゴーストの形</source>
+        <translation>鬼影形状</translation>
+    </message>
+    <message>
+        <source>ゴーストの大きさ</source>
+        <translation>鬼影大小</translation>
+    </message>
+    <message>
+        <source>レンズフレア（エッジ）を表示</source>
+        <translation>显示镜头光晕（边缘）</translation>
+    </message>
+    <message>
+        <source>レンズフレア（エッジ）の大きさ</source>
+        <translation>镜头光晕（边缘）大小</translation>
+    </message>
+    <message>
+        <source>レンズフレア（エッジ）の強さ</source>
+        <translation>镜头光晕（边缘）强度</translation>
+    </message>
+</context>
+<context>
+    <name>CameraMap</name>
+    <message>
+        <source>簡易カメラマップ</source>
+        <translation>简易摄像机映射</translation>
+    </message>
+    <message>
+        <source>消失点を表示</source>
+        <translation>显示消失点</translation>
+    </message>
+    <message>
+        <source>消失点 X</source>
+        <translation>消失点 X</translation>
+    </message>
+    <message>
+        <source>消失点 Y</source>
+        <translation>消失点 Y</translation>
+    </message>
+    <message>
+        <source>移動 X</source>
+        <translation>移动 X</translation>
+    </message>
+    <message>
+        <source>移動 Y</source>
+        <translation>移动 Y</translation>
+    </message>
+</context>
+<context>
+    <name>CameraShake</name>
+    <message>
+        <source>手ぶれ</source>
+        <translation>手抖</translation>
+    </message>
+    <message>
+        <source>ズーム</source>
+        <translation>缩放</translation>
+    </message>
+    <message>
+        <source>揺れの速さ X</source>
+        <translation>摇晃速度 X</translation>
+    </message>
+    <message>
+        <source>揺れの速さ Y</source>
+        <translation>摇晃速度 Y</translation>
+    </message>
+    <message>
+        <source>揺れの大きさ X</source>
+        <translation>摇晃幅度 X</translation>
+    </message>
+    <message>
+        <source>揺れの大きさ Y</source>
+        <translation>摇晃幅度 Y</translation>
+    </message>
+</context>
+<context>
+    <name>Glitch</name>
+    <message>
+        <source>グリッチ</source>
+        <translation>故障</translation>
+    </message>
+    <message>
+        <source>強さ</source>
+        <translation>强度</translation>
+    </message>
+    <message>
+        <source>色収差</source>
+        <translation>色差</translation>
+    </message>
+    <message>
+        <source>ずれ X</source>
+        <translation>偏移 X</translation>
+    </message>
+    <message>
+        <source>ずれ Y</source>
+        <translation>偏移 Y</translation>
+    </message>
+</context>
+<context>
+    <name>EditableParticleItem</name>
+    <message>
+        <source>パーティクル</source>
+        <translation>粒子</translation>
+    </message>
+    <message>
+        <source>削除</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>プレビュー</source>
+        <translation>预览</translation>
+    </message>
+    <message>
+        <source>画像</source>
+        <translation>图像</translation>
+    </message>
+    <message>
+        <source>画像を選択</source>
+        <translation>选择图像</translation>
+    </message>
+    <message>
+        <source>不透明度</source>
+        <translation>不透明度</translation>
+    </message>
+    <message>
+        <source>色</source>
+        <translation>颜色</translation>
+    </message>
+    <message>
+        <source>速度 X</source>
+        <translation>速度 X</translation>
+    </message>
+    <message>
+        <source>速度 X のばらつき</source>
+        <translation>速度 X 的随机性</translation>
+    </message>
+    <message>
+        <source>速度 Y</source>
+        <translation>速度 Y</translation>
+    </message>
+    <message>
+        <source>速度 Y のばらつき</source>
+        <translation>速度 Y 的随机性</translation>
+    </message>
+    <message>
+        <source>加速度 X</source>
+        <translation>加速度 X</translation>
+    </message>
+    <message>
+        <source>加速度 X のばらつき</source>
+        <translation>加速度 X 的随机性</translation>
+    </message>
+    <message>
+        <source>加速度 Y</source>
+        <translation>加速度 Y</translation>
+    </message>
+    <message>
+        <source>加速度 Y のばらつき</source>
+        <translation>加速度 Y 的随机性</translation>
+    </message>
+    <message>
+        <source>量</source>
+        <translation>数量</translation>
+    </message>
+    <message>
+        <source>寿命</source>
+        <translation>寿命</translation>
+    </message>
+    <message>
+        <source>大きさ</source>
+        <translation>大小</translation>
+    </message>
+    <message>
+        <source>大きさのばらつき</source>
+        <translation>大小的随机性</translation>
+    </message>
+    <message>
+        <source>自動回転</source>
+        <translation>自动旋转</translation>
+    </message>
+    <message>
+        <source>回転</source>
+        <translation>旋转</translation>
+    </message>
+    <message>
+        <source>回転のばらつき</source>
+        <translation>旋转的随机性</translation>
+    </message>
+    <message>
+        <source>エミッター X</source>
+        <translation>发射器 X</translation>
+    </message>
+    <message>
+        <source>エミッター Y</source>
+        <translation>发射器 Y</translation>
+    </message>
+    <message>
+        <source>エミッター W</source>
+        <translation>发射器 W</translation>
+    </message>
+    <message>
+        <source>エミッター H</source>
+        <translation>发射器 H</translation>
+    </message>
+    <message>
+        <source>乱流</source>
+        <translation>湍流</translation>
+    </message>
+</context>
+<context>
+    <name>EditableParticle</name>
+    <message>
+        <source>編集可能パーティクル</source>
+        <translation>可编辑粒子</translation>
+    </message>
+    <message>
+        <source>パーティクルを追加</source>
+        <translation>添加粒子</translation>
+    </message>
+</context>
+<context>
+    <name>Smoke</name>
+    <message>
+        <source>煙</source>
+        <translation>烟</translation>
+    </message>
+    <message>
+        <source>速さ</source>
+        <translation>速度</translation>
+    </message>
+    <message>
+        <source>角度</source>
+        <translation>角度</translation>
+    </message>
+</context>
+<context>
+    <name>RainWindow</name>
+    <message>
+        <source>雨の窓</source>
+        <translation>雨窗</translation>
+    </message>
+    <message>
+        <source>量</source>
+        <translation>数量</translation>
+    </message>
+    <message>
+        <source>大きさ</source>
+        <translation>大小</translation>
+    </message>
+    <message>
+        <source>不透明度</source>
+        <translation>不透明度</translation>
+    </message>
+    <message>
+        <source>ぼかし</source>
+        <translation>模糊</translation>
+    </message>
+</context>
+<context>
+    <name>Snow</name>
+    <message>
+        <source>雪</source>
+        <translation>雪</translation>
+    </message>
+    <message>
+        <source>速さ</source>
+        <translation>速度</translation>
+    </message>
+    <message>
+        <source>量</source>
+        <translation>数量</translation>
+    </message>
+    <message>
+        <source>大きさ</source>
+        <translation>大小</translation>
+    </message>
+    <message>
+        <source>表示 (小)</source>
+        <translation>显示（小）</translation>
+    </message>
+    <message>
+        <source>表示 (中)</source>
+        <translation>显示（中）</translation>
+    </message>
+    <message>
+        <source>表示 (大)</source>
+        <translation>显示（大）</translation>
+    </message>
+</context>
+<context>
+    <name>Dust</name>
+    <message>
+        <source>ほこり</source>
+        <translation>灰尘</translation>
+    </message>
+    <message>
+        <source>量</source>
+        <translation>数量</translation>
+    </message>
+    <message>
+        <source>大きさ</source>
+        <translation>大小</translation>
+    </message>
+    <message>
+        <source>不透明度</source>
+        <translation>不透明度</translation>
+    </message>
+    <message>
+        <source>表示 (小)</source>
+        <translation>显示（小）</translation>
+    </message>
+    <message>
+        <source>表示 (中)</source>
+        <translation>显示（中）</translation>
+    </message>
+    <message>
+        <source>表示 (大)</source>
+        <translation>显示（大）</translation>
+    </message>
+    <message>
+        <source>速さ</source>
+        <translation>速度</translation>
+    </message>
+    <message>
+        <source>強度</source>
+        <translation>强度</translation>
+    </message>
+</context>
+<context>
+    <name>Confetti</name>
+    <message>
+        <source>紙吹雪</source>
+        <translation>彩纸</translation>
+    </message>
+    <message>
+        <source>速さ</source>
+        <translation>速度</translation>
+    </message>
+    <message>
+        <source>量</source>
+        <translation>数量</translation>
+    </message>
+    <message>
+        <source>大きさ</source>
+        <translation>大小</translation>
+    </message>
+    <message>
+        <source>幅</source>
+        <translation>宽度</translation>
+    </message>
+    <message>
+        <source>回転の速さ</source>
+        <translation>旋转速度</translation>
+    </message>
+</context>
+<context>
+    <name>Comet</name>
+    <message>
+        <source>流れ星</source>
+        <translation>流星</translation>
+    </message>
+    <message>
+        <source>速さ</source>
+        <translation>速度</translation>
+    </message>
+    <message>
+        <source>量</source>
+        <translation>数量</translation>
+    </message>
+    <message>
+        <source>大きさ</source>
+        <translation>大小</translation>
+    </message>
+    <message>
+        <source>角度</source>
+        <translation>角度</translation>
+    </message>
+    <message>
+        <source>不透明度</source>
+        <translation>不透明度</translation>
+    </message>
+    <message>
+        <source>彩度</source>
+        <translation>饱和度</translation>
+    </message>
+    <message>
+        <source>明るさ</source>
+        <translation>亮度</translation>
+    </message>
+</context>
+<context>
+    <name>AfterImage</name>
+    <message>
+        <source>残像</source>
+        <translation>残影</translation>
+    </message>
+    <message>
+        <source>ぼかし</source>
+        <translation>模糊</translation>
+    </message>
+    <message>
+        <source>不透明度</source>
+        <translation>不透明度</translation>
+    </message>
+</context>
+<context>
+    <name>CRT</name>
+    <message>
+        <source>ブラウン管</source>
+        <translation>显像管</translation>
+    </message>
+    <message>
+        <source>色収差</source>
+        <translation>色差</translation>
+    </message>
+    <message>
+        <source>色収差の強さ</source>
+        <translation>色差强度</translation>
+    </message>
+    <message>
+        <source>画面の歪み</source>
+        <translation>画面扭曲</translation>
+    </message>
+    <message>
+        <source>歪みの強さ</source>
+        <translation>扭曲强度</translation>
+    </message>
+    <message>
+        <source>モニター風</source>
+        <translation>显示器风格</translation>
+    </message>
+    <message>
+        <source>走査線</source>
+        <translation>扫描线</translation>
+    </message>
+    <message>
+        <source>走査線の速さ</source>
+        <translation>扫描线速度</translation>
+    </message>
+    <message>
+        <source>走査線の合成量</source>
+        <translation>扫描线合成量</translation>
+    </message>
+    <message>
+        <source>走査線の太さ</source>
+        <translation>扫描线粗细</translation>
+    </message>
+    <message>
+        <source>ノイズ (ちらつき)</source>
+        <translation>噪点（闪烁）</translation>
+    </message>
+    <message>
+        <source>ノイズ (ずれ)</source>
+        <translation>噪点（偏移）</translation>
+    </message>
+    <message>
+        <source>ノイズ (ずれ) の移動時間</source>
+        <translation>噪点（偏移）移动时间</translation>
+    </message>
+</context>
+<context>
+    <name>Posterize</name>
+    <message>
+        <source>ポスタリゼーション</source>
+        <translation>色调分离</translation>
+    </message>
+    <message>
+        <source>明るさ補正</source>
+        <translation>亮度修正</translation>
+    </message>
+    <message>
+        <source>階調</source>
+        <translation>色阶</translation>
+    </message>
+</context>
+<context>
+    <name>RadialBlur</name>
+    <message>
+        <source>ぼかしの強さ</source>
+        <translation>模糊强度</translation>
+    </message>
+    <message>
+        <source>ぼかし（放射）</source>
+        <translation>模糊（放射）</translation>
+    </message>
+</context>
+<context>
+    <name>Saturation</name>
+    <message>
+        <source>彩度</source>
+        <translation>饱和度</translation>
+    </message>
+</context>
+<context>
+    <name>Sharpen</name>
+    <message>
+        <source>シャープネス</source>
+        <translation>锐度</translation>
+    </message>
+    <message>
+        <source>強さ</source>
+        <translation>强度</translation>
+    </message>
+</context>
+<context>
+    <name>SwapColor</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>キャンセル</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>スポイト</source>
+        <translation>吸管</translation>
+    </message>
+    <message>
+        <source>彩度の許容範囲</source>
+        <translation>饱和度容差</translation>
+    </message>
+    <message>
+        <source>明度の許容範囲</source>
+        <translation>明度容差</translation>
+    </message>
+    <message>
+        <source>置換前</source>
+        <translation>替换前</translation>
+    </message>
+    <message>
+        <source>置換後</source>
+        <translation>替换后</translation>
+    </message>
+    <message>
+        <source>色相の許容範囲</source>
+        <translation>色相容差</translation>
+    </message>
+    <message>
+        <source>色置換</source>
+        <translation>颜色替换</translation>
+    </message>
+</context>
+<context>
+    <name>TintTritone</name>
+    <message>
+        <source>カラートーン</source>
+        <translation>色调</translation>
+    </message>
+    <message>
+        <source>シャドウ</source>
+        <translation>阴影</translation>
+    </message>
+    <message>
+        <source>トーン数</source>
+        <translation>色调数</translation>
+    </message>
+    <message>
+        <source>ハイライト</source>
+        <translation>高光</translation>
+    </message>
+    <message>
+        <source>不透明度</source>
+        <translation>不透明度</translation>
+    </message>
+    <message>
+        <source>中間色</source>
+        <translation>中间色</translation>
+    </message>
+</context>
+<context>
+    <name>Woble</name>
+    <message>
+        <source>ゆらぎ</source>
+        <translation>波动</translation>
+    </message>
+    <message>
+        <source>強さ</source>
+        <translation>强度</translation>
+    </message>
+    <message>
+        <source>複雑さ</source>
+        <translation>复杂度</translation>
+    </message>
+</context>
+<context>
+    <name>ColorCorrectionController</name>
+    <message>
+        <source>ブレンドカラー</source>
+        <translation>混合颜色</translation>
+    </message>
+    <message>
+        <source>色調補正（%1）</source>
+        <translation>色调修正（%1）</translation>
+    </message>
+</context>
+<context>
+    <name>EffectWindow</name>
+    <message>
+        <source>エフェクト設定</source>
+        <translation>特效设置</translation>
+    </message>
+    <message>
+        <source>モデル</source>
+        <translation>模型</translation>
+    </message>
+    <message>
+        <source>全体</source>
+        <translation>整体</translation>
+    </message>
+    <message>
+        <source>背景</source>
+        <translation>背景</translation>
+    </message>
+    <message>
+        <source>全てリセット</source>
+        <translation>全部重置</translation>
+    </message>
+    <message>
+        <source>背景をリセット</source>
+        <translation>重置背景</translation>
+    </message>
+    <message>
+        <source>モデルをリセット</source>
+        <translation>重置模型</translation>
+    </message>
+    <message>
+        <source>全体をリセット</source>
+        <translation>重置整体</translation>
+    </message>
+</context>
+<context>
+    <name>LayerController</name>
+    <message>
+        <source>リセット</source>
+        <translation>重置</translation>
+    </message>
+</context>
+<context>
+    <name>ShaderController</name>
+    <message>
+        <source>βマークのついたエフェクトは開発中です。</source>
+        <translation>带有β标记的特效正在开发中。</translation>
+    </message>
+    <message>
+        <source>すべて</source>
+        <translation>全部</translation>
+    </message>
+    <message>
+        <source>エフェクトを追加</source>
+        <translation>添加特效</translation>
+    </message>
+    <message>
+        <source>カラー</source>
+        <translation>颜色</translation>
+    </message>
+    <message>
+        <source>パーティクル</source>
+        <translation>粒子</translation>
+    </message>
+    <message>
+        <source>新着</source>
+        <translation>新增</translation>
+    </message>
+    <message>
+        <source>検索</source>
+        <translation>搜索</translation>
+    </message>
+    <message>
+        <source>特殊効果（%1）</source>
+        <translation>特殊效果（%1）</translation>
+    </message>
+    <message>
+        <source>現在設定しているプラグインは将来 &lt;br&gt;使えなくなる可能性があります。</source>
+        <translation>当前设置的插件将来 &lt;br&gt;可能无法使用。</translation>
+    </message>
+    <message>
+        <source>追加</source>
+        <translation>添加</translation>
+    </message>
+</context>
+<context>
+    <name>AmbientLight</name>
+    <message>
+        <source>ウィンドウ</source>
+        <translation>窗口</translation>
+    </message>
+    <message>
+        <source>グラデーションを適用</source>
+        <translation>应用渐变</translation>
+    </message>
+    <message>
+        <source>ディスプレイ</source>
+        <translation>显示器</translation>
+    </message>
+    <message>
+        <source>不透明度</source>
+        <translation>不透明度</translation>
+    </message>
+    <message>
+        <source>参照する画面を選択</source>
+        <translation>选择参照的画面</translation>
+    </message>
+    <message>
+        <source>環境光</source>
+        <translation>环境光</translation>
+    </message>
+    <message>
+        <source>終了位置</source>
+        <translation>结束位置</translation>
+    </message>
+    <message>
+        <source>角度</source>
+        <translation>角度</translation>
+    </message>
+    <message>
+        <source>開始位置</source>
+        <translation>开始位置</translation>
+    </message>
+</context>
+<context>
+    <name>Tavrin::Selvo::Vevo::Qml::MotionRecorderContext</name>
+    <message>
+        <source>動画ファイルを選択</source>
+        <translation>选择视频文件</translation>
+    </message>
+    <message>
+        <source>秒</source>
+        <translation>秒</translation>
+    </message>
+    <message>
+        <source>音声のみ</source>
+        <translation>仅音频</translation>
+    </message>
+    <message>
+        <source>注意</source>
+        <translation>注意</translation>
+    </message>
+    <message>
+        <source>実験的機能のため非常に重い可能性があります</source>
+        <translation>由于是实验性功能，可能会非常卡顿</translation>
+    </message>
+    <message>
+        <source>録画中...</source>
+        <translation>录制中...</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation>停止</translation>
+    </message>
+</context>
+<context>
+    <name>MotionRecorderWindow</name>
+    <message>
+        <source>アニメーションデータ作成</source>
+        <translation>创建动画数据</translation>
+    </message>
+    <message>
+        <source>物理演算パラメータを表示</source>
+        <translation>显示物理演算参数</translation>
+    </message>
+    <message>
+        <source>物理演算パラメータを非表示</source>
+        <translation>隐藏物理演算参数</translation>
+    </message>
+    <message>
+        <source>対象モデル:</source>
+        <translation>目标模型:</translation>
+    </message>
+    <message>
+        <source>録画</source>
+        <translation>录制</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>録画中</source>
+        <translation>录制中</translation>
+    </message>
+    <message>
+        <source>ファイル読み込み</source>
+        <translation>读取文件</translation>
+    </message>
+    <message>
+        <source>スムージング:</source>
+        <translation>平滑:</translation>
+    </message>
+    <message>
+        <source>すべてのパラメータを書き出し対象に選択/解除</source>
+        <translation>全选/取消选择要导出的参数</translation>
+    </message>
+    <message>
+        <source>パラメータ</source>
+        <translation>参数</translation>
+    </message>
+    <message>
+        <source>録画したモーションを再生/停止</source>
+        <translation>播放/停止录制的动作</translation>
+    </message>
+    <message>
+        <source>タイムライン</source>
+        <translation>时间轴</translation>
+    </message>
+    <message>
+        <source>先頭に戻る</source>
+        <translation>返回开头</translation>
+    </message>
+    <message>
+        <source>1フレーム前に戻る</source>
+        <translation>后退1帧</translation>
+    </message>
+    <message>
+        <source>再生/一時停止</source>
+        <translation>播放/暂停</translation>
+    </message>
+    <message>
+        <source>1フレーム進む</source>
+        <translation>前进1帧</translation>
+    </message>
+    <message>
+        <source>末尾に移動</source>
+        <translation>移至末尾</translation>
+    </message>
+    <message>
+        <source>速度:</source>
+        <translation>速度:</translation>
+    </message>
+    <message>
+        <source>ループ再生</source>
+        <translation>循环播放</translation>
+    </message>
+    <message>
+        <source>パラメータを選択してください</source>
+        <translation>请选择参数</translation>
+    </message>
+    <message>
+        <source>閉じる</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>保存</translation>
+    </message>
+</context>
+<context>
+    <name>MotionCanvasForm.ui</name>
+    <message>
+        <source>タイムラインを縮小表示</source>
+        <translation>缩小时间轴</translation>
+    </message>
+    <message>
+        <source>タイムラインを拡大表示</source>
+        <translation>放大时间轴</translation>
+    </message>
+</context>
+<context>
+    <name>MotionCanvasForm</name>
+    <message>
+        <source>タイムラインを縮小表示</source>
+        <translation>缩小时间轴</translation>
+    </message>
+    <message>
+        <source>タイムラインを拡大表示</source>
+        <translation>放大时间轴</translation>
+    </message>
+</context>
+<context>
+    <name>CollaborationJoin</name>
+    <message>
+        <source>アジア</source>
+        <translation>亚洲</translation>
+    </message>
+    <message>
+        <source>オーストラリア</source>
+        <translation>澳大利亚</translation>
+    </message>
+    <message>
+        <source>カナダ（東）</source>
+        <translation>加拿大（东部）</translation>
+    </message>
+    <message>
+        <source>中国本土</source>
+        <translation>中国大陆</translation>
+    </message>
+    <message>
+        <source>ヨーロッパ</source>
+        <translation>欧洲</translation>
+    </message>
+    <message>
+        <source>香港</source>
+        <translation>香港</translation>
+    </message>
+    <message>
+        <source>インド</source>
+        <translation>印度</translation>
+    </message>
+    <message>
+        <source>日本</source>
+        <translation>日本</translation>
+    </message>
+    <message>
+        <source>南アフリカ</source>
+        <translation>南非</translation>
+    </message>
+    <message>
+        <source>南米</source>
+        <translation>南美</translation>
+    </message>
+    <message>
+        <source>韓国</source>
+        <translation>韩国</translation>
+    </message>
+    <message>
+        <source>トルコ</source>
+        <translation>土耳其</translation>
+    </message>
+    <message>
+        <source>アラブ首長国連邦</source>
+        <translation>阿拉伯联合酋长国</translation>
+    </message>
+    <message>
+        <source>アメリカ（東）</source>
+        <translation>美国（东部）</translation>
+    </message>
+    <message>
+        <source>アメリカ（西）</source>
+        <translation>美国（西部）</translation>
+    </message>
+    <message>
+        <source>アメリカ（南中部）</source>
+        <translation>美国（中南部）</translation>
+    </message>
+    <message>
+        <source>ロシア</source>
+        <translation>俄罗斯</translation>
+    </message>
+    <message>
+        <source>ロシア（東）</source>
+        <translation>俄罗斯（东部）</translation>
+    </message>
+    <message>
+        <source>入室に失敗しました。一度切断しますので、再度お試しください。</source>
+        <translation>进入房间失败。将暂时断开连接，请重试。</translation>
+    </message>
+    <message>
+        <source>入室に失敗しました。部屋の人数が上限を超えています。</source>
+        <translation>进入房间失败。房间人数已超过上限。</translation>
+    </message>
+    <message>
+        <source>存在しないルームIDが一定回数連続して入力されたため、コラボ機能の使用が3分間ロックされます。&lt;br/&gt;時間を空けて再度お試しください。</source>
+        <translation>由于连续多次输入不存在的房间ID，联动功能将被锁定3分钟。&lt;br/&gt;请稍后再试。</translation>
+    </message>
+    <message>
+        <source>エラー</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>入室に失敗しました。ID等確認の上、再度お試しください。</source>
+        <translation>进入房间失败。请确认ID等信息后重试。</translation>
+    </message>
+    <message>
+        <source>ルームIDが存在しません。</source>
+        <translation>房间ID不存在。</translation>
+    </message>
+    <message>
+        <source>入室に失敗しました。再度お試しください。</source>
+        <translation>进入房间失败。请重试。</translation>
+    </message>
+    <message>
+        <source>接続に失敗しました。ネットワーク接続を確認して再度お試しください。</source>
+        <translation>连接失败。请检查网络连接后重试。</translation>
+    </message>
+    <message>
+        <source>接続エラー</source>
+        <translation>连接错误</translation>
+    </message>
+</context>
+<context>
+    <name>CollaborationJoinForm.ui</name>
+    <message>
+        <source>ルームを作る</source>
+        <translation>创建房间</translation>
+    </message>
+    <message>
+        <source>ルームに参加</source>
+        <translation>加入房间</translation>
+    </message>
+    <message>
+        <source>ルームID</source>
+        <translation>房间ID</translation>
+    </message>
+    <message>
+        <source>ペースト</source>
+        <translation>粘贴</translation>
+    </message>
+    <message>
+        <source>※ ルームIDが不正な値です</source>
+        <translation>* 房间ID无效</translation>
+    </message>
+    <message>
+        <source>サーバー</source>
+        <translation>服务器</translation>
+    </message>
+    <message>
+        <source>ユーザー名</source>
+        <translation>用户名</translation>
+    </message>
+    <message>
+        <source>※ ユーザー名は16文字以内である必要があります</source>
+        <translation>* 用户名不能超过16个字符</translation>
+    </message>
+    <message>
+        <source>※ ユーザー名が設定されていません</source>
+        <translation>* 未设置用户名</translation>
+    </message>
+    <message>
+        <source>モデルデータ送信</source>
+        <translation>发送模型数据</translation>
+    </message>
+    <message>
+        <source>コラボ相手にモデルとそのパラメータデータを送信します&lt;br&gt;（退出時に、送信したモデルデータは削除されます）</source>
+        <translation>向联动对象发送模型及其参数数据&lt;br&gt;（退出时，已发送的模型数据将被删除）</translation>
+    </message>
+    <message>
+        <source>トラッキングデータ送信</source>
+        <translation>发送跟踪数据</translation>
+    </message>
+    <message>
+        <source>コラボ相手にカメラのトラッキングデータを送信します&lt;br&gt;（モデルは送信されず、コラボ相手がモデルを設定します）</source>
+        <translation>向联动对象发送摄像头的跟踪数据&lt;br&gt;（不发送模型，由联动对象设置模型）</translation>
+    </message>
+    <message>
+        <source>トラッキングを選択</source>
+        <translation>选择跟踪</translation>
+    </message>
+    <message>
+        <source>※ トラッキングが選択されていません</source>
+        <translation>* 未选择跟踪</translation>
+    </message>
+    <message>
+        <source>キャンセル</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>ルーム作成</source>
+        <translation>创建房间</translation>
+    </message>
+    <message>
+        <source>参加する</source>
+        <translation>加入</translation>
+    </message>
+</context>
+<context>
+    <name>CollaborationJoinForm</name>
+    <message>
+        <source>ルームを作る</source>
+        <translation>创建房间</translation>
+    </message>
+    <message>
+        <source>ルームに参加</source>
+        <translation>加入房间</translation>
+    </message>
+    <message>
+        <source>ルームID</source>
+        <translation>房间ID</translation>
+    </message>
+    <message>
+        <source>ペースト</source>
+        <translation>粘贴</translation>
+    </message>
+    <message>
+        <source>※ ルームIDが不正な値です</source>
+        <translation>* 房间ID无效</translation>
+    </message>
+    <message>
+        <source>サーバー</source>
+        <translation>服务器</translation>
+    </message>
+    <message>
+        <source>ユーザー名</source>
+        <translation>用户名</translation>
+    </message>
+    <message>
+        <source>※ ユーザー名は16文字以内である必要があります</source>
+        <translation>* 用户名不能超过16个字符</translation>
+    </message>
+    <message>
+        <source>※ ユーザー名が設定されていません</source>
+        <translation>* 未设置用户名</translation>
+    </message>
+    <message>
+        <source>モデルデータ送信</source>
+        <translation>发送模型数据</translation>
+    </message>
+    <message>
+        <source>コラボ相手にモデルとそのパラメータデータを送信します&lt;br&gt;（退出時に、送信したモデルデータは削除されます）</source>
+        <translation>向联动对象发送模型及其参数数据&lt;br&gt;（退出时，已发送的模型数据将被删除）</translation>
+    </message>
+    <message>
+        <source>トラッキングデータ送信</source>
+        <translation>发送跟踪数据</translation>
+    </message>
+    <message>
+        <source>コラボ相手にカメラのトラッキングデータを送信します&lt;br&gt;（モデルは送信されず、コラボ相手がモデルを設定します）</source>
+        <translation>向联动对象发送摄像头的跟踪数据&lt;br&gt;（不发送模型，由联动对象设置模型）</translation>
+    </message>
+    <message>
+        <source>トラッキングを選択</source>
+        <translation>选择跟踪</translation>
+    </message>
+    <message>
+        <source>※ トラッキングが選択されていません</source>
+        <translation>* 未选择跟踪</translation>
+    </message>
+    <message>
+        <source>キャンセル</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>ルーム作成</source>
+        <translation>创建房间</translation>
+    </message>
+    <message>
+        <source>参加する</source>
+        <translation>加入</translation>
+    </message>
+</context>
+<context>
+    <name>CollaborationJoinWindow</name>
+    <message>
+        <source>ルームに入る</source>
+        <translation>进入房间</translation>
+    </message>
+</context>
+<context>
+    <name>CollaborationRoomForm.ui</name>
+    <message>
+        <source>ルームID</source>
+        <translation>房间ID</translation>
+    </message>
+    <message>
+        <source>コピーしました</source>
+        <translation>已复制</translation>
+    </message>
+    <message>
+        <source>モデル移動の同期</source>
+        <translation>同步模型移动</translation>
+    </message>
+    <message>
+        <source>(全体)</source>
+        <translation>（整体）</translation>
+    </message>
+    <message>
+        <source>：</source>
+        <translation>：</translation>
+    </message>
+    <message>
+        <source>オン</source>
+        <translation>ON</translation>
+    </message>
+    <message>
+        <source>オフ</source>
+        <translation>OFF</translation>
+    </message>
+    <message>
+        <source>ユーザー名</source>
+        <translation>用户名</translation>
+    </message>
+    <message>
+        <source>コラボルームからの退出</source>
+        <translation>退出联动房间</translation>
+    </message>
+</context>
+<context>
+    <name>CollaborationRoomForm</name>
+    <message>
+        <source>ルームID</source>
+        <translation>房间ID</translation>
+    </message>
+    <message>
+        <source>コピーしました</source>
+        <translation>已复制</translation>
+    </message>
+    <message>
+        <source>モデル移動の同期</source>
+        <translation>同步模型移动</translation>
+    </message>
+    <message>
+        <source>(全体)</source>
+        <translation>（整体）</translation>
+    </message>
+    <message>
+        <source>：</source>
+        <translation>：</translation>
+    </message>
+    <message>
+        <source>オン</source>
+        <translation>ON</translation>
+    </message>
+    <message>
+        <source>オフ</source>
+        <translation>OFF</translation>
+    </message>
+    <message>
+        <source>ユーザー名</source>
+        <translation>用户名</translation>
+    </message>
+    <message>
+        <source>コラボルームからの退出</source>
+        <translation>退出联动房间</translation>
+    </message>
+</context>
+<context>
+    <name>CollaborationRoomWindow</name>
+    <message>
+        <source>コラボルーム</source>
+        <translation>联动房间</translation>
+    </message>
+    <message>
+        <source>退出確認</source>
+        <translation>退出确认</translation>
+    </message>
+    <message>
+        <source>コラボルームから退出しますか？
+ルーム内に参加者がいる場合は、
+再入室できます。</source>
+        <translation>要退出联动房间吗？
+如果房间内还有参与者，
+可以重新进入。</translation>
+    </message>
+    <message>
+        <source>退出</source>
+        <translation>退出</translation>
+    </message>
+    <message>
+        <source>キャンセル</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>CollaborationUserDelegateForm.ui</name>
+    <message>
+        <source>モデル移動の同期</source>
+        <translation>同步模型移动</translation>
+    </message>
+    <message>
+        <source>：</source>
+        <translation>：</translation>
+    </message>
+    <message>
+        <source>オン</source>
+        <translation>ON</translation>
+    </message>
+    <message>
+        <source>オフ</source>
+        <translation>OFF</translation>
+    </message>
+    <message>
+        <source>同じウィンドウ</source>
+        <translation>相同窗口</translation>
+    </message>
+    <message>
+        <source>別ウィンドウ</source>
+        <translation>新窗口</translation>
+    </message>
+</context>
+<context>
+    <name>CollaborationUserDelegateForm</name>
+    <message>
+        <source>モデル移動の同期</source>
+        <translation>同步模型移动</translation>
+    </message>
+    <message>
+        <source>：</source>
+        <translation>：</translation>
+    </message>
+    <message>
+        <source>オン</source>
+        <translation>ON</translation>
+    </message>
+    <message>
+        <source>オフ</source>
+        <translation>OFF</translation>
+    </message>
+    <message>
+        <source>同じウィンドウ</source>
+        <translation>相同窗口</translation>
+    </message>
+    <message>
+        <source>別ウィンドウ</source>
+        <translation>新窗口</translation>
+    </message>
+</context>
+<context>
+    <name>Tavrin::Selvo::Vevo::Qml::CollaborationContext</name>
+    <message>
+        <source>[C901] カメラが選択されていません</source>
+        <translation>[C901] 未选择摄像头</translation>
+    </message>
+    <message>
+        <source>[C902] ユーザー名が不正です</source>
+        <translation>[C902] 用户名无效</translation>
+    </message>
+    <message>
+        <source>[C903] ルームIDが不正です</source>
+        <translation>[C903] 房间ID无效</translation>
+    </message>
+    <message>
+        <source>[C900] 入室に失敗しました</source>
+        <translation>[C900] 进入房间失败</translation>
+    </message>
+    <message>
+        <source>[C300] ネットワークが不安定のため切断されました。続けるには再接続してください。</source>
+        <translation>[C300] 由于网络不稳定已断开连接。请重新连接以继续。</translation>
+    </message>
+</context>
+<context>
+    <name>ScriptCreateOption.ui</name>
+    <message>
+        <source>テンプレートを選択</source>
+        <translation>选择模板</translation>
+    </message>
+    <message>
+        <source>ファイル名</source>
+        <translation>文件名</translation>
+    </message>
+    <message>
+        <source>※ 同じ名前のファイルが存在します</source>
+        <translation>* 已存在同名文件</translation>
+    </message>
+    <message>
+        <source>キャンセル</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>作成</source>
+        <translation>创建</translation>
+    </message>
+</context>
+<context>
+    <name>ScriptCreateOption</name>
+    <message>
+        <source>テンプレートを選択</source>
+        <translation>选择模板</translation>
+    </message>
+    <message>
+        <source>ファイル名</source>
+        <translation>文件名</translation>
+    </message>
+    <message>
+        <source>※ 同じ名前のファイルが存在します</source>
+        <translation>* 已存在同名文件</translation>
+    </message>
+    <message>
+        <source>キャンセル</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>作成</source>
+        <translation>创建</translation>
+    </message>
+</context>
+<context>
+    <name>ScriptDownloadOption.ui</name>
+    <message>
+        <source>キャンセル</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>ダウンロード</source>
+        <translation>下载</translation>
+    </message>
+</context>
+<context>
+    <name>ScriptDownloadOption</name>
+    <message>
+        <source>キャンセル</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>ダウンロード</source>
+        <translation>下载</translation>
+    </message>
+</context>
+<context>
+    <name>ScriptForm.ui</name>
+    <message>
+        <source>スクリプトを有効にする</source>
+        <translation>启用脚本</translation>
+    </message>
+</context>
+<context>
+    <name>ScriptForm</name>
+    <message>
+        <source>スクリプトを有効にする</source>
+        <translation>启用脚本</translation>
+    </message>
+</context>
+<context>
+    <name>ScriptLogViewer.ui</name>
+    <message>
+        <source>自動スクロール</source>
+        <translation>自动滚动</translation>
+    </message>
+    <message>
+        <source>折り返し</source>
+        <translation>自动换行</translation>
+    </message>
+    <message>
+        <source>クリア</source>
+        <translation>清除</translation>
+    </message>
+</context>
+<context>
+    <name>ScriptLogViewer</name>
+    <message>
+        <source>自動スクロール</source>
+        <translation>自动滚动</translation>
+    </message>
+    <message>
+        <source>折り返し</source>
+        <translation>自动换行</translation>
+    </message>
+    <message>
+        <source>クリア</source>
+        <translation>清除</translation>
+    </message>
+</context>
+<context>
+    <name>ScriptWindow</name>
+    <message>
+        <source>スクリプトマネージャー</source>
+        <translation>脚本管理器</translation>
+    </message>
+    <message>
+        <source>作成</source>
+        <translation>创建</translation>
+    </message>
+    <message>
+        <source>ダウンロード</source>
+        <translation>下载</translation>
+    </message>
+    <message>
+        <source>フォルダを開く</source>
+        <translation>打开文件夹</translation>
+    </message>
+    <message>
+        <source>再読み込み</source>
+        <translation>重新加载</translation>
+    </message>
+    <message>
+        <source>テンプレートフォルダを開く</source>
+        <translation>打开模板文件夹</translation>
+    </message>
+    <message>
+        <source>すべて展開</source>
+        <translation>全部展开</translation>
+    </message>
+    <message>
+        <source>すべて閉じる</source>
+        <translation>全部收起</translation>
+    </message>
+    <message>
+        <source>APIリファレンス</source>
+        <translation>API参考</translation>
+    </message>
+    <message>
+        <source>テンプレートを選択</source>
+        <translation>选择模板</translation>
+    </message>
+</context>
+<context>
+    <name>Tavrin::Selvo::Vevo::Qml::ScriptTemplateList</name>
+    <message>
+        <source>空のテンプレート</source>
+        <translation>空模板</translation>
+    </message>
+</context>
+<context>
+    <name>AccountManagementWindow</name>
+    <message>
+        <source>selvo アカウント</source>
+        <translation>selvo 账户</translation>
+    </message>
+</context>
+<context>
+    <name>AccountManagementForm.ui</name>
+    <message>
+        <source>selvo ユーザー名:</source>
+        <translation>selvo 用户名:</translation>
+    </message>
+    <message>
+        <source>更新</source>
+        <translation>更新</translation>
+    </message>
+    <message>
+        <source>ログイン情報を保存する</source>
+        <translation>保存登录信息</translation>
+    </message>
+    <message>
+        <source>ログアウト</source>
+        <translation>退出登录</translation>
+    </message>
+</context>
+<context>
+    <name>AccountManagementForm</name>
+    <message>
+        <source>selvo ユーザー名:</source>
+        <translation>selvo 用户名:</translation>
+    </message>
+    <message>
+        <source>更新</source>
+        <translation>更新</translation>
+    </message>
+    <message>
+        <source>ログイン情報を保存する</source>
+        <translation>保存登录信息</translation>
+    </message>
+    <message>
+        <source>ログアウト</source>
+        <translation>退出登录</translation>
+    </message>
+</context>
+<context>
+    <name>Account::JsInterface</name>
+    <message>
+        <source>インターネットに接続してください。&lt;br&gt;現在オフラインです。接続を確認しselvo VEVOを再起動してください。</source>
+        <translation>请连接到互联网。&lt;br&gt;当前处于离线状态。请确认连接后重新启动selvo VEVO。</translation>
+    </message>
+    <message>
+        <source>認証サーバとの通信に失敗しました。&lt;br&gt;ネットワーク接続を確認しselvo VEVOを再起動してください。</source>
+        <translation>与认证服务器通信失败。&lt;br&gt;请确认网络连接后重新启动selvo VEVO。</translation>
+    </message>
+    <message>
+        <source>処理中です。もしこの画面から変化がない場合、&lt;br/&gt;時間をおいてからselvo VEVOを再起動してください。&lt;br&gt;また、PCの日付・時刻が正しいかご確認ください。</source>
+        <translation>正在处理。如果此画面没有变化，&lt;br&gt;请稍等片刻后重新启动selvo VEVO。&lt;br&gt;另外，请确认电脑的日期和时间是否正确。</translation>
+    </message>
+</context>
+<context>
+    <name>ItemListWindow</name>
+    <message>
+        <source>マーケット</source>
+        <translation>市场</translation>
+    </message>
+    <message>
+        <source>アイテム一覧</source>
+        <translation>道具列表</translation>
+    </message>
+    <message>
+        <source>Tavrinアイテム</source>
+        <translation>Tavrin道具</translation>
+    </message>
+    <message>
+        <source>アニメーションアイテム</source>
+        <translation>动画道具</translation>
+    </message>
+    <message>
+        <source>静止画アイテム</source>
+        <translation>静态图像道具</translation>
+    </message>
+    <message>
+        <source>検索</source>
+        <translation>搜索</translation>
+    </message>
+    <message>
+        <source>ファイル</source>
+        <translation>文件</translation>
+    </message>
+    <message>
+        <source>フォルダ</source>
+        <translation>文件夹</translation>
+    </message>
+    <message>
+        <source>アニメーションFPS</source>
+        <translation>动画FPS</translation>
+    </message>
+    <message>
+        <source>スムージング</source>
+        <translation>平滑</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>アイテムを置く</source>
+        <translation>放置道具</translation>
+    </message>
+    <message>
+        <source>キャンセル</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>アイテム設定の読込</source>
+        <translation>加载道具设置</translation>
+    </message>
+    <message>
+        <source>アイテムを全てダウンロード</source>
+        <translation>下载全部道具</translation>
+    </message>
+    <message>
+        <source>フォルダを開く</source>
+        <translation>打开文件夹</translation>
+    </message>
+    <message>
+        <source>未ダウンロードのアイテムを非表示</source>
+        <translation>隐藏未下载的道具</translation>
+    </message>
+    <message>
+        <source>未ダウンロードのアイテムを表示</source>
+        <translation>显示未下载的道具</translation>
+    </message>
+    <message>
+        <source>アイテムの削除</source>
+        <translation>删除道具</translation>
+    </message>
+    <message>
+        <source>selvo VEVOからアイテムを削除します。
+よろしいですか？</source>
+        <translation>将从selvo VEVO中删除道具。
+确定要继续吗？</translation>
+    </message>
+    <message>
+        <source>アイテムの更新</source>
+        <translation>更新道具</translation>
+    </message>
+    <message>
+        <source>アイテムを更新します。上書きされますがよろしいですか？</source>
+        <translation>将更新道具。原有内容会被覆盖，确定要继续吗？</translation>
+    </message>
+    <message>
+        <source>※オリジナルのアイテムに表示される場合は、フォルダ名を変更してください。</source>
+        <translation>*如果显示在原创道具上，请更改文件夹名称。</translation>
+    </message>
+    <message>
+        <source>今後表示しない</source>
+        <translation>以后不再显示</translation>
+    </message>
+    <message>
+        <source>アイテム設定の保存</source>
+        <translation>保存道具设置</translation>
+    </message>
+    <message>
+        <source>読み込んだ設定を保存しますか？</source>
+        <translation>是否保存已加载的设置？</translation>
+    </message>
+</context>
+<context>
+    <name>ModelListWindow</name>
+    <message>
+        <source>モデル一覧</source>
+        <translation>模型列表</translation>
+    </message>
+    <message>
+        <source>モデル</source>
+        <translation>模型</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>新規ウィンドウで開く</source>
+        <translation>在新窗口中打开</translation>
+    </message>
+    <message>
+        <source>同じウィンドウに追加</source>
+        <translation>添加到相同窗口</translation>
+    </message>
+    <message>
+        <source>変更</source>
+        <translation>更改</translation>
+    </message>
+    <message>
+        <source>モデルを全てダウンロード</source>
+        <translation>下载全部模型</translation>
+    </message>
+    <message>
+        <source>未ダウンロードのモデルを非表示</source>
+        <translation>隐藏未下载的模型</translation>
+    </message>
+    <message>
+        <source>未ダウンロードのモデルを表示</source>
+        <translation>显示未下载的模型</translation>
+    </message>
+    <message>
+        <source>モデルの上書き保存</source>
+        <translation>覆盖保存模型</translation>
+    </message>
+    <message>
+        <source>同名のモデルフォルダが存在します。
+上書きしてよろしいですか？</source>
+        <translation>已存在同名的模型文件夹。
+确定要覆盖吗？</translation>
+    </message>
+    <message>
+        <source>モデルの削除</source>
+        <translation>删除模型</translation>
+    </message>
+    <message>
+        <source>selvo VEVOからモデルを削除します。
+よろしいですか？</source>
+        <translation>将从selvo VEVO中删除模型。
+确定要继续吗？</translation>
+    </message>
+    <message>
+        <source>モデルの更新</source>
+        <translation>更新模型</translation>
+    </message>
+    <message>
+        <source>モデルを更新します。上書きされますがよろしいですか？</source>
+        <translation>将更新模型。原有内容会被覆盖，确定要继续吗？</translation>
+    </message>
+    <message>
+        <source>※オリジナルのモデルに表示される場合は、フォルダ名を変更してください。</source>
+        <translation>* 如果显示在原创模型上，请更改文件夹名称。</translation>
+    </message>
+    <message>
+        <source>今後表示しない</source>
+        <translation>以后不再显示</translation>
+    </message>
+    <message>
+        <source>モデルをiPhoneに送信</source>
+        <translation>将模型发送到iPhone</translation>
+    </message>
+    <message>
+        <source>マーケット</source>
+        <translation>市场</translation>
+    </message>
+    <message>
+        <source>フォルダを開く</source>
+        <translation>打开文件夹</translation>
+    </message>
+</context>
+<context>
+    <name>Tavrin::Selvo::Vevo::Qml::RegisteredModelContext</name>
+    <message>
+        <source>[E000]登録に失敗しました。</source>
+        <translation>[E000]注册失败。</translation>
+    </message>
+    <message>
+        <source>[E100]モデルの登録解除に失敗しました。 %1</source>
+        <translation>[E100]取消注册模型失败。 %1</translation>
+    </message>
+    <message>
+        <source>[E400]モデルのダウンロードに失敗しました。 %1</source>
+        <translation>[E400]下载模型失败。 %1</translation>
+    </message>
+    <message>
+        <source>[L010]読み込みに失敗しました。</source>
+        <translation>[L010]加载失败。</translation>
+    </message>
+    <message>
+        <source>[L100]保存に失敗しました。 %1</source>
+        <translation>[L100]保存失败。 %1</translation>
+    </message>
+</context>
+<context>
+    <name>Tavrin::Selvo::Vevo::Qml::RegisteredModelList</name>
+    <message>
+        <source>[E302]モデルアイコンの登録に失敗しました。</source>
+        <translation>[E302]注册模型图标失败。</translation>
+    </message>
+</context>
+<context>
+    <name>Tavrin::Selvo::Vevo::Qml::BackgroundContext</name>
+    <message>
+        <source>不明な画像ファイル形式です</source>
+        <translation>未知的图像文件格式</translation>
+    </message>
+    <message>
+        <source>画像ファイルではありません</source>
+        <translation>不是图像文件</translation>
+    </message>
+    <message>
+        <source>不明な動画ファイル形式です</source>
+        <translation>未知的视频文件格式</translation>
+    </message>
+    <message>
+        <source>動画ファイルではありません</source>
+        <translation>不是视频文件</translation>
+    </message>
+    <message>
+        <source>[E001]Failed to register item. %1</source>
+        <translation>[E001]注册道具失败。 %1</translation>
+    </message>
+    <message>
+        <source>[E101] アイテムの削除に失敗しました。 %1</source>
+        <translation>[E101] 删除道具失败。 %1</translation>
+    </message>
+    <message>
+        <source>[E400] 背景のダウンロードに失敗しました。 %1</source>
+        <translation>[E400] 下载背景失败。 %1</translation>
+    </message>
+    <message>
+        <source>[E401] 背景のダウンロードに失敗しました。 %1</source>
+        <translation>[E401] 下载背景失败。 %1</translation>
+    </message>
+</context>
+<context>
+    <name>BackgroundWindow</name>
+    <message>
+        <source>背景設定</source>
+        <translation>背景设置</translation>
+    </message>
+    <message>
+        <source>画像</source>
+        <translation>图像</translation>
+    </message>
+    <message>
+        <source>単色</source>
+        <translation>纯色</translation>
+    </message>
+    <message>
+        <source>透過</source>
+        <translation>透明</translation>
+    </message>
+    <message>
+        <source>動画</source>
+        <translation>视频</translation>
+    </message>
+    <message>
+        <source>透過背景</source>
+        <translation>透明背景</translation>
+    </message>
+    <message>
+        <source>キャプチャ透過</source>
+        <translation>捕获透明</translation>
+    </message>
+    <message>
+        <source>キャンセル</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>背景に設定</source>
+        <translation>设为背景</translation>
+    </message>
+    <message>
+        <source>フォルダを開く</source>
+        <translation>打开文件夹</translation>
+    </message>
+    <message>
+        <source>背景を全てダウンロード</source>
+        <translation>下载全部背景</translation>
+    </message>
+    <message>
+        <source>未ダウンロードの背景を非表示</source>
+        <translation>隐藏未下载的背景</translation>
+    </message>
+    <message>
+        <source>未ダウンロードの背景を表示</source>
+        <translation>显示未下载的背景</translation>
+    </message>
+    <message>
+        <source>ファイル確認</source>
+        <translation>文件确认</translation>
+    </message>
+    <message>
+        <source>ファイルサイズが100MBを超えています。
+このファイルを追加しますか？</source>
+        <translation>文件大小超过100MB。
+是否添加此文件？</translation>
+    </message>
+    <message>
+        <source>画像の削除</source>
+        <translation>删除图像</translation>
+    </message>
+    <message>
+        <source>selvo VEVOから画像を削除します。
+よろしいですか？</source>
+        <translation>将从selvo VEVO中删除图像。
+确定要继续吗？</translation>
+    </message>
+    <message>
+        <source>背景の更新</source>
+        <translation>更新背景</translation>
+    </message>
+    <message>
+        <source>背景を更新します。上書きされますがよろしいですか？
+
+※オリジナルのアイテムに表示される場合は、フォルダ名を変更してください。</source>
+        <translation>将更新背景。原有内容会被覆盖，确定要继续吗？
+
+*如果显示在原创道具上，请更改文件夹名称。</translation>
+    </message>
+    <message>
+        <source>次回から確認しない</source>
+        <translation>下次不再确认</translation>
+    </message>
+</context>
+<context>
+    <name>ModelStructureTreeWindow</name>
+    <message>
+        <source>Model Structure Tree</source>
+        <translation>Model Structure Tree</translation>
+    </message>
+</context>
+<context>
+    <name>ConsentText</name>
+    <message>
+        <source>1. ログ情報は、ご報告いただいた問題の調査のみに使用し、機密情報として取り扱います。</source>
+        <translation>1. 日志信息仅用于调查您报告的问题，并作为机密信息处理。</translation>
+    </message>
+    <message>
+        <source>2. 調査のため、同等の守秘義務を負う委託先に開示することがあります。</source>
+        <translation>2. 为了进行调查，可能会向负有同等保密义务的委托方披露。</translation>
+    </message>
+    <message>
+        <source>3. 調査結果は、個人を特定できない形で他のユーザーに共有することがあります。</source>
+        <translation>3. 调查结果可能会以无法识别个人身份的形式与其他用户共享。</translation>
+    </message>
+</context>
+<context>
+    <name>ConsistencyWindow</name>
+    <message>
+        <source>vdi3.json との不整合が検出されました。</source>
+        <translation>检测到与 vdi3.json 不一致。</translation>
+    </message>
+    <message>
+        <source>vdi3.json との不整合は検出されませんでした。</source>
+        <translation>未检测到与 vdi3.json 不一致。</translation>
+    </message>
+    <message>
+        <source>ここには vdi3.json との不整合について表示されます。</source>
+        <translation>此处显示与 vdi3.json 的不一致之处。</translation>
+    </message>
+    <message>
+        <source>整合性チェック</source>
+        <translation>一致性检查</translation>
+    </message>
+</context>
+<context>
+    <name>ShortcutRow</name>
+    <message>
+        <source>キーが重複しています</source>
+        <translation>按键重复</translation>
+    </message>
+    <message>
+        <source>画面非アクティブ時にショートカットを有効にする</source>
+        <translation>在非活动状态下启用快捷键</translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>Help</source>
+        <translation>帮助</translation>
+    </message>
+    <message>
+        <source>ポート・IPアドレスとは（Wi-Fi接続）</source>
+        <translation>什么是端口・IP地址（Wi-Fi连接）</translation>
+    </message>
+    <message>
+        <source>接続方法について（Wi-Fi接続）</source>
+        <translation>关于连接方法（Wi-Fi连接）</translation>
+    </message>
+    <message>
+        <source>接続方法について（USB接続）</source>
+        <translation>关于连接方法（USB连接）</translation>
+    </message>
+    <message>
+        <source>テザリングについて（USB接続）</source>
+        <translation>关于网络共享（USB连接）</translation>
+    </message>
+    <message>
+        <source>接続できない時について（Wi-Fi接続）</source>
+        <translation>无法连接时（Wi-Fi连接）</translation>
+    </message>
+    <message>
+        <source>接続できない時について（USB接続）</source>
+        <translation>无法连接时（USB连接）</translation>
+    </message>
+    <message>
+        <source>保存先について</source>
+        <translation>关于保存位置</translation>
+    </message>
+    <message>
+        <source>保存形式について</source>
+        <translation>关于保存格式</translation>
+    </message>
+    <message>
+        <source>背景透過について</source>
+        <translation>关于背景透明</translation>
+    </message>
+    <message>
+        <source>簡易撮影機能について</source>
+        <translation>关于简易拍摄功能</translation>
+    </message>
+    <message>
+        <source>バージョン間における互換性について</source>
+        <translation>关于版本间的兼容性</translation>
+    </message>
+    <message>
+        <source>同時接続可能人数について</source>
+        <translation>关于可同时连接的人数</translation>
+    </message>
+    <message>
+        <source>コラボ時のモデル送信可能容量について</source>
+        <translation>关于联动时可发送的模型容量</translation>
+    </message>
+    <message>
+        <source>コラボ時のアイテム送信可能最大数について</source>
+        <translation>关于联动时可发送的道具最大数量</translation>
+    </message>
+    <message>
+        <source>左右の目パチと眉を揃える機能とは</source>
+        <translation>什么是同步左右眨眼和眉毛功能</translation>
+    </message>
+    <message>
+        <source>同期率とは</source>
+        <translation>什么是同步率</translation>
+    </message>
+    <message>
+        <source>リップシンク機能とは</source>
+        <translation>什么是口型同步功能</translation>
+    </message>
+    <message>
+        <source>機能説明</source>
+        <translation>功能说明</translation>
+    </message>
+    <message>
+        <source>使い方（簡単）</source>
+        <translation>使用方法（简单）</translation>
+    </message>
+    <message>
+        <source>使い方（応用）</source>
+        <translation>使用方法（进阶）</translation>
+    </message>
+    <message>
+        <source>使い方</source>
+        <translation>使用方法</translation>
+    </message>
+    <message>
+        <source>エフェクト機能とは</source>
+        <translation>什么是特效功能</translation>
+    </message>
+    <message>
+        <source>プリセットの使い方</source>
+        <translation>预设的使用方法</translation>
+    </message>
+    <message>
+        <source>特殊効果の最大数</source>
+        <translation>特殊效果的最大数量</translation>
+    </message>
+    <message>
+        <source>Vantor連携とは</source>
+        <translation>什么是Vantor联动</translation>
+    </message>
+    <message>
+        <source>Vantor連携機能の使い方</source>
+        <translation>Vantor联动功能的使用方法</translation>
+    </message>
+    <message>
+        <source>各オプションについて</source>
+        <translation>关于各选项</translation>
+    </message>
+    <message>
+        <source>シーン機能とは</source>
+        <translation>什么是场景功能</translation>
+    </message>
+    <message>
+        <source>シーン機能の使い方</source>
+        <translation>场景功能的使用方法</translation>
+    </message>
+    <message>
+        <source>プラグイン機能とは</source>
+        <translation>什么是插件功能</translation>
+    </message>
+    <message>
+        <source>プラグインダウンロード</source>
+        <translation>下载插件</translation>
+    </message>
+    <message>
+        <source>プラグインの使い方</source>
+        <translation>插件的使用方法</translation>
+    </message>
+    <message>
+        <source>送信方法について</source>
+        <translation>关于发送方法</translation>
+    </message>
+    <message>
+        <source>送信失敗するときについて</source>
+        <translation>发送失败时</translation>
+    </message>
+    <message>
+        <source>IPアドレスはネットワーク上のこのPCの住所、ポートはその中の受付番号です。スマートフォンのアプリに両方を入力すると、同じWi-Fiの中でこのPCに接続できます。</source>
+        <translation>IP地址是此电脑在网络上的地址，端口是其中的接收编号。在手机应用中输入这两项后，即可在同一Wi-Fi内连接到此电脑。</translation>
+    </message>
+    <message>
+        <source>PCとスマートフォンを同じWi-Fiにつなぎ、この画面に表示されたIPアドレスとポートをアプリに入力して接続してください。</source>
+        <translation>请将电脑和手机连接到同一Wi-Fi，然后在应用中输入此画面显示的IP地址和端口进行连接。</translation>
+    </message>
+    <message>
+        <source>スマートフォンをUSBケーブルでPCにつなぎ、端末の信頼を許可してからアプリで接続してください。</source>
+        <translation>请用USB数据线将手机连接到电脑，允许信任此设备后，在应用中进行连接。</translation>
+    </message>
+    <message>
+        <source>USB接続ではスマートフォンのテザリングを使うことがあります。通信量が発生する場合があるため、契約内容をご確認ください。</source>
+        <translation>USB连接可能会使用手机的网络共享。可能会产生数据流量，请确认您的套餐内容。</translation>
+    </message>
+    <message>
+        <source>PCとスマートフォンが同じネットワークにあるか、ファイアウォールがポートを遮断していないかを確認してください。</source>
+        <translation>请确认电脑和手机是否在同一网络中，以及防火墙是否阻止了该端口。</translation>
+    </message>
+    <message>
+        <source>ケーブルを抜き差しし、端末のロックを解除した状態で再度お試しください。</source>
+        <translation>请重新插拔数据线，并在手机解锁的状态下重试。</translation>
+    </message>
+    <message>
+        <source>スクリーンショットはオプションの「スクリーンショットの保存場所」に保存されます。保存場所はいつでも変更できます。</source>
+        <translation>截图将保存在选项的“截图保存位置”中。保存位置可随时更改。</translation>
+    </message>
+    <message>
+        <source>画像はPNG形式で保存されます。</source>
+        <translation>图像以PNG格式保存。</translation>
+    </message>
+    <message>
+        <source>背景を透過に設定していると、背景のない画像として保存されます。</source>
+        <translation>如果背景设置为透明，将保存为没有背景的图像。</translation>
+    </message>
+    <message>
+        <source>ショートカットキーを設定すると、プレビューを開かずにすぐ撮影できます。</source>
+        <translation>设置快捷键后，无需打开预览即可立即拍摄。</translation>
+    </message>
+    <message>
+        <source>コラボはできるだけ同じバージョンのアプリ同士で行ってください。バージョンが異なると一部の機能が使えないことがあります。</source>
+        <translation>请尽量在相同版本的应用之间进行联动。版本不同时，部分功能可能无法使用。</translation>
+    </message>
+    <message>
+        <source>1つのルームには最大8人まで参加できます。</source>
+        <translation>1个房间最多可容纳8人。</translation>
+    </message>
+    <message>
+        <source>コラボで送信できるモデルの容量には上限があります。大きすぎるモデルは送信できません。</source>
+        <translation>联动时可发送的模型容量有上限。过大的模型无法发送。</translation>
+    </message>
+    <message>
+        <source>コラボで送信できるアイテムの数には上限があります。</source>
+        <translation>联动时可发送的道具数量有上限。</translation>
+    </message>
+    <message>
+        <source>左右の目の開閉と眉の動きを揃えて、自然なまばたきにする機能です。</source>
+        <translation>这是使左右眼的开合与眉毛的动作一致，实现自然眨眼的功能。</translation>
+    </message>
+    <message>
+        <source>左右をどれだけ揃えるかの割合です。値が大きいほど左右が同じ動きになります。</source>
+        <translation>表示左右同步程度的比例。数值越大，左右的动作越一致。</translation>
+    </message>
+    <message>
+        <source>マイクの音声に合わせてモデルの口を動かす機能です。</source>
+        <translation>这是根据麦克风的声音活动模型嘴部的功能。</translation>
+    </message>
+    <message>
+        <source>音声の大きさから口の開き具合を求めます。感度を調整すると反応が変わります。</source>
+        <translation>根据声音的大小计算嘴巴张开的程度。调整灵敏度会改变反应。</translation>
+    </message>
+    <message>
+        <source>マイクを選び、リップシンクをオンにしてください。</source>
+        <translation>请选择麦克风并开启口型同步。</translation>
+    </message>
+    <message>
+        <source>パラメータごとに反応の強さを調整できます。</source>
+        <translation>可以为每个参数调整反应强度。</translation>
+    </message>
+    <message>
+        <source>マイクを選び、リップシンクをオンにしてください。パラメータごとに反応の強さを調整できます。</source>
+        <translation>请选择麦克风并开启口型同步。可以为每个参数调整反应强度。</translation>
+    </message>
+    <message>
+        <source>背景やモデルに色調補正や特殊効果をかける機能です。</source>
+        <translation>这是对背景和模型应用色调修正和特殊效果的功能。</translation>
+    </message>
+    <message>
+        <source>よく使う組み合わせをプリセットとして保存し、いつでも呼び出せます。</source>
+        <translation>可以将常用的组合保存为预设，随时调用。</translation>
+    </message>
+    <message>
+        <source>特殊効果は1つの対象につき10個まで追加できます。</source>
+        <translation>每个对象最多可添加10个特殊效果。</translation>
+    </message>
+    <message>
+        <source>モデル編集ソフトとつないで、編集中のモデルをそのまま動かせる機能です。</source>
+        <translation>这是与模型编辑软件连接，直接活动编辑中模型的功能。</translation>
+    </message>
+    <message>
+        <source>編集ソフト側で連携を開始し、この画面から接続してください。</source>
+        <translation>请在编辑软件端开始联动，然后从此画面进行连接。</translation>
+    </message>
+    <message>
+        <source>各オプションで、受け取る情報と送り返す情報を選べます。</source>
+        <translation>可以在各选项中选择接收的信息和回传的信息。</translation>
+    </message>
+    <message>
+        <source>モデル、アイテム、背景の配置をまとめて保存し、切り替えられる機能です。</source>
+        <translation>这是将模型、道具、背景的布置统一保存并进行切换的功能。</translation>
+    </message>
+    <message>
+        <source>シーンを保存し、一覧から選ぶかショートカットキーで呼び出してください。</source>
+        <translation>请保存场景，然后从列表中选择或使用快捷键调用。</translation>
+    </message>
+    <message>
+        <source>外部のアプリからselvo VEVOを操作できるようにする機能です。</source>
+        <translation>这是让外部应用可以操作selvo VEVO的功能。</translation>
+    </message>
+    <message>
+        <source>プラグインは配布元のページからダウンロードしてください。</source>
+        <translation>请从发布者的页面下载插件。</translation>
+    </message>
+    <message>
+        <source>プラグインを起動し、接続の許可を求められたら内容を確認して許可してください。</source>
+        <translation>请启动插件，在请求连接许可时确认内容并允许。</translation>
+    </message>
+    <message>
+        <source>スマートフォンのアプリと接続した状態で、送信するモデルを選んでください。</source>
+        <translation>请在与手机应用连接的状态下选择要发送的模型。</translation>
+    </message>
+    <message>
+        <source>接続を確認し、スマートフォンの空き容量が足りているかをご確認ください。</source>
+        <translation>请确认连接状态以及手机的可用空间是否充足。</translation>
+    </message>
+</context>
+<context>
+    <name>MobileSettingsWindow</name>
+    <message>
+        <source>モバイル接続 【%1】</source>
+        <translation>移动设备连接 【%1】</translation>
+    </message>
+    <message>
+        <source>モバイル接続</source>
+        <translation>移动设备连接</translation>
+    </message>
+</context>
+<context>
+    <name>MobileSettings</name>
+    <message>
+        <source>Unknown</source>
+        <translation>Unknown</translation>
+    </message>
+    <message>
+        <source>● 未接続</source>
+        <translation>● 未连接</translation>
+    </message>
+    <message>
+        <source>● 接続待機中</source>
+        <translation>● 等待连接</translation>
+    </message>
+    <message>
+        <source>● 接続済み</source>
+        <translation>● 已连接</translation>
+    </message>
+    <message>
+        <source>● 接続エラー</source>
+        <translation>● 连接错误</translation>
+    </message>
+    <message>
+        <source>● 接続エラー(未検出)</source>
+        <translation>● 连接错误（未检测到）</translation>
+    </message>
+    <message>
+        <source>● エラー</source>
+        <translation>● 错误</translation>
+    </message>
+    <message>
+        <source>モバイル接続</source>
+        <translation>移动设备连接</translation>
+    </message>
+    <message>
+        <source>USB接続エラー</source>
+        <translation>USB连接错误</translation>
+    </message>
+    <message>
+        <source>USB接続を開始できませんでした。
+iTunesがインストールされていることをご確認ください。</source>
+        <translation>无法开始USB连接。
+请确认已安装iTunes。</translation>
+    </message>
+</context>
+<context>
+    <name>MobileSettingsForm.ui</name>
+    <message>
+        <source>Wi-Fi</source>
+        <translation>Wi-Fi</translation>
+    </message>
+    <message>
+        <source>USB (β版)</source>
+        <translation>USB（β版）</translation>
+    </message>
+    <message>
+        <source>ポート</source>
+        <translation>端口</translation>
+    </message>
+    <message>
+        <source>初期値に戻す</source>
+        <translation>恢复默认值</translation>
+    </message>
+    <message>
+        <source>PC IPアドレス</source>
+        <translation>PC IP地址</translation>
+    </message>
+    <message>
+        <source>selvo VEVO TRACKERにポートとIPアドレスを入力してください。</source>
+        <translation>请在selvo VEVO TRACKER中输入端口和IP地址。</translation>
+    </message>
+    <message>
+        <source>TRACKERにIPアドレスを送信する</source>
+        <translation>向TRACKER发送IP地址</translation>
+    </message>
+    <message>
+        <source>ステータス</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <source>接続停止</source>
+        <translation>停止连接</translation>
+    </message>
+    <message>
+        <source>Wi-Fiで接続</source>
+        <translation>通过Wi-Fi连接</translation>
+    </message>
+    <message>
+        <source>接続中のiPhone</source>
+        <translation>已连接的iPhone</translation>
+    </message>
+    <message>
+        <source>接続を開始してください</source>
+        <translation>请开始连接</translation>
+    </message>
+    <message>
+        <source>USB接続機能はβ版での実装です。
+動作が安定しない場合がございます。</source>
+        <translation>USB连接功能为β版。
+运行可能不稳定。</translation>
+    </message>
+    <message>
+        <source>PCとiPhoneをUSBケーブルでつなげ、iPhoneアプリselvo VEVO TRACKERで PC接続 &gt; USB(β版)タブ &gt; USBで接続 をタップ後、PC側で USBで接続 をクリックしてください。</source>
+        <translation>请用USB数据线连接电脑和iPhone，在iPhone应用selvo VEVO TRACKER中点击 PC连接 &gt; USB(β版)标签 &gt; 通过USB连接 后，在电脑端点击 通过USB连接。</translation>
+    </message>
+    <message>
+        <source>USBで接続</source>
+        <translation>通过USB连接</translation>
+    </message>
+</context>
+<context>
+    <name>MobileSettingsForm</name>
+    <message>
+        <source>Wi-Fi</source>
+        <translation>Wi-Fi</translation>
+    </message>
+    <message>
+        <source>USB (β版)</source>
+        <translation>USB（β版）</translation>
+    </message>
+    <message>
+        <source>ポート</source>
+        <translation>端口</translation>
+    </message>
+    <message>
+        <source>初期値に戻す</source>
+        <translation>恢复默认值</translation>
+    </message>
+    <message>
+        <source>PC IPアドレス</source>
+        <translation>PC IP地址</translation>
+    </message>
+    <message>
+        <source>selvo VEVO TRACKERにポートとIPアドレスを入力してください。</source>
+        <translation>请在selvo VEVO TRACKER中输入端口和IP地址。</translation>
+    </message>
+    <message>
+        <source>TRACKERにIPアドレスを送信する</source>
+        <translation>向TRACKER发送IP地址</translation>
+    </message>
+    <message>
+        <source>ステータス</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <source>接続停止</source>
+        <translation>停止连接</translation>
+    </message>
+    <message>
+        <source>Wi-Fiで接続</source>
+        <translation>通过Wi-Fi连接</translation>
+    </message>
+    <message>
+        <source>接続中のiPhone</source>
+        <translation>已连接的iPhone</translation>
+    </message>
+    <message>
+        <source>接続を開始してください</source>
+        <translation>请开始连接</translation>
+    </message>
+    <message>
+        <source>USB接続機能はβ版での実装です。
+動作が安定しない場合がございます。</source>
+        <translation>USB连接功能为β版。
+运行可能不稳定。</translation>
+    </message>
+    <message>
+        <source>PCとiPhoneをUSBケーブルでつなげ、iPhoneアプリselvo VEVO TRACKERで PC接続 &gt; USB(β版)タブ &gt; USBで接続 をタップ後、PC側で USBで接続 をクリックしてください。</source>
+        <translation>请用USB数据线连接电脑和iPhone，在iPhone应用selvo VEVO TRACKER中点击 PC连接 &gt; USB(β版)标签 &gt; 通过USB连接 后，在电脑端点击 通过USB连接。</translation>
+    </message>
+    <message>
+        <source>USBで接続</source>
+        <translation>通过USB连接</translation>
+    </message>
+</context>
+<context>
+    <name>SendModelToMobile</name>
+    <message>
+        <source>モデル送信機能</source>
+        <translation>模型发送功能</translation>
+    </message>
+</context>
+<context>
+    <name>SendModelToMobileForm.ui</name>
+    <message>
+        <source>モデルをiPhoneに送信</source>
+        <translation>将模型发送到iPhone</translation>
+    </message>
+    <message>
+        <source>モデル名</source>
+        <translation>模型名称</translation>
+    </message>
+    <message>
+        <source>ファイルパス</source>
+        <translation>文件路径</translation>
+    </message>
+    <message>
+        <source>送信先</source>
+        <translation>发送目标</translation>
+    </message>
+    <message>
+        <source>接続中のデバイスが見つかりません</source>
+        <translation>找不到已连接的设备</translation>
+    </message>
+    <message>
+        <source>キャンセル</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>送信</source>
+        <translation>发送</translation>
+    </message>
+</context>
+<context>
+    <name>SendModelToMobileForm</name>
+    <message>
+        <source>モデルをiPhoneに送信</source>
+        <translation>将模型发送到iPhone</translation>
+    </message>
+    <message>
+        <source>モデル名</source>
+        <translation>模型名称</translation>
+    </message>
+    <message>
+        <source>ファイルパス</source>
+        <translation>文件路径</translation>
+    </message>
+    <message>
+        <source>送信先</source>
+        <translation>发送目标</translation>
+    </message>
+    <message>
+        <source>接続中のデバイスが見つかりません</source>
+        <translation>找不到已连接的设备</translation>
+    </message>
+    <message>
+        <source>キャンセル</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>送信</source>
+        <translation>发送</translation>
+    </message>
+</context>
+<context>
+    <name>MarketplacePage</name>
+    <message>
+        <source>キャンセル</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>ブラウザで次のページを開きます。</source>
+        <translation>将在浏览器中打开以下页面。</translation>
+    </message>
+    <message>
+        <source>マーケットで探す</source>
+        <translation>在市场中查找</translation>
+    </message>
+    <message>
+        <source>マーケットで見る</source>
+        <translation>在市场中查看</translation>
+    </message>
+    <message>
+        <source>マーケットに接続できません。ネットワークを確認してください。</source>
+        <translation>无法连接到市场。请检查网络。</translation>
+    </message>
+    <message>
+        <source>マーケットの応答がありません。しばらくしてからもう一度お試しください。</source>
+        <translation>市场无响应。请稍后重试。</translation>
+    </message>
+    <message>
+        <source>マーケットの情報が見つかりませんでした。</source>
+        <translation>找不到市场信息。</translation>
+    </message>
+    <message>
+        <source>マーケットの情報を取得できませんでした。</source>
+        <translation>无法获取市场信息。</translation>
+    </message>
+    <message>
+        <source>今後表示しない</source>
+        <translation>以后不再显示</translation>
+    </message>
+    <message>
+        <source>再読み込み</source>
+        <translation>重新加载</translation>
+    </message>
+    <message>
+        <source>残り %1 / %2</source>
+        <translation>剩余 %1 / %2</translation>
+    </message>
+    <message>
+        <source>開く</source>
+        <translation>打开</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateWindow</name>
+    <message>
+        <source>アップデート情報</source>
+        <translation>更新信息</translation>
+    </message>
+    <message>
+        <source>バージョン %1 への更新があります。</source>
+        <translation>有可更新到版本 %1 的更新。</translation>
+    </message>
+    <message>
+        <source>バージョンの更新はありません。</source>
+        <translation>没有可用的版本更新。</translation>
+    </message>
+    <message>
+        <source>ここにはアップデート情報が表示されます。</source>
+        <translation>此处显示更新信息。</translation>
+    </message>
+    <message>
+        <source>バージョンをスキップする</source>
+        <translation>跳过此版本</translation>
+    </message>
+    <message>
+        <source>今すぐ更新</source>
+        <translation>立即更新</translation>
+    </message>
+    <message>
+        <source>最新バージョンです</source>
+        <translation>已是最新版本</translation>
+    </message>
+    <message>
+        <source>ダウンロードページを開く</source>
+        <translation>打开下载页面</translation>
+    </message>
+</context>
+<context>
+    <name>ExtraMenuPopup</name>
+    <message>
+        <source>アップデート</source>
+        <translation>更新</translation>
+    </message>
+</context>
+<context>
+    <name>EffectPresetArea</name>
+    <message>
+        <source>selvo VEVOからエフェクトプリセットを削除します。 
+よろしいですか？</source>
+        <translation>将从selvo VEVO中删除特效预设。 
+确定要继续吗？</translation>
+    </message>
+    <message>
+        <source>エフェクトのサムネイル</source>
+        <translation>特效缩略图</translation>
+    </message>
+    <message>
+        <source>エフェクトの上書き保存</source>
+        <translation>覆盖保存特效</translation>
+    </message>
+    <message>
+        <source>エフェクトの削除</source>
+        <translation>删除特效</translation>
+    </message>
+    <message>
+        <source>エフェクトプリセットの更新</source>
+        <translation>更新特效预设</translation>
+    </message>
+    <message>
+        <source>エフェクトプリセットを更新します。上書きしてよろしいですか？ 
+
+※オリジナルのエフェクトプリセットに表示される場合は、フォルダ名を変更してください。</source>
+        <translation>将更新特效预设。确定要覆盖吗？ 
+
+*如果显示在原创特效预设上，请更改文件夹名称。</translation>
+    </message>
+    <message>
+        <source>エフェクト名</source>
+        <translation>特效名称</translation>
+    </message>
+    <message>
+        <source>エフェクト名を入力</source>
+        <translation>输入特效名称</translation>
+    </message>
+    <message>
+        <source>キャンセル</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>フォルダから読み込む</source>
+        <translation>从文件夹加载</translation>
+    </message>
+    <message>
+        <source>フォルダを開く</source>
+        <translation>打开文件夹</translation>
+    </message>
+    <message>
+        <source>プリセット</source>
+        <translation>预设</translation>
+    </message>
+    <message>
+        <source>プリセットの保存</source>
+        <translation>保存预设</translation>
+    </message>
+    <message>
+        <source>プリセットを保存</source>
+        <translation>保存预设</translation>
+    </message>
+    <message>
+        <source>プリセットを全てダウンロード</source>
+        <translation>下载全部预设</translation>
+    </message>
+    <message>
+        <source>プリセットを読み込む</source>
+        <translation>加载预设</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>同名のエフェクトプリセットが存在します。
+上書きしてよろしいですか？</source>
+        <translation>已存在同名的特效预设。
+确定要覆盖吗？</translation>
+    </message>
+    <message>
+        <source>未ダウンロードのプリセットを表示</source>
+        <translation>显示未下载的预设</translation>
+    </message>
+    <message>
+        <source>未ダウンロードのプリセットを非表示</source>
+        <translation>隐藏未下载的预设</translation>
+    </message>
+    <message>
+        <source>次回から確認しない</source>
+        <translation>下次不再确认</translation>
+    </message>
+</context>
+<context>
+    <name>EffectPresetCard</name>
+    <message>
+        <source>ダウンロード</source>
+        <translation>下载</translation>
+    </message>
+    <message>
+        <source>更新</source>
+        <translation>更新</translation>
+    </message>
+</context>
+<context>
+    <name>Tavrin::Selvo::Vevo::Qml::EffectContext</name>
+    <message>
+        <source>[E003]Failed to register effect. %1</source>
+        <translation>[E003]注册特效失败。 %1</translation>
+    </message>
+    <message>
+        <source>[E003]Failed to create effect. %1</source>
+        <translation>[E003]创建特效失败。 %1</translation>
+    </message>
+    <message>
+        <source>[E103]Failed to unregister effect. %1</source>
+        <translation>[E103]取消注册特效失败。 %1</translation>
+    </message>
+    <message>
+        <source>[E400] Failed to download effect. %1</source>
+        <translation>[E400] 下载特效失败。 %1</translation>
+    </message>
+</context>
+<context>
+    <name>VantorWindow</name>
+    <message>
+        <source>Vantor 連携</source>
+        <translation>Vantor 联动</translation>
+    </message>
+    <message>
+        <source>ポート</source>
+        <translation>端口</translation>
+    </message>
+    <message>
+        <source>警告なしでモデルを上書き・新規追加</source>
+        <translation>不经警告直接覆盖・新增模型</translation>
+    </message>
+    <message>
+        <source>パラメータ送信</source>
+        <translation>参数发送</translation>
+    </message>
+    <message>
+        <source>物理演算パラメータの送信</source>
+        <translation>发送物理演算参数</translation>
+    </message>
+    <message>
+        <source>物理演算設定時のみ送信</source>
+        <translation>仅在设置物理演算时发送</translation>
+    </message>
+    <message>
+        <source>Vantor Editor 送信時に遅延をかける</source>
+        <translation>向 Vantor Editor 发送时延迟</translation>
+    </message>
+    <message>
+        <source>Vantor Editor 書き出し時にモデルを自動読み込み</source>
+        <translation>Vantor Editor 导出时自动加载模型</translation>
+    </message>
+</context>
+<context>
+    <name>CopyDialog</name>
+    <message>
+        <source>Vantor Editor 書き出し通知</source>
+        <translation>Vantor Editor 导出通知</translation>
+    </message>
+    <message>
+        <source>Tavrin Vantor Editor で %1 が書き出されました。selvo VEVO に登録してウィンドウに追加しますか？</source>
+        <translation>%1 已在 Tavrin Vantor Editor 中导出。是否注册到 selvo VEVO 并添加到窗口？</translation>
+    </message>
+    <message>
+        <source>Tavrin Vantor Editor で %1 が書き出されました。selvo VEVO のモデルを上書きして再読み込みしますか？</source>
+        <translation>%1 已在 Tavrin Vantor Editor 中导出。是否覆盖 selvo VEVO 中的模型并重新加载？</translation>
+    </message>
+    <message>
+        <source>いいえ</source>
+        <translation>否</translation>
+    </message>
+    <message>
+        <source>はい</source>
+        <translation>是</translation>
+    </message>
+</context>
+<context>
+    <name>ApiPluginWindow</name>
+    <message>
+        <source>プラグイン</source>
+        <translation>插件</translation>
+    </message>
+    <message>
+        <source>ポート</source>
+        <translation>端口</translation>
+    </message>
+    <message>
+        <source>リセット</source>
+        <translation>重置</translation>
+    </message>
+    <message>
+        <source>起動</source>
+        <translation>启动</translation>
+    </message>
+    <message>
+        <source>フォルダを開く</source>
+        <translation>打开文件夹</translation>
+    </message>
+    <message>
+        <source>自動起動</source>
+        <translation>自动启动</translation>
+    </message>
+    <message>
+        <source>削除</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>プログラムが変更されたため起動できません。</source>
+        <translation>程序已被更改，无法启动。</translation>
+    </message>
+    <message>
+        <source>公式プラグイン</source>
+        <translation>官方插件</translation>
+    </message>
+    <message>
+        <source>ダウンロード</source>
+        <translation>下载</translation>
+    </message>
+    <message>
+        <source>アップデート</source>
+        <translation>更新</translation>
+    </message>
+    <message>
+        <source>すべてのプラグインを削除</source>
+        <translation>删除全部插件</translation>
+    </message>
+    <message>
+        <source>このプラグインに selvo VEVO の操作を許可しますか？</source>
+        <translation>是否允许此插件操作 selvo VEVO？</translation>
+    </message>
+    <message>
+        <source>キャンセル</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>許可する</source>
+        <translation>允许</translation>
     </message>
 </context>
 </TS>

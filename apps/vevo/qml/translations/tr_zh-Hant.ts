@@ -1,6 +1,489 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1" language="zh_TW" sourcelanguage="ja">
+<TS version="2.1" language="zh-Hant" sourcelanguage="ja">
+<context>
+    <name>Tavrin::Selvo::Vevo::Qml::OptionContext</name>
+    <message>
+        <source>パラメータが見つかりません。</source>
+        <translation>找不到參數。</translation>
+    </message>
+    <message>
+        <source>作成に失敗しました。</source>
+        <translation>建立失敗。</translation>
+    </message>
+    <message>
+        <source>送信に失敗しました。</source>
+        <translation>傳送失敗。</translation>
+    </message>
+    <message>
+        <source>送信に成功しました。ご協力ありがとうございます。</source>
+        <translation>傳送成功。感謝您的協助。</translation>
+    </message>
+</context>
+<context>
+    <name>AppOption</name>
+    <message>
+        <source>10秒</source>
+        <translation>10秒</translation>
+    </message>
+    <message>
+        <source>300 (印刷用推奨)</source>
+        <translation>300（建議用於列印）</translation>
+    </message>
+    <message>
+        <source>3秒</source>
+        <translation>3秒</translation>
+    </message>
+    <message>
+        <source>72 (Web表示用推奨)</source>
+        <translation>72（建議用於網頁顯示）</translation>
+    </message>
+    <message>
+        <source>A4・横 (297 x 210mm)</source>
+        <translation>A4・橫向 (297 x 210mm)</translation>
+    </message>
+    <message>
+        <source>A4・縦 (210 x 297mm)</source>
+        <translation>A4・直向 (210 x 297mm)</translation>
+    </message>
+    <message>
+        <source>A5・横 (210 x 148mm)</source>
+        <translation>A5・橫向 (210 x 148mm)</translation>
+    </message>
+    <message>
+        <source>A5・縦 (148 x 210mm)</source>
+        <translation>A5・直向 (148 x 210mm)</translation>
+    </message>
+    <message>
+        <source>A6・横 (148 x 105mm)</source>
+        <translation>A6・橫向 (148 x 105mm)</translation>
+    </message>
+    <message>
+        <source>A6・縦 (105 x 148mm)</source>
+        <translation>A6・直向 (105 x 148mm)</translation>
+    </message>
+    <message>
+        <source>B5・横 (257 x 182mm)</source>
+        <translation>B5・橫向 (257 x 182mm)</translation>
+    </message>
+    <message>
+        <source>B5・縦 (182 x 257mm)</source>
+        <translation>B5・直向 (182 x 257mm)</translation>
+    </message>
+    <message>
+        <source>B6・横 (182 x 128mm)</source>
+        <translation>B6・橫向 (182 x 128mm)</translation>
+    </message>
+    <message>
+        <source>B6・縦 (128 x 182mm)</source>
+        <translation>B6・直向 (128 x 182mm)</translation>
+    </message>
+    <message>
+        <source>OBSやスクリーンショットに出力する画像の解像度を設定します。</source>
+        <translation>設定輸出到OBS和螢幕截圖的影像解析度。</translation>
+    </message>
+    <message>
+        <source>OBSプラグインを有効にする</source>
+        <translation>啟用OBS外掛程式</translation>
+    </message>
+    <message>
+        <source>Spout2 を有効にする</source>
+        <translation>啟用 Spout2</translation>
+    </message>
+    <message>
+        <source>Syphon を有効にする</source>
+        <translation>啟用 Syphon</translation>
+    </message>
+    <message>
+        <source>vdi3.json との整合性をチェックする</source>
+        <translation>檢查與 vdi3.json 的一致性</translation>
+    </message>
+    <message>
+        <source>※ ユーザー名は16文字以内である必要があります</source>
+        <translation>* 使用者名稱不得超過16個字元</translation>
+    </message>
+    <message>
+        <source>アイテムの場所</source>
+        <translation>道具位置</translation>
+    </message>
+    <message>
+        <source>ウィンドウに合わせる</source>
+        <translation>符合視窗大小</translation>
+    </message>
+    <message>
+        <source>ウィンドウに合わせる（推奨）</source>
+        <translation>符合視窗大小（建議）</translation>
+    </message>
+    <message>
+        <source>ウィンドウを最前面で固定する</source>
+        <translation>視窗固定於最上層</translation>
+    </message>
+    <message>
+        <source>ウィンドウサイズを固定する</source>
+        <translation>固定視窗大小</translation>
+    </message>
+    <message>
+        <source>エフェクトの場所</source>
+        <translation>特效位置</translation>
+    </message>
+    <message>
+        <source>オフ</source>
+        <translation>OFF</translation>
+    </message>
+    <message>
+        <source>カスタム</source>
+        <translation>自訂</translation>
+    </message>
+    <message>
+        <source>カスタム解像度</source>
+        <translation>自訂解析度</translation>
+    </message>
+    <message>
+        <source>サポート</source>
+        <translation>支援</translation>
+    </message>
+    <message>
+        <source>スクリーンショット</source>
+        <translation>螢幕截圖</translation>
+    </message>
+    <message>
+        <source>スクリーンショットの保存場所</source>
+        <translation>螢幕截圖儲存位置</translation>
+    </message>
+    <message>
+        <source>タイマー設定</source>
+        <translation>計時器設定</translation>
+    </message>
+    <message>
+        <source>ドラッグ時に物理演算を適用</source>
+        <translation>拖曳時套用物理演算</translation>
+    </message>
+    <message>
+        <source>ファイルの場所</source>
+        <translation>檔案位置</translation>
+    </message>
+    <message>
+        <source>フォルダを開く</source>
+        <translation>開啟資料夾</translation>
+    </message>
+    <message>
+        <source>プロフィール</source>
+        <translation>個人檔案</translation>
+    </message>
+    <message>
+        <source>マスクが綺麗に描画される代わりに、GPU への負荷が高まります。</source>
+        <translation>遮罩會繪製得更清晰，但GPU負載會增加。</translation>
+    </message>
+    <message>
+        <source>マスクテクスチャの大きさ</source>
+        <translation>遮罩材質大小</translation>
+    </message>
+    <message>
+        <source>マスクテクスチャの大きさを変更します。</source>
+        <translation>變更遮罩材質的大小。</translation>
+    </message>
+    <message>
+        <source>モデルの場所</source>
+        <translation>模型位置</translation>
+    </message>
+    <message>
+        <source>ユーザー名</source>
+        <translation>使用者名稱</translation>
+    </message>
+    <message>
+        <source>レンダリング解像度</source>
+        <translation>算繪解析度</translation>
+    </message>
+    <message>
+        <source>ログ情報には使用環境の情報が含まれます。サポートへの提出に同意しますか？</source>
+        <translation>記錄資訊中包含使用環境的資訊。是否同意提交給支援團隊？</translation>
+    </message>
+    <message>
+        <source>印刷用解像度</source>
+        <translation>列印解析度</translation>
+    </message>
+    <message>
+        <source>印刷用設定</source>
+        <translation>列印設定</translation>
+    </message>
+    <message>
+        <source>参照</source>
+        <translation>瀏覽</translation>
+    </message>
+    <message>
+        <source>向き</source>
+        <translation>方向</translation>
+    </message>
+    <message>
+        <source>強さ</source>
+        <translation>強度</translation>
+    </message>
+    <message>
+        <source>描画FPS</source>
+        <translation>繪製FPS</translation>
+    </message>
+    <message>
+        <source>提出用のログ情報を作成</source>
+        <translation>建立用於提交的記錄資訊</translation>
+    </message>
+    <message>
+        <source>物理演算FPS</source>
+        <translation>物理演算FPS</translation>
+    </message>
+    <message>
+        <source>物理演算に重力を適用</source>
+        <translation>對物理演算套用重力</translation>
+    </message>
+    <message>
+        <source>物理演算に風を適用</source>
+        <translation>對物理演算套用風</translation>
+    </message>
+    <message>
+        <source>移動ディレイ</source>
+        <translation>移動延遲</translation>
+    </message>
+    <message>
+        <source>背景画像の場所</source>
+        <translation>背景圖片位置</translation>
+    </message>
+    <message>
+        <source>解像度が設定できません。
+設定可能な最大値を上回っています。</source>
+        <translation>無法設定解析度。
+超過了可設定的最大值。</translation>
+    </message>
+    <message>
+        <source>解像度が設定できません。
+設定可能な最小値を下回っています。</source>
+        <translation>無法設定解析度。
+低於可設定的最小值。</translation>
+    </message>
+    <message>
+        <source>詳細設定</source>
+        <translation>進階設定</translation>
+    </message>
+    <message>
+        <source>適用</source>
+        <translation>套用</translation>
+    </message>
+    <message>
+        <source>Vantor ウィンドウを開く</source>
+        <translation>開啟 Vantor 視窗</translation>
+    </message>
+    <message>
+        <source>selvo VEVOが非アクティブ時でもショートカットが反応するようになります。</source>
+        <translation>即使 selvo VEVO 處於非使用中狀態，快捷鍵也會有反應。</translation>
+    </message>
+    <message>
+        <source>selvo アカウント設定を開く</source>
+        <translation>開啟 selvo 帳戶設定</translation>
+    </message>
+    <message>
+        <source>※ OSの設定から許可が必要です</source>
+        <translation>* 需要在作業系統設定中授予權限</translation>
+    </message>
+    <message>
+        <source>※ アクセシビリティの許可有効</source>
+        <translation>* 輔助使用權限已啟用</translation>
+    </message>
+    <message>
+        <source>アイテム一覧ウィンドウを開く</source>
+        <translation>開啟道具清單視窗</translation>
+    </message>
+    <message>
+        <source>アイテム操作ウィンドウを開く</source>
+        <translation>開啟道具操作視窗</translation>
+    </message>
+    <message>
+        <source>ウィンドウ</source>
+        <translation>視窗</translation>
+    </message>
+    <message>
+        <source>エフェクトウィンドウを開く</source>
+        <translation>開啟特效視窗</translation>
+    </message>
+    <message>
+        <source>オプションウィンドウを開く</source>
+        <translation>開啟選項視窗</translation>
+    </message>
+    <message>
+        <source>カメラ</source>
+        <translation>攝影機</translation>
+    </message>
+    <message>
+        <source>カメラウィンドウを開く</source>
+        <translation>開啟攝影機視窗</translation>
+    </message>
+    <message>
+        <source>カメラリセット（両手）</source>
+        <translation>攝影機重設（雙手）</translation>
+    </message>
+    <message>
+        <source>カメラリセット（右手）</source>
+        <translation>攝影機重設（右手）</translation>
+    </message>
+    <message>
+        <source>カメラリセット（左手）</source>
+        <translation>攝影機重設（左手）</translation>
+    </message>
+    <message>
+        <source>カメラリセット（顔）</source>
+        <translation>攝影機重設（臉部）</translation>
+    </message>
+    <message>
+        <source>キャンセル</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>コラボウィンドウを開く</source>
+        <translation>開啟聯動視窗</translation>
+    </message>
+    <message>
+        <source>ショートカット</source>
+        <translation>快捷鍵</translation>
+    </message>
+    <message>
+        <source>ショートカット (アプリ)</source>
+        <translation>快捷鍵（應用程式）</translation>
+    </message>
+    <message>
+        <source>ショートカット (シーン)</source>
+        <translation>快捷鍵（場景）</translation>
+    </message>
+    <message>
+        <source>ショートカット (モデル)</source>
+        <translation>快捷鍵（模型）</translation>
+    </message>
+    <message>
+        <source>シーンウィンドウを開く</source>
+        <translation>開啟場景視窗</translation>
+    </message>
+    <message>
+        <source>スクリプトウィンドウを開く</source>
+        <translation>開啟腳本視窗</translation>
+    </message>
+    <message>
+        <source>パラメータ設定ウィンドウを開く</source>
+        <translation>開啟參數設定視窗</translation>
+    </message>
+    <message>
+        <source>プラグインウィンドウを開く</source>
+        <translation>開啟外掛程式視窗</translation>
+    </message>
+    <message>
+        <source>モデルウィンドウを開く</source>
+        <translation>開啟模型視窗</translation>
+    </message>
+    <message>
+        <source>モーション</source>
+        <translation>動作</translation>
+    </message>
+    <message>
+        <source>モーションクリア</source>
+        <translation>清除動作</translation>
+    </message>
+    <message>
+        <source>モーション停止</source>
+        <translation>停止動作</translation>
+    </message>
+    <message>
+        <source>リセット</source>
+        <translation>重設</translation>
+    </message>
+    <message>
+        <source>一般</source>
+        <translation>一般</translation>
+    </message>
+    <message>
+        <source>一部のショートカットはアクティブ時のみ反応します。</source>
+        <translation>部分快捷鍵僅在應用程式處於使用中狀態時有反應。</translation>
+    </message>
+    <message>
+        <source>個別に設定することもできます。</source>
+        <translation>也可以個別設定。</translation>
+    </message>
+    <message>
+        <source>全体リセット</source>
+        <translation>全部重設</translation>
+    </message>
+    <message>
+        <source>同意する</source>
+        <translation>同意</translation>
+    </message>
+    <message>
+        <source>同意事項</source>
+        <translation>同意事項</translation>
+    </message>
+    <message>
+        <source>次のアイテムを選択</source>
+        <translation>選擇下一個道具</translation>
+    </message>
+    <message>
+        <source>次のモデルを選択</source>
+        <translation>選擇下一個模型</translation>
+    </message>
+    <message>
+        <source>画面最大化</source>
+        <translation>最大化</translation>
+    </message>
+    <message>
+        <source>画面非アクティブ時にショートカットを有効にする</source>
+        <translation>在非使用中狀態下啟用快捷鍵</translation>
+    </message>
+    <message>
+        <source>背景ウィンドウを開く</source>
+        <translation>開啟背景視窗</translation>
+    </message>
+    <message>
+        <source>表情</source>
+        <translation>表情</translation>
+    </message>
+    <message>
+        <source>表情クリア</source>
+        <translation>清除表情</translation>
+    </message>
+    <message>
+        <source>表情・モーションウィンドウを開く</source>
+        <translation>開啟表情・動作視窗</translation>
+    </message>
+    <message>
+        <source>録画</source>
+        <translation>錄製</translation>
+    </message>
+</context>
+<context>
+    <name>AppOptionWindow</name>
+    <message>
+        <source>オプション</source>
+        <translation>選項</translation>
+    </message>
+</context>
+<context>
+    <name>AboutWindow</name>
+    <message>
+        <source>https://vevo.selvo.example/terms</source>
+        <translation>https://vevo.selvo.example/en/terms</translation>
+    </message>
+    <message>
+        <source>バージョン</source>
+        <translation>版本</translation>
+    </message>
+    <message>
+        <source>利用規約</source>
+        <translation>使用條款</translation>
+    </message>
+    <message>
+        <source>ライブラリ一覧</source>
+        <translation>程式庫清單</translation>
+    </message>
+</context>
+<context>
+    <name>Tavrin::Selvo::Vevo::Qml::AboutContext</name>
+    <message>
+        <source>https://vevo.selvo.example/support</source>
+        <translation>https://vevo.selvo.example/en/support</translation>
+    </message>
+</context>
 <context>
     <name>MainWindow</name>
     <message>
@@ -10,6 +493,76 @@
     <message>
         <source>ヒント: マウスホイールでモデルの大きさを変えられます</source>
         <translation>提示：使用滑鼠滾輪可以改變模型的大小</translation>
+    </message>
+    <message>
+        <source>モデルが編集されました。
+閉じる前に"%1"の変更を保存しますか？</source>
+        <translation>模型已被編輯。
+關閉前是否儲存對「%1」的變更？</translation>
+    </message>
+    <message>
+        <source>ファイルが編集されました。
+閉じる前に"%1"を保存しますか？</source>
+        <translation>檔案已被編輯。
+關閉前是否儲存「%1」？</translation>
+    </message>
+    <message>
+        <source>ファイルが編集されました。
+閉じる前に以下のファイルを保存しますか？</source>
+        <translation>檔案已被編輯。
+關閉前是否儲存以下檔案？</translation>
+    </message>
+    <message>
+        <source>保存確認</source>
+        <translation>儲存確認</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>儲存</translation>
+    </message>
+    <message>
+        <source>保存しない</source>
+        <translation>不儲存</translation>
+    </message>
+    <message>
+        <source>キャンセル</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>次回ログイン時の自動入力設定</source>
+        <translation>下次登入時的自動填入設定</translation>
+    </message>
+    <message>
+        <source>次回ログイン時にログイン情報を自動入力しますか？</source>
+        <translation>下次登入時是否自動填入登入資訊？</translation>
+    </message>
+    <message>
+        <source>はい</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>いいえ</source>
+        <translation>否</translation>
+    </message>
+    <message>
+        <source>ログ送信のお願い</source>
+        <translation>請求傳送記錄</translation>
+    </message>
+    <message>
+        <source>[N000] 前回のセッションでアプリが異常終了しました。</source>
+        <translation>[N000] 上次工作階段中應用程式異常結束。</translation>
+    </message>
+    <message>
+        <source>同意して送信する</source>
+        <translation>同意並傳送</translation>
+    </message>
+    <message>
+        <source>※ログにはシステム情報、デバイス情報、エラー内容のみが含まれます。</source>
+        <translation>*記錄中僅包含系統資訊、裝置資訊和錯誤內容。</translation>
+    </message>
+    <message>
+        <source>調査のため、&lt;font color="%1"&gt;&lt;b&gt;エラーログ送信にご協力をお願いします。&lt;/b&gt;&lt;/font&gt;</source>
+        <translation>為了進行調查，&lt;font color="%1"&gt;&lt;b&gt;請協助我們傳送錯誤記錄。&lt;/b&gt;&lt;/font&gt;</translation>
     </message>
 </context>
 <context>
@@ -54,6 +607,1060 @@
     </message>
 </context>
 <context>
+    <name>Tavrin::Selvo::Vevo::Qml::MainContext</name>
+    <message>
+        <source>カメラの取得に失敗しました</source>
+        <translation>取得攝影機失敗</translation>
+    </message>
+    <message>
+        <source>保存に失敗しました</source>
+        <translation>儲存失敗</translation>
+    </message>
+    <message>
+        <source>モデル設定を保存しました</source>
+        <translation>已儲存模型設定</translation>
+    </message>
+    <message>
+        <source>[L000]読み込みに失敗しました</source>
+        <translation>[L000]載入失敗</translation>
+    </message>
+    <message>
+        <source>[L001]model.jsonの読み込みに失敗しました
+</source>
+        <translation>[L001]model.json載入失敗
+</translation>
+    </message>
+    <message>
+        <source>[L002]mocの読み込みに失敗しました
+</source>
+        <translation>[L002]moc載入失敗
+</translation>
+    </message>
+    <message>
+        <source>[L003]テクスチャの読み込みに失敗しました
+</source>
+        <translation>[L003]材質載入失敗
+</translation>
+    </message>
+    <message>
+        <source>[L004]未対応のmocバージョンです
+</source>
+        <translation>[L004]不支援的moc版本
+</translation>
+    </message>
+    <message>
+        <source>モデルの変更に失敗したため元のモデルに戻しました</source>
+        <translation>變更模型失敗，已還原為原本的模型</translation>
+    </message>
+</context>
+<context>
+    <name>Tavrin::Selvo::Vevo::Qml::Recorder</name>
+    <message>
+        <source>録画中にエラーが発生しました</source>
+        <translation>錄製時發生錯誤</translation>
+    </message>
+</context>
+<context>
+    <name>MocopiWindow</name>
+    <message>
+        <source>mocopi 設定 【%1】</source>
+        <translation>mocopi 設定 【%1】</translation>
+    </message>
+</context>
+<context>
+    <name>MocopiWindowForm.ui</name>
+    <message>
+        <source>ポート</source>
+        <translation>連接埠</translation>
+    </message>
+    <message>
+        <source>PC IPアドレス</source>
+        <translation>PC IP位址</translation>
+    </message>
+    <message>
+        <source>ステータス</source>
+        <translation>狀態</translation>
+    </message>
+    <message>
+        <source>● 未接続</source>
+        <translation>● 未連線</translation>
+    </message>
+    <message>
+        <source>● 接続待機中</source>
+        <translation>● 等待連線</translation>
+    </message>
+    <message>
+        <source>● 接続中</source>
+        <translation>● 連線中</translation>
+    </message>
+    <message>
+        <source>接続停止</source>
+        <translation>停止連線</translation>
+    </message>
+    <message>
+        <source>接続開始</source>
+        <translation>開始連線</translation>
+    </message>
+    <message>
+        <source>使用するデバイス</source>
+        <translation>使用的裝置</translation>
+    </message>
+    <message>
+        <source>ブレンド割合</source>
+        <translation>混合比例</translation>
+    </message>
+    <message>
+        <source>カメラ優先</source>
+        <translation>攝影機優先</translation>
+    </message>
+    <message>
+        <source>バランス</source>
+        <translation>平衡</translation>
+    </message>
+    <message>
+        <source>mocopi優先</source>
+        <translation>mocopi優先</translation>
+    </message>
+    <message>
+        <source>入力倍率</source>
+        <translation>輸入倍率</translation>
+    </message>
+    <message>
+        <source>手の位置</source>
+        <translation>手的位置</translation>
+    </message>
+</context>
+<context>
+    <name>Tavrin::Selvo::Vevo::Qml::VevoGui</name>
+    <message>
+        <source>[C500]モデルのアップロードに失敗しました。</source>
+        <translation>[C500]模型上傳失敗。</translation>
+    </message>
+    <message>
+        <source>[C400]モデルのダウンロードに失敗しました。</source>
+        <translation>[C400]模型下載失敗。</translation>
+    </message>
+    <message>
+        <source>通信状況等ご確認の上もう一度お試しください。</source>
+        <translation>請確認網路連線狀況後再試一次。</translation>
+    </message>
+    <message>
+        <source>[C401]モデルの受信に失敗しました</source>
+        <translation>[C401]模型接收失敗</translation>
+    </message>
+    <message>
+        <source>エラー</source>
+        <translation>錯誤</translation>
+    </message>
+    <message>
+        <source>読み込めませんでした</source>
+        <translation>無法載入</translation>
+    </message>
+    <message>
+        <source>このバージョンはご利用いただけなくなりました。最新版をダウンロードしてください。</source>
+        <translation>此版本已無法使用。請下載最新版本。</translation>
+    </message>
+</context>
+<context>
+    <name>Tavrin::Selvo::Vevo::Qml::RegisteredItemContext</name>
+    <message>
+        <source>配置に失敗しました。対応したフォーマットの連番画像のフォルダを指定してください。</source>
+        <translation>放置失敗。請指定包含支援格式之連續編號圖片的資料夾。</translation>
+    </message>
+    <message>
+        <source>[E200]アイテムの追加に失敗しました。 %1</source>
+        <translation>[E200]新增道具失敗。 %1</translation>
+    </message>
+    <message>
+        <source>[E002]アイテムの登録に失敗しました。 %1</source>
+        <translation>[E002]註冊道具失敗。 %1</translation>
+    </message>
+    <message>
+        <source>登録に失敗しました。対応したフォーマットの連番画像のフォルダを指定してください。</source>
+        <translation>註冊失敗。請指定包含支援格式之連續編號圖片的資料夾。</translation>
+    </message>
+    <message>
+        <source>[E102]アイテムの登録解除に失敗しました。 %1</source>
+        <translation>[E102]取消註冊道具失敗。 %1</translation>
+    </message>
+    <message>
+        <source>[E400]アイテムのダウンロードに失敗しました。 %1</source>
+        <translation>[E400]下載道具失敗。 %1</translation>
+    </message>
+    <message>
+        <source>[E401]アイテムのダウンロードに失敗しました。 %1</source>
+        <translation>[E401]下載道具失敗。 %1</translation>
+    </message>
+    <message>
+        <source>[L010]読み込みに失敗しました。 %1</source>
+        <translation>[L010]載入失敗。 %1</translation>
+    </message>
+    <message>
+        <source>[L100]保存に失敗しました。 %1</source>
+        <translation>[L100]儲存失敗。 %1</translation>
+    </message>
+</context>
+<context>
+    <name>Tavrin::Selvo::Vevo::Qml::RegisteredItemList</name>
+    <message>
+        <source>[E302]アイテムアイコンの登録に失敗しました。</source>
+        <translation>[E302]註冊道具圖示失敗。</translation>
+    </message>
+</context>
+<context>
+    <name>Tavrin::Selvo::Vevo::Qml::CurveEditor</name>
+    <message>
+        <source>[E300]Failed to add.</source>
+        <translation>[E300]新增失敗。</translation>
+    </message>
+    <message>
+        <source>[E300]Failed to remove.</source>
+        <translation>[E300]移除失敗。</translation>
+    </message>
+</context>
+<context>
+    <name>Tavrin::Selvo::Vevo::Qml::ParameterSettingsContext</name>
+    <message>
+        <source>保存に失敗しました</source>
+        <translation>儲存失敗</translation>
+    </message>
+    <message>
+        <source>エクスポートに失敗しました。 %1</source>
+        <translation>匯出失敗。 %1</translation>
+    </message>
+</context>
+<context>
+    <name>LipSyncFirstUseHelp</name>
+    <message>
+        <source>リップシンク</source>
+        <translation>對嘴</translation>
+    </message>
+    <message>
+        <source>リップシンク機能は、マイクから入力した音声に合わせてTavrinモデルの口を動かすことのできる機能です。</source>
+        <translation>對嘴功能可以配合麥克風輸入的聲音，讓Tavrin模型的嘴巴動起來。</translation>
+    </message>
+    <message>
+        <source>macOS版では現在、Tavrin Vantor Editorでモーションシンク設定を行っているモデルのみリップシンクで動かすことができます。</source>
+        <translation>目前在macOS版中，只有在Tavrin Vantor Editor中完成動作同步設定的模型，才能透過對嘴動起來。</translation>
+    </message>
+    <message>
+        <source>次回から表示しない</source>
+        <translation>下次不再顯示</translation>
+    </message>
+    <message>
+        <source>閉じる</source>
+        <translation>關閉</translation>
+    </message>
+</context>
+<context>
+    <name>MovementPanel</name>
+    <message>
+        <source>検索</source>
+        <translation>搜尋</translation>
+    </message>
+</context>
+<context>
+    <name>OtherSettingsPanel</name>
+    <message>
+        <source>目のパーツ</source>
+        <translation>眼睛部件</translation>
+    </message>
+    <message>
+        <source>左右の目パチと眉を揃える</source>
+        <translation>同步左右眨眼和眉毛</translation>
+    </message>
+    <message>
+        <source>同期率</source>
+        <translation>同步率</translation>
+    </message>
+    <message>
+        <source>自動目パチ</source>
+        <translation>自動眨眼</translation>
+    </message>
+    <message>
+        <source>自動目パチの頻度</source>
+        <translation>自動眨眼頻率</translation>
+    </message>
+    <message>
+        <source>低</source>
+        <translation>低</translation>
+    </message>
+    <message>
+        <source>高</source>
+        <translation>高</translation>
+    </message>
+    <message>
+        <source>トラッキング中は自動目パチをオフにする（ウェブカメラのみ）</source>
+        <translation>追蹤時關閉自動眨眼（僅限網路攝影機）</translation>
+    </message>
+    <message>
+        <source>デバイスが見つかりません</source>
+        <translation>找不到裝置</translation>
+    </message>
+    <message>
+        <source>リップシンク</source>
+        <translation>對嘴</translation>
+    </message>
+    <message>
+        <source>リップシンクを有効にする</source>
+        <translation>啟用對嘴</translation>
+    </message>
+    <message>
+        <source>入力しきい値</source>
+        <translation>輸入閾值</translation>
+    </message>
+    <message>
+        <source>入力ブースト</source>
+        <translation>輸入增強</translation>
+    </message>
+    <message>
+        <source>入力値倍率</source>
+        <translation>輸入值倍率</translation>
+    </message>
+    <message>
+        <source>このモデルのリップシンクを無効化する</source>
+        <translation>停用此模型的對嘴</translation>
+    </message>
+    <message>
+        <source>カメラトラッキングをリップシンクパラメータに合成する</source>
+        <translation>將攝影機追蹤合成到對嘴參數</translation>
+    </message>
+    <message>
+        <source>入力デバイス</source>
+        <translation>輸入裝置</translation>
+    </message>
+    <message>
+        <source>口を閉じるまでの時間</source>
+        <translation>閉嘴所需時間</translation>
+    </message>
+    <message>
+        <source>リップシンク出力確認</source>
+        <translation>對嘴輸出確認</translation>
+    </message>
+    <message>
+        <source>( 縦 / Mouth Open )</source>
+        <translation>( 縱 / Mouth Open )</translation>
+    </message>
+    <message>
+        <source>( 横 / Mouth Width )</source>
+        <translation>( 橫 / Mouth Width )</translation>
+    </message>
+    <message>
+        <source>マウス</source>
+        <translation>滑鼠</translation>
+    </message>
+    <message>
+        <source>マウスの位置をウィンドウからディスプレイ基準に変更する</source>
+        <translation>將滑鼠位置的基準從視窗改為顯示器</translation>
+    </message>
+    <message>
+        <source>ディスプレイ</source>
+        <translation>顯示器</translation>
+    </message>
+</context>
+<context>
+    <name>ParameterAddSelector</name>
+    <message>
+        <source>(表示されているアートメッシュを選択してください)</source>
+        <translation>（請選擇顯示中的圖形網格）</translation>
+    </message>
+    <message>
+        <source>キャンセル</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>フィルター</source>
+        <translation>篩選</translation>
+    </message>
+    <message>
+        <source>メインウィンドウに表示されているモデルからアートメッシュを選択すると、関連するパラメータのみ表示させます。</source>
+        <translation>從主視窗中顯示的模型選擇圖形網格後，只會顯示相關的參數。</translation>
+    </message>
+    <message>
+        <source>上書き</source>
+        <translation>覆寫</translation>
+    </message>
+    <message>
+        <source>紐付け済みのパラメータ</source>
+        <translation>已關聯的參數</translation>
+    </message>
+    <message>
+        <source>追加</source>
+        <translation>新增</translation>
+    </message>
+    <message>
+        <source>選択パラメータの自動変化</source>
+        <translation>所選參數自動變化</translation>
+    </message>
+    <message>
+        <source>選択中のアートメッシュ</source>
+        <translation>選取中的圖形網格</translation>
+    </message>
+</context>
+<context>
+    <name>ParameterSettingWindow</name>
+    <message>
+        <source>再生確認</source>
+        <translation>播放確認</translation>
+    </message>
+    <message>
+        <source>パラメータ設定についてのチュートリアル動画があります。再生しますか？
+再生時間は%1:%2です。</source>
+        <translation>有關於參數設定的教學影片。是否播放？
+播放時間為%1:%2。</translation>
+    </message>
+    <message>
+        <source>次回から表示しない</source>
+        <translation>下次不再顯示</translation>
+    </message>
+    <message>
+        <source>チュートリアル動画を見る</source>
+        <translation>觀看教學影片</translation>
+    </message>
+    <message>
+        <source>【リップシンク対応中】</source>
+        <translation>【對嘴驅動中】</translation>
+    </message>
+    <message>
+        <source>その他設定</source>
+        <translation>其他設定</translation>
+    </message>
+    <message>
+        <source>アイテム パラメータ設定 【%1】</source>
+        <translation>道具參數設定 【%1】</translation>
+    </message>
+    <message>
+        <source>ハンドトラッキング</source>
+        <translation>手部追蹤</translation>
+    </message>
+    <message>
+        <source>パラメータ設定 【%1】</source>
+        <translation>參數設定 【%1】</translation>
+    </message>
+    <message>
+        <source>パラメータ設定の読込</source>
+        <translation>載入參數設定</translation>
+    </message>
+    <message>
+        <source>パーフェクトシンク</source>
+        <translation>Perfect Sync</translation>
+    </message>
+    <message>
+        <source>ユーザー定義</source>
+        <translation>使用者定義</translation>
+    </message>
+    <message>
+        <source>ユーザー定義には、プラグインやスクリプトで追加したパラメータが表示されます。</source>
+        <translation>使用者定義中會顯示由外掛程式或腳本新增的參數。</translation>
+    </message>
+    <message>
+        <source>リップシンク</source>
+        <translation>對嘴</translation>
+    </message>
+    <message>
+        <source>一般</source>
+        <translation>一般</translation>
+    </message>
+    <message>
+        <source>上書保存</source>
+        <translation>覆寫儲存</translation>
+    </message>
+    <message>
+        <source>両手</source>
+        <translation>雙手</translation>
+    </message>
+    <message>
+        <source>体</source>
+        <translation>身體</translation>
+    </message>
+    <message>
+        <source>入力値を表示</source>
+        <translation>顯示輸入值</translation>
+    </message>
+    <message>
+        <source>入力値を非表示</source>
+        <translation>隱藏輸入值</translation>
+    </message>
+    <message>
+        <source>全て展開</source>
+        <translation>全部展開</translation>
+    </message>
+    <message>
+        <source>全て閉じる</source>
+        <translation>全部收合</translation>
+    </message>
+    <message>
+        <source>別名で保存</source>
+        <translation>另存新檔</translation>
+    </message>
+    <message>
+        <source>動きの設定</source>
+        <translation>動作設定</translation>
+    </message>
+    <message>
+        <source>口</source>
+        <translation>嘴</translation>
+    </message>
+    <message>
+        <source>右手</source>
+        <translation>右手</translation>
+    </message>
+    <message>
+        <source>右脚</source>
+        <translation>右腿</translation>
+    </message>
+    <message>
+        <source>右腕</source>
+        <translation>右臂</translation>
+    </message>
+    <message>
+        <source>右足</source>
+        <translation>右腳</translation>
+    </message>
+    <message>
+        <source>左手</source>
+        <translation>左手</translation>
+    </message>
+    <message>
+        <source>左脚</source>
+        <translation>左腿</translation>
+    </message>
+    <message>
+        <source>左腕</source>
+        <translation>左臂</translation>
+    </message>
+    <message>
+        <source>左足</source>
+        <translation>左腳</translation>
+    </message>
+    <message>
+        <source>手の左右を入れ替える</source>
+        <translation>交換左右手</translation>
+    </message>
+    <message>
+        <source>検索</source>
+        <translation>搜尋</translation>
+    </message>
+    <message>
+        <source>物理演算</source>
+        <translation>物理演算</translation>
+    </message>
+    <message>
+        <source>目</source>
+        <translation>眼睛</translation>
+    </message>
+    <message>
+        <source>眉</source>
+        <translation>眉毛</translation>
+    </message>
+    <message>
+        <source>自動再生</source>
+        <translation>自動播放</translation>
+    </message>
+    <message>
+        <source>舌</source>
+        <translation>舌頭</translation>
+    </message>
+    <message>
+        <source>設定全体をコピー</source>
+        <translation>複製全部設定</translation>
+    </message>
+    <message>
+        <source>設定全体を貼り付け</source>
+        <translation>貼上全部設定</translation>
+    </message>
+    <message>
+        <source>頬</source>
+        <translation>臉頰</translation>
+    </message>
+    <message>
+        <source>顎</source>
+        <translation>下巴</translation>
+    </message>
+    <message>
+        <source>顔</source>
+        <translation>臉部</translation>
+    </message>
+    <message>
+        <source>鼻</source>
+        <translation>鼻子</translation>
+    </message>
+    <message>
+        <source>全体倍率</source>
+        <translation>整體倍率</translation>
+    </message>
+</context>
+<context>
+    <name>PhysicsWeightPageForm.ui</name>
+    <message>
+        <source>全体倍率</source>
+        <translation>整體倍率</translation>
+    </message>
+</context>
+<context>
+    <name>ParameterDetailPanelForm.ui</name>
+    <message>
+        <source>動きの倍率</source>
+        <translation>動作倍率</translation>
+    </message>
+    <message>
+        <source>0% に近づけるほど身体の動きに対して Tavrin モデルがあまり動かなくなり、</source>
+        <translation>越接近 0%，Tavrin 模型相對身體動作的移動越小，</translation>
+    </message>
+    <message>
+        <source>200% に近づけるほど大きく動くようになります。</source>
+        <translation>越接近 200%，移動幅度越大。</translation>
+    </message>
+    <message>
+        <source>スムージング</source>
+        <translation>平滑化</translation>
+    </message>
+    <message>
+        <source>0% に近づけるほど、補正なしで身体の動きをモデルの動きに反映します。</source>
+        <translation>越接近 0%，身體動作越不經修正地直接反映到模型上。</translation>
+    </message>
+    <message>
+        <source>100% に近づけるほど反応は遅くなりますが、</source>
+        <translation>越接近 100%，反應越慢，</translation>
+    </message>
+    <message>
+        <source>身体の細かい揺れなどを統合して補正し、なめらかに動かします。</source>
+        <translation>但會整合修正身體的細微晃動，讓動作更流暢。</translation>
+    </message>
+    <message>
+        <source>リピートタイプ</source>
+        <translation>重複類型</translation>
+    </message>
+    <message>
+        <source>ループ</source>
+        <translation>循環</translation>
+    </message>
+    <message>
+        <source>リピート</source>
+        <translation>重複</translation>
+    </message>
+    <message>
+        <source>再生</source>
+        <translation>播放</translation>
+    </message>
+    <message>
+        <source>※ 再生速度は %1 ms 以上に設定してください</source>
+        <translation>* 請將播放速度設定為 %1 ms 以上</translation>
+    </message>
+    <message>
+        <source>動きの反転</source>
+        <translation>動作反轉</translation>
+    </message>
+    <message>
+        <source>カーブエディタ</source>
+        <translation>曲線編輯器</translation>
+    </message>
+    <message>
+        <source>カーブ全体をコピー</source>
+        <translation>複製整條曲線</translation>
+    </message>
+    <message>
+        <source>カーブ全体を貼り付け</source>
+        <translation>貼上整條曲線</translation>
+    </message>
+    <message>
+        <source>元に戻す</source>
+        <translation>復原</translation>
+    </message>
+    <message>
+        <source>やり直す</source>
+        <translation>重做</translation>
+    </message>
+    <message>
+        <source>デフォルト値を非表示</source>
+        <translation>隱藏預設值</translation>
+    </message>
+    <message>
+        <source>デフォルト値を表示</source>
+        <translation>顯示預設值</translation>
+    </message>
+    <message>
+        <source>スナップを無効化</source>
+        <translation>停用貼齊</translation>
+    </message>
+    <message>
+        <source>スナップを有効化</source>
+        <translation>啟用貼齊</translation>
+    </message>
+    <message>
+        <source>リセット</source>
+        <translation>重設</translation>
+    </message>
+</context>
+<context>
+    <name>DrawableColorPicker</name>
+    <message>
+        <source>乗算</source>
+        <translation>色彩增值</translation>
+    </message>
+    <message>
+        <source>スクリーン</source>
+        <translation>濾色</translation>
+    </message>
+    <message>
+        <source>リセット</source>
+        <translation>重設</translation>
+    </message>
+    <message>
+        <source>キャンセル</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>変更</source>
+        <translation>變更</translation>
+    </message>
+</context>
+<context>
+    <name>DrawableEditor</name>
+    <message>
+        <source>パーツ</source>
+        <translation>部件</translation>
+    </message>
+    <message>
+        <source>アートメッシュ</source>
+        <translation>圖形網格</translation>
+    </message>
+    <message>
+        <source>リセット</source>
+        <translation>重設</translation>
+    </message>
+    <message>
+        <source>非表示のアートメッシュを検索</source>
+        <translation>搜尋隱藏的圖形網格</translation>
+    </message>
+    <message>
+        <source>アイテムの接着可能を変更</source>
+        <translation>變更道具的可黏貼性</translation>
+    </message>
+    <message>
+        <source>乗算/スクリーン色を変更</source>
+        <translation>變更色彩增值/濾色顏色</translation>
+    </message>
+    <message>
+        <source>全体</source>
+        <translation>全部</translation>
+    </message>
+    <message>
+        <source>アートメッシュを選択して検索</source>
+        <translation>選擇圖形網格並搜尋</translation>
+    </message>
+    <message>
+        <source>検索解除</source>
+        <translation>取消搜尋</translation>
+    </message>
+    <message>
+        <source>キャンセル</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>確定</source>
+        <translation>確定</translation>
+    </message>
+</context>
+<context>
+    <name>SceneObjectListWindow</name>
+    <message>
+        <source>アイテム操作</source>
+        <translation>道具操作</translation>
+    </message>
+    <message>
+        <source>全てのアイテムを削除</source>
+        <translation>刪除全部道具</translation>
+    </message>
+</context>
+<context>
+    <name>SceneObjectRow</name>
+    <message>
+        <source>静止画</source>
+        <translation>靜態圖片</translation>
+    </message>
+    <message>
+        <source>アニメーション</source>
+        <translation>動畫</translation>
+    </message>
+    <message>
+        <source>アートメッシュ編集</source>
+        <translation>編輯圖形網格</translation>
+    </message>
+    <message>
+        <source>このモデルの全アイテムを選択</source>
+        <translation>選擇此模型的全部道具</translation>
+    </message>
+    <message>
+        <source>モデルに追従</source>
+        <translation>跟隨模型</translation>
+    </message>
+    <message>
+        <source>反転機能</source>
+        <translation>翻轉功能</translation>
+    </message>
+    <message>
+        <source>アニメーションFPS</source>
+        <translation>動畫FPS</translation>
+    </message>
+    <message>
+        <source>スムージング</source>
+        <translation>平滑化</translation>
+    </message>
+    <message>
+        <source>挟み込み機能</source>
+        <translation>夾入功能</translation>
+    </message>
+    <message>
+        <source>下のモデルに挟む</source>
+        <translation>夾在下方的模型中</translation>
+    </message>
+    <message>
+        <source>下のモデルを挟む</source>
+        <translation>夾住下方的模型</translation>
+    </message>
+    <message>
+        <source>挟む位置 (奥)</source>
+        <translation>夾入位置（後）</translation>
+    </message>
+    <message>
+        <source>(手前)</source>
+        <translation>（前）</translation>
+    </message>
+</context>
+<context>
+    <name>MainForm.ui</name>
+    <message>
+        <source>モデル一覧</source>
+        <translation>模型清單</translation>
+    </message>
+    <message>
+        <source>カメラ設定</source>
+        <translation>攝影機設定</translation>
+    </message>
+    <message>
+        <source>背景設定</source>
+        <translation>背景設定</translation>
+    </message>
+    <message>
+        <source>エフェクト設定</source>
+        <translation>特效設定</translation>
+    </message>
+    <message>
+        <source>コラボ機能</source>
+        <translation>聯動功能</translation>
+    </message>
+    <message>
+        <source>アイテム一覧</source>
+        <translation>道具清單</translation>
+    </message>
+    <message>
+        <source>アイテム操作</source>
+        <translation>道具操作</translation>
+    </message>
+    <message>
+        <source>表情・モーション</source>
+        <translation>表情・動作</translation>
+    </message>
+    <message>
+        <source>パラメータ設定</source>
+        <translation>參數設定</translation>
+    </message>
+    <message>
+        <source>設定・その他</source>
+        <translation>設定・其他</translation>
+    </message>
+    <message>
+        <source>シーン設定</source>
+        <translation>場景設定</translation>
+    </message>
+    <message>
+        <source>スクリーンショット</source>
+        <translation>螢幕截圖</translation>
+    </message>
+    <message>
+        <source>モデルの設定を保存</source>
+        <translation>儲存模型設定</translation>
+    </message>
+    <message>
+        <source>ヘルプ</source>
+        <translation>說明</translation>
+    </message>
+    <message>
+        <source>モデルを固定</source>
+        <translation>固定模型</translation>
+    </message>
+</context>
+<context>
+    <name>Main</name>
+    <message>
+        <source>位置、拡縮、回転のリセット</source>
+        <translation>重設位置、縮放、旋轉</translation>
+    </message>
+    <message>
+        <source>選択されたモデル/アイテムの位置をリセットします。</source>
+        <translation>重設所選模型/道具的位置。</translation>
+    </message>
+    <message>
+        <source>よろしいですか？</source>
+        <translation>確定要繼續嗎？</translation>
+    </message>
+    <message>
+        <source>次回から表示しない</source>
+        <translation>下次不再顯示</translation>
+    </message>
+    <message>
+        <source>モデルに追従しているアイテムを除く、すべてのモデル/アイテムの位置をリセットします。
+よろしいですか？</source>
+        <translation>將重設除了跟隨模型的道具以外，所有模型/道具的位置。
+確定要繼續嗎？</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindowTips.ui</name>
+    <message>
+        <source>← モデル、カメラ、背景、エフェクトなどの設定はここから</source>
+        <translation>← 模型、攝影機、背景、特效等設定在這裡</translation>
+    </message>
+    <message>
+        <source>モデルを固定すると、マウスで動かなくなります →</source>
+        <translation>固定模型後，將無法用滑鼠移動 →</translation>
+    </message>
+    <message>
+        <source>ヒント: マウスホイールでモデルの大きさを変えられます</source>
+        <translation>提示：使用滑鼠滾輪可以改變模型的大小</translation>
+    </message>
+    <message>
+        <source>次回から表示しない</source>
+        <translation>下次不再顯示</translation>
+    </message>
+</context>
+<context>
+    <name>ExtraMenuPopupForm.ui</name>
+    <message>
+        <source>アップデート</source>
+        <translation>更新</translation>
+    </message>
+    <message>
+        <source>selvo アカウント</source>
+        <translation>selvo 帳戶</translation>
+    </message>
+    <message>
+        <source>オプション</source>
+        <translation>選項</translation>
+    </message>
+    <message>
+        <source>アニメーションデータ作成</source>
+        <translation>建立動畫資料</translation>
+    </message>
+    <message>
+        <source>プラグイン</source>
+        <translation>外掛程式</translation>
+    </message>
+    <message>
+        <source>スクリプト</source>
+        <translation>腳本</translation>
+    </message>
+    <message>
+        <source>Vantor 連携</source>
+        <translation>Vantor 聯動</translation>
+    </message>
+    <message>
+        <source>ヘルプ</source>
+        <translation>說明</translation>
+    </message>
+</context>
+<context>
+    <name>HelpMenuPopup</name>
+    <message>
+        <source>selvo VEVOについて</source>
+        <translation>關於selvo VEVO</translation>
+    </message>
+    <message>
+        <source>簡易機能説明を表示する</source>
+        <translation>顯示簡易功能說明</translation>
+    </message>
+    <message>
+        <source>チュートリアル</source>
+        <translation>教學</translation>
+    </message>
+    <message>
+        <source>画面説明</source>
+        <translation>畫面說明</translation>
+    </message>
+    <message>
+        <source>お問い合わせ</source>
+        <translation>聯絡我們</translation>
+    </message>
+</context>
+<context>
+    <name>ModelCopyrightHelp</name>
+    <message>
+        <source>モデル改変時の注意事項！</source>
+        <translation>修改模型時的注意事項！</translation>
+    </message>
+    <message>
+        <source>他の人が作ったモデルを改変するときは、必ずモデルの利用規約を確認してください。</source>
+        <translation>修改他人製作的模型時，請務必確認模型的使用條款。</translation>
+    </message>
+    <message>
+        <source>利用規約で改変が許されていないモデルは、改変して配信や公開に使わないでください。</source>
+        <translation>使用條款不允許修改的模型，請勿修改後用於直播或公開。</translation>
+    </message>
+    <message>
+        <source>次回から表示しない</source>
+        <translation>下次不再顯示</translation>
+    </message>
+    <message>
+        <source>閉じる</source>
+        <translation>關閉</translation>
+    </message>
+</context>
+<context>
+    <name>SLTitleBarContents</name>
+    <message>
+        <source>●録画中</source>
+        <translation>● 錄製中</translation>
+    </message>
+</context>
+<context>
+    <name>Screenshot</name>
+    <message>
+        <source>コピーしました</source>
+        <translation>已複製</translation>
+    </message>
+    <message>
+        <source>コピーに失敗しました</source>
+        <translation>複製失敗</translation>
+    </message>
+    <message>
+        <source>スクリーンショット</source>
+        <translation>螢幕截圖</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenshotForm.ui</name>
+    <message>
+        <source>クリップボードにコピー</source>
+        <translation>複製到剪貼簿</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>儲存</translation>
+    </message>
+    <message>
+        <source>保存しない</source>
+        <translation>不儲存</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenshotWindow</name>
+    <message>
+        <source>スクリーンショットプレビュー</source>
+        <translation>螢幕截圖預覽</translation>
+    </message>
+</context>
+<context>
     <name>AdjusterItemForm</name>
     <message>
         <source>セット</source>
@@ -77,6 +1684,4642 @@
     <message>
         <source>最大値</source>
         <translation>最大值</translation>
+    </message>
+</context>
+<context>
+    <name>MocopiWindowForm</name>
+    <message>
+        <source>ポート</source>
+        <translation>連接埠</translation>
+    </message>
+    <message>
+        <source>PC IPアドレス</source>
+        <translation>PC IP位址</translation>
+    </message>
+    <message>
+        <source>ステータス</source>
+        <translation>狀態</translation>
+    </message>
+    <message>
+        <source>● 未接続</source>
+        <translation>● 未連線</translation>
+    </message>
+    <message>
+        <source>● 接続待機中</source>
+        <translation>● 等待連線</translation>
+    </message>
+    <message>
+        <source>● 接続中</source>
+        <translation>● 連線中</translation>
+    </message>
+    <message>
+        <source>接続停止</source>
+        <translation>停止連線</translation>
+    </message>
+    <message>
+        <source>接続開始</source>
+        <translation>開始連線</translation>
+    </message>
+    <message>
+        <source>使用するデバイス</source>
+        <translation>使用的裝置</translation>
+    </message>
+    <message>
+        <source>ブレンド割合</source>
+        <translation>混合比例</translation>
+    </message>
+    <message>
+        <source>カメラ優先</source>
+        <translation>攝影機優先</translation>
+    </message>
+    <message>
+        <source>バランス</source>
+        <translation>平衡</translation>
+    </message>
+    <message>
+        <source>mocopi優先</source>
+        <translation>mocopi優先</translation>
+    </message>
+    <message>
+        <source>入力倍率</source>
+        <translation>輸入倍率</translation>
+    </message>
+    <message>
+        <source>手の位置</source>
+        <translation>手的位置</translation>
+    </message>
+</context>
+<context>
+    <name>CameraSettingsForm.ui</name>
+    <message>
+        <source>使用するデバイス</source>
+        <translation>使用的裝置</translation>
+    </message>
+    <message>
+        <source>フェイストラッキング</source>
+        <translation>臉部追蹤</translation>
+    </message>
+    <message>
+        <source>ハンドトラッキング</source>
+        <translation>手部追蹤</translation>
+    </message>
+    <message>
+        <source>mocopi</source>
+        <translation>mocopi</translation>
+    </message>
+    <message>
+        <source>リップシンク</source>
+        <translation>對嘴</translation>
+    </message>
+    <message>
+        <source>表情リセット</source>
+        <translation>表情重設</translation>
+    </message>
+    <message>
+        <source>カメラ詳細設定</source>
+        <translation>攝影機進階設定</translation>
+    </message>
+    <message>
+        <source>モバイル接続</source>
+        <translation>行動裝置連線</translation>
+    </message>
+    <message>
+        <source>mocopi 設定</source>
+        <translation>mocopi 設定</translation>
+    </message>
+    <message>
+        <source>リップシンク設定</source>
+        <translation>對嘴設定</translation>
+    </message>
+</context>
+<context>
+    <name>CameraSettings</name>
+    <message>
+        <source>表情リセットしました</source>
+        <translation>已重設表情</translation>
+    </message>
+</context>
+<context>
+    <name>CameraWindowForm.ui</name>
+    <message>
+        <source>クリックでランドマークを表示する</source>
+        <translation>點擊以顯示特徵點</translation>
+    </message>
+    <message>
+        <source>ランドマークの表示</source>
+        <translation>顯示特徵點</translation>
+    </message>
+    <message>
+        <source>自動設定</source>
+        <translation>自動設定</translation>
+    </message>
+    <message>
+        <source>ユーザーの顔に合わせたトラッキング調整を自動で行います。</source>
+        <translation>自動進行符合使用者臉部的追蹤調整。</translation>
+    </message>
+    <message>
+        <source>設定すると、モデルがハキハキと動くようになります。</source>
+        <translation>設定後，模型的動作會更加鮮明。</translation>
+    </message>
+    <message>
+        <source>表情リセット</source>
+        <translation>表情重設</translation>
+    </message>
+    <message>
+        <source>各トラッキングパラメータの基準の値をリセットします。</source>
+        <translation>重設各追蹤參數的基準值。</translation>
+    </message>
+    <message>
+        <source>初めて使うときや、モデルが上手く動かないときに使用してください。</source>
+        <translation>請在初次使用或模型動作不正常時使用。</translation>
+    </message>
+    <message>
+        <source>キャンセル</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>右手リセット</source>
+        <translation>右手重設</translation>
+    </message>
+    <message>
+        <source>両手リセット</source>
+        <translation>雙手重設</translation>
+    </message>
+    <message>
+        <source>左手リセット</source>
+        <translation>左手重設</translation>
+    </message>
+    <message>
+        <source>フェイストラッキングカメラ</source>
+        <translation>臉部追蹤攝影機</translation>
+    </message>
+    <message>
+        <source>ハンドトラッキングカメラ</source>
+        <translation>手部追蹤攝影機</translation>
+    </message>
+    <message>
+        <source>トラッキング補正</source>
+        <translation>追蹤修正</translation>
+    </message>
+    <message>
+        <source>トラッキング補正の強さを設定できます。</source>
+        <translation>可以設定追蹤修正的強度。</translation>
+    </message>
+    <message>
+        <source>値を大きくすると補正が強くなり、振動が抑制されます。</source>
+        <translation>數值越大修正越強，可抑制抖動。</translation>
+    </message>
+    <message>
+        <source>値を小さくすると補正が弱くなり、入力の遅延が少なくなります。</source>
+        <translation>數值越小修正越弱，輸入延遲越少。</translation>
+    </message>
+    <message>
+        <source>起動時にカメラを有効にする</source>
+        <translation>啟動時啟用攝影機</translation>
+    </message>
+</context>
+<context>
+    <name>CameraWindow</name>
+    <message>
+        <source>カメラ 【%1】</source>
+        <translation>攝影機 【%1】</translation>
+    </message>
+    <message>
+        <source>カメラ</source>
+        <translation>攝影機</translation>
+    </message>
+    <message>
+        <source>表情リセットしました</source>
+        <translation>已重設表情</translation>
+    </message>
+    <message>
+        <source>自動設定を開始する</source>
+        <translation>開始自動設定</translation>
+    </message>
+    <message>
+        <source>フェイストラッキングの入力範囲について、自動設定を開始しますか？</source>
+        <translation>是否開始自動設定臉部追蹤的輸入範圍？</translation>
+    </message>
+    <message>
+        <source>設定すると、モデルがハキハキと動くようになります。</source>
+        <translation>設定後，模型的動作會更加鮮明。</translation>
+    </message>
+    <message>
+        <source>あとから再設定することも可能です。</source>
+        <translation>之後也可以重新設定。</translation>
+    </message>
+    <message>
+        <source>次回から表示しない</source>
+        <translation>下次不再顯示</translation>
+    </message>
+    <message>
+        <source>はい</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>いいえ</source>
+        <translation>否</translation>
+    </message>
+</context>
+<context>
+    <name>AdjustmentWindow</name>
+    <message>
+        <source>トラッキングの自動調整を開始します。
+調整にはカメラを使用します。</source>
+        <translation>開始自動調整追蹤。
+調整時將使用攝影機。</translation>
+    </message>
+    <message>
+        <source>カメラに向かってゆっくり3回以上
+首を左右に振ってください。</source>
+        <translation>請面向攝影機，緩慢地
+左右搖頭3次以上。</translation>
+    </message>
+    <message>
+        <source>カメラに向かってゆっくり3回以上
+首を上下に振ってください。</source>
+        <translation>請面向攝影機，緩慢地
+上下點頭3次以上。</translation>
+    </message>
+    <message>
+        <source>カメラに向かってゆっくり3回以上
+首を左右にかしげてください。</source>
+        <translation>請面向攝影機，緩慢地
+左右歪頭3次以上。</translation>
+    </message>
+    <message>
+        <source>カメラに向かってゆっくり3回以上
+眉毛を上下に動かしてください。</source>
+        <translation>請面向攝影機，緩慢地
+上下移動眉毛3次以上。</translation>
+    </message>
+    <message>
+        <source>モニターの端に沿ってゆっくり1周以上
+目線を動かしてください。</source>
+        <translation>請沿著螢幕邊緣緩慢地
+移動視線1圈以上。</translation>
+    </message>
+    <message>
+        <source>調整が完了しました。</source>
+        <translation>調整已完成。</translation>
+    </message>
+    <message>
+        <source>自動設定</source>
+        <translation>自動設定</translation>
+    </message>
+    <message>
+        <source>キャンセル</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>完了</source>
+        <translation>完成</translation>
+    </message>
+    <message>
+        <source>次へ</source>
+        <translation>下一步</translation>
+    </message>
+</context>
+<context>
+    <name>CameraSettingsForm</name>
+    <message>
+        <source>使用するデバイス</source>
+        <translation>使用的裝置</translation>
+    </message>
+    <message>
+        <source>フェイストラッキング</source>
+        <translation>臉部追蹤</translation>
+    </message>
+    <message>
+        <source>ハンドトラッキング</source>
+        <translation>手部追蹤</translation>
+    </message>
+    <message>
+        <source>mocopi</source>
+        <translation>mocopi</translation>
+    </message>
+    <message>
+        <source>リップシンク</source>
+        <translation>對嘴</translation>
+    </message>
+    <message>
+        <source>表情リセット</source>
+        <translation>表情重設</translation>
+    </message>
+    <message>
+        <source>カメラ詳細設定</source>
+        <translation>攝影機進階設定</translation>
+    </message>
+    <message>
+        <source>モバイル接続</source>
+        <translation>行動裝置連線</translation>
+    </message>
+    <message>
+        <source>mocopi 設定</source>
+        <translation>mocopi 設定</translation>
+    </message>
+    <message>
+        <source>リップシンク設定</source>
+        <translation>對嘴設定</translation>
+    </message>
+</context>
+<context>
+    <name>CameraWindowForm</name>
+    <message>
+        <source>クリックでランドマークを表示する</source>
+        <translation>點擊以顯示特徵點</translation>
+    </message>
+    <message>
+        <source>ランドマークの表示</source>
+        <translation>顯示特徵點</translation>
+    </message>
+    <message>
+        <source>自動設定</source>
+        <translation>自動設定</translation>
+    </message>
+    <message>
+        <source>ユーザーの顔に合わせたトラッキング調整を自動で行います。</source>
+        <translation>自動進行符合使用者臉部的追蹤調整。</translation>
+    </message>
+    <message>
+        <source>設定すると、モデルがハキハキと動くようになります。</source>
+        <translation>設定後，模型的動作會更加鮮明。</translation>
+    </message>
+    <message>
+        <source>表情リセット</source>
+        <translation>表情重設</translation>
+    </message>
+    <message>
+        <source>各トラッキングパラメータの基準の値をリセットします。</source>
+        <translation>重設各追蹤參數的基準值。</translation>
+    </message>
+    <message>
+        <source>初めて使うときや、モデルが上手く動かないときに使用してください。</source>
+        <translation>請在初次使用或模型動作不正常時使用。</translation>
+    </message>
+    <message>
+        <source>キャンセル</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>右手リセット</source>
+        <translation>右手重設</translation>
+    </message>
+    <message>
+        <source>両手リセット</source>
+        <translation>雙手重設</translation>
+    </message>
+    <message>
+        <source>左手リセット</source>
+        <translation>左手重設</translation>
+    </message>
+    <message>
+        <source>フェイストラッキングカメラ</source>
+        <translation>臉部追蹤攝影機</translation>
+    </message>
+    <message>
+        <source>ハンドトラッキングカメラ</source>
+        <translation>手部追蹤攝影機</translation>
+    </message>
+    <message>
+        <source>トラッキング補正</source>
+        <translation>追蹤修正</translation>
+    </message>
+    <message>
+        <source>トラッキング補正の強さを設定できます。</source>
+        <translation>可以設定追蹤修正的強度。</translation>
+    </message>
+    <message>
+        <source>値を大きくすると補正が強くなり、振動が抑制されます。</source>
+        <translation>數值越大修正越強，可抑制抖動。</translation>
+    </message>
+    <message>
+        <source>値を小さくすると補正が弱くなり、入力の遅延が少なくなります。</source>
+        <translation>數值越小修正越弱，輸入延遲越少。</translation>
+    </message>
+    <message>
+        <source>起動時にカメラを有効にする</source>
+        <translation>啟動時啟用攝影機</translation>
+    </message>
+</context>
+<context>
+    <name>ExtraMenuPopupForm</name>
+    <message>
+        <source>アップデート</source>
+        <translation>更新</translation>
+    </message>
+    <message>
+        <source>selvo アカウント</source>
+        <translation>selvo 帳戶</translation>
+    </message>
+    <message>
+        <source>オプション</source>
+        <translation>選項</translation>
+    </message>
+    <message>
+        <source>アニメーションデータ作成</source>
+        <translation>建立動畫資料</translation>
+    </message>
+    <message>
+        <source>プラグイン</source>
+        <translation>外掛程式</translation>
+    </message>
+    <message>
+        <source>スクリプト</source>
+        <translation>腳本</translation>
+    </message>
+    <message>
+        <source>Vantor 連携</source>
+        <translation>Vantor 聯動</translation>
+    </message>
+    <message>
+        <source>ヘルプ</source>
+        <translation>說明</translation>
+    </message>
+</context>
+<context>
+    <name>MainForm</name>
+    <message>
+        <source>モデル一覧</source>
+        <translation>模型清單</translation>
+    </message>
+    <message>
+        <source>カメラ設定</source>
+        <translation>攝影機設定</translation>
+    </message>
+    <message>
+        <source>背景設定</source>
+        <translation>背景設定</translation>
+    </message>
+    <message>
+        <source>エフェクト設定</source>
+        <translation>特效設定</translation>
+    </message>
+    <message>
+        <source>コラボ機能</source>
+        <translation>聯動功能</translation>
+    </message>
+    <message>
+        <source>アイテム一覧</source>
+        <translation>道具清單</translation>
+    </message>
+    <message>
+        <source>アイテム操作</source>
+        <translation>道具操作</translation>
+    </message>
+    <message>
+        <source>表情・モーション</source>
+        <translation>表情・動作</translation>
+    </message>
+    <message>
+        <source>パラメータ設定</source>
+        <translation>參數設定</translation>
+    </message>
+    <message>
+        <source>設定・その他</source>
+        <translation>設定・其他</translation>
+    </message>
+    <message>
+        <source>シーン設定</source>
+        <translation>場景設定</translation>
+    </message>
+    <message>
+        <source>スクリーンショット</source>
+        <translation>螢幕截圖</translation>
+    </message>
+    <message>
+        <source>モデルの設定を保存</source>
+        <translation>儲存模型設定</translation>
+    </message>
+    <message>
+        <source>ヘルプ</source>
+        <translation>說明</translation>
+    </message>
+    <message>
+        <source>モデルを固定</source>
+        <translation>固定模型</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindowTips</name>
+    <message>
+        <source>← モデル、カメラ、背景、エフェクトなどの設定はここから</source>
+        <translation>← 模型、攝影機、背景、特效等設定在這裡</translation>
+    </message>
+    <message>
+        <source>モデルを固定すると、マウスで動かなくなります →</source>
+        <translation>固定模型後，將無法用滑鼠移動 →</translation>
+    </message>
+    <message>
+        <source>ヒント: マウスホイールでモデルの大きさを変えられます</source>
+        <translation>提示：使用滑鼠滾輪可以改變模型的大小</translation>
+    </message>
+    <message>
+        <source>次回から表示しない</source>
+        <translation>下次不再顯示</translation>
+    </message>
+</context>
+<context>
+    <name>ParameterDetailPanelForm</name>
+    <message>
+        <source>動きの倍率</source>
+        <translation>動作倍率</translation>
+    </message>
+    <message>
+        <source>0% に近づけるほど身体の動きに対して Tavrin モデルがあまり動かなくなり、</source>
+        <translation>越接近 0%，Tavrin 模型相對身體動作的移動越小，</translation>
+    </message>
+    <message>
+        <source>200% に近づけるほど大きく動くようになります。</source>
+        <translation>越接近 200%，移動幅度越大。</translation>
+    </message>
+    <message>
+        <source>スムージング</source>
+        <translation>平滑化</translation>
+    </message>
+    <message>
+        <source>0% に近づけるほど、補正なしで身体の動きをモデルの動きに反映します。</source>
+        <translation>越接近 0%，身體動作越不經修正地直接反映到模型上。</translation>
+    </message>
+    <message>
+        <source>100% に近づけるほど反応は遅くなりますが、</source>
+        <translation>越接近 100%，反應越慢，</translation>
+    </message>
+    <message>
+        <source>身体の細かい揺れなどを統合して補正し、なめらかに動かします。</source>
+        <translation>但會整合修正身體的細微晃動，讓動作更流暢。</translation>
+    </message>
+    <message>
+        <source>リピートタイプ</source>
+        <translation>重複類型</translation>
+    </message>
+    <message>
+        <source>ループ</source>
+        <translation>循環</translation>
+    </message>
+    <message>
+        <source>リピート</source>
+        <translation>重複</translation>
+    </message>
+    <message>
+        <source>再生</source>
+        <translation>播放</translation>
+    </message>
+    <message>
+        <source>※ 再生速度は %1 ms 以上に設定してください</source>
+        <translation>* 請將播放速度設定為 %1 ms 以上</translation>
+    </message>
+    <message>
+        <source>動きの反転</source>
+        <translation>動作反轉</translation>
+    </message>
+    <message>
+        <source>カーブエディタ</source>
+        <translation>曲線編輯器</translation>
+    </message>
+    <message>
+        <source>カーブ全体をコピー</source>
+        <translation>複製整條曲線</translation>
+    </message>
+    <message>
+        <source>カーブ全体を貼り付け</source>
+        <translation>貼上整條曲線</translation>
+    </message>
+    <message>
+        <source>元に戻す</source>
+        <translation>復原</translation>
+    </message>
+    <message>
+        <source>やり直す</source>
+        <translation>重做</translation>
+    </message>
+    <message>
+        <source>デフォルト値を非表示</source>
+        <translation>隱藏預設值</translation>
+    </message>
+    <message>
+        <source>デフォルト値を表示</source>
+        <translation>顯示預設值</translation>
+    </message>
+    <message>
+        <source>スナップを無効化</source>
+        <translation>停用貼齊</translation>
+    </message>
+    <message>
+        <source>スナップを有効化</source>
+        <translation>啟用貼齊</translation>
+    </message>
+    <message>
+        <source>リセット</source>
+        <translation>重設</translation>
+    </message>
+</context>
+<context>
+    <name>PhysicsWeightPageForm</name>
+    <message>
+        <source>全体倍率</source>
+        <translation>整體倍率</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenshotForm</name>
+    <message>
+        <source>クリップボードにコピー</source>
+        <translation>複製到剪貼簿</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>儲存</translation>
+    </message>
+    <message>
+        <source>保存しない</source>
+        <translation>不儲存</translation>
+    </message>
+</context>
+<context>
+    <name>SceneModelStrip</name>
+    <message>
+        <source>削除</source>
+        <translation>刪除</translation>
+    </message>
+</context>
+<context>
+    <name>EditorPanelForm</name>
+    <message>
+        <source>※ 同じ名前のファイルが存在します</source>
+        <translation>* 已存在同名檔案</translation>
+    </message>
+    <message>
+        <source>キャンセル</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>ファイル名</source>
+        <translation>檔案名稱</translation>
+    </message>
+    <message>
+        <source>フェードアウト</source>
+        <translation>淡出</translation>
+    </message>
+    <message>
+        <source>フェードイン</source>
+        <translation>淡入</translation>
+    </message>
+    <message>
+        <source>上書き保存</source>
+        <translation>覆寫儲存</translation>
+    </message>
+    <message>
+        <source>作成</source>
+        <translation>建立</translation>
+    </message>
+    <message>
+        <source>保存するフォルダ</source>
+        <translation>儲存資料夾</translation>
+    </message>
+    <message>
+        <source>保存先</source>
+        <translation>儲存位置</translation>
+    </message>
+    <message>
+        <source>別名で作成</source>
+        <translation>另存新檔</translation>
+    </message>
+    <message>
+        <source>新規表情作成</source>
+        <translation>新增表情</translation>
+    </message>
+    <message>
+        <source>物理演算パラメータを表示する</source>
+        <translation>顯示物理演算參數</translation>
+    </message>
+    <message>
+        <source>表情編集</source>
+        <translation>表情編輯</translation>
+    </message>
+</context>
+<context>
+    <name>EditorPanelForm.ui</name>
+    <message>
+        <source>※ 同じ名前のファイルが存在します</source>
+        <translation>* 已存在同名檔案</translation>
+    </message>
+    <message>
+        <source>キャンセル</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>ファイル名</source>
+        <translation>檔案名稱</translation>
+    </message>
+    <message>
+        <source>フェードアウト</source>
+        <translation>淡出</translation>
+    </message>
+    <message>
+        <source>フェードイン</source>
+        <translation>淡入</translation>
+    </message>
+    <message>
+        <source>上書き保存</source>
+        <translation>覆寫儲存</translation>
+    </message>
+    <message>
+        <source>作成</source>
+        <translation>建立</translation>
+    </message>
+    <message>
+        <source>保存するフォルダ</source>
+        <translation>儲存資料夾</translation>
+    </message>
+    <message>
+        <source>保存先</source>
+        <translation>儲存位置</translation>
+    </message>
+    <message>
+        <source>別名で作成</source>
+        <translation>另存新檔</translation>
+    </message>
+    <message>
+        <source>新規表情作成</source>
+        <translation>新增表情</translation>
+    </message>
+    <message>
+        <source>物理演算パラメータを表示する</source>
+        <translation>顯示物理演算參數</translation>
+    </message>
+    <message>
+        <source>表情編集</source>
+        <translation>表情編輯</translation>
+    </message>
+</context>
+<context>
+    <name>EditorPanelDelegateForm</name>
+    <message>
+        <source>(*) 乗算</source>
+        <translation>(*) 乘法</translation>
+    </message>
+    <message>
+        <source>(+) 加算</source>
+        <translation>(+) 加法</translation>
+    </message>
+    <message>
+        <source>(=) 上書き</source>
+        <translation>(=) 覆寫</translation>
+    </message>
+    <message>
+        <source>モード</source>
+        <translation>模式</translation>
+    </message>
+</context>
+<context>
+    <name>EditorPanelDelegateForm.ui</name>
+    <message>
+        <source>(*) 乗算</source>
+        <translation>(*) 乘法</translation>
+    </message>
+    <message>
+        <source>(+) 加算</source>
+        <translation>(+) 加法</translation>
+    </message>
+    <message>
+        <source>(=) 上書き</source>
+        <translation>(=) 覆寫</translation>
+    </message>
+    <message>
+        <source>モード</source>
+        <translation>模式</translation>
+    </message>
+</context>
+<context>
+    <name>MotionListForm</name>
+    <message>
+        <source>モーション</source>
+        <translation>動作</translation>
+    </message>
+    <message>
+        <source>モーションクリア</source>
+        <translation>清除動作</translation>
+    </message>
+    <message>
+        <source>モーションデータ読み込み</source>
+        <translation>載入動作資料</translation>
+    </message>
+    <message>
+        <source>モーション停止</source>
+        <translation>停止動作</translation>
+    </message>
+    <message>
+        <source>新規表情作成/カスタムモデル新規編集</source>
+        <translation>新增表情/新增編輯自訂模型</translation>
+    </message>
+    <message>
+        <source>表情</source>
+        <translation>表情</translation>
+    </message>
+    <message>
+        <source>表情クリア</source>
+        <translation>清除表情</translation>
+    </message>
+    <message>
+        <source>表情データ読み込み</source>
+        <translation>載入表情資料</translation>
+    </message>
+</context>
+<context>
+    <name>MotionListForm.ui</name>
+    <message>
+        <source>モーション</source>
+        <translation>動作</translation>
+    </message>
+    <message>
+        <source>モーションクリア</source>
+        <translation>清除動作</translation>
+    </message>
+    <message>
+        <source>モーションデータ読み込み</source>
+        <translation>載入動作資料</translation>
+    </message>
+    <message>
+        <source>モーション停止</source>
+        <translation>停止動作</translation>
+    </message>
+    <message>
+        <source>新規表情作成/カスタムモデル新規編集</source>
+        <translation>新增表情/新增編輯自訂模型</translation>
+    </message>
+    <message>
+        <source>表情</source>
+        <translation>表情</translation>
+    </message>
+    <message>
+        <source>表情クリア</source>
+        <translation>清除表情</translation>
+    </message>
+    <message>
+        <source>表情データ読み込み</source>
+        <translation>載入表情資料</translation>
+    </message>
+</context>
+<context>
+    <name>MotionListWindow</name>
+    <message>
+        <source>アイテム 表情・モーション 【%1】</source>
+        <translation>道具 表情・動作 【%1】</translation>
+    </message>
+    <message>
+        <source>表情・モーション 【%1】</source>
+        <translation>表情・動作 【%1】</translation>
+    </message>
+</context>
+<context>
+    <name>MotionListWindowForm</name>
+    <message>
+        <source>%1の削除</source>
+        <translation>刪除%1</translation>
+    </message>
+    <message>
+        <source>%1をselvo VEVOから削除します。
+よろしいですか？</source>
+        <translation>將從selvo VEVO中刪除%1。
+確定要繼續嗎？</translation>
+    </message>
+    <message>
+        <source>いいえ</source>
+        <translation>否</translation>
+    </message>
+    <message>
+        <source>はい</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>キャンセル</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>ショートカット設定済みのみ表示</source>
+        <translation>僅顯示已設定快捷鍵的項目</translation>
+    </message>
+    <message>
+        <source>モーション</source>
+        <translation>動作</translation>
+    </message>
+    <message>
+        <source>保存されていませんがウィンドウを閉じますか？</source>
+        <translation>尚未儲存，確定要關閉視窗嗎？</translation>
+    </message>
+    <message>
+        <source>全て展開</source>
+        <translation>全部展開</translation>
+    </message>
+    <message>
+        <source>全て閉じる</source>
+        <translation>全部收合</translation>
+    </message>
+    <message>
+        <source>画面非アクティブ時にショートカットを有効にする</source>
+        <translation>在非使用中狀態下啟用快捷鍵</translation>
+    </message>
+    <message>
+        <source>表情</source>
+        <translation>表情</translation>
+    </message>
+    <message>
+        <source>表情編集中</source>
+        <translation>表情編輯中</translation>
+    </message>
+</context>
+<context>
+    <name>MotionListWindowForm.ui</name>
+    <message>
+        <source>%1の削除</source>
+        <translation>刪除%1</translation>
+    </message>
+    <message>
+        <source>%1をselvo VEVOから削除します。
+よろしいですか？</source>
+        <translation>將從selvo VEVO中刪除%1。
+確定要繼續嗎？</translation>
+    </message>
+    <message>
+        <source>いいえ</source>
+        <translation>否</translation>
+    </message>
+    <message>
+        <source>はい</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>キャンセル</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>ショートカット設定済みのみ表示</source>
+        <translation>僅顯示已設定快捷鍵的項目</translation>
+    </message>
+    <message>
+        <source>モーション</source>
+        <translation>動作</translation>
+    </message>
+    <message>
+        <source>保存されていませんがウィンドウを閉じますか？</source>
+        <translation>尚未儲存，確定要關閉視窗嗎？</translation>
+    </message>
+    <message>
+        <source>全て展開</source>
+        <translation>全部展開</translation>
+    </message>
+    <message>
+        <source>全て閉じる</source>
+        <translation>全部收合</translation>
+    </message>
+    <message>
+        <source>画面非アクティブ時にショートカットを有効にする</source>
+        <translation>在非使用中狀態下啟用快捷鍵</translation>
+    </message>
+    <message>
+        <source>表情</source>
+        <translation>表情</translation>
+    </message>
+    <message>
+        <source>表情編集中</source>
+        <translation>表情編輯中</translation>
+    </message>
+</context>
+<context>
+    <name>MotionPanelForm</name>
+    <message>
+        <source>Idle</source>
+        <translation>Idle</translation>
+    </message>
+    <message>
+        <source>キーが重複しています</source>
+        <translation>按鍵重複</translation>
+    </message>
+    <message>
+        <source>キーを離すとオフ</source>
+        <translation>放開按鍵時關閉</translation>
+    </message>
+    <message>
+        <source>キーを離すとストップ</source>
+        <translation>放開按鍵時停止</translation>
+    </message>
+    <message>
+        <source>ショートカット</source>
+        <translation>快捷鍵</translation>
+    </message>
+    <message>
+        <source>フェードアウト</source>
+        <translation>淡出</translation>
+    </message>
+    <message>
+        <source>フェードイン</source>
+        <translation>淡入</translation>
+    </message>
+    <message>
+        <source>フェード設定</source>
+        <translation>淡入淡出設定</translation>
+    </message>
+    <message>
+        <source>モーション</source>
+        <translation>動作</translation>
+    </message>
+    <message>
+        <source>モーションモード</source>
+        <translation>動作模式</translation>
+    </message>
+    <message>
+        <source>ループ</source>
+        <translation>循環</translation>
+    </message>
+    <message>
+        <source>削除</source>
+        <translation>刪除</translation>
+    </message>
+    <message>
+        <source>物理演算を上書きする</source>
+        <translation>覆寫物理演算</translation>
+    </message>
+    <message>
+        <source>画面非アクティブ時にショートカットを有効にする</source>
+        <translation>在非使用中狀態下啟用快捷鍵</translation>
+    </message>
+    <message>
+        <source>表情</source>
+        <translation>表情</translation>
+    </message>
+    <message>
+        <source>表情編集</source>
+        <translation>編輯表情</translation>
+    </message>
+    <message>
+        <source>表示名</source>
+        <translation>顯示名稱</translation>
+    </message>
+    <message>
+        <source>通常</source>
+        <translation>一般</translation>
+    </message>
+</context>
+<context>
+    <name>MotionPanelForm.ui</name>
+    <message>
+        <source>Idle</source>
+        <translation>Idle</translation>
+    </message>
+    <message>
+        <source>キーが重複しています</source>
+        <translation>按鍵重複</translation>
+    </message>
+    <message>
+        <source>キーを離すとオフ</source>
+        <translation>放開按鍵時關閉</translation>
+    </message>
+    <message>
+        <source>キーを離すとストップ</source>
+        <translation>放開按鍵時停止</translation>
+    </message>
+    <message>
+        <source>ショートカット</source>
+        <translation>快捷鍵</translation>
+    </message>
+    <message>
+        <source>フェードアウト</source>
+        <translation>淡出</translation>
+    </message>
+    <message>
+        <source>フェードイン</source>
+        <translation>淡入</translation>
+    </message>
+    <message>
+        <source>フェード設定</source>
+        <translation>淡入淡出設定</translation>
+    </message>
+    <message>
+        <source>モーション</source>
+        <translation>動作</translation>
+    </message>
+    <message>
+        <source>モーションモード</source>
+        <translation>動作模式</translation>
+    </message>
+    <message>
+        <source>ループ</source>
+        <translation>循環</translation>
+    </message>
+    <message>
+        <source>削除</source>
+        <translation>刪除</translation>
+    </message>
+    <message>
+        <source>物理演算を上書きする</source>
+        <translation>覆寫物理演算</translation>
+    </message>
+    <message>
+        <source>画面非アクティブ時にショートカットを有効にする</source>
+        <translation>在非使用中狀態下啟用快捷鍵</translation>
+    </message>
+    <message>
+        <source>表情</source>
+        <translation>表情</translation>
+    </message>
+    <message>
+        <source>表情編集</source>
+        <translation>編輯表情</translation>
+    </message>
+    <message>
+        <source>表示名</source>
+        <translation>顯示名稱</translation>
+    </message>
+    <message>
+        <source>通常</source>
+        <translation>一般</translation>
+    </message>
+</context>
+<context>
+    <name>Tavrin::Selvo::Vevo::Qml::SceneContext</name>
+    <message>
+        <source>シーンを上書きしました</source>
+        <translation>已覆寫場景</translation>
+    </message>
+    <message>
+        <source>コラボユーザー %1 が見つかりません</source>
+        <translation>找不到聯動使用者 %1</translation>
+    </message>
+    <message>
+        <source>コラボユーザー %1 をロックします</source>
+        <translation>鎖定聯動使用者 %1</translation>
+    </message>
+</context>
+<context>
+    <name>ScenePanel</name>
+    <message>
+        <source>表示名</source>
+        <translation>顯示名稱</translation>
+    </message>
+    <message>
+        <source>ショートカット</source>
+        <translation>快捷鍵</translation>
+    </message>
+    <message>
+        <source>キーが重複しています</source>
+        <translation>按鍵重複</translation>
+    </message>
+    <message>
+        <source>画面非アクティブ時にショートカットを有効にする</source>
+        <translation>在非使用中狀態下啟用快捷鍵</translation>
+    </message>
+    <message>
+        <source>シーン</source>
+        <translation>場景</translation>
+    </message>
+    <message>
+        <source>シーンの上書き</source>
+        <translation>覆寫場景</translation>
+    </message>
+    <message>
+        <source>削除</source>
+        <translation>刪除</translation>
+    </message>
+</context>
+<context>
+    <name>SceneWindow</name>
+    <message>
+        <source>シーン設定</source>
+        <translation>場景設定</translation>
+    </message>
+    <message>
+        <source>シーンの作成</source>
+        <translation>建立場景</translation>
+    </message>
+    <message>
+        <source>キャンセル</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>作成</source>
+        <translation>建立</translation>
+    </message>
+    <message>
+        <source>シーンの上書き保存</source>
+        <translation>覆寫儲存場景</translation>
+    </message>
+    <message>
+        <source>同名のシーンが存在します。
+上書きしてよろしいですか？</source>
+        <translation>已存在同名的場景。
+確定要覆寫嗎？</translation>
+    </message>
+</context>
+<context>
+    <name>BlendModeComboBox</name>
+    <message>
+        <source>オーバーレイ</source>
+        <translation>覆蓋</translation>
+    </message>
+    <message>
+        <source>カラー</source>
+        <translation>顏色</translation>
+    </message>
+    <message>
+        <source>スクリーン</source>
+        <translation>濾色</translation>
+    </message>
+    <message>
+        <source>ソフトライト</source>
+        <translation>柔光</translation>
+    </message>
+    <message>
+        <source>乗算</source>
+        <translation>色彩增值</translation>
+    </message>
+    <message>
+        <source>加算</source>
+        <translation>加法</translation>
+    </message>
+    <message>
+        <source>合成モード</source>
+        <translation>混合模式</translation>
+    </message>
+    <message>
+        <source>焼き込みカラー</source>
+        <translation>加深顏色</translation>
+    </message>
+    <message>
+        <source>焼き込みリニア</source>
+        <translation>線性加深</translation>
+    </message>
+    <message>
+        <source>通常</source>
+        <translation>一般</translation>
+    </message>
+</context>
+<context>
+    <name>Aberration</name>
+    <message>
+        <source>色収差（イラスト）</source>
+        <translation>色差（插畫）</translation>
+    </message>
+    <message>
+        <source>角度</source>
+        <translation>角度</translation>
+    </message>
+    <message>
+        <source>距離</source>
+        <translation>距離</translation>
+    </message>
+</context>
+<context>
+    <name>AberrationCamera</name>
+    <message>
+        <source>曲率</source>
+        <translation>曲率</translation>
+    </message>
+    <message>
+        <source>色収差（カメラ）</source>
+        <translation>色差（攝影機）</translation>
+    </message>
+    <message>
+        <source>距離</source>
+        <translation>距離</translation>
+    </message>
+</context>
+<context>
+    <name>Binary</name>
+    <message>
+        <source>しきい値</source>
+        <translation>閾值</translation>
+    </message>
+    <message>
+        <source>二値化</source>
+        <translation>二值化</translation>
+    </message>
+</context>
+<context>
+    <name>BlendColor</name>
+    <message>
+        <source>ブレンドカラー（モデル）</source>
+        <translation>混合顏色（模型）</translation>
+    </message>
+    <message>
+        <source>不透明度</source>
+        <translation>不透明度</translation>
+    </message>
+</context>
+<context>
+    <name>Blur</name>
+    <message>
+        <source>ぼかし</source>
+        <translation>模糊</translation>
+    </message>
+    <message>
+        <source>範囲</source>
+        <translation>範圍</translation>
+    </message>
+</context>
+<context>
+    <name>Brightness</name>
+    <message>
+        <source>コントラスト</source>
+        <translation>對比</translation>
+    </message>
+    <message>
+        <source>明るさ</source>
+        <translation>亮度</translation>
+    </message>
+    <message>
+        <source>明るさ・コントラスト</source>
+        <translation>亮度・對比</translation>
+    </message>
+</context>
+<context>
+    <name>Colorize</name>
+    <message>
+        <source>色相</source>
+        <translation>色相</translation>
+    </message>
+</context>
+<context>
+    <name>Fisheye</name>
+    <message>
+        <source>中心位置</source>
+        <translation>中心位置</translation>
+    </message>
+    <message>
+        <source>強さ</source>
+        <translation>強度</translation>
+    </message>
+    <message>
+        <source>拡大率</source>
+        <translation>放大率</translation>
+    </message>
+    <message>
+        <source>魚眼レンズ</source>
+        <translation>魚眼鏡頭</translation>
+    </message>
+</context>
+<context>
+    <name>Gradation</name>
+    <message>
+        <source>グラデーション</source>
+        <translation>漸層</translation>
+    </message>
+    <message>
+        <source>不透明度</source>
+        <translation>不透明度</translation>
+    </message>
+    <message>
+        <source>終了位置</source>
+        <translation>結束位置</translation>
+    </message>
+    <message>
+        <source>終了色</source>
+        <translation>結束顏色</translation>
+    </message>
+    <message>
+        <source>角度</source>
+        <translation>角度</translation>
+    </message>
+    <message>
+        <source>開始位置</source>
+        <translation>開始位置</translation>
+    </message>
+    <message>
+        <source>開始色</source>
+        <translation>開始顏色</translation>
+    </message>
+</context>
+<context>
+    <name>LensBlur</name>
+    <message>
+        <source>ぼかし</source>
+        <translation>模糊</translation>
+    </message>
+    <message>
+        <source>サイズ</source>
+        <translation>尺寸</translation>
+    </message>
+    <message>
+        <source>テクスチャサイズを縮小</source>
+        <translation>縮小材質尺寸</translation>
+    </message>
+    <message>
+        <source>レンズぼかし</source>
+        <translation>鏡頭模糊</translation>
+    </message>
+    <message>
+        <source>六角形</source>
+        <translation>六邊形</translation>
+    </message>
+    <message>
+        <source>円形</source>
+        <translation>圓形</translation>
+    </message>
+    <message>
+        <source>形状</source>
+        <translation>形狀</translation>
+    </message>
+    <message>
+        <source>明るさ</source>
+        <translation>亮度</translation>
+    </message>
+    <message>
+        <source>角度</source>
+        <translation>角度</translation>
+    </message>
+</context>
+<context>
+    <name>Negation</name>
+    <message>
+        <source>ネガポジ反転</source>
+        <translation>負片反轉</translation>
+    </message>
+</context>
+<context>
+    <name>AreaScaling</name>
+    <message>
+        <source>縁取り</source>
+        <translation>描邊</translation>
+    </message>
+    <message>
+        <source>範囲</source>
+        <translation>範圍</translation>
+    </message>
+    <message>
+        <source>ぼかし</source>
+        <translation>模糊</translation>
+    </message>
+    <message>
+        <source>不透明度</source>
+        <translation>不透明度</translation>
+    </message>
+</context>
+<context>
+    <name>Dither</name>
+    <message>
+        <source>ディザ</source>
+        <translation>混色</translation>
+    </message>
+    <message>
+        <source>粗さ</source>
+        <translation>粗糙度</translation>
+    </message>
+    <message>
+        <source>不透明度</source>
+        <translation>不透明度</translation>
+    </message>
+</context>
+<context>
+    <name>Grain</name>
+    <message>
+        <source>フィルムグレイン</source>
+        <translation>底片顆粒</translation>
+    </message>
+    <message>
+        <source>不透明度</source>
+        <translation>不透明度</translation>
+    </message>
+    <message>
+        <source>ノイズの大きさ</source>
+        <translation>雜訊大小</translation>
+    </message>
+    <message>
+        <source>明るさ補正</source>
+        <translation>亮度修正</translation>
+    </message>
+    <message>
+        <source>アニメーション</source>
+        <translation>動畫</translation>
+    </message>
+</context>
+<context>
+    <name>Halftone</name>
+    <message>
+        <source>ハーフトーン</source>
+        <translation>半色調</translation>
+    </message>
+    <message>
+        <source>モード</source>
+        <translation>模式</translation>
+    </message>
+    <message>
+        <source>サイズ</source>
+        <translation>尺寸</translation>
+    </message>
+    <message>
+        <source>シアンの量</source>
+        <translation>青色量</translation>
+    </message>
+    <message>
+        <source>マゼンタの量</source>
+        <translation>洋紅量</translation>
+    </message>
+    <message>
+        <source>イエローの量</source>
+        <translation>黃色量</translation>
+    </message>
+    <message>
+        <source>ブラックの量</source>
+        <translation>黑色量</translation>
+    </message>
+    <message>
+        <source>明るい範囲</source>
+        <translation>明亮範圍</translation>
+    </message>
+    <message>
+        <source>暗い範囲</source>
+        <translation>暗部範圍</translation>
+    </message>
+</context>
+<context>
+    <name>Mosaic</name>
+    <message>
+        <source>モザイク</source>
+        <translation>馬賽克</translation>
+    </message>
+    <message>
+        <source>サイズ</source>
+        <translation>尺寸</translation>
+    </message>
+</context>
+<context>
+    <name>Outline</name>
+    <message>
+        <source>線画抽出</source>
+        <translation>線稿擷取</translation>
+    </message>
+    <message>
+        <source>線の太さ</source>
+        <translation>線條粗細</translation>
+    </message>
+    <message>
+        <source>元画像を表示</source>
+        <translation>顯示原始圖片</translation>
+    </message>
+    <message>
+        <source>線の濃さ</source>
+        <translation>線條濃度</translation>
+    </message>
+</context>
+<context>
+    <name>Shadow</name>
+    <message>
+        <source>影</source>
+        <translation>陰影</translation>
+    </message>
+    <message>
+        <source>距離</source>
+        <translation>距離</translation>
+    </message>
+    <message>
+        <source>角度</source>
+        <translation>角度</translation>
+    </message>
+    <message>
+        <source>拡大率</source>
+        <translation>放大率</translation>
+    </message>
+    <message>
+        <source>不透明度</source>
+        <translation>不透明度</translation>
+    </message>
+</context>
+<context>
+    <name>TextureSynthesis</name>
+    <message>
+        <source>テクスチャ合成</source>
+        <translation>材質合成</translation>
+    </message>
+    <message>
+        <source>画像の表示方法</source>
+        <translation>圖片顯示方式</translation>
+    </message>
+    <message>
+        <source>引き伸ばし</source>
+        <translation>延展</translation>
+    </message>
+    <message>
+        <source>最大化</source>
+        <translation>最大化</translation>
+    </message>
+    <message>
+        <source>タイル</source>
+        <translation>並排</translation>
+    </message>
+    <message>
+        <source>画像を選択</source>
+        <translation>選擇圖片</translation>
+    </message>
+    <message>
+        <source>不透明度</source>
+        <translation>不透明度</translation>
+    </message>
+    <message>
+        <source>拡大率</source>
+        <translation>放大率</translation>
+    </message>
+    <message>
+        <source>画像</source>
+        <translation>圖片</translation>
+    </message>
+</context>
+<context>
+    <name>Vignette</name>
+    <message>
+        <source>ビネット</source>
+        <translation>暈影</translation>
+    </message>
+    <message>
+        <source>強さ</source>
+        <translation>強度</translation>
+    </message>
+    <message>
+        <source>最大ぼかし</source>
+        <translation>最大模糊</translation>
+    </message>
+    <message>
+        <source>最大色収差</source>
+        <translation>最大色差</translation>
+    </message>
+</context>
+<context>
+    <name>NestedBlurSlider</name>
+    <message>
+        <source>範囲</source>
+        <translation>範圍</translation>
+    </message>
+</context>
+<context>
+    <name>Glow</name>
+    <message>
+        <source>グロー</source>
+        <translation>光暈</translation>
+    </message>
+    <message>
+        <source>明るさ</source>
+        <translation>亮度</translation>
+    </message>
+    <message>
+        <source>不透明度</source>
+        <translation>不透明度</translation>
+    </message>
+</context>
+<context>
+    <name>Diffusion</name>
+    <message>
+        <source>ディフュージョン</source>
+        <translation>柔焦</translation>
+    </message>
+    <message>
+        <source>明るさ</source>
+        <translation>亮度</translation>
+    </message>
+    <message>
+        <source>不透明度</source>
+        <translation>不透明度</translation>
+    </message>
+</context>
+<context>
+    <name>Bloom</name>
+    <message>
+        <source>ブルーム</source>
+        <translation>泛光</translation>
+    </message>
+    <message>
+        <source>しきい値</source>
+        <translation>閾值</translation>
+    </message>
+    <message>
+        <source>透明度</source>
+        <translation>透明度</translation>
+    </message>
+</context>
+<context>
+    <name>Flare</name>
+    <message>
+        <source>フレア</source>
+        <translation>光斑</translation>
+    </message>
+    <message>
+        <source>強さ</source>
+        <translation>強度</translation>
+    </message>
+    <message>
+        <source>角度</source>
+        <translation>角度</translation>
+    </message>
+    <message>
+        <source>透明度</source>
+        <translation>透明度</translation>
+    </message>
+</context>
+<context>
+    <name>Backlight</name>
+    <message>
+        <source>バックライト</source>
+        <translation>背光</translation>
+    </message>
+    <message>
+        <source>強さ</source>
+        <translation>強度</translation>
+    </message>
+    <message>
+        <source>角度</source>
+        <translation>角度</translation>
+    </message>
+    <message>
+        <source>不透明度</source>
+        <translation>不透明度</translation>
+    </message>
+</context>
+<context>
+    <name>Gaming</name>
+    <message>
+        <source>ゲーミング</source>
+        <translation>炫彩</translation>
+    </message>
+    <message>
+        <source>周期</source>
+        <translation>週期</translation>
+    </message>
+    <message>
+        <source>不透明度</source>
+        <translation>不透明度</translation>
+    </message>
+    <message>
+        <source>彩度</source>
+        <translation>飽和度</translation>
+    </message>
+    <message>
+        <source>明るさ</source>
+        <translation>亮度</translation>
+    </message>
+    <message>
+        <source>発光</source>
+        <translation>發光</translation>
+    </message>
+</context>
+<context>
+    <name>LensFlare</name>
+    <message>
+        <source>レンズフレア</source>
+        <translation>鏡頭光斑</translation>
+    </message>
+    <message>
+        <source>光源の位置 X</source>
+        <translation>光源位置 X</translation>
+    </message>
+    <message>
+        <source>光源の位置 Y</source>
+        <translation>光源位置 Y</translation>
+    </message>
+    <message>
+        <source>光度</source>
+        <translation>光度</translation>
+    </message>
+    <message>
+        <source>揺れ</source>
+        <translation>搖晃</translation>
+    </message>
+    <message>
+        <source>角度</source>
+        <translation>角度</translation>
+    </message>
+    <message>
+        <source>光条を表示</source>
+        <translation>顯示光芒</translation>
+    </message>
+    <message>
+        <source>光条の数</source>
+        <translation>光芒數量</translation>
+    </message>
+    <message>
+        <source>光条の長さ</source>
+        <translation>光芒長度</translation>
+    </message>
+    <message>
+        <source>レンズフレア（ベール）を表示</source>
+        <translation>顯示鏡頭光斑（光幕）</translation>
+    </message>
+    <message>
+        <source>ゴーストを表示</source>
+        <translation>顯示鬼影</translation>
+    </message>
+    <message>
+        <source>ゴーストの形</source>
+        <translation>鬼影形狀</translation>
+    </message>
+    <message>
+        <source>ゴーストの大きさ</source>
+        <translation>鬼影大小</translation>
+    </message>
+    <message>
+        <source>レンズフレア（エッジ）を表示</source>
+        <translation>顯示鏡頭光斑（邊緣）</translation>
+    </message>
+    <message>
+        <source>レンズフレア（エッジ）の大きさ</source>
+        <translation>鏡頭光斑（邊緣）大小</translation>
+    </message>
+    <message>
+        <source>レンズフレア（エッジ）の強さ</source>
+        <translation>鏡頭光斑（邊緣）強度</translation>
+    </message>
+</context>
+<context>
+    <name>CameraMap</name>
+    <message>
+        <source>簡易カメラマップ</source>
+        <translation>簡易攝影機映射</translation>
+    </message>
+    <message>
+        <source>消失点を表示</source>
+        <translation>顯示消失點</translation>
+    </message>
+    <message>
+        <source>消失点 X</source>
+        <translation>消失點 X</translation>
+    </message>
+    <message>
+        <source>消失点 Y</source>
+        <translation>消失點 Y</translation>
+    </message>
+    <message>
+        <source>移動 X</source>
+        <translation>移動 X</translation>
+    </message>
+    <message>
+        <source>移動 Y</source>
+        <translation>移動 Y</translation>
+    </message>
+</context>
+<context>
+    <name>CameraShake</name>
+    <message>
+        <source>手ぶれ</source>
+        <translation>手震</translation>
+    </message>
+    <message>
+        <source>ズーム</source>
+        <translation>縮放</translation>
+    </message>
+    <message>
+        <source>揺れの速さ X</source>
+        <translation>搖晃速度 X</translation>
+    </message>
+    <message>
+        <source>揺れの速さ Y</source>
+        <translation>搖晃速度 Y</translation>
+    </message>
+    <message>
+        <source>揺れの大きさ X</source>
+        <translation>搖晃幅度 X</translation>
+    </message>
+    <message>
+        <source>揺れの大きさ Y</source>
+        <translation>搖晃幅度 Y</translation>
+    </message>
+</context>
+<context>
+    <name>Glitch</name>
+    <message>
+        <source>グリッチ</source>
+        <translation>故障</translation>
+    </message>
+    <message>
+        <source>強さ</source>
+        <translation>強度</translation>
+    </message>
+    <message>
+        <source>色収差</source>
+        <translation>色差</translation>
+    </message>
+    <message>
+        <source>ずれ X</source>
+        <translation>偏移 X</translation>
+    </message>
+    <message>
+        <source>ずれ Y</source>
+        <translation>偏移 Y</translation>
+    </message>
+</context>
+<context>
+    <name>EditableParticleItem</name>
+    <message>
+        <source>パーティクル</source>
+        <translation>粒子</translation>
+    </message>
+    <message>
+        <source>削除</source>
+        <translation>刪除</translation>
+    </message>
+    <message>
+        <source>プレビュー</source>
+        <translation>預覽</translation>
+    </message>
+    <message>
+        <source>画像</source>
+        <translation>圖片</translation>
+    </message>
+    <message>
+        <source>画像を選択</source>
+        <translation>選擇圖片</translation>
+    </message>
+    <message>
+        <source>不透明度</source>
+        <translation>不透明度</translation>
+    </message>
+    <message>
+        <source>色</source>
+        <translation>顏色</translation>
+    </message>
+    <message>
+        <source>速度 X</source>
+        <translation>速度 X</translation>
+    </message>
+    <message>
+        <source>速度 X のばらつき</source>
+        <translation>速度 X 的隨機性</translation>
+    </message>
+    <message>
+        <source>速度 Y</source>
+        <translation>速度 Y</translation>
+    </message>
+    <message>
+        <source>速度 Y のばらつき</source>
+        <translation>速度 Y 的隨機性</translation>
+    </message>
+    <message>
+        <source>加速度 X</source>
+        <translation>加速度 X</translation>
+    </message>
+    <message>
+        <source>加速度 X のばらつき</source>
+        <translation>加速度 X 的隨機性</translation>
+    </message>
+    <message>
+        <source>加速度 Y</source>
+        <translation>加速度 Y</translation>
+    </message>
+    <message>
+        <source>加速度 Y のばらつき</source>
+        <translation>加速度 Y 的隨機性</translation>
+    </message>
+    <message>
+        <source>量</source>
+        <translation>數量</translation>
+    </message>
+    <message>
+        <source>寿命</source>
+        <translation>壽命</translation>
+    </message>
+    <message>
+        <source>大きさ</source>
+        <translation>大小</translation>
+    </message>
+    <message>
+        <source>大きさのばらつき</source>
+        <translation>大小的隨機性</translation>
+    </message>
+    <message>
+        <source>自動回転</source>
+        <translation>自動旋轉</translation>
+    </message>
+    <message>
+        <source>回転</source>
+        <translation>旋轉</translation>
+    </message>
+    <message>
+        <source>回転のばらつき</source>
+        <translation>旋轉的隨機性</translation>
+    </message>
+    <message>
+        <source>エミッター X</source>
+        <translation>發射器 X</translation>
+    </message>
+    <message>
+        <source>エミッター Y</source>
+        <translation>發射器 Y</translation>
+    </message>
+    <message>
+        <source>エミッター W</source>
+        <translation>發射器 W</translation>
+    </message>
+    <message>
+        <source>エミッター H</source>
+        <translation>發射器 H</translation>
+    </message>
+    <message>
+        <source>乱流</source>
+        <translation>亂流</translation>
+    </message>
+</context>
+<context>
+    <name>EditableParticle</name>
+    <message>
+        <source>編集可能パーティクル</source>
+        <translation>可編輯粒子</translation>
+    </message>
+    <message>
+        <source>パーティクルを追加</source>
+        <translation>新增粒子</translation>
+    </message>
+</context>
+<context>
+    <name>Smoke</name>
+    <message>
+        <source>煙</source>
+        <translation>煙</translation>
+    </message>
+    <message>
+        <source>速さ</source>
+        <translation>速度</translation>
+    </message>
+    <message>
+        <source>角度</source>
+        <translation>角度</translation>
+    </message>
+</context>
+<context>
+    <name>RainWindow</name>
+    <message>
+        <source>雨の窓</source>
+        <translation>雨窗</translation>
+    </message>
+    <message>
+        <source>量</source>
+        <translation>數量</translation>
+    </message>
+    <message>
+        <source>大きさ</source>
+        <translation>大小</translation>
+    </message>
+    <message>
+        <source>不透明度</source>
+        <translation>不透明度</translation>
+    </message>
+    <message>
+        <source>ぼかし</source>
+        <translation>模糊</translation>
+    </message>
+</context>
+<context>
+    <name>Snow</name>
+    <message>
+        <source>雪</source>
+        <translation>雪</translation>
+    </message>
+    <message>
+        <source>速さ</source>
+        <translation>速度</translation>
+    </message>
+    <message>
+        <source>量</source>
+        <translation>數量</translation>
+    </message>
+    <message>
+        <source>大きさ</source>
+        <translation>大小</translation>
+    </message>
+    <message>
+        <source>表示 (小)</source>
+        <translation>顯示（小）</translation>
+    </message>
+    <message>
+        <source>表示 (中)</source>
+        <translation>顯示（中）</translation>
+    </message>
+    <message>
+        <source>表示 (大)</source>
+        <translation>顯示（大）</translation>
+    </message>
+</context>
+<context>
+    <name>Dust</name>
+    <message>
+        <source>ほこり</source>
+        <translation>灰塵</translation>
+    </message>
+    <message>
+        <source>量</source>
+        <translation>數量</translation>
+    </message>
+    <message>
+        <source>大きさ</source>
+        <translation>大小</translation>
+    </message>
+    <message>
+        <source>不透明度</source>
+        <translation>不透明度</translation>
+    </message>
+    <message>
+        <source>表示 (小)</source>
+        <translation>顯示（小）</translation>
+    </message>
+    <message>
+        <source>表示 (中)</source>
+        <translation>顯示（中）</translation>
+    </message>
+    <message>
+        <source>表示 (大)</source>
+        <translation>顯示（大）</translation>
+    </message>
+    <message>
+        <source>速さ</source>
+        <translation>速度</translation>
+    </message>
+    <message>
+        <source>強度</source>
+        <translation>強度</translation>
+    </message>
+</context>
+<context>
+    <name>Confetti</name>
+    <message>
+        <source>紙吹雪</source>
+        <translation>彩紙</translation>
+    </message>
+    <message>
+        <source>速さ</source>
+        <translation>速度</translation>
+    </message>
+    <message>
+        <source>量</source>
+        <translation>數量</translation>
+    </message>
+    <message>
+        <source>大きさ</source>
+        <translation>大小</translation>
+    </message>
+    <message>
+        <source>幅</source>
+        <translation>寬度</translation>
+    </message>
+    <message>
+        <source>回転の速さ</source>
+        <translation>旋轉速度</translation>
+    </message>
+</context>
+<context>
+    <name>Comet</name>
+    <message>
+        <source>流れ星</source>
+        <translation>流星</translation>
+    </message>
+    <message>
+        <source>速さ</source>
+        <translation>速度</translation>
+    </message>
+    <message>
+        <source>量</source>
+        <translation>數量</translation>
+    </message>
+    <message>
+        <source>大きさ</source>
+        <translation>大小</translation>
+    </message>
+    <message>
+        <source>角度</source>
+        <translation>角度</translation>
+    </message>
+    <message>
+        <source>不透明度</source>
+        <translation>不透明度</translation>
+    </message>
+    <message>
+        <source>彩度</source>
+        <translation>飽和度</translation>
+    </message>
+    <message>
+        <source>明るさ</source>
+        <translation>亮度</translation>
+    </message>
+</context>
+<context>
+    <name>AfterImage</name>
+    <message>
+        <source>残像</source>
+        <translation>殘影</translation>
+    </message>
+    <message>
+        <source>ぼかし</source>
+        <translation>模糊</translation>
+    </message>
+    <message>
+        <source>不透明度</source>
+        <translation>不透明度</translation>
+    </message>
+</context>
+<context>
+    <name>CRT</name>
+    <message>
+        <source>ブラウン管</source>
+        <translation>映像管</translation>
+    </message>
+    <message>
+        <source>色収差</source>
+        <translation>色差</translation>
+    </message>
+    <message>
+        <source>色収差の強さ</source>
+        <translation>色差強度</translation>
+    </message>
+    <message>
+        <source>画面の歪み</source>
+        <translation>畫面扭曲</translation>
+    </message>
+    <message>
+        <source>歪みの強さ</source>
+        <translation>扭曲強度</translation>
+    </message>
+    <message>
+        <source>モニター風</source>
+        <translation>螢幕風格</translation>
+    </message>
+    <message>
+        <source>走査線</source>
+        <translation>掃描線</translation>
+    </message>
+    <message>
+        <source>走査線の速さ</source>
+        <translation>掃描線速度</translation>
+    </message>
+    <message>
+        <source>走査線の合成量</source>
+        <translation>掃描線合成量</translation>
+    </message>
+    <message>
+        <source>走査線の太さ</source>
+        <translation>掃描線粗細</translation>
+    </message>
+    <message>
+        <source>ノイズ (ちらつき)</source>
+        <translation>雜訊（閃爍）</translation>
+    </message>
+    <message>
+        <source>ノイズ (ずれ)</source>
+        <translation>雜訊（偏移）</translation>
+    </message>
+    <message>
+        <source>ノイズ (ずれ) の移動時間</source>
+        <translation>雜訊（偏移）移動時間</translation>
+    </message>
+</context>
+<context>
+    <name>Posterize</name>
+    <message>
+        <source>ポスタリゼーション</source>
+        <translation>色調分離</translation>
+    </message>
+    <message>
+        <source>明るさ補正</source>
+        <translation>亮度修正</translation>
+    </message>
+    <message>
+        <source>階調</source>
+        <translation>色階</translation>
+    </message>
+</context>
+<context>
+    <name>RadialBlur</name>
+    <message>
+        <source>ぼかしの強さ</source>
+        <translation>模糊強度</translation>
+    </message>
+    <message>
+        <source>ぼかし（放射）</source>
+        <translation>模糊（放射）</translation>
+    </message>
+</context>
+<context>
+    <name>Saturation</name>
+    <message>
+        <source>彩度</source>
+        <translation>飽和度</translation>
+    </message>
+</context>
+<context>
+    <name>Sharpen</name>
+    <message>
+        <source>シャープネス</source>
+        <translation>銳利度</translation>
+    </message>
+    <message>
+        <source>強さ</source>
+        <translation>強度</translation>
+    </message>
+</context>
+<context>
+    <name>SwapColor</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>キャンセル</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>スポイト</source>
+        <translation>滴管</translation>
+    </message>
+    <message>
+        <source>彩度の許容範囲</source>
+        <translation>飽和度容許範圍</translation>
+    </message>
+    <message>
+        <source>明度の許容範囲</source>
+        <translation>明度容許範圍</translation>
+    </message>
+    <message>
+        <source>置換前</source>
+        <translation>取代前</translation>
+    </message>
+    <message>
+        <source>置換後</source>
+        <translation>取代後</translation>
+    </message>
+    <message>
+        <source>色相の許容範囲</source>
+        <translation>色相容許範圍</translation>
+    </message>
+    <message>
+        <source>色置換</source>
+        <translation>顏色取代</translation>
+    </message>
+</context>
+<context>
+    <name>TintTritone</name>
+    <message>
+        <source>カラートーン</source>
+        <translation>色調</translation>
+    </message>
+    <message>
+        <source>シャドウ</source>
+        <translation>陰影</translation>
+    </message>
+    <message>
+        <source>トーン数</source>
+        <translation>色調數</translation>
+    </message>
+    <message>
+        <source>ハイライト</source>
+        <translation>亮部</translation>
+    </message>
+    <message>
+        <source>不透明度</source>
+        <translation>不透明度</translation>
+    </message>
+    <message>
+        <source>中間色</source>
+        <translation>中間色</translation>
+    </message>
+</context>
+<context>
+    <name>Woble</name>
+    <message>
+        <source>ゆらぎ</source>
+        <translation>波動</translation>
+    </message>
+    <message>
+        <source>強さ</source>
+        <translation>強度</translation>
+    </message>
+    <message>
+        <source>複雑さ</source>
+        <translation>複雜度</translation>
+    </message>
+</context>
+<context>
+    <name>ColorCorrectionController</name>
+    <message>
+        <source>ブレンドカラー</source>
+        <translation>混合顏色</translation>
+    </message>
+    <message>
+        <source>色調補正（%1）</source>
+        <translation>色調修正（%1）</translation>
+    </message>
+</context>
+<context>
+    <name>EffectWindow</name>
+    <message>
+        <source>エフェクト設定</source>
+        <translation>特效設定</translation>
+    </message>
+    <message>
+        <source>モデル</source>
+        <translation>模型</translation>
+    </message>
+    <message>
+        <source>全体</source>
+        <translation>整體</translation>
+    </message>
+    <message>
+        <source>背景</source>
+        <translation>背景</translation>
+    </message>
+    <message>
+        <source>全てリセット</source>
+        <translation>全部重設</translation>
+    </message>
+    <message>
+        <source>背景をリセット</source>
+        <translation>重設背景</translation>
+    </message>
+    <message>
+        <source>モデルをリセット</source>
+        <translation>重設模型</translation>
+    </message>
+    <message>
+        <source>全体をリセット</source>
+        <translation>重設整體</translation>
+    </message>
+</context>
+<context>
+    <name>LayerController</name>
+    <message>
+        <source>リセット</source>
+        <translation>重設</translation>
+    </message>
+</context>
+<context>
+    <name>ShaderController</name>
+    <message>
+        <source>βマークのついたエフェクトは開発中です。</source>
+        <translation>帶有β標記的特效正在開發中。</translation>
+    </message>
+    <message>
+        <source>すべて</source>
+        <translation>全部</translation>
+    </message>
+    <message>
+        <source>エフェクトを追加</source>
+        <translation>新增特效</translation>
+    </message>
+    <message>
+        <source>カラー</source>
+        <translation>顏色</translation>
+    </message>
+    <message>
+        <source>パーティクル</source>
+        <translation>粒子</translation>
+    </message>
+    <message>
+        <source>新着</source>
+        <translation>最新</translation>
+    </message>
+    <message>
+        <source>検索</source>
+        <translation>搜尋</translation>
+    </message>
+    <message>
+        <source>特殊効果（%1）</source>
+        <translation>特殊效果（%1）</translation>
+    </message>
+    <message>
+        <source>現在設定しているプラグインは将来 &lt;br&gt;使えなくなる可能性があります。</source>
+        <translation>目前設定的外掛程式將來 &lt;br&gt;可能無法使用。</translation>
+    </message>
+    <message>
+        <source>追加</source>
+        <translation>新增</translation>
+    </message>
+</context>
+<context>
+    <name>AmbientLight</name>
+    <message>
+        <source>ウィンドウ</source>
+        <translation>視窗</translation>
+    </message>
+    <message>
+        <source>グラデーションを適用</source>
+        <translation>套用漸層</translation>
+    </message>
+    <message>
+        <source>ディスプレイ</source>
+        <translation>顯示器</translation>
+    </message>
+    <message>
+        <source>不透明度</source>
+        <translation>不透明度</translation>
+    </message>
+    <message>
+        <source>参照する画面を選択</source>
+        <translation>選擇參照的畫面</translation>
+    </message>
+    <message>
+        <source>環境光</source>
+        <translation>環境光</translation>
+    </message>
+    <message>
+        <source>終了位置</source>
+        <translation>結束位置</translation>
+    </message>
+    <message>
+        <source>角度</source>
+        <translation>角度</translation>
+    </message>
+    <message>
+        <source>開始位置</source>
+        <translation>開始位置</translation>
+    </message>
+</context>
+<context>
+    <name>Tavrin::Selvo::Vevo::Qml::MotionRecorderContext</name>
+    <message>
+        <source>動画ファイルを選択</source>
+        <translation>選擇影片檔案</translation>
+    </message>
+    <message>
+        <source>秒</source>
+        <translation>秒</translation>
+    </message>
+    <message>
+        <source>音声のみ</source>
+        <translation>僅音訊</translation>
+    </message>
+    <message>
+        <source>注意</source>
+        <translation>注意</translation>
+    </message>
+    <message>
+        <source>実験的機能のため非常に重い可能性があります</source>
+        <translation>由於是實驗性功能，可能會非常耗資源</translation>
+    </message>
+    <message>
+        <source>録画中...</source>
+        <translation>錄製中...</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation>停止</translation>
+    </message>
+</context>
+<context>
+    <name>MotionRecorderWindow</name>
+    <message>
+        <source>アニメーションデータ作成</source>
+        <translation>建立動畫資料</translation>
+    </message>
+    <message>
+        <source>物理演算パラメータを表示</source>
+        <translation>顯示物理演算參數</translation>
+    </message>
+    <message>
+        <source>物理演算パラメータを非表示</source>
+        <translation>隱藏物理演算參數</translation>
+    </message>
+    <message>
+        <source>対象モデル:</source>
+        <translation>目標模型:</translation>
+    </message>
+    <message>
+        <source>録画</source>
+        <translation>錄製</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>録画中</source>
+        <translation>錄製中</translation>
+    </message>
+    <message>
+        <source>ファイル読み込み</source>
+        <translation>讀取檔案</translation>
+    </message>
+    <message>
+        <source>スムージング:</source>
+        <translation>平滑化:</translation>
+    </message>
+    <message>
+        <source>すべてのパラメータを書き出し対象に選択/解除</source>
+        <translation>全選/取消選取要匯出的參數</translation>
+    </message>
+    <message>
+        <source>パラメータ</source>
+        <translation>參數</translation>
+    </message>
+    <message>
+        <source>録画したモーションを再生/停止</source>
+        <translation>播放/停止錄製的動作</translation>
+    </message>
+    <message>
+        <source>タイムライン</source>
+        <translation>時間軸</translation>
+    </message>
+    <message>
+        <source>先頭に戻る</source>
+        <translation>回到開頭</translation>
+    </message>
+    <message>
+        <source>1フレーム前に戻る</source>
+        <translation>後退1格</translation>
+    </message>
+    <message>
+        <source>再生/一時停止</source>
+        <translation>播放/暫停</translation>
+    </message>
+    <message>
+        <source>1フレーム進む</source>
+        <translation>前進1格</translation>
+    </message>
+    <message>
+        <source>末尾に移動</source>
+        <translation>移至結尾</translation>
+    </message>
+    <message>
+        <source>速度:</source>
+        <translation>速度:</translation>
+    </message>
+    <message>
+        <source>ループ再生</source>
+        <translation>循環播放</translation>
+    </message>
+    <message>
+        <source>パラメータを選択してください</source>
+        <translation>請選擇參數</translation>
+    </message>
+    <message>
+        <source>閉じる</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>儲存</translation>
+    </message>
+</context>
+<context>
+    <name>MotionCanvasForm.ui</name>
+    <message>
+        <source>タイムラインを縮小表示</source>
+        <translation>縮小時間軸</translation>
+    </message>
+    <message>
+        <source>タイムラインを拡大表示</source>
+        <translation>放大時間軸</translation>
+    </message>
+</context>
+<context>
+    <name>MotionCanvasForm</name>
+    <message>
+        <source>タイムラインを縮小表示</source>
+        <translation>縮小時間軸</translation>
+    </message>
+    <message>
+        <source>タイムラインを拡大表示</source>
+        <translation>放大時間軸</translation>
+    </message>
+</context>
+<context>
+    <name>CollaborationJoin</name>
+    <message>
+        <source>アジア</source>
+        <translation>亞洲</translation>
+    </message>
+    <message>
+        <source>オーストラリア</source>
+        <translation>澳洲</translation>
+    </message>
+    <message>
+        <source>カナダ（東）</source>
+        <translation>加拿大（東部）</translation>
+    </message>
+    <message>
+        <source>中国本土</source>
+        <translation>中國大陸</translation>
+    </message>
+    <message>
+        <source>ヨーロッパ</source>
+        <translation>歐洲</translation>
+    </message>
+    <message>
+        <source>香港</source>
+        <translation>香港</translation>
+    </message>
+    <message>
+        <source>インド</source>
+        <translation>印度</translation>
+    </message>
+    <message>
+        <source>日本</source>
+        <translation>日本</translation>
+    </message>
+    <message>
+        <source>南アフリカ</source>
+        <translation>南非</translation>
+    </message>
+    <message>
+        <source>南米</source>
+        <translation>南美</translation>
+    </message>
+    <message>
+        <source>韓国</source>
+        <translation>韓國</translation>
+    </message>
+    <message>
+        <source>トルコ</source>
+        <translation>土耳其</translation>
+    </message>
+    <message>
+        <source>アラブ首長国連邦</source>
+        <translation>阿拉伯聯合大公國</translation>
+    </message>
+    <message>
+        <source>アメリカ（東）</source>
+        <translation>美國（東部）</translation>
+    </message>
+    <message>
+        <source>アメリカ（西）</source>
+        <translation>美國（西部）</translation>
+    </message>
+    <message>
+        <source>アメリカ（南中部）</source>
+        <translation>美國（中南部）</translation>
+    </message>
+    <message>
+        <source>ロシア</source>
+        <translation>俄羅斯</translation>
+    </message>
+    <message>
+        <source>ロシア（東）</source>
+        <translation>俄羅斯（東部）</translation>
+    </message>
+    <message>
+        <source>入室に失敗しました。一度切断しますので、再度お試しください。</source>
+        <translation>進入房間失敗。將暫時中斷連線，請再試一次。</translation>
+    </message>
+    <message>
+        <source>入室に失敗しました。部屋の人数が上限を超えています。</source>
+        <translation>進入房間失敗。房間人數已超過上限。</translation>
+    </message>
+    <message>
+        <source>存在しないルームIDが一定回数連続して入力されたため、コラボ機能の使用が3分間ロックされます。&lt;br/&gt;時間を空けて再度お試しください。</source>
+        <translation>由於連續多次輸入不存在的房間ID，聯動功能將被鎖定3分鐘。&lt;br/&gt;請稍後再試。</translation>
+    </message>
+    <message>
+        <source>エラー</source>
+        <translation>錯誤</translation>
+    </message>
+    <message>
+        <source>入室に失敗しました。ID等確認の上、再度お試しください。</source>
+        <translation>進入房間失敗。請確認ID等資訊後再試一次。</translation>
+    </message>
+    <message>
+        <source>ルームIDが存在しません。</source>
+        <translation>房間ID不存在。</translation>
+    </message>
+    <message>
+        <source>入室に失敗しました。再度お試しください。</source>
+        <translation>進入房間失敗。請再試一次。</translation>
+    </message>
+    <message>
+        <source>接続に失敗しました。ネットワーク接続を確認して再度お試しください。</source>
+        <translation>連線失敗。請確認網路連線後再試一次。</translation>
+    </message>
+    <message>
+        <source>接続エラー</source>
+        <translation>連線錯誤</translation>
+    </message>
+</context>
+<context>
+    <name>CollaborationJoinForm.ui</name>
+    <message>
+        <source>ルームを作る</source>
+        <translation>建立房間</translation>
+    </message>
+    <message>
+        <source>ルームに参加</source>
+        <translation>加入房間</translation>
+    </message>
+    <message>
+        <source>ルームID</source>
+        <translation>房間ID</translation>
+    </message>
+    <message>
+        <source>ペースト</source>
+        <translation>貼上</translation>
+    </message>
+    <message>
+        <source>※ ルームIDが不正な値です</source>
+        <translation>* 房間ID無效</translation>
+    </message>
+    <message>
+        <source>サーバー</source>
+        <translation>伺服器</translation>
+    </message>
+    <message>
+        <source>ユーザー名</source>
+        <translation>使用者名稱</translation>
+    </message>
+    <message>
+        <source>※ ユーザー名は16文字以内である必要があります</source>
+        <translation>* 使用者名稱不得超過16個字元</translation>
+    </message>
+    <message>
+        <source>※ ユーザー名が設定されていません</source>
+        <translation>* 未設定使用者名稱</translation>
+    </message>
+    <message>
+        <source>モデルデータ送信</source>
+        <translation>傳送模型資料</translation>
+    </message>
+    <message>
+        <source>コラボ相手にモデルとそのパラメータデータを送信します&lt;br&gt;（退出時に、送信したモデルデータは削除されます）</source>
+        <translation>向聯動對象傳送模型及其參數資料&lt;br&gt;（退出時，已傳送的模型資料將被刪除）</translation>
+    </message>
+    <message>
+        <source>トラッキングデータ送信</source>
+        <translation>傳送追蹤資料</translation>
+    </message>
+    <message>
+        <source>コラボ相手にカメラのトラッキングデータを送信します&lt;br&gt;（モデルは送信されず、コラボ相手がモデルを設定します）</source>
+        <translation>向聯動對象傳送攝影機的追蹤資料&lt;br&gt;（不傳送模型，由聯動對象設定模型）</translation>
+    </message>
+    <message>
+        <source>トラッキングを選択</source>
+        <translation>選擇追蹤</translation>
+    </message>
+    <message>
+        <source>※ トラッキングが選択されていません</source>
+        <translation>* 未選擇追蹤</translation>
+    </message>
+    <message>
+        <source>キャンセル</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>ルーム作成</source>
+        <translation>建立房間</translation>
+    </message>
+    <message>
+        <source>参加する</source>
+        <translation>加入</translation>
+    </message>
+</context>
+<context>
+    <name>CollaborationJoinForm</name>
+    <message>
+        <source>ルームを作る</source>
+        <translation>建立房間</translation>
+    </message>
+    <message>
+        <source>ルームに参加</source>
+        <translation>加入房間</translation>
+    </message>
+    <message>
+        <source>ルームID</source>
+        <translation>房間ID</translation>
+    </message>
+    <message>
+        <source>ペースト</source>
+        <translation>貼上</translation>
+    </message>
+    <message>
+        <source>※ ルームIDが不正な値です</source>
+        <translation>* 房間ID無效</translation>
+    </message>
+    <message>
+        <source>サーバー</source>
+        <translation>伺服器</translation>
+    </message>
+    <message>
+        <source>ユーザー名</source>
+        <translation>使用者名稱</translation>
+    </message>
+    <message>
+        <source>※ ユーザー名は16文字以内である必要があります</source>
+        <translation>* 使用者名稱不得超過16個字元</translation>
+    </message>
+    <message>
+        <source>※ ユーザー名が設定されていません</source>
+        <translation>* 未設定使用者名稱</translation>
+    </message>
+    <message>
+        <source>モデルデータ送信</source>
+        <translation>傳送模型資料</translation>
+    </message>
+    <message>
+        <source>コラボ相手にモデルとそのパラメータデータを送信します&lt;br&gt;（退出時に、送信したモデルデータは削除されます）</source>
+        <translation>向聯動對象傳送模型及其參數資料&lt;br&gt;（退出時，已傳送的模型資料將被刪除）</translation>
+    </message>
+    <message>
+        <source>トラッキングデータ送信</source>
+        <translation>傳送追蹤資料</translation>
+    </message>
+    <message>
+        <source>コラボ相手にカメラのトラッキングデータを送信します&lt;br&gt;（モデルは送信されず、コラボ相手がモデルを設定します）</source>
+        <translation>向聯動對象傳送攝影機的追蹤資料&lt;br&gt;（不傳送模型，由聯動對象設定模型）</translation>
+    </message>
+    <message>
+        <source>トラッキングを選択</source>
+        <translation>選擇追蹤</translation>
+    </message>
+    <message>
+        <source>※ トラッキングが選択されていません</source>
+        <translation>* 未選擇追蹤</translation>
+    </message>
+    <message>
+        <source>キャンセル</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>ルーム作成</source>
+        <translation>建立房間</translation>
+    </message>
+    <message>
+        <source>参加する</source>
+        <translation>加入</translation>
+    </message>
+</context>
+<context>
+    <name>CollaborationJoinWindow</name>
+    <message>
+        <source>ルームに入る</source>
+        <translation>進入房間</translation>
+    </message>
+</context>
+<context>
+    <name>CollaborationRoomForm.ui</name>
+    <message>
+        <source>ルームID</source>
+        <translation>房間ID</translation>
+    </message>
+    <message>
+        <source>コピーしました</source>
+        <translation>已複製</translation>
+    </message>
+    <message>
+        <source>モデル移動の同期</source>
+        <translation>同步模型移動</translation>
+    </message>
+    <message>
+        <source>(全体)</source>
+        <translation>（整體）</translation>
+    </message>
+    <message>
+        <source>：</source>
+        <translation>：</translation>
+    </message>
+    <message>
+        <source>オン</source>
+        <translation>ON</translation>
+    </message>
+    <message>
+        <source>オフ</source>
+        <translation>OFF</translation>
+    </message>
+    <message>
+        <source>ユーザー名</source>
+        <translation>使用者名稱</translation>
+    </message>
+    <message>
+        <source>コラボルームからの退出</source>
+        <translation>退出聯動房間</translation>
+    </message>
+</context>
+<context>
+    <name>CollaborationRoomForm</name>
+    <message>
+        <source>ルームID</source>
+        <translation>房間ID</translation>
+    </message>
+    <message>
+        <source>コピーしました</source>
+        <translation>已複製</translation>
+    </message>
+    <message>
+        <source>モデル移動の同期</source>
+        <translation>同步模型移動</translation>
+    </message>
+    <message>
+        <source>(全体)</source>
+        <translation>（整體）</translation>
+    </message>
+    <message>
+        <source>：</source>
+        <translation>：</translation>
+    </message>
+    <message>
+        <source>オン</source>
+        <translation>ON</translation>
+    </message>
+    <message>
+        <source>オフ</source>
+        <translation>OFF</translation>
+    </message>
+    <message>
+        <source>ユーザー名</source>
+        <translation>使用者名稱</translation>
+    </message>
+    <message>
+        <source>コラボルームからの退出</source>
+        <translation>退出聯動房間</translation>
+    </message>
+</context>
+<context>
+    <name>CollaborationRoomWindow</name>
+    <message>
+        <source>コラボルーム</source>
+        <translation>聯動房間</translation>
+    </message>
+    <message>
+        <source>退出確認</source>
+        <translation>退出確認</translation>
+    </message>
+    <message>
+        <source>コラボルームから退出しますか？
+ルーム内に参加者がいる場合は、
+再入室できます。</source>
+        <translation>要退出聯動房間嗎？
+如果房間內還有參與者，
+可以重新進入。</translation>
+    </message>
+    <message>
+        <source>退出</source>
+        <translation>退出</translation>
+    </message>
+    <message>
+        <source>キャンセル</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>CollaborationUserDelegateForm.ui</name>
+    <message>
+        <source>モデル移動の同期</source>
+        <translation>同步模型移動</translation>
+    </message>
+    <message>
+        <source>：</source>
+        <translation>：</translation>
+    </message>
+    <message>
+        <source>オン</source>
+        <translation>ON</translation>
+    </message>
+    <message>
+        <source>オフ</source>
+        <translation>OFF</translation>
+    </message>
+    <message>
+        <source>同じウィンドウ</source>
+        <translation>相同視窗</translation>
+    </message>
+    <message>
+        <source>別ウィンドウ</source>
+        <translation>新視窗</translation>
+    </message>
+</context>
+<context>
+    <name>CollaborationUserDelegateForm</name>
+    <message>
+        <source>モデル移動の同期</source>
+        <translation>同步模型移動</translation>
+    </message>
+    <message>
+        <source>：</source>
+        <translation>：</translation>
+    </message>
+    <message>
+        <source>オン</source>
+        <translation>ON</translation>
+    </message>
+    <message>
+        <source>オフ</source>
+        <translation>OFF</translation>
+    </message>
+    <message>
+        <source>同じウィンドウ</source>
+        <translation>相同視窗</translation>
+    </message>
+    <message>
+        <source>別ウィンドウ</source>
+        <translation>新視窗</translation>
+    </message>
+</context>
+<context>
+    <name>Tavrin::Selvo::Vevo::Qml::CollaborationContext</name>
+    <message>
+        <source>[C901] カメラが選択されていません</source>
+        <translation>[C901] 未選擇攝影機</translation>
+    </message>
+    <message>
+        <source>[C902] ユーザー名が不正です</source>
+        <translation>[C902] 使用者名稱無效</translation>
+    </message>
+    <message>
+        <source>[C903] ルームIDが不正です</source>
+        <translation>[C903] 房間ID無效</translation>
+    </message>
+    <message>
+        <source>[C900] 入室に失敗しました</source>
+        <translation>[C900] 進入房間失敗</translation>
+    </message>
+    <message>
+        <source>[C300] ネットワークが不安定のため切断されました。続けるには再接続してください。</source>
+        <translation>[C300] 由於網路不穩定已中斷連線。請重新連線以繼續。</translation>
+    </message>
+</context>
+<context>
+    <name>ScriptCreateOption.ui</name>
+    <message>
+        <source>テンプレートを選択</source>
+        <translation>選擇範本</translation>
+    </message>
+    <message>
+        <source>ファイル名</source>
+        <translation>檔案名稱</translation>
+    </message>
+    <message>
+        <source>※ 同じ名前のファイルが存在します</source>
+        <translation>* 已存在同名檔案</translation>
+    </message>
+    <message>
+        <source>キャンセル</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>作成</source>
+        <translation>建立</translation>
+    </message>
+</context>
+<context>
+    <name>ScriptCreateOption</name>
+    <message>
+        <source>テンプレートを選択</source>
+        <translation>選擇範本</translation>
+    </message>
+    <message>
+        <source>ファイル名</source>
+        <translation>檔案名稱</translation>
+    </message>
+    <message>
+        <source>※ 同じ名前のファイルが存在します</source>
+        <translation>* 已存在同名檔案</translation>
+    </message>
+    <message>
+        <source>キャンセル</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>作成</source>
+        <translation>建立</translation>
+    </message>
+</context>
+<context>
+    <name>ScriptDownloadOption.ui</name>
+    <message>
+        <source>キャンセル</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>ダウンロード</source>
+        <translation>下載</translation>
+    </message>
+</context>
+<context>
+    <name>ScriptDownloadOption</name>
+    <message>
+        <source>キャンセル</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>ダウンロード</source>
+        <translation>下載</translation>
+    </message>
+</context>
+<context>
+    <name>ScriptForm.ui</name>
+    <message>
+        <source>スクリプトを有効にする</source>
+        <translation>啟用腳本</translation>
+    </message>
+</context>
+<context>
+    <name>ScriptForm</name>
+    <message>
+        <source>スクリプトを有効にする</source>
+        <translation>啟用腳本</translation>
+    </message>
+</context>
+<context>
+    <name>ScriptLogViewer.ui</name>
+    <message>
+        <source>自動スクロール</source>
+        <translation>自動捲動</translation>
+    </message>
+    <message>
+        <source>折り返し</source>
+        <translation>自動換行</translation>
+    </message>
+    <message>
+        <source>クリア</source>
+        <translation>清除</translation>
+    </message>
+</context>
+<context>
+    <name>ScriptLogViewer</name>
+    <message>
+        <source>自動スクロール</source>
+        <translation>自動捲動</translation>
+    </message>
+    <message>
+        <source>折り返し</source>
+        <translation>自動換行</translation>
+    </message>
+    <message>
+        <source>クリア</source>
+        <translation>清除</translation>
+    </message>
+</context>
+<context>
+    <name>ScriptWindow</name>
+    <message>
+        <source>スクリプトマネージャー</source>
+        <translation>腳本管理員</translation>
+    </message>
+    <message>
+        <source>作成</source>
+        <translation>建立</translation>
+    </message>
+    <message>
+        <source>ダウンロード</source>
+        <translation>下載</translation>
+    </message>
+    <message>
+        <source>フォルダを開く</source>
+        <translation>開啟資料夾</translation>
+    </message>
+    <message>
+        <source>再読み込み</source>
+        <translation>重新載入</translation>
+    </message>
+    <message>
+        <source>テンプレートフォルダを開く</source>
+        <translation>開啟範本資料夾</translation>
+    </message>
+    <message>
+        <source>すべて展開</source>
+        <translation>全部展開</translation>
+    </message>
+    <message>
+        <source>すべて閉じる</source>
+        <translation>全部收合</translation>
+    </message>
+    <message>
+        <source>APIリファレンス</source>
+        <translation>API參考資料</translation>
+    </message>
+    <message>
+        <source>テンプレートを選択</source>
+        <translation>選擇範本</translation>
+    </message>
+</context>
+<context>
+    <name>Tavrin::Selvo::Vevo::Qml::ScriptTemplateList</name>
+    <message>
+        <source>空のテンプレート</source>
+        <translation>空白範本</translation>
+    </message>
+</context>
+<context>
+    <name>AccountManagementWindow</name>
+    <message>
+        <source>selvo アカウント</source>
+        <translation>selvo 帳戶</translation>
+    </message>
+</context>
+<context>
+    <name>AccountManagementForm.ui</name>
+    <message>
+        <source>selvo ユーザー名:</source>
+        <translation>selvo 使用者名稱:</translation>
+    </message>
+    <message>
+        <source>更新</source>
+        <translation>更新</translation>
+    </message>
+    <message>
+        <source>ログイン情報を保存する</source>
+        <translation>儲存登入資訊</translation>
+    </message>
+    <message>
+        <source>ログアウト</source>
+        <translation>登出</translation>
+    </message>
+</context>
+<context>
+    <name>AccountManagementForm</name>
+    <message>
+        <source>selvo ユーザー名:</source>
+        <translation>selvo 使用者名稱:</translation>
+    </message>
+    <message>
+        <source>更新</source>
+        <translation>更新</translation>
+    </message>
+    <message>
+        <source>ログイン情報を保存する</source>
+        <translation>儲存登入資訊</translation>
+    </message>
+    <message>
+        <source>ログアウト</source>
+        <translation>登出</translation>
+    </message>
+</context>
+<context>
+    <name>Account::JsInterface</name>
+    <message>
+        <source>インターネットに接続してください。&lt;br&gt;現在オフラインです。接続を確認しselvo VEVOを再起動してください。</source>
+        <translation>請連線至網際網路。&lt;br&gt;目前處於離線狀態。請確認連線後重新啟動selvo VEVO。</translation>
+    </message>
+    <message>
+        <source>認証サーバとの通信に失敗しました。&lt;br&gt;ネットワーク接続を確認しselvo VEVOを再起動してください。</source>
+        <translation>與驗證伺服器通訊失敗。&lt;br&gt;請確認網路連線後重新啟動selvo VEVO。</translation>
+    </message>
+    <message>
+        <source>処理中です。もしこの画面から変化がない場合、&lt;br/&gt;時間をおいてからselvo VEVOを再起動してください。&lt;br&gt;また、PCの日付・時刻が正しいかご確認ください。</source>
+        <translation>處理中。&lt;br&gt;如果此畫面沒有變化，請稍候再重新啟動selvo VEVO。&lt;br&gt;另外，請確認電腦的日期和時間是否正確。</translation>
+    </message>
+</context>
+<context>
+    <name>ItemListWindow</name>
+    <message>
+        <source>マーケット</source>
+        <translation>市集</translation>
+    </message>
+    <message>
+        <source>アイテム一覧</source>
+        <translation>道具清單</translation>
+    </message>
+    <message>
+        <source>Tavrinアイテム</source>
+        <translation>Tavrin道具</translation>
+    </message>
+    <message>
+        <source>アニメーションアイテム</source>
+        <translation>動畫道具</translation>
+    </message>
+    <message>
+        <source>静止画アイテム</source>
+        <translation>靜態圖片道具</translation>
+    </message>
+    <message>
+        <source>検索</source>
+        <translation>搜尋</translation>
+    </message>
+    <message>
+        <source>ファイル</source>
+        <translation>檔案</translation>
+    </message>
+    <message>
+        <source>フォルダ</source>
+        <translation>資料夾</translation>
+    </message>
+    <message>
+        <source>アニメーションFPS</source>
+        <translation>動畫FPS</translation>
+    </message>
+    <message>
+        <source>スムージング</source>
+        <translation>平滑化</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>儲存</translation>
+    </message>
+    <message>
+        <source>アイテムを置く</source>
+        <translation>放置道具</translation>
+    </message>
+    <message>
+        <source>キャンセル</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>アイテム設定の読込</source>
+        <translation>載入道具設定</translation>
+    </message>
+    <message>
+        <source>アイテムを全てダウンロード</source>
+        <translation>下載全部道具</translation>
+    </message>
+    <message>
+        <source>フォルダを開く</source>
+        <translation>開啟資料夾</translation>
+    </message>
+    <message>
+        <source>未ダウンロードのアイテムを非表示</source>
+        <translation>隱藏未下載的道具</translation>
+    </message>
+    <message>
+        <source>未ダウンロードのアイテムを表示</source>
+        <translation>顯示未下載的道具</translation>
+    </message>
+    <message>
+        <source>アイテムの削除</source>
+        <translation>刪除道具</translation>
+    </message>
+    <message>
+        <source>selvo VEVOからアイテムを削除します。
+よろしいですか？</source>
+        <translation>將從selvo VEVO中刪除道具。
+確定要繼續嗎？</translation>
+    </message>
+    <message>
+        <source>アイテムの更新</source>
+        <translation>更新道具</translation>
+    </message>
+    <message>
+        <source>アイテムを更新します。上書きされますがよろしいですか？</source>
+        <translation>將更新道具。原有內容會被覆寫，確定要繼續嗎？</translation>
+    </message>
+    <message>
+        <source>※オリジナルのアイテムに表示される場合は、フォルダ名を変更してください。</source>
+        <translation>*如果顯示在原創道具上，請變更資料夾名稱。</translation>
+    </message>
+    <message>
+        <source>今後表示しない</source>
+        <translation>以後不再顯示</translation>
+    </message>
+    <message>
+        <source>アイテム設定の保存</source>
+        <translation>儲存道具設定</translation>
+    </message>
+    <message>
+        <source>読み込んだ設定を保存しますか？</source>
+        <translation>是否儲存已載入的設定？</translation>
+    </message>
+</context>
+<context>
+    <name>ModelListWindow</name>
+    <message>
+        <source>モデル一覧</source>
+        <translation>模型清單</translation>
+    </message>
+    <message>
+        <source>モデル</source>
+        <translation>模型</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>儲存</translation>
+    </message>
+    <message>
+        <source>新規ウィンドウで開く</source>
+        <translation>在新視窗中開啟</translation>
+    </message>
+    <message>
+        <source>同じウィンドウに追加</source>
+        <translation>新增到相同視窗</translation>
+    </message>
+    <message>
+        <source>変更</source>
+        <translation>變更</translation>
+    </message>
+    <message>
+        <source>モデルを全てダウンロード</source>
+        <translation>下載全部模型</translation>
+    </message>
+    <message>
+        <source>未ダウンロードのモデルを非表示</source>
+        <translation>隱藏未下載的模型</translation>
+    </message>
+    <message>
+        <source>未ダウンロードのモデルを表示</source>
+        <translation>顯示未下載的模型</translation>
+    </message>
+    <message>
+        <source>モデルの上書き保存</source>
+        <translation>覆寫儲存模型</translation>
+    </message>
+    <message>
+        <source>同名のモデルフォルダが存在します。
+上書きしてよろしいですか？</source>
+        <translation>已存在同名的模型資料夾。
+確定要覆寫嗎？</translation>
+    </message>
+    <message>
+        <source>モデルの削除</source>
+        <translation>刪除模型</translation>
+    </message>
+    <message>
+        <source>selvo VEVOからモデルを削除します。
+よろしいですか？</source>
+        <translation>將從selvo VEVO中刪除模型。
+確定要繼續嗎？</translation>
+    </message>
+    <message>
+        <source>モデルの更新</source>
+        <translation>更新模型</translation>
+    </message>
+    <message>
+        <source>モデルを更新します。上書きされますがよろしいですか？</source>
+        <translation>將更新模型。原有內容會被覆寫，確定要繼續嗎？</translation>
+    </message>
+    <message>
+        <source>※オリジナルのモデルに表示される場合は、フォルダ名を変更してください。</source>
+        <translation>* 如果顯示在原創模型上，請變更資料夾名稱。</translation>
+    </message>
+    <message>
+        <source>今後表示しない</source>
+        <translation>以後不再顯示</translation>
+    </message>
+    <message>
+        <source>モデルをiPhoneに送信</source>
+        <translation>將模型傳送到iPhone</translation>
+    </message>
+    <message>
+        <source>マーケット</source>
+        <translation>市集</translation>
+    </message>
+    <message>
+        <source>フォルダを開く</source>
+        <translation>開啟資料夾</translation>
+    </message>
+</context>
+<context>
+    <name>Tavrin::Selvo::Vevo::Qml::RegisteredModelContext</name>
+    <message>
+        <source>[E000]登録に失敗しました。</source>
+        <translation>[E000]註冊失敗。</translation>
+    </message>
+    <message>
+        <source>[E100]モデルの登録解除に失敗しました。 %1</source>
+        <translation>[E100]取消註冊模型失敗。 %1</translation>
+    </message>
+    <message>
+        <source>[E400]モデルのダウンロードに失敗しました。 %1</source>
+        <translation>[E400]下載模型失敗。 %1</translation>
+    </message>
+    <message>
+        <source>[L010]読み込みに失敗しました。</source>
+        <translation>[L010]載入失敗。</translation>
+    </message>
+    <message>
+        <source>[L100]保存に失敗しました。 %1</source>
+        <translation>[L100]儲存失敗。 %1</translation>
+    </message>
+</context>
+<context>
+    <name>Tavrin::Selvo::Vevo::Qml::RegisteredModelList</name>
+    <message>
+        <source>[E302]モデルアイコンの登録に失敗しました。</source>
+        <translation>[E302]註冊模型圖示失敗。</translation>
+    </message>
+</context>
+<context>
+    <name>Tavrin::Selvo::Vevo::Qml::BackgroundContext</name>
+    <message>
+        <source>不明な画像ファイル形式です</source>
+        <translation>未知的圖片檔案格式</translation>
+    </message>
+    <message>
+        <source>画像ファイルではありません</source>
+        <translation>不是圖片檔案</translation>
+    </message>
+    <message>
+        <source>不明な動画ファイル形式です</source>
+        <translation>未知的影片檔案格式</translation>
+    </message>
+    <message>
+        <source>動画ファイルではありません</source>
+        <translation>不是影片檔案</translation>
+    </message>
+    <message>
+        <source>[E001]Failed to register item. %1</source>
+        <translation>[E001]註冊道具失敗。 %1</translation>
+    </message>
+    <message>
+        <source>[E101] アイテムの削除に失敗しました。 %1</source>
+        <translation>[E101] 刪除道具失敗。 %1</translation>
+    </message>
+    <message>
+        <source>[E400] 背景のダウンロードに失敗しました。 %1</source>
+        <translation>[E400] 下載背景失敗。 %1</translation>
+    </message>
+    <message>
+        <source>[E401] 背景のダウンロードに失敗しました。 %1</source>
+        <translation>[E401] 下載背景失敗。 %1</translation>
+    </message>
+</context>
+<context>
+    <name>BackgroundWindow</name>
+    <message>
+        <source>背景設定</source>
+        <translation>背景設定</translation>
+    </message>
+    <message>
+        <source>画像</source>
+        <translation>圖片</translation>
+    </message>
+    <message>
+        <source>単色</source>
+        <translation>單色</translation>
+    </message>
+    <message>
+        <source>透過</source>
+        <translation>透明</translation>
+    </message>
+    <message>
+        <source>動画</source>
+        <translation>影片</translation>
+    </message>
+    <message>
+        <source>透過背景</source>
+        <translation>透明背景</translation>
+    </message>
+    <message>
+        <source>キャプチャ透過</source>
+        <translation>擷取透明</translation>
+    </message>
+    <message>
+        <source>キャンセル</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>背景に設定</source>
+        <translation>設為背景</translation>
+    </message>
+    <message>
+        <source>フォルダを開く</source>
+        <translation>開啟資料夾</translation>
+    </message>
+    <message>
+        <source>背景を全てダウンロード</source>
+        <translation>下載全部背景</translation>
+    </message>
+    <message>
+        <source>未ダウンロードの背景を非表示</source>
+        <translation>隱藏未下載的背景</translation>
+    </message>
+    <message>
+        <source>未ダウンロードの背景を表示</source>
+        <translation>顯示未下載的背景</translation>
+    </message>
+    <message>
+        <source>ファイル確認</source>
+        <translation>檔案確認</translation>
+    </message>
+    <message>
+        <source>ファイルサイズが100MBを超えています。
+このファイルを追加しますか？</source>
+        <translation>檔案大小超過100MB。
+是否新增此檔案？</translation>
+    </message>
+    <message>
+        <source>画像の削除</source>
+        <translation>刪除圖片</translation>
+    </message>
+    <message>
+        <source>selvo VEVOから画像を削除します。
+よろしいですか？</source>
+        <translation>將從selvo VEVO中刪除圖片。
+確定要繼續嗎？</translation>
+    </message>
+    <message>
+        <source>背景の更新</source>
+        <translation>更新背景</translation>
+    </message>
+    <message>
+        <source>背景を更新します。上書きされますがよろしいですか？
+
+※オリジナルのアイテムに表示される場合は、フォルダ名を変更してください。</source>
+        <translation>將更新背景。原有內容會被覆寫，確定要繼續嗎？
+
+*如果顯示在原創道具上，請變更資料夾名稱。</translation>
+    </message>
+    <message>
+        <source>次回から確認しない</source>
+        <translation>下次不再確認</translation>
+    </message>
+</context>
+<context>
+    <name>ModelStructureTreeWindow</name>
+    <message>
+        <source>Model Structure Tree</source>
+        <translation>Model Structure Tree</translation>
+    </message>
+</context>
+<context>
+    <name>ConsentText</name>
+    <message>
+        <source>1. ログ情報は、ご報告いただいた問題の調査のみに使用し、機密情報として取り扱います。</source>
+        <translation>1. 記錄資訊僅用於調查您回報的問題，並作為機密資訊處理。</translation>
+    </message>
+    <message>
+        <source>2. 調査のため、同等の守秘義務を負う委託先に開示することがあります。</source>
+        <translation>2. 為了進行調查，可能會向負有同等保密義務的委託方揭露。</translation>
+    </message>
+    <message>
+        <source>3. 調査結果は、個人を特定できない形で他のユーザーに共有することがあります。</source>
+        <translation>3. 調查結果可能會以無法識別個人身分的形式與其他使用者分享。</translation>
+    </message>
+</context>
+<context>
+    <name>ConsistencyWindow</name>
+    <message>
+        <source>vdi3.json との不整合が検出されました。</source>
+        <translation>偵測到與 vdi3.json 不一致。</translation>
+    </message>
+    <message>
+        <source>vdi3.json との不整合は検出されませんでした。</source>
+        <translation>未偵測到與 vdi3.json 不一致。</translation>
+    </message>
+    <message>
+        <source>ここには vdi3.json との不整合について表示されます。</source>
+        <translation>此處會顯示與 vdi3.json 的不一致之處。</translation>
+    </message>
+    <message>
+        <source>整合性チェック</source>
+        <translation>一致性檢查</translation>
+    </message>
+</context>
+<context>
+    <name>ShortcutRow</name>
+    <message>
+        <source>キーが重複しています</source>
+        <translation>按鍵重複</translation>
+    </message>
+    <message>
+        <source>画面非アクティブ時にショートカットを有効にする</source>
+        <translation>在非使用中狀態下啟用快捷鍵</translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>Help</source>
+        <translation>說明</translation>
+    </message>
+    <message>
+        <source>ポート・IPアドレスとは（Wi-Fi接続）</source>
+        <translation>什麼是連接埠・IP位址（Wi-Fi連線）</translation>
+    </message>
+    <message>
+        <source>接続方法について（Wi-Fi接続）</source>
+        <translation>關於連線方式（Wi-Fi連線）</translation>
+    </message>
+    <message>
+        <source>接続方法について（USB接続）</source>
+        <translation>關於連線方式（USB連線）</translation>
+    </message>
+    <message>
+        <source>テザリングについて（USB接続）</source>
+        <translation>關於網路共用（USB連線）</translation>
+    </message>
+    <message>
+        <source>接続できない時について（Wi-Fi接続）</source>
+        <translation>無法連線時（Wi-Fi連線）</translation>
+    </message>
+    <message>
+        <source>接続できない時について（USB接続）</source>
+        <translation>無法連線時（USB連線）</translation>
+    </message>
+    <message>
+        <source>保存先について</source>
+        <translation>關於儲存位置</translation>
+    </message>
+    <message>
+        <source>保存形式について</source>
+        <translation>關於儲存格式</translation>
+    </message>
+    <message>
+        <source>背景透過について</source>
+        <translation>關於背景透明</translation>
+    </message>
+    <message>
+        <source>簡易撮影機能について</source>
+        <translation>關於簡易拍攝功能</translation>
+    </message>
+    <message>
+        <source>バージョン間における互換性について</source>
+        <translation>關於版本之間的相容性</translation>
+    </message>
+    <message>
+        <source>同時接続可能人数について</source>
+        <translation>關於可同時連線的人數</translation>
+    </message>
+    <message>
+        <source>コラボ時のモデル送信可能容量について</source>
+        <translation>關於聯動時可傳送的模型容量</translation>
+    </message>
+    <message>
+        <source>コラボ時のアイテム送信可能最大数について</source>
+        <translation>關於聯動時可傳送的道具最大數量</translation>
+    </message>
+    <message>
+        <source>左右の目パチと眉を揃える機能とは</source>
+        <translation>什麼是同步左右眨眼和眉毛功能</translation>
+    </message>
+    <message>
+        <source>同期率とは</source>
+        <translation>什麼是同步率</translation>
+    </message>
+    <message>
+        <source>リップシンク機能とは</source>
+        <translation>什麼是對嘴功能</translation>
+    </message>
+    <message>
+        <source>機能説明</source>
+        <translation>功能說明</translation>
+    </message>
+    <message>
+        <source>使い方（簡単）</source>
+        <translation>使用方式（簡單）</translation>
+    </message>
+    <message>
+        <source>使い方（応用）</source>
+        <translation>使用方式（進階）</translation>
+    </message>
+    <message>
+        <source>使い方</source>
+        <translation>使用方式</translation>
+    </message>
+    <message>
+        <source>エフェクト機能とは</source>
+        <translation>什麼是特效功能</translation>
+    </message>
+    <message>
+        <source>プリセットの使い方</source>
+        <translation>預設集的使用方式</translation>
+    </message>
+    <message>
+        <source>特殊効果の最大数</source>
+        <translation>特殊效果的最大數量</translation>
+    </message>
+    <message>
+        <source>Vantor連携とは</source>
+        <translation>什麼是Vantor聯動</translation>
+    </message>
+    <message>
+        <source>Vantor連携機能の使い方</source>
+        <translation>Vantor聯動功能的使用方式</translation>
+    </message>
+    <message>
+        <source>各オプションについて</source>
+        <translation>關於各選項</translation>
+    </message>
+    <message>
+        <source>シーン機能とは</source>
+        <translation>什麼是場景功能</translation>
+    </message>
+    <message>
+        <source>シーン機能の使い方</source>
+        <translation>場景功能的使用方式</translation>
+    </message>
+    <message>
+        <source>プラグイン機能とは</source>
+        <translation>什麼是外掛程式功能</translation>
+    </message>
+    <message>
+        <source>プラグインダウンロード</source>
+        <translation>下載外掛程式</translation>
+    </message>
+    <message>
+        <source>プラグインの使い方</source>
+        <translation>外掛程式的使用方式</translation>
+    </message>
+    <message>
+        <source>送信方法について</source>
+        <translation>關於傳送方式</translation>
+    </message>
+    <message>
+        <source>送信失敗するときについて</source>
+        <translation>傳送失敗時</translation>
+    </message>
+    <message>
+        <source>IPアドレスはネットワーク上のこのPCの住所、ポートはその中の受付番号です。スマートフォンのアプリに両方を入力すると、同じWi-Fiの中でこのPCに接続できます。</source>
+        <translation>IP位址是這台電腦在網路上的地址，連接埠是其中的受理編號。在手機應用程式中輸入這兩項後，即可在同一Wi-Fi內連線到這台電腦。</translation>
+    </message>
+    <message>
+        <source>PCとスマートフォンを同じWi-Fiにつなぎ、この画面に表示されたIPアドレスとポートをアプリに入力して接続してください。</source>
+        <translation>請將電腦和手機連上同一個Wi-Fi，然後在應用程式中輸入此畫面顯示的IP位址和連接埠進行連線。</translation>
+    </message>
+    <message>
+        <source>スマートフォンをUSBケーブルでPCにつなぎ、端末の信頼を許可してからアプリで接続してください。</source>
+        <translation>請用USB傳輸線將手機連接到電腦，允許信任此裝置後，在應用程式中進行連線。</translation>
+    </message>
+    <message>
+        <source>USB接続ではスマートフォンのテザリングを使うことがあります。通信量が発生する場合があるため、契約内容をご確認ください。</source>
+        <translation>USB連線可能會使用手機的網路共用。可能會產生行動數據用量，請確認您的資費方案。</translation>
+    </message>
+    <message>
+        <source>PCとスマートフォンが同じネットワークにあるか、ファイアウォールがポートを遮断していないかを確認してください。</source>
+        <translation>請確認電腦和手機是否在同一個網路中，以及防火牆是否封鎖了該連接埠。</translation>
+    </message>
+    <message>
+        <source>ケーブルを抜き差しし、端末のロックを解除した状態で再度お試しください。</source>
+        <translation>請重新插拔傳輸線，並在手機解鎖的狀態下再試一次。</translation>
+    </message>
+    <message>
+        <source>スクリーンショットはオプションの「スクリーンショットの保存場所」に保存されます。保存場所はいつでも変更できます。</source>
+        <translation>螢幕截圖會儲存在選項的「螢幕截圖儲存位置」中。儲存位置可隨時變更。</translation>
+    </message>
+    <message>
+        <source>画像はPNG形式で保存されます。</source>
+        <translation>圖片會以PNG格式儲存。</translation>
+    </message>
+    <message>
+        <source>背景を透過に設定していると、背景のない画像として保存されます。</source>
+        <translation>如果背景設定為透明，將儲存為沒有背景的圖片。</translation>
+    </message>
+    <message>
+        <source>ショートカットキーを設定すると、プレビューを開かずにすぐ撮影できます。</source>
+        <translation>設定快捷鍵後，無需開啟預覽即可立即拍攝。</translation>
+    </message>
+    <message>
+        <source>コラボはできるだけ同じバージョンのアプリ同士で行ってください。バージョンが異なると一部の機能が使えないことがあります。</source>
+        <translation>請盡量在相同版本的應用程式之間進行聯動。版本不同時，部分功能可能無法使用。</translation>
+    </message>
+    <message>
+        <source>1つのルームには最大8人まで参加できます。</source>
+        <translation>1個房間最多可容納8人。</translation>
+    </message>
+    <message>
+        <source>コラボで送信できるモデルの容量には上限があります。大きすぎるモデルは送信できません。</source>
+        <translation>聯動時可傳送的模型容量有上限。過大的模型無法傳送。</translation>
+    </message>
+    <message>
+        <source>コラボで送信できるアイテムの数には上限があります。</source>
+        <translation>聯動時可傳送的道具數量有上限。</translation>
+    </message>
+    <message>
+        <source>左右の目の開閉と眉の動きを揃えて、自然なまばたきにする機能です。</source>
+        <translation>這是讓左右眼的開合與眉毛的動作一致，實現自然眨眼的功能。</translation>
+    </message>
+    <message>
+        <source>左右をどれだけ揃えるかの割合です。値が大きいほど左右が同じ動きになります。</source>
+        <translation>表示左右同步程度的比例。數值越大，左右的動作越一致。</translation>
+    </message>
+    <message>
+        <source>マイクの音声に合わせてモデルの口を動かす機能です。</source>
+        <translation>這是配合麥克風的聲音讓模型嘴巴動起來的功能。</translation>
+    </message>
+    <message>
+        <source>音声の大きさから口の開き具合を求めます。感度を調整すると反応が変わります。</source>
+        <translation>根據聲音的大小計算嘴巴張開的程度。調整靈敏度會改變反應。</translation>
+    </message>
+    <message>
+        <source>マイクを選び、リップシンクをオンにしてください。</source>
+        <translation>請選擇麥克風並開啟對嘴。</translation>
+    </message>
+    <message>
+        <source>パラメータごとに反応の強さを調整できます。</source>
+        <translation>可以為每個參數調整反應強度。</translation>
+    </message>
+    <message>
+        <source>マイクを選び、リップシンクをオンにしてください。パラメータごとに反応の強さを調整できます。</source>
+        <translation>請選擇麥克風並開啟對嘴。可以為每個參數調整反應強度。</translation>
+    </message>
+    <message>
+        <source>背景やモデルに色調補正や特殊効果をかける機能です。</source>
+        <translation>這是對背景和模型套用色調修正和特殊效果的功能。</translation>
+    </message>
+    <message>
+        <source>よく使う組み合わせをプリセットとして保存し、いつでも呼び出せます。</source>
+        <translation>可以將常用的組合儲存為預設集，隨時叫用。</translation>
+    </message>
+    <message>
+        <source>特殊効果は1つの対象につき10個まで追加できます。</source>
+        <translation>每個對象最多可新增10個特殊效果。</translation>
+    </message>
+    <message>
+        <source>モデル編集ソフトとつないで、編集中のモデルをそのまま動かせる機能です。</source>
+        <translation>這是與模型編輯軟體連線，讓編輯中的模型直接動起來的功能。</translation>
+    </message>
+    <message>
+        <source>編集ソフト側で連携を開始し、この画面から接続してください。</source>
+        <translation>請在編輯軟體端開始聯動，然後從此畫面進行連線。</translation>
+    </message>
+    <message>
+        <source>各オプションで、受け取る情報と送り返す情報を選べます。</source>
+        <translation>可以在各選項中選擇接收的資訊和回傳的資訊。</translation>
+    </message>
+    <message>
+        <source>モデル、アイテム、背景の配置をまとめて保存し、切り替えられる機能です。</source>
+        <translation>這是將模型、道具、背景的配置一併儲存並進行切換的功能。</translation>
+    </message>
+    <message>
+        <source>シーンを保存し、一覧から選ぶかショートカットキーで呼び出してください。</source>
+        <translation>請儲存場景，然後從清單中選擇或使用快捷鍵叫用。</translation>
+    </message>
+    <message>
+        <source>外部のアプリからselvo VEVOを操作できるようにする機能です。</source>
+        <translation>這是讓外部應用程式可以操作selvo VEVO的功能。</translation>
+    </message>
+    <message>
+        <source>プラグインは配布元のページからダウンロードしてください。</source>
+        <translation>請從發布者的頁面下載外掛程式。</translation>
+    </message>
+    <message>
+        <source>プラグインを起動し、接続の許可を求められたら内容を確認して許可してください。</source>
+        <translation>請啟動外掛程式，在要求連線許可時確認內容並允許。</translation>
+    </message>
+    <message>
+        <source>スマートフォンのアプリと接続した状態で、送信するモデルを選んでください。</source>
+        <translation>請在與手機應用程式連線的狀態下選擇要傳送的模型。</translation>
+    </message>
+    <message>
+        <source>接続を確認し、スマートフォンの空き容量が足りているかをご確認ください。</source>
+        <translation>請確認連線狀態以及手機的可用空間是否足夠。</translation>
+    </message>
+</context>
+<context>
+    <name>MobileSettingsWindow</name>
+    <message>
+        <source>モバイル接続 【%1】</source>
+        <translation>行動裝置連線 【%1】</translation>
+    </message>
+    <message>
+        <source>モバイル接続</source>
+        <translation>行動裝置連線</translation>
+    </message>
+</context>
+<context>
+    <name>MobileSettings</name>
+    <message>
+        <source>Unknown</source>
+        <translation>Unknown</translation>
+    </message>
+    <message>
+        <source>● 未接続</source>
+        <translation>● 未連線</translation>
+    </message>
+    <message>
+        <source>● 接続待機中</source>
+        <translation>● 等待連線</translation>
+    </message>
+    <message>
+        <source>● 接続済み</source>
+        <translation>● 已連線</translation>
+    </message>
+    <message>
+        <source>● 接続エラー</source>
+        <translation>● 連線錯誤</translation>
+    </message>
+    <message>
+        <source>● 接続エラー(未検出)</source>
+        <translation>● 連線錯誤（未偵測到）</translation>
+    </message>
+    <message>
+        <source>● エラー</source>
+        <translation>● 錯誤</translation>
+    </message>
+    <message>
+        <source>モバイル接続</source>
+        <translation>行動裝置連線</translation>
+    </message>
+    <message>
+        <source>USB接続エラー</source>
+        <translation>USB連線錯誤</translation>
+    </message>
+    <message>
+        <source>USB接続を開始できませんでした。
+iTunesがインストールされていることをご確認ください。</source>
+        <translation>無法開始USB連線。
+請確認已安裝iTunes。</translation>
+    </message>
+</context>
+<context>
+    <name>MobileSettingsForm.ui</name>
+    <message>
+        <source>Wi-Fi</source>
+        <translation>Wi-Fi</translation>
+    </message>
+    <message>
+        <source>USB (β版)</source>
+        <translation>USB（β版）</translation>
+    </message>
+    <message>
+        <source>ポート</source>
+        <translation>連接埠</translation>
+    </message>
+    <message>
+        <source>初期値に戻す</source>
+        <translation>還原為預設值</translation>
+    </message>
+    <message>
+        <source>PC IPアドレス</source>
+        <translation>PC IP位址</translation>
+    </message>
+    <message>
+        <source>selvo VEVO TRACKERにポートとIPアドレスを入力してください。</source>
+        <translation>請在selvo VEVO TRACKER中輸入連接埠和IP位址。</translation>
+    </message>
+    <message>
+        <source>TRACKERにIPアドレスを送信する</source>
+        <translation>向TRACKER傳送IP位址</translation>
+    </message>
+    <message>
+        <source>ステータス</source>
+        <translation>狀態</translation>
+    </message>
+    <message>
+        <source>接続停止</source>
+        <translation>停止連線</translation>
+    </message>
+    <message>
+        <source>Wi-Fiで接続</source>
+        <translation>透過Wi-Fi連線</translation>
+    </message>
+    <message>
+        <source>接続中のiPhone</source>
+        <translation>連線中的iPhone</translation>
+    </message>
+    <message>
+        <source>接続を開始してください</source>
+        <translation>請開始連線</translation>
+    </message>
+    <message>
+        <source>USB接続機能はβ版での実装です。
+動作が安定しない場合がございます。</source>
+        <translation>USB連線功能為β版。
+運作可能不穩定。</translation>
+    </message>
+    <message>
+        <source>PCとiPhoneをUSBケーブルでつなげ、iPhoneアプリselvo VEVO TRACKERで PC接続 &gt; USB(β版)タブ &gt; USBで接続 をタップ後、PC側で USBで接続 をクリックしてください。</source>
+        <translation>請用USB傳輸線連接電腦和iPhone，在iPhone應用程式selvo VEVO TRACKER中點選 PC連線 &gt; USB(β版)分頁 &gt; 透過USB連線 後，在電腦端點擊 透過USB連線。</translation>
+    </message>
+    <message>
+        <source>USBで接続</source>
+        <translation>透過USB連線</translation>
+    </message>
+</context>
+<context>
+    <name>MobileSettingsForm</name>
+    <message>
+        <source>Wi-Fi</source>
+        <translation>Wi-Fi</translation>
+    </message>
+    <message>
+        <source>USB (β版)</source>
+        <translation>USB（β版）</translation>
+    </message>
+    <message>
+        <source>ポート</source>
+        <translation>連接埠</translation>
+    </message>
+    <message>
+        <source>初期値に戻す</source>
+        <translation>還原為預設值</translation>
+    </message>
+    <message>
+        <source>PC IPアドレス</source>
+        <translation>PC IP位址</translation>
+    </message>
+    <message>
+        <source>selvo VEVO TRACKERにポートとIPアドレスを入力してください。</source>
+        <translation>請在selvo VEVO TRACKER中輸入連接埠和IP位址。</translation>
+    </message>
+    <message>
+        <source>TRACKERにIPアドレスを送信する</source>
+        <translation>向TRACKER傳送IP位址</translation>
+    </message>
+    <message>
+        <source>ステータス</source>
+        <translation>狀態</translation>
+    </message>
+    <message>
+        <source>接続停止</source>
+        <translation>停止連線</translation>
+    </message>
+    <message>
+        <source>Wi-Fiで接続</source>
+        <translation>透過Wi-Fi連線</translation>
+    </message>
+    <message>
+        <source>接続中のiPhone</source>
+        <translation>連線中的iPhone</translation>
+    </message>
+    <message>
+        <source>接続を開始してください</source>
+        <translation>請開始連線</translation>
+    </message>
+    <message>
+        <source>USB接続機能はβ版での実装です。
+動作が安定しない場合がございます。</source>
+        <translation>USB連線功能為β版。
+運作可能不穩定。</translation>
+    </message>
+    <message>
+        <source>PCとiPhoneをUSBケーブルでつなげ、iPhoneアプリselvo VEVO TRACKERで PC接続 &gt; USB(β版)タブ &gt; USBで接続 をタップ後、PC側で USBで接続 をクリックしてください。</source>
+        <translation>請用USB傳輸線連接電腦和iPhone，在iPhone應用程式selvo VEVO TRACKER中點選 PC連線 &gt; USB(β版)分頁 &gt; 透過USB連線 後，在電腦端點擊 透過USB連線。</translation>
+    </message>
+    <message>
+        <source>USBで接続</source>
+        <translation>透過USB連線</translation>
+    </message>
+</context>
+<context>
+    <name>SendModelToMobile</name>
+    <message>
+        <source>モデル送信機能</source>
+        <translation>模型傳送功能</translation>
+    </message>
+</context>
+<context>
+    <name>SendModelToMobileForm.ui</name>
+    <message>
+        <source>モデルをiPhoneに送信</source>
+        <translation>將模型傳送到iPhone</translation>
+    </message>
+    <message>
+        <source>モデル名</source>
+        <translation>模型名稱</translation>
+    </message>
+    <message>
+        <source>ファイルパス</source>
+        <translation>檔案路徑</translation>
+    </message>
+    <message>
+        <source>送信先</source>
+        <translation>傳送目標</translation>
+    </message>
+    <message>
+        <source>接続中のデバイスが見つかりません</source>
+        <translation>找不到連線中的裝置</translation>
+    </message>
+    <message>
+        <source>キャンセル</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>送信</source>
+        <translation>傳送</translation>
+    </message>
+</context>
+<context>
+    <name>SendModelToMobileForm</name>
+    <message>
+        <source>モデルをiPhoneに送信</source>
+        <translation>將模型傳送到iPhone</translation>
+    </message>
+    <message>
+        <source>モデル名</source>
+        <translation>模型名稱</translation>
+    </message>
+    <message>
+        <source>ファイルパス</source>
+        <translation>檔案路徑</translation>
+    </message>
+    <message>
+        <source>送信先</source>
+        <translation>傳送目標</translation>
+    </message>
+    <message>
+        <source>接続中のデバイスが見つかりません</source>
+        <translation>找不到連線中的裝置</translation>
+    </message>
+    <message>
+        <source>キャンセル</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>送信</source>
+        <translation>傳送</translation>
+    </message>
+</context>
+<context>
+    <name>MarketplacePage</name>
+    <message>
+        <source>キャンセル</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>ブラウザで次のページを開きます。</source>
+        <translation>將在瀏覽器中開啟以下頁面。</translation>
+    </message>
+    <message>
+        <source>マーケットで探す</source>
+        <translation>在市集中尋找</translation>
+    </message>
+    <message>
+        <source>マーケットで見る</source>
+        <translation>在市集中查看</translation>
+    </message>
+    <message>
+        <source>マーケットに接続できません。ネットワークを確認してください。</source>
+        <translation>無法連線到市集。請確認網路。</translation>
+    </message>
+    <message>
+        <source>マーケットの応答がありません。しばらくしてからもう一度お試しください。</source>
+        <translation>市集沒有回應。請稍後再試一次。</translation>
+    </message>
+    <message>
+        <source>マーケットの情報が見つかりませんでした。</source>
+        <translation>找不到市集資訊。</translation>
+    </message>
+    <message>
+        <source>マーケットの情報を取得できませんでした。</source>
+        <translation>無法取得市集資訊。</translation>
+    </message>
+    <message>
+        <source>今後表示しない</source>
+        <translation>以後不再顯示</translation>
+    </message>
+    <message>
+        <source>再読み込み</source>
+        <translation>重新載入</translation>
+    </message>
+    <message>
+        <source>残り %1 / %2</source>
+        <translation>剩餘 %1 / %2</translation>
+    </message>
+    <message>
+        <source>開く</source>
+        <translation>開啟</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateWindow</name>
+    <message>
+        <source>アップデート情報</source>
+        <translation>更新資訊</translation>
+    </message>
+    <message>
+        <source>バージョン %1 への更新があります。</source>
+        <translation>有可更新至版本 %1 的更新。</translation>
+    </message>
+    <message>
+        <source>バージョンの更新はありません。</source>
+        <translation>沒有可用的版本更新。</translation>
+    </message>
+    <message>
+        <source>ここにはアップデート情報が表示されます。</source>
+        <translation>此處會顯示更新資訊。</translation>
+    </message>
+    <message>
+        <source>バージョンをスキップする</source>
+        <translation>略過此版本</translation>
+    </message>
+    <message>
+        <source>今すぐ更新</source>
+        <translation>立即更新</translation>
+    </message>
+    <message>
+        <source>最新バージョンです</source>
+        <translation>已是最新版本</translation>
+    </message>
+    <message>
+        <source>ダウンロードページを開く</source>
+        <translation>開啟下載頁面</translation>
+    </message>
+</context>
+<context>
+    <name>ExtraMenuPopup</name>
+    <message>
+        <source>アップデート</source>
+        <translation>更新</translation>
+    </message>
+</context>
+<context>
+    <name>EffectPresetArea</name>
+    <message>
+        <source>selvo VEVOからエフェクトプリセットを削除します。 
+よろしいですか？</source>
+        <translation>將從selvo VEVO中刪除特效預設集。 
+確定要繼續嗎？</translation>
+    </message>
+    <message>
+        <source>エフェクトのサムネイル</source>
+        <translation>特效縮圖</translation>
+    </message>
+    <message>
+        <source>エフェクトの上書き保存</source>
+        <translation>覆寫儲存特效</translation>
+    </message>
+    <message>
+        <source>エフェクトの削除</source>
+        <translation>刪除特效</translation>
+    </message>
+    <message>
+        <source>エフェクトプリセットの更新</source>
+        <translation>更新特效預設集</translation>
+    </message>
+    <message>
+        <source>エフェクトプリセットを更新します。上書きしてよろしいですか？ 
+
+※オリジナルのエフェクトプリセットに表示される場合は、フォルダ名を変更してください。</source>
+        <translation>將更新特效預設集。確定要覆寫嗎？ 
+
+*如果顯示在原創特效預設集上，請變更資料夾名稱。</translation>
+    </message>
+    <message>
+        <source>エフェクト名</source>
+        <translation>特效名稱</translation>
+    </message>
+    <message>
+        <source>エフェクト名を入力</source>
+        <translation>輸入特效名稱</translation>
+    </message>
+    <message>
+        <source>キャンセル</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>フォルダから読み込む</source>
+        <translation>從資料夾載入</translation>
+    </message>
+    <message>
+        <source>フォルダを開く</source>
+        <translation>開啟資料夾</translation>
+    </message>
+    <message>
+        <source>プリセット</source>
+        <translation>預設集</translation>
+    </message>
+    <message>
+        <source>プリセットの保存</source>
+        <translation>儲存預設集</translation>
+    </message>
+    <message>
+        <source>プリセットを保存</source>
+        <translation>儲存預設集</translation>
+    </message>
+    <message>
+        <source>プリセットを全てダウンロード</source>
+        <translation>下載全部預設集</translation>
+    </message>
+    <message>
+        <source>プリセットを読み込む</source>
+        <translation>載入預設集</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>儲存</translation>
+    </message>
+    <message>
+        <source>同名のエフェクトプリセットが存在します。
+上書きしてよろしいですか？</source>
+        <translation>已存在同名的特效預設集。
+確定要覆寫嗎？</translation>
+    </message>
+    <message>
+        <source>未ダウンロードのプリセットを表示</source>
+        <translation>顯示未下載的預設集</translation>
+    </message>
+    <message>
+        <source>未ダウンロードのプリセットを非表示</source>
+        <translation>隱藏未下載的預設集</translation>
+    </message>
+    <message>
+        <source>次回から確認しない</source>
+        <translation>下次不再確認</translation>
+    </message>
+</context>
+<context>
+    <name>EffectPresetCard</name>
+    <message>
+        <source>ダウンロード</source>
+        <translation>下載</translation>
+    </message>
+    <message>
+        <source>更新</source>
+        <translation>更新</translation>
+    </message>
+</context>
+<context>
+    <name>Tavrin::Selvo::Vevo::Qml::EffectContext</name>
+    <message>
+        <source>[E003]Failed to register effect. %1</source>
+        <translation>[E003]註冊特效失敗。 %1</translation>
+    </message>
+    <message>
+        <source>[E003]Failed to create effect. %1</source>
+        <translation>[E003]建立特效失敗。 %1</translation>
+    </message>
+    <message>
+        <source>[E103]Failed to unregister effect. %1</source>
+        <translation>[E103]取消註冊特效失敗。 %1</translation>
+    </message>
+    <message>
+        <source>[E400] Failed to download effect. %1</source>
+        <translation>[E400] 下載特效失敗。 %1</translation>
+    </message>
+</context>
+<context>
+    <name>VantorWindow</name>
+    <message>
+        <source>Vantor 連携</source>
+        <translation>Vantor 聯動</translation>
+    </message>
+    <message>
+        <source>ポート</source>
+        <translation>連接埠</translation>
+    </message>
+    <message>
+        <source>警告なしでモデルを上書き・新規追加</source>
+        <translation>不經警告直接覆寫・新增模型</translation>
+    </message>
+    <message>
+        <source>パラメータ送信</source>
+        <translation>參數傳送</translation>
+    </message>
+    <message>
+        <source>物理演算パラメータの送信</source>
+        <translation>傳送物理演算參數</translation>
+    </message>
+    <message>
+        <source>物理演算設定時のみ送信</source>
+        <translation>僅在設定物理演算時傳送</translation>
+    </message>
+    <message>
+        <source>Vantor Editor 送信時に遅延をかける</source>
+        <translation>傳送至 Vantor Editor 時延遲</translation>
+    </message>
+    <message>
+        <source>Vantor Editor 書き出し時にモデルを自動読み込み</source>
+        <translation>Vantor Editor 匯出時自動載入模型</translation>
+    </message>
+</context>
+<context>
+    <name>CopyDialog</name>
+    <message>
+        <source>Vantor Editor 書き出し通知</source>
+        <translation>Vantor Editor 匯出通知</translation>
+    </message>
+    <message>
+        <source>Tavrin Vantor Editor で %1 が書き出されました。selvo VEVO に登録してウィンドウに追加しますか？</source>
+        <translation>%1 已在 Tavrin Vantor Editor 中匯出。是否註冊到 selvo VEVO 並新增到視窗？</translation>
+    </message>
+    <message>
+        <source>Tavrin Vantor Editor で %1 が書き出されました。selvo VEVO のモデルを上書きして再読み込みしますか？</source>
+        <translation>%1 已在 Tavrin Vantor Editor 中匯出。是否覆寫 selvo VEVO 中的模型並重新載入？</translation>
+    </message>
+    <message>
+        <source>いいえ</source>
+        <translation>否</translation>
+    </message>
+    <message>
+        <source>はい</source>
+        <translation>是</translation>
+    </message>
+</context>
+<context>
+    <name>ApiPluginWindow</name>
+    <message>
+        <source>プラグイン</source>
+        <translation>外掛程式</translation>
+    </message>
+    <message>
+        <source>ポート</source>
+        <translation>連接埠</translation>
+    </message>
+    <message>
+        <source>リセット</source>
+        <translation>重設</translation>
+    </message>
+    <message>
+        <source>起動</source>
+        <translation>啟動</translation>
+    </message>
+    <message>
+        <source>フォルダを開く</source>
+        <translation>開啟資料夾</translation>
+    </message>
+    <message>
+        <source>自動起動</source>
+        <translation>自動啟動</translation>
+    </message>
+    <message>
+        <source>削除</source>
+        <translation>刪除</translation>
+    </message>
+    <message>
+        <source>プログラムが変更されたため起動できません。</source>
+        <translation>程式已被變更，無法啟動。</translation>
+    </message>
+    <message>
+        <source>公式プラグイン</source>
+        <translation>官方外掛程式</translation>
+    </message>
+    <message>
+        <source>ダウンロード</source>
+        <translation>下載</translation>
+    </message>
+    <message>
+        <source>アップデート</source>
+        <translation>更新</translation>
+    </message>
+    <message>
+        <source>すべてのプラグインを削除</source>
+        <translation>刪除全部外掛程式</translation>
+    </message>
+    <message>
+        <source>このプラグインに selvo VEVO の操作を許可しますか？</source>
+        <translation>是否允許此外掛程式操作 selvo VEVO？</translation>
+    </message>
+    <message>
+        <source>キャンセル</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>許可する</source>
+        <translation>允許</translation>
     </message>
 </context>
 </TS>
