@@ -409,8 +409,11 @@ TEST(MaintenanceToolAdapterTest, AToolThatNeverAnswersItsFirstProbeIsNotFound)
     EXPECT_EQ(ready.count(), 0);
     EXPECT_EQ(logged.countWarnings(QStringLiteral("MaintenanceTool for selvo VEVO is not found.")), 1);
     EXPECT_EQ(logged.countWarnings(QStringLiteral("MaintenanceTool: \"") + tool.path()), 1);
+    // Nothing but the probe ran (on a slow machine it may have been killed before it logged).
     adapter.updatePackages();
-    EXPECT_EQ(tool.calls(), QList<QStringList>{QStringList{"--version"}});
+    const QList<QStringList> calls = tool.calls();
+    EXPECT_LE(calls.size(), 1);
+    EXPECT_TRUE(calls.isEmpty() || calls.front() == QStringList{"--version"});
 }
 
 // The user's settings may name other online services than the install tree does: the tool asks
