@@ -136,7 +136,7 @@ Rectangle {
                 objectName: "fpsField"
                 visible: row.model.type === "animated"
                 placeholderText: String(row.model.fps)
-                text: String(row.model.fps)
+                externalText: String(row.model.fps)
                 maximumLength: 3
                 validator: IntValidator { bottom: 0; top: 999 }
                 onEditingFinished: {
@@ -161,7 +161,7 @@ Rectangle {
                 SLTextField {
                     objectName: "smoothingField"
                     Layout.preferredWidth: 48
-                    text: String(Math.round((1 - row.model.effectorWeight) * 100))
+                    externalText: String(Math.round((1 - row.model.effectorWeight) * 100))
                     onEditingFinished: {
                         if (text.length === 0) {
                             row.model.effectorWeight = 1
