@@ -10,6 +10,10 @@
 //   --share-url URL       a link given to share requests (repeatable)
 //   --item-url URL        a link given to item requests (repeatable; default the share links)
 //   --loose-room-names    accept any non-empty room name
+//   --end-with-stdin      end when standard input ends (a test's pipe), so a test that dies takes
+//                         its peers with it; without it an input that ends (a background job's
+//                         /dev/null) only stops the commands
+// Standard input takes the commands of collab_peer.hpp; "quit", SIGINT or SIGTERM end the program.
 
 #include "collab_peer.hpp"
 
@@ -21,6 +25,8 @@
 
 namespace
 {
+
+bool endWithStdin = false;
 
 bool parse(const QStringList& arguments, CollabPeer::PeerOptions& options, QString& error)
 {
@@ -35,6 +41,11 @@ bool parse(const QStringList& arguments, CollabPeer::PeerOptions& options, QStri
         if (name == QLatin1String("--loose-room-names"))
         {
             options.looseRoomNames = true;
+            continue;
+        }
+        if (name == QLatin1String("--end-with-stdin"))
+        {
+            endWithStdin = true;
             continue;
         }
         if (i + 1 >= arguments.size())
@@ -110,8 +121,8 @@ int main(int argc, char** argv)
     CollabPeer::Peer peer(options);
     QObject::connect(&peer, &CollabPeer::Peer::finished, &application, &QCoreApplication::exit);
 
-    // Commands come a line at a time; the end of standard input ends the program, so a test that
-    // dies takes its peers with it.
+    // Commands come a line at a time; with --end-with-stdin the end of standard input ends the
+    // program, otherwise it only ends the commands.
     QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
     QByteArray pending;
     QObject::connect(&input, &QSocketNotifier::activated, &application,
@@ -122,7 +133,10 @@ int main(int argc, char** argv)
                          if (got <= 0)
                          {
                              input.setEnabled(false);
-                             application.exit(0);
+                             if (endWithStdin)
+                             {
+                                 application.exit(0);
+                             }
                              return;
                          }
                          pending.append(buffer, got);
