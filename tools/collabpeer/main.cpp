@@ -13,20 +13,31 @@
 //   --end-with-stdin      end when standard input ends (a test's pipe), so a test that dies takes
 //                         its peers with it; without it an input that ends (a background job's
 //                         /dev/null) only stops the commands
-// Standard input takes the commands of collab_peer.hpp; "quit", SIGINT or SIGTERM end the program.
+// Standard input takes the commands of collab_peer.hpp. "quit", SIGINT (Ctrl+C) or SIGTERM end the
+// program; it disconnects on its way out, so that the room lists it no longer.
 
 #include "collab_peer.hpp"
 
 #include <QCoreApplication>
 #include <QSocketNotifier>
 
+#include <csignal>
 #include <cstdio>
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace
 {
 
 bool endWithStdin = false;
+// The write end of the pipe on which a signal wakes the event loop.
+int signalPipe[2] = {-1, -1};
+
+void onSignal(int)
+{
+    const char byte = 1;
+    [[maybe_unused]] const ssize_t written = ::write(signalPipe[1], &byte, 1);
+}
 
 bool parse(const QStringList& arguments, CollabPeer::PeerOptions& options, QString& error)
 {
@@ -120,6 +131,19 @@ int main(int argc, char** argv)
 
     CollabPeer::Peer peer(options);
     QObject::connect(&peer, &CollabPeer::Peer::finished, &application, &QCoreApplication::exit);
+
+    if (::pipe2(signalPipe, O_CLOEXEC | O_NONBLOCK) != 0)
+    {
+        std::perror("vevo_collab_peer: pipe");
+        return 1;
+    }
+    QSocketNotifier interrupts(signalPipe[0], QSocketNotifier::Read);
+    QObject::connect(&interrupts, &QSocketNotifier::activated, &application, [&] { application.exit(0); });
+    struct sigaction action = {};
+    action.sa_handler = onSignal;
+    sigemptyset(&action.sa_mask);
+    ::sigaction(SIGINT, &action, nullptr);
+    ::sigaction(SIGTERM, &action, nullptr);
 
     // Commands come a line at a time; with --end-with-stdin the end of standard input ends the
     // program, otherwise it only ends the commands.

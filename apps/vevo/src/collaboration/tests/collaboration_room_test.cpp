@@ -130,12 +130,13 @@ TEST_F(CollaborationRoomTest, ARoomIsCreatedJoinedFedAndLeft)
 // The second performer exactly as the README starts it, beside the relay stand-in as scripts/run.sh
 // starts it (regions jp, us and eu): a background job, so its standard input is the null device.
 // Its "joined" line names the room that the program joins; with --join it enters the program's
-// room. Each side receives the other's frames.
+// room. Each side receives the other's frames, and SIGTERM takes the performer out of the room.
 TEST_F(CollaborationRoomTest, TheReadmesSecondPerformerSharesARoomWithTheProgram)
 {
     start({"--regions", "jp,us,eu"});
-    const QStringList readme{QStringLiteral("--server"), address, QStringLiteral("--name"),
-                             QStringLiteral("ann"), QStringLiteral("--share")};
+    const QStringList readme{QStringLiteral("--server"), address,
+                             QStringLiteral("--name"),   QStringLiteral("ann"),
+                             QStringLiteral("--moving"), QStringLiteral("8")};
     for (const bool programCreates : {false, true})
     {
         SCOPED_TRACE(programCreates ? "the program creates, the peer joins"
@@ -172,7 +173,8 @@ TEST_F(CollaborationRoomTest, TheReadmesSecondPerformerSharesARoomWithTheProgram
         ASSERT_TRUE(waitFor([&] { return manager.otherUserCount() == 1; }));
         const int peerNo = manager.userNo(0);
         EXPECT_EQ(manager.userName(0), QStringLiteral("ann"));
-        EXPECT_TRUE(manager.userShareModel(0));
+        // A performer who sends tracking, not a model: the device menu lists her.
+        EXPECT_FALSE(manager.userShareModel(0));
         // The performer's frames reach the program.
         ASSERT_TRUE(waitFor([&] { return frames.count() >= 3; }));
         EXPECT_EQ(frames.at(0).at(0).toInt(), peerNo);
@@ -203,6 +205,9 @@ TEST_F(CollaborationRoomTest, TheReadmesSecondPerformerSharesARoomWithTheProgram
                 return completeFromProgram();
             }));
         EXPECT_TRUE(performer->running());
+        // SIGTERM (or Ctrl+C) ends the performer, who leaves the room on the way out.
+        performer.reset();
+        EXPECT_TRUE(waitFor([&] { return manager.otherUserCount() == 0; }, 30000));
         manager.finish(CollaborationManager::UserOperated);
         ASSERT_TRUE(waitFor([&] { return manager.canStart(); }));
     }
