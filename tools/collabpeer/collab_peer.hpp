@@ -3,7 +3,7 @@
 // from a seed at a given rate, answers share requests with the given links, and prints what it
 // receives as one JSON object per line. Standard input takes commands, one a line: "leave",
 // "disconnect", "notify", "request-model N", "request-items N", "slots N" (the slots received
-// from player N so far), "sent", "quit"; its end ends the program.
+// from player N so far), "sent", "quit"; its end ends the program with --end-with-stdin.
 
 #include "collaboration/beam/beam_server.hpp"
 #include "collaboration/beam/frame_coding.hpp"

@@ -10,17 +10,34 @@
 //   --share-url URL       a link given to share requests (repeatable)
 //   --item-url URL        a link given to item requests (repeatable; default the share links)
 //   --loose-room-names    accept any non-empty room name
+//   --end-with-stdin      end when standard input ends (a test's pipe), so a test that dies takes
+//                         its peers with it; without it an input that ends (a background job's
+//                         /dev/null) only stops the commands
+// Standard input takes the commands of collab_peer.hpp. "quit", SIGINT (Ctrl+C) or SIGTERM end the
+// program; it disconnects on its way out, so that the room lists it no longer.
 
 #include "collab_peer.hpp"
 
 #include <QCoreApplication>
 #include <QSocketNotifier>
 
+#include <csignal>
 #include <cstdio>
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace
 {
+
+bool endWithStdin = false;
+// The write end of the pipe on which a signal wakes the event loop.
+int signalPipe[2] = {-1, -1};
+
+void onSignal(int)
+{
+    const char byte = 1;
+    [[maybe_unused]] const ssize_t written = ::write(signalPipe[1], &byte, 1);
+}
 
 bool parse(const QStringList& arguments, CollabPeer::PeerOptions& options, QString& error)
 {
@@ -35,6 +52,11 @@ bool parse(const QStringList& arguments, CollabPeer::PeerOptions& options, QStri
         if (name == QLatin1String("--loose-room-names"))
         {
             options.looseRoomNames = true;
+            continue;
+        }
+        if (name == QLatin1String("--end-with-stdin"))
+        {
+            endWithStdin = true;
             continue;
         }
         if (i + 1 >= arguments.size())
@@ -110,8 +132,21 @@ int main(int argc, char** argv)
     CollabPeer::Peer peer(options);
     QObject::connect(&peer, &CollabPeer::Peer::finished, &application, &QCoreApplication::exit);
 
-    // Commands come a line at a time; the end of standard input ends the program, so a test that
-    // dies takes its peers with it.
+    if (::pipe2(signalPipe, O_CLOEXEC | O_NONBLOCK) != 0)
+    {
+        std::perror("vevo_collab_peer: pipe");
+        return 1;
+    }
+    QSocketNotifier interrupts(signalPipe[0], QSocketNotifier::Read);
+    QObject::connect(&interrupts, &QSocketNotifier::activated, &application, [&] { application.exit(0); });
+    struct sigaction action = {};
+    action.sa_handler = onSignal;
+    sigemptyset(&action.sa_mask);
+    ::sigaction(SIGINT, &action, nullptr);
+    ::sigaction(SIGTERM, &action, nullptr);
+
+    // Commands come a line at a time; with --end-with-stdin the end of standard input ends the
+    // program, otherwise it only ends the commands.
     QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
     QByteArray pending;
     QObject::connect(&input, &QSocketNotifier::activated, &application,
@@ -122,7 +157,10 @@ int main(int argc, char** argv)
                          if (got <= 0)
                          {
                              input.setEnabled(false);
-                             application.exit(0);
+                             if (endWithStdin)
+                             {
+                                 application.exit(0);
+                             }
                              return;
                          }
                          pending.append(buffer, got);

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
@@ -13,6 +14,7 @@
 #include <QSaveFile>
 #include <QSettings>
 #include <QStringList>
+#include <QThread>
 #include <QTimer>
 #include <QVersionNumber>
 
@@ -95,12 +97,14 @@ public:
                 QStringList{command, QStringLiteral("--verbose"), QStringLiteral("--show-virtual-components"),
                             QStringLiteral("--set-temp-repository"), arguments.value(4), logArgument})
         {
+            m_temporaryRepository = arguments.value(4);
             return finish(command, command == u"list" ? list() : search());
         }
         if (command == u"check-updates" && arguments == QStringList{command, QStringLiteral("--verbose"),
                                                                     QStringLiteral("--set-temp-repository"),
                                                                     arguments.value(3), logArgument})
         {
+            m_temporaryRepository = arguments.value(3);
             return finish(command, checkUpdates());
         }
         if ((command == u"install" || command == u"update") &&
@@ -109,6 +113,7 @@ public:
                                      QStringLiteral("--confirm-command"),
                                      QStringLiteral("--set-temp-repository"), arguments.value(7)})
         {
+            m_temporaryRepository = arguments.value(7);
             return finish(command, change(command, arguments.at(1)));
         }
         std::fprintf(stderr, "maintenancetool: unexpected arguments\n");
@@ -147,6 +152,19 @@ private:
     }
     int version()
     {
+        // A tool that hangs: it answers only once the named file lies beside it (a tool left
+        // behind by a test that ended gives up after five minutes).
+        const QString hold = m_config.value(QStringLiteral("holdProbesUntil")).toString();
+        QElapsedTimer held;
+        held.start();
+        while (!hold.isEmpty() && !m_dir.exists(hold))
+        {
+            if (held.hasExpired(300000))
+            {
+                return 1;
+            }
+            QThread::msleep(20);
+        }
         const int silent = m_config.value(QStringLiteral("silentProbes")).toInt();
         if (silent > 0)
         {
@@ -171,8 +189,14 @@ private:
         return {};
     }
 
+    // The repository the command line names, else the configured one, else the one of the
+    // install tree's services.
     QString repositoryUrl() const
     {
+        if (!m_temporaryRepository.isEmpty())
+        {
+            return m_temporaryRepository;
+        }
         if (m_config.contains(QStringLiteral("repository")))
         {
             return m_config.value(QStringLiteral("repository")).toString();
@@ -354,6 +378,7 @@ private:
 
     QDir m_dir;
     QJsonObject m_config;
+    QString m_temporaryRepository;
 };
 
 } // namespace

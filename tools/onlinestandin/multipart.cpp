@@ -2,13 +2,45 @@
 
 #include <QList>
 
+#include <cctype>
+
 namespace Tavrin::Selvo::OnlineStandin
 {
 namespace
 {
 
-// The value of the name="..." parameter of a Content-Disposition header line.
-QByteArray dispositionName(const QByteArray& headers)
+// "%" and two hexadecimal digits stand for that byte; any other "%" stands for itself.
+QByteArray percentDecoded(const QByteArray& text)
+{
+    const auto isHex = [](char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; };
+    QByteArray decoded;
+    decoded.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i)
+    {
+        if (text.at(i) == '%' && i + 2 < text.size() && isHex(text.at(i + 1)) && isHex(text.at(i + 2)))
+        {
+            decoded += static_cast<char>(text.mid(i + 1, 2).toInt(nullptr, 16));
+            i += 2;
+        }
+        else
+        {
+            decoded += text.at(i);
+        }
+    }
+    return decoded;
+}
+
+struct Disposition
+{
+    QByteArray name;
+    std::optional<QByteArray> filename;
+};
+
+// The name and file name of a part's Content-Disposition header line: "form-data" and then
+// parameters, each a token or a quoted string. A quoted string ends at the next quote (names
+// carry their quotes, returns and line feeds percent-encoded); anything else after it is
+// malformed, as is a header without a name.
+std::optional<Disposition> disposition(const QByteArray& headers)
 {
     for (const QByteArray& line : headers.split('\n'))
     {
@@ -17,16 +49,83 @@ QByteArray dispositionName(const QByteArray& headers)
         {
             continue;
         }
-        for (const QByteArray& parameter : trimmed.mid(trimmed.indexOf(':') + 1).split(';'))
+        const QByteArray value = trimmed.mid(trimmed.indexOf(':') + 1);
+        qsizetype at = 0;
+        const auto skipSpaces = [&]
         {
-            const QByteArray p = parameter.trimmed();
-            if (p.startsWith("name=\"") && p.endsWith('"') && p.size() >= 7)
+            while (at < value.size() && (value.at(at) == ' ' || value.at(at) == '\t'))
             {
-                return p.mid(6, p.size() - 7);
+                ++at;
+            }
+        };
+        skipSpaces();
+        const qsizetype typeEnd = value.indexOf(';', at);
+        if (value.mid(at, typeEnd < 0 ? -1 : typeEnd - at).trimmed().toLower() != "form-data")
+        {
+            return std::nullopt;
+        }
+        Disposition result;
+        bool named = false;
+        at = typeEnd < 0 ? value.size() : typeEnd;
+        while (at < value.size())
+        {
+            ++at; // the ';'
+            skipSpaces();
+            const qsizetype equals = value.indexOf('=', at);
+            if (equals < 0)
+            {
+                return std::nullopt;
+            }
+            const QByteArray key = value.mid(at, equals - at).trimmed().toLower();
+            at = equals + 1;
+            skipSpaces();
+            QByteArray parameter;
+            if (at < value.size() && value.at(at) == '"')
+            {
+                const qsizetype close = value.indexOf('"', at + 1);
+                if (close < 0)
+                {
+                    return std::nullopt;
+                }
+                parameter = value.mid(at + 1, close - at - 1);
+                at = close + 1;
+                skipSpaces();
+                if (at < value.size() && value.at(at) != ';')
+                {
+                    return std::nullopt;
+                }
+            }
+            else
+            {
+                const qsizetype end = value.indexOf(';', at);
+                parameter = value.mid(at, end < 0 ? -1 : end - at).trimmed();
+                at = end < 0 ? value.size() : end;
+            }
+            if (key == "name")
+            {
+                if (named)
+                {
+                    return std::nullopt;
+                }
+                named = true;
+                result.name = parameter;
+            }
+            else if (key == "filename")
+            {
+                if (result.filename)
+                {
+                    return std::nullopt;
+                }
+                result.filename = percentDecoded(parameter);
             }
         }
+        if (result.name.isEmpty())
+        {
+            return std::nullopt;
+        }
+        return result;
     }
-    return {};
+    return std::nullopt;
 }
 
 } // namespace
@@ -53,7 +152,8 @@ QByteArray multipartBoundary(const QByteArray& contentType)
     return {};
 }
 
-std::optional<QHash<QByteArray, QByteArray>> parseFormData(const QByteArray& body, const QByteArray& boundary)
+std::optional<QHash<QByteArray, QByteArray>> parseFormData(const QByteArray& body, const QByteArray& boundary,
+                                                           QHash<QByteArray, QByteArray>* filenames)
 {
     if (boundary.isEmpty())
     {
@@ -84,14 +184,18 @@ std::optional<QHash<QByteArray, QByteArray>> parseFormData(const QByteArray& bod
         {
             return std::nullopt;
         }
-        const QByteArray name = dispositionName(body.mid(position, headersEnd - position));
+        const std::optional<Disposition> part = disposition(body.mid(position, headersEnd - position));
         const qsizetype contentStart = headersEnd + 4;
         const qsizetype next = body.indexOf(separator, contentStart);
-        if (name.isEmpty() || next < 0 || fields.contains(name))
+        if (!part || next < 0 || fields.contains(part->name))
         {
             return std::nullopt;
         }
-        fields.insert(name, body.mid(contentStart, next - contentStart));
+        fields.insert(part->name, body.mid(contentStart, next - contentStart));
+        if (filenames && part->filename)
+        {
+            filenames->insert(part->name, *part->filename);
+        }
         position = next + separator.size();
     }
 }

@@ -200,9 +200,10 @@ bool Server::handleRequest(const QHttpServerRequest& request, QTcpSocket* socket
                         {QStringLiteral("bytes"), request.body().size()}};
 
     std::optional<QHash<QByteArray, QByteArray>> fields;
+    QHash<QByteArray, QByteArray> filenames;
     if (path == QLatin1String(storagePath) && request.method() != QHttpServerRequest::Method::Get)
     {
-        fields = parseFormData(request.body(), multipartBoundary(request.value("Content-Type")));
+        fields = parseFormData(request.body(), multipartBoundary(request.value("Content-Type")), &filenames);
     }
     const QString file = fields ? QString::fromUtf8(fields->value("file")) : QString();
 
@@ -230,7 +231,7 @@ bool Server::handleRequest(const QHttpServerRequest& request, QTcpSocket* socket
         }
         else if (request.method() == QHttpServerRequest::Method::Post)
         {
-            answer = storagePost(*fields, logLine);
+            answer = storagePost(*fields, filenames, logLine);
         }
         else if (request.method() == QHttpServerRequest::Method::Delete)
         {
@@ -320,7 +321,8 @@ std::optional<Server::Answer> Server::refusal(const QHash<QByteArray, QByteArray
     return std::nullopt;
 }
 
-Server::Answer Server::storagePost(const QHash<QByteArray, QByteArray>& fields, QJsonObject& logLine)
+Server::Answer Server::storagePost(const QHash<QByteArray, QByteArray>& fields,
+                                   const QHash<QByteArray, QByteArray>& filenames, QJsonObject& logLine)
 {
     if (auto refused = refusal(fields, logLine))
     {
@@ -331,6 +333,14 @@ Server::Answer Server::storagePost(const QHash<QByteArray, QByteArray>& fields, 
     if (!isSafeRelativePath(folder) || !isSafeRelativePath(file) || !fields.contains("filebin"))
     {
         return {400, messageBody(QStringLiteral("Invalid name or no file"))};
+    }
+    if (filenames.contains("filebin"))
+    {
+        logLine.insert(QStringLiteral("filename"), QString::fromUtf8(filenames.value("filebin")));
+        if (filenames.value("filebin") != fields.value("file"))
+        {
+            return {400, messageBody(QStringLiteral("The file's name is not the one given"))};
+        }
     }
     const QString target = m_dataDir + QStringLiteral("/storage/") + folder + u'/' + file;
     QSaveFile out(target);

@@ -1,6 +1,7 @@
 #pragma once
 // The stand-in for the maker's online service, on loopback only:
 //   POST   /service/storage          multipart app, folder, file, filebin, key: stores the file
+//                                    (the file name of filebin, percent-decoded, must be file)
 //   DELETE /service/storage          multipart app, folder, file, key: removes it
 //   GET    /service/storage/<path>   a stored file, at the address the POST answered with
 //   GET    /service/info             the version table's entry for app, v (lang, os are logged); a
@@ -84,7 +85,8 @@ private:
 
     // The answer to a storage request of another application or with a wrong key; logs the names.
     std::optional<Answer> refusal(const QHash<QByteArray, QByteArray>& fields, QJsonObject& logLine) const;
-    Answer storagePost(const QHash<QByteArray, QByteArray>& fields, QJsonObject& logLine);
+    Answer storagePost(const QHash<QByteArray, QByteArray>& fields,
+                       const QHash<QByteArray, QByteArray>& filenames, QJsonObject& logLine);
     Answer storageDelete(const QHash<QByteArray, QByteArray>& fields, QJsonObject& logLine);
     Answer storedFile(const QString& relativePath);
     Answer catalogueFile(const QString& relativePath);

@@ -406,6 +406,7 @@ inline xcb_window_t signInAsDemo(XDisplay& display, QProcess& process, QString& 
 struct SignedIn
 {
     QTemporaryDir data;
+    QTemporaryDir config;
     Tavrin::Selvo::OnlineStandin::StandinProcess standin;
     Home home{true};
     QString error;
@@ -414,7 +415,19 @@ struct SignedIn
     // typed in, the scene window, and the close.
     SignedIn()
     {
-        if (!standin.start(VEVO_ONLINE_STANDIN, data.path()))
+        // The installer's repository offers the program's own version: the maintenance tool beside
+        // the program finds no update, and no update window comes up over the program's windows.
+        const QString configFile = config.filePath("standin.json");
+        QFile file(configFile);
+        if (!file.open(QIODevice::WriteOnly) ||
+            file.write(R"({"repository": {"packages": [{"name": "com.tavrin.selvo.vevo",
+                           "displayname": "selvo VEVO", "version": "2.5.1", "size": 183500800}]}})") < 0)
+        {
+            error = "the stand-in's configuration could not be written";
+            return;
+        }
+        file.close();
+        if (!standin.start(VEVO_ONLINE_STANDIN, data.path(), configFile))
         {
             error = "the online stand-in did not start: " + QString::fromUtf8(standin.output());
             return;

@@ -463,3 +463,29 @@ TEST(Program, TheStoredSceneComesBackAfterAQuitAndAStartAndASceneFilesKeyApplies
         << home.settingsIni().toStdString();
     EXPECT_FALSE(applied.childGroups().contains("Item_0")) << home.settingsIni().toStdString();
 }
+
+// The home's settings name the stand-in as the online service, while the install tree names its
+// own fixed address: the maintenance tool beside the program asks the repository of the stand-in.
+TEST(Program, TheUpdateCheckAsksTheRepositoryOfTheServiceTheSettingsName)
+{
+    Home home;
+    XDisplay display;
+    ASSERT_TRUE(display.isOpen());
+    ASSERT_TRUE(home.prepare());
+    const QString accessLog = signedIn().data.path() + "/access.log";
+    const auto repositoryRequests = [&] { return readAll(accessLog).count("\"path\":\"/repository\""); };
+    const qsizetype before = repositoryRequests();
+
+    auto process = home.start();
+    const auto window = waitForWindow(display, *process);
+    ASSERT_NE(window, 0u) << home.log().toStdString();
+    // The repository search and the update check.
+    EXPECT_TRUE(waitFor([&] { return repositoryRequests() - before >= 2; }, 90000))
+        << readAll(accessLog).toStdString();
+    display.requestClose(window);
+    ASSERT_TRUE(process->waitForFinished(20000)) << home.log().toStdString();
+    EXPECT_EQ(process->exitCode(), 0);
+    EXPECT_EQ(repositoryRequests() - before, 2);
+    EXPECT_FALSE(home.log().contains("Update available:")) << home.log().toStdString();
+    stop(*process);
+}

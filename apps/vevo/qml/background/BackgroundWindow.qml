@@ -250,7 +250,9 @@ Window {
                     id: colorField
                     objectName: "colorField"
                     Layout.fillWidth: true
-                    text: window.mainView ? String(window.mainView.backgroundColor) : "#00ff00"
+                    // OK takes what was typed.
+                    keepsTyped: true
+                    externalText: window.mainView ? String(window.mainView.backgroundColor) : "#00ff00"
                 }
                 SLButton { text: "OK"; onClicked: window.chooseColor(colorField.text) }
             }

@@ -126,8 +126,8 @@ CollaborationJoinForm {
     roomIdEye.onClicked: roomIdShown = !roomIdShown
     roomIdArea.onClicked: (mouse) => pasteMenu.popup(roomIdArea, mouse.x, mouse.y)
     pasteItem.onTriggered: roomIdField.paste()
-    roomIdField.text: collabCtx ? collabCtx.defaultRoomId : ""
-    userNameField.text: collabCtx ? collabCtx.userNameSetting : ""
+    roomIdField.externalText: collabCtx ? collabCtx.defaultRoomId : ""
+    userNameField.externalText: collabCtx ? collabCtx.userNameSetting : ""
 
     serverBox.model: collabCtx ? collabCtx.regionList.map(code => serverNames[code] ?? code) : []
     serverBox.currentIndex: collabCtx ? collabCtx.regionList.indexOf(collabCtx.region) : -1

@@ -75,6 +75,7 @@ Item {
                 objectName: "roomIdField"
                 Layout.fillWidth: true
                 placeholderText: qsTr("ルームID")
+                keepsTyped: true
                 echoMode: root.roomIdShown ? TextInput.Normal : TextInput.Password
                 passwordCharacter: "*"
                 MouseArea {
@@ -129,6 +130,7 @@ Item {
             objectName: "userNameField"
             Layout.fillWidth: true
             placeholderText: qsTr("ユーザー名")
+            keepsTyped: true
             Rectangle {
                 anchors.fill: parent
                 color: "transparent"

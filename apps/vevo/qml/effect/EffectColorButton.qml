@@ -61,7 +61,7 @@ Item {
         id: field
         width: 100
         anchors { right: parent.right; verticalCenter: parent.verticalCenter }
-        text: control.hex(control.color)
+        externalText: control.hex(control.color)
         onEditingFinished: {
             if (Qt.colorEqual(text, text))
                 control.color = text

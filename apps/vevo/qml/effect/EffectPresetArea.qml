@@ -259,6 +259,7 @@ Item {
                 objectName: "presetNameField"
                 Layout.fillWidth: true
                 placeholderText: qsTr("エフェクト名を入力")
+                keepsTyped: true
                 onTextEdited: if (area.context) area.context.fileName = text
             }
             RowLayout {

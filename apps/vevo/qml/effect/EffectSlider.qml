@@ -80,7 +80,7 @@ Item {
         id: field
         width: 56
         anchors { right: parent.right; bottom: parent.bottom }
-        text: control.text(control.value)
+        externalText: control.text(control.value)
         onEditingFinished: control.enter(text)
     }
 }

@@ -137,7 +137,7 @@ Rectangle {
                     }
                 }
             }
-            SLTextField { id: search; objectName: "effectSearch"; width: parent.width; placeholderText: qsTr("検索") }
+            SLTextField { id: search; objectName: "effectSearch"; width: parent.width; keepsTyped: true; placeholderText: qsTr("検索") }
             GridView {
                 id: grid
                 objectName: "effectGrid"

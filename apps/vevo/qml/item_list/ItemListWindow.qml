@@ -178,6 +178,7 @@ Window {
                 id: searchField
                 objectName: "searchField"
                 Layout.fillWidth: true
+                keepsTyped: true
                 placeholderText: qsTr("検索")
             }
             SLButton {
@@ -353,7 +354,7 @@ Window {
                         }
                     }
                 }
-                SLTextField { id: nameField; objectName: "nameField"; Layout.fillWidth: true }
+                SLTextField { id: nameField; objectName: "nameField"; Layout.fillWidth: true; keepsTyped: true }
                 SLTextArea {
                     id: descriptionArea
                     objectName: "descriptionArea"
@@ -367,6 +368,7 @@ Window {
                         id: fpsField
                         objectName: "fpsField"
                         Layout.preferredWidth: 60
+                        keepsTyped: true
                         maximumLength: 3
                         // Below 1 becomes 1; an empty or non-numeric entry goes back to the stored rate.
                         onEditingFinished: {

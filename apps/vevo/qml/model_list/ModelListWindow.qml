@@ -277,7 +277,7 @@ Window {
                         }
                     }
                 }
-                SLTextField { id: nameField; objectName: "nameField"; Layout.fillWidth: true }
+                SLTextField { id: nameField; objectName: "nameField"; Layout.fillWidth: true; keepsTyped: true }
                 SLTextArea { id: descriptionArea; objectName: "descriptionArea"; Layout.fillWidth: true; Layout.fillHeight: true }
                 SLButton {
                     objectName: "saveButton"

@@ -76,6 +76,7 @@ Rectangle {
             id: searchField
             objectName: "searchField"
             Layout.fillWidth: true
+            keepsTyped: true
             visible: searchToggle.checked
         }
         ListView {

@@ -221,7 +221,7 @@ Window {
                 objectName: "smoothingField"
                 implicitWidth: 56
                 implicitHeight: 30
-                text: window.ctx ? window.ctx.smoothing.toFixed(2) : ""
+                externalText: window.ctx ? window.ctx.smoothing.toFixed(2) : ""
                 validator: DoubleValidator { bottom: 0.0; top: 1.0; decimals: 2; notation: DoubleValidator.StandardNotation }
                 onEditingFinished: window.ctx.smoothing = Math.min(1, Math.max(0, Number(text)))
             }
@@ -351,7 +351,7 @@ Window {
                         SLTextField {
                             objectName: "speedField"
                             implicitWidth: 52
-                            text: window.ctx ? Math.round(window.ctx.playbackSpeed * 100) + "%" : ""
+                            externalText: window.ctx ? Math.round(window.ctx.playbackSpeed * 100) + "%" : ""
                             validator: RegularExpressionValidator { regularExpression: /^[0-9]{0,3}%?$/ }
                             onEditingFinished: window.ctx.playbackSpeed = Math.min(500, Math.max(10, parseInt(text))) / 100
                         }

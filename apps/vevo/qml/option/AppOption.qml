@@ -389,6 +389,7 @@ Rectangle {
                             spacing: 6
                             Digits {
                                 id: renderWidthField
+                                keepsTyped: true
                                 objectName: "renderWidthField"
                                 externalText: String(root.stored.renderWidth)
                                 onEditingFinished: text = String(RenderSize.sizeOr(text, 100, 100))
@@ -396,6 +397,7 @@ Rectangle {
                             OptionLabel { text: "x"; anchors.verticalCenter: parent.verticalCenter }
                             Digits {
                                 id: renderHeightField
+                                keepsTyped: true
                                 objectName: "renderHeightField"
                                 externalText: String(root.stored.renderHeight)
                                 onEditingFinished: text = String(RenderSize.sizeOr(text, 100, 100))
@@ -426,12 +428,14 @@ Rectangle {
                                 spacing: 6
                                 Digits {
                                     id: printWidthField
+                                    keepsTyped: true
                                     objectName: "printWidthField"
                                     externalText: String(root.stored.printWidthMm)
                                 }
                                 OptionLabel { text: "x"; anchors.verticalCenter: parent.verticalCenter }
                                 Digits {
                                     id: printHeightField
+                                    keepsTyped: true
                                     objectName: "printHeightField"
                                     externalText: String(root.stored.printHeightMm)
                                 }
@@ -500,6 +504,7 @@ Rectangle {
                             spacing: 6
                             Digits {
                                 id: windowWidthField
+                                keepsTyped: true
                                 digits: 5
                                 placeholderText: "720"
                                 externalText: root.mainWindow ? String(root.mainWindow.width - root.frameWidth()) : ""
@@ -508,6 +513,7 @@ Rectangle {
                             OptionLabel { text: "x"; anchors.verticalCenter: parent.verticalCenter }
                             Digits {
                                 id: windowHeightField
+                                keepsTyped: true
                                 digits: 5
                                 placeholderText: "480"
                                 externalText: root.mainWindow ? String(root.mainWindow.height - root.frameHeight()) : ""

@@ -43,6 +43,7 @@ SplitView {
         SLTextField {
             id: searchField
             objectName: "searchField"
+            keepsTyped: true
             visible: tab.searchVisible
             placeholderText: qsTr("検索")
             Layout.fillWidth: true

@@ -201,6 +201,7 @@ Window {
                     Layout.alignment: Qt.AlignTop
                     SLTextField {
                         id: physicsSearch
+                        keepsTyped: true
                         visible: searchToggle.checked
                         placeholderText: qsTr("検索")
                         Layout.fillWidth: true
@@ -246,6 +247,7 @@ Window {
                     Layout.alignment: Qt.AlignTop
                     SLTextField {
                         id: automationSearch
+                        keepsTyped: true
                         visible: searchToggle.checked
                         placeholderText: qsTr("検索")
                         Layout.fillWidth: true

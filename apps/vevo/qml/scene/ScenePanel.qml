@@ -55,7 +55,7 @@ Rectangle {
         SLTextField {
             objectName: "displayNameField"
             Layout.fillWidth: true
-            text: panel.displayName
+            externalText: panel.displayName
             onTextEdited: panel.model.displayName = text
         }
 

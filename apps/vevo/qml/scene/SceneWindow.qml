@@ -160,6 +160,7 @@ Window {
                     id: nameField
                     objectName: "nameField"
                     Layout.fillWidth: true
+                    keepsTyped: true
                 }
                 SLText { text: window.sceneContext ? window.sceneContext.suffix : "" }
             }

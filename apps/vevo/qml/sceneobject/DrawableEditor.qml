@@ -212,6 +212,7 @@ Rectangle {
             SLTextField {
                 id: search
                 objectName: "drawableSearch"
+                keepsTyped: true
                 visible: !editor.partTab
                 Layout.fillWidth: true
                 placeholderText: qsTr("アートメッシュを選択して検索")

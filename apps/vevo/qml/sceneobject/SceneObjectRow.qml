@@ -136,7 +136,7 @@ Rectangle {
                 objectName: "fpsField"
                 visible: row.model.type === "animated"
                 placeholderText: String(row.model.fps)
-                text: String(row.model.fps)
+                externalText: String(row.model.fps)
                 maximumLength: 3
                 validator: IntValidator { bottom: 0; top: 999 }
                 onEditingFinished: {

@@ -37,6 +37,7 @@ Rectangle {
                 id: nameField
                 objectName: "fileNameField"
                 Layout.fillWidth: true
+                keepsTyped: true
                 background: Rectangle {
                     radius: 4
                     color: SLStyle.controlColor

@@ -29,6 +29,35 @@ QHttpPart formField(const char* name, const QByteArray& body)
     return part;
 }
 
+// The file name as the quoted file name of a part's header: the quote, return and line feed that
+// would end it are percent-encoded, and so is the percent sign, so that the service can read the
+// name back as it was.
+QByteArray filenameParameter(const QString& name)
+{
+    QByteArray encoded;
+    for (const char c : name.toUtf8())
+    {
+        switch (c)
+        {
+        case '"':
+            encoded += "%22";
+            break;
+        case '\r':
+            encoded += "%0D";
+            break;
+        case '\n':
+            encoded += "%0A";
+            break;
+        case '%':
+            encoded += "%25";
+            break;
+        default:
+            encoded += c;
+        }
+    }
+    return encoded;
+}
+
 QJsonObject replyObject(const QByteArray& body)
 {
     return QJsonDocument::fromJson(body).object();
@@ -129,8 +158,8 @@ bool FileApiManager::upload(QNetworkAccessManager& network, const QString& folde
     auto* multiPart = new QHttpMultiPart(QHttpMultiPart::FormDataType);
     QHttpPart filePart;
     filePart.setHeader(QNetworkRequest::ContentDispositionHeader,
-                       QStringLiteral("form-data; name=\"%1\"; filename=\"%2\"")
-                           .arg(QLatin1String(FormDataKey::filebin), filename));
+                       QByteArray("form-data; name=\"") + FormDataKey::filebin + "\"; filename=\"" +
+                           filenameParameter(filename) + '"');
     filePart.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/octet-stream"));
     if (file.isEmpty())
     {

@@ -142,7 +142,8 @@ Credential parseCredentialRecord(const QString& record)
     }
     bool ok = false;
     const qsizetype length = record.left(comma).toLongLong(&ok);
-    if (!ok || length < 0 || record.size() < comma + length + 1)
+    // Compared with what follows the comma, so that no length, however large, overflows a sum.
+    if (!ok || length < 0 || length > record.size() - comma - 1)
     {
         return {};
     }

@@ -1,5 +1,6 @@
 #include "online/maintenance_tool.hpp"
 
+#include "online/deployment.hpp"
 #include "online/maintenance_tool_adapter.hpp"
 
 #include <QCoreApplication>
@@ -10,6 +11,22 @@
 
 namespace Tavrin::Selvo::Vevo
 {
+namespace
+{
+
+// The installer's repository lives with the online services the program uses, also when the
+// user's settings name other services than the install tree does.
+QString repositoryAddress()
+{
+    QString base = Online::Deployment::current().onlineServiceUrl;
+    while (base.endsWith(u'/'))
+    {
+        base.chop(1);
+    }
+    return base + QStringLiteral("/repository");
+}
+
+} // namespace
 
 MaintenanceTool::MaintenanceTool(QNetworkAccessManager* network, QObject* parent)
     : MaintenanceTool(network, parent, QCoreApplication::applicationDirPath())
@@ -33,9 +50,20 @@ MaintenanceTool::MaintenanceTool(QNetworkAccessManager* network, QObject* parent
         qInfo() << "MaintenanceTool Not Exist";
     }
     m_adapter = new Selvo::MaintenanceTool::Adapter(path, this);
+    m_adapter->setTemporaryRepository(repositoryAddress());
     connect(m_adapter, &Selvo::MaintenanceTool::Adapter::allPackagesUpdated, this,
             &MaintenanceTool::updatePackageInfo);
-    m_adapter->updatePackages();
+    // The refresh starts once the tool has answered its first probe, which nothing waits for.
+    connect(
+        m_adapter, &Selvo::MaintenanceTool::Adapter::ready, this,
+        [this]
+        {
+            if (m_adapter)
+            {
+                m_adapter->updatePackages();
+            }
+        },
+        Qt::SingleShotConnection);
 }
 
 QNetworkAccessManager* MaintenanceTool::networkManager() const

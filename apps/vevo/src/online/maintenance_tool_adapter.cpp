@@ -14,7 +14,6 @@ namespace Tavrin::Selvo::MaintenanceTool
 namespace
 {
 
-constexpr int probeWaitMs = 30000;
 constexpr int toolWaitIntervalMs = 200;
 
 const QString& logFileArgument()
@@ -199,11 +198,24 @@ void addDependencySizes(QList<Package>& packages)
 
 struct Adapter::Impl
 {
+    // Which probe the process runs: the first one decides whether the tool is there at all, the
+    // ones after an update wait for the replaced tool.
+    enum class Probe
+    {
+        None,
+        First,
+        AfterUpdate,
+    };
+
     Adapter* q;
     QString toolPath;
     QString temporaryRepository;
     QProcess process;
     QTimer waitTimer;
+    QTimer probeTimer;
+    std::chrono::milliseconds probeLimit{};
+    Probe probe = Probe::None;
+    QByteArray toolVersion; // the last answer to a probe
     QString installingPackage;
     QList<Package> localPackages;
     QList<Package> remotePackages;
@@ -235,22 +247,70 @@ struct Adapter::Impl
     // Administrator rights need nothing more on this platform.
     void startAsAdministrator(const QStringList& arguments) { start(arguments); }
 
-    QByteArray probe()
-    {
-        process.start(toolPath, {QStringLiteral("--version")}, QIODevice::ReadWrite);
-        if (!process.waitForStarted(probeWaitMs) || !process.waitForFinished(probeWaitMs))
-        {
-            process.kill();
-            process.waitForFinished(probeWaitMs);
-            return {};
-        }
-        return process.readAllStandardOutput();
-    }
+    void startProbe(Probe kind);
+    void probeTimedOut();
+    void probeEnded(const QByteArray& answer);
+    void stopProcess();
 
     void enter(State next);
     void finished(int exitCode, QProcess::ExitStatus status);
     void probeAnswered(const QByteArray& answer);
 };
+
+// The probe runs like every other command, without blocking: the limits apply to the start and
+// then to the end of the tool, each measured by the probe timer.
+void Adapter::Impl::startProbe(Probe kind)
+{
+    probe = kind;
+    probeTimer.start(probeLimit);
+    process.start(toolPath, {QStringLiteral("--version")}, QIODevice::ReadWrite);
+}
+
+void Adapter::Impl::probeTimedOut()
+{
+    if (probe == Probe::None)
+    {
+        return;
+    }
+    stopProcess();
+    probeEnded({});
+}
+
+// Ends the running tool. Its end is not reported: the caller goes on with what it knows.
+void Adapter::Impl::stopProcess()
+{
+    const QSignalBlocker blocker(&process);
+    if (process.state() != QProcess::NotRunning)
+    {
+        process.kill();
+        process.waitForFinished(int(probeLimit.count()));
+    }
+}
+
+void Adapter::Impl::probeEnded(const QByteArray& answer)
+{
+    const Probe kind = probe;
+    probe = Probe::None;
+    probeTimer.stop();
+    if (!answer.isEmpty())
+    {
+        toolVersion = answer;
+    }
+    if (kind == Probe::AfterUpdate)
+    {
+        probeAnswered(answer);
+        return;
+    }
+    if (answer.isEmpty())
+    {
+        state = NotFound;
+        qWarning() << "MaintenanceTool for selvo VEVO is not found. Please check the install folder.";
+        qWarning() << "MaintenanceTool:" << toolPath;
+        return;
+    }
+    state = Ready;
+    emit q->ready();
+}
 
 void Adapter::Impl::enter(State next)
 {
@@ -307,9 +367,19 @@ void Adapter::Impl::enter(State next)
 
 void Adapter::Impl::finished(int exitCode, QProcess::ExitStatus status)
 {
-    if (state == WaitingForTool)
+    if (probe == Probe::First)
     {
-        probeAnswered(exitCode == 0 ? process.readAllStandardOutput() : QByteArray());
+        // The tool is judged by its answer alone, as a waiting caller would read it.
+        probeEnded(process.readAllStandardOutput());
+        return;
+    }
+    if (probe == Probe::AfterUpdate)
+    {
+        probeEnded(exitCode == 0 ? process.readAllStandardOutput() : QByteArray());
+        return;
+    }
+    if (state == NotFound || state == WaitingForTool)
+    {
         return;
     }
     if (exitCode != 0)
@@ -351,43 +421,45 @@ void Adapter::Impl::probeAnswered(const QByteArray& answer)
     enter(WaitingForTool);
 }
 
-Adapter::Adapter(const QString& maintenanceToolPath, QObject* parent)
+Adapter::Adapter(const QString& maintenanceToolPath, QObject* parent, std::chrono::milliseconds probeLimit)
     : QObject(parent), d(std::make_unique<Impl>())
 {
     d->q = this;
     d->toolPath = maintenanceToolPath;
+    d->probeLimit = probeLimit;
+    d->state = WaitingForTool;
     d->waitTimer.setSingleShot(true);
     d->waitTimer.setInterval(toolWaitIntervalMs);
-    connect(&d->waitTimer, &QTimer::timeout, this,
-            [this] { d->process.start(d->toolPath, {QStringLiteral("--version")}, QIODevice::ReadWrite); });
-    if (d->probe().isEmpty())
-    {
-        qWarning() << "MaintenanceTool for selvo VEVO is not found. Please check the install folder.";
-        qWarning() << "MaintenanceTool:" << maintenanceToolPath;
-        return;
-    }
-    d->state = Ready;
+    d->probeTimer.setSingleShot(true);
+    connect(&d->waitTimer, &QTimer::timeout, this, [this] { d->startProbe(Impl::Probe::AfterUpdate); });
+    connect(&d->probeTimer, &QTimer::timeout, this, [this] { d->probeTimedOut(); });
+    connect(&d->process, &QProcess::started, this,
+            [this]
+            {
+                if (d->probe != Impl::Probe::None)
+                {
+                    d->probeTimer.start(d->probeLimit); // the limit for its end begins now
+                }
+            });
     connect(&d->process, &QProcess::finished, this,
             [this](int exitCode, QProcess::ExitStatus status) { d->finished(exitCode, status); });
-    // A tool gone while it is being replaced never finishes its probe: that try failed.
+    // A tool that is missing, or gone while it is being replaced, never finishes its probe: that
+    // try failed.
     connect(&d->process, &QProcess::errorOccurred, this,
             [this](QProcess::ProcessError error)
             {
-                if (error == QProcess::FailedToStart && d->state == WaitingForTool)
+                if (error == QProcess::FailedToStart && d->probe != Impl::Probe::None)
                 {
-                    d->probeAnswered({});
+                    d->probeEnded({});
                 }
             });
+    d->startProbe(Impl::Probe::First);
 }
 
 Adapter::~Adapter()
 {
     d->process.disconnect(this);
-    if (d->process.state() != QProcess::NotRunning)
-    {
-        d->process.kill();
-        d->process.waitForFinished(probeWaitMs);
-    }
+    d->stopProcess();
 }
 
 Adapter::State Adapter::state() const
@@ -401,9 +473,9 @@ QString Adapter::version()
     {
         return {};
     }
-    // The synchronous probe must not reach the finish handler.
-    const QSignalBlocker blocker(&d->process);
-    return QString::fromUtf8(d->probe());
+    // The tool answered its probe when it became ready, at the start or after its own update;
+    // nothing else changes it.
+    return QString::fromUtf8(d->toolVersion);
 }
 
 void Adapter::updatePackages()

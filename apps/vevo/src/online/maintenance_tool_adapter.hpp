@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QString>
 
+#include <chrono>
 #include <memory>
 #include <optional>
 
@@ -101,11 +102,17 @@ public:
     };
     Q_ENUM(State)
 
-    // Probes the tool at once; an unrunnable tool leaves the adapter inert in NotFound.
-    explicit Adapter(const QString& maintenanceToolPath, QObject* parent = nullptr);
+    // How long a probe waits for the tool to start, and then for it to end.
+    static constexpr std::chrono::milliseconds probeTimeLimit{30000};
+
+    // Probes the tool at once, without waiting for it: the adapter is WaitingForTool until the
+    // tool answers (Ready, with ready()) or fails to (NotFound, inert for good, with a warning).
+    explicit Adapter(const QString& maintenanceToolPath, QObject* parent = nullptr,
+                     std::chrono::milliseconds probeLimit = probeTimeLimit);
     ~Adapter() override;
 
     State state() const;
+    // In Ready, the tool's answer to its last probe (its own version text); otherwise empty.
     QString version();
     void updatePackages();
     void install(const QString& name);

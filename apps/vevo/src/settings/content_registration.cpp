@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QQuickImageProvider>
+#include <QSaveFile>
 #include <QtDebug>
 
 #include <stdexcept>
@@ -471,13 +472,18 @@ QString Settings::createEffect(const QString& name, const QString& imageKey, con
         throw std::runtime_error("Failed to make path!");
     }
     const QString filePath = QDir(folder).filePath(QStringLiteral("%1.effect.json").arg(name));
-    QFile file(filePath);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    // Written beside the preset and put in its place only when whole: a failed write keeps an
+    // earlier preset of the same name as it was.
+    QSaveFile file(filePath);
+    if (!file.open(QIODevice::WriteOnly))
     {
         throw std::runtime_error("Failed to open effect.json file!!");
     }
-    file.write(document);
-    file.close();
+    if (file.write(document) != document.size() || !file.commit())
+    {
+        qWarning() << "Failed to write" << filePath << file.errorString();
+        throw std::runtime_error("Failed to write effect.json file!!");
+    }
 
     QImage picture;
     if (QQuickImageProvider* provider = imageProviderOf(d->hub))

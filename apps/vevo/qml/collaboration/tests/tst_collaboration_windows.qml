@@ -1,7 +1,9 @@
-// The join and room windows over the real collaboration context in rooms of the relay stand-in:
-// creating a room leads to the room window with the room's id, each invalid field shows its red
-// text and starts nothing, ten unknown room ids lock the start, a start while the last session
-// still closes gives [C001], and the leave dialog with a scene window closed during the room.
+// The join and room windows over the real collaboration context in rooms of the relay stand-in,
+// typed into and clicked as a person does: creating a room leads to the room window with the room's
+// id and the typed name (kept through Tab, the send choice and the start button), the name from
+// the options is the one a start takes, each invalid field shows its red text and starts nothing,
+// ten unknown room ids lock the start, a start while the last session still closes gives [C001],
+// and the leave dialog with a scene window closed during the room.
 import QtQuick
 import QtTest
 import SLContext 1.0
@@ -53,6 +55,9 @@ Item {
             joinWindow.createRoom = create
             joinWindow.show()
             tryCompare(joinWindow, "visible", true)
+            // Keys go to the active window; with no window manager the test activates it.
+            joinWindow.requestActivate()
+            tryCompare(joinWindow, "active", true)
             waitForItemPolished(joinWindow.contentItem)
             return joinWindow.content
         }
@@ -64,8 +69,18 @@ Item {
             mouseClick(item)
         }
 
+        // Clicks into the field, replaces what it holds with real key presses and leaves it with
+        // Tab, as a person does before the next field or button.
         function typeInto(field, text) {
-            field.text = text
+            click(field)
+            tryVerify(() => field.activeFocus, 5000, field.objectName)
+            keySequence(StandardKey.SelectAll)
+            keyClick(Qt.Key_Backspace)
+            for (const c of text)
+                keyClick(c)
+            compare(field.text, text, field.objectName)
+            keyClick(Qt.Key_Tab)
+            tryVerify(() => !field.activeFocus, 5000, field.objectName)
         }
 
         function cleanup() {
@@ -90,11 +105,16 @@ Item {
             ]
             for (const c of cases) {
                 const join = openJoin(c.tab)
-                typeInto(join.roomIdField, c.room)
+                if (!c.tab)
+                    typeInto(join.roomIdField, c.room)
                 typeInto(join.userNameField, c.user)
-                join.sendModel.checked = true
+                click(join.sendModel)
+                verify(join.sendModel.checked)
                 click(join.startButton)
                 verify(child(join, c.shown).visible, c.shown + " for " + c.room + "/" + c.user)
+                if (!c.tab)
+                    compare(join.roomIdField.text, c.room)
+                compare(join.userNameField.text, c.user)
                 compare(join.busy, false)
                 compare(ctx.collaborating, false)
                 joinWindow.close()
@@ -102,7 +122,8 @@ Item {
             // The tracking choice with no camera and no phone: the drop-down is off and marked.
             const join = openJoin(true)
             typeInto(join.userNameField, "cat")
-            join.sendTracking.checked = true
+            click(join.sendTracking)
+            verify(join.sendTracking.checked)
             verify(!join.sourceBox.enabled)
             click(join.startButton)
             verify(child(join, "sourceError").visible)
@@ -110,12 +131,21 @@ Item {
         }
 
         function test_2_createLeadsToTheRoomWindowWithTheRoomsIdAndLeaving() {
+            collaborationTest.setDefaultUserName("")
             const join = openJoin(true)
-            typeInto(join.userNameField, "cat")
-            join.sendModel.checked = true
+            // The create tab gives the name field the focus: typing goes there at once.
+            tryVerify(() => join.userNameField.activeFocus)
+            for (const c of "cat")
+                keyClick(c)
+            // The radio button and the start button take the focus from the field: the name stays.
+            click(join.sendModel)
+            compare(join.userNameField.text, "cat")
             compare(join.selectedModelName, ctx.selectedModelName)
             click(join.startButton)
+            compare(join.userNameField.text, "cat")
+            verify(!child(join, "userNameEmpty").visible)
             tryVerify(() => join.collaborationRoomWindow && join.collaborationRoomWindow.visible, 60000)
+            compare(collaborationTest.localUserName(), "cat")
             const room = join.collaborationRoomWindow
             verify(!joinWindow.visible)
             compare(mainView.windows["collaboration"], room)
@@ -177,13 +207,17 @@ Item {
         }
 
         function test_3_aStartWhileTheLastSessionClosesGivesC001() {
+            // The name from the options stands in the field and survives the first click elsewhere.
+            collaborationTest.setDefaultUserName("dog")
             const join = openJoin(true)
-            typeInto(join.userNameField, "cat")
-            join.sendModel.checked = true
+            compare(join.userNameField.text, "dog")
+            click(join.sendModel)
+            compare(join.userNameField.text, "dog")
             collaborationTest.beginConnecting()
             click(join.startButton)
             tryCompare(join.errorDialog, "opened", true)
             compare(join.errorDialog.code, "C001")
+            verify(!child(join, "userNameEmpty").visible)
             verify(join.errorDialog.text.startsWith("[C001] "))
             // OK closes the join window: the next attempt is a fresh opening.
             mouseClick(child(join.errorDialog.footer, "dialogAccept"))
@@ -195,7 +229,7 @@ Item {
                 const join = openJoin(false)
                 typeInto(join.roomIdField, "zzzzzzzzzzzz")
                 typeInto(join.userNameField, "cat")
-                join.sendModel.checked = true
+                click(join.sendModel)
                 click(join.startButton)
                 tryCompare(join.errorDialog, "opened", true, 60000)
                 if (attempt < 10) {

@@ -2,7 +2,8 @@
 // a focused key selector records the combination the user presses into a shortcut, which the
 // settings file then holds ("settingsFile", made by the test program, saves and reads it back);
 // a hotkey stays silent while a text control has the keyboard and fires again once it is given
-// back.
+// back; a field shows its owner's value again once it loses the focus, and one that keeps the
+// typed text keeps it until the value it follows changes.
 import QtQuick
 import QtTest
 import SLContext 1.0
@@ -41,6 +42,27 @@ Item {
         y: 120
         width: 200
         height: 60
+    }
+    // The owner takes the typed number when the edit is finished and keeps it at 100 or below.
+    property int owned: 5
+    property string stored: "kept"
+    SLTextField {
+        id: ownedField
+        objectName: "ownedField"
+        x: 250
+        y: 40
+        width: 100
+        externalText: String(window.owned)
+        onEditingFinished: window.owned = Math.min(100, Number(text))
+    }
+    SLTextField {
+        id: keptField
+        objectName: "keptField"
+        x: 250
+        y: 80
+        width: 100
+        keepsTyped: true
+        externalText: window.stored
     }
     Rectangle {
         id: elsewhere
@@ -136,6 +158,43 @@ Item {
                 keyClick(Qt.Key_A)
                 tryCompare(screenshots, "count", before + 1)
             }
+        }
+
+        // Typed with real keys, left with Tab or with a click into another field.
+        function test_aFieldLeftShowsItsOwnersValueOrKeepsTheTypedText_data() {
+            return [
+                {tag: "owned, Tab", control: ownedField, typed: "250", tab: true, shown: "100"},
+                {tag: "owned, click", control: ownedField, typed: "42", tab: false, shown: "42"},
+                {tag: "keeps typed, Tab", control: keptField, typed: "ann", tab: true, shown: "ann"},
+                {tag: "keeps typed, click", control: keptField, typed: "bob", tab: false, shown: "bob"},
+            ]
+        }
+
+        function test_aFieldLeftShowsItsOwnersValueOrKeepsTheTypedText(data) {
+            window.owned = 5
+            window.stored = "kept"
+            compare(ownedField.text, "5")
+            compare(keptField.text, "kept")
+            mouseClick(data.control)
+            verify(data.control.activeFocus)
+            keySequence(StandardKey.SelectAll)
+            for (const c of data.typed)
+                keyClick(c)
+            compare(data.control.text, data.typed)
+            if (data.tab)
+                keyClick(Qt.Key_Tab)
+            else
+                mouseClick(field)
+            tryVerify(() => !data.control.activeFocus)
+            compare(data.control.text, data.shown)
+            if (data.control === ownedField)
+                compare(window.owned, Number(data.shown))
+            // Without the focus both follow a value that changes.
+            elsewhere.forceActiveFocus()
+            window.owned = 7
+            window.stored = "new"
+            compare(ownedField.text, "7")
+            compare(keptField.text, "new")
         }
 
         function test_macOSNamesTheCommandAndControlKeys_data() {

@@ -79,8 +79,13 @@ ModelListWindow {
         }
 
         function test_save_writes_the_name() {
+            // Typed with real keys: the name stays when the Save button takes the focus.
             const field = findChild(listWindow.contentItem, "nameField")
-            field.text = "Renamed fox"
+            mouseClick(field)
+            tryVerify(() => field.activeFocus)
+            keySequence(StandardKey.SelectAll)
+            for (const c of "Renamed fox")
+                keyClick(c)
             mouseClick(findChild(listWindow.contentItem, "saveButton"))
             tryVerify(() => modelContext.list.get(0).name === "Renamed fox")
             compare(listWindow.selectedRow, 0)

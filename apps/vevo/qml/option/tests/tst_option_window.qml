@@ -133,9 +133,32 @@ Item {
             verify(findNamed(window.contentItem, "millimetreRow").visible)
             const width = findNamed(window.contentItem, "printWidthField")
             const height = findNamed(window.contentItem, "printHeightField")
-            width.text = "50"
-            height.text = "50"
-            findNamed(window.contentItem, "millimetreApply").clicked()
+            // Scrolled to with the wheel and typed with real keys: the sizes stay when Apply
+            // takes the focus.
+            const apply = findNamed(window.contentItem, "millimetreApply")
+            const page = findNamed(window.contentItem, "pageScroll")
+            for (let turn = 0; turn < 40; ++turn) {
+                const bottom = apply.mapToItem(page, 0, apply.height).y
+                if (bottom <= page.height && apply.mapToItem(page, 0, 0).y >= 0)
+                    break
+                mouseWheel(page, page.width / 2, page.height / 2, 0, bottom > page.height ? -120 : 120)
+                // The page scrolls in steps: wait until it stands still.
+                let last = -1
+                tryVerify(() => {
+                    const still = page.contentY === last && !page.moving
+                    last = page.contentY
+                    return still
+                }, 5000)
+            }
+            for (const field of [width, height]) {
+                mouseClick(field)
+                tryVerify(() => field.activeFocus)
+                keySequence(StandardKey.SelectAll)
+                keyClick("5")
+                keyClick("0")
+            }
+            mouseClick(apply)
+            compare(width.text, "50")
             compare(stored.renderWidth, 142)
             compare(stored.renderHeight, 142)
             width.text = "30"

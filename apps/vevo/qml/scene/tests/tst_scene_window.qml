@@ -62,11 +62,15 @@ Item {
                 const field = create()
                 compare(field.text, "シーン1")
                 compare(findChild(sceneWindow.contentItem, "savePlace").text, "scenes/シーン1.scene.json")
-                field.text = ""
+                // Typed with real keys: the name stays when the Create button takes the focus.
+                mouseClick(field)
+                keySequence(StandardKey.SelectAll)
+                keyClick(Qt.Key_Backspace)
                 compare(findChild(sceneWindow.contentItem, "confirmCreateButton").enabled, false)
-                field.text = "シーン1"
+                for (const c of "stage1")
+                    keyClick(c)
                 mouseClick(findChild(sceneWindow.contentItem, "confirmCreateButton"))
-                compare(files(), ["シーン1.scene.json"])
+                compare(files(), ["stage1.scene.json"])
 
                 sceneFiles.write("シーン3.scene.json")
                 sceneFiles.write("シーンx.scene.json")
@@ -79,16 +83,16 @@ Item {
 
                 // The same name again asks first; cancelling keeps the file and its properties.
                 scenes.setData(scenes.index(0, 0), "Kept", Qt.UserRole + 5)
-                create("シーン1")
+                create("stage1")
                 findChild(sceneWindow.contentItem, "confirmCreateButton").clicked()
                 const ask = findChild(sceneWindow.contentItem, "overwriteDialog")
                 tryCompare(ask, "opened", true)
                 ask.reject()
-                compare(sceneFiles.property("シーン1.scene.json").name, "Kept")
+                compare(sceneFiles.property("stage1.scene.json").name, "Kept")
                 findChild(sceneWindow.contentItem, "confirmCreateButton").clicked()
                 tryCompare(ask, "opened", true)
                 ask.accept()
-                compare(sceneFiles.property("シーン1.scene.json").name, undefined)
+                compare(sceneFiles.property("stage1.scene.json").name, undefined)
             }
 
             function test_panelEditsAreStoredInTheFile() {
@@ -100,6 +104,10 @@ Item {
                 keyClick(Qt.Key_A)
                 keyClick(Qt.Key_B)
                 compare(sceneFiles.property("edit.scene.json").name, "ab")
+                // Left with Tab, the field shows the stored name.
+                keyClick(Qt.Key_Tab)
+                tryVerify(() => !name.activeFocus)
+                compare(name.text, "ab")
                 findChild(panel(0), "keySelector").select("Ctrl+1")
                 compare(sceneFiles.property("edit.scene.json").shortcut, "Ctrl+1")
                 mouseClick(findChild(panel(0), "backgroundCheck"))

@@ -1,9 +1,10 @@
 // The manager on the relay stand-in with peer programs: a room created and joined, the peer's
-// frames reaching the receive sources, and the failures that end an attempt, each with its one
-// finished signal.
+// frames reaching the receive sources, the README's second performer in both directions, and the
+// failures that end an attempt, each with its one finished signal.
 
 #include "collab_peer_process.hpp"
 
+#include "collaboration/beam/frame_coding.hpp"
 #include "collaboration/collaboration_manager.hpp"
 #include "collaboration/collaboration_receive_source.hpp"
 #include "collaboration/network_updater.hpp"
@@ -124,6 +125,92 @@ TEST_F(CollaborationRoomTest, ARoomIsCreatedJoinedFedAndLeft)
     // Not in a room: nothing is sent.
     manager.sendFrameData(frame);
     EXPECT_EQ(sent.count(), 1);
+}
+
+// The second performer exactly as the README starts it, beside the relay stand-in as scripts/run.sh
+// starts it (regions jp, us and eu): a background job, so its standard input is the null device.
+// Its "joined" line names the room that the program joins; with --join it enters the program's
+// room. Each side receives the other's frames, and SIGTERM takes the performer out of the room.
+TEST_F(CollaborationRoomTest, TheReadmesSecondPerformerSharesARoomWithTheProgram)
+{
+    start({"--regions", "jp,us,eu"});
+    const QStringList readme{QStringLiteral("--server"), address,
+                             QStringLiteral("--name"),   QStringLiteral("ann"),
+                             QStringLiteral("--moving"), QStringLiteral("8")};
+    for (const bool programCreates : {false, true})
+    {
+        SCOPED_TRACE(programCreates ? "the program creates, the peer joins"
+                                    : "the peer creates, the program joins");
+        CollaborationManager manager(nullptr, nullptr);
+        QSignalSpy started(&manager, &CollaborationManager::started);
+        QSignalSpy frames(&manager, &CollaborationManager::frameDataReceived);
+        std::unique_ptr<CollabPeerProcess> performer;
+        QString roomName;
+        manager.startSession();
+        if (programCreates)
+        {
+            manager.startWithModel(modelUrl(), {}, QStringLiteral("cat"), QString());
+            ASSERT_TRUE(waitFor([&] { return !started.isEmpty(); }));
+            roomName = started.at(0).at(1).toString();
+            performer = std::make_unique<CollabPeerProcess>(
+                readme + QStringList{QStringLiteral("--join"), roomName}, CollabPeerProcess::NoInput);
+            ASSERT_FALSE(performer->waitForEvent(QStringLiteral("joined")).isEmpty());
+        }
+        else
+        {
+            performer = std::make_unique<CollabPeerProcess>(readme, CollabPeerProcess::NoInput);
+            const QJsonObject joined = performer->waitForEvent(QStringLiteral("joined"));
+            ASSERT_FALSE(joined.isEmpty())
+                << "the peer's last line: "
+                << QJsonDocument(performer->lines().value(performer->lines().size() - 1))
+                       .toJson(QJsonDocument::Compact)
+                       .toStdString();
+            roomName = joined.value(QLatin1String("room")).toString();
+            manager.startWithModel(modelUrl(), {}, QStringLiteral("cat"), roomName);
+            ASSERT_TRUE(waitFor([&] { return !started.isEmpty(); }));
+        }
+        EXPECT_EQ(manager.roomId(), roomName);
+        ASSERT_TRUE(waitFor([&] { return manager.otherUserCount() == 1; }));
+        const int peerNo = manager.userNo(0);
+        EXPECT_EQ(manager.userName(0), QStringLiteral("ann"));
+        // A performer who sends tracking, not a model: the device menu lists her.
+        EXPECT_FALSE(manager.userShareModel(0));
+        // The performer's frames reach the program.
+        ASSERT_TRUE(waitFor([&] { return frames.count() >= 3; }));
+        EXPECT_EQ(frames.at(0).at(0).toInt(), peerNo);
+        // The program's frames reach the performer, until it holds the whole record.
+        Collaboration::CommonData record;
+        record.type = Beam::FrameData::Tracking;
+        record.floatValues.assign(78, 0.25f);
+        Collaboration::FrameDataCreator creator;
+        const int localNo = manager.localUserNo();
+        auto completeFromProgram = [&]
+        {
+            for (const QJsonObject& line : performer->lines())
+            {
+                if (line.value(QLatin1String("event")) == QLatin1String("complete") &&
+                    line.value(QLatin1String("from")).toInt() == localNo)
+                {
+                    return line.value(QLatin1String("floats")).toInt() == 78;
+                }
+            }
+            return false;
+        };
+        ASSERT_TRUE(waitFor(
+            [&]
+            {
+                record.time = Collaboration::currentFrameTime();
+                manager.sendFrameData(creator.create(record));
+                QTest::qWait(20);
+                return completeFromProgram();
+            }));
+        EXPECT_TRUE(performer->running());
+        // SIGTERM (or Ctrl+C) ends the performer, who leaves the room on the way out.
+        performer.reset();
+        EXPECT_TRUE(waitFor([&] { return manager.otherUserCount() == 0; }, 30000));
+        manager.finish(CollaborationManager::UserOperated);
+        ASSERT_TRUE(waitFor([&] { return manager.canStart(); }));
+    }
 }
 
 TEST_F(CollaborationRoomTest, FailedStartsEndOnceWithTheirReason)

@@ -155,6 +155,51 @@ TEST(FileApiManagerTest, StoresFetchesAndRemovesThroughTheService)
     EXPECT_EQ(log.at(2).value(QStringLiteral("method")).toString(), QStringLiteral("DELETE"));
 }
 
+// A file name is written into the header of its part: quotes and percent signs in it come to the
+// service as the name they were, and the file is stored and fetched under it.
+TEST(FileApiManagerTest, NamesWithQuotesAndPercentSignsReachTheServiceWhole)
+{
+    OnlineStandin standin;
+    ASSERT_TRUE(standin.started());
+    FileApiManager api;
+    QNetworkAccessManager network;
+    QSignalSpy uploaded(&api, &FileApiManager::uploaded);
+    QSignalSpy failed(&api, &FileApiManager::uploadFailed);
+    QSignalSpy downloaded(&api, &FileApiManager::downloaded);
+    const QStringList names{QStringLiteral("say \"hi\".bin"),
+                            QStringLiteral("x\"; name=\"key"),
+                            QStringLiteral("\""),
+                            QStringLiteral("%22 stays %22"),
+                            QStringLiteral("100% \"sure\"%"),
+                            QString::fromUtf8("na\u00efve \"\u00fc\"")};
+    for (const QString& name : names)
+    {
+        uploaded.clear();
+        failed.clear();
+        downloaded.clear();
+        const QByteArray bytes = name.toUtf8() + "!";
+        ASSERT_TRUE(api.upload(network, QStringLiteral("room"), name, bytes)) << name.toStdString();
+        ASSERT_TRUE(waitUntil([&] { return uploaded.count() + failed.count() == 1; })) << name.toStdString();
+        ASSERT_EQ(uploaded.count(), 1) << name.toStdString();
+        EXPECT_EQ(uploaded.at(0).at(1).toString(), name);
+        QFile stored(standin.dataDir() + QStringLiteral("/data/storage/room/") + name);
+        ASSERT_TRUE(stored.open(QIODevice::ReadOnly)) << name.toStdString();
+        EXPECT_EQ(stored.readAll(), bytes);
+        ASSERT_TRUE(api.download(network, uploaded.at(0).at(2).toUrl()));
+        ASSERT_TRUE(waitUntil([&] { return downloaded.count() == 1; })) << name.toStdString();
+        EXPECT_EQ(downloaded.at(0).at(1).toByteArray(), bytes);
+    }
+    QStringList filenames;
+    for (const QJsonObject& line : standin.accessLog())
+    {
+        if (line.value(QStringLiteral("method")).toString() == u"POST")
+        {
+            filenames.append(line.value(QStringLiteral("filename")).toString());
+        }
+    }
+    EXPECT_EQ(filenames, names);
+}
+
 TEST(FileApiManagerTest, ALocalFileIsStreamedFromDisk)
 {
     OnlineStandin standin;

@@ -28,6 +28,9 @@ TEST(KeychainRecord, ReadsBackWhatWasWrittenAndRefusesBrokenRecords)
         {"length exactly to the end", "3,abc", {"abc", ""}},
         {"length past the end", "9,abc", {}},
         {"negative length", "-1,abc", {}},
+        {"largest length", "9223372036854775807,abc", {}},
+        {"length one short of the largest", "9223372036854775806,abc", {}},
+        {"length beyond 64 bits", "18446744073709551616,abc", {}},
         {"no comma", "13a@example.org", {}},
         {"empty", "", {}},
     };

@@ -8,10 +8,14 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QNetworkAccessManager>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <vevo/testsupport/log_capture.hpp>
 
 namespace Tavrin::Selvo
 {
@@ -25,6 +29,7 @@ using MaintenanceTool::readPackages;
 using Testing::OnlineStandin;
 using Testing::ToolFolder;
 using Testing::waitUntil;
+using vevo::testsupport::LogCapture;
 
 const QString root = QStringLiteral("com.tavrin.selvo.vevo");
 
@@ -116,15 +121,23 @@ using Testing::toolConfig;
 
 const QString log = QStringLiteral("LogFileName=NotExistDir/InstallationLog.txt");
 
+// Waits for the tool's answer to its first probe; true when it made the adapter ready.
+bool answered(const Adapter& adapter)
+{
+    waitUntil([&] { return adapter.state() != Adapter::WaitingForTool; });
+    return adapter.state() == Adapter::Ready;
+}
+
 TEST(MaintenanceToolAdapterTest, RefreshRunsTheThreeCommandsInOrder)
 {
     OnlineStandin standin;
     ASSERT_TRUE(standin.started());
     ToolFolder tool(toolConfig(standin, QStringLiteral("2.5.1")));
     Adapter adapter(tool.path());
-    ASSERT_EQ(adapter.state(), Adapter::Ready);
+    ASSERT_TRUE(answered(adapter));
     EXPECT_EQ(adapter.targetDirectory(), QDir(tool.folder()).absolutePath());
-    EXPECT_FALSE(adapter.version().isEmpty());
+    EXPECT_TRUE(adapter.version().startsWith(QStringLiteral("maintenance tool stand-in ")))
+        << adapter.version().toStdString();
     QStringList order;
     for (const auto& [signal, name] :
          {std::pair{&Adapter::ready, "ready"}, std::pair{&Adapter::maintenanceToolUpdated, "updated"}})
@@ -158,19 +171,20 @@ TEST(MaintenanceToolAdapterTest, RefreshRunsTheThreeCommandsInOrder)
     EXPECT_FALSE(merged.isLatest());
     EXPECT_TRUE(adapter.package(QStringLiteral("none")).isEmpty());
 
+    // The version is the answer of the first probe: it asks the tool nothing more.
     const QList<QStringList> calls = tool.calls();
-    ASSERT_EQ(calls.size(), 5);
+    ASSERT_EQ(calls.size(), 4);
     EXPECT_EQ(calls.at(0), QStringList{"--version"});
-    EXPECT_EQ(calls.at(2), (QStringList{"list", "--verbose", "--show-virtual-components",
+    EXPECT_EQ(calls.at(1), (QStringList{"list", "--verbose", "--show-virtual-components",
                                         "--set-temp-repository", "", log}));
-    EXPECT_EQ(calls.at(3), (QStringList{"search", "--verbose", "--show-virtual-components",
+    EXPECT_EQ(calls.at(2), (QStringList{"search", "--verbose", "--show-virtual-components",
                                         "--set-temp-repository", "", log}));
-    EXPECT_EQ(calls.at(4), (QStringList{"check-updates", "--verbose", "--set-temp-repository", "", log}));
+    EXPECT_EQ(calls.at(3), (QStringList{"check-updates", "--verbose", "--set-temp-repository", "", log}));
 
     // Installed already: nothing runs.
     adapter.install(root);
     EXPECT_EQ(adapter.state(), Adapter::Ready);
-    EXPECT_EQ(tool.calls().size(), 5);
+    EXPECT_EQ(tool.calls().size(), 4);
 }
 
 TEST(MaintenanceToolAdapterTest, AFailedCommandEndsInErrorForGood)
@@ -180,6 +194,7 @@ TEST(MaintenanceToolAdapterTest, AFailedCommandEndsInErrorForGood)
     ToolFolder tool(
         toolConfig(standin, QStringLiteral("2.5.1"), {{"exitCodes", QJsonObject{{"search", 1}}}}));
     Adapter adapter(tool.path());
+    ASSERT_TRUE(answered(adapter));
     QSignalSpy failed(&adapter, &Adapter::errorOccured);
     QSignalSpy all(&adapter, &Adapter::allPackagesUpdated);
     adapter.updatePackages();
@@ -200,6 +215,7 @@ TEST(MaintenanceToolAdapterTest, AfterAnUpdateTheToolIsWaitedForWithoutBlocking)
     ASSERT_TRUE(standin.started());
     ToolFolder tool(toolConfig(standin, QStringLiteral("2.5.1"), {{"silentProbesAfterUpdate", 3}}));
     Adapter adapter(tool.path());
+    ASSERT_TRUE(answered(adapter));
     EXPECT_FALSE(adapter.update(root)); // not known as updatable yet
     QSignalSpy all(&adapter, &Adapter::allPackagesUpdated);
     adapter.updatePackages();
@@ -241,6 +257,7 @@ TEST(MaintenanceToolAdapterTest, AToolThatNeverAnswersAfterAnUpdateEndsInError)
     ASSERT_TRUE(standin.started());
     ToolFolder tool(toolConfig(standin, QStringLiteral("2.5.1"), {{"silentProbesAfterUpdate", 1000}}));
     Adapter adapter(tool.path());
+    ASSERT_TRUE(answered(adapter));
     QSignalSpy all(&adapter, &Adapter::allPackagesUpdated);
     adapter.updatePackages();
     ASSERT_TRUE(waitUntil([&] { return all.count() == 1; }));
@@ -261,8 +278,16 @@ TEST(MaintenanceToolAdapterTest, AToolThatNeverAnswersAfterAnUpdateEndsInError)
 TEST(MaintenanceToolAdapterTest, AMissingToolLeavesTheAdapterInert)
 {
     const QTemporaryDir folder;
+    const LogCapture logged;
     Adapter adapter(folder.filePath(QStringLiteral("maintenancetool")));
+    EXPECT_FALSE(answered(adapter));
     EXPECT_EQ(adapter.state(), Adapter::NotFound);
+    EXPECT_EQ(logged.countWarnings(QStringLiteral(
+                  "MaintenanceTool for selvo VEVO is not found. Please check the install folder.")),
+              1);
+    EXPECT_EQ(logged.countWarnings(QStringLiteral("MaintenanceTool: \"") +
+                                   folder.filePath(QStringLiteral("maintenancetool"))),
+              1);
     EXPECT_TRUE(adapter.version().isEmpty());
     EXPECT_FALSE(adapter.update(root));
     adapter.updatePackages();
@@ -329,6 +354,104 @@ TEST(MaintenanceToolManagerTest, ReportsTheRootPackagesVersions)
         }
         EXPECT_EQ(order, expected) << c.name;
     }
+}
+
+// A tool that does not answer holds up nothing but the update check: the program goes on while
+// it waits, and once the tool answers the check ends as it always did.
+TEST(MaintenanceToolManagerTest, AHangingToolHoldsUpOnlyTheUpdateCheck)
+{
+    OnlineStandin standin;
+    ASSERT_TRUE(standin.started());
+    ToolFolder tool(toolConfig(standin, QStringLiteral("2.5.1"), {{"holdProbesUntil", "answer"}}));
+    QNetworkAccessManager network;
+    Vevo::MaintenanceTool manager(&network, nullptr, tool.folder());
+    QSignalSpy available(&manager, &Vevo::MaintenanceTool::latestVersionAvailableChanged);
+    auto* adapter = manager.findChild<Adapter*>();
+    ASSERT_NE(adapter, nullptr);
+    EXPECT_EQ(adapter->state(), Adapter::WaitingForTool);
+
+    int turns = 0;
+    QTimer ticker;
+    QObject::connect(&ticker, &QTimer::timeout, [&] { ++turns; });
+    ticker.start(10);
+    // The tool has been asked and holds its answer while the event loop turns.
+    ASSERT_TRUE(waitUntil([&] { return turns >= 20 && tool.calls().size() == 1; }));
+    EXPECT_EQ(adapter->state(), Adapter::WaitingForTool);
+    EXPECT_TRUE(adapter->version().isEmpty());
+    EXPECT_FALSE(adapter->update(root));
+    manager.reset(); // not ready: nothing runs
+    EXPECT_EQ(tool.calls().size(), 1);
+
+    QFile answer(QDir(tool.folder()).filePath(QStringLiteral("answer")));
+    ASSERT_TRUE(answer.open(QIODevice::WriteOnly));
+    answer.close();
+    ASSERT_TRUE(waitUntil([&] { return available.count() == 1; }));
+    EXPECT_TRUE(available.at(0).at(0).toBool());
+    EXPECT_EQ(manager.latestVersion(), QStringLiteral("2.5.2"));
+    EXPECT_EQ(adapter->state(), Adapter::Ready);
+    EXPECT_FALSE(adapter->version().isEmpty());
+    EXPECT_EQ(tool.calls().size(), 4); // the probe and the three commands of one refresh
+}
+
+// A first probe that runs past its limit counts as no answer: the tool is killed and the adapter
+// is inert, with the warnings of a missing tool.
+TEST(MaintenanceToolAdapterTest, AToolThatNeverAnswersItsFirstProbeIsNotFound)
+{
+    OnlineStandin standin;
+    ASSERT_TRUE(standin.started());
+    ToolFolder tool(toolConfig(standin, QStringLiteral("2.5.1"), {{"holdProbesUntil", "never"}}));
+    const LogCapture logged;
+    Adapter adapter(tool.path(), nullptr, std::chrono::milliseconds(300));
+    QSignalSpy ready(&adapter, &Adapter::ready);
+    EXPECT_EQ(adapter.state(), Adapter::WaitingForTool);
+    EXPECT_FALSE(answered(adapter));
+    EXPECT_EQ(adapter.state(), Adapter::NotFound);
+    EXPECT_EQ(ready.count(), 0);
+    EXPECT_EQ(logged.countWarnings(QStringLiteral("MaintenanceTool for selvo VEVO is not found.")), 1);
+    EXPECT_EQ(logged.countWarnings(QStringLiteral("MaintenanceTool: \"") + tool.path()), 1);
+    // Nothing but the probe ran (on a slow machine it may have been killed before it logged).
+    adapter.updatePackages();
+    const QList<QStringList> calls = tool.calls();
+    EXPECT_LE(calls.size(), 1);
+    EXPECT_TRUE(calls.isEmpty() || calls.front() == QStringList{"--version"});
+}
+
+// The user's settings may name other online services than the install tree does: the tool asks
+// the repository of the services the program uses.
+TEST(MaintenanceToolManagerTest, TheToolAsksTheRepositoryOfTheServicesTheProgramUses)
+{
+    OnlineStandin standin;
+    ASSERT_TRUE(standin.started());
+    QJsonObject config = toolConfig(standin, QStringLiteral("2.5.1"));
+    config.remove(QStringLiteral("repository"));
+    ToolFolder tool(config);
+    // The install tree names a service that is not there; the settings name the stand-in.
+    tool.setDeploymentService(QStringLiteral("http://127.0.0.1:1"));
+    const QTemporaryDir home;
+    const QString settingsIni = home.filePath(QStringLiteral("settings.ini"));
+    {
+        QSettings ini(settingsIni, QSettings::IniFormat);
+        ini.setValue(QStringLiteral("Online/onlineServiceUrl"), standin.baseUrl());
+    }
+    Online::Deployment::set(Online::Deployment::read(
+        QDir(tool.folder()).filePath(QStringLiteral("../share/selvo-vevo/deployment.ini")), settingsIni));
+
+    QNetworkAccessManager network;
+    Vevo::MaintenanceTool manager(&network, nullptr, tool.folder());
+    QSignalSpy changed(&manager, &Vevo::MaintenanceTool::latestVersionChanged);
+    ASSERT_TRUE(waitUntil([&] { return changed.count() == 1; }));
+    EXPECT_EQ(manager.latestVersion(), QStringLiteral("2.5.2"));
+    const QString repository = standin.baseUrl() + QStringLiteral("/repository");
+    const QList<QStringList> calls = tool.calls();
+    ASSERT_EQ(calls.size(), 4);
+    EXPECT_EQ(calls.at(2), (QStringList{"search", "--verbose", "--show-virtual-components",
+                                        "--set-temp-repository", repository, log}));
+    qsizetype asked = 0;
+    for (const QJsonObject& line : standin.accessLog())
+    {
+        asked += line.value(QStringLiteral("path")).toString() == u"/repository" ? 1 : 0;
+    }
+    EXPECT_EQ(asked, 2); // the search and the update check
 }
 
 } // namespace

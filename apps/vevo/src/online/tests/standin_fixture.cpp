@@ -1,6 +1,7 @@
 #include "standin_fixture.hpp"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QJsonArray>
@@ -57,15 +58,24 @@ QList<QJsonObject> OnlineStandin::accessLog() const
 
 ToolFolder::ToolFolder(const QJsonObject& config)
 {
+    EXPECT_TRUE(QDir().mkpath(folder()));
     EXPECT_TRUE(QFile::copy(QStringLiteral(VEVO_ONLINE_STANDIN), path()));
-    QFile file(m_dir.filePath(QStringLiteral("maintenancetool.json")));
+    QFile file(QDir(folder()).filePath(QStringLiteral("maintenancetool.json")));
     EXPECT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(QJsonDocument(config).toJson());
 }
 
+void ToolFolder::setDeploymentService(const QString& url) const
+{
+    EXPECT_TRUE(QDir().mkpath(m_dir.filePath(QStringLiteral("share/selvo-vevo"))));
+    QFile file(m_dir.filePath(QStringLiteral("share/selvo-vevo/deployment.ini")));
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("onlineServiceUrl=" + url.toUtf8() + '\n');
+}
+
 QList<QStringList> ToolFolder::calls() const
 {
-    QFile file(m_dir.filePath(QStringLiteral("maintenancetool.log")));
+    QFile file(QDir(folder()).filePath(QStringLiteral("maintenancetool.log")));
     QList<QStringList> calls;
     if (!file.open(QIODevice::ReadOnly))
     {

@@ -38,16 +38,18 @@ private:
     Online::Deployment m_previous;
 };
 
-// The maintenance tool stand-in as "maintenancetool" in a folder of its own, with its
-// configuration beside it.
+// The maintenance tool stand-in as "maintenancetool" in the "bin" folder of an install tree of its
+// own, with its configuration beside it.
 class ToolFolder
 {
 public:
     explicit ToolFolder(const QJsonObject& config);
-    QString folder() const { return m_dir.path(); }
-    QString path() const { return m_dir.filePath(QStringLiteral("maintenancetool")); }
+    QString folder() const { return m_dir.filePath(QStringLiteral("bin")); }
+    QString path() const { return m_dir.filePath(QStringLiteral("bin/maintenancetool")); }
     // The argument lists of the calls so far, in order.
     QList<QStringList> calls() const;
+    // Names the online services of the install tree (its share/selvo-vevo/deployment.ini).
+    void setDeploymentService(const QString& url) const;
 
 private:
     QTemporaryDir m_dir;

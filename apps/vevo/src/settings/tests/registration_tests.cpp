@@ -15,6 +15,10 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+
+#include <sys/resource.h>
+
 #include <vevo/testsupport/thrown_text.hpp>
 
 namespace Tavrin::Selvo::Vevo
@@ -379,6 +383,57 @@ TEST_F(RegistrationTest, CreatedEffectsAndTheirIcons)
     }
     EXPECT_FALSE(QFileInfo::exists(QFileInfo(userEffectDir()).absolutePath() + QStringLiteral("/escaped")));
     EXPECT_EQ(created.size(), 3);
+}
+
+// Files of this process may grow to `bytes` only, while the object lives: a write beyond fails
+// (the signal that would end the process is ignored meanwhile).
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &m_previous);
+        m_handler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = m_previous;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_previous);
+        std::signal(SIGXFSZ, m_handler);
+    }
+
+private:
+    rlimit m_previous{};
+    void (*m_handler)(int) = nullptr;
+};
+
+TEST_F(RegistrationTest, AnEffectThatCannotBeWrittenWholeIsReportedAndKeepsTheEarlierOne)
+{
+    const QString file = settings->createEffect(QStringLiteral("Warm"), QStringLiteral("none"),
+                                                "{\"earlier\":1}", 0.f, 0.f, 1.f, 1.f);
+    QSignalSpy created(settings, &Settings::effectCreated);
+    QSignalSpy listed(settings, &Settings::effectListChanged);
+    const QByteArray large = "{\"a\":\"" + QByteArray(256 * 1024, 'x') + "\"}";
+    std::string text;
+    {
+        const FileSizeLimit limit(4096);
+        text = thrownText(
+            [&]
+            { settings->createEffect(QStringLiteral("Warm"), QStringLiteral("none"), large, 0, 0, 1, 1); });
+    }
+    EXPECT_EQ(text, "Failed to write effect.json file!!");
+    EXPECT_EQ(readFile(file), QByteArray("{\"earlier\":1}"));
+    EXPECT_EQ(QDir(QFileInfo(file).absolutePath()).entryList(QDir::Files), QStringList{"Warm.effect.json"});
+    EXPECT_EQ(created.size(), 0);
+    EXPECT_EQ(listed.size(), 0);
+
+    // With room again the same preset is replaced.
+    EXPECT_EQ(settings->createEffect(QStringLiteral("Warm"), QStringLiteral("none"), large, 0, 0, 1, 1),
+              file);
+    EXPECT_EQ(readFile(file), large);
+    EXPECT_EQ(created.size(), 1);
 }
 
 TEST(FolderCopies, RecursiveCopiesNeverOverwriteAndImageCopiesTakeOnlyPictures)

@@ -1,5 +1,7 @@
 #pragma once
-// Runs the peer program (tools/collabpeer) for a test and reads its JSON lines back.
+// Runs the peer program (tools/collabpeer) for a test and reads its JSON lines back. It takes
+// commands on a pipe and ends with it (--end-with-stdin), or it runs as a person starts it in the
+// background: the arguments as given, standard input the null device, ended by SIGTERM.
 
 #include <QElapsedTimer>
 #include <QJsonDocument>
@@ -16,17 +18,38 @@ namespace Tavrin::Selvo::Beam::Testing
 class CollabPeerProcess
 {
 public:
-    explicit CollabPeerProcess(const QStringList& arguments)
+    enum Input
+    {
+        Commands,
+        NoInput
+    };
+
+    explicit CollabPeerProcess(const QStringList& arguments, Input input = Commands) : m_input(input)
     {
         m_process.setProgram(QStringLiteral(VEVO_COLLAB_PEER_PATH));
-        m_process.setArguments(arguments);
+        if (input == Commands)
+        {
+            m_process.setArguments(QStringList{QStringLiteral("--end-with-stdin")} + arguments);
+        }
+        else
+        {
+            m_process.setArguments(arguments);
+            m_process.setStandardInputFile(QProcess::nullDevice());
+        }
         m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         m_process.start();
         m_process.waitForStarted(30000);
     }
     ~CollabPeerProcess()
     {
-        m_process.closeWriteChannel();
+        if (m_input == Commands)
+        {
+            m_process.closeWriteChannel();
+        }
+        else
+        {
+            m_process.terminate();
+        }
         if (!m_process.waitForFinished(10000))
         {
             m_process.kill();
@@ -76,6 +99,7 @@ public:
                        { return line.value(QLatin1String("event")) == event; },
                        timeoutMs, from);
     }
+    bool running() const { return m_process.state() == QProcess::Running; }
     const QList<QJsonObject>& lines()
     {
         readLines();
@@ -103,6 +127,7 @@ private:
         }
     }
 
+    Input m_input;
     QProcess m_process;
     QList<QJsonObject> m_lines;
 };

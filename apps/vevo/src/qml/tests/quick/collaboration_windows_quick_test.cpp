@@ -9,6 +9,7 @@
 #include "collaboration/collaboration_manager.hpp"
 #include "qml/collaboration/collaboration_context.hpp"
 #include "sample_hub_quick_test.hpp"
+#include "settings/settings.hpp"
 
 #include "relay_room.hpp"
 
@@ -43,7 +44,10 @@ class Setup : public QObject
     Q_OBJECT
 
 public:
-    explicit Setup(Vevo::CollaborationManager* manager) : m_manager(manager) {}
+    Setup(Vevo::CollaborationManager* manager, Vevo::Settings* settings)
+        : m_manager(manager), m_settings(settings)
+    {
+    }
 
 public Q_SLOTS:
     void qmlEngineAvailable(QQmlEngine* engine)
@@ -64,9 +68,14 @@ public Q_SLOTS:
         m_manager->setUsers({{2, QStringLiteral("ann"), true}, {3, QStringLiteral("bob"), false}});
     }
     bool transformLock(int index) const { return m_manager->transformLock(index); }
+    // The name the room client signs in with.
+    QString localUserName() const { return m_manager->localUserName(); }
+    // The name the options window keeps for the next start.
+    void setDefaultUserName(const QString& name) { m_settings->setDefaultUserName(name); }
 
 private:
     Vevo::CollaborationManager* m_manager;
+    Vevo::Settings* m_settings;
 };
 
 } // namespace
@@ -85,7 +94,7 @@ int main(int argc, char** argv)
         Vevo::Qml::CollaborationContext context(sample.hub.get(), nullptr);
         GuiStandIn gui(&context);
         qmlRegisterSingletonInstance("SLContext", 1, 0, "VevoGui", &gui);
-        Setup setup(sample.hub->collaborationManager());
+        Setup setup(sample.hub->collaborationManager(), sample.hub->settings());
         result = quicktest::runQuickTests(argc, argv, "collaboration_windows", &setup);
         sample.hub->collaborationManager()->reset();
     }
