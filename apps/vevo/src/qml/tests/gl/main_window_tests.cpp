@@ -607,6 +607,63 @@ TEST_F(MainWindowShortcutTest, TheOptionWindowsShortcutRowsWriteTheSettings)
     EXPECT_EQ(hub->settings()->resetFaceKey(), QString());
 }
 
+// Español picked with the mouse in the options window's language box: the open windows speak
+// Spanish at once, the main window's tip among them.
+TEST_F(MainWindowShortcutTest, SpanishPickedInTheOptionWindowTranslatesTheOpenWindows)
+{
+    Translator translator;
+    followLanguage(translator, *hub->settings(), engine);
+    ASSERT_TRUE(QMetaObject::invokeMethod(window->findChild<QObject*>(QStringLiteral("contents")),
+                                          "openOptionWindow"));
+    QQuickWindow* options = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&]
+        {
+            for (auto* child : window->findChildren<QQuickWindow*>())
+            {
+                if (child->objectName() != QStringLiteral("sceneWindow") && child->isVisible() &&
+                    findItem(child->contentItem(), QStringLiteral("languageBox")))
+                    options = child;
+            }
+            return options != nullptr;
+        },
+        10000));
+    QQuickItem* box = findItem(options->contentItem(), QStringLiteral("languageBox"));
+    ASSERT_NE(box, nullptr);
+    options->requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(options, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return box->isVisible() && box->width() > 0; }, 10000));
+    const QPoint onTheBox = box->mapToScene(QPointF(box->width() / 2, box->height() / 2)).toPoint();
+    QTest::mouseMove(options, onTheBox);
+    QTest::mousePress(options, Qt::LeftButton, Qt::NoModifier, onTheBox);
+    QTest::mouseRelease(options, Qt::LeftButton, Qt::NoModifier, onTheBox, 80);
+    // The box's list opens in the window's overlay; the entry is clicked where it shows.
+    QQuickItem* spanish = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&]
+        {
+            std::function<void(QQuickItem*)> look = [&](QQuickItem* item)
+            {
+                if (item != box && item->isVisible() && item->height() > 0 &&
+                    item->property("text").toString() == QStringLiteral("Español"))
+                    spanish = item;
+                for (QQuickItem* child : item->childItems())
+                    look(child);
+            };
+            look(options->contentItem());
+            return spanish != nullptr;
+        },
+        10000));
+    QTest::qWait(300); // the list's opening transition
+    QTest::mouseClick(options, Qt::LeftButton, Qt::NoModifier,
+                      spanish->mapToScene(QPointF(spanish->width() / 2, spanish->height() / 2)).toPoint());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return hub->settings()->language() == QStringLiteral("es"); }, 10000));
+    EXPECT_EQ(options->title(), QStringLiteral("Opciones"));
+    EXPECT_EQ(window->findChild<QObject*>(QStringLiteral("tips"))->property("text").toString(),
+              QStringLiteral("Consejo: la rueda del ratón cambia el tamaño del modelo"));
+    hub->settings()->setLanguageIndex(0);
+}
+
 // The tracking menu's phone entry opens the phone settings window; its Wi-Fi button starts the
 // link with the window's current model waiting, and the tracker stand-in then drives that model.
 TEST_F(MainWindowShortcutTest, ThePhoneWindowStartsTheLinkAndAPhoneDrivesTheModel)
