@@ -212,8 +212,9 @@ Item {
             const row = () => downloads.itemAtIndex(0)
             const button = name => find(row(), name)
             tryVerify(() => downloads.count === 1 && !!row() && row().model.pluginName === "Sample tool", 60000)
-            compare(row().model.developer, "selvo VEVO stand-in")
-            compare(row().model.version, "1.0")
+            // The row's details come with the plug-in's own information file, a second download.
+            tryCompare(row().model, "developer", "selvo VEVO stand-in", 60000)
+            tryCompare(row().model, "version", "1.0", 60000)
             // Installed by an earlier run and newer now: update, open and remove, and the mark.
             verify(button("updateButton").visible)
             verify(button("newMark").visible)
