@@ -199,6 +199,20 @@ TEST_F(RequestsTest, AnEmptyHotkeyIsBadDataAndGroupsComeSixAScene)
               "Response");
     EXPECT_EQ(errorOf(ask("MoveModel", {{"ModelId", modelId}, {"Scale", -1}})), "InvalidData");
     EXPECT_EQ(errorOf(ask("MoveModel", {{"ModelId", modelId}, {"Scale", 0}})), "Response");
+    // Numbers past a float's range are infinities once read: no place to move to.
+    const Framework::Transform2D placed = model->userControlTransform().get();
+    for (const char* key : {"PositionX", "PositionY", "Scale", "Rotation", "Delay"})
+    {
+        EXPECT_EQ(errorOf(ask("MoveModel", {{"ModelId", modelId}, {"Absolute", true}, {key, 1e39}})),
+                  "InvalidData")
+            << key;
+    }
+    EXPECT_EQ(errorOf(ask("MoveModel", {{"ModelId", modelId}, {"PositionX", 3e38}, {"Scale", 3e38}})),
+              "InvalidData");
+    const Framework::Transform2D after = model->userControlTransform().get();
+    EXPECT_FLOAT_EQ(after.scale, placed.scale);
+    EXPECT_FLOAT_EQ(after.translation.x(), placed.translation.x());
+    EXPECT_FLOAT_EQ(after.translation.y(), placed.translation.y());
 
     const QJsonArray groups = ask("GetEffectGroups").value("Data").toObject().value("EffectGroups").toArray();
     QStringList order;
