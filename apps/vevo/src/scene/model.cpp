@@ -685,11 +685,19 @@ void Model::updateLocal(qint64 tMs, milliseconds dt, Settings* settings)
     Framework::SourceParameters values = m_estimator.predict(tMs);
     if (settings != nullptr && settings->autoBlinkEnabled())
         m_autoBlinker.update(values, tMs);
-    values.insert(m_pluginSourceBuffer.get());
+    // A plug-in's overwriting values last while it sends them again: once one lapses, its id has
+    // back what lay beneath it, or leaves the values when only the plug-in gave it.
+    const Framework::SourceParameters plugin = m_pluginSourceBuffer.get();
+    m_pluginOverlay.begin(plugin, {&m_scriptTrackingValues, &m_sourceValues});
+    m_pluginOverlay.beneath(values, SourceValueOverlay::Tracked);
+    m_pluginOverlay.beneath(values, SourceValueOverlay::Final);
+    values.insert(plugin);
     // Scripts see the tracked values as they came; their own edits count for this frame only.
     m_scriptTrackingValues.insert(values);
     m_scriptComponent.updateTrackingEvent(m_scriptTrackingValues);
-    values.insert(m_scriptComponent.takeEditedValues());
+    const Framework::SourceParameters edited = m_scriptComponent.takeEditedValues();
+    m_pluginOverlay.beneath(edited, SourceValueOverlay::Final);
+    values.insert(edited);
     m_scriptComponent.updateBuffer();
     m_sourceValues.insert(values);
     Q_EMIT sourceValuesChanged(m_sourceValues);
