@@ -6,6 +6,7 @@
 #include "collaboration/network_updater.hpp"
 #include "core/vevo_core.hpp"
 #include "input/mobile_manager.hpp"
+#include "online/deployment.hpp"
 #include "online/file_api_manager.hpp"
 #include "online/split_downloader.hpp"
 #include "online/split_uploader.hpp"
@@ -996,6 +997,18 @@ void CollaborationManager::setRegion(const QString& region)
 QStringList CollaborationManager::regionList()
 {
     return Beam::Settings::regionList;
+}
+
+void CollaborationManager::useRelayService(const Online::Deployment& deployment)
+{
+    if (!deployment.relayAddress.isEmpty())
+    {
+        Beam::Settings::nameServerAddress = deployment.relayAddress;
+    }
+    if (!deployment.relayApplicationId.isEmpty())
+    {
+        Beam::Settings::applicationId = deployment.relayApplicationId;
+    }
 }
 
 bool CollaborationManager::isValidRoomName(const QString& name)

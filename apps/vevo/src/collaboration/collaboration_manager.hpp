@@ -24,6 +24,11 @@
 
 class QNetworkAccessManager;
 
+namespace Tavrin::Selvo::Online
+{
+struct Deployment;
+} // namespace Tavrin::Selvo::Online
+
 namespace Tavrin::Selvo::ModelUploader
 {
 class FileApiManager;
@@ -112,6 +117,9 @@ public:
     static bool isValidRoomName(const QString& name);
     static bool isValidUserName(const QString& name);
     static void setStrictRoomName(bool strict);
+    // Points every room client at the relay service that the deployment names; a value it leaves
+    // empty keeps the built-in one.
+    static void useRelayService(const Online::Deployment& deployment);
 
     bool isUsedCameraDevice() const;
     bool isUsedMobile() const;

@@ -1,5 +1,6 @@
 #include "core/startup.hpp"
 
+#include "collaboration/collaboration_manager.hpp"
 #include "core/application.hpp"
 #include "core/frame_timer.hpp"
 #include "core/image_provider.hpp"
@@ -160,6 +161,10 @@ int runGuarded(int argc, char** argv, bool& anotherInstance, const SignInService
 {
     ExposeEventInterceptor interceptor;
     CustomApplication application(argc, argv);
+    // The install tree's services, found beside the executable once the application object
+    // knows where that is; the user's settings may name another online service.
+    Online::Deployment::load(Settings::path());
+    CollaborationManager::useRelayService(Online::Deployment::current());
 
     auto checker = std::make_unique<MultiProcessChecker>();
     if (!DevTools::enabled() && checker->isMultiProcess())
@@ -378,8 +383,6 @@ void setupGlobal()
 
     QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
     Online::DevelopmentEnvironment::setAll(false);
-    // The service address of the install tree, or the one the user's settings name instead.
-    Online::Deployment::load(Settings::path());
     std::setlocale(LC_ALL, "");
 }
 

@@ -16,6 +16,8 @@ constexpr auto serviceUrlKey = "onlineServiceUrl";
 constexpr auto developmentUrlKey = "developmentServiceUrl";
 constexpr auto storageKeyKey = "storageKey";
 constexpr auto timeoutKey = "requestTimeoutMs";
+constexpr auto relayAddressKey = "relayAddress";
+constexpr auto relayApplicationIdKey = "relayApplicationId";
 
 std::optional<Deployment>& processDeployment()
 {
@@ -59,6 +61,8 @@ Deployment Deployment::read(const QString& deploymentIni, const QString& setting
         {
             deployment.requestTimeoutMs = timeout;
         }
+        deployment.relayAddress = ini.value(QLatin1String(relayAddressKey)).toString().trimmed();
+        deployment.relayApplicationId = ini.value(QLatin1String(relayApplicationIdKey)).toString().trimmed();
     }
     if (!settingsIni.isEmpty() && QFileInfo::exists(settingsIni))
     {

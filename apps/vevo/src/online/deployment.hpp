@@ -1,7 +1,8 @@
 #pragma once
 // Where the online services live and how to reach them. Read once from the install tree's
 // share/selvo-vevo/deployment.ini; the group "Online" of the user's settings.ini may point the
-// service somewhere else. Every endpoint base derives from the one service address.
+// service somewhere else. Every endpoint base derives from the one service address. The file also
+// names the relay service that collaboration reaches.
 
 #include <QString>
 
@@ -31,6 +32,10 @@ struct Deployment
     QString developmentServiceUrl = QString::fromLatin1(defaultServiceUrl);
     QString storageKey = QString::fromLatin1(defaultStorageKey);
     int requestTimeoutMs = defaultRequestTimeoutMs;
+    // The relay service of collaboration: its name server ("host" or "host:port") and the
+    // application id it knows the program by. Empty keeps the room client's own.
+    QString relayAddress;
+    QString relayApplicationId;
 
     // The base of one endpoint, for the production or the development service.
     QString endpoint(Endpoint which, bool development = false) const;

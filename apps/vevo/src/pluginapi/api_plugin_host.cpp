@@ -492,8 +492,11 @@ PluginApi::PartsTreeNode ApiPluginManager::Private::partsTree(Model* model)
 bool ApiPluginManager::Private::applyTransition(Framework::InterpolatedTransform2D* transform,
                                                 const QMatrix4x4& parent, const PluginApi::Transition& target)
 {
-    // Refused before anything stops, so that a bad request does not freeze a move under way.
-    if (target.scale && !(*target.scale >= 0))
+    // Refused before anything stops, so that a bad request does not freeze a move under way. A
+    // number too large for a float arrives as an infinity and would place the object nowhere.
+    const auto finite = [](const std::optional<float>& v) { return !v || std::isfinite(*v); };
+    if ((target.scale && !(*target.scale >= 0)) || !finite(target.scale) || !finite(target.rotation) ||
+        !finite(target.positionX) || !finite(target.positionY) || !std::isfinite(target.delay))
     {
         return false;
     }
@@ -527,6 +530,12 @@ bool ApiPluginManager::Private::applyTransition(Framework::InterpolatedTransform
     }
     t.setMatrix(parent.inverted() * t.scaledMatrix(k));
     t.rotation = turned;
+    // Finite values can still run out of range on the way; the object then stays where it stopped.
+    if (!std::isfinite(t.scale) || !std::isfinite(t.rotation.radians()) ||
+        !std::isfinite(t.translation.x()) || !std::isfinite(t.translation.y()))
+    {
+        return false;
+    }
     transform->set(t, std::max(0.0f, 1000.0f * target.delay), QEasingCurve::Type(target.interpolationType));
     return true;
 }

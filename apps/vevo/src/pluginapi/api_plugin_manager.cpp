@@ -52,11 +52,14 @@ QString ApiPluginManager::generateToken()
 {
     static const QString alphabet =
         QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789");
+    // The token is a plug-in's only credential: drawn from the system's secure source, which no
+    // other code of the process can seed, unlike the shared generator.
+    QRandomGenerator* random = QRandomGenerator::system();
     QString token;
     token.reserve(64);
     for (int i = 0; i < 64; ++i)
     {
-        token.append(alphabet.at(int(QRandomGenerator::global()->bounded(alphabet.size()))));
+        token.append(alphabet.at(int(random->bounded(alphabet.size()))));
     }
     return token;
 }

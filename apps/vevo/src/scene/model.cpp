@@ -685,11 +685,19 @@ void Model::updateLocal(qint64 tMs, milliseconds dt, Settings* settings)
     Framework::SourceParameters values = m_estimator.predict(tMs);
     if (settings != nullptr && settings->autoBlinkEnabled())
         m_autoBlinker.update(values, tMs);
-    values.insert(m_pluginSourceBuffer.get());
+    // A plug-in's overwriting values last while it sends them again: once one lapses, its id has
+    // back what lay beneath it, or leaves the values when only the plug-in gave it.
+    const Framework::SourceParameters plugin = m_pluginSourceBuffer.get();
+    m_pluginOverlay.begin(plugin, {&m_scriptTrackingValues, &m_sourceValues});
+    m_pluginOverlay.beneath(values, SourceValueOverlay::Tracked);
+    m_pluginOverlay.beneath(values, SourceValueOverlay::Final);
+    values.insert(plugin);
     // Scripts see the tracked values as they came; their own edits count for this frame only.
     m_scriptTrackingValues.insert(values);
     m_scriptComponent.updateTrackingEvent(m_scriptTrackingValues);
-    values.insert(m_scriptComponent.takeEditedValues());
+    const Framework::SourceParameters edited = m_scriptComponent.takeEditedValues();
+    m_pluginOverlay.beneath(edited, SourceValueOverlay::Final);
+    values.insert(edited);
     m_scriptComponent.updateBuffer();
     m_sourceValues.insert(values);
     Q_EMIT sourceValuesChanged(m_sourceValues);
@@ -1735,10 +1743,51 @@ void Model::setLipSyncEnabled(bool enabled)
 
 // ---- Collaboration --------------------------------------------------------------------------
 
+namespace
+{
+
+bool isFinite(const QMatrix4x4& m)
+{
+    return std::all_of(m.constData(), m.constData() + 16, [](float v) { return std::isfinite(v); });
+}
+
+// A peer's placement that can stand for a model: real numbers, invertible, since every later
+// placement is measured against it, and invertible in the model's plane too, where a matrix that
+// turns the plane edge-on would leave nothing to see.
+bool isPlacement(const QMatrix4x4& m)
+{
+    bool invertible = false;
+    const QMatrix4x4 inverse = m.inverted(&invertible);
+    const double flat = double(m(0, 0)) * double(m(1, 1)) - double(m(0, 1)) * double(m(1, 0));
+    return invertible && flat != 0.0 && isFinite(m) && isFinite(inverse);
+}
+
+// The user-control transform that makes the whole local matrix come out as target.
+Framework::Transform2D userControlFor(const QMatrix4x4& target, const QMatrix4x4& local,
+                                      const QMatrix4x4& userControl)
+{
+    return Framework::Transform2D::fromMatrix(target * local.inverted() * userControl);
+}
+
+// A transform that shows the model: a flat placement of real numbers that does not shrink it to
+// a point (a scale of 0 leaves no ratio of the view's axes, and hit tests and wind turn NaN).
+bool showsModel(const Framework::Transform2D& t)
+{
+    return t.scale > 0.0f && std::isfinite(t.scale) && std::isfinite(t.rotation.radians()) &&
+           std::isfinite(t.translation.x()) && std::isfinite(t.translation.y());
+}
+
+} // namespace
+
 void Model::initCollaborationMatrix(QMatrix4x4 matrix)
 {
     // The peer's depth is its own.
     matrix(2, 3) = 0.0f;
+    if (!isPlacement(matrix))
+    {
+        qWarning() << "Invalid collaboration matrix!!" << matrix;
+        return;
+    }
     m_collaborationMatrix = matrix;
 }
 
@@ -1760,11 +1809,20 @@ void Model::setCollaborationMatrix(QMatrix4x4 matrix)
 {
     // The peer's depth is its own.
     matrix(2, 3) = 0.0f;
+    // A matrix that would collapse the model or holds no numbers moves nothing: the model keeps
+    // its last good placement, and the next good matrix is measured from it. The stored matrix is
+    // always a placement, so its inverse is sound.
+    if (!isPlacement(matrix))
+        return;
     const QMatrix4x4 target = localMatrix() * m_collaborationMatrix.inverted() * matrix;
+    const Framework::Transform2D placed =
+        userControlFor(target, localMatrix(), userControlTransform().matrix());
+    if (!showsModel(placed))
+        return;
     // Stored before the move, so that the peer's items, which follow the move at once, read the
     // new placement together with the new local matrix.
     m_collaborationMatrix = matrix;
-    setMatrix(target);
+    userControlTransform().set(placed, 0.0f, QEasingCurve::Linear);
 }
 
 void Model::setCollaborationMatrix(const QMatrix4x4& matrix, Framework::TrackingClock::TimePoint time)
@@ -1776,9 +1834,8 @@ void Model::setCollaborationMatrix(const QMatrix4x4& matrix, Framework::Tracking
 
 void Model::setMatrix(const QMatrix4x4& matrix)
 {
-    // The user-control part that makes the whole local matrix come out as asked.
-    const QMatrix4x4 target = matrix * localMatrix().inverted() * userControlTransform().matrix();
-    userControlTransform().set(Framework::Transform2D::fromMatrix(target), 0.0f, QEasingCurve::Linear);
+    userControlTransform().set(userControlFor(matrix, localMatrix(), userControlTransform().matrix()), 0.0f,
+                               QEasingCurve::Linear);
 }
 
 void Model::resetUserControlTransform(const QMatrix4x4& reference)

@@ -7,6 +7,7 @@
 
 #include "scene/parameter_rows.hpp"
 #include "scene/script_component.hpp"
+#include "scene/source_value_overlay.hpp"
 #include "settings/ini_settings.hpp"
 #include "tracking/tracking_source.hpp"
 
@@ -493,6 +494,7 @@ private:
     Framework::SourceParametersEstimator m_estimator;
     Framework::AutoBlinker m_autoBlinker;
     Framework::SourceParametersBuffer m_pluginSourceBuffer{1, 500};
+    SourceValueOverlay m_pluginOverlay;
     Framework::SourceParametersBuffer m_pluginControlBuffer{1, 500};
     Framework::SourceParametersBuffer m_temporaryControlBuffer{1, 500};
     Framework::ParametersBuffer m_remoteParameterBuffer;

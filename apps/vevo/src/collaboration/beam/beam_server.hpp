@@ -27,7 +27,8 @@ struct RoomUser
     bool shareModel = false;
 };
 
-// The relay service the room client reaches; the hub sets both from the application settings.
+// The relay service the room client reaches: built-in values that start-up replaces with the
+// deployment's (CollaborationManager::useRelayService).
 struct Settings
 {
     // The relay service's region codes, in the order offered to the user.

@@ -190,6 +190,31 @@ TEST_F(CollaborationReceiveSourceTest, TheLockKeepsTheModelInPlaceAndUnlockingMo
     }
 }
 
+TEST_F(CollaborationReceiveSourceTest, AMatrixThatTurnsTheModelEdgeOnKeepsItWhereTheLastGoodOnePutIt)
+{
+    model->setCollaborationModel(userNo, QMatrix4x4());
+    const QMatrix4x4 good = placement(0.5f, 0.25f, 30);
+    ModelRecord record;
+    good.copyDataTo(record.modelData.matrix.data());
+    send(record, false);
+    ASSERT_TRUE(near(model->collaborationMatrix(), good)) << text(model->collaborationMatrix());
+    const QMatrix4x4 placed = model->localMatrix();
+
+    // Invertible as a whole, so the receiver takes it, but the plane's x axis turns into depth:
+    // nothing of the model would be left to see.
+    const QMatrix4x4 edgeOn(0, 0, 1, 0, 0, 1, 0, 0, 1, 0, 0, 0, 0, 0, 0, 1);
+    edgeOn.copyDataTo(record.modelData.matrix.data());
+    send(record, false);
+    EXPECT_TRUE(near(model->collaborationMatrix(), good)) << text(model->collaborationMatrix());
+    EXPECT_TRUE(near(model->localMatrix(), placed)) << text(model->localMatrix());
+
+    const QMatrix4x4 next = placement(-0.5f, 0, -20);
+    next.copyDataTo(record.modelData.matrix.data());
+    send(record, false);
+    EXPECT_TRUE(near(model->collaborationMatrix(), next)) << text(model->collaborationMatrix());
+    EXPECT_TRUE(near(model->localMatrix(), placed * good.inverted() * next)) << text(model->localMatrix());
+}
+
 TEST_F(CollaborationReceiveSourceTest, ParameterCountsItemsAndBadRecords)
 {
     model->setCollaborationModel(userNo, QMatrix4x4());

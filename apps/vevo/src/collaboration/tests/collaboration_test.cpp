@@ -2,8 +2,11 @@
 #include "collaboration/collaboration_receive_source.hpp"
 #include "collaboration/collaboration_send_source.hpp"
 #include "collaboration/network_updater.hpp"
+#include "online/deployment.hpp"
 
+#include <QFile>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <vevo/testsupport/log_capture.hpp>
@@ -158,6 +161,39 @@ TEST(CollaborationManagerTest, RecordsOutliveTheRoomListAndLocksSignalOnce)
     }
     EXPECT_EQ(manager.modelMatrix(3), QMatrix4x4());
     EXPECT_TRUE(manager.itemDataList(3).isEmpty());
+}
+
+TEST(CollaborationManagerTest, TheRelayServiceComesFromTheDeployment)
+{
+    const QString builtInAddress = Beam::Settings::nameServerAddress;
+    const QString builtInId = Beam::Settings::applicationId;
+    QTemporaryDir dir;
+    const QString ini = dir.filePath(QStringLiteral("deployment.ini"));
+    const auto write = [&ini](const QByteArray& text)
+    {
+        QFile file(ini);
+        return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(text) == text.size();
+    };
+
+    // The shipped file names the built-in relay, so a tree without the keys behaves the same.
+    const Online::Deployment shipped =
+        Online::Deployment::read(QStringLiteral(VEVO_SHIPPED_DEPLOYMENT_INI), {});
+    EXPECT_EQ(shipped.relayAddress, builtInAddress);
+    EXPECT_EQ(shipped.relayApplicationId, builtInId);
+
+    ASSERT_TRUE(write("onlineServiceUrl=http://127.0.0.1:5000\nrelayAddress= relay.example:5058 \n"
+                      "relayApplicationId=0a1b2c3d-0000-4000-8000-00000000abcd\n"));
+    CollaborationManager::useRelayService(Online::Deployment::read(ini, {}));
+    EXPECT_EQ(Beam::Settings::nameServerAddress, QStringLiteral("relay.example:5058"));
+    EXPECT_EQ(Beam::Settings::applicationId, QStringLiteral("0a1b2c3d-0000-4000-8000-00000000abcd"));
+
+    // Keys left out keep what the room client has.
+    Beam::Settings::nameServerAddress = builtInAddress;
+    Beam::Settings::applicationId = builtInId;
+    ASSERT_TRUE(write("onlineServiceUrl=http://127.0.0.1:5000\n"));
+    CollaborationManager::useRelayService(Online::Deployment::read(ini, {}));
+    EXPECT_EQ(Beam::Settings::nameServerAddress, builtInAddress);
+    EXPECT_EQ(Beam::Settings::applicationId, builtInId);
 }
 
 TEST(CollaborationUserInfoTest, ProgressWaitsForTheAddressesThenCountsParts)

@@ -6,7 +6,6 @@
 #include <QHostAddress>
 #include <QList>
 #include <QPointer>
-#include <QUrl>
 #include <QWebSocket>
 #include <QWebSocketCorsAuthenticator>
 #include <QWebSocketServer>
@@ -16,28 +15,12 @@ namespace Tavrin::Selvo::PluginApi
 namespace
 {
 
-// Plug-in programs send no Origin; a browser always does, "null" for local files and sandboxed
-// pages. Any web page could otherwise talk to the API, so those handshakes are refused. A
-// client that names this very server as its origin is a program, since no page is served here.
-bool originAllowed(const QString& origin, quint16 port)
+// Plug-in programs send no Origin; a browser always does, whatever runs in it: a web page, a
+// local file ("null"), an extension ("chrome-extension://…", "moz-extension://…"). Any of those
+// could otherwise talk to the API, so every handshake that names an origin is refused.
+bool originAllowed(const QString& origin)
 {
-    if (origin.isEmpty())
-    {
-        return true;
-    }
-    if (origin == QLatin1String("null"))
-    {
-        return false;
-    }
-    const QUrl url(origin);
-    const QString scheme = url.scheme().toLower();
-    if (scheme != QLatin1String("http") && scheme != QLatin1String("https"))
-    {
-        return true;
-    }
-    const QString host = url.host().toLower();
-    const bool self = host == QLatin1String("127.0.0.1") || host == QLatin1String("localhost");
-    return self && scheme == QLatin1String("http") && url.port() == port && url.path().isEmpty();
+    return origin.isEmpty();
 }
 
 } // namespace
@@ -57,7 +40,7 @@ WebSocketServer::WebSocketServer(Adapter* adapter) : QObject(adapter), d(new Pri
     connect(d->server, &QWebSocketServer::newConnection, this, &WebSocketServer::acceptPending);
     connect(d->server, &QWebSocketServer::originAuthenticationRequired, this,
             [this](QWebSocketCorsAuthenticator* authenticator)
-            { authenticator->setAllowed(originAllowed(authenticator->origin(), port())); });
+            { authenticator->setAllowed(originAllowed(authenticator->origin())); });
 }
 
 WebSocketServer::~WebSocketServer()
@@ -131,6 +114,9 @@ void WebSocketServer::acceptPending()
         {
             continue;
         }
+        // A frame is bounded like a message, so that a header that claims more is refused at once
+        // rather than waited for.
+        socket->setMaxAllowedIncomingFrameSize(maxMessageSize);
         socket->setMaxAllowedIncomingMessageSize(maxMessageSize);
         auto* connection = new WebSocketConnection(d->adapter, socket);
         d->connections.append(connection);

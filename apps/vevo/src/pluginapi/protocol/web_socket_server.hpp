@@ -17,7 +17,7 @@ class WebSocketServer : public QObject
     Q_OBJECT
 
 public:
-    // The largest message a plug-in may send; a longer one closes its connection (1009).
+    // The largest message, and frame, a plug-in may send; a longer one closes its connection (1009).
     static constexpr qint64 maxMessageSize = 16 * 1024 * 1024;
 
     explicit WebSocketServer(Adapter* adapter);

@@ -5,11 +5,16 @@
 #include <QBuffer>
 #include <QFile>
 #include <QImage>
+#include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
+
+#include <random>
+#include <sstream>
 
 namespace Tavrin::Selvo::Vevo
 {
@@ -89,6 +94,54 @@ TEST(ApiPluginManagerTest, RegisteredPluginsKeepTheirOrderAndData)
     EXPECT_EQ(manager.list().get(1).token, QStringLiteral("token-a"));
     EXPECT_TRUE(manager.list().get(1).approved);
     EXPECT_FALSE(manager.list().get(1).connected);
+}
+
+// The shared generator is a Mersenne twister: 624 of its outputs give away its state, and with it
+// every later output. Undoes the output tempering of one draw.
+quint32 untempered(quint32 y)
+{
+    y ^= y >> 18;
+    y ^= (y << 15) & 0xefc60000u;
+    quint32 x = y;
+    for (int i = 0; i < 5; ++i)
+    {
+        x = y ^ ((x << 7) & 0x9d2c5680u);
+    }
+    y = x;
+    for (int i = 0; i < 3; ++i)
+    {
+        x = y ^ (x >> 11);
+    }
+    return x;
+}
+
+TEST(ApiPluginManagerTest, ATokenCannotBeForetoldFromTheSharedGeneratorsOutputs)
+{
+    // What any code of the process (room names, upload boundaries) may have drawn and shown.
+    std::stringstream state;
+    for (int i = 0; i < 624; ++i)
+    {
+        state << untempered(QRandomGenerator::global()->generate()) << ' ';
+    }
+    state << 624;
+    std::mt19937 twin;
+    state >> twin;
+    const QString alphabet = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789");
+    // A 64-bit draw per letter, its six low bits taken unless they reach past the alphabet.
+    QString foretold;
+    while (foretold.size() < 64)
+    {
+        const quint32 low = twin();
+        twin();
+        if ((low & 63u) < 62u)
+        {
+            foretold.append(alphabet.at(int(low & 63u)));
+        }
+    }
+    const QString token = ApiPluginManager::generateToken();
+    EXPECT_NE(token.toStdString(), foretold.toStdString());
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^[A-Za-z0-9]{64}$")).match(token).hasMatch())
+        << token.toStdString();
 }
 
 TEST(ApiPluginManagerTest, WithoutAHubThereIsNoDownloadManagerToFollow)

@@ -11,6 +11,7 @@
 #include "settings/settings.hpp"
 
 #include <framework/pipeline/source_attributes.hpp>
+#include <framework/pipeline/tracking_clock.hpp>
 
 #include <QDir>
 #include <QDirIterator>
@@ -188,6 +189,61 @@ TEST_F(RequestsTest, ModelParametersReadTheTransformAndPluginValuesReachTheModel
     EXPECT_EQ(errorOf(ask("GetVantorParameters", {{"ModelId", modelId}})), "Response");
 }
 
+TEST_F(RequestsTest, OverwritingLiveValuesActFor500MsAfterTheLastRequestThatCarriedThem)
+{
+    Scene* scene = hub->addScene();
+    Model* model = scene->addModel(sampleUrl()).value();
+    ASSERT_TRUE(model);
+    const QString modelId = QString::number(model->id().toInt());
+    Framework::ManualTrackingClock wall{qint64(1'700'000'000'000)};
+    auto steady = std::chrono::steady_clock::time_point(std::chrono::seconds(100));
+    const auto frames = [&](int count)
+    {
+        for (int i = 0; i < count; ++i)
+        {
+            steady += std::chrono::milliseconds(33);
+            wall.advance(std::chrono::milliseconds(33));
+            hub->update(steady);
+        }
+    };
+    const auto values = [&]
+    {
+        QHash<QString, double> read;
+        const QJsonArray list = ask("GetVevoParameterValues", {{"ModelId", modelId}})
+                                    .value("Data")
+                                    .toObject()
+                                    .value("VevoParameterValues")
+                                    .toArray();
+        for (const QJsonValue& v : list)
+            read.insert(v.toObject().value("Id").toString(), v.toObject().value("Value").toDouble());
+        return read;
+    };
+    frames(1);
+    const QHash<QString, double> before = values();
+    ASSERT_TRUE(before.contains("Yaw"));
+
+    // Ids no model knows, and one it does; what the frame events carry is what this reads.
+    QJsonArray sent{QJsonObject{{"Id", "Yaw"}, {"Value", 12.5}}};
+    for (int i = 0; i < 1000; ++i)
+        sent.append(QJsonObject{{"Id", QStringLiteral("Unknown%1").arg(i)}, {"Value", i}});
+    const QJsonObject request{{"ModelId", modelId}, {"Overwrite", true}, {"VevoParameterValues", sent}};
+    ASSERT_EQ(errorOf(ask("SetVevoParameterValues", request)), "Response");
+    frames(1);
+    QHash<QString, double> now = values();
+    EXPECT_DOUBLE_EQ(now.value("Yaw"), 12.5);
+    EXPECT_EQ(now.size(), before.size() + 1000);
+    // Sent again before 500 ms are up, they stay; a second after the last request they are gone.
+    frames(12);
+    ASSERT_EQ(errorOf(ask("SetVevoParameterValues", request)), "Response");
+    frames(12);
+    EXPECT_DOUBLE_EQ(values().value("Yaw"), 12.5);
+    frames(30);
+    now = values();
+    EXPECT_DOUBLE_EQ(now.value("Yaw"), before.value("Yaw"));
+    EXPECT_EQ(now.size(), before.size());
+    EXPECT_FALSE(now.contains("Unknown0"));
+}
+
 TEST_F(RequestsTest, AnEmptyHotkeyIsBadDataAndGroupsComeSixAScene)
 {
     Scene* scene = hub->addScene();
@@ -199,6 +255,20 @@ TEST_F(RequestsTest, AnEmptyHotkeyIsBadDataAndGroupsComeSixAScene)
               "Response");
     EXPECT_EQ(errorOf(ask("MoveModel", {{"ModelId", modelId}, {"Scale", -1}})), "InvalidData");
     EXPECT_EQ(errorOf(ask("MoveModel", {{"ModelId", modelId}, {"Scale", 0}})), "Response");
+    // Numbers past a float's range are infinities once read: no place to move to.
+    const Framework::Transform2D placed = model->userControlTransform().get();
+    for (const char* key : {"PositionX", "PositionY", "Scale", "Rotation", "Delay"})
+    {
+        EXPECT_EQ(errorOf(ask("MoveModel", {{"ModelId", modelId}, {"Absolute", true}, {key, 1e39}})),
+                  "InvalidData")
+            << key;
+    }
+    EXPECT_EQ(errorOf(ask("MoveModel", {{"ModelId", modelId}, {"PositionX", 3e38}, {"Scale", 3e38}})),
+              "InvalidData");
+    const Framework::Transform2D after = model->userControlTransform().get();
+    EXPECT_FLOAT_EQ(after.scale, placed.scale);
+    EXPECT_FLOAT_EQ(after.translation.x(), placed.translation.x());
+    EXPECT_FLOAT_EQ(after.translation.y(), placed.translation.y());
 
     const QJsonArray groups = ask("GetEffectGroups").value("Data").toObject().value("EffectGroups").toArray();
     QStringList order;

@@ -30,7 +30,7 @@ template <typename Enum> const char* nameOf(Enum value)
 } // namespace
 
 CollaborationContext::CollaborationContext(VevoCore* hub, QObject* parent)
-    : QObject(parent), m_hub(hub), m_clock([] { return std::chrono::system_clock::now(); })
+    : QObject(parent), m_hub(hub), m_clock([] { return std::chrono::steady_clock::now(); })
 {
     CollaborationManager* collaboration = hub->collaborationManager();
     new CollaborationUserList(collaboration, this);

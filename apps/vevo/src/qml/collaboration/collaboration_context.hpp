@@ -51,7 +51,8 @@ class CollaborationContext : public QObject
     Q_PROPERTY(int maxUserName READ maxUserName CONSTANT)
 
 public:
-    using Clock = std::function<std::chrono::system_clock::time_point()>;
+    // Monotonic: a change of the system's time neither lifts nor stretches the lock.
+    using Clock = std::function<std::chrono::steady_clock::time_point()>;
     // Failures with an unknown room id within this span lock the start for this long.
     static constexpr std::chrono::minutes trialWindow{3};
     static constexpr int maxTrials = 10;
@@ -81,7 +82,7 @@ public:
     bool tooManyTrials() const;
     int maxUserName() const { return 16; }
 
-    // The guard's clock; the system clock unless a test sets another.
+    // The guard's clock; the steady clock unless a test sets another.
     void setClock(Clock clock);
 
     Q_INVOKABLE bool startCollaboration(const QString& room, const QString& userName, int srcCameraIndex,
@@ -143,7 +144,7 @@ private:
     QPointer<VevoCore> m_hub;
     bool m_joinUiShowing = false;
     bool m_roomUiShowing = false;
-    mutable std::deque<std::chrono::system_clock::time_point> m_failedAttempts;
+    mutable std::deque<std::chrono::steady_clock::time_point> m_failedAttempts;
     Clock m_clock;
 };
 

@@ -1,7 +1,8 @@
 // One scene frame with eight sample characters, each fed a fresh face sample (the fifteen face
 // values a camera tracker delivers) before every frame: the estimator, the mapping, the
 // framework update and the row refresh of all eight. Goal: under 1 ms per frame on one core.
-// And the tracking path of one character alone.
+// And the tracking path of one character alone, and one character under a plug-in's overwriting
+// values.
 
 #include "sample_scene.hpp"
 
@@ -103,6 +104,41 @@ void trackingPathOfOneCharacter(benchmark::State& state)
         });
 }
 BENCHMARK(trackingPathOfOneCharacter)->Unit(benchmark::kMicrosecond);
+
+// One character's frame while a plug-in overwrites twenty live values: sent every fourth frame,
+// with the ids switching between two sets every second, so that values keep lapsing and giving
+// back what lay beneath them. Goal: under 100 us per frame, near one character's share of the
+// eight-character frame above.
+void frameWithAPlugInOverwritingLiveValues(benchmark::State& state)
+{
+    withSampleCharacters(state, 1,
+                         [&state](Vevo::Scene*, const QList<Vevo::Model*>& models)
+                         {
+                             Vevo::Model* model = models.first();
+                             std::array<QHash<QString, float>, 2> sets;
+                             for (int i = 0; i < 20; ++i)
+                             {
+                                 sets[0].insert(QLatin1String(faceIds[std::size_t(i) % faceIds.size()]),
+                                                0.25f);
+                                 sets[1].insert(QStringLiteral("PluginValue%1").arg(i), 0.75f);
+                             }
+                             Framework::ManualTrackingClock clock{qint64(1'700'000'000'000)};
+                             auto now = std::chrono::steady_clock::time_point(std::chrono::seconds(100));
+                             int frame = 0;
+                             for (auto _ : state)
+                             {
+                                 clock.advance(33ms);
+                                 now += 33ms;
+                                 model->pushTrackingValues(QStringLiteral("Face0"),
+                                                           faceSample(static_cast<float>(frame) * 0.1f));
+                                 if (frame % 4 == 0)
+                                     model->setPluginSourceValues(sets[std::size_t(frame / 30) % 2]);
+                                 model->update(now, clock.time());
+                                 ++frame;
+                             }
+                         });
+}
+BENCHMARK(frameWithAPlugInOverwritingLiveValues)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

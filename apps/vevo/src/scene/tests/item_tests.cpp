@@ -409,6 +409,48 @@ TEST_F(ItemTest, ACollaborationMatrixAppliedTwiceKeepsThePlacement)
     expectNear(model->localMatrix(), placed);
 }
 
+TEST_F(ItemTest, ACollaborationMatrixThatCannotPlaceTheModelMovesNothing)
+{
+    Scene* scene = newScene();
+    Model* model = scene->addModel(sampleUrl()).value();
+    QMatrix4x4 first;
+    first.translate(0.2f, 0.1f);
+    model->setCollaborationModel(2, first);
+    QMatrix4x4 good;
+    good.translate(-0.3f, 0.4f);
+    good.rotate(30.0f, 0.0f, 0.0f, 1.0f);
+    model->setCollaborationMatrix(good);
+    const QMatrix4x4 placed = model->localMatrix();
+
+    QMatrix4x4 zero;
+    zero.fill(0.0f);
+    QMatrix4x4 infinite = good;
+    infinite(0, 3) = std::numeric_limits<float>::infinity();
+    // Invertible as a whole, but the plane's x axis turns into depth: nothing is left to see.
+    const QMatrix4x4 edgeOn(0, 0, 1, 0, 0, 1, 0, 0, 1, 0, 0, 0, 0, 0, 0, 1);
+    const std::pair<const char*, QMatrix4x4> cases[] = {
+        {"all zero", zero}, {"infinite", infinite}, {"edge on", edgeOn}};
+    for (const auto& [name, matrix] : cases)
+    {
+        SCOPED_TRACE(name);
+        model->setCollaborationMatrix(matrix);
+        expectNear(model->collaborationMatrix(), good);
+        expectNear(model->localMatrix(), placed);
+        const auto [view, ratio] = Framework::Transform2D::fromScaledMatrix(
+            scene->mvpMatrix() * model->userControlTransform().matrix());
+        EXPECT_TRUE(std::isfinite(ratio) && std::isfinite(view.scale) && view.scale > 0.0f);
+        // A bad starting placement is refused the same way.
+        model->initCollaborationMatrix(matrix);
+        expectNear(model->collaborationMatrix(), good);
+    }
+    // The next good matrix moves the model on from the last good one.
+    QMatrix4x4 next;
+    next.translate(0.5f, -0.2f);
+    model->setCollaborationMatrix(next);
+    expectNear(model->collaborationMatrix(), next);
+    expectNear(model->localMatrix(), placed * good.inverted() * next);
+}
+
 TEST_F(ItemTest, TheSceneRelaysItsModelsTrackingSignalsWithTheirIds)
 {
     Scene* scene = newScene();

@@ -169,6 +169,50 @@ TEST_F(ModelFrameTest, PluginSourceValuesAndScriptEditsJoinTheTrackedValues)
     EXPECT_NEAR(tracked(), -10.0f, 0.5f);
 }
 
+TEST_F(ModelFrameTest, APlugInsOverwritingValuesLapseAndGiveBackWhatLayBeneath)
+{
+    FrameClock clock(model);
+    const QString yaw = QStringLiteral("Yaw");
+    const QString pitch = QStringLiteral("Pitch");
+    const QString own = QStringLiteral("OnlyThePlugInSendsThis");
+    clock.frame();
+    const float yawBefore = model->sourceValues().value(yaw);
+    ASSERT_FALSE(model->sourceValues().contains(own));
+    Framework::ScriptVevoParameterValues* live = model->scriptComponent().scriptModel->vevoParameters();
+
+    // No tracker gives the yaw; a tracker gives the pitch all along.
+    const auto frame = [&]
+    {
+        model->pushTrackingValues(QStringLiteral("Face0"), Framework::SourceParameters{{pitch, -10.0f}});
+        clock.frame();
+    };
+    for (int i = 0; i < 20; ++i)
+        frame();
+    model->setPluginSourceValues({{yaw, 12.5f}, {pitch, 15.0f}, {own, 3.0f}});
+    frame();
+    EXPECT_FLOAT_EQ(model->sourceValues().value(yaw), 12.5f);
+    EXPECT_FLOAT_EQ(model->sourceValues().value(pitch), 15.0f);
+    EXPECT_FLOAT_EQ(model->sourceValues().value(own), 3.0f);
+    EXPECT_FLOAT_EQ(live->value(yaw), 12.5f);
+
+    // A second later, nothing sent again: the plug-in's values act no more.
+    for (int i = 0; i < 30; ++i)
+        frame();
+    EXPECT_FLOAT_EQ(model->sourceValues().value(yaw), yawBefore);
+    EXPECT_NEAR(model->sourceValues().value(pitch), -10.0f, 0.5f);
+    EXPECT_FALSE(model->sourceValues().contains(own));
+    EXPECT_FLOAT_EQ(live->value(yaw), yawBefore);
+
+    // Sent again within each 500 ms, they hold.
+    for (int i = 0; i < 40; ++i)
+    {
+        if (i % 10 == 0)
+            model->setPluginSourceValues({{own, 4.0f}});
+        frame();
+        ASSERT_FLOAT_EQ(model->sourceValues().value(own), 4.0f) << i;
+    }
+}
+
 TEST_F(ModelFrameTest, FirstFrameHasNoStepAndTheWindDecaysByTheSetShare)
 {
     Framework::Physics* physics = model->physics();

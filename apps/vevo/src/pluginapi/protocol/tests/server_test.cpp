@@ -7,6 +7,7 @@
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTcpServer>
+#include <QTcpSocket>
 #include <QTest>
 #include <QWebSocket>
 
@@ -175,14 +176,17 @@ TEST_F(ServerTest, RegistrationBindsTheTokenAndStopClosesNormally)
 
 TEST_F(ServerTest, BrowserOriginsAreRefusedAndProgramsConnect)
 {
+    // Only a browser names an origin, for pages, local files and its extensions alike.
     const std::pair<QString, const char*> cases[] = {
         {"", "open"},
         {"null", "refused"},
         {"http://evil.example", "refused"},
         {"https://localhost:" + port, "refused"},
         {"http://localhost:8080", "refused"},
-        {"http://127.0.0.1:" + port, "open"},
-        {"file://", "open"},
+        {"http://127.0.0.1:" + port, "refused"},
+        {"file://", "refused"},
+        {"chrome-extension://abcdefghijklmnopabcdefghijklmnop", "refused"},
+        {"moz-extension://0f1e2d3c-4b5a-6978-8796-a5b4c3d2e1f0", "refused"},
     };
     for (const auto& [origin, outcome] : cases)
     {
@@ -201,6 +205,43 @@ TEST_F(ServerTest, AMessageOverTheLimitClosesTheConnectionWith1009)
     EXPECT_TRUE(plugin.finish().contains("closed 1009"));
     EXPECT_TRUE(QTest::qWaitFor([&] { return disconnected.count() == 1; }, longWait));
     EXPECT_EQ(adapter.pendingRequestCount(), 0);
+}
+
+TEST_F(ServerTest, AFrameHeaderOverTheLimitClosesTheConnectionWith1009AtOnce)
+{
+    // A plain socket that speaks the handshake, then announces a frame of 1 GiB and sends none of
+    // it: the server must refuse the header rather than wait for the payload.
+    QTcpSocket socket;
+    socket.connectToHost(QHostAddress::LocalHost, port.toUShort());
+    ASSERT_TRUE(socket.waitForConnected(longWait));
+    socket.write("GET / HTTP/1.1\r\nHost: 127.0.0.1:" + port.toLatin1() +
+                 "\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
+                 "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 13\r\n\r\n");
+    QByteArray received;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&]
+        {
+            received += socket.readAll();
+            return received.contains("\r\n\r\n");
+        },
+        longWait));
+    ASSERT_TRUE(received.startsWith("HTTP/1.1 101")) << received.toStdString();
+    received.remove(0, received.indexOf("\r\n\r\n") + 4);
+    // Text, final; masked, 64-bit length 2^30; the mask.
+    const QByteArray header = QByteArray::fromHex("81ff0000000040000000") + QByteArray::fromHex("01020304");
+    socket.write(header);
+    // The server's close frame: 0x88, a short length, then the code. A time-out of the read would
+    // close with 1001 after some seconds instead.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&]
+        {
+            received += socket.readAll();
+            return received.size() >= 4 || socket.state() != QAbstractSocket::ConnectedState;
+        },
+        longWait));
+    ASSERT_GE(received.size(), 4) << received.toHex().toStdString();
+    EXPECT_EQ(quint8(received[0]), 0x88);
+    EXPECT_EQ((quint8(received[2]) << 8) | quint8(received[3]), 1009) << received.toHex().toStdString();
 }
 
 TEST_F(ServerTest, DisconnectedCarriesTheTokenBeforeTheConnectionGoes)

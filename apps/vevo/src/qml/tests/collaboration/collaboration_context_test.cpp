@@ -20,6 +20,8 @@
 #include <QTest>
 #include <QUdpSocket>
 
+#include <type_traits>
+
 namespace Tavrin::Selvo::Vevo::Testing
 {
 namespace
@@ -235,8 +237,11 @@ TEST_F(CollaborationContextTest, OnlyTheCurrentSessionsResultsReachTheWindows)
 
 TEST_F(CollaborationContextTest, TenUnknownRoomsLockTheStartForThreeMinutesFromTheTenth)
 {
+    // The lock counts on a monotonic clock, which a change of the system's time does not move.
+    static_assert(std::is_same_v<std::invoke_result_t<CollaborationContext::Clock>,
+                                 std::chrono::steady_clock::time_point>);
     CollaborationContext context(hub.get(), nullptr);
-    auto now = std::chrono::system_clock::time_point(std::chrono::hours(1000));
+    auto now = std::chrono::steady_clock::time_point(std::chrono::hours(1000));
     context.setClock([&now] { return now; });
     const int session = context.startSession();
     QSignalSpy notFound(&context, &CollaborationContext::startFailedToRoomIdNotExists);
