@@ -1,5 +1,8 @@
 #!/usr/bin/env bash
 # Builds the default preset and runs every benchmark target; an optional argument filters benchmarks.
+# The running program's own cost is a script (apps/vevo/app/bench/program_bench.sh, on a display of
+# its own): it runs when the filter matches "program"; PROGRAM_BENCH_ARGS passes it options, e.g.
+# "--full" for the 60 s measurement.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -12,3 +15,8 @@ scripts/with-display.sh bash -c '
     echo "== $b"
     "$b" --benchmark_filter="$1"
   done' bench "$filter"
+if grep -Eq -- "$filter" <<<program; then
+  echo "== apps/vevo/app/bench/program_bench.sh"
+  # shellcheck disable=SC2086 # the options are words
+  apps/vevo/app/bench/program_bench.sh ${PROGRAM_BENCH_ARGS:-}
+fi

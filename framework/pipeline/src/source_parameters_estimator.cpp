@@ -10,6 +10,7 @@
 #include <array>
 #include <climits>
 #include <cmath>
+#include <optional>
 
 namespace Tavrin::Selvo::Framework
 {
@@ -195,9 +196,16 @@ void SourceParametersEstimator::Input::push(qint64 time, const SourceParameters&
         it = list.isEmpty() ? samples.erase(it) : std::next(it);
     }
 
-    QHash<QString, float> pushed = values.values();
-    pushed.removeIf([](const QHash<QString, float>::iterator it) { return !std::isfinite(it.value()); });
-    if (pushed.isEmpty())
+    // Read in place: the values are shared with the caller, and a copy that drops the values
+    // which are not finite would be a new table at every push.
+    const QHash<QString, float> pushed = values.values();
+    const auto finite = [&pushed](const QString& id) -> std::optional<float>
+    {
+        const auto found = pushed.constFind(id);
+        return found != pushed.cend() && std::isfinite(found.value()) ? std::optional(found.value())
+                                                                      : std::nullopt;
+    };
+    if (std::none_of(pushed.cbegin(), pushed.cend(), [](float value) { return std::isfinite(value); }))
     {
         return;
     }
@@ -208,33 +216,40 @@ void SourceParametersEstimator::Input::push(qint64 time, const SourceParameters&
         weight = 0.0f;
     }
 
-    if (pushed.contains(eyeOpenLeft) && pushed.contains(eyeOpenRight))
+    std::optional<float> eyes;
+    if (const auto l = finite(eyeOpenLeft), r = finite(eyeOpenRight);
+        l && r && synchronised(*l, *r, blinkSync))
     {
-        float& l = pushed[eyeOpenLeft];
-        float& r = pushed[eyeOpenRight];
-        if (synchronised(l, r, blinkSync))
-        {
-            l = r = l <= 0.0f || r <= 0.0f ? 0.0f : (l + r) / 2.0f;
-        }
+        eyes = *l <= 0.0f || *r <= 0.0f ? 0.0f : (*l + *r) / 2.0f;
     }
-    if (pushed.contains(browYLeft) && pushed.contains(browYRight))
+    std::optional<float> brows;
+    if (const auto l = finite(browYLeft), r = finite(browYRight);
+        l && r && synchronised(*l, *r, 2.0f * blinkSync))
     {
-        float& l = pushed[browYLeft];
-        float& r = pushed[browYRight];
-        if (synchronised(l, r, 2.0f * blinkSync))
-        {
-            l = r = (l + r) / 2.0f;
-        }
+        brows = (*l + *r) / 2.0f;
     }
 
     for (auto it = pushed.cbegin(); it != pushed.cend(); ++it)
     {
+        if (!std::isfinite(it.value()))
+        {
+            continue;
+        }
+        float value = it.value();
+        if (eyes && (it.key() == eyeOpenLeft || it.key() == eyeOpenRight))
+        {
+            value = *eyes;
+        }
+        else if (brows && (it.key() == browYLeft || it.key() == browYRight))
+        {
+            value = *brows;
+        }
         QList<Sample>& list = samples[it.key()];
         while (!list.isEmpty() && list.last().time >= time)
         {
             list.removeLast();
         }
-        list.append({time, weight, it.value()});
+        list.append({time, weight, value});
     }
 }
 

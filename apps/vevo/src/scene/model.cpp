@@ -601,7 +601,11 @@ void Model::createSourceParameter(const QString& id)
 
 SourceParameter* Model::sourceParameter(const QString& id) const
 {
-    return findChild<SourceParameter*>(id);
+    // The editors ask at every value report: the model's own list, not a search of its children
+    // by name.
+    const auto found = std::find_if(m_sourceRows.cbegin(), m_sourceRows.cend(),
+                                    [&id](const SourceParameter* row) { return row->objectName() == id; });
+    return found != m_sourceRows.cend() ? *found : nullptr;
 }
 
 // ---- Pushed values --------------------------------------------------------------------------

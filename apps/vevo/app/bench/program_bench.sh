@@ -1,0 +1,172 @@
+#!/usr/bin/env bash
+# The running program's own cost, measured from outside: the program in a private home on a private
+# Xvfb with a window manager, signed in with the online stand-in's demo account as a person would
+# (xdotool types it), its main window of the restored sample scene open and nothing tracking. Over
+# the measured span it reports the CPU seconds per second of the whole process and of its main
+# thread, the busiest other threads, and the frames the main window drew per second (the scene
+# graph's own timing lines, one per frame swapped). Run by scripts/bench.sh, never by CTest.
+#
+#   program_bench.sh [--seconds N] [--full] [--warm-up N] [--perf FILE] [--keep]
+#
+# --seconds N  the measured span (default 20); --full measures 60 s.
+# --warm-up N  seconds between the main window coming up and the measurement (default 5).
+# --perf FILE  also records the call graphs of every thread into FILE (perf record -g) over the span.
+# --keep       leaves the private home (its log, the program's error output) for reading.
+# PROGRAM_BENCH_PICTURE names a file for a picture of the display taken before the measurement.
+# BUILD names the build folder (default build/default).
+set -euo pipefail
+cd "$(dirname "$0")/../../../.."
+build=${BUILD:-build/default}
+program=$build/selvo-vevo/bin/selvo-vevo
+standin=$build/tools/onlinestandin/vevo_online_standin
+seconds=20
+warmup=5
+perfout=
+keep=
+while [ $# -gt 0 ]; do
+  case $1 in
+  --seconds) seconds=$2; shift 2 ;;
+  --full) seconds=60; shift ;;
+  --warm-up) warmup=$2; shift 2 ;;
+  --perf) perfout=$(realpath -m "$2"); shift 2 ;;
+  --keep) keep=1; shift ;;
+  *) echo "program_bench.sh: unknown argument $1" >&2; exit 1 ;;
+  esac
+done
+for tool in Xvfb openbox xdotool dbus-daemon gnome-keyring-daemon; do
+  command -v "$tool" >/dev/null || { echo "program_bench.sh: $tool is missing" >&2; exit 1; }
+done
+[ -x "$program" ] && [ -x "$standin" ] ||
+  { echo "program_bench.sh: build selvo_vevo and vevo_online_standin in $build first" >&2; exit 1; }
+
+root=$(mktemp -d)
+pids=()
+finish() {
+  local pid
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  wait 2>/dev/null || true
+  if [ -n "$keep" ]; then echo "home kept in $root"; else rm -rf "$root"; fi
+}
+trap finish EXIT
+
+# A private home: every XDG folder and the temporary folder inside it.
+for folder in home config data cache runtime tmp; do mkdir -p "$root/$folder"; done
+chmod 700 "$root/runtime"
+export HOME=$root/home XDG_CONFIG_HOME=$root/config XDG_DATA_HOME=$root/data XDG_CACHE_HOME=$root/cache
+export XDG_RUNTIME_DIR=$root/runtime TMPDIR=$root/tmp
+unset QT_QPA_PLATFORM SESSION_MANAGER
+
+# The display: a free number chosen by the server itself, a window manager on it.
+exec 3>"$root/display"
+Xvfb -displayfd 3 -screen 0 1920x1080x24 +extension GLX +render -noreset -nolisten tcp 2>"$root/xvfb.log" &
+pids+=($!)
+exec 3>&-
+for _ in $(seq 100); do [ -s "$root/display" ] && break; sleep 0.1; done
+[ -s "$root/display" ] || { echo "program_bench.sh: Xvfb did not start" >&2; exit 1; }
+export DISPLAY=:$(head -n1 "$root/display")
+openbox >/dev/null 2>&1 &
+pids+=($!)
+
+# The session bus and a keyring unlocked with an empty password.
+bus=$(dbus-daemon --session --fork --nopidfile --print-address=1 --print-pid=1)
+export DBUS_SESSION_BUS_ADDRESS=${bus%%$'\n'*}
+pids+=("${bus##*$'\n'}")
+printf '\n' | gnome-keyring-daemon --foreground --unlock --components=secrets >/dev/null 2>&1 &
+pids+=($!)
+for _ in $(seq 300); do
+  dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+    org.freedesktop.DBus.NameHasOwner string:org.freedesktop.secrets 2>/dev/null | grep -q 'boolean true' && break
+  sleep 0.1
+done
+
+# The online stand-in on a free port, named as the service in the new home's settings.
+coproc STANDIN { exec "$standin" --port 0 --data "$root/standin" --end-with-stdin; }
+pids+=("$STANDIN_PID")
+read -r -t 30 line <&"${STANDIN[0]}" || { echo "program_bench.sh: the online stand-in did not start" >&2; exit 1; }
+url=${line##* }
+appdata="$root/data/Tavrin/selvo VEVO"
+mkdir -p "$appdata"
+printf '[Online]\nonlineServiceUrl=%s\n' "$url" >"$appdata/settings.ini"
+
+# One timing line per frame swapped, per window ("[window 0x…]"): the main window is the busiest.
+# PROGRAM_BENCH_RULES adds logging rules (e.g. "qt.scenegraph.renderloop.debug=true": why each
+# frame was asked for).
+export QSG_RENDER_TIMING=1
+export QT_LOGGING_RULES="qt.scenegraph.time.renderloop.debug=true${PROGRAM_BENCH_RULES:+;$PROGRAM_BENCH_RULES}"
+"$program" 2>"$root/program.err" >/dev/null &
+program_pid=$!
+pids+=("$program_pid")
+
+# The sign-in as run.sh does it: the form filled again (each field selected first) while it stays.
+tries=0
+main=
+for _ in $(seq 600); do
+  kill -0 "$program_pid" 2>/dev/null || { echo "program_bench.sh: the program ended" >&2; tail "$root/program.err" >&2; exit 1; }
+  for window in $(xdotool search --onlyvisible --pid "$program_pid" 2>/dev/null || true); do
+    [[ $(xdotool getwindowname "$window" 2>/dev/null) =~ ^[0-9]+\ (.+\ )?selvo\ VEVO\  ]] && main=$window
+  done
+  [ -n "$main" ] && break
+  window=$(xdotool search --onlyvisible --pid "$program_pid" --name '^Sign in$' 2>/dev/null | head -n1 || true)
+  if [ -n "$window" ]; then
+    [ "$tries" -lt 5 ] || { echo "program_bench.sh: the sign-in did not complete" >&2; exit 1; }
+    tries=$((tries + 1))
+    xdotool windowfocus --sync "$window" 2>/dev/null &&
+      xdotool key --clearmodifiers ctrl+a && xdotool type --delay 30 demo@selvo.example &&
+      xdotool key --clearmodifiers Tab && xdotool key --clearmodifiers ctrl+a &&
+      xdotool type --delay 30 vevo-demo-42 && xdotool key --clearmodifiers Return || true
+    for _ in $(seq 60); do
+      xdotool search --onlyvisible --pid "$program_pid" --name '^Sign in$' 2>/dev/null | grep -qx "$window" || break
+      sleep 0.5
+    done
+  fi
+  sleep 0.5
+done
+[ -n "$main" ] || { echo "program_bench.sh: no main window came up" >&2; exit 1; }
+geometry=$(xdotool getwindowgeometry "$main" | sed -n 's/.*Geometry: //p')
+title=$(xdotool getwindowname "$main")
+sleep "$warmup"
+[ -z "${PROGRAM_BENCH_PICTURE:-}" ] || import -window root "$PROGRAM_BENCH_PICTURE" || true
+
+ticks=$(getconf CLK_TCK)
+# utime + stime of a stat line (fields 14 and 15; the name in brackets may hold spaces).
+cpu_of() { { sed 's/.*) //' "$1" 2>/dev/null || true; } | awk '{ print $12 + $13 }'; }
+threads() {
+  local task name
+  for task in /proc/"$program_pid"/task/*; do
+    name=$(cat "$task/comm" 2>/dev/null || true)
+    [ -n "$name" ] && printf '%s %s %s\n' "${task##*/}" "$(cpu_of "$task/stat")" "${name// /_}"
+  done
+  true
+}
+frames_so_far() { { grep -o 'window 0x[0-9a-f]*\].*frame rendered' "$root/program.err" || true; } | awk '{ print $2 }' | sort | uniq -c; }
+
+threads >"$root/threads.before"
+frames_so_far >"$root/frames.before"
+process_before=$(cpu_of /proc/"$program_pid"/stat)
+start=$(date +%s.%N)
+if [ -n "$perfout" ]; then
+  perf record -g -p "$program_pid" -o "$perfout" -- sleep "$seconds" >/dev/null 2>&1 || echo "perf record failed" >&2
+else
+  sleep "$seconds"
+fi
+end=$(date +%s.%N)
+process_after=$(cpu_of /proc/"$program_pid"/stat)
+threads >"$root/threads.after"
+frames_so_far >"$root/frames.after"
+
+span=$(echo "$end - $start" | bc -l)
+rate() { echo "scale=3; $1 / $ticks / $span" | bc -l; }
+frames=$(join -1 2 -2 2 -a 2 -e 0 -o 0,1.1,2.1 <(sort -k2 "$root/frames.before") <(sort -k2 "$root/frames.after") |
+  awk '{ d = $3 - $2; if (d > best) best = d } END { print best + 0 }')
+main_thread=$(awk -v p="$program_pid" '$1 == p { print $2 }' "$root/threads.before")
+main_thread_after=$(awk -v p="$program_pid" '$1 == p { print $2 }' "$root/threads.after")
+if grep -q 'renderloop\].*\[render thread' "$root/program.err"; then loop=threaded; else loop=basic; fi
+echo "program benchmark: idle main window \"$title\" $geometry, ${seconds} s"
+echo "  render loop: $loop"
+printf '  process CPU      %6s s/s   (goal at most 1)\n' "$(rate $((process_after - process_before)))"
+printf '  main thread CPU  %6s s/s   (goal under 0.2)\n' "$(rate $((main_thread_after - main_thread)))"
+printf '  frames drawn     %6s /s    (goal the animation rate, 30)\n' "$(echo "scale=1; $frames / $span" | bc -l)"
+echo "  busiest other threads (CPU s/s):"
+join <(sort "$root/threads.before") <(sort "$root/threads.after") |
+  awk -v p="$program_pid" -v t="$ticks" -v s="$span" '$1 != p { printf "    %-20s %.3f\n", $3, ($4 - $2) / t / s }' |
+  sort -k2 -rn | head -n 8
