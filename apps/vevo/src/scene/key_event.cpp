@@ -71,9 +71,8 @@ void DefaultKeyEventHandler::releaseHeld(QEvent* event)
 void DefaultKeyEventHandler::releaseStaleModifiers(const QKeyEvent* event)
 {
     // A modifier whose release went elsewhere (to the window manager's grab of Alt+F4, say) is
-    // not down any more when the next key's modifiers lack it.
-    // The event of a modifier key itself says little about that modifier: platforms differ in
-    // whether its own press already counts.
+    // not down any more when the next key's modifiers lack it. The event of a modifier key
+    // itself says little about that modifier: platforms differ in whether its own press counts.
     const Qt::KeyboardModifiers down = event->modifiers() | modifierOf(Qt::Key(event->key()));
     const quint64 own = physicalKey(event);
     for (auto it = m_pressed.begin(); it != m_pressed.end();)
