@@ -24,6 +24,8 @@
 #include <csignal>
 #include <functional>
 
+#include <unistd.h>
+
 namespace
 {
 
@@ -487,5 +489,202 @@ TEST(Program, TheUpdateCheckAsksTheRepositoryOfTheServiceTheSettingsName)
     EXPECT_EQ(process->exitCode(), 0);
     EXPECT_EQ(repositoryRequests() - before, 2);
     EXPECT_FALSE(home.log().contains("Update available:")) << home.log().toStdString();
+    stop(*process);
+}
+
+// A desktop logging out sends SIGTERM: the run ends as the window's close button ends it. The
+// character dragged aside with the mouse is stored, the crash marker goes and the exit is 0.
+TEST(Program, SigtermEndsTheRunAsTheCloseButtonDoesAndStoresWhatChanged)
+{
+    Home home;
+    XDisplay display;
+    ASSERT_TRUE(display.isOpen());
+    // The first run seeds the user folders and stores the character where it stands.
+    runToTheWindowAndClose(home, display);
+    const QString matrixKey = "Model_0/matrix";
+    const QMatrix4x4 stored = QSettings(home.appData() + "/settings.ini", QSettings::IniFormat)
+                                  .value(matrixKey)
+                                  .value<QMatrix4x4>();
+    {
+        QSettings windows(home.path("config/Tavrin/selvo VEVO.ini"), QSettings::IniFormat);
+        // The first window's tips would take the drag.
+        windows.setValue("mainWindow/tipsInvisible", true);
+    }
+
+    auto process = home.start();
+    const auto window = waitForWindow(display, *process);
+    ASSERT_NE(window, 0u) << home.log().toStdString();
+    QImage shown;
+    ASSERT_TRUE(waitFor(
+        [&]
+        {
+            shown = display.grab(window);
+            return characterPixels(shown) > 500;
+        },
+        15000));
+    // A drag from the middle of the character to the right.
+    const QPoint from = display.position(window) + QPoint(shown.width() / 2, shown.height() / 2);
+    const auto at = [](QPoint p) { return QStringList{QString::number(p.x()), QString::number(p.y())}; };
+    ASSERT_TRUE(xdotool(QStringList{"mousemove"} + at(from)));
+    ASSERT_TRUE(xdotool({"mousedown", "1"}));
+    for (int step = 1; step <= 5; ++step)
+        ASSERT_TRUE(xdotool(QStringList{"mousemove"} + at(from + QPoint(30 * step, 0))));
+    ASSERT_TRUE(xdotool({"mouseup", "1"}));
+    EXPECT_TRUE(waitFor([&] { return changedPixels(shown, display.grab(window)) > 500; }, 10000))
+        << "the character moved";
+
+    ::kill(static_cast<pid_t>(process->processId()), SIGTERM);
+    ASSERT_TRUE(process->waitForFinished(30000));
+    EXPECT_EQ(process->exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(process->exitCode(), 0);
+    EXPECT_FALSE(QFile::exists(home.lockFile()));
+    const QString log = home.log();
+    EXPECT_TRUE(log.contains("Close Application: 0")) << log.toStdString();
+    const QMatrix4x4 moved = QSettings(home.appData() + "/settings.ini", QSettings::IniFormat)
+                                 .value(matrixKey)
+                                 .value<QMatrix4x4>();
+    EXPECT_GT(moved(0, 3), stored(0, 3) + 0.01f) << home.settingsIni().toStdString();
+    stop(*process);
+}
+
+// The first start signs in through the sign-in window before the scene window comes. The update
+// window chosen from the extra menu then opens as a window of its own on the screen (not inside
+// the scene window), draws itself, and its own close button closes it; the program goes on
+// taking clicks.
+TEST(Program, AfterTheFirstSignInTheUpdateWindowIsAWindowOfItsOwnThatItsCloseButtonCloses)
+{
+    const auto& fixture = signedIn();
+    ASSERT_TRUE(fixture.error.isEmpty()) << fixture.error.toStdString();
+    Home home(true);
+    home.serviceUrl = fixture.standin.baseUrl();
+    {
+        QSettings windows(home.path("config/Tavrin/selvo VEVO.ini"), QSettings::IniFormat);
+        windows.setValue("mainWindow/tipsInvisible", true);
+    }
+    // The program's tree with a maintenance tool that finds 2.5.2 at the stand-in, so that the
+    // update check reports a newer version while the sign-in window is still up: the program and
+    // tool are linked in, the rest of the tree is reached through links.
+    const QString tree = home.path("tree");
+    const QFileInfo program(VEVO_PROGRAM);
+    ASSERT_TRUE(QDir().mkpath(tree + "/bin"));
+    for (const QString& name : {QString("selvo-vevo"), QString("maintenancetool")})
+        ASSERT_EQ(::link(QFile::encodeName(program.dir().filePath(name)).constData(),
+                         QFile::encodeName(tree + "/bin/" + name).constData()),
+                  0)
+            << name.toStdString();
+    for (const QString& name : program.dir().entryList(QDir::AllEntries | QDir::NoDotAndDotDot))
+        if (!QFile::exists(tree + "/bin/" + name) && !name.startsWith("maintenancetool"))
+            ASSERT_TRUE(QFile::link(program.dir().filePath(name), tree + "/bin/" + name));
+    ASSERT_TRUE(QFile::link(program.dir().filePath("../share"), tree + "/share"));
+    {
+        QFile config(tree + "/bin/maintenancetool.json");
+        ASSERT_TRUE(config.open(QIODevice::WriteOnly));
+        config.write(
+            QJsonDocument(QJsonObject{{"repository", fixture.standin.baseUrl() + "/repository"}}).toJson());
+    }
+    XDisplay display;
+    ASSERT_TRUE(display.isOpen());
+    ASSERT_TRUE(home.prepare());
+    auto process = std::make_unique<QProcess>();
+    process->setProcessEnvironment(home.environment());
+    process->start(tree + "/bin/selvo-vevo", {});
+    ASSERT_TRUE(process->waitForStarted());
+    QString error;
+    const auto scene = signInAsDemo(display, *process, error);
+    ASSERT_NE(scene, 0u) << error.toStdString() << home.log().toStdString();
+    QImage shown;
+    ASSERT_TRUE(waitFor(
+        [&]
+        {
+            shown = display.grab(scene);
+            return characterPixels(shown) > 500;
+        },
+        30000));
+    const auto click = [](xcb_window_t window, QPoint p)
+    {
+        return xdotool({"mousemove", "--window", QString::number(window), QString::number(p.x()),
+                        QString::number(p.y())}) &&
+               xdotool({"click", "1"});
+    };
+    const auto updateWindow = [&]
+    {
+        for (auto window : display.windowsOf(process->processId()))
+        {
+            const QString title = display.title(window);
+            if (title == "Update Information" || title == QString::fromUtf8("アップデート情報"))
+                return window;
+        }
+        return xcb_window_t(0);
+    };
+    // The extra menu's button at the foot of the side menu, then the menu's first entry, "Update".
+    const auto chooseUpdate = [&]
+    {
+        const QPoint entry(177, shown.height() - 281);
+        const QRgb before = display.grab(scene).pixel(entry);
+        return click(scene, QPoint(27, shown.height() - 27)) &&
+               waitFor(
+                   [&]
+                   {
+                       const QImage now = display.grab(scene);
+                       return !now.isNull() && now.pixel(entry) != before;
+                   },
+                   10000) &&
+               click(scene, entry);
+    };
+    // The update window, found and closed by its own button. Only a top-level window of the
+    // screen that is shown is among the root's viewable children.
+    const auto seeAndClose = [&](const char* when)
+    {
+        xcb_window_t update = 0;
+        if (!waitFor([&] { return (update = updateWindow()) != 0; }, 30000))
+        {
+            QProcess windows;
+            windows.start("xwininfo", {"-root", "-tree"});
+            windows.waitForFinished();
+            ADD_FAILURE() << when << ": no update window on the screen\n"
+                          << windows.readAllStandardOutput().toStdString();
+            return false;
+        }
+        QImage picture;
+        EXPECT_TRUE(waitFor(
+            [&]
+            {
+                picture = display.grab(update);
+                return !picture.isNull() &&
+                       picture.pixel(picture.width() / 2, 8) != picture.pixel(picture.width() - 22, 22);
+            },
+            15000))
+            << when << ": the close button is drawn";
+        EXPECT_TRUE(QRect(display.position(scene), shown.size())
+                        .intersects(QRect(display.position(update), picture.size())))
+            << when << ": over the scene window, not beside it";
+        EXPECT_TRUE(click(update, QPoint(picture.width() - 22, 22)));
+        EXPECT_TRUE(waitFor([&] { return updateWindow() == 0; }, 15000)) << when << ": closed by its button";
+        return true;
+    };
+    // The newer version is offered by itself.
+    ASSERT_TRUE(seeAndClose("offered"));
+
+    // The first sign-in asks whether to fill the sign-in in next time: a dialog over the dimmed
+    // scene, answered "No" (its right button). Clicks reach the scene window again. The empty
+    // canvas of a new home is see-through, the dimmed one is not.
+    const QPoint canvas(shown.width() - 120, 60);
+    const auto dimmed = [&]
+    {
+        const QImage now = display.grab(scene);
+        return !now.isNull() && qAlpha(now.pixel(canvas)) > 16;
+    };
+    ASSERT_TRUE(waitFor(dimmed, 30000)) << "the auto-fill question";
+    const QPoint middle(shown.width() / 2, 29 + (shown.height() - 30) / 2);
+    ASSERT_TRUE(click(scene, middle + QPoint(109, 42)));
+    ASSERT_TRUE(waitFor([&] { return !dimmed(); }, 30000)) << "answered";
+
+    // Chosen from the extra menu.
+    ASSERT_TRUE(chooseUpdate());
+    EXPECT_TRUE(seeAndClose("chosen"));
+
+    display.requestClose(scene);
+    ASSERT_TRUE(process->waitForFinished(30000));
+    EXPECT_EQ(process->exitCode(), 0);
     stop(*process);
 }

@@ -323,9 +323,12 @@ MainForm {
             mainContext.move(current, lastPointer)
         lastPointer = current
     }
-    canvas.onReleased: {
+    // A release hangs the dragged item on the model under the pointer, or leaves it free.
+    canvas.onReleased: (mouse) => {
         movingScene = false
         movingModel = false
+        if (mainContext && !locked)
+            mainContext.updateItemAttach(normalized(mouse.x, mouse.y))
     }
     canvas.onDoubleClicked: menuVisible = !menuVisible
     canvas.onWheel: (wheel) => {

@@ -58,6 +58,7 @@ Item {
         function updateSelection() { ++presses }
         function resetHighlightObject() {}
         function detachSelectedItems() {}
+        function updateItemAttach(point) {}
         function selectCurrentModel() { ++currentModelSelections }
         // A square of 20 pixels at (10, 10).
         function hitPolygonEdges() { return [[Qt.point(10, 10), Qt.point(30, 10), Qt.point(30, 30), Qt.point(10, 30)]] }

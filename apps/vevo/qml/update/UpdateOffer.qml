@@ -39,10 +39,16 @@ QtObject {
         }
         return window
     }
+    // The main window is on the screen. A window made for it while it is still being built (an
+    // update found during the first sign-in) would become a part of it: placed outside it, never
+    // drawn, and modal over the whole program.
+    readonly property bool mainWindowShown: !!mainView && !!mainView.mainWindow && mainView.mainWindow.visible
+
     function offerIfNew() {
-        if (available && settings.skipVersion !== context.latestVersion)
+        if (available && mainWindowShown && settings.skipVersion !== context.latestVersion)
             open()
     }
     onAvailableChanged: offerIfNew()
+    onMainWindowShownChanged: Qt.callLater(offerIfNew)
     Component.onCompleted: offerIfNew()
 }

@@ -36,9 +36,42 @@ Window {
     minimumHeight: 400
     color: SLStyle.backgroundColor
 
+    // The window's own close button, for desktops whose window manager draws none around a dialog.
+    Button {
+        id: closeButton
+        objectName: "closeButton"
+        z: 1
+        anchors { top: parent.top; right: parent.right; margins: 8 }
+        width: 28
+        height: 28
+        padding: 0
+        hoverEnabled: true
+        onClicked: window.close()
+        contentItem: Item {
+            Repeater {
+                model: [45, -45]
+                Rectangle {
+                    required property int modelData
+                    anchors.centerIn: parent
+                    width: 14
+                    height: 2
+                    radius: 1
+                    rotation: modelData
+                    color: SLStyle.textColor
+                }
+            }
+        }
+        background: Rectangle {
+            radius: 4
+            color: closeButton.down ? SLStyle.controlPressedColor
+                                    : closeButton.hovered ? SLStyle.controlColor : "transparent"
+        }
+    }
+
     ColumnLayout {
         anchors.fill: parent
         anchors.margins: 16
+        anchors.topMargin: 44
         spacing: 12
         SLText {
             objectName: "statusText"

@@ -8,6 +8,7 @@
 #include "core/main_windows.hpp"
 #include "core/message_box_manager.hpp"
 #include "core/profiler.hpp"
+#include "core/termination.hpp"
 #include "core/translator.hpp"
 #include "core/vevo_core.hpp"
 #include "develop/dev_tools.hpp"
@@ -340,6 +341,9 @@ int runApplication(CustomApplication& application, const SignInService& signIn)
     // automatic quit was dropped when the window closed while a sign-in page still loaded (no
     // window left, the event loop idle for ever).
     QObject::connect(&application, &QGuiApplication::lastWindowClosed, &application, &QCoreApplication::quit);
+    // A desktop logging out ends the run as the windows' close buttons do: the scenes and settings
+    // are stored and the crash marker goes.
+    TerminationSignals terminationSignals([](int) { closeAllWindowsAndQuit(); });
 
     const int code = QApplication::exec();
     qInfo().noquote() << QStringLiteral("Close Application: %1").arg(code);

@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLoggingCategory>
+#include <QWindow>
 
 namespace Tavrin::Selvo::KeyEvent
 {
@@ -38,7 +39,55 @@ quint64 physicalKey(const QKeyEvent* event)
     return quint32(event->key());
 }
 
+// The modifier a held key stands for, as a key event's modifiers carry it; none for other keys.
+Qt::KeyboardModifier modifierOf(Qt::Key key)
+{
+    switch (key)
+    {
+    case Qt::Key_Shift:
+        return Qt::ShiftModifier;
+    case Qt::Key_Control:
+        return Qt::ControlModifier;
+    case Qt::Key_Alt:
+        return Qt::AltModifier;
+    case Qt::Key_Meta:
+    case Qt::Key_Super_L:
+    case Qt::Key_Super_R:
+        return Qt::MetaModifier;
+    default:
+        return Qt::NoModifier;
+    }
+}
+
 } // namespace
+
+void DefaultKeyEventHandler::releaseHeld(QEvent* event)
+{
+    const auto held = std::exchange(m_pressed, {});
+    for (const Held& pressed : held)
+        Q_EMIT keyReleased(pressed.actual, event);
+}
+
+void DefaultKeyEventHandler::releaseStaleModifiers(const QKeyEvent* event)
+{
+    // A modifier whose release went elsewhere (to the window manager's grab of Alt+F4, say) is
+    // not down any more when the next key's modifiers lack it. The event of a modifier key
+    // itself says little about that modifier: platforms differ in whether its own press counts.
+    const Qt::KeyboardModifiers down = event->modifiers() | modifierOf(Qt::Key(event->key()));
+    const quint64 own = physicalKey(event);
+    for (auto it = m_pressed.begin(); it != m_pressed.end();)
+    {
+        const Qt::KeyboardModifier modifier = modifierOf(it->reported);
+        if (modifier == Qt::NoModifier || down.testFlag(modifier) || it.key() == own)
+        {
+            ++it;
+            continue;
+        }
+        const Qt::Key actual = it->actual;
+        it = m_pressed.erase(it);
+        Q_EMIT keyReleased(actual, nullptr);
+    }
+}
 
 bool DefaultKeyEventHandler::eventFilter(QObject* watched, QEvent* event)
 {
@@ -49,6 +98,7 @@ bool DefaultKeyEventHandler::eventFilter(QObject* watched, QEvent* event)
     case QEvent::KeyPress:
     {
         auto* key = static_cast<QKeyEvent*>(event);
+        releaseStaleModifiers(key);
         const quint64 id = physicalKey(key);
         if (key->isAutoRepeat() || m_pressed.contains(id))
             break;
@@ -76,15 +126,26 @@ bool DefaultKeyEventHandler::eventFilter(QObject* watched, QEvent* event)
     }
     case QEvent::FocusOut:
     {
-        // Another application took the focus: its keys will never reach us, so what is held now
-        // is let go. A focus change between our own windows releases nothing.
-        if (QGuiApplication::focusWindow() != nullptr)
+        // A window of ours lost the focus, to another application or to another of our windows:
+        // the releases of what is held now may go elsewhere (the window manager takes Alt+F4's),
+        // so it is let go. A focus change between items of one window releases nothing.
+        if (!watched->isWindowType() && QGuiApplication::focusWindow() != nullptr)
+            break;
+        if (m_pressed.isEmpty())
             break;
         event->setAccepted(false);
-        const auto held = std::exchange(m_pressed, {});
-        for (const Held& pressed : held)
-            Q_EMIT keyReleased(pressed.actual, event);
+        releaseHeld(event);
         return event->isAccepted();
+    }
+    case QEvent::Close:
+    {
+        // The window with the focus closes: nothing typed into it is held any longer.
+        if (watched != QGuiApplication::focusWindow() || m_pressed.isEmpty())
+            break;
+        const bool accepted = event->isAccepted();
+        releaseHeld(nullptr);
+        event->setAccepted(accepted);
+        break;
     }
     default:
         break;

@@ -44,6 +44,8 @@ private:
 
 // Watches every event of the application through an application-wide filter. Each physical press
 // and release is reported once, however far Qt propagates the event, and auto-repeat is dropped.
+// Held keys are let go when a window of ours loses the focus or closes with it, and a held
+// modifier that the next key's modifiers lack is let go before that key.
 class DefaultKeyEventHandler : public KeyEventHandler
 {
     Q_OBJECT
@@ -59,6 +61,11 @@ Q_SIGNALS:
     void qtKeyReleased(Qt::Key key);
 
 private:
+    // Reports the release of every held key and forgets them.
+    void releaseHeld(QEvent* event);
+    // Forgets, with a release, the held modifier keys that the event's modifiers say are up.
+    void releaseStaleModifiers(const QKeyEvent* event);
+
     struct Held
     {
         Qt::Key reported; // as Qt reported it on the press

@@ -386,7 +386,8 @@ public:
     // The model's id when it shows another user, else the invalid id.
     Framework::ModelId collaborationModelId() const;
     // Hangs the item on the front-most drawable under the screen point that takes items
-    // (never a "HitArea" one); the drawable's id, or empty when nothing took it.
+    // (never a "HitArea" one); the drawable's id, or empty when nothing took it or the item may
+    // not be attached.
     QString tryAttach(Item* item, const QVector2D& screenPosition);
     void attach(Item* item, const Framework::ItemAttachTarget& target);
     // Attaches the item to the drawable at these attachment values (a stored record); false,

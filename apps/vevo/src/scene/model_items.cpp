@@ -69,7 +69,9 @@ Framework::ModelId Model::collaborationModelId() const
 
 QString Model::tryAttach(Item* item, const QVector2D& screenPosition)
 {
-    if (item == nullptr || !Framework::ItemHelper::canAttach(this, item->sceneObject()))
+    // An item whose "Pin to model" is off stays free wherever it is dropped.
+    if (item == nullptr || !item->attachable() ||
+        !Framework::ItemHelper::canAttach(this, item->sceneObject()))
         return {};
     const QVector2D p = mapFromScreen(screenPosition);
     QList<Framework::Drawable*> hits = findHitDrawables(p, true, true, true);

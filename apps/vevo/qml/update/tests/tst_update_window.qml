@@ -17,6 +17,7 @@ Item {
     Item {
         id: mainView
         property var windows: ({})
+        property var mainWindow: Window.window
         property var mainContext: null
         property int opened: 0
         function openWindow(key, properties) {

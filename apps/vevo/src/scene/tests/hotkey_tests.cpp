@@ -173,6 +173,30 @@ TEST_F(HotkeyTest, ModesSelectKeysAndReleaseHeldHotkeys)
     EXPECT_EQ(s.released.count(), 1);
 }
 
+// Alt+F4 closed a window of ours: Alt's press reached it, its release the window manager. The key
+// selector's next key is that key alone.
+TEST_F(HotkeyTest, AKeySelectorRecordsNoAltWhoseReleaseWentElsewhere)
+{
+    QSignalSpy selected(&manager, &HotkeysManager::keySelected);
+    manager.setMode(HotkeysManager::KeySelectorMode);
+    QWindow closing;
+    closing.resize(50, 50);
+    closing.show();
+    closing.requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&closing));
+    QTest::keyPress(&closing, Qt::Key_Alt);
+    closing.close();
+    window.requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QTest::keyClick(&window, Qt::Key_F7);
+    // And within one window, when the release went to a grab.
+    QTest::keyPress(&window, Qt::Key_Alt);
+    QTest::keyClick(&window, Qt::Key_F8);
+    ASSERT_EQ(selected.count(), 4);
+    EXPECT_EQ(selected[1][0].value<QKeyCombination>(), QKeyCombination(Qt::Key_F7));
+    EXPECT_EQ(selected[3][0].value<QKeyCombination>(), QKeyCombination(Qt::Key_F8));
+}
+
 TEST_F(HotkeyTest, BackgroundHotkeysFireFromOurKeysWhileTheCaptureCannotRun)
 {
     Hotkey* background = manager.create(Qt::CTRL | Qt::Key_B, &owner);

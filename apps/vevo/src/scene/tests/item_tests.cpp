@@ -324,6 +324,12 @@ TEST_F(ItemTest, ItemsHangOnTheFrontMostDrawableThatTakesThem)
     Item* item = image(scene, picture(QStringLiteral("pin.png")));
     QSignalSpy attached(scene, &Scene::itemAttached);
 
+    // "Pin to model" off: the item stays free over any drawable.
+    item->setAttachable(false);
+    EXPECT_EQ(model->tryAttach(item, point), QString());
+    EXPECT_FALSE(model->isAttached(item));
+    item->setAttachable(true);
+
     EXPECT_EQ(model->tryAttach(item, point), QStringLiteral("Middle"));
     EXPECT_TRUE(model->isAttached(item));
     EXPECT_EQ(item->parentModel(), model);

@@ -1,6 +1,7 @@
 // Key presses and releases from the application's own windows: once per physical key, the
 // unshifted key with Shift, releases matched to their presses, focus moving between our own
-// windows (focus lost to another X client is in the display tests). Also the X key-code
+// windows and a window closing with keys held (focus lost to another X client is in the display
+// tests). Also the X key-code
 // translation and the capture handler's press rules, which need no X server.
 
 #include "scene/key_event.hpp"
@@ -154,16 +155,49 @@ TEST_F(KeyCaptureTest, RealKeyEventsOfTheWindowAndFocusMovesInside)
     QTest::keyRelease(&window, Qt::Key_B);
     EXPECT_EQ(reports.take(), (QStringList{"+A", "+B", "-B"}));
 
-    // Focus moving to another window of ours releases nothing.
+    // Focus moving to another window of ours lets A go: its release may never come here.
     QWindow other;
     other.resize(50, 50);
     other.show();
     other.requestActivate();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
-    EXPECT_TRUE(reports.take().isEmpty());
-
-    QTest::keyRelease(&other, Qt::Key_A);
     EXPECT_EQ(reports.take(), (QStringList{"-A"}));
+    QTest::keyRelease(&other, Qt::Key_A);
+    EXPECT_TRUE(reports.take().isEmpty());
+}
+
+// Alt+F4 on a window of ours: Alt's press reaches the window, its release the window manager,
+// which closes the window. Neither Alt nor a key held in the closed window stays held.
+TEST_F(KeyCaptureTest, KeysHeldInAClosingWindowAndModifiersReleasedElsewhereAreLetGo)
+{
+    KeyEventManager manager(nullptr);
+    Reports reports(manager.defaultKeyEventHandler());
+    QWindow closing;
+    closing.resize(50, 50);
+    closing.show();
+    closing.requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&closing));
+    QTest::keyPress(&closing, Qt::Key_B);
+    QTest::keyPress(&closing, Qt::Key_Alt);
+    EXPECT_EQ(reports.take(), (QStringList{"+B", "+Alt"}));
+    closing.close();
+    QStringList released = reports.take();
+    released.sort();
+    EXPECT_EQ(released, (QStringList{"-Alt", "-B"})) << "in any order";
+    window.requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QTest::keyPress(&window, Qt::Key_B);
+    QTest::keyRelease(&window, Qt::Key_B);
+    EXPECT_EQ(reports.take(), (QStringList{"+B", "-B"})) << "B is pressed again, not still held";
+
+    // A release lost within one window: the next key's modifiers show Alt up.
+    QTest::keyPress(&window, Qt::Key_Alt);
+    QTest::keyPress(&window, Qt::Key_F7, Qt::AltModifier);
+    QTest::keyRelease(&window, Qt::Key_F7, Qt::AltModifier);
+    EXPECT_EQ(reports.take(), (QStringList{"+Alt", "+F7", "-F7", "-Alt"})) << "Alt+F7 held for real";
+    QTest::keyPress(&window, Qt::Key_Alt);
+    QTest::keyClick(&window, Qt::Key_F7);
+    EXPECT_EQ(reports.take(), (QStringList{"+Alt", "-Alt", "+F7", "-F7"}));
 }
 
 TEST(KeyTranslation, XKeyCodesTranslateAtTheUnshiftedLevel)

@@ -8,6 +8,7 @@
 
 #include <framework/rendering/rhi_texture_item.hpp>
 
+#include <QDir>
 #include <QLineF>
 #include <QQmlApplicationEngine>
 #include <QQmlProperty>
@@ -159,6 +160,119 @@ TEST_F(MainContextWindowTest, TheCharacterIsPickedAtItsPixelsMovedByATenthOfTheW
     main->zoomScene(0.5f, ndc + QPointF(0.2, 0.0));
     const Picture zoomed = pictureOf(frame(window));
     EXPECT_NEAR(zoomed.width, moved.width * 0.5, moved.width * 0.1);
+}
+
+// Where the green picture shows in a picture of the scene (the character has no green): its pixel
+// count and middle.
+Picture greenOf(const QImage& image)
+{
+    Picture green;
+    QPointF sum;
+    for (int y = 0; y < image.height(); ++y)
+    {
+        for (int x = 0; x < image.width(); ++x)
+        {
+            const QColor c = image.pixelColor(x, y);
+            if (c.green() > 180 && c.red() < 80 && c.blue() < 80)
+            {
+                ++green.count;
+                sum += QPointF(x, y);
+            }
+        }
+    }
+    if (green.count > 0)
+        green.centre = sum / green.count;
+    return green;
+}
+
+// "Pin to model" on, a picture dragged onto the character with the mouse and let go there hangs
+// on it, and a mouse drag of the character takes it along; with the pin off it stays free where it
+// was let go, and the character goes without it.
+TEST_F(MainContextWindowTest, APictureLetGoOnTheCharacterFollowsItsDragUnlessItsPinIsOff)
+{
+    auto [window, main] = openScene();
+    ASSERT_TRUE(window && main);
+    Scene* shown = main->scene();
+    Model* model = shown->addModel(sampleUrl()).value();
+    ASSERT_NE(model, nullptr);
+    const QString path = QDir::home().filePath(QStringLiteral("green.png"));
+    QImage green(64, 64, QImage::Format_ARGB32);
+    green.fill(Qt::green);
+    ASSERT_TRUE(green.save(path));
+    Item* item = shown->addItem(QUrl::fromLocalFile(path)).value();
+    ASSERT_NE(item, nullptr);
+    // Small beside the character, so that a part of the character stays free to grip.
+    QMatrix4x4 small;
+    small.scale(0.15f);
+    item->setMatrix(small);
+    main->setCurrentScene();
+    auto* sceneItem = window->findChild<QQuickItem*>(QStringLiteral("scene"));
+    ASSERT_NE(sceneItem, nullptr);
+    const qreal ratio = window->effectiveDevicePixelRatio();
+    // A pixel of the scene's picture, in the window.
+    const auto at = [&](QPointF pixel) { return sceneItem->mapToScene(pixel / ratio).toPoint(); };
+    // The mouse as a person moves it: onto the point, down, across in steps, up.
+    const auto drag = [&](QPointF from, QPointF to)
+    {
+        QTest::mouseMove(window, at(from));
+        QTest::mousePress(window, Qt::LeftButton, {}, at(from));
+        for (int step = 1; step <= 4; ++step)
+            QTest::mouseMove(window, at(from + (to - from) * step / 4.0));
+        QTest::mouseRelease(window, Qt::LeftButton, {}, at(to));
+    };
+    // The character's pixel nearest its middle at least `away` from the picture's middle.
+    const auto characterPixel = [](const QImage& image, QPointF centre, QPointF greenCentre, double away)
+    {
+        const QRgb background = image.pixel(0, 0);
+        QPoint best;
+        double nearest = std::numeric_limits<double>::max();
+        for (int y = 0; y < image.height() - 10; y += 2)
+        {
+            for (int x = 0; x < image.width(); x += 2)
+            {
+                const QColor c = image.pixelColor(x, y);
+                const bool isGreen = c.green() > 180 && c.red() < 80 && c.blue() < 80;
+                const double distance = QLineF(centre, QPointF(x, y)).length();
+                if (image.pixel(x, y) != background && !isGreen && distance < nearest &&
+                    QLineF(greenCentre, QPointF(x, y)).length() > away)
+                {
+                    nearest = distance;
+                    best = QPoint(x, y);
+                }
+            }
+        }
+        return QPointF(best);
+    };
+    QImage first;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&]
+        {
+            first = frame(window);
+            return pictureOf(first).count > 100 && greenOf(first).count > 20;
+        },
+        10000));
+    const int width = first.width();
+
+    for (const bool pinned : {false, true})
+    {
+        item->setAttachable(pinned);
+        QImage now = frame(window);
+        const Picture character = pictureOf(now);
+        const QPointF drop = character.inside;
+        drag(greenOf(now).centre, drop);
+        EXPECT_EQ(shown->findAttachedModel(item->id()), pinned ? model : nullptr) << pinned;
+        now = frame(window);
+        const Picture before = greenOf(now);
+        ASSERT_GT(before.count, 20);
+        EXPECT_NEAR(before.centre.x(), drop.x(), 10.0) << "let go where the pointer was";
+
+        // Dragged by a part of the character the picture does not cover, a tenth of the width.
+        const QPointF grip = characterPixel(now, character.centre, before.centre, 60.0);
+        drag(grip, grip + QPointF(0.1 * width, 0.0));
+        const Picture after = greenOf(frame(window));
+        EXPECT_NEAR(after.centre.x() - before.centre.x(), pinned ? 0.1 * width : 0.0, 4.0) << pinned;
+        EXPECT_NEAR(after.centre.y(), before.centre.y(), 4.0) << pinned;
+    }
 }
 
 } // namespace
