@@ -553,41 +553,24 @@ TEST(Program, SigtermEndsTheRunAsTheCloseButtonDoesAndStoresWhatChanged)
 // taking clicks.
 TEST(Program, AfterTheFirstSignInTheUpdateWindowIsAWindowOfItsOwnThatItsCloseButtonCloses)
 {
-    const auto& fixture = signedIn();
-    ASSERT_TRUE(fixture.error.isEmpty()) << fixture.error.toStdString();
+    // A stand-in of its own, whose installer repository offers 2.5.2: the maintenance tool beside
+    // the program, asked for the program's service, reports a newer version while the sign-in
+    // window is still up.
+    QTemporaryDir data;
+    Tavrin::Selvo::OnlineStandin::StandinProcess standin;
+    ASSERT_TRUE(standin.start(VEVO_ONLINE_STANDIN, data.path())) << standin.output().toStdString();
     Home home(true);
-    home.serviceUrl = fixture.standin.baseUrl();
+    home.serviceUrl = standin.baseUrl();
     {
         QSettings windows(home.path("config/Tavrin/selvo VEVO.ini"), QSettings::IniFormat);
         windows.setValue("mainWindow/tipsInvisible", true);
-    }
-    // The program's tree with a maintenance tool that finds 2.5.2 at the stand-in, so that the
-    // update check reports a newer version while the sign-in window is still up: the program and
-    // tool are linked in, the rest of the tree is reached through links.
-    const QString tree = home.path("tree");
-    const QFileInfo program(VEVO_PROGRAM);
-    ASSERT_TRUE(QDir().mkpath(tree + "/bin"));
-    for (const QString& name : {QString("selvo-vevo"), QString("maintenancetool")})
-        ASSERT_EQ(::link(QFile::encodeName(program.dir().filePath(name)).constData(),
-                         QFile::encodeName(tree + "/bin/" + name).constData()),
-                  0)
-            << name.toStdString();
-    for (const QString& name : program.dir().entryList(QDir::AllEntries | QDir::NoDotAndDotDot))
-        if (!QFile::exists(tree + "/bin/" + name) && !name.startsWith("maintenancetool"))
-            ASSERT_TRUE(QFile::link(program.dir().filePath(name), tree + "/bin/" + name));
-    ASSERT_TRUE(QFile::link(program.dir().filePath("../share"), tree + "/share"));
-    {
-        QFile config(tree + "/bin/maintenancetool.json");
-        ASSERT_TRUE(config.open(QIODevice::WriteOnly));
-        config.write(
-            QJsonDocument(QJsonObject{{"repository", fixture.standin.baseUrl() + "/repository"}}).toJson());
     }
     XDisplay display;
     ASSERT_TRUE(display.isOpen());
     ASSERT_TRUE(home.prepare());
     auto process = std::make_unique<QProcess>();
     process->setProcessEnvironment(home.environment());
-    process->start(tree + "/bin/selvo-vevo", {});
+    process->start(VEVO_PROGRAM, {});
     ASSERT_TRUE(process->waitForStarted());
     QString error;
     const auto scene = signInAsDemo(display, *process, error);
