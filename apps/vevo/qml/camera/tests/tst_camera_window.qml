@@ -178,6 +178,24 @@ Item {
             compare(closeRequests.count, 2)
         }
 
+        function test_aVideoPutIntoTheCamerasFolderIsListedWhenTheMenuOpensAgain() {
+            mouseClick(form.faceEntry)
+            tryVerify(() => form.listPopup.opened, 5000)
+            verify(!rowsOf(form.deviceList).some(row => row.name === "attic.avi"))
+            menu.visible = false
+            verify(rowProbe.putCamera("attic.avi"))
+            menu.visible = true
+            mouseClick(form.faceEntry)
+            tryVerify(() => form.listPopup.opened, 5000)
+            verify(rowsOf(form.deviceList).some(row => row.name === "attic.avi"))
+            menu.visible = false
+            verify(rowProbe.takeCamera("attic.avi"))
+            menu.visible = true
+            mouseClick(form.faceEntry)
+            tryVerify(() => form.listPopup.opened, 5000)
+            verify(!rowsOf(form.deviceList).some(row => row.name === "attic.avi"))
+        }
+
         function test_theHandListWritesTheCameraAndOffWritesMinusOne() {
             choose(form.handEntry, "desk.avi")
             verify(camera.usingHandTracking)

@@ -169,3 +169,59 @@ TEST_F(TrackingSourcesEndToEnd, AHandOfTheStandInCameraIsFoundWithinFiveAnalyses
     }
     EXPECT_TRUE(found);
 }
+
+#ifdef VEVO_SAMPLE_CAMERA_DIR
+// The clips the program ships as cameras, through the real trackers: the sample face is found and
+// rolls either way, the sample hand is found.
+TEST_F(TrackingSourcesEndToEnd, TheSampleCamerasAreListedAndTheirFaceAndHandAreFound)
+{
+    Vevo::overrideResourceDir(QFileInfo(QStringLiteral(VEVO_SAMPLE_CAMERA_DIR "/..")).absoluteFilePath());
+    Vevo::CameraInfoModel::refresh();
+    QString faceId, handId;
+    for (const Vevo::CameraDeviceInfo& device : Vevo::CameraHandler::deviceList())
+    {
+        if (device.description == QLatin1String("Sample face"))
+            faceId = device.id;
+        else if (device.description == QLatin1String("Sample hand"))
+            handId = device.id;
+    }
+    Vevo::overrideResourceDir({});
+    ASSERT_FALSE(faceId.isEmpty());
+    ASSERT_FALSE(handId.isEmpty());
+
+    Vevo::FaceAnalyzerSource faceSource(&settings);
+    faceSource.setAnalyzer(face());
+    QSignalSpy faces(&faceSource, &Vevo::FaceAnalyzerSource::parametersChanged);
+    ASSERT_TRUE(faceSource.setCameraDeviceId(faceId));
+    QString seen;
+    const bool rolled = QTest::qWaitFor(
+        [&]
+        {
+            seen.clear();
+            for (const QList<QVariant>& signal : faces)
+                seen += QLatin1Char(faceState(signal.first().value<SourceParameters>()));
+            return seen.contains('+') && seen.contains('-');
+        },
+        60000);
+    EXPECT_TRUE(rolled) << seen.toStdString();
+
+    ASSERT_GE(host->handsAnalyzerCount(), 1);
+    Vevo::HandsAnalyzerSource handSource(&settings);
+    handSource.setAnalyzer(host->handsAnalyzer(0));
+    QSignalSpy hands(&handSource, &Vevo::HandsAnalyzerSource::parametersChanged);
+    ASSERT_TRUE(handSource.setCameraDeviceId(handId));
+    const bool found = QTest::qWaitFor(
+        [&]
+        {
+            for (const QList<QVariant>& signal : hands)
+            {
+                const auto set = signal.first().value<SourceParameters>();
+                if (set.value("HandLeftFound") == 1.0f || set.value("HandRightFound") == 1.0f)
+                    return true;
+            }
+            return false;
+        },
+        60000);
+    EXPECT_TRUE(found) << hands.size();
+}
+#endif
