@@ -8,15 +8,21 @@
 #include "scripted_library.hpp"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QSemaphore>
+#include <QTemporaryDir>
 #include <QThread>
+
+#include <vevo/testsupport/test_videos.hpp>
 
 #include <benchmark/benchmark.h>
 
 #include <atomic>
 #include <memory>
+#include <thread>
+#include <vector>
 
 using namespace Tavrin::Selvo;
 
@@ -33,6 +39,23 @@ void ensureApplication()
     {
         new QCoreApplication(argc, argv);
     }
+}
+
+// Two frames a second of a sample clip the program ships as a camera, as RGB32 pictures.
+std::vector<QImage> sampleFrames(const QString& clip)
+{
+    QTemporaryDir folder;
+    const QString path = QStringLiteral(VEVO_TREE_BIN "/../share/selvo-vevo/cameras/") + clip;
+    std::vector<QImage> frames;
+    if (!vevo::testsupport::runFfmpeg({QStringLiteral("-i"), path, QStringLiteral("-vf"),
+                                       QStringLiteral("fps=2"),
+                                       folder.filePath(QStringLiteral("%03d.png"))}) &&
+        !QFileInfo::exists(folder.filePath(QStringLiteral("001.png"))))
+        return frames;
+    for (const QString& name :
+         QDir(folder.path()).entryList({QStringLiteral("*.png")}, QDir::Files, QDir::Name))
+        frames.push_back(QImage(folder.filePath(name)).convertToFormat(QImage::Format_RGB32));
+    return frames;
 }
 
 } // namespace
@@ -173,3 +196,61 @@ static void BM_HandsAnalysisInTheTracker(benchmark::State& state)
     }
 }
 BENCHMARK(BM_HandsAnalysisInTheTracker)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+
+// Faces found per second in the frames of the sample face clip through the real tracker process,
+// with the face tracker alone (0) and with a hand tracker analysing the sample hand clip in the
+// same process meanwhile (1), as a face and hands on one camera run (recorded, no goal).
+static void BM_FacesFoundPerSecond(benchmark::State& state)
+{
+    ensureApplication();
+    MediaPipe::setDataPath(VEVO_TREE_BIN);
+    const std::vector<QImage> faces = sampleFrames(QStringLiteral("Sample face.webm"));
+    const std::vector<QImage> hands = sampleFrames(QStringLiteral("Sample hand.webm"));
+    if (faces.empty() || hands.empty())
+    {
+        state.SkipWithError("no sample clips: build the target selvo_vevo_sample_cameras");
+        return;
+    }
+    MediaPipe::FaceMesh mesh;
+    mesh.update(faces.front()); // starts the process and the solution
+    std::atomic<bool> stop = false;
+    std::atomic<int> handFrames = 0;
+    std::thread handThread;
+    if (state.range(0) == 1)
+    {
+        std::atomic<bool> started = false;
+        handThread = std::thread(
+            [&]
+            {
+                MediaPipe::Hands tracker;
+                tracker.update(hands.front());
+                started = true;
+                for (std::size_t i = 0; !stop; ++i)
+                {
+                    tracker.update(hands[i % hands.size()]);
+                    ++handFrames;
+                }
+            });
+        while (!started)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    std::int64_t found = 0;
+    std::size_t frame = 0;
+    for (auto _ : state)
+    {
+        mesh.update(faces[frame++ % faces.size()]);
+        found += mesh.detected() ? 1 : 0;
+    }
+    stop = true;
+    if (handThread.joinable())
+        handThread.join();
+    state.counters["faces"] = benchmark::Counter(double(found), benchmark::Counter::kIsRate);
+    state.counters["found"] = double(found) / double(state.iterations());
+    state.counters["hands"] = benchmark::Counter(double(handFrames), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_FacesFoundPerSecond)
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(32);

@@ -40,8 +40,10 @@ struct Link
 {
     std::mutex mutex;
     std::string dataFolder;
-    std::optional<Clock::time_point> lastStart;
     QSet<QString> logged;
+    // By kind, face (0) and hands (1): each kind has a tracker process of its own.
+    std::mutex startMutex[2];
+    std::optional<Clock::time_point> lastStart[2];
 };
 
 Link& link()
@@ -74,47 +76,53 @@ bool alive(qint64 pid)
     return close < 0 || line.mid(close + 2, 1) != "Z";
 }
 
-bool connectTo(QLocalSocket& socket, int timeoutMs)
+bool connectTo(QLocalSocket& socket, bool hands, int timeoutMs)
 {
-    socket.connectToServer(serverName());
+    socket.connectToServer(serverName(hands));
     return socket.waitForConnected(timeoutMs);
 }
 
-// Starts the tracker process unless one was started less than the restart interval ago, and
-// waits until it serves. False with the reason otherwise.
-bool startTracker(QString& failure)
+// Starts the tracker process of the kind unless one was started less than the restart interval
+// ago, and waits until it serves. False with the reason otherwise.
+bool startTracker(bool hands, QString& failure)
 {
     Link& l = link();
-    std::lock_guard lock(l.mutex);
+    std::lock_guard lock(l.startMutex[hands]);
     {
         // Another tracker may have started it while this one waited for the lock.
         QLocalSocket probe;
-        if (connectTo(probe, 1000))
+        if (connectTo(probe, hands, 1000))
         {
             return true;
         }
     }
-    if (l.lastStart && Clock::now() - *l.lastStart < RestartInterval)
+    std::optional<Clock::time_point>& lastStart = l.lastStart[hands];
+    if (lastStart && Clock::now() - *lastStart < RestartInterval)
     {
         failure = QStringLiteral("the tracker process is not running");
         return false;
     }
-    if (l.dataFolder.empty())
+    std::string dataFolder;
+    {
+        std::lock_guard data(l.mutex);
+        dataFolder = l.dataFolder;
+    }
+    if (dataFolder.empty())
     {
         failure = QStringLiteral("no data folder was set");
         return false;
     }
-    const QString folder = QString::fromStdString(l.dataFolder);
+    const QString folder = QString::fromStdString(dataFolder);
     const QString program = folder + QStringLiteral("/selvo-vevo-mediapipe");
     if (!QFileInfo(program).isExecutable())
     {
         failure = QStringLiteral("the tracker program %1 is missing").arg(program);
         return false;
     }
-    l.lastStart = Clock::now();
+    lastStart = Clock::now();
     QProcess process;
     process.setProgram(program);
-    process.setArguments({QStringLiteral("--server"), serverName(), QStringLiteral("--data"),
+    process.setArguments({QStringLiteral("--server"), serverName(hands), QStringLiteral("--data"),
                           folder + QStringLiteral("/mediapipe"), QStringLiteral("--watch"),
                           QString::number(QCoreApplication::applicationPid())});
     process.setStandardOutputFile(QProcess::nullDevice());
@@ -129,7 +137,7 @@ bool startTracker(QString& failure)
     while (!deadline.hasExpired())
     {
         QLocalSocket socket;
-        if (connectTo(socket, 200))
+        if (connectTo(socket, hands, 200))
         {
             return true;
         }
@@ -137,7 +145,7 @@ bool startTracker(QString& failure)
         {
             // A second process that found the name taken ends too: the first one serves.
             QLocalSocket again;
-            if (connectTo(again, 200))
+            if (connectTo(again, hands, 200))
             {
                 return true;
             }
@@ -180,14 +188,14 @@ bool sendAll(int descriptor, const QByteArray& bytes, const QDeadlineTimer& dead
 
 // One request and its whole answer; the answer may be cut. None when no process serves, with the
 // reason in `failure`.
-std::optional<QByteArray> exchange(const wire::Request& request, bool mayStart, QString& failure)
+std::optional<QByteArray> exchange(const wire::Request& request, bool hands, bool mayStart, QString& failure)
 {
     auto connected = std::make_unique<QLocalSocket>();
-    if (!connectTo(*connected, 2000))
+    if (!connectTo(*connected, hands, 2000))
     {
         // A socket whose connection failed does not connect again: a new one after the start.
         connected = std::make_unique<QLocalSocket>();
-        if (!mayStart || !startTracker(failure) || !connectTo(*connected, 2000))
+        if (!mayStart || !startTracker(hands, failure) || !connectTo(*connected, hands, 2000))
         {
             if (failure.isEmpty())
             {
@@ -229,7 +237,7 @@ public:
             close.kind = wire::Kind::Close;
             close.tracker = id;
             QString ignored;
-            exchange(close, false, ignored);
+            exchange(close, hands, false, ignored);
         }
     }
 
@@ -302,7 +310,7 @@ private:
     std::optional<wire::Reply> call(const wire::Request& request, QString& unavailable)
     {
         QString failure;
-        const std::optional<QByteArray> bytes = exchange(request, true, failure);
+        const std::optional<QByteArray> bytes = exchange(request, hands, true, failure);
         if (!bytes)
         {
             unavailable = failure;
@@ -396,9 +404,10 @@ private:
 
 } // namespace
 
-QString serverName()
+QString serverName(bool hands)
 {
-    return QStringLiteral("selvo-vevo-mediapipe-%1").arg(QCoreApplication::applicationPid());
+    const QString name = QStringLiteral("selvo-vevo-mediapipe-%1").arg(QCoreApplication::applicationPid());
+    return hands ? name + QStringLiteral("-hands") : name;
 }
 
 void setDataFolder(const std::string& folder)

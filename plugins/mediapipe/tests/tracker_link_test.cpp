@@ -37,14 +37,16 @@ wire::Reply faceReply()
 class AnsweringServer
 {
 public:
-    explicit AnsweringServer(QList<QByteArray> answers)
+    // Under the name of the face trackers' process, or of the hand trackers'.
+    explicit AnsweringServer(QList<QByteArray> answers, bool hands = false)
     {
-        QLocalServer::removeServer(mediapipe::tracker_link::serverName());
+        const QString name = mediapipe::tracker_link::serverName(hands);
+        QLocalServer::removeServer(name);
         thread.reset(QThread::create(
-            [this, answers]
+            [this, answers, name]
             {
                 QLocalServer server;
-                listening = server.listen(mediapipe::tracker_link::serverName());
+                listening = server.listen(name);
                 ready.release();
                 for (const QByteArray& answer : answers)
                 {
@@ -223,7 +225,7 @@ TEST(TrackerLink, AProcessThatEndsWithTheRequestMakesTheLibraryUnavailable)
 {
     wire::Reply created;
     created.tracker = 3;
-    AnsweringServer server({wire::encode(created, true), QByteArray()});
+    AnsweringServer server({wire::encode(created, true), QByteArray()}, true);
     ASSERT_TRUE(server.listening);
     vevo::testsupport::LogCapture log;
     MediaPipe::Hands hands;
@@ -238,4 +240,30 @@ TEST(TrackerLink, AProcessThatEndsWithTheRequestMakesTheLibraryUnavailable)
         EXPECT_STREQ(error.what(), "MediaPipe is not available: the tracker process ended");
     }
     EXPECT_EQ(log.countWarnings("Malformed answer"), 0);
+}
+
+// Face and hand trackers go to processes of their own, so that the analyses of a face and hands
+// on one camera do not take turns in one browser.
+TEST(TrackerLink, FaceAndHandTrackersEachReachTheProcessOfTheirKind)
+{
+    EXPECT_NE(mediapipe::tracker_link::serverName(true), mediapipe::tracker_link::serverName(false));
+    wire::Reply faceCreated;
+    faceCreated.tracker = 7;
+    wire::Reply handsCreated;
+    handsCreated.tracker = 6;
+    wire::Reply hand;
+    hand.tracker = 6;
+    hand.hands.push_back({true, {0.5f, 0.5f, 0.2f, 0.3f, 0.0f}, std::vector<mediapipe::Landmark>(21)});
+    AnsweringServer faces({wire::encode(faceCreated, false), wire::encode(faceReply(), false)}, false);
+    AnsweringServer hands({wire::encode(handsCreated, true), wire::encode(hand, true)}, true);
+    ASSERT_TRUE(faces.listening);
+    ASSERT_TRUE(hands.listening);
+    const QImage frame(QSize(8, 8), QImage::Format_RGB32);
+    MediaPipe::Hands handTracker;
+    handTracker.update(frame);
+    EXPECT_TRUE(handTracker.rightDetected());
+    EXPECT_FALSE(handTracker.leftDetected());
+    MediaPipe::FaceMesh mesh;
+    mesh.update(frame);
+    EXPECT_TRUE(mesh.detected());
 }

@@ -13,7 +13,7 @@ int main(int argc, char* argv[])
 {
     mediapipe::tracker::prepareWebEngine();
     QApplication app(argc, argv);
-    // The pages' views come and go with the trackers; the process ends with the application only.
+    // The process has no windows; it ends with the application only.
     QApplication::setQuitOnLastWindowClosed(false);
     QCommandLineParser parser;
     const QCommandLineOption server("server", "The local server name to listen on.", "name");

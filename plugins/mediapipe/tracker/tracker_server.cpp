@@ -13,7 +13,6 @@
 #include <QWebEngineProfile>
 #include <QWebEngineUrlRequestJob>
 #include <QWebEngineUrlScheme>
-#include <QWebEngineView>
 
 #include <unistd.h>
 
@@ -109,14 +108,11 @@ void prepareWebEngine()
 }
 
 TrackerPage::TrackerPage(quint32 id, bool hands, QObject* parent)
-    : QWebEnginePage(QWebEngineProfile::defaultProfile(), parent), id(id), isHands(hands),
-      view(new QWebEngineView)
+    : QWebEnginePage(QWebEngineProfile::defaultProfile(), parent), id(id), isHands(hands)
 {
-    // The solutions deliver results only to a page that is shown.
-    view->setAttribute(Qt::WA_DontShowOnScreen);
-    view->setPage(this);
-    view->resize(320, 240);
-    view->show();
+    // No view and so no window: the page renders on its own, and counts as shown, so that the
+    // browser neither throttles its timers nor holds back its frames.
+    setVisible(true);
     timeout.setSingleShot(true);
     connect(&timeout, &QTimer::timeout, this,
             [this]
@@ -155,8 +151,6 @@ TrackerPage::~TrackerPage()
     }
     busy = false;
     next();
-    view->setPage(nullptr);
-    delete view;
 }
 
 void TrackerPage::process(QImage rgba, Answer answer)

@@ -1,7 +1,8 @@
 #pragma once
 // The tracker process's server: one web page per tracker, each running a MediaPipe solution,
 // reached over a local server by the tracker library (wire: library/tracker_wire.hpp). The pages
-// reach nothing but the process's own "selvo" scheme. Lives on the GUI thread.
+// have no view, so that the process shows no window, and reach nothing but the process's own
+// "selvo" scheme. Lives on the GUI thread.
 
 #include "library/tracker_wire.hpp"
 
@@ -20,7 +21,6 @@
 #include <memory>
 
 class QLocalSocket;
-class QWebEngineView;
 
 namespace mediapipe::tracker
 {
@@ -61,7 +61,6 @@ private:
 
     quint32 id;
     bool isHands;
-    QWebEngineView* view;
     enum class State
     {
         Loading,

@@ -84,6 +84,9 @@ Item {
         if (!visible) {
             hoverTimer.stop()
             form.listPopup.close()
+        } else if (cameraContext) {
+            // Videos put into the cameras folder meanwhile are listed.
+            cameraContext.refreshCameras()
         }
     }
 

@@ -45,7 +45,9 @@ Window {
     }
 
     width: 800
-    height: 640
+    // Tall enough for five rows of the adjuster table below the two columns where the screen
+    // allows it (at 640 the columns leave room for less than one); never below the minimum.
+    height: Math.max(minimumHeight, Math.min(900, Screen.desktopAvailableHeight - 80))
     minimumWidth: 800
     minimumHeight: 640
     title: mainContext ? qsTr("カメラ 【%1】").arg(mainContext.modelName) : qsTr("カメラ")

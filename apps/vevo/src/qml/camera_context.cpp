@@ -491,14 +491,7 @@ CameraContext::CameraContext(Scene* scene, QObject* parent)
         connect(scene, &Scene::collaborationUserNoChanged, this,
                 ifCurrent([this] { Q_EMIT collaborationIndexChanged(collaborationIndex()); }));
     }
-    connect(&d->mediaDevices, &QMediaDevices::videoInputsChanged, this,
-            [this]
-            {
-                Q_EMIT webCameraNamesChanged(webCameraNames());
-                Q_EMIT webCameraIndexChanged(webCameraIndex());
-                Q_EMIT usingHandTrackingChanged(usingHandTracking());
-                Q_EMIT handTrackingIndexChanged(handTrackingIndex());
-            });
+    connect(&d->mediaDevices, &QMediaDevices::videoInputsChanged, this, &CameraContext::refreshCameras);
     if (settings)
     {
         connect(settings, &Settings::currentPluginIndexChanged, this,
@@ -556,6 +549,15 @@ QStringList CameraContext::webCameraNames() const
         names.append(device.description);
     }
     return names;
+}
+
+void CameraContext::refreshCameras()
+{
+    CameraInfoModel::refresh();
+    Q_EMIT webCameraNamesChanged(webCameraNames());
+    Q_EMIT webCameraIndexChanged(webCameraIndex());
+    Q_EMIT usingHandTrackingChanged(usingHandTracking());
+    Q_EMIT handTrackingIndexChanged(handTrackingIndex());
 }
 
 int CameraContext::webCameraIndex() const

@@ -70,6 +70,9 @@ public:
 
     bool usingWebCamera() const;
     QStringList webCameraNames() const;
+    // Reads the cameras again (the tracking menu, as it opens, shows files put into the cameras
+    // folder meanwhile) and tells of the names and indexes.
+    Q_INVOKABLE void refreshCameras();
     // -1 unless the current model's face follows a camera that is connected.
     int webCameraIndex() const;
     // Gives every selected model the camera; an index outside the list gives the empty id.

@@ -85,6 +85,11 @@ QString systemBackgroundDir()
     return QDir::cleanPath(resourceDir() + QStringLiteral("/backgrounds"));
 }
 
+QString systemCameraDir()
+{
+    return QDir::cleanPath(resourceDir() + QStringLiteral("/cameras"));
+}
+
 QString userModelDir()
 {
     return appData("models");

@@ -17,6 +17,8 @@ void overrideResourceDir(const QString& path);
 
 QString systemModelDir();
 QString systemBackgroundDir();
+// The sample clips shipped with the program, listed as cameras beside the user's own videos.
+QString systemCameraDir();
 QString userModelDir();
 QString userBackgroundDir();
 QString userEffectDir();

@@ -32,20 +32,28 @@ namespace
 
 const QString standInPrefix = QStringLiteral("file-camera:");
 
-// The video files of the "cameras" folder, by name.
-QList<CameraDeviceInfo> standInCameras()
+// The video files of a folder, described by their file names or, for the shipped samples, by
+// their names without the suffix.
+QList<CameraDeviceInfo> videoFiles(const QString& path, bool withSuffix)
 {
     QList<CameraDeviceInfo> list;
-    const QDir folder(userCameraDir());
+    const QDir folder(path);
     const QMimeDatabase mime;
     for (const QFileInfo& file : folder.entryInfoList(QDir::Files | QDir::Readable, QDir::Name))
     {
         if (mime.mimeTypeForFile(file).name().startsWith(QLatin1String("video/")))
         {
-            list.append({standInCameraId(file.absoluteFilePath()), file.fileName()});
+            list.append({standInCameraId(file.absoluteFilePath()),
+                         withSuffix ? file.fileName() : file.completeBaseName()});
         }
     }
     return list;
+}
+
+// The user's videos of the "cameras" folder, then the sample clips shipped with the program.
+QList<CameraDeviceInfo> standInCameras()
+{
+    return videoFiles(userCameraDir(), true) + videoFiles(systemCameraDir(), false);
 }
 
 QElapsedTimer& refreshClock()
@@ -133,6 +141,12 @@ void CameraInfoModel::update()
 void CameraInfoModel::setEnumerationHook(std::function<void()> hook)
 {
     enumerationHook() = std::move(hook);
+}
+
+void CameraInfoModel::refresh()
+{
+    refreshClock().invalidate();
+    update();
 }
 
 QList<CameraDeviceInfo> CameraInfoModel::cameras()

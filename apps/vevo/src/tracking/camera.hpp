@@ -6,7 +6,8 @@
 //
 // Beside the multimedia layer's video inputs, every video file in the user's "cameras" folder is
 // one more device, described by its file name: it plays in a loop and its newest frame is taken on
-// the same capture tick, so that tracking can be watched and tested without a camera.
+// the same capture tick, so that tracking can be watched and tested without a camera. The sample
+// clips shipped with the program ("Sample face", "Sample hand") follow the user's own videos.
 
 #include <QAbstractListModel>
 #include <QElapsedTimer>
@@ -49,6 +50,8 @@ public:
     explicit CameraInfoModel(QObject* parent = nullptr);
 
     static void update();
+    // Reads the devices now, whenever the list was last read.
+    static void refresh();
     static QList<CameraDeviceInfo> cameras();
     // Runs within each refresh, once the multimedia layer has listed its devices: a test's way
     // to read the list while it is refreshed. Empty by default.

@@ -3,11 +3,13 @@
 // (scripts/install-deps.sh fetches them). A few frames each; the first one waits while the
 // browser starts and a solution compiles its graph.
 #include "face_mesh.hpp"
+#include "hands.hpp"
 #include "interfaces/face_tracking_interface.hpp"
 #include "interfaces/hands_tracking_interface.hpp"
 #include "tracking/native_plugin_manager.hpp"
 
 #include <QFileInfo>
+#include <QProcess>
 #include <QTransform>
 
 #include <vevo/testsupport/turned_picture.hpp>
@@ -133,4 +135,37 @@ TEST_F(TrackingEndToEnd, TheProcessOutlivesTheTrackersItServed)
     MediaPipe::FaceMesh second;
     second.update(astronaut);
     EXPECT_TRUE(second.detected());
+}
+
+// The pages of the tracker process render without a window a person could see: while a face and
+// a hand tracker both deliver, no window of the process is mapped on the display.
+TEST_F(TrackingEndToEnd, TheTrackersDeliverWithoutAWindowOnTheDisplay)
+{
+    MediaPipe::setDataPath(VEVO_TREE_BIN);
+    MediaPipe::FaceMesh face;
+    MediaPipe::Hands hands;
+    const QImage astronaut = picture("astronaut.png");
+    const QImage hand = picture("handSrc.jpg");
+    bool handFound = false;
+    for (int frame = 0; frame < 5 && !handFound; ++frame)
+    {
+        hands.update(hand);
+        handFound = hands.leftDetected() || hands.rightDetected();
+    }
+    face.update(astronaut);
+    EXPECT_TRUE(face.detected());
+    EXPECT_TRUE(handFound);
+
+    // By the window class, which names the program (the windows' WM_NAME is empty).
+    QProcess search;
+    search.start(QStringLiteral("xdotool"),
+                 {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--classname"),
+                  QStringLiteral("selvo-vevo-mediapipe")});
+    ASSERT_TRUE(search.waitForFinished(30000)) << "xdotool (scripts/install-deps.sh) did not run";
+    EXPECT_EQ(search.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(search.readAllStandardOutput().trimmed(), QByteArray()) << "mapped windows of the tracker";
+
+    // And they go on delivering.
+    face.update(vevo::testsupport::turnedPicture(astronaut, 10));
+    EXPECT_TRUE(face.detected());
 }

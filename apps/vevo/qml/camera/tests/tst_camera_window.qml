@@ -178,6 +178,24 @@ Item {
             compare(closeRequests.count, 2)
         }
 
+        function test_aVideoPutIntoTheCamerasFolderIsListedWhenTheMenuOpensAgain() {
+            mouseClick(form.faceEntry)
+            tryVerify(() => form.listPopup.opened, 5000)
+            verify(!rowsOf(form.deviceList).some(row => row.name === "attic.avi"))
+            menu.visible = false
+            verify(rowProbe.putCamera("attic.avi"))
+            menu.visible = true
+            mouseClick(form.faceEntry)
+            tryVerify(() => form.listPopup.opened, 5000)
+            verify(rowsOf(form.deviceList).some(row => row.name === "attic.avi"))
+            menu.visible = false
+            verify(rowProbe.takeCamera("attic.avi"))
+            menu.visible = true
+            mouseClick(form.faceEntry)
+            tryVerify(() => form.listPopup.opened, 5000)
+            verify(!rowsOf(form.deviceList).some(row => row.name === "attic.avi"))
+        }
+
         function test_theHandListWritesTheCameraAndOffWritesMinusOne() {
             choose(form.handEntry, "desk.avi")
             verify(camera.usingHandTracking)
@@ -262,10 +280,29 @@ Item {
                 keyClick(text[i])
         }
 
+        // At the window's size the adjuster table shows several of its rows whole, not only the
+        // first one.
+        function test_theAdjusterTableShowsSeveralRowsAtTheWindowsSize() {
+            showWindow()
+            camera.webCameraIndex = cameraIndex("desk.avi")
+            const list = window.form.adjusterPanel.listView
+            tryVerify(() => list.count >= 4, 10000)
+            function shown() {
+                let whole = 0
+                for (let i = 0; i < list.count; ++i) {
+                    const row = list.itemAtIndex(i)
+                    if (row && row.y >= list.contentY && row.y - list.contentY + row.height <= list.height)
+                        ++whole
+                }
+                return whole
+            }
+            tryVerify(() => shown() >= 4, 10000, "rows shown whole at the height " + window.height)
+        }
+
         function test_theLayoutTitleAndLandmarkLayer() {
             showWindow()
             compare(window.width, 800)
-            compare(window.height, 640)
+            verify(window.height >= 640, window.height)
             compare(window.title, "カメラ 【" + mainContext.modelName + "】")
             const form = window.form
             // Right hand at the left, left hand at the right.

@@ -2,6 +2,7 @@
 #include "tracking/tracking_source.hpp"
 #include "video_folder.hpp"
 
+#include <QDir>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTest>
@@ -111,6 +112,36 @@ TEST(CameraDevices, AReadWhileTheListIsRefreshedSeesTheListAsItWas)
     ASSERT_EQ(during.size(), 1);
     EXPECT_EQ(during.first(), before);
     EXPECT_EQ(after, before);
+}
+
+TEST(CameraDevices, TheShippedSampleClipsFollowTheUsersVideosByTheirNamesAndARefreshReadsAtOnce)
+{
+    Testing::VideoFolder folder;
+    const QString shipped = folder.path("share");
+    ASSERT_TRUE(QDir().mkpath(shipped + "/cameras"));
+    Vevo::overrideResourceDir(shipped);
+    ASSERT_TRUE(vevo::testsupport::makePatternVideo(folder.cameras() + "/zoo.avi", 1.0));
+    for (const char* name : {"Sample hand.avi", "Sample face.avi"})
+        ASSERT_TRUE(QFile::copy(folder.cameras() + "/zoo.avi", shipped + "/cameras/" + name));
+    CameraInfoModel::refresh();
+
+    const QList<Vevo::CameraDeviceInfo> list = CameraHandler::deviceList();
+    QStringList names;
+    for (const Vevo::CameraDeviceInfo& info : list)
+        names << info.description;
+    EXPECT_EQ(names, QStringList({"zoo.avi", "Sample face", "Sample hand"}));
+    ASSERT_EQ(list.size(), 3);
+    EXPECT_EQ(list[1].id, Vevo::standInCameraId(shipped + "/cameras/Sample face.avi"));
+
+    // A file put in is read at once by a refresh, however short ago the last read was.
+    QFile::copy(folder.cameras() + "/zoo.avi", folder.cameras() + "/attic.avi");
+    CameraInfoModel::refresh();
+    names.clear();
+    for (const Vevo::CameraDeviceInfo& info : CameraHandler::deviceList())
+        names << info.description;
+    EXPECT_EQ(names, QStringList({"attic.avi", "zoo.avi", "Sample face", "Sample hand"}));
+    Vevo::overrideResourceDir({});
+    CameraInfoModel::refresh();
 }
 
 TEST(CameraDevices, HandlersOfOneDeviceShareOneCameraWhichClosesWithTheLast)

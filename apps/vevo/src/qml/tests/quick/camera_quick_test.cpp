@@ -27,6 +27,7 @@
 
 #include <vevo/testsupport/test_videos.hpp>
 
+#include <QFile>
 #include <QGuiApplication>
 #include <QNetworkAccessManager>
 #include <QQmlContext>
@@ -104,6 +105,17 @@ public:
     {
         auto* item = qobject_cast<Vevo::Qml::AdjusterItem*>(row);
         return item && item->sampling();
+    }
+    // Puts a copy of the stand-in camera "desk.avi" into the cameras folder under the name, or
+    // takes it out again.
+    Q_INVOKABLE bool putCamera(const QString& name) const
+    {
+        return QFile::copy(Vevo::userCameraDir() + QStringLiteral("/desk.avi"),
+                           Vevo::userCameraDir() + u'/' + name);
+    }
+    Q_INVOKABLE bool takeCamera(const QString& name) const
+    {
+        return QFile::remove(Vevo::userCameraDir() + u'/' + name);
     }
 };
 

@@ -13,6 +13,9 @@
 #include "interfaces/face_tracking_interface.hpp"
 #include "interfaces/hands_tracking_interface.hpp"
 
+#include <framework/pipeline/vevo_settings.hpp>
+
+#include <QFile>
 #include <QFileInfo>
 #include <QSignalSpy>
 #include <QTest>
@@ -169,3 +172,91 @@ TEST_F(TrackingSourcesEndToEnd, AHandOfTheStandInCameraIsFoundWithinFiveAnalyses
     }
     EXPECT_TRUE(found);
 }
+
+#ifdef VEVO_SAMPLE_CAMERA_DIR
+// The clips the program ships as cameras, through the real trackers: the sample face is found and
+// rolls either way, the sample hand is found and the program's sample character's arms follow it.
+TEST_F(TrackingSourcesEndToEnd, TheSampleCamerasAreListedAndTheirFaceAndHandAreFound)
+{
+    Vevo::overrideResourceDir(QFileInfo(QStringLiteral(VEVO_SAMPLE_CAMERA_DIR "/..")).absoluteFilePath());
+    Vevo::CameraInfoModel::refresh();
+    QString faceId, handId;
+    for (const Vevo::CameraDeviceInfo& device : Vevo::CameraHandler::deviceList())
+    {
+        if (device.description == QLatin1String("Sample face"))
+            faceId = device.id;
+        else if (device.description == QLatin1String("Sample hand"))
+            handId = device.id;
+    }
+    Vevo::overrideResourceDir({});
+    ASSERT_FALSE(faceId.isEmpty());
+    ASSERT_FALSE(handId.isEmpty());
+
+    Vevo::FaceAnalyzerSource faceSource(&settings);
+    faceSource.setAnalyzer(face());
+    QSignalSpy faces(&faceSource, &Vevo::FaceAnalyzerSource::parametersChanged);
+    ASSERT_TRUE(faceSource.setCameraDeviceId(faceId));
+    QString seen;
+    const bool rolled = QTest::qWaitFor(
+        [&]
+        {
+            seen.clear();
+            for (const QList<QVariant>& signal : faces)
+                seen += QLatin1Char(faceState(signal.first().value<SourceParameters>()));
+            return seen.contains('+') && seen.contains('-');
+        },
+        60000);
+    EXPECT_TRUE(rolled) << seen.toStdString();
+
+    ASSERT_GE(host->handsAnalyzerCount(), 1);
+    Vevo::HandsAnalyzerSource handSource(&settings);
+    handSource.setAnalyzer(host->handsAnalyzer(0));
+    QSignalSpy hands(&handSource, &Vevo::HandsAnalyzerSource::parametersChanged);
+    ASSERT_TRUE(handSource.setCameraDeviceId(handId));
+    const bool found = QTest::qWaitFor(
+        [&]
+        {
+            for (const QList<QVariant>& signal : hands)
+            {
+                const auto set = signal.first().value<SourceParameters>();
+                if (set.value("HandLeftFound") == 1.0f || set.value("HandRightFound") == 1.0f)
+                    return true;
+            }
+            return false;
+        },
+        60000);
+    EXPECT_TRUE(found) << hands.size();
+    // A few more analyses, over a wave or two.
+    const qsizetype first = hands.size();
+    QTest::qWaitFor([&] { return hands.size() >= first + 12; }, 60000);
+
+    // The program's sample character follows the waving hand with its arms, through the settings
+    // it carries.
+    QFile file(QStringLiteral(VEVO_TREE_SAMPLE_SETTINGS));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    Framework::VevoSettings character(nullptr);
+    character.fromJson(file.readAll());
+    QHash<QString, std::pair<float, float>> spans;
+    for (const QList<QVariant>& signal : hands)
+    {
+        const QHash<QString, float> values =
+            character.update(std::chrono::milliseconds(33), signal.first().value<SourceParameters>());
+        for (const char* arm : {"ParamArmLA", "ParamArmRA", "ParamArmLB", "ParamArmRB"})
+        {
+            if (!values.contains(arm))
+                continue;
+            auto span = spans.value(arm, {values[arm], values[arm]});
+            spans.insert(arm, {std::min(span.first, values[arm]), std::max(span.second, values[arm])});
+        }
+    }
+    float widest = 0.0f;
+    QString seenSpans;
+    for (auto it = spans.cbegin(); it != spans.cend(); ++it)
+    {
+        widest = std::max(widest, it->second - it->first);
+        seenSpans += QStringLiteral("%1 %2..%3; ").arg(it.key()).arg(it->first).arg(it->second);
+    }
+    // A tenth of an arm's range, in the settings' output (0 to 1 over the range).
+    EXPECT_GE(widest, 0.1f) << seenSpans.toStdString();
+}
+#endif
