@@ -85,21 +85,23 @@ protected:
         return found;
     }
 
-    // The item layer window, opened by a click on the scene window's menu button.
-    static QQuickWindow* openFromMenu(QQuickWindow* window)
+    // The item layer window (or another tool window), opened by a click on the scene window's
+    // menu button.
+    static QQuickWindow* openFromMenu(
+        QQuickWindow* window, const QString& name = QStringLiteral("sceneObjectButton"),
+        const std::function<bool(QQuickWindow*)>& accept = [](QQuickWindow* w)
+        { return w->findChild<QQuickItem*>(QStringLiteral("sceneObjectList")) != nullptr; })
     {
         auto* contents = window->findChild<QQuickItem*>(QStringLiteral("contents"));
         auto* menu = window->findChild<QQuickItem*>(QStringLiteral("mainMenu"));
-        auto* button = window->findChild<QQuickItem*>(QStringLiteral("sceneObjectButton"));
+        auto* button = window->findChild<QQuickItem*>(name);
         EXPECT_TRUE(contents && menu && button);
         if (!contents || !menu || !button)
             return nullptr;
         contents->setProperty("menuVisible", true);
         EXPECT_TRUE(QTest::qWaitFor([&] { return menu->x() >= 0 && button->isEnabled(); }, 30000));
         click(window, button);
-        return shownWindow(
-            [](QQuickWindow* w)
-            { return w->findChild<QQuickItem*>(QStringLiteral("sceneObjectList")) != nullptr; });
+        return shownWindow(accept);
     }
 
     // The shown item of that object name under root (by the visual tree, which holds the views'
@@ -486,6 +488,53 @@ TEST_F(SceneObjectWindowTest, AClickOnTheSceneWithTheDrawableEditorShownSearches
         EXPECT_EQ(shownRows->index(0, 0).data(Qt::UserRole).toString(), QString::fromLatin1(id));
         EXPECT_TRUE(editor->isVisible());
     }
+}
+
+// The expression and motion window follows the current model: removed from the model strip, the
+// other model takes its place; the last one removed (as a plug-in's request removes it) leaves
+// the window empty.
+TEST_F(SceneObjectWindowTest, TheMotionWindowLetsARemovedCurrentModelGo)
+{
+    auto [window, main] = openScene();
+    ASSERT_TRUE(window && main);
+    Scene* shownScene = main->scene();
+    Model* first = addBody(*main);
+    Model* second = shownScene->addModel(sampleUrl()).value();
+    ASSERT_TRUE(first && second);
+    ASSERT_EQ(shownScene->currentModel(), second);
+    QQuickWindow* motions =
+        openFromMenu(window, QStringLiteral("motionButton"),
+                     [](QQuickWindow* w)
+                     { return w->property("motionContext").isValid() && !w->property("item").toBool(); });
+    ASSERT_NE(motions, nullptr);
+    const auto titleNames = [&](const QString& name)
+    {
+        return QTest::qWaitFor([&] { return motions->title().endsWith(QStringLiteral("【%1】").arg(name)); },
+                               10000);
+    };
+    EXPECT_TRUE(titleNames(second->name())) << motions->title().toStdString();
+
+    // A right click on the current model's icon in the strip, then its "削除".
+    QQuickItem* icon = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return (icon = shown(window->contentItem(), QStringLiteral("sceneModelIcon1"))) != nullptr; },
+        10000));
+    const QPoint at = icon->mapToScene(QPointF(icon->width() / 2, icon->height() / 2)).toPoint();
+    QTest::mouseClick(window, Qt::RightButton, {}, at);
+    QQuickItem* remove = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&]
+        { return (remove = shown(window->contentItem(), QStringLiteral("deleteModelsItem"))) != nullptr; },
+        10000));
+    click(window, remove);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shownScene->modelsExcludeItem().size() == 1; }, 10000));
+    Model* last = shownScene->modelsExcludeItem().constFirst();
+    EXPECT_TRUE(titleNames(last->name())) << motions->title().toStdString();
+
+    ASSERT_TRUE(shownScene->removeModel(last));
+    flushDeletes();
+    EXPECT_TRUE(titleNames(QString())) << motions->title().toStdString();
+    EXPECT_EQ(main->motionContext()->model(), nullptr);
 }
 
 } // namespace
