@@ -38,6 +38,9 @@ MainForm {
         "sceneObject": { url: "qrc:/qml/sceneobject/SceneObjectListWindow.qml", available: sceneObjectListAvailable, place: "right", top: 60 },
         "motion": { url: "qrc:/qml/motion/MotionListWindow.qml", available: motionListAvailable, place: "right", top: 30, fullHeight: true },
         "parameter": { url: "qrc:/qml/parameter/ParameterSettingWindow.qml", available: parameterAvailable, place: "centre" },
+        // A model item's own windows, opened from the item layer window.
+        "itemParameter": { url: "qrc:/qml/parameter/ParameterSettingWindow.qml", available: parameterAvailable, place: "centre" },
+        "itemMotion": { url: "qrc:/qml/motion/MotionListWindow.qml", available: motionListAvailable, place: "right", top: 30, fullHeight: true },
         "scene": { url: "qrc:/qml/scene/SceneWindow.qml", available: sceneAvailable, place: "centre" },
         "mobile": { url: "qrc:/qml/camera/MobileSettingsWindow.qml", available: true, place: "centre" },
         "motionRecorder": { url: "qrc:/qml/motion_recorder/MotionRecorderWindow.qml", available: true, place: "centre" },
@@ -110,6 +113,40 @@ MainForm {
 
     // The update window from the menu, and by itself for a newer version.
     readonly property UpdateOffer updateOffer: UpdateOffer { mainView: main }
+
+    function openItemListWindow() {
+        return openWindow("itemList", { context: VevoGui.registeredItemContext, mainView: main, optionContext: main.optionContext,
+                                        marketContext: VevoGui.selvoApiContext })
+    }
+
+    // The item layer window, wired once: its "+" opens the item list, an item row's buttons the
+    // item's own windows, and its drawable editor hears the drawables clicked on the canvas.
+    function openSceneObjectWindow() {
+        const made = !!windows["sceneObject"]
+        const window = openWindow("sceneObject", { mainContext: main.mainContext })
+        if (!window || made)
+            return window
+        window.selectedDrawableIds = Qt.binding(() => main.selectedDrawableIds)
+        window.hitDrawableIds = Qt.binding(() => main.hitDrawableIds)
+        window.addItemRequested.connect(main.openItemListWindow)
+        window.itemParametersRequested.connect(modelId => {
+            if (!main.mainContext)
+                return
+            main.mainContext.setCurrentItemModelId(modelId)
+            main.openWindow("itemParameter", { mainContext: main.mainContext, itemWindow: true })
+        })
+        window.itemMotionsRequested.connect(modelId => {
+            if (!main.mainContext)
+                return
+            main.mainContext.setCurrentItemModelId(modelId)
+            main.openWindow("itemMotion", { mainContext: main.mainContext, mainView: main, item: true })
+        })
+        window.drawableEditorOpened.connect(() => {
+            main.openModelCopyrightHelp(main.firstUseDrawableEditor)
+            main.firstUseDrawableEditor = false
+        })
+        return window
+    }
 
     function openModelCopyrightHelp(always) {
         if (modelCopyrightHelpDisabled && !always)
@@ -272,9 +309,8 @@ MainForm {
             openModelCopyrightHelp(false)
     }
     collaborationButton.onClicked: openWindow("collaboration", { mainWindow: main })
-    itemListButton.onClicked: openWindow("itemList", { context: VevoGui.registeredItemContext, mainView: main, optionContext: main.optionContext,
-                                                             marketContext: VevoGui.selvoApiContext })
-    sceneObjectButton.onClicked: openWindow("sceneObject", { mainContext: main.mainContext })
+    itemListButton.onClicked: openItemListWindow()
+    sceneObjectButton.onClicked: openSceneObjectWindow()
     motionButton.onClicked: openWindow("motion", { mainContext: main.mainContext, mainView: main })
     parameterButton.onClicked: openWindow("parameter", { mainContext: main.mainContext })
     extraMenuButton.onClicked: extraMenu.open()
@@ -347,6 +383,28 @@ MainForm {
             mainContext.zoomScene(dy > 0 ? 1.05 : 0.95, centre)
         else
             mainContext.zoom(dy > 0 ? 1.05 : 0.95, centre)
+    }
+
+    // ---- Drawable picks: while the item layer window's drawable editor is shown, a click on the
+    // canvas (not a drag) names the current model's drawables under the pointer: the front-most
+    // one as selected, every one as hit.
+    property var selectedDrawableIds: []
+    property var hitDrawableIds: []
+    Connections {
+        target: main.canvas
+        property point pressedAt
+        function onPressed(mouse) { pressedAt = Qt.point(mouse.x, mouse.y) }
+        function onClicked(mouse) {
+            const window = main.windows["sceneObject"] ?? null
+            if (!main.mainContext || !window || !window.drawableEditorShown)
+                return
+            if (Math.abs(mouse.x - pressedAt.x) >= 8 || Math.abs(mouse.y - pressedAt.y) >= 8)
+                return
+            const point = main.normalized(mouse.x, mouse.y)
+            const front = main.mainContext.hitTestDrawable(point)
+            main.selectedDrawableIds = front.length > 0 ? [front] : []
+            main.hitDrawableIds = main.mainContext.hitTestDrawables(point)
+        }
     }
 
     itemHighlight.visible: !!mainContext && mainContext.highlightObject.length > 0
@@ -498,9 +556,9 @@ MainForm {
         function onOpenBackgroundWindowExecuted() { main.openWindow("background") }
         function onOpenEffectWindowExecuted() { main.effectButton.clicked() }
         function onOpenCollabWindowExecuted() { main.openWindow("collaboration", { mainWindow: main }) }
-        function onOpenItemWindowExecuted() { main.openWindow("itemList") }
+        function onOpenItemWindowExecuted() { main.openItemListWindow() }
         function onOpenOptionWindowExecuted() { main.openOptionWindow() }
-        function onOpenSceneObjWindowExecuted() { main.openWindow("sceneObject", { mainContext: main.mainContext }) }
+        function onOpenSceneObjWindowExecuted() { main.openSceneObjectWindow() }
         function onSelectNextModelExecuted() { main.sceneModelStrip.selectNext() }
         function onSelectNextSceneObjectExecuted() {
             const window = main.windows["sceneObject"] ?? null

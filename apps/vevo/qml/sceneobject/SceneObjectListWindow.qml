@@ -17,6 +17,13 @@ Window {
     property var hitDrawableIds: []
 
     signal addItemRequested()
+    // The item windows of the model item with that id.
+    signal itemParametersRequested(int modelId)
+    signal itemMotionsRequested(int modelId)
+    // The drawable editor opened on a model.
+    signal drawableEditorOpened()
+    // Whether clicks on the scene view pick drawables for the editor.
+    readonly property bool drawableEditorShown: visible && editor.visible
 
     // The next item row after the last selected one, wrapping to the first item row.
     function selectNextSceneObject() {
@@ -134,8 +141,11 @@ Window {
                 onEditDrawables: sceneObjectId => {
                     editor.open(String(sceneObjectId))
                     editor.visible = true
+                    window.drawableEditorOpened()
                 }
                 onSelectItemsOfModel: row => window.sceneObjectContext.selectAllItemsOfModel(row)
+                onOpenItemParameters: sceneObjectId => window.itemParametersRequested(sceneObjectId)
+                onOpenItemMotions: sceneObjectId => window.itemMotionsRequested(sceneObjectId)
             }
         }
     }

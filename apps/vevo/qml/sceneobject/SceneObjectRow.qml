@@ -20,6 +20,9 @@ Rectangle {
     signal clicked(int row, int modifiers)
     signal editDrawables(int sceneObjectId)
     signal selectItemsOfModel(int row)
+    // A model item's own parameter settings and its expression and motion lists.
+    signal openItemParameters(int sceneObjectId)
+    signal openItemMotions(int sceneObjectId)
     // A release at point (in the list's content) ends a drag that began on this row.
     signal dropped(int row, point point)
 
@@ -114,6 +117,20 @@ Rectangle {
                 visible: row.model.isLocal
                 text: row.model.detailVisible ? "▲" : "▼"
                 onClicked: row.model.detailVisible = !row.model.detailVisible
+            }
+        }
+        // A model item's own windows, beneath its name; open also while it is locked.
+        RowLayout {
+            visible: row.model.type === "Tavrin" && row.model.isLocal
+            SLButton {
+                objectName: "itemParameters"
+                text: qsTr("パラメータ設定")
+                onClicked: row.openItemParameters(row.model.sceneObjectId)
+            }
+            SLButton {
+                objectName: "itemMotions"
+                text: qsTr("表情・モーション")
+                onClicked: row.openItemMotions(row.model.sceneObjectId)
             }
         }
         GridLayout {

@@ -1376,6 +1376,14 @@ It runs for %1:%2.</translation>
 <context>
     <name>SceneObjectRow</name>
     <message>
+        <source>パラメータ設定</source>
+        <translation>Parameter settings</translation>
+    </message>
+    <message>
+        <source>表情・モーション</source>
+        <translation>Expression/Motion</translation>
+    </message>
+    <message>
         <source>静止画</source>
         <translation>Still image</translation>
     </message>

@@ -1,6 +1,7 @@
 // The main context's ties between its scene and the window: the render item and the viewport
 // size, the capture items and frame grabs, item attachment, model change, the item windows'
 // model and the current scene.
+#include "collaboration/collaboration_manager.hpp"
 #include "core/qml_functions.hpp"
 #include "output/spout2_manager.hpp"
 #include "output/syphon_manager.hpp"
@@ -260,15 +261,23 @@ void MainContext::changeModel(const QUrl& url)
         qDebug() << "Failed to change model! Other user model!";
         return;
     }
+    // The room's peers see the model this one shares; read before the change, which removes it.
+    CollaborationManager* collaboration = d->core ? d->core->collaborationManager() : nullptr;
+    const bool shared = collaboration && collaboration->isCollaborating() &&
+                        collaboration->isUsedParameter() && collaboration->sourceModelId() == current->id();
     try
     {
         const Scene::ModelResult result = scene->changeModel(current->id(), url);
         if (!result)
         {
             // The scene keeps the old model when the new one fails to load, so its unsaved
-            // edits survive and nothing needs adding back.
+            // edits survive and nothing needs adding back; the peers keep seeing it too.
             showLoadErrorBoxes(result.error());
             setUserMessage(tr("モデルの変更に失敗したため元のモデルに戻しました"));
+        }
+        else if (shared)
+        {
+            collaboration->changeModel(url);
         }
     }
     catch (const std::exception& e)

@@ -153,7 +153,8 @@ bool ControlParameter::isRepeatMode() const
 
 bool ControlParameter::hasCurve() const
 {
-    return !isAutoType();
+    // Only a tracking connection carries a curve; a row without a connection has none.
+    return document()->trackingConnection(m_id).has_value();
 }
 
 void ControlParameter::setRepeatMode()

@@ -282,18 +282,24 @@ Scene::ModelResult Scene::changeModel(Framework::ModelId id, const QUrl& url)
     const QString handDeviceId = old->handTrackingDeviceId();
     const int drawOrder = old->drawOrder();
     const Framework::Transform2D transform = old->userControlTransform().get();
-    const bool mocopi = old->isMocopiWaiting();
+    // A phone source that still waits for its first phone has no id yet: the new one waits too.
+    const QString phoneId = old->mobileUserId();
+    const QString mocopiAddress = old->mocopiAddress();
+    const bool mocopiWaiting = old->isMocopiWaiting();
     removeModel(old);
 
     if (tracking == AbstractTrackingSource::WebCamera)
         replacement->setCameraDeviceId(cameraId);
-    else if (tracking == AbstractTrackingSource::MobileNetwork)
+    else if (tracking == AbstractTrackingSource::MobileNetwork && phoneId.isEmpty())
         replacement->setMobileWaiting();
+    else if (tracking == AbstractTrackingSource::MobileNetwork)
+        replacement->setMobileUserId(phoneId);
     if (handTracking)
         replacement->setHandTrackingDeviceId(handDeviceId);
     replacement->setDrawOrder(drawOrder);
     replacement->userControlTransform().set(transform, 0.0f, QEasingCurve::Linear);
-    if (mocopi)
+    replacement->setMocopiAddress(mocopiAddress);
+    if (mocopiWaiting)
         replacement->setMocopiWaiting();
     addModelToScene(replacement);
     Q_EMIT baseModelChanged(baseModel());
@@ -318,6 +324,7 @@ bool Scene::removeModel(Model* model)
             removeItem(item);
     }
     model->detachAllItems();
+    const bool wasCurrent = m_currentModelId == id;
     model->setParent(nullptr);
     model->deleteLater();
     if (isSelected(id))
@@ -340,6 +347,10 @@ bool Scene::removeModel(Model* model)
         }
     }
     Framework::Scene::remove(model);
+    // The selection above names a new current model when another one is left selected; otherwise
+    // the current model is gone without a successor, and the windows that follow it must hear so.
+    if (wasCurrent && currentModel() == nullptr)
+        Q_EMIT currentModelChanged(nullptr);
     Q_EMIT baseModelChanged(baseModel());
     Q_EMIT modelRemoved(id);
     return true;

@@ -1,6 +1,7 @@
 #include "scene/trigger.hpp"
 
 #include "scene/hotkeys_manager.hpp"
+#include "scene/model.hpp"
 
 #include <framework/pipeline/source_parameters.hpp>
 
@@ -34,6 +35,13 @@ bool SourceTrigger::RangeCond::operator()(const Framework::SourceParameters& val
 SourceTrigger::SourceTrigger(QObject* parent, QList<RangeCond> conditions)
     : Trigger(parent), m_conditions(std::move(conditions))
 {
+}
+
+SourceTrigger::SourceTrigger(Model* model, QList<RangeCond> conditions)
+    : SourceTrigger(static_cast<QObject*>(model), std::move(conditions))
+{
+    if (model != nullptr)
+        connect(model, &Model::sourceValuesChanged, this, &SourceTrigger::update);
 }
 
 void SourceTrigger::update(const Framework::SourceParameters& values)

@@ -18,6 +18,7 @@ namespace Tavrin::Selvo::Vevo
 
 class Hotkey;
 class HotkeysManager;
+class Model;
 
 class Trigger : public QObject
 {
@@ -55,6 +56,8 @@ public:
     };
 
     explicit SourceTrigger(QObject* parent, QList<RangeCond> conditions = {});
+    // A child of the model that re-evaluates on each frame's tracking values.
+    explicit SourceTrigger(Model* model, QList<RangeCond> conditions = {});
 
     const QList<RangeCond>& conditions() const { return m_conditions; }
     // Active while every condition holds (no conditions: always).

@@ -340,14 +340,14 @@ TEST_F(HotkeyTest, TriggerDuplicatesFollowTheRegistry)
 
 TEST(SourceTrigger, RangesAreInclusiveAndMissingValuesFail)
 {
-    Vevo::SourceTrigger always(nullptr);
+    Vevo::SourceTrigger always(static_cast<QObject*>(nullptr));
     QSignalSpy activated(&always, &Vevo::Trigger::activated);
     always.update(Framework::SourceParameters());
     EXPECT_TRUE(always.active());
     always.update(Framework::SourceParameters());
     EXPECT_EQ(activated.count(), 1);
 
-    Vevo::SourceTrigger trigger(nullptr, {{QStringLiteral("MouthOpen"), 0.2f, 0.8f}});
+    Vevo::SourceTrigger trigger(static_cast<QObject*>(nullptr), {{QStringLiteral("MouthOpen"), 0.2f, 0.8f}});
     struct Case
     {
         QHash<QString, float> values;

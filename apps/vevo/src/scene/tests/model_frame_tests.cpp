@@ -7,6 +7,7 @@
 #include "scene/clear_actions.hpp"
 #include "scene/model_load_profiler.hpp"
 #include "scene/parameter_rows.hpp"
+#include "scene/trigger.hpp"
 
 #include <framework/model/motion.hpp>
 #include <framework/model/parameter.hpp>
@@ -447,6 +448,32 @@ TEST_F(ModelFrameTest, OneProfilerPerLoadNamedByWhatWasLoaded)
     const auto peerProfilers = peer.value()->findChildren<Vevo::ModelLoadSimpleProfiler*>();
     ASSERT_EQ(peerProfilers.size(), 1);
     EXPECT_EQ(peerProfilers.first()->name(), QStringLiteral("bytearray"));
+}
+
+// A source trigger made on the model follows each frame's tracking values and dies with the model.
+TEST_F(ModelFrameTest, ASourceTriggerOfTheModelFollowsEachFramesValues)
+{
+    FrameClock clock(model);
+    const QString pitch = QStringLiteral("Pitch");
+    QPointer<Vevo::SourceTrigger> trigger = new Vevo::SourceTrigger(model, {{pitch, 10.0f, 20.0f}});
+    EXPECT_EQ(trigger->parent(), model);
+    QSignalSpy changes(trigger.data(), &Vevo::Trigger::activeChanged);
+    struct Case
+    {
+        float value;
+        bool active;
+    };
+    for (const Case& c : {Case{15.0f, true}, Case{20.0f, true}, Case{25.0f, false}, Case{10.0f, true}})
+    {
+        model->setPluginSourceValues({{pitch, c.value}});
+        clock.frame();
+        EXPECT_EQ(trigger->active(), c.active) << c.value;
+    }
+    EXPECT_EQ(changes.count(), 3);
+    ASSERT_TRUE(scene->removeModel(model));
+    model = nullptr;
+    flushDeletes();
+    EXPECT_TRUE(trigger.isNull());
 }
 
 } // namespace

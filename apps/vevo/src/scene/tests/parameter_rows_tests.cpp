@@ -71,6 +71,7 @@ TEST_F(ParameterRowsTest, AFreshConnectionReadsItsDefaultsAndSettersStoreTheWhol
     EXPECT_FALSE(r->weight());
     EXPECT_TRUE(r->canConnect());
     EXPECT_EQ(r->serializeCurve(), QString());
+    EXPECT_FALSE(r->hasCurve());
 
     document->addTrackingConnection(Connection::create(QStringLiteral("CustomSource"), freeId));
     EXPECT_FLOAT_EQ(r->weight().value(), 1.0f);
@@ -94,6 +95,7 @@ TEST_F(ParameterRowsTest, AFreshConnectionReadsItsDefaultsAndSettersStoreTheWhol
 
     EXPECT_TRUE(r->removeGraph());
     EXPECT_FALSE(r->hasConnection());
+    EXPECT_FALSE(r->hasCurve());
 }
 
 TEST_F(ParameterRowsTest, SettersWithoutAConnectionWarnAndChangeNothing)

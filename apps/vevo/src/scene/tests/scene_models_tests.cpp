@@ -169,11 +169,17 @@ TEST_F(SceneModelsTest, RemovalHandsTheSelectionOn)
     const QString path = picture();
     Vevo::Item* item = scene->restoreItem(QUrl::fromLocalFile(path), QMatrix4x4(), 4).value();
     scene->setSelection(QList<Framework::SceneObjectId>{item->id()});
+    QSignalSpy current(scene, &Scene::currentModelChanged);
     EXPECT_TRUE(scene->removeModel(b));
     EXPECT_TRUE(scene->selectedModelIds().isEmpty());
     EXPECT_TRUE(scene->selectedItemIds().isEmpty());
+    // The current model went without a successor: said once, with no model.
+    ASSERT_EQ(current.count(), 1);
+    EXPECT_EQ(current.at(0).at(0).value<Model*>(), nullptr);
+    EXPECT_EQ(scene->currentModel(), nullptr);
     EXPECT_FALSE(scene->removeModel(static_cast<Model*>(nullptr)));
     EXPECT_FALSE(scene->removeModel(a->id()));
+    EXPECT_EQ(current.count(), 1);
 }
 
 TEST_F(SceneModelsTest, ChangeModelKeepsCameraHandsOrderAndPlacement)
@@ -203,6 +209,42 @@ TEST_F(SceneModelsTest, ChangeModelKeepsCameraHandsOrderAndPlacement)
     EXPECT_EQ(replacement->userControlTransform().get().translation, placed.translation);
     EXPECT_FLOAT_EQ(replacement->userControlTransform().get().scale, 0.7f);
     EXPECT_EQ(scene->modelsExcludeItem().size(), 2);
+}
+
+TEST_F(SceneModelsTest, ChangeModelKeepsThePhoneAndTheMotionCaptureSender)
+{
+    struct Case
+    {
+        const char* phone;
+        const char* mocopi;
+        bool mocopiWaiting;
+    };
+    // An empty phone id is a phone source that still waits for its first phone.
+    for (const Case& c : {Case{"192.0.2.7", "192.0.2.8", false}, Case{"", "192.0.2.9", true}})
+    {
+        SCOPED_TRACE(c.phone);
+        Scene* scene = newTrackerScene();
+        Model* old = scene->addModel(sampleUrl()).value();
+        if (*c.phone == '\0')
+            old->setMobileWaiting();
+        else
+            old->setMobileUserId(QString::fromLatin1(c.phone));
+        old->setMocopiAddress(QString::fromLatin1(c.mocopi));
+        if (c.mocopiWaiting)
+            old->setMocopiWaiting();
+        ASSERT_EQ(old->trackingType(), Vevo::AbstractTrackingSource::MobileNetwork);
+        ASSERT_EQ(old->mocopiAddress(), QString::fromLatin1(c.mocopi));
+
+        const Scene::ModelResult changed =
+            scene->changeModel(old->id(), ownCopy(QStringLiteral("other") + QString::fromLatin1(c.mocopi)));
+        ASSERT_TRUE(changed.has_value()) << changed.error().errorString();
+        Model* replacement = changed.value();
+        EXPECT_EQ(replacement->trackingType(), Vevo::AbstractTrackingSource::MobileNetwork);
+        EXPECT_EQ(replacement->mobileUserId(), QString::fromLatin1(c.phone));
+        EXPECT_EQ(replacement->isMobileWaiting(), *c.phone == '\0');
+        EXPECT_EQ(replacement->mocopiAddress(), QString::fromLatin1(c.mocopi));
+        EXPECT_EQ(replacement->isMocopiWaiting(), c.mocopiWaiting);
+    }
 }
 
 TEST_F(SceneModelsTest, AFailedOrUnknownChangeLeavesTheOldModel)

@@ -7,12 +7,19 @@
 #include "phone_standin.hpp"
 
 #include "collaboration/collaboration_manager.hpp"
+#include "collaboration/network_updater.hpp"
+#include "core/vevo_core.hpp"
 #include "input/mobile_manager.hpp"
 #include "qml/collaboration/collaboration_context.hpp"
 #include "qml/collaboration/collaboration_lists.hpp"
+#include "qml/main_context.hpp"
+#include "scene/model.hpp"
+#include "scene/scene.hpp"
 #include "settings/folders.hpp"
 #include "settings/settings.hpp"
 #include "tracking/camera.hpp"
+
+#include "relay_room.hpp"
 
 #include <QAbstractItemModelTester>
 #include <QFile>
@@ -284,6 +291,39 @@ TEST_F(CollaborationContextTest, TenUnknownRoomsLockTheStartForThreeMinutesFromT
     Q_EMIT manager().started(session - 1, QStringLiteral("abcdefABCDEF"));
     fail();
     EXPECT_FALSE(context.tooManyTrials());
+}
+
+// In a room of the relay stand-in, the model the user shares is replaced from the model list
+// (the main context's change): the manager shares the new model from then on, not the removed one.
+TEST_F(CollaborationContextTest, ChangingTheSharedModelInARoomSharesTheNewOne)
+{
+    Beam::Testing::RelayRoom relay;
+    ASSERT_TRUE(relay.ready());
+    NetworkUpdater::interval = std::chrono::milliseconds(10);
+    const QString copy = QDir::home().filePath(QStringLiteral("other"));
+    ASSERT_TRUE(copySampleModel(copy));
+    Scene* scene = hub->addScene();
+    Model* model = scene->addModel(sampleUrl()).value();
+    ASSERT_NE(model, nullptr);
+    Qml::MainContext main(hub.get(), scene->id(), nullptr, nullptr);
+
+    QSignalSpy started(&manager(), &CollaborationManager::started);
+    manager().startSession();
+    manager().startWithModel(sampleUrl(), {}, QStringLiteral("cat"), QString());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !started.isEmpty(); }, 60000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return manager().sourceModelId() == model->id(); }, 60000));
+
+    main.changeModel(QUrl::fromLocalFile(copy + QStringLiteral("/vevo_sample.model3.json")));
+    Model* replacement = scene->currentModel();
+    ASSERT_NE(replacement, nullptr);
+    ASSERT_NE(replacement->id(), model->id());
+    EXPECT_TRUE(manager().isUsedParameter());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return manager().sourceModelId() == replacement->id(); }, 60000));
+
+    QSignalSpy finished(&manager(), &CollaborationManager::finished);
+    manager().finish(CollaborationManager::UserOperated);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !finished.isEmpty(); }, 60000));
+    NetworkUpdater::interval = std::chrono::milliseconds(33);
 }
 
 } // namespace

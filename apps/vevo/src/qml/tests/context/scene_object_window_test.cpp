@@ -1,9 +1,15 @@
 // The item layer window beside a scene window under a display: the drawable editor opened from
 // a model's row hides a part, whose pixels leave the scene window's picture, and its cancel brings
-// them back; an item row's smoothing field takes what is typed into it.
+// them back; an item row's smoothing field takes what is typed into it. Opened from the scene
+// window's menu, its rows open a model item's own windows, its "+" the item list, and a click on
+// the scene view with the drawable editor shown searches the drawables clicked.
 #include "../sceneobject/tree_model_desc.hpp"
+#include "qml/motion_context.hpp"
+#include "qml/parameter_settings_context.hpp"
 #include "qml/scene_object_context.hpp"
 #include "window_fixture.hpp"
+
+#include <QGuiApplication>
 
 #include <QQmlComponent>
 #include <QQmlProperty>
@@ -58,6 +64,44 @@ protected:
         const QPointF ndc = inside(model, id);
         const QPointF local((ndc.x() + 1.0) / 2.0 * view->width(), (1.0 - ndc.y()) / 2.0 * view->height());
         return (view->mapToItem(scene, local) * window->effectiveDevicePixelRatio()).toPoint();
+    }
+
+    // The first shown top-level window that satisfies accept, waiting for it.
+    static QQuickWindow* shownWindow(const std::function<bool(QQuickWindow*)>& accept)
+    {
+        QQuickWindow* found = nullptr;
+        QTest::qWaitFor(
+            [&]
+            {
+                for (QWindow* candidate : QGuiApplication::topLevelWindows())
+                {
+                    auto* quick = qobject_cast<QQuickWindow*>(candidate);
+                    if (quick && quick->isVisible() && accept(quick))
+                        found = quick;
+                }
+                return found != nullptr;
+            },
+            10000);
+        return found;
+    }
+
+    // The item layer window (or another tool window), opened by a click on the scene window's
+    // menu button.
+    static QQuickWindow* openFromMenu(
+        QQuickWindow* window, const QString& name = QStringLiteral("sceneObjectButton"),
+        const std::function<bool(QQuickWindow*)>& accept = [](QQuickWindow* w)
+        { return w->findChild<QQuickItem*>(QStringLiteral("sceneObjectList")) != nullptr; })
+    {
+        auto* contents = window->findChild<QQuickItem*>(QStringLiteral("contents"));
+        auto* menu = window->findChild<QQuickItem*>(QStringLiteral("mainMenu"));
+        auto* button = window->findChild<QQuickItem*>(name);
+        EXPECT_TRUE(contents && menu && button);
+        if (!contents || !menu || !button)
+            return nullptr;
+        contents->setProperty("menuVisible", true);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return menu->x() >= 0 && button->isEnabled(); }, 30000));
+        click(window, button);
+        return shownWindow(accept);
     }
 
     // The shown item of that object name under root (by the visual tree, which holds the views'
@@ -361,6 +405,136 @@ TEST_F(SceneObjectWindowTest, TheSmoothingFieldTakesPercentagesWithinItsRangeAnd
             [&] { return field->property("text").toString() == QString::fromLatin1(c.shows); }, 10000))
             << field->property("text").toString().toStdString();
     }
+}
+
+TEST_F(SceneObjectWindowTest, AModelItemsRowOpensItsOwnWindowsAndThePlusOpensTheItemList)
+{
+    auto [window, main] = openScene();
+    ASSERT_TRUE(window && main);
+    ASSERT_NE(addBody(*main), nullptr);
+    auto added = main->scene()->addItem(sampleUrl());
+    ASSERT_TRUE(added.has_value());
+    Model* itemModel = added.value()->model();
+    ASSERT_NE(itemModel, nullptr);
+    QQuickWindow* list = openFromMenu(window);
+    ASSERT_NE(list, nullptr);
+
+    // Only the model item's row has the buttons.
+    QQuickItem* parameters = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&]
+        { return (parameters = shown(list->contentItem(), QStringLiteral("itemParameters"))) != nullptr; },
+        10000));
+    click(list, parameters);
+    QQuickWindow* parameterWindow =
+        shownWindow([](QQuickWindow* w) { return w->property("itemWindow").toBool(); });
+    ASSERT_NE(parameterWindow, nullptr);
+    ASSERT_NE(main->itemParameterSettingsContext(), nullptr);
+    EXPECT_EQ(main->itemParameterSettingsContext()->modelId(), itemModel->id());
+    EXPECT_EQ(parameterWindow->property("paramCtx").value<QObject*>(), main->itemParameterSettingsContext());
+
+    click(list, shown(list->contentItem(), QStringLiteral("itemMotions")));
+    QQuickWindow* motionWindow =
+        shownWindow([](QQuickWindow* w)
+                    { return w->property("item").toBool() && w->property("motionContext").isValid(); });
+    ASSERT_NE(motionWindow, nullptr);
+    ASSERT_NE(main->itemMotionContext(), nullptr);
+    EXPECT_EQ(main->itemMotionContext()->model(), itemModel);
+    EXPECT_EQ(motionWindow->property("motionContext").value<QObject*>(), main->itemMotionContext());
+
+    click(list, shown(list->contentItem(), QStringLiteral("addItem")));
+    EXPECT_NE(
+        shownWindow([](QQuickWindow* w) { return w->objectName() == QStringLiteral("itemListWindow"); }),
+        nullptr);
+}
+
+TEST_F(SceneObjectWindowTest, AClickOnTheSceneWithTheDrawableEditorShownSearchesTheClickedDrawable)
+{
+    auto [window, main] = openScene();
+    ASSERT_TRUE(window && main);
+    Model* model = addBody(*main);
+    ASSERT_NE(model, nullptr);
+    QQuickWindow* list = openFromMenu(window);
+    ASSERT_NE(list, nullptr);
+    QQuickItem* edit = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return (edit = shown(list->contentItem(), QStringLiteral("editDrawables"))) != nullptr; },
+        10000));
+    click(list, edit);
+    auto* editor = list->findChild<QQuickItem*>(QStringLiteral("drawableEditor"));
+    auto* search = list->findChild<QQuickItem*>(QStringLiteral("drawableSearch"));
+    ASSERT_TRUE(editor && search);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return editor->isVisible(); }, 10000));
+    QAbstractItemModel* shownRows = main->sceneObjectContext()->filterDrawableList();
+    ASSERT_EQ(shownRows->rowCount(), 3);
+
+    auto* canvas = window->findChild<QQuickItem*>(QStringLiteral("canvas"));
+    ASSERT_NE(canvas, nullptr);
+    const auto clickOn = [&](const QString& id)
+    {
+        const QPointF ndc = inside(model, id);
+        const QPointF local((ndc.x() + 1.0) / 2.0 * canvas->width(),
+                            (1.0 - ndc.y()) / 2.0 * canvas->height());
+        QTest::mouseClick(window, Qt::LeftButton, {}, canvas->mapToScene(local).toPoint());
+    };
+    for (const char* id : {"Left", "Loose"})
+    {
+        SCOPED_TRACE(id);
+        clickOn(QString::fromLatin1(id));
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return search->property("text").toString() == QString::fromLatin1(id); }, 10000))
+            << search->property("text").toString().toStdString();
+        ASSERT_EQ(shownRows->rowCount(), 1);
+        EXPECT_EQ(shownRows->index(0, 0).data(Qt::UserRole).toString(), QString::fromLatin1(id));
+        EXPECT_TRUE(editor->isVisible());
+    }
+}
+
+// The expression and motion window follows the current model: removed from the model strip, the
+// other model takes its place; the last one removed (as a plug-in's request removes it) leaves
+// the window empty.
+TEST_F(SceneObjectWindowTest, TheMotionWindowLetsARemovedCurrentModelGo)
+{
+    auto [window, main] = openScene();
+    ASSERT_TRUE(window && main);
+    Scene* shownScene = main->scene();
+    Model* first = addBody(*main);
+    Model* second = shownScene->addModel(sampleUrl()).value();
+    ASSERT_TRUE(first && second);
+    ASSERT_EQ(shownScene->currentModel(), second);
+    QQuickWindow* motions =
+        openFromMenu(window, QStringLiteral("motionButton"),
+                     [](QQuickWindow* w)
+                     { return w->property("motionContext").isValid() && !w->property("item").toBool(); });
+    ASSERT_NE(motions, nullptr);
+    const auto titleNames = [&](const QString& name)
+    {
+        return QTest::qWaitFor([&] { return motions->title().endsWith(QStringLiteral("【%1】").arg(name)); },
+                               10000);
+    };
+    EXPECT_TRUE(titleNames(second->name())) << motions->title().toStdString();
+
+    // A right click on the current model's icon in the strip, then its "削除".
+    QQuickItem* icon = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return (icon = shown(window->contentItem(), QStringLiteral("sceneModelIcon1"))) != nullptr; },
+        10000));
+    const QPoint at = icon->mapToScene(QPointF(icon->width() / 2, icon->height() / 2)).toPoint();
+    QTest::mouseClick(window, Qt::RightButton, {}, at);
+    QQuickItem* remove = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&]
+        { return (remove = shown(window->contentItem(), QStringLiteral("deleteModelsItem"))) != nullptr; },
+        10000));
+    click(window, remove);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shownScene->modelsExcludeItem().size() == 1; }, 10000));
+    Model* last = shownScene->modelsExcludeItem().constFirst();
+    EXPECT_TRUE(titleNames(last->name())) << motions->title().toStdString();
+
+    ASSERT_TRUE(shownScene->removeModel(last));
+    flushDeletes();
+    EXPECT_TRUE(titleNames(QString())) << motions->title().toStdString();
+    EXPECT_EQ(main->motionContext()->model(), nullptr);
 }
 
 } // namespace
