@@ -1376,6 +1376,14 @@ Dura %1:%2.</translation>
 <context>
     <name>SceneObjectRow</name>
     <message>
+        <source>パラメータ設定</source>
+        <translation>Ajustes de parámetros</translation>
+    </message>
+    <message>
+        <source>表情・モーション</source>
+        <translation>Expresión/Movimiento</translation>
+    </message>
+    <message>
         <source>静止画</source>
         <translation>Imagen fija</translation>
     </message>

@@ -1376,6 +1376,14 @@ Durasinya %1:%2.</translation>
 <context>
     <name>SceneObjectRow</name>
     <message>
+        <source>パラメータ設定</source>
+        <translation>Pengaturan parameter</translation>
+    </message>
+    <message>
+        <source>表情・モーション</source>
+        <translation>Ekspresi/Gerakan</translation>
+    </message>
+    <message>
         <source>静止画</source>
         <translation>Gambar diam</translation>
     </message>

@@ -1376,6 +1376,14 @@
 <context>
     <name>SceneObjectRow</name>
     <message>
+        <source>パラメータ設定</source>
+        <translation>파라미터 설정</translation>
+    </message>
+    <message>
+        <source>表情・モーション</source>
+        <translation>표정・모션</translation>
+    </message>
+    <message>
         <source>静止画</source>
         <translation>정지 이미지</translation>
     </message>

@@ -1376,6 +1376,14 @@ Duração: %1:%2.</translation>
 <context>
     <name>SceneObjectRow</name>
     <message>
+        <source>パラメータ設定</source>
+        <translation>Configurações de parâmetros</translation>
+    </message>
+    <message>
+        <source>表情・モーション</source>
+        <translation>Expressão/Movimento</translation>
+    </message>
+    <message>
         <source>静止画</source>
         <translation>Imagem estática</translation>
     </message>

@@ -1376,6 +1376,14 @@
 <context>
     <name>SceneObjectRow</name>
     <message>
+        <source>パラメータ設定</source>
+        <translation>การตั้งค่าพารามิเตอร์</translation>
+    </message>
+    <message>
+        <source>表情・モーション</source>
+        <translation>สีหน้า/โมชัน</translation>
+    </message>
+    <message>
         <source>静止画</source>
         <translation>ภาพนิ่ง</translation>
     </message>

@@ -1376,6 +1376,14 @@ Thời lượng %1:%2.</translation>
 <context>
     <name>SceneObjectRow</name>
     <message>
+        <source>パラメータ設定</source>
+        <translation>Cài đặt tham số</translation>
+    </message>
+    <message>
+        <source>表情・モーション</source>
+        <translation>Biểu cảm/Chuyển động</translation>
+    </message>
+    <message>
         <source>静止画</source>
         <translation>Ảnh tĩnh</translation>
     </message>

@@ -1376,6 +1376,14 @@
 <context>
     <name>SceneObjectRow</name>
     <message>
+        <source>パラメータ設定</source>
+        <translation>参数设置</translation>
+    </message>
+    <message>
+        <source>表情・モーション</source>
+        <translation>表情・动作</translation>
+    </message>
+    <message>
         <source>静止画</source>
         <translation>静态图像</translation>
     </message>

@@ -1376,6 +1376,14 @@
 <context>
     <name>SceneObjectRow</name>
     <message>
+        <source>パラメータ設定</source>
+        <translation>參數設定</translation>
+    </message>
+    <message>
+        <source>表情・モーション</source>
+        <translation>表情・動作</translation>
+    </message>
+    <message>
         <source>静止画</source>
         <translation>靜態圖片</translation>
     </message>
