@@ -1,4 +1,5 @@
-// A push button with rounded corners.
+// A push button with rounded corners; a highlighted one (the chosen of a group) is drawn in the
+// accent colour.
 import QtQuick
 import QtQuick.Controls.Basic
 
@@ -18,6 +19,9 @@ Button {
     }
     background: Rectangle {
         radius: control.radius
-        color: control.down ? SLStyle.controlPressedColor : SLStyle.controlColor
+        color: control.down ? SLStyle.controlPressedColor
+                            : control.highlighted ? Qt.darker(SLStyle.accentColor, 1.5) : SLStyle.controlColor
+        border.width: control.highlighted ? 1 : 0
+        border.color: SLStyle.accentColor
     }
 }

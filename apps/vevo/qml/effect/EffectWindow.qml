@@ -73,13 +73,16 @@ Window {
                     onClicked: resetMenu.popup()
                 }
             }
-            StackLayoutLike {
+            // One page per target; only the current tab's is shown.
+            Item {
                 anchors { left: parent.left; right: parent.right; top: targetHeader.bottom; bottom: parent.bottom }
-                currentIndex: tabs.currentIndex
                 Repeater {
                     model: window.managers.length
                     Flickable {
+                        required property int index
                         objectName: "effectTargetPage"
+                        anchors.fill: parent
+                        visible: index === tabs.currentIndex
                         contentHeight: column.height
                         clip: true
                         ScrollBar.vertical: ScrollBar {}
@@ -127,19 +130,6 @@ Window {
             SLText {
                 Layout.alignment: Qt.AlignHCenter
                 text: Math.round((window.effectContext ? window.effectContext.progress : 0) * 100) + "%"
-            }
-        }
-    }
-
-    // Shows only the page of the current tab.
-    component StackLayoutLike: Item {
-        property int currentIndex: 0
-        onChildrenChanged: update()
-        onCurrentIndexChanged: update()
-        function update() {
-            for (let i = 0; i < children.length; ++i) {
-                children[i].visible = i === currentIndex
-                children[i].anchors.fill = this
             }
         }
     }

@@ -3,6 +3,8 @@
 // dragged to another position.
 import QtQuick
 import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import QtQuick.Templates as T
 import "../controls"
 import "singleton"
 
@@ -111,18 +113,24 @@ Rectangle {
         }
     }
 
+    // In the middle of the window and never larger than it: a short window shortens the list,
+    // which scrolls, and keeps "Add" in sight.
     Popup {
         id: picker
         objectName: "effectPicker"
-        width: 320
-        height: 420
-        x: 8
-        y: 40
+        parent: T.Overlay.overlay
+        readonly property real space: 8
+        width: parent ? Math.min(320, parent.width - 2 * space) : 320
+        height: parent ? Math.min(420, parent.height - 2 * space) : 420
+        x: parent ? Math.round((parent.width - width) / 2) : 0
+        y: parent ? Math.round((parent.height - height) / 2) : 0
+        margins: space
         modal: true
         property int groupIndex: 1
+        onAboutToShow: card.pickedId = ""
         onClosed: card.removePreview()
 
-        Column {
+        ColumnLayout {
             anchors.fill: parent
             spacing: 6
             Row {
@@ -130,6 +138,7 @@ Rectangle {
                 Repeater {
                     model: card.groups
                     SLButton {
+                        objectName: "effectGroup" + index
                         text: modelData.name
                         visible: card.offeredIn(modelData.ids).length > 0
                         highlighted: picker.groupIndex === index
@@ -137,13 +146,14 @@ Rectangle {
                     }
                 }
             }
-            SLTextField { id: search; objectName: "effectSearch"; width: parent.width; keepsTyped: true; placeholderText: qsTr("検索") }
+            SLTextField { id: search; objectName: "effectSearch"; Layout.fillWidth: true; keepsTyped: true; placeholderText: qsTr("検索") }
             GridView {
                 id: grid
                 objectName: "effectGrid"
-                width: parent.width
-                height: parent.height - 120
+                Layout.fillWidth: true
+                Layout.fillHeight: true
                 clip: true
+                ScrollBar.vertical: ScrollBar {}
                 cellWidth: 100
                 cellHeight: 40
                 model: card.offeredIn(card.groups[picker.groupIndex].ids).filter(function(id) {

@@ -1,4 +1,5 @@
-// Confetti fluttering down over the picture. Switched off, the pieces in flight finish their fall.
+// Confetti fluttering down over the picture and only inside it. Switched off, the pieces vanish
+// at once.
 import QtQuick
 import QtQuick.Particles
 import "../effect"
@@ -24,11 +25,14 @@ EffectLayer {
     ]
     // A move in the chain gives the layer a new parent; the pieces start afresh there.
     onParentChanged: particleSystem.restart()
+    onLayerEnabledChanged: if (!layerEnabled) particleSystem.restart()
 
     // Above the picture, which becomes a child after it.
     property Item pieces: Item {
         width: confetti.width; height: confetti.height
         z: 1
+        clip: true
+        visible: confetti.layerEnabled
         ParticleSystem { id: particleSystem }
         Wander {
             anchors.fill: parent

@@ -1,6 +1,6 @@
 // Particles the user defines: one particle item per particle sub-layer of the parameter layer,
 // made and removed only on the parameter layer's signals, all in one particle system drawn over
-// the picture. Switched off, the particles in flight finish their lives.
+// the picture and only inside it. Switched off, the particles vanish at once.
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Particles
@@ -84,10 +84,14 @@ EffectLayer {
         }
     }
 
+    onLayerEnabledChanged: if (!layerEnabled) particleSystem.restart()
+
     // Above the picture, which becomes a child after it.
     property Item particleArea: Item {
         width: editable.width; height: editable.height
         z: 1
+        clip: true
+        visible: editable.layerEnabled
         ParticleSystem { id: particleSystem }
     }
 }

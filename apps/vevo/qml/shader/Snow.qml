@@ -1,5 +1,6 @@
-// Falling snow in three depths of flakes, drawn over the picture. Switched off, the flakes in
-// flight finish their fall; a depth whose box is off shows none at once.
+// Falling snow in three depths of flakes, drawn over the picture and only inside it. Switched off,
+// the flakes vanish at once and the fall starts afresh when it is on again; a depth whose box is
+// off shows none at once.
 import QtQuick
 import QtQuick.Particles
 import "../effect"
@@ -35,12 +36,15 @@ EffectLayer {
         return list
     }
     readonly property alias system: particleSystem
+    onLayerEnabledChanged: if (!layerEnabled) particleSystem.restart()
 
     // Above the picture, which becomes a child after it.
     property Item flakes: Item {
         width: snow.width
         height: snow.height
         z: 1
+        clip: true
+        visible: snow.layerEnabled
         ParticleSystem { id: particleSystem }
         Turbulence {
             anchors.fill: parent

@@ -100,7 +100,19 @@ void ShaderEffect::importJsonArray(const QJsonArray& array)
     for (int k = 0; k < array.size(); ++k)
     {
         const QJsonObject element = array.at(k).toObject();
-        EffectLayer* layer = addShader(k, element.value(QLatin1String("id")).toString());
+        const QString id = element.value(QLatin1String("id")).toString();
+        // A layer of another type at this position cannot take the element: it makes way for a
+        // layer of the stored id. The list's followers know additions only at the end, so the new
+        // layer is appended and moved into the place of the one removed.
+        if (isIndex(k) && m_layers.at(k)->id() != id)
+        {
+            removeShader(k);
+            const int last = int(m_layers.size());
+            addShader(last, id);
+            if (last != k)
+                moveShader(last, k);
+        }
+        EffectLayer* layer = addShader(k, id);
         layer->importObj(element.value(QLatin1String("value")).toObject());
         // A layer saved switched off must come back off; without the key it keeps its switch.
         const QJsonValue enabled = element.value(QLatin1String("enabled"));

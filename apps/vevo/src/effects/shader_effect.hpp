@@ -40,8 +40,10 @@ public:
     void removeAllShader();
 
     QJsonArray exportJsonArray() const;
-    // Element k into the layer at k, whatever its id, or a new layer of the element's id; then
-    // the surplus layers go from the end. A boolean "enabled" is applied to the layer.
+    // Element k into the layer at k when that layer has the element's id; a layer of another id
+    // is replaced there by a new layer of the element's id (removed, appended and moved into its
+    // place, each signalled), and past the end a new layer is appended. Then the surplus layers
+    // go from the end. A boolean "enabled" is applied to the layer.
     void importJsonArray(const QJsonArray& array);
     // Every layer reset (each signals its parameters), then all removed; the switch stays.
     void resetEffect();

@@ -1034,7 +1034,9 @@ void Scene::setBackgroundMode(BackgroundMode mode)
 
 QColor Scene::backgroundColor() const
 {
-    return m_renderer != nullptr ? m_renderer->backgroundColor() : QColor();
+    // The renderer keeps the colour premultiplied for drawing; what comes back here goes back
+    // into setBackgroundColor, so it is the colour as given.
+    return m_renderer != nullptr ? QColor(qUnpremultiply(m_renderer->backgroundColor().rgba64())) : QColor();
 }
 
 void Scene::setBackgroundColor(const QColor& color)

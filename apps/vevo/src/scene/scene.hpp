@@ -197,7 +197,8 @@ public:
 
     // ---- Background and effects
     // The "last" values remember what the previous change replaced, so that switching an effect
-    // group off can bring the background back. Colours are the renderer's, premultiplied.
+    // group off can bring the background back. Colours are straight, as setBackgroundColor takes
+    // them (the renderer keeps them premultiplied).
     BackgroundMode backgroundMode() const { return m_backgroundMode; }
     // The last mode becomes the current one on every call, also an unchanged one.
     void setBackgroundMode(BackgroundMode mode);

@@ -1,7 +1,9 @@
 #version 440
 // One of the nine blend modes, chosen by BLEND_MODE at build time: the blend picture is mixed over
 // the base by its own alpha times blendOpacity; the alpha is always the base's. reverse swaps which
-// of source and reference is the base.
+// of source and reference is the base. Both textures are premultiplied: the mode works on their
+// straight colours and its result is premultiplied by the base's alpha; what the mix gives beyond
+// the base's alpha (a bright "Add") is cut there, as an opaque picture is cut at white.
 layout(location = 0) in vec2 qt_TexCoord0;
 layout(location = 0) out vec4 fragColor;
 layout(std140, binding = 0) uniform buf {
@@ -12,6 +14,11 @@ layout(std140, binding = 0) uniform buf {
 };
 layout(binding = 1) uniform sampler2D source;
 layout(binding = 2) uniform sampler2D reference;
+
+vec3 straight(vec4 c)
+{
+    return c.a > 0.0 ? clamp(c.rgb / c.a, 0.0, 1.0) : vec3(0.0);
+}
 
 vec3 blendResult(vec3 base, vec3 blend)
 {
@@ -43,5 +50,7 @@ void main()
     vec4 ref = texture(reference, qt_TexCoord0);
     vec4 base = reverse != 0 ? ref : src;
     vec4 blend = reverse != 0 ? src : ref;
-    fragColor = vec4(mix(base.rgb, blendResult(base.rgb, blend.rgb) * base.a, blendOpacity * blend.a), base.a);
+    vec3 result = blendResult(straight(base), straight(blend));
+    vec3 mixed = mix(base.rgb, result * base.a, blendOpacity * blend.a);
+    fragColor = vec4(clamp(mixed, 0.0, base.a), base.a);
 }

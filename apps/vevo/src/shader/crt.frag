@@ -1,7 +1,7 @@
 #version 440
 // An old monitor: a curved screen, a shifted band of rows sweeping up, colour fringes, a flickering
 // recoloured band, moving scan lines and the red, green and blue columns of a shadow mask. Each
-// look has its own switch; with every switch off the picture comes back times its alpha.
+// look has its own switch; with every switch off the picture comes back as it is.
 layout(location = 0) in vec2 qt_TexCoord0;
 layout(location = 0) out vec4 fragColor;
 layout(std140, binding = 0) uniform buf {
@@ -131,5 +131,6 @@ void main()
                   * smoothstep(1.0, 0.99, d.y);
         c = mix(vec4(c.rgb * f, outerOpacity), c, f);
     }
-    fragColor = c * c.a;
+    // Premultiplied all along: the alpha is in the colour already.
+    fragColor = c;
 }

@@ -111,10 +111,13 @@ void main()
     vec2 light = centre
                  + 0.2 * vec2(sin(1.2 * t + 50.0) + 0.6 * cos(0.4 * t + 10.0),
                               0.8 * sin(1.2 * t + 100.0) - 0.2 * cos(0.2 * t + 20.0));
-    float intensity = 0.7 * (1.0 - 2.5 * distance(qt_TexCoord0, light));
+    // No light beyond its reach, and no smoke thinner than none: neither may darken the picture.
+    float intensity = max(0.0, 0.7 * (1.0 - 2.5 * distance(qt_TexCoord0, light)));
     float cloud = (clouds(qt_TexCoord0 + smokeDelta, t, 6) + 1.0) / 2.0;
-    vec4 smoke = color * cloud * intensity;
-    fragColor = vec4(mix(c.rgb, (1.0 - (1.0 - c.rgb) * (1.0 - smoke.rgb)) * c.a, smoke.a), c.a) * qt_Opacity;
+    vec4 smoke = clamp(color * cloud * intensity, 0.0, 1.0);
+    // The screen works on the picture's straight colour, premultiplied again by its alpha.
+    vec3 straight = c.a > 0.0 ? clamp(c.rgb / c.a, 0.0, 1.0) : vec3(0.0);
+    fragColor = vec4(mix(c.rgb, (1.0 - (1.0 - straight) * (1.0 - smoke.rgb)) * c.a, smoke.a), c.a) * qt_Opacity;
 #else
     float t = time / 3.0;
     vec2 uv = qt_TexCoord0 + speed * vec2(cos(-angle), sin(-angle)) * t * 0.8 * (3000.0 / resolution);

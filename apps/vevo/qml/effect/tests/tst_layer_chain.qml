@@ -136,6 +136,29 @@ Item {
             compare(manager.layerList.length, 4)
         }
 
+        // A restored target whose layer at a position is of another type: the chain draws a layer
+        // of the stored type there, bound to it; a layer of the stored type keeps its item.
+        function test_restoreReplacesALayerOfAnotherType() {
+            const manager = makeManager("overall", true)
+            const list = manager.cpp.shaderEffect
+            list.enabled = true
+            list.addShader(0, "Blur")
+            list.addShader(1, "Negation")
+            list.addShader(2, "Mosaic")
+            const mosaic = manager.layerList[6]
+            EffectTargets.restore(manager.cpp, { shaderEffect: [
+                { id: "Negation", enabled: true, value: {} },
+                { id: "Binary", enabled: true, value: { threshold: 0.25 } },
+                { id: "Mosaic", enabled: true, value: { divide: 7 } }] })
+            compare(list.list.map(function(l) { return l.shaderId }), ["Negation", "Binary", "Mosaic"])
+            compare(ids(manager).slice(4), ["Negation", "Binary", "Mosaic"])
+            for (let i = 0; i < 3; ++i)
+                verify(manager.layerList[4 + i].cpp === list.list[i], "layer " + i + " bound to its parameters")
+            verify(manager.layerList[6] === mosaic)
+            compare(list.list[1].getParameter("threshold"), 0.25)
+            checkLinks(manager)
+        }
+
         function checkPixel(item, expected) {
             waitForRendering(item, 5000)
             const image = grabImage(item)

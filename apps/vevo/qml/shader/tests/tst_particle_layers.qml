@@ -139,7 +139,7 @@ Rectangle {
         }
 
         // With every box off the flakes are not drawn at all; with them on they fall, and once the
-        // layer is off no more come and those in flight finish their fall.
+        // layer is off they are gone at once and no more come.
         function test_snowBoxesAndSwitch() {
             const c = chain("Snow", { amount: 10, smallEnabled: false, middleEnabled: false, largeEnabled: false })
             c.layer.enabled = false
@@ -153,13 +153,36 @@ Rectangle {
             tryVerify(function() { return changed(grab(c.manager), plain) > 3 }, 60000, "flakes fall")
             const counts = counter(c.item.emitters)
             c.layer.enabled = false
-            waitClock(100)
+            compare(changed(grab(c.manager), plain), 0, "the flakes are gone at once")
             const stopped = counts.total
-            // The flakes live under three seconds of the animation clock, which a loaded machine
-            // slows down.
-            waitClock(3500)
-            tryVerify(function() { return changed(grab(c.manager), plain) === 0 }, 60000, "the last flakes leave")
+            waitClock(1000)
+            compare(changed(grab(c.manager), plain), 0, "and stay gone")
             compare(counts.total, stopped, "none emitted while off")
+        }
+
+        // The layers that draw their particles straight over the picture: switched off, nothing
+        // of them is left, and on again they draw anew.
+        function test_offLeavesNoParticle_data() {
+            return [
+                { tag: "Snow", id: "Snow", parameters: { amount: 10 } },
+                { tag: "Confetti", id: "Confetti", parameters: { amount: 5 } },
+                { tag: "EditableParticle", id: "EditableParticle", parameters: {} }
+            ]
+        }
+        function test_offLeavesNoParticle(data) {
+            const c = chain(data.id, data.parameters)
+            if (data.id === "EditableParticle") {
+                c.layer.addParticle()
+                c.layer.layer("1").setParameter("amount", 100)
+            }
+            c.layer.enabled = false
+            const plain = grab(c.manager)
+            c.layer.enabled = true
+            tryVerify(function() { return changed(grab(c.manager), plain) > 3 }, 60000, "the particles show")
+            c.layer.enabled = false
+            compare(changed(grab(c.manager), plain), 0, "none left")
+            c.layer.enabled = true
+            tryVerify(function() { return changed(grab(c.manager), plain) > 3 }, 60000, "they show again")
         }
 
         function test_offIsThePicture_data() {

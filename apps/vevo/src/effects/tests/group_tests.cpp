@@ -154,25 +154,45 @@ TEST_F(ShaderListTest, AddsOnlyAtTheEndAndRefusesIndicesOutsideTheList)
     EXPECT_TRUE(gone.isNull());
 }
 
-TEST_F(ShaderListTest, ImportReusesLayersByPosition)
+TEST_F(ShaderListTest, ImportReusesLayersOfTheStoredIdAndReplacesTheOthers)
 {
-    // [Glow] onto [Blur, Mosaic]: Blur stays at 0 with its values, Mosaic goes.
+    // [Glow] onto [Blur, Mosaic]: Blur cannot take a Glow element; a Glow layer takes its place
+    // with the stored values, and Mosaic goes.
     fill({"Blur", "Mosaic"});
-    EffectLayer* blur = list->shaderList().at(0);
+    QPointer<EffectLayer> blur = list->shaderList().at(0);
     QSignalSpy added(list.get(), &ShaderEffect::shaderAdded);
     QSignalSpy removed(list.get(), &ShaderEffect::shaderRemoved);
-    list->importJsonArray(
-        QJsonArray{QJsonObject{{"id", "Glow"}, {"value", QJsonObject{{"median", 0.1}, {"radius", 3}}}}});
-    EXPECT_EQ(list->shaderList(), QList<EffectLayer*>{blur});
-    EXPECT_EQ(blur->getParameter(QStringLiteral("radius")), QJsonValue(3));
-    EXPECT_EQ(blur->getParameter(QStringLiteral("deviation")), QJsonValue(8.0));
-    EXPECT_TRUE(log.warnings().join('\n').contains(
-        QStringLiteral("\"deviation\" is not defined in the imported object.")));
-    EXPECT_EQ(added.count(), 0);
+    QSignalSpy moved(list.get(), &ShaderEffect::shaderMoved);
+    list->importJsonArray(QJsonArray{
+        QJsonObject{{"id", "Glow"}, {"value", QJsonObject{{"median", 0.1}, {"blendOpacity", 0.3}}}}});
+    EXPECT_EQ(ids(*list), QStringList{"Glow"});
+    EffectLayer* glow = list->shaderList().at(0);
+    EXPECT_EQ(glow->getParameter(QStringLiteral("median")), QJsonValue(0.1));
+    EXPECT_EQ(glow->getParameter(QStringLiteral("blendOpacity")), QJsonValue(0.3));
+    EXPECT_EQ(blur->parent(), nullptr);
+    // Removed at 0, appended behind Mosaic and moved to 0; then Mosaic, now at 1, goes.
+    EXPECT_EQ(indices(removed), (QList<int>{0, 1}));
+    EXPECT_EQ(indices(added), QList<int>{1});
+    ASSERT_EQ(moved.count(), 1);
+    EXPECT_EQ(moved.first(), (QList<QVariant>{1, 0}));
+
+    // A layer of the stored id stays and takes the values; the last one, of another id, is
+    // replaced where it is, without a move.
+    fill({"Mosaic"});
+    added.clear();
+    removed.clear();
+    moved.clear();
+    list->importJsonArray(QJsonArray{QJsonObject{{"id", "Glow"}, {"value", QJsonObject{{"median", 0.7}}}},
+                                     QJsonObject{{"id", "Negation"}}});
+    EXPECT_EQ(list->shaderList().at(0), glow);
+    EXPECT_EQ(glow->getParameter(QStringLiteral("median")), QJsonValue(0.7));
+    EXPECT_EQ(ids(*list), (QStringList{"Glow", "Negation"}));
     EXPECT_EQ(indices(removed), QList<int>{1});
+    EXPECT_EQ(indices(added), QList<int>{1});
+    EXPECT_EQ(moved.count(), 0);
 
     // [] onto three.
-    fill({"Negation", "Binary"});
+    fill({"Binary"});
     removed.clear();
     list->importJsonArray(QJsonArray());
     EXPECT_EQ(indices(removed), (QList<int>{0, 0, 0}));

@@ -6,6 +6,8 @@
 #include "qml/effect_context.hpp"
 #include "settings/settings.hpp"
 
+#include <framework/rendering/scene_renderer.hpp>
+
 #include <QImage>
 #include <QJsonArray>
 #include <QSignalSpy>
@@ -73,8 +75,11 @@ TEST_F(EffectContextTest, HandsOutTheScenesTargetsAndAppliesItsRestoredObjects)
 
 TEST_F(EffectContextTest, TheColourComesBackWhenTheBackgroundTargetGoesOff)
 {
-    scene->setBackgroundColor(QColor(200, 10, 10));
-    const QColor colour = scene->backgroundColor();
+    // A translucent colour comes back as it was drawn, not premultiplied a second time.
+    const QColor colour(200, 10, 10, 128);
+    scene->setBackgroundColor(colour);
+    const QColor drawn = scene->renderer()->backgroundColor();
+    EXPECT_EQ(scene->backgroundColor(), colour);
     Vevo::Qml::ColorCorrection* background = scene->backgroundEffect()->colorCorrection();
 
     background->setEnabled(true);
@@ -86,6 +91,7 @@ TEST_F(EffectContextTest, TheColourComesBackWhenTheBackgroundTargetGoesOff)
     background->setEnabled(false);
     EXPECT_EQ(scene->backgroundMode(), Mode::Color);
     EXPECT_EQ(scene->backgroundColor(), colour);
+    EXPECT_EQ(scene->renderer()->backgroundColor(), drawn);
 
     // The overall target never touches the background.
     scene->overallEffect()->colorCorrection()->setEnabled(true);

@@ -33,16 +33,19 @@ TEST_F(BackgroundTest, ModesKeepTheLastValues)
     EXPECT_EQ(modes.count(), 0);
     EXPECT_EQ(scene->lastBackgroundMode(), std::optional(Mode::Color));
 
-    scene->setBackgroundColor(QColor(255, 0, 0, 128));
+    // The renderer draws the colour premultiplied; the scene hands it out as it was given, the
+    // form that setBackgroundColor takes back.
+    const QColor translucent(255, 0, 0, 128);
+    scene->setBackgroundColor(translucent);
     const QColor premultiplied = renderer->backgroundColor();
     EXPECT_NEAR(premultiplied.red(), 128, 1);
-    EXPECT_EQ(scene->backgroundColor(), premultiplied);
+    EXPECT_EQ(scene->backgroundColor(), translucent);
     EXPECT_EQ(modes.count(), 0);
 
     scene->setBackgroundMode(Mode::Invisible);
     ASSERT_EQ(modes.count(), 1);
     EXPECT_EQ(lastSignal(), std::pair(Mode::Invisible, Mode::Color));
-    EXPECT_EQ(scene->lastBackgroundColor(), std::optional(premultiplied));
+    EXPECT_EQ(scene->lastBackgroundColor(), std::optional(translucent));
     EXPECT_EQ(renderer->backgroundColor().alpha(), 0);
     EXPECT_FALSE(renderer->isBackgroundImageVisible());
 

@@ -858,7 +858,7 @@ TEST_F(MainWindowShortcutTest, SnowAddedInTheEffectWindowFallsOverTheSceneUntilS
     snow->setParameter(QStringLiteral("speed"), QJsonValue(4.0));
     ASSERT_TRUE(QTest::qWaitFor([&] { return flakes() > 50; }, 30000)) << "no flakes fall";
 
-    // Switched off, no flake comes any more, and those in flight fall out of the picture.
+    // Switched off, the flakes are gone and no more come.
     snow->setEnabled(false);
     EXPECT_TRUE(QTest::qWaitFor([&] { return flakes() == 0; }, 60000)) << "flakes are still emitted";
     for (int i = 0; i < 3; ++i)

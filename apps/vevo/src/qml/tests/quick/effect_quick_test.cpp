@@ -7,6 +7,7 @@
 #include "effects/media_manager.hpp"
 
 #include <QGuiApplication>
+#include <QJsonObject>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QtQuickTest>
@@ -25,6 +26,12 @@ class EffectTargets : public QObject
 public:
     // A fresh target, owned by this object for the rest of the run.
     Q_INVOKABLE QObject* create() { return new Tavrin::Selvo::Vevo::Qml::Effect(this); }
+    // A stored target object brought back, as a restored scene or preset does.
+    Q_INVOKABLE void restore(QObject* target, const QJsonObject& object)
+    {
+        if (auto* effect = qobject_cast<Tavrin::Selvo::Vevo::Qml::Effect*>(target))
+            effect->importObj(object);
+    }
 };
 
 // What the layers read of the application singleton.

@@ -1,8 +1,11 @@
 // The effect layers' deterministic fragment shaders drawn by a real Qt Quick scene over two 64-by-64
 // premultiplied fixtures, each output pixel compared with a reference computed here from the same
-// 8-bit texels, within 2/255 per channel. Pixels where the reference itself jumps (a threshold or a
+// 8-bit texels, within 2/255 per channel. The fixtures hold opaque, half-transparent and transparent
+// texels, and the references work as the shaders must: on straight colours where a formula is one
+// of colours, premultiplied again after. Pixels where the reference itself jumps (a threshold or a
 // floor met by a tiny change of the input) are left out, so that rounding on either side of a step
-// is not a failure; the test asserts that they stay few.
+// is not a failure; the test asserts that they stay few. A table of flat pictures in one colour
+// each pins the compositing of half-transparent pictures to values worked out by hand.
 #include <QDir>
 #include <QGuiApplication>
 #include <QImage>
@@ -31,9 +34,25 @@ constexpr int side = 64;
 
 using Rgba = std::array<float, 4>;
 
-QImage makeFixture(bool reference)
+// A fixture id of a flat picture in one straight colour.
+std::string flat(float r, float g, float b, float a)
+{
+    return QStringLiteral("flat,%1,%2,%3,%4").arg(r).arg(g).arg(b).arg(a).toStdString();
+}
+
+QImage makeFixture(const QString& id)
 {
     QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
+    if (id.startsWith(QLatin1String("flat,")))
+    {
+        const QStringList c = id.split(QLatin1Char(','));
+        const float a = c.at(4).toFloat();
+        // The pixel as stored, premultiplied.
+        image.fill(qRgba(qRound(c.at(1).toFloat() * a * 255), qRound(c.at(2).toFloat() * a * 255),
+                         qRound(c.at(3).toFloat() * a * 255), qRound(a * 255)));
+        return image;
+    }
+    const bool reference = id == QLatin1String("reference");
     for (int y = 0; y < side; ++y)
     {
         for (int x = 0; x < side; ++x)
@@ -68,7 +87,7 @@ public:
     FixtureProvider() : QQuickImageProvider(QQuickImageProvider::Image) {}
     QImage requestImage(const QString& id, QSize* size, const QSize&) override
     {
-        QImage image = makeFixture(id == QLatin1String("reference"));
+        QImage image = makeFixture(id);
         *size = image.size();
         return image;
     }
@@ -120,6 +139,14 @@ float mixf(float a, float b, float t)
     return a + (b - a) * t;
 }
 
+// The straight colour of a premultiplied texel.
+Rgba straight(Rgba c)
+{
+    for (int i = 0; i < 3; ++i)
+        c[i] = c[3] > 0 ? std::clamp(c[i] / c[3], 0.0f, 1.0f) : 0.0f;
+    return c;
+}
+
 struct Case
 {
     std::string name;
@@ -127,6 +154,12 @@ struct Case
     // QML property lines of the effect item: the uniforms' values.
     std::string uniforms;
     Reference reference;
+    // The fixtures bound as source and as reference (and mask and median).
+    std::string sourceId = "source";
+    std::string referenceId = "reference";
+    // The least share of pixels that the reference must cover: a reference may leave out pixels
+    // it cannot tell (it returns NaN for them).
+    float covered = 0.9f;
 };
 
 std::ostream& operator<<(std::ostream& out, const Case& c)
@@ -140,11 +173,13 @@ Rgba blendMode(const Textures& t, float u, float v, float opacity, bool reverse,
     const Rgba src = t.source.at(u, v), ref = t.reference.at(u, v);
     const Rgba& base = reverse ? ref : src;
     const Rgba& blend = reverse ? src : ref;
+    const Rgba b = straight(base), s = straight(blend);
     Rgba out{};
     for (int i = 0; i < 3; ++i)
     {
-        const float r = result(base[i], blend[i]);
-        out[i] = mixf(base[i], r * base[3], opacity * blend[3]);
+        const float r = result(b[i], s[i]);
+        // Premultiplied by the base's alpha, the result cannot be brighter than that alpha.
+        out[i] = std::clamp(mixf(base[i], r * base[3], opacity * blend[3]), 0.0f, base[3]);
     }
     out[3] = base[3];
     return out;
@@ -237,9 +272,86 @@ std::vector<Case> cases()
     add({"Colorize", "colorize", "property real blendOpacity: 0.8; property int reverse: 0",
          [](const Textures& t, float u, float v)
          {
-             const float l = luma(t.source.at(u, v));
+             const float l = luma(straight(t.source.at(u, v)));
              return blendMode(t, u, v, 0.8f, false, [l](float, float b) { return b * l; });
          }});
+    // Flat pictures, straight colours in and premultiplied values out, worked out by hand.
+    struct Flat
+    {
+        const char* name;
+        const char* shader;
+        int reverse;
+        Rgba source, reference, expected;
+    };
+    for (const Flat& f : std::initializer_list<Flat>{
+             // Half-transparent white over white leaves white: it must not darken.
+             {"FlatMixHalfWhiteOverWhite", "mix", 0, {1, 1, 1, 1}, {1, 1, 1, 0.5f}, {1, 1, 1, 1}},
+             // Multiplying by white changes nothing, however transparent the white.
+             {"FlatMultiplyHalfWhite",
+              "multiply",
+              0,
+              {0.5f, 0.5f, 0.5f, 1},
+              {1, 1, 1, 0.5f},
+              {0.5f, 0.5f, 0.5f, 1}},
+             // A screen with white makes white, mixed in by the white's half alpha.
+             {"FlatScreenHalfWhiteOverBlack",
+              "screen",
+              0,
+              {0, 0, 0, 1},
+              {1, 1, 1, 0.5f},
+              {0.5f, 0.5f, 0.5f, 1}},
+             // Over a half-transparent base the mode sees its straight colour, once times its alpha.
+             {"FlatMultiplyOverHalfBase",
+              "multiply",
+              0,
+              {0.8f, 0.6f, 0.4f, 0.5f},
+              {0.5f, 0.5f, 0.5f, 1},
+              {0.2f, 0.15f, 0.1f, 0.5f}},
+             {"FlatColorizeOverHalfBase", "colorize", 0, {1, 1, 1, 0.5f}, {1, 0, 0, 1}, {0.5f, 0, 0, 0.5f}},
+             // Brighter than the base's alpha is cut at that alpha.
+             {"FlatAddBeyondTheAlpha",
+              "add",
+              0,
+              {0.8f, 0.8f, 0.8f, 0.5f},
+              {0.6f, 0.6f, 0.6f, 1},
+              {0.5f, 0.5f, 0.5f, 0.5f}},
+             // A transparent base stays transparent.
+             {"FlatMixOverNothing", "mix", 0, {0, 0, 0, 0}, {1, 1, 1, 1}, {0, 0, 0, 0}},
+             // Reversed, the half-transparent source is the blend: over mid-grey, overlay gives it.
+             {"FlatOverlayHalfBlend",
+              "overlay",
+              1,
+              {0.2f, 0.4f, 0.6f, 0.5f},
+              {0.5f, 0.5f, 0.5f, 1},
+              {0.35f, 0.45f, 0.55f, 1}},
+             {"FlatSoftLightHalfBlend",
+              "softlight",
+              0,
+              {0.25f, 0.25f, 0.25f, 1},
+              {1, 1, 1, 0.5f},
+              {0.375f, 0.375f, 0.375f, 1}},
+             // The monitor with every look off returns a half-transparent picture as it is.
+             {"FlatCRTHalfPicture",
+              "crt",
+              0,
+              {0.6f, 0.4f, 0.2f, 0.5f},
+              {0, 0, 0, 0},
+              {0.3f, 0.2f, 0.1f, 0.5f}},
+         })
+    {
+        std::string uniforms =
+            std::string("property real blendOpacity: 1; property int reverse: ") + std::to_string(f.reverse);
+        if (std::string(f.shader) == "crt")
+            uniforms =
+                "property size resolution: Qt.size(64, 64); property int switchChromatic: 0; property int "
+                "switchDistortion: 0; property int switchPixelRGB: 0; property int switchScanLines: 0; "
+                "property int switchNoiseVoltage: 0; property int switchWarpScanline: 0";
+        Case c{f.name, f.shader, uniforms,
+               [expected = f.expected](const Textures&, float, float) { return expected; }};
+        c.sourceId = flat(f.source[0], f.source[1], f.source[2], f.source[3]);
+        c.referenceId = flat(f.reference[0], f.reference[1], f.reference[2], f.reference[3]);
+        add(std::move(c));
+    }
     add({"Blur", "blur",
          "property size resolution: Qt.size(64, 64); property int horizontal: 1; property real deviation: 3; "
          "property int radius: 6",
@@ -679,7 +791,7 @@ std::vector<Case> cases()
          "0.25; "
          "property real zurashiY: -0.1; property int vanishingPointVisible: 1",
          cameraMap(0.5f, 0.4f, 0.25f, -0.1f, true)});
-    // Every look switched off: only the multiplication by the alpha stays.
+    // Every look switched off: the picture as it is, its alpha already in its colour.
     add({"CRTSwitchesOff", "crt",
          "property size resolution: Qt.size(64, 64); property int switchChromatic: 0; property int "
          "switchDistortion: 0; property int switchPixelRGB: 0; property int switchScanLines: 0; property int "
@@ -688,13 +800,47 @@ std::vector<Case> cases()
          "property real fluctuate: 0.3; property real timeScan: 0.2; property real timeNoise: 0.5; property "
          "real "
          "timeWarp: 0.5; property real outerOpacity: 1",
+         [](const Textures& t, float u, float v) { return t.source.at(u, v); }});
+    // Smoke: black smoke screened over the picture changes nothing, wherever the clouds and the
+    // light are; white smoke changes nothing where the wandering light does not reach.
+    const std::string smokeUniforms =
+        "property size resolution: Qt.size(64, 64); property real time: 7.5; property vector2d smokeDelta: "
+        "Qt.vector2d(0, 0); property vector4d color: ";
+    add({"SmokeBlack", "smoke", smokeUniforms + "Qt.vector4d(0, 0, 0, 1)",
+         [](const Textures& t, float u, float v) { return t.source.at(u, v); }});
+    Case dark{"SmokeBeyondTheLight", "smoke", smokeUniforms + "Qt.vector4d(1, 1, 1, 1)",
+              [](const Textures& t, float u, float v)
+              {
+                  const float time = 7.5f;
+                  const float lx =
+                      0.5f + 0.2f * (std::sin(1.2f * time + 50) + 0.6f * std::cos(0.4f * time + 10));
+                  const float ly =
+                      0.5f + 0.2f * (0.8f * std::sin(1.2f * time + 100) - 0.2f * std::cos(0.2f * time + 20));
+                  const float intensity = 0.7f * (1 - 2.5f * std::hypot(u - lx, v - ly));
+                  if (intensity > -0.02f)
+                      return Rgba{NAN, NAN, NAN, NAN};
+                  return t.source.at(u, v);
+              }};
+    dark.covered = 0.2f;
+    add(std::move(dark));
+    // Dust screened over the picture: both premultiplied, the screen of their straight colours.
+    add({"Dust", "dust",
+         "property variant median: reference; property real blendOpacity: 0.5; property real lod: 5",
          [](const Textures& t, float u, float v)
          {
-             Rgba c = t.source.at(u, v);
-             const float a = c[3];
-             for (float& channel : c)
-                 channel *= a;
-             return c;
+             const Rgba base = t.source.at(u, v), dust = t.reference.at(u, v);
+             const float m = luma(t.reference.at(0.5f, 0.5f));
+             const float k = std::clamp((luma(base) - m / 2) / (m - m / 2), 0.0f, 1.0f);
+             const float bright = k * k * (3 - 2 * k);
+             const Rgba b = straight(base), d = straight(dust);
+             Rgba out{};
+             for (int i = 0; i < 3; ++i)
+             {
+                 const float screen = 1 - (1 - b[i]) * (1 - d[i] * (1 + 5 * m * bright));
+                 out[i] = std::clamp(mixf(base[i], screen * base[3], 0.5f * dust[3]), 0.0f, base[3]);
+             }
+             out[3] = base[3];
+             return out;
          }});
     return list;
 }
@@ -715,8 +861,8 @@ protected:
             QStringLiteral(R"(import QtQuick
 Item {
     width: 64; height: 64
-    Image { id: source; source: "image://fixture/source"; visible: false; smooth: true }
-    Image { id: reference; source: "image://fixture/reference"; visible: false; smooth: true }
+    Image { id: source; source: "image://fixture/%3"; visible: false; smooth: true }
+    Image { id: reference; source: "image://fixture/%4"; visible: false; smooth: true }
     ShaderEffect {
         objectName: "pass"
         width: 64; height: 64
@@ -728,7 +874,8 @@ Item {
     }
 })")
                 .arg(QString::fromStdString(c.uniforms).replace(QLatin1Char(';'), QLatin1Char('\n')),
-                     QString::fromLatin1(c.shader));
+                     QString::fromLatin1(c.shader), QString::fromStdString(c.sourceId),
+                     QString::fromStdString(c.referenceId));
         QQmlComponent component(&engine);
         component.setData(qml.toUtf8(), QUrl(QStringLiteral("qrc:/shader_pass_test.qml")));
         std::unique_ptr<QObject> root(component.create());
@@ -763,7 +910,8 @@ TEST_P(ShaderPassTest, MatchesTheReference)
     const Case& c = GetParam();
     const QImage out = render(c);
     ASSERT_EQ(out.size(), QSize(side, side));
-    const Textures plain{{makeFixture(false)}, {makeFixture(true)}};
+    const Textures plain{{makeFixture(QString::fromStdString(c.sourceId))},
+                         {makeFixture(QString::fromStdString(c.referenceId))}};
     Textures low = plain, high = plain;
     low.source.nudge = low.reference.nudge = -0.002f;
     high.source.nudge = high.reference.nudge = 0.002f;
@@ -777,6 +925,8 @@ TEST_P(ShaderPassTest, MatchesTheReference)
         {
             const float u = (x + 0.5f) / side, v = (y + 0.5f) / side;
             Rgba expected = c.reference(plain, u, v);
+            if (std::isnan(expected[3]))
+                continue;
             const Rgba a = c.reference(low, u, v), b = c.reference(high, u, v);
             bool step = false;
             for (int i = 0; i < 4; ++i)
@@ -806,7 +956,7 @@ TEST_P(ShaderPassTest, MatchesTheReference)
         }
     }
     EXPECT_EQ(mismatches, 0) << first.toStdString();
-    EXPECT_GT(compared, side * side * 9 / 10);
+    EXPECT_GT(compared, int(side * side * c.covered));
 }
 
 INSTANTIATE_TEST_SUITE_P(Passes, ShaderPassTest, ::testing::ValuesIn(cases()),
