@@ -61,11 +61,22 @@ Qt::KeyboardModifier modifierOf(Qt::Key key)
 
 } // namespace
 
-void DefaultKeyEventHandler::releaseHeld(QEvent* event)
+bool DefaultKeyEventHandler::releaseHeld(QEvent* event, const QObject* window)
 {
-    const auto held = std::exchange(m_pressed, {});
-    for (const Held& pressed : held)
-        Q_EMIT keyReleased(pressed.actual, event);
+    QList<Qt::Key> released;
+    for (auto it = m_pressed.begin(); it != m_pressed.end();)
+    {
+        if (window && it->window != window)
+        {
+            ++it;
+            continue;
+        }
+        released.append(it->actual);
+        it = m_pressed.erase(it);
+    }
+    for (Qt::Key key : released)
+        Q_EMIT keyReleased(key, event);
+    return !released.isEmpty();
 }
 
 void DefaultKeyEventHandler::releaseStaleModifiers(const QKeyEvent* event)
@@ -104,7 +115,7 @@ bool DefaultKeyEventHandler::eventFilter(QObject* watched, QEvent* event)
             break;
         const auto reported = Qt::Key(key->key());
         const Qt::Key actual = KeyEventManager::getActualKey(key);
-        m_pressed.insert(id, {reported, actual});
+        m_pressed.insert(id, {reported, actual, QGuiApplication::focusWindow()});
         event->setAccepted(false);
         Q_EMIT keyPressed(actual, event);
         Q_EMIT qtKeyPressed(reported);
@@ -126,24 +137,26 @@ bool DefaultKeyEventHandler::eventFilter(QObject* watched, QEvent* event)
     }
     case QEvent::FocusOut:
     {
-        // A window of ours lost the focus, to another application or to another of our windows:
-        // the releases of what is held now may go elsewhere (the window manager takes Alt+F4's),
-        // so it is let go. A focus change between items of one window releases nothing.
-        if (!watched->isWindowType() && QGuiApplication::focusWindow() != nullptr)
-            break;
-        if (m_pressed.isEmpty())
+        // The window the keys were pressed in lost the focus, to another application or to another
+        // of our windows: their releases may go elsewhere (the window manager takes Alt+F4's), so
+        // they are let go. A window's focus loss may arrive late, after keys were pressed in the
+        // next one, which keep being held. A focus change between items of one window releases
+        // nothing.
+        const bool window = watched->isWindowType();
+        if (!window && QGuiApplication::focusWindow() != nullptr)
             break;
         event->setAccepted(false);
-        releaseHeld(event);
+        if (!releaseHeld(event, window ? watched : nullptr))
+            break;
         return event->isAccepted();
     }
     case QEvent::Close:
     {
-        // The window with the focus closes: nothing typed into it is held any longer.
-        if (watched != QGuiApplication::focusWindow() || m_pressed.isEmpty())
+        // A window that closes holds nothing typed into it any longer.
+        if (!watched->isWindowType())
             break;
         const bool accepted = event->isAccepted();
-        releaseHeld(nullptr);
+        releaseHeld(nullptr, watched);
         event->setAccepted(accepted);
         break;
     }

@@ -44,8 +44,9 @@ private:
 
 // Watches every event of the application through an application-wide filter. Each physical press
 // and release is reported once, however far Qt propagates the event, and auto-repeat is dropped.
-// Held keys are let go when a window of ours loses the focus or closes with it, and a held
-// modifier that the next key's modifiers lack is let go before that key.
+// Held keys are let go when the window of ours they were pressed in loses the focus or closes, or
+// when the focus leaves the application, and a held modifier that the next key's modifiers lack is
+// let go before that key.
 class DefaultKeyEventHandler : public KeyEventHandler
 {
     Q_OBJECT
@@ -61,15 +62,17 @@ Q_SIGNALS:
     void qtKeyReleased(Qt::Key key);
 
 private:
-    // Reports the release of every held key and forgets them.
-    void releaseHeld(QEvent* event);
+    // Reports the release of every held key, or of those pressed in that window, and forgets them.
+    // Whether any was held.
+    bool releaseHeld(QEvent* event, const QObject* window = nullptr);
     // Forgets, with a release, the held modifier keys that the event's modifiers say are up.
     void releaseStaleModifiers(const QKeyEvent* event);
 
     struct Held
     {
-        Qt::Key reported; // as Qt reported it on the press
-        Qt::Key actual;   // as keyPressed carried it
+        Qt::Key reported;      // as Qt reported it on the press
+        Qt::Key actual;        // as keyPressed carried it
+        const QObject* window; // the window with the focus at the press; only compared
     };
     // Keyed by the physical key (its scan code) where the event has one, else by the reported key:
     // a release may carry another key than its press did (Shift let go first), and still belongs

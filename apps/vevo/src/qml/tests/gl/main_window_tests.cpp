@@ -443,8 +443,21 @@ TEST_F(MainWindowShortcutTest, ASceneSavedWithAKeyComesBackWhenTheKeyIsPressed)
     const qsizetype saved = scene->modelsExcludeItem().size();
     ASSERT_TRUE(scene->addModel(Vevo::Testing::sampleUrl()).has_value());
 
-    window->requestActivate();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window, 10000));
+    // The scene window takes the focus as it opens, and on a display without a window manager its
+    // activation may come late; the key is pressed once the main window has held the focus for a
+    // while, as a person clicks into it first. A focus change lets held keys go.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&]
+        {
+            if (QGuiApplication::focusWindow() != window)
+            {
+                window->requestActivate();
+                return false;
+            }
+            QTest::qWait(500);
+            return QGuiApplication::focusWindow() == window;
+        },
+        20000));
     auto* overlay = sceneWindow->findChild<QQuickItem*>(QStringLiteral("busyOverlay"));
     ASSERT_NE(overlay, nullptr);
     EXPECT_FALSE(overlay->isVisible());
