@@ -146,7 +146,7 @@ Window {
         }
     }
 
-    Dialog {
+    SLDialog {
         id: offer
         objectName: "offer"
         anchors.centerIn: parent
@@ -193,7 +193,7 @@ Window {
                 Layout.fillWidth: true
                 spacing: 8
 
-                CheckBox {
+                SLCheckBox {
                     id: notAgain
                     objectName: "notAgain"
                     Layout.fillWidth: true

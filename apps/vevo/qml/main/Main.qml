@@ -579,18 +579,17 @@ MainForm {
         onAboutRequested: main.openWindow("about")
     }
 
-    Dialog {
+    SLDialog {
         id: resetModelDialog
         objectName: "resetModelDialog"
-        width: 460
         anchors.centerIn: parent
         modal: true
         title: qsTr("位置、拡縮、回転のリセット")
         standardButtons: Dialog.Ok | Dialog.Cancel
         Column {
             spacing: 8
-            Label { text: qsTr("選択されたモデル/アイテムの位置をリセットします。") + "\n" + qsTr("よろしいですか？") }
-            CheckBox { id: dontAskReset; objectName: "dontAskAgain"; text: qsTr("次回から表示しない") }
+            SLDialogText { text: qsTr("選択されたモデル/アイテムの位置をリセットします。") + "\n" + qsTr("よろしいですか？") }
+            SLCheckBox { id: dontAskReset; objectName: "dontAskAgain"; text: qsTr("次回から表示しない") }
         }
         onAccepted: {
             if (dontAskReset.checked)
@@ -599,15 +598,16 @@ MainForm {
                 main.mainContext.reset()
         }
     }
-    Dialog {
+    SLDialog {
         id: resetSceneDialog
         objectName: "resetSceneDialog"
-        width: 460
         anchors.centerIn: parent
         modal: true
         title: qsTr("位置、拡縮、回転のリセット")
         standardButtons: Dialog.Ok | Dialog.Cancel
-        Label { text: qsTr("モデルに追従しているアイテムを除く、すべてのモデル/アイテムの位置をリセットします。\nよろしいですか？") }
+        Column {
+            SLDialogText { text: qsTr("モデルに追従しているアイテムを除く、すべてのモデル/アイテムの位置をリセットします。\nよろしいですか？") }
+        }
         onAccepted: {
             if (main.mainContext)
                 main.mainContext.resetAll()

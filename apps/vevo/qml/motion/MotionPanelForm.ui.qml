@@ -236,7 +236,7 @@ Rectangle {
                     color: SLStyle.waitingColor
                 }
             }
-            CheckBox {
+            SLCheckBox {
                 id: holdBox
                 objectName: "holdBox"
                 visible: card.isRow
@@ -267,7 +267,7 @@ Rectangle {
                     }
                 }
             }
-            CheckBox {
+            SLCheckBox {
                 id: physicsBox
                 objectName: "physicsBox"
                 visible: card.isMotion

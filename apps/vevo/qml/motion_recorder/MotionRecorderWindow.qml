@@ -240,7 +240,7 @@ Window {
 
                 RowLayout {
                     Layout.fillWidth: true
-                    CheckBox {
+                    SLCheckBox {
                         objectName: "checkAllBox"
                         checked: !!window.parameters && window.parameters.hasAnyChecked
                         onClicked: window.parameters.setAllChecked(checked)
@@ -281,7 +281,7 @@ Window {
                         RowLayout {
                             anchors.fill: parent
                             spacing: 2
-                            CheckBox {
+                            SLCheckBox {
                                 objectName: "parameterCheck"
                                 checked: row.model.checked === undefined ? true : row.model.checked
                                 onClicked: row.model.checked = checked

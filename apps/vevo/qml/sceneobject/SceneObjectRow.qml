@@ -121,7 +121,7 @@ Rectangle {
             enabled: row.editable
             columns: 2
             SLText { text: qsTr("モデルに追従") }
-            Switch {
+            SLSwitch {
                 objectName: "attachable"
                 checked: row.model.attachable
                 onToggled: row.model.attachable = checked
