@@ -85,18 +85,35 @@ MainForm {
         return object
     }
 
+    // Places `window` beside or over the main window, wholly on the main window's screen: a
+    // window meant for the right that would stick out goes to the left when there is room, and
+    // against the screen's right edge when not.
     function place(window, entry) {
         if (!mainWindow || !entry)
             return
+        let x = mainWindow.x + (mainWindow.width - window.width) / 2
+        let y = mainWindow.y + (mainWindow.height - window.height) / 2
         if (entry.place === "right") {
-            window.x = mainWindow.x + mainWindow.width
-            window.y = mainWindow.y + entry.top
+            x = mainWindow.x + mainWindow.width
+            y = mainWindow.y + entry.top
             if (entry.fullHeight)
                 window.height = mainWindow.height - 30
-        } else {
-            window.x = mainWindow.x + (mainWindow.width - window.width) / 2
-            window.y = mainWindow.y + (mainWindow.height - window.height) / 2
         }
+        const screen = mainWindow.screen
+        if (screen && screen.width > 0 && screen.height > 0) {
+            const left = screen.virtualX
+            const top = screen.virtualY
+            const right = left + screen.width
+            const bottom = top + screen.height
+            window.width = Math.min(window.width, screen.width)
+            window.height = Math.min(window.height, screen.height)
+            if (entry.place === "right" && x + window.width > right)
+                x = mainWindow.x - window.width >= left ? mainWindow.x - window.width : right - window.width
+            x = Math.max(left, Math.min(x, right - window.width))
+            y = Math.max(top, Math.min(y, bottom - window.height))
+        }
+        window.x = x
+        window.y = y
     }
 
     // The options window follows the screenshot countdown for as long as it lives.

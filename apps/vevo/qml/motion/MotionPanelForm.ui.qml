@@ -218,10 +218,10 @@ Rectangle {
                         objectName: "clearKey"
                         text: "×"
                     }
-                    SLButton {
+                    SLIconButton {
                         id: backgroundButton
                         objectName: "backgroundButton"
-                        text: "🌐"
+                        imageSource: "qrc:/qml/images/globe.svg"
                         enabled: card.backgroundHotkeys
                         highlighted: !!card.cpp && !!card.cpp.backgroundEnabled
                         ToolTip.visible: hovered

@@ -315,11 +315,11 @@ Window {
                             enabled: window.idleWithData
                             ToolTip.visible: hovered
                         }
-                        TimelineButton { objectName: "toStartButton"; text: "⏮"; ToolTip.text: qsTr("先頭に戻る"); onClicked: window.ctx.seekToStart() }
+                        TimelineButton { objectName: "toStartButton"; text: "⇤"; ToolTip.text: qsTr("先頭に戻る"); onClicked: window.ctx.seekToStart() }
                         TimelineButton { objectName: "backButton"; text: "◀"; ToolTip.text: qsTr("1フレーム前に戻る"); onClicked: window.ctx.stepBackward() }
                         TimelineButton {
                             objectName: "timelinePlayButton"
-                            text: window.ctx && window.ctx.playing ? "⏸" : "▶"
+                            text: window.ctx && window.ctx.playing ? "❚❚" : "▶"
                             ToolTip.text: qsTr("再生/一時停止")
                             onClicked: {
                                 if (window.ctx.playing)
@@ -331,7 +331,7 @@ Window {
                             }
                         }
                         TimelineButton { objectName: "forwardButton"; text: "▶|"; ToolTip.text: qsTr("1フレーム進む"); onClicked: window.ctx.stepForward() }
-                        TimelineButton { objectName: "toEndButton"; text: "⏭"; ToolTip.text: qsTr("末尾に移動"); onClicked: window.ctx.seekToEnd() }
+                        TimelineButton { objectName: "toEndButton"; text: "⇥"; ToolTip.text: qsTr("末尾に移動"); onClicked: window.ctx.seekToEnd() }
                     }
                     SLText {
                         objectName: "positionText"
