@@ -289,7 +289,80 @@ QStringList faultsOf(QQuickWindow* shown)
     return faultsOf(shown->title(), shown->findChildren<QQuickItem*>());
 }
 
-// Every dialog of a window, opened in turn: each of its texts whole and inside its box.
+// What an open dialog shows wrong: texts cut or outside its box, buttons on top of each other or
+// outside it, and the labels and glyphs of what it holds.
+QStringList openDialogFaults(const QString& where, QObject* dialog)
+{
+    QStringList faults;
+    auto* box = dialog->property("background").value<QQuickItem*>();
+    auto* body = dialog->property("contentItem").value<QQuickItem*>();
+    if (!box || !body)
+        return faults;
+    const QRectF boxRect = box->mapRectToScene(QRectF(0, 0, box->width(), box->height()));
+    const QRectF inside = boxRect.adjusted(-0.5, -0.5, 0.5, 0.5);
+    std::function<void(QQuickItem*)> look = [&](QQuickItem* item)
+    {
+        if (!item->isVisible())
+            return;
+        const QString text = item->property("text").toString();
+        if (item->inherits("QQuickText") && !text.isEmpty())
+        {
+            const qreal width = item->property("paintedWidth").toReal();
+            const qreal height = item->property("paintedHeight").toReal();
+            const QRectF painted = item->mapRectToScene(QRectF(0, 0, width, height));
+            if (item->property("truncated").toBool() || width > item->width() + 0.5 ||
+                !inside.contains(painted))
+                faults << QStringLiteral("%1: \"%2\" is cut in %3 (%4 x %5 in %6 x %7)")
+                              .arg(where, text, dialog->objectName())
+                              .arg(width)
+                              .arg(height)
+                              .arg(boxRect.width())
+                              .arg(boxRect.height());
+        }
+        for (QQuickItem* child : item->childItems())
+            look(child);
+    };
+    look(body);
+    // The buttons below the texts lie side by side inside the box.
+    if (auto* footer = dialog->property("footer").value<QQuickItem*>(); footer && footer->isVisible())
+    {
+        QList<QRectF> buttons;
+        for (QQuickItem* item : footer->findChildren<QQuickItem*>())
+        {
+            if (item->inherits("QQuickAbstractButton") && item->isVisible())
+                buttons.append(item->mapRectToScene(QRectF(0, 0, item->width(), item->height())));
+        }
+        bool apart = true;
+        for (qsizetype i = 0; i < buttons.size(); ++i)
+        {
+            apart = apart && inside.contains(buttons[i]);
+            for (qsizetype j = i + 1; j < buttons.size(); ++j)
+                apart = apart && !buttons[i].adjusted(0.5, 0.5, -0.5, -0.5).intersects(buttons[j]);
+        }
+        if (!apart)
+        {
+            QStringList rects;
+            for (const QRectF& rect : buttons)
+                rects << QStringLiteral("%1,%2 %3x%4")
+                             .arg(rect.x())
+                             .arg(rect.y())
+                             .arg(rect.width())
+                             .arg(rect.height());
+            faults << QStringLiteral("%1: the buttons of %2 overlap or stick out of %3,%4 %5x%6: %7")
+                          .arg(where, dialog->objectName())
+                          .arg(boxRect.x())
+                          .arg(boxRect.y())
+                          .arg(boxRect.width())
+                          .arg(boxRect.height())
+                          .arg(rects.join(QStringLiteral("; ")));
+        }
+    }
+    faults << faultsOf(where, dialog->findChildren<QQuickItem*>());
+    return faults;
+}
+
+// Every dialog of a window, opened in turn, once its layout has settled (the button box lays out
+// its buttons a frame after it gets its width).
 QStringList dialogFaultsOf(QQuickWindow* shown)
 {
     QStringList faults;
@@ -303,35 +376,15 @@ QStringList dialogFaultsOf(QQuickWindow* shown)
             faults << QStringLiteral("%1: %2 does not open").arg(shown->title(), dialog->objectName());
             continue;
         }
-        auto* box = dialog->property("background").value<QQuickItem*>();
-        auto* body = dialog->property("contentItem").value<QQuickItem*>();
-        if (!box || !body)
-            continue;
-        const QRectF boxRect = box->mapRectToScene(QRectF(0, 0, box->width(), box->height()));
-        std::function<void(QQuickItem*)> look = [&](QQuickItem* item)
-        {
-            if (!item->isVisible())
-                return;
-            const QString text = item->property("text").toString();
-            if (item->inherits("QQuickText") && !text.isEmpty())
+        QStringList found;
+        (void)QTest::qWaitFor(
+            [&]
             {
-                const qreal width = item->property("paintedWidth").toReal();
-                const qreal height = item->property("paintedHeight").toReal();
-                const QRectF painted = item->mapRectToScene(QRectF(0, 0, width, height));
-                if (item->property("truncated").toBool() || width > item->width() + 0.5 ||
-                    !boxRect.adjusted(-0.5, -0.5, 0.5, 0.5).contains(painted))
-                    faults << QStringLiteral("%1: \"%2\" is cut in %3 (%4 x %5 in %6 x %7)")
-                                  .arg(shown->title(), text, dialog->objectName())
-                                  .arg(width)
-                                  .arg(height)
-                                  .arg(boxRect.width())
-                                  .arg(boxRect.height());
-            }
-            for (QQuickItem* child : item->childItems())
-                look(child);
-        };
-        look(body);
-        faults << faultsOf(shown->title(), dialog->findChildren<QQuickItem*>());
+                found = openDialogFaults(shown->title(), dialog);
+                return found.isEmpty();
+            },
+            3000);
+        faults << found;
         QMetaObject::invokeMethod(dialog, "close");
         (void)QTest::qWaitFor([dialog] { return !dialog->property("visible").toBool(); }, 5000);
     }
