@@ -163,17 +163,18 @@ SLWindow {
     }
 
     // The question for one edited document: the current model's, or an item's or other model's.
-    Dialog {
+    SLDialog {
         id: singleSaveCheckWindow
         objectName: "singleSaveCheckWindow"
-        width: 460
         property int id: -1
         property bool currentModel: true
         property alias text: singleText.text
         anchors.centerIn: parent
         modal: true
         title: qsTr("保存確認")
-        Label { id: singleText }
+        Column {
+            SLDialogText { id: singleText }
+        }
         footer: DialogButtonBox {
             Button {
                 objectName: "saveButton"
@@ -209,10 +210,9 @@ SLWindow {
     }
 
     // The question for several edited documents: the ticked ones are saved.
-    Dialog {
+    SLDialog {
         id: multiSaveCheckWindow
         objectName: "multiSaveCheckWindow"
-        width: 460
         property var ids: []
         property var labels: []
         property var files: []
@@ -230,12 +230,12 @@ SLWindow {
         title: qsTr("保存確認")
         Column {
             spacing: 8
-            Label { text: qsTr("ファイルが編集されました。\n閉じる前に以下のファイルを保存しますか？") }
+            SLDialogText { text: qsTr("ファイルが編集されました。\n閉じる前に以下のファイルを保存しますか？") }
             Repeater {
                 id: entries
                 objectName: "entries"
                 model: multiSaveCheckWindow.labels
-                delegate: CheckBox {
+                delegate: SLCheckBox {
                     required property int index
                     required property string modelData
                     text: modelData
@@ -277,14 +277,18 @@ SLWindow {
         }
     }
 
-    Dialog {
+    SLDialog {
         id: savePasswordDialog
         objectName: "savePasswordDialog"
-        width: 460
         anchors.centerIn: parent
         modal: true
         title: qsTr("次回ログイン時の自動入力設定")
-        Label { text: qsTr("次回ログイン時にログイン情報を自動入力しますか？") }
+        Column {
+            SLDialogText {
+                objectName: "savePasswordQuestion"
+                text: qsTr("次回ログイン時にログイン情報を自動入力しますか？")
+            }
+        }
         footer: DialogButtonBox {
             Button { text: qsTr("はい"); DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole }
             Button { text: qsTr("いいえ"); DialogButtonBox.buttonRole: DialogButtonBox.RejectRole }
@@ -293,7 +297,7 @@ SLWindow {
         onRejected: VevoGui.account.savePasswordEnabled = false
     }
 
-    Dialog {
+    SLDialog {
         id: crashOffer
         objectName: "crashOffer"
         anchors.centerIn: parent

@@ -74,7 +74,7 @@ Rectangle {
             text: qsTr("更新")
             Layout.preferredHeight: 28
         }
-        CheckBox {
+        SLCheckBox {
             id: savePasswordCheckBox
             objectName: "savePasswordCheckBox"
             text: qsTr("ログイン情報を保存する")

@@ -329,7 +329,7 @@ Window {
             sizeDialog.open()
         }
     }
-    Dialog {
+    SLDialog {
         id: sizeDialog
         objectName: "sizeDialog"
         property string path
@@ -340,7 +340,7 @@ Window {
         SLText { text: qsTr("ファイルサイズが100MBを超えています。\nこのファイルを追加しますか？") }
         onAccepted: window.context.registerVideo(path)
     }
-    Dialog {
+    SLDialog {
         id: deleteDialog
         objectName: "deleteDialog"
         property int row: -1
@@ -351,7 +351,7 @@ Window {
         SLText { text: qsTr("selvo VEVOから画像を削除します。\nよろしいですか？") }
         onAccepted: window.remove(row)
     }
-    Dialog {
+    SLDialog {
         id: updateDialog
         objectName: "updateDialog"
         property int row: -1
@@ -361,7 +361,7 @@ Window {
         standardButtons: Dialog.Ok | Dialog.Cancel
         ColumnLayout {
             SLText { text: qsTr("背景を更新します。上書きされますがよろしいですか？\n\n※オリジナルのアイテムに表示される場合は、フォルダ名を変更してください。") }
-            CheckBox { id: noCheck; text: qsTr("次回から確認しない") }
+            SLCheckBox { id: noCheck; text: qsTr("次回から確認しない") }
         }
         onAccepted: {
             windowSettings.updateNotice = !noCheck.checked

@@ -148,7 +148,7 @@ Window {
         }
     }
 
-    Dialog {
+    SLDialog {
         id: offer
         objectName: "offer"
         anchors.centerIn: parent
@@ -195,7 +195,7 @@ Window {
                 Layout.fillWidth: true
                 spacing: 8
 
-                CheckBox {
+                SLCheckBox {
                     id: notAgain
                     objectName: "notAgain"
                     Layout.fillWidth: true

@@ -104,7 +104,7 @@ Item {
                     }
                 }
             }
-            Switch {
+            SLSwitch {
                 id: landmarkSwitch
                 objectName: "landmarkSwitch"
                 text: qsTr("ランドマークの表示")
@@ -222,7 +222,7 @@ Item {
                     }
                 }
             }
-            CheckBox {
+            SLCheckBox {
                 id: autoCameraBox
                 objectName: "autoCameraBox"
                 text: qsTr("起動時にカメラを有効にする")

@@ -67,7 +67,7 @@ MobileSettingsForm {
             usbErrorDialog.open()
     }
 
-    Dialog {
+    SLDialog {
         id: usbErrorDialog
         objectName: "usbErrorDialog"
         anchors.centerIn: parent

@@ -56,14 +56,14 @@ Item {
         RowLayout {
             spacing: 8
 
-            RadioButton {
+            SLRadioButton {
                 id: wifiTab
                 objectName: "wifiTab"
                 text: qsTr("Wi-Fi")
                 palette.windowText: SLStyle.textColor
                 checked: root.state === "wifi"
             }
-            RadioButton {
+            SLRadioButton {
                 id: usbTab
                 objectName: "usbTab"
                 text: qsTr("USB (β版)")
@@ -140,7 +140,7 @@ Item {
                     color: SLStyle.noteTextColor
                     text: qsTr("selvo VEVO TRACKERにポートとIPアドレスを入力してください。")
                 }
-                Switch {
+                SLSwitch {
                     id: beaconSwitch
                     objectName: "beaconSwitch"
                     text: qsTr("TRACKERにIPアドレスを送信する")

@@ -4,7 +4,7 @@ import QtQuick
 import QtQuick.Controls.Basic
 import "../controls"
 
-Dialog {
+SLDialog {
     id: dialog
 
     property string text

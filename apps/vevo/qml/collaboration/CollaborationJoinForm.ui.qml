@@ -156,7 +156,7 @@ Item {
             id: sendGroup
         }
         RowLayout {
-            RadioButton {
+            SLRadioButton {
                 id: sendModel
                 objectName: "sendModel"
                 ButtonGroup.group: sendGroup
@@ -171,7 +171,7 @@ Item {
             opacity: sendModel.checked ? 1 : 0.4
             text: root.selectedModelName
         }
-        RadioButton {
+        SLRadioButton {
             id: sendTracking
             objectName: "sendTracking"
             ButtonGroup.group: sendGroup

@@ -48,13 +48,14 @@ Item {
                 text: root.roomIdText
                 echoMode: root.roomIdShown ? TextInput.Normal : TextInput.Password
                 passwordCharacter: "*"
-                SLButton {
+                SLIconButton {
                     id: copyButton
                     objectName: "copyButton"
                     anchors.right: parent.right
                     anchors.verticalCenter: parent.verticalCenter
+                    width: height
                     height: parent.height - 4
-                    text: "⧉"
+                    imageSource: "qrc:/qml/images/copy.svg"
                 }
                 SLText {
                     id: copiedText
@@ -73,11 +74,11 @@ Item {
 
         RowLayout {
             Layout.fillWidth: true
-            SLButton {
+            SLIconButton {
                 id: lockAllButton
                 objectName: "lockAllButton"
                 opacity: root.roomTransformLock ? 1 : 0.25
-                text: root.roomTransformLock ? "🔒" : "🔓"
+                imageSource: root.roomTransformLock ? "qrc:/qml/images/lock.svg" : "qrc:/qml/images/unlock.svg"
                 ToolTip.visible: hovered
                 ToolTip.text: qsTr("モデル移動の同期") + qsTr("(全体)") + qsTr("：") + (root.roomTransformLock ? qsTr("オン") : qsTr("オフ"))
             }
@@ -96,11 +97,11 @@ Item {
                 textFormat: Text.PlainText
                 text: root.localName
             }
-            SLButton {
+            SLIconButton {
                 id: sourceButton
                 objectName: "sourceButton"
                 visible: root.sourceButtonVisible
-                text: root.sourceIsMobile ? "📱" : "📷"
+                imageSource: root.sourceIsMobile ? "qrc:/qml/images/device-phone.svg" : "qrc:/qml/images/device-camera.svg"
             }
         }
 

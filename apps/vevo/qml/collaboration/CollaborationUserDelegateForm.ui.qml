@@ -27,11 +27,11 @@ Item {
     RowLayout {
         anchors.fill: parent
         spacing: 6
-        SLButton {
+        SLIconButton {
             id: lockButton
             objectName: "lockButton"
             opacity: root.locked ? 1 : 0.25
-            text: root.locked ? "🔒" : "🔓"
+            imageSource: root.locked ? "qrc:/qml/images/lock.svg" : "qrc:/qml/images/unlock.svg"
             ToolTip.visible: hovered
             ToolTip.text: qsTr("モデル移動の同期") + qsTr("：") + (root.locked ? qsTr("オン") : qsTr("オフ"))
         }
@@ -63,7 +63,7 @@ Item {
                     id: newWindowButton
                     objectName: "newWindowButton"
                     Layout.fillWidth: true
-                    text: buttons.width > 200 ? qsTr("別ウィンドウ") : "⧉"
+                    text: buttons.width > 200 ? qsTr("別ウィンドウ") : "❐"
                 }
             }
             ProgressBar {

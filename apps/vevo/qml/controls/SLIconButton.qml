@@ -1,4 +1,5 @@
-// A button that shows a picture instead of a text.
+// A button that shows a picture instead of a text: pictures, unlike symbol letters, need no font
+// that has them. Without a size of its own it is as large as a text button of one letter.
 import QtQuick
 import QtQuick.Controls.Basic
 
@@ -12,6 +13,8 @@ Button {
 
     padding: 0
     contentItem: Item {
+        implicitWidth: control.imageWidth + 14
+        implicitHeight: control.imageHeight + 13
         Image {
             anchors.centerIn: parent
             width: control.imageWidth

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtCore
 import "ToolWindows.js" as ToolWindows
+import "../controls"
 
 ScrollView {
     id: page
@@ -43,12 +44,12 @@ ScrollView {
             onClicked: ToolWindows.open("MobileNetworkViewer.qml", page,
                                         { mobileNetworkManager: devTools.mobileNetworkManager })
         }
-        CheckBox {
+        SLCheckBox {
             text: "フォーカスの確認"
             checked: false
             onClicked: devTools.openFocusChecker()
         }
-        CheckBox {
+        SLCheckBox {
             text: "入力の可視化"
             checked: false
             onClicked: checked ? devTools.openInputEventPopup() : devTools.closeInputEventPopup()

@@ -22,14 +22,14 @@ Rectangle {
         x: 8; y: 8
         width: card.width - 16
         spacing: 6
-        Switch {
+        SLSwitch {
             objectName: "colorCorrectionSwitch"
             text: qsTr("色調補正（%1）").arg(card.targetName)
             checked: card.correction ? card.correction.enabled : false
             enabled: card.correction !== null
             onToggled: card.correction.enabled = checked
         }
-        Switch {
+        SLSwitch {
             objectName: "blendColorSwitch"
             visible: card.isModel
             text: qsTr("ブレンドカラー")

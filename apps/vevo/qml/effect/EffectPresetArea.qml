@@ -171,7 +171,7 @@ Item {
         }
     }
 
-    Dialog {
+    SLDialog {
         id: saveDialog
         objectName: "presetSaveDialog"
         anchors.centerIn: parent
@@ -278,7 +278,7 @@ Item {
             }
         }
     }
-    Dialog {
+    SLDialog {
         id: overwriteDialog
         objectName: "presetOverwriteDialog"
         anchors.centerIn: parent
@@ -288,7 +288,7 @@ Item {
         SLText { text: qsTr("同名のエフェクトプリセットが存在します。\n上書きしてよろしいですか？") }
         onAccepted: area.saveNow()
     }
-    Dialog {
+    SLDialog {
         id: updateDialog
         objectName: "presetUpdateDialog"
         property var card: null
@@ -300,7 +300,7 @@ Item {
             SLText {
                 text: qsTr("エフェクトプリセットを更新します。上書きしてよろしいですか？ \n\n※オリジナルのエフェクトプリセットに表示される場合は、フォルダ名を変更してください。")
             }
-            CheckBox { id: noMoreNotice; text: qsTr("次回から確認しない") }
+            SLCheckBox { id: noMoreNotice; text: qsTr("次回から確認しない") }
         }
         onAccepted: {
             if (card)
@@ -308,7 +308,7 @@ Item {
             windowSettings.updateNotice = !noMoreNotice.checked
         }
     }
-    Dialog {
+    SLDialog {
         id: deleteDialog
         objectName: "presetDeleteDialog"
         property string path

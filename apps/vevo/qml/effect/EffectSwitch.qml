@@ -1,8 +1,9 @@
 // A switch bound to one boolean parameter of its layer item's parameter layer.
 import QtQuick
 import QtQuick.Controls.Basic
+import "../controls"
 
-Switch {
+SLSwitch {
     id: control
 
     property string name

@@ -45,7 +45,7 @@ Rectangle {
                     onReleased: layerCard.dropped()
                 }
             }
-            Switch {
+            SLSwitch {
                 objectName: "layerSwitch"
                 checked: layerCard.layerItem ? (layerCard.layerItem.cpp ? layerCard.layerItem.cpp.enabled
                                                                         : layerCard.layerItem.layerEnabled) : false

@@ -80,7 +80,7 @@ Rectangle {
         width: card.width - 16
         spacing: 6
 
-        Switch {
+        SLSwitch {
             objectName: "shaderListSwitch"
             text: qsTr("特殊効果（%1）").arg(card.targetName)
             checked: card.shaderEffect ? card.shaderEffect.enabled : false

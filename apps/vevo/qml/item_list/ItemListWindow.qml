@@ -464,7 +464,7 @@ Window {
         }
     }
 
-    Dialog {
+    SLDialog {
         id: removeDialog
         objectName: "removeDialog"
         property string path
@@ -475,7 +475,7 @@ Window {
         SLText { text: qsTr("selvo VEVOからアイテムを削除します。\nよろしいですか？") }
         onAccepted: window.context.unregisterItem(path)
     }
-    Dialog {
+    SLDialog {
         id: updateDialog
         objectName: "updateDialog"
         property int row: -1
@@ -488,7 +488,7 @@ Window {
                 text: qsTr("アイテムを更新します。上書きされますがよろしいですか？") + "\n\n"
                       + qsTr("※オリジナルのアイテムに表示される場合は、フォルダ名を変更してください。")
             }
-            CheckBox { id: noMoreNotice; text: qsTr("今後表示しない") }
+            SLCheckBox { id: noMoreNotice; text: qsTr("今後表示しない") }
         }
         onAccepted: {
             if (noMoreNotice.checked)
@@ -496,7 +496,7 @@ Window {
             window.context.updateItem(row)
         }
     }
-    Dialog {
+    SLDialog {
         id: saveLoadedDialog
         objectName: "saveLoadedDialog"
         anchors.centerIn: parent

@@ -88,18 +88,35 @@ MainForm {
         return object
     }
 
+    // Places `window` beside or over the main window, wholly on the main window's screen: a
+    // window meant for the right that would stick out goes to the left when there is room, and
+    // against the screen's right edge when not.
     function place(window, entry) {
         if (!mainWindow || !entry)
             return
+        let x = mainWindow.x + (mainWindow.width - window.width) / 2
+        let y = mainWindow.y + (mainWindow.height - window.height) / 2
         if (entry.place === "right") {
-            window.x = mainWindow.x + mainWindow.width
-            window.y = mainWindow.y + entry.top
+            x = mainWindow.x + mainWindow.width
+            y = mainWindow.y + entry.top
             if (entry.fullHeight)
                 window.height = mainWindow.height - 30
-        } else {
-            window.x = mainWindow.x + (mainWindow.width - window.width) / 2
-            window.y = mainWindow.y + (mainWindow.height - window.height) / 2
         }
+        const screen = mainWindow.screen
+        if (screen && screen.width > 0 && screen.height > 0) {
+            const left = screen.virtualX
+            const top = screen.virtualY
+            const right = left + screen.width
+            const bottom = top + screen.height
+            window.width = Math.min(window.width, screen.width)
+            window.height = Math.min(window.height, screen.height)
+            if (entry.place === "right" && x + window.width > right)
+                x = mainWindow.x - window.width >= left ? mainWindow.x - window.width : right - window.width
+            x = Math.max(left, Math.min(x, right - window.width))
+            y = Math.max(top, Math.min(y, bottom - window.height))
+        }
+        window.x = x
+        window.y = y
     }
 
     // The options window follows the screenshot countdown for as long as it lives.
@@ -637,18 +654,17 @@ MainForm {
         onAboutRequested: main.openWindow("about")
     }
 
-    Dialog {
+    SLDialog {
         id: resetModelDialog
         objectName: "resetModelDialog"
-        width: 460
         anchors.centerIn: parent
         modal: true
         title: qsTr("位置、拡縮、回転のリセット")
         standardButtons: Dialog.Ok | Dialog.Cancel
         Column {
             spacing: 8
-            Label { text: qsTr("選択されたモデル/アイテムの位置をリセットします。") + "\n" + qsTr("よろしいですか？") }
-            CheckBox { id: dontAskReset; objectName: "dontAskAgain"; text: qsTr("次回から表示しない") }
+            SLDialogText { text: qsTr("選択されたモデル/アイテムの位置をリセットします。") + "\n" + qsTr("よろしいですか？") }
+            SLCheckBox { id: dontAskReset; objectName: "dontAskAgain"; text: qsTr("次回から表示しない") }
         }
         onAccepted: {
             if (dontAskReset.checked)
@@ -657,15 +673,16 @@ MainForm {
                 main.mainContext.reset()
         }
     }
-    Dialog {
+    SLDialog {
         id: resetSceneDialog
         objectName: "resetSceneDialog"
-        width: 460
         anchors.centerIn: parent
         modal: true
         title: qsTr("位置、拡縮、回転のリセット")
         standardButtons: Dialog.Ok | Dialog.Cancel
-        Label { text: qsTr("モデルに追従しているアイテムを除く、すべてのモデル/アイテムの位置をリセットします。\nよろしいですか？") }
+        Column {
+            SLDialogText { text: qsTr("モデルに追従しているアイテムを除く、すべてのモデル/アイテムの位置をリセットします。\nよろしいですか？") }
+        }
         onAccepted: {
             if (main.mainContext)
                 main.mainContext.resetAll()

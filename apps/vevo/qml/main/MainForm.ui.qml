@@ -283,7 +283,7 @@ Item {
         MenuButton { id: screenshotButton; objectName: "screenshotButton"; symbol: "◎"; tip: qsTr("スクリーンショット") }
         MenuButton { id: saveButton; objectName: "saveButton"; symbol: "⇩"; tip: qsTr("モデルの設定を保存") }
         MenuButton { id: helpButton; objectName: "helpButton"; symbol: "?"; tip: qsTr("ヘルプ") }
-        MenuButton { id: lockButton; objectName: "lockButton"; symbol: form.locked ? "🔒" : "🔓"; tip: qsTr("モデルを固定"); checkable: true; checked: form.locked }
+        MenuButton { id: lockButton; objectName: "lockButton"; image: form.locked ? "qrc:/qml/images/lock.svg" : "qrc:/qml/images/unlock.svg"; tip: qsTr("モデルを固定"); checkable: true; checked: form.locked }
     }
 
     SceneModelStrip {
@@ -342,11 +342,13 @@ Item {
             anchors { verticalCenter: parent.verticalCenter; left: parent.left; leftMargin: 12 }
             spacing: 8
             Text { text: "✔"; color: SLStyle.connectedColor; font.pixelSize: SLStyle.fontNormal; anchors.verticalCenter: parent.verticalCenter }
-            Text {
+            Image {
                 id: messageLinkIcon
                 objectName: "messageLinkIcon"
-                text: "📁"
-                font.pixelSize: SLStyle.fontNormal
+                width: 16
+                height: 16
+                source: "qrc:/qml/images/folder.svg"
+                sourceSize: Qt.size(16, 16)
                 anchors.verticalCenter: parent.verticalCenter
             }
             Text {

@@ -49,7 +49,7 @@ Item {
         font.pixelSize: SLStyle.fontExtraBig
         text: qsTr("ヒント: マウスホイールでモデルの大きさを変えられます")
     }
-    CheckBox {
+    SLCheckBox {
         id: dontShowAgain
         objectName: "tipsDontShowAgain"
         anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 80 }

@@ -1,4 +1,5 @@
-// A square menu button with a symbol; its name shows as a tooltip while hovered.
+// A square menu button with a symbol, or a picture for what no font draws; its name shows as a
+// tooltip while hovered.
 import QtQuick
 import QtQuick.Controls.Basic
 import "../controls"
@@ -7,6 +8,8 @@ Button {
     id: control
 
     property string symbol: ""
+    // A picture shown instead of the symbol.
+    property url image
     property string tip: ""
     // A dot in the corner, for news behind the button.
     property bool marked: false
@@ -18,12 +21,21 @@ Button {
     ToolTip.text: tip
     ToolTip.delay: 300
     contentItem: Text {
-        text: control.symbol
+        text: control.image.toString().length > 0 ? "" : control.symbol
         color: SLStyle.textColor
         opacity: control.enabled ? 1 : 0.35
         font.pixelSize: 18
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
+
+        Image {
+            anchors.centerIn: parent
+            visible: control.image.toString().length > 0
+            width: 18
+            height: 18
+            source: control.image
+            sourceSize: Qt.size(18, 18)
+        }
     }
     background: Rectangle {
         radius: 6

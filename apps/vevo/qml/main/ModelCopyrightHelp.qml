@@ -35,7 +35,7 @@ Window {
             text: qsTr("他の人が作ったモデルを改変するときは、必ずモデルの利用規約を確認してください。")
                   + "\n" + qsTr("利用規約で改変が許されていないモデルは、改変して配信や公開に使わないでください。")
         }
-        CheckBox {
+        SLCheckBox {
             objectName: "dontShowAgain"
             text: qsTr("次回から表示しない")
             checked: window.mainView ? window.mainView.modelCopyrightHelpDisabled : false

@@ -413,7 +413,7 @@ Item {
                 color: SLStyle.textColor
                 font.pixelSize: SLStyle.fontSmall
             }
-            CheckBox {
+            SLCheckBox {
                 objectName: "noticeOff"
                 text: qsTr("今後表示しない")
                 onToggled: SLSettings.mainWindow.browseNotice = !checked

@@ -365,7 +365,7 @@ Window {
         }
     }
 
-    Dialog {
+    SLDialog {
         id: overwriteDialog
         objectName: "overwriteDialog"
         property string path
@@ -376,7 +376,7 @@ Window {
         SLText { text: qsTr("同名のモデルフォルダが存在します。\n上書きしてよろしいですか？") }
         onAccepted: window.registerChosen(path)
     }
-    Dialog {
+    SLDialog {
         id: removeDialog
         objectName: "removeDialog"
         property string src
@@ -387,7 +387,7 @@ Window {
         SLText { text: qsTr("selvo VEVOからモデルを削除します。\nよろしいですか？") }
         onAccepted: window.context.unregisterModel(src)
     }
-    Dialog {
+    SLDialog {
         id: updateDialog
         objectName: "updateDialog"
         property int row: -1
@@ -400,7 +400,7 @@ Window {
                 text: qsTr("モデルを更新します。上書きされますがよろしいですか？") + "\n\n"
                       + qsTr("※オリジナルのモデルに表示される場合は、フォルダ名を変更してください。")
             }
-            CheckBox { id: noMoreNotice; text: qsTr("今後表示しない") }
+            SLCheckBox { id: noMoreNotice; text: qsTr("今後表示しない") }
         }
         onAccepted: {
             if (noMoreNotice.checked)

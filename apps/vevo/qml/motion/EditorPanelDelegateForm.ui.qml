@@ -36,7 +36,7 @@ Rectangle {
 
         RowLayout {
             Layout.fillWidth: true
-            CheckBox {
+            SLCheckBox {
                 id: outputBox
                 objectName: "outputBox"
                 visible: !row.isPhysics

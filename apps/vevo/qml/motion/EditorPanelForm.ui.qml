@@ -65,10 +65,10 @@ Rectangle {
             Item {
                 Layout.fillWidth: true
             }
-            SLButton {
+            SLIconButton {
                 id: searchToggle
                 objectName: "searchToggle"
-                text: "🔍"
+                imageSource: "qrc:/qml/images/search.svg"
                 checkable: true
             }
         }

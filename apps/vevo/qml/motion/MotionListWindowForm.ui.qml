@@ -95,7 +95,7 @@ Item {
         }
     }
 
-    Dialog {
+    SLDialog {
         id: removeDialog
         objectName: "removeDialog"
         property string path
@@ -125,7 +125,7 @@ Item {
         }
     }
 
-    Dialog {
+    SLDialog {
         id: closeDialog
         objectName: "closeDialog"
         width: Math.min(360, root.width - 40)

@@ -218,10 +218,10 @@ Rectangle {
                         objectName: "clearKey"
                         text: "×"
                     }
-                    SLButton {
+                    SLIconButton {
                         id: backgroundButton
                         objectName: "backgroundButton"
-                        text: "🌐"
+                        imageSource: "qrc:/qml/images/globe.svg"
                         enabled: card.backgroundHotkeys
                         highlighted: !!card.cpp && !!card.cpp.backgroundEnabled
                         ToolTip.visible: hovered
@@ -236,7 +236,7 @@ Rectangle {
                     color: SLStyle.waitingColor
                 }
             }
-            CheckBox {
+            SLCheckBox {
                 id: holdBox
                 objectName: "holdBox"
                 visible: card.isRow
@@ -267,7 +267,7 @@ Rectangle {
                     }
                 }
             }
-            CheckBox {
+            SLCheckBox {
                 id: physicsBox
                 objectName: "physicsBox"
                 visible: card.isMotion

@@ -240,7 +240,7 @@ Window {
 
                 RowLayout {
                     Layout.fillWidth: true
-                    CheckBox {
+                    SLCheckBox {
                         objectName: "checkAllBox"
                         checked: !!window.parameters && window.parameters.hasAnyChecked
                         onClicked: window.parameters.setAllChecked(checked)
@@ -281,7 +281,7 @@ Window {
                         RowLayout {
                             anchors.fill: parent
                             spacing: 2
-                            CheckBox {
+                            SLCheckBox {
                                 objectName: "parameterCheck"
                                 checked: row.model.checked === undefined ? true : row.model.checked
                                 onClicked: row.model.checked = checked
@@ -315,11 +315,11 @@ Window {
                             enabled: window.idleWithData
                             ToolTip.visible: hovered
                         }
-                        TimelineButton { objectName: "toStartButton"; text: "⏮"; ToolTip.text: qsTr("先頭に戻る"); onClicked: window.ctx.seekToStart() }
+                        TimelineButton { objectName: "toStartButton"; text: "⇤"; ToolTip.text: qsTr("先頭に戻る"); onClicked: window.ctx.seekToStart() }
                         TimelineButton { objectName: "backButton"; text: "◀"; ToolTip.text: qsTr("1フレーム前に戻る"); onClicked: window.ctx.stepBackward() }
                         TimelineButton {
                             objectName: "timelinePlayButton"
-                            text: window.ctx && window.ctx.playing ? "⏸" : "▶"
+                            text: window.ctx && window.ctx.playing ? "❚❚" : "▶"
                             ToolTip.text: qsTr("再生/一時停止")
                             onClicked: {
                                 if (window.ctx.playing)
@@ -331,7 +331,7 @@ Window {
                             }
                         }
                         TimelineButton { objectName: "forwardButton"; text: "▶|"; ToolTip.text: qsTr("1フレーム進む"); onClicked: window.ctx.stepForward() }
-                        TimelineButton { objectName: "toEndButton"; text: "⏭"; ToolTip.text: qsTr("末尾に移動"); onClicked: window.ctx.seekToEnd() }
+                        TimelineButton { objectName: "toEndButton"; text: "⇥"; ToolTip.text: qsTr("末尾に移動"); onClicked: window.ctx.seekToEnd() }
                     }
                     SLText {
                         objectName: "positionText"

@@ -184,7 +184,7 @@ Rectangle {
         font.pixelSize: SLStyle.fontSmall
         wrapMode: Text.WrapAnywhere
     }
-    component Check: CheckBox {
+    component Check: SLCheckBox {
         id: check
         contentItem: Text {
             leftPadding: check.indicator.width + 6
@@ -752,7 +752,7 @@ Rectangle {
                             Repeater {
                                 model: [{ label: qsTr("オフ"), seconds: 0 }, { label: qsTr("3秒"), seconds: 3 },
                                         { label: qsTr("10秒"), seconds: 10 }]
-                                delegate: RadioButton {
+                                delegate: SLRadioButton {
                                     id: radio
                                     objectName: "timer" + modelData.seconds
                                     enabled: !root.screenshotStart
@@ -836,7 +836,7 @@ Rectangle {
         id: consistencyWindow
         objectName: "consistencyWindow"
     }
-    Dialog {
+    SLDialog {
         id: consentDialog
         objectName: "consentDialog"
         title: qsTr("同意事項")

@@ -3,7 +3,7 @@ import QtQuick
 import QtQuick.Controls.Basic
 import "../controls"
 
-RadioButton {
+SLRadioButton {
     id: control
 
     property url imageSource

@@ -37,7 +37,7 @@ Window {
         RowLayout {
             Layout.fillWidth: true
 
-            CheckBox {
+            SLCheckBox {
                 objectName: "notAgainBox"
                 text: qsTr("次回から表示しない")
                 checked: help.settings !== null && help.settings.firstTimeHelpDisabled

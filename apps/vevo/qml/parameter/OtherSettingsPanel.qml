@@ -53,7 +53,7 @@ ScrollView {
                 text: qsTr("目のパーツ")
                 font.bold: true
             }
-            CheckBox {
+            SLCheckBox {
                 text: qsTr("左右の目パチと眉を揃える")
                 checked: panel.input && panel.input.blinkSyncEnabled
                 onToggled: panel.input.blinkSyncEnabled = checked
@@ -87,7 +87,7 @@ ScrollView {
                     text: "%"
                 }
             }
-            CheckBox {
+            SLCheckBox {
                 text: qsTr("自動目パチ")
                 checked: panel.input && panel.input.autoBlinkEnabled
                 onToggled: panel.input.autoBlinkEnabled = checked
@@ -112,7 +112,7 @@ ScrollView {
                     text: qsTr("高")
                 }
             }
-            CheckBox {
+            SLCheckBox {
                 enabled: panel.input && panel.input.autoBlinkEnabled
                 text: qsTr("トラッキング中は自動目パチをオフにする（ウェブカメラのみ）")
                 checked: panel.input && panel.input.autoBlinkIfNoTracking
@@ -129,7 +129,7 @@ ScrollView {
                 text: qsTr("リップシンク")
                 font.bold: true
             }
-            CheckBox {
+            SLCheckBox {
                 objectName: "lipSyncSwitch"
                 text: qsTr("リップシンクを有効にする")
                 enabled: panel.lipSync !== null && panel.lipSync.inputDevices.length > 0
@@ -148,14 +148,14 @@ ScrollView {
                 color: SLStyle.noteTextColor
                 text: qsTr("デバイスが見つかりません")
             }
-            CheckBox {
+            SLCheckBox {
                 objectName: "modelLipSyncOffBox"
                 visible: panel.windowsLayout
                 text: qsTr("このモデルのリップシンクを無効化する")
                 checked: panel.context !== null && !panel.context.currentModelLipSyncEnabled
                 onToggled: panel.context.currentModelLipSyncEnabled = !checked
             }
-            CheckBox {
+            SLCheckBox {
                 visible: panel.windowsLayout
                 text: qsTr("カメラトラッキングをリップシンクパラメータに合成する")
                 checked: panel.lipSync !== null && panel.lipSync.blendWithCamera
@@ -327,7 +327,7 @@ ScrollView {
                 text: qsTr("マウス")
                 font.bold: true
             }
-            CheckBox {
+            SLCheckBox {
                 objectName: "displayBasedBox"
                 text: qsTr("マウスの位置をウィンドウからディスプレイ基準に変更する")
                 checked: panel.viewSettings.displayBased

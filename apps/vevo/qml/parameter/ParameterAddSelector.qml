@@ -218,7 +218,7 @@ Popup {
                     }
                 }
             }
-            CheckBox {
+            SLCheckBox {
                 id: previewBox
                 objectName: "previewBox"
                 checked: true
@@ -229,7 +229,7 @@ Popup {
                 }
             }
             RowLayout {
-                CheckBox {
+                SLCheckBox {
                     id: filterBox
                     objectName: "filterBox"
                     checked: true

@@ -291,7 +291,7 @@ Item {
             }
         }
 
-        Switch {
+        SLSwitch {
             id: invertSwitch
             objectName: "invertSwitch"
             visible: root.hasCurve

@@ -71,7 +71,9 @@ Window {
     onParamCtxChanged: addSelector.close()
     onClosing: {
         addSelector.close()
+        tutorialDialog.waiting = false
         tutorialVideo.close()
+        tutorialVideo.unload()
     }
     onVisibleChanged: {
         if (!visible || tutorialOffered)
@@ -342,32 +344,53 @@ Window {
         objectName: "tutorialTimer"
         interval: 10
         onTriggered: {
-            // The clip is loaded now, for its length in the question.
+            // The clip is loaded now, and the question waits for its length.
             tutorialVideo.source = window.tutorialUrl
             tutorialVideo.load()
-            tutorialDialog.open()
+            tutorialDialog.waiting = true
+            tutorialDialog.openWhenKnown()
         }
     }
-    Dialog {
+    Connections {
+        target: tutorialVideo
+        function onDurationChanged() { tutorialDialog.openWhenKnown() }
+        // A clip that cannot be read is not offered.
+        function onFailed(message) {
+            if (!tutorialDialog.waiting)
+                return
+            console.warn("The tutorial clip cannot be played:", message)
+            tutorialDialog.waiting = false
+            tutorialVideo.unload()
+        }
+    }
+    SLDialog {
         id: tutorialDialog
         objectName: "tutorialDialog"
         readonly property int duration: tutorialVideo.duration
         property alias hideNextTime: hideTutorial.checked
+        // Set while the question waits for the clip's length.
+        property bool waiting: false
 
-        width: 460
+        function openWhenKnown() {
+            if (!waiting || duration <= 0)
+                return
+            waiting = false
+            open()
+        }
+
         anchors.centerIn: parent
         modal: true
         title: qsTr("再生確認")
         standardButtons: Dialog.Ok | Dialog.Cancel
         Column {
             spacing: 8
-            Label {
+            SLDialogText {
                 objectName: "tutorialQuestion"
                 text: qsTr("パラメータ設定についてのチュートリアル動画があります。再生しますか？\n再生時間は%1:%2です。")
                       .arg(Math.floor(tutorialDialog.duration / 60000))
                       .arg(String(Math.floor(tutorialDialog.duration / 1000) % 60).padStart(2, "0"))
             }
-            CheckBox {
+            SLCheckBox {
                 id: hideTutorial
                 objectName: "hideTutorial"
                 text: qsTr("次回から表示しない")

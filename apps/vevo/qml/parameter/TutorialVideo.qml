@@ -15,6 +15,8 @@ Popup {
     // stopped does not read a resource's clip a second time.
     property MediaPlayer player: null
     readonly property int duration: player ? player.duration : 0
+    // The player could not read or play the clip.
+    signal failed(string message)
     readonly property real pictureWidth: parent ? Math.max(0, Math.min(parent.width, parent.height * 16 / 9) - 160) : 0
 
     // Loads the clip (its length becomes known) without playing it.
@@ -49,7 +51,9 @@ Popup {
 
     Component {
         id: playerComponent
-        MediaPlayer {}
+        MediaPlayer {
+            onErrorOccurred: (error, errorString) => video.failed(errorString)
+        }
     }
     Column {
         anchors.fill: parent

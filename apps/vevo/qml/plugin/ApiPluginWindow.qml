@@ -64,7 +64,7 @@ Window {
                 anchors.rightMargin: 12
                 spacing: 8
 
-                Switch {
+                SLSwitch {
                     objectName: "listeningSwitch"
                     checked: !!context && context.listening
                     onClicked: if (context) context.listening = !context.listening
@@ -143,7 +143,7 @@ Window {
                             SLText { text: row.model.pluginName; Layout.fillWidth: true; font.bold: true }
                             SLText { text: row.model.pluginDeveloper; Layout.fillWidth: true; color: SLStyle.noteTextColor }
                         }
-                        Switch {
+                        SLSwitch {
                             objectName: "enableSwitch"
                             checked: row.model.pluginEnabled
                             onClicked: {
@@ -176,7 +176,7 @@ Window {
                             enabled: row.model.existsProgramFile
                             onClicked: context.openParentDirectory(row.index)
                         }
-                        CheckBox {
+                        SLCheckBox {
                             objectName: "autoStartBox"
                             text: qsTr("自動起動")
                             checked: row.model.autoStart

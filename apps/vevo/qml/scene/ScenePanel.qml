@@ -87,7 +87,7 @@ Rectangle {
             }
         }
 
-        CheckBox {
+        SLCheckBox {
             objectName: "backgroundCheck"
             Layout.columnSpan: 2
             text: qsTr("画面非アクティブ時にショートカットを有効にする")

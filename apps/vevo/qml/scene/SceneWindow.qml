@@ -145,7 +145,7 @@ Window {
         BusyIndicator { anchors.centerIn: parent; running: parent.visible }
     }
 
-    Dialog {
+    SLDialog {
         id: createDialog
         objectName: "createDialog"
         anchors.centerIn: parent
@@ -187,7 +187,7 @@ Window {
         }
     }
 
-    Dialog {
+    SLDialog {
         id: overwriteDialog
         objectName: "overwriteDialog"
         property string name

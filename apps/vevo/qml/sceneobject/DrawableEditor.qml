@@ -183,18 +183,18 @@ Rectangle {
             }
         }
         RowLayout {
-            SLButton {
+            SLIconButton {
                 objectName: "allVisible"
-                text: "👁"
+                imageSource: "qrc:/qml/images/eye.svg"
                 property bool on: true
                 onClicked: {
                     on = !on
                     editor.writeShown(on, Qt.UserRole + 1)
                 }
             }
-            SLButton {
+            SLIconButton {
                 objectName: "allAttach"
-                text: "🔒"
+                imageSource: "qrc:/qml/images/lock.svg"
                 ToolTip.text: qsTr("アイテムの接着可能を変更")
                 property bool on: true
                 onClicked: {
@@ -202,9 +202,9 @@ Rectangle {
                     editor.writeShown(on, Qt.UserRole + 2)
                 }
             }
-            SLButton {
+            SLIconButton {
                 objectName: "allColour"
-                text: "🎨"
+                imageSource: "qrc:/qml/images/palette.svg"
                 ToolTip.text: qsTr("乗算/スクリーン色を変更")
                 onClicked: editor.openPicker(null, -1, undefined, undefined,
                                              !editor.partTab && search.text.length > 0 ? search.text : qsTr("全体"))

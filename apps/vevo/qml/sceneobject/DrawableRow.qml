@@ -23,16 +23,16 @@ Rectangle {
         anchors.verticalCenter: parent.verticalCenter
         x: 8
         spacing: 8
-        SLButton {
+        SLIconButton {
             objectName: "drawableVisible"
             width: 36
-            text: row.model.visible ? "👁" : "—"
+            imageSource: row.model.visible ? "qrc:/qml/images/eye.svg" : "qrc:/qml/images/eye-off.svg"
             onClicked: row.model.visible = !row.model.visible
         }
-        SLButton {
+        SLIconButton {
             objectName: "drawableAttach"
             width: 36
-            text: row.model.itemAttachEnabled ? "🔓" : "🔒"
+            imageSource: row.model.itemAttachEnabled ? "qrc:/qml/images/unlock.svg" : "qrc:/qml/images/lock.svg"
             onClicked: row.model.itemAttachEnabled = !row.model.itemAttachEnabled
         }
         ColorSwatch {

@@ -31,20 +31,20 @@ Item {
         x: 8 + row.depth * 20
         spacing: 8
 
-        SLButton {
+        SLIconButton {
             objectName: "partVisible"
             width: 36
             visible: row.editable && row.model.visible !== 1
             checkable: false
-            text: row.model.visible === 2 ? "👁" : "—"
+            imageSource: row.model.visible === 2 ? "qrc:/qml/images/eye.svg" : "qrc:/qml/images/eye-off.svg"
             onClicked: row.model.visible = (row.model.visible === 2 ? 0 : 2)
         }
         SLText { visible: !(row.editable && row.model.visible !== 1); width: 36; text: "-" }
-        SLButton {
+        SLIconButton {
             objectName: "partAttach"
             width: 36
             visible: row.editable && row.model.itemAttachEnabled !== 1
-            text: row.model.itemAttachEnabled === 0 ? "🔒" : "🔓"
+            imageSource: row.model.itemAttachEnabled === 0 ? "qrc:/qml/images/lock.svg" : "qrc:/qml/images/unlock.svg"
             onClicked: row.model.itemAttachEnabled = (row.model.itemAttachEnabled === 0 ? 2 : 0)
         }
         SLText { visible: !(row.editable && row.model.itemAttachEnabled !== 1); width: 36; text: "-" }

@@ -66,19 +66,19 @@ Window {
         enabled: !editor.visible
 
         RowLayout {
-            SLButton {
+            SLIconButton {
                 objectName: "allItemsVisible"
                 property bool on: true
-                text: on ? "👁" : "—"
+                imageSource: on ? "qrc:/qml/images/eye.svg" : "qrc:/qml/images/eye-off.svg"
                 onClicked: {
                     on = !on
                     window.sceneObjectContext.setAllItemVisible(on)
                 }
             }
-            SLButton {
+            SLIconButton {
                 objectName: "allItemsLocked"
                 property bool on: false
-                text: on ? "🔒" : "🔓"
+                imageSource: on ? "qrc:/qml/images/lock.svg" : "qrc:/qml/images/unlock.svg"
                 onClicked: {
                     on = !on
                     window.sceneObjectContext.setAllItemLocked(on)
@@ -95,7 +95,7 @@ Window {
             }
             Item { Layout.fillWidth: true }
             SLButton { objectName: "addItem"; text: "+"; onClicked: window.addItemRequested() }
-            SLButton { objectName: "removeSelected"; text: "🗑"; onClicked: window.sceneObjectContext.removeSelectedItems() }
+            SLIconButton { objectName: "removeSelected"; imageSource: "qrc:/qml/images/trash.svg"; onClicked: window.sceneObjectContext.removeSelectedItems() }
             SLButton {
                 objectName: "windowMenu"
                 text: "…"

@@ -86,18 +86,18 @@ Rectangle {
                 Layout.preferredWidth: 24
                 Layout.preferredHeight: 24
             }
-            SLButton {
+            SLIconButton {
                 objectName: "itemVisible"
                 visible: !row.isModel
                 enabled: row.model.isLocal
-                text: row.model.sceneObjectVisible ? "👁" : "—"
+                imageSource: row.model.sceneObjectVisible ? "qrc:/qml/images/eye.svg" : "qrc:/qml/images/eye-off.svg"
                 onClicked: row.model.sceneObjectVisible = !row.model.sceneObjectVisible
             }
-            SLButton {
+            SLIconButton {
                 objectName: "itemLocked"
                 visible: !row.isModel
                 enabled: row.model.isLocal
-                text: row.model.locked ? "🔒" : "🔓"
+                imageSource: row.model.locked ? "qrc:/qml/images/lock.svg" : "qrc:/qml/images/unlock.svg"
                 onClicked: row.model.locked = !row.model.locked
             }
             SLButton {
@@ -138,7 +138,7 @@ Rectangle {
             enabled: row.editable
             columns: 2
             SLText { text: qsTr("モデルに追従") }
-            Switch {
+            SLSwitch {
                 objectName: "attachable"
                 checked: row.model.attachable
                 onToggled: row.model.attachable = checked

@@ -22,7 +22,7 @@ Rectangle {
 
         RowLayout {
             Layout.fillWidth: true
-            Switch {
+            SLSwitch {
                 id: enableSwitch
                 objectName: "enableScriptSwitch"
                 text: qsTr("スクリプトを有効にする")

@@ -20,12 +20,12 @@ Rectangle {
         spacing: 4
 
         RowLayout {
-            CheckBox {
+            SLCheckBox {
                 id: autoScrollBox
                 text: qsTr("自動スクロール")
                 contentItem: SLText { text: autoScrollBox.text; leftPadding: autoScrollBox.indicator.width + 4; verticalAlignment: Text.AlignVCenter }
             }
-            CheckBox {
+            SLCheckBox {
                 id: wrapBox
                 checked: true
                 text: qsTr("折り返し")

@@ -99,7 +99,7 @@ Window {
                         required property string scriptName
                         required property bool scriptEnabled
                         Layout.fillWidth: true
-                        Switch {
+                        SLSwitch {
                             checked: row.scriptEnabled
                             enabled: scriptContext && scriptContext.scriptEnabled
                             onClicked: row.model.scriptEnabled = checked

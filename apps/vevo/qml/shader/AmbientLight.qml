@@ -103,7 +103,7 @@ EffectLayer {
         SLText { text: qsTr("参照する画面を選択") },
         Row {
             spacing: 4
-            RadioButton {
+            SLRadioButton {
                 text: qsTr("ディスプレイ")
                 checked: ambient.captureType === "Screen"
                 onClicked: ambient.choose("Screen", ambient.screenKey)
@@ -118,7 +118,7 @@ EffectLayer {
         },
         Row {
             spacing: 4
-            RadioButton {
+            SLRadioButton {
                 text: qsTr("ウィンドウ")
                 checked: ambient.captureType === "Window"
                 onClicked: ambient.choose("Window", ambient.windowDescription)

@@ -72,7 +72,7 @@ Window {
                 anchors.centerIn: parent
                 spacing: 8
 
-                Switch {
+                SLSwitch {
                     id: activeSwitch
                     objectName: "activeSwitch"
                     anchors.verticalCenter: parent.verticalCenter
@@ -166,26 +166,26 @@ Window {
                 }
             }
 
-            Switch {
+            SLSwitch {
                 objectName: "sendingSwitch"
                 text: qsTr("パラメータ送信")
                 checked: !!context && context.sendingParameters
                 onToggled: if (context) context.sendingParameters = checked
             }
-            Switch {
+            SLSwitch {
                 objectName: "physicsSwitch"
                 text: qsTr("物理演算パラメータの送信")
                 enabled: !!context && context.sendingParameters
                 checked: !!context && context.includesPhysics
                 onToggled: if (context) context.includesPhysics = checked
             }
-            Switch {
+            SLSwitch {
                 objectName: "physicsWindowSwitch"
                 text: qsTr("物理演算設定時のみ送信")
                 checked: !!context && context.physicsWindowOnly
                 onToggled: if (context) context.physicsWindowOnly = checked
             }
-            Switch {
+            SLSwitch {
                 objectName: "delaySwitch"
                 text: qsTr("Vantor Editor 送信時に遅延をかける")
                 checked: !!context && context.insertDelay
@@ -221,7 +221,7 @@ Window {
                 }
                 SLText { text: "ms" }
             }
-            Switch {
+            SLSwitch {
                 objectName: "notifySwitch"
                 text: qsTr("Vantor Editor 書き出し時にモデルを自動読み込み")
                 checked: !!context && context.notifyExported

@@ -41,16 +41,33 @@ Item {
             ]
         }
 
+        // Whether the text lies wholly inside the dialog's box, in the window's coordinates.
+        function insideDialog(text, dialog) {
+            const box = dialog.background.mapToItem(null, 0, 0, dialog.background.width, dialog.background.height)
+            const painted = text.mapToItem(null, 0, 0, text.paintedWidth, text.paintedHeight)
+            return !text.truncated && text.paintedWidth <= text.width + 0.5 && painted.x >= box.x
+                   && painted.y >= box.y && painted.x + painted.width <= box.x + box.width + 0.5
+                   && painted.y + painted.height <= box.y + box.height + 0.5
+        }
+
         function test_theQuestionComesOncePerWindowWhileWanted(data) {
             SLSettings.parameterWindow.visibleTutorialVideo = data.wanted
-            const window = shown()
+            const window = createTemporaryObject(windowComponent, root)
             const dialog = window.tutorialDialog
+            const question = findChild(dialog.contentItem, "tutorialQuestion")
+            // What the question says as it comes up: the clip's length, never a zero one.
+            let firstText = ""
+            dialog.aboutToShow.connect(() => firstText = question.text)
+            window.show()
+            waitForRendering(window.contentItem)
             verify(window.tutorialOffered)
             if (data.wanted) {
-                tryVerify(() => dialog.opened, 5000)
-                // The clip's length, once the player read it.
-                const question = findChild(dialog.contentItem, "tutorialQuestion")
-                tryVerify(() => question.text.endsWith("再生時間は0:03です。"), 10000, question.text)
+                tryVerify(() => dialog.opened, 10000)
+                verify(firstText.endsWith("再生時間は0:03です。"), firstText)
+                // The whole question inside the dialog.
+                tryVerify(() => insideDialog(question, dialog), 5000,
+                          "%1 x %2 inside %3 x %4".arg(question.paintedWidth).arg(question.paintedHeight)
+                              .arg(dialog.width).arg(dialog.height))
                 dialog.reject()
                 tryVerify(() => !dialog.visible, 5000)
                 // Declined without the box: still wanted, for the next window; nothing plays.

@@ -1,0 +1,8 @@
+// A radio button whose label takes the application's text colour: the basic style's own label is
+// dark grey, which the dark windows and dialogs would all but hide.
+import QtQuick
+import QtQuick.Controls.Basic
+
+RadioButton {
+    palette.windowText: SLStyle.textColor
+}

@@ -1,0 +1,452 @@
+// How the windows read on the program's one colour theme, opened from the main window as a person
+// opens them (its menu buttons and the extra menu's entries, clicked): every check box, radio button
+// and switch label stands out from the colour behind it (contrast of at least 4.5 : 1), every
+// symbol on a button is a glyph the fonts have, every dialog holds its whole text, and a tool
+// window meant to open beside the main window opens on the screen even when the main window
+// leaves no room to its right.
+#include "../gui_singleton.hpp"
+#include "core/main_windows.hpp"
+#include "core/translator.hpp"
+#include "hub_fixture.hpp"
+#include "online/account_manager.hpp"
+#include "qml/main_context.hpp"
+#include "qml/vevo_gui.hpp"
+#include "scene/scene.hpp"
+#include "settings/settings.hpp"
+
+#include <QFontMetricsF>
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+#include <cmath>
+#include <functional>
+
+using namespace Tavrin::Selvo;
+using namespace Tavrin::Selvo::Vevo;
+
+namespace
+{
+
+class ScriptedSignIn : public AccountService
+{
+public:
+    void load(QSize) override { QTimer::singleShot(0, this, &AccountService::ready); }
+    void checkSavedSignIn(const SavedSignIn&) override {}
+    void signOut() override {}
+};
+
+// The relative luminance of a colour, and the contrast of two, as the web's accessibility
+// guidelines define them.
+double luminance(const QColor& colour)
+{
+    auto channel = [](double value)
+    { return value <= 0.03928 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) +
+           0.0722 * channel(colour.blueF());
+}
+
+double contrast(const QColor& a, const QColor& b)
+{
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// An opaque rectangle's colour, or an invalid one. Whether it shows now does not matter: a
+// label on a tab not chosen yet is read against it once the tab is.
+QColor opaqueColour(const QQuickItem* item)
+{
+    if (!item || qstrcmp(item->metaObject()->className(), "QQuickRectangle") != 0)
+        return {};
+    const QColor colour = item->property("color").value<QColor>();
+    return colour.alpha() == 255 && item->opacity() >= 1.0 ? colour : QColor();
+}
+
+// The colour a label is read against: the nearest opaque rectangle behind it (an ancestor, an
+// ancestor control's background or the background of the popup an ancestor shows), else the
+// window's own colour.
+QColor backgroundOf(QQuickItem* item)
+{
+    for (QQuickItem* at = item; at; at = at->parentItem())
+    {
+        if (QColor colour = opaqueColour(at); colour.isValid())
+            return colour;
+        if (QColor colour = opaqueColour(at->property("background").value<QQuickItem*>()); colour.isValid())
+            return colour;
+        QObject* owner = at->parent();
+        if (owner && owner->inherits("QQuickPopup"))
+        {
+            if (QColor colour = opaqueColour(owner->property("background").value<QQuickItem*>());
+                colour.isValid())
+                return colour;
+        }
+    }
+    return item->window() ? item->window()->color() : QColor(Qt::white);
+}
+
+QQuickItem* findItem(QQuickItem* item, const QString& name)
+{
+    if (!item)
+        return nullptr;
+    if (item->objectName() == name)
+        return item;
+    for (QQuickItem* child : item->childItems())
+    {
+        if (QQuickItem* found = findItem(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
+void click(QQuickWindow* window, QQuickItem* item)
+{
+    const QPoint centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+    QTest::mouseMove(window, centre);
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, centre);
+}
+
+// The letters of a text that are symbols rather than writing: the pictures on icon buttons.
+QList<char32_t> symbolsOf(const QString& text)
+{
+    QList<char32_t> symbols;
+    for (char32_t code : text.toUcs4())
+    {
+        const QChar::Category category = QChar::category(code);
+        if (category == QChar::Symbol_Other || category == QChar::Symbol_Math || code > 0xFFFF)
+            symbols.append(code);
+    }
+    return symbols;
+}
+
+class WindowLookTest : public Vevo::Testing::HubTest
+{
+protected:
+    WindowLookTest()
+    {
+        QCoreApplication::setOrganizationName(QStringLiteral("Tavrin"));
+        QCoreApplication::setOrganizationDomain(QStringLiteral("tavrin.test"));
+        hub.reset();
+        environment.shipSamples();
+        hub = std::make_unique<VevoCore>(&network,
+                                         std::make_unique<Tavrin::Selvo::Testing::MemorySecretStore>());
+        gui = std::make_unique<Qml::VevoGui>(hub.get(), &account, false);
+        Vevo::Testing::registerGui(gui.get());
+        connectWindowHooks(engine, *gui, *hub->settings(), mainWindowUrl(), firstWindow,
+                           QCoreApplication::instance());
+        connectSignInHooks(account, *hub, engine, firstWindow);
+    }
+    ~WindowLookTest() override
+    {
+        engineOwner.reset();
+        gui.reset();
+    }
+
+    void SetUp() override
+    {
+        // The texts a person reads in English, which run longer than the Japanese ones.
+        followLanguage(translator, *hub->settings(), engine);
+        hub->settings()->setLanguageIndex(1);
+        account.start();
+        ASSERT_TRUE(QSignalSpy(&account, &AccountManager::uiReady).wait(2000));
+        Q_EMIT service->signedIn(QString());
+        for (auto* object : engine.rootObjects())
+        {
+            if (object->objectName().startsWith(QStringLiteral("RootWindow")))
+                window = qobject_cast<QQuickWindow*>(object);
+        }
+        ASSERT_NE(window, nullptr);
+        contents = window->findChild<QQuickItem*>(QStringLiteral("contents"));
+        ASSERT_NE(contents, nullptr);
+        window->findChild<QQuickItem*>(QStringLiteral("tipsOverlay"))->setVisible(false);
+        window->requestActivate();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window, 10000));
+    }
+
+    // The tool window the click on the main window's item `name` opened (shown, drawn).
+    QQuickWindow* openFromButton(const QString& name)
+    {
+        QQuickItem* button = findItem(window->contentItem(), name);
+        if (!button || !button->isEnabled())
+            return nullptr;
+        const QList<QQuickWindow*> before = shownWindows();
+        window->requestActivate();
+        (void)QTest::qWaitForWindowActive(window, 5000);
+        click(window, button);
+        return newWindow(before);
+    }
+
+    // The tool window the extra menu's entry `name` opened.
+    QQuickWindow* openFromExtraMenu(const QString& name)
+    {
+        QQuickItem* menuButton = findItem(window->contentItem(), QStringLiteral("extraMenuButton"));
+        if (!menuButton)
+            return nullptr;
+        const QList<QQuickWindow*> before = shownWindows();
+        window->requestActivate();
+        (void)QTest::qWaitForWindowActive(window, 5000);
+        click(window, menuButton);
+        QQuickItem* entry = nullptr;
+        if (!QTest::qWaitFor(
+                [&]
+                {
+                    entry = findItem(window->contentItem(), name);
+                    return entry && entry->isVisible() && entry->width() > 0;
+                },
+                5000))
+            return nullptr;
+        QTest::qWait(200); // the menu's opening transition
+        click(window, entry);
+        return newWindow(before);
+    }
+
+    QList<QQuickWindow*> shownWindows() const
+    {
+        QList<QQuickWindow*> shown;
+        for (QQuickWindow* child : window->findChildren<QQuickWindow*>())
+        {
+            if (child->isVisible())
+                shown.append(child);
+        }
+        return shown;
+    }
+
+    QQuickWindow* newWindow(const QList<QQuickWindow*>& before) const
+    {
+        QQuickWindow* opened = nullptr;
+        (void)QTest::qWaitFor(
+            [&]
+            {
+                for (QQuickWindow* child : shownWindows())
+                {
+                    if (!before.contains(child) && child->isExposed())
+                        opened = child;
+                }
+                return opened != nullptr;
+            },
+            10000);
+        return opened;
+    }
+
+    Translator translator;
+    ScriptedSignIn* service = new ScriptedSignIn;
+    AccountManager account{std::unique_ptr<AccountService>(service)};
+    std::unique_ptr<Qml::VevoGui> gui;
+    std::unique_ptr<QQmlApplicationEngine> engineOwner = std::make_unique<QQmlApplicationEngine>();
+    QQmlApplicationEngine& engine = *engineOwner;
+    bool firstWindow = true;
+    QQuickWindow* window = nullptr;
+    QQuickItem* contents = nullptr;
+};
+
+// What `items` show wrong, on the tabs and pages shown now and the others: unreadable labels and
+// missing glyphs.
+QStringList faultsOf(const QString& where, const QList<QQuickItem*>& items)
+{
+    QStringList faults;
+    for (QQuickItem* item : items)
+    {
+        const bool choice = item->inherits("QQuickCheckBox") || item->inherits("QQuickRadioButton") ||
+                            item->inherits("QQuickSwitch") || item->inherits("QQuickCheckDelegate") ||
+                            item->inherits("QQuickRadioDelegate") || item->inherits("QQuickSwitchDelegate");
+        if (choice && !item->property("text").toString().isEmpty())
+        {
+            auto* label = item->property("contentItem").value<QQuickItem*>();
+            const QColor colour = label ? label->property("color").value<QColor>() : QColor();
+            if (colour.isValid())
+            {
+                const QColor behind = backgroundOf(item);
+                const double ratio = contrast(colour, behind);
+                if (ratio < 4.5)
+                    faults << QStringLiteral("%1: \"%2\" in %3 on %4 (%5 : 1)")
+                                  .arg(where, item->property("text").toString(), colour.name(), behind.name())
+                                  .arg(ratio, 0, 'f', 2);
+            }
+        }
+        if (item->inherits("QQuickText"))
+        {
+            const QString text = item->property("text").toString();
+            const QFontMetricsF metrics(item->property("font").value<QFont>());
+            for (char32_t symbol : symbolsOf(text))
+            {
+                if (!metrics.inFontUcs4(symbol))
+                    faults << QStringLiteral("%1: no glyph for U+%2 in \"%3\"")
+                                  .arg(where)
+                                  .arg(quint32(symbol), 4, 16, QLatin1Char('0'))
+                                  .arg(text);
+            }
+        }
+    }
+    return faults;
+}
+
+QStringList faultsOf(QQuickWindow* shown)
+{
+    return faultsOf(shown->title(), shown->findChildren<QQuickItem*>());
+}
+
+// What an open dialog shows wrong: texts cut or outside its box, buttons on top of each other or
+// outside it, and the labels and glyphs of what it holds.
+QStringList openDialogFaults(const QString& where, QObject* dialog)
+{
+    QStringList faults;
+    auto* box = dialog->property("background").value<QQuickItem*>();
+    auto* body = dialog->property("contentItem").value<QQuickItem*>();
+    if (!box || !body)
+        return faults;
+    const QRectF boxRect = box->mapRectToScene(QRectF(0, 0, box->width(), box->height()));
+    const QRectF inside = boxRect.adjusted(-0.5, -0.5, 0.5, 0.5);
+    std::function<void(QQuickItem*)> look = [&](QQuickItem* item)
+    {
+        if (!item->isVisible())
+            return;
+        const QString text = item->property("text").toString();
+        if (item->inherits("QQuickText") && !text.isEmpty())
+        {
+            const qreal width = item->property("paintedWidth").toReal();
+            const qreal height = item->property("paintedHeight").toReal();
+            const QRectF painted = item->mapRectToScene(QRectF(0, 0, width, height));
+            if (item->property("truncated").toBool() || width > item->width() + 0.5 ||
+                !inside.contains(painted))
+                faults << QStringLiteral("%1: \"%2\" is cut in %3 (%4 x %5 in %6 x %7)")
+                              .arg(where, text, dialog->objectName())
+                              .arg(width)
+                              .arg(height)
+                              .arg(boxRect.width())
+                              .arg(boxRect.height());
+        }
+        for (QQuickItem* child : item->childItems())
+            look(child);
+    };
+    look(body);
+    // The buttons below the texts lie side by side inside the box.
+    if (auto* footer = dialog->property("footer").value<QQuickItem*>(); footer && footer->isVisible())
+    {
+        QList<QRectF> buttons;
+        for (QQuickItem* item : footer->findChildren<QQuickItem*>())
+        {
+            if (item->inherits("QQuickAbstractButton") && item->isVisible())
+                buttons.append(item->mapRectToScene(QRectF(0, 0, item->width(), item->height())));
+        }
+        bool apart = true;
+        for (qsizetype i = 0; i < buttons.size(); ++i)
+        {
+            apart = apart && inside.contains(buttons[i]);
+            for (qsizetype j = i + 1; j < buttons.size(); ++j)
+                apart = apart && !buttons[i].adjusted(0.5, 0.5, -0.5, -0.5).intersects(buttons[j]);
+        }
+        if (!apart)
+        {
+            QStringList rects;
+            for (const QRectF& rect : buttons)
+                rects << QStringLiteral("%1,%2 %3x%4")
+                             .arg(rect.x())
+                             .arg(rect.y())
+                             .arg(rect.width())
+                             .arg(rect.height());
+            faults << QStringLiteral("%1: the buttons of %2 overlap or stick out of %3,%4 %5x%6: %7")
+                          .arg(where, dialog->objectName())
+                          .arg(boxRect.x())
+                          .arg(boxRect.y())
+                          .arg(boxRect.width())
+                          .arg(boxRect.height())
+                          .arg(rects.join(QStringLiteral("; ")));
+        }
+    }
+    faults << faultsOf(where, dialog->findChildren<QQuickItem*>());
+    return faults;
+}
+
+// Every dialog of a window, opened in turn, once its layout has settled (the button box lays out
+// its buttons a frame after it gets its width).
+QStringList dialogFaultsOf(QQuickWindow* shown)
+{
+    QStringList faults;
+    for (QObject* dialog : shown->findChildren<QObject*>())
+    {
+        if (!dialog->inherits("QQuickDialog"))
+            continue;
+        QMetaObject::invokeMethod(dialog, "open");
+        if (!QTest::qWaitFor([dialog] { return dialog->property("opened").toBool(); }, 5000))
+        {
+            faults << QStringLiteral("%1: %2 does not open").arg(shown->title(), dialog->objectName());
+            continue;
+        }
+        QStringList found;
+        (void)QTest::qWaitFor(
+            [&]
+            {
+                found = openDialogFaults(shown->title(), dialog);
+                return found.isEmpty();
+            },
+            3000);
+        faults << found;
+        QMetaObject::invokeMethod(dialog, "close");
+        (void)QTest::qWaitFor([dialog] { return !dialog->property("visible").toBool(); }, 5000);
+    }
+    return faults;
+}
+
+} // namespace
+
+TEST_F(WindowLookTest, EveryWindowReadsOnTheThemeAndHoldsItsTexts)
+{
+    // The main window's own labels and dialogs first.
+    QStringList faults = faultsOf(window) + dialogFaultsOf(window);
+    const QStringList buttons = {
+        QStringLiteral("modelListButton"),     QStringLiteral("backgroundButton"),
+        QStringLiteral("effectButton"),        QStringLiteral("collaborationButton"),
+        QStringLiteral("itemListButton"),      QStringLiteral("sceneObjectButton"),
+        QStringLiteral("motionButton"),        QStringLiteral("parameterButton"),
+        QStringLiteral("sceneSettingsButton"),
+    };
+    const QStringList entries = {
+        QStringLiteral("accountEntry"), QStringLiteral("optionEntry"), QStringLiteral("motionRecorderEntry"),
+        QStringLiteral("pluginEntry"),  QStringLiteral("scriptEntry"),
+    };
+    int opened = 0;
+    auto check = [&](QQuickWindow* shown, const QString& name)
+    {
+        if (!shown)
+        {
+            faults << QStringLiteral("%1 opened no window").arg(name);
+            return;
+        }
+        ++opened;
+        QTest::qWait(300); // the first frames, and the lists' first rows
+        faults << faultsOf(shown) << dialogFaultsOf(shown);
+        shown->close();
+        (void)QTest::qWaitFor([shown] { return !shown->isVisible(); }, 5000);
+    };
+    for (const QString& name : buttons)
+        check(openFromButton(name), name);
+    for (const QString& name : entries)
+        check(openFromExtraMenu(name), name);
+    EXPECT_EQ(opened, buttons.size() + entries.size());
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(WindowLookTest, TheItemWindowsOpenOnTheScreenBesideAMainWindowAtItsRightEdge)
+{
+    // The main window moved against the screen's right edge, as a person may leave it.
+    const QRect screen = window->screen()->geometry();
+    window->setX(screen.right() - window->width() - 10);
+    window->setY(screen.top() + 40);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->x() >= screen.right() - window->width() - 20; }, 5000));
+    for (const QString& name : {QStringLiteral("itemListButton"), QStringLiteral("sceneObjectButton"),
+                                QStringLiteral("motionButton")})
+    {
+        QQuickWindow* shown = openFromButton(name);
+        ASSERT_NE(shown, nullptr) << name.toStdString();
+        const QRect placed(shown->x(), shown->y(), shown->width(), shown->height());
+        EXPECT_TRUE(screen.contains(placed))
+            << name.toStdString() << ": " << placed.x() << "," << placed.y() << " " << placed.width() << "x"
+            << placed.height() << " outside " << screen.width() << "x" << screen.height();
+        shown->close();
+        (void)QTest::qWaitFor([shown] { return !shown->isVisible(); }, 5000);
+    }
+}
