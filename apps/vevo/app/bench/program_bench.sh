@@ -103,10 +103,11 @@ printf '[Online]\nonlineServiceUrl=%s\n' "$url" >"$appdata/settings.ini"
 scenario=idle
 if [ -n "$effects" ]; then
   scenario="three overall effect layers (brightness, blur 16, snow)"
-  "$seeder" "$appdata/settings.ini" lastEffect "${PROGRAM_BENCH_EFFECT:-'{"major": 2, "minor": 1, "type": "selvo VEVO Effect",
+  layers='{"major": 2, "minor": 1, "type": "selvo VEVO Effect",
     "overall": {"shaderEffect": [{"id": "Brightness", "enabled": true, "value": {"brightness": 0.2}},
                                  {"id": "Blur", "enabled": true, "value": {"radius": 16}},
-                                 {"id": "Snow", "enabled": true, "value": {}}]}}'}"
+                                 {"id": "Snow", "enabled": true, "value": {}}]}}'
+  "$seeder" "$appdata/settings.ini" lastEffect "${PROGRAM_BENCH_EFFECT:-$layers}"
 fi
 
 # One timing line per frame swapped, per window ("[window 0x…]"): the main window is the busiest.
