@@ -229,6 +229,9 @@ if [ "$frames" -gt 0 ]; then
   printf '  CPU per frame    %6s s\n' "$(echo "scale=4; $((process_after - process_before)) / $ticks / $frames" | bc -l)"
 fi
 printf '  helper processes %6s s/s   (the tracker: goal near 0 without a camera)\n' "$(rate $((helpers_after - helpers_before)))"
+for child in $(pgrep -P "$program_pid" 2>/dev/null || true); do
+  printf '    %s %s\n' "$(cat /proc/"$child"/comm 2>/dev/null || true)" "$(pgrep -P "$child" 2>/dev/null | wc -l) children"
+done
 echo "  busiest other threads (CPU s/s):"
 join <(sort "$root/threads.before") <(sort "$root/threads.after") |
   awk -v p="$program_pid" -v t="$ticks" -v s="$span" '$1 != p { printf "    %-20s %.3f\n", $3, ($4 - $2) / t / s }' |
