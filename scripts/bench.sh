@@ -16,7 +16,10 @@ scripts/with-display.sh bash -c '
     "$b" --benchmark_filter="$1"
   done' bench "$filter"
 if grep -Eq -- "$filter" <<<program; then
-  echo "== apps/vevo/app/bench/program_bench.sh"
-  # shellcheck disable=SC2086 # the options are words
-  apps/vevo/app/bench/program_bench.sh ${PROGRAM_BENCH_ARGS:-}
+  # The idle window, three effect layers and the open parameter window, one run each.
+  for scenario in "" --effects --parameter-window; do
+    echo "== apps/vevo/app/bench/program_bench.sh $scenario"
+    # shellcheck disable=SC2086 # the options are words
+    apps/vevo/app/bench/program_bench.sh $scenario ${PROGRAM_BENCH_ARGS:-}
+  done
 fi

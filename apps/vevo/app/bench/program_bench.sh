@@ -6,12 +6,20 @@
 # thread, the busiest other threads, and the frames the main window drew per second (the scene
 # graph's own timing lines, one per frame swapped). Run by scripts/bench.sh, never by CTest.
 #
-#   program_bench.sh [--seconds N] [--full] [--warm-up N] [--perf FILE] [--keep]
+#   program_bench.sh [--seconds N] [--full] [--warm-up N] [--effects] [--parameter-window]
+#                    [--perf FILE] [--keep]
 #
+# The scenario: the idle window by default; --effects restores the scene with three layers over
+# the whole picture (brightness, blur of radius 16, snow), as the effect window leaves them;
+# --parameter-window opens the parameter window from the main window's menu (a click) before the
+# measurement. Both may be given.
 # --seconds N  the measured span (default 20); --full measures 60 s.
 # --warm-up N  seconds between the main window coming up and the measurement (default 5).
 # --perf FILE  also records the call graphs of every thread into FILE (perf record -g) over the span.
 # --keep       leaves the private home (its log, the program's error output) for reading.
+# Besides the program itself it reports its helper processes (the tracker's web engine), which
+# should sleep while no camera is chosen, and the CPU seconds per frame drawn.
+# PROGRAM_BENCH_EFFECT replaces the effect object that --effects restores (the settings' JSON).
 # PROGRAM_BENCH_PICTURE names a file for a picture of the display taken before the measurement.
 # BUILD names the build folder (default build/default).
 set -euo pipefail
@@ -19,6 +27,9 @@ cd "$(dirname "$0")/../../../.."
 build=${BUILD:-build/default}
 program=$build/selvo-vevo/bin/selvo-vevo
 standin=$build/tools/onlinestandin/vevo_online_standin
+seeder=$build/apps/vevo/app/vevo_bench_settings
+effects=
+parameter_window=
 seconds=20
 warmup=5
 perfout=
@@ -30,14 +41,16 @@ while [ $# -gt 0 ]; do
   --warm-up) warmup=$2; shift 2 ;;
   --perf) perfout=$(realpath -m "$2"); shift 2 ;;
   --keep) keep=1; shift ;;
+  --effects) effects=1; shift ;;
+  --parameter-window) parameter_window=1; shift ;;
   *) echo "program_bench.sh: unknown argument $1" >&2; exit 1 ;;
   esac
 done
 for tool in Xvfb openbox xdotool dbus-daemon gnome-keyring-daemon; do
   command -v "$tool" >/dev/null || { echo "program_bench.sh: $tool is missing" >&2; exit 1; }
 done
-[ -x "$program" ] && [ -x "$standin" ] ||
-  { echo "program_bench.sh: build selvo_vevo and vevo_online_standin in $build first" >&2; exit 1; }
+[ -x "$program" ] && [ -x "$standin" ] && [ -x "$seeder" ] ||
+  { echo "program_bench.sh: build selvo_vevo, vevo_online_standin and vevo_bench_settings in $build first" >&2; exit 1; }
 
 root=$(mktemp -d)
 pids=()
@@ -87,6 +100,15 @@ url=${line##* }
 appdata="$root/data/Tavrin/selvo VEVO"
 mkdir -p "$appdata"
 printf '[Online]\nonlineServiceUrl=%s\n' "$url" >"$appdata/settings.ini"
+scenario=idle
+if [ -n "$effects" ]; then
+  scenario="three overall effect layers (brightness, blur 16, snow)"
+  layers='{"major": 2, "minor": 1, "type": "selvo VEVO Effect",
+    "overall": {"shaderEffect": [{"id": "Brightness", "enabled": true, "value": {"brightness": 0.2}},
+                                 {"id": "Blur", "enabled": true, "value": {"radius": 16}},
+                                 {"id": "Snow", "enabled": true, "value": {}}]}}'
+  "$seeder" "$appdata/settings.ini" lastEffect "${PROGRAM_BENCH_EFFECT:-$layers}"
+fi
 
 # One timing line per frame swapped, per window ("[window 0x…]"): the main window is the busiest.
 # PROGRAM_BENCH_RULES adds logging rules (e.g. "qt.scenegraph.renderloop.debug=true": why each
@@ -124,6 +146,33 @@ done
 [ -n "$main" ] || { echo "program_bench.sh: no main window came up" >&2; exit 1; }
 geometry=$(xdotool getwindowgeometry "$main" | sed -n 's/.*Geometry: //p')
 title=$(xdotool getwindowname "$main")
+if [ -n "$parameter_window" ]; then
+  scenario="$scenario, parameter window open"
+  # The first start's other windows (the update news) are closed with their close button, top
+  # right, as a person would; the first click takes the tips away; the menu's gear button then
+  # opens the window.
+  opened=
+  for _ in $(seq 10); do
+    for window in $(xdotool search --onlyvisible --pid "$program_pid" 2>/dev/null || true); do
+      [ "$window" = "$main" ] && continue
+      width=$(xdotool getwindowgeometry "$window" 2>/dev/null | sed -n 's/.*Geometry: \([0-9]*\)x.*/\1/p')
+      [ -n "$width" ] && { xdotool mousemove --window "$window" $((width - 22)) 22 click 1 2>/dev/null || true; }
+    done
+    sleep 1
+    windows_before=$(xdotool search --onlyvisible --pid "$program_pid" 2>/dev/null | sort)
+    xdotool windowactivate --sync "$main" 2>/dev/null || true
+    xdotool mousemove --window "$main" 26 436 click 1 2>/dev/null || true
+    sleep 2
+    opened=$(comm -13 <(echo "$windows_before") <(xdotool search --onlyvisible --pid "$program_pid" 2>/dev/null | sort) |
+      while read -r window; do xdotool getwindowname "$window" 2>/dev/null; done | grep -i param || true)
+    [ -n "$opened" ] && break
+  done
+  if [ -z "$opened" ]; then
+    [ -z "${PROGRAM_BENCH_PICTURE:-}" ] || import -window root "$PROGRAM_BENCH_PICTURE" || true
+    echo "program_bench.sh: the parameter window did not open" >&2
+    exit 1
+  fi
+fi
 sleep "$warmup"
 [ -z "${PROGRAM_BENCH_PICTURE:-}" ] || import -window root "$PROGRAM_BENCH_PICTURE" || true
 
@@ -138,11 +187,20 @@ threads() {
   done
   true
 }
+# The CPU ticks of the program's helper processes (every descendant), summed.
+helpers_cpu() {
+  local total=0 child
+  for child in $(pgrep -P "$program_pid" 2>/dev/null || true) $(for c in $(pgrep -P "$program_pid" 2>/dev/null || true); do pgrep -P "$c" 2>/dev/null || true; done); do
+    total=$((total + $(cpu_of /proc/"$child"/stat || echo 0)))
+  done
+  echo "$total"
+}
 frames_so_far() { { grep -o 'window 0x[0-9a-f]*\].*frame rendered' "$root/program.err" || true; } | awk '{ print $2 }' | sort | uniq -c; }
 
 threads >"$root/threads.before"
 frames_so_far >"$root/frames.before"
 process_before=$(cpu_of /proc/"$program_pid"/stat)
+helpers_before=$(helpers_cpu)
 start=$(date +%s.%N)
 if [ -n "$perfout" ]; then
   perf record -g -p "$program_pid" -o "$perfout" -- sleep "$seconds" >/dev/null 2>&1 || echo "perf record failed" >&2
@@ -151,6 +209,7 @@ else
 fi
 end=$(date +%s.%N)
 process_after=$(cpu_of /proc/"$program_pid"/stat)
+helpers_after=$(helpers_cpu)
 threads >"$root/threads.after"
 frames_so_far >"$root/frames.after"
 
@@ -161,11 +220,18 @@ frames=$(join -1 2 -2 2 -a 2 -e 0 -o 0,1.1,2.1 <(sort -k2 "$root/frames.before")
 main_thread=$(awk -v p="$program_pid" '$1 == p { print $2 }' "$root/threads.before")
 main_thread_after=$(awk -v p="$program_pid" '$1 == p { print $2 }' "$root/threads.after")
 if grep -q 'renderloop\].*\[render thread' "$root/program.err"; then loop=threaded; else loop=basic; fi
-echo "program benchmark: idle main window \"$title\" $geometry, ${seconds} s"
+echo "program benchmark: $scenario, main window \"$title\" $geometry, ${seconds} s"
 echo "  render loop: $loop"
 printf '  process CPU      %6s s/s   (goal at most 1)\n' "$(rate $((process_after - process_before)))"
 printf '  main thread CPU  %6s s/s   (goal under 0.2)\n' "$(rate $((main_thread_after - main_thread)))"
 printf '  frames drawn     %6s /s    (goal the animation rate, 30)\n' "$(echo "scale=1; $frames / $span" | bc -l)"
+if [ "$frames" -gt 0 ]; then
+  printf '  CPU per frame    %6s s\n' "$(echo "scale=4; $((process_after - process_before)) / $ticks / $frames" | bc -l)"
+fi
+printf '  helper processes %6s s/s   (the tracker: goal near 0 without a camera)\n' "$(rate $((helpers_after - helpers_before)))"
+for child in $(pgrep -P "$program_pid" 2>/dev/null || true); do
+  printf '    %s %s\n' "$(cat /proc/"$child"/comm 2>/dev/null || true)" "$(pgrep -P "$child" 2>/dev/null | wc -l) children"
+done
 echo "  busiest other threads (CPU s/s):"
 join <(sort "$root/threads.before") <(sort "$root/threads.after") |
   awk -v p="$program_pid" -v t="$ticks" -v s="$span" '$1 != p { printf "    %-20s %.3f\n", $3, ($4 - $2) / t / s }' |

@@ -26,6 +26,9 @@ Item {
         shaderId: "Source"
     }
     property var layerList: [sourceLayer]
+    // Whether any entry draws something of its own (a colour correction, a shader layer or a
+    // preview); while none does, the chain shows its sources as they are.
+    readonly property bool drawing: layerList.some(function(entry) { return entry.layerEnabled })
     readonly property var colorCorrection: cpp ? cpp.colorCorrection : null
     readonly property var shaderEffect: cpp ? cpp.shaderEffect : null
     // The colour correction's entries, by their parameter layers' names.

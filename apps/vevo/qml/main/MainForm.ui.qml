@@ -160,24 +160,36 @@ Item {
                 sourceList: [backgroundScene]
                 cpp: form.effectContext ? form.effectContext.backgroundEffect : null
             }
-            ModelScene {
-                id: modelScene
-                objectName: "modelScene"
+            // The models' picture: the scene draws itself while no layer of the model chain
+            // draws, and only then is copied into a texture of its own for the chain to work on,
+            // so that a frame without model effects draws the whole view only once.
+            Item {
+                id: modelPicture
+                objectName: "modelPicture"
                 anchors.fill: parent
-                mainContext: form.mainContext
-            }
-            ShaderEffectSource {
-                id: modelSource
-                anchors.fill: parent
-                sourceItem: modelScene
-                hideSource: true
+
+                ModelScene {
+                    id: modelScene
+                    objectName: "modelScene"
+                    anchors.fill: parent
+                    mainContext: form.mainContext
+                }
+                ShaderEffectSource {
+                    id: modelSource
+                    objectName: "modelSource"
+                    anchors.fill: parent
+                    sourceItem: modelEffectLayer.drawing ? modelScene : null
+                    live: modelEffectLayer.drawing
+                    visible: modelEffectLayer.drawing
+                    hideSource: true
+                }
             }
             LayerManager {
                 id: modelEffectLayer
                 objectName: "modelEffectLayer"
                 anchors.fill: parent
                 targetType: "model"
-                sourceList: [modelSource]
+                sourceList: [modelPicture]
                 copyMap: ({ "background": backgroundEffectLayer })
                 cpp: form.effectContext ? form.effectContext.modelEffect : null
             }

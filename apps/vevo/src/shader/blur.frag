@@ -21,9 +21,14 @@ void main()
     float twoDeviationSquared = 2.0 * max(deviation, 1e-4) * max(deviation, 1e-4);
     vec4 sum = vec4(0.0);
     float weights = 0.0;
-    for (int i = -maximumRadius; i <= maximumRadius; ++i) {
-        if (abs(i) > radius)
-            continue;
+    // The taps from -radius to radius, in that order; the loop's bound stays a constant, and it
+    // ends after the last tap instead of running through all 129 (a software rasteriser does the
+    // work of every pass of a loop, taps skipped with continue included).
+    int last = min(radius, maximumRadius);
+    for (int k = 0; k <= 2 * maximumRadius; ++k) {
+        int i = k - last;
+        if (i > last)
+            break;
         float weight = exp(-float(i * i) / twoDeviationSquared);
         sum += texture(source, qt_TexCoord0 + step * float(i)) * weight;
         weights += weight;

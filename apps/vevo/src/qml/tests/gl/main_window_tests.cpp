@@ -528,18 +528,46 @@ TEST_F(MainWindowShortcutTest, BrightnessAddedInTheEffectWindowBrightensTheModel
         [&]
         {
             before = freshPicture(window);
-            int dark = 0;
+            // Until then the view is black: both must show.
+            int dark = 0, white = 0;
             for (int y = 0; y < before.height(); y += 8)
+            {
                 for (int x = 60; x < before.width(); x += 8)
-                    dark += before.pixelColor(x, y).lightness() < 160;
-            return dark > 100;
+                {
+                    const int lightness = before.pixelColor(x, y).lightness();
+                    dark += lightness < 160;
+                    white += lightness > 250;
+                }
+            }
+            return dark > 100 && white > 1000;
         },
         20000));
 
-    // The picker's single click previews without touching the list, and closing the picker takes
-    // the preview away again; "Add" adds.
+    // Without a layer that draws, the character is drawn straight into the window: the model
+    // chain makes no copy of it, nor does any chain draw into a layer of its own.
     auto* manager = window->findChild<QQuickItem*>(QStringLiteral("modelEffectLayer"));
     ASSERT_NE(manager, nullptr);
+    auto* copy = window->findChild<QQuickItem*>(QStringLiteral("modelSource"));
+    ASSERT_NE(copy, nullptr);
+    const auto copying = [copy] {
+        return copy->property("live").toBool() &&
+               copy->property("sourceItem").value<QQuickItem*>() != nullptr;
+    };
+    EXPECT_FALSE(copying());
+    for (const char* name : {"backgroundEffectLayer", "modelEffectLayer", "scene"})
+    {
+        auto* chain = window->findChild<QQuickItem*>(QLatin1String(name));
+        ASSERT_NE(chain, nullptr) << name;
+        EXPECT_FALSE(chain->property("drawing").toBool()) << name;
+        for (const QVariant& entry : chain->property("layerList").toList())
+        {
+            auto* layer = entry.value<QObject*>()->property("layer").value<QObject*>();
+            EXPECT_FALSE(layer->property("enabled").toBool()) << name;
+        }
+    }
+
+    // The picker's single click previews without touching the list, and closing the picker takes
+    // the preview away again; "Add" adds.
     QMetaObject::invokeMethod(controller, "preview", Q_ARG(QVariant, QStringLiteral("Negation")));
     EXPECT_TRUE(list->shaderList().isEmpty());
     EXPECT_EQ(manager->property("layerList").toList().size(), 6);
@@ -556,6 +584,10 @@ TEST_F(MainWindowShortcutTest, BrightnessAddedInTheEffectWindowBrightensTheModel
     ASSERT_GE(controls.count(), 1);
     controls.at(0)->setProperty("value", 0.5);
     EXPECT_DOUBLE_EQ(list->shaderList().first()->getParameter(QStringLiteral("brightness")).toDouble(), 0.5);
+    // The layer works on a copy of the character, the scene itself hidden under it.
+    EXPECT_TRUE(copying());
+    EXPECT_EQ(copy->property("sourceItem").value<QQuickItem*>(),
+              window->findChild<QQuickItem*>(QStringLiteral("modelScene")));
 
     // Where the character is opaque each channel moves half way to white; elsewhere nothing moves.
     // The character breathes between the two pictures, so a few pixels follow neither rule.
@@ -583,6 +615,11 @@ TEST_F(MainWindowShortcutTest, BrightnessAddedInTheEffectWindowBrightensTheModel
     // The character's anti-aliased edge is the only place where neither holds.
     EXPECT_GT(unchanged + brightened, compared * 95 / 100)
         << unchanged << " " << brightened << " " << compared;
+
+    // With the layer removed the character is drawn straight again.
+    QMetaObject::invokeMethod(controller, "removeCard", Q_ARG(QVariant, 0));
+    EXPECT_TRUE(list->shaderList().isEmpty());
+    EXPECT_FALSE(copying());
 }
 
 TEST_F(MainWindowShortcutTest, TheOptionWindowsShortcutRowsWriteTheSettings)

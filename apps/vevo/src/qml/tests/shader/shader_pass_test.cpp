@@ -361,6 +361,17 @@ std::vector<Case> cases()
          "property int radius: 16",
          [](const Textures& t, float u, float v)
          { return gaussian(t.source, u, v, 0, 1.0f / side, 16, 8); }});
+    // The loop's ends: radius 0 copies the picture, a radius past the slider's 64 is taken as 64.
+    add({"BlurRadiusZero", "blur",
+         "property size resolution: Qt.size(64, 64); property int horizontal: 1; property real deviation: 1; "
+         "property int radius: 0",
+         [](const Textures& t, float u, float v) { return t.source.at(u, v); }});
+    add({"BlurBeyondTheSlider", "blur",
+         "property size resolution: Qt.size(64, 64); property int horizontal: 1; property real deviation: "
+         "20; "
+         "property int radius: 100",
+         [](const Textures& t, float u, float v)
+         { return gaussian(t.source, u, v, 1.0f / side, 0, 64, 20); }});
     add({"Mask", "mask", "property int reverse: 0", [](const Textures& t, float u, float v) {
              return scaled(t.source.at(u, v), t.reference.at(u, v)[3]);
          }});
