@@ -352,9 +352,11 @@ TEST(LipSyncManagerTest, ASineFromTheMicrophoneGivesItsLoudnessOnTheSixtyDecibel
     EXPECT_LE(largestChunk, 4 * 1920);
     EXPECT_EQ(volumeSeenByLaterReceivers, manager.volumePreview());
     EXPECT_TRUE(SoundEnvironment::microphone->waitForPlayback());
+    QSignalSpy previews(&manager, &LipSyncManager::previewValuesChanged);
     manager.setLipSyncEnabled(false);
     EXPECT_FALSE(manager.lipSyncEnabled());
     EXPECT_EQ(manager.previewValues(), QList<float>(7, 0.0f));
+    EXPECT_GE(previews.count(), 1); // the bars bound to the values fall back to rest
 }
 
 TEST(LipSyncManagerTest, ASpokenSentenceOpensTheMouthAndTheSilenceAfterItClosesIt)
