@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The stand-in microphone for a machine without a sound server: a private PulseAudio daemon in
-# <folder> with a null sink for playback and the default source "virtual_microphone", which records
-# a sentence that espeak-ng speaks (made 48 kHz mono by sox) over and over, two seconds apart.
+# <folder> with a null sink for playback and the default source "virtual_microphone" (listed as
+# "Stand-in microphone (speaks a test sentence)"), which records a sentence that espeak-ng speaks (made 48 kHz mono by sox) over and over, two seconds apart.
 # Clients reach it at unix:<folder>/native (PULSE_SERVER). Runs until it is stopped; then the daemon
 # goes with it. Packages: pulseaudio, pulseaudio-utils, espeak-ng, sox.
 #   tools/microphone/virtual-microphone.sh <folder> [sentence]
@@ -18,7 +18,7 @@ load-module module-native-protocol-unix auth-anonymous=1 socket=$socket
 load-module module-null-sink sink_name=vevo_null
 set-default-sink vevo_null
 load-module module-null-sink sink_name=virtual_microphone_feed
-load-module module-remap-source master=virtual_microphone_feed.monitor source_name=virtual_microphone
+load-module module-remap-source master=virtual_microphone_feed.monitor source_name=virtual_microphone source_properties="device.description='Stand-in microphone (speaks a test sentence)'"
 set-default-source virtual_microphone
 PA
 espeak-ng -v en -w "$folder/spoken.wav" "$sentence"

@@ -3,10 +3,13 @@
 // (an IPv4 address, or "::ffff:127.0.0.1" for a dual-stack socket that sends as an IPv4-mapped
 // IPv6 address) and source port. The frames follow a pose script: each --pose NAME[:FRAMES] in
 // turn (FRAMES defaults to --frames). With --corrupt KIND every good frame is followed by a
-// spoilt one; with --cycle the skeleton names the head as the parent of the hips.
+// spoilt one; with --cycle the skeleton names the head as the parent of the hips (a fault). It
+// ends after the script or when its standard input ends; with --loop it plays the script over and
+// over until it is killed.
 //
 //   vevo_mocap_sender_standin --port PORT [--from ADDRESS] [--source-port PORT] [--rate HZ]
 //                             [--frames N] [--pose NAME[:FRAMES]]... [--corrupt KIND] [--cycle]
+//                             [--loop]
 //
 // Records: "source ADDRESS PORT" once bound, "sent skeleton", "sent frame N" for each good
 // frame, "sent corrupt KIND", "done N" after the last frame, "error TEXT". It ends after "done",
@@ -52,8 +55,9 @@ int main(int argc, char** argv)
     const QCommandLineOption poseOption("pose", "A pose of the script: NAME[:FRAMES] (repeatable).", "pose");
     const QCommandLineOption corruptOption("corrupt", "Send a spoilt frame after each good one.", "kind");
     const QCommandLineOption cycleOption("cycle", "A skeleton whose parent links close a cycle.");
+    const QCommandLineOption loopOption("loop", "Play the script over and over until killed.");
     parser.addOptions({portOption, fromOption, sourcePortOption, rateOption, framesOption, poseOption,
-                       corruptOption, cycleOption});
+                       corruptOption, cycleOption, loopOption});
     parser.process(app);
 
     bool ok = false;
@@ -112,6 +116,8 @@ int main(int argc, char** argv)
     PhoneLink::record(QStringLiteral("source %1 %2").arg(from.toString()).arg(socket.localPort()));
     // The end of standard input ends the stand-in; it takes no commands.
     PhoneLink::CommandReader commands([](const QStringList&) {});
+    const bool loop = parser.isSet(loopOption);
+    commands.setQuitAtEnd(!loop);
 
     const auto send = [&](const QByteArray& datagram)
     { socket.writeDatagram(datagram, target, static_cast<quint16>(port)); };
@@ -129,6 +135,11 @@ int main(int argc, char** argv)
                          while (step < script.size() && frameInStep >= script[step].frames)
                          {
                              ++step;
+                             frameInStep = 0;
+                         }
+                         if (step >= script.size() && loop && !script.isEmpty())
+                         {
+                             step = 0;
                              frameInStep = 0;
                          }
                          if (step >= script.size())

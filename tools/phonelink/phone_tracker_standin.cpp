@@ -4,8 +4,9 @@
 // daemon stand-in bridges to). It records every message it receives.
 //
 //   vevo_phone_tracker_standin [--version MAJOR.MINOR] [--name USER] [--face ID]
-//                              [--udp PORT] [--interval MS] [--only ADDRESS]... [--tunnel]
+//                              [--udp PORT] [--interval MS] [--only ADDRESS]... [--tunnel] [--loop]
 //
+// It ends when its standard input ends, or with --loop only when it is killed.
 // Records: "udp PORT" (its own UDP port), "tunnel PORT" (the TCP port it listens on),
 // "request ADDRESS" for each request (with the address asked for), "received ADDRESS" for each
 // other message, "model NAME BASE SIZE SHA256" for each model it took after a port notice (it connects
@@ -148,8 +149,9 @@ int main(int argc, char** argv)
                                             "20");
     const QCommandLineOption onlyOption("only", "Send only this address (repeatable).", "address");
     const QCommandLineOption tunnelOption("tunnel", "Answer requests on a TCP port.");
-    parser.addOptions(
-        {versionOption, nameOption, faceOption, udpOption, intervalOption, onlyOption, tunnelOption});
+    const QCommandLineOption loopOption("loop", "Run until killed, also after standard input ends.");
+    parser.addOptions({versionOption, nameOption, faceOption, udpOption, intervalOption, onlyOption,
+                       tunnelOption, loopOption});
     parser.process(app);
 
     PhoneLink::TrackerFixture fixture;
@@ -191,6 +193,7 @@ int main(int argc, char** argv)
                 PhoneLink::record(QStringLiteral("error unknown command ") + words.join(u' '));
             }
         });
+    commands.setQuitAtEnd(!parser.isSet(loopOption));
 
     QUdpSocket udp;
     QTimer sendTimer;

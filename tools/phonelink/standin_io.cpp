@@ -29,7 +29,8 @@ void CommandReader::readLine()
     if (n <= 0)
     {
         m_notifier->setEnabled(false);
-        QCoreApplication::quit();
+        if (m_quitAtEnd)
+            QCoreApplication::quit();
         return;
     }
     m_buffer.append(chunk, n);

@@ -36,9 +36,11 @@ constexpr double VoiceBandHz = 250.0;
 
 // What a voice shows. The source of a vowel, once the formants are filtered out of it, is a
 // pulse train, which repeats; noise, clicks and the decay of a struck object do not. Values
-// between the two limits of each pair count in part.
-constexpr float AperiodicBelow = 0.45f;
-constexpr float PeriodicAbove = 0.65f;
+// between the two limits of each pair count in part. A speaking voice glides in pitch and its
+// periods repeat less closely over the window than a held note's do (a spoken vowel reaches 0.4 to
+// 0.6 where a sung one reaches 0.9); noise stays below 0.35.
+constexpr float AperiodicBelow = 0.35f;
+constexpr float PeriodicAbove = 0.55f;
 constexpr float HumShareBelow = 0.1f;
 constexpr float VoiceShareAbove = 0.25f;
 

@@ -81,7 +81,18 @@ TEST(Program, TheFirstStartShowsTheLivingCharacterASecondStartEndsWith4AndClosin
     EXPECT_TRUE(QDir(home.cache() + "/QMLcache-old").exists());
     EXPECT_TRUE(QDir(home.cache() + "/qmlcache-2.5.1").exists());
 
-    EXPECT_EQ(home.run({}, nullptr, 15000), 4);
+    {
+        // The second start says why it ends, on its error output and in the log.
+        auto second = home.start();
+        ASSERT_TRUE(second->waitForFinished(15000));
+        EXPECT_EQ(second->exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(second->exitCode(), 4);
+        const QString error = QString::fromUtf8(second->readAllStandardError());
+        EXPECT_TRUE(error.contains(QRegularExpression("\\[warning\\].* already running!")))
+            << error.toStdString();
+        EXPECT_TRUE(home.log().contains(QRegularExpression("\\[warning\\].* already running!")))
+            << home.log().toStdString();
+    }
     EXPECT_TRUE(QFile::exists(home.lockFile()));
 
     // The idle motion moves the character between two frames.

@@ -167,7 +167,10 @@ Item {
             root.openMocopiWindowRequested()
             root.closeMenuRequested()
         }
-        lipSyncSettingsEntry.onClicked: root.openLipSyncSettingsRequested()
+        lipSyncSettingsEntry.onClicked: {
+            root.openLipSyncSettingsRequested()
+            root.closeMenuRequested()
+        }
 
         ListEntryHover {
             target: form.faceEntry

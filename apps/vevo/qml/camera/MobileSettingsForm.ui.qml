@@ -48,6 +48,31 @@ Item {
         }
     ]
 
+    // A ring, with the accent dot inside for the chosen page.
+    component TabRadio: RadioButton {
+        id: radio
+        indicator: Rectangle {
+            objectName: radio.objectName + "Ring"
+            x: radio.leftPadding
+            y: radio.topPadding + (radio.availableHeight - height) / 2
+            implicitWidth: 18
+            implicitHeight: 18
+            radius: 9
+            color: "transparent"
+            border.width: 2
+            border.color: radio.checked ? SLStyle.accentColor : SLStyle.noteTextColor
+            Rectangle {
+                objectName: radio.objectName + "Dot"
+                anchors.centerIn: parent
+                width: 8
+                height: 8
+                radius: 4
+                color: SLStyle.accentColor
+                visible: radio.checked
+            }
+        }
+    }
+
     ColumnLayout {
         anchors.fill: parent
         anchors.margins: 24
@@ -56,14 +81,14 @@ Item {
         RowLayout {
             spacing: 8
 
-            SLRadioButton {
+            TabRadio {
                 id: wifiTab
                 objectName: "wifiTab"
                 text: qsTr("Wi-Fi")
                 palette.windowText: SLStyle.textColor
                 checked: root.state === "wifi"
             }
-            SLRadioButton {
+            TabRadio {
                 id: usbTab
                 objectName: "usbTab"
                 text: qsTr("USB (β版)")
@@ -133,6 +158,8 @@ Item {
                     Layout.preferredWidth: 194
                     Layout.preferredHeight: 36
                     model: root.mobile ? root.mobile.ipAddressList : []
+                    // With nothing but the loopback there is no address a phone could reach.
+                    displayText: count > 0 ? currentText : qsTr("ネットワークアドレスがありません（ループバックのみ）")
                 }
                 SLText {
                     Layout.fillWidth: true

@@ -301,7 +301,8 @@ MainForm {
         if (!trackingPopup.menu) {
             trackingPopup.menu = createObject("qrc:/qml/camera/CameraSettings.qml", trackingPopup.contentItem,
                                               { mainWindow: main.mainWindow, mainContext: main.mainContext,
-                                                mobileConnectionAvailable: windowTable["mobile"].available })
+                                                mobileConnectionAvailable: windowTable["mobile"].available,
+                                                lipSyncSettingsAvailable: windowTable["parameter"].available })
             if (!trackingPopup.menu)
                 return
             trackingPopup.menu.closeMenuRequested.connect(trackingPopup.close)

@@ -65,7 +65,7 @@ Item {
         editor: root.expressionContext ? root.expressionContext.editor : null
     }
 
-    Menu {
+    SLMenu {
         id: menu
         objectName: "motionMenu"
         MenuItem {

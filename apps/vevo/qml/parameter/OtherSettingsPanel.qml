@@ -306,13 +306,36 @@ ScrollView {
                             text: modelData.label
                             Layout.preferredWidth: 120
                         }
+                        // Drawn as the other meters: a dark track, filled in the accent colour
+                        // from the rest value (0, the middle of the width's range) to the value.
                         ProgressBar {
+                            id: bar
                             objectName: "previewBar" + index
                             from: modelData.from
                             to: 1
                             value: panel.lipSync && panel.lipSync.previewValues.length > index
                                    ? panel.lipSync.previewValues[index] : 0
+                            readonly property real restPosition: (0 - from) / (to - from)
                             Layout.fillWidth: true
+                            background: Rectangle {
+                                objectName: "previewTrack" + index
+                                implicitWidth: 200
+                                implicitHeight: 4
+                                radius: 2
+                                color: SLStyle.controlColor
+                            }
+                            contentItem: Item {
+                                implicitWidth: 200
+                                implicitHeight: 4
+                                Rectangle {
+                                    objectName: "previewFill" + index
+                                    x: parent.width * Math.min(bar.restPosition, bar.visualPosition)
+                                    width: parent.width * Math.abs(bar.visualPosition - bar.restPosition)
+                                    height: parent.height
+                                    radius: 2
+                                    color: SLStyle.accentColor
+                                }
+                            }
                         }
                     }
                 }

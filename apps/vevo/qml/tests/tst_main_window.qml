@@ -308,6 +308,19 @@ Item {
             compare(window.title, "1 Orvel*")
         }
 
+        // The tracking menu offers the lip-sync page of the parameter window, which this window
+        // can open (the tracking menu's own test clicks it).
+        function test_theTrackingMenuOffersTheLipSyncSettings() {
+            const contents = window.contents
+            mouseClick(contents.trackingButton)
+            const popup = findChild(contents, "trackingPopup")
+            tryVerify(() => popup.opened)
+            const entry = popup.menu.form.lipSyncSettingsEntry
+            verify(entry.enabled)
+            verify(popup.menu.lipSyncSettingsAvailable)
+            popup.close()
+        }
+
         function test_theOpenerMakesEachWindowOnceOverTheMainWindow() {
             const contents = window.contents
             const notice = contents.openWindow("copyrightHelp", { mainView: contents })

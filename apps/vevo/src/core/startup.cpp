@@ -158,6 +158,28 @@ void splashDone(QtEx::Splash& splash)
 
 int runApplication(CustomApplication& application, const SignInService& signIn);
 
+// The log's line format, for the run and for a second start.
+void setMessagePattern()
+{
+    qSetMessagePattern(
+        QStringLiteral("[%{time MM-dd h:mm:ss}] [%{type}]%{if-category} [%{category}]%{endif} %{message}"));
+}
+
+// A second start ends at once: it says why on the error output and in the log of the instance
+// that runs, where a user who wonders why no window came looks. The line is appended to that
+// log as the running instance writes its own; a log that cannot be opened leaves the error
+// output.
+void reportAnotherInstance()
+{
+    setMessagePattern();
+    const QString message = QStringLiteral("already running!");
+    qWarning().noquote() << message;
+    QFile log(QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
+                  .filePath(QStringLiteral("log/log.txt")));
+    if (log.exists() && log.open(QIODevice::WriteOnly | QIODevice::Append))
+        log.write(qFormatLogMessage(QtWarningMsg, QMessageLogContext(), message).toUtf8() + '\n');
+}
+
 int runGuarded(int argc, char** argv, bool& anotherInstance, const SignInService& signIn)
 {
     ExposeEventInterceptor interceptor;
@@ -170,7 +192,7 @@ int runGuarded(int argc, char** argv, bool& anotherInstance, const SignInService
     auto checker = std::make_unique<MultiProcessChecker>();
     if (!DevTools::enabled() && checker->isMultiProcess())
     {
-        qDebug() << "already running!";
+        reportAnotherInstance();
         anotherInstance = true;
         return 4;
     }
@@ -210,8 +232,7 @@ int runApplication(CustomApplication& application, const SignInService& signIn)
 
     try
     {
-        qSetMessagePattern(QStringLiteral(
-            "[%{time MM-dd h:mm:ss}] [%{type}]%{if-category} [%{category}]%{endif} %{message}"));
+        setMessagePattern();
         logger = new Log::FileLogger;
         defaultMessageHandler = qInstallMessageHandler(messageHandler);
     }

@@ -17,6 +17,8 @@ constexpr int watchdogMSecs = 2000;
 constexpr int fileChunkMSecs = 10;
 // A file backlog longer than this many chunks goes out at once.
 constexpr qsizetype fileCatchUpChunks = 20;
+// The audio source's own buffer, in chunks, and the most a microphone read hands out.
+constexpr int32_t sourceBufferChunks = 4;
 
 qsizetype bytesOfInterval(const QAudioFormat& format)
 {
@@ -106,7 +108,8 @@ bool AudioInput::MicrophoneInput::open(const QAudioFormat& format)
     }
     source.reset();
     source = std::make_unique<QAudioSource>(device, format);
-    source->setBufferSize(static_cast<qsizetype>(4 * static_cast<int32_t>(bytesOfInterval(format))));
+    source->setBufferSize(
+        static_cast<qsizetype>(sourceBufferChunks * static_cast<int32_t>(bytesOfInterval(format))));
     source->start(&buffer);
     return true;
 }
@@ -221,9 +224,13 @@ QByteArray AudioInput::readMicrophone()
     QByteArray chunk;
     if (written > 0)
     {
-        const qint64 n = chunkBytes();
-        buffer.seek(std::max<qint64>(0, written - n));
-        chunk = buffer.read(std::min(written, n));
+        // Everything since the last read, so that the vowel analysis, which looks back over the
+        // last few voice periods, hears the voice without gaps (the source writes a buffer of
+        // several chunks at a time). A late read keeps only the newest source buffer's worth, so
+        // the analysis stays current, and that piece holds a whole analysis window by itself.
+        const qint64 limit = sourceBufferChunks * chunkBytes();
+        buffer.seek(std::max<qint64>(0, written - limit));
+        chunk = buffer.read(std::min(written, limit));
         if (!buffer.reset())
         {
             qWarning() << "Failed to reset audio buffer!";

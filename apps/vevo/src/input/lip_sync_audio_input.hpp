@@ -1,7 +1,7 @@
 #pragma once
 // The capture half of lip sync: the microphone through Qt Multimedia into a memory buffer, read
-// as the newest 10 ms on every readyRead, or a media file's sound queued and handed out in 10 ms
-// chunks. It emits nothing; the lip-sync manager forwards the chunks. GUI thread.
+// on every readyRead up to the newest 40 ms (the source's own buffer), or a media file's sound queued and
+// handed out in 10 ms chunks. It emits nothing; the lip-sync manager forwards the chunks. GUI thread.
 
 #include <QAudioDevice>
 #include <QAudioFormat>
@@ -82,8 +82,8 @@ struct AudioInput
     bool startFile(const QString& path);
     void stop();
 
-    // The newest chunk (at most one processing interval) of what the microphone wrote since the
-    // last read; empty when it wrote nothing.
+    // What the microphone wrote since the last read, at most the newest four processing intervals
+    // (the source's buffer); empty when it wrote nothing.
     QByteArray readMicrophone();
     // Queued only while the file is the source.
     void appendFileAudio(const QByteArray& samples);

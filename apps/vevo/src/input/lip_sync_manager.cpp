@@ -122,6 +122,8 @@ LipSyncManager::LipSyncManager(QObject* parent) : QObject(parent), d(std::make_u
                 {
                     d->processedWatchdog.stop();
                     d->resetPreviewValues();
+                    // The panel's bars read the values through the signal.
+                    Q_EMIT previewValuesChanged();
                 }
             });
     connect(d->lipSync, &LipSync::LipSync::visemeScaleChanged, this, &LipSyncManager::vowelScalesChanged);

@@ -239,6 +239,9 @@ void MobileManager::readUdp()
 
 void MobileManager::registerConnection(MobileConnection* connection)
 {
+    // A phone that goes takes its face with it: the models it drove come to rest.
+    connect(connection, &QObject::destroyed, this,
+            [id = connection->id()] { MobileReceiveSource::releasePhone(id); });
     connect(connection, &MobileConnection::nameChanged, this, &MobileManager::deviceChanged);
     connect(connection, &MobileConnection::blendShapesReceived, this,
             [this, connection](const std::array<float, Mobile::Index::blendShapes>& weights)

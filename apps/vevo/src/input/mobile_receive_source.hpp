@@ -10,6 +10,7 @@
 
 #include <QKeyCombination>
 #include <QString>
+#include <QTimer>
 
 namespace Tavrin::Selvo::Vevo
 {
@@ -48,6 +49,11 @@ public:
     // merge the values and emit parametersChanged with their whole adjusted set.
     static void setTrackingData(const QString& address, const QString& adjusterId,
                                 const Framework::SourceParameters& parameters);
+    // The phone at `address` went (it fell silent, was detached or its link stopped): the sources
+    // bound to it forget the phone's values and, for as long as the tracking pipeline remembers a
+    // silent input, keep emitting every id they had at its rest value (the face found no more),
+    // so the model comes to rest; they stay bound, and the phone resumes where it comes back.
+    static void releasePhone(const QString& address);
     static void pressKey(const QString& address, QKeyCombination key);
     static void releaseKey(const QString& address, QKeyCombination key);
     static void clickKey(const QString& address, QKeyCombination key);
@@ -65,6 +71,9 @@ private:
     Framework::SourceParameters m_raw;
     Framework::SourceParameters m_shifted;
     Framework::SourceParameters m_adjusted;
+    Framework::SourceParameters m_rest; // emitted on m_resting's ticks after the phone went
+    QTimer m_resting;
+    int m_restTicks = 0;
 };
 
 } // namespace Tavrin::Selvo::Vevo

@@ -41,6 +41,11 @@ Item {
         signalName: "closeMenuRequested"
     }
     SignalSpy {
+        id: lipSyncSettingsRequests
+        target: menu
+        signalName: "openLipSyncSettingsRequested"
+    }
+    SignalSpy {
         id: cameraWindowRequests
         target: menu
         signalName: "openCameraWindowRequested"
@@ -245,6 +250,18 @@ Item {
             verify(!form.mobileEntry.enabled)
             verify(!form.lipSyncSettingsEntry.enabled)
             verify(form.mocopiSettingsEntry.enabled)
+        }
+
+        // Where the main window can open the parameter window, a click on the lip-sync entry asks
+        // for its lip-sync page and closes the menu.
+        function test_theLipSyncSettingsEntryAsksForThePage() {
+            menu.lipSyncSettingsAvailable = true
+            verify(form.lipSyncSettingsEntry.enabled)
+            closeRequests.clear()
+            mouseClick(form.lipSyncSettingsEntry)
+            compare(lipSyncSettingsRequests.count, 1)
+            compare(closeRequests.count, 1)
+            menu.lipSyncSettingsAvailable = false
         }
     }
 

@@ -64,6 +64,28 @@ Item {
             compare(page.usbNameText.text, "接続を開始してください")
         }
 
+        // The chosen page's radio is the ring with the dot, the other an empty ring; the address
+        // box always says something, also when this machine has only its loopback.
+        function test_theChosenRadioHasTheDotAndTheAddressBoxIsNeverBlank() {
+            const dot = (name) => findChild(page, name + "Dot")
+            const ring = (name) => findChild(page, name + "Ring")
+            verify(ring("wifiTab") && ring("usbTab"))
+            compare(String(ring("usbTab").color), String(Qt.rgba(0, 0, 0, 0)))
+            mouseClick(page.wifiTab)
+            verify(dot("wifiTab").visible)
+            verify(!dot("usbTab").visible)
+            mouseClick(page.usbTab)
+            verify(dot("usbTab").visible)
+            verify(!dot("wifiTab").visible)
+            mouseClick(page.wifiTab)
+            const box = findChild(page, "addressBox")
+            verify(box.displayText.length > 0)
+            if (mobile.ipAddressList.length === 0)
+                compare(box.displayText, "ネットワークアドレスがありません（ループバックのみ）")
+            else
+                compare(box.displayText, box.currentText)
+        }
+
         function test_thePortField_data() {
             return [
                 { tag: "a port", text: "12400", port: 12400, shown: "12400" },

@@ -259,6 +259,12 @@ Item {
 
             // The menu entry shows the context's switch and flips it, also after the context moved.
             const item = found(window.menu.contentItem, "onlyShortcut")
+            // Every entry, the long ones in English too, fits the menu.
+            for (const name of ["expandAll", "closeAll", "backgroundHotkeys", "onlyShortcut"]) {
+                const entry = found(window.menu.contentItem, name)
+                verify(entry.implicitWidth <= window.menu.availableWidth, name)
+                verify(entry.width >= entry.implicitWidth, name)
+            }
             for (const wanted of [true, false, true]) {
                 mouseClick(found(window.contentItem, "menuButton"))
                 tryVerify(() => window.menu.opened, 5000)

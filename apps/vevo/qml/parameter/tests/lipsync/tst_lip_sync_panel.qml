@@ -4,6 +4,7 @@
 import QtQuick
 import QtTest
 import "../.."
+import "../../../controls"
 
 Item {
     id: root
@@ -24,6 +25,7 @@ Item {
         property real levelWidth: 0
         property real vowel: 0
         property real mouthOpen: 0
+        property real mouthOpenFill: 0
         property int frames: 0
 
         function reset() {
@@ -32,6 +34,7 @@ Item {
             levelWidth = 0
             vowel = 0
             mouthOpen = 0
+            mouthOpenFill = 0
         }
     }
     Connections {
@@ -44,6 +47,7 @@ Item {
                 peaks.vowel = Math.max(peaks.vowel, root.find("previewBar" + i).value)
             ++peaks.frames
             peaks.mouthOpen = Math.max(peaks.mouthOpen, root.find("previewBar5").value)
+            peaks.mouthOpenFill = Math.max(peaks.mouthOpenFill, root.find("previewFill5").width)
         }
     }
 
@@ -122,12 +126,32 @@ Item {
                     wait(100)
             }
             verify(moved(), "level %1 dB, vowel %2, mouth %3".arg(peaks.level).arg(peaks.vowel).arg(peaks.mouthOpen))
+            // The bar of the open mouth filled as far as the value went.
+            const track = root.find("previewTrack5")
+            fuzzyCompare(peaks.mouthOpenFill, peaks.mouthOpen * track.width, 1)
             // The width runs from -1 to 1; the bars stay within their ranges.
             compare(root.find("previewBar6").from, -1)
             for (let i = 0; i < 7; ++i) {
                 const bar = root.find("previewBar" + i)
                 verify(bar.value >= bar.from && bar.value <= bar.to, "bar " + i)
             }
+        }
+
+        // At rest every output bar is an empty dark track, as the other meters are; a value fills
+        // it in the accent colour from the rest value, the middle for the width.
+        function test_theOutputBarsAreEmptyAtRestAndFillInTheAccentColour() {
+            compare(panel.lipSync.previewValues, [0, 0, 0, 0, 0, 0, 0])
+            for (let i = 0; i < 7; ++i) {
+                const track = root.find("previewTrack" + i)
+                const fill = root.find("previewFill" + i)
+                verify(track && fill, "bar " + i)
+                verify(Qt.colorEqual(track.color, SLStyle.controlColor), "track " + i)
+                verify(Qt.colorEqual(fill.color, SLStyle.accentColor), "fill " + i)
+                verify(track.width > 0, "track " + i)
+                compare(fill.width, 0, "fill " + i)
+            }
+            const widthFill = root.find("previewFill6")
+            fuzzyCompare(widthFill.x, root.find("previewTrack6").width / 2, 1)
         }
 
         // An edit of the field's text; without the keyboard focus the field then shows the stored

@@ -263,18 +263,20 @@ TEST(LipSyncAudioInputTest, TheFormatIsChosenFromWhatTheDeviceOffers)
     EXPECT_FALSE(selectAudioFormat(QAudioDevice()));
 }
 
-TEST(LipSyncAudioInputTest, AMicrophoneReadHandsOutOnlyTheNewestChunkAndAnEmptyOneArmsTheWatchdog)
+TEST(LipSyncAudioInputTest, AMicrophoneReadHandsOutWhatCameUpToTheSourcesBufferAndAnEmptyOneArmsTheWatchdog)
 {
-    AudioInput input; // 48 kHz mono float: 1920 bytes a chunk
+    AudioInput input; // 48 kHz mono float: 1920 bytes a chunk, 7680 the source's buffer
     ASSERT_TRUE(input.microphone.buffer.open(QIODevice::ReadWrite));
-    QByteArray written(5000, 0);
+    QByteArray written(10000, 0);
     for (int i = 0; i < written.size(); ++i)
     {
         written[i] = char(i * 7);
     }
     input.microphone.buffer.write(written);
-    EXPECT_EQ(input.readMicrophone(), written.mid(3080, 1920));
+    EXPECT_EQ(input.readMicrophone(), written.mid(2320, 7680)); // a late read: the newest part
     EXPECT_EQ(input.microphone.buffer.pos(), 0);
+    input.microphone.buffer.write(written.first(5000));
+    EXPECT_EQ(input.readMicrophone(), written.first(5000)); // several chunks at once, all of them
     input.microphone.buffer.write(written.first(1000));
     EXPECT_EQ(input.readMicrophone(), written.first(1000));
 
@@ -347,12 +349,14 @@ TEST(LipSyncManagerTest, ASineFromTheMicrophoneGivesItsLoudnessOnTheSixtyDecibel
         }))
         << ::testing::PrintToString(std::vector<float>(
                volumes.values.end() - std::min<size_t>(volumes.values.size(), 30), volumes.values.end()));
-    EXPECT_LE(largestChunk, 1920);
+    EXPECT_LE(largestChunk, 4 * 1920);
     EXPECT_EQ(volumeSeenByLaterReceivers, manager.volumePreview());
     EXPECT_TRUE(SoundEnvironment::microphone->waitForPlayback());
+    QSignalSpy previews(&manager, &LipSyncManager::previewValuesChanged);
     manager.setLipSyncEnabled(false);
     EXPECT_FALSE(manager.lipSyncEnabled());
     EXPECT_EQ(manager.previewValues(), QList<float>(7, 0.0f));
+    EXPECT_GE(previews.count(), 1); // the bars bound to the values fall back to rest
 }
 
 TEST(LipSyncManagerTest, ASpokenSentenceOpensTheMouthAndTheSilenceAfterItClosesIt)
