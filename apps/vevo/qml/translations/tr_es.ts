@@ -5795,6 +5795,10 @@ Comprueba que iTunes esté instalado.</translation>
 <context>
     <name>MobileSettingsForm.ui</name>
     <message>
+        <source>ネットワークアドレスがありません（ループバックのみ）</source>
+        <translation>Sin dirección de red (solo bucle local)</translation>
+    </message>
+    <message>
         <source>Wi-Fi</source>
         <translation>Wi-Fi</translation>
     </message>
@@ -5859,6 +5863,10 @@ Puede no funcionar de forma estable.</translation>
 </context>
 <context>
     <name>MobileSettingsForm</name>
+    <message>
+        <source>ネットワークアドレスがありません（ループバックのみ）</source>
+        <translation>Sin dirección de red (solo bucle local)</translation>
+    </message>
     <message>
         <source>Wi-Fi</source>
         <translation>Wi-Fi</translation>

@@ -5795,6 +5795,10 @@ Pastikan iTunes sudah terpasang.</translation>
 <context>
     <name>MobileSettingsForm.ui</name>
     <message>
+        <source>ネットワークアドレスがありません（ループバックのみ）</source>
+        <translation>Tidak ada alamat jaringan (hanya loopback)</translation>
+    </message>
+    <message>
         <source>Wi-Fi</source>
         <translation>Wi-Fi</translation>
     </message>
@@ -5859,6 +5863,10 @@ Mungkin tidak berjalan stabil.</translation>
 </context>
 <context>
     <name>MobileSettingsForm</name>
+    <message>
+        <source>ネットワークアドレスがありません（ループバックのみ）</source>
+        <translation>Tidak ada alamat jaringan (hanya loopback)</translation>
+    </message>
     <message>
         <source>Wi-Fi</source>
         <translation>Wi-Fi</translation>

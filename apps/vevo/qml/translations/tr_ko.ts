@@ -5795,6 +5795,10 @@ iTunes가 설치되어 있는지 확인해 주세요.</translation>
 <context>
     <name>MobileSettingsForm.ui</name>
     <message>
+        <source>ネットワークアドレスがありません（ループバックのみ）</source>
+        <translation>네트워크 주소 없음 (루프백만)</translation>
+    </message>
+    <message>
         <source>Wi-Fi</source>
         <translation>Wi-Fi</translation>
     </message>
@@ -5859,6 +5863,10 @@ iTunes가 설치되어 있는지 확인해 주세요.</translation>
 </context>
 <context>
     <name>MobileSettingsForm</name>
+    <message>
+        <source>ネットワークアドレスがありません（ループバックのみ）</source>
+        <translation>네트워크 주소 없음 (루프백만)</translation>
+    </message>
     <message>
         <source>Wi-Fi</source>
         <translation>Wi-Fi</translation>

@@ -5795,6 +5795,10 @@ iTunesがインストールされていることをご確認ください。</sou
 <context>
     <name>MobileSettingsForm.ui</name>
     <message>
+        <source>ネットワークアドレスがありません（ループバックのみ）</source>
+        <translation>ไม่มีที่อยู่เครือข่าย (มีเฉพาะลูปแบ็ก)</translation>
+    </message>
+    <message>
         <source>Wi-Fi</source>
         <translation>Wi-Fi</translation>
     </message>
@@ -5859,6 +5863,10 @@ iTunesがインストールされていることをご確認ください。</sou
 </context>
 <context>
     <name>MobileSettingsForm</name>
+    <message>
+        <source>ネットワークアドレスがありません（ループバックのみ）</source>
+        <translation>ไม่มีที่อยู่เครือข่าย (มีเฉพาะลูปแบ็ก)</translation>
+    </message>
     <message>
         <source>Wi-Fi</source>
         <translation>Wi-Fi</translation>

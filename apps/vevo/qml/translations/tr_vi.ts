@@ -5795,6 +5795,10 @@ Vui lòng đảm bảo đã cài đặt iTunes.</translation>
 <context>
     <name>MobileSettingsForm.ui</name>
     <message>
+        <source>ネットワークアドレスがありません（ループバックのみ）</source>
+        <translation>Không có địa chỉ mạng (chỉ loopback)</translation>
+    </message>
+    <message>
         <source>Wi-Fi</source>
         <translation>Wi-Fi</translation>
     </message>
@@ -5859,6 +5863,10 @@ Có thể hoạt động không ổn định.</translation>
 </context>
 <context>
     <name>MobileSettingsForm</name>
+    <message>
+        <source>ネットワークアドレスがありません（ループバックのみ）</source>
+        <translation>Không có địa chỉ mạng (chỉ loopback)</translation>
+    </message>
     <message>
         <source>Wi-Fi</source>
         <translation>Wi-Fi</translation>
