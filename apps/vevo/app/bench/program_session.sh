@@ -55,7 +55,8 @@ session_prepare() {
   exec 3>&-
   for _ in $(seq 100); do [ -s "$root/display" ] && break; sleep 0.1; done
   [ -s "$root/display" ] || session_fail "Xvfb did not start"
-  export DISPLAY=:$(head -n1 "$root/display")
+  DISPLAY=:$(head -n1 "$root/display")
+  export DISPLAY
   openbox >/dev/null 2>&1 &
   pids+=($!)
 
@@ -134,6 +135,8 @@ session_start() {
     sleep 0.5
   done
   [ -n "$main" ] || session_fail "no main window came up"
+  # shellcheck disable=SC2034 # read by the benchmark that sourced this
   geometry=$(xdotool getwindowgeometry "$main" | sed -n 's/.*Geometry: //p')
+  # shellcheck disable=SC2034
   title=$(xdotool getwindowname "$main")
 }

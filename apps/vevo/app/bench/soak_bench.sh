@@ -5,11 +5,12 @@
 # size is sampled each minute; the growth from the first sample (after the warm-up, the parameter
 # window opened once) to the last is reported. Run by scripts/bench.sh, never by CTest.
 #
-#   soak_bench.sh [--minutes N] [--full] [--every S] [--heaptrack FILE] [--keep]
+#   soak_bench.sh [--minutes N] [--full] [--every S] [--heaptrack FILE] [--no-tracking] [--keep]
 #
 # --minutes N      the measured span (default 3); --full measures 30 minutes, a window each minute.
 # --every S        seconds between two openings of the parameter window (default 20, 60 with --full).
 # --heaptrack FILE runs the program under heaptrack, its profile written to FILE(.zst).
+# --no-tracking    leaves face tracking off (it is on where ffmpeg and the test portrait are).
 # --keep           leaves the private home (its log, the program's error output) for reading.
 # BUILD names the build folder (default build/default).
 set -euo pipefail
@@ -18,6 +19,7 @@ minutes=3
 every=
 heapout=
 keep=
+no_tracking=
 while [ $# -gt 0 ]; do
   case $1 in
   --minutes) minutes=$2; shift 2 ;;
@@ -25,6 +27,7 @@ while [ $# -gt 0 ]; do
   --every) every=$2; shift 2 ;;
   --heaptrack) heapout=$(realpath -m "$2"); shift 2 ;;
   --keep) keep=1; shift ;;
+  --no-tracking) no_tracking=1; shift ;;
   *) echo "soak_bench.sh: unknown argument $1" >&2; exit 1 ;;
   esac
 done
@@ -36,6 +39,21 @@ session_keep=$keep
 session_prepare
 session_microphone
 printf '[General]\nlipSyncEnabled=true\n[Shortcut]\nopenParameterWindowKey=F9\n' >>"$settings"
+# Face tracking from a stand-in camera: a clip of the test portrait (.cache/fixtures, turning a
+# little) in the user's cameras folder, chosen for the restored scene's model, which the bench lays
+# in the user's models folder itself (the program seeds it only after reading the scene).
+portrait=.cache/fixtures/astronaut.png
+tracking=off
+if [ -z "$no_tracking" ] && [ -f "$portrait" ] && command -v ffmpeg >/dev/null; then
+  mkdir -p "$appdata/cameras" "$appdata/models"
+  ffmpeg -loglevel error -loop 1 -i "$portrait" -t 20 -r 30 \
+    -vf "rotate='0.08*sin(2*PI*t/4)':fillcolor=gray,scale=640:640,format=yuv420p" \
+    -c:v libx264 -preset veryfast "$appdata/cameras/portrait.mp4"
+  cp -r "$build/selvo-vevo/share/selvo-vevo/models/." "$appdata/models/"
+  model=$(find "$appdata/models" -name '*.model3.json' | sort | head -n1)
+  printf '[Model_0]\npath=%s\ncameraId=file-camera:%s\n' "$model" "$appdata/cameras/portrait.mp4" >>"$settings"
+  tracking=on
+fi
 # The tutorial question of the window's first showing is answered for good (a person does it once).
 mkdir -p "$XDG_CONFIG_HOME/Tavrin"
 printf '[parameterWindow]\nvisibleTutorialVideo=false\n' >"$XDG_CONFIG_HOME/Tavrin/selvo VEVO.ini"
@@ -90,7 +108,7 @@ sleep 10
 open_and_close
 sleep 10
 first=$(rss)
-echo "soak benchmark: \"$title\" $geometry, ${minutes} min, lip sync on, the parameter window every ${every} s"
+echo "soak benchmark: \"$title\" $geometry, ${minutes} min, face tracking $tracking, lip sync on, the parameter window every ${every} s"
 printf '  minute %3d  RSS %8d kB\n' 0 "$first"
 start=$(date +%s)
 next_window=$((start + every))
