@@ -2,13 +2,14 @@
 # The program's resident memory over a long use: signed in on a private display (program_session.sh),
 # lip sync listening to the stand-in microphone, the parameter window opened (its shortcut, F9, on
 # the main window) and closed (Alt+F4 through the window manager) at a steady pace. The resident
-# size is sampled each minute; the growth from the first sample (after the warm-up, the parameter
-# window opened once) to the last is reported. Run by scripts/bench.sh, never by CTest.
+# size is sampled each minute; the growth from the first sample (after the parameter window opened
+# once and a warm-up) to the last is reported. Run by scripts/bench.sh, never by CTest.
 #
-#   soak_bench.sh [--minutes N] [--full] [--every S] [--heaptrack FILE] [--no-tracking] [--keep]
+#   soak_bench.sh [--minutes N] [--full] [--every S] [--warm-up S] [--heaptrack FILE] [--no-tracking] [--keep]
 #
 # --minutes N      the measured span (default 3); --full measures 30 minutes, a window each minute.
 # --every S        seconds between two openings of the parameter window (default 20, 60 with --full).
+# --warm-up S      seconds from the first opening to the first sample (default 30).
 # --heaptrack FILE runs the program under heaptrack, its profile written to FILE(.zst).
 # --no-tracking    leaves face tracking off (it is on where ffmpeg and the test portrait are).
 # --keep           leaves the private home (its log, the program's error output) for reading.
@@ -20,11 +21,13 @@ every=
 heapout=
 keep=
 no_tracking=
+warmup=30
 while [ $# -gt 0 ]; do
   case $1 in
   --minutes) minutes=$2; shift 2 ;;
   --full) minutes=30; every=${every:-60}; shift ;;
   --every) every=$2; shift 2 ;;
+  --warm-up) warmup=$2; shift 2 ;;
   --heaptrack) heapout=$(realpath -m "$2"); shift 2 ;;
   --keep) keep=1; shift ;;
   --no-tracking) no_tracking=1; shift ;;
@@ -106,7 +109,8 @@ open_and_close() {
 
 sleep 10
 open_and_close
-sleep 10
+# The start-up's own peaks (the tracker's first frames, the first window) settle first.
+sleep "$warmup"
 first=$(rss)
 echo "soak benchmark: \"$title\" $geometry, ${minutes} min, face tracking $tracking, lip sync on, the parameter window every ${every} s"
 printf '  minute %3d  RSS %8d kB\n' 0 "$first"
