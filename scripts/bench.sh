@@ -2,7 +2,9 @@
 # Builds the default preset and runs every benchmark target; an optional argument filters benchmarks.
 # The running program's own cost is a script (apps/vevo/app/bench/program_bench.sh, on a display of
 # its own): it runs when the filter matches "program"; PROGRAM_BENCH_ARGS passes it options, e.g.
-# "--full" for the 60 s measurement.
+# "--full" for the 60 s measurement. The soak of resident memory (apps/vevo/app/bench/soak_bench.sh:
+# face tracking, lip sync, the parameter window opened and closed) runs 3 minutes when the filter
+# matches "soak"; SOAK_BENCH_ARGS passes it options, e.g. "--full" for 30 minutes.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -22,4 +24,9 @@ if grep -Eq -- "$filter" <<<program; then
     # shellcheck disable=SC2086 # the options are words
     apps/vevo/app/bench/program_bench.sh $scenario ${PROGRAM_BENCH_ARGS:-}
   done
+fi
+if grep -Eq -- "$filter" <<<soak; then
+  echo "== apps/vevo/app/bench/soak_bench.sh"
+  # shellcheck disable=SC2086 # the options are words
+  apps/vevo/app/bench/soak_bench.sh ${SOAK_BENCH_ARGS:-}
 fi

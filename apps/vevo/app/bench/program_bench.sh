@@ -24,10 +24,7 @@
 # BUILD names the build folder (default build/default).
 set -euo pipefail
 cd "$(dirname "$0")/../../../.."
-build=${BUILD:-build/default}
-program=$build/selvo-vevo/bin/selvo-vevo
-standin=$build/tools/onlinestandin/vevo_online_standin
-seeder=$build/apps/vevo/app/vevo_bench_settings
+seeder=${BUILD:-build/default}/apps/vevo/app/vevo_bench_settings
 effects=
 parameter_window=
 seconds=20
@@ -46,60 +43,12 @@ while [ $# -gt 0 ]; do
   *) echo "program_bench.sh: unknown argument $1" >&2; exit 1 ;;
   esac
 done
-for tool in Xvfb openbox xdotool dbus-daemon gnome-keyring-daemon; do
-  command -v "$tool" >/dev/null || { echo "program_bench.sh: $tool is missing" >&2; exit 1; }
-done
-[ -x "$program" ] && [ -x "$standin" ] && [ -x "$seeder" ] ||
-  { echo "program_bench.sh: build selvo_vevo, vevo_online_standin and vevo_bench_settings in $build first" >&2; exit 1; }
-
-root=$(mktemp -d)
-pids=()
-finish() {
-  local pid
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  wait 2>/dev/null || true
-  if [ -n "$keep" ]; then echo "home kept in $root"; else rm -rf "$root"; fi
-}
-trap finish EXIT
-
-# A private home: every XDG folder and the temporary folder inside it.
-for folder in home config data cache runtime tmp; do mkdir -p "$root/$folder"; done
-chmod 700 "$root/runtime"
-export HOME=$root/home XDG_CONFIG_HOME=$root/config XDG_DATA_HOME=$root/data XDG_CACHE_HOME=$root/cache
-export XDG_RUNTIME_DIR=$root/runtime TMPDIR=$root/tmp
-unset QT_QPA_PLATFORM SESSION_MANAGER
-
-# The display: a free number chosen by the server itself, a window manager on it.
-exec 3>"$root/display"
-Xvfb -displayfd 3 -screen 0 1920x1080x24 +extension GLX +render -noreset -nolisten tcp 2>"$root/xvfb.log" &
-pids+=($!)
-exec 3>&-
-for _ in $(seq 100); do [ -s "$root/display" ] && break; sleep 0.1; done
-[ -s "$root/display" ] || { echo "program_bench.sh: Xvfb did not start" >&2; exit 1; }
-export DISPLAY=:$(head -n1 "$root/display")
-openbox >/dev/null 2>&1 &
-pids+=($!)
-
-# The session bus and a keyring unlocked with an empty password.
-bus=$(dbus-daemon --session --fork --nopidfile --print-address=1 --print-pid=1)
-export DBUS_SESSION_BUS_ADDRESS=${bus%%$'\n'*}
-pids+=("${bus##*$'\n'}")
-printf '\n' | gnome-keyring-daemon --foreground --unlock --components=secrets >/dev/null 2>&1 &
-pids+=($!)
-for _ in $(seq 300); do
-  dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
-    org.freedesktop.DBus.NameHasOwner string:org.freedesktop.secrets 2>/dev/null | grep -q 'boolean true' && break
-  sleep 0.1
-done
-
-# The online stand-in on a free port, named as the service in the new home's settings.
-coproc STANDIN { exec "$standin" --port 0 --data "$root/standin" --end-with-stdin; }
-pids+=("$STANDIN_PID")
-read -r -t 30 line <&"${STANDIN[0]}" || { echo "program_bench.sh: the online stand-in did not start" >&2; exit 1; }
-url=${line##* }
-appdata="$root/data/Tavrin/selvo VEVO"
-mkdir -p "$appdata"
-printf '[Online]\nonlineServiceUrl=%s\n' "$url" >"$appdata/settings.ini"
+bench_name=program_bench.sh
+# shellcheck source=apps/vevo/app/bench/program_session.sh
+source apps/vevo/app/bench/program_session.sh
+session_keep=$keep
+[ -x "$seeder" ] || session_fail "build selvo_vevo, vevo_online_standin and vevo_bench_settings in $build first"
+session_prepare
 scenario=idle
 if [ -n "$effects" ]; then
   scenario="three overall effect layers (brightness, blur 16, snow)"
@@ -107,7 +56,7 @@ if [ -n "$effects" ]; then
     "overall": {"shaderEffect": [{"id": "Brightness", "enabled": true, "value": {"brightness": 0.2}},
                                  {"id": "Blur", "enabled": true, "value": {"radius": 16}},
                                  {"id": "Snow", "enabled": true, "value": {}}]}}'
-  "$seeder" "$appdata/settings.ini" lastEffect "${PROGRAM_BENCH_EFFECT:-$layers}"
+  "$seeder" "$settings" lastEffect "${PROGRAM_BENCH_EFFECT:-$layers}"
 fi
 
 # One timing line per frame swapped, per window ("[window 0x…]"): the main window is the busiest.
@@ -115,37 +64,7 @@ fi
 # frame was asked for).
 export QSG_RENDER_TIMING=1
 export QT_LOGGING_RULES="qt.scenegraph.time.renderloop.debug=true${PROGRAM_BENCH_RULES:+;$PROGRAM_BENCH_RULES}"
-"$program" 2>"$root/program.err" >/dev/null &
-program_pid=$!
-pids+=("$program_pid")
-
-# The sign-in as run.sh does it: the form filled again (each field selected first) while it stays.
-tries=0
-main=
-for _ in $(seq 600); do
-  kill -0 "$program_pid" 2>/dev/null || { echo "program_bench.sh: the program ended" >&2; tail "$root/program.err" >&2; exit 1; }
-  for window in $(xdotool search --onlyvisible --pid "$program_pid" 2>/dev/null || true); do
-    [[ $(xdotool getwindowname "$window" 2>/dev/null) =~ ^[0-9]+\ (.+\ )?selvo\ VEVO\  ]] && main=$window
-  done
-  [ -n "$main" ] && break
-  window=$(xdotool search --onlyvisible --pid "$program_pid" --name '^Sign in$' 2>/dev/null | head -n1 || true)
-  if [ -n "$window" ]; then
-    [ "$tries" -lt 5 ] || { echo "program_bench.sh: the sign-in did not complete" >&2; exit 1; }
-    tries=$((tries + 1))
-    xdotool windowfocus --sync "$window" 2>/dev/null &&
-      xdotool key --clearmodifiers ctrl+a && xdotool type --delay 30 demo@selvo.example &&
-      xdotool key --clearmodifiers Tab && xdotool key --clearmodifiers ctrl+a &&
-      xdotool type --delay 30 vevo-demo-42 && xdotool key --clearmodifiers Return || true
-    for _ in $(seq 60); do
-      xdotool search --onlyvisible --pid "$program_pid" --name '^Sign in$' 2>/dev/null | grep -qx "$window" || break
-      sleep 0.5
-    done
-  fi
-  sleep 0.5
-done
-[ -n "$main" ] || { echo "program_bench.sh: no main window came up" >&2; exit 1; }
-geometry=$(xdotool getwindowgeometry "$main" | sed -n 's/.*Geometry: //p')
-title=$(xdotool getwindowname "$main")
+session_start # nothing around the program
 if [ -n "$parameter_window" ]; then
   scenario="$scenario, parameter window open"
   # The first start's other windows (the update news) are closed with their close button, top

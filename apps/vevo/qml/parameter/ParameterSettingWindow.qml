@@ -69,9 +69,11 @@ Window {
            .arg(paramCtx ? paramCtx.modelName : "")
 
     onParamCtxChanged: addSelector.close()
+    // A closed window keeps no player: an unanswered question goes, and with it the clip it loaded.
     onClosing: {
         addSelector.close()
         tutorialDialog.waiting = false
+        tutorialDialog.close()
         tutorialVideo.close()
         tutorialVideo.unload()
     }

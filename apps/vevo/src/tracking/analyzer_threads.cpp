@@ -9,6 +9,8 @@
 #include <QMutexLocker>
 #include <QPointer>
 
+#include <utility>
+
 namespace Tavrin::Selvo::Vevo
 {
 
@@ -71,10 +73,18 @@ void AnalyzerThreads::start(QThread* thread, QObject* worker)
     thread->start(QThread::InheritPriority);
 }
 
-bool AnalyzerThreads::takeFrame(QMutex& mutex, int& pendingFrames)
+bool LatestFrame::offer(const QImage& image)
 {
     const QMutexLocker locker(&mutex);
-    return --pendingFrames <= 0;
+    frame = image;
+    return !std::exchange(waiting, true);
+}
+
+QImage LatestFrame::take()
+{
+    const QMutexLocker locker(&mutex);
+    waiting = false;
+    return std::exchange(frame, QImage());
 }
 
 void AnalyzerThreads::applyAdjuster(Framework::SourceParametersAdjuster& adjuster,

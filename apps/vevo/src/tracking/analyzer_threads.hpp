@@ -5,6 +5,7 @@
 
 #include <QDebug>
 #include <QHash>
+#include <QImage>
 #include <QList>
 #include <QMutex>
 #include <QPair>
@@ -30,6 +31,25 @@ namespace Tavrin::Selvo::Vevo
 
 class Settings;
 
+// The newest camera frame a worker has not taken yet: one at most, however fast the camera and
+// however long the analysis of the previous frame takes (a queued copy per frame would hold every
+// frame that came while the tracker was busy or starting). Offered where the frames are emitted,
+// taken on the worker's thread.
+class LatestFrame
+{
+public:
+    // Keeps the frame in place of any waiting one; true when none was waiting, so the worker has
+    // to be asked to take it.
+    bool offer(const QImage& frame);
+    // The waiting frame, which no longer waits (a null image when none was offered).
+    QImage take();
+
+private:
+    QMutex mutex;
+    QImage frame;
+    bool waiting = false;
+};
+
 class AnalyzerThreads
 {
 public:
@@ -43,9 +63,6 @@ public:
     // Moves the worker to the thread, lets both delete themselves once the thread has ended,
     // registers the thread and starts it.
     static void start(QThread* thread, QObject* worker);
-    // Lowers the pending-frame count under the mutex; true when no newer frame is queued behind
-    // the one being taken.
-    static bool takeFrame(QMutex& mutex, int& pendingFrames);
     // The position of the name in the run's list of input names, appended when new: a camera or a
     // video file keeps its plug-in slot for the whole run.
     static int cameraIndex(QStringList& names, const QString& name);

@@ -85,9 +85,8 @@ std::shared_ptr<FaceAnalyzerThread> buildThread(const std::weak_ptr<Plugin::Face
     bundle->thread = thread.release();
     bundle->worker = worker.release();
     FaceAnalyzerWorker* w = bundle->worker;
-    QObject::connect(bundle->source.get(), &ImageSource::updated, w, &FaceAnalyzerWorker::incrementFrameCount,
+    QObject::connect(bundle->source.get(), &ImageSource::updated, w, &FaceAnalyzerWorker::offerFrame,
                      Qt::DirectConnection);
-    QObject::connect(bundle->source.get(), &ImageSource::updated, w, &FaceAnalyzerWorker::process);
     QObject::connect(w, &FaceAnalyzerWorker::calibrationFailed, qApp,
                      [](const QString& msg) { qWarning() << "Face Calibration Failed:" << msg; });
     QObject::connect(w, &FaceAnalyzerWorker::unknownErrorOccurred, qApp,
@@ -127,10 +126,18 @@ FaceAnalyzerWorker::FaceAnalyzerWorker(std::weak_ptr<Plugin::FaceTrackingInterfa
     }
 }
 
-void FaceAnalyzerWorker::incrementFrameCount()
+void FaceAnalyzerWorker::offerFrame(const QImage& image)
 {
-    const QMutexLocker locker(&mutex);
-    ++pendingFrames;
+    if (latest.offer(image))
+    {
+        QMetaObject::invokeMethod(this, &FaceAnalyzerWorker::processLatest, Qt::QueuedConnection);
+    }
+}
+
+void FaceAnalyzerWorker::processLatest()
+{
+    // One call waits for each frame that came while none waited.
+    process(latest.take());
 }
 
 void FaceAnalyzerWorker::incrementDisplayInfoRefCount()
@@ -145,10 +152,6 @@ void FaceAnalyzerWorker::decrementDisplayInfoRefCount()
 
 void FaceAnalyzerWorker::process(const QImage& image)
 {
-    if (!AnalyzerThreads::takeFrame(mutex, pendingFrames))
-    {
-        return;
-    }
     lastImage = image;
     if (image.isNull())
     {

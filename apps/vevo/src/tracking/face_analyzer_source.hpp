@@ -8,6 +8,7 @@
 
 #include "interfaces/analyzer_display_info.hpp"
 #include "interfaces/face_parameters.hpp"
+#include "tracking/analyzer_threads.hpp"
 #include "tracking/image_source.hpp"
 #include "tracking/tracking_source.hpp"
 
@@ -15,7 +16,6 @@
 
 #include <QImage>
 #include <QJsonObject>
-#include <QMutex>
 #include <QObject>
 
 #include <memory>
@@ -50,10 +50,12 @@ public:
     int cameraIndex() const { return index; }
 
 public Q_SLOTS:
+    // Analyses the newest frame offered.
+    void processLatest();
     void process(const QImage& image);
     void calibrate();
-    // Announces a frame; runs where the frames are emitted.
-    void incrementFrameCount();
+    // Keeps the frame for the worker's thread; runs where the frames are emitted.
+    void offerFrame(const QImage& image);
     void incrementDisplayInfoRefCount();
     void decrementDisplayInfoRefCount();
 
@@ -71,8 +73,7 @@ private:
     int index = -1;
     int displayInfoCount = 0;
     QImage lastImage;
-    QMutex mutex;
-    int pendingFrames = 0;
+    LatestFrame latest;
 };
 
 class FaceAnalyzerSource : public AbstractTrackingSource

@@ -76,9 +76,8 @@ buildThread(const std::weak_ptr<Plugin::HandsTrackingInterface>& analyzer, const
     bundle->thread = thread.release();
     bundle->worker = worker.release();
     HandsAnalyzerWorker* w = bundle->worker;
-    QObject::connect(&bundle->camera, &CameraHandler::updated, w, &HandsAnalyzerWorker::incrementFrameCount,
+    QObject::connect(&bundle->camera, &CameraHandler::updated, w, &HandsAnalyzerWorker::offerFrame,
                      Qt::DirectConnection);
-    QObject::connect(&bundle->camera, &CameraHandler::updated, w, &HandsAnalyzerWorker::process);
     QObject::connect(w, &HandsAnalyzerWorker::unknownErrorOccurred, qApp,
                      [](const QString& msg)
                      { qWarning() << "Unknown Error Occurred in Hands Analysis:" << msg; });
@@ -128,10 +127,18 @@ HandsAnalyzerWorker::HandsAnalyzerWorker(std::weak_ptr<Plugin::HandsTrackingInte
     index = AnalyzerThreads::cameraIndex(handsSourceNames(), cameraDeviceId);
 }
 
-void HandsAnalyzerWorker::incrementFrameCount()
+void HandsAnalyzerWorker::offerFrame(const QImage& frame)
 {
-    const QMutexLocker locker(&mutex);
-    ++pendingFrames;
+    if (latest.offer(frame))
+    {
+        QMetaObject::invokeMethod(this, &HandsAnalyzerWorker::processLatest, Qt::QueuedConnection);
+    }
+}
+
+void HandsAnalyzerWorker::processLatest()
+{
+    // One call waits for each frame that came while none waited.
+    process(latest.take());
 }
 
 void HandsAnalyzerWorker::incrementDisplayInfoRefCount()
@@ -146,10 +153,6 @@ void HandsAnalyzerWorker::decrementDisplayInfoRefCount()
 
 void HandsAnalyzerWorker::process(const QImage& frame)
 {
-    if (!AnalyzerThreads::takeFrame(mutex, pendingFrames))
-    {
-        return;
-    }
     lastFrame = frame;
     if (frame.isNull())
     {

@@ -6,12 +6,12 @@
 // held hand's previous values; the source fills a lost hand with the registered defaults.
 
 #include "interfaces/analyzer_display_info.hpp"
+#include "tracking/analyzer_threads.hpp"
 #include "tracking/tracking_source.hpp"
 
 #include "framework/pipeline/source_parameters.hpp"
 
 #include <QImage>
-#include <QMutex>
 #include <QObject>
 
 #include <memory>
@@ -35,8 +35,11 @@ public:
                         const QString& cameraDeviceId);
 
 public Q_SLOTS:
+    // Analyses the newest frame offered.
+    void processLatest();
     void process(const QImage& frame);
-    void incrementFrameCount();
+    // Keeps the frame for the worker's thread; runs where the frames are emitted.
+    void offerFrame(const QImage& frame);
     void incrementDisplayInfoRefCount();
     void decrementDisplayInfoRefCount();
 
@@ -55,8 +58,7 @@ private:
     int displayInfoCount = 0;
     Framework::SourceParameters previous;
     QImage lastFrame;
-    QMutex mutex;
-    int pendingFrames = 0;
+    LatestFrame latest;
 };
 
 class HandsAnalyzerSource : public AbstractTrackingSource

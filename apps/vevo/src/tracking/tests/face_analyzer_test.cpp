@@ -13,6 +13,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
+#include <iterator>
+
 using namespace Tavrin::Selvo;
 using Framework::FaceParameters;
 using Testing::numberedFrame;
@@ -90,6 +94,59 @@ TEST_F(FaceAnalyzer, OfThreeFramesQueuedWhileBusyOnlyTheNewestIsAnalysed)
     const auto last = values.last().first().value<Framework::SourceParameters>();
     EXPECT_EQ(last.ids().size(), 15);
     EXPECT_EQ(source.rawParameters().values[FaceParameters::Roll], 5.0f);
+}
+
+namespace
+{
+
+// A 4 x 4 frame of the number's red whose pixels count themselves while any image shares them.
+struct CountedPixels
+{
+    QRgb pixels[16];
+    std::atomic<int>* alive;
+};
+
+QImage countedFrame(int number, std::atomic<int>& alive)
+{
+    auto* counted = new CountedPixels;
+    std::fill(std::begin(counted->pixels), std::end(counted->pixels), qRgb(number, 0, 0));
+    counted->alive = &alive;
+    ++alive;
+    return QImage(
+        reinterpret_cast<uchar*>(counted->pixels), 4, 4, 16, QImage::Format_RGB32,
+        [](void* info)
+        {
+            auto* gone = static_cast<CountedPixels*>(info);
+            --*gone->alive;
+            delete gone;
+        },
+        counted);
+}
+
+} // namespace
+
+TEST_F(FaceAnalyzer, FramesThatComeWhileTheTrackerIsBusyAreNotKept)
+{
+    FaceAnalyzerSource source(&settings);
+    QSignalSpy values(&source, &FaceAnalyzerSource::parametersChanged);
+    source.setAnalyzer(tracker);
+    ASSERT_TRUE(source.setCameraDeviceId(cameraId()));
+    const std::shared_ptr<Vevo::Camera> camera = Vevo::CameraHandler::openCamera(cameraId());
+    ASSERT_TRUE(camera);
+
+    std::atomic<int> alive{0};
+    tracker->holding = true;
+    Q_EMIT camera->update(countedFrame(1, alive));
+    ASSERT_TRUE(tracker->entered.tryAcquire(1, 10000));
+    tracker->holding = false;
+    // A second of a 100 Hz camera while the tracker is held: the one being analysed and the newest.
+    for (int n = 2; n <= 101; ++n)
+        Q_EMIT camera->update(countedFrame(n, alive));
+    EXPECT_LE(alive.load(), 2);
+    tracker->release();
+    ASSERT_TRUE(waitForRoll(values, 101));
+    EXPECT_EQ(tracker->frames(), QList<int>({1, 101}));
+    EXPECT_LE(alive.load(), 1);
 }
 
 TEST_F(FaceAnalyzer, SourcesOfOneCameraShareOneWorkerAndOneOpenCamera)

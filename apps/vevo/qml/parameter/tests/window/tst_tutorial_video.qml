@@ -99,6 +99,21 @@ Item {
             VevoGui.optionContext.languageIndex = 0
         }
 
+        function test_closingTheWindowDuringTheQuestionLetsTheClipGo() {
+            SLSettings.parameterWindow.visibleTutorialVideo = true
+            const window = shown()
+            const dialog = window.tutorialDialog
+            tryVerify(() => dialog.opened, 5000)
+            // The question holds the loaded clip for its length.
+            verify(window.tutorialVideo.player !== null)
+            window.close()
+            tryVerify(() => !window.visible, 5000)
+            compare(window.tutorialVideo.player, null)
+            tryVerify(() => !dialog.visible, 5000)
+            // Unanswered: still wanted, for the next window.
+            verify(SLSettings.parameterWindow.visibleTutorialVideo)
+        }
+
         function test_acceptingPlaysTheClipAndTheBoxStopsTheQuestion() {
             SLSettings.parameterWindow.visibleTutorialVideo = true
             const window = shown()

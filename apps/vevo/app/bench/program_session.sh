@@ -1,0 +1,142 @@
+#!/usr/bin/env bash
+# The set-up the program benchmarks share, sourced by them (from the repository root, after
+# `set -euo pipefail`): the program in a private home on a private Xvfb with a window manager, a
+# session bus and an unlocked keyring, the online stand-in on a free port, and the sign-in with the
+# stand-in's demo account typed by xdotool as a person would.
+#
+#   session_prepare              the home, display, bus, keyring and stand-in; sets root, appdata
+#                                and settings (the settings file, which a benchmark may extend)
+#   session_microphone           the stand-in microphone (tools/microphone) for lip sync
+#   session_start [wrapper...]   starts the program (under the wrapper words, e.g. heaptrack) and
+#                                signs in; sets program_pid, main (the main X window), title, geometry
+#   session_keep=1               leaves the private home for reading when the benchmark ends
+#
+# BUILD names the build folder (default build/default). The benchmark names itself in bench_name.
+build=${BUILD:-build/default}
+program=$build/selvo-vevo/bin/selvo-vevo
+standin=$build/tools/onlinestandin/vevo_online_standin
+bench_name=${bench_name:-program benchmark}
+session_keep=
+pids=()
+
+session_fail() {
+  echo "$bench_name: $*" >&2
+  exit 1
+}
+
+session_finish() {
+  local pid
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  wait 2>/dev/null || true
+  if [ -n "$session_keep" ]; then echo "home kept in $root"; else rm -rf "$root"; fi
+}
+
+session_prepare() {
+  local tool folder line url bus
+  for tool in Xvfb openbox xdotool dbus-daemon gnome-keyring-daemon; do
+    command -v "$tool" >/dev/null || session_fail "$tool is missing"
+  done
+  [ -x "$program" ] && [ -x "$standin" ] || session_fail "build selvo_vevo and vevo_online_standin in $build first"
+
+  root=$(mktemp -d)
+  trap session_finish EXIT
+
+  # A private home: every XDG folder and the temporary folder inside it.
+  for folder in home config data cache runtime tmp; do mkdir -p "$root/$folder"; done
+  chmod 700 "$root/runtime"
+  export HOME=$root/home XDG_CONFIG_HOME=$root/config XDG_DATA_HOME=$root/data XDG_CACHE_HOME=$root/cache
+  export XDG_RUNTIME_DIR=$root/runtime TMPDIR=$root/tmp
+  unset QT_QPA_PLATFORM SESSION_MANAGER
+
+  # The display: a free number chosen by the server itself, a window manager on it.
+  exec 3>"$root/display"
+  Xvfb -displayfd 3 -screen 0 1920x1080x24 +extension GLX +render -noreset -nolisten tcp 2>"$root/xvfb.log" &
+  pids+=($!)
+  exec 3>&-
+  for _ in $(seq 100); do [ -s "$root/display" ] && break; sleep 0.1; done
+  [ -s "$root/display" ] || session_fail "Xvfb did not start"
+  DISPLAY=:$(head -n1 "$root/display")
+  export DISPLAY
+  openbox >/dev/null 2>&1 &
+  pids+=($!)
+
+  # The session bus and a keyring unlocked with an empty password.
+  bus=$(dbus-daemon --session --fork --nopidfile --print-address=1 --print-pid=1)
+  export DBUS_SESSION_BUS_ADDRESS=${bus%%$'\n'*}
+  pids+=("${bus##*$'\n'}")
+  printf '\n' | gnome-keyring-daemon --foreground --unlock --components=secrets >/dev/null 2>&1 &
+  pids+=($!)
+  for _ in $(seq 300); do
+    dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+      org.freedesktop.DBus.NameHasOwner string:org.freedesktop.secrets 2>/dev/null | grep -q 'boolean true' && break
+    sleep 0.1
+  done
+
+  # The online stand-in on a free port, named as the service in the new home's settings.
+  coproc STANDIN { exec "$standin" --port 0 --data "$root/standin" --end-with-stdin; }
+  pids+=("$STANDIN_PID")
+  read -r -t 30 line <&"${STANDIN[0]}" || session_fail "the online stand-in did not start"
+  url=${line##* }
+  appdata="$root/data/Tavrin/selvo VEVO"
+  settings=$appdata/settings.ini
+  mkdir -p "$appdata"
+  printf '[Online]\nonlineServiceUrl=%s\n' "$url" >"$settings"
+}
+
+# The stand-in microphone, as scripts/run.sh starts it where no sound server answers.
+session_microphone() {
+  local sound=$root/microphone
+  command -v pulseaudio >/dev/null || session_fail "pulseaudio is missing (the stand-in microphone)"
+  tools/microphone/virtual-microphone.sh "$sound" >/dev/null 2>&1 &
+  pids+=($!)
+  for _ in $(seq 100); do
+    pactl --server="unix:$sound/native" info >/dev/null 2>&1 && break
+    sleep 0.1
+  done
+  pactl --server="unix:$sound/native" info >/dev/null 2>&1 || session_fail "the stand-in microphone did not start"
+  export PULSE_SERVER="unix:$sound/native"
+}
+
+session_start() {
+  local tries=0 window
+  "$@" "$program" 2>"$root/program.err" >/dev/null &
+  program_pid=$!
+  pids+=("$program_pid")
+  # A wrapper (heaptrack) starts the program as its child: the process measured is the program.
+  if [ $# -gt 0 ]; then
+    for _ in $(seq 300); do
+      window=$(pgrep -P "$program_pid" -f "$program" 2>/dev/null | head -n1 || true)
+      [ -n "$window" ] && { program_pid=$window; break; }
+      sleep 0.1
+    done
+  fi
+
+  # The sign-in as run.sh does it: the form filled again (each field selected first) while it stays.
+  main=
+  for _ in $(seq 600); do
+    kill -0 "$program_pid" 2>/dev/null || { tail "$root/program.err" >&2; session_fail "the program ended"; }
+    for window in $(xdotool search --onlyvisible --pid "$program_pid" 2>/dev/null || true); do
+      [[ $(xdotool getwindowname "$window" 2>/dev/null) =~ ^[0-9]+\ (.+\ )?selvo\ VEVO\  ]] && main=$window
+    done
+    [ -n "$main" ] && break
+    window=$(xdotool search --onlyvisible --pid "$program_pid" --name '^Sign in$' 2>/dev/null | head -n1 || true)
+    if [ -n "$window" ]; then
+      [ "$tries" -lt 5 ] || session_fail "the sign-in did not complete"
+      tries=$((tries + 1))
+      xdotool windowfocus --sync "$window" 2>/dev/null &&
+        xdotool key --clearmodifiers ctrl+a && xdotool type --delay 30 demo@selvo.example &&
+        xdotool key --clearmodifiers Tab && xdotool key --clearmodifiers ctrl+a &&
+        xdotool type --delay 30 vevo-demo-42 && xdotool key --clearmodifiers Return || true
+      for _ in $(seq 60); do
+        xdotool search --onlyvisible --pid "$program_pid" --name '^Sign in$' 2>/dev/null | grep -qx "$window" || break
+        sleep 0.5
+      done
+    fi
+    sleep 0.5
+  done
+  [ -n "$main" ] || session_fail "no main window came up"
+  # shellcheck disable=SC2034 # read by the benchmark that sourced this
+  geometry=$(xdotool getwindowgeometry "$main" | sed -n 's/.*Geometry: //p')
+  # shellcheck disable=SC2034
+  title=$(xdotool getwindowname "$main")
+}
