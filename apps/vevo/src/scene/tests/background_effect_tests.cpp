@@ -166,10 +166,11 @@ TEST_F(EffectObjectTest, WithoutAnEffectContextTheSceneAppliesARestoredObjectIts
     EXPECT_FALSE(overall->enabled());
     EXPECT_EQ(overall->colorCorrection()->saturation()->getParameter(QStringLiteral("saturation")),
               QJsonValue(1.0));
-    // The first layer stays with its kind and takes the values it has names for; the rest go.
+    // The first layer, of another kind than the stored one, gives way to a layer of the stored kind,
+    // which takes the values it has names for (a Mosaic has no radius); the rest go.
     ASSERT_EQ(shaders->shaderList().size(), 1);
-    EXPECT_EQ(shaders->shaderList()[0]->id(), QStringLiteral("Blur"));
-    EXPECT_EQ(shaders->shaderList()[0]->getParameter(QStringLiteral("radius")), QJsonValue(4));
+    EXPECT_EQ(shaders->shaderList()[0]->id(), QStringLiteral("Mosaic"));
+    EXPECT_EQ(shaders->shaderList()[0]->getParameter(QStringLiteral("divide")), QJsonValue(25));
     Vevo::Qml::ColorCorrection* background = scene->backgroundEffect()->colorCorrection();
     EXPECT_TRUE(background->enabled());
     EXPECT_TRUE(background->blendColorEnabled());
