@@ -87,7 +87,9 @@ TEST_F(LipSyncHubTest, TheSampleOpensItsMouthWhileASentenceIsSpokenAndRestsInSil
     };
     std::map<qint64, Window> windows;
     QElapsedTimer clock;
-    QObject::connect(lipSync, &LipSyncManager::sourceParametersChanged, hub.get(),
+    // The connection goes with the windows it writes to, before the hub stops lip sync.
+    QObject listener;
+    QObject::connect(lipSync, &LipSyncManager::sourceParametersChanged, &listener,
                      [&](const Framework::SourceParameters& values)
                      {
                          Window& window = windows[clock.elapsed() / 100];
