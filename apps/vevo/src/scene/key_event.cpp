@@ -9,6 +9,8 @@
 #include <QLoggingCategory>
 #include <QWindow>
 
+#include <algorithm>
+
 namespace Tavrin::Selvo::KeyEvent
 {
 
@@ -57,6 +59,16 @@ Qt::KeyboardModifier modifierOf(Qt::Key key)
     default:
         return Qt::NoModifier;
     }
+}
+
+// Whether the object is one of the application's windows. Focus events reach objects that are
+// being destroyed (a widget's destructor moves the focus away), so the object itself is only
+// compared, never asked.
+bool isWindow(const QObject* object)
+{
+    const QWindowList windows = QGuiApplication::allWindows();
+    return std::any_of(windows.cbegin(), windows.cend(),
+                       [object](const QWindow* window) { return window == object; });
 }
 
 } // namespace
@@ -142,7 +154,7 @@ bool DefaultKeyEventHandler::eventFilter(QObject* watched, QEvent* event)
         // they are let go. A window's focus loss may arrive late, after keys were pressed in the
         // next one, which keep being held. A focus change between items of one window releases
         // nothing.
-        const bool window = watched->isWindowType();
+        const bool window = isWindow(watched);
         if (!window && QGuiApplication::focusWindow() != nullptr)
             break;
         event->setAccepted(false);
@@ -153,7 +165,7 @@ bool DefaultKeyEventHandler::eventFilter(QObject* watched, QEvent* event)
     case QEvent::Close:
     {
         // A window that closes holds nothing typed into it any longer.
-        if (!watched->isWindowType())
+        if (!isWindow(watched))
             break;
         const bool accepted = event->isAccepted();
         releaseHeld(nullptr, watched);
