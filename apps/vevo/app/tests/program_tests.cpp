@@ -533,16 +533,44 @@ TEST(Program, SigtermEndsTheRunAsTheCloseButtonDoesAndStoresWhatChanged)
             return characterPixels(shown) > 500;
         },
         15000));
-    // A drag from the middle of the character to the right.
+    // The middle of the character along the window: the mean column of the middle band's pixels
+    // that differ from the scene's background beside it.
+    const auto middle = [](const QImage& image)
+    {
+        const QRgb background = image.pixel(image.width() * 17 / 20, image.height() / 2);
+        double sum = 0;
+        int count = 0;
+        for (int y = image.height() / 3; y < 2 * image.height() / 3; y += 2)
+            for (int x = image.width() / 5; x < image.width() * 4 / 5; x += 2)
+            {
+                const QRgb p = image.pixel(x, y);
+                if (std::abs(qRed(p) - qRed(background)) + std::abs(qGreen(p) - qGreen(background)) +
+                        std::abs(qBlue(p) - qBlue(background)) >
+                    90)
+                {
+                    sum += x;
+                    ++count;
+                }
+            }
+        return count ? sum / count : 0.0;
+    };
+    // A drag from the middle of the character to the right, as a person makes it once the window
+    // has the focus; a loaded machine may miss the first press of a window that has just come up.
+    const double before = middle(shown);
     const QPoint from = display.position(window) + QPoint(shown.width() / 2, shown.height() / 2);
     const auto at = [](QPoint p) { return QStringList{QString::number(p.x()), QString::number(p.y())}; };
-    ASSERT_TRUE(xdotool(QStringList{"mousemove"} + at(from)));
-    ASSERT_TRUE(xdotool({"mousedown", "1"}));
-    for (int step = 1; step <= 5; ++step)
-        ASSERT_TRUE(xdotool(QStringList{"mousemove"} + at(from + QPoint(30 * step, 0))));
-    ASSERT_TRUE(xdotool({"mouseup", "1"}));
-    EXPECT_TRUE(waitFor([&] { return changedPixels(shown, display.grab(window)) > 500; }, 10000))
-        << "the character moved";
+    bool dragged = false;
+    for (int attempt = 0; attempt < 3 && !dragged; ++attempt)
+    {
+        ASSERT_TRUE(xdotool({"windowfocus", "--sync", QString::number(window)}));
+        ASSERT_TRUE(xdotool(QStringList{"mousemove"} + at(from)));
+        ASSERT_TRUE(xdotool({"mousedown", "1"}));
+        for (int step = 1; step <= 5; ++step)
+            ASSERT_TRUE(xdotool(QStringList{"mousemove"} + at(from + QPoint(30 * step, 0))));
+        ASSERT_TRUE(xdotool({"mouseup", "1"}));
+        dragged = waitFor([&] { return middle(display.grab(window)) > before + 40; }, 10000);
+    }
+    EXPECT_TRUE(dragged) << "the character moved";
 
     ::kill(static_cast<pid_t>(process->processId()), SIGTERM);
     ASSERT_TRUE(process->waitForFinished(30000));
