@@ -4,12 +4,13 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import QtMultimedia
+import SLContext 1.0
 import "../controls"
 
 Popup {
     id: video
 
-    // The clip's address.
+    // The clip's address. The player reads a resource's clip from a copy in the cache folder.
     property url source
     // The player of the clip while it is wanted. Each showing gets a fresh one: a player that
     // stopped does not read a resource's clip a second time.
@@ -22,7 +23,7 @@ Popup {
     // Loads the clip (its length becomes known) without playing it.
     function load() {
         if (!player)
-            player = playerComponent.createObject(video, { source: video.source, videoOutput: output })
+            player = playerComponent.createObject(video, { source: VevoGui.playableUrl(video.source), videoOutput: output })
     }
     function unload() {
         if (!player)

@@ -25,8 +25,12 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QDesktopServices>
+#include <QDir>
+#include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
+#include <QSaveFile>
 #include <QStandardPaths>
 #include <QUrlQuery>
 
@@ -297,6 +301,32 @@ void VevoGui::openLogDir()
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     qDebug() << "open" << folder;
     QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
+}
+
+QUrl playableClipUrl(const QUrl& url)
+{
+    if (url.scheme() != QStringLiteral("qrc"))
+        return url;
+    QFile resource(QLatin1Char(':') + url.path());
+    if (!resource.open(QIODevice::ReadOnly))
+        return url;
+    const QByteArray clip = resource.readAll();
+    const QString path = QDir::cleanPath(QStandardPaths::writableLocation(QStandardPaths::CacheLocation) +
+                                         QStringLiteral("/resources/") + url.path());
+    QFile existing(path);
+    if (existing.open(QIODevice::ReadOnly) && existing.size() == clip.size() && existing.readAll() == clip)
+        return QUrl::fromLocalFile(path);
+    existing.close();
+    // Written whole under a temporary name and renamed, so that a second instance of the program
+    // never plays half a copy.
+    QSaveFile copy(path);
+    if (!QDir().mkpath(QFileInfo(path).absolutePath()) || !copy.open(QIODevice::WriteOnly) ||
+        copy.write(clip) != clip.size() || !copy.commit())
+    {
+        qWarning() << "Could not copy" << url << "to" << path << ":" << copy.errorString();
+        return url;
+    }
+    return QUrl::fromLocalFile(path);
 }
 
 void VevoGui::updateCheckMessage(VersionChecker::UpdateChecker::Status status, const QString& message,

@@ -50,6 +50,11 @@ class SelvoApiContext;
 class UpdaterContext;
 class VantorContext;
 
+// An address a media player reads reliably: a resource's clip is copied once into the cache
+// folder and played from there (the media framework's reading of resources stalls now and then
+// on a loaded machine); any other address, or a copy that fails, comes back as it is.
+QUrl playableClipUrl(const QUrl& url);
+
 class VevoGui : public QObject
 {
     Q_OBJECT
@@ -137,6 +142,8 @@ public:
     Q_INVOKABLE int openUrl(const QUrl& url);
     // The folder that holds the log files, in the system's file browser.
     Q_INVOKABLE void openLogDir();
+    // The clip's address for a media player (playableClipUrl).
+    Q_INVOKABLE QUrl playableUrl(const QUrl& url) const { return playableClipUrl(url); }
 
     // The update check's answer. An expired version always tells the user, then ends the event
     // loop with 0; a version that is still usable offers the download; the latest says nothing.

@@ -126,7 +126,9 @@ Item {
 
             const video = window.tutorialVideo
             tryVerify(() => video.opened, 5000)
-            compare(String(video.player.source), "qrc:/media/parameter/tutorial_ja.webm")
+            // Played from a copy of the resource in the cache folder.
+            const played = String(video.player.source)
+            verify(played.startsWith("file:///") && played.endsWith("/resources/media/parameter/tutorial_ja.webm"), played)
             compare(video.player.playbackState, MediaPlayer.PlayingState)
             tryVerify(() => video.player.position > 0, 10000, "the clip plays")
             // Centred, 160 narrower than the window's 16:9 width, with its bar.

@@ -7,6 +7,7 @@
 #include "core/vevo_core.hpp"
 #include "qml/input_settings.hpp"
 #include "qml/parameter_settings_context.hpp"
+#include "qml/vevo_gui.hpp"
 #include "sample_hub_quick_test.hpp"
 #include "scene/model.hpp"
 
@@ -39,8 +40,8 @@ private:
     int m_languageIndex = 0;
 };
 
-// The input settings of the gui singleton, which the window's eye settings bind to, and the
-// options.
+// The input settings of the gui singleton, which the window's eye settings bind to, the options,
+// and the clip addresses the tutorial plays.
 class GuiStandIn : public QObject
 {
     Q_OBJECT
@@ -51,6 +52,8 @@ public:
     explicit GuiStandIn(QObject* input) : m_input(input) {}
     QObject* input() const { return m_input; }
     QObject* optionContext() { return &m_option; }
+    // The program's own copy of a resource's clip.
+    Q_INVOKABLE QUrl playableUrl(const QUrl& url) const { return Vevo::Qml::playableClipUrl(url); }
 
 private:
     QObject* m_input;
