@@ -5,8 +5,8 @@
 #include "develop/screens.hpp"
 #include "online/account_manager.hpp"
 #include "online/download_manager.hpp"
-#include "qml/main_context.hpp"
-#include "qml/vevo_gui.hpp"
+#include "qml/common/vevo_gui.hpp"
+#include "qml/main/main_context.hpp"
 #include "settings/settings.hpp"
 
 #include <QCoreApplication>

@@ -19,7 +19,7 @@
 #include "online/development_environment.hpp"
 #include "online/update_checker.hpp"
 #include "online/upload_manager.hpp"
-#include "qml/vevo_gui.hpp"
+#include "qml/common/vevo_gui.hpp"
 #include "scene/scene_manager.hpp"
 #include "script/script_delegate.hpp"
 #include "script/script_manager.hpp"

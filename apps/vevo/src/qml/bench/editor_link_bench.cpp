@@ -4,7 +4,7 @@
 
 #include "bench_hub.hpp"
 #include "core/vevo_core.hpp"
-#include "qml/vantor_context.hpp"
+#include "qml/vantor/vantor_context.hpp"
 #include "scene/model.hpp"
 #include "scene/scene.hpp"
 

@@ -5,7 +5,7 @@
 #include "bench_hub.hpp"
 #include "core/vevo_core.hpp"
 #include "grid_model_file.hpp"
-#include "qml/expression_editor.hpp"
+#include "qml/motion/expression_editor.hpp"
 #include "scene/model.hpp"
 #include "scene/parameter_rows.hpp"
 

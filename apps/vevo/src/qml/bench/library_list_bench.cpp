@@ -3,11 +3,11 @@
 // goal is under 20 ms.
 #include "bench_hub.hpp"
 #include "online/download_manager.hpp"
-#include "qml/background_list.hpp"
-#include "qml/effect_list.hpp"
-#include "qml/library_contexts.hpp"
-#include "qml/registered_item_list.hpp"
-#include "qml/registered_model_list.hpp"
+#include "qml/background/background_list.hpp"
+#include "qml/common/library_contexts.hpp"
+#include "qml/effect/effect_list.hpp"
+#include "qml/item_list/registered_item_list.hpp"
+#include "qml/model_list/registered_model_list.hpp"
 #include "settings/settings.hpp"
 
 #include <QJsonArray>

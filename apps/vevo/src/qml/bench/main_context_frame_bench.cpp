@@ -7,7 +7,7 @@
 #include "bench_hub.hpp"
 #include "core/image_provider.hpp"
 #include "core/vevo_core.hpp"
-#include "qml/main_context.hpp"
+#include "qml/main/main_context.hpp"
 #include "scene/scene.hpp"
 
 #include <QImage>

@@ -6,8 +6,8 @@
 
 #include "bench_hub.hpp"
 #include "core/vevo_core.hpp"
-#include "qml/hit_groups.hpp"
-#include "qml/main_context.hpp"
+#include "qml/main/hit_groups.hpp"
+#include "qml/main/main_context.hpp"
 #include "scene/scene.hpp"
 
 #include <framework/base/selvo_framework.hpp>

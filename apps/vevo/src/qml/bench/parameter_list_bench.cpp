@@ -5,8 +5,8 @@
 #include "bench_hub.hpp"
 #include "core/vevo_core.hpp"
 #include "grid_model_file.hpp"
-#include "qml/control_parameter_list.hpp"
-#include "qml/parameter_settings_context.hpp"
+#include "qml/parameter/control_parameter_list.hpp"
+#include "qml/parameter/parameter_settings_context.hpp"
 #include "scene/model.hpp"
 #include "scene/scene.hpp"
 

@@ -4,7 +4,7 @@
 
 #include "bench_hub.hpp"
 #include "core/vevo_core.hpp"
-#include "qml/part_drawable_tree_model.hpp"
+#include "qml/sceneobject/part_drawable_tree_model.hpp"
 #include "scene/model.hpp"
 #include "scene/scene.hpp"
 #include "tree_model_desc.hpp"

@@ -3,7 +3,7 @@
 // a frame refused while the encoder's queue is full is offered again outside the measure.
 // encode: a recording of 60 frames from start to closed file, per frame (the H.264 encoder's own
 // cost, on as many cores as it takes).
-#include "qml/video_frame_input.hpp"
+#include "qml/main/video_frame_input.hpp"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,7 +1,7 @@
 // The about context: the version with its build tag, the build identifiers, the licence texts
 // among the resources (and nothing else through the same call), and the support page.
 #include "opened_urls.hpp"
-#include "qml/about_context.hpp"
+#include "qml/about/about_context.hpp"
 
 #include <vevo/testsupport/log_capture.hpp>
 

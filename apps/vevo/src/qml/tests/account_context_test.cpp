@@ -6,7 +6,7 @@
 #include "online/account_manager.hpp"
 #include "online/deployment.hpp"
 #include "opened_urls.hpp"
-#include "qml/service_contexts.hpp"
+#include "qml/common/service_contexts.hpp"
 #include "settings/settings.hpp"
 
 #include <QDesktopServices>

@@ -1,4 +1,4 @@
-#include "qml/adjuster_item.hpp"
+#include "qml/camera/adjuster_item.hpp"
 
 #include <QSignalSpy>
 

@@ -1,5 +1,5 @@
-#include "qml/adjuster_item.hpp"
-#include "qml/camera_adjuster_rows.hpp"
+#include "qml/camera/adjuster_item.hpp"
+#include "qml/camera/camera_adjuster_rows.hpp"
 #include "stored_settings.hpp"
 
 #include <QSignalSpy>

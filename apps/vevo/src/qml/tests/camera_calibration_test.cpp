@@ -1,6 +1,6 @@
-#include "qml/adjuster_item.hpp"
-#include "qml/adjuster_storage.hpp"
-#include "qml/camera_calibration.hpp"
+#include "qml/camera/adjuster_item.hpp"
+#include "qml/camera/adjuster_storage.hpp"
+#include "qml/camera/camera_calibration.hpp"
 #include "stored_settings.hpp"
 
 #include <QSignalSpy>

@@ -3,7 +3,7 @@
 // target is on and comes back when both are off.
 
 #include "hub_fixture.hpp"
-#include "qml/effect_context.hpp"
+#include "qml/effect/effect_context.hpp"
 #include "settings/settings.hpp"
 
 #include <framework/rendering/scene_renderer.hpp>

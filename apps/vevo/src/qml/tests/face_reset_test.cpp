@@ -2,9 +2,9 @@
 // a face source on a test camera with a plug-in that reports the frame number as its roll, the
 // camera window's rows stored under the plug-in's name and the camera id.
 #include "fake_trackers.hpp"
-#include "qml/adjuster_item.hpp"
-#include "qml/camera_adjuster_rows.hpp"
-#include "qml/camera_calibration.hpp"
+#include "qml/camera/adjuster_item.hpp"
+#include "qml/camera/camera_adjuster_rows.hpp"
+#include "qml/camera/camera_calibration.hpp"
 #include "stored_settings.hpp"
 #include "tracking/analyzer_threads.hpp"
 #include "tracking/camera.hpp"

@@ -2,7 +2,7 @@
 // The QML singleton "VevoGui" of module SLContext 1.0 for the window tests, registered once per
 // process: each engine asks for the singleton anew and gets the gui set last.
 
-#include "qml/vevo_gui.hpp"
+#include "qml/common/vevo_gui.hpp"
 
 #include <QJSEngine>
 #include <QQmlEngine>

@@ -7,8 +7,8 @@
 #include "input/mocopi_manager.hpp"
 #include "loopback.hpp"
 #include "phone_standin.hpp"
-#include "qml/mocopi_context.hpp"
-#include "qml/mocopi_scene_context.hpp"
+#include "qml/camera/mocopi_context.hpp"
+#include "qml/camera/mocopi_scene_context.hpp"
 #include "scene/model.hpp"
 #include "settings/settings.hpp"
 

@@ -3,7 +3,7 @@
 // reaches the controller as the global "devTools", as a developer build would publish it. Any QML
 // warning fails the run.
 #include "develop/dev_tools.hpp"
-#include "qml/vevo_gui.hpp"
+#include "qml/common/vevo_gui.hpp"
 #include "sample_hub_quick_test.hpp"
 
 #include <QApplication>

@@ -7,8 +7,8 @@
 #include "core/vevo_core.hpp"
 #include "input/mobile_manager.hpp"
 #include "opened_urls.hpp"
-#include "qml/main_context.hpp"
-#include "qml/vevo_gui.hpp"
+#include "qml/common/vevo_gui.hpp"
+#include "qml/main/main_context.hpp"
 #include "scene/model.hpp"
 #include "settings/settings.hpp"
 

@@ -5,10 +5,10 @@
 
 #include "online/maintenance_tool.hpp"
 #include "online/upload_manager.hpp"
-#include "qml/api_plugin_context.hpp"
-#include "qml/selvo_api_context.hpp"
-#include "qml/service_contexts.hpp"
-#include "qml/updater_context.hpp"
+#include "qml/common/service_contexts.hpp"
+#include "qml/marketplace/selvo_api_context.hpp"
+#include "qml/plugin/api_plugin_context.hpp"
+#include "qml/update/updater_context.hpp"
 
 #include <QAbstractListModel>
 #include <QJSEngine>

@@ -12,7 +12,7 @@
 #include "input/mobile_manager.hpp"
 #include "qml/collaboration/collaboration_context.hpp"
 #include "qml/collaboration/collaboration_lists.hpp"
-#include "qml/main_context.hpp"
+#include "qml/main/main_context.hpp"
 #include "scene/model.hpp"
 #include "scene/scene.hpp"
 #include "settings/folders.hpp"

@@ -4,7 +4,7 @@
 // and a watcher that reads and closes the warning boxes the context shows.
 
 #include "hub_fixture.hpp"
-#include "qml/main_context.hpp"
+#include "qml/main/main_context.hpp"
 #include "scene/item.hpp"
 #include "scene/model.hpp"
 #include "test_support.hpp"

@@ -2,7 +2,7 @@
 // frame, two quick screenshots answered by one grabbed frame, and the window's own answers to its
 // context: the camera failure banner and the close after the user signed out.
 #include "output/vcam.hpp"
-#include "qml/vevo_gui.hpp"
+#include "qml/common/vevo_gui.hpp"
 #include "settings/settings.hpp"
 #include "window_fixture.hpp"
 

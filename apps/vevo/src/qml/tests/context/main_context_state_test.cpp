@@ -1,10 +1,10 @@
 // The main context's state of its scene: names, the four flags, edited live settings documents,
 // user messages, expiry and the item windows' contexts.
 #include "context_fixture.hpp"
-#include "qml/expression_context.hpp"
-#include "qml/motion_context.hpp"
-#include "qml/parameter_settings_context.hpp"
-#include "qml/recorder.hpp"
+#include "qml/main/recorder.hpp"
+#include "qml/motion/expression_context.hpp"
+#include "qml/motion/motion_context.hpp"
+#include "qml/parameter/parameter_settings_context.hpp"
 
 #include <framework/pipeline/vevo_settings.hpp>
 

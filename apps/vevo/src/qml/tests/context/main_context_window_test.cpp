@@ -2,7 +2,7 @@
 // sets, the capture names, frame grabs for a capture request and a quick screenshot of them, and
 // the sample character picked, moved and zoomed through the context, seen in the window's pixels.
 #include "output/syphon_opengl_server.hpp"
-#include "qml/vevo_gui.hpp"
+#include "qml/common/vevo_gui.hpp"
 #include "settings/settings.hpp"
 #include "window_fixture.hpp"
 

@@ -4,9 +4,9 @@
 // window's menu, its rows open a model item's own windows, its "+" the item list, and a click on
 // the scene view with the drawable editor shown searches the drawables clicked.
 #include "../sceneobject/tree_model_desc.hpp"
-#include "qml/motion_context.hpp"
-#include "qml/parameter_settings_context.hpp"
-#include "qml/scene_object_context.hpp"
+#include "qml/motion/motion_context.hpp"
+#include "qml/parameter/parameter_settings_context.hpp"
+#include "qml/sceneobject/scene_object_context.hpp"
 #include "window_fixture.hpp"
 
 #include <QGuiApplication>

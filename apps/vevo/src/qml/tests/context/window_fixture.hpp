@@ -5,7 +5,7 @@
 #include "../gui_singleton.hpp"
 #include "context_fixture.hpp"
 #include "core/main_windows.hpp"
-#include "qml/vevo_gui.hpp"
+#include "qml/common/vevo_gui.hpp"
 #include "settings/settings.hpp"
 
 #include <QLineF>

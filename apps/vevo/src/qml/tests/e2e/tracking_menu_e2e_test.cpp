@@ -5,7 +5,7 @@
 // follows the turns. The menu stands in a window of its own, over the scene's camera context.
 #include "core/vevo_core.hpp"
 #include "fixture_picture.hpp"
-#include "qml/camera_context.hpp"
+#include "qml/camera/camera_context.hpp"
 #include "scene/model.hpp"
 #include "scene/scene.hpp"
 #include "settings/folders.hpp"

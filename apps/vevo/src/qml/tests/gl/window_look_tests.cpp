@@ -9,8 +9,8 @@
 #include "core/translator.hpp"
 #include "hub_fixture.hpp"
 #include "online/account_manager.hpp"
-#include "qml/main_context.hpp"
-#include "qml/vevo_gui.hpp"
+#include "qml/common/vevo_gui.hpp"
+#include "qml/main/main_context.hpp"
 #include "scene/scene.hpp"
 #include "settings/settings.hpp"
 

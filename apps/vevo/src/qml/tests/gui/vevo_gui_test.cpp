@@ -4,11 +4,11 @@
 // the update check's answer seen as the exit code of the event loop.
 
 #include "qml/collaboration/collaboration_context.hpp"
-#include "qml/library_contexts.hpp"
-#include "qml/main_context.hpp"
-#include "qml/option_context.hpp"
-#include "qml/service_contexts.hpp"
-#include "qml/vevo_gui.hpp"
+#include "qml/common/library_contexts.hpp"
+#include "qml/common/service_contexts.hpp"
+#include "qml/common/vevo_gui.hpp"
+#include "qml/main/main_context.hpp"
+#include "qml/option/option_context.hpp"
 
 #include "collaboration/collaboration_manager.hpp"
 #include "hub_fixture.hpp"

@@ -1,6 +1,6 @@
 // How hit testing groups a scene's objects before trying them, on bare models and pictures:
 // interlayer and wrap groups per target, the interlayer try order, and what stays in the list.
-#include "qml/hit_groups.hpp"
+#include "qml/main/hit_groups.hpp"
 
 #include <framework/base/selvo_framework.hpp>
 #include <framework/model/model.hpp>

@@ -5,8 +5,8 @@
 #include "catalogue_server.hpp"
 #include "hub_fixture.hpp"
 #include "online/download_manager.hpp"
-#include "qml/library_contexts.hpp"
-#include "qml/registered_model_list.hpp"
+#include "qml/common/library_contexts.hpp"
+#include "qml/model_list/registered_model_list.hpp"
 #include "settings/folders.hpp"
 #include "settings/settings.hpp"
 

@@ -1,5 +1,5 @@
 #include "online/selvo_api_manager.hpp"
-#include "qml/selvo_api_context.hpp"
+#include "qml/marketplace/selvo_api_context.hpp"
 
 #include "standin_fixture.hpp"
 

@@ -1,5 +1,5 @@
 #include "online/maintenance_tool.hpp"
-#include "qml/updater_context.hpp"
+#include "qml/update/updater_context.hpp"
 #include "settings/settings.hpp"
 
 #include "app_environment.hpp"

@@ -4,7 +4,7 @@
 #include "hub_fixture.hpp"
 #include "input/mobile_manager.hpp"
 #include "phone_standin.hpp"
-#include "qml/mobile_settings.hpp"
+#include "qml/camera/mobile_settings.hpp"
 #include "scene/model.hpp"
 #include "settings/settings.hpp"
 

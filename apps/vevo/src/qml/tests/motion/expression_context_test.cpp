@@ -2,9 +2,9 @@
 // model's own expression count only, the fresh editor and the shortcut filter on every model
 // change, editing after clearing, and adding files from inside and outside the model folder.
 #include "motion_fixture.hpp"
-#include "qml/expression_context.hpp"
-#include "qml/expression_editor.hpp"
-#include "qml/expression_list.hpp"
+#include "qml/motion/expression_context.hpp"
+#include "qml/motion/expression_editor.hpp"
+#include "qml/motion/expression_list.hpp"
 #include "scene/expression_action.hpp"
 #include "scene/parameter_rows.hpp"
 

@@ -2,7 +2,7 @@
 // merge of an overwrite, the preview through the pre-physics value, the name filters and folder
 // list, and the refusals for targets outside the model folder or over files it does not list.
 #include "motion_fixture.hpp"
-#include "qml/expression_editor.hpp"
+#include "qml/motion/expression_editor.hpp"
 #include "scene/expression_action.hpp"
 #include "scene/parameter_rows.hpp"
 

@@ -2,8 +2,8 @@
 // it refuses, following the model's own motion count only, the key items, and adding and
 // removing motion files with their failure boxes.
 #include "motion_fixture.hpp"
-#include "qml/motion_context.hpp"
-#include "qml/motion_list.hpp"
+#include "qml/motion/motion_context.hpp"
+#include "qml/motion/motion_list.hpp"
 #include "scene/motion_action.hpp"
 #include "scene/trigger.hpp"
 

@@ -3,8 +3,8 @@
 // settings.ini by hand, the signals emitted on every write, the real folder chooser answered from
 // a timer, the folder openers through a recording URL handler, and the inert outputs.
 
-#include "qml/general_shortcut.hpp"
-#include "qml/option_context.hpp"
+#include "qml/common/general_shortcut.hpp"
+#include "qml/option/option_context.hpp"
 
 #include "hub_fixture.hpp"
 #include "memory_secret_store.hpp"

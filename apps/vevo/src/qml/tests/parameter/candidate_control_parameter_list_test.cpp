@@ -2,7 +2,7 @@
 // announcements that tell the views when the highlight, the preview value or the selection moved.
 
 #include "parameter_fixture.hpp"
-#include "qml/candidate_control_parameter_list.hpp"
+#include "qml/parameter/candidate_control_parameter_list.hpp"
 
 #include <QSignalSpy>
 

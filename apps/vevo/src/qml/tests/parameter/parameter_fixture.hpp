@@ -4,8 +4,8 @@
 // needs them), the sample character for physics, and the warning boxes the editor opens.
 
 #include "context_fixture.hpp"
-#include "qml/control_parameter_list.hpp"
-#include "qml/parameter_settings_context.hpp"
+#include "qml/parameter/control_parameter_list.hpp"
+#include "qml/parameter/parameter_settings_context.hpp"
 #include "scene/parameter_rows.hpp"
 
 #include <framework/pipeline/vevo_settings.hpp>

@@ -4,11 +4,11 @@
 
 #include "core/clipboard.hpp"
 #include "parameter_fixture.hpp"
-#include "qml/candidate_control_parameter_list.hpp"
 #include "qml/curve/curve_editor.hpp"
 #include "qml/curve/curve_painter.hpp"
 #include "qml/curve/parameter_detail_panel.hpp"
-#include "qml/source_parameter_tree.hpp"
+#include "qml/parameter/candidate_control_parameter_list.hpp"
+#include "qml/parameter/source_parameter_tree.hpp"
 
 #include <framework/model/parameter.hpp>
 

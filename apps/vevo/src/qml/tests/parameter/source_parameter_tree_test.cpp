@@ -3,7 +3,7 @@
 // category per unknown creator in the user tree.
 
 #include "parameter_fixture.hpp"
-#include "qml/source_parameter_tree.hpp"
+#include "qml/parameter/source_parameter_tree.hpp"
 
 #include <framework/pipeline/source_attributes.hpp>
 

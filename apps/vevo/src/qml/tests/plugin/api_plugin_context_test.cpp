@@ -6,7 +6,7 @@
 #include "pluginapi/api_plugin_data.hpp"
 #include "pluginapi/api_plugin_list.hpp"
 #include "pluginapi/api_plugin_manager.hpp"
-#include "qml/api_plugin_context.hpp"
+#include "qml/plugin/api_plugin_context.hpp"
 
 #include <QCryptographicHash>
 #include <QFile>

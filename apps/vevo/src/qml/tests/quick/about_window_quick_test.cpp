@@ -1,5 +1,5 @@
 // The about window under Qt Quick Test, over the real about context and no options context.
-#include "qml/about_context.hpp"
+#include "qml/about/about_context.hpp"
 
 #include <QGuiApplication>
 #include <QQmlEngine>

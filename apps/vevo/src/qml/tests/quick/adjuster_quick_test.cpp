@@ -7,7 +7,7 @@
 // OpenGL driver is still loaded (as the other tests' main does): once it is unloaded its own
 // bookkeeping would read as leaked from addresses that name no library.
 #include "core/image_provider.hpp"
-#include "qml/adjuster_item.hpp"
+#include "qml/camera/adjuster_item.hpp"
 
 #include <QGuiApplication>
 #include <QImage>

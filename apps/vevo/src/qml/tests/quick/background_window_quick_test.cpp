@@ -1,7 +1,7 @@
 // The background window under Qt Quick Test, over the real background context of a hub (private
 // HOME). The QML finds the context as "backgroundContext" and adds library files through
 // "library". Any QML warning fails the run.
-#include "qml/library_contexts.hpp"
+#include "qml/common/library_contexts.hpp"
 #include "sample_hub_quick_test.hpp"
 #include "test_support.hpp"
 

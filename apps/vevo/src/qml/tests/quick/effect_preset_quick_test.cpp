@@ -5,8 +5,8 @@
 #include "../opened_urls.hpp"
 #include "core/image_provider.hpp"
 #include "effects/media_manager.hpp"
-#include "qml/effect_context.hpp"
-#include "qml/option_context.hpp"
+#include "qml/effect/effect_context.hpp"
+#include "qml/option/option_context.hpp"
 #include "sample_hub_quick_test.hpp"
 #include "settings/folders.hpp"
 

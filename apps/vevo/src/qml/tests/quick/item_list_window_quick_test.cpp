@@ -2,7 +2,7 @@
 // current scene holds the sample character (private HOME). The QML finds the context as
 // "itemContext" and registers small files and counts the scene's items through "library". Any
 // QML warning fails the run.
-#include "qml/library_contexts.hpp"
+#include "qml/common/library_contexts.hpp"
 #include "sample_hub_quick_test.hpp"
 #include "settings/settings.hpp"
 #include "test_support.hpp"

@@ -5,8 +5,8 @@
 // The application lives in main, so that under the leak checker leaks are checked while the
 // OpenGL driver is still loaded (as the other quick tests' main does).
 #include "core/vevo_core.hpp"
+#include "qml/common/vevo_gui.hpp"
 #include "qml/tests/no_account_service.hpp"
-#include "qml/vevo_gui.hpp"
 #include "quick_test_runner.hpp"
 #include "settings/settings.hpp"
 

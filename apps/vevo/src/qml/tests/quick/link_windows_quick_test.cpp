@@ -12,8 +12,8 @@
 #include "pluginapi/api_plugin_data.hpp"
 #include "pluginapi/api_plugin_list.hpp"
 #include "pluginapi/api_plugin_manager.hpp"
-#include "qml/api_plugin_context.hpp"
-#include "qml/vantor_context.hpp"
+#include "qml/plugin/api_plugin_context.hpp"
+#include "qml/vantor/vantor_context.hpp"
 #include "quick_online_standin.hpp"
 #include "quick_test_runner.hpp"
 

@@ -4,7 +4,7 @@
 // the microphones as "microphones". Any QML warning fails the run.
 #include "core/vevo_core.hpp"
 #include "input/lip_sync_manager.hpp"
-#include "qml/parameter_settings_context.hpp"
+#include "qml/parameter/parameter_settings_context.hpp"
 #include "sample_hub_quick_test.hpp"
 
 #include <vevo/microphone/virtual_microphone.hpp>

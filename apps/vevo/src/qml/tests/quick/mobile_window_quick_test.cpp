@@ -7,8 +7,8 @@
 // OpenGL driver is still loaded (as the other quick tests' main does).
 #include "input/mobile_manager.hpp"
 #include "phone_standin.hpp"
-#include "qml/input_settings.hpp"
-#include "qml/mobile_settings.hpp"
+#include "qml/camera/mobile_settings.hpp"
+#include "qml/common/input_settings.hpp"
 #include "sample_hub_quick_test.hpp"
 #include "scene/model.hpp"
 #include "settings/settings.hpp"

@@ -4,8 +4,8 @@
 //
 // The application lives in main, so that under the leak checker leaks are checked while the
 // OpenGL driver is still loaded (as the other quick test's main does).
-#include "qml/mocopi_context.hpp"
-#include "qml/mocopi_scene_context.hpp"
+#include "qml/camera/mocopi_context.hpp"
+#include "qml/camera/mocopi_scene_context.hpp"
 #include "sample_hub_quick_test.hpp"
 #include "scene/model.hpp"
 

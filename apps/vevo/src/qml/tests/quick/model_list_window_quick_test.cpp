@@ -3,8 +3,8 @@
 // "modelContext", and the real options context as VevoGui.optionContext; the folders it asks the
 // desktop to open are recorded ("openedFolders"). Any QML warning fails the run.
 #include "../opened_urls.hpp"
-#include "qml/library_contexts.hpp"
-#include "qml/option_context.hpp"
+#include "qml/common/library_contexts.hpp"
+#include "qml/option/option_context.hpp"
 #include "sample_hub_quick_test.hpp"
 
 #include <QApplication>

@@ -6,8 +6,8 @@
 // The application lives in main, so that under the leak checker leaks are checked while the
 // OpenGL driver is still loaded (as the other quick tests' main does).
 #include "core/vevo_core.hpp"
-#include "qml/expression_context.hpp"
-#include "qml/motion_context.hpp"
+#include "qml/motion/expression_context.hpp"
+#include "qml/motion/motion_context.hpp"
 #include "sample_hub_quick_test.hpp"
 #include "scene/model.hpp"
 #include "scene/parameter_rows.hpp"

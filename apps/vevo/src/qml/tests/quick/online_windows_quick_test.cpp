@@ -6,8 +6,8 @@
 // the harness as the VevoGui singleton. Any QML warning fails the run.
 #include "online/maintenance_tool.hpp"
 #include "online/selvo_api_manager.hpp"
-#include "qml/selvo_api_context.hpp"
-#include "qml/updater_context.hpp"
+#include "qml/marketplace/selvo_api_context.hpp"
+#include "qml/update/updater_context.hpp"
 #include "settings/settings.hpp"
 
 #include "app_environment.hpp"

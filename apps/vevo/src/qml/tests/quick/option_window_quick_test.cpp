@@ -1,6 +1,6 @@
 // The options window under Qt Quick Test, over the real options context of a hub in a private
 // HOME: the QML finds it as VevoGui.optionContext. Any QML warning fails the run.
-#include "qml/option_context.hpp"
+#include "qml/option/option_context.hpp"
 #include "sample_hub_quick_test.hpp"
 
 #include <QCoreApplication>

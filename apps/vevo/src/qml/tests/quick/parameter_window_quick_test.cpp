@@ -5,9 +5,9 @@
 // The application lives in main, so that under the leak checker leaks are checked while the
 // OpenGL driver is still loaded (as the other quick tests' main does).
 #include "core/vevo_core.hpp"
-#include "qml/input_settings.hpp"
-#include "qml/parameter_settings_context.hpp"
-#include "qml/vevo_gui.hpp"
+#include "qml/common/input_settings.hpp"
+#include "qml/common/vevo_gui.hpp"
+#include "qml/parameter/parameter_settings_context.hpp"
 #include "sample_hub_quick_test.hpp"
 #include "scene/model.hpp"
 

@@ -4,7 +4,7 @@
 //
 // The application lives in main, so that under the leak checker leaks are checked while the
 // OpenGL driver is still loaded (as the other quick tests' mains do).
-#include "qml/scene_model_context.hpp"
+#include "qml/model_list/scene_model_context.hpp"
 #include "sample_hub_quick_test.hpp"
 
 #include <QGuiApplication>

@@ -5,7 +5,7 @@
 //
 // The application lives in main, so that under the leak checker leaks are checked while the
 // OpenGL driver is still loaded (as the other quick tests' mains do).
-#include "qml/scene_context.hpp"
+#include "qml/scene/scene_context.hpp"
 #include "sample_hub_quick_test.hpp"
 #include "scene/scene_document.hpp"
 #include "scene/scene_manager.hpp"

@@ -2,8 +2,8 @@
 // the stand-in microphone speaking while coloured frames are recorded; the files are read back
 // with ffprobe and ffmpeg.
 
-#include "qml/option_context.hpp"
-#include "qml/recorder.hpp"
+#include "qml/main/recorder.hpp"
+#include "qml/option/option_context.hpp"
 
 #include "hub_fixture.hpp"
 #include "settings/settings.hpp"

@@ -5,7 +5,7 @@
 // expressions and loop motions come back; a scene closed while an error box shows is left alone.
 #include "../context/context_fixture.hpp"
 #include "collaboration/collaboration_manager.hpp"
-#include "qml/scene_context.hpp"
+#include "qml/scene/scene_context.hpp"
 #include "scene/expression_action.hpp"
 #include "scene/motion_action.hpp"
 #include "scene/scene_document.hpp"

@@ -3,8 +3,8 @@
 // scene with its properties kept, and the busy flag around an apply.
 #include "../context/context_fixture.hpp"
 #include "../opened_urls.hpp"
-#include "qml/scene_context.hpp"
-#include "qml/scene_list.hpp"
+#include "qml/scene/scene_context.hpp"
+#include "qml/scene/scene_list.hpp"
 #include "scene/scene_document.hpp"
 #include "scene/scene_manager.hpp"
 

@@ -2,8 +2,8 @@
 // roles, the selection gestures, reordering by drag, removal and the limit of eight models.
 #include "../context/context_fixture.hpp"
 #include "collaboration/collaboration_manager.hpp"
-#include "qml/scene_model_context.hpp"
-#include "qml/scene_model_list.hpp"
+#include "qml/model_list/scene_model_context.hpp"
+#include "qml/model_list/scene_model_list.hpp"
 #include "scene/scene.hpp"
 
 #include <vevo/testsupport/zip_folder.hpp>

@@ -1,7 +1,7 @@
 // The drawable editor over a modelkit model: the flat list's rows and writes, and the two
 // snapshots that cancel and a dismissed colour picker go back to.
-#include "qml/drawable_list.hpp"
-#include "qml/part_drawable_tree_model.hpp"
+#include "qml/sceneobject/drawable_list.hpp"
+#include "qml/sceneobject/part_drawable_tree_model.hpp"
 #include "scene_object_fixture.hpp"
 
 #include <QSignalSpy>

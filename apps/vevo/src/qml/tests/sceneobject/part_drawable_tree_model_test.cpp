@@ -1,6 +1,6 @@
 // The drawable editor's part tree over modelkit models: the shape of the tree, the aggregated
 // check states and colours, writes down a part's subtree, and a model that goes away.
-#include "qml/part_drawable_tree_model.hpp"
+#include "qml/sceneobject/part_drawable_tree_model.hpp"
 #include "scene_object_fixture.hpp"
 
 #include <QSignalSpy>

@@ -1,8 +1,8 @@
 // The item layer window's context over a hub scene: the click selections with their anchors,
 // opening the drawable editor on a model, and the warnings for rows that are not there.
-#include "qml/drawable_list.hpp"
-#include "qml/part_drawable_tree_model.hpp"
-#include "qml/scene_object_list.hpp"
+#include "qml/sceneobject/drawable_list.hpp"
+#include "qml/sceneobject/part_drawable_tree_model.hpp"
+#include "qml/sceneobject/scene_object_list.hpp"
 #include "scene_object_fixture.hpp"
 
 #include <QSignalSpy>

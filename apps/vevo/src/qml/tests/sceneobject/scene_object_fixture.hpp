@@ -3,8 +3,8 @@
 // quad of its own, side by side), pictures and model items, and the window's context.
 
 #include "../context/context_fixture.hpp"
-#include "qml/scene_object_context.hpp"
-#include "qml/scene_object_list.hpp"
+#include "qml/sceneobject/scene_object_context.hpp"
+#include "qml/sceneobject/scene_object_list.hpp"
 #include "scene/scene.hpp"
 #include "tree_model_desc.hpp"
 

@@ -1,6 +1,6 @@
 // The item layer window's rows over a hub scene of a model, pictures and a model item: reads,
 // the write rules, insertion into the model beneath, layer moves and the bulk removals.
-#include "qml/scene_object_list.hpp"
+#include "qml/sceneobject/scene_object_list.hpp"
 #include "scene_object_fixture.hpp"
 
 #include <QSignalSpy>

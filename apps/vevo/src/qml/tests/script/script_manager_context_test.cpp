@@ -3,11 +3,11 @@
 // QML loaded without a warning.
 
 #include "hub_fixture.hpp"
-#include "qml/script_manager_context.hpp"
+#include "qml/common/vevo_gui.hpp"
+#include "qml/script/script_manager_context.hpp"
 #include "qml/tests/gui_singleton.hpp"
 #include "qml/tests/no_account_service.hpp"
 #include "qml/tests/opened_urls.hpp"
-#include "qml/vevo_gui.hpp"
 #include "script/script_download_list.hpp"
 #include "script/script_manager.hpp"
 #include "settings/folders.hpp"

@@ -4,8 +4,8 @@
 // online stand-in's file service.
 
 #include "online/upload_manager.hpp"
-#include "qml/option_context.hpp"
-#include "qml/support_diagnostics.hpp"
+#include "qml/option/option_context.hpp"
+#include "qml/option/support_diagnostics.hpp"
 
 #include "core/vevo_core.hpp"
 #include "hub_fixture.hpp"

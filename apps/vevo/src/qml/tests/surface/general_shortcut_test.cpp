@@ -1,7 +1,7 @@
 // The application shortcut table over the hub's general actions: defaults, keys stored in
 // settings.ini, duplicates, the relayed signals and a hub without actions.
 
-#include "qml/general_shortcut.hpp"
+#include "qml/common/general_shortcut.hpp"
 
 #include "hub_fixture.hpp"
 #include "scene/general_actions.hpp"

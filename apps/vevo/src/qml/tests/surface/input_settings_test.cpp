@@ -1,7 +1,7 @@
 // The tracking-input context over the hub: whole-number wind, the relayed settings signals, the
 // room's names, and the keyboard hand-over between key selectors, text fields and the hotkeys.
 
-#include "qml/input_settings.hpp"
+#include "qml/common/input_settings.hpp"
 
 #include "collaboration/collaboration_manager.hpp"
 #include "hub_fixture.hpp"

@@ -2,14 +2,14 @@
 // types, access and change signals in declaration order), a QML expression through the registered
 // singleton, and the behaviours behind a few properties.
 
-#include "qml/about_context.hpp"
-#include "qml/general_shortcut.hpp"
-#include "qml/input_settings.hpp"
-#include "qml/library_contexts.hpp"
-#include "qml/main_context.hpp"
-#include "qml/option_context.hpp"
-#include "qml/service_contexts.hpp"
-#include "qml/vevo_gui.hpp"
+#include "qml/about/about_context.hpp"
+#include "qml/common/general_shortcut.hpp"
+#include "qml/common/input_settings.hpp"
+#include "qml/common/library_contexts.hpp"
+#include "qml/common/service_contexts.hpp"
+#include "qml/common/vevo_gui.hpp"
+#include "qml/main/main_context.hpp"
+#include "qml/option/option_context.hpp"
 
 #include "hub_fixture.hpp"
 #include "online/account_manager.hpp"

@@ -2,7 +2,7 @@
 // subscriptions, parameter frames with their gates and delay, reconnection, and exported models.
 
 #include "hub_fixture.hpp"
-#include "qml/vantor_context.hpp"
+#include "qml/vantor/vantor_context.hpp"
 #include "scene/model.hpp"
 #include "scene/scene.hpp"
 #include "settings/settings.hpp"

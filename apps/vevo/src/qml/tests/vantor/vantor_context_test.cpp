@@ -2,7 +2,7 @@
 // written through the settings, and what happens to a model the editor exported.
 
 #include "hub_fixture.hpp"
-#include "qml/vantor_context.hpp"
+#include "qml/vantor/vantor_context.hpp"
 #include "scene/scene.hpp"
 #include "settings/folders.hpp"
 #include "settings/settings.hpp"

@@ -2,10 +2,10 @@
 // model, the registered pictures, and the effect type names of the current scene's effects.
 
 #include "hub_fixture.hpp"
-#include "qml/effect_context.hpp"
-#include "qml/main_context.hpp"
+#include "qml/common/vevo_gui.hpp"
+#include "qml/effect/effect_context.hpp"
+#include "qml/main/main_context.hpp"
 #include "qml/tests/no_account_service.hpp"
-#include "qml/vevo_gui.hpp"
 #include "scene/model.hpp"
 #include "scene/scene.hpp"
 #include "script/script_delegate.hpp"

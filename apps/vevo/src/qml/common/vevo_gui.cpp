@@ -1,0 +1,393 @@
+#include "qml/common/vevo_gui.hpp"
+
+#include "collaboration/collaboration_manager.hpp"
+#include "core/vevo_core.hpp"
+#include "effects/media_manager.hpp"
+#include "input/lip_sync_manager.hpp"
+#include "online/account_manager.hpp"
+#include "qml/about/about_context.hpp"
+#include "qml/camera/mobile_settings.hpp"
+#include "qml/camera/mocopi_context.hpp"
+#include "qml/collaboration/collaboration_context.hpp"
+#include "qml/common/input_settings.hpp"
+#include "qml/common/library_contexts.hpp"
+#include "qml/common/service_contexts.hpp"
+#include "qml/main/main_context.hpp"
+#include "qml/marketplace/selvo_api_context.hpp"
+#include "qml/option/option_context.hpp"
+#include "qml/script/script_manager_context.hpp"
+#include "qml/update/updater_context.hpp"
+#include "qml/vantor/vantor_context.hpp"
+#include "scene/model.hpp"
+#include "scene/scene.hpp"
+#include "settings/settings.hpp"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <QUrlQuery>
+
+#include <exception>
+
+namespace Tavrin::Selvo::Vevo::Qml
+{
+namespace
+{
+
+void showTransferFailure(const QString& text)
+{
+    QMessageBox::critical(nullptr, QStringLiteral("Error"), text, QMessageBox::Ok);
+}
+
+} // namespace
+
+QUrl VevoGui::downloadPageUrl()
+{
+    QUrl url(QStringLiteral("https://selvo.tavrin.com/vevo/download/"));
+    QUrlQuery query;
+    query.addQueryItem(QStringLiteral("utm_source"), QStringLiteral("vevo"));
+    query.addQueryItem(QStringLiteral("utm_medium"), QStringLiteral("app"));
+    query.addQueryItem(QStringLiteral("utm_campaign"), QStringLiteral("update"));
+    url.setQuery(query);
+    return url;
+}
+
+VevoGui::VevoGui(VevoCore* core, AccountManager* account, bool crashDetected)
+    : QObject(nullptr), m_core(core), m_account(account)
+{
+    m_aboutContext = new AboutContext(core, this);
+    m_registeredModelContext = new RegisteredModelContext(core, this);
+    m_registeredItemContext = new RegisteredItemContext(core, this);
+    m_backgroundContext = new BackgroundContext(core, this);
+    m_optionContext = new OptionContext(core, this);
+    m_collaboration = new CollaborationContext(core, this);
+    m_mobile = new MobileSettings(core, this);
+    m_apiPluginContext = new ApiPluginContext(core ? core->apiPluginManager() : nullptr, this);
+    m_scriptContext = new ScriptManagerContext(core ? core->scriptManager() : nullptr, this);
+    m_accountContext = new AccountManagementContext(core, account, this);
+    m_selvoApiContext = new SelvoApiContext(core, this);
+    m_vantorContext = new VantorContext(core, this);
+    m_updaterContext = new UpdaterContext(core, this);
+    m_mocopi = new MocopiContext(core, this);
+    m_input = new InputSettings(core, this);
+
+    m_crashDetected = crashDetected;
+    setObjectName(QStringLiteral("Vevo Gui"));
+
+    if (!core)
+        return;
+    for (Scene* scene : core->scenes())
+        createMainContext(scene->id());
+
+    if (auto* collaboration = core->collaborationManager())
+    {
+        connect(collaboration, &CollaborationManager::uploadFailed, this,
+                []
+                {
+                    showTransferFailure(tr("[C500]モデルのアップロードに失敗しました。") + u'\n' +
+                                        tr("通信状況等ご確認の上もう一度お試しください。"));
+                });
+        connect(collaboration, &CollaborationManager::downloadFailed, this,
+                []
+                {
+                    showTransferFailure(tr("[C400]モデルのダウンロードに失敗しました。") + u'\n' +
+                                        tr("通信状況等ご確認の上もう一度お試しください。"));
+                });
+    }
+    connect(core, &VevoCore::sceneAdded, this, &VevoGui::onSceneAdded);
+    connect(core, &VevoCore::collaborationSceneFailed, this,
+            [] { showTransferFailure(tr("[C401]モデルの受信に失敗しました")); });
+    if (auto* settings = core->settings())
+        connect(settings, &Settings::currentPluginIndexChanged, this, &VevoGui::resetTrackingPlugins);
+    connect(m_optionContext, qOverload<const QString&, const QString&>(&OptionContext::userMessageRequested),
+            this, &VevoGui::passUserMessage);
+}
+
+VevoGui::~VevoGui() = default;
+
+AboutContext* VevoGui::aboutContext() const
+{
+    return m_aboutContext;
+}
+
+OptionContext* VevoGui::optionContext() const
+{
+    return m_optionContext;
+}
+
+ApiPluginContext* VevoGui::apiPluginContext() const
+{
+    return m_apiPluginContext;
+}
+
+ScriptManagerContext* VevoGui::scriptContext() const
+{
+    return m_scriptContext;
+}
+
+RegisteredModelContext* VevoGui::registeredModelContext() const
+{
+    return m_registeredModelContext;
+}
+
+RegisteredItemContext* VevoGui::registeredItemContext() const
+{
+    return m_registeredItemContext;
+}
+
+BackgroundContext* VevoGui::backgroundContext() const
+{
+    return m_backgroundContext;
+}
+
+CollaborationContext* VevoGui::collaboration() const
+{
+    return m_collaboration;
+}
+
+MobileSettings* VevoGui::mobile() const
+{
+    return m_mobile;
+}
+
+AccountManagementContext* VevoGui::account() const
+{
+    return m_accountContext;
+}
+
+SelvoApiContext* VevoGui::selvoApiContext() const
+{
+    return m_selvoApiContext;
+}
+
+VantorContext* VevoGui::vantorContext() const
+{
+    return m_vantorContext;
+}
+
+UpdaterContext* VevoGui::updaterContext() const
+{
+    return m_updaterContext;
+}
+
+MocopiContext* VevoGui::mocopi() const
+{
+    return m_mocopi;
+}
+
+InputSettings* VevoGui::input() const
+{
+    return m_input;
+}
+
+LipSyncManager* VevoGui::lipSyncManager() const
+{
+    return m_core ? m_core->lipSyncManager() : nullptr;
+}
+
+MediaManager* VevoGui::mediaManager() const
+{
+    return m_core ? m_core->mediaManager() : nullptr;
+}
+
+VevoCore* VevoGui::app() const
+{
+    return m_core;
+}
+
+QVariantMap VevoGui::contexts() const
+{
+    return m_contexts;
+}
+
+bool VevoGui::crashDetected() const
+{
+    return m_crashDetected;
+}
+
+void VevoGui::createMainContext(Framework::SceneId id)
+{
+    auto* context = new MainContext(m_core, id, m_account, this);
+    connect(context, &MainContext::closed, this,
+            [this, context]
+            {
+                if (m_collaboration)
+                    Q_EMIT m_collaboration->mainWindowClosed(context->permanentCollaborationUserNo());
+            });
+    const QString key = context->contextId();
+    m_contexts.insert(key, QVariant::fromValue<QObject*>(context));
+    // A later context under the same key keeps its entry.
+    connect(context, &QObject::destroyed, this,
+            [this, key, context]
+            {
+                if (m_contexts.value(key).value<QObject*>() == context)
+                    m_contexts.remove(key);
+            });
+    Q_EMIT mainContextAdded(context);
+}
+
+MainContext* VevoGui::currentMainContext() const
+{
+    Scene* scene = m_core ? m_core->currentScene() : nullptr;
+    if (!scene)
+        return nullptr;
+    const int number = MainContext::numberOf(scene->id());
+    for (MainContext* context : mainContexts())
+    {
+        if (context->id() == number)
+            return context;
+    }
+    qWarning() << "Failed to find main context! Invalid scene ID!" << number;
+    return nullptr;
+}
+
+QList<MainContext*> VevoGui::mainContexts() const
+{
+    return findChildren<MainContext*>();
+}
+
+int VevoGui::open()
+{
+    Settings* settings = m_core ? m_core->settings() : nullptr;
+    QString folder = settings ? settings->lastSelectedDir() : QString();
+    if (folder.isEmpty())
+        folder = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+    const QString path = QFileDialog::getOpenFileName(nullptr, QStringLiteral("Open model3.json"), folder,
+                                                      QString(), nullptr, {});
+    if (path.isEmpty())
+        return -1;
+    if (settings)
+        settings->setLastSelectedDir(path);
+    return openFile(path);
+}
+
+int VevoGui::openFile(const QString& path)
+{
+    if (!m_core)
+        return -1;
+    try
+    {
+        const auto [scene, model] = m_core->addScene(QUrl::fromLocalFile(path));
+        Q_UNUSED(model);
+        return scene ? MainContext::numberOf(scene->id()) : -1;
+    }
+    catch (const std::exception& error)
+    {
+        qCritical() << error.what();
+        QMessageBox::critical(nullptr, tr("エラー"), tr("読み込めませんでした"), QMessageBox::Ok);
+        return -1;
+    }
+}
+
+int VevoGui::openUrl(const QUrl& url)
+{
+    if (!url.isLocalFile())
+    {
+        qWarning() << "Invalid URL" << url;
+        return -1;
+    }
+    return openFile(url.toLocalFile());
+}
+
+void VevoGui::openLogDir()
+{
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    qDebug() << "open" << folder;
+    QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
+}
+
+QUrl playableClipUrl(const QUrl& url)
+{
+    if (url.scheme() != QStringLiteral("qrc"))
+        return url;
+    QFile resource(QLatin1Char(':') + url.path());
+    if (!resource.open(QIODevice::ReadOnly))
+        return url;
+    const QByteArray clip = resource.readAll();
+    const QString path = QDir::cleanPath(QStandardPaths::writableLocation(QStandardPaths::CacheLocation) +
+                                         QStringLiteral("/resources/") + url.path());
+    QFile existing(path);
+    if (existing.open(QIODevice::ReadOnly) && existing.size() == clip.size() && existing.readAll() == clip)
+        return QUrl::fromLocalFile(path);
+    existing.close();
+    // Written whole under a temporary name and renamed, so that a second instance of the program
+    // never plays half a copy.
+    QSaveFile copy(path);
+    if (!QDir().mkpath(QFileInfo(path).absolutePath()) || !copy.open(QIODevice::WriteOnly) ||
+        copy.write(clip) != clip.size() || !copy.commit())
+    {
+        qWarning() << "Could not copy" << url << "to" << path << ":" << copy.errorString();
+        return url;
+    }
+    return QUrl::fromLocalFile(path);
+}
+
+void VevoGui::updateCheckMessage(VersionChecker::UpdateChecker::Status status, const QString& message,
+                                 const QDateTime& releaseDate)
+{
+    using Checker = VersionChecker::UpdateChecker;
+    qDebug() << "update check";
+    if (status == Checker::Unknown)
+    {
+        qDebug() << "Unknown version. Not registered on server";
+        return;
+    }
+    qDebug() << status;
+    qDebug() << message;
+    qDebug() << releaseDate;
+    if (status != Checker::Expired && status != Checker::Stable)
+        return;
+
+    // An expired version ends the run whatever the answer: the user learns why even when the
+    // service sent no text.
+    QString text = message;
+    if (text.isEmpty() && status == Checker::Expired)
+        text = tr("このバージョンはご利用いただけなくなりました。最新版をダウンロードしてください。");
+    bool download = false;
+    if (!text.isEmpty())
+    {
+        QMessageBox box(QMessageBox::Information, QStringLiteral("Information"), text,
+                        QMessageBox::Yes | QMessageBox::Cancel);
+        download = box.exec() == QMessageBox::Yes;
+        if (download)
+            QDesktopServices::openUrl(downloadPageUrl());
+    }
+    if (status == Checker::Expired || download)
+        QCoreApplication::exit(0);
+}
+
+void VevoGui::onSceneAdded(Scene* scene)
+{
+    if (!scene)
+    {
+        qWarning() << "Null Scene Added";
+        return;
+    }
+    createMainContext(scene->id());
+}
+
+void VevoGui::resetTrackingPlugins()
+{
+    if (!m_core)
+        return;
+    for (Scene* scene : m_core->scenes())
+    {
+        for (Model* model : scene->modelsExcludeItem())
+            model->resetTrackingPlugin();
+    }
+}
+
+void VevoGui::passUserMessage(const QString& message, const QString& link)
+{
+    if (MainContext* context = currentMainContext())
+        context->setUserMessage(message, link);
+}
+
+} // namespace Tavrin::Selvo::Vevo::Qml

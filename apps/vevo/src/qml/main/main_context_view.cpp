@@ -1,0 +1,340 @@
+// The main context's ties between its scene and the window: the render item and the viewport
+// size, the capture items and frame grabs, item attachment, model change, the item windows'
+// model and the current scene.
+#include "collaboration/collaboration_manager.hpp"
+#include "core/qml_functions.hpp"
+#include "output/spout2_manager.hpp"
+#include "output/syphon_manager.hpp"
+#include "output/vcam.hpp"
+#include "qml/main/main_context.hpp"
+#include "qml/main/main_context_private.hpp"
+#include "qml/motion/expression_context.hpp"
+#include "qml/motion/motion_context.hpp"
+
+#include <framework/rendering/rhi_texture_item.hpp>
+#include <framework/rendering/scene_renderer.hpp>
+#include <framework/scene/items.hpp>
+
+#include <QDebug>
+#include <QMessageBox>
+#include <QQuickItem>
+#include <QQuickItemGrabResult>
+#include <QQuickWindow>
+
+#include <exception>
+
+namespace Tavrin::Selvo::Vevo::Qml
+{
+
+namespace
+{
+
+using Vantor::Framework::Ex::FileError;
+using Vantor::Framework::Ex::FileType;
+using Vantor::Framework::Ex::ModelLoadError;
+
+// One box per record of the error, in the error's order; records of other file kinds show none.
+void showLoadErrorBoxes(const ModelLoadError& error)
+{
+    for (const auto& info : error.infos())
+    {
+        QString message;
+        switch (info.type)
+        {
+        case FileType::ModelJson:
+            message = MainContext::tr("[L001]model.jsonの読み込みに失敗しました\n");
+            break;
+        case FileType::Moc:
+            message = info.error == FileError::InvalidMocVersion
+                          ? MainContext::tr("[L004]未対応のmocバージョンです\n")
+                          : MainContext::tr("[L002]mocの読み込みに失敗しました\n");
+            break;
+        case FileType::Texture:
+            message = MainContext::tr("[L003]テクスチャの読み込みに失敗しました\n");
+            break;
+        default:
+            continue;
+        }
+        errorMessageBox(message + QString::fromStdString(info.errorString()));
+    }
+}
+
+void showLoadFailureBox(const std::exception& e)
+{
+    qWarning() << e.what();
+    QMessageBox::warning(nullptr, QStringLiteral("Error"), MainContext::tr("[L000]読み込みに失敗しました"),
+                         QMessageBox::Ok);
+}
+
+} // namespace
+
+// ---- Viewport and current scene
+
+void MainContext::setViewportWidth(int width)
+{
+    if (auto* scene = d->scene())
+        scene->setViewportWidth(width);
+}
+
+void MainContext::setViewportHeight(int height)
+{
+    if (auto* scene = d->scene())
+        scene->setViewportHeight(height);
+}
+
+void MainContext::setCurrentScene()
+{
+    if (d->scene())
+        d->core->setCurrentSceneId(d->sceneId);
+}
+
+bool MainContext::isCurrent() const
+{
+    auto* scene = d->scene();
+    return scene && d->core && scene == d->core->currentScene();
+}
+
+// ---- Render item
+
+void MainContext::createRhiTextureItem(QQuickItem* parent)
+{
+    auto* scene = d->scene();
+    if (!scene)
+    {
+        qWarning() << "Failed to setup RhiTextureItem! No scene!";
+        return;
+    }
+    // An item without a parent item would never be shown, nor ever freed.
+    if (!parent)
+    {
+        qWarning() << "Failed to setup RhiTextureItem! No parent item!";
+        return;
+    }
+    auto* renderer =
+        scene->findChild<Framework::Rendering::SceneRenderer*>(QString(), Qt::FindDirectChildrenOnly);
+    if (!renderer)
+    {
+        qWarning() << "Failed to setup RhiTextureItem! No SceneRenderer found!";
+        return;
+    }
+    auto* item = new Framework::Rendering::RhiTextureItem(parent);
+    connect(parent, &QQuickItem::widthChanged, item, [item, parent] { item->setWidth(parent->width()); });
+    connect(parent, &QQuickItem::heightChanged, item, [item, parent] { item->setHeight(parent->height()); });
+    connect(this, &MainContext::renderSizeFixedChanged, item,
+            &Framework::Rendering::RhiTextureItem::setRenderSizeFixed);
+    const auto width = [this, item] { setViewportWidth(int(item->viewportSize().width())); };
+    const auto height = [this, item] { setViewportHeight(int(item->viewportSize().height())); };
+    connect(item, &QQuickItem::widthChanged, this, width);
+    connect(item, &QQuickItem::heightChanged, this, height);
+    connect(item, &Framework::Rendering::RhiTextureItem::renderSizeFixedChanged, this,
+            [width, height]
+            {
+                width();
+                height();
+            });
+    item->setParentItem(parent);
+    item->setSize(parent->size());
+    if (item->setSceneRenderer(renderer))
+        connect(d->core, &VevoCore::updated, item, &QQuickItem::update);
+    else
+        qWarning() << "Failed to setup RhiTextureItem! SceneRenderer is not set!";
+}
+
+// ---- Capture items and frames
+
+void MainContext::setCaptureItems(QQuickItem* scene, QQuickItem* captureArea)
+{
+    if (scene)
+        connect(this, &MainContext::afterSceneUpdating, scene, [this, scene] { grabFrame(scene); });
+    else
+        qWarning() << "Failed to set capture item!";
+    const QString name = QStringLiteral("selvo VEVO %1").arg(id());
+    auto* spout2 = d->core ? d->core->spout2Manager() : nullptr;
+    if (!spout2 || !spout2->addCaptureItem(name, captureArea))
+        qWarning() << "Failed to add capture item to Spout2!";
+    auto* syphon = d->core ? d->core->syphonManager() : nullptr;
+    if (!syphon || !syphon->addCaptureItem(name, captureArea))
+        qWarning() << "Failed to add capture item to Syphon!";
+}
+
+void MainContext::grabFrame(QQuickItem* scene)
+{
+    // The streaming plug-in setting alone is no consumer: no output takes its frames here, and a
+    // grab reads the picture back from the graphics card.
+    const bool consumer = (m_vcam && m_vcam->isActive()) || isImageCaptureEnabled() || isRecording();
+    if (!consumer)
+        return;
+    if (!scene->window() || !scene->window()->isVisible())
+        return;
+    const QSharedPointer<QQuickItemGrabResult> grab = scene->grabToImage(scene->size().toSize());
+    if (!grab)
+        return;
+    connect(
+        grab.data(), &QQuickItemGrabResult::ready, this,
+        [this, grab]
+        {
+            if (!grab->image().isNull())
+                sendImage(grab->image());
+        },
+        Qt::SingleShotConnection);
+}
+
+void MainContext::sendImage(QImage image)
+{
+    image.setDevicePixelRatio(1.0);
+    image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    if (m_vcam && m_vcam->isActive())
+        m_vcam->sendFrame(image.copy());
+    while (!d->captureRequests.isEmpty())
+        Q_EMIT imageCaptured(d->captureRequests.takeFirst(), image);
+    if (d->recorder && d->recorder->running())
+        d->recorder->appendVideoFrame(image);
+}
+
+// ---- Item attachment
+
+void MainContext::updateItemAttach(const QPointF& ndc)
+{
+    auto* scene = d->scene();
+    if (!scene || !qIsFinite(ndc.x()) || !qIsFinite(ndc.y()))
+        return;
+    try
+    {
+        Item* item = scene->currentItem();
+        if (!item || item->isLocked() || !item->isVisible() || !item->attachable())
+            return;
+        qDebug() << "updateItemAttach" << ndc;
+        if (Model* attached = scene->findAttachedModel(item->id()))
+        {
+            attached->detach(item);
+            Q_EMIT itemAttachChanged();
+        }
+        const QVector2D point(float(ndc.x()), float(ndc.y()));
+        for (const auto& object : scene->findSceneObject(Framework::Scene::Descending, Framework::Scene::All))
+        {
+            if (Framework::ItemHelper::isValid(object) || !std::holds_alternative<Framework::Model*>(object))
+                continue;
+            Model* model = scene->model(std::get<Framework::Model*>(object)->id());
+            if (!model)
+                continue;
+            const QString drawable = model->tryAttach(item, point);
+            if (!drawable.isEmpty())
+            {
+                qDebug() << "hit" << getDisplayName(model, d->core) << drawable;
+                Q_EMIT itemAttachChanged();
+                return;
+            }
+        }
+    }
+    catch (const std::exception& e)
+    {
+        qCritical() << e.what();
+        qCritical() << "Failed to attach item!!";
+    }
+}
+
+void MainContext::detachSelectedItems()
+{
+    auto* scene = d->scene();
+    if (!scene)
+        return;
+    scene->detachSelectedItems();
+    Q_EMIT itemAttachChanged();
+}
+
+// ---- Models
+
+void MainContext::changeModel(const QUrl& url)
+{
+    auto* scene = d->scene();
+    if (!scene)
+        return;
+    Model* current = scene->currentModel();
+    if (!current)
+    {
+        qDebug() << "Failed to change model! No current model!";
+        addModel(url);
+        return;
+    }
+    if (current->isOtherUserModel())
+    {
+        qDebug() << "Failed to change model! Other user model!";
+        return;
+    }
+    // The room's peers see the model this one shares; read before the change, which removes it.
+    CollaborationManager* collaboration = d->core ? d->core->collaborationManager() : nullptr;
+    const bool shared = collaboration && collaboration->isCollaborating() &&
+                        collaboration->isUsedParameter() && collaboration->sourceModelId() == current->id();
+    try
+    {
+        const Scene::ModelResult result = scene->changeModel(current->id(), url);
+        if (!result)
+        {
+            // The scene keeps the old model when the new one fails to load, so its unsaved
+            // edits survive and nothing needs adding back; the peers keep seeing it too.
+            showLoadErrorBoxes(result.error());
+            setUserMessage(tr("モデルの変更に失敗したため元のモデルに戻しました"));
+        }
+        else if (shared)
+        {
+            collaboration->changeModel(url);
+        }
+    }
+    catch (const std::exception& e)
+    {
+        showLoadFailureBox(e);
+    }
+    Q_EMIT sceneNameChanged();
+}
+
+void MainContext::addModel(const QUrl& url)
+{
+    auto* scene = d->scene();
+    if (!scene)
+        return;
+    try
+    {
+        const Scene::ModelResult result = scene->addModel(url);
+        if (!result)
+            showLoadErrorBoxes(result.error());
+    }
+    catch (const std::exception& e)
+    {
+        showLoadFailureBox(e);
+    }
+    Q_EMIT sceneNameChanged();
+}
+
+// ---- The item windows' model
+
+void MainContext::setCurrentItemModelId(int modelId)
+{
+    qDebug() << "setCurrentItemModelId" << modelId;
+    if (modelId < 0)
+    {
+        qWarning() << "Invalid model ID!!" << modelId;
+        return;
+    }
+    d->currentItemModelId = Framework::ModelId(std::uint64_t(modelId));
+    auto* scene = d->scene();
+    QObject* object =
+        scene ? scene->abstractSceneObject(Framework::SceneObjectId(d->currentItemModelId)) : nullptr;
+    Model* model = qobject_cast<Model*>(object);
+    resetItemParameterSettingsWindow();
+    if (m_itemMotionContext)
+        m_itemMotionContext->setModel(model);
+    else
+    {
+        m_itemMotionContext = new MotionContext(scene, model, this);
+        Q_EMIT itemMotionContextChanged();
+    }
+    if (m_itemExpressionContext)
+        m_itemExpressionContext->setModel(model);
+    else
+    {
+        m_itemExpressionContext = new ExpressionContext(scene, model, this);
+        Q_EMIT itemExpressionContextChanged();
+    }
+}
+
+} // namespace Tavrin::Selvo::Vevo::Qml

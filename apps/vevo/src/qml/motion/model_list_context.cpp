@@ -1,0 +1,113 @@
+#include "qml/motion/model_list_context.hpp"
+
+#include "qml/common/general_shortcut.hpp"
+#include "scene/model.hpp"
+#include "scene/scene.hpp"
+#include "settings/settings.hpp"
+
+#include <QDebug>
+#include <QFileDialog>
+#include <QStandardPaths>
+
+#include <framework/loading/url_paths.hpp>
+
+namespace Tavrin::Selvo::Vevo::Qml
+{
+
+ModelListContext::ModelListContext(Scene* scene, Model* model, QObject* parent)
+    : QObject(parent), m_scene(scene), m_model(model)
+{
+}
+
+void ModelListContext::setList(ActionRowList* list)
+{
+    m_list = list;
+}
+
+void ModelListContext::storeModel(Model* model)
+{
+    m_model = model;
+    if (m_list)
+        m_list->setModel(model);
+}
+
+Model* ModelListContext::model() const
+{
+    return m_model;
+}
+
+Framework::ModelId ModelListContext::modelId() const
+{
+    return m_model ? m_model->id() : Framework::ModelId();
+}
+
+QString ModelListContext::modelName() const
+{
+    return m_model ? m_model->displayName() : QString();
+}
+
+void ModelListContext::reset()
+{
+    if (m_list)
+        m_list->reset();
+}
+
+ShortcutItem* ModelListContext::makeKeyItem(HotkeyAction* action)
+{
+    return new ShortcutItem(action, this);
+}
+
+QString ModelListContext::chooseFile(const QString& title, const QString& filter) const
+{
+    if (!m_model)
+        return {};
+    Settings* settings = m_scene ? m_scene->settings() : nullptr;
+    QString start = settings ? settings->lastSelectedDir() : QString();
+    if (start.isEmpty())
+        start = m_model->homeDir();
+    if (start.isEmpty())
+        start = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+    const QString path = QFileDialog::getOpenFileName(nullptr, title, start, filter);
+    if (path.isEmpty())
+    {
+        qDebug() << "Canceled";
+        return {};
+    }
+    if (settings)
+        settings->setLastSelectedDir(path);
+    return path;
+}
+
+bool ModelListContext::addUrl(const QUrl& url, const QString& failureText,
+                              const std::function<void(Model&, const QString&)>& add)
+{
+    if (url.isEmpty())
+    {
+        qWarning() << "Invalid URL!!" << url;
+        return false;
+    }
+    const QString path = Framework::toLocalFileOrQrc(url);
+    return guarded(failureText,
+                   [&](Model& model)
+                   {
+                       add(model, path);
+                       return true;
+                   });
+}
+
+bool ModelListContext::guarded(const QString& failureText, const std::function<bool(Model&)>& call)
+{
+    if (!m_model)
+        return false;
+    try
+    {
+        return call(*m_model);
+    }
+    catch (const std::exception& failure)
+    {
+        showActionFailure(failure, failureText);
+        return false;
+    }
+}
+
+} // namespace Tavrin::Selvo::Vevo::Qml
