@@ -153,6 +153,7 @@ QStringList ImagePainter::fontList() const
 template <typename Draw> void ImagePainter::paint(Draw&& draw, bool antialiased)
 {
     // Opened and closed within each call: nothing stays open on the canvas between calls.
+    m_blank = false;
     QPainter painter(&m_image);
     painter.setRenderHint(QPainter::Antialiasing, antialiased);
     painter.setRenderHint(QPainter::TextAntialiasing, antialiased);
@@ -165,6 +166,7 @@ template <typename Draw> void ImagePainter::paint(Draw&& draw, bool antialiased)
 void ImagePainter::clear()
 {
     m_image.fill(0);
+    m_blank = true;
     Q_EMIT painted();
 }
 
@@ -300,6 +302,7 @@ void ImagePainter::setSize(const QSizeF& size)
         return;
     }
     m_image = emptyCanvas(size.toSize());
+    m_blank = true;
 }
 
 QVariant ImagePainter::toVariant()

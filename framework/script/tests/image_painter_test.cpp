@@ -238,6 +238,24 @@ TEST(ImagePainterTest, ResizingToAnotherSizeClearsTheCanvas)
     EXPECT_EQ(list.images().first().size(), QSize(301, 200));
 }
 
+// Blank means wholly transparent: a fresh, cleared or resized canvas, never one drawn on since.
+TEST(ImagePainterTest, ACanvasIsBlankUntilDrawnOnAndAgainOnceClearedOrResized)
+{
+    ImagePainter painter;
+    EXPECT_TRUE(painter.isBlank());
+    painter.drawPoint(3, 3);
+    EXPECT_FALSE(painter.isBlank());
+    painter.setSize(QSizeF(1024, 1024));
+    EXPECT_FALSE(painter.isBlank()) << "the same size keeps the drawing";
+    painter.clear();
+    EXPECT_TRUE(painter.isBlank());
+    painter.drawText(0, 0, QStringLiteral("x"));
+    EXPECT_FALSE(painter.isBlank());
+    painter.setSize(QSizeF(64, 64));
+    EXPECT_TRUE(painter.isBlank());
+    EXPECT_TRUE(drawnArea(painter.image()).isNull());
+}
+
 TEST(ScriptPainterPanelTest, ThePanelLaysTheCanvasesOfItsListOverEachOtherInOrder)
 {
     ImagePainter below;

@@ -49,11 +49,26 @@ void PaintedItem::timerEvent(QTimerEvent* event)
             }
             Framework::ImagePainter* canvas = context->painter();
             canvas->setSize(size());
-            images.append(canvas->image());
+            // A blank canvas adds nothing to the picture.
+            if (!canvas->isBlank())
+                images.append(canvas->image());
         }
     }
+    // A canvas drawn on since the last tick is a new image (the copy kept here made the painter
+    // detach): the item repaints only then, and while there is nothing to show it is hidden, so
+    // that the scene draws no empty layer of the view's size each frame.
+    const auto keys = [](const QList<QImage>& list)
+    {
+        QList<qint64> result;
+        for (const QImage& image : list)
+            result.append(image.cacheKey());
+        return result;
+    };
+    const bool changed = keys(images) != keys(m_images);
     m_images = images;
-    update();
+    setVisible(!m_images.isEmpty());
+    if (changed)
+        update();
 }
 
 void PaintedItem::paint(QPainter* painter)

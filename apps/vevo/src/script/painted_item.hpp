@@ -1,7 +1,7 @@
 #pragma once
 // The item the scripts' canvases show on, laid over a main window's view: ten times a second it
 // collects the canvas of every script context, in the manager's order, and draws them over each
-// other. GUI thread.
+// other; it repaints only when a canvas changed and hides while every canvas is blank. GUI thread.
 
 #include <framework/script/script_painter_panel.hpp>
 
@@ -26,7 +26,7 @@ public:
 
     void paint(QPainter* painter) override;
 
-    // The canvases of the last tick.
+    // The canvases of the last tick that are not blank.
     const QList<QImage>& images() const { return m_images; }
 
 protected:

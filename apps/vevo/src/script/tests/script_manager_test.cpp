@@ -1,16 +1,20 @@
+#include "script/painted_item.hpp"
 #include "script/script_delegate.hpp"
 #include "script/script_download_list.hpp"
 #include "script/script_manager.hpp"
 
 #include <framework/script/application_script_context.hpp>
+#include <framework/script/image_painter.hpp>
 #include <framework/script/script_shared_data.hpp>
 
 #include <QAbstractItemModelTester>
 #include <QCoreApplication>
 #include <QFile>
 #include <QKeyEvent>
+#include <QQuickItem>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -96,6 +100,31 @@ TEST_F(ScriptManagerTest, AScriptStartsEnabledWhenItsPathIsRememberedAndItsSwitc
     m_manager.setEnabled(true);
     EXPECT_TRUE(fresh->ready());
     EXPECT_FALSE(remembered->ready());
+}
+
+// The view's script layer shows the canvases drawn on, at the layer's size, and hides while
+// every canvas is blank, so that an idle view draws no empty layer.
+TEST_F(ScriptManagerTest, ThePaintedItemShowsOnlyCanvasesDrawnOnAndHidesWhileAllAreBlank)
+{
+    Framework::ScriptContext* context = load(QStringLiteral("painting.js"));
+    m_manager.append(context);
+    QQuickItem view;
+    view.setSize(QSizeF(320, 180));
+    PaintedItem layer(&view);
+    // A tick has passed with the canvas untouched.
+    QTest::qWait(250);
+    EXPECT_FALSE(layer.isVisible());
+    EXPECT_TRUE(layer.images().isEmpty());
+
+    context->painter()->drawRect(10, 10, 20, 20);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return layer.isVisible(); }, 5000));
+    ASSERT_EQ(layer.images().size(), 1);
+    EXPECT_EQ(layer.images().first().size(), QSize(320, 180));
+    EXPECT_EQ(layer.images().first().pixelColor(15, 15).alpha(), 255);
+
+    context->painter()->clear();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !layer.isVisible(); }, 5000));
+    EXPECT_TRUE(layer.images().isEmpty());
 }
 
 TEST_F(ScriptManagerTest, WithoutAHubThereIsNothingToFollowOrReload)

@@ -71,6 +71,8 @@ public:
 
     // The canvas itself, not a copy.
     const QImage& image() const;
+    // Nothing drawn on the canvas since it was made or cleared: it is wholly transparent.
+    bool isBlank() const { return m_blank; }
     // A new empty canvas of the size rounded to whole pixels; nothing when the size is the same.
     void setSize(const QSizeF& size);
     QVariant toVariant();
@@ -91,6 +93,7 @@ private:
     QBrush m_brush;
     QFont m_font;
     QImage m_image;
+    bool m_blank = true;
     QHash<QString, QImage> m_stamps;
 };
 
