@@ -1,7 +1,8 @@
 #pragma once
-// What the library lists share (models and items): their rows are the settings' entries of one
-// kind, read on every call, so the list keeps no rows of its own and the settings' change signals
-// reset it. Each list names its own count, roles, values and writes. GUI thread.
+// What the library lists share (models, items, backgrounds, effect presets): their rows are the
+// settings' entries of one kind, read on every call, so the list keeps no rows of its own and the
+// settings' change signals reset it. Each list names its own count, roles, values and writes.
+// GUI thread.
 
 #include <QAbstractListModel>
 #include <QPointer>
