@@ -1,46 +1,38 @@
 #include "qml/background/background_list.hpp"
 
-#include "core/vevo_core.hpp"
 #include "qml/common/role_map.hpp"
 #include "settings/settings.hpp"
 
 namespace Tavrin::Selvo::Vevo::Qml
 {
 
-BackgroundList::BackgroundList(VevoCore* core, QObject* parent) : QAbstractListModel(parent), m_core(core)
+BackgroundList::BackgroundList(VevoCore* core, QObject* parent) : LibraryListModel(core, parent)
 {
     setObjectName(QStringLiteral("Background List"));
 }
 
-int BackgroundList::rowCount(const QModelIndex& parent) const
+int BackgroundList::rowsIn(const Settings& settings) const
 {
-    const Settings* settings = m_core ? m_core->settings() : nullptr;
-    return parent.isValid() || !settings ? 0 : settings->backgroundInfoCount();
+    return settings.backgroundInfoCount();
 }
 
-QVariant BackgroundList::data(const QModelIndex& index, int role) const
+QVariant BackgroundList::valueAt(const Settings& settings, int row, int role) const
 {
-    const Settings* settings = m_core ? m_core->settings() : nullptr;
-    if (!settings || !checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
-    {
-        return {};
-    }
-    const int row = index.row();
     switch (role)
     {
     case Qt::DisplayRole:
     case NameRole:
-        return settings->backgroundName(row);
+        return settings.backgroundName(row);
     case PathRole:
-        return settings->backgroundUrl(row);
+        return settings.backgroundUrl(row);
     case TypeRole:
-        return settings->backgroundMimeType(row).section(u'/', 0, 0);
+        return settings.backgroundMimeType(row).section(u'/', 0, 0);
     case LocalRole:
-        return settings->backgroundIsLocal(row);
+        return settings.backgroundIsLocal(row);
     case NewestRole:
-        return settings->backgroundNewest(row);
+        return settings.backgroundNewest(row);
     case NewVersionRole:
-        return settings->backgroundNewVersion(row);
+        return settings.backgroundNewVersion(row);
     default:
         return {};
     }
@@ -59,8 +51,7 @@ QVariantMap BackgroundList::get(int row) const
 
 void BackgroundList::reset()
 {
-    beginResetModel();
-    endResetModel();
+    resetRows();
 }
 
 } // namespace Tavrin::Selvo::Vevo::Qml

@@ -2,19 +2,14 @@
 // The background library's rows: the pictures and videos of the backgrounds folder and the
 // catalogue backgrounds not yet downloaded, read from the settings on every call. GUI thread.
 
-#include <QAbstractListModel>
-#include <QPointer>
-#include <QVariantMap>
+#include "qml/common/library_list_model.hpp"
 
-namespace Tavrin::Selvo::Vevo
-{
-class VevoCore;
-}
+#include <QVariantMap>
 
 namespace Tavrin::Selvo::Vevo::Qml
 {
 
-class BackgroundList : public QAbstractListModel
+class BackgroundList : public LibraryListModel
 {
     Q_OBJECT
 
@@ -31,15 +26,14 @@ public:
 
     BackgroundList(VevoCore* core, QObject* parent);
 
-    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
-    QVariant data(const QModelIndex& index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
     // Every role name, with invalid values for a row outside the list.
     Q_INVOKABLE QVariantMap get(int row) const;
     void reset();
 
-private:
-    QPointer<VevoCore> m_core;
+protected:
+    int rowsIn(const Settings& settings) const override;
+    QVariant valueAt(const Settings& settings, int row, int role) const override;
 };
 
 } // namespace Tavrin::Selvo::Vevo::Qml

@@ -1,18 +1,17 @@
 #include "qml/effect/effect_list.hpp"
 
-#include "core/vevo_core.hpp"
 #include "qml/common/role_map.hpp"
 #include "settings/settings.hpp"
 
 namespace Tavrin::Selvo::Vevo::Qml
 {
 
-EffectList::EffectList(VevoCore* core, QObject* parent) : QAbstractListModel(parent), m_core(core)
+EffectList::EffectList(VevoCore* core, QObject* parent) : LibraryListModel(core, parent)
 {
     setObjectName(QStringLiteral("Effect List"));
-    if (Settings* settings = core ? core->settings() : nullptr)
+    if (Settings* s = settings())
     {
-        connect(settings, &Settings::languageChanged, this,
+        connect(s, &Settings::languageChanged, this,
                 [this]
                 {
                     if (const int rows = rowCount(); rows > 0)
@@ -23,35 +22,28 @@ EffectList::EffectList(VevoCore* core, QObject* parent) : QAbstractListModel(par
     }
 }
 
-int EffectList::rowCount(const QModelIndex& parent) const
+int EffectList::rowsIn(const Settings& settings) const
 {
-    const Settings* settings = m_core ? m_core->settings() : nullptr;
-    return parent.isValid() || !settings ? 0 : settings->effectInfoCount();
+    return settings.effectInfoCount();
 }
 
-QVariant EffectList::data(const QModelIndex& index, int role) const
+QVariant EffectList::valueAt(const Settings& settings, int row, int role) const
 {
-    const Settings* settings = m_core ? m_core->settings() : nullptr;
-    if (!settings || !checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
-    {
-        return {};
-    }
-    const int row = index.row();
     switch (role)
     {
     case Qt::DisplayRole:
     case FileNameRole:
-        return settings->effectName(row);
+        return settings.effectName(row);
     case PathRole:
-        return settings->effectJsonUrl(row);
+        return settings.effectJsonUrl(row);
     case IconRole:
-        return settings->effectIconUrl(row);
+        return settings.effectIconUrl(row);
     case LocalRole:
-        return settings->effectIsLocal(row);
+        return settings.effectIsLocal(row);
     case NewestRole:
-        return settings->effectNewest(row);
+        return settings.effectNewest(row);
     case NewVersionRole:
-        return settings->effectNewVersion(row);
+        return settings.effectNewVersion(row);
     default:
         return {};
     }
@@ -70,8 +62,7 @@ QVariantMap EffectList::get(int row) const
 
 void EffectList::reset()
 {
-    beginResetModel();
-    endResetModel();
+    resetRows();
 }
 
 } // namespace Tavrin::Selvo::Vevo::Qml

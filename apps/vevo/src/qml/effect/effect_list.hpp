@@ -3,19 +3,14 @@
 // presets not yet downloaded, read from the settings on every call. Object name "Effect List".
 // GUI thread.
 
-#include <QAbstractListModel>
-#include <QPointer>
-#include <QVariantMap>
+#include "qml/common/library_list_model.hpp"
 
-namespace Tavrin::Selvo::Vevo
-{
-class VevoCore;
-}
+#include <QVariantMap>
 
 namespace Tavrin::Selvo::Vevo::Qml
 {
 
-class EffectList : public QAbstractListModel
+class EffectList : public LibraryListModel
 {
     Q_OBJECT
 
@@ -33,15 +28,14 @@ public:
     // A language change renames the rows in place: only their names are announced as changed.
     EffectList(VevoCore* core, QObject* parent);
 
-    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
-    QVariant data(const QModelIndex& index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
     // Every role name, with invalid values for a row outside the list.
     Q_INVOKABLE QVariantMap get(int row) const;
     void reset();
 
-private:
-    QPointer<VevoCore> m_core;
+protected:
+    int rowsIn(const Settings& settings) const override;
+    QVariant valueAt(const Settings& settings, int row, int role) const override;
 };
 
 } // namespace Tavrin::Selvo::Vevo::Qml

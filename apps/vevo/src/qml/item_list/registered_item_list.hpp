@@ -4,20 +4,14 @@
 // library it keeps no rows of its own: every call reads the settings, and the settings' change
 // signals reset it. GUI thread.
 
-#include <QAbstractListModel>
-#include <QPointer>
-#include <QVariantMap>
+#include "qml/common/library_list_model.hpp"
 
-namespace Tavrin::Selvo::Vevo
-{
-class VevoCore;
-class Settings;
-} // namespace Tavrin::Selvo::Vevo
+#include <QVariantMap>
 
 namespace Tavrin::Selvo::Vevo::Qml
 {
 
-class RegisteredItemList : public QAbstractListModel
+class RegisteredItemList : public LibraryListModel
 {
     Q_OBJECT
 
@@ -42,11 +36,6 @@ public:
 
     explicit RegisteredItemList(VevoCore* core, QObject* parent = nullptr);
 
-    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
-    QVariant data(const QModelIndex& index, int role) const override;
-    // Name, icon path, favourite, description, frame rate and effector weight; false, storing
-    // nothing, for an unchanged or invalid value, an invalid index or a read-only role.
-    bool setData(const QModelIndex& index, const QVariant& value, int role) override;
     QHash<int, QByteArray> roleNames() const override;
 
     // Sorts the settings' entries (favourites, installed, name) and resets.
@@ -63,10 +52,13 @@ public:
 Q_SIGNALS:
     void reloaded();
 
-private:
-    Settings* settings() const;
-
-    QPointer<VevoCore> m_core;
+protected:
+    int rowsIn(const Settings& settings) const override;
+    QVariant valueAt(const Settings& settings, int row, int role) const override;
+    // The name, icon path, favourite, description, frame rate and effector weight.
+    bool storeAt(Settings& settings, int row, int role, const QVariant& value) override;
+    // The two roles that hold nothing, with a warning.
+    bool refusesRole(int role) const override;
 };
 
 } // namespace Tavrin::Selvo::Vevo::Qml

@@ -1,104 +1,73 @@
 #include "qml/model_list/registered_model_list.hpp"
 
-#include "core/qml_functions.hpp"
-#include "core/vevo_core.hpp"
 #include "qml/common/role_map.hpp"
 #include "settings/settings.hpp"
 
 #include <QDebug>
 
-#include <stdexcept>
-
 namespace Tavrin::Selvo::Vevo::Qml
 {
 
-RegisteredModelList::RegisteredModelList(VevoCore* core, QObject* parent)
-    : QAbstractListModel(parent), m_core(core)
+RegisteredModelList::RegisteredModelList(VevoCore* core, QObject* parent) : LibraryListModel(core, parent)
 {
     setObjectName(QStringLiteral("Registered Model List"));
 }
 
-Settings* RegisteredModelList::settings() const
+int RegisteredModelList::rowsIn(const Settings& settings) const
 {
-    return m_core ? m_core->settings() : nullptr;
+    return settings.modelInfoCount();
 }
 
-int RegisteredModelList::rowCount(const QModelIndex& parent) const
+QVariant RegisteredModelList::valueAt(const Settings& s, int row, int role) const
 {
-    const Settings* s = settings();
-    return parent.isValid() || !s ? 0 : s->modelInfoCount();
-}
-
-QVariant RegisteredModelList::data(const QModelIndex& index, int role) const
-{
-    const Settings* s = settings();
-    if (!s || !checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
-    {
-        return {};
-    }
-    const int row = index.row();
     switch (role)
     {
     case Qt::DisplayRole:
     case NameRole:
-        return s->modelName(row);
+        return s.modelName(row);
     case IconSrcRole:
-        return s->modelIconUrl(row);
+        return s.modelIconUrl(row);
     case ModelSrcRole:
-        return s->modelUrl(row);
+        return s.modelUrl(row);
     case LocalRole:
-        return s->modelIsLocal(row);
+        return s.modelIsLocal(row);
     case NewVersionRole:
-        return s->modelNewVersion(row);
+        return s.modelNewVersion(row);
     case NewestRole:
-        return s->modelNewest(row);
+        return s.modelNewest(row);
     case DescriptionRole:
-        return s->modelDescription(row);
+        return s.modelDescription(row);
     case FavoriteRole:
-        return s->modelFavorite(row);
+        return s.modelFavorite(row);
     default:
         return {};
     }
 }
 
-bool RegisteredModelList::setData(const QModelIndex& index, const QVariant& value, int role)
+bool RegisteredModelList::storeAt(Settings& s, int row, int role, const QVariant& value)
 {
-    Settings* s = settings();
-    if (!s || !value.isValid() ||
-        !checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid) ||
-        data(index, role) == value)
-    {
-        return false;
-    }
-    const int row = index.row();
     switch (role)
     {
     case Qt::DisplayRole:
     case NameRole:
         qDebug() << "change model name" << value;
-        s->setModelName(row, value.toString());
-        break;
+        s.setModelName(row, value.toString());
+        return true;
     case IconSrcRole:
         qDebug() << "change model icon" << value;
-        s->setModelIconPath(row, value.toString());
-        break;
+        s.setModelIconPath(row, value.toString());
+        return true;
     case DescriptionRole:
         qDebug() << "change model description" << value;
-        s->setModelDescription(row, value.toString());
-        break;
+        s.setModelDescription(row, value.toString());
+        return true;
     case FavoriteRole:
         qDebug() << "change model favorite" << value;
-        s->setModelFavorite(row, value.toBool());
-        break;
+        s.setModelFavorite(row, value.toBool());
+        return true;
     default:
         return false;
     }
-    // A rename or favourite change has reset and re-sorted the list already.
-    if (checkIndex(index, CheckIndexOption::IndexIsValid))
-    {
-        Q_EMIT dataChanged(index, index, {role});
-    }
-    return true;
 }
 
 QHash<int, QByteArray> RegisteredModelList::roleNames() const
@@ -115,24 +84,13 @@ QHash<int, QByteArray> RegisteredModelList::roleNames() const
 
 void RegisteredModelList::reload()
 {
-    beginResetModel();
-    if (Settings* s = settings())
-    {
-        s->sortModelList();
-    }
-    endResetModel();
+    resetRows(&Settings::sortModelList);
     Q_EMIT reloaded();
 }
 
 int RegisteredModelList::modelIndex(const QString& urlString) const
 {
-    const Settings* s = settings();
-    if (!s)
-    {
-        return -1;
-    }
-    const QUrl url(urlString);
-    return s->modelIndex(url.isLocalFile() ? url.toLocalFile() : urlString);
+    return rowOf(urlString, &Settings::modelIndex);
 }
 
 QVariantMap RegisteredModelList::get(int row) const
@@ -142,22 +100,11 @@ QVariantMap RegisteredModelList::get(int row) const
 
 QString RegisteredModelList::registerIcon(int row, const QUrl& url)
 {
-    Settings* s = settings();
-    try
-    {
-        if (!s || !checkIndex(index(row, 0), CheckIndexOption::IndexIsValid))
-        {
-            throw std::out_of_range("Invalid model index!");
-        }
-        return s->registerModelIconPath(row, url.toLocalFile());
-    }
-    catch (const std::exception& e)
-    {
-        qWarning() << "Failed to register model icon" << url;
-        qCritical() << e.what();
-        errorMessageBox(tr("[E302]モデルアイコンの登録に失敗しました。"));
-        return {};
-    }
+    return storeIcon(
+        row, "Invalid model index!",
+        [&](Settings& s) { return s.registerModelIconPath(row, url.toLocalFile()); },
+        [&] { qWarning() << "Failed to register model icon" << url; },
+        tr("[E302]モデルアイコンの登録に失敗しました。"));
 }
 
 } // namespace Tavrin::Selvo::Vevo::Qml

@@ -3,21 +3,15 @@
 // ones not yet downloaded. It keeps no rows of its own: every call reads the settings, and the
 // settings' change signals reset it. GUI thread.
 
-#include <QAbstractListModel>
-#include <QPointer>
+#include "qml/common/library_list_model.hpp"
+
 #include <QUrl>
 #include <QVariantMap>
-
-namespace Tavrin::Selvo::Vevo
-{
-class VevoCore;
-class Settings;
-} // namespace Tavrin::Selvo::Vevo
 
 namespace Tavrin::Selvo::Vevo::Qml
 {
 
-class RegisteredModelList : public QAbstractListModel
+class RegisteredModelList : public LibraryListModel
 {
     Q_OBJECT
 
@@ -36,11 +30,6 @@ public:
 
     explicit RegisteredModelList(VevoCore* core, QObject* parent = nullptr);
 
-    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
-    QVariant data(const QModelIndex& index, int role) const override;
-    // Name, icon path, description and favourite; false, storing nothing, for an unchanged or
-    // invalid value, an invalid index or a read-only role.
-    bool setData(const QModelIndex& index, const QVariant& value, int role) override;
     QHash<int, QByteArray> roleNames() const override;
 
     // Sorts the settings' entries (favourites, installed, name) and resets.
@@ -56,10 +45,11 @@ public:
 Q_SIGNALS:
     void reloaded();
 
-private:
-    Settings* settings() const;
-
-    QPointer<VevoCore> m_core;
+protected:
+    int rowsIn(const Settings& settings) const override;
+    QVariant valueAt(const Settings& settings, int row, int role) const override;
+    // The name, icon path, description and favourite.
+    bool storeAt(Settings& settings, int row, int role, const QVariant& value) override;
 };
 
 } // namespace Tavrin::Selvo::Vevo::Qml

@@ -2,6 +2,7 @@
 
 #include "scene/hotkey_action.hpp"
 #include "scene/model.hpp"
+#include "scene/scene.hpp"
 #include "scene/trigger.hpp"
 
 #include <QDebug>
@@ -18,9 +19,12 @@ void showActionFailure(const std::exception& failure, const QString& text)
     QMessageBox::warning(nullptr, QStringLiteral("Error"), text, QMessageBox::Ok, QMessageBox::NoButton);
 }
 
-ActionRowList::ActionRowList(const Texts& texts, Model* model, QObject* parent)
+ActionRowList::ActionRowList(const Texts& texts, Scene* scene,
+                             void (Scene::*countChanged)(Framework::ModelId), Model* model, QObject* parent)
     : QAbstractListModel(parent), m_texts(texts), m_model(model)
 {
+    if (scene)
+        connect(scene, countChanged, this, &ActionRowList::follow);
 }
 
 void ActionRowList::setModel(Model* model)

@@ -25,6 +25,7 @@
 namespace Tavrin::Selvo::Vevo
 {
 class Model;
+class Scene;
 } // namespace Tavrin::Selvo::Vevo
 
 namespace Tavrin::Selvo::Vevo::Qml
@@ -80,13 +81,20 @@ public:
     bool setData(const QModelIndex& index, const QVariant& value, int role) override;
 
 protected:
-    ActionRowList(const Texts& texts, Model* model, QObject* parent);
+    // The rows follow countChanged of the scene, which may be null. The list builds them (reset)
+    // once its own hooks are in place.
+    ActionRowList(const Texts& texts, Scene* scene, void (Scene::*countChanged)(Framework::ModelId),
+                  Model* model, QObject* parent);
 
     // Rebuilds when the id is this list's model's.
     void follow(Framework::ModelId id);
     // Called after a rebuild that setModel started.
     virtual void modelReplaced() {}
     virtual QList<HotkeyAction*> actionsOf(const Model& model) const = 0;
+    template <typename Action> static QList<HotkeyAction*> hotkeyActions(const QList<Action*>& actions)
+    {
+        return QList<HotkeyAction*>(actions.begin(), actions.end());
+    }
     virtual void connectRow(int row, HotkeyAction* action) = 0;
     // Empty for a role outside the list's table.
     virtual std::optional<QVariant> value(const Model& model, const HotkeyAction& action, int role) const = 0;

@@ -26,11 +26,9 @@ const ActionRowList::SharedRoles expressionRoles{
 } // namespace
 
 ExpressionList::ExpressionList(Scene* scene, Model* model, QObject* parent)
-    : ActionRowList(expressionTexts, model, parent)
+    : ActionRowList(expressionTexts, scene, &Scene::expressionCountChanged, model, parent)
 {
     setObjectName(QStringLiteral("Expression List"));
-    if (scene)
-        connect(scene, &Scene::expressionCountChanged, this, &ExpressionList::follow);
     reset();
 }
 
@@ -48,10 +46,7 @@ void ExpressionList::modelReplaced()
 
 QList<HotkeyAction*> ExpressionList::actionsOf(const Model& model) const
 {
-    QList<HotkeyAction*> actions;
-    for (ExpressionAction* action : model.expressionActions())
-        actions.append(action);
-    return actions;
+    return hotkeyActions(model.expressionActions());
 }
 
 void ExpressionList::connectRow(int row, HotkeyAction* hotkeyAction)

@@ -26,11 +26,9 @@ const ActionRowList::SharedRoles motionRoles{
 } // namespace
 
 MotionList::MotionList(Scene* scene, Model* model, QObject* parent)
-    : ActionRowList(motionTexts, model, parent)
+    : ActionRowList(motionTexts, scene, &Scene::motionCountChanged, model, parent)
 {
     setObjectName(QStringLiteral("Motion List"));
-    if (scene)
-        connect(scene, &Scene::motionCountChanged, this, &MotionList::follow);
     reset();
 }
 
@@ -47,10 +45,7 @@ QHash<int, QByteArray> MotionList::roleNames() const
 
 QList<HotkeyAction*> MotionList::actionsOf(const Model& model) const
 {
-    QList<HotkeyAction*> actions;
-    for (MotionAction* action : model.motionActions())
-        actions.append(action);
-    return actions;
+    return hotkeyActions(model.motionActions());
 }
 
 void MotionList::connectRow(int row, HotkeyAction* hotkeyAction)

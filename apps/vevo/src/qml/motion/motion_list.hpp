@@ -4,11 +4,6 @@
 
 #include "qml/motion/action_row_list.hpp"
 
-namespace Tavrin::Selvo::Vevo
-{
-class Scene;
-}
-
 namespace Tavrin::Selvo::Vevo::Qml
 {
 
