@@ -407,10 +407,11 @@ QUrl Model::iconUrl() const
                 return QUrl(QStringLiteral("image://ruvadovi/model") + QString::number(id().toInt()));
         }
     }
-    if (m_vevoSettings == nullptr || homeDir().isEmpty() || !QFileInfo(homeDir()).isDir())
+    if (m_vevoSettings == nullptr)
         return {};
+    // The setting before the folder's check, which asks the file system.
     const QString iconPath = m_vevoSettings->modelIconPath();
-    if (iconPath.isEmpty())
+    if (iconPath.isEmpty() || homeDir().isEmpty() || !QFileInfo(homeDir()).isDir())
         return {};
     const QFileInfo file(QDir(homeDir()).filePath(iconPath));
     return Framework::isImageFile(file) ? QUrl::fromLocalFile(file.absoluteFilePath()) : QUrl();
