@@ -337,7 +337,8 @@ PluginApi::ModelInfo ApiPluginManager::Private::modelInfo(Model* model) const
     // Another user's files are not ours to name.
     if (info.local)
     {
-        info.modelPath = model->url().toLocalFile();
+        // The file's own path: the address would only be made to be read back.
+        info.modelPath = model->modelJsonPath();
         info.iconPath = model->iconUrl().toLocalFile();
     }
     place(info, placement(model->mvpMatrix(), model->localMatrix(), model->userControlTransform()));
@@ -359,7 +360,15 @@ PluginApi::ItemInfo ApiPluginManager::Private::itemInfo(Item* item, Scene* scene
                                                                       : QStringLiteral("Still");
     }
     info.name = item->name();
-    info.itemPath = item->url().toLocalFile();
+    // The file's own path, as Item::url() holds it.
+    if (const Model* tavrin = item->model())
+    {
+        info.itemPath = tavrin->modelJsonPath();
+    }
+    else if (const Image* image = item->image())
+    {
+        info.itemPath = image->imagePath();
+    }
     if (item->isTavrinItem())
     {
         info.iconPath = item->model() ? item->model()->iconUrl().toLocalFile() : QString();

@@ -61,11 +61,12 @@ QUrl Image::iconUrl() const
 {
     if (d->vevoSettings == nullptr || !isItem())
         return {};
-    const QString home = homeDir();
-    if (home.isEmpty() || !QFileInfo(home).isDir())
-        return {};
+    // The setting first: most items name no icon, and the folder's checks ask the file system.
     const QString icon = d->vevoSettings->itemIconPath();
     if (icon.isEmpty())
+        return {};
+    const QString home = homeDir();
+    if (home.isEmpty() || !QFileInfo(home).isDir())
         return {};
     const QFileInfo file(QDir(home).filePath(icon));
     return Framework::isImageFile(file) ? QUrl::fromLocalFile(file.filePath()) : QUrl();

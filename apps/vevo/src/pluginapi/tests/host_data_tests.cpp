@@ -232,6 +232,11 @@ TEST_F(HostDataTest, RecordsDescribeModelsItemsAndEffectsAsTheyAre)
     EXPECT_EQ(i.sceneId, scene->id().toInt());
     EXPECT_EQ(i.itemType, QStringLiteral("Still"));
     EXPECT_EQ(i.itemPath, environment.home.filePath(QStringLiteral("still.png")));
+    // A file name with the characters an address escapes keeps them in the record.
+    const QString odd = picture(QStringLiteral("50% #2 ?.png"));
+    Item* oddItem = scene->addItem(QUrl::fromLocalFile(odd)).value();
+    ASSERT_TRUE(oddItem);
+    EXPECT_EQ(host.itemInfo(oddItem, scene).itemPath, odd);
 
     const QString gif = environment.home.filePath(QStringLiteral("moving.gif"));
     const std::vector<std::uint8_t> frames = gifkit::writeGif(gifkit::solidFrames(8, 8, 3, 100));
@@ -242,6 +247,7 @@ TEST_F(HostDataTest, RecordsDescribeModelsItemsAndEffectsAsTheyAre)
     EXPECT_EQ(host.itemInfo(animated, scene).itemType, QStringLiteral("Animated"));
     const PluginApi::ItemInfo tavrin = host.itemInfo(character, scene);
     EXPECT_EQ(tavrin.itemType, QStringLiteral("Tavrin"));
+    EXPECT_EQ(tavrin.itemPath, sampleUrl().toLocalFile());
     EXPECT_EQ(tavrin.iconPath, character->model()->iconUrl().toLocalFile());
     // A model item is found by its model id, and its model is fed plug-in values.
     EXPECT_EQ(host.item(pendingRequest(), character->id().toInt()), character);
