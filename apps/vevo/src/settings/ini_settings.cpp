@@ -1,5 +1,6 @@
 #include "ini_settings.hpp"
 
+#include "ini_settings_private.hpp"
 #include "secret_store.hpp"
 
 #include <QCoreApplication>
@@ -20,7 +21,7 @@ namespace Tavrin::Selvo::Ini
 
 Q_LOGGING_CATEGORY(CIniSettings, "selvo.ini", QtInfoMsg)
 
-using Key = Settings::Key;
+using namespace detail;
 
 bool Model::Drawable::hasValue() const
 {
@@ -54,13 +55,18 @@ QString Settings::apiPluginSecretName(const QList<ApiPlugin>& plugins, qsizetype
     return same == 0 ? name : name + QStringLiteral("/%1").arg(same + 1);
 }
 
-namespace
+namespace detail
 {
 
-// Group names: a prefix and the position in the list, or the drawable id.
-constexpr const char* modelPrefix = "Model_";
-constexpr const char* itemPrefix = "Item_";
-constexpr const char* drawablePrefix = "Drawable_";
+QString k(const char* key)
+{
+    return QString::fromLatin1(key);
+}
+
+} // namespace detail
+
+namespace
+{
 
 // A hand-edited file may hold text where a number or a switch belongs: such a value takes the
 // key's default instead of whatever the conversion happens to make of it. A number beyond int is
@@ -159,11 +165,6 @@ QByteArray readBytes(const QSettings& s, const QString& key)
     return v.canConvert<QByteArray>() ? v.toByteArray() : QByteArray();
 }
 
-QString k(const char* key)
-{
-    return QString::fromLatin1(key);
-}
-
 // The number of entries of an array that are really present: the stored "size" is text that
 // anyone can edit, so it bounds the loop only together with the entries found; a negative or
 // unreadable size reads as 0.
@@ -211,21 +212,6 @@ QList<int> readIndexArray(QSettings& s, const char* array, const char* entry)
     }
     s.endArray();
     return result;
-}
-
-void writeIndexArray(QSettings& s, const char* array, const char* entry, const QList<int>& values)
-{
-    if (values.isEmpty())
-    {
-        return;
-    }
-    s.beginWriteArray(k(array), int(values.size()));
-    for (int i = 0; i < values.size(); ++i)
-    {
-        s.setArrayIndex(i);
-        s.setValue(k(entry), values[i]);
-    }
-    s.endArray();
 }
 
 bool lessThan(const QString& version, int major, int minor)
@@ -390,42 +376,6 @@ void reindexItems(QList<Item>& items, const QHash<qint64, int>& modelPositions)
     }
 }
 
-struct ShortcutField
-{
-    const char* key;
-    QString Settings::*field;
-    const char* fallback;
-};
-
-// Field order; "recordKey" is visited separately, later in both sequences.
-const ShortcutField shortcutFields[] = {
-    {Key::Shortcut::screenshotKey, &Settings::screenshotKey, ""},
-    {Key::Shortcut::resetModelKey, &Settings::resetModelKey, "Esc"},
-    {Key::Shortcut::resetSceneKey, &Settings::resetSceneKey, "Shift+Esc"},
-    {Key::Shortcut::selectNextModelKey, &Settings::selectNextModelKey, "Tab"},
-    {Key::Shortcut::selectNextSceneObjectKey, &Settings::selectNextSceneObjectKey, "Shift+Tab"},
-    {Key::Shortcut::maximizeWindowKey, &Settings::maximizeWindowKey, "Ctrl+Meta+F"},
-    {Key::Shortcut::resetFaceKey, &Settings::resetFaceKey, ""},
-    {Key::Shortcut::resetLeftHandKey, &Settings::resetLeftHandKey, ""},
-    {Key::Shortcut::resetRightHandKey, &Settings::resetRightHandKey, ""},
-    {Key::Shortcut::resetBothHandKey, &Settings::resetBothHandKey, ""},
-    {Key::Shortcut::openModelWindowKey, &Settings::openModelWindowKey, ""},
-    {Key::Shortcut::openCameraWindowKey, &Settings::openCameraWindowKey, ""},
-    {Key::Shortcut::openBackgroundWindowKey, &Settings::openBackgroundWindowKey, ""},
-    {Key::Shortcut::openEffectWindowKey, &Settings::openEffectWindowKey, ""},
-    {Key::Shortcut::openCollabWindowKey, &Settings::openCollabWindowKey, ""},
-    {Key::Shortcut::openItemWindowKey, &Settings::openItemWindowKey, ""},
-    {Key::Shortcut::openSceneObjWindowKey, &Settings::openSceneObjWindowKey, ""},
-    {Key::Shortcut::openMotionExpWindowKey, &Settings::openMotionExpWindowKey, ""},
-    {Key::Shortcut::openParameterWindowKey, &Settings::openParameterWindowKey, ""},
-    {Key::Shortcut::openAccountWindowKey, &Settings::openAccountWindowKey, ""},
-    {Key::Shortcut::openOptionWindowKey, &Settings::openOptionWindowKey, ""},
-    {Key::Shortcut::openPluginWindowKey, &Settings::openPluginWindowKey, ""},
-    {Key::Shortcut::openScriptWindowKey, &Settings::openScriptWindowKey, ""},
-    {Key::Shortcut::openVantorWindowKey, &Settings::openVantorWindowKey, ""},
-    {Key::Shortcut::openSceneWindowKey, &Settings::openSceneWindowKey, ""},
-};
-
 QString standardFolder(QStandardPaths::StandardLocation location)
 {
     return QDir::cleanPath(QStandardPaths::writableLocation(location) + QStringLiteral("/selvo VEVO"));
@@ -443,19 +393,6 @@ QString readSecret(SecretStore& secrets, const QString& name, QStringList& unans
         return {};
     }
     return *value;
-}
-
-void writeSecret(SecretStore& secrets, const QString& name, const QString& value,
-                 const QStringList& unanswered)
-{
-    if (value.isEmpty() && unanswered.contains(name))
-    {
-        return;
-    }
-    if (!secrets.write(name, value))
-    {
-        qCWarning(CIniSettings) << "Failed to write secret to keychain:" << name;
-    }
 }
 
 } // namespace
@@ -746,299 +683,4 @@ void Settings::recovery()
         qCDebug(CIniSettings) << "saved version" << version << " current version" << running;
     }
 }
-
-void Settings::clearGroup(QSettings& s)
-{
-    for (const QString& group : s.childGroups())
-    {
-        if (group.startsWith(k(modelPrefix)) || group.startsWith(k(itemPrefix)))
-        {
-            s.beginGroup(group);
-            s.remove(QString());
-            s.endGroup();
-        }
-    }
-}
-
-void Settings::removeLegacySecrets(QSettings& s, const LegacySecrets& found)
-{
-    if (found.signIn)
-    {
-        s.remove(k(Key::email));
-        s.remove(k(Key::password));
-    }
-    if (found.vantorToken)
-    {
-        s.remove(k(Key::vantorToken));
-    }
-    if (!found.pluginTokenEntries.isEmpty())
-    {
-        // Array entries are numbered from 1 in the file.
-        for (int entry : found.pluginTokenEntries)
-        {
-            s.remove(QStringLiteral("%1/%2/%3")
-                         .arg(k(Key::ApiPlugin::prefix))
-                         .arg(entry + 1)
-                         .arg(k(Key::ApiPlugin::token)));
-        }
-    }
-}
-
-void Settings::save(QSettings& s, SecretStore& secrets) const
-{
-    // 1
-    s.remove(k(Key::savePasswordEnabled));
-    s.remove(k(Key::email));
-    s.remove(k(Key::password));
-    s.remove(k(Key::vantorToken));
-
-    // 2
-    s.setValue(k(Key::version), QCoreApplication::applicationVersion());
-    s.setValue(k(Key::defaultUserName), defaultUserName);
-    s.setValue(k(Key::port), port);
-    s.setValue(k(Key::trackingQuality), trackingQuality);
-    s.setValue(k(Key::language), language);
-    s.setValue(k(Key::autoCamera), autoCamera);
-    s.setValue(k(Key::obsPluginEnabled), false);
-    s.setValue(k(Key::animationFps), animationFps);
-    s.setValue(k(Key::physicsFps), physicsFps);
-    s.setValue(k(Key::virtualCameraOnStartUp), virtualCameraOnStartUp);
-    s.setValue(k(Key::favoriteItems), favoriteItems);
-    s.setValue(k(Key::matrix), matrix);
-    s.setValue(k(Key::backgroundHotkey), backgroundHotkey);
-    s.setValue(k(Key::screenshotDir), screenshotDir);
-    s.setValue(k(Key::wifiMobileEnabled), wifiMobileEnabled);
-
-    // 3
-    using M = Key::Model;
-    for (int n = 0; n < models.size(); ++n)
-    {
-        const Model& model = models[n];
-        s.beginGroup(k(modelPrefix) + QString::number(n));
-        s.setValue(k(M::path), model.path);
-        s.setValue(k(M::matrix), model.matrix);
-        s.setValue(k(M::order), model.order);
-        writeIndexArray(s, M::actExpIndices, M::expIndex, model.actExpIndices);
-        s.setValue(k(M::usingMobile), model.usingMobile);
-        s.setValue(k(M::cameraId), model.cameraId);
-        s.setValue(k(M::handCameraId), model.handCameraId);
-        s.setValue(k(M::usingMocopi), model.usingMocopi);
-        writeIndexArray(s, M::actMtnIndices, M::mtnIndex, model.actMtnIndices);
-        s.setValue(k(M::lipSyncEnabled), model.lipSyncEnabled);
-        using D = M::Drawable;
-        for (const Model::Drawable& drawable : model.drawables)
-        {
-            if (!drawable.hasValue())
-            {
-                continue;
-            }
-            s.beginGroup(k(drawablePrefix) + drawable.id);
-            if (drawable.visible)
-            {
-                s.setValue(k(D::visible), *drawable.visible);
-            }
-            if (drawable.itemAttachEnabled)
-            {
-                s.setValue(k(D::itemAttachEnabled), *drawable.itemAttachEnabled);
-            }
-            if (drawable.multiplyColor)
-            {
-                s.setValue(k(D::multiplyColor), *drawable.multiplyColor);
-            }
-            if (drawable.screenColor)
-            {
-                s.setValue(k(D::screenColor), *drawable.screenColor);
-            }
-            s.endGroup();
-        }
-        s.endGroup();
-    }
-
-    // 4
-    using I = Key::Item;
-    for (int n = 0; n < items.size(); ++n)
-    {
-        const Item& item = items[n];
-        s.beginGroup(k(itemPrefix) + QString::number(n));
-        s.setValue(k(I::path), item.path);
-        s.setValue(k(I::matrix), item.matrix);
-        s.setValue(k(I::order), item.order);
-        s.setValue(k(I::modelIndex), item.modelIndex);
-        s.setValue(k(I::drawableId), item.drawableId);
-        s.setValue(k(I::index0), item.index[0]);
-        s.setValue(k(I::index1), item.index[1]);
-        s.setValue(k(I::index2), item.index[2]);
-        s.setValue(k(I::weight), item.weight);
-        s.setValue(k(I::controlWeight), item.controlWeight);
-        s.setValue(k(I::attachPosition), item.attachPosition);
-        s.setValue(k(I::physicsWeight), item.physicsWeight);
-        s.setValue(k(I::breathCycle), item.breathCycle);
-        s.setValue(k(I::animationFps), item.animationFps);
-        s.setValue(k(I::rotationCenter), item.rotationCenter);
-        s.setValue(k(I::visible), item.visible);
-        s.setValue(k(I::locked), item.locked);
-        s.setValue(k(I::effectorWeight), item.effectorWeight);
-        s.setValue(k(I::reverseVertical), item.reverseVertical);
-        s.setValue(k(I::reverseHorizontal), item.reverseHorizontal);
-        writeIndexArray(s, I::actExpIndices, I::expIndex, item.actExpIndices);
-        s.setValue(k(I::attachable), item.attachable);
-        s.setValue(k(I::interlayerTargetModelIndex), item.interlayerTargetModelIndex);
-        s.setValue(k(I::interlayerOrder), item.interlayerOrder);
-        writeIndexArray(s, I::actMtnIndices, I::mtnIndex, item.actMtnIndices);
-        s.setValue(k(I::wrapTargetModelIndex), item.wrapTargetModelIndex);
-        s.setValue(k(I::wrapOrder), item.wrapOrder);
-        s.endGroup();
-    }
-
-    // 5
-    s.setValue(k(Key::staysOnTop), staysOnTop);
-    s.setValue(k(Key::saveLoginData), saveLoginData);
-    // The saved credential lives in the keychain only; an older file's enciphered copy is read
-    // once at start for the move there and leaves the file here.
-    s.remove(k(Key::loginData));
-    s.setValue(k(Key::trackingPlugin), trackingPlugin);
-    s.setValue(k(Key::blinkSyncEnabled), blinkSyncEnabled);
-    s.setValue(k(Key::blinkSyncRange), blinkSyncRange);
-    s.setValue(k(Key::lipSyncEnabled), lipSyncEnabled);
-    s.setValue(k(Key::lipSyncDeviceId), lipSyncDeviceId);
-    s.setValue(k(Key::lipSyncScale), lipSyncScale);
-    s.setValue(k(Key::lipSyncThreshold), lipSyncThreshold);
-    s.setValue(k(Key::lipSyncOffDelayMSecs), lipSyncOffDelayMSecs);
-    s.setValue(k(Key::lipSyncBlendWithCamera), lipSyncBlendWithCamera);
-    s.setValue(k(Key::lipSyncAScale), lipSyncAScale);
-    s.setValue(k(Key::lipSyncIScale), lipSyncIScale);
-    s.setValue(k(Key::lipSyncUScale), lipSyncUScale);
-    s.setValue(k(Key::lipSyncEScale), lipSyncEScale);
-    s.setValue(k(Key::lipSyncOScale), lipSyncOScale);
-    s.setValue(k(Key::physicsWind), physicsWind);
-
-    // 6
-    using A = Key::Adjuster;
-    using P = Key::Adjuster::Parameter;
-    s.beginGroup(k(A::group));
-    s.remove(k(A::prefix));
-    s.beginWriteArray(k(A::prefix));
-    int entry = 0;
-    for (auto it = adjusters.cbegin(); it != adjusters.cend(); ++it, ++entry)
-    {
-        s.setArrayIndex(entry);
-        s.setValue(k(A::pluginName), it.key().first);
-        s.setValue(k(A::cameraId), it.key().second);
-        s.beginWriteArray(k(P::prefix));
-        for (int j = 0; j < it->parameters.size(); ++j)
-        {
-            s.setArrayIndex(j);
-            const Adjuster::Parameter& parameter = it->parameters[j];
-            s.setValue(k(P::id), parameter.id);
-            s.setValue(k(P::defaultValue), parameter.defaultValue);
-            s.setValue(k(P::lowerScale), parameter.lowerScale);
-            s.setValue(k(P::upperScale), parameter.upperScale);
-        }
-        s.endArray();
-    }
-    s.endArray();
-    s.endGroup();
-
-    // 7
-    s.setValue(k(Key::screenshotTimer), screenshotTimer);
-    s.setValue(k(Key::pluginApiEnabled), pluginApiEnabled);
-    s.setValue(k(Key::pluginApiPort), pluginApiPort);
-    using AP = Key::ApiPlugin;
-    s.remove(k(AP::prefix));
-    s.beginWriteArray(k(AP::prefix));
-    for (int i = 0; i < apiPlugins.size(); ++i)
-    {
-        const ApiPlugin& plugin = apiPlugins[i];
-        s.setArrayIndex(i);
-        s.setValue(k(AP::name), plugin.name);
-        s.setValue(k(AP::developer), plugin.developer);
-        s.setValue(k(AP::version), plugin.version);
-        s.setValue(k(AP::icon), plugin.icon);
-        s.setValue(k(AP::approved), plugin.approved);
-        s.setValue(k(AP::enabled), plugin.enabled);
-        s.setValue(k(AP::autoStart), plugin.autoStart);
-        s.setValue(k(AP::programPath), plugin.programPath);
-        s.setValue(k(AP::programHash), plugin.programHash);
-    }
-    s.endArray();
-    for (qsizetype i = 0; i < apiPlugins.size(); ++i)
-    {
-        writeSecret(secrets, apiPluginSecretName(apiPlugins, i), apiPlugins.at(i).token, unansweredSecrets);
-    }
-
-    // 8
-    s.setValue(k(Key::moveDelayMs), moveDelayMs);
-    s.setValue(k(Key::physicsGravity), physicsGravity);
-    s.setValue(k(Key::scriptEnabled), scriptEnabled);
-    s.setValue(k(Key::enabledScriptPaths), enabledScriptPaths);
-    s.setValue(k(Key::newModel), newModel);
-    s.setValue(k(Key::newTavrinItem), newTavrinItem);
-    s.setValue(k(Key::newAnimatedItem), newAnimatedItem);
-    s.setValue(k(Key::newStillItem), newStillItem);
-    s.setValue(k(Key::favoriteModels), favoriteModels);
-    s.setValue(k(Key::vantorPort), vantorPort);
-    s.setValue(k(Key::vantorActive), vantorActive);
-    s.setValue(k(Key::vantorSendingParameters), vantorSendingParameters);
-    s.setValue(k(Key::vantorIncludesPhysics), vantorIncludesPhysics);
-    s.setValue(k(Key::vantorPhysicsWindowOnly), vantorPhysicsWindowOnly);
-    s.setValue(k(Key::vantorInsertDelay), vantorInsertDelay);
-    s.setValue(k(Key::vantorDelayMs), vantorDelayMs);
-    s.setValue(k(Key::vantorNotifyExported), vantorNotifyExported);
-    s.setValue(k(Key::vantorForceOverwriting), vantorForceOverwriting);
-    writeSecret(secrets, vantorTokenSecretName(), vantorToken, unansweredSecrets);
-
-    // 9: the same iteration order as the first pass, so each "pluginJson" lands beside its own
-    // "pluginName"
-    s.beginGroup(k(A::group));
-    s.beginWriteArray(k(A::prefix));
-    entry = 0;
-    for (auto it = adjusters.cbegin(); it != adjusters.cend(); ++it, ++entry)
-    {
-        s.setArrayIndex(entry);
-        s.setValue(k(A::pluginJson), it->pluginJson);
-    }
-    s.endArray();
-    s.endGroup();
-
-    // 10
-    s.setValue(k(Key::mocopiEnabled), mocopiEnabled);
-    s.setValue(k(Key::mocopiPort), mocopiPort);
-    s.setValue(k(Key::mocopiWeight), mocopiWeight);
-    s.beginGroup(k(Key::Shortcut::group));
-    for (const ShortcutField& shortcut : shortcutFields)
-    {
-        s.setValue(k(shortcut.key), this->*shortcut.field);
-    }
-    s.endGroup();
-
-    // 11
-    s.setValue(k(Key::inputCorrectionLevel), inputCorrectionLevel);
-    s.setValue(k(Key::spout2Enabled), spout2Enabled);
-    s.setValue(k(Key::syphonEnabled), syphonEnabled);
-    s.setValue(k(Key::usbMobileEnabled), usbMobileEnabled);
-    s.setValue(k(Key::wifiMobileBeaconEnabled), wifiMobileBeaconEnabled);
-    s.setValue(k(Key::windEnabled), windEnabled);
-    s.setValue(k(Key::windDirection), windDirection);
-    s.setValue(k(Key::windStrength), windStrength);
-    s.setValue(k(Key::lastEffect), lastEffect);
-    s.beginGroup(k(Key::Shortcut::group));
-    s.setValue(k(Key::Shortcut::recordKey), recordKey);
-    s.endGroup();
-
-    // 12
-    s.setValue(k(Key::newImageBackground), newImageBackground);
-    s.setValue(k(Key::newVideoBackground), newVideoBackground);
-    s.setValue(k(Key::newEffect), newEffect);
-    s.setValue(k(Key::autoBlinkEnabled), autoBlinkEnabled);
-    s.setValue(k(Key::autoBlinkFrequency), autoBlinkFrequency);
-    s.setValue(k(Key::autoBlinkIfNoTracking), autoBlinkIfNoTracking);
-    s.setValue(k(Key::sceneActionOrder), sceneActionOrder);
-    s.setValue(k(Key::recordDir), recordDir);
-    s.setValue(k(Key::recordAudioInputDeviceId), recordAudioInputDeviceId);
-    s.setValue(k(Key::maskTextureSize), maskTextureSize);
-
-    // 13
-    qCDebug(CIniSettings) << "Save QSettings:" << s.fileName();
-}
-
 } // namespace Tavrin::Selvo::Ini
