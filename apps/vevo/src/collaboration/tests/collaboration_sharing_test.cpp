@@ -125,7 +125,9 @@ TEST_F(CollaborationSharingTest, PeerAddressesAreFetchedOnlyWhenAskedForAndFromT
 {
     Testing::OnlineStandin standin;
     ASSERT_TRUE(standin.started());
-    const QList<QUrl> stored = storeParts(zipFolder(sampleDir()), QStringLiteral("model1"));
+    // The archive holds its files' times: the bytes stored are the ones expected back.
+    const QByteArray archive = zipFolder(sampleDir());
+    const QList<QUrl> stored = storeParts(archive, QStringLiteral("model1"));
     ASSERT_FALSE(stored.isEmpty());
     QUrl otherHost = stored.first();
     otherHost.setHost(QStringLiteral("127.0.0.2"));
@@ -210,7 +212,7 @@ TEST_F(CollaborationSharingTest, PeerAddressesAreFetchedOnlyWhenAskedForAndFromT
     QSignalSpy items(&manager, &CollaborationManager::itemReceived);
     Q_EMIT manager.beamLibForDeveloper()->modelUrlReceived(2, -1, stored, QMatrix4x4());
     ASSERT_TRUE(Testing::waitUntil([&] { return !received.isEmpty(); }));
-    EXPECT_EQ(received.at(0).at(1).toByteArray(), zipFolder(sampleDir()));
+    EXPECT_EQ(received.at(0).at(1).toByteArray(), archive);
     EXPECT_FALSE(manager.isBusy(0));
     EXPECT_FLOAT_EQ(manager.progress(0), 1.0f);
     Q_EMIT manager.beamLibForDeveloper()->itemUrlReceived(2, 20001, stored, QMatrix4x4());
