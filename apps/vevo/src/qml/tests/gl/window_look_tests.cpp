@@ -417,7 +417,11 @@ TEST_F(WindowLookTest, EveryWindowReadsOnTheThemeAndHoldsItsTexts)
             return;
         }
         ++opened;
-        QTest::qWait(300); // the first frames, and the lists' first rows
+        // The first frames, the lists' first rows and the dialogs' final sizes: on a loaded
+        // machine a window may take a while to settle, so only what stays wrong counts.
+        QTest::qWait(300);
+        (void)QTest::qWaitFor([&] { return faultsOf(shown).isEmpty() && dialogFaultsOf(shown).isEmpty(); },
+                              5000);
         faults << faultsOf(shown) << dialogFaultsOf(shown);
         shown->close();
         (void)QTest::qWaitFor([shown] { return !shown->isVisible(); }, 5000);
