@@ -42,21 +42,8 @@ session_keep=$keep
 session_prepare
 session_microphone
 printf '[General]\nlipSyncEnabled=true\n[Shortcut]\nopenParameterWindowKey=F9\n' >>"$settings"
-# Face tracking from a stand-in camera: a clip of the test portrait (.cache/fixtures, turning a
-# little) in the user's cameras folder, chosen for the restored scene's model, which the bench lays
-# in the user's models folder itself (the program seeds it only after reading the scene).
-portrait=.cache/fixtures/astronaut.png
 tracking=off
-if [ -z "$no_tracking" ] && [ -f "$portrait" ] && command -v ffmpeg >/dev/null; then
-  mkdir -p "$appdata/cameras" "$appdata/models"
-  ffmpeg -loglevel error -loop 1 -i "$portrait" -t 20 -r 30 \
-    -vf "rotate='0.08*sin(2*PI*t/4)':fillcolor=gray,scale=640:640,format=yuv420p" \
-    -c:v libx264 -preset veryfast "$appdata/cameras/portrait.mp4"
-  cp -r "$build/selvo-vevo/share/selvo-vevo/models/." "$appdata/models/"
-  model=$(find "$appdata/models" -name '*.model3.json' | sort | head -n1)
-  printf '[Model_0]\npath=%s\ncameraId=file-camera:%s\n' "$model" "$appdata/cameras/portrait.mp4" >>"$settings"
-  tracking=on
-fi
+[ -n "$no_tracking" ] || session_tracking
 # The tutorial question of the window's first showing is answered for good (a person does it once).
 mkdir -p "$XDG_CONFIG_HOME/Tavrin"
 printf '[parameterWindow]\nvisibleTutorialVideo=false\n' >"$XDG_CONFIG_HOME/Tavrin/selvo VEVO.ini"
