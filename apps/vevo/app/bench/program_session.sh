@@ -82,7 +82,10 @@ session_prepare() {
   appdata="$root/data/Tavrin/selvo VEVO"
   settings=$appdata/settings.ini
   mkdir -p "$appdata"
-  # The sign-in's question whether to fill the form in next time, answered "no" for good.
+  # The parameter window's tutorial question of its first showing is answered for good (a person
+  # does it once), and so is the sign-in's question whether to fill the form in next time ("no").
+  mkdir -p "$XDG_CONFIG_HOME/Tavrin"
+  printf '[parameterWindow]\nvisibleTutorialVideo=false\n' >"$XDG_CONFIG_HOME/Tavrin/selvo VEVO.ini"
   printf '[Online]\nonlineServiceUrl=%s\n[General]\nglobalDeviceEnabled=0\n' "$url" >"$settings"
 }
 

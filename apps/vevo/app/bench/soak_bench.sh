@@ -59,9 +59,6 @@ printf '[General]\nlipSyncEnabled=true\npluginApiEnabled=true\npluginApiPort=%s\
 printf '[Shortcut]\nopenParameterWindowKey=F9\nopenPluginWindowKey=F8\n' >>"$settings"
 tracking=off
 [ -n "$no_tracking" ] || session_tracking
-# The tutorial question of the window's first showing is answered for good (a person does it once).
-mkdir -p "$XDG_CONFIG_HOME/Tavrin"
-printf '[parameterWindow]\nvisibleTutorialVideo=false\n' >"$XDG_CONFIG_HOME/Tavrin/selvo VEVO.ini"
 wrapper=()
 if [ -n "$heapout" ]; then
   command -v heaptrack >/dev/null || session_fail "heaptrack is missing"
