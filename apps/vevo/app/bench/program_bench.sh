@@ -18,8 +18,12 @@
 # --warm-up N  seconds between the main window coming up and the measurement (default 5).
 # --perf FILE  also records the call graphs of every thread into FILE (perf record -g) over the span.
 # --keep       leaves the private home (its log, the program's error output) for reading.
-# Besides the program itself it reports its helper processes (the tracker's web engine), which
-# should sleep while no camera is chosen, and the CPU seconds per frame drawn.
+# The first start's other windows (the update news) are closed and its tips clicked away first,
+# so that the main window is alone. Besides the program itself it reports the CPU seconds per frame
+# drawn, the load average of the machine around the span, its own helper processes (its web
+# engine) and, apart, the tracker process with its helpers, which the program starts detached and
+# which should sleep while no camera is chosen. --tracking needs the tracker's web solution beside
+# the program (the target vevo_mediapipe_solutions).
 # PROGRAM_BENCH_EFFECT replaces the effect object that --effects restores (the settings' JSON).
 # PROGRAM_BENCH_PICTURE names a file for a picture of the display taken before the measurement.
 # BUILD names the build folder (default build/default).
