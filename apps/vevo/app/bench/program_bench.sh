@@ -154,10 +154,12 @@ cpu_sum() {
 }
 # The program's own helper processes (its web engine) and the tracker process with its helpers:
 # the program starts the tracker detached, so it is found by the program id it watches.
+# shellcheck disable=SC2046 # process ids, one word each
 helpers_cpu() { cpu_sum $(descendants "$program_pid"); }
 tracker_cpu() {
   local tracker
   tracker=$(tracker_pid) || { echo 0; return; }
+  # shellcheck disable=SC2046 # process ids, one word each
   cpu_sum "$tracker" $(descendants "$tracker")
 }
 frames_so_far() { { grep -o 'window 0x[0-9a-f]*\].*frame rendered' "$root/program.err" || true; } | awk '{ print $2 }' | sort | uniq -c; }
