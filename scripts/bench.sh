@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Builds the default preset and runs every benchmark target; an optional argument filters benchmarks.
 # The running program's own cost is a script (apps/vevo/app/bench/program_bench.sh, on a display of
-# its own): it runs when the filter matches "program"; PROGRAM_BENCH_ARGS passes it options, e.g.
-# "--full" for the 60 s measurement. The soak of resident memory (apps/vevo/app/bench/soak_bench.sh:
-# face tracking, lip sync, the parameter window opened and closed) runs 3 minutes when the filter
+# its own): it runs when the filter matches "program", for the idle window, three effect layers,
+# the open parameter window, face tracking with lip sync, and face tracking with lip sync and the
+# parameter window; PROGRAM_BENCH_ARGS passes it options, e.g. "--full" for the 60 s measurement. The soak of resident memory (apps/vevo/app/bench/soak_bench.sh:
+# face tracking, lip sync, the parameter window opened and closed, a plug-in setting a parameter) runs 3 minutes when the filter
 # matches "soak"; SOAK_BENCH_ARGS passes it options, e.g. "--full" for 30 minutes.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -18,8 +19,8 @@ scripts/with-display.sh bash -c '
     "$b" --benchmark_filter="$1"
   done' bench "$filter"
 if grep -Eq -- "$filter" <<<program; then
-  # The idle window, three effect layers and the open parameter window, one run each.
-  for scenario in "" --effects --parameter-window; do
+  # One run each.
+  for scenario in "" --effects --parameter-window --tracking "--tracking --parameter-window"; do
     echo "== apps/vevo/app/bench/program_bench.sh $scenario"
     # shellcheck disable=SC2086 # the options are words
     apps/vevo/app/bench/program_bench.sh $scenario ${PROGRAM_BENCH_ARGS:-}

@@ -6,19 +6,24 @@
 # thread, the busiest other threads, and the frames the main window drew per second (the scene
 # graph's own timing lines, one per frame swapped). Run by scripts/bench.sh, never by CTest.
 #
-#   program_bench.sh [--seconds N] [--full] [--warm-up N] [--effects] [--parameter-window]
-#                    [--perf FILE] [--keep]
+#   program_bench.sh [--seconds N] [--full] [--warm-up N] [--effects] [--tracking]
+#                    [--parameter-window] [--perf FILE] [--keep]
 #
 # The scenario: the idle window by default; --effects restores the scene with three layers over
 # the whole picture (brightness, blur of radius 16, snow), as the effect window leaves them;
-# --parameter-window opens the parameter window from the main window's menu (a click) before the
-# measurement. Both may be given.
+# --tracking has the model follow a face from a stand-in camera clip (program_session.sh) and lip
+# sync listen to the stand-in microphone; --parameter-window opens the parameter window from the
+# main window's menu (a click) before the measurement. They may be combined.
 # --seconds N  the measured span (default 20); --full measures 60 s.
 # --warm-up N  seconds between the main window coming up and the measurement (default 5).
 # --perf FILE  also records the call graphs of every thread into FILE (perf record -g) over the span.
 # --keep       leaves the private home (its log, the program's error output) for reading.
-# Besides the program itself it reports its helper processes (the tracker's web engine), which
-# should sleep while no camera is chosen, and the CPU seconds per frame drawn.
+# The first start's other windows (the update news) are closed and its tips clicked away first,
+# so that the main window is alone. Besides the program itself it reports the CPU seconds per frame
+# drawn, the load average of the machine around the span, its own helper processes (its web
+# engine) and, apart, the tracker process with its helpers, which the program starts detached and
+# which should sleep while no camera is chosen. --tracking needs the tracker's web solution beside
+# the program (the target vevo_mediapipe_solutions).
 # PROGRAM_BENCH_EFFECT replaces the effect object that --effects restores (the settings' JSON).
 # PROGRAM_BENCH_PICTURE names a file for a picture of the display taken before the measurement.
 # BUILD names the build folder (default build/default).
@@ -27,6 +32,7 @@ cd "$(dirname "$0")/../../../.."
 seeder=${BUILD:-build/default}/apps/vevo/app/vevo_bench_settings
 effects=
 parameter_window=
+tracking_on=
 seconds=20
 warmup=5
 perfout=
@@ -40,6 +46,7 @@ while [ $# -gt 0 ]; do
   --keep) keep=1; shift ;;
   --effects) effects=1; shift ;;
   --parameter-window) parameter_window=1; shift ;;
+  --tracking) tracking_on=1; shift ;;
   *) echo "program_bench.sh: unknown argument $1" >&2; exit 1 ;;
   esac
 done
@@ -58,6 +65,16 @@ if [ -n "$effects" ]; then
                                  {"id": "Snow", "enabled": true, "value": {}}]}}'
   "$seeder" "$settings" lastEffect "${PROGRAM_BENCH_EFFECT:-$layers}"
 fi
+cpu_goal=1
+if [ -n "$tracking_on" ]; then
+  session_microphone
+  printf '[General]\nlipSyncEnabled=true\n' >>"$settings"
+  session_tracking
+  [ "$tracking" = on ] || session_fail "face tracking needs ffmpeg and .cache/fixtures/astronaut.png"
+  if [ "$scenario" = idle ]; then scenario="face tracking"; else scenario="$scenario, face tracking"; fi
+  scenario="$scenario from the stand-in camera and lip sync"
+  cpu_goal=1.5
+fi
 
 # One timing line per frame swapped, per window ("[window 0x…]"): the main window is the busiest.
 # PROGRAM_BENCH_RULES adds logging rules (e.g. "qt.scenegraph.renderloop.debug=true": why each
@@ -65,19 +82,29 @@ fi
 export QSG_RENDER_TIMING=1
 export QT_LOGGING_RULES="qt.scenegraph.time.renderloop.debug=true${PROGRAM_BENCH_RULES:+;$PROGRAM_BENCH_RULES}"
 session_start # nothing around the program
+tracker_pid() { pgrep -f -- "selvo-vevo-mediapipe .*--watch $program_pid\$" | head -n1 | grep .; }
+# The first start's other windows (the update news) are closed with their close button, top right,
+# as a person would, so that only the main window stays.
+close_others() {
+  local window width
+  for window in $(xdotool search --onlyvisible --pid "$program_pid" 2>/dev/null || true); do
+    [ "$window" = "$main" ] && continue
+    width=$(xdotool getwindowgeometry "$window" 2>/dev/null | sed -n 's/.*Geometry: \([0-9]*\)x.*/\1/p')
+    [ -n "$width" ] && { xdotool mousemove --window "$window" $((width - 22)) 22 click 1 2>/dev/null || true; }
+  done
+  sleep 1
+}
+# The news comes a moment after the sign-in.
+for _ in $(seq 5); do close_others; done
+# The first start's tips over the main window go with the first click (on the view's empty top).
+xdotool windowactivate --sync "$main" 2>/dev/null || true
+xdotool mousemove --window "$main" $((${geometry%x*} / 2)) 60 click 1 2>/dev/null || true
 if [ -n "$parameter_window" ]; then
   scenario="$scenario, parameter window open"
-  # The first start's other windows (the update news) are closed with their close button, top
-  # right, as a person would; the first click takes the tips away; the menu's gear button then
-  # opens the window.
+  # The first click takes the tips away; the menu's gear button then opens the window.
   opened=
   for _ in $(seq 10); do
-    for window in $(xdotool search --onlyvisible --pid "$program_pid" 2>/dev/null || true); do
-      [ "$window" = "$main" ] && continue
-      width=$(xdotool getwindowgeometry "$window" 2>/dev/null | sed -n 's/.*Geometry: \([0-9]*\)x.*/\1/p')
-      [ -n "$width" ] && { xdotool mousemove --window "$window" $((width - 22)) 22 click 1 2>/dev/null || true; }
-    done
-    sleep 1
+    close_others
     windows_before=$(xdotool search --onlyvisible --pid "$program_pid" 2>/dev/null | sort)
     xdotool windowactivate --sync "$main" 2>/dev/null || true
     xdotool mousemove --window "$main" 26 436 click 1 2>/dev/null || true
@@ -91,6 +118,11 @@ if [ -n "$parameter_window" ]; then
     echo "program_bench.sh: the parameter window did not open" >&2
     exit 1
   fi
+fi
+if [ -n "$tracking_on" ]; then
+  # The camera opens and the tracker process starts some seconds after the scene is restored.
+  for _ in $(seq 240); do tracker_pid >/dev/null && break; sleep 0.5; done
+  tracker_pid >/dev/null || session_fail "the tracker process did not start"
 fi
 sleep "$warmup"
 [ -z "${PROGRAM_BENCH_PICTURE:-}" ] || import -window root "$PROGRAM_BENCH_PICTURE" || true
@@ -106,13 +138,29 @@ threads() {
   done
   true
 }
-# The CPU ticks of the program's helper processes (every descendant), summed.
-helpers_cpu() {
-  local total=0 child
-  for child in $(pgrep -P "$program_pid" 2>/dev/null || true) $(for c in $(pgrep -P "$program_pid" 2>/dev/null || true); do pgrep -P "$c" 2>/dev/null || true; done); do
-    total=$((total + $(cpu_of /proc/"$child"/stat || echo 0)))
+# A process's descendants, one a line.
+descendants() {
+  local child
+  for child in $(pgrep -P "$1" 2>/dev/null || true); do
+    echo "$child"
+    descendants "$child"
   done
+}
+# The CPU ticks of the processes named (and their threads), summed.
+cpu_sum() {
+  local total=0 process
+  for process in "$@"; do total=$((total + $(cpu_of /proc/"$process"/stat || echo 0))); done
   echo "$total"
+}
+# The program's own helper processes (its web engine) and the tracker process with its helpers:
+# the program starts the tracker detached, so it is found by the program id it watches.
+# shellcheck disable=SC2046 # process ids, one word each
+helpers_cpu() { cpu_sum $(descendants "$program_pid"); }
+tracker_cpu() {
+  local tracker
+  tracker=$(tracker_pid) || { echo 0; return; }
+  # shellcheck disable=SC2046 # process ids, one word each
+  cpu_sum "$tracker" $(descendants "$tracker")
 }
 frames_so_far() { { grep -o 'window 0x[0-9a-f]*\].*frame rendered' "$root/program.err" || true; } | awk '{ print $2 }' | sort | uniq -c; }
 
@@ -120,6 +168,8 @@ threads >"$root/threads.before"
 frames_so_far >"$root/frames.before"
 process_before=$(cpu_of /proc/"$program_pid"/stat)
 helpers_before=$(helpers_cpu)
+tracker_before=$(tracker_cpu)
+load_before=$(cut -d' ' -f1-3 /proc/loadavg)
 start=$(date +%s.%N)
 if [ -n "$perfout" ]; then
   perf record -g -p "$program_pid" -o "$perfout" -- sleep "$seconds" >/dev/null 2>&1 || echo "perf record failed" >&2
@@ -129,6 +179,8 @@ fi
 end=$(date +%s.%N)
 process_after=$(cpu_of /proc/"$program_pid"/stat)
 helpers_after=$(helpers_cpu)
+tracker_after=$(tracker_cpu)
+load_after=$(cut -d' ' -f1-3 /proc/loadavg)
 threads >"$root/threads.after"
 frames_so_far >"$root/frames.after"
 
@@ -140,17 +192,20 @@ main_thread=$(awk -v p="$program_pid" '$1 == p { print $2 }' "$root/threads.befo
 main_thread_after=$(awk -v p="$program_pid" '$1 == p { print $2 }' "$root/threads.after")
 if grep -q 'renderloop\].*\[render thread' "$root/program.err"; then loop=threaded; else loop=basic; fi
 echo "program benchmark: $scenario, main window \"$title\" $geometry, ${seconds} s"
-echo "  render loop: $loop"
-printf '  process CPU      %6s s/s   (goal at most 1)\n' "$(rate $((process_after - process_before)))"
+echo "  render loop: $loop; load average $load_before before, $load_after after ($(nproc) cores)"
+printf "  process CPU      %6s s/s   (goal at most $cpu_goal)\n" "$(rate $((process_after - process_before)))"
 printf '  main thread CPU  %6s s/s   (goal under 0.2)\n' "$(rate $((main_thread_after - main_thread)))"
 printf '  frames drawn     %6s /s    (goal the animation rate, 30)\n' "$(echo "scale=1; $frames / $span" | bc -l)"
 if [ "$frames" -gt 0 ]; then
   printf '  CPU per frame    %6s s\n' "$(echo "scale=4; $((process_after - process_before)) / $ticks / $frames" | bc -l)"
 fi
-printf '  helper processes %6s s/s   (the tracker: goal near 0 without a camera)\n' "$(rate $((helpers_after - helpers_before)))"
+printf '  helper processes %6s s/s   (the program'"'"'s web engine)\n' "$(rate $((helpers_after - helpers_before)))"
 for child in $(pgrep -P "$program_pid" 2>/dev/null || true); do
   printf '    %s %s\n' "$(cat /proc/"$child"/comm 2>/dev/null || true)" "$(pgrep -P "$child" 2>/dev/null | wc -l) children"
 done
+if tracker_pid >/dev/null; then tracker_state="$(($(descendants "$(tracker_pid)" | wc -l))) helpers"; else tracker_state="not running"; fi
+printf '  tracker process  %6s s/s   (apart from the goal; near 0 without a camera; %s)\n' \
+  "$(rate $((tracker_after - tracker_before)))" "$tracker_state"
 echo "  busiest other threads (CPU s/s):"
 join <(sort "$root/threads.before") <(sort "$root/threads.after") |
   awk -v p="$program_pid" -v t="$ticks" -v s="$span" '$1 != p { printf "    %-20s %.3f\n", $3, ($4 - $2) / t / s }' |

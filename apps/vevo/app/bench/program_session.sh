@@ -7,6 +7,8 @@
 #   session_prepare              the home, display, bus, keyring and stand-in; sets root, appdata
 #                                and settings (the settings file, which a benchmark may extend)
 #   session_microphone           the stand-in microphone (tools/microphone) for lip sync
+#   session_tracking             face tracking from a stand-in camera clip for the restored scene's
+#                                model; sets tracking to on, or off where ffmpeg or the portrait is missing
 #   session_start [wrapper...]   starts the program (under the wrapper words, e.g. heaptrack) and
 #                                signs in; sets program_pid, main (the main X window), title, geometry
 #   session_keep=1               leaves the private home for reading when the benchmark ends
@@ -80,7 +82,11 @@ session_prepare() {
   appdata="$root/data/Tavrin/selvo VEVO"
   settings=$appdata/settings.ini
   mkdir -p "$appdata"
-  printf '[Online]\nonlineServiceUrl=%s\n' "$url" >"$settings"
+  # The parameter window's tutorial question of its first showing is answered for good (a person
+  # does it once), and so is the sign-in's question whether to fill the form in next time ("no").
+  mkdir -p "$XDG_CONFIG_HOME/Tavrin"
+  printf '[parameterWindow]\nvisibleTutorialVideo=false\n' >"$XDG_CONFIG_HOME/Tavrin/selvo VEVO.ini"
+  printf '[Online]\nonlineServiceUrl=%s\n[General]\nglobalDeviceEnabled=0\n' "$url" >"$settings"
 }
 
 # The stand-in microphone, as scripts/run.sh starts it where no sound server answers.
@@ -95,6 +101,26 @@ session_microphone() {
   done
   pactl --server="unix:$sound/native" info >/dev/null 2>&1 || session_fail "the stand-in microphone did not start"
   export PULSE_SERVER="unix:$sound/native"
+}
+
+# Face tracking from a stand-in camera: a clip of the test portrait (.cache/fixtures, turning a
+# little) in the user's cameras folder, chosen for the restored scene's model, which is laid in the
+# user's models folder here (the program seeds it only after reading the scene).
+session_tracking() {
+  local portrait=.cache/fixtures/astronaut.png model
+  tracking=off
+  [ -f "$portrait" ] && command -v ffmpeg >/dev/null || return 0
+  [ -f "$build/selvo-vevo/bin/mediapipe/face_mesh/face_mesh.js" ] ||
+    session_fail "face tracking needs the tracker's web solution: build vevo_mediapipe_solutions in $build"
+  mkdir -p "$appdata/cameras" "$appdata/models"
+  ffmpeg -loglevel error -loop 1 -i "$portrait" -t 20 -r 30 \
+    -vf "rotate='0.08*sin(2*PI*t/4)':fillcolor=gray,scale=640:640,format=yuv420p" \
+    -c:v libx264 -preset veryfast "$appdata/cameras/portrait.mp4"
+  cp -r "$build/selvo-vevo/share/selvo-vevo/models/." "$appdata/models/"
+  model=$(find "$appdata/models" -name '*.model3.json' | sort | head -n1)
+  printf '[Model_0]\npath=%s\ncameraId=file-camera:%s\n' "$model" "$appdata/cameras/portrait.mp4" >>"$settings"
+  # shellcheck disable=SC2034 # read by the benchmark that sourced this
+  tracking=on
 }
 
 session_start() {

@@ -1,18 +1,25 @@
 #!/usr/bin/env bash
 # The program's resident memory over a long use: signed in on a private display (program_session.sh),
 # lip sync listening to the stand-in microphone, the parameter window opened (its shortcut, F9, on
-# the main window) and closed (Alt+F4 through the window manager) at a steady pace. The resident
-# size is sampled each minute; the growth from the first sample (after the parameter window opened
-# once and a warm-up) to the last is reported. Run by scripts/bench.sh, never by CTest.
+# the main window) and closed (Alt+F4 through the window manager) at a steady pace, and a plug-in
+# (tools/pluginapi/steady_plugin.py) setting a model parameter ten times a second over the plug-in
+# API. The plug-in is enabled as a person does it: the plug-in window opened from its shortcut (F8),
+# the plug-in's switch clicked and its access allowed. The resident size is sampled each minute; the
+# growth from the first sample (after the parameter window opened once and a warm-up) to the last
+# is reported, and the resident size right before each opening of the parameter window and a few
+# seconds after its closing. Run by scripts/bench.sh, never by CTest.
 #
-#   soak_bench.sh [--minutes N] [--full] [--every S] [--warm-up S] [--heaptrack FILE] [--no-tracking] [--keep]
+#   soak_bench.sh [--minutes N] [--full] [--every S] [--warm-up S] [--heaptrack FILE] [--no-tracking]
+#                 [--no-plugin] [--keep]
 #
 # --minutes N      the measured span (default 3); --full measures 30 minutes, a window each minute.
 # --every S        seconds between two openings of the parameter window (default 20, 60 with --full).
 # --warm-up S      seconds from the first opening to the first sample (default 30).
 # --heaptrack FILE runs the program under heaptrack, its profile written to FILE(.zst).
 # --no-tracking    leaves face tracking off (it is on where ffmpeg and the test portrait are).
+# --no-plugin      runs no plug-in.
 # --keep           leaves the private home (its log, the program's error output) for reading.
+# SOAK_BENCH_PICTURE names a file prefix for pictures of the display while the plug-in is enabled.
 # BUILD names the build folder (default build/default).
 set -euo pipefail
 cd "$(dirname "$0")/../../../.."
@@ -21,6 +28,7 @@ every=
 heapout=
 keep=
 no_tracking=
+no_plugin=
 warmup=30
 while [ $# -gt 0 ]; do
   case $1 in
@@ -31,6 +39,7 @@ while [ $# -gt 0 ]; do
   --heaptrack) heapout=$(realpath -m "$2"); shift 2 ;;
   --keep) keep=1; shift ;;
   --no-tracking) no_tracking=1; shift ;;
+  --no-plugin) no_plugin=1; shift ;;
   *) echo "soak_bench.sh: unknown argument $1" >&2; exit 1 ;;
   esac
 done
@@ -41,25 +50,15 @@ source apps/vevo/app/bench/program_session.sh
 session_keep=$keep
 session_prepare
 session_microphone
-printf '[General]\nlipSyncEnabled=true\n[Shortcut]\nopenParameterWindowKey=F9\n' >>"$settings"
-# Face tracking from a stand-in camera: a clip of the test portrait (.cache/fixtures, turning a
-# little) in the user's cameras folder, chosen for the restored scene's model, which the bench lays
-# in the user's models folder itself (the program seeds it only after reading the scene).
-portrait=.cache/fixtures/astronaut.png
+# The plug-in API server listens (as its switch in the plug-in window leaves it) on a port that is
+# free now: another program on this machine may hold the usual one.
+python=/usr/bin/python3
+[ -x "$python" ] || python=python3
+plugin_port=$("$python" -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
+printf '[General]\nlipSyncEnabled=true\npluginApiEnabled=true\npluginApiPort=%s\n' "$plugin_port" >>"$settings"
+printf '[Shortcut]\nopenParameterWindowKey=F9\nopenPluginWindowKey=F8\n' >>"$settings"
 tracking=off
-if [ -z "$no_tracking" ] && [ -f "$portrait" ] && command -v ffmpeg >/dev/null; then
-  mkdir -p "$appdata/cameras" "$appdata/models"
-  ffmpeg -loglevel error -loop 1 -i "$portrait" -t 20 -r 30 \
-    -vf "rotate='0.08*sin(2*PI*t/4)':fillcolor=gray,scale=640:640,format=yuv420p" \
-    -c:v libx264 -preset veryfast "$appdata/cameras/portrait.mp4"
-  cp -r "$build/selvo-vevo/share/selvo-vevo/models/." "$appdata/models/"
-  model=$(find "$appdata/models" -name '*.model3.json' | sort | head -n1)
-  printf '[Model_0]\npath=%s\ncameraId=file-camera:%s\n' "$model" "$appdata/cameras/portrait.mp4" >>"$settings"
-  tracking=on
-fi
-# The tutorial question of the window's first showing is answered for good (a person does it once).
-mkdir -p "$XDG_CONFIG_HOME/Tavrin"
-printf '[parameterWindow]\nvisibleTutorialVideo=false\n' >"$XDG_CONFIG_HOME/Tavrin/selvo VEVO.ini"
+[ -n "$no_tracking" ] || session_tracking
 wrapper=()
 if [ -n "$heapout" ]; then
   command -v heaptrack >/dev/null || session_fail "heaptrack is missing"
@@ -93,8 +92,11 @@ close_window() {
 opened=0
 # Opens the parameter window from the main window's shortcut, lets it live a few seconds, closes
 # it. The update offer that comes up once is closed as a person would first.
+# The resident size right before the opening and five seconds after the closing is printed.
 open_and_close() {
+  local before
   close_window '^(Update Information|アップデート)'
+  before=$(rss)
   xdotool windowactivate --sync "$main" 2>/dev/null || true
   xdotool key --clearmodifiers F9
   for _ in $(seq 100); do
@@ -105,14 +107,72 @@ open_and_close() {
   opened=$((opened + 1))
   sleep 5
   close_window "$parameter"
+  sleep 5
+  printf '  parameter window %3d  RSS %8d kB before opening, %8d kB after closing\n' "$opened" "$before" "$(rss)"
 }
+
+picture() { [ -z "${SOAK_BENCH_PICTURE:-}" ] || import -window root "$SOAK_BENCH_PICTURE$1.png" || true; }
+# The plug-in window's first row has the plug-in's switch at its right end; the question whether
+# to allow the plug-in then comes in a popup in the window's middle, its Allow button bottom right.
+plugin_window='^(Plugin|Plug-in|プラグイン)$'
+enable_plugin() {
+  local window geometry width height
+  for _ in $(seq 3); do
+    close_window '^(Update Information|アップデート)'
+    xdotool windowactivate --sync "$main" 2>/dev/null || true
+    xdotool key --clearmodifiers F8
+    window=
+    for _ in $(seq 50); do
+      window=$(shown "$plugin_window") && break
+      sleep 0.2
+    done
+    [ -n "$window" ] || continue
+    sleep 2
+    window=$(shown "$plugin_window") || continue
+    geometry=$(xdotool getwindowgeometry "$window" | sed -n 's/.*Geometry: //p')
+    width=${geometry%x*}
+    height=${geometry#*x}
+    # The window's first showing on this display stays unpainted until it is resized: a pixel
+    # wider and back.
+    xdotool windowsize "$window" $((width + 1)) "$height" 2>/dev/null || true
+    sleep 1
+    xdotool windowsize "$window" "$width" "$height" 2>/dev/null || true
+    sleep 1
+    picture -window
+    xdotool windowactivate --sync "$window" 2>/dev/null || true
+    xdotool mousemove --window "$window" $((width - 50)) 76 click 1 2>/dev/null || true
+    sleep 1.5
+    picture -question
+    xdotool mousemove --window "$window" $((width / 2 + 135)) $((height / 2 + 44)) click 1 2>/dev/null || true
+    for _ in $(seq 20); do
+      grep -qx enabled "$root/plugin.log" && break
+      sleep 0.5
+    done
+    picture -allowed
+    close_window "$plugin_window"
+    grep -qx enabled "$root/plugin.log" && return 0
+  done
+  return 1
+}
+plugin=off
+if [ -z "$no_plugin" ]; then
+  "$python" tools/pluginapi/steady_plugin.py -p "$plugin_port" --parameter ParamCheek --token-file "$root/plugin.token" >"$root/plugin.log" 2>&1 &
+  pids+=($!)
+  for _ in $(seq 120); do
+    grep -qx disabled "$root/plugin.log" && break
+    sleep 0.5
+  done
+  grep -qx disabled "$root/plugin.log" || { cat "$root/plugin.log" >&2; session_fail "the plug-in did not register"; }
+  enable_plugin || { cat "$root/plugin.log" >&2; session_fail "the plug-in could not be enabled in the plug-in window"; }
+  plugin=on
+fi
 
 sleep 10
 open_and_close
 # The start-up's own peaks (the tracker's first frames, the first window) settle first.
 sleep "$warmup"
 first=$(rss)
-echo "soak benchmark: \"$title\" $geometry, ${minutes} min, face tracking $tracking, lip sync on, the parameter window every ${every} s"
+echo "soak benchmark: \"$title\" $geometry, ${minutes} min, face tracking $tracking, lip sync on, plug-in $plugin, the parameter window every ${every} s"
 printf '  minute %3d  RSS %8d kB\n' 0 "$first"
 start=$(date +%s)
 next_window=$((start + every))
@@ -127,9 +187,14 @@ for minute in $(seq "$minutes"); do
     sleep 1
   done
   last=$(rss)
-  printf '  minute %3d  RSS %8d kB\n' "$minute" "$last"
+  printf '  minute %3d  RSS %8d kB  load average %s\n' "$minute" "$last" "$(cut -d' ' -f1-3 /proc/loadavg)"
 done
 echo "  parameter window opened and closed $opened times"
+if [ "$plugin" = on ]; then
+  # The plug-in reads the value back through the API every ten seconds.
+  echo "  plug-in: $(grep '^parameter\|^model' "$root/plugin.log" | tail -n1); $(grep '^sent' "$root/plugin.log" | tail -n1)"
+  if grep -q '^error' "$root/plugin.log"; then echo "  plug-in ended: $(grep '^error' "$root/plugin.log")"; fi
+fi
 printf '  RSS %d kB -> %d kB, growth %s %%   (goal under 10 %%)\n' "$first" "$last" \
   "$(echo "scale=1; ($last - $first) * 100 / $first" | bc -l)"
 if [ -n "$heapout" ]; then
