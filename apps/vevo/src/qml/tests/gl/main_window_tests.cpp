@@ -4,7 +4,6 @@
 // the screenshot shortcut saves the scene's picture, the screenshot button opens its preview and
 // the recording shortcut starts and stops the recorder; a scene saved in the scene window with a
 // key comes back when the key is pressed in the main window.
-#include "../gui_singleton.hpp"
 #include "core/main_windows.hpp"
 #include "core/translator.hpp"
 #include "develop/screens.hpp"
@@ -15,6 +14,7 @@
 #include "input/phone_wire/tracker_protocol.hpp"
 #include "online/account_manager.hpp"
 #include "phone_standin.hpp"
+#include "program_window_fixture.hpp"
 #include "qml/common/library_contexts.hpp"
 #include "qml/common/vevo_gui.hpp"
 #include "qml/effect/effect_context.hpp"
@@ -53,14 +53,6 @@ using namespace Tavrin::Selvo::Vevo;
 namespace
 {
 
-class ScriptedSignIn : public AccountService
-{
-public:
-    void load(QSize) override { QTimer::singleShot(0, this, &AccountService::ready); }
-    void checkSavedSignIn(const SavedSignIn&) override {}
-    void signOut() override {}
-};
-
 // "RootWindow" and the number of the scene at `index` in the hub's list.
 QString windowName(VevoCore& hub, int index)
 {
@@ -77,41 +69,13 @@ QQuickWindow* rootWindow(QQmlApplicationEngine& engine, const QString& name)
     return nullptr;
 }
 
-class MainWindowTest : public Vevo::Testing::HubTest
+class MainWindowTest : public Vevo::Testing::ProgramWindowTest
 {
 protected:
-    MainWindowTest()
-    {
-        // The windows keep their settings in the application's settings file, named as at start-up.
-        QCoreApplication::setOrganizationName(QStringLiteral("Tavrin"));
-        QCoreApplication::setOrganizationDomain(QStringLiteral("tavrin.test"));
-        // The samples must be shipped before the hub's settings seed the user folders.
-        hub.reset();
-        environment.shipSamples();
-        hub = std::make_unique<VevoCore>(&network,
-                                         std::make_unique<Tavrin::Selvo::Testing::MemorySecretStore>());
-        gui = std::make_unique<Qml::VevoGui>(hub.get(), &account, previousRunCrashed);
-        Vevo::Testing::registerGui(gui.get());
-        connectWindowHooks(engine, *gui, *hub->settings(), mainWindowUrl(), firstWindow,
-                           QCoreApplication::instance());
-        connectSignInHooks(account, *hub, engine, firstWindow);
-    }
-    ~MainWindowTest() override
-    {
-        // The windows go with the engine, before the hub and its scenes, as at shutdown.
-        engineOwner.reset();
-        gui.reset();
-    }
+    MainWindowTest() : ProgramWindowTest(previousRunCrashed) {}
 
     // Whether the fixture's start found the crash marker of a run that never returned.
     static inline bool previousRunCrashed = false;
-
-    ScriptedSignIn* service = new ScriptedSignIn;
-    AccountManager account{std::unique_ptr<AccountService>(service)};
-    std::unique_ptr<Qml::VevoGui> gui;
-    std::unique_ptr<QQmlApplicationEngine> engineOwner = std::make_unique<QQmlApplicationEngine>();
-    QQmlApplicationEngine& engine = *engineOwner;
-    bool firstWindow = true;
 };
 
 class AfterACrashTest : public MainWindowTest

@@ -4,11 +4,11 @@
 // symbol on a button is a glyph the fonts have, every dialog holds its whole text, and a tool
 // window meant to open beside the main window opens on the screen even when the main window
 // leaves no room to its right.
-#include "../gui_singleton.hpp"
 #include "core/main_windows.hpp"
 #include "core/translator.hpp"
 #include "hub_fixture.hpp"
 #include "online/account_manager.hpp"
+#include "program_window_fixture.hpp"
 #include "qml/common/vevo_gui.hpp"
 #include "qml/main/main_context.hpp"
 #include "scene/scene.hpp"
@@ -31,14 +31,6 @@ using namespace Tavrin::Selvo::Vevo;
 
 namespace
 {
-
-class ScriptedSignIn : public AccountService
-{
-public:
-    void load(QSize) override { QTimer::singleShot(0, this, &AccountService::ready); }
-    void checkSavedSignIn(const SavedSignIn&) override {}
-    void signOut() override {}
-};
 
 // The relative luminance of a colour, and the contrast of two, as the web's accessibility
 // guidelines define them.
@@ -123,28 +115,10 @@ QList<char32_t> symbolsOf(const QString& text)
     return symbols;
 }
 
-class WindowLookTest : public Vevo::Testing::HubTest
+class WindowLookTest : public Vevo::Testing::ProgramWindowTest
 {
 protected:
-    WindowLookTest()
-    {
-        QCoreApplication::setOrganizationName(QStringLiteral("Tavrin"));
-        QCoreApplication::setOrganizationDomain(QStringLiteral("tavrin.test"));
-        hub.reset();
-        environment.shipSamples();
-        hub = std::make_unique<VevoCore>(&network,
-                                         std::make_unique<Tavrin::Selvo::Testing::MemorySecretStore>());
-        gui = std::make_unique<Qml::VevoGui>(hub.get(), &account, false);
-        Vevo::Testing::registerGui(gui.get());
-        connectWindowHooks(engine, *gui, *hub->settings(), mainWindowUrl(), firstWindow,
-                           QCoreApplication::instance());
-        connectSignInHooks(account, *hub, engine, firstWindow);
-    }
-    ~WindowLookTest() override
-    {
-        engineOwner.reset();
-        gui.reset();
-    }
+    WindowLookTest() : ProgramWindowTest(false) {}
 
     void SetUp() override
     {
@@ -233,12 +207,6 @@ protected:
     }
 
     Translator translator;
-    ScriptedSignIn* service = new ScriptedSignIn;
-    AccountManager account{std::unique_ptr<AccountService>(service)};
-    std::unique_ptr<Qml::VevoGui> gui;
-    std::unique_ptr<QQmlApplicationEngine> engineOwner = std::make_unique<QQmlApplicationEngine>();
-    QQmlApplicationEngine& engine = *engineOwner;
-    bool firstWindow = true;
     QQuickWindow* window = nullptr;
     QQuickItem* contents = nullptr;
 };
@@ -420,9 +388,15 @@ TEST_F(WindowLookTest, EveryWindowReadsOnTheThemeAndHoldsItsTexts)
         // The first frames, the lists' first rows and the dialogs' final sizes: on a loaded
         // machine a window may take a while to settle, so only what stays wrong counts.
         QTest::qWait(300);
-        (void)QTest::qWaitFor([&] { return faultsOf(shown).isEmpty() && dialogFaultsOf(shown).isEmpty(); },
-                              5000);
-        faults << faultsOf(shown) << dialogFaultsOf(shown);
+        QStringList found;
+        (void)QTest::qWaitFor(
+            [&]
+            {
+                found = faultsOf(shown) + dialogFaultsOf(shown);
+                return found.isEmpty();
+            },
+            5000);
+        faults << found;
         shown->close();
         (void)QTest::qWaitFor([shown] { return !shown->isVisible(); }, 5000);
     };

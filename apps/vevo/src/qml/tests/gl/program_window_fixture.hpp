@@ -1,0 +1,65 @@
+#pragma once
+// The program's start in a test process: the samples shipped, a hub over a memory secret store,
+// the gui singleton registered, and the window and sign-in hooks of the start-up connected to a
+// QML engine of their own, with a sign-in service the test answers itself. The windows go with
+// the engine, before the hub and its scenes, as at shutdown.
+
+#include "../gui_singleton.hpp"
+#include "core/main_windows.hpp"
+#include "hub_fixture.hpp"
+#include "online/account_manager.hpp"
+#include "qml/common/vevo_gui.hpp"
+
+#include <QCoreApplication>
+#include <QQmlApplicationEngine>
+#include <QTimer>
+
+#include <memory>
+
+namespace Tavrin::Selvo::Vevo::Testing
+{
+
+// A sign-in page that is ready at once; the test emits signedIn itself.
+class ScriptedSignIn : public AccountService
+{
+public:
+    void load(QSize) override { QTimer::singleShot(0, this, &AccountService::ready); }
+    void checkSavedSignIn(const SavedSignIn&) override {}
+    void signOut() override {}
+};
+
+class ProgramWindowTest : public HubTest
+{
+protected:
+    // previousRunCrashed: whether the start found the crash marker of a run that never returned.
+    explicit ProgramWindowTest(bool previousRunCrashed)
+    {
+        // The windows keep their settings in the application's settings file, named as at start-up.
+        QCoreApplication::setOrganizationName(QStringLiteral("Tavrin"));
+        QCoreApplication::setOrganizationDomain(QStringLiteral("tavrin.test"));
+        // The samples must be shipped before the hub's settings seed the user folders.
+        hub.reset();
+        environment.shipSamples();
+        hub = std::make_unique<VevoCore>(&network,
+                                         std::make_unique<Tavrin::Selvo::Testing::MemorySecretStore>());
+        gui = std::make_unique<Qml::VevoGui>(hub.get(), &account, previousRunCrashed);
+        registerGui(gui.get());
+        connectWindowHooks(engine, *gui, *hub->settings(), mainWindowUrl(), firstWindow,
+                           QCoreApplication::instance());
+        connectSignInHooks(account, *hub, engine, firstWindow);
+    }
+    ~ProgramWindowTest() override
+    {
+        engineOwner.reset();
+        gui.reset();
+    }
+
+    ScriptedSignIn* service = new ScriptedSignIn;
+    AccountManager account{std::unique_ptr<AccountService>(service)};
+    std::unique_ptr<Qml::VevoGui> gui;
+    std::unique_ptr<QQmlApplicationEngine> engineOwner = std::make_unique<QQmlApplicationEngine>();
+    QQmlApplicationEngine& engine = *engineOwner;
+    bool firstWindow = true;
+};
+
+} // namespace Tavrin::Selvo::Vevo::Testing
