@@ -9,7 +9,7 @@
 #include "develop/media_file_handler.hpp"
 #include "framework/pipeline/source_attributes.hpp"
 
-#include <vevo/microphone/virtual_microphone.hpp>
+#include <vevo/microphone/spoken_microphone_environment.hpp>
 #include <vevo/testsupport/log_capture.hpp>
 #include <vevo/testsupport/pulse_audio_server.hpp>
 
@@ -34,43 +34,37 @@ namespace
 
 using vevo::microphone::VirtualMicrophone;
 using vevo::testsupport::LogCapture;
-using vevo::testsupport::PulseAudioServer;
 
-// One server per process, up before Qt Multimedia first asks for devices, with the microphone
-// "mic" (the default source) and the sounds it can play.
-class SoundEnvironment : public ::testing::Environment
+// The microphone "mic" (the default source) with its sentence, a second one, "headset", and a
+// tone the first can play.
+class SoundEnvironment : public vevo::microphone::SpokenMicrophoneEnvironment
 {
 public:
+    SoundEnvironment()
+        : SpokenMicrophoneEnvironment(QStringLiteral("mic"),
+                                      QStringLiteral("Hello there, this is how my mouth moves."), 2.0)
+    {
+    }
+
     void SetUp() override
     {
-        server = std::make_unique<PulseAudioServer>();
-        ASSERT_TRUE(server->isRunning()) << server->error().toStdString();
-        microphone = std::make_unique<VirtualMicrophone>(*server, QStringLiteral("mic"));
-        ASSERT_TRUE(microphone->isReady());
+        SpokenMicrophoneEnvironment::SetUp();
+        if (::testing::Test::HasFatalFailure())
+            return;
         second = std::make_unique<VirtualMicrophone>(*server, QStringLiteral("headset"), false);
         ASSERT_TRUE(second->isReady());
-        sounds = std::make_unique<QTemporaryDir>();
         QString error;
         ASSERT_TRUE(vevo::microphone::sineToWav(440.0, 0.5, 4.0, sine(), &error)) << error.toStdString();
-        ASSERT_TRUE(vevo::microphone::speechToWav(QStringLiteral("Hello there, this is how my mouth moves."),
-                                                  QStringLiteral("en"), sentence(), 2.0, &error))
-            << error.toStdString();
     }
     void TearDown() override
     {
         second.reset();
-        microphone.reset();
-        server.reset();
-        sounds.reset();
+        SpokenMicrophoneEnvironment::TearDown();
     }
 
     static QString sine() { return sounds->filePath(QStringLiteral("sine.wav")); }
-    static QString sentence() { return sounds->filePath(QStringLiteral("sentence.wav")); }
 
-    static inline std::unique_ptr<PulseAudioServer> server;
-    static inline std::unique_ptr<VirtualMicrophone> microphone;
     static inline std::unique_ptr<VirtualMicrophone> second;
-    static inline std::unique_ptr<QTemporaryDir> sounds;
 };
 const auto* const environment = ::testing::AddGlobalTestEnvironment(new SoundEnvironment);
 
@@ -368,7 +362,7 @@ TEST(LipSyncManagerTest, ASpokenSentenceOpensTheMouthAndTheSilenceAfterItClosesI
     manager.setLipSyncEnabled(true);
     ASSERT_TRUE(manager.lipSyncEnabled());
     ASSERT_TRUE(waitFor([&] { return !published.isEmpty(); }));
-    ASSERT_TRUE(SoundEnvironment::microphone->play(SoundEnvironment::sentence()));
+    ASSERT_TRUE(SoundEnvironment::microphone->play(SoundEnvironment::speech()));
     ASSERT_TRUE(SoundEnvironment::microphone->waitForPlayback());
     const qsizetype spokenAndSilent = published.size();
     // A few more frames of silence after the playback.

@@ -7,7 +7,7 @@
 
 #include "framework/model/parameter.hpp"
 
-#include <vevo/microphone/virtual_microphone.hpp>
+#include <vevo/microphone/spoken_microphone_environment.hpp>
 #include <vevo/testsupport/pulse_audio_server.hpp>
 
 #include <QElapsedTimer>
@@ -24,41 +24,11 @@ namespace Tavrin::Selvo::Vevo
 namespace
 {
 
-using vevo::microphone::VirtualMicrophone;
-using vevo::testsupport::PulseAudioServer;
-
-// One server per process, up before Qt Multimedia first lists devices, with the default
-// microphone "mic" and what it says: the stand-in microphone's sentence and two seconds of silence.
-class SoundEnvironment : public ::testing::Environment
-{
-public:
-    void SetUp() override
-    {
-        server = std::make_unique<PulseAudioServer>();
-        ASSERT_TRUE(server->isRunning()) << server->error().toStdString();
-        microphone = std::make_unique<VirtualMicrophone>(*server, QStringLiteral("mic"));
-        ASSERT_TRUE(microphone->isReady());
-        sounds = std::make_unique<QTemporaryDir>();
-        QString error;
-        ASSERT_TRUE(vevo::microphone::speechToWav(
-            QStringLiteral("Hello, I am your virtual microphone. Lip sync moves the mouth while I speak."),
-            QStringLiteral("en"), speech(), 2.0, &error))
-            << error.toStdString();
-    }
-    void TearDown() override
-    {
-        microphone.reset();
-        server.reset();
-        sounds.reset();
-    }
-
-    static QString speech() { return sounds->filePath(QStringLiteral("speech.wav")); }
-
-    static inline std::unique_ptr<PulseAudioServer> server;
-    static inline std::unique_ptr<VirtualMicrophone> microphone;
-    static inline std::unique_ptr<QTemporaryDir> sounds;
-};
-const auto* const environment = ::testing::AddGlobalTestEnvironment(new SoundEnvironment);
+// The stand-in microphone's sentence and two seconds of silence, from the default microphone "mic".
+using SoundEnvironment = vevo::microphone::SpokenMicrophoneEnvironment;
+const auto* const environment = ::testing::AddGlobalTestEnvironment(new SoundEnvironment(
+    QStringLiteral("mic"),
+    QStringLiteral("Hello, I am your virtual microphone. Lip sync moves the mouth while I speak."), 2.0));
 
 using LipSyncHubTest = Testing::HubTest;
 

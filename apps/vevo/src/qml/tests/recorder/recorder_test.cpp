@@ -8,7 +8,7 @@
 #include "hub_fixture.hpp"
 #include "settings/settings.hpp"
 
-#include <vevo/microphone/virtual_microphone.hpp>
+#include <vevo/microphone/spoken_microphone_environment.hpp>
 #include <vevo/testsupport/log_capture.hpp>
 #include <vevo/testsupport/pulse_audio_server.hpp>
 
@@ -39,42 +39,12 @@ namespace
 {
 
 using vevo::microphone::runTool;
-using vevo::microphone::VirtualMicrophone;
 using vevo::testsupport::LogCapture;
-using vevo::testsupport::PulseAudioServer;
 
-// One sound server per process, up before Qt Multimedia first lists devices, with the microphone
-// "recmic" and the sentence it speaks.
-class SoundEnvironment : public ::testing::Environment
-{
-public:
-    void SetUp() override
-    {
-        server = std::make_unique<PulseAudioServer>();
-        ASSERT_TRUE(server->isRunning()) << server->error().toStdString();
-        microphone = std::make_unique<VirtualMicrophone>(*server, QStringLiteral("recmic"));
-        ASSERT_TRUE(microphone->isReady());
-        sounds = std::make_unique<QTemporaryDir>();
-        QString error;
-        ASSERT_TRUE(vevo::microphone::speechToWav(
-            QStringLiteral("Recording a few seconds of speech for the video file."), QStringLiteral("en"),
-            sentence(), 0.0, &error))
-            << error.toStdString();
-    }
-    void TearDown() override
-    {
-        microphone.reset();
-        server.reset();
-        sounds.reset();
-    }
-
-    static QString sentence() { return sounds->filePath(QStringLiteral("sentence.wav")); }
-
-    static inline std::unique_ptr<PulseAudioServer> server;
-    static inline std::unique_ptr<VirtualMicrophone> microphone;
-    static inline std::unique_ptr<QTemporaryDir> sounds;
-};
-const auto* const environment = ::testing::AddGlobalTestEnvironment(new SoundEnvironment);
+// The sentence the microphone "recmic" speaks.
+using SoundEnvironment = vevo::microphone::SpokenMicrophoneEnvironment;
+const auto* const environment = ::testing::AddGlobalTestEnvironment(new SoundEnvironment(
+    QStringLiteral("recmic"), QStringLiteral("Recording a few seconds of speech for the video file."), 0.0));
 
 QByteArray microphoneId()
 {
@@ -211,7 +181,7 @@ TEST_F(RecorderTest, RecordsTheGivenFramesAndTheMicrophoneIntoAnH264AndMp3File)
     ASSERT_EQ(messages(messagesSpy), QStringList{QStringLiteral("録画開始しました")});
     EXPECT_TRUE(log.all().contains(QStringLiteral("\tSample rate: 48000")));
     EXPECT_TRUE(log.all().contains(QStringLiteral("\tChannel count: 2")));
-    ASSERT_TRUE(SoundEnvironment::microphone->play(SoundEnvironment::sentence()));
+    ASSERT_TRUE(SoundEnvironment::microphone->play(SoundEnvironment::speech()));
 
     // A second each of red, green and blue, at about the animation's pace.
     const QSize size(320, 240);
