@@ -2,8 +2,8 @@
 
 #include <vevo/testsupport/file_size_limit.hpp>
 
-#include <QFile>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
