@@ -64,6 +64,7 @@ Item {
                     font.bold: true
                 }
                 TextEdit {
+                    objectName: "inputIdText"
                     text: root.inputParamId
                     readOnly: true
                     selectByMouse: true
@@ -84,6 +85,7 @@ Item {
                     font.bold: true
                 }
                 TextEdit {
+                    objectName: "parameterIdText"
                     text: root.detailItem ? root.detailItem.vantorId : ""
                     readOnly: true
                     selectByMouse: true
