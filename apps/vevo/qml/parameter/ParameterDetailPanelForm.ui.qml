@@ -368,12 +368,14 @@ Item {
                 objectName: "curveArea"
                 curveEditor: root.detailItem ? root.detailItem.curveEditor : null
             }
+            // The type of the selected point, or with none selected of the whole curve; the last
+            // point starts no segment.
             GridLayout {
                 columns: 2
                 columnSpacing: 8
                 rowSpacing: 8
                 enabled: curveArea.curveEditor !== null
-                         && (curveArea.curveEditor.selectedIndex === 0 || curveArea.curveEditor.movable)
+                         && (curveArea.curveEditor.selectedIndex <= 0 || curveArea.curveEditor.movable)
                 IconRadioButton {
                     id: linearButton
                     objectName: "linearButton"
