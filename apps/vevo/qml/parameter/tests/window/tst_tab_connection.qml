@@ -2,7 +2,7 @@
 // chosen, Yaw → 角度X chosen on the general tab, then the hand tab's button; the detail names,
 // shows and edits the hand tab's connection (a point dragged onto its curve lands there in the
 // saved mapping, Yaw → 角度X keeps its curve), and the general tab's button brings Yaw → 角度X
-// back.
+// back, also after a physics connection was chosen on the physics page.
 import QtQuick
 import QtTest
 import "../.."
@@ -39,6 +39,18 @@ Item {
                     return at
             }
             fail("nothing above has " + name)
+        }
+        // The first item under parent whose object name starts with prefix.
+        function firstCell(parent, prefix) {
+            for (let i = 0; i < parent.children.length; ++i) {
+                const child = parent.children[i]
+                if (String(child.objectName).startsWith(prefix))
+                    return child
+                const below = firstCell(child, prefix)
+                if (below)
+                    return below
+            }
+            return null
         }
         // Curve space to the pixels of the curve area.
         function px(x) { return 53 + 256 * x }
@@ -146,6 +158,23 @@ Item {
             tryVerify(() => String(shownIds(general)) === "Yaw,ParamAngleX", 5000, String(shownIds(general)))
             compare(context.currentDetailItem.vantorId, "ParamAngleX")
             tryCompare(context, "paintedItemParent", found(general, "curveArea"), 5000)
+
+            // A physics connection chosen on its page does not follow the general tab back.
+            const topTabs = found(window.contentItem, "topTabs")
+            mouseClick(topTabs.itemAt(1))
+            const physicsPanel = found(window.contentItem, "physicsPanel")
+            tryVerify(() => physicsPanel.visible, 5000)
+            const physicsCell = firstCell(found(physicsPanel, "physicsList"), "cell:Physics:")
+            verify(physicsCell, "a physics cell")
+            tryVerify(() => physicsCell.visible && physicsCell.width > 0, 5000)
+            waitForRendering(window.contentItem)
+            mouseClick(physicsCell)
+            const physicsId = physicsCell.objectName.slice("cell:Physics:".length)
+            tryCompare(context.currentDetailItem, "vantorId", physicsId, 5000)
+            mouseClick(topTabs.itemAt(0))
+            tryVerify(() => general.visible, 5000)
+            tryVerify(() => String(shownIds(general)) === "Yaw,ParamAngleX", 5000, String(shownIds(general)))
+            compare(context.currentDetailItem.vantorId, "ParamAngleX")
         }
     }
 }
