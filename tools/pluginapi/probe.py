@@ -1,4 +1,4 @@
-#!/usr/bin/env python3
+#!/usr/bin/python3
 """Sends a fixed script of plug-in API messages to a running selvo VEVO and prints each reply.
 
 Each output line is: label, milliseconds from sending to the reply, and the reply as compact JSON,

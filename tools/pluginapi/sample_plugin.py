@@ -1,4 +1,4 @@
-#!/usr/bin/env python3
+#!/usr/bin/python3
 """A sample plug-in of the selvo VEVO plug-in API.
 
 Started as the application starts plug-ins ("-l", "-p", port), it registers (or, with a token

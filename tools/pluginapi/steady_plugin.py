@@ -1,4 +1,4 @@
-#!/usr/bin/env python3
+#!/usr/bin/python3
 """A plug-in of the selvo VEVO plug-in API that keeps setting one model parameter until it ends.
 
 It registers (or, with a token kept from an earlier run, establishes its connection), waits until

@@ -48,6 +48,11 @@ float clampf(float v, float lo, float hi)
 {
     return v < lo ? lo : (v > hi ? hi : v);
 }
+float smoothstep(float from, float to, float t)
+{
+    const float x = clampf((t - from) / (to - from), 0.0f, 1.0f);
+    return x * x * (3.0f - 2.0f * x);
+}
 
 Vec2 rotated(Vec2 p, Vec2 pivot, float degrees)
 {
@@ -368,6 +373,29 @@ Built build()
                                       [](const Keys& k) { return k[0] / 10.0f * 9.0f; });
     const int rotArmRA = rig.rotation("RotArmRA", partArmA, warpBody, shoulder(true), {"ParamArmRA"},
                                       [](const Keys& k) { return -k[0] / 10.0f * 9.0f; });
+    // The forearm of pose A bends at the elbow with the B parameter of its side, which a hand's
+    // tilt drives: outwards and up towards +10, in front of the body towards -10, so that the arm
+    // that shows waves. The bend fades in over the elbow, so the sleeve folds instead of breaking.
+    auto forearm = [&](bool right, int parent)
+    {
+        const std::string side = right ? "R" : "L";
+        const Vec2 s = shoulder(right), w = wrist(right);
+        const Vec2 elbow{(s.x + w.x) * 0.5f, (s.y + w.y) * 0.5f};
+        const float dx = w.x - s.x, dy = w.y - s.y, outwards = right ? -1.0f : 1.0f;
+        return rig.warp("WarpForearm" + side, partArmA, parent, grown(piece("Arm" + side).model, 0.01f), 2,
+                        12, {"ParamArm" + side + "B"},
+                        [=](const Keys& k, float, float, Vec2 rest)
+                        {
+                            const float along =
+                                ((rest.x - s.x) * dx + (rest.y - s.y) * dy) / (dx * dx + dy * dy);
+                            const float angle =
+                                outwards * k[0] / 10.0f * kForearmWaveAngle * smoothstep(0.40f, 0.62f, along);
+                            const Vec2 bent = rotated(rest, elbow, angle);
+                            return Vec2{bent.x - rest.x, bent.y - rest.y};
+                        });
+    };
+    const int forearmL = forearm(false, rotArmLA);
+    const int forearmR = forearm(true, rotArmRA);
     const int rotArmLB = rig.rotation("RotArmLB", partArmB, warpBody, shoulder(false), {"ParamArmLB"},
                                       [](const Keys& k) { return k[0] / 10.0f * 9.0f; });
     const int rotArmRB = rig.rotation("RotArmRB", partArmB, warpBody, shoulder(true), {"ParamArmRB"},
@@ -389,8 +417,8 @@ Built build()
     const int hairBack = rig.drawable(simple("HairBack", partHairBack, warpHairBack, "HairBack", 500));
     const int neckMesh = rig.drawable(simple("Neck", partBody, warpBody, "Neck", 490));
     const int body = rig.drawable(simple("Body", partBody, warpBody, "Body", 500));
-    const int armLA = rig.drawable(simple("ArmLA", partArmA, rotArmLA, "ArmL", 500));
-    const int armRA = rig.drawable(simple("ArmRA", partArmA, rotArmRA, "ArmR", 500));
+    const int armLA = rig.drawable(simple("ArmLA", partArmA, forearmL, "ArmL", 500));
+    const int armRA = rig.drawable(simple("ArmRA", partArmA, forearmR, "ArmR", 500));
     const int armLB = rig.drawable(simple("ArmLB", partArmB, rotArmLB, "ArmL", 500));
     Design raised = simple("ArmRB", partArmB, rotArmRB, "ArmR", 500);
     raised.place = [](Vec2 p) { return rotated(p, shoulder(true), kRaisedArmAngle); };

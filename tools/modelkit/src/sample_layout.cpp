@@ -52,8 +52,9 @@ std::vector<Piece> makePieces()
     add("HairFront", {-0.225f, -0.495f, 0.225f, -0.040f}, kBody, 7, 6);
     add("HairSideL", {-0.242f, -0.310f, -0.128f, 0.258f}, kBody, 3, 8);
     add("HairSideR", {0.128f, -0.310f, 0.242f, 0.258f}, kBody, 3, 8);
-    add("ArmL", {-0.285f, 0.078f, -0.140f, 0.512f}, kBody, 3, 7);
-    add("ArmR", {0.140f, 0.078f, 0.285f, 0.512f}, kBody, 3, 7);
+    // Rows enough for the forearm to bend smoothly at the elbow.
+    add("ArmL", {-0.285f, 0.078f, -0.140f, 0.512f}, kBody, 3, 13);
+    add("ArmR", {0.140f, 0.078f, 0.285f, 0.512f}, kBody, 3, 13);
     add("Neck", {-0.062f, -0.065f, 0.062f, 0.105f}, kBody, 3, 3);
     add("FaceShadow", {-0.185f, -0.265f, 0.185f, -0.030f}, kBody, 6, 3);
     add("HairShine", {-0.170f, -0.430f, 0.170f, -0.330f}, kBody, 6, 2);
@@ -518,8 +519,9 @@ const std::vector<SampleParameter>& sampleParameters()
         {"ParamBreath", "呼吸", "ParamGroupBody", 0, 0, 1, {0, 1}, 3},
         {"ParamArmLA", "左腕 A", "ParamGroupArms", -10, 0, 10, {-10, 10}, 1},
         {"ParamArmRA", "右腕 A", "ParamGroupArms", -10, 0, 10, {-10, 10}, 1},
-        {"ParamArmLB", "左腕 B", "ParamGroupArms", -10, 0, 10, {-10, 10}, 1},
-        {"ParamArmRB", "右腕 B", "ParamGroupArms", -10, 0, 10, {-10, 10}, 1},
+        // Keys close enough that the forearm's bend stays a turn, not a chord, between them.
+        {"ParamArmLB", "左腕 B", "ParamGroupArms", -10, 0, 10, {-10, -7.5, -5, -2.5, 0, 2.5, 5, 7.5, 10}, 1},
+        {"ParamArmRB", "右腕 B", "ParamGroupArms", -10, 0, 10, {-10, -7.5, -5, -2.5, 0, 2.5, 5, 7.5, 10}, 1},
         {"ParamHairFront", "髪揺れ　前", "ParamGroupHair", -1, 0, 1, {-1, 0, 1}, 3},
         {"ParamHairSide", "髪揺れ　横", "ParamGroupHair", -1, 0, 1, {-1, 0, 1}, 3},
         {"ParamHairBack", "髪揺れ　後", "ParamGroupHair", -1, 0, 1, {-1, 0, 1}, 3},

@@ -76,6 +76,7 @@ Polygon hand(bool right);
 Vec2 shoulder(bool right); // pivot of the arm
 Vec2 wrist(bool right);
 inline constexpr float kRaisedArmAngle = -142.0f; // degrees, the waving arm of pose B
+inline constexpr float kForearmWaveAngle = 60.0f; // degrees, pose A's forearm at an end of its B parameter
 
 // ---- Parameters -----------------------------------------------------------------------------
 

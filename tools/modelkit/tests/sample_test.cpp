@@ -11,6 +11,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -923,6 +925,51 @@ TEST(SampleAtlas, EveryMeshCoversPaintedTexels)
     EXPECT_GT(skin[0], 230);
     EXPECT_GT(skin[0], skin[1]);
     EXPECT_GT(skin[1], skin[2]);
+}
+
+// ---- The preview ------------------------------------------------------------------------------
+
+// The picture vevo_sample_preview draws at WIDTH 400 with the given settings.
+RgbaImage preview(const std::string& name, const std::string& settings)
+{
+    const std::string path = testing::TempDir() + "sample_preview_" + name + ".png";
+    const std::string command = std::string("'") + VEVO_SAMPLE_PREVIEW + "' '" + path + "' 400 " + settings;
+    if (std::system(command.c_str()) != 0)
+        throw std::runtime_error("failed: " + command);
+    std::ifstream file(path, std::ios::binary);
+    const std::vector<uint8_t> png{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    std::remove(path.c_str());
+    return decodePng(png);
+}
+
+// The hands' parameters wave the forearms of the pose that shows (the hand tracking's arm
+// connections end there): between -10 and +10 each arm's region changes widely, nothing above
+// the shoulders does.
+TEST(SamplePreview, TheArmBParametersWaveTheShownForearms)
+{
+    const RgbaImage in = preview("in", "ParamArmLB=-10 ParamArmRB=-10");
+    const RgbaImage out = preview("out", "ParamArmLB=10 ParamArmRB=10");
+    ASSERT_EQ(in.width, 400);
+    ASSERT_EQ(out.height, in.height);
+    // Canvas units to pixels at this width: 400 per unit, the centre at (200, 240).
+    const auto differing = [&](float x0, float y0, float x1, float y1)
+    {
+        int count = 0;
+        for (int y = static_cast<int>(240 + 400 * y0); y < static_cast<int>(240 + 400 * y1); ++y)
+        {
+            for (int x = static_cast<int>(200 + 400 * x0); x < static_cast<int>(200 + 400 * x1); ++x)
+            {
+                const uint8_t *a = in.at(x, y), *b = out.at(x, y);
+                count += std::abs(a[0] - b[0]) + std::abs(a[1] - b[1]) + std::abs(a[2] - b[2]) > 48;
+            }
+        }
+        return count;
+    };
+    // One hand with its cuff covers about 600 pixels here: more than both places of it differ
+    // (the white sleeve over the white blouse differs less).
+    EXPECT_GT(differing(-0.5f, 0.1f, -0.1f, 0.6f), 1200) << "the left arm";
+    EXPECT_GT(differing(0.1f, 0.1f, 0.5f, 0.6f), 1200) << "the right arm";
+    EXPECT_EQ(differing(-0.5f, -0.6f, 0.5f, 0.1f), 0) << "above the shoulders";
 }
 
 // ---- The generated folder -------------------------------------------------------------------

@@ -1,5 +1,6 @@
 // One movement tab: the categories of a source tree on the left, the detail of the chosen
-// connection on the right. The tab keeps its own selection.
+// connection on the right. The tab keeps its own selection, which becomes the window's current
+// connection whenever the tab is on screen.
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
@@ -88,13 +89,17 @@ SplitView {
         id: detailArea
         objectName: "detailArea"
         visible: tab.selectedSourceId.length > 0 && tab.selectedControlId.length > 0
-                 && tab.context !== null && tab.context.currentDetailItem !== null
+                 && detail.detailItem !== null
         SplitView.fillWidth: true
 
         ConnectionDetail {
+            id: detail
+            objectName: "connectionDetail"
             anchors.fill: parent
             visible: parent.visible && tab.visible
             context: tab.context
+            controlId: tab.selectedControlId
+            shown: tab.visible && tab.selectedSourceId.length > 0
             inputParamId: tab.selectedSourceId
             inputParamName: SLDictionary.parameterName[tab.selectedSourceId] || tab.selectedSourceId
         }

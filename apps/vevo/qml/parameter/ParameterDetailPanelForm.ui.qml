@@ -64,6 +64,7 @@ Item {
                     font.bold: true
                 }
                 TextEdit {
+                    objectName: "inputIdText"
                     text: root.inputParamId
                     readOnly: true
                     selectByMouse: true
@@ -84,6 +85,7 @@ Item {
                     font.bold: true
                 }
                 TextEdit {
+                    objectName: "parameterIdText"
                     text: root.detailItem ? root.detailItem.vantorId : ""
                     readOnly: true
                     selectByMouse: true
@@ -366,12 +368,14 @@ Item {
                 objectName: "curveArea"
                 curveEditor: root.detailItem ? root.detailItem.curveEditor : null
             }
+            // The type of the selected point, or with none selected of the whole curve; the last
+            // point starts no segment.
             GridLayout {
                 columns: 2
                 columnSpacing: 8
                 rowSpacing: 8
                 enabled: curveArea.curveEditor !== null
-                         && (curveArea.curveEditor.selectedIndex === 0 || curveArea.curveEditor.movable)
+                         && (curveArea.curveEditor.selectedIndex <= 0 || curveArea.curveEditor.movable)
                 IconRadioButton {
                     id: linearButton
                     objectName: "linearButton"

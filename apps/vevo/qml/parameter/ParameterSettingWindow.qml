@@ -197,6 +197,7 @@ Window {
                 }
             }
             RowLayout {
+                id: physicsPanel
                 objectName: "physicsPanel"
                 property string selectedControlId
 
@@ -237,12 +238,15 @@ Window {
                     }
                     ConnectionDetail {
                         context: window.paramCtx
+                        controlId: physicsPanel.selectedControlId
+                        shown: physicsPanel.visible
                         inputParamId: "Physics"
                         inputParamName: qsTr("物理演算")
                     }
                 }
             }
             RowLayout {
+                id: automationPanel
                 objectName: "automationPanel"
                 property string selectedControlId
 
@@ -268,9 +272,10 @@ Window {
                     }
                 }
                 ConnectionDetail {
-                    visible: parent.selectedControlId.length > 0 && window.paramCtx !== null
-                             && window.paramCtx.currentDetailItem !== null
+                    visible: detailItem !== null
                     context: window.paramCtx
+                    controlId: automationPanel.selectedControlId
+                    shown: automationPanel.visible
                     inputParamId: "Auto"
                     inputParamName: qsTr("自動再生")
                     Layout.fillWidth: true

@@ -30,10 +30,12 @@ Column {
     signal selected(string sourceId, string controlId)
     signal addRequested(string title, var controlList)
 
+    // Only the list's selection: the tab's detail makes it the window's current connection once
+    // the tab is on screen, so a tab made behind another takes nothing from the one shown.
     function selectFirst() {
         if (!controlList || controlList.rowCount() === 0 || !cells.itemAt(0))
             return false
-        cells.itemAt(0).select()
+        panel.selected(panel.sourceId, cells.itemAt(0).controlId)
         return true
     }
 
@@ -104,11 +106,13 @@ Column {
                 required property string controlId
                 required property string name
 
+                // The context first: the detail then finds the clicked connection current.
                 function select() {
-                    panel.selected(panel.sourceId, controlId)
                     panel.controlList.openDetail(index)
+                    panel.selected(panel.sourceId, controlId)
                 }
 
+                objectName: "cell:" + panel.sourceId + ":" + controlId
                 width: panel.cellWidth
                 visible: panel.keyword.length === 0
                          || panel.displayName.toUpperCase().indexOf(panel.keyword.toUpperCase()) >= 0

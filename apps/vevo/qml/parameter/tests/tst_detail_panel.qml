@@ -175,8 +175,6 @@ Item {
             const editor = detail.curveEditor
             editor.snapEnabled = false
             settle()
-            // Nothing picked: the type buttons are off.
-            compare(child("linearButton").parent.enabled, false)
             mouseClick(child("curveArea"), 53 + 64, 275 - 64, Qt.LeftButton)
             compare(child("linearButton").parent.enabled, true)
             mouseClick(panel.bezierButton)
@@ -197,6 +195,47 @@ Item {
             mouseClick(panel.resetItem)
             tryCompare(panel.curveMenu, "visible", false)
             compare(panels.points(detail).length, 2)
+        }
+
+        // The type buttons act on the picked point, and with none picked on the whole curve; the
+        // button of the type every segment has is lit.
+        function test_theTypeButtonsChangeThePickedPointOrTheWholeCurve() {
+            const detail = panels.make("tracking")
+            panel.detailItem = detail
+            const editor = detail.curveEditor
+            const area = child("curveArea")
+            settle()
+            compare(editor.selectedIndex, -1)
+            compare(panel.linearButton.checked, true, "a straight curve")
+            // Two more points, each picked by its click; the right click on the second removes it
+            // and leaves none picked.
+            mouseClick(area, 53 + 64, 275 - 64, Qt.LeftButton)
+            mouseClick(area, 53 + 192, 275 - 192, Qt.LeftButton)
+            compare(panels.points(detail).length, 4)
+            mouseClick(area, 53 + 192, 275 - 192, Qt.RightButton)
+            compare(panels.points(detail).length, 3)
+            compare(editor.selectedIndex, -1)
+
+            compare(child("stepButton").parent.enabled, true)
+            mouseClick(panel.stepButton)
+            compare(panels.types(detail).slice(0, 2), [2, 2], "every segment steps")
+            compare(panel.stepButton.checked, true)
+            compare(panel.linearButton.checked, false)
+            mouseClick(panel.invertStepButton)
+            compare(panels.types(detail).slice(0, 2), [3, 3])
+
+            // The inner point picked: only its segment changes.
+            mouseClick(area, 53 + 64, 275 - 64, Qt.LeftButton)
+            compare(editor.selectedIndex, 1)
+            mouseClick(panel.bezierButton)
+            compare(panels.types(detail).slice(0, 2), [3, 4])
+            compare(panel.bezierButton.checked, true)
+            compare(panel.invertStepButton.checked, false)
+            // The last point starts no segment: its type stays, and with it picked the buttons rest.
+            compare(panels.types(detail)[2], 0)
+            mouseClick(area, 53 + 256, 275 - 256, Qt.LeftButton)
+            compare(editor.selectedIndex, 2)
+            compare(child("stepButton").parent.enabled, false)
         }
 
         function test_theRepeatButtonsChooseTheWave() {

@@ -8,7 +8,10 @@
 #include "scene/parameter_rows.hpp"
 #include "scene/scene.hpp"
 
+#include <QDir>
+#include <QFile>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QTest>
 #include <QTimer>
 
@@ -45,11 +48,24 @@ protected:
         ticks.start(16);
     }
 
+    // Started as the tour says, the script itself, while the first python3 on the PATH is one
+    // without the system's packages (as a pyenv or virtual environment one is): the script must
+    // still find the interpreter that has websockets.
     void startPlugin(quint16 port)
     {
-        plugin.setProgram(QStringLiteral(VEVO_PYTHON));
-        plugin.setArguments({QStringLiteral(VEVO_SAMPLE_PLUGIN), QStringLiteral("-l"), QStringLiteral("-p"),
-                             QString::number(port), QStringLiteral("--token-file"), tokenFile});
+        const QString bin = environment.home.filePath(QStringLiteral("other-python"));
+        QDir().mkpath(bin);
+        QFile python(bin + QStringLiteral("/python3"));
+        ASSERT_TRUE(python.open(QIODevice::WriteOnly));
+        python.write(QByteArrayLiteral("#!/bin/sh\nexec " VEVO_PYTHON " -S \"$@\"\n"));
+        python.close();
+        python.setPermissions(python.permissions() | QFileDevice::ExeOwner);
+        QProcessEnvironment variables = QProcessEnvironment::systemEnvironment();
+        variables.insert(QStringLiteral("PATH"), bin + u':' + variables.value(QStringLiteral("PATH")));
+        plugin.setProcessEnvironment(variables);
+        plugin.setProgram(QStringLiteral(VEVO_SAMPLE_PLUGIN));
+        plugin.setArguments({QStringLiteral("-l"), QStringLiteral("-p"), QString::number(port),
+                             QStringLiteral("--token-file"), tokenFile});
         plugin.start();
     }
 

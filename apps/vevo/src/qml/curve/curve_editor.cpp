@@ -235,17 +235,45 @@ void CurveEditor::setSelectedY(float y)
     setNormalizedSelectedY((y - min) / (max - min));
 }
 
+bool CurveEditor::isWholeCurve() const
+{
+    return ready() && selectedIndex() == -1 && hasTrackingConnection() && segmentCount() > 0;
+}
+
+int CurveEditor::segmentCount() const
+{
+    return guarded(0, [&] { return m_parameter->hasCurve() ? m_parameter->endCurvePointIndex() : 0; });
+}
+
 bool CurveEditor::hasMode(bool (CurvePointEditor::*read)() const) const
 {
-    return isPointSelected() && (currentCurvePoint()->*read)();
+    if (isPointSelected())
+        return (currentCurvePoint()->*read)();
+    if (!isWholeCurve())
+        return false;
+    for (int i = 0, count = segmentCount(); i < count; ++i)
+    {
+        if (!(curvePoint(i)->*read)())
+            return false;
+    }
+    return true;
 }
 
 void CurveEditor::setMode(bool (CurvePointEditor::*read)() const, void (CurvePointEditor::*write)(bool),
                           bool on)
 {
-    if (!isPointSelected() || hasMode(read) == on)
+    const bool point = isPointSelected();
+    if ((!point && !isWholeCurve()) || hasMode(read) == on)
         return;
-    (currentCurvePoint()->*write)(on);
+    if (point)
+    {
+        (currentCurvePoint()->*write)(on);
+    }
+    else
+    {
+        for (int i = 0, count = segmentCount(); i < count; ++i)
+            (curvePoint(i)->*write)(on);
+    }
     repaint();
     pushState();
     emitModeSignals();

@@ -86,6 +86,9 @@ public:
     void setNormalizedSelectedX(float x);
     float normalizedSelectedY() const;
     void setNormalizedSelectedY(float y);
+    // The modes are those of the selected point; with nothing selected, of the whole curve (every
+    // segment has the mode), and setting one then gives it to every segment. With a Bezier handle
+    // selected there is no mode.
     bool linearMode() const;
     void setLinearMode(bool on);
     bool stepMode() const;
@@ -151,6 +154,10 @@ private:
     bool hasTrackingConnection() const;
     // A point itself is selected (not one of its Bezier handles).
     bool isPointSelected() const;
+    // Nothing is selected on a curve the modes can change: the modes are the whole curve's.
+    bool isWholeCurve() const;
+    // The points whose type is a segment's: all but the last.
+    int segmentCount() const;
     bool hasMode(bool (CurvePointEditor::*read)() const) const;
     void setMode(bool (CurvePointEditor::*read)() const, void (CurvePointEditor::*write)(bool), bool on);
     void restore(const QString& state);

@@ -229,6 +229,38 @@ TEST_F(CurveEditorTest, ModesChangeTheSelectedPointsTypeOnceAndHandlesTakeNoMode
     EXPECT_EQ(r->curveInterpolationType(1), ControlParameter::CurveInterpolationType::Bezier);
 }
 
+// With nothing selected a mode is the whole curve's: every segment takes it in one recorded step,
+// and the last point, which starts none, keeps its type.
+TEST_F(CurveEditorTest, WithNothingSelectedAModeChangesEverySegmentInOneStep)
+{
+    using Type = ControlParameter::CurveInterpolationType;
+    RangedRow* r = trackedRow(0.0f, 1.0f, 0.0f);
+    ASSERT_TRUE(r->deserializeCurve(curveText({{0, 0}, {0.5, 0.5}, {1, 1}}, 1)));
+    CurveEditor editor(r, &painter, nullptr);
+    ASSERT_EQ(editor.selectedIndex(), -1);
+    EXPECT_TRUE(editor.linearMode());
+    EXPECT_FALSE(editor.stepMode());
+
+    QSignalSpy step(&editor, &CurveEditor::stepModeChanged);
+    editor.setStepMode(true);
+    EXPECT_EQ(r->curveInterpolationType(0), Type::Step);
+    EXPECT_EQ(r->curveInterpolationType(1), Type::Step);
+    EXPECT_EQ(r->curveInterpolationType(2), Type::None);
+    EXPECT_TRUE(editor.stepMode());
+    EXPECT_FALSE(editor.linearMode());
+    EXPECT_EQ(step.size(), 1);
+    editor.setStepMode(true);
+    EXPECT_EQ(step.size(), 1) << "a mode the curve has changes nothing";
+
+    // One segment apart: no mode is the whole curve's until one is chosen again.
+    r->setCurveInterpolationType(1, Type::Bezier);
+    EXPECT_FALSE(editor.stepMode());
+    EXPECT_FALSE(editor.bezierMode());
+    editor.undo();
+    EXPECT_EQ(r->curveInterpolationType(0), Type::Linear);
+    EXPECT_EQ(r->curveInterpolationType(1), Type::Linear);
+}
+
 TEST_F(CurveEditorTest, TheHistoryKeepsAHundredStatesAndAnActionAfterUndoDropsTheRedoSteps)
 {
     RangedRow* r = trackedRow(0.0f, 1.0f, 0.0f);

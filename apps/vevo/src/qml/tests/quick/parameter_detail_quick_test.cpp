@@ -95,6 +95,21 @@ public:
         return result;
     }
 
+    // The interpolation type of each point of the panel's curve (1 linear, 2 step, 3 inverted
+    // step, 4 Bezier).
+    Q_INVOKABLE QVariantList types(QObject* panel) const
+    {
+        QVariantList result;
+        if (auto* detail = qobject_cast<Vevo::Qml::ParameterDetailPanel*>(panel);
+            detail && detail->parameterControl())
+        {
+            Vevo::ControlParameter* row = detail->parameterControl();
+            for (int i = 0; i <= row->endCurvePointIndex(); ++i)
+                result.append(int(row->curveInterpolationType(i)));
+        }
+        return result;
+    }
+
     // The stored follow rate of the panel's tracking connection.
     Q_INVOKABLE double storedDelay(QObject* panel) const
     {
