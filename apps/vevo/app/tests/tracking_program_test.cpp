@@ -75,6 +75,21 @@ bool clickAt(XDisplay& display, xcb_window_t window, QPoint at)
                                          QString::number(screen.y()), "click", "1"}) == 0;
 }
 
+// Whether the pictures differ around the point, where a row of a list that opened now lies.
+bool drawnOver(const QImage& before, const QImage& after, QPoint at)
+{
+    if (before.isNull() || after.isNull() || before.size() != after.size())
+        return false;
+    const QRect around = QRect(at - QPoint(40, 8), QSize(80, 16)).intersected(before.rect());
+    int changed = 0;
+    for (int y = around.top(); y <= around.bottom(); ++y)
+    {
+        for (int x = around.left(); x <= around.right(); ++x)
+            changed += before.pixel(x, y) != after.pixel(x, y);
+    }
+    return changed * 2 > around.width() * around.height();
+}
+
 // The horizontal middle of the pixels in the upper half of the character's area that differ from
 // the canvas: it swings with the head.
 double headMiddle(const QImage& image)
@@ -160,9 +175,12 @@ TEST(ProgramTracking, TheStandInCameraChosenInTheTrackingMenuMovesTheCharacter)
         },
         10000))
         << "the tracking menu did not open";
+    // The list opens on the click, over what the row's place showed before; "OFF", then the only
+    // camera.
+    const QImage closed = display.grab(window);
     ASSERT_TRUE(clickAt(display, window, faceEntry(menu)));
-    // The list opens at once on the click; "OFF", then the only camera.
-    QThread::msleep(500);
+    ASSERT_TRUE(waitFor([&] { return drawnOver(closed, display.grab(window), listRow(menu, 1)); }, 10000))
+        << "the face list did not open";
     ASSERT_TRUE(clickAt(display, window, listRow(menu, 1)));
     EXPECT_TRUE(waitFor([&] { return home.log().contains("Set face tracking device: Webcam"); }, 10000))
         << home.log().toStdString();

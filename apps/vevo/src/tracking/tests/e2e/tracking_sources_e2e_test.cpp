@@ -132,22 +132,31 @@ TEST_F(TrackingSourcesEndToEnd, TheRollOfTheStandInCameraFollowsTheSweepAndTheBl
 
 TEST_F(TrackingSourcesEndToEnd, AVideoFileSetAgainPlaysAgainAndFinishesOnceEachTime)
 {
-    const QString path = folder.path("roll sweep.avi");
-    ASSERT_TRUE(makeRollSweep(path));
+    // The face in every frame, and the worker keeps the newest frame until it is free: however few
+    // frames a busy tracker gets to, each play brings an analysis of the face, whatever the clip's
+    // length against the tracker's pace.
+    const QString path = folder.path("face.avi");
+    ASSERT_TRUE(vevo::testsupport::makeSlideVideo(path, {{picture("astronaut.png"), 1.5}}));
     Vevo::FaceAnalyzerSource source(&settings);
     source.setAnalyzer(face());
     QSignalSpy values(&source, &Vevo::FaceAnalyzerSource::parametersChanged);
     QSignalSpy finished(&source, &Vevo::FaceAnalyzerSource::finished);
+    const auto faceFound = [&]
+    {
+        for (const QList<QVariant>& signal : values)
+        {
+            if (signal.first().value<SourceParameters>().value("FaceFound") == 1.0f)
+                return true;
+        }
+        return false;
+    };
     for (int play = 1; play <= 2; ++play)
     {
         ASSERT_TRUE(source.setVideoFile(path));
-        values.clear();
-        ASSERT_TRUE(finished.wait(60000)) << play;
+        values.clear(); // the lost set of the reset
+        EXPECT_TRUE(QTest::qWaitFor([&] { return finished.size() >= play && faceFound(); }, 120000))
+            << play << ": " << finished.size() << " ends, " << values.size() << " analyses";
         EXPECT_EQ(finished.size(), play);
-        bool found = false;
-        for (const QList<QVariant>& signal : values)
-            found = found || signal.first().value<SourceParameters>().value("FaceFound") == 1.0f;
-        EXPECT_TRUE(found) << play;
     }
     QTest::qWait(300);
     EXPECT_EQ(finished.size(), 2);
