@@ -5252,8 +5252,8 @@ Are you sure?</translation>
 <context>
     <name>Tavrin::Selvo::Vevo::Qml::RegisteredModelContext</name>
     <message>
-        <source>[E000]登録に失敗しました。</source>
-        <translation>[E000] Failed to register.</translation>
+        <source>[E000]登録に失敗しました。 %1</source>
+        <translation>[E000] Failed to register. %1</translation>
     </message>
     <message>
         <source>[E100]モデルの登録解除に失敗しました。 %1</source>

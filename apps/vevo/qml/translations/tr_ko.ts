@@ -5252,8 +5252,8 @@
 <context>
     <name>Tavrin::Selvo::Vevo::Qml::RegisteredModelContext</name>
     <message>
-        <source>[E000]登録に失敗しました。</source>
-        <translation>[E000]등록에 실패했습니다.</translation>
+        <source>[E000]登録に失敗しました。 %1</source>
+        <translation>[E000]등록에 실패했습니다. %1</translation>
     </message>
     <message>
         <source>[E100]モデルの登録解除に失敗しました。 %1</source>
