@@ -2847,6 +2847,30 @@ al menos una vuelta.</translation>
 <context>
     <name>Tavrin::Selvo::Vevo::Qml::SceneContext</name>
     <message>
+        <source>読み込めるシーンファイルではありません: 開けません (%1)
+%2</source>
+        <translation>Este archivo no es una escena legible: no se puede abrir (%1)
+%2</translation>
+    </message>
+    <message>
+        <source>読み込めるシーンファイルではありません: %1 MiB より大きいファイルです
+%2</source>
+        <translation>Este archivo no es una escena legible: ocupa más de %1 MiB
+%2</translation>
+    </message>
+    <message>
+        <source>読み込めるシーンファイルではありません: ファイルが空です
+%1</source>
+        <translation>Este archivo no es una escena legible: está vacío
+%1</translation>
+    </message>
+    <message>
+        <source>読み込めるシーンファイルではありません: JSON ではありません
+%1</source>
+        <translation>Este archivo no es una escena legible: no es JSON
+%1</translation>
+    </message>
+    <message>
         <source>シーンを上書きしました</source>
         <translation>Se sobrescribió la escena</translation>
     </message>

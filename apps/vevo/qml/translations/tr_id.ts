@@ -2847,6 +2847,30 @@ Lanjutkan?</translation>
 <context>
     <name>Tavrin::Selvo::Vevo::Qml::SceneContext</name>
     <message>
+        <source>読み込めるシーンファイルではありません: 開けません (%1)
+%2</source>
+        <translation>Berkas ini bukan adegan yang dapat dibaca: tidak dapat dibuka (%1)
+%2</translation>
+    </message>
+    <message>
+        <source>読み込めるシーンファイルではありません: %1 MiB より大きいファイルです
+%2</source>
+        <translation>Berkas ini bukan adegan yang dapat dibaca: lebih besar dari %1 MiB
+%2</translation>
+    </message>
+    <message>
+        <source>読み込めるシーンファイルではありません: ファイルが空です
+%1</source>
+        <translation>Berkas ini bukan adegan yang dapat dibaca: berkas kosong
+%1</translation>
+    </message>
+    <message>
+        <source>読み込めるシーンファイルではありません: JSON ではありません
+%1</source>
+        <translation>Berkas ini bukan adegan yang dapat dibaca: bukan JSON
+%1</translation>
+    </message>
+    <message>
         <source>シーンを上書きしました</source>
         <translation>Adegan telah ditimpa</translation>
     </message>

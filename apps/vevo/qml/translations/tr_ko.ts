@@ -2847,6 +2847,30 @@
 <context>
     <name>Tavrin::Selvo::Vevo::Qml::SceneContext</name>
     <message>
+        <source>読み込めるシーンファイルではありません: 開けません (%1)
+%2</source>
+        <translation>읽을 수 있는 씬 파일이 아닙니다: 열 수 없습니다 (%1)
+%2</translation>
+    </message>
+    <message>
+        <source>読み込めるシーンファイルではありません: %1 MiB より大きいファイルです
+%2</source>
+        <translation>읽을 수 있는 씬 파일이 아닙니다: %1 MiB보다 큰 파일입니다
+%2</translation>
+    </message>
+    <message>
+        <source>読み込めるシーンファイルではありません: ファイルが空です
+%1</source>
+        <translation>읽을 수 있는 씬 파일이 아닙니다: 파일이 비어 있습니다
+%1</translation>
+    </message>
+    <message>
+        <source>読み込めるシーンファイルではありません: JSON ではありません
+%1</source>
+        <translation>읽을 수 있는 씬 파일이 아닙니다: JSON이 아닙니다
+%1</translation>
+    </message>
+    <message>
         <source>シーンを上書きしました</source>
         <translation>씬을 덮어썼습니다</translation>
     </message>

@@ -2847,6 +2847,30 @@ Deseja continuar?</translation>
 <context>
     <name>Tavrin::Selvo::Vevo::Qml::SceneContext</name>
     <message>
+        <source>読み込めるシーンファイルではありません: 開けません (%1)
+%2</source>
+        <translation>Este arquivo não é uma cena legível: não pode ser aberto (%1)
+%2</translation>
+    </message>
+    <message>
+        <source>読み込めるシーンファイルではありません: %1 MiB より大きいファイルです
+%2</source>
+        <translation>Este arquivo não é uma cena legível: é maior que %1 MiB
+%2</translation>
+    </message>
+    <message>
+        <source>読み込めるシーンファイルではありません: ファイルが空です
+%1</source>
+        <translation>Este arquivo não é uma cena legível: está vazio
+%1</translation>
+    </message>
+    <message>
+        <source>読み込めるシーンファイルではありません: JSON ではありません
+%1</source>
+        <translation>Este arquivo não é uma cena legível: não é JSON
+%1</translation>
+    </message>
+    <message>
         <source>シーンを上書きしました</source>
         <translation>A cena foi substituída</translation>
     </message>

@@ -2847,6 +2847,30 @@
 <context>
     <name>Tavrin::Selvo::Vevo::Qml::SceneContext</name>
     <message>
+        <source>読み込めるシーンファイルではありません: 開けません (%1)
+%2</source>
+        <translation>ไฟล์นี้ไม่ใช่ฉากที่อ่านได้: เปิดไม่ได้ (%1)
+%2</translation>
+    </message>
+    <message>
+        <source>読み込めるシーンファイルではありません: %1 MiB より大きいファイルです
+%2</source>
+        <translation>ไฟล์นี้ไม่ใช่ฉากที่อ่านได้: มีขนาดใหญ่กว่า %1 MiB
+%2</translation>
+    </message>
+    <message>
+        <source>読み込めるシーンファイルではありません: ファイルが空です
+%1</source>
+        <translation>ไฟล์นี้ไม่ใช่ฉากที่อ่านได้: ไฟล์ว่างเปล่า
+%1</translation>
+    </message>
+    <message>
+        <source>読み込めるシーンファイルではありません: JSON ではありません
+%1</source>
+        <translation>ไฟล์นี้ไม่ใช่ฉากที่อ่านได้: ไม่ใช่ JSON
+%1</translation>
+    </message>
+    <message>
         <source>シーンを上書きしました</source>
         <translation>เขียนทับฉากแล้ว</translation>
     </message>

@@ -2847,6 +2847,30 @@ Bạn có muốn tiếp tục?</translation>
 <context>
     <name>Tavrin::Selvo::Vevo::Qml::SceneContext</name>
     <message>
+        <source>読み込めるシーンファイルではありません: 開けません (%1)
+%2</source>
+        <translation>Tệp này không phải là cảnh đọc được: không mở được (%1)
+%2</translation>
+    </message>
+    <message>
+        <source>読み込めるシーンファイルではありません: %1 MiB より大きいファイルです
+%2</source>
+        <translation>Tệp này không phải là cảnh đọc được: lớn hơn %1 MiB
+%2</translation>
+    </message>
+    <message>
+        <source>読み込めるシーンファイルではありません: ファイルが空です
+%1</source>
+        <translation>Tệp này không phải là cảnh đọc được: tệp trống
+%1</translation>
+    </message>
+    <message>
+        <source>読み込めるシーンファイルではありません: JSON ではありません
+%1</source>
+        <translation>Tệp này không phải là cảnh đọc được: không phải JSON
+%1</translation>
+    </message>
+    <message>
         <source>シーンを上書きしました</source>
         <translation>Đã ghi đè cảnh</translation>
     </message>

@@ -2847,6 +2847,30 @@
 <context>
     <name>Tavrin::Selvo::Vevo::Qml::SceneContext</name>
     <message>
+        <source>読み込めるシーンファイルではありません: 開けません (%1)
+%2</source>
+        <translation>此文件不是可读取的场景：无法打开 (%1)
+%2</translation>
+    </message>
+    <message>
+        <source>読み込めるシーンファイルではありません: %1 MiB より大きいファイルです
+%2</source>
+        <translation>此文件不是可读取的场景：文件大于 %1 MiB
+%2</translation>
+    </message>
+    <message>
+        <source>読み込めるシーンファイルではありません: ファイルが空です
+%1</source>
+        <translation>此文件不是可读取的场景：文件为空
+%1</translation>
+    </message>
+    <message>
+        <source>読み込めるシーンファイルではありません: JSON ではありません
+%1</source>
+        <translation>此文件不是可读取的场景：不是 JSON
+%1</translation>
+    </message>
+    <message>
         <source>シーンを上書きしました</source>
         <translation>已覆盖场景</translation>
     </message>

@@ -2847,6 +2847,30 @@
 <context>
     <name>Tavrin::Selvo::Vevo::Qml::SceneContext</name>
     <message>
+        <source>読み込めるシーンファイルではありません: 開けません (%1)
+%2</source>
+        <translation>此檔案不是可讀取的場景：無法開啟 (%1)
+%2</translation>
+    </message>
+    <message>
+        <source>読み込めるシーンファイルではありません: %1 MiB より大きいファイルです
+%2</source>
+        <translation>此檔案不是可讀取的場景：檔案大於 %1 MiB
+%2</translation>
+    </message>
+    <message>
+        <source>読み込めるシーンファイルではありません: ファイルが空です
+%1</source>
+        <translation>此檔案不是可讀取的場景：檔案是空的
+%1</translation>
+    </message>
+    <message>
+        <source>読み込めるシーンファイルではありません: JSON ではありません
+%1</source>
+        <translation>此檔案不是可讀取的場景：不是 JSON
+%1</translation>
+    </message>
+    <message>
         <source>シーンを上書きしました</source>
         <translation>已覆寫場景</translation>
     </message>
