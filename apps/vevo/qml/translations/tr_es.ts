@@ -733,6 +733,12 @@ Está por debajo del valor mínimo posible.</translation>
 <context>
     <name>Tavrin::Selvo::Vevo::Qml::VevoGui</name>
     <message>
+        <source>[E401]ダウンロードした %1 をインストールできませんでした。
+%2</source>
+        <translation>[E401] No se pudo instalar el archivo descargado %1.
+%2</translation>
+    </message>
+    <message>
         <source>[C500]モデルのアップロードに失敗しました。</source>
         <translation>[C500] Error al subir el modelo.</translation>
     </message>

@@ -733,6 +733,12 @@ Simpan file berikut sebelum menutup?</translation>
 <context>
     <name>Tavrin::Selvo::Vevo::Qml::VevoGui</name>
     <message>
+        <source>[E401]ダウンロードした %1 をインストールできませんでした。
+%2</source>
+        <translation>[E401] Berkas unduhan %1 tidak dapat dipasang.
+%2</translation>
+    </message>
+    <message>
         <source>[C500]モデルのアップロードに失敗しました。</source>
         <translation>[C500] Gagal mengunggah model.</translation>
     </message>

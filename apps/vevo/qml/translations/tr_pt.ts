@@ -733,6 +733,12 @@ Salvar os arquivos a seguir antes de fechar?</translation>
 <context>
     <name>Tavrin::Selvo::Vevo::Qml::VevoGui</name>
     <message>
+        <source>[E401]ダウンロードした %1 をインストールできませんでした。
+%2</source>
+        <translation>[E401] Não foi possível instalar o arquivo baixado %1.
+%2</translation>
+    </message>
+    <message>
         <source>[C500]モデルのアップロードに失敗しました。</source>
         <translation>[C500] Falha ao enviar o modelo.</translation>
     </message>

@@ -733,6 +733,12 @@ Lưu các tệp sau trước khi đóng?</translation>
 <context>
     <name>Tavrin::Selvo::Vevo::Qml::VevoGui</name>
     <message>
+        <source>[E401]ダウンロードした %1 をインストールできませんでした。
+%2</source>
+        <translation>[E401] Không thể cài đặt tệp đã tải xuống %1.
+%2</translation>
+    </message>
+    <message>
         <source>[C500]モデルのアップロードに失敗しました。</source>
         <translation>[C500] Không thể tải lên mô hình.</translation>
     </message>
