@@ -230,15 +230,53 @@ struct FileLogger::Impl
         }
     }
 
-    // Under the mutex. Whether the bucket holds a line; takes it when it does.
-    bool takeFromBucket(std::chrono::milliseconds now)
+    // Under the mutex. Whether the bucket holds a line.
+    bool bucketHasLine(std::chrono::milliseconds now)
     {
         const double refill = double((now - bucketTime).count()) * bucketRefillPerSecond / 1000.0;
         bucketTime = now;
         bucket = std::min(bucketLines, bucket + std::max(refill, 0.0));
-        if (bucket < 1)
+        return bucket >= 1;
+    }
+
+    // Under the mutex. Whether the bucket holds a line; takes it when it does.
+    bool takeFromBucket(std::chrono::milliseconds now)
+    {
+        if (!bucketHasLine(now))
             return false;
         bucket -= 1;
+        return true;
+    }
+
+    // A message that the flood rules count and that leaves nothing to write: counted at once,
+    // without the cost of formatting it, which a flood would otherwise pay for every message.
+    // False when the message needs the full path (it may be written, or something is due).
+    bool countFlooded(QtMsgType type, const QString& message, const QString& kind)
+    {
+        QMutexLocker lock(&mutex);
+        if (incrementIfLast(type, message))
+            return true;
+        if (type == QtFatalMsg || (last.open && last.count > 0))
+            return false;
+        const std::chrono::milliseconds now = clock();
+        if (now >= nextSweep)
+            return false;
+        Flood* flood = &further;
+        if (const auto it = floods.find(kind); it != floods.end())
+        {
+            if (now - it->windowStart >= floodWindow || !(it->quiet || it->written >= linesPerKind))
+                return false;
+            flood = &*it;
+        }
+        else if (now - further.windowStart >= floodWindow || bucketHasLine(now))
+        {
+            return false;
+        }
+        // The count line shows the first counted message, which the full path formats.
+        if (flood->counted == 0)
+            return false;
+        ++flood->counted;
+        last = LogData{0, type, {}, {}, false};
         return true;
     }
 
@@ -337,11 +375,14 @@ void FileLogger::messageHandler(QtMsgType type, const QMessageLogContext& contex
     std::shared_lock lock(d->writing);
     if (d->closed || d->countRepeat(type, message))
         return;
-    // Formatting costs microseconds (Qt formats under one process-wide lock), so a repeat, which
-    // writes nothing, skips it; the swap tests again, since another thread may have logged since.
+    // Formatting costs microseconds (Qt formats under one process-wide lock), so a repeat or a
+    // flooding message, which write nothing, skip it; the swap tests again, since another thread
+    // may have logged since.
+    const QString kind = kindOf(type, context, message);
+    if (d->countFlooded(type, message, kind))
+        return;
     const QString formatted = qFormatLogMessage(type, context, message);
-    d->write(d->swapOrIncrementLast(type, message, formatted, kindOf(type, context, message)), type,
-             formatted);
+    d->write(d->swapOrIncrementLast(type, message, formatted, kind), type, formatted);
 }
 
 void FileLogger::close()
