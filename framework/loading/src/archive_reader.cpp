@@ -127,12 +127,21 @@ EntryKind kindOf(archive_entry* entry)
 
 // Visitor of one file entry: returns false to end the walk.
 using EntryVisitor = std::function<bool(archive*, archive_entry*, const QString& name)>;
+// Told of each file the walk leaves out and why; the name is empty when there is none to give
+// (an entry whose name cannot be read, the rest of a damaged archive).
+using OmissionSink = std::function<void(const QString& name, const QString& reason)>;
 
 // The one rule of every reader: entries flagged with a warning are taken, a retry reads the next
 // header (a bounded number of times), the end or a fatal result stops the walk, and a failed
 // header is taken (its data read then fails on its own).
-void walk(archive* a, const LoadLimits& limits, const EntryVisitor& visit)
+void walk(archive* a, const LoadLimits& limits, const EntryVisitor& visit, const OmissionSink& omitted = {})
 {
+    const auto omit = [&](const QString& name, const QString& reason)
+    {
+        if (omitted)
+            omitted(name, reason);
+    };
+    const QString damaged = QStringLiteral("the archive is damaged");
     std::int64_t headers = 0;
     int retries = 0;
     for (;;)
@@ -153,10 +162,14 @@ void walk(archive* a, const LoadLimits& limits, const EntryVisitor& visit)
         case ARCHIVE_RETRY:
             qWarning() << "ARCHIVE_RETRY";
             if (++retries > maxRetries)
+            {
+                omit({}, damaged);
                 return;
+            }
             continue;
         case ARCHIVE_FATAL:
             qWarning() << "ARCHIVE_FATAL";
+            omit({}, damaged);
             return;
         default:
             break;
@@ -175,6 +188,7 @@ void walk(archive* a, const LoadLimits& limits, const EntryVisitor& visit)
         if (name.isEmpty())
         {
             qWarning() << "Skipped an entry without a readable name";
+            omit({}, QStringLiteral("an entry's name cannot be read"));
             continue;
         }
         if (kind == EntryKind::Other)
@@ -200,13 +214,21 @@ ReadHandle openMemory(const QByteArray& bytes)
 // before anything is allocated) or shorter than stated. `taken` counts the bytes of the whole
 // archive so far. Listing and unpacking read alike, so that they always agree on what exists.
 bool readEntry(archive* a, archive_entry* entry, const QString& name, const LoadLimits& limits,
-               std::int64_t& taken, QByteArray* out)
+               std::int64_t& taken, QByteArray* out, const OmissionSink& omitted = {})
 {
+    const auto omit = [&](const QString& reason)
+    {
+        if (omitted)
+            omitted(name, reason);
+        return false;
+    };
     const auto tooLarge = [&](std::int64_t size)
     {
         if (size > limits.fileBytes)
         {
             qWarning() << "Entry is too large!" << name << size;
+            omit(QStringLiteral("the file is larger than the %1 MiB a file in an archive may have")
+                     .arg(limits.fileBytes / (1024 * 1024)));
             return true;
         }
         if (size > limits.archiveBytes - taken)
@@ -249,7 +271,7 @@ bool readEntry(archive* a, archive_entry* entry, const QString& name, const Load
         if (n < 0)
         {
             qWarning() << "Data is empty!";
-            return false;
+            return omit(QStringLiteral("the file's data is damaged"));
         }
         if (!sized && tooLarge(filled + n))
             return false;
@@ -260,7 +282,7 @@ bool readEntry(archive* a, archive_entry* entry, const QString& name, const Load
     if (sized && filled != stated)
     {
         qWarning() << "Data is empty!";
-        return false;
+        return omit(QStringLiteral("the file is cut short"));
     }
     taken += filled;
     return true;
@@ -287,19 +309,30 @@ std::vector<QString> entries(const QByteArray& archive, const LoadLimits& limits
     return names;
 }
 
-QList<ArchiveEntry> unzipOnMemory(const QByteArray& archive, const LoadLimits& limits)
+QList<ArchiveEntry> unzipOnMemory(const QByteArray& archive, const LoadLimits& limits, bool whole)
 {
     ReadHandle a = openMemory(archive);
     QList<ArchiveEntry> result;
     std::int64_t taken = 0;
-    walk(a.get(), limits,
-         [&](struct archive* reader, archive_entry* entry, const QString& name)
-         {
-             QByteArray data;
-             if (readEntry(reader, entry, name, limits, taken, &data))
-                 result.append({name, std::move(data)});
-             return true;
-         });
+    OmissionSink refuse;
+    if (whole)
+    {
+        refuse = [](const QString& name, const QString& reason)
+        {
+            throw std::runtime_error(
+                (name.isEmpty() ? reason : QStringLiteral("%1: %2").arg(name, reason)).toStdString());
+        };
+    }
+    walk(
+        a.get(), limits,
+        [&](struct archive* reader, archive_entry* entry, const QString& name)
+        {
+            QByteArray data;
+            if (readEntry(reader, entry, name, limits, taken, &data, refuse))
+                result.append({name, std::move(data)});
+            return true;
+        },
+        refuse);
     freeReader(std::move(a));
     return result;
 }
@@ -314,6 +347,11 @@ std::vector<QString> entries(const QByteArray& archive)
 QList<ArchiveEntry> unzipOnMemory(const QByteArray& archive)
 {
     return detail::unzipOnMemory(archive, defaultLoadLimits());
+}
+
+QList<ArchiveEntry> unzipWholeOnMemory(const QByteArray& archive)
+{
+    return detail::unzipOnMemory(archive, defaultLoadLimits(), true);
 }
 
 QList<ArchiveEntry> unzipOnMemory(const QString& archivePath)

@@ -10,7 +10,8 @@ namespace Tavrin::Selvo::Framework::detail
 {
 
 std::vector<QString> entries(const QByteArray& archive, const LoadLimits& limits);
-QList<ArchiveEntry> unzipOnMemory(const QByteArray& archive, const LoadLimits& limits);
+// With `whole`, as unzipWholeOnMemory.
+QList<ArchiveEntry> unzipOnMemory(const QByteArray& archive, const LoadLimits& limits, bool whole = false);
 // One file to pack: the entry name and the file that holds its content.
 struct PackedFile
 {

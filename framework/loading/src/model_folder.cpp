@@ -181,13 +181,24 @@ bool isOfficialDir(const QFileInfo& info)
     return info.isDir() && info.fileName().startsWith(QLatin1String("selvo_official_"));
 }
 
+FileWriteResult copyFileWhole(const QString& source, const QString& destination)
+{
+    QFile from(source);
+    if (!QFileInfo(source).isFile() || !from.open(QIODevice::ReadOnly))
+        return {false, QStringLiteral("the file could not be read")};
+    const QByteArray bytes = from.readAll();
+    if (from.error() != QFileDevice::NoError)
+        return {false, QStringLiteral("the file could not be read")};
+    // Anything but a regular file in the way goes first; a regular one is replaced whole.
+    const QFileInfo to(destination);
+    if ((to.isSymLink() || (to.exists() && !to.isFile())) && !QFile::remove(destination))
+        return {false, QStringLiteral("the file in the way could not be removed")};
+    return writeFileWhole(destination, bytes);
+}
+
 bool copyFileOverwrite(const QString& source, const QString& destination)
 {
-    if (!QFileInfo(source).isFile())
-        return false;
-    if (QFileInfo(destination).exists() && !QFile::remove(destination))
-        return false;
-    return QFile::copy(source, destination);
+    return copyFileWhole(source, destination).ok;
 }
 
 QString findModelJsonPath(const QDir& folder, int depth)
@@ -296,10 +307,11 @@ void copyModelJsonRelativeFiles(const QFileInfo& modelJson, const QDir& destinat
         }
         if (!QDir().mkpath(QFileInfo(to).absolutePath()))
             throw std::runtime_error("Failed to mkpath!");
-        if (!copyFileOverwrite(from, to))
+        if (const FileWriteResult copied = copyFileWhole(from, to); !copied)
         {
-            qWarning() << "Failed to copy" << from << "to" << to;
-            throw std::runtime_error("Failed to copy file!");
+            qWarning() << "Failed to copy" << from << "to" << to << ":" << copied.reason;
+            throw std::runtime_error(
+                QStringLiteral("Failed to copy file! %1: %2").arg(relative, copied.reason).toStdString());
         }
     }
 }

@@ -105,18 +105,28 @@ QByteArray writeArchive(Format format, Filter filter, const std::vector<Entry>& 
 
 QByteArray tarStatingSize(const QString& name, const QByteArray& content, qint64 statedSize)
 {
-    QByteArray tar = writeArchive(Format::Ustar, Filter::None, {file(name, content)});
+    return tarStatingSize({file(name, content)}, statedSize);
+}
+
+QByteArray tarStatingSize(const std::vector<Entry>& entries, qint64 statedSize)
+{
+    QByteArray tar = writeArchive(Format::Ustar, Filter::None, entries);
+    // Each entry is a 512-byte header and its content padded to whole blocks.
+    qsizetype header = 0;
+    for (std::size_t i = 0; i + 1 < entries.size(); ++i)
+        header += 512 + (entries[i].content.size() + 511) / 512 * 512;
+    char* h = tar.data() + header;
     // ustar header: size at 124 (12 octal digits with a terminator), checksum at 148 (8 bytes).
     char field[13];
     std::snprintf(field, sizeof field, "%011llo", static_cast<unsigned long long>(statedSize));
-    std::memcpy(tar.data() + 124, field, 12);
-    tar[124 + 11] = '\0';
-    std::memset(tar.data() + 148, ' ', 8);
+    std::memcpy(h + 124, field, 12);
+    h[124 + 11] = '\0';
+    std::memset(h + 148, ' ', 8);
     unsigned sum = 0;
     for (int i = 0; i < 512; ++i)
-        sum += static_cast<unsigned char>(tar[i]);
+        sum += static_cast<unsigned char>(h[i]);
     std::snprintf(field, sizeof field, "%06o", sum);
-    std::memcpy(tar.data() + 148, field, 7);
+    std::memcpy(h + 148, field, 7);
     return tar;
 }
 

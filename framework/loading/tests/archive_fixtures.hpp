@@ -74,6 +74,8 @@ inline Entry special(const QString& name, Kind kind, const QString& target = {})
 // An uncompressed ustar archive of one entry whose header states `statedSize` bytes while only
 // `content` follows: libarchive writes the entry, then the size field is rewritten.
 QByteArray tarStatingSize(const QString& name, const QByteArray& content, qint64 statedSize);
+// The same for the last of several file entries.
+QByteArray tarStatingSize(const std::vector<Entry>& entries, qint64 statedSize);
 
 // A zip of unsized entries cut before its central directory, so that readers stream it and the
 // entries state no size.

@@ -163,6 +163,33 @@ ModelId Model::id() const
     return m_id.id();
 }
 
+namespace
+{
+
+// Why a PNG texture would never become a picture, empty when nothing says so yet: a header that
+// states more pixels than the image reader allocates is refused at every decode, and the model
+// would draw nothing without a word.
+QString refusedTextureReason(const QByteArray& bytes)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, "png");
+    // A header that cannot be read is left to the decode, which says so for itself.
+    const QSize size = reader.size();
+    if (!size.isValid())
+        return {};
+    const qint64 limit = qint64(QImageReader::allocationLimit()) * 1024 * 1024;
+    if (limit > 0 && qint64(size.width()) * size.height() * 4 > limit)
+        return QStringLiteral("The picture of %1 x %2 pixels is larger than a texture may be (%3 MiB)")
+            .arg(size.width())
+            .arg(size.height())
+            .arg(QImageReader::allocationLimit());
+    return {};
+}
+
+} // namespace
+
 std::optional<Ex::ModelLoadError> Model::setModelFiles(const ModelFiles& files)
 {
     Ex::VantorUserModelEx& user = d->userModel;
@@ -210,6 +237,8 @@ std::optional<Ex::ModelLoadError> Model::setModelFiles(const ModelFiles& files)
             return fail(texture, Ex::FileError::Empty, Ex::FileType::Texture, {});
         if (!addTexturePng(bytes))
             throw std::runtime_error("Failed to load texture! Unexpected format.");
+        if (const QString refused = refusedTextureReason(bytes); !refused.isEmpty())
+            return fail(texture, Ex::FileError::InvalidTexture, Ex::FileType::Texture, refused.toStdString());
     }
 
     // Optional files: missing or broken, each is a warning and the load goes on.

@@ -165,6 +165,52 @@ TEST_F(ModelFilesTest, EveryOptionalFileKindEmptyOrBroken)
     }
 }
 
+// A PNG of the fixture whose header claims other sides: only the header, with its check sum,
+// is rewritten.
+QByteArray pngClaiming(quint32 width, quint32 height)
+{
+    QByteArray png = fwtest::pngBytes();
+    // The signature (8 bytes), then the IHDR chunk: length (4), "IHDR", width, height, ..., CRC.
+    const auto put = [&png](qsizetype at, quint32 value)
+    {
+        for (int i = 0; i < 4; ++i)
+            png[at + i] = char(value >> (24 - 8 * i));
+    };
+    put(16, width);
+    put(20, height);
+    quint32 crc = 0xffffffffu;
+    for (qsizetype i = 12; i < 12 + 4 + 13; ++i)
+    {
+        crc ^= quint8(png[i]);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
+    }
+    put(29, ~crc);
+    return png;
+}
+
+// A texture that no decode would ever take stops the load with a texture error that says why,
+// where before the model loaded and then drew nothing.
+TEST_F(ModelFilesTest, ATextureNoDecodeWouldTakeIsALoadErrorThatSaysWhy)
+{
+    ModelFiles files = baseFiles();
+    files.entries.insert("textures/t.png", pngClaiming(60000, 60000));
+    Model model;
+    const auto error = model.setModelFiles(files);
+    ASSERT_TRUE(error.has_value());
+    ASSERT_EQ(error->infos().size(), 1u);
+    const auto& info = error->infos().front();
+    EXPECT_EQ(info.type, Vantor::Framework::Ex::FileType::Texture);
+    EXPECT_EQ(info.error, Vantor::Framework::Ex::FileError::InvalidTexture);
+    EXPECT_EQ(info.path, "textures/t.png");
+    EXPECT_NE(info.detail.find("60000 x 60000 pixels"), std::string::npos) << info.detail;
+
+    // Sides within what a decode takes load as before.
+    files.entries.insert("textures/t.png", pngClaiming(4, 4));
+    Model fine;
+    EXPECT_FALSE(fine.setModelFiles(files).has_value());
+}
+
 TEST_F(ModelFilesTest, NamesInAnotherUnicodeFormAreFound)
 {
     ModelFiles files = baseFiles();

@@ -86,6 +86,9 @@ public:
     QList<QRhiTexture*> textures;
     std::unordered_set<int> hiddenDrawables;
     QSize maskSize{-1, -1};
+    // A texture that this device refused: the model's pictures do not change, so every later frame
+    // would fail alike. Only another device tries again.
+    bool textureRefused = false;
 
     QSize clampToDevice(QSize size) const
     {
@@ -190,7 +193,9 @@ public:
             {
                 // A texture that does not decode would become an empty device texture and the
                 // model would draw blank without a word.
-                qWarning() << "Failed to create texture";
+                qWarning() << "Failed to create texture" << i << "of" << model->name()
+                           << ": the picture cannot be decoded";
+                textureRefused = true;
                 release();
                 return false;
             }
@@ -205,7 +210,9 @@ public:
             }
             if (!texture->create())
             {
-                qWarning() << "Failed to create texture";
+                qWarning() << "Failed to create texture" << i << "of" << model->name() << ":" << image.size()
+                           << "is more than the device takes";
+                textureRefused = true;
                 delete texture;
                 release();
                 return false;
@@ -275,6 +282,7 @@ void NativeModelRenderer::destroy()
 void NativeModelRenderer::forgetRhi()
 {
     d->release();
+    d->textureRefused = false;
     d->rhi = nullptr;
     d->swapChain = nullptr;
 }
@@ -290,7 +298,7 @@ bool NativeModelRenderer::draw(const QMatrix4x4& mvp, const QSize& size)
 
 bool NativeModelRenderer::preDrawMeshes(const QMatrix4x4& mvp, const QSize& size)
 {
-    if (!isReady())
+    if (!isReady() || d->textureRefused)
         return false;
     if (d->renderer == nullptr && !d->createRenderer(size))
     {

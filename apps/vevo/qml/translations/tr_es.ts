@@ -733,6 +733,12 @@ Está por debajo del valor mínimo posible.</translation>
 <context>
     <name>Tavrin::Selvo::Vevo::Qml::VevoGui</name>
     <message>
+        <source>[E401]ダウンロードした %1 をインストールできませんでした。
+%2</source>
+        <translation>[E401] No se pudo instalar el archivo descargado %1.
+%2</translation>
+    </message>
+    <message>
         <source>[C500]モデルのアップロードに失敗しました。</source>
         <translation>[C500] Error al subir el modelo.</translation>
     </message>
@@ -2846,6 +2852,30 @@ al menos una vuelta.</translation>
 </context>
 <context>
     <name>Tavrin::Selvo::Vevo::Qml::SceneContext</name>
+    <message>
+        <source>読み込めるシーンファイルではありません: 開けません (%1)
+%2</source>
+        <translation>Este archivo no es una escena legible: no se puede abrir (%1)
+%2</translation>
+    </message>
+    <message>
+        <source>読み込めるシーンファイルではありません: %1 MiB より大きいファイルです
+%2</source>
+        <translation>Este archivo no es una escena legible: ocupa más de %1 MiB
+%2</translation>
+    </message>
+    <message>
+        <source>読み込めるシーンファイルではありません: ファイルが空です
+%1</source>
+        <translation>Este archivo no es una escena legible: está vacío
+%1</translation>
+    </message>
+    <message>
+        <source>読み込めるシーンファイルではありません: JSON ではありません
+%1</source>
+        <translation>Este archivo no es una escena legible: no es JSON
+%1</translation>
+    </message>
     <message>
         <source>シーンを上書きしました</source>
         <translation>Se sobrescribió la escena</translation>
@@ -5252,8 +5282,8 @@ podrás volver a entrar.</translation>
 <context>
     <name>Tavrin::Selvo::Vevo::Qml::RegisteredModelContext</name>
     <message>
-        <source>[E000]登録に失敗しました。</source>
-        <translation>[E000] Error al registrar.</translation>
+        <source>[E000]登録に失敗しました。 %1</source>
+        <translation>[E000] Error al registrar. %1</translation>
     </message>
     <message>
         <source>[E100]モデルの登録解除に失敗しました。 %1</source>

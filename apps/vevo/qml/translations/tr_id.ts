@@ -733,6 +733,12 @@ Simpan file berikut sebelum menutup?</translation>
 <context>
     <name>Tavrin::Selvo::Vevo::Qml::VevoGui</name>
     <message>
+        <source>[E401]ダウンロードした %1 をインストールできませんでした。
+%2</source>
+        <translation>[E401] Berkas unduhan %1 tidak dapat dipasang.
+%2</translation>
+    </message>
+    <message>
         <source>[C500]モデルのアップロードに失敗しました。</source>
         <translation>[C500] Gagal mengunggah model.</translation>
     </message>
@@ -2846,6 +2852,30 @@ Lanjutkan?</translation>
 </context>
 <context>
     <name>Tavrin::Selvo::Vevo::Qml::SceneContext</name>
+    <message>
+        <source>読み込めるシーンファイルではありません: 開けません (%1)
+%2</source>
+        <translation>Berkas ini bukan adegan yang dapat dibaca: tidak dapat dibuka (%1)
+%2</translation>
+    </message>
+    <message>
+        <source>読み込めるシーンファイルではありません: %1 MiB より大きいファイルです
+%2</source>
+        <translation>Berkas ini bukan adegan yang dapat dibaca: lebih besar dari %1 MiB
+%2</translation>
+    </message>
+    <message>
+        <source>読み込めるシーンファイルではありません: ファイルが空です
+%1</source>
+        <translation>Berkas ini bukan adegan yang dapat dibaca: berkas kosong
+%1</translation>
+    </message>
+    <message>
+        <source>読み込めるシーンファイルではありません: JSON ではありません
+%1</source>
+        <translation>Berkas ini bukan adegan yang dapat dibaca: bukan JSON
+%1</translation>
+    </message>
     <message>
         <source>シーンを上書きしました</source>
         <translation>Adegan telah ditimpa</translation>
@@ -5252,8 +5282,8 @@ Anda yakin?</translation>
 <context>
     <name>Tavrin::Selvo::Vevo::Qml::RegisteredModelContext</name>
     <message>
-        <source>[E000]登録に失敗しました。</source>
-        <translation>[E000] Gagal mendaftarkan.</translation>
+        <source>[E000]登録に失敗しました。 %1</source>
+        <translation>[E000] Gagal mendaftarkan. %1</translation>
     </message>
     <message>
         <source>[E100]モデルの登録解除に失敗しました。 %1</source>

@@ -733,6 +733,12 @@
 <context>
     <name>Tavrin::Selvo::Vevo::Qml::VevoGui</name>
     <message>
+        <source>[E401]ダウンロードした %1 をインストールできませんでした。
+%2</source>
+        <translation>[E401]다운로드한 %1을(를) 설치할 수 없습니다.
+%2</translation>
+    </message>
+    <message>
         <source>[C500]モデルのアップロードに失敗しました。</source>
         <translation>[C500]모델 업로드에 실패했습니다.</translation>
     </message>
@@ -2846,6 +2852,30 @@
 </context>
 <context>
     <name>Tavrin::Selvo::Vevo::Qml::SceneContext</name>
+    <message>
+        <source>読み込めるシーンファイルではありません: 開けません (%1)
+%2</source>
+        <translation>읽을 수 있는 씬 파일이 아닙니다: 열 수 없습니다 (%1)
+%2</translation>
+    </message>
+    <message>
+        <source>読み込めるシーンファイルではありません: %1 MiB より大きいファイルです
+%2</source>
+        <translation>읽을 수 있는 씬 파일이 아닙니다: %1 MiB보다 큰 파일입니다
+%2</translation>
+    </message>
+    <message>
+        <source>読み込めるシーンファイルではありません: ファイルが空です
+%1</source>
+        <translation>읽을 수 있는 씬 파일이 아닙니다: 파일이 비어 있습니다
+%1</translation>
+    </message>
+    <message>
+        <source>読み込めるシーンファイルではありません: JSON ではありません
+%1</source>
+        <translation>읽을 수 있는 씬 파일이 아닙니다: JSON이 아닙니다
+%1</translation>
+    </message>
     <message>
         <source>シーンを上書きしました</source>
         <translation>씬을 덮어썼습니다</translation>
@@ -5252,8 +5282,8 @@
 <context>
     <name>Tavrin::Selvo::Vevo::Qml::RegisteredModelContext</name>
     <message>
-        <source>[E000]登録に失敗しました。</source>
-        <translation>[E000]등록에 실패했습니다.</translation>
+        <source>[E000]登録に失敗しました。 %1</source>
+        <translation>[E000]등록에 실패했습니다. %1</translation>
     </message>
     <message>
         <source>[E100]モデルの登録解除に失敗しました。 %1</source>

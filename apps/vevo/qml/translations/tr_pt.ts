@@ -733,6 +733,12 @@ Salvar os arquivos a seguir antes de fechar?</translation>
 <context>
     <name>Tavrin::Selvo::Vevo::Qml::VevoGui</name>
     <message>
+        <source>[E401]ダウンロードした %1 をインストールできませんでした。
+%2</source>
+        <translation>[E401] Não foi possível instalar o arquivo baixado %1.
+%2</translation>
+    </message>
+    <message>
         <source>[C500]モデルのアップロードに失敗しました。</source>
         <translation>[C500] Falha ao enviar o modelo.</translation>
     </message>
@@ -2846,6 +2852,30 @@ Deseja continuar?</translation>
 </context>
 <context>
     <name>Tavrin::Selvo::Vevo::Qml::SceneContext</name>
+    <message>
+        <source>読み込めるシーンファイルではありません: 開けません (%1)
+%2</source>
+        <translation>Este arquivo não é uma cena legível: não pode ser aberto (%1)
+%2</translation>
+    </message>
+    <message>
+        <source>読み込めるシーンファイルではありません: %1 MiB より大きいファイルです
+%2</source>
+        <translation>Este arquivo não é uma cena legível: é maior que %1 MiB
+%2</translation>
+    </message>
+    <message>
+        <source>読み込めるシーンファイルではありません: ファイルが空です
+%1</source>
+        <translation>Este arquivo não é uma cena legível: está vazio
+%1</translation>
+    </message>
+    <message>
+        <source>読み込めるシーンファイルではありません: JSON ではありません
+%1</source>
+        <translation>Este arquivo não é uma cena legível: não é JSON
+%1</translation>
+    </message>
     <message>
         <source>シーンを上書きしました</source>
         <translation>A cena foi substituída</translation>
@@ -5252,8 +5282,8 @@ Tem certeza?</translation>
 <context>
     <name>Tavrin::Selvo::Vevo::Qml::RegisteredModelContext</name>
     <message>
-        <source>[E000]登録に失敗しました。</source>
-        <translation>[E000] Falha ao registrar.</translation>
+        <source>[E000]登録に失敗しました。 %1</source>
+        <translation>[E000] Falha ao registrar. %1</translation>
     </message>
     <message>
         <source>[E100]モデルの登録解除に失敗しました。 %1</source>

@@ -733,6 +733,12 @@
 <context>
     <name>Tavrin::Selvo::Vevo::Qml::VevoGui</name>
     <message>
+        <source>[E401]ダウンロードした %1 をインストールできませんでした。
+%2</source>
+        <translation>[E401]ไม่สามารถติดตั้ง %1 ที่ดาวน์โหลดได้
+%2</translation>
+    </message>
+    <message>
         <source>[C500]モデルのアップロードに失敗しました。</source>
         <translation>[C500]อัปโหลดโมเดลไม่สำเร็จ</translation>
     </message>
@@ -2846,6 +2852,30 @@
 </context>
 <context>
     <name>Tavrin::Selvo::Vevo::Qml::SceneContext</name>
+    <message>
+        <source>読み込めるシーンファイルではありません: 開けません (%1)
+%2</source>
+        <translation>ไฟล์นี้ไม่ใช่ฉากที่อ่านได้: เปิดไม่ได้ (%1)
+%2</translation>
+    </message>
+    <message>
+        <source>読み込めるシーンファイルではありません: %1 MiB より大きいファイルです
+%2</source>
+        <translation>ไฟล์นี้ไม่ใช่ฉากที่อ่านได้: มีขนาดใหญ่กว่า %1 MiB
+%2</translation>
+    </message>
+    <message>
+        <source>読み込めるシーンファイルではありません: ファイルが空です
+%1</source>
+        <translation>ไฟล์นี้ไม่ใช่ฉากที่อ่านได้: ไฟล์ว่างเปล่า
+%1</translation>
+    </message>
+    <message>
+        <source>読み込めるシーンファイルではありません: JSON ではありません
+%1</source>
+        <translation>ไฟล์นี้ไม่ใช่ฉากที่อ่านได้: ไม่ใช่ JSON
+%1</translation>
+    </message>
     <message>
         <source>シーンを上書きしました</source>
         <translation>เขียนทับฉากแล้ว</translation>
@@ -5252,8 +5282,8 @@
 <context>
     <name>Tavrin::Selvo::Vevo::Qml::RegisteredModelContext</name>
     <message>
-        <source>[E000]登録に失敗しました。</source>
-        <translation>[E000]ลงทะเบียนไม่สำเร็จ</translation>
+        <source>[E000]登録に失敗しました。 %1</source>
+        <translation>[E000]ลงทะเบียนไม่สำเร็จ %1</translation>
     </message>
     <message>
         <source>[E100]モデルの登録解除に失敗しました。 %1</source>

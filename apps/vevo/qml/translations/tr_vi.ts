@@ -733,6 +733,12 @@ Lưu các tệp sau trước khi đóng?</translation>
 <context>
     <name>Tavrin::Selvo::Vevo::Qml::VevoGui</name>
     <message>
+        <source>[E401]ダウンロードした %1 をインストールできませんでした。
+%2</source>
+        <translation>[E401] Không thể cài đặt tệp đã tải xuống %1.
+%2</translation>
+    </message>
+    <message>
         <source>[C500]モデルのアップロードに失敗しました。</source>
         <translation>[C500] Không thể tải lên mô hình.</translation>
     </message>
@@ -2846,6 +2852,30 @@ Bạn có muốn tiếp tục?</translation>
 </context>
 <context>
     <name>Tavrin::Selvo::Vevo::Qml::SceneContext</name>
+    <message>
+        <source>読み込めるシーンファイルではありません: 開けません (%1)
+%2</source>
+        <translation>Tệp này không phải là cảnh đọc được: không mở được (%1)
+%2</translation>
+    </message>
+    <message>
+        <source>読み込めるシーンファイルではありません: %1 MiB より大きいファイルです
+%2</source>
+        <translation>Tệp này không phải là cảnh đọc được: lớn hơn %1 MiB
+%2</translation>
+    </message>
+    <message>
+        <source>読み込めるシーンファイルではありません: ファイルが空です
+%1</source>
+        <translation>Tệp này không phải là cảnh đọc được: tệp trống
+%1</translation>
+    </message>
+    <message>
+        <source>読み込めるシーンファイルではありません: JSON ではありません
+%1</source>
+        <translation>Tệp này không phải là cảnh đọc được: không phải JSON
+%1</translation>
+    </message>
     <message>
         <source>シーンを上書きしました</source>
         <translation>Đã ghi đè cảnh</translation>
@@ -5252,8 +5282,8 @@ Bạn có chắc không?</translation>
 <context>
     <name>Tavrin::Selvo::Vevo::Qml::RegisteredModelContext</name>
     <message>
-        <source>[E000]登録に失敗しました。</source>
-        <translation>[E000] Đăng ký thất bại.</translation>
+        <source>[E000]登録に失敗しました。 %1</source>
+        <translation>[E000] Đăng ký thất bại. %1</translation>
     </message>
     <message>
         <source>[E100]モデルの登録解除に失敗しました。 %1</source>

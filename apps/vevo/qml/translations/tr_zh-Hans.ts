@@ -733,6 +733,12 @@
 <context>
     <name>Tavrin::Selvo::Vevo::Qml::VevoGui</name>
     <message>
+        <source>[E401]ダウンロードした %1 をインストールできませんでした。
+%2</source>
+        <translation>[E401]无法安装已下载的 %1。
+%2</translation>
+    </message>
+    <message>
         <source>[C500]モデルのアップロードに失敗しました。</source>
         <translation>[C500]模型上传失败。</translation>
     </message>
@@ -2846,6 +2852,30 @@
 </context>
 <context>
     <name>Tavrin::Selvo::Vevo::Qml::SceneContext</name>
+    <message>
+        <source>読み込めるシーンファイルではありません: 開けません (%1)
+%2</source>
+        <translation>此文件不是可读取的场景：无法打开 (%1)
+%2</translation>
+    </message>
+    <message>
+        <source>読み込めるシーンファイルではありません: %1 MiB より大きいファイルです
+%2</source>
+        <translation>此文件不是可读取的场景：文件大于 %1 MiB
+%2</translation>
+    </message>
+    <message>
+        <source>読み込めるシーンファイルではありません: ファイルが空です
+%1</source>
+        <translation>此文件不是可读取的场景：文件为空
+%1</translation>
+    </message>
+    <message>
+        <source>読み込めるシーンファイルではありません: JSON ではありません
+%1</source>
+        <translation>此文件不是可读取的场景：不是 JSON
+%1</translation>
+    </message>
     <message>
         <source>シーンを上書きしました</source>
         <translation>已覆盖场景</translation>
@@ -5252,8 +5282,8 @@
 <context>
     <name>Tavrin::Selvo::Vevo::Qml::RegisteredModelContext</name>
     <message>
-        <source>[E000]登録に失敗しました。</source>
-        <translation>[E000]注册失败。</translation>
+        <source>[E000]登録に失敗しました。 %1</source>
+        <translation>[E000]注册失败。 %1</translation>
     </message>
     <message>
         <source>[E100]モデルの登録解除に失敗しました。 %1</source>

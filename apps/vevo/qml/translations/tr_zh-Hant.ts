@@ -733,6 +733,12 @@
 <context>
     <name>Tavrin::Selvo::Vevo::Qml::VevoGui</name>
     <message>
+        <source>[E401]ダウンロードした %1 をインストールできませんでした。
+%2</source>
+        <translation>[E401]無法安裝已下載的 %1。
+%2</translation>
+    </message>
+    <message>
         <source>[C500]モデルのアップロードに失敗しました。</source>
         <translation>[C500]模型上傳失敗。</translation>
     </message>
@@ -2846,6 +2852,30 @@
 </context>
 <context>
     <name>Tavrin::Selvo::Vevo::Qml::SceneContext</name>
+    <message>
+        <source>読み込めるシーンファイルではありません: 開けません (%1)
+%2</source>
+        <translation>此檔案不是可讀取的場景：無法開啟 (%1)
+%2</translation>
+    </message>
+    <message>
+        <source>読み込めるシーンファイルではありません: %1 MiB より大きいファイルです
+%2</source>
+        <translation>此檔案不是可讀取的場景：檔案大於 %1 MiB
+%2</translation>
+    </message>
+    <message>
+        <source>読み込めるシーンファイルではありません: ファイルが空です
+%1</source>
+        <translation>此檔案不是可讀取的場景：檔案是空的
+%1</translation>
+    </message>
+    <message>
+        <source>読み込めるシーンファイルではありません: JSON ではありません
+%1</source>
+        <translation>此檔案不是可讀取的場景：不是 JSON
+%1</translation>
+    </message>
     <message>
         <source>シーンを上書きしました</source>
         <translation>已覆寫場景</translation>
@@ -5252,8 +5282,8 @@
 <context>
     <name>Tavrin::Selvo::Vevo::Qml::RegisteredModelContext</name>
     <message>
-        <source>[E000]登録に失敗しました。</source>
-        <translation>[E000]註冊失敗。</translation>
+        <source>[E000]登録に失敗しました。 %1</source>
+        <translation>[E000]註冊失敗。 %1</translation>
     </message>
     <message>
         <source>[E100]モデルの登録解除に失敗しました。 %1</source>

@@ -21,16 +21,20 @@ bool isInstallableName(const QString& name)
 
 // The archive's files that may be installed; nothing, with the reader's failure, for data that is
 // no archive.
-std::optional<InstallableFiles> installableEntries(const QByteArray& data)
+std::optional<InstallableFiles> installableEntries(const QByteArray& data, QString* error)
 {
     QList<Framework::ArchiveEntry> all;
     try
     {
-        all = Framework::unzipOnMemory(data);
+        all = Framework::unzipWholeOnMemory(data);
     }
     catch (const std::exception& e)
     {
         qWarning() << "Failed to read the downloaded archive:" << e.what();
+        if (error)
+        {
+            *error = QString::fromUtf8(e.what());
+        }
         return std::nullopt;
     }
     InstallableFiles files;

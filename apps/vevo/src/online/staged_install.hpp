@@ -33,9 +33,10 @@ struct InstallableFiles
     QStringList allNames;
 };
 
-// The archive's files that may be installed; nothing, with the reader's failure, for data that is
-// no archive.
-std::optional<InstallableFiles> installableEntries(const QByteArray& data);
+// The archive's files that may be installed; nothing, with the reader's failure logged and put
+// in `error`, for data that is no archive or one of whose files the reader would leave out (an
+// installation must not go on without it): "<entry>: <reason>".
+std::optional<InstallableFiles> installableEntries(const QByteArray& data, QString* error = nullptr);
 
 // A real folder (no link).
 bool isOwnFolder(const QFileInfo& info);

@@ -158,31 +158,36 @@ bool write(const QString& path, const QJsonObject& document, QString* error)
 ReadResult read(const QString& path)
 {
     ReadResult result;
+    const auto refuse = [&](ReadResult::Problem problem, const QString& error)
+    {
+        result.problem = problem;
+        result.error = error;
+        qWarning().noquote() << "Cannot read the scene file" << path << ":" << error;
+        return result;
+    };
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-    {
-        result.error = file.errorString();
-        qWarning().noquote() << "Cannot read the scene file" << path << ":" << result.error;
-        return result;
-    }
+        return refuse(ReadResult::Problem::CannotOpen, file.errorString());
     // A sequential file reports no size: one byte past the limit is read to see it crossed.
     const QByteArray bytes = file.size() > maximumFileSize ? QByteArray() : file.read(maximumFileSize + 1);
     if (file.size() > maximumFileSize || bytes.size() > maximumFileSize)
-    {
-        result.error = QStringLiteral("The file is larger than %1 MiB").arg(maximumFileSize / (1024 * 1024));
-        qWarning().noquote() << "Cannot read the scene file" << path << ":" << result.error;
-        return result;
-    }
+        return refuse(ReadResult::Problem::TooLarge,
+                      QStringLiteral("The file is larger than %1 MiB").arg(maximumFileSize / (1024 * 1024)));
     result.readable = true;
     result.blank = bytes.trimmed().isEmpty();
+    if (result.blank)
+        return refuse(ReadResult::Problem::Empty, QStringLiteral("The file is empty"));
     QJsonParseError parseError;
     const QJsonDocument parsed = QJsonDocument::fromJson(bytes, &parseError);
-    result.isObject = parseError.error == QJsonParseError::NoError && parsed.isObject();
-    if (result.isObject)
-        result.root = parsed.object();
-    else
-        qWarning().noquote() << "The scene file" << path
-                             << "holds no JSON object:" << parseError.errorString();
+    if (parseError.error != QJsonParseError::NoError)
+        return refuse(ReadResult::Problem::NotJson, QStringLiteral("The file is not JSON: %1 at byte %2")
+                                                        .arg(parseError.errorString())
+                                                        .arg(parseError.offset));
+    if (!parsed.isObject())
+        return refuse(ReadResult::Problem::NoObject, QStringLiteral("The file holds no JSON object"));
+    result.problem = ReadResult::Problem::None;
+    result.isObject = true;
+    result.root = parsed.object();
     return result;
 }
 

@@ -44,8 +44,20 @@ bool write(const QString& path, const QJsonObject& document, QString* error = nu
 
 struct ReadResult
 {
-    // False for a file that cannot be opened or is larger than maximumFileSize; `error` says why.
+    // Why the file is no scene that can be applied; None for a JSON object.
+    enum class Problem
+    {
+        None,
+        CannotOpen,
+        TooLarge,
+        Empty,
+        NotJson,  // not JSON at all, or nested deeper than the parser follows
+        NoObject, // JSON whose root is no object
+    };
+    Problem problem = Problem::CannotOpen;
+    // False for a file that cannot be opened or is larger than maximumFileSize.
     bool readable = false;
+    // Empty for a JSON object; otherwise the problem in the log's words.
     QString error;
     // The root object; empty for a file that is empty, not JSON or whose root is no object.
     QJsonObject root;

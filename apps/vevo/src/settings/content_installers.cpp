@@ -123,12 +123,24 @@ QString downloadFileName(const QUrl& url)
     return url.fileName(QUrl::FullyDecoded);
 }
 
+// The download's installable entries; an archive that would lose a file is told to the user.
+std::optional<InstallableFiles> readableEntries(Settings& settings, const QUrl& url, const QByteArray& data)
+{
+    QString error;
+    auto entries = installableEntries(data, &error);
+    if (!entries)
+    {
+        emit settings.contentInstallFailed(downloadFileName(url), error);
+    }
+    return entries;
+}
+
 // Installs a model or effect archive into root; the installed main file's entry name, or nothing
 // when nothing was installed.
-std::optional<QString> installPackage(SettingsImpl& d, const QString& root, const QUrl& url,
-                                      const QByteArray& data, const PackageKind& kind)
+std::optional<QString> installPackage(Settings& settings, SettingsImpl& d, const QString& root,
+                                      const QUrl& url, const QByteArray& data, const PackageKind& kind)
 {
-    const auto entries = installableEntries(data);
+    const auto entries = readableEntries(settings, url, data);
     if (!entries)
     {
         return std::nullopt;
@@ -148,7 +160,7 @@ std::optional<QString> installPackage(SettingsImpl& d, const QString& root, cons
 void Settings::installModelArchive(const QUrl& url, const QByteArray& data)
 {
     const QString root = userModelDir();
-    const auto main = installPackage(*d, root, url, data,
+    const auto main = installPackage(*this, *d, root, url, data,
                                      {".model3.json", "Not exists model.json in zip.",
                                       "Too many model.json files found in zip.", "models"});
     if (main)
@@ -162,7 +174,7 @@ void Settings::installModelArchive(const QUrl& url, const QByteArray& data)
 void Settings::installEffectArchive(const QUrl& url, const QByteArray& data)
 {
     const QString root = userEffectDir();
-    const auto main = installPackage(*d, root, url, data,
+    const auto main = installPackage(*this, *d, root, url, data,
                                      {".effect.json", "Not exists effect.json in zip.",
                                       "Too many effect.json files found in zip.", "effects"});
     if (main)
@@ -175,7 +187,7 @@ void Settings::installEffectArchive(const QUrl& url, const QByteArray& data)
 
 void Settings::installItemArchive(const QUrl& url, const QByteArray& data)
 {
-    const auto entries = installableEntries(data);
+    const auto entries = readableEntries(*this, url, data);
     if (!entries)
     {
         return;

@@ -115,6 +115,22 @@ void renderAutomaticIcon(const QString& modelJsonPath, const QString& iconPath, 
     }
 }
 
+// A folder made for one registration only: unless the registration keeps it, it goes again with
+// whatever was copied into it, so that a failure leaves no empty or half-filled folder to show up
+// in a list.
+struct MadeFolder
+{
+    QString path;
+    bool kept = false;
+    ~MadeFolder()
+    {
+        if (!kept)
+        {
+            QDir(path).removeRecursively();
+        }
+    }
+};
+
 bool namesFileIn(const QDir& folder, const QString& icon)
 {
     if (icon.isEmpty())
@@ -163,6 +179,9 @@ QString Settings::registerModel(const QString& srcPath, const QString& folderNam
         throw std::runtime_error("Invalid FileName!");
     }
     const QDir target(QDir(userModelDir()).filePath(name));
+    // Registering again over a folder of that name keeps it: each of its files is either replaced
+    // whole or left as it was.
+    MadeFolder made{target.path(), QFileInfo::exists(target.path())};
     Framework::copyModelJsonRelativeFiles(source, target);
     const QString registeredPath = target.filePath(source.fileName());
 
@@ -174,6 +193,7 @@ QString Settings::registerModel(const QString& srcPath, const QString& folderNam
                             {"Create auto model icon.", "Save auto model icon.", true});
     }
 
+    made.kept = true;
     updateModelList();
     emit modelListChanged();
     emit modelRegistered(srcPath, registeredPath, downloaded);
@@ -218,20 +238,7 @@ QString Settings::registerItem(const QString& srcPath)
         throw std::runtime_error("Failed to make path!");
     }
     const QDir target(itemDir.filePath(folderName));
-    // The folder was made for this item only: a failed copy takes it away again, so that no
-    // empty folder is left to show up as an item.
-    struct MadeFolder
-    {
-        QString path;
-        bool kept = false;
-        ~MadeFolder()
-        {
-            if (!kept)
-            {
-                QDir(path).removeRecursively();
-            }
-        }
-    } made{target.path()};
+    MadeFolder made{target.path()};
 
     QString registeredPath;
     if (isModel)

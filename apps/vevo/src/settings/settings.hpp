@@ -445,6 +445,9 @@ Q_SIGNALS:
     void effectRegistered(QString srcPath, QString registeredPath);
     void effectCreated(QString path);
     void effectUnregistered(QString path);
+    // A downloaded archive that was not installed, because one of its files could not be taken:
+    // the download's file name and the reason ("<entry>: <why>"). Nothing of it was installed.
+    void contentInstallFailed(QString file, QString reason);
     void adjusterParameterChanged(QString plugin, QString name, Ini::Adjuster::Parameter parameter);
     void adjusterPluginJsonChanged(QString plugin, QString name, QJsonObject json);
     void scriptPathAppended(QString path);

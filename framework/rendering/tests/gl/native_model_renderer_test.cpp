@@ -194,7 +194,8 @@ TEST_F(NativeModelRendererTest, AnotherCurrentContextFailsPreparationWhichIsRetr
     EXPECT_TRUE(near(pixel(2, 2), {0, 1, 0, 1}));
 }
 
-TEST_F(NativeModelRendererTest, TextureThatDoesNotDecodeFailsPreparation)
+// The model's pictures do not change: a refused texture is told once, not on every frame.
+TEST_F(NativeModelRendererTest, TextureThatDoesNotDecodeFailsPreparationOnce)
 {
     // A PNG signature before bytes that are no image passes the loader's format check.
     QByteArray broken = solidPng({1, 1, 1, 1}).left(16);
@@ -202,14 +203,23 @@ TEST_F(NativeModelRendererTest, TextureThatDoesNotDecodeFailsPreparation)
     Fw::Model* model = makeModel(modelOf({quad("A")}), {broken});
     auto renderer = rendererFor(model);
     Warnings warnings;
-    for (int attempt = 0; attempt < 2; ++attempt)
+    EXPECT_FALSE(renderer->preDrawMeshes(QMatrix4x4(), QSize(4, 4)));
+    EXPECT_TRUE(warnings.has("Failed to create texture")) << warnings.joined().toStdString();
+    EXPECT_TRUE(warnings.has("Failed to create renderer"));
+    EXPECT_FALSE(renderer->drawMeshes(0, -1));
+    for (int frame = 0; frame < 12; ++frame)
     {
         warnings.lines.clear();
         EXPECT_FALSE(renderer->preDrawMeshes(QMatrix4x4(), QSize(4, 4)));
-        EXPECT_TRUE(warnings.has("Failed to create texture")) << warnings.joined().toStdString();
-        EXPECT_TRUE(warnings.has("Failed to create renderer"));
         EXPECT_FALSE(renderer->drawMeshes(0, -1));
+        EXPECT_TRUE(warnings.lines.isEmpty()) << warnings.joined().toStdString();
     }
+    // Another device tries again.
+    renderer->forgetRhi();
+    ASSERT_TRUE(renderer->setRhi(s_rhi.get(), nullptr));
+    warnings.lines.clear();
+    EXPECT_FALSE(renderer->preDrawMeshes(QMatrix4x4(), QSize(4, 4)));
+    EXPECT_TRUE(warnings.has("Failed to create texture"));
 }
 
 TEST_F(NativeModelRendererTest, SampleCharacterDrawsWithItsAtlas)

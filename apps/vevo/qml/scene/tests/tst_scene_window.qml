@@ -130,6 +130,29 @@ Item {
                 compare(sceneFiles.modelCount(), 1)
             }
 
+            // A file in the scene folder that is no scene: a click on its panel says so in one
+            // box, and the stage stays as it was.
+            function test_aFileThatIsNoSceneSaysSoOnce() {
+                const cases = [
+                    ["garbage.scene.json", "not a scene at all", "JSON ではありません"],
+                    ["deep.scene.json", "[".repeat(3000) + "]".repeat(3000), "JSON ではありません"],
+                    ["blank.scene.json", "", "ファイルが空です"],
+                ]
+                for (const [name, content, reason] of cases) {
+                    sceneFiles.reset()
+                    sceneFiles.write(name, content)
+                    scenes.fetchMore(scenes.index(-1, -1))
+                    tryVerify(() => panel(0) !== null)
+                    mouseClick(panel(0), 4, 4)
+                    tryCompare(sceneWindow, "waiting", false, 10000)
+                    const texts = sceneFiles.takeBoxTexts()
+                    compare(texts.length, 1, name)
+                    verify(texts[0].startsWith("Error: 読み込めるシーンファイルではありません: " + reason + "\n"), texts[0])
+                    verify(texts[0].endsWith("/" + name), texts[0])
+                    compare(sceneFiles.modelCount(), 1)
+                }
+            }
+
             function test_removeAndDragReorder() {
                 for (const name of ["a", "b", "c"])
                     mainContext.sceneContext.exportScene(name)

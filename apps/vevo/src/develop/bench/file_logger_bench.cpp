@@ -1,11 +1,14 @@
-// What a log line costs the thread that logs: distinct lines from four threads at once, and a
-// repeat of the pending line (counted, not written). Both with the program's message pattern.
+// What a log line costs the thread that logs: distinct lines from four threads at once, a flood of
+// one kind (counted, not written) and a repeat of the pending line (counted, not written). All
+// with the program's message pattern.
 #include "develop/file_logger.hpp"
 
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
+#include <atomic>
+#include <chrono>
 #include <memory>
 
 using Tavrin::Selvo::Log::FileLogger;
@@ -16,12 +19,20 @@ namespace
 std::unique_ptr<QTemporaryDir> folder;
 std::unique_ptr<FileLogger> logger;
 
-void open()
+// flooding: the real clock, under which lines of one kind beyond the first few a second are only
+// counted; otherwise a clock that moves a second on at each reading, so that every line is written.
+void open(bool flooding = false)
 {
     qSetMessagePattern(
         QStringLiteral("[%{time MM-dd h:mm:ss}] [%{type}]%{if-category} [%{category}]%{endif} %{message}"));
     folder = std::make_unique<QTemporaryDir>();
-    logger = std::make_unique<FileLogger>(folder->path());
+    FileLogger::Clock clock;
+    if (!flooding)
+    {
+        auto seconds = std::make_shared<std::atomic<qint64>>(0);
+        clock = [seconds] { return std::chrono::milliseconds(1000 * seconds->fetch_add(1)); };
+    }
+    logger = std::make_unique<FileLogger>(folder->path(), clock);
 }
 
 void shut()
@@ -44,6 +55,24 @@ void BM_DistinctLines(benchmark::State& state)
         shut();
 }
 BENCHMARK(BM_DistinctLines)->Threads(4)->UseRealTime();
+
+// A flood of one kind of line from four threads: after the first few, each is only counted.
+void BM_FloodOfOneKind(benchmark::State& state)
+{
+    if (state.thread_index() == 0)
+        open(true);
+    const QMessageLogContext context("mobile_manager.cpp", 235, "void MobileManager::readUdp()", "default");
+    const QString text = QStringLiteral("Mobile datagram from \"10.0.%1.%2\" dropped: invalid bytes: string");
+    int i = 0;
+    for (auto _ : state)
+    {
+        logger->messageHandler(QtWarningMsg, context, text.arg(state.thread_index()).arg(i++ % 256));
+    }
+    state.SetItemsProcessed(state.iterations());
+    if (state.thread_index() == 0)
+        shut();
+}
+BENCHMARK(BM_FloodOfOneKind)->Threads(4)->UseRealTime();
 
 void BM_Repeat(benchmark::State& state)
 {

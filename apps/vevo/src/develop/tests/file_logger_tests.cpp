@@ -3,6 +3,8 @@
 #include "develop/message_pool.hpp"
 #include "develop/screens.hpp"
 #include "develop/splash.hpp"
+#include "input/mobile_manager.hpp"
+#include "input/phone_wire/osc_message.hpp"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -13,6 +15,8 @@
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QUdpSocket>
 
 #include <gtest/gtest.h>
 
@@ -43,6 +47,36 @@ void log(FileLogger& logger, QtMsgType type, const QString& text, const char* ca
 {
     const QMessageLogContext context(nullptr, 0, nullptr, category);
     logger.messageHandler(type, context, text);
+}
+
+// A clock that a second passes on at each reading: no flood rule ever holds a line back.
+FileLogger::Clock racingClock()
+{
+    auto seconds = std::make_shared<std::atomic<qint64>>(0);
+    return [seconds] { return std::chrono::milliseconds(1000 * seconds->fetch_add(1)); };
+}
+
+// The counts that the flood lines carry, summed.
+qint64 countedIn(const QStringList& lines)
+{
+    static const QRegularExpression suffix(" \\[suppress (\\d+) (similar|further) logs\\]$");
+    qint64 sum = 0;
+    for (const QString& line : lines)
+    {
+        const auto match = suffix.match(line);
+        if (match.hasMatch())
+            sum += match.captured(1).toLongLong();
+    }
+    return sum;
+}
+
+// Letters only, distinct for each i: texts that no digit rule takes as one kind.
+QString lettersOf(int i, int width = 6)
+{
+    QString text;
+    for (int k = 0; k < width; ++k, i /= 26)
+        text.prepend(QChar(u'a' + i % 26));
+    return text;
 }
 
 struct Pattern
@@ -199,7 +233,7 @@ TEST(FileLogger, AppendsAcrossRunsAndRotatesAtOneMebibyteThroughFiveFiles)
     EXPECT_EQ(QFileInfo(QDir(folder).filePath("log.1.txt")).size(), 1048000 + 501);
     EXPECT_EQ(logLines(home.path()), QStringList{QString(100, 'b')});
     {
-        FileLogger logger(home.path());
+        FileLogger logger(home.path(), racingClock());
         const QString big(64 * 1024, QLatin1Char('x'));
         for (int i = 0; i < 120; ++i)
             log(logger, QtInfoMsg, big + QString::number(i));
@@ -217,7 +251,7 @@ TEST(FileLogger, FourThreadsWithRunsOfRepeatsLeaveWholeLinesInSixFiles)
     QTemporaryDir home;
     const QString padding(80, QLatin1Char('-'));
     {
-        FileLogger logger(home.path());
+        FileLogger logger(home.path(), racingClock());
         std::vector<std::thread> writers;
         for (int t = 0; t < 4; ++t)
         {
@@ -256,7 +290,7 @@ TEST(FileLogger, CloseWhileOtherThreadsWriteEndsTheFileWithWholeLines)
 {
     QTemporaryDir home;
     const auto file = QDir(home.path()).filePath("log/log.txt");
-    FileLogger logger(home.path());
+    FileLogger logger(home.path(), racingClock());
     std::atomic<bool> go{true};
     std::atomic<int> written{0};
     std::vector<std::thread> writers;
@@ -289,6 +323,139 @@ TEST(FileLogger, CloseWhileOtherThreadsWriteEndsTheFileWithWholeLines)
     ASSERT_FALSE(lines.isEmpty());
     for (const auto& line : lines)
         EXPECT_TRUE(line.startsWith("writer ")) << line.toStdString();
+}
+
+TEST(FileLogger, AFloodOfOneKindIsCountedAndWrittenOnceASecond)
+{
+    const Pattern pattern("[%{type}] %{message}");
+    QTemporaryDir home;
+    std::chrono::milliseconds now{0};
+    const auto dropped = [](int i)
+    { return QStringLiteral("datagram from 10.0.%1.%2 dropped").arg(i / 256).arg(i % 256); };
+    {
+        FileLogger logger(home.path(), [&now] { return now; });
+        log(logger, QtInfoMsg, "before");
+        for (int i = 0; i < 200; ++i)
+            log(logger, QtWarningMsg, dropped(i));
+        log(logger, QtInfoMsg, "another kind goes on");
+        now = std::chrono::milliseconds(999);
+        log(logger, QtWarningMsg, dropped(200));
+        // The second is over: its count comes out, and the flood's next second stays quiet.
+        now = std::chrono::milliseconds(1000);
+        for (int i = 201; i < 300; ++i)
+            log(logger, QtWarningMsg, dropped(i));
+        // A second without the flood ends its quiet; a second after that, it writes again.
+        now = std::chrono::milliseconds(2500);
+        log(logger, QtInfoMsg, "quiet");
+        now = std::chrono::milliseconds(4000);
+        log(logger, QtWarningMsg, dropped(300));
+        log(logger, QtWarningMsg, dropped(300));
+        log(logger, QtWarningMsg, dropped(300));
+    }
+    QStringList expected{"[info] before"};
+    for (int i = 0; i < 50; ++i)
+        expected.append("[warning] " + dropped(i));
+    expected += QStringList{"[info] another kind goes on",
+                            "[warning] " + dropped(50) + " [suppress 151 similar logs]",
+                            "[warning] " + dropped(201) + " [suppress 99 similar logs]",
+                            "[info] quiet",
+                            "[warning] " + dropped(300),
+                            "[warning] " + dropped(300) + " [suppress 2 logs]"};
+    EXPECT_EQ(logLines(home.path()), expected);
+}
+
+TEST(FileLogger, MessagesThatAllDifferWriteTwoThousandLinesAndCountTheRest)
+{
+    const Pattern pattern("%{message}");
+    QTemporaryDir home;
+    std::chrono::milliseconds now{0};
+    {
+        FileLogger logger(home.path(), [&now] { return now; });
+        for (int i = 0; i < 5000; ++i)
+            log(logger, QtWarningMsg, "unknown address pattern: /" + lettersOf(i));
+        // Ten seconds refill five hundred lines.
+        now = std::chrono::seconds(10);
+        for (int i = 5000; i < 6000; ++i)
+            log(logger, QtWarningMsg, "unknown address pattern: /" + lettersOf(i));
+        log(logger, QtFatalMsg, "the last words");
+    }
+    const QStringList lines = logLines(home.path());
+    ASSERT_EQ(lines.size(), 2000 + 1 + 500 + 1 + 1);
+    EXPECT_EQ(lines[0], "unknown address pattern: /" + lettersOf(0));
+    EXPECT_EQ(lines[2000], "unknown address pattern: /" + lettersOf(2000) + " [suppress 3000 further logs]");
+    EXPECT_EQ(lines[2001], "unknown address pattern: /" + lettersOf(5000));
+    EXPECT_EQ(lines[2501], "the last words");
+    EXPECT_EQ(lines[2502], "unknown address pattern: /" + lettersOf(5500) + " [suppress 500 further logs]");
+}
+
+namespace
+{
+
+FileLogger* floodLogger = nullptr;
+std::atomic<int> floodWarnings{0};
+
+void floodHandler(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (message.startsWith(QLatin1String("Mobile datagram from")))
+        ++floodWarnings;
+    floodLogger->messageHandler(type, context, message);
+}
+
+} // namespace
+
+// Bad datagrams on the phone-link port, as many as would have filled all six files: the lines
+// logged before them are still in log.txt, and the count says how many were not written.
+TEST(FileLogger, APhoneLinkFloodLeavesTheOlderLinesInPlaceAndWritesItsCount)
+{
+    namespace Mobile = Tavrin::Selvo::Mobile;
+    const Pattern pattern("[%{type}] %{message}");
+    QTemporaryDir home;
+    Tavrin::Selvo::Vevo::MobileManager manager;
+    QUdpSocket probe;
+    ASSERT_TRUE(probe.bind(QHostAddress::AnyIPv4, 0));
+    manager.setUdpPort(probe.localPort());
+    probe.close();
+    manager.startUdp();
+
+    const QString padding(200, u'p');
+    constexpr int flood = 30000;
+    QStringList older;
+    {
+        FileLogger logger(home.path());
+        for (int i = 0; i < 20; ++i)
+        {
+            older.append(QStringLiteral("[info] older line %1").arg(i));
+            log(logger, QtInfoMsg, older.last().mid(7));
+        }
+        floodLogger = &logger;
+        floodWarnings = 0;
+        const QtMessageHandler previous = qInstallMessageHandler(floodHandler);
+        QUdpSocket sender;
+        // Half the addresses differ only in their digits, half in their letters.
+        for (int i = 0; floodWarnings < flood && i < 50 * flood; ++i)
+        {
+            const QString address = i % 2 == 0 ? QStringLiteral("/flood/%1/").arg(i) + padding
+                                               : "/" + lettersOf(i) + "/" + padding;
+            sender.writeDatagram(Mobile::OSC::Message{address, {1, 2}}.toBytes(), QHostAddress::LocalHost,
+                                 manager.udpPort());
+            // The receiving socket holds a few hundred datagrams; what does not fit is lost.
+            if (i % 100 == 99)
+                static_cast<void>(QTest::qWaitFor([&] { return floodWarnings > i - 200; }, 50));
+        }
+        qInstallMessageHandler(previous);
+        floodLogger = nullptr;
+    }
+    ASSERT_GE(floodWarnings, flood);
+    const QStringList lines = logLines(home.path());
+    ASSERT_GE(lines.size(), older.size());
+    EXPECT_EQ(lines.mid(0, older.size()), older);
+    EXPECT_FALSE(QFileInfo::exists(home.filePath("log/log.1.txt")));
+    qint64 written = 0;
+    for (const QString& line : lines)
+        written += line.contains("Mobile datagram from") && !line.contains("[suppress") ? 1 : 0;
+    // The bucket and the kind of the digit-only addresses, and what the bucket refilled meanwhile.
+    EXPECT_LT(written, flood / 10);
+    EXPECT_EQ(written + countedIn(lines), floodWarnings);
 }
 
 TEST(MessagePool, HandsOverInPushOrderAndEmpties)

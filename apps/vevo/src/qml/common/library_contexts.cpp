@@ -185,7 +185,7 @@ QString RegisteredModelContext::registerModel(const QString& path)
     {
         qWarning() << "Failed to register model" << path;
         qCritical() << e.what();
-        errorMessageBox(tr("[E000]登録に失敗しました。"));
+        errorMessageBox(tr("[E000]登録に失敗しました。 %1").arg(QString::fromUtf8(e.what())));
         return {};
     }
 }

@@ -105,7 +105,16 @@ VevoGui::VevoGui(VevoCore* core, AccountManager* account, bool crashDetected)
     connect(core, &VevoCore::collaborationSceneFailed, this,
             [] { showTransferFailure(tr("[C401]モデルの受信に失敗しました")); });
     if (auto* settings = core->settings())
+    {
         connect(settings, &Settings::currentPluginIndexChanged, this, &VevoGui::resetTrackingPlugins);
+        connect(
+            settings, &Settings::contentInstallFailed, this,
+            [](const QString& file, const QString& reason)
+            {
+                showTransferFailure(
+                    tr("[E401]ダウンロードした %1 をインストールできませんでした。\n%2").arg(file, reason));
+            });
+    }
     connect(m_optionContext, qOverload<const QString&, const QString&>(&OptionContext::userMessageRequested),
             this, &VevoGui::passUserMessage);
 }

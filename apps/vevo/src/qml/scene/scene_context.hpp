@@ -15,6 +15,10 @@ namespace Tavrin::Selvo::Vevo
 {
 class Scene;
 class VevoCore;
+namespace SceneDocument
+{
+struct ReadResult;
+}
 } // namespace Tavrin::Selvo::Vevo
 
 namespace Tavrin::Selvo::Vevo::Qml
@@ -62,6 +66,8 @@ Q_SIGNALS:
     void busyChanged(bool busy);
 
 private:
+    // The error box's text for a file that is no scene: that it is none, why, and the file.
+    static QString unreadableSceneText(const SceneDocument::ReadResult& read, const QString& path);
     void setBusy(bool value);
     // Bound to the context: nothing happens when it is gone by then.
     void setBusyLater(bool value);

@@ -301,6 +301,27 @@ void applyEnabledScripts(const Settings* settings, ScriptManager* manager, const
 
 } // namespace
 
+QString SceneContext::unreadableSceneText(const SceneDocument::ReadResult& read, const QString& path)
+{
+    using Problem = SceneDocument::ReadResult::Problem;
+    switch (read.problem)
+    {
+    case Problem::CannotOpen:
+        return tr("読み込めるシーンファイルではありません: 開けません (%1)\n%2").arg(read.error, path);
+    case Problem::TooLarge:
+        return tr("読み込めるシーンファイルではありません: %1 MiB より大きいファイルです\n%2")
+            .arg(SceneDocument::maximumFileSize / (1024 * 1024))
+            .arg(path);
+    case Problem::Empty:
+        return tr("読み込めるシーンファイルではありません: ファイルが空です\n%1").arg(path);
+    case Problem::NotJson:
+    case Problem::NoObject:
+    case Problem::None:
+        break;
+    }
+    return tr("読み込めるシーンファイルではありません: JSON ではありません\n%1").arg(path);
+}
+
 void SceneContext::applyScene(const QString& filePath)
 {
     if (m_busy)
@@ -315,15 +336,11 @@ void SceneContext::applyScene(const QString& filePath)
         return;
     }
     const SceneDocument::ReadResult read = SceneDocument::read(filePath);
-    if (!read.readable)
+    if (read.problem != SceneDocument::ReadResult::Problem::None)
     {
-        qWarning().noquote() << "Failed to open file" << filePath;
-        setBusy(false);
-        return;
-    }
-    if (read.blank)
-    {
-        qDebug() << "Sence json is empty!";
+        // One box that says what is wrong with the file; the checks of a scene's contents would
+        // only add misleading ones.
+        errorMessageBox(unreadableSceneText(read, filePath));
         setBusy(false);
         return;
     }

@@ -374,6 +374,60 @@ TEST_F(InstallTest, AFailedInstallLeavesEverythingAsItWas)
     EXPECT_EQ(registered.size(), 0);
 }
 
+// A file the archive reader would leave out fails the whole install: nothing of it lands, the
+// earlier installation stays, and the failure names the download, the file and why.
+TEST_F(InstallTest, AnArchiveThatWouldLoseAFileInstallsNothingAndSaysWhich)
+{
+    addModel(QStringLiteral("selvo_official_fox"), QStringLiteral("old.model3.json"));
+    QSignalSpy failed(settings, &Settings::contentInstallFailed);
+    QSignalSpy registered(settings, &Settings::modelRegistered);
+    QSignalSpy items(settings, &Settings::itemRegistered);
+    const std::vector<fixtures::Entry> model = {
+        fixtures::file(QStringLiteral("fox/fox.model3.json"), "{}"),
+        fixtures::file(QStringLiteral("fox/fox.moc3"), QByteArray(1000, 'm'))};
+    const std::vector<fixtures::Entry> item = {
+        fixtures::file(QStringLiteral("cat/cat.png"), pngBytes()),
+        fixtures::file(QStringLiteral("cat/more.png"), QByteArray(1000, 'p'))};
+    const struct
+    {
+        const char* what;
+        bool isItem;
+        QByteArray archive;
+        QString reason; // a prefix where the reader's words depend on how the data ends
+        bool whole;
+    } cases[] = {
+        {"an entry over the size limit", false, fixtures::tarStatingSize(model, qint64(200) << 20),
+         QStringLiteral("fox/fox.moc3: the file is larger than the 128 MiB a file in an archive may have"),
+         true},
+        {"an entry cut short", false, fixtures::tarStatingSize(model, qint64(100) << 20),
+         QStringLiteral("fox/fox.moc3: the file"), false},
+        {"an item's second picture over the limit", true, fixtures::tarStatingSize(item, qint64(200) << 20),
+         QStringLiteral("cat/more.png: the file is larger than the 128 MiB a file in an archive may have"),
+         true},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        const QString file = c.isItem ? QStringLiteral("cat.zip") : QStringLiteral("fox.zip");
+        const QUrl url(base + (c.isItem ? QStringLiteral("/items/") : QStringLiteral("/models/")) + file);
+        if (c.isItem)
+            settings->installItemArchive(url, c.archive);
+        else
+            settings->installModelArchive(url, c.archive);
+        ASSERT_EQ(failed.size(), 1);
+        EXPECT_EQ(failed[0][0].toString(), file);
+        const QString reason = failed[0][1].toString();
+        EXPECT_TRUE(c.whole ? reason == c.reason : reason.startsWith(c.reason)) << reason.toStdString();
+        failed.clear();
+    }
+    EXPECT_EQ(userModels(), QStringList{QStringLiteral("selvo_official_fox")});
+    EXPECT_EQ(folderEntries(userModelDir() + QStringLiteral("/selvo_official_fox")),
+              QStringList{QStringLiteral("old.model3.json")});
+    EXPECT_TRUE(folderEntries(userItemDir()).isEmpty());
+    EXPECT_EQ(registered.size(), 0);
+    EXPECT_EQ(items.size(), 0);
+}
+
 TEST_F(InstallTest, TwoModelsInOneArchive)
 {
     QSignalSpy registered(settings, &Settings::modelRegistered);

@@ -19,6 +19,7 @@
 
 #include <sys/resource.h>
 
+#include <vevo/testsupport/file_size_limit.hpp>
 #include <vevo/testsupport/thrown_text.hpp>
 
 namespace Tavrin::Selvo::Vevo
@@ -213,6 +214,31 @@ TEST_F(RegistrationTest, ModelsAndItemsGetFoldersOfTheirOwn)
     settings->unregisterModel(userModelDir() + QStringLiteral("/Foo"));
     EXPECT_FALSE(QFileInfo::exists(first));
     EXPECT_EQ(modelRemoved.size(), 1);
+}
+
+// A full disk part way through the copy: the folder the registration made goes again, and the
+// refusal names the file and the reason.
+TEST_F(RegistrationTest, AModelThatCannotBeCopiedWholeLeavesNoFolderAndSaysWhy)
+{
+    const QString model = sampleModel();
+    QSignalSpy registered(settings, &Settings::modelRegistered);
+    std::string text;
+    {
+        const vevo::testsupport::FileSizeLimit limit(1024);
+        text = thrownText([&] { settings->registerModel(model); });
+    }
+    EXPECT_EQ(text.rfind("Failed to copy file! ", 0), 0u) << text;
+    EXPECT_NE(text.find(": the file is larger than the system allows"), std::string::npos) << text;
+    EXPECT_FALSE(QFileInfo::exists(userModelDir() + QStringLiteral("/Foo")));
+    EXPECT_EQ(registered.size(), 0);
+
+    // A folder that was there before is the user's earlier registration: it stays.
+    const QString first = settings->registerModel(model);
+    {
+        const vevo::testsupport::FileSizeLimit limit(1024);
+        EXPECT_FALSE(thrownText([&] { settings->registerModel(model); }).empty());
+    }
+    EXPECT_EQ(readFile(first), readFile(model));
 }
 
 TEST_F(RegistrationTest, RegistrationRefusals)

@@ -38,6 +38,11 @@ QList<ArchiveEntry> unzipOnMemory(const QByteArray& archive);
 // The same for an archive file; "Failed to open file" when it cannot be read as a regular file
 // within the archive limit.
 QList<ArchiveEntry> unzipOnMemory(const QString& archivePath);
+// unzipOnMemory for an installation, which must have every file: a file entry that would be left
+// out (over the size limit, cut short, damaged, a name that cannot be read) or a damaged archive
+// throws std::runtime_error "<entry name>: <reason in a person's words>" (the reason alone when
+// there is no name) instead. Links and other entries that are no files are still left out.
+QList<ArchiveEntry> unzipWholeOnMemory(const QByteArray& archive);
 
 // Writes the archive's files under destination. Entries whose names are absolute, leave the folder
 // once cleaned, or would be written through a link that points outside it are skipped with a

@@ -10,6 +10,8 @@
 // folder through safeJoin, so nothing outside the folder is read, copied or packed. Reading a
 // model3.json (copy, archive of a model) needs the SDK started.
 
+#include "framework/base/file_writing.hpp"
+
 #include <QByteArray>
 #include <QDir>
 #include <QFileInfo>
@@ -42,8 +44,11 @@ int imageCount(const QFileInfo& info);
 // A folder whose name begins with "selvo_official_".
 bool isOfficialDir(const QFileInfo& info);
 
-// Copies one regular file, replacing the destination; false when the source is no regular file,
-// an existing destination cannot be removed, or the copy fails.
+// Copies one regular file whole or not at all, replacing the destination (an earlier regular file
+// stays whole when the copy fails); fails when the source is no regular file, something else in
+// the way cannot be removed, or the write fails, with the reason in a person's words.
+FileWriteResult copyFileWhole(const QString& source, const QString& destination);
+// copyFileWhole without the reason.
 bool copyFileOverwrite(const QString& source, const QString& destination);
 
 // The first model3.json of the folder, then (depth > 0) of its subfolders in order.
@@ -61,7 +66,8 @@ QList<QString> findImagePaths(const QDir& folder);
 // Copies every file of the model into destination under its own relative path. Files missing or
 // outside either folder are skipped with a warning. Throws std::invalid_argument "Invalid
 // model3.json File Info!" and "Source and Destination dirs are same!", and std::runtime_error
-// "Failed to mkpath!", "Failed to copy file!" and the errors of reading the model3.json.
+// "Failed to mkpath!", "Failed to copy file! <file>: <reason>" and the errors of reading the
+// model3.json.
 void copyModelJsonRelativeFiles(const QFileInfo& modelJson, const QDir& destination);
 
 // A gzip-compressed tar of a model (its model3.json), an image item (one of its pictures) or a

@@ -38,6 +38,9 @@ public:
     // Releases as destroy() and lets go of the device, so that setRhi takes another one.
     void forgetRhi();
 
+    // A frame whose preparation fails draws nothing and is prepared again the next frame, except
+    // when the device refused one of the model's textures (it does not decode, or is larger than
+    // the device takes): that is logged once and the model draws nothing until another device.
     bool draw(const QMatrix4x4& mvp, const QSize& size);
     // One frame: preDrawMeshes, drawMeshes over consecutive ranges of the render order (an end
     // below 0 is the whole depth), postDrawMeshes.

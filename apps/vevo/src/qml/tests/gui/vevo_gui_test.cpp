@@ -10,9 +10,11 @@
 #include "qml/main/main_context.hpp"
 #include "qml/option/option_context.hpp"
 
+#include "archive_fixtures.hpp"
 #include "collaboration/collaboration_manager.hpp"
 #include "hub_fixture.hpp"
 #include "memory_secret_store.hpp"
+#include "online/download_manager.hpp"
 #include "plugin_folder.hpp"
 #include "qml/tests/no_account_service.hpp"
 #include "qml/tests/opened_urls.hpp"
@@ -227,6 +229,20 @@ TEST_F(VevoGuiTest, TransferFailuresShowTheirBoxesAndANullSceneIsOnlyLogged)
          QStringLiteral("[C400]モデルのダウンロードに失敗しました。") + retry},
         {"received scene", [&] { Q_EMIT hub->collaborationSceneFailed(); },
          QStringLiteral("[C401]モデルの受信に失敗しました")},
+        // A finished download whose archive would install without one of its files.
+        {"install",
+         [&]
+         {
+             Q_EMIT hub->downloadManager()->modelDownloaded(
+                 QUrl(QStringLiteral("http://127.0.0.1:9/models/fox.zip")),
+                 fixtures::tarStatingSize(
+                     {fixtures::file(QStringLiteral("fox/fox.model3.json"), "{}"),
+                      fixtures::file(QStringLiteral("fox/fox.moc3"), QByteArray(100, 'm'))},
+                     qint64(200) << 20));
+         },
+         QStringLiteral(
+             "[E401]ダウンロードした fox.zip をインストールできませんでした。\nfox/fox.moc3: the file is "
+             "larger than the 128 MiB a file in an archive may have")},
     };
     for (const auto& row : cases)
     {

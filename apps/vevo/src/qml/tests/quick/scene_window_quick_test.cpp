@@ -12,9 +12,13 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QMessageBox>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQmlPropertyMap>
+#include <QTimer>
+
+#include <utility>
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/lsan_interface.h>
@@ -43,7 +47,23 @@ class SceneFiles : public QObject
     Q_OBJECT
 
 public:
-    explicit SceneFiles(MainContextStandIn* main, Vevo::Scene* scene) : m_main(main), m_scene(scene) {}
+    explicit SceneFiles(MainContextStandIn* main, Vevo::Scene* scene) : m_main(main), m_scene(scene)
+    {
+        connect(&m_boxes, &QTimer::timeout, this,
+                [this]
+                {
+                    for (QWidget* widget : QApplication::topLevelWidgets())
+                    {
+                        auto* box = qobject_cast<QMessageBox*>(widget);
+                        if (box && box->isVisible())
+                        {
+                            m_boxTexts.append(box->windowTitle() + QStringLiteral(": ") + box->text());
+                            box->done(QMessageBox::Ok);
+                        }
+                    }
+                });
+        m_boxes.start(10);
+    }
 
     // No saved scenes, one sample character on the stage.
     Q_INVOKABLE void reset()
@@ -77,12 +97,15 @@ public:
             .toObject()
             .toVariantMap();
     }
-    Q_INVOKABLE void write(const QString& name) const
+    Q_INVOKABLE void write(const QString& name, const QString& content = QStringLiteral("{}")) const
     {
         QFile file(Vevo::userSceneDir() + QLatin1Char('/') + name);
         if (file.open(QIODevice::WriteOnly))
-            file.write("{}");
+            file.write(content.toUtf8());
     }
+    // The texts of the error boxes shown since the last call ("title: text"); each box is closed
+    // as it opens, as a person reads and closes it.
+    Q_INVOKABLE QStringList takeBoxTexts() { return std::exchange(m_boxTexts, {}); }
 
 public Q_SLOTS:
     void qmlEngineAvailable(QQmlEngine* engine)
@@ -94,6 +117,8 @@ public Q_SLOTS:
 private:
     MainContextStandIn* m_main;
     Vevo::Scene* m_scene;
+    QTimer m_boxes;
+    QStringList m_boxTexts;
 };
 
 } // namespace

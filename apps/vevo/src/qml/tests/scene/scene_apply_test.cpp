@@ -18,12 +18,15 @@
 
 #include <vevo/testsupport/modal_answer.hpp>
 
+#include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QPointer>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTimer>
+
+#include <string_view>
 
 namespace Tavrin::Selvo::Vevo::Testing
 {
@@ -146,11 +149,23 @@ TEST_F(SceneApplyTest, ChecksComeBeforeTheSceneIsCleared)
         QStringList boxes;
         bool applied;
     };
+    // A file that is no scene says so once, whatever kind of wrong it is.
+    const QString notJson = QStringLiteral("読み込めるシーンファイルではありません: JSON ではありません\n%1");
     const Case cases[] = {
         {"missing", QJsonDocument(missing).toJson(), {"model3.json not found!!\n%1"}, false},
-        {"text", "not json", {"Invalid major version!! \n%1", "No model data!!\n%1"}, false},
-        {"array", "[1, 2]", {"Invalid major version!! \n%1", "No model data!!\n%1"}, false},
-        {"blank", " \n", {}, false},
+        {"text", "not json", {notJson}, false},
+        {"array", "[1, 2]", {notJson}, false},
+        {"deep", QByteArray(2000, '[') + QByteArray(2000, ']'), {notJson}, false},
+        {"cut", "{\"major\": 1, \"models\": [", {notJson}, false},
+        {"blank", " \n", {"読み込めるシーンファイルではありません: ファイルが空です\n%1"}, false},
+        {"empty", "", {"読み込めるシーンファイルではありません: ファイルが空です\n%1"}, false},
+        // Grown past the limit below.
+        {"large", "{}", {"読み込めるシーンファイルではありません: 64 MiB より大きいファイルです\n%1"}, false},
+        // Not written.
+        {"absent",
+         {},
+         {"読み込めるシーンファイルではありません: 開けません (No such file or directory)\n%1"},
+         false},
         {"future",
          QJsonDocument(QJsonObject{{"major", 2.5}, {"models", oldVersion.value("models")}}).toJson(),
          {"Future major version!! 2.5\n%1"},
@@ -161,7 +176,10 @@ TEST_F(SceneApplyTest, ChecksComeBeforeTheSceneIsCleared)
     {
         SCOPED_TRACE(c.name);
         const QString path = QDir::home().filePath(QString::fromLatin1(c.name) + ".scene.json");
-        writeFile(path, c.content);
+        if (c.name != std::string_view("absent"))
+            writeFile(path, c.content);
+        if (c.name == std::string_view("large"))
+            ASSERT_TRUE(QFile::resize(path, SceneDocument::maximumFileSize + 1));
         const QStringList before = modelFiles();
         apply(path);
         QStringList expected;

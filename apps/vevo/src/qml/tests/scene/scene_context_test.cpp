@@ -265,10 +265,12 @@ TEST_F(SceneContextTest, BusyHoldsWhileASceneIsAppliedAndClearsLater)
     EXPECT_FALSE(context.busy());
     EXPECT_EQ(busy.size(), 2);
 
-    // An apply that stops early clears busy at once.
+    // An apply that stops early clears busy at once, after its one box.
+    MessageBoxes boxes;
     context.applyScene(scenePath("missing"));
     EXPECT_FALSE(context.busy());
-    EXPECT_TRUE(logged(log, QStringLiteral("Failed to open file")));
+    EXPECT_TRUE(logged(log, QStringLiteral("Cannot read the scene file")));
+    EXPECT_EQ(boxes.texts.size(), 1);
     EXPECT_EQ(busy.size(), 4);
 }
 
