@@ -363,8 +363,10 @@ int runApplication(CustomApplication& application, const SignInService& signIn)
     // window left, the event loop idle for ever).
     QObject::connect(&application, &QGuiApplication::lastWindowClosed, &application, &QCoreApplication::quit);
     // A desktop logging out ends the run as the windows' close buttons do: the scenes and settings
-    // are stored and the crash marker goes.
-    TerminationSignals terminationSignals([](int) { closeAllWindowsAndQuit(); });
+    // are stored and the crash marker goes. A window that waits for an answer about unsaved edits
+    // gets none: its scene is stored all the same, and the edits that are lost are logged.
+    TerminationSignals terminationSignals(
+        [&core](int) { closeAllWindowsAndQuit([&core] { core.storeScenesLeftOpen(); }); });
 
     const int code = QApplication::exec();
     qInfo().noquote() << QStringLiteral("Close Application: %1").arg(code);

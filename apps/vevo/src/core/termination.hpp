@@ -33,7 +33,8 @@ private:
 
 // What the window's close button does, for every scene window: each is asked to close, and the
 // event loop ends once they are gone (at once when none is open, as while signing in; also when
-// a window keeps itself open with a question nobody is there to answer).
-void closeAllWindowsAndQuit();
+// a window keeps itself open with a question nobody is there to answer). `leftOpen` runs before
+// the end when a window stayed open, to store what its close would have stored.
+void closeAllWindowsAndQuit(const std::function<void()>& leftOpen = {});
 
 } // namespace Tavrin::Selvo::Vevo
