@@ -368,7 +368,10 @@ int runApplication(CustomApplication& application, const SignInService& signIn)
     // are stored and the crash marker goes. A window that waits for an answer about unsaved edits
     // gets none: its scene is stored all the same, and the edits that are lost are logged.
     TerminationSignals terminationSignals(
-        [&core](int) { closeAllWindowsAndQuit([&core] { core.storeScenesLeftOpen(); }); });
+        [&core](int) {
+            closeAllWindowsAndQuit([&core](const QList<QWindow*>& open)
+                                   { storeWindowsLeftOpen(core, open); });
+        });
 
     const int code = QApplication::exec();
     qInfo().noquote() << QStringLiteral("Close Application: %1").arg(code);

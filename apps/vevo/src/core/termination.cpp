@@ -110,7 +110,7 @@ bool TerminationSignals::isActive() const
     return d->active;
 }
 
-void closeAllWindowsAndQuit(const std::function<void()>& leftOpen)
+void closeAllWindowsAndQuit(const std::function<void(const QList<QWindow*>&)>& leftOpen)
 {
     QList<QPointer<QQuickWindow>> windows;
     for (QWindow* window : QGuiApplication::topLevelWindows())
@@ -129,18 +129,18 @@ void closeAllWindowsAndQuit(const std::function<void()>& leftOpen)
     QTimer::singleShot(0, qApp,
                        [leftOpen]
                        {
-                           bool open = false;
+                           QList<QWindow*> open;
                            for (QWindow* window : QGuiApplication::topLevelWindows())
                            {
                                if (window->isVisible() &&
                                    window->objectName().startsWith(QLatin1String("RootWindow")))
                                {
                                    qWarning() << "A window stayed open at the end:" << window->title();
-                                   open = true;
+                                   open.append(window);
                                }
                            }
-                           if (open && leftOpen)
-                               leftOpen();
+                           if (!open.isEmpty() && leftOpen)
+                               leftOpen(open);
                            QCoreApplication::quit();
                        });
 }

@@ -198,9 +198,13 @@ TEST_F(MainWindowTest, SigtermWhileTheModelHasUnsavedEditsStoresItsPlaceAndLogsT
     const QMatrix4x4 placed = hub->scenes().first()->createDisplayInfo().models.value(0).matrix;
     ASSERT_NE(hub->settings()->sceneDisplayInfo().models.value(0).matrix, placed);
     model->vevoSettings()->setParameterSettings(Framework::ParameterSettings());
+    // The virtual camera's state is stored through the window's context, as its close stores it.
+    ASSERT_NE(qobject_cast<Qml::MainContext*>(window->property("mainCtx").value<QObject*>()), nullptr);
 
-    TerminationSignals termination([this](int)
-                                   { closeAllWindowsAndQuit([this] { hub->storeScenesLeftOpen(); }); });
+    TerminationSignals termination(
+        [this](int) {
+            closeAllWindowsAndQuit([this](const QList<QWindow*>& open) { storeWindowsLeftOpen(*hub, open); });
+        });
     ASSERT_TRUE(termination.isActive());
     vevo::testsupport::LogCapture log;
     ::raise(SIGTERM);
