@@ -18,8 +18,6 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/shm.h>
-
 #include <cstdlib>
 #include <functional>
 #include <map>
@@ -174,8 +172,7 @@ struct Home
         env.insert("XDG_DATA_HOME", path("data"));
         env.insert("XDG_CACHE_HOME", path("cache"));
         env.insert("XDG_RUNTIME_DIR", path("runtime"));
-        // The single-instance segment is found through a file in the temporary folder: runs of
-        // other tests (and the user's own instance) are not this run's other instance.
+        // The temporary files of a run stay in its home.
         env.insert("TMPDIR", path("tmp"));
         env.insert("DBUS_SESSION_BUS_ADDRESS", session ? session->address : "unix:path=" + path("no-bus"));
         env.remove("QT_QPA_PLATFORM");
@@ -195,23 +192,6 @@ struct Home
         QFile::setPermissions(path("runtime"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
 
-    // A run that was killed leaves its single-instance segment, which only a start through the
-    // same file in the temporary folder would remove; with the folder gone it would stay for good
-    // and take a key that another test's segment may come to share (the key keeps 16 bits of the
-    // file's inode).
-    ~Home()
-    {
-        const QDir tmp(path("tmp"));
-        for (const QString& name : tmp.entryList({"qipc_sharedmemory_*"}, QDir::Files))
-        {
-            const key_t key = ::ftok(QFile::encodeName(tmp.filePath(name)).constData(), 'Q');
-            const int id = key == -1 ? -1 : ::shmget(key, 0, 0);
-            shmid_ds state{};
-            if (id != -1 && ::shmctl(id, IPC_STAT, &state) == 0 && state.shm_nattch == 0)
-                ::shmctl(id, IPC_RMID, nullptr);
-        }
-    }
-
     // Names the stand-in as the online service in the settings, keeping what a test put there.
     void useService(const QString& url) const
     {
@@ -224,12 +204,16 @@ struct Home
     // Fails the test when they cannot be had.
     inline bool prepare() const;
 
-    std::unique_ptr<QProcess> start(const QStringList& arguments = {}) const
+    // `tmpDir`, when given, is the run's temporary folder instead of the home's.
+    std::unique_ptr<QProcess> start(const QStringList& arguments = {}, const QString& tmpDir = {}) const
     {
         auto process = std::make_unique<QProcess>();
         if (!prepare())
             return process;
-        process->setProcessEnvironment(environment());
+        auto env = environment();
+        if (!tmpDir.isEmpty())
+            env.insert("TMPDIR", tmpDir);
+        process->setProcessEnvironment(env);
         process->setProcessChannelMode(QProcess::SeparateChannels);
         process->start(VEVO_PROGRAM, arguments);
         process->waitForStarted();

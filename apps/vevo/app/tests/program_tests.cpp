@@ -82,8 +82,10 @@ TEST(Program, TheFirstStartShowsTheLivingCharacterASecondStartEndsWith4AndClosin
     EXPECT_TRUE(QDir(home.cache() + "/qmlcache-2.5.1").exists());
 
     {
-        // The second start says why it ends, on its error output and in the log.
-        auto second = home.start();
+        // The second start says why it ends, on its error output and in the log; it is the same
+        // data folder whatever temporary folder the second start has.
+        QDir().mkpath(home.path("tmp2"));
+        auto second = home.start({}, home.path("tmp2"));
         ASSERT_TRUE(second->waitForFinished(15000));
         EXPECT_EQ(second->exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(second->exitCode(), 4);

@@ -613,6 +613,10 @@ Save the following files before closing?</translation>
         <translation>Camera acquisition failed</translation>
     </message>
     <message>
+        <source>設定を保存できませんでした（%1）</source>
+        <translation>The settings could not be saved (%1)</translation>
+    </message>
+    <message>
         <source>保存に失敗しました</source>
         <translation>Failed to save</translation>
     </message>

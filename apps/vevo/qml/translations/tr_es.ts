@@ -613,6 +613,10 @@ Está por debajo del valor mínimo posible.</translation>
         <translation>Error al obtener la cámara</translation>
     </message>
     <message>
+        <source>設定を保存できませんでした（%1）</source>
+        <translation>No se pudieron guardar los ajustes (%1)</translation>
+    </message>
+    <message>
         <source>保存に失敗しました</source>
         <translation>Error al guardar</translation>
     </message>

@@ -613,6 +613,10 @@ Simpan file berikut sebelum menutup?</translation>
         <translation>Gagal mendapatkan kamera</translation>
     </message>
     <message>
+        <source>設定を保存できませんでした（%1）</source>
+        <translation>Pengaturan tidak dapat disimpan (%1)</translation>
+    </message>
+    <message>
         <source>保存に失敗しました</source>
         <translation>Gagal menyimpan</translation>
     </message>

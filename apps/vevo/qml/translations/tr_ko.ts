@@ -613,6 +613,10 @@
         <translation>카메라를 가져오지 못했습니다</translation>
     </message>
     <message>
+        <source>設定を保存できませんでした（%1）</source>
+        <translation>설정을 저장하지 못했습니다 (%1)</translation>
+    </message>
+    <message>
         <source>保存に失敗しました</source>
         <translation>저장에 실패했습니다</translation>
     </message>

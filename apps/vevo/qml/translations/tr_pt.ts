@@ -613,6 +613,10 @@ Salvar os arquivos a seguir antes de fechar?</translation>
         <translation>Falha ao obter a câmera</translation>
     </message>
     <message>
+        <source>設定を保存できませんでした（%1）</source>
+        <translation>Não foi possível salvar as configurações (%1)</translation>
+    </message>
+    <message>
         <source>保存に失敗しました</source>
         <translation>Falha ao salvar</translation>
     </message>

@@ -613,6 +613,10 @@
         <translation>ไม่สามารถรับสัญญาณกล้องได้</translation>
     </message>
     <message>
+        <source>設定を保存できませんでした（%1）</source>
+        <translation>ไม่สามารถบันทึกการตั้งค่าได้ (%1)</translation>
+    </message>
+    <message>
         <source>保存に失敗しました</source>
         <translation>บันทึกไม่สำเร็จ</translation>
     </message>

@@ -613,6 +613,10 @@ Lưu các tệp sau trước khi đóng?</translation>
         <translation>Không thể lấy camera</translation>
     </message>
     <message>
+        <source>設定を保存できませんでした（%1）</source>
+        <translation>Không thể lưu cài đặt (%1)</translation>
+    </message>
+    <message>
         <source>保存に失敗しました</source>
         <translation>Lưu thất bại</translation>
     </message>

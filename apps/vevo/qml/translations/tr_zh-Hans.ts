@@ -613,6 +613,10 @@
         <translation>获取摄像头失败</translation>
     </message>
     <message>
+        <source>設定を保存できませんでした（%1）</source>
+        <translation>无法保存设置（%1）</translation>
+    </message>
+    <message>
         <source>保存に失敗しました</source>
         <translation>保存失败</translation>
     </message>

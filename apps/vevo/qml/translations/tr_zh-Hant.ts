@@ -613,6 +613,10 @@
         <translation>取得攝影機失敗</translation>
     </message>
     <message>
+        <source>設定を保存できませんでした（%1）</source>
+        <translation>無法儲存設定（%1）</translation>
+    </message>
+    <message>
         <source>保存に失敗しました</source>
         <translation>儲存失敗</translation>
     </message>

@@ -12,6 +12,7 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QQmlApplicationEngine>
+#include <QWindow>
 
 #include <memory>
 
@@ -96,6 +97,16 @@ void connectSignInHooks(AccountManager& account, VevoCore& core, QQmlApplication
                      });
     QObject::connect(&account, &AccountManager::authenticationFailed,
                      [&engine] { engine.load(QUrl(QStringLiteral("qrc:/qml/AccountReauthDialog.qml"))); });
+}
+
+void storeWindowsLeftOpen(VevoCore& core, const QList<QWindow*>& windows)
+{
+    for (QWindow* window : windows)
+    {
+        if (auto* context = qobject_cast<Qml::MainContext*>(window->property("mainCtx").value<QObject*>()))
+            context->saveVCamActive();
+    }
+    core.storeScenesLeftOpen();
 }
 
 } // namespace Tavrin::Selvo::Vevo

@@ -3,10 +3,12 @@
 // the user closes it, the saved window position kept on a screen, the last scene restored after the
 // first sign-in, and the re-authentication dialog when the saved sign-in is refused. GUI thread.
 
+#include <QList>
 #include <QUrl>
 
 class QObject;
 class QQmlApplicationEngine;
+class QWindow;
 
 namespace Tavrin::Selvo::Vevo
 {
@@ -36,6 +38,11 @@ void loadMainWindow(QQmlApplicationEngine& engine, Qml::MainContext* context, co
 // when the user closes it. `firstWindow` is read at each load and must outlive the connections.
 void connectWindowHooks(QQmlApplicationEngine& engine, Qml::VevoGui& gui, const Settings& settings,
                         const QUrl& url, const bool& firstWindow, QObject* application);
+
+// What the close button of each of these scene windows would have stored, for windows that stay
+// open at the end of the run (a signal while they ask about unsaved edits): the virtual camera's
+// state, then the scene's snapshot (VevoCore::storeScenesLeftOpen, which logs the lost edits).
+void storeWindowsLeftOpen(VevoCore& core, const QList<QWindow*>& windows);
 
 // After a sign-in, when it is the first restore of the run or no scene is open since the sign-in
 // window came back: the last scene comes back, the download catalogue is fetched and later windows

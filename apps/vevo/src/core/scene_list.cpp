@@ -1,9 +1,12 @@
 #include "core/vevo_core.hpp"
 
 #include "core/vevo_core_impl.hpp"
+#include "scene/model.hpp"
 #include "scene/scene.hpp"
 #include "scene/scene_manager.hpp"
 #include "settings/settings.hpp"
+
+#include <framework/pipeline/vevo_settings.hpp>
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -26,6 +29,16 @@ template <typename Load> std::tuple<Scene*, Model*> addSceneWithModel(VevoCore& 
     rollback.disarm();
     hub.addScene(scene);
     return {scene, model};
+}
+
+// What the next start rebuilds: the scene's placement, models and items, and its effect.
+void storeSnapshot(const VevoCore& hub, const Scene& scene)
+{
+    if (Settings* stored = hub.settings())
+    {
+        stored->setSceneDisplayInfo(scene.createDisplayInfo());
+        stored->setLastEffect(scene.createEffectObject());
+    }
 }
 
 // The first of the scenes' own models (items aside) with that id, scenes in list order.
@@ -113,6 +126,28 @@ Scene* VevoCore::addScene(Scene* scene)
     return scene;
 }
 
+void VevoCore::storeScenesLeftOpen()
+{
+    const QList<Scene*> open = scenes();
+    for (const Scene* scene : open)
+    {
+        for (const Model* model : scene->modelsIncludeItem())
+        {
+            const Framework::VevoSettings* edited = model->vevoSettingsOrNull();
+            if (edited && edited->isEdited())
+            {
+                qWarning().noquote() << "Unsaved edits not kept!!" << edited->path() << model->name();
+            }
+        }
+    }
+    if (open.isEmpty())
+    {
+        return;
+    }
+    Scene* current = currentScene();
+    storeSnapshot(*this, current ? *current : *open.constFirst());
+}
+
 bool VevoCore::removeScene(Scene* scene)
 {
     const QList<Scene*> list = scenes();
@@ -122,11 +157,7 @@ bool VevoCore::removeScene(Scene* scene)
     }
     if (list.size() == 1)
     {
-        if (Settings* stored = settings())
-        {
-            stored->setSceneDisplayInfo(scene->createDisplayInfo());
-            stored->setLastEffect(scene->createEffectObject());
-        }
+        storeSnapshot(*this, *scene);
     }
     const Framework::SceneId id = scene->id();
     scene->setParent(nullptr);

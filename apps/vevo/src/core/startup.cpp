@@ -39,10 +39,13 @@
 #include <QStandardPaths>
 #include <QTimer>
 
+#include <cerrno>
 #include <clocale>
 #include <exception>
 #include <memory>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -59,7 +62,6 @@ constexpr int versionMajor = 2;
 constexpr int versionMinor = 5;
 constexpr int versionPatch = 1;
 constexpr const char* buildTag = "for Vantor 5.3 beta3_1";
-constexpr const char* instanceKey = "olwfv GPXD luoie";
 // The reverse-domain identifier that also prefixes the plug-in interface ids.
 constexpr const char* organisationDomain = "com.tavrin.selvo";
 
@@ -363,8 +365,13 @@ int runApplication(CustomApplication& application, const SignInService& signIn)
     // window left, the event loop idle for ever).
     QObject::connect(&application, &QGuiApplication::lastWindowClosed, &application, &QCoreApplication::quit);
     // A desktop logging out ends the run as the windows' close buttons do: the scenes and settings
-    // are stored and the crash marker goes.
-    TerminationSignals terminationSignals([](int) { closeAllWindowsAndQuit(); });
+    // are stored and the crash marker goes. A window that waits for an answer about unsaved edits
+    // gets none: its scene is stored all the same, and the edits that are lost are logged.
+    TerminationSignals terminationSignals(
+        [&core](int) {
+            closeAllWindowsAndQuit([&core](const QList<QWindow*>& open)
+                                   { storeWindowsLeftOpen(core, open); });
+        });
 
     const int code = QApplication::exec();
     qInfo().noquote() << QStringLiteral("Close Application: %1").arg(code);
@@ -411,21 +418,49 @@ void setupGlobal()
     std::setlocale(LC_ALL, "");
 }
 
-QString MultiProcessChecker::key()
+QString MultiProcessChecker::lockPath()
 {
-    return QStringLiteral("%1 %2").arg(QString::fromLatin1(instanceKey)).arg(::getuid());
+    return QDir::cleanPath(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)) +
+           QStringLiteral("/instance.lock");
 }
 
-MultiProcessChecker::MultiProcessChecker() : m_memory(key()) {}
+MultiProcessChecker::MultiProcessChecker() = default;
+
+MultiProcessChecker::~MultiProcessChecker()
+{
+    if (m_fd != -1)
+        ::close(m_fd);
+}
 
 bool MultiProcessChecker::isMultiProcess()
 {
-    if (m_memory.create(4, QSharedMemory::ReadWrite))
+    if (m_fd != -1)
         return false;
-    // A segment that a killed run left behind goes with its last detach.
-    if (m_memory.attach(QSharedMemory::ReadWrite))
-        m_memory.detach();
-    return !m_memory.create(4, QSharedMemory::ReadWrite);
+    const QString path = lockPath();
+    if (!ensureAppDataLocation())
+        return false;
+    // Close-on-exec: a program this run starts must not hold the lock after the run ends.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (fd == -1)
+    {
+        qWarning().noquote() << "Failed to open the instance lock!!" << path << qt_error_string(errno);
+        return false;
+    }
+    int locked = -1;
+    do
+        locked = ::flock(fd, LOCK_EX | LOCK_NB);
+    while (locked == -1 && errno == EINTR);
+    if (locked == -1)
+    {
+        const int error = errno;
+        ::close(fd);
+        if (error == EWOULDBLOCK)
+            return true;
+        qWarning().noquote() << "Failed to take the instance lock!!" << path << qt_error_string(error);
+        return false;
+    }
+    m_fd = fd;
+    return false;
 }
 
 bool ensureAppDataLocation()

@@ -3,9 +3,8 @@
 // crash marker, logging, the framework, the hub, sign-in, the QML singleton, the frame timer and
 // the QML engine, the event loop, and a shutdown in reverse order that ends in an exit code:
 // 0 normal end, 1 an unrecognised option (or a screenshot that could not be taken), 2 and 3 an
-// exception escaped, 4 another instance of this user is running, 5 a null main context.
+// exception escaped, 4 another instance runs on the same data folder, 5 a null main context.
 
-#include <QSharedMemory>
 #include <QString>
 
 #include <functional>
@@ -33,21 +32,27 @@ void setupGlobal();
 // "2.5.1-for Vantor 5.3 beta3_1".
 QString applicationVersion();
 
-// Holds the single-instance segment while it lives. The key joins the user's id, so each user of
-// the machine runs an instance of their own.
+// Holds the single-instance lock while it lives: a lock on a file in the application data folder,
+// so that one data folder has one instance, whatever the temporary folder. The kernel releases it
+// when the process ends, also when it is killed, so no earlier run can leave it held.
 class MultiProcessChecker
 {
 public:
-    static QString key();
+    // "instance.lock" in the application data folder.
+    static QString lockPath();
 
     MultiProcessChecker();
+    ~MultiProcessChecker();
+    MultiProcessChecker(const MultiProcessChecker&) = delete;
+    MultiProcessChecker& operator=(const MultiProcessChecker&) = delete;
 
-    // True when another instance holds the segment. A segment left by a process that ended
-    // without detaching is cleared once on the way.
+    // True when another instance holds the lock. A data folder whose lock file cannot be opened
+    // (no folder, no permission) is logged and counts as free: the run then goes on unguarded
+    // rather than not at all.
     bool isMultiProcess();
 
 private:
-    QSharedMemory m_memory;
+    int m_fd = -1;
 };
 
 // Makes sure the application data folder exists.

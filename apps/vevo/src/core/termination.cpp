@@ -110,7 +110,7 @@ bool TerminationSignals::isActive() const
     return d->active;
 }
 
-void closeAllWindowsAndQuit()
+void closeAllWindowsAndQuit(const std::function<void(const QList<QWindow*>&)>& leftOpen)
 {
     QList<QPointer<QQuickWindow>> windows;
     for (QWindow* window : QGuiApplication::topLevelWindows())
@@ -127,14 +127,20 @@ void closeAllWindowsAndQuit()
             window->close();
     }
     QTimer::singleShot(0, qApp,
-                       []
+                       [leftOpen]
                        {
+                           QList<QWindow*> open;
                            for (QWindow* window : QGuiApplication::topLevelWindows())
                            {
                                if (window->isVisible() &&
                                    window->objectName().startsWith(QLatin1String("RootWindow")))
+                               {
                                    qWarning() << "A window stayed open at the end:" << window->title();
+                                   open.append(window);
+                               }
                            }
+                           if (!open.isEmpty() && leftOpen)
+                               leftOpen(open);
                            QCoreApplication::quit();
                        });
 }

@@ -3,12 +3,14 @@
 // or SIGHUP): the signal only wakes the event loop, which then ends the run the way the user does.
 // GUI thread; one instance at a time.
 
+#include <QList>
 #include <QObject>
 
 #include <functional>
 #include <memory>
 
 class QSocketNotifier;
+class QWindow;
 
 namespace Tavrin::Selvo::Vevo
 {
@@ -33,7 +35,8 @@ private:
 
 // What the window's close button does, for every scene window: each is asked to close, and the
 // event loop ends once they are gone (at once when none is open, as while signing in; also when
-// a window keeps itself open with a question nobody is there to answer).
-void closeAllWindowsAndQuit();
+// a window keeps itself open with a question nobody is there to answer). `leftOpen` runs before
+// the end with the windows that stayed open, to store what their close would have stored.
+void closeAllWindowsAndQuit(const std::function<void(const QList<QWindow*>&)>& leftOpen = {});
 
 } // namespace Tavrin::Selvo::Vevo

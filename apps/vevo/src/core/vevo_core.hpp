@@ -122,6 +122,10 @@ public:
     // False when the scene is not in the list. Removing the last scene keeps its snapshot in the
     // settings for the next start.
     bool removeScene(Scene* scene);
+    // The end of a run whose windows did not all close (a signal came while a window asked about
+    // unsaved edits): the current scene (or the first) keeps its snapshot in the settings as the
+    // close of the last window would, and every model's unsaved edits are logged as not kept.
+    void storeScenesLeftOpen();
     void setCurrentSceneId(Framework::SceneId id);
     Scene* currentScene() const;
     Model* currentModel() const;

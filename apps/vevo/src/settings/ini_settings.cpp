@@ -136,6 +136,25 @@ bool isUsable(const QColor& colour)
     return colour.isValid();
 }
 
+// A placement that flattens what it places (a cut "@Variant" reads as a matrix with zero columns)
+// or holds no number cannot be the one that was stored.
+bool isUsable(const QMatrix4x4& matrix)
+{
+    const float* values = matrix.constData();
+    if (!std::all_of(values, values + 16, [](float value) { return std::isfinite(value); }))
+    {
+        return false;
+    }
+    const double determinant = matrix.determinant();
+    return std::isfinite(determinant) && !qFuzzyIsNull(determinant);
+}
+
+// A texture has a width and a height; "not set" is the default.
+bool isUsable(const QSize& size)
+{
+    return !size.isEmpty();
+}
+
 // Values in QSettings' own encodings (matrices, vectors, colours, sizes, images, JSON), or in
 // another form that Qt converts (a colour written as "red"): nothing where the key is missing, no
 // conversion exists or it yields no usable value (an invalid colour).
@@ -383,7 +402,8 @@ QString standardFolder(QStandardPaths::StandardLocation location)
 
 // A keychain that does not answer leaves the secret empty for this run; the name is remembered
 // so that saving does not delete the stored secret it never saw.
-QString readSecret(SecretStore& secrets, const QString& name, QStringList& unanswered)
+QString readSecret(SecretStore& secrets, const QString& name, QStringList& unanswered,
+                   QHash<QString, QString>& known)
 {
     const std::optional<QString> value = secrets.read(name);
     if (!value)
@@ -392,6 +412,7 @@ QString readSecret(SecretStore& secrets, const QString& name, QStringList& unans
         unanswered.append(name);
         return {};
     }
+    known.insert(name, *value);
     return *value;
 }
 
@@ -568,7 +589,8 @@ Settings::LegacySecrets Settings::load(QSettings& s, const QString& defaultModel
     {
         if (!legacy.pluginTokenEntries.contains(i))
         {
-            apiPlugins[i].token = readSecret(secrets, apiPluginSecretName(apiPlugins, i), unansweredSecrets);
+            apiPlugins[i].token =
+                readSecret(secrets, apiPluginSecretName(apiPlugins, i), unansweredSecrets, knownSecrets);
         }
     }
     moveDelayMs = readInt(s, k(Key::moveDelayMs), 100);
@@ -596,7 +618,7 @@ Settings::LegacySecrets Settings::load(QSettings& s, const QString& defaultModel
     }
     else
     {
-        vantorToken = readSecret(secrets, vantorTokenSecretName(), unansweredSecrets);
+        vantorToken = readSecret(secrets, vantorTokenSecretName(), unansweredSecrets, knownSecrets);
     }
 
     // 12

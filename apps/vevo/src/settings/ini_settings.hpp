@@ -3,6 +3,8 @@
 // memory. Every key string lives here once, as a named constant, and both the reader and the
 // writer use these names. GUI thread only.
 
+#include "framework/base/file_writing.hpp"
+
 #include <QByteArray>
 #include <QColor>
 #include <QHash>
@@ -20,6 +22,7 @@
 #include <QVector3D>
 
 #include <array>
+#include <functional>
 #include <optional>
 
 class QSettings;
@@ -249,6 +252,10 @@ struct Settings
     // Not persisted: keychain entries that did not answer at load. Saving leaves them alone
     // rather than deleting a secret it never saw.
     QStringList unansweredSecrets;
+    // Not persisted: what the keychain holds as far as this run knows. Settings are saved after
+    // every change, and a keychain that is slow to answer would hold each save: only the secrets
+    // that differ are written.
+    mutable QHash<QString, QString> knownSecrets;
 
     // What load found of the clear secrets that earlier versions wrote into the file; the
     // settings object moves them into the keychain and out of the file at once.
@@ -269,6 +276,13 @@ struct Settings
     void save(QSettings& settings, SecretStore& secrets) const;
     // Removes the clear secret keys that load reported, leaving every other key as it is.
     static void removeLegacySecrets(QSettings& settings, const LegacySecrets& found);
+    // Applies `edit` to the keys of the ini file at `path` (none when it is absent) and puts the
+    // result in place whole, or leaves the file as it was and says why. The edit works on a copy,
+    // and the copy is read back before it replaces the file: in Qt 6.4 QSettings reports success
+    // for a file that a full disk left empty or cut. A file that exists but cannot be read is not
+    // rewritten.
+    static Framework::FileWriteResult rewriteFile(const QString& path,
+                                                  const std::function<void(QSettings&)>& edit);
 
     // The keychain entry names of the editor-link token and of one registered plug-in's token.
     static QString vantorTokenSecretName();

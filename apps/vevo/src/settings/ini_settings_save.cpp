@@ -5,8 +5,14 @@
 #include "secret_store.hpp"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QSettings>
+#include <QTemporaryDir>
 #include <QtDebug>
+
+#include <algorithm>
+#include <cerrno>
 
 namespace Tavrin::Selvo::Ini
 {
@@ -32,17 +38,101 @@ void writeIndexArray(QSettings& s, const char* array, const char* entry, const Q
 }
 
 void writeSecret(SecretStore& secrets, const QString& name, const QString& value,
-                 const QStringList& unanswered)
+                 const QStringList& unanswered, QHash<QString, QString>& known)
 {
     if (value.isEmpty() && unanswered.contains(name))
     {
         return;
     }
-    if (!secrets.write(name, value))
+    const auto stored = known.constFind(name);
+    if (stored != known.cend() && *stored == value)
+    {
+        return;
+    }
+    if (secrets.write(name, value))
+    {
+        known.insert(name, value);
+    }
+    else
     {
         qCWarning(CIniSettings) << "Failed to write secret to keychain:" << name;
     }
 }
+
+// Whether `bytes`, read as an ini file, hold every key that `written` holds and no other. QSettings
+// ends every line it writes, so a file cut inside its last line does not end with a line end; one
+// cut between lines lacks keys.
+bool holdsAllKeys(const QSettings& written, const QByteArray& bytes, const QString& readBackPath)
+{
+    if (!Framework::writeFileWhole(readBackPath, bytes))
+    {
+        return false;
+    }
+    QStringList expected = written.allKeys();
+    QStringList found = QSettings(readBackPath, QSettings::IniFormat).allKeys();
+    std::sort(expected.begin(), expected.end());
+    std::sort(found.begin(), found.end());
+    return expected == found && (bytes.isEmpty() ? expected.isEmpty() : bytes.endsWith('\n'));
+}
+
+} // namespace
+
+Framework::FileWriteResult Settings::rewriteFile(const QString& path,
+                                                 const std::function<void(QSettings&)>& edit)
+{
+    QByteArray earlier;
+    QFile current(path);
+    if (current.exists())
+    {
+        if (!current.open(QIODevice::ReadOnly))
+        {
+            return {false, QStringLiteral("the file could not be read")};
+        }
+        earlier = current.readAll();
+        if (current.error() != QFileDevice::NoError)
+        {
+            return {false, QStringLiteral("the file could not be read")};
+        }
+        current.close();
+    }
+
+    // QSettings writes only files of its own: it edits a copy in a private folder (a folder of
+    // its own for each save, so that no cached copy of an earlier save is read back).
+    QTemporaryDir work;
+    if (!work.isValid())
+    {
+        return {false, Framework::describeWriteError(errno, work.errorString())};
+    }
+    const QString draft = work.filePath(QStringLiteral("draft.ini"));
+    if (const Framework::FileWriteResult copied = Framework::writeFileWhole(draft, earlier); !copied)
+    {
+        return copied;
+    }
+    QByteArray bytes;
+    {
+        QSettings settings(draft, QSettings::IniFormat);
+        edit(settings);
+        settings.sync();
+        if (settings.status() != QSettings::NoError)
+        {
+            return {false, QStringLiteral("the settings could not be written")};
+        }
+        QFile written(draft);
+        if (!written.open(QIODevice::ReadOnly))
+        {
+            return {false, QStringLiteral("the settings could not be written")};
+        }
+        bytes = written.readAll();
+        if (!holdsAllKeys(settings, bytes, work.filePath(QStringLiteral("check.ini"))))
+        {
+            return {false, QStringLiteral("only part of the settings reached the disk (it may be full)")};
+        }
+    }
+    return Framework::writeFileWhole(path, bytes);
+}
+
+namespace
+{
 
 } // namespace
 
@@ -262,7 +352,8 @@ void Settings::save(QSettings& s, SecretStore& secrets) const
     s.endArray();
     for (qsizetype i = 0; i < apiPlugins.size(); ++i)
     {
-        writeSecret(secrets, apiPluginSecretName(apiPlugins, i), apiPlugins.at(i).token, unansweredSecrets);
+        writeSecret(secrets, apiPluginSecretName(apiPlugins, i), apiPlugins.at(i).token, unansweredSecrets,
+                    knownSecrets);
     }
 
     // 8
@@ -284,7 +375,7 @@ void Settings::save(QSettings& s, SecretStore& secrets) const
     s.setValue(k(Key::vantorDelayMs), vantorDelayMs);
     s.setValue(k(Key::vantorNotifyExported), vantorNotifyExported);
     s.setValue(k(Key::vantorForceOverwriting), vantorForceOverwriting);
-    writeSecret(secrets, vantorTokenSecretName(), vantorToken, unansweredSecrets);
+    writeSecret(secrets, vantorTokenSecretName(), vantorToken, unansweredSecrets, knownSecrets);
 
     // 9: the same iteration order as the first pass, so each "pluginJson" lands beside its own
     // "pluginName"

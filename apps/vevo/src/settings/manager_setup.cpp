@@ -87,6 +87,7 @@ void Settings::setupApiPlugin(ApiPluginManager* manager)
 void Settings::setApiPluginList(const QList<Ini::ApiPlugin>& list)
 {
     d->ini.apiPlugins = list;
+    scheduleSave();
 }
 
 } // namespace Tavrin::Selvo::Vevo

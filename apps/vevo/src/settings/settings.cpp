@@ -2,6 +2,7 @@
 
 #include "file_copies.hpp"
 #include "folders.hpp"
+#include "framework/base/file_writing.hpp"
 #include "framework/loading/load_limits.hpp"
 #include "framework/loading/safe_path.hpp"
 #include "framework/pipeline/vevo_settings.hpp"
@@ -14,8 +15,8 @@
 #include <QFileInfo>
 #include <QHostAddress>
 #include <QLocale>
+#include <QMetaMethod>
 #include <QNetworkInterface>
-#include <QSaveFile>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QtDebug>
@@ -30,6 +31,8 @@ namespace
 
 // A keychain that does not answer holds start-up and shutdown for this long at most per entry.
 constexpr std::chrono::milliseconds keychainTimeout{3000};
+// How long settings.ini waits after a change for the next one before it is written.
+constexpr std::chrono::milliseconds saveDelay{1000};
 
 const char* const languageCodes[] = {"ja", "en", "zh-Hans", "ko", "zh-Hant", "th", "id", "es", "pt", "vi"};
 
@@ -120,14 +123,13 @@ void createContentFolder(const QString& path, const char* kind)
 
 void writeTemplate(const QDir& folder, const QString& name, const QByteArray& bytes)
 {
-    QFile file(folder.filePath(name));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    const QString path = folder.filePath(name);
+    if (const Framework::FileWriteResult written = Framework::writeFileWhole(path, bytes); !written)
     {
-        qWarning().noquote() << "Failed to create file!! " << file.fileName();
+        qWarning().noquote() << "Failed to create file!! " << path << written.reason;
         return;
     }
-    file.write(bytes);
-    qDebug() << "Write file:" << file.fileName();
+    qDebug() << "Write file:" << path;
 }
 
 // Reads the existing document that a property goes into. A document that exists but cannot be
@@ -155,17 +157,17 @@ Framework::VevoSettingsDocument existingDocument(const QString& path, const char
     }
 }
 
-// Through a temporary file and a rename, so a failed write leaves the earlier document whole.
+// A failed write leaves the earlier document whole and is logged with its reason.
 bool writeDocument(const QString& path, const Framework::VevoSettingsDocument& document)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-    {
-        return false;
-    }
     const std::string text = Framework::serialize(document);
-    file.write(text.data(), qint64(text.size()));
-    return file.commit();
+    const Framework::FileWriteResult written =
+        Framework::writeFileWhole(path, QByteArray(text.data(), qsizetype(text.size())));
+    if (!written)
+    {
+        qWarning().noquote() << "Failed to write settings document!!" << path << written.reason;
+    }
+    return written.ok;
 }
 
 } // namespace
@@ -176,6 +178,23 @@ Settings::Settings(QObject* parent, std::unique_ptr<SecretStore> secrets)
     d->hub = parent;
     d->secrets = secrets ? std::move(secrets)
                          : makeKeychainSecretStore(QCoreApplication::applicationName(), keychainTimeout);
+    d->saveTimer = new QTimer(this);
+    d->saveTimer->setSingleShot(true);
+    d->saveTimer->setInterval(saveDelay);
+    connect(d->saveTimer, &QTimer::timeout, this, &Settings::save);
+
+    // Every signal of this class tells of a change of what it holds (the few that change nothing
+    // stored only cost a write); the setters without a signal ask for the save themselves.
+    const QMetaMethod schedule = metaObject()->method(metaObject()->indexOfMethod("scheduleSave()"));
+    const QMetaMethod failed = QMetaMethod::fromSignal(&Settings::saveFailed);
+    for (int i = staticMetaObject.methodOffset(); i < staticMetaObject.methodCount(); ++i)
+    {
+        const QMetaMethod method = staticMetaObject.method(i);
+        if (method.methodType() == QMetaMethod::Signal && method != failed)
+        {
+            connect(this, method, this, schedule);
+        }
+    }
 }
 
 Settings::~Settings()
@@ -266,7 +285,16 @@ void Settings::load()
 
     // Clear secrets of earlier versions leave the file now, not at the next orderly save. A
     // token stays in the file only while the keychain refuses it, so that it is not lost.
-    if (legacy.vantorToken && !d->secrets->write(Ini::Settings::vantorTokenSecretName(), d->ini.vantorToken))
+    const auto moveSecret = [this](const QString& name, const QString& value)
+    {
+        if (!d->secrets->write(name, value))
+        {
+            return false;
+        }
+        d->ini.knownSecrets.insert(name, value);
+        return true;
+    };
+    if (legacy.vantorToken && !moveSecret(Ini::Settings::vantorTokenSecretName(), d->ini.vantorToken))
     {
         qWarning() << "Keychain refused the editor-link token; it stays in settings.ini for now";
         legacy.vantorToken = false;
@@ -275,7 +303,7 @@ void Settings::load()
     for (int entry : legacy.pluginTokenEntries)
     {
         const Ini::ApiPlugin& plugin = d->ini.apiPlugins[entry];
-        if (d->secrets->write(Ini::Settings::apiPluginSecretName(d->ini.apiPlugins, entry), plugin.token))
+        if (moveSecret(Ini::Settings::apiPluginSecretName(d->ini.apiPlugins, entry), plugin.token))
         {
             moved.append(entry);
         }
@@ -285,22 +313,55 @@ void Settings::load()
         }
     }
     legacy.pluginTokenEntries = moved;
-    Ini::Settings::removeLegacySecrets(settings, legacy);
+    if (legacy.any())
+    {
+        const Framework::FileWriteResult cleaned = Ini::Settings::rewriteFile(
+            path(), [&legacy](QSettings& file) { Ini::Settings::removeLegacySecrets(file, legacy); });
+        if (!cleaned)
+        {
+            qWarning().noquote() << "Failed to remove the old secrets from settings.ini!!" << cleaned.reason;
+        }
+    }
 
     if (d->ini.language == u"default")
     {
         d->ini.language = systemLanguage();
     }
-    settings.sync();
 }
 
-void Settings::save()
+void Settings::scheduleSave()
+{
+    if (d->loaded)
+    {
+        d->saveTimer->start();
+    }
+}
+
+bool Settings::save()
 {
     qDebug() << "Settings save:" << path();
-    QSettings settings(path(), QSettings::IniFormat);
-    Ini::Settings::clearGroup(settings);
-    d->ini.save(settings, *d->secrets);
-    settings.sync();
+    d->saveTimer->stop();
+    const QString file = path();
+    QDir().mkpath(QFileInfo(file).absolutePath());
+    const Framework::FileWriteResult written =
+        Ini::Settings::rewriteFile(file,
+                                   [this](QSettings& settings)
+                                   {
+                                       Ini::Settings::clearGroup(settings);
+                                       d->ini.save(settings, *d->secrets);
+                                   });
+    if (written)
+    {
+        d->saveFailureTold = false;
+        return true;
+    }
+    qWarning().noquote() << "Failed to save settings!!" << file << written.reason;
+    if (!d->saveFailureTold)
+    {
+        d->saveFailureTold = true;
+        emit saveFailed(written.reason);
+    }
+    return false;
 }
 
 void Settings::reset()

@@ -1,7 +1,8 @@
 #pragma once
 // The application settings object: every persisted setting with its getter, setter and change
-// signal, the life cycle of settings.ini (read once at start, written once at shutdown), the
-// user content folders and the lists of registered content. Lives on the GUI thread.
+// signal, the life cycle of settings.ini (read once at start, written a moment after each change
+// and at shutdown), the user content folders and the lists of registered content. Lives on the GUI
+// thread.
 
 #include "content_info.hpp"
 #include "ini_settings.hpp"
@@ -62,7 +63,9 @@ public:
     // samples when they are empty, prepares the script folder and starts watching it.
     void init();
     void load();
-    void save();
+    // Writes settings.ini whole or not at all: a failed write keeps the earlier file, is logged,
+    // and is told through saveFailed (once, until a save succeeds again). Cancels a pending save.
+    bool save();
     // Deletes settings.ini (after a crash of the event loop, once this object is gone).
     static void reset();
     static QString path();
@@ -528,6 +531,13 @@ Q_SIGNALS:
     void openScriptWindowKeyChanged(QString value);
     void openVantorWindowKeyChanged(QString value);
     void openSceneWindowKeyChanged(QString value);
+    // settings.ini could not be written; `reason` in a person's words.
+    void saveFailed(QString reason);
+
+private Q_SLOTS:
+    // A change is written a moment later, so that a burst of changes (a slider's drag) makes one
+    // write, and a killed run still keeps it.
+    void scheduleSave();
 
 private:
     void onScriptFolderChanged(const QString& path);

@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QSet>
 #include <QStringList>
+#include <QTimer>
 
 #include <memory>
 #include <optional>
@@ -38,7 +39,9 @@ struct SettingsImpl
     QStringList pluginNames;
     int sendSourceIndex = -1;
     QString lastSelectedDir;
-    bool loaded = false; // settings.ini was read; only then does shutdown write it
+    bool loaded = false;          // settings.ini was read; only then is it written
+    QTimer* saveTimer = nullptr;  // the save a change asked for; a child of the settings object
+    bool saveFailureTold = false; // the user heard of a failed save and has not seen one succeed
 
     void updateModelInfoList();
     void updateItemInfoList();

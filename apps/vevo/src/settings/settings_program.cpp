@@ -277,6 +277,7 @@ void Settings::setLoginData(const QString& value)
         return;
     }
     d->ini.loginData = value;
+    scheduleSave();
 }
 
 bool Settings::hasNewModel() const
@@ -364,6 +365,7 @@ bool Settings::scriptEnabled() const
 void Settings::setScriptEnabled(bool value)
 {
     d->ini.scriptEnabled = value;
+    scheduleSave();
 }
 
 QStringList Settings::enabledScriptPaths() const
@@ -374,5 +376,6 @@ QStringList Settings::enabledScriptPaths() const
 void Settings::setEnabledScriptPaths(const QStringList& value)
 {
     d->ini.enabledScriptPaths = value;
+    scheduleSave();
 }
 } // namespace Tavrin::Selvo::Vevo

@@ -83,6 +83,7 @@ void Settings::setSceneDisplayInfo(const SceneDisplayInfo& info)
     d->ini.matrix = info.matrix;
     d->ini.models = info.models;
     d->ini.items = info.items;
+    scheduleSave();
 }
 
 bool Settings::virtualCameraOnStartUp() const
@@ -97,6 +98,7 @@ void Settings::setVirtualCameraOnStartUp(bool value)
         return;
     }
     d->ini.virtualCameraOnStartUp = value;
+    scheduleSave();
 }
 
 bool Settings::spout2Enabled() const

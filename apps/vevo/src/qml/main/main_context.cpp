@@ -131,6 +131,10 @@ MainContext::MainContext(VevoCore* core, Framework::SceneId sceneId, AccountMana
     connect(d->recorder, &Recorder::stateChanged, this, &MainContext::recordingChanged);
 
     auto* settings = core->settings();
+    if (settings)
+        connect(settings, &Settings::saveFailed, this,
+                [this](const QString& reason)
+                { setUserMessage(tr("設定を保存できませんでした（%1）").arg(reason)); });
     if (sceneId.sequentialNumber() == 0 && settings && settings->virtualCameraOnStartUp())
         m_vcam->setActive(true);
 }

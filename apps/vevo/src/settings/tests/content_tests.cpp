@@ -12,6 +12,7 @@
 
 #include <gifkit/gif_writer.h>
 #include <gtest/gtest.h>
+#include <vevo/testsupport/file_size_limit.hpp>
 
 #include <sys/stat.h>
 
@@ -334,6 +335,14 @@ TEST_F(ContentListTest, SaveModelAndSaveItem)
     writeFile(modelJson, QByteArray::fromStdString(Framework::serialize(document)));
     settings->saveModel(QUrl::fromLocalFile(path));
     EXPECT_EQ(Framework::deserializeOnlyItemProperty(readFile(modelJson).toStdString()).fps, 7);
+
+    // A disk that takes only part of the document keeps the earlier one whole and says so.
+    const QByteArray whole = readFile(modelJson);
+    {
+        vevo::testsupport::FileSizeLimit limit(std::size_t(whole.size() / 2));
+        EXPECT_THROW(settings->saveModel(QUrl::fromLocalFile(path)), std::runtime_error);
+    }
+    EXPECT_EQ(readFile(modelJson), whole);
 
     // A document that cannot be read is left as it is, not replaced by an empty one.
     writeFile(modelJson, "{ hand-edited, broken");

@@ -7,6 +7,8 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
+#include <limits>
+
 #include <gtest/gtest.h>
 
 namespace Tavrin::Selvo::Ini
@@ -236,6 +238,76 @@ TEST_F(IniSettingsTest, RecoveryPutsValuesBackIntoRange)
         EXPECT_EQ(s.animationFps, c.fps);
         EXPECT_EQ(s.physicsFps, c.physicsFps);
         EXPECT_EQ(s.defaultUserName, c.userName);
+    }
+}
+
+// Values that cannot be right take their defaults rather than being used and saved back: a
+// "@Variant" matrix cut short reads as a matrix with zero columns (a model with no width), and a
+// mask texture needs a width and a height.
+TEST_F(IniSettingsTest, ValuesThatCannotBeRightTakeTheirDefaults)
+{
+    // The matrix text as QSettings writes it.
+    const auto matrixText = [this](const QMatrix4x4& matrix)
+    {
+        const QString path = dir.filePath(QStringLiteral("matrix%1.ini").arg(++files));
+        {
+            QSettings written(path, QSettings::IniFormat);
+            written.setValue(QStringLiteral("matrix"), matrix);
+        }
+        const QByteArray text = Testing::readFile(path);
+        const qsizetype start = text.indexOf("matrix=") + 7;
+        return text.mid(start, text.indexOf('\n', start) - start);
+    };
+    QMatrix4x4 placed;
+    placed.translate(0.25f, -0.5f);
+    placed.scale(1.5f);
+    const QByteArray whole = matrixText(placed);
+    // Cut at an escape's backslash past the middle, as a full disk cuts a line.
+    const QByteArray cut = whole.left(whole.indexOf('\\', whole.size() / 2)) + ")";
+    QMatrix4x4 flat;
+    flat.scale(0.0f, 1.0f);
+    QMatrix4x4 nan;
+    nan(0, 3) = std::numeric_limits<float>::quiet_NaN();
+
+    struct Case
+    {
+        const char* name;
+        QByteArray value;
+        bool kept;
+    };
+    const Case matrices[] = {
+        {"whole", whole, true},
+        {"cut", cut, false},
+        {"no width", matrixText(flat), false},
+        {"not a number", matrixText(nan), false},
+    };
+    for (const Case& c : matrices)
+    {
+        SCOPED_TRACE(c.name);
+        const Settings s = load("[General]\nmatrix=" + c.value + "\n[Model_0]\npath=" + modelPath.toUtf8() +
+                                "\nmatrix=" + c.value + "\n");
+        ASSERT_EQ(s.models.size(), 1);
+        const QMatrix4x4 expected = c.kept ? placed : QMatrix4x4();
+        EXPECT_EQ(s.models[0].matrix, expected) << s.models[0].matrix(0, 0);
+        EXPECT_EQ(s.matrix, expected);
+        // What is saved back is the default, not the broken value.
+        const QString saved = saveAndRead(s);
+        EXPECT_EQ(QSettings(iniPath, QSettings::IniFormat)
+                      .value(QStringLiteral("Model_0/matrix"))
+                      .value<QMatrix4x4>(),
+                  expected)
+            << saved.toStdString();
+    }
+
+    const std::pair<const char*, QSize> sizes[] = {
+        {"@Size(512 512)", QSize(512, 512)}, {"@Size(0 0)", QSize()},
+        {"@Size(-5 10)", QSize()},           {"@Size(10 0)", QSize()},
+        {"@Size(-1 -1)", QSize()},           {"@Size(1 16384)", QSize(1, 16384)},
+    };
+    for (const auto& [text, expected] : sizes)
+    {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(load(QByteArray("[General]\nmaskTextureSize=") + text + "\n").maskTextureSize, expected);
     }
 }
 

@@ -5,13 +5,22 @@
 #include "settings.hpp"
 #include "test_support.hpp"
 
+#include <vevo/testsupport/file_size_limit.hpp>
 #include <vevo/testsupport/log_capture.hpp>
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
+
 #include <QHostAddress>
+#include <QProcess>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QThread>
 
 #include <gtest/gtest.h>
+
+#include <csignal>
+#include <functional>
 
 #include <sys/stat.h>
 
@@ -23,6 +32,23 @@ namespace
 using namespace std::chrono_literals;
 using Testing::readFile;
 using Testing::writeFile;
+
+// Serves the event loop until the condition holds; false after 30 s.
+bool waitUntil(const std::function<bool()>& condition)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!condition())
+    {
+        if (timer.elapsed() > 30000)
+        {
+            return false;
+        }
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        QThread::msleep(20);
+    }
+    return true;
+}
 
 class SettingsObjectTest : public ::testing::Test
 {
@@ -127,6 +153,92 @@ TEST_F(SettingsObjectTest, ShutdownSavesTheFileAndTheSecretsApart)
     settings->load();
     EXPECT_EQ(settings->vantorToken(), QStringLiteral("editor-secret"));
     EXPECT_EQ(settings->port(), 1234);
+}
+
+// A change reaches settings.ini a moment after it is made, so a run that is killed then (a crash,
+// kill -9, a power cut) keeps it: the run here is a process of its own, killed with SIGKILL.
+TEST_F(SettingsObjectTest, AChangeReachesTheFileSoonAndOutlivesAKilledRun)
+{
+    QProcess probe;
+    probe.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    probe.start(
+        QStringLiteral(VEVO_SETTINGS_CHANGE_PROBE),
+        {QCoreApplication::organizationName(), QCoreApplication::applicationName(), QStringLiteral("4321")});
+    ASSERT_TRUE(probe.waitForStarted(30000));
+    QByteArray said;
+    ASSERT_TRUE(waitUntil(
+        [&]
+        {
+            probe.waitForReadyRead(100);
+            said += probe.readAllStandardOutput();
+            return said.contains("changed");
+        }))
+        << said.toStdString();
+    EXPECT_TRUE(waitUntil([] { return readFile(Settings::path()).contains("port=4321"); }));
+    ::kill(static_cast<pid_t>(probe.processId()), SIGKILL);
+    ASSERT_TRUE(probe.waitForFinished(30000));
+    EXPECT_EQ(probe.exitStatus(), QProcess::CrashExit);
+
+    auto settings = make();
+    settings->load();
+    EXPECT_EQ(settings->port(), 4321);
+}
+
+// A disk that takes only part of settings.ini (here a file-size limit, as on a full disk) keeps the
+// earlier file as it was; the failure is logged at every try and told to the user once, until a
+// save goes through again.
+TEST_F(SettingsObjectTest, AFailedSaveKeepsTheEarlierFileWholeAndIsToldOnce)
+{
+    // A short file that the whole record outgrows: QSettings' own write would be cut.
+    writeIni("[General]\nport=1111\n");
+    const QByteArray earlier = readFile(Settings::path());
+    auto settings = make();
+    settings->load();
+    QSignalSpy failed(settings.get(), &Settings::saveFailed);
+    settings->setPort(2222);
+    {
+        vevo::testsupport::FileSizeLimit limit(1024);
+        vevo::testsupport::LogCapture log;
+        EXPECT_FALSE(settings->save());
+        settings->setPort(3333);
+        EXPECT_FALSE(settings->save());
+        EXPECT_EQ(log.warnings().filter(QStringLiteral("Failed to save settings!!")).size(), 2)
+            << log.warnings().join(u'\n').toStdString();
+    }
+    EXPECT_EQ(readFile(Settings::path()), earlier);
+    ASSERT_EQ(failed.count(), 1);
+    EXPECT_FALSE(failed.at(0).at(0).toString().isEmpty());
+
+    EXPECT_TRUE(settings->save());
+    EXPECT_TRUE(readFile(Settings::path()).contains("port=3333"));
+    {
+        vevo::testsupport::FileSizeLimit limit(16);
+        settings->setPort(4444);
+        EXPECT_FALSE(settings->save());
+    }
+    EXPECT_EQ(failed.count(), 2);
+    EXPECT_TRUE(readFile(Settings::path()).contains("port=3333"));
+    // No draft is left beside the file.
+    EXPECT_EQ(QDir(QFileInfo(Settings::path()).path()).entryList(QDir::Files),
+              QStringList{QStringLiteral("settings.ini")});
+}
+
+// Settings are saved after each change: a keychain that is slow to answer is asked to store only
+// the secrets that changed, not every secret at every save.
+TEST_F(SettingsObjectTest, ASaveWritesOnlyTheSecretsThatChanged)
+{
+    auto settings = make();
+    settings->load();
+    settings->setVantorToken(QStringLiteral("editor-secret"));
+    ASSERT_TRUE(settings->save());
+    const int written = secrets->writes;
+    settings->setPort(1234);
+    ASSERT_TRUE(settings->save());
+    EXPECT_EQ(secrets->writes, written);
+    settings->setVantorToken(QStringLiteral("another"));
+    ASSERT_TRUE(settings->save());
+    EXPECT_EQ(secrets->writes, written + 1);
+    EXPECT_EQ(storage->value(Ini::Settings::vantorTokenSecretName()), QStringLiteral("another"));
 }
 
 TEST_F(SettingsObjectTest, ShutdownWithoutLoadKeepsTheUsersFile)

@@ -5,6 +5,7 @@
 // the recording shortcut starts and stops the recorder; a scene saved in the scene window with a
 // key comes back when the key is pressed in the main window.
 #include "core/main_windows.hpp"
+#include "core/termination.hpp"
 #include "core/translator.hpp"
 #include "develop/screens.hpp"
 #include "effects/effect.hpp"
@@ -23,11 +24,15 @@
 #include "qml/scene/scene_context.hpp"
 #include "scene/general_actions.hpp"
 #include "scene/hotkeys_manager.hpp"
+#include "scene/model.hpp"
 #include "scene/scene.hpp"
 #include "settings/folders.hpp"
 #include "settings/settings.hpp"
 #include "standin_fixture.hpp"
 #include "tracker_messages.hpp"
+
+#include <framework/pipeline/vevo_settings.hpp>
+#include <vevo/testsupport/log_capture.hpp>
 
 #include <QDir>
 #include <QFile>
@@ -45,6 +50,7 @@
 #include <QTimer>
 #include <QUdpSocket>
 
+#include <csignal>
 #include <cstdlib>
 
 using namespace Tavrin::Selvo;
@@ -171,6 +177,48 @@ TEST_F(MainWindowTest, TheFirstSignInRestoresTheLastSceneIntoTheFirstWindow)
     Q_EMIT service->accountChecked(true, QByteArrayLiteral(R"({"name":"demo","uid":42})"));
     EXPECT_EQ(hub->scenes().size(), 1);
     EXPECT_EQ(contexts.size(), 3);
+}
+
+// A desktop logging out sends SIGTERM while the model has unsaved edits: the window asks before it
+// closes and nobody is there to answer, yet the model's new place is stored as the close button
+// stores it, and the edits that are lost are logged.
+TEST_F(MainWindowTest, SigtermWhileTheModelHasUnsavedEditsStoresItsPlaceAndLogsTheLostEdits)
+{
+    account.start();
+    ASSERT_TRUE(QSignalSpy(&account, &AccountManager::uiReady).wait(2000));
+    Q_EMIT service->signedIn(QString());
+    ASSERT_EQ(hub->scenes().size(), 1);
+    QPointer<QQuickWindow> window = rootWindow(engine, windowName(*hub, 0));
+    ASSERT_FALSE(window.isNull());
+    Model* model = hub->currentModel();
+    ASSERT_NE(model, nullptr);
+    QMatrix4x4 moved;
+    moved.translate(0.3f, 0.1f);
+    model->setMatrix(moved);
+    const QMatrix4x4 placed = hub->scenes().first()->createDisplayInfo().models.value(0).matrix;
+    ASSERT_NE(hub->settings()->sceneDisplayInfo().models.value(0).matrix, placed);
+    model->vevoSettings()->setParameterSettings(Framework::ParameterSettings());
+    // The virtual camera's state is stored through the window's context, as its close stores it.
+    ASSERT_NE(qobject_cast<Qml::MainContext*>(window->property("mainCtx").value<QObject*>()), nullptr);
+
+    TerminationSignals termination(
+        [this](int) {
+            closeAllWindowsAndQuit([this](const QList<QWindow*>& open) { storeWindowsLeftOpen(*hub, open); });
+        });
+    ASSERT_TRUE(termination.isActive());
+    vevo::testsupport::LogCapture log;
+    ::raise(SIGTERM);
+    const auto lost = [&log] { return log.warnings().filter(QStringLiteral("Unsaved edits not kept!!")); };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !lost().isEmpty(); }, 10000))
+        << log.warnings().join(u'\n').toStdString();
+
+    // The window stays with its question; its scene is stored all the same.
+    EXPECT_FALSE(window.isNull());
+    EXPECT_EQ(lost().size(), 1);
+    EXPECT_TRUE(lost().at(0).contains(model->vevoSettings()->path())) << lost().at(0).toStdString();
+    const Settings::SceneDisplayInfo stored = hub->settings()->sceneDisplayInfo();
+    ASSERT_EQ(stored.models.size(), 1);
+    EXPECT_EQ(stored.models.at(0).matrix, placed);
 }
 
 TEST_F(MainWindowTest, ARefusedSavedSignInOpensTheReauthenticationDialog)
