@@ -9,6 +9,7 @@ QtObject {
     property var vantorCopyDialog: null
 
     readonly property Settings mainWindow: Settings {
+        id: mainWindowSettings
         category: "mainWindow"
         property int width: 1440
         property int height: 810
@@ -23,6 +24,17 @@ QtObject {
         property int printDpi: 300
         property int printWidthMm: 297
         property int printHeightMm: 210
+
+        // A size of 0 or less cannot be right (a file edited by hand or cut short): it takes its
+        // default, as if it had never been stored.
+        Component.onCompleted: {
+            const defaults = { width: 1440, height: 810, renderWidth: 1920, renderHeight: 1080,
+                               printDpi: 300, printWidthMm: 297, printHeightMm: 210 }
+            for (const key in defaults) {
+                if (!(mainWindowSettings[key] > 0))
+                    mainWindowSettings[key] = defaults[key]
+            }
+        }
     }
 
     readonly property Settings parameterWindow: Settings {

@@ -52,6 +52,16 @@ Item {
         when: windowShown
 
         readonly property var stored: SLSettings.mainWindow
+        // The print sizes as the window found them (the test program stores 0 and -5 first).
+        property var printAtStart: ({})
+        Component.onCompleted: printAtStart = { dpi: stored.printDpi, widthMm: stored.printWidthMm,
+                                                heightMm: stored.printHeightMm }
+
+        function test_printSizesOfZeroOrLessTakeTheirDefaults() {
+            compare(printAtStart.dpi, 300)
+            compare(printAtStart.widthMm, 297)
+            compare(printAtStart.heightMm, 210)
+        }
 
         function findNamed(item, name) {
             if (item.objectName === name)

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QQmlEngine>
+#include <QSettings>
 #include <QtQuickTest>
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -51,6 +52,12 @@ int main(int argc, char** argv)
         quicktest::SampleHub sample;
         if (!sample.hub)
             return 1;
+        // Print sizes that cannot be right, as a cut or hand-edited settings file holds them.
+        {
+            QSettings stored;
+            stored.setValue(QStringLiteral("mainWindow/printDpi"), -5);
+            stored.setValue(QStringLiteral("mainWindow/printWidthMm"), 0);
+        }
         Vevo::Qml::OptionContext option(sample.hub.get());
         GuiStandIn gui(&option);
         qmlRegisterSingletonInstance("SLContext", 1, 0, "VevoGui", &gui);
