@@ -26,6 +26,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -184,6 +185,18 @@ protected:
             return false;
         QTest::qWait(200); // the menu's opening transition
         click(window, entry);
+        // Until the menu has gone, a press outside it only closes it.
+        (void)QTest::qWaitFor(
+            [&]
+            {
+                const QList<QObject*> objects = window->findChildren<QObject*>();
+                return std::none_of(objects.cbegin(), objects.cend(),
+                                    [](QObject* object) {
+                                        return object->inherits("QQuickPopup") &&
+                                               object->property("visible").toBool();
+                                    });
+            },
+            5000);
         return true;
     }
 
