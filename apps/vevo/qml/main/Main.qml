@@ -69,6 +69,7 @@ MainForm {
         if (!window.visible) {
             place(window, entry)
             window.show()
+            VevoGui.keepOnScreen(window)
         }
         window.raise()
         window.requestActivate()
@@ -88,9 +89,10 @@ MainForm {
         return object
     }
 
-    // Places `window` beside or over the main window, wholly on the main window's screen: a
-    // window meant for the right that would stick out goes to the left when there is room, and
-    // against the screen's right edge when not.
+    // Places `window` beside or over the main window on the main window's screen: a window meant
+    // for the right that would stick out goes to the left when there is room, and against the
+    // screen's right edge when not. keepOnScreen then keeps its frame wholly in the screen's
+    // available area.
     function place(window, entry) {
         if (!mainWindow || !entry)
             return
@@ -105,15 +107,9 @@ MainForm {
         const screen = mainWindow.screen
         if (screen && screen.width > 0 && screen.height > 0) {
             const left = screen.virtualX
-            const top = screen.virtualY
             const right = left + screen.width
-            const bottom = top + screen.height
-            window.width = Math.min(window.width, screen.width)
-            window.height = Math.min(window.height, screen.height)
             if (entry.place === "right" && x + window.width > right)
                 x = mainWindow.x - window.width >= left ? mainWindow.x - window.width : right - window.width
-            x = Math.max(left, Math.min(x, right - window.width))
-            y = Math.max(top, Math.min(y, bottom - window.height))
         }
         window.x = x
         window.y = y

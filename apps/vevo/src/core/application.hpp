@@ -5,8 +5,6 @@
 
 #include <memory>
 
-class QWindow;
-
 namespace Tavrin::Selvo::Vevo
 {
 
@@ -22,10 +20,13 @@ public:
     bool notify(QObject* receiver, QEvent* event) override;
 };
 
-// Drops the repeated expose events that a titled window gets while it is already exposed (each
-// one would repaint every scene window). Windows without a title and windows that are not exposed
-// get all of theirs; a minimised window forgets every remembered one. Installed on construction,
-// before the application object exists, and uninstalled on destruction. GUI thread.
+// Keeps a shown titled window exposed: the expose events that would take its exposure away while
+// it stays shown (minimised, or covered on the systems that report that) never reach it, so a
+// scene window goes on drawing its frames for the capture, the virtual camera and the recorder.
+// Every expose event that shows a part of a window reaches it: on X11 without a compositor those
+// are the requests to redraw what another window uncovered. Windows without a title (the splash,
+// pop-ups) and windows being hidden get all of theirs. Installed on construction, before the
+// application object exists, and uninstalled on destruction. GUI thread.
 class ExposeEventInterceptor
 {
 public:
@@ -34,10 +35,6 @@ public:
 
     ExposeEventInterceptor(const ExposeEventInterceptor&) = delete;
     ExposeEventInterceptor& operator=(const ExposeEventInterceptor&) = delete;
-
-    // The decision for one expose event of a window that Qt regards as exposed: true to hand it
-    // on. Remembers the window when it lets the event pass.
-    bool letThrough(QWindow* window, bool minimised, bool titled);
 
 private:
     struct Handler;

@@ -2,8 +2,6 @@
 // has no public form in Qt 6.4.
 #include "core/application.hpp"
 
-#include <QPointer>
-#include <QSet>
 #include <QWindow>
 
 #include <private/qguiapplication_p.h>
@@ -15,30 +13,15 @@ namespace Tavrin::Selvo::Vevo
 
 struct ExposeEventInterceptor::Handler : QWindowSystemEventHandler
 {
-    QSet<QWindow*> exposedWindows;
-
-    bool letThrough(QWindow* window, bool minimised, bool titled)
-    {
-        if (minimised)
-        {
-            exposedWindows.clear();
-            return false;
-        }
-        if (exposedWindows.contains(window) && titled)
-            return false;
-        exposedWindows.insert(window);
-        return true;
-    }
-
     bool sendEvent(QWindowSystemInterfacePrivate::WindowSystemEvent* event) override
     {
         if (event->type == QWindowSystemInterfacePrivate::Expose)
         {
             auto* expose = static_cast<QWindowSystemInterfacePrivate::ExposeEvent*>(event);
             QWindow* window = expose->window;
-            if (window && qt_window_private(window)->exposed &&
-                !letThrough(window, window->windowStates().testFlag(Qt::WindowMinimized),
-                            !window->title().isEmpty()))
+            // Dropped: the unexposing event of a shown titled window that Qt regards as exposed.
+            if (window && qt_window_private(window)->exposed && !expose->isExposed && window->isVisible() &&
+                !window->title().isEmpty())
                 return true;
         }
         QGuiApplicationPrivate::processWindowSystemEvent(event);
@@ -53,10 +36,5 @@ ExposeEventInterceptor::ExposeEventInterceptor() : d(std::make_unique<Handler>()
 
 // The handler's base destructor uninstalls it.
 ExposeEventInterceptor::~ExposeEventInterceptor() = default;
-
-bool ExposeEventInterceptor::letThrough(QWindow* window, bool minimised, bool titled)
-{
-    return d->letThrough(window, minimised, titled);
-}
 
 } // namespace Tavrin::Selvo::Vevo

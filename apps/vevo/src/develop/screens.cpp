@@ -1,7 +1,12 @@
 #include "develop/screens.hpp"
 
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QWindow>
+
+#include <algorithm>
+#include <chrono>
 
 namespace Tavrin::Selvo::QtEx
 {
@@ -23,6 +28,70 @@ QPoint validWindowPosition()
     if (const auto* screen = QGuiApplication::primaryScreen())
         return screen->availableGeometry().topLeft() + inset;
     return inset;
+}
+
+namespace
+{
+
+// The frame's margins are those the window manager reports; before the window is shown there are
+// none, and the frame is the window itself.
+void fitFrame(QWindow* window)
+{
+    const QScreen* screen = window->screen();
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    const QMargins margins = window->frameMargins();
+    const int width = std::max(std::min(window->width(), area.width() - margins.left() - margins.right()),
+                               window->minimumWidth());
+    const int height = std::max(std::min(window->height(), area.height() - margins.top() - margins.bottom()),
+                                window->minimumHeight());
+    if (width != window->width() || height != window->height())
+        window->resize(width, height);
+    const int left = area.left() + margins.left();
+    const int top = area.top() + margins.top();
+    const int x = std::clamp(window->x(), left, std::max(left, area.right() + 1 - margins.right() - width));
+    const int y = std::clamp(window->y(), top, std::max(top, area.bottom() + 1 - margins.bottom() - height));
+    if (x != window->x() || y != window->y())
+        window->setPosition(x, y);
+}
+
+// Fits the window's frame once the window manager has put it around the shown window, and goes.
+// Qt tells no change of the frame: its margins are looked at every 50 ms, for two
+// seconds at most (a window without a frame keeps none).
+class FrameFitter : public QObject
+{
+public:
+    explicit FrameFitter(QWindow* window) : QObject(window), m_window(window)
+    {
+        m_clock.start();
+        startTimer(std::chrono::milliseconds(50));
+    }
+
+protected:
+    void timerEvent(QTimerEvent*) override
+    {
+        const bool framed = m_window->isExposed() && !m_window->frameMargins().isNull();
+        if (framed)
+            fitFrame(m_window);
+        if (framed || !m_window->isVisible() || m_clock.hasExpired(2000))
+            deleteLater();
+    }
+
+private:
+    QWindow* m_window;
+    QElapsedTimer m_clock;
+};
+
+} // namespace
+
+void keepOnScreen(QWindow* window)
+{
+    if (!window)
+        return;
+    fitFrame(window);
+    if (window->frameMargins().isNull())
+        new FrameFitter(window);
 }
 
 } // namespace Tavrin::Selvo::QtEx

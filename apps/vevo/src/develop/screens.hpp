@@ -3,6 +3,8 @@
 
 #include <QPoint>
 
+class QWindow;
+
 namespace Tavrin::Selvo::QtEx
 {
 
@@ -12,5 +14,10 @@ bool isContainsScreen(QPoint point);
 // A position that is surely on screen: 100 pixels in from the top-left corner of the primary
 // screen's available area, or (100, 100) without a primary screen.
 QPoint validWindowPosition();
+
+// Moves the window, and shrinks it where it must, so that its frame lies within the available
+// area of its screen; again once the window manager has put its frame around the shown window.
+// GUI thread.
+void keepOnScreen(QWindow* window);
 
 } // namespace Tavrin::Selvo::QtEx

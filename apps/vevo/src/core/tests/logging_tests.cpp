@@ -139,22 +139,6 @@ TEST(Logging, TheStartUpReportNamesTheVersionsBuiltAgainstWithoutAMismatch)
     EXPECT_FALSE(all.filter(QRegularExpression("^Vantor: \"\\d+\\.\\d+\\.\\d+\"$")).isEmpty());
 }
 
-TEST(ExposeEventInterceptor, ATitledExposedWindowGetsOneExposeUntilSomeWindowIsMinimised)
-{
-    Vevo::ExposeEventInterceptor interceptor;
-    QWindow a;
-    QWindow b;
-    EXPECT_TRUE(interceptor.letThrough(&a, false, true));
-    EXPECT_FALSE(interceptor.letThrough(&a, false, true));
-    EXPECT_TRUE(interceptor.letThrough(&b, false, true));
-    EXPECT_FALSE(interceptor.letThrough(&b, true, true)); // minimised: dropped, all forgotten
-    EXPECT_TRUE(interceptor.letThrough(&a, false, true));
-    // Untitled windows (splash, pop-ups) always get theirs.
-    QWindow popup;
-    EXPECT_TRUE(interceptor.letThrough(&popup, false, false));
-    EXPECT_TRUE(interceptor.letThrough(&popup, false, false));
-}
-
 namespace
 {
 
@@ -178,7 +162,8 @@ bool waitExposed(QWindow& window)
 
 } // namespace
 
-TEST(ExposeEventInterceptor, RepeatedExposeEventsOfAnExposedTitledWindowNeverReachIt)
+// Queued, as the platform delivers them: a synchronous one would pass no handler.
+TEST(ExposeEventInterceptor, EveryRepaintRequestReachesAnExposedWindowAndAHiddenOneStopsDrawing)
 {
     Vevo::ExposeEventInterceptor interceptor;
     for (const bool titled : {true, false})
@@ -193,14 +178,16 @@ TEST(ExposeEventInterceptor, RepeatedExposeEventsOfAnExposedTitledWindowNeverRea
         ASSERT_TRUE(waitExposed(window));
         const int first = counter.count;
         EXPECT_GE(first, 1);
-        // Queued, as the platform delivers them: a synchronous one would pass no handler. The
-        // first one while exposed passes and is remembered, the later ones do not.
         for (int i = 0; i < 3; ++i)
         {
             QWindowSystemInterface::handleExposeEvent(&window, QRect(0, 0, 64, 64));
             QWindowSystemInterface::flushWindowSystemEvents();
         }
-        EXPECT_EQ(counter.count, titled ? first + 1 : first + 3) << titled;
-        EXPECT_TRUE(window.isExposed());
+        EXPECT_EQ(counter.count, first + 3) << titled;
+        // A window being hidden stops drawing, titled or not.
+        window.hide();
+        for (int i = 0; i < 200 && window.isExposed(); ++i)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        EXPECT_FALSE(window.isExposed()) << titled;
     }
 }

@@ -2,6 +2,7 @@
 
 #include "collaboration/collaboration_manager.hpp"
 #include "core/vevo_core.hpp"
+#include "develop/screens.hpp"
 #include "effects/media_manager.hpp"
 #include "input/lip_sync_manager.hpp"
 #include "online/account_manager.hpp"
@@ -310,6 +311,11 @@ void VevoGui::openLogDir()
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     qDebug() << "open" << folder;
     QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
+}
+
+void VevoGui::keepOnScreen(QWindow* window) const
+{
+    QtEx::keepOnScreen(window);
 }
 
 QUrl playableClipUrl(const QUrl& url)

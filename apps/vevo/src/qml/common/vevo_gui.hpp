@@ -16,6 +16,7 @@
 #include <QString>
 #include <QUrl>
 #include <QVariantMap>
+#include <QWindow>
 
 namespace Tavrin::Selvo
 {
@@ -148,6 +149,8 @@ public:
     Q_INVOKABLE int openUrl(const QUrl& url);
     // The folder that holds the log files, in the system's file browser.
     Q_INVOKABLE void openLogDir();
+    // Keeps a tool window's frame wholly on its screen (QtEx::keepOnScreen).
+    Q_INVOKABLE void keepOnScreen(QWindow* window) const;
     // The clip's address for a media player (playableClipUrl).
     Q_INVOKABLE QUrl playableUrl(const QUrl& url) const { return playableClipUrl(url); }
 

@@ -1,10 +1,11 @@
 #pragma once
-// The program's start in a test process: the samples shipped, a hub over a memory secret store,
-// the gui singleton registered, and the window and sign-in hooks of the start-up connected to a
-// QML engine of their own, with a sign-in service the test answers itself. The windows go with
+// The program's start in a test process: the start's expose-event hook, the samples shipped, a hub over a
+// memory secret store, the gui singleton registered, and the window and sign-in hooks of the start-up
+// connected to a QML engine of their own, with a sign-in service the test answers itself. The windows go with
 // the engine, before the hub and its scenes, as at shutdown.
 
 #include "../gui_singleton.hpp"
+#include "core/application.hpp"
 #include "core/main_windows.hpp"
 #include "hub_fixture.hpp"
 #include "online/account_manager.hpp"
@@ -54,6 +55,7 @@ protected:
         gui.reset();
     }
 
+    ExposeEventInterceptor interceptor;
     ScriptedSignIn* service = new ScriptedSignIn;
     AccountManager account{std::unique_ptr<AccountService>(service)};
     std::unique_ptr<Qml::VevoGui> gui;

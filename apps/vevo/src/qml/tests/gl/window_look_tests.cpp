@@ -15,14 +15,18 @@
 #include "settings/settings.hpp"
 
 #include <QFontMetricsF>
+#include <QProcess>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -157,10 +161,16 @@ protected:
     // The tool window the extra menu's entry `name` opened.
     QQuickWindow* openFromExtraMenu(const QString& name)
     {
+        const QList<QQuickWindow*> before = shownWindows();
+        return chooseFromExtraMenu(name) ? newWindow(before) : nullptr;
+    }
+
+    // Clicks the extra menu's entry `name`; false when the menu does not show it.
+    bool chooseFromExtraMenu(const QString& name)
+    {
         QQuickItem* menuButton = findItem(window->contentItem(), QStringLiteral("extraMenuButton"));
         if (!menuButton)
-            return nullptr;
-        const QList<QQuickWindow*> before = shownWindows();
+            return false;
         window->requestActivate();
         (void)QTest::qWaitForWindowActive(window, 5000);
         click(window, menuButton);
@@ -172,10 +182,22 @@ protected:
                     return entry && entry->isVisible() && entry->width() > 0;
                 },
                 5000))
-            return nullptr;
+            return false;
         QTest::qWait(200); // the menu's opening transition
         click(window, entry);
-        return newWindow(before);
+        // Until the menu has gone, a press outside it only closes it.
+        (void)QTest::qWaitFor(
+            [&]
+            {
+                const QList<QObject*> objects = window->findChildren<QObject*>();
+                return std::none_of(objects.cbegin(), objects.cend(),
+                                    [](QObject* object) {
+                                        return object->inherits("QQuickPopup") &&
+                                               object->property("visible").toBool();
+                                    });
+            },
+            5000);
+        return true;
     }
 
     QList<QQuickWindow*> shownWindows() const
@@ -359,23 +381,27 @@ QStringList dialogFaultsOf(QQuickWindow* shown)
     return faults;
 }
 
+// The main window's buttons and the extra menu's entries that open tool windows.
+const QStringList toolButtons = {
+    QStringLiteral("modelListButton"),     QStringLiteral("backgroundButton"),
+    QStringLiteral("effectButton"),        QStringLiteral("collaborationButton"),
+    QStringLiteral("itemListButton"),      QStringLiteral("sceneObjectButton"),
+    QStringLiteral("motionButton"),        QStringLiteral("parameterButton"),
+    QStringLiteral("sceneSettingsButton"),
+};
+const QStringList toolEntries = {
+    QStringLiteral("accountEntry"), QStringLiteral("optionEntry"), QStringLiteral("motionRecorderEntry"),
+    QStringLiteral("pluginEntry"),  QStringLiteral("scriptEntry"),
+};
+
 } // namespace
 
 TEST_F(WindowLookTest, EveryWindowReadsOnTheThemeAndHoldsItsTexts)
 {
     // The main window's own labels and dialogs first.
     QStringList faults = faultsOf(window) + dialogFaultsOf(window);
-    const QStringList buttons = {
-        QStringLiteral("modelListButton"),     QStringLiteral("backgroundButton"),
-        QStringLiteral("effectButton"),        QStringLiteral("collaborationButton"),
-        QStringLiteral("itemListButton"),      QStringLiteral("sceneObjectButton"),
-        QStringLiteral("motionButton"),        QStringLiteral("parameterButton"),
-        QStringLiteral("sceneSettingsButton"),
-    };
-    const QStringList entries = {
-        QStringLiteral("accountEntry"), QStringLiteral("optionEntry"), QStringLiteral("motionRecorderEntry"),
-        QStringLiteral("pluginEntry"),  QStringLiteral("scriptEntry"),
-    };
+    const QStringList& buttons = toolButtons;
+    const QStringList& entries = toolEntries;
     int opened = 0;
     auto check = [&](QQuickWindow* shown, const QString& name)
     {
@@ -427,4 +453,157 @@ TEST_F(WindowLookTest, TheItemWindowsOpenOnTheScreenBesideAMainWindowAtItsRightE
         shown->close();
         (void)QTest::qWaitFor([shown] { return !shown->isVisible(); }, 5000);
     }
+}
+
+namespace
+{
+
+bool xdotool(const QStringList& arguments)
+{
+    return QProcess::execute(QStringLiteral("xdotool"), arguments) == 0;
+}
+
+// Another client's moves and unmaps of a window, as a window manager makes them when the user
+// drags the window or minimises and restores it.
+bool moveWindow(QQuickWindow* shown, QPoint to)
+{
+    return xdotool({QStringLiteral("windowmove"), QString::number(shown->winId()), QString::number(to.x()),
+                    QString::number(to.y())}) &&
+           QTest::qWaitFor([&] { return shown->position() == to; }, 5000);
+}
+
+// The clearly differing pixels of two pictures of one size (all of them for pictures of two
+// sizes).
+qsizetype differingPixels(const QImage& a, const QImage& b)
+{
+    if (a.size() != b.size())
+        return std::max(a.width() * a.height(), b.width() * b.height());
+    const QImage left = a.convertToFormat(QImage::Format_RGB32);
+    const QImage right = b.convertToFormat(QImage::Format_RGB32);
+    qsizetype count = 0;
+    for (int y = 0; y < left.height(); ++y)
+    {
+        const auto* l = reinterpret_cast<const QRgb*>(left.constScanLine(y));
+        const auto* r = reinterpret_cast<const QRgb*>(right.constScanLine(y));
+        for (int x = 0; x < left.width(); ++x)
+        {
+            const int difference = std::abs(qRed(l[x]) - qRed(r[x])) + std::abs(qGreen(l[x]) - qGreen(r[x])) +
+                                   std::abs(qBlue(l[x]) - qBlue(r[x]));
+            count += difference > 24 ? 1 : 0;
+        }
+    }
+    return count;
+}
+
+// What the screen shows where the window lies, against the window's own picture: the clearly
+// differing pixels, once they are few or after a generous wait.
+qsizetype screenDifference(QQuickWindow* shown)
+{
+    qsizetype differing = 0;
+    (void)QTest::qWaitFor(
+        [&]
+        {
+            const QImage own = shown->grabWindow();
+            const QImage screen = shown->screen()
+                                      ->grabWindow(0, shown->x(), shown->y(), shown->width(), shown->height())
+                                      .toImage();
+            differing = differingPixels(own, screen);
+            return differing < own.width() * own.height() / 100;
+        },
+        10000);
+    return differing;
+}
+
+} // namespace
+
+// The plug-in window under the scene window: moved away from it, raised over it with its menu
+// entry, and unmapped and mapped again as a minimise and restore do, it shows its own picture on
+// the screen each time (on X11 without a compositor the server keeps the other window's pixels
+// until the window redraws).
+TEST_F(WindowLookTest, AWindowShowsItsOwnPictureAgainWhenUncoveredRaisedAndRestored)
+{
+    QQuickWindow* below = openFromExtraMenu(QStringLiteral("pluginEntry"));
+    ASSERT_NE(below, nullptr);
+    ASSERT_TRUE(moveWindow(below, QPoint(40, 40)));
+    const qsizetype area = below->width() * below->height();
+    ASSERT_LT(screenDifference(below), area / 100) << "the plug-in window first drawn";
+
+    QQuickWindow* above = openFromButton(QStringLiteral("sceneSettingsButton"));
+    ASSERT_NE(above, nullptr);
+    ASSERT_TRUE(moveWindow(above, QPoint(80, 80)));
+    ASSERT_LT(screenDifference(above), above->width() * above->height() / 100) << "the scene window drawn";
+    // The scene window covers most of the plug-in window now.
+    ASSERT_GT(differingPixels(below->grabWindow(),
+                              below->screen()
+                                  ->grabWindow(0, below->x(), below->y(), below->width(), below->height())
+                                  .toImage()),
+              area / 50);
+
+    const QRect screen = below->screen()->geometry();
+    ASSERT_TRUE(moveWindow(
+        above, QPoint(screen.right() - above->width() - 20, screen.bottom() - above->height() - 20)));
+    EXPECT_LT(screenDifference(below), area / 100) << "uncovered";
+
+    const QString id = QString::number(below->winId());
+    ASSERT_TRUE(xdotool({QStringLiteral("windowunmap"), QStringLiteral("--sync"), id}));
+    ASSERT_TRUE(xdotool({QStringLiteral("windowmap"), QStringLiteral("--sync"), id}));
+    EXPECT_LT(screenDifference(below), area / 100) << "restored";
+
+    // Last: the raised window is the active one, whose text cursor may draw it anyway.
+    ASSERT_TRUE(moveWindow(above, QPoint(80, 80)));
+    ASSERT_TRUE(chooseFromExtraMenu(QStringLiteral("pluginEntry")));
+    EXPECT_LT(screenDifference(below), area / 100) << "raised with its menu entry";
+}
+
+// On a desktop with a window manager (openbox, which frames each tool window with a title bar and
+// a bottom edge) and the main window left against the screen's bottom right corner: every tool
+// window, opened as a person opens it, lies with its frame wholly in the screen's available area.
+TEST_F(WindowLookTest, EveryToolWindowOpensWithItsFrameWhollyOnTheScreen)
+{
+    const QString openbox = QStandardPaths::findExecutable(QStringLiteral("openbox"));
+    ASSERT_FALSE(openbox.isEmpty()) << "openbox is missing (scripts/install-deps.sh installs it)";
+    QProcess manager;
+    manager.start(openbox, {});
+    ASSERT_TRUE(manager.waitForStarted());
+    const auto stopManager = qScopeGuard(
+        [&]
+        {
+            manager.terminate();
+            manager.waitForFinished(5000);
+        });
+    const QRect area = window->screen()->availableGeometry();
+    window->setPosition(area.right() + 1 - window->width(), area.bottom() + 1 - window->height());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->y() + window->height() >= area.bottom() - 10; }, 10000));
+
+    QStringList faults;
+    const auto check = [&](QQuickWindow* shown, const QString& name)
+    {
+        if (!shown)
+        {
+            faults << QStringLiteral("%1 opened no window").arg(name);
+            return;
+        }
+        // Framed once the window manager has taken it; then wholly inside.
+        (void)QTest::qWaitFor([&] { return shown->frameMargins().top() > 0; }, 5000);
+        const auto inside = [&] { return area.contains(shown->frameGeometry()); };
+        if (!QTest::qWaitFor(inside, 5000))
+        {
+            const QRect frame = shown->frameGeometry();
+            faults << QStringLiteral("%1 (%2): frame %3,%4 %5x%6 outside %7x%8")
+                          .arg(name, shown->title())
+                          .arg(frame.x())
+                          .arg(frame.y())
+                          .arg(frame.width())
+                          .arg(frame.height())
+                          .arg(area.width())
+                          .arg(area.height());
+        }
+        shown->close();
+        (void)QTest::qWaitFor([shown] { return !shown->isVisible(); }, 5000);
+    };
+    for (const QString& name : toolButtons)
+        check(openFromButton(name), name);
+    for (const QString& name : toolEntries)
+        check(openFromExtraMenu(name), name);
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
 }

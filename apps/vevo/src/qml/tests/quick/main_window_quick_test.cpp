@@ -5,12 +5,15 @@
 //
 // The application lives in main, so that under the leak checker leaks are checked while the
 // OpenGL driver is still loaded (as the other quick tests' main does).
+#include "develop/screens.hpp"
+
 #include <vevo/testsupport/private_home.hpp>
 
 #include <QGuiApplication>
 #include <QQmlEngine>
 #include <QTemporaryDir>
 #include <QVariantMap>
+#include <QWindow>
 #include <QtQuickTest>
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -65,6 +68,7 @@ class GuiStandIn : public QObject
 public:
     QObject* none() const { return nullptr; }
     QObject* optionContext() { return &m_options; }
+    Q_INVOKABLE void keepOnScreen(QWindow* window) const { Tavrin::Selvo::QtEx::keepOnScreen(window); }
 
 Q_SIGNALS:
     void contextsChanged();
