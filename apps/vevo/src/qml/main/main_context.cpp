@@ -593,7 +593,8 @@ void MainContext::saveVevoSettings()
     catch (const std::exception& e)
     {
         qWarning() << e.what();
-        QMessageBox::warning(nullptr, QStringLiteral("Error"), tr("保存に失敗しました"), QMessageBox::Ok);
+        QMessageBox::warning(nullptr, QStringLiteral("Error"),
+                             tr("保存に失敗しました。 %1").arg(QString::fromUtf8(e.what())), QMessageBox::Ok);
         return;
     }
     setUserMessage(tr("モデル設定を保存しました"));

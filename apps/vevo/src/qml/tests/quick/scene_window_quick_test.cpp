@@ -1,10 +1,12 @@
 // The scene window under Qt Quick Test, over the real scene context of a hub scene that holds the
 // sample character (private HOME). The QML finds a main context offering "sceneContext" as
-// "mainContext", and "sceneFiles" to put the scene back and read the saved files. Any QML warning
-// fails the run.
+// "mainContext", and "sceneFiles" to put the scene back, read the saved files, limit the size of
+// the files written (as a full disk does) and read the error boxes the window shows. Any QML
+// warning fails the run.
 //
 // The application lives in main, so that under the leak checker leaks are checked while the
 // OpenGL driver is still loaded (as the other quick tests' mains do).
+#include "../message_boxes.hpp"
 #include "qml/scene/scene_context.hpp"
 #include "sample_hub_quick_test.hpp"
 #include "scene/scene_document.hpp"
@@ -15,6 +17,10 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQmlPropertyMap>
+
+#include <vevo/testsupport/file_size_limit.hpp>
+
+#include <memory>
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/lsan_interface.h>
@@ -77,12 +83,25 @@ public:
             .toObject()
             .toVariantMap();
     }
-    Q_INVOKABLE void write(const QString& name) const
+    Q_INVOKABLE void write(const QString& name, const QString& text = QStringLiteral("{}")) const
     {
         QFile file(Vevo::userSceneDir() + QLatin1Char('/') + name);
         if (file.open(QIODevice::WriteOnly))
-            file.write("{}");
+            file.write(text.toUtf8());
     }
+    Q_INVOKABLE QString text(const QString& name) const
+    {
+        QFile file(Vevo::userSceneDir() + QLatin1Char('/') + name);
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    }
+    // Every file this process writes fails past `bytes`, until liftFileSizeLimit.
+    Q_INVOKABLE void limitFileSize(int bytes)
+    {
+        m_limit = std::make_unique<vevo::testsupport::FileSizeLimit>(bytes);
+    }
+    Q_INVOKABLE void liftFileSizeLimit() { m_limit.reset(); }
+    // The error boxes shown since the last call, closed as they opened.
+    Q_INVOKABLE QStringList takeBoxTexts() { return std::exchange(m_boxes.texts, {}); }
 
 public Q_SLOTS:
     void qmlEngineAvailable(QQmlEngine* engine)
@@ -94,6 +113,8 @@ public Q_SLOTS:
 private:
     MainContextStandIn* m_main;
     Vevo::Scene* m_scene;
+    std::unique_ptr<vevo::testsupport::FileSizeLimit> m_limit;
+    Vevo::Testing::MessageBoxes m_boxes;
 };
 
 } // namespace
