@@ -1,6 +1,7 @@
 #include "framework/loading/model_folder.hpp"
 
 #include "archive_reader.hpp"
+#include "framework/base/file_writing.hpp"
 #include "framework/loading/load_limits.hpp"
 #include "framework/loading/safe_path.hpp"
 #include "vevo_json.hpp"
@@ -185,9 +186,20 @@ bool copyFileOverwrite(const QString& source, const QString& destination)
 {
     if (!QFileInfo(source).isFile())
         return false;
-    if (QFileInfo(destination).exists() && !QFile::remove(destination))
+    QFile in(source);
+    if (!in.open(QIODevice::ReadOnly))
         return false;
-    return QFile::copy(source, destination);
+    const QByteArray bytes = in.readAll();
+    if (in.error() != QFileDevice::NoError)
+        return false;
+    // A link at the destination is replaced, never written through.
+    if (QFileInfo(destination).isSymLink() && !QFile::remove(destination))
+        return false;
+    // An earlier file at the destination stays until the copy is whole.
+    const FileWriteResult written = writeFileWhole(destination, bytes);
+    if (!written)
+        qWarning().noquote() << "Failed to copy" << source << "to" << destination << ":" << written.reason;
+    return written.ok;
 }
 
 QString findModelJsonPath(const QDir& folder, int depth)

@@ -42,8 +42,8 @@ int imageCount(const QFileInfo& info);
 // A folder whose name begins with "selvo_official_".
 bool isOfficialDir(const QFileInfo& info);
 
-// Copies one regular file, replacing the destination; false when the source is no regular file,
-// an existing destination cannot be removed, or the copy fails.
+// Copies one regular file, replacing the destination whole; false when the source is no regular
+// file or cannot be read, or the copy fails (an earlier destination file then stays as it was).
 bool copyFileOverwrite(const QString& source, const QString& destination);
 
 // The first model3.json of the folder, then (depth > 0) of its subfolders in order.
