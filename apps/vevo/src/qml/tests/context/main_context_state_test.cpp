@@ -129,6 +129,19 @@ TEST_F(MainContextStateTest, EditedDocumentsAreListedByIdAndEqualLabelsOnceAndSa
     EXPECT_TRUE(QFileInfo::exists(a->vevoSettings()->path()));
     main.saveMultiVevoSettings({int(a->id().toInt())});
     EXPECT_TRUE(logged(log, "No edit vevo.json!"));
+
+    // A document that does not fit on the disk keeps its file, and the box names it and says why.
+    const QByteArray saved = Selvo::Testing::readFile(a->vevoSettings()->path());
+    a->vevoSettings()->setEdited(true);
+    MessageBoxes boxes;
+    {
+        const vevo::testsupport::FileSizeLimit limit(64);
+        main.saveMultiVevoSettings({int(a->id().toInt())});
+    }
+    EXPECT_EQ(Selvo::Testing::readFile(a->vevoSettings()->path()), saved);
+    EXPECT_EQ(boxes.texts, QStringList{QString::fromUtf8("Error: 保存に失敗しました。 ") + label +
+                                       QStringLiteral(": the file is larger than the system allows")});
+    EXPECT_TRUE(a->isEdited());
 }
 
 TEST_F(MainContextStateTest, SavingTheCurrentModelsDocumentShowsAMessageAndAFailureABox)
