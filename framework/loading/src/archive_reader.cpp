@@ -3,6 +3,7 @@
 
 #include "archive_reader.hpp"
 
+#include "framework/base/file_writing.hpp"
 #include "framework/loading/safe_path.hpp"
 
 #include <QDebug>
@@ -397,16 +398,8 @@ void unzip(const QString& archivePath, const QDir& destination, bool overwrite)
              QByteArray data;
              if (!readEntry(reader, entry, name, limits, taken, &data))
                  return true;
-             QFile file(target);
-             QIODevice::OpenMode mode = QIODevice::WriteOnly | QIODevice::Truncate;
-             if (name.endsWith(QLatin1String(".json")))
-                 mode |= QIODevice::Text;
-             if (!file.open(mode))
-             {
-                 qWarning() << "could not open" << name;
-                 return true;
-             }
-             file.write(data);
+             if (const FileWriteResult written = writeFileWhole(target, data); !written)
+                 qWarning() << "could not write" << name << ":" << written.reason;
              return true;
          });
     freeReader(std::move(a));

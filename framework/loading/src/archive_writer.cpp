@@ -2,6 +2,7 @@
 
 #include "archive_reader.hpp"
 
+#include "framework/base/file_writing.hpp"
 #include "framework/loading/safe_path.hpp"
 
 #include <QDebug>
@@ -126,16 +127,18 @@ void zip(const std::vector<QString>& paths, const QString& outputPath)
     const QByteArray bytes = zipOnMemory(paths);
     if (bytes.isEmpty())
         return;
-    QFile file(outputPath);
-    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        file.write(bytes);
+    if (const FileWriteResult written = writeFileWhole(outputPath, bytes); !written)
+        qWarning() << "Failed to write" << outputPath << ":" << written.reason;
 }
 
 void saveZip(const QList<QString>& paths, const QString& zipPath)
 {
+    // Packed in memory first, so that the file on disk is written whole or not at all.
+    MemorySink sink;
+    sink.limit = defaultLoadLimits().archiveBytes;
     WriteHandle a(archive_write_new());
     archive_write_set_format_zip(a.get());
-    if (archive_write_open_filename(a.get(), QFile::encodeName(zipPath).constData()) != ARCHIVE_OK)
+    if (archive_write_open(a.get(), &sink, nullptr, &MemorySink::write, nullptr) != ARCHIVE_OK)
         throw std::runtime_error("Failed to open zip");
     for (const QString& path : paths)
     {
@@ -145,9 +148,13 @@ void saveZip(const QList<QString>& paths, const QString& zipPath)
             qWarning() << "Failed to open for zip" << path;
             continue;
         }
-        writeEntry(a.get(), QFileInfo(path).fileName(), *content);
+        if (!writeEntry(a.get(), QFileInfo(path).fileName(), *content))
+            break;
     }
-    archive_write_close(a.get());
+    if (archive_write_close(a.get()) != ARCHIVE_OK || sink.overflowed)
+        throw std::runtime_error("Failed to pack zip");
+    if (const FileWriteResult written = writeFileWhole(zipPath, sink.bytes); !written)
+        throw std::runtime_error(written.reason.toStdString());
 }
 
 } // namespace Tavrin::Selvo::Framework

@@ -1,6 +1,7 @@
 #include "framework/loading/model_folder.hpp"
 
 #include "archive_reader.hpp"
+#include "framework/base/file_writing.hpp"
 #include "framework/loading/load_limits.hpp"
 #include "framework/loading/safe_path.hpp"
 #include "vevo_json.hpp"
@@ -198,7 +199,10 @@ FileWriteResult copyFileWhole(const QString& source, const QString& destination)
 
 bool copyFileOverwrite(const QString& source, const QString& destination)
 {
-    return copyFileWhole(source, destination).ok;
+    const FileWriteResult copied = copyFileWhole(source, destination);
+    if (!copied)
+        qWarning().noquote() << "Failed to copy" << source << "to" << destination << ":" << copied.reason;
+    return copied.ok;
 }
 
 QString findModelJsonPath(const QDir& folder, int depth)

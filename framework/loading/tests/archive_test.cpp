@@ -3,11 +3,13 @@
 #include "test_files.hpp"
 
 #include "framework/loading/archive.hpp"
+#include "framework/loading/model_folder.hpp"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <vevo/testsupport/file_size_limit.hpp>
 #include <vevo/testsupport/log_capture.hpp>
 
 #include <gtest/gtest.h>
@@ -372,8 +374,52 @@ TEST(Archive, SaveZipNamesEntriesByTheirBareFileNames)
     ASSERT_EQ(namesOf(unpacked), (QStringList{"log.txt", "log.txt"}));
     EXPECT_EQ(unpacked[0].second, QByteArray("first"));
     EXPECT_EQ(unpacked[1].second, QByteArray("second"));
-    EXPECT_EQ(runtimeErrorOf([&] { saveZip({}, dir.filePath("no/such/folder/x.zip")); }),
-              "Failed to open zip");
+    EXPECT_FALSE(runtimeErrorOf([&] { saveZip({}, dir.filePath("no/such/folder/x.zip")); }).empty());
+    EXPECT_FALSE(QFile::exists(dir.filePath("no/such/folder/x.zip")));
+}
+
+// On a full disk every writer of files on disk leaves the earlier file whole and says it failed.
+TEST(Archive, AWriteThatDoesNotFitKeepsTheEarlierFile)
+{
+    QTemporaryDir dir;
+    // Noise, so that no packing makes it fit.
+    QByteArray noise(4096, 0);
+    std::mt19937 random(7);
+    for (char& c : noise)
+        c = char(random());
+    writeFile(dir.filePath("log.txt"), noise);
+    const QByteArray earlier(100, 'e');
+    struct Case
+    {
+        const char* name;
+        std::function<bool(const QString& target)> write;
+    };
+    const Case cases[] = {
+        {"saveZip", [&](const QString& target)
+         { return runtimeErrorOf([&] { saveZip({dir.filePath("log.txt")}, target); }).empty(); }},
+        {"zip",
+         [&](const QString& target)
+         {
+             LogCapture log;
+             zip({dir.filePath("log.txt")}, target);
+             return !log.hasWarning("Failed to write");
+         }},
+        {"copyFileOverwrite",
+         [&](const QString& target) { return copyFileOverwrite(dir.filePath("log.txt"), target); }},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        const QString target = dir.filePath(QString::fromLatin1(c.name) + ".out");
+        writeFile(target, earlier);
+        bool written = true;
+        {
+            const vevo::testsupport::FileSizeLimit limit(200);
+            written = c.write(target);
+        }
+        EXPECT_FALSE(written);
+        EXPECT_EQ(readFile(target), earlier);
+    }
 }
 
 TEST(Archive, UnzipWritesOnlyInsideTheDestination)

@@ -609,6 +609,10 @@ Save the following files before closing?</translation>
 <context>
     <name>Tavrin::Selvo::Vevo::Qml::MainContext</name>
     <message>
+        <source>保存に失敗しました。 %1</source>
+        <translation>Failed to save. %1</translation>
+    </message>
+    <message>
         <source>カメラの取得に失敗しました</source>
         <translation>Camera acquisition failed</translation>
     </message>
@@ -830,6 +834,10 @@ Save the following files before closing?</translation>
 </context>
 <context>
     <name>Tavrin::Selvo::Vevo::Qml::ParameterSettingsContext</name>
+    <message>
+        <source>保存に失敗しました。 %1</source>
+        <translation>Failed to save. %1</translation>
+    </message>
     <message>
         <source>保存に失敗しました</source>
         <translation>Failed to save</translation>
@@ -2881,6 +2889,14 @@ Would you like to continue?</translation>
 %1</translation>
     </message>
     <message>
+        <source>シーンの設定を保存できませんでした。 %1</source>
+        <translation>The scene's settings could not be saved. %1</translation>
+    </message>
+    <message>
+        <source>シーンを上書きできませんでした。 %1</source>
+        <translation>The scene could not be overwritten. %1</translation>
+    </message>
+    <message>
         <source>シーンを上書きしました</source>
         <translation>The scene has been overwritten</translation>
     </message>
@@ -4269,6 +4285,10 @@ Are you sure you want to overwrite it?</translation>
 </context>
 <context>
     <name>Tavrin::Selvo::Vevo::Qml::MotionRecorderContext</name>
+    <message>
+        <source>モーションを書き出せませんでした。 %1</source>
+        <translation>The motion could not be exported. %1</translation>
+    </message>
     <message>
         <source>動画ファイルを選択</source>
         <translation>Select video file</translation>

@@ -609,6 +609,10 @@ Está por debajo del valor mínimo posible.</translation>
 <context>
     <name>Tavrin::Selvo::Vevo::Qml::MainContext</name>
     <message>
+        <source>保存に失敗しました。 %1</source>
+        <translation>Error al guardar. %1</translation>
+    </message>
+    <message>
         <source>カメラの取得に失敗しました</source>
         <translation>Error al obtener la cámara</translation>
     </message>
@@ -830,6 +834,10 @@ Está por debajo del valor mínimo posible.</translation>
 </context>
 <context>
     <name>Tavrin::Selvo::Vevo::Qml::ParameterSettingsContext</name>
+    <message>
+        <source>保存に失敗しました。 %1</source>
+        <translation>Error al guardar. %1</translation>
+    </message>
     <message>
         <source>保存に失敗しました</source>
         <translation>Error al guardar</translation>
@@ -2881,6 +2889,14 @@ al menos una vuelta.</translation>
 %1</translation>
     </message>
     <message>
+        <source>シーンの設定を保存できませんでした。 %1</source>
+        <translation>No se pudo guardar la configuración de la escena. %1</translation>
+    </message>
+    <message>
+        <source>シーンを上書きできませんでした。 %1</source>
+        <translation>No se pudo sobrescribir la escena. %1</translation>
+    </message>
+    <message>
         <source>シーンを上書きしました</source>
         <translation>Se sobrescribió la escena</translation>
     </message>
@@ -4269,6 +4285,10 @@ al menos una vuelta.</translation>
 </context>
 <context>
     <name>Tavrin::Selvo::Vevo::Qml::MotionRecorderContext</name>
+    <message>
+        <source>モーションを書き出せませんでした。 %1</source>
+        <translation>No se pudo exportar el movimiento. %1</translation>
+    </message>
     <message>
         <source>動画ファイルを選択</source>
         <translation>Seleccionar archivo de vídeo</translation>

@@ -609,6 +609,10 @@ Simpan file berikut sebelum menutup?</translation>
 <context>
     <name>Tavrin::Selvo::Vevo::Qml::MainContext</name>
     <message>
+        <source>保存に失敗しました。 %1</source>
+        <translation>Gagal menyimpan. %1</translation>
+    </message>
+    <message>
         <source>カメラの取得に失敗しました</source>
         <translation>Gagal mendapatkan kamera</translation>
     </message>
@@ -830,6 +834,10 @@ Simpan file berikut sebelum menutup?</translation>
 </context>
 <context>
     <name>Tavrin::Selvo::Vevo::Qml::ParameterSettingsContext</name>
+    <message>
+        <source>保存に失敗しました。 %1</source>
+        <translation>Gagal menyimpan. %1</translation>
+    </message>
     <message>
         <source>保存に失敗しました</source>
         <translation>Gagal menyimpan</translation>
@@ -2881,6 +2889,14 @@ Lanjutkan?</translation>
 %1</translation>
     </message>
     <message>
+        <source>シーンの設定を保存できませんでした。 %1</source>
+        <translation>Pengaturan adegan tidak dapat disimpan. %1</translation>
+    </message>
+    <message>
+        <source>シーンを上書きできませんでした。 %1</source>
+        <translation>Adegan tidak dapat ditimpa. %1</translation>
+    </message>
+    <message>
         <source>シーンを上書きしました</source>
         <translation>Adegan telah ditimpa</translation>
     </message>
@@ -4269,6 +4285,10 @@ Yakin ingin menimpanya?</translation>
 </context>
 <context>
     <name>Tavrin::Selvo::Vevo::Qml::MotionRecorderContext</name>
+    <message>
+        <source>モーションを書き出せませんでした。 %1</source>
+        <translation>Gerakan tidak dapat diekspor. %1</translation>
+    </message>
     <message>
         <source>動画ファイルを選択</source>
         <translation>Pilih file video</translation>

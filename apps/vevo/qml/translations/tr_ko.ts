@@ -609,6 +609,10 @@
 <context>
     <name>Tavrin::Selvo::Vevo::Qml::MainContext</name>
     <message>
+        <source>保存に失敗しました。 %1</source>
+        <translation>저장에 실패했습니다. %1</translation>
+    </message>
+    <message>
         <source>カメラの取得に失敗しました</source>
         <translation>카메라를 가져오지 못했습니다</translation>
     </message>
@@ -830,6 +834,10 @@
 </context>
 <context>
     <name>Tavrin::Selvo::Vevo::Qml::ParameterSettingsContext</name>
+    <message>
+        <source>保存に失敗しました。 %1</source>
+        <translation>저장에 실패했습니다. %1</translation>
+    </message>
     <message>
         <source>保存に失敗しました</source>
         <translation>저장에 실패했습니다</translation>
@@ -2881,6 +2889,14 @@
 %1</translation>
     </message>
     <message>
+        <source>シーンの設定を保存できませんでした。 %1</source>
+        <translation>씬 설정을 저장할 수 없습니다. %1</translation>
+    </message>
+    <message>
+        <source>シーンを上書きできませんでした。 %1</source>
+        <translation>씬을 덮어쓸 수 없습니다. %1</translation>
+    </message>
+    <message>
         <source>シーンを上書きしました</source>
         <translation>씬을 덮어썼습니다</translation>
     </message>
@@ -4269,6 +4285,10 @@
 </context>
 <context>
     <name>Tavrin::Selvo::Vevo::Qml::MotionRecorderContext</name>
+    <message>
+        <source>モーションを書き出せませんでした。 %1</source>
+        <translation>모션을 내보낼 수 없습니다. %1</translation>
+    </message>
     <message>
         <source>動画ファイルを選択</source>
         <translation>동영상 파일 선택</translation>

@@ -609,6 +609,10 @@ Salvar os arquivos a seguir antes de fechar?</translation>
 <context>
     <name>Tavrin::Selvo::Vevo::Qml::MainContext</name>
     <message>
+        <source>保存に失敗しました。 %1</source>
+        <translation>Falha ao salvar. %1</translation>
+    </message>
+    <message>
         <source>カメラの取得に失敗しました</source>
         <translation>Falha ao obter a câmera</translation>
     </message>
@@ -830,6 +834,10 @@ Salvar os arquivos a seguir antes de fechar?</translation>
 </context>
 <context>
     <name>Tavrin::Selvo::Vevo::Qml::ParameterSettingsContext</name>
+    <message>
+        <source>保存に失敗しました。 %1</source>
+        <translation>Falha ao salvar. %1</translation>
+    </message>
     <message>
         <source>保存に失敗しました</source>
         <translation>Falha ao salvar</translation>
@@ -2881,6 +2889,14 @@ Deseja continuar?</translation>
 %1</translation>
     </message>
     <message>
+        <source>シーンの設定を保存できませんでした。 %1</source>
+        <translation>Não foi possível salvar as configurações da cena. %1</translation>
+    </message>
+    <message>
+        <source>シーンを上書きできませんでした。 %1</source>
+        <translation>Não foi possível substituir a cena. %1</translation>
+    </message>
+    <message>
         <source>シーンを上書きしました</source>
         <translation>A cena foi substituída</translation>
     </message>
@@ -4269,6 +4285,10 @@ Tem certeza de que deseja substituí-la?</translation>
 </context>
 <context>
     <name>Tavrin::Selvo::Vevo::Qml::MotionRecorderContext</name>
+    <message>
+        <source>モーションを書き出せませんでした。 %1</source>
+        <translation>Não foi possível exportar o movimento. %1</translation>
+    </message>
     <message>
         <source>動画ファイルを選択</source>
         <translation>Selecionar arquivo de vídeo</translation>

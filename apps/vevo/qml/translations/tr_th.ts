@@ -609,6 +609,10 @@
 <context>
     <name>Tavrin::Selvo::Vevo::Qml::MainContext</name>
     <message>
+        <source>保存に失敗しました。 %1</source>
+        <translation>บันทึกไม่สำเร็จ %1</translation>
+    </message>
+    <message>
         <source>カメラの取得に失敗しました</source>
         <translation>ไม่สามารถรับสัญญาณกล้องได้</translation>
     </message>
@@ -830,6 +834,10 @@
 </context>
 <context>
     <name>Tavrin::Selvo::Vevo::Qml::ParameterSettingsContext</name>
+    <message>
+        <source>保存に失敗しました。 %1</source>
+        <translation>บันทึกไม่สำเร็จ %1</translation>
+    </message>
     <message>
         <source>保存に失敗しました</source>
         <translation>บันทึกไม่สำเร็จ</translation>
@@ -2881,6 +2889,14 @@
 %1</translation>
     </message>
     <message>
+        <source>シーンの設定を保存できませんでした。 %1</source>
+        <translation>บันทึกการตั้งค่าฉากไม่ได้ %1</translation>
+    </message>
+    <message>
+        <source>シーンを上書きできませんでした。 %1</source>
+        <translation>เขียนทับฉากไม่ได้ %1</translation>
+    </message>
+    <message>
         <source>シーンを上書きしました</source>
         <translation>เขียนทับฉากแล้ว</translation>
     </message>
@@ -4269,6 +4285,10 @@
 </context>
 <context>
     <name>Tavrin::Selvo::Vevo::Qml::MotionRecorderContext</name>
+    <message>
+        <source>モーションを書き出せませんでした。 %1</source>
+        <translation>ส่งออกโมชันไม่ได้ %1</translation>
+    </message>
     <message>
         <source>動画ファイルを選択</source>
         <translation>เลือกไฟล์วิดีโอ</translation>

@@ -609,6 +609,10 @@ Lưu các tệp sau trước khi đóng?</translation>
 <context>
     <name>Tavrin::Selvo::Vevo::Qml::MainContext</name>
     <message>
+        <source>保存に失敗しました。 %1</source>
+        <translation>Lưu thất bại. %1</translation>
+    </message>
+    <message>
         <source>カメラの取得に失敗しました</source>
         <translation>Không thể lấy camera</translation>
     </message>
@@ -830,6 +834,10 @@ Lưu các tệp sau trước khi đóng?</translation>
 </context>
 <context>
     <name>Tavrin::Selvo::Vevo::Qml::ParameterSettingsContext</name>
+    <message>
+        <source>保存に失敗しました。 %1</source>
+        <translation>Lưu thất bại. %1</translation>
+    </message>
     <message>
         <source>保存に失敗しました</source>
         <translation>Lưu thất bại</translation>
@@ -2881,6 +2889,14 @@ Bạn có muốn tiếp tục?</translation>
 %1</translation>
     </message>
     <message>
+        <source>シーンの設定を保存できませんでした。 %1</source>
+        <translation>Không thể lưu cài đặt cảnh. %1</translation>
+    </message>
+    <message>
+        <source>シーンを上書きできませんでした。 %1</source>
+        <translation>Không thể ghi đè cảnh. %1</translation>
+    </message>
+    <message>
         <source>シーンを上書きしました</source>
         <translation>Đã ghi đè cảnh</translation>
     </message>
@@ -4269,6 +4285,10 @@ Bạn có chắc muốn ghi đè không?</translation>
 </context>
 <context>
     <name>Tavrin::Selvo::Vevo::Qml::MotionRecorderContext</name>
+    <message>
+        <source>モーションを書き出せませんでした。 %1</source>
+        <translation>Không thể xuất chuyển động. %1</translation>
+    </message>
     <message>
         <source>動画ファイルを選択</source>
         <translation>Chọn tệp video</translation>

@@ -609,6 +609,10 @@
 <context>
     <name>Tavrin::Selvo::Vevo::Qml::MainContext</name>
     <message>
+        <source>保存に失敗しました。 %1</source>
+        <translation>保存失败。 %1</translation>
+    </message>
+    <message>
         <source>カメラの取得に失敗しました</source>
         <translation>获取摄像头失败</translation>
     </message>
@@ -830,6 +834,10 @@
 </context>
 <context>
     <name>Tavrin::Selvo::Vevo::Qml::ParameterSettingsContext</name>
+    <message>
+        <source>保存に失敗しました。 %1</source>
+        <translation>保存失败。 %1</translation>
+    </message>
     <message>
         <source>保存に失敗しました</source>
         <translation>保存失败</translation>
@@ -2881,6 +2889,14 @@
 %1</translation>
     </message>
     <message>
+        <source>シーンの設定を保存できませんでした。 %1</source>
+        <translation>无法保存场景设置。 %1</translation>
+    </message>
+    <message>
+        <source>シーンを上書きできませんでした。 %1</source>
+        <translation>无法覆盖场景。 %1</translation>
+    </message>
+    <message>
         <source>シーンを上書きしました</source>
         <translation>已覆盖场景</translation>
     </message>
@@ -4269,6 +4285,10 @@
 </context>
 <context>
     <name>Tavrin::Selvo::Vevo::Qml::MotionRecorderContext</name>
+    <message>
+        <source>モーションを書き出せませんでした。 %1</source>
+        <translation>无法导出动作。 %1</translation>
+    </message>
     <message>
         <source>動画ファイルを選択</source>
         <translation>选择视频文件</translation>

@@ -609,6 +609,10 @@
 <context>
     <name>Tavrin::Selvo::Vevo::Qml::MainContext</name>
     <message>
+        <source>保存に失敗しました。 %1</source>
+        <translation>儲存失敗。 %1</translation>
+    </message>
+    <message>
         <source>カメラの取得に失敗しました</source>
         <translation>取得攝影機失敗</translation>
     </message>
@@ -830,6 +834,10 @@
 </context>
 <context>
     <name>Tavrin::Selvo::Vevo::Qml::ParameterSettingsContext</name>
+    <message>
+        <source>保存に失敗しました。 %1</source>
+        <translation>儲存失敗。 %1</translation>
+    </message>
     <message>
         <source>保存に失敗しました</source>
         <translation>儲存失敗</translation>
@@ -2881,6 +2889,14 @@
 %1</translation>
     </message>
     <message>
+        <source>シーンの設定を保存できませんでした。 %1</source>
+        <translation>無法儲存場景設定。 %1</translation>
+    </message>
+    <message>
+        <source>シーンを上書きできませんでした。 %1</source>
+        <translation>無法覆寫場景。 %1</translation>
+    </message>
+    <message>
         <source>シーンを上書きしました</source>
         <translation>已覆寫場景</translation>
     </message>
@@ -4269,6 +4285,10 @@
 </context>
 <context>
     <name>Tavrin::Selvo::Vevo::Qml::MotionRecorderContext</name>
+    <message>
+        <source>モーションを書き出せませんでした。 %1</source>
+        <translation>無法匯出動作。 %1</translation>
+    </message>
     <message>
         <source>動画ファイルを選択</source>
         <translation>選擇影片檔案</translation>

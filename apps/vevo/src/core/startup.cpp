@@ -26,11 +26,14 @@
 #include "settings/settings.hpp"
 #include "tracking/analyzer_display_info.hpp"
 
+#include <framework/base/file_writing.hpp>
 #include <framework/base/selvo_framework.hpp>
 
+#include <QBuffer>
 #include <QCommandLineParser>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QNetworkAccessManager>
 #include <QQmlApplicationEngine>
@@ -140,9 +143,16 @@ void takeScreenshots(QStringList files)
         return;
     }
     const auto file = files.takeFirst();
-    if (!window->grabWindow().save(file))
+    QByteArray encoded;
+    QBuffer buffer(&encoded);
+    const QByteArray format = QFileInfo(file).suffix().toLatin1();
+    const Framework::FileWriteResult written =
+        buffer.open(QIODevice::WriteOnly) && window->grabWindow().save(&buffer, format.constData())
+            ? Framework::writeFileWhole(file, encoded)
+            : Framework::FileWriteResult{false, QStringLiteral("the picture could not be encoded")};
+    if (!written)
     {
-        qCritical() << "Failed to write the screenshot!!" << file;
+        qCritical() << "Failed to write the screenshot!!" << file << written.reason;
         QCoreApplication::exit(1);
         return;
     }

@@ -15,6 +15,9 @@
 #include "scene/scene.hpp"
 #include "settings/settings.hpp"
 
+#include <framework/base/file_writing.hpp>
+
+#include <QBuffer>
 #include <QDebug>
 #include <QDesktopServices>
 #include <QDir>
@@ -459,17 +462,20 @@ void DevTools::capture()
         qDebug() << image;
         const QPixmap pixmap = QPixmap::fromImage(image);
         QDir().mkpath(folder);
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly))
-            continue;
-        if (pixmap.save(&file, "PNG"))
+        QByteArray png;
+        QBuffer buffer(&png);
+        const Framework::FileWriteResult written =
+            buffer.open(QIODevice::WriteOnly) && pixmap.save(&buffer, "PNG")
+                ? Framework::writeFileWhole(path, png)
+                : Framework::FileWriteResult{false, QStringLiteral("the picture could not be encoded")};
+        if (written)
         {
             qDebug() << path;
             QDesktopServices::openUrl(QUrl::fromLocalFile(path));
         }
         else
         {
-            qWarning() << "Failed to save png.";
+            qWarning() << "Failed to save png." << written.reason;
         }
     }
 }

@@ -1,10 +1,12 @@
 #include "develop/text_edit_window.hpp"
 
+#include <framework/base/file_writing.hpp>
+
 #include <QDebug>
 #include <QFile>
 #include <QFileInfo>
 #include <QMenuBar>
-#include <QSaveFile>
+#include <QMessageBox>
 
 namespace Tavrin::Selvo::QtEx
 {
@@ -43,10 +45,14 @@ void TextEditWindow::save()
         qWarning() << "Path not found." << filePath;
         return;
     }
-    QSaveFile file(filePath);
-    if (!file.open(QIODevice::WriteOnly) || file.write(editor->toPlainText().toUtf8()) < 0 || !file.commit())
+    const Framework::FileWriteResult written =
+        Framework::writeFileWhole(filePath, editor->toPlainText().toUtf8());
+    if (!written)
     {
-        qWarning() << "Failed to write" << filePath;
+        qWarning() << "Failed to write" << filePath << written.reason;
+        // The window's own texts are untranslated, as the developer tools' are.
+        QMessageBox::warning(this, QStringLiteral("Error"),
+                             QStringLiteral("Failed to save. %1").arg(written.reason));
         return;
     }
     qDebug() << "save";

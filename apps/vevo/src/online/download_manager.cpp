@@ -4,6 +4,8 @@
 #include "online/file_api_manager.hpp"
 #include "online/plugin_installer.hpp"
 
+#include <framework/base/file_writing.hpp>
+
 #include <QDebug>
 #include <QFile>
 #include <QFileInfo>
@@ -12,7 +14,6 @@
 #include <QJsonObject>
 #include <QNetworkAccessManager>
 #include <QPointer>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 namespace Tavrin::Selvo::Vevo
@@ -375,11 +376,12 @@ void DownloadManager::saveUpdateInfo()
         qWarning() << "Update info is empty";
         return;
     }
-    QSaveFile file(cachePath());
-    if (!file.open(QIODevice::WriteOnly) ||
-        file.write(d->updateInfo->toJson().toJson(QJsonDocument::Indented)) < 0 || !file.commit())
+    // A cut cache would be read as no update information at the next start; the old one stays.
+    const Framework::FileWriteResult written =
+        Framework::writeFileWhole(cachePath(), d->updateInfo->toJson().toJson(QJsonDocument::Indented));
+    if (!written)
     {
-        qWarning() << "Failed to save" << cacheFileName;
+        qWarning() << "Failed to save" << cacheFileName << ":" << written.reason;
         return;
     }
     qDebug() << "Saved" << cacheFileName;

@@ -1,5 +1,7 @@
 #include "online/staged_install.hpp"
 
+#include "framework/loading/model_folder.hpp"
+
 #include <QDirIterator>
 
 #include <algorithm>
@@ -95,7 +97,8 @@ bool mergeExisting(const QString& target, const QString& staged)
         }
         else
         {
-            ok = QDir().mkpath(QFileInfo(to).absolutePath()) && QFile::copy(entry.filePath(), to);
+            ok = QDir().mkpath(QFileInfo(to).absolutePath()) &&
+                 Framework::copyFileOverwrite(entry.filePath(), to);
         }
         if (!ok)
         {

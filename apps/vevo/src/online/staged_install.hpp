@@ -4,6 +4,7 @@
 // file is written are the older installation and the new one swapped in, so an install either
 // completes or leaves the user folder as it was. GUI thread.
 
+#include "framework/base/file_writing.hpp"
 #include "framework/loading/archive.hpp"
 
 #include <QDir>
@@ -73,15 +74,9 @@ public:
             {
                 qWarning() << "Failed to create dir:" << QFileInfo(target).absolutePath();
             }
-            QFile file(path);
-            if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            if (const Framework::FileWriteResult written = Framework::writeFileWhole(path, bytes); !written)
             {
-                qWarning() << "Failed to open file:" << target;
-                return false;
-            }
-            if (file.write(bytes) != bytes.size() || !file.flush())
-            {
-                qWarning() << "Failed to write file:" << target;
+                qWarning() << "Failed to write file:" << target << written.reason;
                 return false;
             }
             tops.insert((prefix + name).section(u'/', 0, 0));

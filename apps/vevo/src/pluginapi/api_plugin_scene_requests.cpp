@@ -11,6 +11,7 @@
 #include "scene/scene.hpp"
 #include "settings/settings.hpp"
 
+#include <framework/loading/model_folder.hpp>
 #include <framework/model/drawable.hpp>
 #include <framework/model/part.hpp>
 
@@ -196,9 +197,9 @@ void ApiPluginManager::registerModel(int id, const QString& token, const QString
             const QString target = QDir::toNativeSeparators(QFileInfo(registered).absolutePath() + u'/' +
                                                             QStringLiteral("ico_") + baseName(registered) +
                                                             QStringLiteral(".png"));
-            if (!QFileInfo::exists(target))
+            if (!QFileInfo::exists(target) && !Framework::copyFileOverwrite(icon, target))
             {
-                QFile::copy(icon, target);
+                qWarning() << "Failed to copy the icon" << icon << "to" << target;
             }
         }
         d->adapter->respondRegisterModel(id, registered);

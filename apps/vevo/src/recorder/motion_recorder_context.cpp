@@ -1,5 +1,6 @@
 #include "recorder/motion_recorder_context.hpp"
 
+#include "core/qml_functions.hpp"
 #include "input/lip_sync_manager.hpp"
 #include "recorder/bezier_fitting.hpp"
 #include "recorder/curve_thinning.hpp"
@@ -8,6 +9,7 @@
 #include "settings/settings.hpp"
 
 #include <Motion/VantorMotionData.hpp>
+#include <framework/base/file_writing.hpp>
 #include <framework/model/motion_writer.hpp>
 
 #include <QDebug>
@@ -16,7 +18,6 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QJsonDocument>
-#include <QSaveFile>
 #include <QVariantMap>
 
 #include <algorithm>
@@ -277,17 +278,12 @@ void MotionRecorderContext::exportMotionData()
     }
     text = shortenNumbers(text);
 
-    // Written beside the target and renamed over it, so a failed write leaves the old file whole.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    // Whole or not at all: a failed write leaves the old file as it was.
+    const Framework::FileWriteResult written = Framework::writeFileWhole(path, text.toUtf8());
+    if (!written)
     {
-        qWarning() << "Failed to open file for writing:" << path;
-        return;
-    }
-    file.write(text.toUtf8());
-    if (!file.commit())
-    {
-        qWarning() << "Failed to write file:" << path << file.errorString();
+        qWarning() << "Failed to write file:" << path << written.reason;
+        errorMessageBox(tr("モーションを書き出せませんでした。 %1").arg(written.reason));
         return;
     }
     qDebug() << "Motion data exported to:" << path;

@@ -10,6 +10,7 @@
 #include "script/script_manager.hpp"
 #include "settings/settings.hpp"
 
+#include <framework/base/file_writing.hpp>
 #include <framework/loading/model_folder.hpp>
 #include <framework/loading/url_paths.hpp>
 #include <framework/model/expression.hpp>
@@ -26,7 +27,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
-#include <QSaveFile>
 #include <QStringList>
 
 #include <exception>
@@ -448,12 +448,13 @@ void Model::exportVevoSettings(const QUrl& url)
     Framework::VevoSettings* document = vevoSettings();
     const QString path = url.toLocalFile();
     const QByteArray json = document->toJson();
-    // The old file stays whole until the new text is complete on disk.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        throw std::runtime_error("Failed to open vevo.json file!!");
-    if (file.write(json) != json.size() || !file.commit())
-        throw std::runtime_error("Failed to write vevo.json file!!");
+    // The old file stays whole unless the new text reaches the disk whole.
+    const Framework::FileWriteResult written = Framework::writeFileWhole(path, json);
+    if (!written)
+    {
+        qWarning().noquote() << "Failed to write vevo.json file!!" << path << written.reason;
+        throw std::runtime_error(written.reason.toStdString());
+    }
     document->clearEdited();
     qInfo() << "Saved vevo.json to:" << path;
     Q_EMIT vevoJsonSaved();

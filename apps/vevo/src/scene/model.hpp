@@ -130,7 +130,8 @@ public:
     // ---- Live settings files (each throws std::exception with a short text on failure)
     // Replaces the document with the file's; the old one stays when the file does not parse.
     void importVevoSettings(const QUrl& url);
-    // Writes the document to a local file, replacing it only once the whole text is written.
+    // Writes the document to a local file, replacing it only once the whole text is written; on
+    // failure the text of the exception is the reason in a person's words.
     void exportVevoSettings(const QUrl& url);
     // To the document's own file, or to the default one beside the model.
     void exportVevoSettings();

@@ -3,11 +3,12 @@
 #include "core/qml_functions.hpp"
 #include "scene/scene.hpp"
 
+#include <framework/base/file_writing.hpp>
+
 #include <QDebug>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QSaveFile>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QUrl>
@@ -146,12 +147,12 @@ QByteArray toBytes(const QJsonObject& document)
 
 bool write(const QString& path, const QJsonObject& document, QString* error)
 {
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(toBytes(document)) >= 0 && file.commit())
+    const Framework::FileWriteResult written = Framework::writeFileWhole(path, toBytes(document));
+    if (written)
         return true;
-    qWarning().noquote() << "Cannot write the scene file" << path << ":" << file.errorString();
+    qWarning().noquote() << "Cannot write the scene file" << path << ":" << written.reason;
     if (error != nullptr)
-        *error = file.errorString();
+        *error = written.reason;
     return false;
 }
 

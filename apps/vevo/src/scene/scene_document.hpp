@@ -38,8 +38,8 @@ QStringList readEnabledScriptPaths(const QJsonObject& document);
 QJsonObject create(const Settings::SceneDisplayInfo& info, const QJsonObject& mainWindow,
                    const QJsonObject& general);
 QByteArray toBytes(const QJsonObject& document);
-// Writes beside the file and swaps it in, so that a failed write keeps the old scene; false with
-// `error` set on failure.
+// Writes the whole file or nothing, so that a failed write keeps the old scene; false with
+// `error` set to the reason in a person's words.
 bool write(const QString& path, const QJsonObject& document, QString* error = nullptr);
 
 struct ReadResult

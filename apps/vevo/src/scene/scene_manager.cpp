@@ -145,25 +145,34 @@ void SceneManager::loadSceneProperties(SceneAction* action, const QString& path)
         action->hotkey()->setKeyCombinationString(shortcut.toString());
 }
 
-void SceneManager::saveSceneProperties(const SceneAction& action, const QString& path)
+Framework::FileWriteResult SceneManager::saveSceneProperties(const SceneAction& action, const QString& path)
 {
     if (!QFileInfo(path).isFile())
-        return;
+        return {true, {}};
+    // A file that cannot be read whole as a scene is left as it is: writing the properties into
+    // what was read would put a stub in place of the scene.
     const SceneDocument::ReadResult read = SceneDocument::read(path);
+    QString unreadable;
     if (!read.readable)
-        return;
-    if (!read.isObject && !read.blank)
+        unreadable = read.error;
+    else if (read.blank)
+        unreadable = QStringLiteral("the file is empty");
+    else if (!read.isObject)
+        unreadable = QStringLiteral("the file holds no scene");
+    if (!unreadable.isEmpty())
     {
-        qWarning().noquote() << "The scene file" << path << "holds no JSON object; its properties stay";
-        return;
+        qWarning().noquote() << "The scene file" << path << "is not rewritten:" << unreadable;
+        return {false, unreadable};
     }
     QJsonObject root = read.root;
     root.insert(QStringLiteral("property"),
                 QJsonObject{{QStringLiteral("name"), action.displayName()},
                             {QStringLiteral("backgroundEnabled"), action.hotkey()->isBackgroundEnabled()},
                             {QStringLiteral("shortcut"), action.hotkey()->keyCombinationString()}});
-    // Written beside the file and swapped in, so that a failed write keeps the scene.
-    SceneDocument::write(path, root);
+    QString error;
+    if (!SceneDocument::write(path, root, &error))
+        return {false, error};
+    return {true, {}};
 }
 
 void SceneManager::moveSceneAction(int from, int to)

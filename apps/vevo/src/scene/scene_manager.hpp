@@ -6,6 +6,8 @@
 
 #include "scene/hotkey_action.hpp"
 
+#include <framework/base/file_writing.hpp>
+
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -58,8 +60,9 @@ public:
     // Unreadable or broken files leave the action as it is.
     void loadSceneProperties(SceneAction* action, const QString& path);
     // Only into an existing file that holds a JSON object, whose other members stay. The file
-    // is replaced whole, so a failed write leaves it as it was.
-    void saveSceneProperties(const SceneAction& action, const QString& path);
+    // is replaced whole; a file that is unreadable, empty or no JSON object is left alone. Not
+    // ok, with the reason, when the properties did not reach the file; ok for a file that is gone.
+    Framework::FileWriteResult saveSceneProperties(const SceneAction& action, const QString& path);
     void moveSceneAction(int from, int to);
     void saveSceneActionOrder();
     QStringList loadSceneActionOrder() const;

@@ -1,7 +1,7 @@
 // The scene window over a real scene context of a scene with the sample character: creating a
 // saved scene under the proposed name and asking before replacing one, editing a panel's display
-// name, key and background flag into the file, the overlay around applying a scene, removing and
-// reordering by drag.
+// name, key and background flag into the file, a full disk that keeps the saved scene and says
+// so, the overlay around applying a scene, removing and reordering by drag.
 import QtQuick
 import QtTest
 import SLContext 1.0
@@ -14,6 +14,12 @@ Item {
     height: 100
 
     readonly property var mainContextObject: mainContext
+
+    SignalSpy {
+        id: messages
+        target: mainContext.sceneContext
+        signalName: "userMessageRequested"
+    }
 
     SceneWindow {
         id: sceneWindow
@@ -114,6 +120,68 @@ Item {
                 compare(sceneFiles.property("edit.scene.json").backgroundEnabled, true)
                 mouseClick(findChild(panel(0), "clearKeyButton"))
                 compare(sceneFiles.property("edit.scene.json").shortcut, "")
+            }
+
+            // Typed as a person types, into a field that is already on the screen.
+            function typeName(field, text) {
+                const dialog = findChild(sceneWindow.contentItem, "createDialog")
+                if (dialog.visible)
+                    tryCompare(dialog, "opened", true)
+                mouseClick(field)
+                tryVerify(() => field.activeFocus)
+                keyClick(Qt.Key_End)
+                while (field.text.length > 0)
+                    keyClick(Qt.Key_Backspace)
+                for (const c of text)
+                    keyClick(c)
+            }
+
+            function test_aFullDiskKeepsTheSavedSceneAndSaysSo() {
+                typeName(create(), "stage")
+                mouseClick(findChild(sceneWindow.contentItem, "confirmCreateButton"))
+                tryVerify(() => panel(0) !== null)
+                const name = findChild(panel(0), "displayNameField")
+                typeName(name, "k")
+                compare(sceneFiles.property("stage.scene.json").name, "k")
+                const saved = sceneFiles.text("stage.scene.json")
+                verify(saved.length > 200)
+                messages.clear()
+                sceneFiles.takeBoxTexts()
+
+                // Overwrite Scene: the saved scene stays whole and the box gives the reason.
+                sceneFiles.limitFileSize(64)
+                mouseClick(findChild(panel(0), "overwriteButton"))
+                sceneFiles.liftFileSizeLimit()
+                compare(sceneFiles.text("stage.scene.json"), saved)
+                compare(sceneFiles.takeBoxTexts(),
+                        ["Error: シーンを上書きできませんでした。 the file is larger than the system allows"])
+                compare(messages.count, 0)
+
+                // Create Scene: no file is left, and the box says why.
+                sceneFiles.limitFileSize(64)
+                typeName(create(), "fresh")
+                mouseClick(findChild(sceneWindow.contentItem, "confirmCreateButton"))
+                sceneFiles.liftFileSizeLimit()
+                verify(!sceneFiles.exists("fresh.scene.json"))
+                compare(sceneFiles.takeBoxTexts(),
+                        ["Error: [X000]Failed to create scene. the file is larger than the system allows"])
+
+                // A file emptied before is not rewritten into a stub when its panel changes.
+                sceneFiles.write("stage.scene.json", "")
+                tryVerify(() => panel(0) !== null)
+                const field = findChild(panel(0), "displayNameField")
+                mouseClick(field)
+                keyClick(Qt.Key_End)
+                keyClick(Qt.Key_M)
+                compare(sceneFiles.text("stage.scene.json"), "")
+                compare(sceneFiles.takeBoxTexts(), ["Error: シーンの設定を保存できませんでした。 the file is empty"])
+
+                // With room on the disk, the overwrite says it is done.
+                mouseClick(findChild(panel(0), "overwriteButton"))
+                tryCompare(messages, "count", 1)
+                compare(messages.signalArguments[0][0], "シーンを上書きしました")
+                compare(sceneFiles.property("stage.scene.json").name, "km")
+                compare(sceneFiles.takeBoxTexts(), [])
             }
 
             function test_clickAppliesBehindTheOverlay() {

@@ -23,6 +23,8 @@
 #include "scene/scene.hpp"
 #include "settings/settings.hpp"
 
+#include <framework/base/file_writing.hpp>
+
 #include <QCoreApplication>
 #include <QDebug>
 #include <QDesktopServices>
@@ -31,7 +33,6 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QUrlQuery>
 
@@ -334,11 +335,14 @@ QUrl playableClipUrl(const QUrl& url)
     existing.close();
     // Written whole under a temporary name and renamed, so that a second instance of the program
     // never plays half a copy.
-    QSaveFile copy(path);
-    if (!QDir().mkpath(QFileInfo(path).absolutePath()) || !copy.open(QIODevice::WriteOnly) ||
-        copy.write(clip) != clip.size() || !copy.commit())
+    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
     {
-        qWarning() << "Could not copy" << url << "to" << path << ":" << copy.errorString();
+        qWarning() << "Could not copy" << url << "to" << path << ": the folder cannot be made";
+        return url;
+    }
+    if (const Framework::FileWriteResult written = Framework::writeFileWhole(path, clip); !written)
+    {
+        qWarning() << "Could not copy" << url << "to" << path << ":" << written.reason;
         return url;
     }
     return QUrl::fromLocalFile(path);

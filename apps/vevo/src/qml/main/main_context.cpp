@@ -597,7 +597,8 @@ void MainContext::saveVevoSettings()
     catch (const std::exception& e)
     {
         qWarning() << e.what();
-        QMessageBox::warning(nullptr, QStringLiteral("Error"), tr("保存に失敗しました"), QMessageBox::Ok);
+        QMessageBox::warning(nullptr, QStringLiteral("Error"),
+                             tr("保存に失敗しました。 %1").arg(QString::fromUtf8(e.what())), QMessageBox::Ok);
         return;
     }
     setUserMessage(tr("モデル設定を保存しました"));
@@ -662,8 +663,14 @@ void MainContext::saveMultiVevoSettings(const QList<int>& sceneObjectIds)
             }
             catch (const std::exception& e)
             {
-                // One document that cannot be written keeps the others from nothing.
+                // One document that cannot be written keeps the others from nothing; the user
+                // hears of each before the window closes.
                 qWarning() << e.what();
+                QMessageBox::warning(nullptr, QStringLiteral("Error"),
+                                     tr("保存に失敗しました。 %1")
+                                         .arg(QFileInfo(settings->path()).fileName() + QStringLiteral(": ") +
+                                              QString::fromUtf8(e.what())),
+                                     QMessageBox::Ok);
             }
         }
         else

@@ -314,7 +314,8 @@ private:
     void grabFrame(QQuickItem* scene);
     // The next request number, whose frame goes to `onFrame` once.
     int requestCapture(std::function<void(int, const QImage&)> onFrame);
-    bool writeScreenshot(const QImage& image, const QString& folder, const QString& fileName);
+    // Empty when the picture is written; otherwise the reason in a person's words.
+    QString writeScreenshot(const QImage& image, const QString& folder, const QString& fileName);
 
     bool m_hasModel = false;
     bool m_hasLocalModel = false;

@@ -7,6 +7,9 @@
 #include "settings/content_registration.hpp"
 #include "settings/settings.hpp"
 
+#include <framework/base/file_writing.hpp>
+
+#include <QBuffer>
 #include <QClipboard>
 #include <QDateTime>
 #include <QDebug>
@@ -14,7 +17,6 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMessageBox>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QTemporaryFile>
 #include <QUrl>
@@ -149,15 +151,20 @@ void MainContext::removeCaptureImage(const QString& path)
     qDebug() << "delete capture image";
 }
 
-bool MainContext::writeScreenshot(const QImage& image, const QString& folder, const QString& fileName)
+QString MainContext::writeScreenshot(const QImage& image, const QString& folder, const QString& fileName)
 {
-    // Through a temporary file, so that a failed write leaves no partial picture behind.
-    QSaveFile file(QDir(folder).filePath(fileName + QStringLiteral(".png")));
-    if (!file.open(QIODevice::WriteOnly) || !image.save(&file, "PNG") || !file.commit())
-        return false;
+    QByteArray png;
+    QBuffer buffer(&png);
+    if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG"))
+        return QStringLiteral("the picture could not be encoded");
+    // Whole or not at all, so that a failed write leaves no partial picture behind.
+    const Framework::FileWriteResult written =
+        Framework::writeFileWhole(QDir(folder).filePath(fileName + QStringLiteral(".png")), png);
+    if (!written)
+        return written.reason;
     setUserMessage(tr("画像が保存されました"), QUrl::fromLocalFile(QDir(folder).absolutePath()).toString());
     qDebug() << "save capture image";
-    return true;
+    return {};
 }
 
 bool MainContext::saveImage(const QImage& image)
@@ -174,10 +181,12 @@ bool MainContext::saveImage(const QImage& image)
     // An empty setting is never made; it takes the default folder below.
     if (!setting.isEmpty() && QDir().mkpath(setting))
     {
-        if (writeScreenshot(image, folder.path(), fileName))
+        const QString failure = writeScreenshot(image, folder.path(), fileName);
+        if (failure.isEmpty())
             return true;
-        showError(tr("[S003] 画像の保存に失敗しました。\nアクセス権をご確認ください。"));
-        qWarning() << "[S003]Failed to save screenshot! path:" << folder.path();
+        showError(tr("[S003] 画像の保存に失敗しました。\nアクセス権をご確認ください。") + QLatin1Char('\n') +
+                  failure);
+        qWarning() << "[S003]Failed to save screenshot! path:" << folder.path() << failure;
         return false;
     }
     if (!canCreateIn(folder, !setting.isEmpty()))
@@ -197,10 +206,11 @@ bool MainContext::saveImage(const QImage& image)
         qWarning() << "Failed to create screenshot directory! path:" << folder.path();
         return false;
     }
-    if (writeScreenshot(image, folder.path(), fileName))
+    const QString failure = writeScreenshot(image, folder.path(), fileName);
+    if (failure.isEmpty())
         return true;
-    showError(tr("[S000] 画像の保存に失敗しました。"));
-    qWarning() << "[S000]Failed to save screenshot! path:" << folder.path();
+    showError(tr("[S000] 画像の保存に失敗しました。") + QLatin1Char('\n') + failure);
+    qWarning() << "[S000]Failed to save screenshot! path:" << folder.path() << failure;
     return false;
 }
 

@@ -4,6 +4,7 @@
 #include "scene/model.hpp"
 #include "scene/parameter_rows.hpp"
 
+#include <framework/base/file_writing.hpp>
 #include <framework/model/expression.hpp>
 
 #include <QCoreApplication>
@@ -16,7 +17,6 @@
 #include <QJsonDocument>
 #include <QMap>
 #include <QMessageBox>
-#include <QSaveFile>
 
 #include <stdexcept>
 
@@ -35,20 +35,19 @@ void showFailure(const QString& text)
     QMessageBox::warning(nullptr, QStringLiteral("Error"), text, QMessageBox::Ok, QMessageBox::NoButton);
 }
 
-// Indented JSON through a save file: the target is replaced whole or left as it was.
-bool writeDocument(const QJsonObject& object, const QString& path)
+// Indented JSON: the target is replaced whole or left as it was.
+Framework::FileWriteResult writeDocument(const QJsonObject& object, const QString& path)
 {
     const QByteArray bytes = QJsonDocument(object).toJson(QJsonDocument::Indented);
     if (bytes.isEmpty())
     {
         qDebug() << "JSON is empty!";
-        return false;
+        return {false, QStringLiteral("the expression is empty")};
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.write(bytes);
-    return file.commit();
+    const Framework::FileWriteResult written = Framework::writeFileWhole(path, bytes);
+    if (!written)
+        qWarning().noquote() << "Failed to write" << path << ":" << written.reason;
+    return written;
 }
 
 // The file's top-level object; empty when it cannot be read, is too large, is not JSON or is not
@@ -361,9 +360,9 @@ bool ExpressionEditor::createExpFile(const QString& name)
     if (!document.contains(QStringLiteral("FadeOutTime")))
         document.insert(QStringLiteral("FadeOutTime"), seconds(m_fadeOutMillisec));
     qDebug() << "Expression created:" << target;
-    if (!writeDocument(document, target))
+    if (const Framework::FileWriteResult written = writeDocument(document, target); !written)
     {
-        showFailure(QStringLiteral("[X000]Failed to create exp3.json file!!"));
+        showFailure(QStringLiteral("[X000]Failed to create exp3.json file!! %1").arg(written.reason));
         return false;
     }
     try
@@ -405,9 +404,9 @@ bool ExpressionEditor::overwriteExpFile()
     }
     local.insert(QStringLiteral("Description"), generated.value(QStringLiteral("Description")));
     qDebug() << "Expression overwrite:" << path;
-    if (!writeDocument(local, path))
+    if (const Framework::FileWriteResult written = writeDocument(local, path); !written)
     {
-        showFailure(QStringLiteral("[X000]Failed to overwrite exp3.json file!!"));
+        showFailure(QStringLiteral("[X000]Failed to overwrite exp3.json file!! %1").arg(written.reason));
         return false;
     }
     overwriteExpression();

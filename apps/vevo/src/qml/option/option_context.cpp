@@ -554,7 +554,8 @@ void OptionContext::createLogZip()
                       {
                           qWarning() << "Failed to create log zip file. Exception:" << error;
                           Diag::removeLogFile(report);
-                          Q_EMIT userMessageRequested(tr("作成に失敗しました。"), QString());
+                          Q_EMIT userMessageRequested(tr("作成に失敗しました。") + QLatin1Char(' ') + error,
+                                                      QString());
                           return;
                       }
                       if (!QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(path).absolutePath())))

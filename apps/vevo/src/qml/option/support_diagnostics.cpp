@@ -2,6 +2,8 @@
 
 #include "settings/settings.hpp"
 
+#include <framework/base/file_writing.hpp>
+
 #include <QAudioDevice>
 #include <QCameraDevice>
 #include <QDebug>
@@ -143,13 +145,8 @@ QString logFolder()
 QString writeEnvironmentLog(const QString& folder)
 {
     const QString path = QDir(folder).filePath(QStringLiteral("environment.log"));
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
-    {
-        qWarning() << "can't open file" << path;
-        return path;
-    }
-    QTextStream out(&file);
+    QString text;
+    QTextStream out(&text);
     writeLine(out, QStringLiteral("CPU:") + cpuText());
     if (const QString gpu = gpuLine(); !gpu.isEmpty())
         writeLine(out, gpu);
@@ -172,6 +169,9 @@ QString writeEnvironmentLog(const QString& folder)
     writeDevices(out, QMediaDevices::audioInputs(), "microphone");
     writeDevices(out, QMediaDevices::audioOutputs(), "speaker");
     writeDevices(out, QMediaDevices::videoInputs(), "camera");
+    out.flush();
+    if (const Framework::FileWriteResult written = Framework::writeFileWhole(path, text.toUtf8()); !written)
+        qWarning() << "can't open file" << path << written.reason;
     return path;
 }
 
@@ -246,21 +246,27 @@ QStringList packingCopies(const QStringList& files, const QString& folder)
             continue;
         }
         QFile source(file);
-        QFile copy(QDir(folder).filePath(QFileInfo(file).fileName()));
-        if (!source.open(QIODevice::ReadOnly) || !copy.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        if (!source.open(QIODevice::ReadOnly))
         {
             qWarning() << "Failed to copy for the log:" << file;
             continue;
         }
+        QByteArray kept;
         while (!source.atEnd())
         {
             const QByteArray line = source.readLine();
             const qsizetype equals = line.indexOf('=');
             const bool entry = secrets && equals > 0 && !line.startsWith('[') && !line.startsWith(';');
             if (!entry || !isSecretKey(QString::fromUtf8(line.left(equals))))
-                copy.write(line);
+                kept += line;
         }
-        result << copy.fileName();
+        const QString copy = QDir(folder).filePath(QFileInfo(file).fileName());
+        if (const Framework::FileWriteResult written = Framework::writeFileWhole(copy, kept); !written)
+        {
+            qWarning() << "Failed to copy for the log:" << file << written.reason;
+            continue;
+        }
+        result << copy;
     }
     return result;
 }

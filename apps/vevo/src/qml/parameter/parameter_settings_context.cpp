@@ -615,7 +615,8 @@ void ParameterSettingsContext::saveVevoSettings()
     catch (const std::exception& e)
     {
         qWarning() << e.what();
-        QMessageBox::warning(nullptr, QStringLiteral("Error"), tr("保存に失敗しました"), QMessageBox::Ok);
+        QMessageBox::warning(nullptr, QStringLiteral("Error"),
+                             tr("保存に失敗しました。 %1").arg(QString::fromUtf8(e.what())), QMessageBox::Ok);
         return;
     }
     if (auto* main = qobject_cast<MainContext*>(parent()))

@@ -41,6 +41,15 @@ SceneContext::SceneContext(VevoCore* core, Framework::SceneId sceneId, QObject* 
     : QObject(parent), m_scene(core ? core->scene(sceneId) : nullptr), m_core(core)
 {
     m_list = new SceneList(m_scene, this);
+    connect(m_list, &SceneList::propertiesNotSaved, this,
+            [this](const QString& reason)
+            {
+                // During an overwrite the overwrite tells it, once.
+                if (m_overwriting)
+                    m_overwriteFailure = reason;
+                else
+                    errorMessageBox(tr("シーンの設定を保存できませんでした。 %1").arg(reason));
+            });
     if (m_scene)
         connect(m_scene, &Scene::sceneActionTriggered, this, &SceneContext::sceneActionTriggered);
 }
@@ -64,15 +73,20 @@ void SceneContext::openSceneFolder() const
 
 void SceneContext::exportScene(const QString& name) const
 {
+    const Framework::FileWriteResult written = writeScene(name);
+    if (!written)
+        errorMessageBox(QStringLiteral("[X000]Failed to create scene. %1").arg(written.reason));
+}
+
+Framework::FileWriteResult SceneContext::writeScene(const QString& name) const
+{
     if (!m_scene)
-        return;
+        return {false, QStringLiteral("there is no scene")};
     qDebug().noquote() << "Export scene" << name;
     if (!isValidSceneName(name))
     {
         qWarning().noquote() << "Invalid scene name:" << name;
-        errorMessageBox(QStringLiteral("[X000]Failed to create scene. %1")
-                            .arg(QStringLiteral("Invalid scene name: ") + name));
-        return;
+        return {false, QStringLiteral("Invalid scene name: ") + name};
     }
     const QString folder = userSceneDir();
     if (!QDir().mkpath(folder))
@@ -88,14 +102,13 @@ void SceneContext::exportScene(const QString& name) const
     QString error;
     if (!SceneDocument::write(path, document, &error))
     {
-        // Written beside the file and swapped in: a failure leaves the old file as it was.
-        qWarning().noquote() << "Failed to open file" << path;
-        qCritical().noquote() << error;
-        errorMessageBox(QStringLiteral("[X000]Failed to create scene. %1").arg(error));
-        return;
+        // Written whole or not at all: a failure leaves the old file as it was.
+        qCritical().noquote() << "Failed to write the scene file" << path << ":" << error;
+        return {false, error};
     }
     if (m_list)
         m_list->fetchMore(QModelIndex());
+    return {true, {}};
 }
 
 void SceneContext::importScene()
@@ -131,7 +144,13 @@ void SceneContext::editScene(int index)
     if (path.isEmpty() || !file.endsWith(suffix()))
         return;
 
-    exportScene(file.chopped(suffix().size()));
+    // The file is written without "property" first; the row's properties follow through setData.
+    const Framework::FileWriteResult exported = writeScene(file.chopped(suffix().size()));
+    if (!exported)
+    {
+        errorMessageBox(tr("シーンを上書きできませんでした。 %1").arg(exported.reason));
+        return;
+    }
 
     for (int r = 0; r < m_list->rowCount(); ++r)
     {
@@ -139,9 +158,17 @@ void SceneContext::editScene(int index)
         if (m_list->data(fresh, SceneList::PathRole).toString() != path)
             continue;
         qDebug().noquote() << "update scene:" << path;
+        m_overwriting = true;
+        m_overwriteFailure.clear();
         m_list->setData(fresh, key, SceneList::KeyRole);
         m_list->setData(fresh, background, SceneList::BackgroundEnabledRole);
         m_list->setData(fresh, displayName, SceneList::DisplayNameRole);
+        m_overwriting = false;
+        if (!m_overwriteFailure.isEmpty())
+        {
+            errorMessageBox(tr("シーンを上書きできませんでした。 %1").arg(m_overwriteFailure));
+            return;
+        }
         Q_EMIT userMessageRequested(tr("シーンを上書きしました"),
                                     QUrl::fromLocalFile(path).adjusted(QUrl::RemoveFilename).toString());
         return;

@@ -3,6 +3,7 @@
 // file, overwriting, removing and reordering saved scenes, importing and applying a scene file,
 // and the requests the scene panel makes of the window (messages, settings updates). GUI thread.
 
+#include <framework/base/file_writing.hpp>
 #include <framework/base/id.hpp>
 
 #include <QAbstractListModel>
@@ -44,7 +45,8 @@ public:
     Q_INVOKABLE void openSceneFolder() const;
     // Saves the current scene as the file name + suffix of the scene folder, replacing one of
     // that name (and its "property"). A name that is empty or could leave the folder ("/", "\",
-    // "..") is refused with the error box.
+    // "..") is refused with the error box; a file that cannot be written whole leaves the old one
+    // and shows the error box with the reason.
     Q_INVOKABLE void exportScene(const QString& name) const;
     // Asks for a scene file anywhere and applies it; the file is not copied.
     Q_INVOKABLE void importScene();
@@ -53,7 +55,8 @@ public:
     // 500 ms after it) is dropped.
     Q_INVOKABLE void applyScene(const QString& filePath);
     // Overwrites the saved scene of the row with the current scene, keeping its display name,
-    // key and background flag.
+    // key and background flag. Says it is done only when the scene and its properties are all in
+    // the file; otherwise the error box gives the reason.
     Q_INVOKABLE void editScene(int index);
     // Only a regular "*.scene.json" directly in the scene folder is deleted.
     Q_INVOKABLE bool removeScene(const QString& filePath);
@@ -68,6 +71,8 @@ Q_SIGNALS:
 private:
     // The error box's text for a file that is no scene: that it is none, why, and the file.
     static QString unreadableSceneText(const SceneDocument::ReadResult& read, const QString& path);
+    // exportScene without its error box.
+    Framework::FileWriteResult writeScene(const QString& name) const;
     void setBusy(bool value);
     // Bound to the context: nothing happens when it is gone by then.
     void setBusyLater(bool value);
@@ -76,6 +81,9 @@ private:
     QPointer<Scene> m_scene;
     QPointer<VevoCore> m_core;
     bool m_busy = false;
+    // While editScene writes back the row's properties: the reason the last of them failed.
+    bool m_overwriting = false;
+    QString m_overwriteFailure;
 };
 
 } // namespace Tavrin::Selvo::Vevo::Qml

@@ -102,8 +102,10 @@ bool SceneList::setData(const QModelIndex& index, const QVariant& value, int rol
     default:
         return false;
     }
-    m_manager->saveSceneProperties(*action, action->path());
+    const Framework::FileWriteResult saved = m_manager->saveSceneProperties(*action, action->path());
     Q_EMIT dataChanged(index, index, {role});
+    if (!saved)
+        Q_EMIT propertiesNotSaved(saved.reason);
     return true;
 }
 

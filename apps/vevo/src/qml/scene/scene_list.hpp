@@ -50,6 +50,10 @@ public:
     // The manager has already moved the action.
     void moveSceneAction(int from, int to);
 
+Q_SIGNALS:
+    // A changed row whose properties did not reach its file, with the reason.
+    void propertiesNotSaved(const QString& reason);
+
 private:
     QPointer<Scene> m_scene;
     QPointer<SceneManager> m_manager;

@@ -6,6 +6,7 @@
 #include "script/script_manager.hpp"
 #include "settings/folders.hpp"
 
+#include <framework/base/file_writing.hpp>
 #include <framework/script/script_context.hpp>
 #include <framework/script/script_dir_info.hpp>
 #include <framework/script/script_log_pool.hpp>
@@ -465,17 +466,18 @@ void ScriptManagerContext::reloadAndShow(const QString& dir)
     }
 }
 
-bool ScriptManagerContext::openNewScript(QFile& file) const
+bool ScriptManagerContext::writeNewScript(const QString& path, const QByteArray& code) const
 {
     // An existing file is never overwritten.
-    if (QFileInfo::exists(file.fileName()))
+    if (QFileInfo::exists(path))
     {
-        errorMessageBox(QStringLiteral("File already exists!!") + file.fileName());
+        errorMessageBox(QStringLiteral("File already exists!!") + path);
         return false;
     }
-    if (!file.open(QIODevice::WriteOnly))
+    if (const Framework::FileWriteResult written = Framework::writeFileWhole(path, code); !written)
     {
-        errorMessageBox(QStringLiteral("Failed to open script file!!") + file.fileName());
+        errorMessageBox(QStringLiteral("Failed to write script file!!") + path + QLatin1Char('\n') +
+                        written.reason);
         return false;
     }
     return true;
@@ -504,29 +506,30 @@ void ScriptManagerContext::createScript(const QString& dir, const QString& fileN
         return;
     }
     const QString path = QDir(dir).filePath(fileName);
-    QFile file(path);
-    if (!openNewScript(file))
-    {
-        return;
-    }
+    // A template that cannot be read still leaves the new, empty file.
+    QByteArray code;
+    QString templateFailure;
     if (!templateFileName.isEmpty())
     {
         const QString templatePath =
             QDir(userApplicationScriptDir()).filePath(QStringLiteral("template/") + templateFileName);
-        if (!QFileInfo::exists(templatePath))
-        {
-            errorMessageBox(QStringLiteral("Template file not found!!") + templatePath);
-            return;
-        }
         QFile source(templatePath);
-        if (!source.open(QIODevice::ReadOnly))
-        {
-            errorMessageBox(QStringLiteral("Failed to open template file!!") + templatePath);
-            return;
-        }
-        file.write(source.readAll());
+        if (!QFileInfo::exists(templatePath))
+            templateFailure = QStringLiteral("Template file not found!!") + templatePath;
+        else if (!source.open(QIODevice::ReadOnly))
+            templateFailure = QStringLiteral("Failed to open template file!!") + templatePath;
+        else
+            code = source.readAll();
     }
-    file.close();
+    if (!writeNewScript(path, code))
+    {
+        return;
+    }
+    if (!templateFailure.isEmpty())
+    {
+        errorMessageBox(templateFailure);
+        return;
+    }
     reloadAndShow(dir);
 }
 
@@ -553,13 +556,10 @@ void ScriptManagerContext::downloadScript(const QString& dir, qsizetype index)
     }
     // Only the name's last part: the catalogue cannot place a file outside the folder.
     const QString path = QDir(dir).filePath(QFileInfo(record.scriptName).fileName());
-    QFile file(path);
-    if (!openNewScript(file))
+    if (!writeNewScript(path, code))
     {
         return;
     }
-    file.write(code);
-    file.close();
     reloadAndShow(dir);
 }
 

@@ -193,8 +193,8 @@ Q_SIGNALS:
 private:
     // Makes the folder when missing; false after the error box.
     bool ensureDir(const QString& dir) const;
-    // Opens a file that does not exist yet for writing; false after the error box.
-    bool openNewScript(QFile& file) const;
+    // Writes a file that does not exist yet, whole or not at all; false after the error box.
+    bool writeNewScript(const QString& path, const QByteArray& code) const;
     // The canvas's pointer event to the scripts, when there is a manager.
     template <typename... Args, typename... Values>
     void forward(void (Framework::ScriptManager::*event)(Args...), Values... values)

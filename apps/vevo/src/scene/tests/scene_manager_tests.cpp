@@ -122,7 +122,7 @@ TEST_F(SceneManagerTest, ReadsAndWritesThePropertyObject)
     ASSERT_EQ(::link(QFile::encodeName(body).constData(), QFile::encodeName(link).constData()), 0);
     c->setDisplayName(QStringLiteral("Stage"));
     c->hotkey()->setKeyCombinationString(QStringLiteral("Ctrl+F2"));
-    manager->saveSceneProperties(*c, c->path());
+    EXPECT_TRUE(manager->saveSceneProperties(*c, c->path()));
     EXPECT_EQ(readBytes(link), before);
     const QJsonObject saved = QJsonDocument::fromJson(readBytes(body)).object();
     EXPECT_EQ(saved.value("property").toObject(),
@@ -130,9 +130,15 @@ TEST_F(SceneManagerTest, ReadsAndWritesThePropertyObject)
     EXPECT_EQ(saved.value("effect").toObject(), (QJsonObject{{"major", 2}}));
     EXPECT_TRUE(saved.value("models").isArray());
 
-    // Not a JSON object: nothing written. A removed file is not made again.
-    manager->saveSceneProperties(*b, b->path());
+    // Not a JSON object, or empty (as a full disk leaves a file): nothing written, and the save
+    // says so. A removed file is not made again.
+    const auto notJson = manager->saveSceneProperties(*b, b->path());
+    EXPECT_FALSE(notJson.ok);
+    EXPECT_FALSE(notJson.reason.isEmpty());
     EXPECT_EQ(readBytes(b->path()), QByteArray("not json"));
+    writeScene(QStringLiteral("b.scene.json"), "");
+    EXPECT_EQ(manager->saveSceneProperties(*b, b->path()).reason, QStringLiteral("the file is empty"));
+    EXPECT_EQ(readBytes(b->path()), QByteArray());
     QFile::remove(a->path());
     manager->saveSceneProperties(*a, a->path());
     EXPECT_FALSE(QFileInfo::exists(a->path()));

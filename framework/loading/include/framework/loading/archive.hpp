@@ -59,8 +59,9 @@ QByteArray zipOnMemory(const std::vector<QString>& paths);
 // zipOnMemory of the paths written to outputPath; nothing is written when the archive is empty.
 void zip(const std::vector<QString>& paths, const QString& outputPath);
 
-// A zip file of the listed files, each under its bare file name. Throws "Failed to open zip" when
-// the zip file cannot be created.
+// A zip file of the listed files, each under its bare file name, written whole or not at all.
+// Throws "Failed to open zip" or "Failed to pack zip" when the zip cannot be made, and the
+// reason in a person's words when the file cannot be written.
 void saveZip(const QList<QString>& paths, const QString& zipPath);
 
 } // namespace Tavrin::Selvo::Framework

@@ -5,6 +5,8 @@
 #include "core/image_provider.hpp"
 #include "settings/settings.hpp"
 
+#include <vevo/testsupport/file_size_limit.hpp>
+
 #include <QClipboard>
 #include <QDir>
 #include <QGuiApplication>
@@ -13,6 +15,8 @@
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+
+#include <optional>
 
 namespace Tavrin::Selvo::Vevo::Testing
 {
@@ -165,7 +169,7 @@ TEST_F(MainContextCaptureTest, AStoredCaptureIsCroppedByFractionsOrTakenWholeWhe
     EXPECT_EQ(screenshotsIn(folder).size(), 1);
 }
 
-TEST_F(MainContextCaptureTest, AFolderThatCannotBeMadeGivesItsBoxFalseAndNoFile)
+TEST_F(MainContextCaptureTest, AFolderThatCannotBeMadeOrAFullDiskGivesItsBoxFalseAndNoPicture)
 {
     auto& main = makeContext();
     const QString blocker = QDir::home().filePath(QStringLiteral("blocker"));
@@ -175,7 +179,10 @@ TEST_F(MainContextCaptureTest, AFolderThatCannotBeMadeGivesItsBoxFalseAndNoFile)
         QString folder;
         QString box;
         QString log;
+        // A limit on the size of the files written, as a full disk; 0 for none.
+        std::size_t fileSizeLimit = 0;
     };
+    const QString full = QDir::home().filePath(QStringLiteral("full"));
     // No one, not even the superuser, makes folders in a process's own folder of the kernel.
     const Case cases[] = {
         {QStringLiteral("/proc/self/shots/deep"),
@@ -185,6 +192,10 @@ TEST_F(MainContextCaptureTest, AFolderThatCannotBeMadeGivesItsBoxFalseAndNoFile)
         // The parent takes files, but a file stands where the folder should be.
         {blocker, QString::fromUtf8("Error: [S001] 保存場所作成に失敗しました。"),
          QStringLiteral("Failed to create screenshot directory! path:")},
+        {full,
+         QString::fromUtf8("Error: [S003] 画像の保存に失敗しました。\nアクセス権をご確認ください。\n"
+                           "the file is larger than the system allows"),
+         QStringLiteral("[S003]Failed to save screenshot! path:"), 16},
     };
     for (const Case& c : cases)
     {
@@ -192,7 +203,12 @@ TEST_F(MainContextCaptureTest, AFolderThatCannotBeMadeGivesItsBoxFalseAndNoFile)
         MessageBoxes boxes;
         LogCapture log;
         QGuiApplication::clipboard()->clear();
-        EXPECT_FALSE(main.saveImage(quarters())) << c.folder.toStdString();
+        {
+            std::optional<vevo::testsupport::FileSizeLimit> limit;
+            if (c.fileSizeLimit > 0)
+                limit.emplace(c.fileSizeLimit);
+            EXPECT_FALSE(main.saveImage(quarters())) << c.folder.toStdString();
+        }
         EXPECT_EQ(boxes.texts, QStringList{c.box});
         EXPECT_TRUE(logged(log, c.log)) << c.folder.toStdString();
         EXPECT_TRUE(main.userMessage().isEmpty());
@@ -201,6 +217,7 @@ TEST_F(MainContextCaptureTest, AFolderThatCannotBeMadeGivesItsBoxFalseAndNoFile)
     }
     EXPECT_EQ(QFileInfo(blocker).size(), 1);
     EXPECT_TRUE(screenshotsIn(QDir::homePath()).isEmpty());
+    EXPECT_TRUE(QDir(full).entryList(QDir::Files | QDir::Hidden).isEmpty());
 }
 
 TEST_F(MainContextCaptureTest, AnEmptyScreenshotFolderSavesIntoTheDefaultPicturesFolder)

@@ -3,6 +3,7 @@
 // by modelkit (twelve side-by-side strips in render order, a hit area at the right), pictures,
 // and a watcher that reads and closes the warning boxes the context shows.
 
+#include "../message_boxes.hpp"
 #include "hub_fixture.hpp"
 #include "qml/main/main_context.hpp"
 #include "scene/item.hpp"
@@ -42,33 +43,6 @@ inline bool logged(const vevo::testsupport::LogCapture& log, const QString& text
 {
     return log.all().join(QLatin1Char('\n')).contains(text);
 }
-
-// Closes every warning box as it opens and keeps its text, in order.
-class MessageBoxes : public QObject
-{
-public:
-    MessageBoxes()
-    {
-        connect(&m_timer, &QTimer::timeout, this, &MessageBoxes::closeOpenBoxes);
-        m_timer.start(10);
-    }
-    QStringList texts;
-
-private:
-    void closeOpenBoxes()
-    {
-        for (QWidget* widget : QApplication::topLevelWidgets())
-        {
-            auto* box = qobject_cast<QMessageBox*>(widget);
-            if (box && box->isVisible())
-            {
-                texts.append(box->windowTitle() + QStringLiteral(": ") + box->text());
-                box->done(QMessageBox::Ok);
-            }
-        }
-    }
-    QTimer m_timer;
-};
 
 // Twelve strips S0 ... S11 across x from -1 to 0.6 and y from -0.5 to 0.5 (model units), drawn in
 // that order, and "HitAreaRight" from 0.6 to 1 in front of them.

@@ -8,6 +8,7 @@
 
 #include <framework/pipeline/vevo_settings.hpp>
 
+#include <vevo/testsupport/file_size_limit.hpp>
 #include <vevo/testsupport/log_capture.hpp>
 #include <vevo/testsupport/zip_folder.hpp>
 
@@ -128,6 +129,19 @@ TEST_F(MainContextStateTest, EditedDocumentsAreListedByIdAndEqualLabelsOnceAndSa
     EXPECT_TRUE(QFileInfo::exists(a->vevoSettings()->path()));
     main.saveMultiVevoSettings({int(a->id().toInt())});
     EXPECT_TRUE(logged(log, "No edit vevo.json!"));
+
+    // A document that does not fit on the disk keeps its file, and the box names it and says why.
+    const QByteArray saved = Selvo::Testing::readFile(a->vevoSettings()->path());
+    a->vevoSettings()->setEdited(true);
+    MessageBoxes boxes;
+    {
+        const vevo::testsupport::FileSizeLimit limit(64);
+        main.saveMultiVevoSettings({int(a->id().toInt())});
+    }
+    EXPECT_EQ(Selvo::Testing::readFile(a->vevoSettings()->path()), saved);
+    EXPECT_EQ(boxes.texts, QStringList{QString::fromUtf8("Error: 保存に失敗しました。 ") + label +
+                                       QStringLiteral(": the file is larger than the system allows")});
+    EXPECT_TRUE(a->isEdited());
 }
 
 TEST_F(MainContextStateTest, SavingTheCurrentModelsDocumentShowsAMessageAndAFailureABox)
@@ -151,8 +165,29 @@ TEST_F(MainContextStateTest, SavingTheCurrentModelsDocumentShowsAMessageAndAFail
     model->vevoSettings()->setPath(blocker + QStringLiteral("/doc.vevo.json"));
     MessageBoxes boxes;
     main.saveVevoSettings();
-    EXPECT_EQ(boxes.texts, QStringList{QString::fromUtf8("Error: 保存に失敗しました")});
+    ASSERT_EQ(boxes.texts.size(), 1);
+    EXPECT_TRUE(boxes.texts.at(0).startsWith(QString::fromUtf8("Error: 保存に失敗しました。 ")))
+        << boxes.texts.at(0).toStdString();
     EXPECT_EQ(messages.count(), 1);
+
+    // On a full disk the saved document stays whole, the box gives the reason, and no message
+    // says it was saved.
+    const QString path = QDir::home().filePath("doc.vevo.json");
+    model->vevoSettings()->setPath(path);
+    main.saveVevoSettings();
+    ASSERT_EQ(messages.count(), 2);
+    const QByteArray saved = Selvo::Testing::readFile(path);
+    ASSERT_GT(saved.size(), 64);
+    model->vevoSettings()->setEdited(true);
+    {
+        const vevo::testsupport::FileSizeLimit limit(64);
+        main.saveVevoSettings();
+    }
+    EXPECT_EQ(Selvo::Testing::readFile(path), saved);
+    EXPECT_EQ(boxes.texts.value(1),
+              QString::fromUtf8("Error: 保存に失敗しました。 the file is larger than the system allows"));
+    EXPECT_TRUE(model->isEdited());
+    EXPECT_EQ(messages.count(), 2);
 }
 
 TEST_F(MainContextStateTest, EveryMessageIsAnnouncedEvenWhenUnchanged)

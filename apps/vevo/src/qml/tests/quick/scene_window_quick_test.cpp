@@ -1,10 +1,12 @@
 // The scene window under Qt Quick Test, over the real scene context of a hub scene that holds the
 // sample character (private HOME). The QML finds a main context offering "sceneContext" as
-// "mainContext", and "sceneFiles" to put the scene back and read the saved files. Any QML warning
-// fails the run.
+// "mainContext", and "sceneFiles" to put the scene back, read the saved files, limit the size of
+// the files written (as a full disk does) and read the error boxes the window shows. Any QML
+// warning fails the run.
 //
 // The application lives in main, so that under the leak checker leaks are checked while the
 // OpenGL driver is still loaded (as the other quick tests' mains do).
+#include "../message_boxes.hpp"
 #include "qml/scene/scene_context.hpp"
 #include "sample_hub_quick_test.hpp"
 #include "scene/scene_document.hpp"
@@ -16,8 +18,9 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQmlPropertyMap>
-#include <QTimer>
+#include <vevo/testsupport/file_size_limit.hpp>
 
+#include <memory>
 #include <utility>
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -47,23 +50,7 @@ class SceneFiles : public QObject
     Q_OBJECT
 
 public:
-    explicit SceneFiles(MainContextStandIn* main, Vevo::Scene* scene) : m_main(main), m_scene(scene)
-    {
-        connect(&m_boxes, &QTimer::timeout, this,
-                [this]
-                {
-                    for (QWidget* widget : QApplication::topLevelWidgets())
-                    {
-                        auto* box = qobject_cast<QMessageBox*>(widget);
-                        if (box && box->isVisible())
-                        {
-                            m_boxTexts.append(box->windowTitle() + QStringLiteral(": ") + box->text());
-                            box->done(QMessageBox::Ok);
-                        }
-                    }
-                });
-        m_boxes.start(10);
-    }
+    explicit SceneFiles(MainContextStandIn* main, Vevo::Scene* scene) : m_main(main), m_scene(scene) {}
 
     // No saved scenes, one sample character on the stage.
     Q_INVOKABLE void reset()
@@ -97,15 +84,25 @@ public:
             .toObject()
             .toVariantMap();
     }
-    Q_INVOKABLE void write(const QString& name, const QString& content = QStringLiteral("{}")) const
+    Q_INVOKABLE void write(const QString& name, const QString& text = QStringLiteral("{}")) const
     {
         QFile file(Vevo::userSceneDir() + QLatin1Char('/') + name);
         if (file.open(QIODevice::WriteOnly))
-            file.write(content.toUtf8());
+            file.write(text.toUtf8());
     }
-    // The texts of the error boxes shown since the last call ("title: text"); each box is closed
-    // as it opens, as a person reads and closes it.
-    Q_INVOKABLE QStringList takeBoxTexts() { return std::exchange(m_boxTexts, {}); }
+    Q_INVOKABLE QString text(const QString& name) const
+    {
+        QFile file(Vevo::userSceneDir() + QLatin1Char('/') + name);
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    }
+    // Every file this process writes fails past `bytes`, until liftFileSizeLimit.
+    Q_INVOKABLE void limitFileSize(int bytes)
+    {
+        m_limit = std::make_unique<vevo::testsupport::FileSizeLimit>(bytes);
+    }
+    Q_INVOKABLE void liftFileSizeLimit() { m_limit.reset(); }
+    // The error boxes shown since the last call, closed as they opened.
+    Q_INVOKABLE QStringList takeBoxTexts() { return std::exchange(m_boxes.texts, {}); }
 
 public Q_SLOTS:
     void qmlEngineAvailable(QQmlEngine* engine)
@@ -117,8 +114,8 @@ public Q_SLOTS:
 private:
     MainContextStandIn* m_main;
     Vevo::Scene* m_scene;
-    QTimer m_boxes;
-    QStringList m_boxTexts;
+    std::unique_ptr<vevo::testsupport::FileSizeLimit> m_limit;
+    Vevo::Testing::MessageBoxes m_boxes;
 };
 
 } // namespace

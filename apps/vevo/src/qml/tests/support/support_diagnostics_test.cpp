@@ -235,7 +235,8 @@ TEST_F(SupportDiagnosticsTest, ACancelledOrFailedArchiveLeavesNoArchive)
     options->createLogZip();
     ASSERT_TRUE(answered);
     ASSERT_TRUE(waitUntil([&] { return messages.size() == 1; }));
-    EXPECT_EQ(messages.at(0).at(0).toString(), QStringLiteral("作成に失敗しました。"));
+    EXPECT_TRUE(messages.at(0).at(0).toString().startsWith(QStringLiteral("作成に失敗しました。 ")))
+        << messages.at(0).at(0).toString().toStdString();
     EXPECT_FALSE(QFile::exists(report()));
     EXPECT_TRUE(opened.urls.isEmpty());
     EXPECT_TRUE(
