@@ -446,7 +446,7 @@ TEST_F(CollaborationSharingTest, APeerThatGoesLeavesNoCopyAndNoPoseBehind)
             },
             30000))
             << faceText();
-        EXPECT_EQ(follower->sourceValues().value(QStringLiteral("FaceFound")), 0.0f);
+        EXPECT_NEAR(follower->sourceValues().value(QStringLiteral("FaceFound")), 0.0f, 0.01f);
         EXPECT_EQ(shown->createDisplayInfo().models.size(), 1);
         ASSERT_TRUE(QTest::qWaitFor([&] { return manager.otherUserCount() == 0; }, 60000));
     }

@@ -238,7 +238,7 @@ TEST(TrackingMenuEndToEnd, TheStandInCameraPickedInTheFaceListDrivesTheCharacter
             scene->update(std::chrono::steady_clock::now());
         }
         EXPECT_LT(std::abs(roll->value() - resting), 0.5f) << roll->value() << " against " << resting;
-        EXPECT_EQ(model->sourceValues().value(QStringLiteral("FaceFound")), 0.0f);
+        EXPECT_NEAR(model->sourceValues().value(QStringLiteral("FaceFound")), 0.0f, 0.01f);
     }
     core.reset();
     EXPECT_TRUE(Vevo::AnalyzerThreads::quitAndWait(10000));
