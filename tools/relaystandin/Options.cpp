@@ -42,6 +42,7 @@ const char* usage()
            "  --foreign-challenge-out N send the Nth datagram with a challenge of another connection\n"
            "  --silence-after MS        after MS milliseconds answer nothing (stay bound)\n"
            "  --stop-after MS           after MS milliseconds exit at once\n"
+           "  --session-timeout MS      drop a connection silent for MS milliseconds (default 60000)\n"
            "  --regions CODES           play the name, master and game servers, listing these regions\n"
            "                            (comma-separated); without it every request is echoed\n"
            "  --refuse-authentication CODE  answer every authentication with that return code\n"
@@ -88,6 +89,7 @@ bool parseOptions(int argc, char** argv, Options& options, std::string& error, b
         {"--seed", {0, 4294967295.0, [&](double v) { return options.seed = uint32_t(v), true; }}},
         {"--silence-after", {0, ms, [&](double v) { return options.silenceAfterMs = int(v), true; }}},
         {"--stop-after", {0, ms, [&](double v) { return options.stopAfterMs = int(v), true; }}},
+        {"--session-timeout", {1, ms, [&](double v) { return options.sessionTimeoutMs = int(v), true; }}},
         {"--refuse-authentication",
          {-32768, 32767, [&](double v) { return options.refuseAuthentication = int(v), true; }}},
         {"--drop", {0, percent, both(&DirectionFaults::dropPercent)}},

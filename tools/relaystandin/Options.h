@@ -42,6 +42,9 @@ struct Options
     // negative = never.
     int silenceAfterMs = -1;
     int stopAfterMs = -1;
+    // A connection that is heard from no more for so long, or leaves a command unacknowledged so
+    // long, is dropped, and its player leaves its room (a program that was killed).
+    int sessionTimeoutMs = 60000;
     // The name, master and game servers' roles: the regions listed (comma-separated codes; none: echo
     // every request) and a scripted refusal of every authentication (a return code; 0 = none).
     std::string regions;

@@ -24,9 +24,6 @@ namespace
 {
 constexpr int64_t FIRST_RESEND_MS = 30;
 constexpr int64_t LONGEST_RESEND_MS = 1000;
-// A session that hears nothing for this long, or whose command stays unacknowledged this long,
-// is forgotten.
-constexpr int64_t SESSION_TIMEOUT_MS = 60000;
 
 // What a parsed command reads of its peer: the stand-in is always the connected side.
 class ServerSide : public EnetCommandPeer
@@ -245,6 +242,7 @@ UdpEndpoint::~UdpEndpoint()
 
 bool UdpEndpoint::start(const Options& options, std::string& error)
 {
+    mSessionTimeoutMs = options.sessionTimeoutMs;
     sockaddr_storage address{};
     socklen_t length = 0;
     auto* v4 = reinterpret_cast<sockaddr_in*>(&address);
@@ -314,8 +312,8 @@ void UdpEndpoint::tick(int64_t nowMs)
     {
         Session& session = *it->second;
         const bool stale =
-            nowMs - session.lastHeard > SESSION_TIMEOUT_MS ||
-            (!session.sent.empty() && nowMs - session.sent.front().firstSent > SESSION_TIMEOUT_MS);
+            nowMs - session.lastHeard > mSessionTimeoutMs ||
+            (!session.sent.empty() && nowMs - session.sent.front().firstSent > mSessionTimeoutMs);
         if (stale)
         {
             it = mSessions.erase(it);

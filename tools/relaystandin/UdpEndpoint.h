@@ -39,6 +39,9 @@ private:
     int mSocket = -1;
     uint16_t mPort = 0;
     bool mSilent = false;
+    // A session that hears nothing for this long, or whose command stays unacknowledged this
+    // long, is forgotten.
+    int64_t mSessionTimeoutMs = 60000;
     uint16_t mNextPeerID = 1;
     int mDatagramsSent = 0;
     DirectionFaults mOutFaults;

@@ -77,9 +77,11 @@ struct CollaborationManager::Impl
         Framework::SceneId sceneId;
     };
 
-    // True when a model was placed.
+    // True when a model was placed, or the target scene already showed the peer's.
     bool place(VevoCore* hub, const DisplayRequest& request, const QByteArray& zip,
                const QMatrix4x4& received);
+    // The request's matrix (locking the peer's placement) and draw order for a shown model.
+    void placeShown(Scene& scene, Model& model, const DisplayRequest& request);
 
     // Replaced sources are deleted later: the replacement may come from inside one of their calls.
     void setSendSource(CollaborationSendSource* source);

@@ -196,6 +196,13 @@ bool CollaborationManager::Impl::place(VevoCore* hub, const DisplayRequest& requ
         {
             return false;
         }
+        // One copy per peer in a scene: a scene that shows the peer already takes the placement.
+        if (const QList<Model*> shown = scene->findCollaborationModels(request.userNo); !shown.isEmpty())
+        {
+            model = shown.first();
+            placeShown(*scene, *model, request);
+            return true;
+        }
         const Scene::ModelResult loaded = scene->addCollaborationModel(zip, request.userNo, received);
         if (!loaded || !loaded.value())
         {
@@ -209,16 +216,7 @@ bool CollaborationManager::Impl::place(VevoCore* hub, const DisplayRequest& requ
     {
         return false;
     }
-    if (request.matrix)
-    {
-        q.setTransformLock(q.userIndex(model->collaborationUserNo()), true);
-        model->setMatrix(*request.matrix);
-    }
-    if (request.drawOrder != -1 && request.drawOrder != model->drawOrder())
-    {
-        model->setDrawOrder(request.drawOrder);
-        Q_EMIT scene->objectOrderChanged();
-    }
+    placeShown(*scene, *model, request);
     const QList<QPair<int, QByteArray>> items = q.itemDataList(request.userNo);
     for (const QPair<int, QByteArray>& item : items)
     {
@@ -231,6 +229,20 @@ bool CollaborationManager::Impl::place(VevoCore* hub, const DisplayRequest& requ
         }
     }
     return true;
+}
+
+void CollaborationManager::Impl::placeShown(Scene& scene, Model& model, const DisplayRequest& request)
+{
+    if (request.matrix)
+    {
+        q.setTransformLock(q.userIndex(model.collaborationUserNo()), true);
+        model.setMatrix(*request.matrix);
+    }
+    if (request.drawOrder != -1 && request.drawOrder != model.drawOrder())
+    {
+        model.setDrawOrder(request.drawOrder);
+        Q_EMIT scene.objectOrderChanged();
+    }
 }
 
 bool CollaborationManager::isModelDownloading(int userNo) const

@@ -82,6 +82,10 @@ CollaborationReceiveSource::CollaborationReceiveSource(Model* model, int userNo,
         m_baseMatrix = model->collaborationMatrix();
     }
     registry().sources.insert(userNo, this);
+    // The rest after the user went goes where the user's values went.
+    connect(this, &AbstractTrackingSource::parametersChanged, this,
+            [this](const Framework::SourceParameters& values)
+            { pushTrackingValues(values, Framework::TrackingClock::now()); });
 }
 
 CollaborationReceiveSource::~CollaborationReceiveSource()
@@ -201,7 +205,7 @@ void CollaborationReceiveSource::leftUser(int userNo)
     {
         if (source)
         {
-            source->setEnabled(false);
+            source->end();
         }
     }
     shared.loaders.remove(userNo);
@@ -216,11 +220,30 @@ void CollaborationReceiveSource::finish()
     {
         if (source)
         {
-            source->setEnabled(false);
+            source->end();
         }
     }
     shared.loaders.clear();
     shared.clockOffsets.clear();
+}
+
+void CollaborationReceiveSource::end()
+{
+    // The model reacts to the change, and may retire this source meanwhile.
+    const QPointer<CollaborationReceiveSource> self(this);
+    comeToRest(m_lastTracking);
+    m_lastTracking = {};
+    if (self)
+    {
+        setEnabled(false);
+    }
+}
+
+void CollaborationReceiveSource::endInput()
+{
+    registry().sources.remove(m_userNo, this);
+    comeToRest(m_lastTracking);
+    m_lastTracking = {};
 }
 
 void CollaborationReceiveSource::setTrackingData(const Collaboration::TrackingData& data,
@@ -234,6 +257,18 @@ void CollaborationReceiveSource::setTrackingData(const Collaboration::TrackingDa
     for (int i = 0; i < data.size(); ++i)
     {
         values.insert(data.id(i), data.value(i));
+    }
+    stopResting();
+    m_lastTracking = values;
+    pushTrackingValues(values, time);
+}
+
+void CollaborationReceiveSource::pushTrackingValues(const Framework::SourceParameters& values,
+                                                    Framework::TrackingClock::TimePoint time)
+{
+    if (!m_model)
+    {
+        return;
     }
     Model::TrackingOptions options;
     options.time = time;

@@ -57,9 +57,10 @@ public:
 
     // One received frame of that user; nothing is applied until the user's decoder is complete.
     static void broadcastFrameData(int userNo, const Beam::FrameData& frame, bool transformLock);
-    // Disables that user's sources and forgets the user's decoder.
+    // Disables that user's sources, which bring the user's tracking values back to rest, and
+    // forgets the user's decoder.
     static void leftUser(int userNo);
-    // Disables every source and forgets every decoder.
+    // The same for every source and every decoder.
     static void finish();
 
     void setTrackingData(const Collaboration::TrackingData& data, Framework::TrackingClock::TimePoint time);
@@ -75,6 +76,12 @@ Q_SIGNALS:
     void requestRemoveCollaborationItems(int userNo, QList<QPointer<Tavrin::Selvo::Vevo::Item>> items);
 
 private:
+    // The user went: disabled, resting from the user's last tracking values.
+    void end();
+    // No more frames reach the source.
+    void endInput() override;
+    void pushTrackingValues(const Framework::SourceParameters& values,
+                            Framework::TrackingClock::TimePoint time);
     // The placement lock's step for one model frame with the received model matrix; false, and
     // nothing changed, for a matrix that cannot be inverted.
     bool updateBaseMatrix(bool lock, const QMatrix4x4& received);
@@ -90,6 +97,8 @@ private:
     QPointer<QObject> m_modelObject;
     int m_userNo = -1;
     bool m_enabled = true;
+    // The user's last tracking values, until the source rests from them.
+    Framework::SourceParameters m_lastTracking;
     // Local items bound to the user's items by link id; an item deleted here keeps its null entry,
     // so that its link id is never bound again by this source.
     QHash<int, QPointer<Item>> m_items;

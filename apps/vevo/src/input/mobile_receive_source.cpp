@@ -1,7 +1,6 @@
 #include "input/mobile_receive_source.hpp"
 
 #include "core/vevo_core.hpp"
-#include "framework/pipeline/source_attributes.hpp"
 #include "framework/pipeline/source_parameters_adjuster.hpp"
 #include "settings/settings.hpp"
 #include "tracking/analyzer_threads.hpp"
@@ -64,23 +63,10 @@ template <typename Signal> void forEachBound(const QString& address, Signal sign
 
 } // namespace
 
-// The rest frames after a phone went: every 20 ms for a second, long enough for the tracking
-// pipeline, which smooths over its recent values, to settle at rest.
-constexpr int restIntervalMSecs = 20;
-constexpr int restTicks = 50;
-
 MobileReceiveSource::MobileReceiveSource(VevoCore* core, QObject* parent) : AbstractTrackingSource(parent)
 {
     shared().sources.append(this);
     init(core);
-    m_resting.setInterval(restIntervalMSecs);
-    connect(&m_resting, &QTimer::timeout, this,
-            [this]
-            {
-                if (++m_restTicks >= restTicks)
-                    m_resting.stop();
-                Q_EMIT parametersChanged(m_rest);
-            });
 }
 
 MobileReceiveSource::~MobileReceiveSource()
@@ -156,7 +142,7 @@ void MobileReceiveSource::setTrackingData(const QString& address, const QString&
             source->acceptPhone(address);
         if (!source || source->m_address != address)
             continue;
-        source->m_resting.stop();
+        source->stopResting();
         // Sources bound to one phone usually hold the very same sets: merge once, share the result.
         if (!merged || !sameSets(*source, before))
         {
@@ -182,21 +168,25 @@ void MobileReceiveSource::releasePhone(const QString& address)
     const QList<QPointer<MobileReceiveSource>> sources = shared().sources;
     for (const QPointer<MobileReceiveSource>& source : sources)
     {
-        if (!source || source->m_waiting || source->m_address != address || source->m_raw.isEmpty())
-            continue;
-        Framework::SourceParameters rest;
-        const QHash<QString, float> values = source->m_adjusted.values();
-        for (auto it = values.cbegin(); it != values.cend(); ++it)
-            rest.insert(it.key(), Framework::SourceAttributes::attribute(it.key()).base);
-        rest.insert(QStringLiteral("FaceFound"), 0.0f);
-        source->m_raw = {};
-        source->m_shifted = {};
-        source->m_adjusted = {};
-        source->m_rest = rest;
-        source->m_restTicks = 0;
-        source->m_resting.start();
-        Q_EMIT source->parametersChanged(rest);
+        if (source && !source->m_waiting && source->m_address == address)
+            source->restFromPhone();
     }
+}
+
+void MobileReceiveSource::restFromPhone()
+{
+    const Framework::SourceParameters last = m_adjusted;
+    m_raw = {};
+    m_shifted = {};
+    m_adjusted = {};
+    comeToRest(last);
+}
+
+void MobileReceiveSource::endInput()
+{
+    m_address.clear();
+    m_waiting = false;
+    restFromPhone();
 }
 
 void MobileReceiveSource::pressKey(const QString& address, QKeyCombination key)

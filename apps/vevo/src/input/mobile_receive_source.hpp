@@ -10,7 +10,6 @@
 
 #include <QKeyCombination>
 #include <QString>
-#include <QTimer>
 
 namespace Tavrin::Selvo::Vevo
 {
@@ -71,9 +70,11 @@ private:
     Framework::SourceParameters m_raw;
     Framework::SourceParameters m_shifted;
     Framework::SourceParameters m_adjusted;
-    Framework::SourceParameters m_rest; // emitted on m_resting's ticks after the phone went
-    QTimer m_resting;
-    int m_restTicks = 0;
+
+    // Unbound from its phone, resting from the phone's values.
+    void endInput() override;
+    // Forgets the phone's values and rests from them.
+    void restFromPhone();
 };
 
 } // namespace Tavrin::Selvo::Vevo

@@ -56,7 +56,7 @@ QVariant ModelList::data(const QModelIndex& index, int role) const
     switch (role)
     {
     case NameRole:
-        return model->name();
+        return model->listedName();
     case ModelIdRole:
         return QVariant::fromValue<qulonglong>(model->id().toInt());
     default:

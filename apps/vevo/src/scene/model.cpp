@@ -397,6 +397,12 @@ QString Model::displayName() const
     return QStringLiteral("No Name");
 }
 
+QString Model::listedName() const
+{
+    const QString peer = isOtherUserModel() ? collaborationUserName() : QString();
+    return peer.isEmpty() ? name() : QStringLiteral("%1 (%2)").arg(name(), peer);
+}
+
 QUrl Model::iconUrl() const
 {
     if (isOtherUserModel())

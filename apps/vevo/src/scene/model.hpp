@@ -225,6 +225,9 @@ public:
     QString name() const override;
     // The name, else the model file's base name, else "No Name".
     QString displayName() const;
+    // What the scene's lists show: the name, and for a copy of a peer's model the peer's name
+    // after it, so that copies of one character can be told apart.
+    QString listedName() const;
     // Another user's model shows its received icon through the image provider; an own model
     // the icon file its live settings name inside the model folder.
     QUrl iconUrl() const override;
@@ -293,6 +296,8 @@ public:
     bool isMobileWaiting() const;
     // -1 unless the model follows a collaboration peer.
     int collaborationUserNo() const;
+    // The name of that peer while the room lists it; empty otherwise.
+    QString collaborationUserName() const;
     // The hands and motion-capture sources live as long as the model. An empty device or
     // address stops them, also on another user's model; another is refused there (debug lines
     // "Hand Tracking Device Locked", "Mocopi Device Locked").
@@ -433,6 +438,8 @@ Q_SIGNALS:
     void mocopiAddressChanged(const QString& address);
     // Relayed from the collaboration source.
     void requestRemoveCollaborationItems(int userNo, QList<QPointer<Tavrin::Selvo::Vevo::Item>> items);
+    // This copy of a peer's model lost its peer (the peer left or the collaboration ended).
+    void collaborationExpired(Tavrin::Selvo::Framework::ModelId id);
     // A source failed and was dropped; the text is for the user.
     void sourceErrorOccured(const QString& message);
     void sourceValuesChanged(const Tavrin::Selvo::Framework::SourceParameters& values);
@@ -452,11 +459,15 @@ Q_SIGNALS:
 private:
     // The action lists again, after an action came or went.
     void collectActions();
-    // The face-level source; the previous one goes with its connections.
-    void setTrackingSource(AbstractTrackingSource* source);
+    // The face-level source, whose samples go under the key that key() gives (none: the source
+    // pushes them itself). The previous one loses its connections and retires: it rests what it
+    // drove, under the key it had, and then goes.
+    void setTrackingSource(AbstractTrackingSource* source, std::function<QString()> key = {});
     // Drops the face-level source, announcing the type None when announce is set.
     void dropTrackingSource(bool announce);
     MobileReceiveSource* newMobileSource();
+    // The input the phone source's samples go under.
+    QString mobileKey() const;
     // The face-level source when it is the face analyser, else null.
     FaceAnalyzerSource* faceSource() const;
     // The present face source, or a new one whose samples go under the key that key() gives.
@@ -514,9 +525,10 @@ private:
     QList<MotionAction*> m_motions;
     bool m_graphConnected = false;
 
-    // Owned: replaced and failed sources are deleted later, as they may be the sender of the
-    // signal that replaces them.
+    // Owned: replaced and failed sources retire and delete themselves later, as they may be the
+    // sender of the signal that replaces them.
     QPointer<AbstractTrackingSource> m_trackingSource;
+    std::function<QString()> m_trackingKey;
     QPointer<HandsAnalyzerSource> m_handsSource;
     QPointer<MocopiSource> m_mocopiSource;
     QList<QMetaObject::Connection> m_trackingParentConnections;

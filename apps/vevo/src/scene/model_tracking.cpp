@@ -1,5 +1,6 @@
 // The model's tracking set-up: its own face, hand, phone and motion-capture sources, the
 // collaboration source that feeds a peer's model, tracking parents, and motion and lip sync.
+#include "collaboration/collaboration_manager.hpp"
 #include "collaboration/collaboration_receive_source.hpp"
 #include "core/vevo_core.hpp"
 #include "input/lip_sync_manager.hpp"
@@ -80,15 +81,21 @@ AbstractTrackingSource::Type Model::trackingType() const
     return m_trackingSource != nullptr ? m_trackingSource->type() : AbstractTrackingSource::None;
 }
 
-void Model::setTrackingSource(AbstractTrackingSource* source)
+void Model::setTrackingSource(AbstractTrackingSource* source, std::function<QString()> key)
 {
     if (AbstractTrackingSource* old = m_trackingSource)
     {
         // The old source may be the sender of the signal that replaces it.
+        const QString oldKey = m_trackingKey ? m_trackingKey() : QString();
         disconnect(old, nullptr, this, nullptr);
-        old->deleteLater();
+        if (!oldKey.isEmpty())
+            connect(old, &AbstractTrackingSource::parametersChanged, this,
+                    [this, oldKey](const Framework::SourceParameters& values)
+                    { pushTrackingValues(oldKey, values); });
+        old->retire();
     }
     m_trackingSource = source;
+    m_trackingKey = std::move(key);
 }
 
 void Model::dropTrackingSource(bool announce)
@@ -122,15 +129,14 @@ FaceAnalyzerSource* Model::faceSourceFor(std::function<QString()> key)
     if (VevoCore* core = this->core())
         source->setAnalyzer(core->currentFaceAnalyzer());
     connect(source, &AbstractTrackingSource::parametersChanged, this,
-            [this, key = std::move(key)](const Framework::SourceParameters& values)
-            { pushTrackingValues(key(), values); });
+            [this, key](const Framework::SourceParameters& values) { pushTrackingValues(key(), values); });
     connect(source, &AbstractTrackingSource::errorOccurred, this,
             [this](const QString& message)
             {
                 clearTrackingSource();
                 Q_EMIT sourceErrorOccured(message);
             });
-    setTrackingSource(source);
+    setTrackingSource(source, std::move(key));
     return source;
 }
 
@@ -209,8 +215,7 @@ MobileReceiveSource* Model::newMobileSource()
 {
     auto* source = new MobileReceiveSource(core(), this);
     connect(source, &AbstractTrackingSource::parametersChanged, this,
-            [this](const Framework::SourceParameters& values)
-            { pushTrackingValues(QStringLiteral("Mobile%1").arg(mobileUserId()), values); });
+            [this](const Framework::SourceParameters& values) { pushTrackingValues(mobileKey(), values); });
     connect(source, &AbstractTrackingSource::errorOccurred, this,
             [this](const QString& message)
             {
@@ -221,6 +226,11 @@ MobileReceiveSource* Model::newMobileSource()
     connect(source, &MobileReceiveSource::keyPressed, this, &Model::activateActions);
     connect(source, &MobileReceiveSource::keyReleased, this, &Model::deactivateActions);
     return source;
+}
+
+QString Model::mobileKey() const
+{
+    return QStringLiteral("Mobile%1").arg(mobileUserId());
 }
 
 QString Model::mobileUserId() const
@@ -251,7 +261,7 @@ void Model::setMobileWaiting()
                 qInfo() << "Set face tracking device: Mobile wait" << mobileUserId();
                 Q_EMIT mobileUserIdChanged(mobileUserId());
             });
-    setTrackingSource(source);
+    setTrackingSource(source, [this] { return mobileKey(); });
     qInfo() << "Set face tracking device: Mobile waiting";
     if (before != AbstractTrackingSource::MobileNetwork)
         Q_EMIT trackingTypeChanged(AbstractTrackingSource::MobileNetwork);
@@ -270,7 +280,7 @@ void Model::setMobileUserId(const QString& id)
     const AbstractTrackingSource::Type before = trackingType();
     MobileReceiveSource* source = newMobileSource();
     source->setAddress(id);
-    setTrackingSource(source);
+    setTrackingSource(source, [this] { return mobileKey(); });
     qInfo() << "Set face tracking device: Mobile" << id;
     if (before != AbstractTrackingSource::MobileNetwork)
         Q_EMIT trackingTypeChanged(AbstractTrackingSource::MobileNetwork);
@@ -281,6 +291,15 @@ int Model::collaborationUserNo() const
 {
     const auto* source = qobject_cast<const CollaborationReceiveSource*>(m_trackingSource.data());
     return source != nullptr ? source->userNo() : -1;
+}
+
+QString Model::collaborationUserName() const
+{
+    const VevoCore* core = this->core();
+    const CollaborationManager* collaboration = core != nullptr ? core->collaborationManager() : nullptr;
+    const int userNo = collaborationUserNo();
+    const int index = collaboration != nullptr && userNo != -1 ? collaboration->userIndex(userNo) : -1;
+    return index >= 0 ? collaboration->userName(index) : QString();
 }
 
 void Model::setCollaborationUserNo(int userNo)
@@ -300,7 +319,9 @@ void Model::setCollaborationUserNo(int userNo)
                 if (enabled)
                     return;
                 qDebug() << "collab sync user disconnected";
-                if (!m_otherUserModel)
+                if (m_otherUserModel)
+                    Q_EMIT collaborationExpired(id());
+                else
                     clearTrackingSource();
             });
     connect(source, &CollaborationReceiveSource::requestRemoveCollaborationItems, this,

@@ -135,7 +135,15 @@ void Scene::stopTracking()
 
 int Scene::modelIndex(const Model* model) const
 {
-    return static_cast<int>(modelsExcludeItem().indexOf(model));
+    return static_cast<int>(savedModels().indexOf(model));
+}
+
+QList<Model*> Scene::savedModels() const
+{
+    QList<Model*> kept = modelsExcludeItem();
+    kept.removeIf([](const Model* model)
+                  { return model->isOtherUserModel() && model->collaborationUserName().isEmpty(); });
+    return kept;
 }
 
 QList<Framework::ModelId> Scene::orderSortedModelIds() const

@@ -129,8 +129,12 @@ public:
     Model* currentModel() const;
     void setCurrentModel(Model* model);
 
-    // The position among the own models, or -1 (an item model, another scene's model).
+    // The position among the models a scene file keeps (savedModels), or -1 (an item model,
+    // another scene's model, a peer's copy that is not kept).
     int modelIndex(const Model* model) const;
+    // The models that are not items, but a copy of a peer's model only while the room names its
+    // peer: only through the peer does a scene file bring it back.
+    QList<Model*> savedModels() const;
     QList<Framework::ModelId> orderSortedModelIds() const;
 
     // ---- Selection
@@ -172,7 +176,8 @@ public:
     ModelResult changeCollaborationModel(Framework::ModelId id, const QByteArray& zipData,
                                          const QMatrix4x4& matrix);
     ItemResult addCollaborationItem(const QByteArray& zipData, int itemLinkId, Model* parent);
-    // The own models that show participant userNo.
+    // The copies of participant userNo's model in the scene; own models that follow the
+    // participant are not among them.
     QList<Model*> findCollaborationModels(int userNo) const;
 
     // ---- Items
@@ -269,8 +274,8 @@ Q_SIGNALS:
     void currentModelChanged(Tavrin::Selvo::Vevo::Model* model);
     void baseModelChanged(Tavrin::Selvo::Vevo::Model* model);
     void afterUpdating();
-    // The scene's time is up (its window should close), and a collaboration peer's model was
-    // withdrawn; no part of the scene itself emits them.
+    // The scene's time is up (its window should close; no part of the scene emits it), and a
+    // copy of a peer's model lost its peer and was removed (a window left empty closes).
     void expired();
     void collaborationExpired(Tavrin::Selvo::Framework::ModelId id);
     void backgroundModeChanged(Tavrin::Selvo::Vevo::Scene::BackgroundMode current,
@@ -289,6 +294,8 @@ private Q_SLOTS:
     void removeCollaborationItems(int userNo, QList<QPointer<Tavrin::Selvo::Vevo::Item>> collabItems);
 
 private:
+    // A copy of a peer's model lost its peer: it goes with its items, then the windows hear it.
+    void expireCollaborationModel(Framework::ModelId id);
     // Loaded, a child of the scene, not yet added to it; nothing is left behind on failure.
     template <typename Source> ModelResult createModel(const Source& source, bool isItem = false);
     template <typename Source> ItemResult createItem(const Source& source, bool isModelItem);

@@ -26,6 +26,9 @@ QString dataFolder()
 
 QString writtenUrl(const QVariant& value, const QString& folder)
 {
+    // No background picture or video chosen.
+    if (value.toString().isEmpty())
+        return {};
     const QUrl url = value.toUrl();
     if (url.isValid() && url.isLocalFile() && Qml::isFileInDirectory(folder, url.toLocalFile()))
         return Qml::getRelativePath(folder, url.toLocalFile());

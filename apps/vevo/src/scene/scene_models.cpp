@@ -333,6 +333,7 @@ Scene::ModelResult Scene::addCollaborationModel(const QByteArray& data, int user
         model->alignRight(models.first());
     model->setCollaborationModel(userNo, matrix);
     connect(model, &Model::requestRemoveCollaborationItems, this, &Scene::removeCollaborationItems);
+    connect(model, &Model::collaborationExpired, this, &Scene::expireCollaborationModel);
     Q_EMIT modelChanged(model->id(), model->id());
     addModelToScene(model);
     return model;
@@ -371,6 +372,7 @@ Scene::ModelResult Scene::changeCollaborationModel(Framework::ModelId id, const 
     model->userControlTransform().set(transform, 0.0f, QEasingCurve::Linear);
     model->setCollaborationModel(userNo, matrix);
     connect(model, &Model::requestRemoveCollaborationItems, this, &Scene::removeCollaborationItems);
+    connect(model, &Model::collaborationExpired, this, &Scene::expireCollaborationModel);
     Q_EMIT modelChanged(model->id(), model->id());
     addModelToScene(model);
     for (Item* item : kept)
@@ -379,6 +381,12 @@ Scene::ModelResult Scene::changeCollaborationModel(Framework::ModelId id, const 
             item->setCollaborationParentModel(model);
     }
     return model;
+}
+
+void Scene::expireCollaborationModel(Framework::ModelId id)
+{
+    removeModel(id);
+    Q_EMIT collaborationExpired(id);
 }
 
 void Scene::removeCollaborationItems(int userNo, QList<QPointer<Item>> collabItems)
@@ -415,7 +423,9 @@ QList<Model*> Scene::findCollaborationModels(int userNo) const
     QList<Model*> found;
     for (Model* model : modelsExcludeItem())
     {
-        if (model->trackingType() == AbstractTrackingSource::CollaborationNetwork &&
+        // An own model that follows the participant is no copy of the participant's model.
+        if (model->isOtherUserModel() &&
+            model->trackingType() == AbstractTrackingSource::CollaborationNetwork &&
             model->collaborationUserNo() == userNo)
             found.append(model);
     }

@@ -1,6 +1,4 @@
 // What the scene file keeps of the scene: the snapshot of its models and items, and its effects.
-#include "collaboration/collaboration_manager.hpp"
-#include "core/vevo_core.hpp"
 #include "effects/effect.hpp"
 #include "scene/item.hpp"
 #include "scene/scene.hpp"
@@ -18,7 +16,7 @@ Settings::SceneDisplayInfo Scene::createDisplayInfo() const
 {
     Settings::SceneDisplayInfo info;
     info.matrix = localMatrix();
-    for (const Model* model : modelsExcludeItem())
+    for (const Model* model : savedModels())
     {
         Ini::Model record;
         record.path = model->url().toLocalFile();
@@ -47,13 +45,7 @@ Settings::SceneDisplayInfo Scene::createDisplayInfo() const
                 record.drawables.append(overrides);
         }
         record.lipSyncEnabled = model->lipSyncEnabled();
-        const CollaborationManager* collaboration = m_core ? m_core->collaborationManager() : nullptr;
-        if (collaboration && (model->isOtherUserModel() || model->collaborationUserNo() != -1))
-        {
-            const int userIndex = collaboration->userIndex(model->collaborationUserNo());
-            if (userIndex >= 0)
-                record.collaborationUserName = collaboration->userName(userIndex);
-        }
+        record.collaborationUserName = model->collaborationUserName();
         info.models.append(record);
     }
     for (const Item* item : m_items)

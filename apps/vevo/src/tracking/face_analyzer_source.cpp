@@ -14,6 +14,7 @@
 #include <QMutexLocker>
 #include <QPointer>
 #include <QThread>
+#include <QTimer>
 
 #include <stdexcept>
 
@@ -36,6 +37,10 @@ namespace Vevo
 
 namespace
 {
+
+// A face lost for this long counts as gone (its tracker may have ended): what it drove comes to
+// rest. Shorter losses, a turn of the head, keep the pose.
+constexpr int faceGoneMSecs = 500;
 
 // The inputs of every face worker, in the order first seen; the position is the camera index.
 QStringList& faceSourceNames()
@@ -245,12 +250,23 @@ public:
     bool displayInfoEnabled = false;
     Framework::FaceParameters rawParameters;
     Framework::SourceParametersAdjuster adjuster;
+    // The values of the last face found, until the source rests from them.
+    Framework::SourceParameters lastFound;
+    QTimer faceGone;
 };
 
 FaceAnalyzerSource::FaceAnalyzerSource(Settings* settings, QObject* parent)
     : AbstractTrackingSource(parent), d(std::make_unique<Private>())
 {
     d->settings = settings;
+    d->faceGone.setSingleShot(true);
+    d->faceGone.setInterval(faceGoneMSecs);
+    connect(&d->faceGone, &QTimer::timeout, this,
+            [this]
+            {
+                comeToRest(d->lastFound);
+                d->lastFound = {};
+            });
     AnalyzerThreads::followAdjuster(settings, this, &d->adjuster,
                                     [this] { return qMakePair(d->analyzerName, d->sourceName()); });
 }
@@ -413,7 +429,10 @@ void FaceAnalyzerSource::setAnalysisResult(const Framework::FaceParameters& para
         return;
     }
     d->rawParameters = parameters;
-    Q_EMIT parametersChanged(adjustedParameters());
+    d->faceGone.stop();
+    stopResting();
+    d->lastFound = adjustedParameters();
+    Q_EMIT parametersChanged(d->lastFound);
 }
 
 void FaceAnalyzerSource::setDisplayInfo(const AnalyzerDisplayInfo& info)
@@ -426,6 +445,8 @@ void FaceAnalyzerSource::setDisplayInfo(const AnalyzerDisplayInfo& info)
 
 void FaceAnalyzerSource::setUndetected()
 {
+    if (!d->lastFound.isEmpty() && !d->faceGone.isActive())
+        d->faceGone.start();
     d->rawParameters = Framework::FaceParameters();
     const Framework::SourceParameters lost{{QStringLiteral("FaceFound"), 0.0f}};
     Q_EMIT parametersChanged(d->adjuster.adjust(lost));
@@ -433,6 +454,16 @@ void FaceAnalyzerSource::setUndetected()
     {
         Q_EMIT displayInfoChanged(AnalyzerDisplayInfo());
     }
+}
+
+void FaceAnalyzerSource::endInput()
+{
+    d->cameraDeviceId.clear();
+    d->videoFile.clear();
+    resetThread();
+    d->faceGone.stop();
+    comeToRest(d->lastFound);
+    d->lastFound = {};
 }
 
 void FaceAnalyzerSource::setPluginJson(const QJsonObject& json)

@@ -117,6 +117,8 @@ private Q_SLOTS:
 
 private:
     void resetThread();
+    // Clears the camera and the video file and rests from the face last found.
+    void endInput() override;
 
     class Private;
     std::unique_ptr<Private> d;

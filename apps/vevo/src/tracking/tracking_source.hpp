@@ -2,12 +2,14 @@
 // What drives a model's tracking: the base of every input a model can follow (cameras and video
 // files through the analysers, the phone link, motion capture, collaboration peers). It carries the
 // kind of the input and the three signals a consumer listens to; everything else belongs to the
-// source itself. Created, signalled and destroyed on the GUI thread.
+// source itself, but for the rest that every source brings its values back to when its input
+// goes. Created, signalled and destroyed on the GUI thread.
 
 #include "framework/pipeline/source_parameters.hpp"
 
 #include <QObject>
 #include <QString>
+#include <QTimer>
 
 namespace Tavrin::Selvo::Vevo
 {
@@ -37,6 +39,11 @@ public:
     // The key of type() ("WebCamera"); empty for a value outside the enumeration.
     QString typeName() const;
 
+    // The consumer is done with the source (switched off or replaced): the source ends its input,
+    // brings what it drove back to rest as an input that goes does, and deletes itself after that.
+    void retire();
+    bool isResting() const { return m_resting.isActive(); }
+
 Q_SIGNALS:
     // A new set of values; it may hold only some of the source's ids (a lost face sends only
     // "FaceFound").
@@ -45,6 +52,23 @@ Q_SIGNALS:
     void errorOccurred(QString message);
     // An input with an end (a video file) reached it.
     void finished();
+
+protected:
+    // The input went. For as long as the tracking pipeline remembers a silent input, which it
+    // smooths over, every id of `last` is emitted at its rest value with the face found no more,
+    // so that a model comes back to rest instead of keeping the input's last pose. Empty values
+    // start nothing (a rest already under way goes on).
+    void comeToRest(const Framework::SourceParameters& last);
+    // Values came again: the rest ends.
+    void stopResting();
+    // Stops the input for good and rests from what it gave; the base has no input.
+    virtual void endInput() {}
+
+private:
+    Framework::SourceParameters m_rest;
+    QTimer m_resting;
+    int m_restTicks = 0;
+    bool m_retired = false;
 };
 
 } // namespace Tavrin::Selvo::Vevo

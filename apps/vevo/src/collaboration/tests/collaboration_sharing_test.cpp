@@ -15,10 +15,15 @@
 
 #include "relay_room.hpp"
 
+#include <framework/pipeline/source_attributes.hpp>
+
 #include <QDir>
 #include <QJsonArray>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <algorithm>
+#include <cmath>
 
 namespace scenetest
 {
@@ -271,18 +276,20 @@ TEST_F(CollaborationSharingTest, TwoPerformersShowEachOthersModelsWithTheirItems
     EXPECT_EQ(items.at(0).at(1).toInt(), 20001);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !shown->items().isEmpty(); }, 60000));
 
-    // Shown once downloaded: no new request, and a full scene refuses it.
+    // Shown again once downloaded: no new request, and the scene keeps its one copy, which
+    // takes the placement asked for.
     QSignalSpy requested(&manager, &CollaborationManager::modelRequested);
     manager.displayOtherModel(peerNo, false, QMatrix4x4(), -1, shown->id());
     EXPECT_TRUE(requested.isEmpty());
-    EXPECT_EQ(shown->findCollaborationModels(peerNo).size(), 2);
+    ASSERT_EQ(shown->findCollaborationModels(peerNo).size(), 1);
+    EXPECT_EQ(shown->findCollaborationModels(peerNo).first(), peerModel);
     EXPECT_TRUE(manager.transformLock(0));
 
-    // The peer's change notice fetches the model again and the hub replaces the shown ones.
+    // The peer's change notice fetches the model again and the hub replaces the shown one.
     peer.send(QStringLiteral("notify"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return received.count() == 2; }, 60000));
     EXPECT_EQ(requested.count(), 1);
-    EXPECT_EQ(shown->findCollaborationModels(peerNo).size(), 2);
+    EXPECT_EQ(shown->findCollaborationModels(peerNo).size(), 1);
 
     // Backwards: the peer asks for our model, which goes up into the room's folder.
     const int self = manager.localUserNo();
@@ -308,6 +315,141 @@ TEST_F(CollaborationSharingTest, TwoPerformersShowEachOthersModelsWithTheirItems
     manager.finish(CollaborationManager::UserOperated);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !finished.isEmpty(); }, 60000));
     ASSERT_TRUE(Testing::waitUntil([&] { return storedFiles(standin, room).isEmpty(); }));
+}
+
+// Two performers in one room, who go and come back: the peer joins, shares its model and moves
+// a model of ours that follows it, then goes (it leaves, or its program is killed). Each time the
+// copy of its model goes with it and our follower comes back to rest, so that once it is back the
+// scene shows exactly one copy, named after the peer.
+TEST_F(CollaborationSharingTest, APeerThatGoesLeavesNoCopyAndNoPoseBehind)
+{
+    Testing::OnlineStandin standin;
+    ASSERT_TRUE(standin.started());
+    // A killed peer says no goodbye: the relay drops it once it has been silent for 3 s.
+    Beam::Testing::RelayRoom relay({"--session-timeout", "3000"});
+    ASSERT_TRUE(relay.ready());
+    const QList<QUrl> modelParts = storeParts(zipFolder(sampleDir()), QStringLiteral("model1"));
+    ASSERT_FALSE(modelParts.isEmpty());
+
+    Vevo::Scene* shown = newTrackerScene();
+    Vevo::Model* follower = shown->addModel(sampleUrl()).value();
+    ASSERT_NE(follower, nullptr);
+    CollaborationManager& manager = *trackerCore->collaborationManager();
+    QSignalSpy started(&manager, &CollaborationManager::started);
+    manager.startSession();
+    manager.startWithModel(sampleUrl(), {}, QStringLiteral("cat"), QString());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !started.isEmpty(); }, 60000));
+    const QString room = started.at(0).at(1).toString();
+    QSignalSpy expired(shown, &Vevo::Scene::collaborationExpired);
+
+    const QStringList face{QStringLiteral("Yaw"), QStringLiteral("Roll"), QStringLiteral("BrowYLeft"),
+                           QStringLiteral("MouthSpread"), QStringLiteral("EyeLookX")};
+    // The largest distance from rest, in shares of each value's range.
+    const auto offRest = [&]
+    {
+        float most = 0;
+        for (const QString& id : face)
+        {
+            const Framework::SourceAttributes::Attribute a = Framework::SourceAttributes::attribute(id);
+            most = std::max(most, std::abs(follower->sourceValues().value(id) - a.base) / (a.max - a.min));
+        }
+        return most;
+    };
+    const auto faceText = [&]
+    {
+        std::string text;
+        for (const QString& id : face)
+        {
+            text += id.toStdString() + "=" + std::to_string(follower->sourceValues().value(id)) + " ";
+        }
+        return text;
+    };
+    const auto copies = [&]
+    {
+        QList<Vevo::Model*> found;
+        for (Vevo::Model* model : shown->modelsExcludeItem())
+        {
+            if (model->isOtherUserModel())
+            {
+                found.append(model);
+            }
+        }
+        return found;
+    };
+
+    enum Going
+    {
+        Leaves,
+        IsKilled,
+        StaysOn,
+    };
+    for (const Going going : {Leaves, IsKilled, StaysOn})
+    {
+        SCOPED_TRACE(going == Leaves ? "leaves" : going == IsKilled ? "killed" : "back again");
+        QStringList arguments = peerArguments(relay.address, room, modelParts, {});
+        arguments.replace(arguments.indexOf(QStringLiteral("none")), QStringLiteral("tracking"));
+        arguments << QStringLiteral("--moving") << QStringLiteral("8");
+        CollabPeerProcess peer(arguments);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return manager.otherUserCount() == 1; }, 60000));
+        const int peerNo = manager.userNo(0);
+
+        follower->setCollaborationUserNo(peerNo);
+        QSignalSpy received(&manager, &CollaborationManager::tavrinModelReceived);
+        manager.displayOtherModel(peerNo, false);
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&]
+            {
+                runFrames(shown, 1);
+                return !received.isEmpty() && offRest() > 0.1f;
+            },
+            60000))
+            << offRest() << " received " << received.size() << " type " << int(follower->trackingType())
+            << " values " << follower->sourceValues().values().size();
+        ASSERT_EQ(copies().size(), 1);
+        Vevo::Model* copy = copies().first();
+        EXPECT_EQ(copy->listedName(), copy->name() + QStringLiteral(" (ann)"));
+        // The scene file keeps the copy under its peer's name, to show it again through the peer.
+        const Vevo::Settings::SceneDisplayInfo saved = shown->createDisplayInfo();
+        ASSERT_EQ(saved.models.size(), 2);
+        EXPECT_EQ(saved.models.at(1).collaborationUserName, QStringLiteral("ann"));
+        if (going == StaysOn)
+        {
+            break;
+        }
+
+        const Framework::ModelId copyId = copy->id();
+        expired.clear();
+        if (going == Leaves)
+        {
+            peer.send(QStringLiteral("quit"));
+        }
+        else
+        {
+            peer.kill();
+        }
+        // The frames go on meanwhile, as the program's do.
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&]
+            {
+                runFrames(shown, 1);
+                return !expired.isEmpty();
+            },
+            60000));
+        EXPECT_EQ(expired.at(0).at(0).value<Framework::ModelId>(), copyId);
+        EXPECT_TRUE(copies().isEmpty());
+        EXPECT_EQ(follower->trackingType(), Vevo::AbstractTrackingSource::None);
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&]
+            {
+                runFrames(shown, 1);
+                return offRest() < 0.01f;
+            },
+            30000))
+            << faceText();
+        EXPECT_NEAR(follower->sourceValues().value(QStringLiteral("FaceFound")), 0.0f, 0.01f);
+        EXPECT_EQ(shown->createDisplayInfo().models.size(), 1);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return manager.otherUserCount() == 0; }, 60000));
+    }
 }
 
 // The join window promises that shared data goes when the user leaves: an upload still running

@@ -223,22 +223,22 @@ bool CollaborationContext::startCollaboration(const QString& room, const QString
     {
         QUrl modelUrl;
         QMatrix4x4 matrix;
-        if (shareModelId < 0)
+        // Without a model to share (a camera or phone start) there is nothing to look up.
+        if (shareModelId >= 0)
         {
-            qWarning() << "Invalid model index";
-        }
-        else if (Scene* scene = m_hub->currentScene(); !scene)
-        {
-            qWarning() << "Scene not found!!";
-        }
-        else if (Model* model = scene->model(Framework::ModelId(std::uint64_t(shareModelId))); !model)
-        {
-            qWarning() << "Model not found!!" << shareModelId;
-        }
-        else
-        {
-            matrix = model->localMatrix();
-            modelUrl = model->url();
+            if (Scene* scene = m_hub->currentScene(); !scene)
+            {
+                qWarning() << "Scene not found!!";
+            }
+            else if (Model* model = scene->model(Framework::ModelId(std::uint64_t(shareModelId))); !model)
+            {
+                qWarning() << "Model not found!!" << shareModelId;
+            }
+            else
+            {
+                matrix = model->localMatrix();
+                modelUrl = model->url();
+            }
         }
         if (shareModelId < 0 && srcCameraIndex < 0)
         {

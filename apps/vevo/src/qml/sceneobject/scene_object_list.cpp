@@ -198,7 +198,7 @@ QVariant SceneObjectList::data(const QModelIndex& index, int role) const
     case SceneObjectIdRole:
         return int(e.id().toInt());
     case NameRole:
-        return e.model ? e.model->name() : e.image ? e.image->name() : QString();
+        return e.model ? e.model->listedName() : e.image ? e.image->name() : QString();
     case PathRole:
         return e.model ? e.model->url() : e.image ? e.image->url() : QUrl();
     case IconRole:

@@ -126,7 +126,7 @@ TEST_F(SceneDocumentTest, StoredFormsAreRelativeOnlyInsideTheDataFolder)
         const QJsonObject mainWindow = Document::mainWindowObject();
         const bool inside = c.stored != c.path;
         EXPECT_EQ(mainWindow["video"].toString(), inside ? c.stored : QUrl::fromLocalFile(c.path).toString());
-        EXPECT_EQ(log.warnings().filter(QStringLiteral("Invalid URL:")).size(), inside ? 1 : 2);
+        EXPECT_EQ(log.warnings().filter(QStringLiteral("Invalid URL:")).size(), inside ? 0 : 1);
         EXPECT_EQ(Document::readMainWindowObject(QJsonObject{{"mainWindow", mainWindow}})["video"].toString(),
                   QUrl::fromLocalFile(c.path).toString());
     }

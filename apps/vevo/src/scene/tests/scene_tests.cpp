@@ -402,6 +402,10 @@ TEST_F(SceneTest, AParticipantsModelAndItemsFollowTheParticipant)
     EXPECT_EQ(scene->findCollaborationModels(7), QList<Model*>{guest});
     EXPECT_TRUE(scene->findCollaborationModels(3).isEmpty());
     EXPECT_FALSE(own->isOtherUserModel());
+    // An own model that follows the participant is none of its copies.
+    own->setCollaborationUserNo(7);
+    EXPECT_EQ(scene->findCollaborationModels(7), QList<Model*>{guest});
+    own->clearTrackingSource();
 
     const Scene::ItemResult shared = scene->addCollaborationItem(hatZip, 11, guest);
     ASSERT_TRUE(shared.has_value());

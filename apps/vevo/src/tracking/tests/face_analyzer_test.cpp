@@ -6,6 +6,8 @@
 #include "tracking/face_analyzer_source.hpp"
 #include "video_folder.hpp"
 
+#include "framework/pipeline/source_attributes.hpp"
+
 #include <QSignalSpy>
 #include <QTest>
 
@@ -233,6 +235,66 @@ TEST_F(FaceAnalyzer, ALostFaceSendsOnlyFaceFoundAndLateResultsAreDropped)
     for (const QList<QVariant>& signal : values)
         EXPECT_FALSE(signal.first().value<Framework::SourceParameters>().contains("Roll"));
     EXPECT_FALSE(source.isValid());
+}
+
+// A face that stays lost (the person went, or the tracker's process ended) takes its values with
+// it: after half a second the source rests every id it had; a face lost for a moment does not.
+// A source that is retired rests too, then goes.
+TEST_F(FaceAnalyzer, AFaceThatStaysLostOrASourceThatGoesRestsItsValues)
+{
+    const float base = Framework::SourceAttributes::attribute(QStringLiteral("Roll")).base;
+    const auto rests = [base](const QList<QVariant>& signal)
+    {
+        const auto p = signal.first().value<Framework::SourceParameters>();
+        return p.contains("Roll") && p.value("Roll") == base && p.contains("FaceFound") &&
+               p.value("FaceFound") == 0.0f && p.ids().size() == 15;
+    };
+    FaceAnalyzerSource source(&settings);
+    QSignalSpy values(&source, &FaceAnalyzerSource::parametersChanged);
+    source.setAnalyzer(tracker);
+    ASSERT_TRUE(source.setCameraDeviceId(cameraId()));
+    emitFrame(cameraId(), 40);
+    ASSERT_TRUE(waitForRoll(values, 40.0f));
+
+    // Lost for a moment: the pose stays.
+    values.clear();
+    tracker->found = false;
+    emitFrame(cameraId(), 41);
+    ASSERT_TRUE(values.wait(10000));
+    tracker->found = true;
+    emitFrame(cameraId(), 42);
+    ASSERT_TRUE(waitForRoll(values, 42.0f));
+    QTest::qWait(800);
+    EXPECT_TRUE(std::none_of(values.cbegin(), values.cend(), rests));
+    EXPECT_FALSE(source.isResting());
+
+    // Lost for good: the values come to rest, and a face found again ends the rest.
+    tracker->found = false;
+    values.clear();
+    emitFrame(cameraId(), 43);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return std::any_of(values.cbegin(), values.cend(), rests); }, 10000));
+    EXPECT_EQ(values.first().first().value<Framework::SourceParameters>().ids(),
+              QList<QString>({"FaceFound"}));
+    EXPECT_TRUE(source.isResting());
+    tracker->found = true;
+    emitFrame(cameraId(), 44);
+    ASSERT_TRUE(waitForRoll(values, 44.0f));
+    EXPECT_FALSE(source.isResting());
+
+    // Retired: the camera goes at once, the values rest, and the source deletes itself.
+    auto* retired = new FaceAnalyzerSource(&settings);
+    QSignalSpy last(retired, &FaceAnalyzerSource::parametersChanged);
+    QSignalSpy gone(retired, &QObject::destroyed);
+    retired->setAnalyzer(tracker);
+    ASSERT_TRUE(retired->setCameraDeviceId(cameraId("retired")));
+    emitFrame(cameraId("retired"), 45);
+    ASSERT_TRUE(waitForRoll(last, 45.0f));
+    last.clear();
+    retired->retire();
+    EXPECT_FALSE(retired->isValid());
+    EXPECT_TRUE(std::any_of(last.cbegin(), last.cend(), rests));
+    ASSERT_TRUE(gone.wait(10000));
+    EXPECT_GT(last.size(), 10);
 }
 
 TEST_F(FaceAnalyzer, TheCameraIndexOfAnInputIsKeptForTheRun)

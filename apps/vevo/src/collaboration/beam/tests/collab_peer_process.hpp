@@ -100,6 +100,12 @@ public:
                        timeoutMs, from);
     }
     bool running() const { return m_process.state() == QProcess::Running; }
+    // Ends the program as a crash does: it says goodbye to nobody.
+    void kill()
+    {
+        m_process.kill();
+        m_process.waitForFinished(10000);
+    }
     const QList<QJsonObject>& lines()
     {
         readLines();

@@ -2,7 +2,8 @@
 // stand-in camera is chosen in the face list, and the sample character of the scene then follows
 // the video it plays, through the real face plug-in the host loads from the tree. The video shows
 // the upright astronaut rolled one way, then the other, over and over; the character's head roll
-// follows the turns. The menu stands in a window of its own, over the scene's camera context.
+// follows the turns, and "OFF" in the same list brings it back to rest. The menu stands in a
+// window of its own, over the scene's camera context.
 #include "core/vevo_core.hpp"
 #include "fixture_picture.hpp"
 #include "qml/camera/camera_context.hpp"
@@ -34,6 +35,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 
 using namespace Tavrin::Selvo;
@@ -120,6 +122,8 @@ TEST(TrackingMenuEndToEnd, TheStandInCameraPickedInTheFaceListDrivesTheCharacter
     scene->setSelection(model->id());
     Framework::Parameter* roll = model->parameter(QStringLiteral("ParamAngleZ"));
     ASSERT_NE(roll, nullptr);
+    scene->update(std::chrono::steady_clock::now());
+    const float resting = roll->value();
     ASSERT_TRUE(QTest::qWaitFor([&] { return Vevo::CameraHandler::findDeviceIndex(cameraId) >= 0; }, 10000));
 
     {
@@ -193,7 +197,48 @@ TEST(TrackingMenuEndToEnd, TheStandInCameraPickedInTheFaceListDrivesTheCharacter
                 turns += state;
         }
         EXPECT_TRUE(turned.match(turns).hasMatch()) << turns.toStdString();
-        model->clearTrackingSource();
+
+        // "OFF" in the face list: the character comes back to rest from the turned head, and
+        // stays there.
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&]
+            {
+                scene->update(std::chrono::steady_clock::now());
+                return std::abs(roll->value() - resting) > 3.0f;
+            },
+            patience));
+        ASSERT_TRUE(click(faceEntry, QPointF(40, faceEntry->height() / 2)));
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return menu->property("openList").toString() == QStringLiteral("face"); }, 10000));
+        QQuickItem* offRow = nullptr;
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&]
+            {
+                QMetaObject::invokeMethod(view, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, offRow),
+                                          Q_ARG(int, 0));
+                return offRow && offRow->isVisible() && offRow->width() > 0;
+            },
+            10000));
+        ASSERT_TRUE(clickMiddle(offRow));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !camera.usingWebCamera(); }, 10000));
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&]
+            {
+                scene->update(std::chrono::steady_clock::now());
+                return std::abs(roll->value() - resting) < 0.5f;
+            },
+            patience))
+            << roll->value() << " against " << resting;
+        // Past the time the pipeline remembers an input that went.
+        QElapsedTimer after;
+        after.start();
+        while (after.elapsed() < 2000)
+        {
+            QTest::qWait(15);
+            scene->update(std::chrono::steady_clock::now());
+        }
+        EXPECT_LT(std::abs(roll->value() - resting), 0.5f) << roll->value() << " against " << resting;
+        EXPECT_NEAR(model->sourceValues().value(QStringLiteral("FaceFound")), 0.0f, 0.01f);
     }
     core.reset();
     EXPECT_TRUE(Vevo::AnalyzerThreads::quitAndWait(10000));
