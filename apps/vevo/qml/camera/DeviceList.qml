@@ -47,7 +47,14 @@ Item {
         return result
     }
 
-    implicitWidth: 294
+    // The longest name whole, beside its picture, inside its row's frame and the scroll bar.
+    implicitWidth: Math.max(294, Math.ceil(widestName) + 10 + 18 + 8 + 10 + 4 + 8)
+    readonly property real widestName: rows().reduce((widest, row) => Math.max(widest, nameMetrics.advanceWidth(row.name)), 0)
+
+    FontMetrics {
+        id: nameMetrics
+        font.pixelSize: SLStyle.fontNormal
+    }
     implicitHeight: listView.contentHeight
 
     ListView {

@@ -349,8 +349,11 @@ Window {
                             onMoved: window.ctx.playbackSpeed = value
                         }
                         SLTextField {
+                            id: speedField
                             objectName: "speedField"
-                            implicitWidth: 52
+                            // Room for the largest speed, "500%".
+                            implicitWidth: Math.ceil(speedMetrics.advanceWidth("500%")) + leftPadding + rightPadding + 2
+                            FontMetrics { id: speedMetrics; font: speedField.font }
                             externalText: window.ctx ? Math.round(window.ctx.playbackSpeed * 100) + "%" : ""
                             validator: RegularExpressionValidator { regularExpression: /^[0-9]{0,3}%?$/ }
                             onEditingFinished: window.ctx.playbackSpeed = Math.min(500, Math.max(10, parseInt(text))) / 100
