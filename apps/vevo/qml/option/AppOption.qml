@@ -232,15 +232,18 @@ Rectangle {
         font.pixelSize: SLStyle.fontNormal
         font.bold: true
     }
-    component PrintDialog: Dialog {
+    // Of a width of its own, which the message wraps in: a width that followed the button box
+    // would follow itself, since the box sizes its button to the width it gets.
+    component PrintDialog: SLDialog {
         id: printDialog
         property string message
         title: qsTr("印刷用設定")
+        width: Math.min(460, parent ? parent.width - 40 : 460)
         x: parent ? (parent.width - width) / 2 : 0
         y: parent ? (parent.height - height) / 2 : 0
         modal: true
         standardButtons: Dialog.Ok
-        OptionLabel { text: printDialog.message }
+        OptionLabel { width: printDialog.availableWidth; text: printDialog.message }
     }
 
     SplitView {
