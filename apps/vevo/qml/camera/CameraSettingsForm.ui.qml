@@ -194,7 +194,7 @@ Item {
         id: listPopup
         objectName: "listPopup"
         x: root.width + 8
-        width: deviceList.implicitWidth + leftPadding + rightPadding
+        width: Math.max(294, deviceList.implicitWidth + leftPadding + rightPadding)
         height: 212
         padding: 4
         closePolicy: Popup.CloseOnEscape

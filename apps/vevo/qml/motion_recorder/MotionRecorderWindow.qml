@@ -145,7 +145,7 @@ Window {
             SLComboBox {
                 id: modelBox
                 objectName: "modelBox"
-                Layout.preferredWidth: 180
+                Layout.preferredWidth: Math.max(180, implicitWidth)
                 model: window.ctx ? window.ctx.modelList : null
                 textRole: "name"
                 valueRole: "modelId"
