@@ -3,7 +3,8 @@
 // screen is moved onto one; a null context ends the event loop with 5. Over the real main context,
 // the screenshot shortcut saves the scene's picture, the screenshot button opens its preview and
 // the recording shortcut starts and stops the recorder; a scene saved in the scene window with a
-// key comes back when the key is pressed in the main window.
+// key comes back when the key is pressed in the main window; a script made from a template in the
+// script window takes the name typed for it.
 #include "core/main_windows.hpp"
 #include "core/translator.hpp"
 #include "develop/screens.hpp"
