@@ -9,6 +9,7 @@ ComboBox {
     // The width of the longest entry's text, which the box's implicit width holds.
     readonly property real widestTextWidth: {
         void control.model
+        void metrics.font
         let widest = 0
         for (let i = 0; i < control.count; ++i)
             widest = Math.max(widest, metrics.advanceWidth(control.textAt(i)))

@@ -351,8 +351,12 @@ Window {
                         SLTextField {
                             id: speedField
                             objectName: "speedField"
-                            // Room for the largest speed, "500%".
-                            implicitWidth: Math.ceil(speedMetrics.advanceWidth("500%")) + leftPadding + rightPadding + 2
+                            // Room for the largest speed, "500%", in the font the field ends up with (a
+                            // measure is no binding of its own, so the font is read to follow it).
+                            implicitWidth: {
+                                void speedMetrics.font
+                                return Math.ceil(speedMetrics.advanceWidth("500%")) + leftPadding + rightPadding + 2
+                            }
                             FontMetrics { id: speedMetrics; font: speedField.font }
                             externalText: window.ctx ? Math.round(window.ctx.playbackSpeed * 100) + "%" : ""
                             validator: RegularExpressionValidator { regularExpression: /^[0-9]{0,3}%?$/ }
