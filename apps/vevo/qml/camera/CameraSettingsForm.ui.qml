@@ -53,7 +53,12 @@ Item {
             color: SLStyle.runningColor
             visible: entry.showsState && !entry.active && picture.visible
         }
+        // The whole text beside the picture and the arrow, inside the card's margins.
+        implicitWidth: (picture.visible ? 14 + picture.width + 10 : 14) + label.implicitWidth + 8 + arrow.implicitWidth
+                       + 14 + 8
+
         SLText {
+            id: label
             anchors.left: picture.visible ? picture.right : parent.left
             anchors.leftMargin: picture.visible ? 10 : 14
             anchors.right: arrow.left
@@ -96,7 +101,10 @@ Item {
     property alias listPopup: listPopup
     property alias deviceList: deviceList
 
-    implicitWidth: 240
+    implicitWidth: Math.max(240, faceEntry.implicitWidth, handEntry.implicitWidth, mocopiEntry.implicitWidth,
+                            lipSyncEntry.implicitWidth, resetEntry.implicitWidth, cameraWindowEntry.implicitWidth,
+                            mobileEntry.implicitWidth, mocopiSettingsEntry.implicitWidth,
+                            lipSyncSettingsEntry.implicitWidth)
     implicitHeight: column.implicitHeight + 16
 
     // The menu's own card, whatever the pop-up that holds it draws.
@@ -186,7 +194,7 @@ Item {
         id: listPopup
         objectName: "listPopup"
         x: root.width + 8
-        width: 294
+        width: Math.max(294, deviceList.implicitWidth + leftPadding + rightPadding)
         height: 212
         padding: 4
         closePolicy: Popup.CloseOnEscape

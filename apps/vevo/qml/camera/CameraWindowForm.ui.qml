@@ -137,9 +137,13 @@ Item {
                 readonly property string second: qsTr("初めて使うときや、モデルが上手く動かないときに使用してください。")
                 text: first + "\n" + second
             }
-            RowLayout {
+            // Side by side while the three names fit whole, else one above the other.
+            GridLayout {
                 Layout.fillWidth: true
-                spacing: 8
+                columnSpacing: 8
+                rowSpacing: 8
+                columns: resetRightHandButton.implicitWidth + resetBothHandsButton.implicitWidth
+                         + resetLeftHandButton.implicitWidth + 2 * columnSpacing <= width ? 3 : 1
 
                 SLButton {
                     id: resetRightHandButton

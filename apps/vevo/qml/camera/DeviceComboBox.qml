@@ -76,7 +76,7 @@ Item {
         id: popup
         objectName: "devicePopup"
         y: root.height + 2
-        width: Math.max(root.width, 294)
+        width: Math.max(root.width, 294, list.implicitWidth + leftPadding + rightPadding)
         height: topPadding + bottomPadding + Math.min(6 * list.rowHeight, list.contentHeight)
         padding: 4
         background: Rectangle {

@@ -47,7 +47,17 @@ Item {
         return result
     }
 
-    implicitWidth: 294
+    // The longest name whole, beside its picture, inside its row's frame and the scroll bar.
+    implicitWidth: Math.ceil(widestName) + 10 + 18 + 8 + 10 + 4 + 8
+    readonly property real widestName: {
+        void nameMetrics.font
+        return rows().reduce((widest, row) => Math.max(widest, nameMetrics.advanceWidth(row.name)), 0)
+    }
+
+    FontMetrics {
+        id: nameMetrics
+        font.pixelSize: SLStyle.fontNormal
+    }
     implicitHeight: listView.contentHeight
 
     ListView {

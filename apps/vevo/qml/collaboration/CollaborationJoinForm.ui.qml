@@ -49,16 +49,14 @@ Item {
                 id: createTab
                 objectName: "createTab"
                 Layout.fillWidth: true
-                checkable: true
-                checked: root.createRoom
+                highlighted: root.createRoom
                 text: qsTr("ルームを作る")
             }
             SLButton {
                 id: joinTab
                 objectName: "joinTab"
                 Layout.fillWidth: true
-                checkable: true
-                checked: !root.createRoom
+                highlighted: !root.createRoom
                 text: qsTr("ルームに参加")
             }
         }

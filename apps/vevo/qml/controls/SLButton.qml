@@ -1,5 +1,5 @@
-// A push button with rounded corners; a highlighted one (the chosen of a group) is drawn in the
-// accent colour.
+// A push button with rounded corners; a highlighted or checked one (the chosen of a group, the
+// selected tab) is drawn in the accent colour.
 import QtQuick
 import QtQuick.Controls.Basic
 
@@ -20,8 +20,9 @@ Button {
     background: Rectangle {
         radius: control.radius
         color: control.down ? SLStyle.controlPressedColor
-                            : control.highlighted ? Qt.darker(SLStyle.accentColor, 1.5) : SLStyle.controlColor
-        border.width: control.highlighted ? 1 : 0
+                            : control.highlighted || control.checked ? Qt.darker(SLStyle.accentColor, 1.5)
+                                                                     : SLStyle.controlColor
+        border.width: control.highlighted || control.checked ? 1 : 0
         border.color: SLStyle.accentColor
     }
 }

@@ -1,4 +1,4 @@
-// A drop-down list in the application's colours.
+// A drop-down list in the application's colours, wide enough by itself for its longest entry.
 import QtQuick
 import QtQuick.Controls.Basic
 
@@ -6,8 +6,20 @@ ComboBox {
     id: control
 
     property real radius: 4
+    // The width of the longest entry's text, which the box's implicit width holds.
+    readonly property real widestTextWidth: {
+        void control.model
+        void metrics.font
+        let widest = 0
+        for (let i = 0; i < control.count; ++i)
+            widest = Math.max(widest, metrics.advanceWidth(control.textAt(i)))
+        return Math.ceil(widest)
+    }
 
     font.pixelSize: SLStyle.fontNormal
+    implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
+                            widestTextWidth + contentItem.leftPadding + contentItem.rightPadding + leftPadding
+                            + rightPadding)
     contentItem: Text {
         leftPadding: 8
         rightPadding: control.indicator.width + 4
@@ -21,5 +33,10 @@ ComboBox {
         radius: control.radius
         color: SLStyle.backgroundColor
         border.color: control.activeFocus ? SLStyle.accentColor : SLStyle.cardFrameColor
+    }
+
+    FontMetrics {
+        id: metrics
+        font: control.font
     }
 }

@@ -1,8 +1,35 @@
-// A switch whose label takes the application's text colour: the basic style's own label is
-// dark grey, which the dark windows and dialogs would all but hide.
+// A switch in the application's colours: on, a light knob at the right of a track in the accent
+// colour; off, a grey knob at the left of a dark track. The label takes the application's text
+// colour (the basic style's dark grey label would all but vanish on the dark windows).
 import QtQuick
 import QtQuick.Controls.Basic
 
 Switch {
+    id: control
+
     palette.windowText: SLStyle.textColor
+
+    indicator: Rectangle {
+        objectName: "switchTrack"
+        implicitWidth: 40
+        implicitHeight: 20
+        x: control.text ? (control.mirrored ? control.width - width - control.rightPadding : control.leftPadding)
+                        : control.leftPadding + (control.availableWidth - width) / 2
+        y: control.topPadding + (control.availableHeight - height) / 2
+        radius: height / 2
+        color: control.checked ? SLStyle.accentColor : SLStyle.backgroundColor
+        border.width: 1
+        border.color: control.checked ? SLStyle.accentColor : SLStyle.noteTextColor
+        opacity: control.enabled ? 1 : 0.5
+
+        Rectangle {
+            x: control.checked ? parent.width - width - 3 : 3
+            anchors.verticalCenter: parent.verticalCenter
+            width: 14
+            height: 14
+            radius: 7
+            color: control.checked ? "#ffffff" : SLStyle.noteTextColor
+            Behavior on x { enabled: !control.pressed; SmoothedAnimation { velocity: 200 } }
+        }
+    }
 }

@@ -120,7 +120,7 @@ Rectangle {
         objectName: "effectPicker"
         parent: T.Overlay.overlay
         readonly property real space: 8
-        width: parent ? Math.min(320, parent.width - 2 * space) : 320
+        width: parent ? Math.min(400, parent.width - 2 * space) : 400
         height: parent ? Math.min(420, parent.height - 2 * space) : 420
         x: parent ? Math.round((parent.width - width) / 2) : 0
         y: parent ? Math.round((parent.height - height) / 2) : 0
@@ -154,7 +154,8 @@ Rectangle {
                 Layout.fillHeight: true
                 clip: true
                 ScrollBar.vertical: ScrollBar {}
-                cellWidth: 100
+                // One name a row: the names run long in some languages and two of them start alike.
+                cellWidth: width
                 cellHeight: 40
                 model: card.offeredIn(card.groups[picker.groupIndex].ids).filter(function(id) {
                     const text = search.text.toLowerCase()
@@ -163,7 +164,7 @@ Rectangle {
                 })
                 delegate: SLButton {
                     objectName: "effectEntry_" + modelData
-                    width: 96
+                    width: grid.cellWidth - 12
                     text: LayerFactory.layerName(modelData) + (LayerFactory.layerIsBeta(modelData) ? " (β)" : "")
                     highlighted: card.pickedId === modelData
                     onClicked: card.preview(modelData)

@@ -10,10 +10,16 @@ Window {
     // The main view whose "modelCopyrightHelpDisabled" the check box writes.
     property var mainView: null
 
+    objectName: "modelCopyrightHelp"
     title: qsTr("モデル改変時の注意事項！")
     minimumWidth: 600
     width: 600
-    height: column.implicitHeight + 40
+    // The opener may assign a height of its own once (to keep the window on its screen), which
+    // ends a binding of height; the window still grows with its texts as they wrap and take their
+    // font (a minimum alone does not enlarge a shown window).
+    minimumHeight: column.implicitHeight + 40
+    height: minimumHeight
+    onMinimumHeightChanged: if (height < minimumHeight) height = minimumHeight
     color: SLStyle.backgroundColor
     flags: SLStyle.dialogFlags
 

@@ -145,7 +145,7 @@ Window {
             SLComboBox {
                 id: modelBox
                 objectName: "modelBox"
-                Layout.preferredWidth: 180
+                Layout.preferredWidth: Math.max(180, implicitWidth)
                 model: window.ctx ? window.ctx.modelList : null
                 textRole: "name"
                 valueRole: "modelId"
@@ -349,8 +349,15 @@ Window {
                             onMoved: window.ctx.playbackSpeed = value
                         }
                         SLTextField {
+                            id: speedField
                             objectName: "speedField"
-                            implicitWidth: 52
+                            // Room for the largest speed, "500%", in the font the field ends up with (a
+                            // measure is no binding of its own, so the font is read to follow it).
+                            implicitWidth: {
+                                void speedMetrics.font
+                                return Math.ceil(speedMetrics.advanceWidth("500%")) + leftPadding + rightPadding + 2
+                            }
+                            FontMetrics { id: speedMetrics; font: speedField.font }
                             externalText: window.ctx ? Math.round(window.ctx.playbackSpeed * 100) + "%" : ""
                             validator: RegularExpressionValidator { regularExpression: /^[0-9]{0,3}%?$/ }
                             onEditingFinished: window.ctx.playbackSpeed = Math.min(500, Math.max(10, parseInt(text))) / 100

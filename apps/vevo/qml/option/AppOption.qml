@@ -232,15 +232,18 @@ Rectangle {
         font.pixelSize: SLStyle.fontNormal
         font.bold: true
     }
-    component PrintDialog: Dialog {
+    // Of a width of its own, which the message wraps in: a width that followed the button box
+    // would follow itself, since the box sizes its button to the width it gets.
+    component PrintDialog: SLDialog {
         id: printDialog
         property string message
         title: qsTr("印刷用設定")
+        width: Math.min(460, parent ? parent.width - 40 : 460)
         x: parent ? (parent.width - width) / 2 : 0
         y: parent ? (parent.height - height) / 2 : 0
         modal: true
         standardButtons: Dialog.Ok
-        OptionLabel { text: printDialog.message }
+        OptionLabel { width: printDialog.availableWidth; text: printDialog.message }
     }
 
     SplitView {
@@ -255,8 +258,8 @@ Rectangle {
             clip: true
             delegate: ItemDelegate {
                 width: index.width
-                height: 36
-                contentItem: OptionLabel { text: modelData.title; elide: Text.ElideRight; wrapMode: Text.NoWrap }
+                height: Math.max(36, implicitContentHeight + topPadding + bottomPadding)
+                contentItem: OptionLabel { text: modelData.title }
                 onClicked: root.showPage(index)
             }
         }
@@ -317,7 +320,7 @@ Rectangle {
                         OptionLabel { text: "言語 / Language" }
                         SLComboBox {
                             objectName: "languageBox"
-                            width: 300
+                            width: Math.max(300, implicitWidth)
                             model: ["日本語", "English", "简体中文", "한국어", "繁體中文", "ภาษาไทย", "Bahasa Indonesia",
                                     "Español", "Português", "Tiếng Việt"]
                             currentIndex: root.opt ? root.opt.languageIndex : 0
@@ -335,7 +338,7 @@ Rectangle {
                             spacing: 6
                             OptionLabel { text: qsTr("描画FPS") }
                             SLComboBox {
-                                width: 140
+                                width: Math.max(140, implicitWidth)
                                 model: ["30FPS", "60FPS"]
                                 currentIndex: root.opt ? root.opt.animationFpsIndex : 0
                                 onActivated: index => root.opt.animationFpsIndex = index
@@ -345,7 +348,7 @@ Rectangle {
                             spacing: 6
                             OptionLabel { text: qsTr("物理演算FPS") }
                             SLComboBox {
-                                width: 140
+                                width: Math.max(140, implicitWidth)
                                 model: ["30FPS", "60FPS"]
                                 currentIndex: root.opt ? root.opt.physicsFpsIndex : 0
                                 onActivated: index => root.opt.physicsFpsIndex = index
@@ -361,7 +364,7 @@ Rectangle {
                                   + qsTr("マスクが綺麗に描画される代わりに、GPU への負荷が高まります。")
                         }
                         SLComboBox {
-                            width: 240
+                            width: Math.max(240, implicitWidth)
                             model: [qsTr("ウィンドウに合わせる（推奨）"), "512 x 512", "1024 x 1024", "2048 x 2048",
                                     "4096 x 4096", "8192 x 8192", "16384 x 16384"]
                             currentIndex: root.opt ? root.opt.maskTextureSizeIndex : 0
@@ -379,7 +382,7 @@ Rectangle {
                         SLComboBox {
                             id: renderSizeBox
                             objectName: "renderSizeBox"
-                            width: 200
+                            width: Math.max(200, implicitWidth)
                             model: root.renderSizes
                             onActivated: index => root.chooseRenderSize(index)
                         }
@@ -418,7 +421,7 @@ Rectangle {
                             SLComboBox {
                                 id: paperBox
                                 objectName: "paperBox"
-                                width: 200
+                                width: Math.max(200, implicitWidth)
                                 model: root.paperLabels
                                 onActivated: index => root.choosePaper(index)
                             }
@@ -454,7 +457,7 @@ Rectangle {
                                 SLComboBox {
                                     id: dpiBox
                                     objectName: "dpiBox"
-                                    width: 200
+                                    width: Math.max(200, implicitWidth)
                                     model: root.dpiLabels
                                     onActivated: index => root.chooseDpi(index)
                                 }

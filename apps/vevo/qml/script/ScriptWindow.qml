@@ -120,7 +120,7 @@ Window {
                 }
                 RowLayout {
                     visible: panel.open
-                    SLButton { text: qsTr("作成"); onClicked: createPopup.openFor(panel.scriptDir) }
+                    SLButton { objectName: "createScriptOpener"; text: qsTr("作成"); onClicked: createPopup.openFor(panel.scriptDir) }
                     SLButton { text: qsTr("ダウンロード"); onClicked: downloadPopup.openFor(panel.scriptDir, panel.scriptTypeName) }
                     SLButton { text: qsTr("フォルダを開く"); onClicked: scriptContext.openScriptDir(panel.scriptDir) }
                 }
@@ -144,23 +144,25 @@ Window {
         id: createPopup
 
         property string dir
-        property bool typed: false
+        // The chosen template's name, offered in the empty field: a typed name replaces it
+        // rather than being added to it.
+        property string suggested: ""
+        readonly property string fileName: createForm.nameField.text.length > 0 ? createForm.nameField.text : suggested
 
         function openFor(d) {
             dir = d
-            typed = false
+            suggested = ""
             createForm.templateBox.currentIndex = -1
             createForm.nameField.text = ""
             open()
         }
         function check() {
-            createForm.nameTaken = createForm.nameField.text.length > 0
-                    && scriptContext.exists(dir, createForm.nameField.text + ".js")
+            createForm.nameTaken = fileName.length > 0 && scriptContext.exists(dir, fileName + ".js")
         }
         function create() {
             const row = createForm.templateBox.currentIndex
             const name = row > 0 ? createForm.templateBox.currentText : ""
-            scriptContext.createScript(dir, createForm.nameField.text + ".js", name)
+            scriptContext.createScript(dir, fileName + ".js", name)
             close()
         }
 
@@ -178,13 +180,13 @@ Window {
             templateBox.model: scriptContext ? scriptContext.templateList : null
             templateBox.displayText: templateBox.currentIndex < 0 ? qsTr("テンプレートを選択") : templateBox.currentText
             templateBox.onActivated: index => {
-                if (index > 0 && !createPopup.typed)
-                    nameField.text = templateBox.currentText.slice(0, -3)
+                createPopup.suggested = index > 0 ? templateBox.currentText.slice(0, -3) : ""
+                createPopup.check()
             }
-            nameField.onTextEdited: createPopup.typed = true
+            nameField.placeholderText: createPopup.suggested
             nameField.onTextChanged: createPopup.check()
             nameField.onAccepted: if (createButton.enabled) createPopup.create()
-            createButton.enabled: nameField.text.length > 0 && !nameTaken
+            createButton.enabled: createPopup.fileName.length > 0 && !nameTaken
             createButton.onClicked: createPopup.create()
             cancelButton.onClicked: createPopup.close()
         }

@@ -9,7 +9,7 @@ EffectLayer {
     name: qsTr("色相")
     inputs: [colorRect]
     uiList: [
-        EffectColorButton { id: colorControl; color: "#00ffffff"; layerItem: colorize; parameter: "color" },
+        EffectColorButton { id: colorControl; color: "#80ff8c40"; layerItem: colorize; parameter: "color" },
         BlendModeComboBox { id: blendModeControl; defaultIndex: 8; layerItem: colorize }
     ]
 

@@ -3845,7 +3845,7 @@ Are you sure you want to overwrite it?</translation>
     </message>
     <message>
         <source>表示 (中)</source>
-        <translation>Visible: Middium</translation>
+        <translation>Visible: Medium</translation>
     </message>
     <message>
         <source>表示 (大)</source>
@@ -3876,7 +3876,7 @@ Are you sure you want to overwrite it?</translation>
     </message>
     <message>
         <source>表示 (中)</source>
-        <translation>Visible: Middium</translation>
+        <translation>Visible: Medium</translation>
     </message>
     <message>
         <source>表示 (大)</source>

@@ -9,7 +9,10 @@ class ColorCorrection::Impl
 {
 public:
     explicit Impl(ColorCorrection* owner)
-        : colorize(createEffectLayer(QStringLiteral("Colorize"), owner)),
+        // The correction's tint starts at no strength, so that switching the correction on changes
+        // nothing until a value is set.
+        : colorize(createEffectLayer(QStringLiteral("Colorize"), owner,
+                                     QJsonObject{{QStringLiteral("color"), QStringLiteral("#00ffffff")}})),
           blendColor(createEffectLayer(QStringLiteral("BlendColor"), owner)),
           brightness(createEffectLayer(QStringLiteral("Brightness"), owner)),
           saturation(createEffectLayer(QStringLiteral("Saturation"), owner))

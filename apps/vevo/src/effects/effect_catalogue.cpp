@@ -77,7 +77,8 @@ const QList<LayerKind>& layerKinds()
           {"speedY", 1.0},
           {"amplitudeX", double(0.05f)},
           {"amplitudeY", double(0.1f)}}},
-        {"Colorize", {{"blendMode", QStringLiteral("Colorize")}, {"color", QStringLiteral("#00ffffff")}}},
+        // A tint added as an effect shows at once: an orange at half strength.
+        {"Colorize", {{"blendMode", QStringLiteral("Colorize")}, {"color", QStringLiteral("#80ff8c40")}}},
         {"Comet",
          {{"amount", 1.0},
           {"scale", 1.0},
@@ -283,7 +284,7 @@ const QList<LayerKind>& layerKinds()
 
 } // namespace
 
-EffectLayer* createEffectLayer(const QString& shaderId, QObject* parent)
+EffectLayer* createEffectLayer(const QString& shaderId, QObject* parent, const QJsonObject& defaults)
 {
     if (shaderId == QLatin1String("EditableParticle"))
         return new EditableParticleLayer(parent);
@@ -293,7 +294,7 @@ EffectLayer* createEffectLayer(const QString& shaderId, QObject* parent)
         if (kind.id != shaderId)
             continue;
         for (const auto& [name, value] : kind.parameters)
-            layer->addParameterInfo(name, value, false);
+            layer->addParameterInfo(name, defaults.contains(name) ? defaults.value(name) : value, false);
         return layer;
     }
     layer->setAvailable(false);

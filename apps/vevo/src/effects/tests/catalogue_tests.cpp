@@ -4,6 +4,7 @@
 #include "effects/editable_particle_layer.hpp"
 #include "effects/effect_catalogue.hpp"
 
+#include <QColor>
 #include <QJsonDocument>
 
 #include <gtest/gtest.h>
@@ -40,7 +41,7 @@ const Kind kinds[] = {
     {"Brightness", R"({"brightness":0.0,"contrast":0.0})"},
     {"CameraMap", R"({"vanishingPointVisible":true,"vanishingPointX":0.5,"vanishingPointY":0.5,"zurashiX":0.0,"zurashiY":0.0})"},
     {"CameraShake", R"({"amplitudeX":0.05000000074505806,"amplitudeY":0.10000000149011612,"scale":1.0,"speedX":1.0,"speedY":1.0})"},
-    {"Colorize", R"({"blendMode":"Colorize","color":"#00ffffff"})"},
+    {"Colorize", R"({"blendMode":"Colorize","color":"#80ff8c40"})"},
     {"Comet", R"({"amount":1.0,"angle":45.0,"brightness":1.0,"opacity":0.8999999761581421,"saturation":0.4000000059604645,"scale":1.0,"speed":1.0})"},
     {"Confetti", R"({"amount":1.0,"color":"#aaffffff","scale":1.0,"speed":1.0})"},
     {"CRT", R"({"chromaticAmount":0.001,"distortionAmount":0.88,"mixScanlinesAmount":0.5,"sizeLines":3,"speedScan":123,"switchChromatic":true,"switchDistortion":true,"switchNoiseVoltage":true,"switchPixelRGB":true,"switchScanLines":true,"switchWarpScanline":true,"warpScanlineDuration":3})"},
@@ -100,6 +101,24 @@ TEST(EffectCatalogue, EveryKnownIdHasItsParametersAndDefaults)
     }
     EXPECT_EQ(std::size(kinds), 52u);
     EXPECT_TRUE(log.warnings().isEmpty());
+}
+
+// A colour effect added to a list shows at once: no colour it starts with is fully transparent.
+TEST(EffectCatalogue, EveryColourStartsVisible)
+{
+    QObject owner;
+    for (const Kind& kind : kinds)
+    {
+        EffectLayer* layer = createEffectLayer(QString::fromLatin1(kind.id), &owner);
+        for (const QString& name : layer->parameterNames())
+        {
+            const QString value = layer->getParameter(name).toString();
+            if (!value.startsWith(QLatin1Char('#')))
+                continue;
+            EXPECT_GT(QColor(value).alpha(), 0)
+                << kind.id << " " << name.toStdString() << " " << value.toStdString();
+        }
+    }
 }
 
 TEST(EffectCatalogue, WidenedAndExactDefaultsAsStored)

@@ -3,7 +3,8 @@
 // screen is moved onto one; a null context ends the event loop with 5. Over the real main context,
 // the screenshot shortcut saves the scene's picture, the screenshot button opens its preview and
 // the recording shortcut starts and stops the recorder; a scene saved in the scene window with a
-// key comes back when the key is pressed in the main window.
+// key comes back when the key is pressed in the main window; a script made from a template in the
+// script window takes the name typed for it.
 #include "core/main_windows.hpp"
 #include "core/termination.hpp"
 #include "core/translator.hpp"
@@ -921,4 +922,108 @@ TEST_F(MainWindowShortcutTest, SnowAddedInTheEffectWindowFallsOverTheSceneUntilS
         QTest::qWait(300);
         EXPECT_EQ(flakes(), 0);
     }
+}
+
+namespace
+{
+
+// The shown item whose text is `text` anywhere in `root` (a list entry of an open pop-up).
+QQuickItem* shownItemWithText(QQuickItem* root, const QString& text)
+{
+    if (root->isVisible() && root->height() > 0 && root->property("text").toString() == text &&
+        !root->inherits("QQuickText"))
+        return root;
+    for (QQuickItem* child : root->childItems())
+    {
+        if (QQuickItem* found = shownItemWithText(child, text))
+            return found;
+    }
+    return nullptr;
+}
+
+void clickOn(QQuickWindow* window, QQuickItem* item)
+{
+    const QPoint centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+    QTest::mouseMove(window, centre);
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, centre);
+}
+
+} // namespace
+
+// A script made from a template in the script window under a name typed on the keyboard gets
+// that name, not the template's name with the typed one added.
+TEST_F(MainWindowShortcutTest, AScriptFromATemplateTakesTheTypedName)
+{
+    clickOn(window, findItem(window->contentItem(), QStringLiteral("extraMenuButton")));
+    QQuickItem* entry = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&]
+        {
+            entry = findItem(window->contentItem(), QStringLiteral("scriptEntry"));
+            return entry && entry->isVisible() && entry->width() > 0;
+        },
+        5000));
+    QTest::qWait(200); // the menu's opening transition
+    clickOn(window, entry);
+    QQuickWindow* scripts = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&]
+        {
+            for (auto* child : window->findChildren<QQuickWindow*>())
+            {
+                if (child->isVisible() && child->isExposed() &&
+                    findItem(child->contentItem(), QStringLiteral("createScriptOpener")))
+                    scripts = child;
+            }
+            return scripts != nullptr;
+        },
+        10000));
+    scripts->requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(scripts, 10000));
+    QQuickItem* opener = findItem(scripts->contentItem(), QStringLiteral("createScriptOpener"));
+    QString dir;
+    for (QQuickItem* at = opener; at && dir.isEmpty(); at = at->parentItem())
+        dir = at->property("groupDir").toString();
+    ASSERT_FALSE(dir.isEmpty());
+    clickOn(scripts, opener);
+
+    QQuickItem* box = findItem(scripts->contentItem(), QStringLiteral("templateBox"));
+    ASSERT_TRUE(box && QTest::qWaitFor([&] { return box->isVisible() && box->width() > 0; }, 5000));
+    QTest::qWait(200); // the pop-up's opening transition
+    clickOn(scripts, box);
+    QQuickItem* paint = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&]
+        {
+            paint = shownItemWithText(scripts->contentItem(), QStringLiteral("paint_parameter.js"));
+            return paint && paint != box;
+        },
+        5000));
+    QTest::qWait(200);
+    clickOn(scripts, paint);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return box->property("currentText").toString() == "paint_parameter.js"; }, 5000));
+
+    QQuickItem* field = findItem(scripts->contentItem(), QStringLiteral("fileNameField"));
+    ASSERT_NE(field, nullptr);
+    clickOn(scripts, field);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return field->hasActiveFocus(); }, 5000));
+    for (char key : std::string("paint"))
+        QTest::keyClick(scripts, key);
+    QQuickItem* create = findItem(scripts->contentItem(), QStringLiteral("createScriptButton"));
+    ASSERT_NE(create, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return create->isEnabled(); }, 5000));
+    clickOn(scripts, create);
+
+    auto* scriptContext = gui->property("scriptContext").value<QObject*>();
+    ASSERT_NE(scriptContext, nullptr);
+    auto exists = [&](const QString& name)
+    {
+        bool found = false;
+        QMetaObject::invokeMethod(scriptContext, "exists", Q_RETURN_ARG(bool, found), Q_ARG(QString, dir),
+                                  Q_ARG(QString, name));
+        return found;
+    };
+    EXPECT_TRUE(QTest::qWaitFor([&] { return exists(QStringLiteral("paint.js")); }, 5000));
+    EXPECT_FALSE(exists(QStringLiteral("paint_parameterpaint.js")));
 }

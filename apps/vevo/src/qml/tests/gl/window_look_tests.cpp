@@ -1,9 +1,10 @@
 // How the windows read on the program's one colour theme, opened from the main window as a person
 // opens them (its menu buttons and the extra menu's entries, clicked): every check box, radio button
 // and switch label stands out from the colour behind it (contrast of at least 4.5 : 1), every
-// symbol on a button is a glyph the fonts have, every dialog holds its whole text, and a tool
-// window meant to open beside the main window opens on the screen even when the main window
-// leaves no room to its right.
+// symbol on a button is a glyph the fonts have, every dialog holds its whole text and opens
+// without a binding loop, and a tool window meant to open beside the main window opens on the
+// screen even when the main window leaves no room to its right; and in every language offered,
+// the menus, the effect picker and the windows show each text whole.
 #include "core/main_windows.hpp"
 #include "core/translator.hpp"
 #include "hub_fixture.hpp"
@@ -13,6 +14,9 @@
 #include "qml/main/main_context.hpp"
 #include "scene/scene.hpp"
 #include "settings/settings.hpp"
+
+#include <vevo/testsupport/log_capture.hpp>
+#include <vevo/testsupport/pulse_audio_server.hpp>
 
 #include <QFontMetricsF>
 #include <QProcess>
@@ -35,6 +39,30 @@ using namespace Tavrin::Selvo::Vevo;
 
 namespace
 {
+
+// A private sound server with a microphone named as the set-up's stand-in names its own, for the
+// tracking menu's list; up before Qt Multimedia first lists the devices.
+class LongNamedMicrophone : public ::testing::Environment
+{
+public:
+    void SetUp() override
+    {
+        server = std::make_unique<vevo::testsupport::PulseAudioServer>();
+        ASSERT_TRUE(server->isRunning()) << server->error().toStdString();
+        ASSERT_TRUE(server->pactl({QStringLiteral("load-module"), QStringLiteral("module-null-sink"),
+                                   QStringLiteral("sink_name=standin_feed")}));
+        ASSERT_TRUE(server->pactl({QStringLiteral("load-module"), QStringLiteral("module-remap-source"),
+                                   QStringLiteral("master=standin_feed.monitor"),
+                                   QStringLiteral("source_name=standin"),
+                                   QStringLiteral("source_properties=\"device.description='Stand-in "
+                                                  "microphone (speaks a test sentence)'\"")}));
+    }
+    void TearDown() override { server.reset(); }
+
+private:
+    std::unique_ptr<vevo::testsupport::PulseAudioServer> server;
+};
+const auto* const soundEnvironment = ::testing::AddGlobalTestEnvironment(new LongNamedMicrophone);
 
 // The relative luminance of a colour, and the contrast of two, as the web's accessibility
 // guidelines define them.
@@ -122,13 +150,15 @@ QList<char32_t> symbolsOf(const QString& text)
 class WindowLookTest : public Vevo::Testing::ProgramWindowTest
 {
 protected:
-    WindowLookTest() : ProgramWindowTest(false) {}
+    // language: the index of the language the windows show.
+    explicit WindowLookTest(int language = 1) : ProgramWindowTest(false), language(language) {}
 
     void SetUp() override
     {
-        // The texts a person reads in English, which run longer than the Japanese ones.
+        // The texts a person reads in a language other than the source's, which run longer than
+        // the Japanese ones: English unless a case asks for another.
         followLanguage(translator, *hub->settings(), engine);
-        hub->settings()->setLanguageIndex(1);
+        hub->settings()->setLanguageIndex(language);
         account.start();
         ASSERT_TRUE(QSignalSpy(&account, &AccountManager::uiReady).wait(2000));
         Q_EMIT service->signedIn(QString());
@@ -228,6 +258,7 @@ protected:
         return opened;
     }
 
+    const int language;
     Translator translator;
     QQuickWindow* window = nullptr;
     QQuickItem* contents = nullptr;
@@ -393,11 +424,110 @@ const QStringList toolEntries = {
     QStringLiteral("accountEntry"), QStringLiteral("optionEntry"), QStringLiteral("motionRecorderEntry"),
     QStringLiteral("pluginEntry"),  QStringLiteral("scriptEntry"),
 };
+// Whether an ancestor of `item` clips it: then a part outside the window may be scrolled away.
+bool clippedByAncestor(const QQuickItem* item)
+{
+    for (const QQuickItem* at = item->parentItem(); at; at = at->parentItem())
+    {
+        if (at->clip())
+            return true;
+    }
+    return false;
+}
+
+// What of `items` that shows now is cut: a text elided or running past its own box or out of the
+// window, a field whose text runs past its edges.
+QStringList cutTextsOf(const QString& where, QQuickWindow* shown, const QList<QQuickItem*>& items)
+{
+    QStringList faults;
+    const QRectF windowRect(0, 0, shown->width(), shown->height());
+    for (QQuickItem* item : items)
+    {
+        if (!item->isVisible() || item->width() <= 0 || item->opacity() <= 0)
+            continue;
+        const QString text = item->property("text").toString();
+        if (text.isEmpty())
+            continue;
+        qreal width = 0;
+        qreal height = 0;
+        qreal room = item->width();
+        if (item->inherits("QQuickText"))
+        {
+            width = item->property("paintedWidth").toReal();
+            height = item->property("paintedHeight").toReal();
+            if (item->property("truncated").toBool())
+                room = -1;
+        }
+        else if (item->inherits("QQuickTextInput"))
+        {
+            if (item->property("echoMode").toInt() != 0)
+                continue;
+            width = item->property("contentWidth").toReal();
+            height = item->property("contentHeight").toReal();
+            room = item->width() - item->property("leftPadding").toReal() -
+                   item->property("rightPadding").toReal();
+        }
+        else
+        {
+            continue;
+        }
+        const QRectF painted = item->mapRectToScene(QRectF(0, 0, std::min(width, item->width()), height));
+        const bool outside =
+            !clippedByAncestor(item) && !windowRect.adjusted(-0.5, -0.5, 0.5, 0.5).contains(painted);
+        if (room < 0 || width > room + 0.5 || outside)
+            faults << QStringLiteral("%1: \"%2\" is cut (%3 x %4 in %5 at %6,%7 of %8 x %9)")
+                          .arg(where, text)
+                          .arg(width)
+                          .arg(height)
+                          .arg(room)
+                          .arg(painted.x())
+                          .arg(painted.y())
+                          .arg(shown->width())
+                          .arg(shown->height());
+    }
+    return faults;
+}
+
+// The items drawn in `shown`: its content and the pop-ups open over it, with the delegates of its
+// lists (which have no owner but the list they are drawn in).
+QList<QQuickItem*> drawnItemsOf(QQuickWindow* shown)
+{
+    QList<QQuickItem*> items;
+    std::function<void(QQuickItem*)> collect = [&](QQuickItem* item)
+    {
+        items.append(item);
+        for (QQuickItem* child : item->childItems())
+            collect(child);
+    };
+    collect(shown->contentItem());
+    return items;
+}
+
+QStringList cutTextsOf(QQuickWindow* shown)
+{
+    return cutTextsOf(shown->title(), shown, drawnItemsOf(shown));
+}
+
+// What stays cut in `shown` once it has had a moment to lay itself out.
+QStringList settledCutTextsOf(QQuickWindow* shown)
+{
+    QStringList found;
+    (void)QTest::qWaitFor(
+        [&]
+        {
+            found = cutTextsOf(shown);
+            return found.isEmpty();
+        },
+        3000);
+    return found;
+}
 
 } // namespace
 
 TEST_F(WindowLookTest, EveryWindowReadsOnTheThemeAndHoldsItsTexts)
 {
+    // A dialog whose size follows its text in a circle is laid out anew until QML gives up.
+    vevo::testsupport::LogCapture log;
     // The main window's own labels and dialogs first.
     QStringList faults = faultsOf(window) + dialogFaultsOf(window);
     const QStringList& buttons = toolButtons;
@@ -432,6 +562,8 @@ TEST_F(WindowLookTest, EveryWindowReadsOnTheThemeAndHoldsItsTexts)
         check(openFromExtraMenu(name), name);
     EXPECT_EQ(opened, buttons.size() + entries.size());
     EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+    const QStringList loops = log.warnings().filter(QStringLiteral("Binding loop"));
+    EXPECT_TRUE(loops.isEmpty()) << loops.join(QLatin1Char('\n')).toStdString();
 }
 
 TEST_F(WindowLookTest, TheItemWindowsOpenOnTheScreenBesideAMainWindowAtItsRightEdge)
@@ -607,3 +739,167 @@ TEST_F(WindowLookTest, EveryToolWindowOpensWithItsFrameWhollyOnTheScreen)
         check(openFromExtraMenu(name), name);
     EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
 }
+
+namespace
+{
+
+// The look test in one of the languages the options window offers.
+class WindowTextTest : public WindowLookTest, public ::testing::WithParamInterface<int>
+{
+protected:
+    WindowTextTest() : WindowLookTest(GetParam()) {}
+
+    // Whether `name`, an item of the main window, shows within `timeout` ms.
+    bool shows(const QString& name, int timeout = 5000)
+    {
+        return QTest::qWaitFor(
+            [&]
+            {
+                QQuickItem* item = findItem(window->contentItem(), name);
+                return item && item->isVisible() && item->width() > 0;
+            },
+            timeout);
+    }
+
+    // The window among the shown ones whose object name is `name`.
+    QQuickWindow* shownWindow(const QString& name)
+    {
+        QQuickWindow* found = nullptr;
+        (void)QTest::qWaitFor(
+            [&]
+            {
+                for (QQuickWindow* child : shownWindows())
+                {
+                    if (child->objectName() == name && child->isExposed())
+                        found = child;
+                }
+                return found != nullptr;
+            },
+            10000);
+        return found;
+    }
+
+    // What stays cut in the window `shown`; then it is closed.
+    QStringList checkAndClose(QQuickWindow* shown, const QString& name)
+    {
+        if (!shown)
+            return {QStringLiteral("%1 opened no window").arg(name)};
+        QTest::qWait(300); // the first frames
+        const QStringList found = settledCutTextsOf(shown);
+        shown->close();
+        (void)QTest::qWaitFor([shown] { return !shown->isVisible(); }, 5000);
+        return found;
+    }
+};
+
+} // namespace
+
+TEST_P(WindowTextTest, TheMenusTheEffectPickerAndTheWindowsShowEveryTextWhole)
+{
+    QStringList faults = settledCutTextsOf(window);
+
+    // The tracking menu, with each device list its entries show while the pointer rests on them.
+    click(window, findItem(window->contentItem(), QStringLiteral("trackingButton")));
+    ASSERT_TRUE(shows(QStringLiteral("faceEntry")));
+    faults << settledCutTextsOf(window);
+    for (const QString& entry :
+         {QStringLiteral("faceEntry"), QStringLiteral("handEntry"), QStringLiteral("lipSyncEntry")})
+    {
+        QQuickItem* item = findItem(window->contentItem(), entry);
+        QTest::mouseMove(window, item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
+        EXPECT_TRUE(shows(QStringLiteral("deviceList"))) << entry.toStdString();
+        if (entry == QStringLiteral("lipSyncEntry"))
+        {
+            EXPECT_TRUE(shows(QStringLiteral("deviceRow1"))) << "the stand-in microphone is not listed";
+        }
+        faults << settledCutTextsOf(window);
+    }
+    {
+        const QList<QQuickWindow*> before = shownWindows();
+        click(window, findItem(window->contentItem(), QStringLiteral("cameraWindowEntry")));
+        faults << checkAndClose(newWindow(before), QStringLiteral("cameraWindowEntry"));
+    }
+
+    // The extra menu and the windows it opens.
+    window->requestActivate();
+    (void)QTest::qWaitForWindowActive(window, 5000);
+    click(window, findItem(window->contentItem(), QStringLiteral("extraMenuButton")));
+    ASSERT_TRUE(shows(QStringLiteral("optionEntry")));
+    QTest::qWait(200); // the menu's opening transition
+    faults << settledCutTextsOf(window);
+    QTest::keyClick(window, Qt::Key_Escape);
+    for (const QString& entry : {QStringLiteral("optionEntry"), QStringLiteral("motionRecorderEntry")})
+        faults << checkAndClose(openFromExtraMenu(entry), entry);
+
+    // The effect window with the notice it brings, its reset menu, and its picker of effects,
+    // scrolled through.
+    window->requestActivate();
+    (void)QTest::qWaitForWindowActive(window, 5000);
+    click(window, findItem(window->contentItem(), QStringLiteral("effectButton")));
+    faults << checkAndClose(shownWindow(QStringLiteral("modelCopyrightHelp")), QStringLiteral("the notice"));
+    QQuickWindow* effects = shownWindow(QStringLiteral("effectWindow"));
+    ASSERT_NE(effects, nullptr);
+    effects->requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(effects, 5000));
+    click(effects, findItem(effects->contentItem(), QStringLiteral("resetMenuButton")));
+    QObject* resetMenu = effects->findChild<QObject*>(QStringLiteral("resetMenu"));
+    ASSERT_NE(resetMenu, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return resetMenu->property("opened").toBool(); }, 5000));
+    faults << settledCutTextsOf(effects);
+    QTest::keyClick(effects, Qt::Key_Escape);
+    QQuickItem* shaderSwitch = nullptr;
+    QQuickItem* addButton = nullptr;
+    for (QQuickItem* item : drawnItemsOf(effects))
+    {
+        if (item->isVisible() && item->objectName() == QStringLiteral("shaderListSwitch"))
+            shaderSwitch = item;
+    }
+    ASSERT_NE(shaderSwitch, nullptr);
+    if (!shaderSwitch->property("checked").toBool())
+        click(effects, shaderSwitch);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&]
+        {
+            for (QQuickItem* item : drawnItemsOf(effects))
+            {
+                if (item->isVisible() && item->objectName() == QStringLiteral("addEffectButton"))
+                    addButton = item;
+            }
+            return addButton != nullptr;
+        },
+        5000));
+    click(effects, addButton);
+    QQuickItem* grid = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&]
+        {
+            grid = findItem(effects->contentItem(), QStringLiteral("effectGrid"));
+            return grid && grid->isVisible() && grid->height() > 0;
+        },
+        5000));
+    QTest::qWait(200); // the picker's first rows
+    QStringList names;
+    for (qreal at = 0;; at += grid->height() / 2)
+    {
+        grid->setProperty("contentY", at);
+        faults << settledCutTextsOf(effects);
+        for (QQuickItem* item : drawnItemsOf(effects))
+        {
+            if (item->isVisible() && item->objectName().startsWith(QStringLiteral("effectEntry_")) &&
+                !names.contains(item->objectName()))
+                names << item->objectName();
+        }
+        if (grid->property("atYEnd").toBool())
+            break;
+    }
+    EXPECT_GT(names.size(), 30);
+    effects->close();
+
+    faults.removeDuplicates();
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+}
+
+// English, and Spanish, whose texts run longest.
+INSTANTIATE_TEST_SUITE_P(Languages, WindowTextTest, ::testing::Values(1, 7),
+                         [](const ::testing::TestParamInfo<int>& info)
+                         { return info.param == 1 ? std::string("English") : std::string("Spanish"); });
