@@ -2,6 +2,7 @@
 #include "develop/text_edit_window.hpp"
 
 #include <vevo/testsupport/log_capture.hpp>
+#include <vevo/testsupport/modal_answer.hpp>
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -9,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QStringListModel>
 #include <QTemporaryDir>
 #include <QTest>
@@ -222,7 +224,19 @@ TEST(TextEditWindow, LoadsItsFileAndSavesOnlyWhereTheFileExists)
         ASSERT_TRUE(QDir().mkdir(folderPath));
         QtEx::TextEditWindow onFolder(folderPath);
         vevo::testsupport::LogCapture log;
+        // The failure is shown in a box, which a person reads and closes.
+        QString shown;
+        bool answered = false;
+        vevo::testsupport::answerModal<QMessageBox>(
+            [&](QMessageBox& box)
+            {
+                shown = box.text();
+                box.accept();
+            },
+            &answered);
         onFolder.save();
+        EXPECT_TRUE(answered);
+        EXPECT_TRUE(shown.startsWith("Failed to save. ")) << shown.toStdString();
         EXPECT_TRUE(log.hasWarning("Failed to write"));
         EXPECT_TRUE(QFileInfo(folderPath).isDir());
     }

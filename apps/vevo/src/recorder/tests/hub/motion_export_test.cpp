@@ -17,6 +17,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMessageBox>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -315,9 +316,21 @@ TEST_F(MotionExportTest, FailedExportsWriteNothingAndSayWhy)
     context->parameterList()->setAllChecked(true);
     const QString nowhere = dir.filePath("missing/take.motion3.json");
     answerSaveDialog(nowhere, &answered);
+    // The failure is shown in a box, which a person reads and closes.
+    QString shown;
+    bool boxShown = false;
+    vevo::testsupport::answerModal<QMessageBox>(
+        [&](QMessageBox& box)
+        {
+            shown = box.text();
+            box.accept();
+        },
+        &boxShown);
     context->exportMotionData();
     EXPECT_TRUE(answered);
-    EXPECT_TRUE(log.hasWarning("Failed to open file for writing:"));
+    EXPECT_TRUE(boxShown);
+    EXPECT_FALSE(shown.isEmpty());
+    EXPECT_TRUE(log.hasWarning("Failed to write file:"));
     EXPECT_FALSE(QFile::exists(nowhere));
     EXPECT_TRUE(opened.urls.isEmpty());
 }
