@@ -9,11 +9,12 @@
 #include "settings.hpp"
 #include "settings_impl.hpp"
 
+#include <framework/base/file_writing.hpp>
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QTemporaryDir>
 #include <QtDebug>
 
@@ -266,16 +267,11 @@ void Settings::installBackgroundFile(const QUrl& url, const QByteArray& data)
         }
         qDebug() << "Created dir:" << folder;
     }
-    QSaveFile out(target);
-    if (!out.open(QIODevice::WriteOnly))
+    const Framework::FileWriteResult written = Framework::writeFileWhole(target, data);
+    if (!written)
     {
-        qWarning() << "Failed to open file:" << target;
-        return;
-    }
-    out.write(data);
-    if (!out.commit())
-    {
-        qWarning() << "Failed to write file:" << target;
+        qWarning() << "Failed to write file:" << target << written.reason;
+        emit contentInstallFailed(file, written.reason);
         return;
     }
     if (replaces)

@@ -10,11 +10,12 @@
 #include "settings.hpp"
 #include "settings_impl.hpp"
 
+#include <framework/base/file_writing.hpp>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QQuickImageProvider>
-#include <QSaveFile>
 #include <QtDebug>
 
 #include <stdexcept>
@@ -481,14 +482,10 @@ QString Settings::createEffect(const QString& name, const QString& imageKey, con
     const QString filePath = QDir(folder).filePath(QStringLiteral("%1.effect.json").arg(name));
     // Written beside the preset and put in its place only when whole: a failed write keeps an
     // earlier preset of the same name as it was.
-    QSaveFile file(filePath);
-    if (!file.open(QIODevice::WriteOnly))
+    const Framework::FileWriteResult written = Framework::writeFileWhole(filePath, document);
+    if (!written)
     {
-        throw std::runtime_error("Failed to open effect.json file!!");
-    }
-    if (file.write(document) != document.size() || !file.commit())
-    {
-        qWarning() << "Failed to write" << filePath << file.errorString();
+        qWarning() << "Failed to write" << filePath << written.reason;
         throw std::runtime_error("Failed to write effect.json file!!");
     }
 

@@ -15,6 +15,7 @@
 
 #include <functional>
 
+#include <vevo/testsupport/file_size_limit.hpp>
 #include <vevo/testsupport/log_capture.hpp>
 
 #include <gtest/gtest.h>
@@ -501,6 +502,20 @@ TEST_F(InstallTest, BackgroundsAndEffects)
     EXPECT_EQ(registered[1][0].toString(), beach.toString());
     EXPECT_EQ(registered[1][1].toString(), target);
     EXPECT_EQ(settings->backgroundInfoCount(), 1);
+
+    // A download that does not fit on the disk keeps the earlier picture whole and says why.
+    {
+        QSignalSpy failed(settings, &Settings::contentInstallFailed);
+        {
+            const vevo::testsupport::FileSizeLimit limit(64);
+            settings->installBackgroundFile(beach, QByteArray(4096, 'n'));
+        }
+        EXPECT_EQ(readFile(target), QByteArray("new"));
+        ASSERT_EQ(failed.size(), 1);
+        EXPECT_EQ(failed[0][0].toString(), QStringLiteral("beach.mp4"));
+        EXPECT_EQ(failed[0][1].toString(), QStringLiteral("the file is larger than the system allows"));
+        EXPECT_EQ(registered.size(), 2);
+    }
 
     // An address without a file name would name the bare prefix.
     settings->installBackgroundFile(QUrl(base + QStringLiteral("/backgrounds/")), "x");
