@@ -331,7 +331,9 @@ void Settings::load()
 
 void Settings::scheduleSave()
 {
-    if (d->loaded)
+    // Not restarted by later changes: a setting that changes many times a second must not hold
+    // the write back for as long as it keeps changing.
+    if (d->loaded && !d->saveTimer->isActive())
     {
         d->saveTimer->start();
     }
