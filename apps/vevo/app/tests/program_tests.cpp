@@ -505,26 +505,32 @@ TEST(Program, TheUpdateCheckAsksTheRepositoryOfTheServiceTheSettingsName)
     stop(*process);
 }
 
-// A desktop logging out sends SIGTERM: the run ends as the window's close button ends it. The
-// character dragged aside with the mouse is stored, the crash marker goes and the exit is 0.
-TEST(Program, SigtermEndsTheRunAsTheCloseButtonDoesAndStoresWhatChanged)
+namespace
 {
-    Home home;
-    XDisplay display;
-    ASSERT_TRUE(display.isOpen());
-    // The first run seeds the user folders and stores the character where it stands.
+
+// The character's matrix in a home's settings.ini.
+QMatrix4x4 storedCharacterMatrix(const Home& home)
+{
+    return QSettings(home.appData() + "/settings.ini", QSettings::IniFormat)
+        .value("Model_0/matrix")
+        .value<QMatrix4x4>();
+}
+
+// A second run of `home` (the first one seeds the user folders and stores the character where it
+// stands) whose character is dragged aside with the mouse, as a person does once the window has
+// the focus: the run goes on in `process`, and `stored` is where the character stood before.
+void startAndDragTheCharacterAside(Home& home, XDisplay& display, std::unique_ptr<QProcess>& process,
+                                   QMatrix4x4& stored)
+{
     runToTheWindowAndClose(home, display);
-    const QString matrixKey = "Model_0/matrix";
-    const QMatrix4x4 stored = QSettings(home.appData() + "/settings.ini", QSettings::IniFormat)
-                                  .value(matrixKey)
-                                  .value<QMatrix4x4>();
+    stored = storedCharacterMatrix(home);
     {
         QSettings windows(home.path("config/Tavrin/selvo VEVO.ini"), QSettings::IniFormat);
         // The first window's tips would take the drag.
         windows.setValue("mainWindow/tipsInvisible", true);
     }
 
-    auto process = home.start();
+    process = home.start();
     const auto window = waitForWindow(display, *process);
     ASSERT_NE(window, 0u) << home.log().toStdString();
     QImage shown;
@@ -573,6 +579,26 @@ TEST(Program, SigtermEndsTheRunAsTheCloseButtonDoesAndStoresWhatChanged)
         dragged = waitFor([&] { return middle(display.grab(window)) > before + 40; }, 10000);
     }
     EXPECT_TRUE(dragged) << "the character moved";
+}
+
+} // namespace
+
+// A desktop logging out sends SIGTERM: the run ends as the window's close button ends it. The
+// character dragged aside with the mouse is stored, the crash marker goes and the exit is 0.
+TEST(Program, SigtermEndsTheRunAsTheCloseButtonDoesAndStoresWhatChanged)
+{
+    Home home;
+    XDisplay display;
+    ASSERT_TRUE(display.isOpen());
+    std::unique_ptr<QProcess> process;
+    QMatrix4x4 stored;
+    startAndDragTheCharacterAside(home, display, process, stored);
+    if (HasFatalFailure())
+    {
+        if (process)
+            stop(*process);
+        return;
+    }
 
     ::kill(static_cast<pid_t>(process->processId()), SIGTERM);
     ASSERT_TRUE(process->waitForFinished(30000));
@@ -581,10 +607,33 @@ TEST(Program, SigtermEndsTheRunAsTheCloseButtonDoesAndStoresWhatChanged)
     EXPECT_FALSE(QFile::exists(home.lockFile()));
     const QString log = home.log();
     EXPECT_TRUE(log.contains("Close Application: 0")) << log.toStdString();
-    const QMatrix4x4 moved = QSettings(home.appData() + "/settings.ini", QSettings::IniFormat)
-                                 .value(matrixKey)
-                                 .value<QMatrix4x4>();
+    const QMatrix4x4 moved = storedCharacterMatrix(home);
     EXPECT_GT(moved(0, 3), stored(0, 3) + 0.01f) << home.settingsIni().toStdString();
+    stop(*process);
+}
+
+// A run killed outright (a crash, `kill -9`, the power going) keeps where the user put the
+// character a few seconds before.
+TEST(Program, AKilledRunKeepsWhereTheCharacterWasDragged)
+{
+    Home home;
+    XDisplay display;
+    ASSERT_TRUE(display.isOpen());
+    std::unique_ptr<QProcess> process;
+    QMatrix4x4 stored;
+    startAndDragTheCharacterAside(home, display, process, stored);
+    if (HasFatalFailure())
+    {
+        if (process)
+            stop(*process);
+        return;
+    }
+
+    EXPECT_TRUE(waitFor([&] { return storedCharacterMatrix(home)(0, 3) > stored(0, 3) + 0.01f; }, 20000))
+        << home.settingsIni().toStdString();
+    ::kill(static_cast<pid_t>(process->processId()), SIGKILL);
+    ASSERT_TRUE(process->waitForFinished(30000));
+    EXPECT_GT(storedCharacterMatrix(home)(0, 3), stored(0, 3) + 0.01f) << home.settingsIni().toStdString();
     stop(*process);
 }
 

@@ -148,6 +148,37 @@ void VevoCore::storeScenesLeftOpen()
     storeSnapshot(*this, current ? *current : *open.constFirst());
 }
 
+void VevoCore::storePlacementWhenMoved()
+{
+    const QList<Scene*> open = scenes();
+    Settings* stored = settings();
+    if (open.isEmpty() || !stored)
+    {
+        return;
+    }
+    Scene* current = currentScene();
+    const Scene& scene = current ? *current : *open.constFirst();
+    const Settings::SceneDisplayInfo now = scene.createDisplayInfo();
+    const Settings::SceneDisplayInfo held = stored->sceneDisplayInfo();
+    if (now.models.size() != held.models.size() || now.items.size() != held.items.size())
+    {
+        return;
+    }
+    bool moved = now.matrix != held.matrix;
+    for (qsizetype i = 0; i < now.models.size() && !moved; ++i)
+    {
+        moved = now.models[i].path != held.models[i].path || now.models[i].matrix != held.models[i].matrix;
+    }
+    for (qsizetype i = 0; i < now.items.size() && !moved; ++i)
+    {
+        moved = now.items[i].path != held.items[i].path || now.items[i].matrix != held.items[i].matrix;
+    }
+    if (moved)
+    {
+        storeSnapshot(*this, scene);
+    }
+}
+
 bool VevoCore::removeScene(Scene* scene)
 {
     const QList<Scene*> list = scenes();

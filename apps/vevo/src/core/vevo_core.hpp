@@ -126,6 +126,12 @@ public:
     // unsaved edits): the current scene (or the first) keeps its snapshot in the settings as the
     // close of the last window would, and every model's unsaved edits are logged as not kept.
     void storeScenesLeftOpen();
+    // Stores the current scene's snapshot when the scene, its models or its items were moved away
+    // from where the settings hold them, so that a run that is killed or crashes keeps where the
+    // user put them. A scene with other models or items than the settings hold (one still being
+    // built, or changed by the user) waits for the end of the run. The program calls it every few
+    // seconds.
+    void storePlacementWhenMoved();
     void setCurrentSceneId(Framework::SceneId id);
     Scene* currentScene() const;
     Model* currentModel() const;
