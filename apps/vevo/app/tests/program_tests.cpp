@@ -581,25 +581,35 @@ void startAndDragTheCharacterAside(Home& home, XDisplay& display, std::unique_pt
     EXPECT_TRUE(dragged) << "the character moved";
 }
 
+// A run whose character was dragged aside, as startAndDragTheCharacterAside leaves it; the run is
+// stopped when the case ends.
+class DraggedCharacterRun : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(display.isOpen());
+        startAndDragTheCharacterAside(home, display, process, stored);
+    }
+    void TearDown() override
+    {
+        if (process)
+            stop(*process);
+    }
+
+    Home home;
+    XDisplay display;
+    std::unique_ptr<QProcess> process;
+    // Where the character stood before the drag.
+    QMatrix4x4 stored;
+};
+
 } // namespace
 
 // A desktop logging out sends SIGTERM: the run ends as the window's close button ends it. The
 // character dragged aside with the mouse is stored, the crash marker goes and the exit is 0.
-TEST(Program, SigtermEndsTheRunAsTheCloseButtonDoesAndStoresWhatChanged)
+TEST_F(DraggedCharacterRun, SigtermEndsTheRunAsTheCloseButtonDoesAndStoresWhatChanged)
 {
-    Home home;
-    XDisplay display;
-    ASSERT_TRUE(display.isOpen());
-    std::unique_ptr<QProcess> process;
-    QMatrix4x4 stored;
-    startAndDragTheCharacterAside(home, display, process, stored);
-    if (HasFatalFailure())
-    {
-        if (process)
-            stop(*process);
-        return;
-    }
-
     ::kill(static_cast<pid_t>(process->processId()), SIGTERM);
     ASSERT_TRUE(process->waitForFinished(30000));
     EXPECT_EQ(process->exitStatus(), QProcess::NormalExit);
@@ -609,32 +619,17 @@ TEST(Program, SigtermEndsTheRunAsTheCloseButtonDoesAndStoresWhatChanged)
     EXPECT_TRUE(log.contains("Close Application: 0")) << log.toStdString();
     const QMatrix4x4 moved = storedCharacterMatrix(home);
     EXPECT_GT(moved(0, 3), stored(0, 3) + 0.01f) << home.settingsIni().toStdString();
-    stop(*process);
 }
 
 // A run killed outright (a crash, `kill -9`, the power going) keeps where the user put the
 // character a few seconds before.
-TEST(Program, AKilledRunKeepsWhereTheCharacterWasDragged)
+TEST_F(DraggedCharacterRun, AKilledRunKeepsWhereTheCharacterWasDragged)
 {
-    Home home;
-    XDisplay display;
-    ASSERT_TRUE(display.isOpen());
-    std::unique_ptr<QProcess> process;
-    QMatrix4x4 stored;
-    startAndDragTheCharacterAside(home, display, process, stored);
-    if (HasFatalFailure())
-    {
-        if (process)
-            stop(*process);
-        return;
-    }
-
     EXPECT_TRUE(waitFor([&] { return storedCharacterMatrix(home)(0, 3) > stored(0, 3) + 0.01f; }, 20000))
         << home.settingsIni().toStdString();
     ::kill(static_cast<pid_t>(process->processId()), SIGKILL);
     ASSERT_TRUE(process->waitForFinished(30000));
     EXPECT_GT(storedCharacterMatrix(home)(0, 3), stored(0, 3) + 0.01f) << home.settingsIni().toStdString();
-    stop(*process);
 }
 
 // The first start signs in through the sign-in window before the scene window comes. The update

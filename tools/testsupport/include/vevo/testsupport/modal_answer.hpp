@@ -8,6 +8,8 @@
 
 #include <QApplication>
 #include <QDeadlineTimer>
+#include <QMessageBox>
+#include <QString>
 #include <QTimer>
 #include <QWidget>
 
@@ -55,6 +57,18 @@ void answerModal(std::function<void(Dialog&)> answer, bool* answered = nullptr, 
                          }
                      });
     timer->start(20);
+}
+
+// Reads and closes the next message box, as a person does: its text lands in *text.
+inline void acceptMessageBox(QString* text, bool* answered = nullptr, int timeoutMs = 30000)
+{
+    answerModal<QMessageBox>(
+        [text](QMessageBox& box)
+        {
+            *text = box.text();
+            box.accept();
+        },
+        answered, timeoutMs);
 }
 
 } // namespace vevo::testsupport

@@ -227,13 +227,7 @@ TEST(TextEditWindow, LoadsItsFileAndSavesOnlyWhereTheFileExists)
         // The failure is shown in a box, which a person reads and closes.
         QString shown;
         bool answered = false;
-        vevo::testsupport::answerModal<QMessageBox>(
-            [&](QMessageBox& box)
-            {
-                shown = box.text();
-                box.accept();
-            },
-            &answered);
+        vevo::testsupport::acceptMessageBox(&shown, &answered);
         onFolder.save();
         EXPECT_TRUE(answered);
         EXPECT_TRUE(shown.startsWith("Failed to save. ")) << shown.toStdString();

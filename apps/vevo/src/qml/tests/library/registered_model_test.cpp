@@ -128,13 +128,7 @@ TEST_F(RegisteredModelTest, FailuresShowTheirCodedBoxes)
         SCOPED_TRACE(code);
         QString text;
         bool answered = false;
-        vevo::testsupport::answerModal<QMessageBox>(
-            [&](QMessageBox& box)
-            {
-                text = box.text();
-                box.accept();
-            },
-            &answered);
+        vevo::testsupport::acceptMessageBox(&text, &answered);
         action();
         EXPECT_TRUE(answered);
         EXPECT_TRUE(text.startsWith(QLatin1String(code))) << text.toStdString();

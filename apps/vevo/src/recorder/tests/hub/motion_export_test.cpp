@@ -319,13 +319,7 @@ TEST_F(MotionExportTest, FailedExportsWriteNothingAndSayWhy)
     // The failure is shown in a box, which a person reads and closes.
     QString shown;
     bool boxShown = false;
-    vevo::testsupport::answerModal<QMessageBox>(
-        [&](QMessageBox& box)
-        {
-            shown = box.text();
-            box.accept();
-        },
-        &boxShown);
+    vevo::testsupport::acceptMessageBox(&shown, &boxShown);
     context->exportMotionData();
     EXPECT_TRUE(answered);
     EXPECT_TRUE(boxShown);
