@@ -10,6 +10,7 @@
 #include "window_fixture.hpp"
 
 #include <QGuiApplication>
+#include <QStyleHints>
 
 #include <QQmlComponent>
 #include <QQmlProperty>
@@ -391,6 +392,9 @@ TEST_F(SceneObjectWindowTest, TheSmoothingFieldTakesPercentagesWithinItsRangeAnd
                           Case{"250", 0.01f, "100"}, Case{"1e", 0.01f, "100"}, Case{"", 1.0f, "0"}})
     {
         SCOPED_TRACE(c.typed);
+        // Clicks as close together as the test's would make a double click of this one with the
+        // last, which a text field takes without the focus; a person's clicks stand further apart.
+        QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
         click(list, field);
         ASSERT_TRUE(QTest::qWaitFor([&] { return field->hasActiveFocus(); }, 10000));
         QTest::keyClick(list, Qt::Key_A, Qt::ControlModifier);
