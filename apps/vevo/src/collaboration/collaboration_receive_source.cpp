@@ -17,6 +17,7 @@
 
 #include <cmath>
 #include <optional>
+#include <utility>
 
 namespace Tavrin::Selvo::Vevo
 {
@@ -231,8 +232,7 @@ void CollaborationReceiveSource::end()
 {
     // The model reacts to the change, and may retire this source meanwhile.
     const QPointer<CollaborationReceiveSource> self(this);
-    comeToRest(m_lastTracking);
-    m_lastTracking = {};
+    comeToRest(std::exchange(m_lastTracking, {}));
     if (self)
     {
         setEnabled(false);
@@ -242,8 +242,7 @@ void CollaborationReceiveSource::end()
 void CollaborationReceiveSource::endInput()
 {
     registry().sources.remove(m_userNo, this);
-    comeToRest(m_lastTracking);
-    m_lastTracking = {};
+    comeToRest(std::exchange(m_lastTracking, {}));
 }
 
 void CollaborationReceiveSource::setTrackingData(const Collaboration::TrackingData& data,

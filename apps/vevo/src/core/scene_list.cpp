@@ -8,6 +8,8 @@
 
 #include <framework/pipeline/vevo_settings.hpp>
 
+#include <algorithm>
+
 #include <QCoreApplication>
 #include <QDebug>
 #include <QFileInfo>
@@ -164,16 +166,14 @@ void VevoCore::storePlacementWhenMoved()
     {
         return;
     }
-    bool moved = now.matrix != held.matrix;
-    for (qsizetype i = 0; i < now.models.size() && !moved; ++i)
+    const auto samePlaces = [](const auto& a, const auto& b)
     {
-        moved = now.models[i].path != held.models[i].path || now.models[i].matrix != held.models[i].matrix;
-    }
-    for (qsizetype i = 0; i < now.items.size() && !moved; ++i)
-    {
-        moved = now.items[i].path != held.items[i].path || now.items[i].matrix != held.items[i].matrix;
-    }
-    if (moved)
+        return std::equal(a.cbegin(), a.cend(), b.cbegin(),
+                          [](const auto& x, const auto& y)
+                          { return x.path == y.path && x.matrix == y.matrix; });
+    };
+    if (now.matrix != held.matrix || !samePlaces(now.models, held.models) ||
+        !samePlaces(now.items, held.items))
     {
         storeSnapshot(*this, scene);
     }

@@ -131,11 +131,6 @@ Framework::FileWriteResult Settings::rewriteFile(const QString& path,
     return Framework::writeFileWhole(path, bytes);
 }
 
-namespace
-{
-
-} // namespace
-
 void Settings::clearGroup(QSettings& s)
 {
     for (const QString& group : s.childGroups())

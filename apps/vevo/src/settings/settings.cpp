@@ -31,7 +31,7 @@ namespace
 
 // A keychain that does not answer holds start-up and shutdown for this long at most per entry.
 constexpr std::chrono::milliseconds keychainTimeout{3000};
-// How long settings.ini waits after a change for the next one before it is written.
+// How long after the first unsaved change settings.ini is written; later changes join that write.
 constexpr std::chrono::milliseconds saveDelay{1000};
 
 const char* const languageCodes[] = {"ja", "en", "zh-Hans", "ko", "zh-Hant", "th", "id", "es", "pt", "vi"};

@@ -17,6 +17,7 @@
 #include <QTimer>
 
 #include <stdexcept>
+#include <utility>
 
 namespace Tavrin::Selvo
 {
@@ -261,12 +262,7 @@ FaceAnalyzerSource::FaceAnalyzerSource(Settings* settings, QObject* parent)
     d->settings = settings;
     d->faceGone.setSingleShot(true);
     d->faceGone.setInterval(faceGoneMSecs);
-    connect(&d->faceGone, &QTimer::timeout, this,
-            [this]
-            {
-                comeToRest(d->lastFound);
-                d->lastFound = {};
-            });
+    connect(&d->faceGone, &QTimer::timeout, this, [this] { comeToRest(std::exchange(d->lastFound, {})); });
     AnalyzerThreads::followAdjuster(settings, this, &d->adjuster,
                                     [this] { return qMakePair(d->analyzerName, d->sourceName()); });
 }
@@ -462,8 +458,7 @@ void FaceAnalyzerSource::endInput()
     d->videoFile.clear();
     resetThread();
     d->faceGone.stop();
-    comeToRest(d->lastFound);
-    d->lastFound = {};
+    comeToRest(std::exchange(d->lastFound, {}));
 }
 
 void FaceAnalyzerSource::setPluginJson(const QJsonObject& json)
