@@ -189,6 +189,21 @@ Item {
             checkPixel(manager, [l, 0, 0])
         }
 
+        function test_hueAddedToTheListTints() {
+            const manager = makeManager("overall", true)
+            const list = manager.cpp.shaderEffect
+            list.enabled = true
+            const layer = list.addShader(0, "Colorize")
+            // Its starting colour shows at once: an orange at half strength over the luminance.
+            const l = 0.299 * 0.2 + 0.587 * 0.4 + 0.114 * 0.6
+            const orange = [1, 0x8c / 255, 0x40 / 255]
+            const half = 0x80 / 255
+            checkPixel(manager, [0.2 + (orange[0] * l - 0.2) * half, 0.4 + (orange[1] * l - 0.4) * half,
+                                 0.6 + (orange[2] * l - 0.6) * half])
+            layer.setParameter("color", "#ffff0000")
+            checkPixel(manager, [l, 0, 0])
+        }
+
         function test_blendColorTakesTheBackgroundMean() {
             const background = createTemporaryObject(backgroundComponent, root)
             const model = makeManager("model", true)
