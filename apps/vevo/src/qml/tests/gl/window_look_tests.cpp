@@ -828,8 +828,41 @@ TEST_P(WindowTextTest, TheMenusTheEffectPickerAndTheWindowsShowEveryTextWhole)
     QTest::qWait(200); // the menu's opening transition
     faults << settledCutTextsOf(window);
     QTest::keyClick(window, Qt::Key_Escape);
-    for (const QString& entry : {QStringLiteral("optionEntry"), QStringLiteral("motionRecorderEntry")})
-        faults << checkAndClose(openFromExtraMenu(entry), entry);
+    faults << checkAndClose(openFromExtraMenu(QStringLiteral("optionEntry")), QStringLiteral("optionEntry"));
+
+    // The recorder, also with a take paused in its timeline, where the speed shows.
+    if (QQuickWindow* recorder = openFromExtraMenu(QStringLiteral("motionRecorderEntry")))
+    {
+        QTest::qWait(300);
+        faults << settledCutTextsOf(recorder);
+        const auto button = [recorder](const char* name)
+        { return findItem(recorder->contentItem(), QString::fromLatin1(name)); };
+        const auto pressWhenEnabled = [&](const char* name)
+        {
+            QQuickItem* item = button(name);
+            if (!item || !QTest::qWaitFor([item] { return item->isEnabled(); }, 10000))
+                return false;
+            click(recorder, item);
+            return true;
+        };
+        // The program's frames, which a take samples.
+        QTimer frames;
+        QObject::connect(&frames, &QTimer::timeout, hub.get(),
+                         [this] { hub->update(std::chrono::steady_clock::now()); });
+        frames.start(16);
+        ASSERT_TRUE(pressWhenEnabled("recordButton"));
+        QTest::qWait(1000);
+        ASSERT_TRUE(pressWhenEnabled("recordButton"));
+        ASSERT_TRUE(pressWhenEnabled("playAllButton"));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return button("timeline")->isVisible(); }, 5000));
+        ASSERT_TRUE(pressWhenEnabled("timelinePlayButton"));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return button("speedField")->width() > 0; }, 5000));
+        faults << checkAndClose(recorder, QStringLiteral("the recorder with a take"));
+    }
+    else
+    {
+        faults << QStringLiteral("motionRecorderEntry opened no window");
+    }
 
     // The effect window with the notice it brings, its reset menu, and its picker of effects,
     // scrolled through.
