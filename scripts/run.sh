@@ -21,7 +21,8 @@ export QT_LOGGING_RULES="${QT_LOGGING_RULES:-selvo.check.plugin.debug=true}"
 # reads the offered versions from this stand-in's "/repository".
 build/default/tools/onlinestandin/vevo_online_standin --port 47470 --data build/default/online-standin-data &
 standin=$!
-build/default/tools/relaystandin/vevo_relay_standin --udp-port 5058 --regions jp,us,eu >/dev/null &
+# A performer whose program dies leaves the room after ten silent seconds, as on the service.
+build/default/tools/relaystandin/vevo_relay_standin --udp-port 5058 --regions jp,us,eu --session-timeout 10000 >/dev/null &
 relay=$!
 microphone=
 session=
