@@ -4,7 +4,7 @@
 Started as the application starts plug-ins ("-l", "-p", port), it registers (or, with a token
 kept from an earlier run, establishes its connection), waits until the user enables it, follows
 the frame events for a while, holds one model parameter at its maximum for a moment and moves the
-model. Each step prints one line: "registered <token>", "established", "disabled", "enabled",
+model. Each step prints one line: "registered", "established", "disabled", "enabled",
 "frames <count>", "set <id> <value>", "moved", "done"; an error ends it with "error <what>" and a
 non-zero exit code.
 """
@@ -12,6 +12,7 @@ non-zero exit code.
 import argparse
 import asyncio
 import json
+import os
 import sys
 import time
 
@@ -88,10 +89,13 @@ async def run(port, token_file, frames):
                 say("error", error_of(answer))
                 return 1
             token = answer["Data"]["Token"]
+            # The token is a secret: kept in the token file (readable by its owner alone), never
+            # printed.
             if token_file:
-                with open(token_file, "w", encoding="utf-8") as f:
+                with open(os.open(token_file, os.O_WRONLY | os.O_CREAT | os.O_TRUNC, 0o600), "w",
+                          encoding="utf-8") as f:
                     f.write(token)
-            say("registered", token)
+            say("registered")
 
         if not enabled:
             say("disabled" if error_of(await plugin.request("GetModels")) == "PluginDisabled" else "error not-disabled")

@@ -129,8 +129,14 @@ TEST_F(SamplePluginTest, RegistersIsEnabledFollowsFramesHoldsValuesMovesAndComes
     ASSERT_TRUE(manager->isListening());
     startPlugin(quint16(manager->port()));
 
-    const QString token = line(QStringLiteral("registered")).section(u' ', 1);
+    // The token reaches the token file alone, never the plug-in's output.
+    EXPECT_EQ(line(QStringLiteral("registered")), QStringLiteral("registered"));
+    QFile kept(tokenFile);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    const QString token = QString::fromUtf8(kept.readAll());
     ASSERT_EQ(token.size(), 64);
+    EXPECT_EQ(kept.permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther), QFileDevice::Permissions());
+    EXPECT_FALSE(output.contains(token));
     line(QStringLiteral("disabled"));
     // The window's first switching on: approve, then enable.
     ApiPluginList* list = manager->pluginList();
