@@ -249,7 +249,8 @@ const QList<LayerKind>& layerKinds()
           {"smallEnabled", true}}},
         {"SwapColor",
          {{"subjectColor", QStringLiteral("#ffffffff")},
-          {"goalColor", QStringLiteral("#ffffffff")},
+          // Another colour than the one replaced, so that the effect shows as soon as it is added.
+          {"goalColor", QStringLiteral("#ff4da6ff")},
           {"hueRange", double(0.05f)},
           {"saturationRange", double(0.3f)},
           {"valueRange", double(0.3f)}}},

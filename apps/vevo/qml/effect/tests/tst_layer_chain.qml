@@ -27,6 +27,10 @@ Item {
         }
     }
     Component {
+        id: whiteComponent
+        Rectangle { width: 64; height: 64; color: "white" }
+    }
+    Component {
         id: pictureComponent
         Rectangle { width: 64; height: 64; color: Qt.rgba(0.2, 0.4, 0.6, 1) }
     }
@@ -37,8 +41,8 @@ Item {
 
         function init() { failOnWarning(/.*/) }
 
-        function makeManager(target, withCpp) {
-            const picture = createTemporaryObject(pictureComponent, root)
+        function makeManager(target, withCpp, pictureOf) {
+            const picture = createTemporaryObject(pictureOf || pictureComponent, root)
             const manager = createTemporaryObject(managerComponent, root, { targetType: target, sourceList: [picture] })
             if (withCpp)
                 manager.cpp = EffectTargets.create()
@@ -202,6 +206,14 @@ Item {
                                  0.6 + (orange[2] * l - 0.6) * half])
             layer.setParameter("color", "#ffff0000")
             checkPixel(manager, [l, 0, 0])
+        }
+
+        function test_swapColourAddedToTheListChangesWhiteAtOnce() {
+            const manager = makeManager("overall", true, whiteComponent)
+            const list = manager.cpp.shaderEffect
+            list.enabled = true
+            list.addShader(0, "SwapColor")
+            checkPixel(manager, [0x4d / 255, 0xa6 / 255, 1])
         }
 
         function test_blendColorTakesTheBackgroundMean() {

@@ -73,7 +73,7 @@ const Kind kinds[] = {
     {"SlideTransition", R"({"amountAppear":1,"amountTimer":0,"amountTransparency":1,"checkBoxScanlinesAppearDtoU":false,"checkBoxScanlinesAppearLtoR":false,"checkBoxScanlinesAppearRtoL":true,"checkBoxScanlinesAppearUtoD":false,"isInfinite":true,"switchAppear":true})"},
     {"Smoke", R"({"color":"#ffffffff","rotate":1.5707963267948966,"speed":0.0005})"},
     {"Snow", R"({"amount":1.0,"color":"#ffffffff","largeEnabled":true,"middleEnabled":true,"scale":1.0,"smallEnabled":true,"speed":1.0})"},
-    {"SwapColor", R"({"goalColor":"#ffffffff","hueRange":0.05000000074505806,"saturationRange":0.30000001192092896,"subjectColor":"#ffffffff","valueRange":0.30000001192092896})"},
+    {"SwapColor", R"({"goalColor":"#ff4da6ff","hueRange":0.05000000074505806,"saturationRange":0.30000001192092896,"subjectColor":"#ffffffff","valueRange":0.30000001192092896})"},
     {"TextureSynthesis", R"({"blendMode":"Overlay","fillMode":"Tile","opacityParameter":0.30000001192092896,"scaleParameter":1.0,"source":"qrc:/qml/images/noise.png"})"},
     {"TintTritone", R"({"amount":1.0,"highlightColor":"#ffffff","midtoneColor":"#3c3c7f","shadowColor":"#000000","toneCount":3})"},
     {"Transition", R"({"amountAppear":1,"amountTimer":0,"amountTransparency":1,"isInfinite":true,"switchAppear":true})"},
