@@ -146,8 +146,12 @@ public:
         QFile pid(m_launchedPid);
         if (pid.open(QIODevice::ReadOnly))
         {
+            // Only while that number is still the plug-in: one that ended long ago may have left
+            // its number to another program of the test run (a stand-in of another test).
             const pid_t launched = pid_t(pid.readAll().trimmed().toInt());
-            if (launched > 0)
+            QFile command(QStringLiteral("/proc/%1/cmdline").arg(launched));
+            if (launched > 0 && command.open(QIODevice::ReadOnly) &&
+                command.readAll().contains(QDir::home().filePath(QStringLiteral("sample.token")).toUtf8()))
                 ::kill(launched, SIGKILL);
             pid.remove();
         }
