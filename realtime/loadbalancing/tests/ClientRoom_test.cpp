@@ -193,8 +193,27 @@ TEST(ClientRoomErrors, AStandinThatStopsAnsweringInARoomTimesTheClientOut)
     ASSERT_EQ(application.created.code, 0);
     standin.pause();
     ASSERT_TRUE(serviceUntil({&client}, [&] { return application.disconnected; }));
-    EXPECT_EQ(application.connectionErrors, (std::vector<int>{1040}));
+    EXPECT_EQ(application.connectionErrors, (std::vector<int>{1040})) << standin.fate();
     EXPECT_EQ(client.getDisconnectedCause(), DisconnectCause::TIMEOUT_DISCONNECT);
+    EXPECT_EQ(client.getState(), PeerStates::PeerCreated);
+}
+
+// A stand-in that is gone refuses what the client sends: once a fresh socket is refused too, the
+// client ends the connection as a failed receive (1039), not as a time-out.
+TEST(ClientRoomErrors, AStandinThatGoesAwayInARoomEndsTheConnectionAsAFailedReceive)
+{
+    PeerTesting::RelayStandin standin({"--regions", "eu,us"});
+    ASSERT_TRUE(standin.ready());
+    Application application;
+    Client client(application, L"app", L"1.5", selectRegion);
+    reachMaster(client, application, standin, L"ann");
+    ASSERT_TRUE(client.opCreateRoom(L"studio"));
+    ASSERT_TRUE(serviceUntil({&client}, [&] { return application.created.code >= 0; }));
+    ASSERT_EQ(application.created.code, 0);
+    standin.end();
+    ASSERT_TRUE(serviceUntil({&client}, [&] { return application.disconnected; }));
+    EXPECT_EQ(application.connectionErrors, (std::vector<int>{1039}));
+    EXPECT_EQ(client.getDisconnectedCause(), DisconnectCause::EXCEPTION);
     EXPECT_EQ(client.getState(), PeerStates::PeerCreated);
 }
 

@@ -441,7 +441,15 @@ int EnetConnect::recvBuffer(Common::Helpers::SharedPointer<unsigned char[]>& buf
 {
     const unsigned int mtu = EnetLayout::MTU;
     buffer = Common::Helpers::SharedPointer<unsigned char[]>(MM::newArray<unsigned char>(mtu));
-    return SocketConnect::recvBuffer(&buffer[0], int(mtu), &length);
+    const int result = SocketConnect::recvBuffer(&buffer[0], int(mtu), &length);
+    // Zero bytes on a datagram socket are an empty datagram, not the other side closing: there is
+    // no connection to close, and the next datagram may be waiting behind it.
+    if (result == CONNECTION_LOST)
+    {
+        mLastError = SUCCESS;
+        return SUCCESS;
+    }
+    return result;
 }
 
 } // namespace Relay::Beam::Internal

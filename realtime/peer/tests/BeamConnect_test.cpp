@@ -199,6 +199,35 @@ TEST(BeamConnect, DatagramsRoundTripOverLoopback)
     }
 }
 
+// An empty datagram is legal on UDP: it is no lost connection, and the datagram behind it arrives.
+TEST(BeamConnect, AnEmptyDatagramIsNoLostConnection)
+{
+    UdpServer server(AF_INET);
+    ASSERT_TRUE(server.bound);
+    RecordingListener listener;
+    EnetConnect* connection = MM::newObject<EnetConnect>(listener);
+    ASSERT_TRUE(connection->startConnection(JString((L"127.0.0.1:" + std::to_wstring(server.port)).c_str()),
+                                            JString()));
+    ASSERT_TRUE(serviceUntil(*connection, [&] { return !listener.connects.empty(); }));
+    ASSERT_EQ(listener.connects, std::vector<int>{0});
+    const unsigned char datagram[] = {1, 2, 3};
+    EXPECT_EQ(connection->sendPackage(datagram, 3), 0);
+    EXPECT_EQ(server.receiveAndAnswer({}).size(), 3u);
+    EXPECT_EQ(connection->sendPackage(datagram, 3), 0);
+    EXPECT_EQ(server.receiveAndAnswer({9, 8, 7}).size(), 3u);
+    ASSERT_TRUE(serviceUntil(*connection,
+                             [&]
+                             {
+                                 return !listener.receiveErrors.empty() ||
+                                        (!listener.received.empty() && listener.received.back().size() == 3);
+                             }));
+    EXPECT_TRUE(listener.receiveErrors.empty());
+    EXPECT_EQ(listener.received.back(), (std::vector<unsigned char>{9, 8, 7}));
+    EXPECT_EQ(connection->getState(), BeamConnect::CONNECTED);
+    connection->stopConnection();
+    connection->release();
+}
+
 TEST(BeamConnect, SendBuffersKeepDatagramsWholeAndStreamTails)
 {
     EnetSendBuffer datagrams;

@@ -1,6 +1,7 @@
 #pragma once
 // Starts the relay stand-in for a test: a child process with its options, whose printed endpoints
-// are read back; it ends with the test (its standard input closes) and can be paused and resumed.
+// are read back; it ends with the test (its standard input closes), and can be paused or ended
+// before that.
 
 #include <csignal>
 #include <cstdio>
@@ -95,6 +96,19 @@ public:
     }
     // Stops the process where it stands: its sockets stay open and answer nothing.
     void pause() { ::kill(mPid, SIGSTOP); }
+    // Ends the process at once: its sockets close, and what is sent to them is refused.
+    void end() { ::kill(mPid, SIGKILL); }
+    // How the process ended before the test let it go ("ended by signal 9"), empty while it runs:
+    // a stand-in that something else ended makes a test fail for a reason of its own.
+    std::string fate() const
+    {
+        siginfo_t info{};
+        if (mPid <= 0 || ::waitid(P_PID, id_t(mPid), &info, WEXITED | WNOHANG | WNOWAIT) != 0 ||
+            info.si_pid != mPid)
+            return std::string();
+        return info.si_code == CLD_EXITED ? "exited with " + std::to_string(info.si_status)
+                                          : "ended by signal " + std::to_string(info.si_status);
+    }
 
 private:
     pid_t mPid = -1;

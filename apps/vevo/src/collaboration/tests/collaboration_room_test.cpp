@@ -295,12 +295,33 @@ TEST_F(CollaborationRoomTest, ARelayGoneQuietInTheRoomEndsTheCollaboration)
     manager.startWithModel(modelUrl(), {}, QStringLiteral("cat"), QString());
     ASSERT_TRUE(waitFor([&] { return !started.isEmpty(); }));
     standin->pause();
-    ASSERT_TRUE(waitFor([&] { return !updates.isEmpty() && !finished.isEmpty(); }, 120000));
+    ASSERT_TRUE(waitFor([&] { return !updates.isEmpty() && !finished.isEmpty(); }, 120000))
+        << standin->fate();
     EXPECT_EQ(updates.at(0),
               (QVariantList{session, QVariant::fromValue(CollaborationManager::BeamTimeOutError)}));
     EXPECT_EQ(finished.count(), 1);
     EXPECT_EQ(finished.at(0).at(0).toInt(), session);
     EXPECT_FALSE(manager.isCollaborating());
+}
+
+// A relay that goes away refuses the client: the connection ends as a failed receive, which is no
+// time-out, and the collaboration ends all the same, its one finished signal closing the room.
+TEST_F(CollaborationRoomTest, ARelayGoneAwayInTheRoomEndsTheCollaboration)
+{
+    start();
+    CollaborationManager manager(nullptr, nullptr);
+    QSignalSpy started(&manager, &CollaborationManager::started);
+    QSignalSpy finished(&manager, &CollaborationManager::finished);
+    const int session = manager.startSession();
+    manager.startWithModel(modelUrl(), {}, QStringLiteral("cat"), QString());
+    ASSERT_TRUE(waitFor([&] { return !started.isEmpty(); }));
+    standin->end();
+    ASSERT_TRUE(waitFor([&] { return !finished.isEmpty(); }));
+    EXPECT_EQ(finished.at(0), (QVariantList{session, QVariant::fromValue(Reason::UnknownFinishReason)}));
+    EXPECT_FALSE(manager.isCollaborating());
+    EXPECT_TRUE(manager.canStart());
+    QTest::qWait(200);
+    EXPECT_EQ(finished.count(), 1);
 }
 
 } // namespace
