@@ -144,6 +144,7 @@ TEST(Program, AKilledRunLeavesItsLockAndTheNextStartStillComesUp)
     ASSERT_TRUE(display.isOpen());
     auto first = home.start();
     ASSERT_NE(waitForWindow(display, *first), 0u);
+    ASSERT_GT(first->processId(), 0); // 0 once it ended: kill(0) would reach the whole group
     ::kill(static_cast<pid_t>(first->processId()), SIGKILL);
     first->waitForFinished();
     EXPECT_TRUE(QFile::exists(home.lockFile()));
@@ -610,6 +611,7 @@ protected:
 // character dragged aside with the mouse is stored, the crash marker goes and the exit is 0.
 TEST_F(DraggedCharacterRun, SigtermEndsTheRunAsTheCloseButtonDoesAndStoresWhatChanged)
 {
+    ASSERT_GT(process->processId(), 0); // 0 once it ended: kill(0) would reach the whole group
     ::kill(static_cast<pid_t>(process->processId()), SIGTERM);
     ASSERT_TRUE(process->waitForFinished(30000));
     EXPECT_EQ(process->exitStatus(), QProcess::NormalExit);
@@ -627,6 +629,7 @@ TEST_F(DraggedCharacterRun, AKilledRunKeepsWhereTheCharacterWasDragged)
 {
     EXPECT_TRUE(waitFor([&] { return storedCharacterMatrix(home)(0, 3) > stored(0, 3) + 0.01f; }, 20000))
         << home.settingsIni().toStdString();
+    ASSERT_GT(process->processId(), 0); // 0 once it ended: kill(0) would reach the whole group
     ::kill(static_cast<pid_t>(process->processId()), SIGKILL);
     ASSERT_TRUE(process->waitForFinished(30000));
     EXPECT_GT(storedCharacterMatrix(home)(0, 3), stored(0, 3) + 0.01f) << home.settingsIni().toStdString();

@@ -175,6 +175,7 @@ TEST_F(SettingsObjectTest, AChangeReachesTheFileSoonAndOutlivesAKilledRun)
         }))
         << said.toStdString();
     EXPECT_TRUE(waitUntil([] { return readFile(Settings::path()).contains("port=4321"); }));
+    ASSERT_GT(probe.processId(), 0); // 0 once it ended: kill(0) would reach the whole group
     ::kill(static_cast<pid_t>(probe.processId()), SIGKILL);
     ASSERT_TRUE(probe.waitForFinished(30000));
     EXPECT_EQ(probe.exitStatus(), QProcess::CrashExit);
