@@ -18,6 +18,8 @@
 #include <QtCore/QTemporaryDir>
 #include <QtNetwork/QSslConfiguration>
 
+#include <algorithm>
+#include <iterator>
 #include <memory>
 
 using namespace Relay::Beam;
@@ -225,10 +227,17 @@ TEST(WebSocketConnect, EarlySendsFailAndDataComesAfterTheConnect)
     connection->service();
     EXPECT_EQ(order.events, (std::vector<std::string>{"connect 0", "send 540", "data 2 0"}));
 
+    // A send once connected is reported done, once; the stand-in's answer to it may come in the
+    // same services, before or after that report, as the socket's thread saw them.
     order.events.clear();
     EXPECT_EQ(connection->sendPackage(bytes, 4), 0);
-    connection->service();
-    EXPECT_EQ(order.events, std::vector<std::string>{"send 0"});
+    ASSERT_TRUE(PeerTesting::serviceUntil(
+        [&] { connection->service(); },
+        [&] { return std::find(order.events.begin(), order.events.end(), "send 0") != order.events.end(); }));
+    std::vector<std::string> sends;
+    std::copy_if(order.events.begin(), order.events.end(), std::back_inserter(sends),
+                 [](const std::string& event) { return event.rfind("data ", 0) != 0; });
+    EXPECT_EQ(sends, std::vector<std::string>{"send 0"}) << ::testing::PrintToString(order.events);
     EXPECT_EQ(connection->getBytesOut(), 4);
     connection->stopConnection();
     EXPECT_EQ(connection->getState(), BeamConnect::IDLE);
