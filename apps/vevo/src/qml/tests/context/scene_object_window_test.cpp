@@ -16,6 +16,8 @@
 #include <QQmlProperty>
 #include <QQuickItem>
 
+#include <utility>
+
 namespace Tavrin::Selvo::Vevo::Testing
 {
 namespace
@@ -463,6 +465,17 @@ TEST_F(SceneObjectWindowTest, AClickOnTheSceneWithTheDrawableEditorShownSearches
     QQuickItem* edit = nullptr;
     ASSERT_TRUE(QTest::qWaitFor(
         [&] { return (edit = shown(list->contentItem(), QStringLiteral("editDrawables"))) != nullptr; },
+        10000));
+    // Clicked once the window is on the screen and its rows stand still: on a busy machine the
+    // list may still be laying its rows out when the button first shows.
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(list));
+    QPointF last(-1, -1);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&]
+        {
+            const QPointF at = edit->mapToScene(QPointF(0, 0));
+            return std::exchange(last, at) == at && edit->width() > 0;
+        },
         10000));
     click(list, edit);
     auto* editor = list->findChild<QQuickItem*>(QStringLiteral("drawableEditor"));
