@@ -135,7 +135,8 @@ TEST_F(SamplePluginTest, RegistersIsEnabledFollowsFramesHoldsValuesMovesAndComes
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
     const QString token = QString::fromUtf8(kept.readAll());
     ASSERT_EQ(token.size(), 64);
-    EXPECT_EQ(kept.permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther), QFileDevice::Permissions());
+    EXPECT_EQ(kept.permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther),
+              QFileDevice::Permissions());
     EXPECT_FALSE(output.contains(token));
     line(QStringLiteral("disabled"));
     // The window's first switching on: approve, then enable.
