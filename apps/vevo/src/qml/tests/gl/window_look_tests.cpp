@@ -33,6 +33,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <utility>
 
 using namespace Tavrin::Selvo;
 using namespace Tavrin::Selvo::Vevo;
@@ -132,6 +133,21 @@ void click(QQuickWindow* window, QQuickItem* item)
     const QPoint centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
     QTest::mouseMove(window, centre);
     QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, centre);
+}
+
+// click once the item stands still: a control that has just appeared may still be moving into
+// its place while the layout around it settles, and on a busy machine that takes a while.
+void clickSettled(QQuickWindow* window, QQuickItem* item)
+{
+    QPointF last(-1, -1);
+    (void)QTest::qWaitFor(
+        [&]
+        {
+            const QPointF at = item->mapToScene(QPointF(0, 0));
+            return std::exchange(last, at) == at && item->width() > 0;
+        },
+        10000);
+    click(window, item);
 }
 
 // The letters of a text that are symbols rather than writing: the pictures on icon buttons.
@@ -842,7 +858,7 @@ TEST_P(WindowTextTest, TheMenusTheEffectPickerAndTheWindowsShowEveryTextWhole)
             QQuickItem* item = button(name);
             if (!item || !QTest::qWaitFor([item] { return item->isEnabled(); }, 10000))
                 return false;
-            click(recorder, item);
+            clickSettled(recorder, item);
             return true;
         };
         // The program's frames, which a take samples.
@@ -889,7 +905,7 @@ TEST_P(WindowTextTest, TheMenusTheEffectPickerAndTheWindowsShowEveryTextWhole)
     }
     ASSERT_NE(shaderSwitch, nullptr);
     if (!shaderSwitch->property("checked").toBool())
-        click(effects, shaderSwitch);
+        clickSettled(effects, shaderSwitch);
     ASSERT_TRUE(QTest::qWaitFor(
         [&]
         {
@@ -901,7 +917,7 @@ TEST_P(WindowTextTest, TheMenusTheEffectPickerAndTheWindowsShowEveryTextWhole)
             return addButton != nullptr;
         },
         5000));
-    click(effects, addButton);
+    clickSettled(effects, addButton);
     QQuickItem* grid = nullptr;
     ASSERT_TRUE(QTest::qWaitFor(
         [&]
@@ -909,7 +925,7 @@ TEST_P(WindowTextTest, TheMenusTheEffectPickerAndTheWindowsShowEveryTextWhole)
             grid = findItem(effects->contentItem(), QStringLiteral("effectGrid"));
             return grid && grid->isVisible() && grid->height() > 0;
         },
-        5000));
+        10000));
     QTest::qWait(200); // the picker's first rows
     QStringList names;
     for (qreal at = 0;; at += grid->height() / 2)
