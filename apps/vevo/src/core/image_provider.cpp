@@ -10,7 +10,10 @@ ImageProvider::ImageProvider(QObject* parent) : QQuickImageProvider(QQmlImagePro
 
 void ImageProvider::addImage(const QString& id, const QImage& image, QObject* owner)
 {
-    images.insert(id, image);
+    {
+        const QMutexLocker locked(&lock);
+        images.insert(id, image);
+    }
     if (owner)
     {
         connect(owner, &QObject::destroyed, this, [this, id] { removeImage(id); });
@@ -19,17 +22,26 @@ void ImageProvider::addImage(const QString& id, const QImage& image, QObject* ow
 
 void ImageProvider::removeImage(const QString& id)
 {
+    const QMutexLocker locked(&lock);
     images.remove(id);
 }
 
-QImage ImageProvider::requestImage(const QString& id, QSize*, const QSize& requestedSize)
+QImage ImageProvider::requestImage(const QString& id, QSize* size, const QSize& requestedSize)
 {
-    const auto found = images.constFind(id);
-    if (found == images.constEnd())
+    QImage image;
     {
-        return {};
+        const QMutexLocker locked(&lock);
+        const auto found = images.constFind(id);
+        if (found == images.constEnd())
+        {
+            return {};
+        }
+        image = *found;
     }
-    const QImage& image = *found;
+    if (size)
+    {
+        *size = image.size();
+    }
     if (requestedSize.width() == 0 && requestedSize.height() == 0)
     {
         return image;

@@ -1,10 +1,12 @@
 #pragma once
 // The QML image provider for images that exist only in memory (model icons, plug-in icons,
-// screenshots), registered under "ruvadovi". QML loads its images synchronously, so every call
-// runs on the GUI thread and the table needs no lock.
+// screenshots), registered under "ruvadovi". An Image with asynchronous set asks for its picture
+// on the engine's loader thread while the GUI thread adds and removes images: the table is
+// locked for both.
 
 #include <QHash>
 #include <QImage>
+#include <QMutex>
 #include <QQuickImageProvider>
 #include <QString>
 
@@ -25,10 +27,12 @@ public:
     void removeImage(const QString& id);
 
     // A null image for an unknown id; the stored image for a 0 by 0 size, else scaled to the
-    // requested size, a side of 0 or less keeping the image's own.
+    // requested size, a side of 0 or less keeping the image's own. size, when given, takes the
+    // stored image's own size. Any thread.
     QImage requestImage(const QString& id, QSize* size, const QSize& requestedSize) override;
 
 private:
+    QMutex lock;
     QHash<QString, QImage> images;
 };
 

@@ -12,6 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <thread>
+
 namespace Tavrin::Selvo::Vevo
 {
 namespace
@@ -95,6 +98,35 @@ TEST_F(ImageProviderTest, UnknownRemovedAndOrphanedIdsGiveANullImage)
     EXPECT_EQ(request(QStringLiteral("api_plugin/icon/a"), {0, 0}).size(), QSize(3, 3));
     owner.reset();
     EXPECT_TRUE(request(QStringLiteral("api_plugin/icon/a"), {0, 0}).isNull());
+}
+
+// An Image with asynchronous set asks on the engine's loader thread while the GUI thread goes on
+// adding and removing pictures.
+TEST_F(ImageProviderTest, RequestsFromALoaderThreadMeetChangesOfTheTable)
+{
+    provider.addImage(QStringLiteral("model10001"), picture, nullptr);
+    std::atomic<bool> done{false};
+    int wrong = 0;
+    std::thread loader(
+        [&]
+        {
+            while (!done.load())
+            {
+                QSize size;
+                const QImage got = provider.requestImage(QStringLiteral("model10001"), &size, {10, 10});
+                if (got.size() != QSize(10, 10) || size != QSize(40, 20))
+                    ++wrong;
+                (void)provider.requestImage(QStringLiteral("screenshot/1/7"), nullptr, {});
+            }
+        });
+    for (int i = 0; i < 20000; ++i)
+    {
+        provider.addImage(QStringLiteral("screenshot/%1/7").arg(i % 64), picture, nullptr);
+        provider.removeImage(QStringLiteral("screenshot/%1/7").arg((i + 32) % 64));
+    }
+    done = true;
+    loader.join();
+    EXPECT_EQ(wrong, 0);
 }
 
 TEST(ParentFiller, FollowsOnlyTheCurrentParentsSize)
