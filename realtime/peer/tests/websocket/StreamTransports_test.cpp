@@ -187,7 +187,8 @@ TEST(PeerProtocols, RoundTripsKeyExchangeAndTimeOutOnEveryProtocol)
         c.peer.setDisconnectTimeout(1500);
         standin->pause();
         ASSERT_TRUE(c.serviceUntil([&] { return c.listener.saw(StatusCode::Disconnect); }));
-        EXPECT_TRUE(c.listener.saw(StatusCode::TimeoutDisconnect));
+        EXPECT_TRUE(c.listener.saw(StatusCode::TimeoutDisconnect))
+            << ::testing::PrintToString(c.listener.statuses) << " " << standin->fate();
         EXPECT_EQ(c.peer.getPeerState(), PeerState::DISCONNECTED);
     }
 }
