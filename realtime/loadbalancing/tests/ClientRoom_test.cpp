@@ -181,7 +181,11 @@ TEST(ClientRoomErrors, ACreateTheGameServerRefusesIsReportedAfterTheReturnToTheM
     EXPECT_EQ(three.getState(), PeerStates::JoinedLobby);
 }
 
-TEST(ClientRoomErrors, AStandinThatStopsAnsweringInARoomTimesTheClientOut)
+namespace
+{
+// A client in a room of its own whose stand-in then falls silent: paused (it keeps its sockets and
+// answers nothing) or ended (its sockets close and refuse what is sent). What the client ends with.
+void silenceTheStandinInARoom(bool ended, int expectedError, int expectedCause)
 {
     PeerTesting::RelayStandin standin({"--regions", "eu,us"});
     ASSERT_TRUE(standin.ready());
@@ -191,30 +195,27 @@ TEST(ClientRoomErrors, AStandinThatStopsAnsweringInARoomTimesTheClientOut)
     ASSERT_TRUE(client.opCreateRoom(L"studio"));
     ASSERT_TRUE(serviceUntil({&client}, [&] { return application.created.code >= 0; }));
     ASSERT_EQ(application.created.code, 0);
-    standin.pause();
+    if (ended)
+        standin.end();
+    else
+        standin.pause();
     ASSERT_TRUE(serviceUntil({&client}, [&] { return application.disconnected; }));
-    EXPECT_EQ(application.connectionErrors, (std::vector<int>{1040})) << standin.fate();
-    EXPECT_EQ(client.getDisconnectedCause(), DisconnectCause::TIMEOUT_DISCONNECT);
+    EXPECT_EQ(application.connectionErrors, (std::vector<int>{expectedError})) << standin.fate();
+    EXPECT_EQ(client.getDisconnectedCause(), expectedCause);
     EXPECT_EQ(client.getState(), PeerStates::PeerCreated);
+}
+} // namespace
+
+TEST(ClientRoomErrors, AStandinThatStopsAnsweringInARoomTimesTheClientOut)
+{
+    silenceTheStandinInARoom(false, 1040, DisconnectCause::TIMEOUT_DISCONNECT);
 }
 
 // A stand-in that is gone refuses what the client sends: once a fresh socket is refused too, the
 // client ends the connection as a failed receive (1039), not as a time-out.
 TEST(ClientRoomErrors, AStandinThatGoesAwayInARoomEndsTheConnectionAsAFailedReceive)
 {
-    PeerTesting::RelayStandin standin({"--regions", "eu,us"});
-    ASSERT_TRUE(standin.ready());
-    Application application;
-    Client client(application, L"app", L"1.5", selectRegion);
-    reachMaster(client, application, standin, L"ann");
-    ASSERT_TRUE(client.opCreateRoom(L"studio"));
-    ASSERT_TRUE(serviceUntil({&client}, [&] { return application.created.code >= 0; }));
-    ASSERT_EQ(application.created.code, 0);
-    standin.end();
-    ASSERT_TRUE(serviceUntil({&client}, [&] { return application.disconnected; }));
-    EXPECT_EQ(application.connectionErrors, (std::vector<int>{1039}));
-    EXPECT_EQ(client.getDisconnectedCause(), DisconnectCause::EXCEPTION);
-    EXPECT_EQ(client.getState(), PeerStates::PeerCreated);
+    silenceTheStandinInARoom(true, 1039, DisconnectCause::EXCEPTION);
 }
 
 // The stand-in's request log shows what the client asked of each role, its secrets hidden.
