@@ -167,7 +167,9 @@ TEST_F(SceneObjectWindowTest, HidingAPartInTheEditorTakesItsPixelsAwayAndCancelB
     // A tap on a part's name opens it: its two drawables show beneath it.
     auto* tree = created->findChild<QQuickItem*>(QStringLiteral("partTree"));
     ASSERT_NE(tree, nullptr);
-    EXPECT_EQ(tree->property("rows").toInt(), 2);
+    // The tree fills once the editor shows, which on a busy machine is a moment later.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return tree->property("rows").toInt() == 2; }, 10000))
+        << tree->property("rows").toInt();
     QQuickItem* name = nullptr;
     ASSERT_TRUE(QTest::qWaitFor(
         [&]
