@@ -43,4 +43,6 @@ while true; do
   paplay --server="$server" --device=virtual_microphone_feed "$folder/sentence.wav" &
   player=$!
   wait "$player" || true
+  # Reaped: its number is free for any other program now, and the exit trap must not reach that.
+  player=
 done
