@@ -16,7 +16,7 @@
 #include <QQmlProperty>
 #include <QQuickItem>
 
-#include <utility>
+#include <vevo/testsupport/settled_item.hpp>
 
 namespace Tavrin::Selvo::Vevo::Testing
 {
@@ -471,14 +471,7 @@ TEST_F(SceneObjectWindowTest, AClickOnTheSceneWithTheDrawableEditorShownSearches
     // Clicked once the window is on the screen and its rows stand still: on a busy machine the
     // list may still be laying its rows out when the button first shows.
     ASSERT_TRUE(QTest::qWaitForWindowExposed(list));
-    QPointF last(-1, -1);
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&]
-        {
-            const QPointF at = edit->mapToScene(QPointF(0, 0));
-            return std::exchange(last, at) == at && edit->width() > 0;
-        },
-        10000));
+    ASSERT_TRUE(vevo::testsupport::waitUntilStill(edit));
     click(list, edit);
     auto* editor = list->findChild<QQuickItem*>(QStringLiteral("drawableEditor"));
     auto* search = list->findChild<QQuickItem*>(QStringLiteral("drawableSearch"));

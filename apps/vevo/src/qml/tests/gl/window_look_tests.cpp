@@ -17,6 +17,7 @@
 
 #include <vevo/testsupport/log_capture.hpp>
 #include <vevo/testsupport/pulse_audio_server.hpp>
+#include <vevo/testsupport/settled_item.hpp>
 
 #include <QFontMetricsF>
 #include <QProcess>
@@ -33,7 +34,6 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
-#include <utility>
 
 using namespace Tavrin::Selvo;
 using namespace Tavrin::Selvo::Vevo;
@@ -135,18 +135,10 @@ void click(QQuickWindow* window, QQuickItem* item)
     QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, centre);
 }
 
-// click once the item stands still: a control that has just appeared may still be moving into
-// its place while the layout around it settles, and on a busy machine that takes a while.
+// click once the item stands still (see waitUntilStill).
 void clickSettled(QQuickWindow* window, QQuickItem* item)
 {
-    QPointF last(-1, -1);
-    (void)QTest::qWaitFor(
-        [&]
-        {
-            const QPointF at = item->mapToScene(QPointF(0, 0));
-            return std::exchange(last, at) == at && item->width() > 0;
-        },
-        10000);
+    (void)vevo::testsupport::waitUntilStill(item);
     click(window, item);
 }
 

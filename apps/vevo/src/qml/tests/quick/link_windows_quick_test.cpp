@@ -115,7 +115,7 @@ public:
     {
         const QString token(64, u'7');
         const QDir home = QDir::home();
-        QFile tokenFile(home.filePath(QStringLiteral("sample.token")));
+        QFile tokenFile(m_sampleToken);
         QFile program(home.filePath(QStringLiteral("sample.sh")));
         if (!tokenFile.open(QIODevice::WriteOnly) || !program.open(QIODevice::WriteOnly))
             return;
@@ -151,7 +151,7 @@ public:
             const pid_t launched = pid_t(pid.readAll().trimmed().toInt());
             QFile command(QStringLiteral("/proc/%1/cmdline").arg(launched));
             if (launched > 0 && command.open(QIODevice::ReadOnly) &&
-                command.readAll().contains(QDir::home().filePath(QStringLiteral("sample.token")).toUtf8()))
+                command.readAll().contains(m_sampleToken.toUtf8()))
                 ::kill(launched, SIGKILL);
             pid.remove();
         }
@@ -175,6 +175,8 @@ private:
     QProcess m_sample;
     QString m_sampleOutput;
     QString m_launchedPid = QDir::home().filePath(QStringLiteral("sample.pid"));
+    // The token file the launched plug-in is given: its command line names it.
+    QString m_sampleToken = QDir::home().filePath(QStringLiteral("sample.token"));
     Testing::OpenedFolders m_opened;
 };
 
