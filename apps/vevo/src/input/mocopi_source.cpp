@@ -50,11 +50,9 @@ MocopiSource::MocopiSource(VevoCore* core, QObject* parent) : AbstractTrackingSo
 
 void MocopiSource::setAddress(const QString& address)
 {
-    m_waiting = false;
-    if (address == m_address)
-        return;
     // The rest's first values still go where the old sender's went.
-    restFromSender();
+    if (address != m_address)
+        restFromSender();
     follow(address);
 }
 
