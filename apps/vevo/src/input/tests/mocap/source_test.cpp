@@ -3,6 +3,7 @@
 // scale) and follows its changes; and end to end, a waiting model of the sample character follows
 // the sender stand-in through the real receiver and manager, its head turns, and comes back to rest
 // once the sender stops.
+#include "../head_at_rest.hpp"
 #include "hub_fixture.hpp"
 #include "input/mocopi_manager.hpp"
 #include "input/mocopi_source.hpp"
@@ -153,15 +154,7 @@ TEST_F(MocopiSourceHubTest, AWaitingModelFollowsTheSenderStandInItsHeadTurnsAndR
     // The sender stops while the receiver listens on: the head comes back to rest.
     sender.reset();
     EXPECT_TRUE(manager->listening());
-    EXPECT_TRUE(QTest::qWaitFor(
-        [&]
-        {
-            hub->update(std::chrono::steady_clock::now());
-            return std::abs(model->sourceValues().value("Yaw")) < 0.5f &&
-                   std::abs(angleX->value() - resting) < 0.5f;
-        },
-        Patience))
-        << model->sourceValues().value("Yaw") << " " << angleX->value();
+    EXPECT_TRUE(Testing::headComesToRest(*hub, *model, *angleX, resting, Patience));
     EXPECT_EQ(model->mocopiAddress(), "127.0.0.1") << "the sender is followed when it comes back";
 
     hub->settings()->setMocopiEnabled(false);
