@@ -298,6 +298,12 @@ void Peer::command(const QString& line)
         {
             sent = m_server.requestShareItemsData(player);
         }
+        else if (verb == QLatin1String("add-item"))
+        {
+            // An item added while in the room: its addresses go to everyone in it.
+            sent = m_server.sendItemDownloadUrls(
+                20001, m_options.itemUrls.isEmpty() ? m_options.shareUrls : m_options.itemUrls, QMatrix4x4());
+        }
         else if (verb == QLatin1String("slots"))
         {
             printReceived(player);

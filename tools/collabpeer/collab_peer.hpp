@@ -2,7 +2,8 @@
 // One performer in a room: connects, creates or joins, sends tracking or model frames generated
 // from a seed at a given rate, answers share requests with the given links, and prints what it
 // receives as one JSON object per line. Standard input takes commands, one a line: "leave",
-// "disconnect", "notify", "request-model N", "request-items N", "slots N" (the slots received
+// "disconnect", "notify", "request-model N", "request-items N", "add-item" (the item's addresses
+// to the whole room, as when an item is added in the room), "slots N" (the slots received
 // from player N so far), "sent", "quit"; its end ends the program with --end-with-stdin.
 
 #include "collaboration/beam/beam_server.hpp"

@@ -1,6 +1,10 @@
 // Which of the model's drawables lie under a point, and the outlines of those a person sees.
 #include "model_private.hpp"
 
+#include "framework/model/drawable.hpp"
+#include "framework/model/offscreen.hpp"
+#include "framework/model/part.hpp"
+
 namespace Tavrin::Selvo::Framework
 {
 
@@ -25,6 +29,24 @@ bool isHit(const Drawable* drawable, const QVector2D& point, bool skipHitAreas, 
         return false;
     // The box first: most drawables are far from the point and their meshes need not be read.
     return drawable->boundingRect().contains(point.toPointF()) && drawable->contains(point);
+}
+
+// A part that owns an offscreen fades its subtree on the offscreen, not on its drawables: a hidden
+// pose drawn into one keeps its drawables' opacities, and the renderer composites it at 0. The
+// drawable shows only when no offscreen on its way up the part tree is at 0.
+bool composited(const Drawable* drawable, const QList<Part*>& parts, const QList<Offscreen*>& offscreens)
+{
+    int part = drawable->vantorDrawable().parentPartIndex();
+    // The steps are bounded in case the file's parent links close a loop.
+    for (qsizetype steps = 0; part >= 0 && part < parts.size() && steps < parts.size(); ++steps)
+    {
+        const Part* owner = parts.at(part);
+        const int offscreen = owner->offscreenIndex();
+        if (offscreen >= 0 && offscreen < offscreens.size() && offscreens.at(offscreen)->opacity() == 0.0f)
+            return false;
+        part = owner->vantorPart().parentPartIndex();
+    }
+    return true;
 }
 
 } // namespace
@@ -60,6 +82,8 @@ QList<QPolygonF> Model::drawablePolygons(bool includeHitAreas) const
         if (!drawable->isVisible() || !drawable->isUserVisible())
             continue;
         if (!includeHitAreas && isHitArea(drawable))
+            continue;
+        if (!composited(drawable, d->parts, d->offscreens))
             continue;
         result.append(drawable->polygon());
     }

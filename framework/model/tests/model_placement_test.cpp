@@ -213,6 +213,62 @@ TEST_F(ModelPlacementTest, HitTestsByRenderOrderWithFilters)
     EXPECT_EQ(top(true, true, true), "none");
 }
 
+namespace
+{
+
+// The square Quad in the root part and a copy of it raised above, drawn into the offscreen of
+// PartArm, shown or hidden as a pose is.
+modelkit::ModelDesc poseModel(bool poseShown)
+{
+    modelkit::ModelDesc m = fwtest::testModel();
+    m.parts[1].visible = poseShown;
+    modelkit::Drawable raised = m.drawables[0];
+    raised.id = "Raised";
+    raised.parentPart = 1;
+    for (modelkit::DrawableKeyShape& shape : raised.shapes)
+    {
+        for (modelkit::Vec2& point : shape.positions)
+            point.y -= 0.3f;
+    }
+    m.drawables.push_back(raised);
+    using M = modelkit::DrawOrderMember;
+    m.drawOrderGroups = {{{M::drawable(0), M::part(1, 1)}, {}, {}}, {{M::drawable(1)}, {}, {}}};
+    modelkit::Offscreen pose;
+    pose.ownerPart = 1;
+    m.offscreens = {pose};
+    return m;
+}
+
+QRectF outlineRect(const QList<QPolygonF>& polygons)
+{
+    QRectF rect;
+    for (const QPolygonF& polygon : polygons)
+        rect = rect.united(polygon.boundingRect());
+    return rect;
+}
+
+} // namespace
+
+TEST_F(ModelPlacementTest, TheOutlineLeavesOutAPoseItsOffscreenHides)
+{
+    for (const bool shown : {false, true})
+    {
+        SCOPED_TRACE(shown ? "pose shown" : "pose hidden");
+        Model* model = makeModel();
+        ASSERT_FALSE(model->setModelFiles(baseFiles(fwtest::mocBytes(poseModel(shown), 6))).has_value());
+        ASSERT_EQ(model->offscreenCount(), 1);
+        const Drawable* quad = model->drawable("Quad");
+        const Drawable* raised = model->drawable("Raised");
+        ASSERT_TRUE(quad && raised);
+        // The hidden pose keeps its drawable's own opacity: only its offscreen is at 0.
+        EXPECT_TRUE(raised->isVisible());
+        const QRectF drawn = shown ? outlineRect(quad->polygon()).united(outlineRect(raised->polygon()))
+                                   : outlineRect(quad->polygon());
+        EXPECT_EQ(outlineRect(model->drawablePolygons(false)), drawn);
+        EXPECT_EQ(outlineRect(model->drawablePolygons(true)), drawn);
+    }
+}
+
 TEST_F(ModelPlacementTest, FilePathsAndNames)
 {
     Model* model = makeModel();

@@ -204,6 +204,8 @@ Q_SIGNALS:
     void cameraDeviceIdChanged(const QString& id);
     void transformLockChanged(int index, bool lock);
     void uploadFailed(Tavrin::Selvo::Vevo::CollaborationManager::ModelError error);
+    // A download of a model the user asked for, or of an item of a model he shows, failed;
+    // addresses nobody asked for are only logged.
     void downloadFailed(int userNo, Tavrin::Selvo::Vevo::CollaborationManager::ModelError error);
 
 private:

@@ -85,11 +85,10 @@ void CollaborationManager::Impl::onModelUrlReceived(int userNo, const QList<QUrl
                                                     const QMatrix4x4& matrix)
 {
     UserInfo* info = userInfo(userNo);
-    // Addresses for a model we did not ask for are not fetched.
+    // Addresses for a model we did not ask for are not fetched; nothing the user asked for failed.
     if (!info || !info->modelDownloader.busy)
     {
         qWarning() << "No Request" << userNo;
-        Q_EMIT q.downloadFailed(beam->localUserPlayerNo(), UnknownError);
         return;
     }
     if (!storedFileUrls(urls))
@@ -121,18 +120,18 @@ void CollaborationManager::Impl::onItemUrlReceived(int userNo, int itemLinkId, c
                                                    const QMatrix4x4& matrix)
 {
     qDebug() << "item url received" << urls;
+    // A peer offers a new item to the whole room. Items belong to a shown model: those of a user
+    // whose model we never asked for are not fetched, and as nothing the user asked for failed,
+    // no failure is reported.
     UserInfo* info = userInfo(userNo);
     if (!info)
     {
         qWarning() << "Failed to receive item!! Unknown user." << userNo;
-        Q_EMIT q.downloadFailed(beam->localUserPlayerNo(), UnknownError);
         return;
     }
-    // Items belong to a shown model: a user whose model we never asked for sends none.
     if (!info->visible)
     {
         qWarning() << "Failed to receive item!! Model not shown." << userNo;
-        Q_EMIT q.downloadFailed(beam->localUserPlayerNo(), UnknownError);
         return;
     }
     for (const UserInfo::ItemDownloader& item : std::as_const(info->itemDownloaders))

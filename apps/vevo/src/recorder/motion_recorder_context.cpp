@@ -251,9 +251,13 @@ void MotionRecorderContext::exportMotionData()
     }
     if (d->useBezierCurves && d->smoothing > 0.0f && d->data->bezierCurves.isEmpty())
         approximateBezierCurves(*d->data, d->smoothing);
-    const QString path =
-        QFileDialog::getSaveFileName(nullptr, QStringLiteral("Export Motion Data"), QDir::homePath(),
-                                     QStringLiteral("Motion JSON (*.motion3.json)"));
+    // A name typed without a suffix gets the filter's, before the dialog asks about replacing a
+    // file of that name.
+    QFileDialog dialog(nullptr, QStringLiteral("Export Motion Data"), QDir::homePath(),
+                       QStringLiteral("Motion JSON (*.motion3.json)"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QStringLiteral("motion3.json"));
+    const QString path = dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
     if (path.isEmpty())
     {
         qDebug() << "Export cancelled";

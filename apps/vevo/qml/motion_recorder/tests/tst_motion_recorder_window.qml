@@ -1,6 +1,7 @@
 // The motion recorder window over the real recorder context ("recorderContext") of a scene with
 // the sample character, moved frame by frame by the test program ("driver"): record, stop, play
-// and save pressed by object name, the drop filter, the time text and the typed speed.
+// and save pressed by object name, a file name typed into the save dialog, the drop filter, the
+// time text and the typed speed.
 import QtQuick
 import QtTest
 import ".."
@@ -82,6 +83,21 @@ Item {
             compare(file.Version, 3)
             verify(file.Curves.some(curve => curve.Id === "ParamAngleX"))
             compare(driver.openedFolders(), 1)
+        }
+
+        // A name typed without a suffix is saved with the motion suffix of the dialog's filter.
+        function test_aTypedNameGetsTheMotionSuffix() {
+            if (!recorderContext.hasData) {
+                press("recordButton")
+                driver.frames(30)
+                press("recordButton")
+            }
+            verify(recorderContext.hasData)
+            const typed = driver.typeIntoSaveDialog("rec1")
+            press("saveButton")
+            tryVerify(() => driver.fileText(typed + ".motion3.json").length > 0, 30000)
+            compare(JSON.parse(driver.fileText(typed + ".motion3.json")).Version, 3)
+            compare(driver.fileText(typed), "")
         }
 
         function test_theDropFilter_data() {

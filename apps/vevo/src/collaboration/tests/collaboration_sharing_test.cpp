@@ -17,6 +17,8 @@
 
 #include <framework/pipeline/source_attributes.hpp>
 
+#include <vevo/testsupport/log_capture.hpp>
+
 #include <QDir>
 #include <QJsonArray>
 #include <QSignalSpy>
@@ -139,6 +141,8 @@ TEST_F(CollaborationSharingTest, PeerAddressesAreFetchedOnlyWhenAskedForAndFromT
     QUrl otherPort = stored.first();
     otherPort.setPort(otherPort.port() + 1);
 
+    // Addresses nobody asked for are dropped without a word to the user; refused addresses of a
+    // model asked for are a failure of that download.
     struct Case
     {
         const char* name;
@@ -146,21 +150,23 @@ TEST_F(CollaborationSharingTest, PeerAddressesAreFetchedOnlyWhenAskedForAndFromT
         bool requested;
         bool item;
         QList<QUrl> urls;
+        bool reported;
     };
     const Case cases[] = {
-        {"model nobody asked for", 2, false, false, stored},
-        {"file address", 2, true, false, {QUrl(QStringLiteral("file:///etc/passwd"))}},
-        {"another host", 2, true, false, {otherHost}},
-        {"another port", 2, true, false, {otherPort}},
+        {"model nobody asked for", 2, false, false, stored, false},
+        {"file address", 2, true, false, {QUrl(QStringLiteral("file:///etc/passwd"))}, true},
+        {"another host", 2, true, false, {otherHost}, true},
+        {"another port", 2, true, false, {otherPort}, true},
         {"outside the storage path",
          2,
          true,
          false,
-         {QUrl(standin.baseUrl() + QStringLiteral("/service/info"))}},
-        {"no addresses", 2, true, false, {}},
-        {"model of an unknown user", 7, true, false, stored},
-        {"item of a user whose model is not shown", 3, false, true, stored},
-        {"item of an unknown user", 7, false, true, stored},
+         {QUrl(standin.baseUrl() + QStringLiteral("/service/info"))},
+         true},
+        {"no addresses", 2, true, false, {}, true},
+        {"model of an unknown user", 7, true, false, stored, false},
+        {"item of a user whose model is not shown", 3, false, true, stored, false},
+        {"item of an unknown user", 7, false, true, stored, false},
     };
     for (const Case& c : cases)
     {
@@ -182,9 +188,16 @@ TEST_F(CollaborationSharingTest, PeerAddressesAreFetchedOnlyWhenAskedForAndFromT
         {
             Q_EMIT beam->modelUrlReceived(c.userNo, -1, c.urls, QMatrix4x4());
         }
-        ASSERT_EQ(failed.count(), 1);
-        EXPECT_EQ(failed.at(0).at(1).value<CollaborationManager::ModelError>(),
-                  CollaborationManager::UnknownError);
+        if (c.reported)
+        {
+            ASSERT_EQ(failed.count(), 1);
+            EXPECT_EQ(failed.at(0).at(1).value<CollaborationManager::ModelError>(),
+                      CollaborationManager::UnknownError);
+        }
+        else
+        {
+            EXPECT_TRUE(failed.isEmpty());
+        }
         EXPECT_TRUE(started.isEmpty());
         EXPECT_FALSE(manager.isModelDownloading(c.userNo));
         EXPECT_TRUE(manager.itemDataList(c.userNo).isEmpty());
@@ -258,6 +271,27 @@ TEST_F(CollaborationSharingTest, TwoPerformersShowEachOthersModelsWithTheirItems
     const int peerNo = manager.userNo(0);
     EXPECT_TRUE(manager.userShareModel(0));
 
+    // The peer adds an item while we do not show its model: its addresses reach us, and as we
+    // asked for nothing, nothing is fetched and no download failure is reported.
+    QSignalSpy failed(&manager, &CollaborationManager::downloadFailed);
+    {
+        vevo::testsupport::LogCapture log;
+        ASSERT_FALSE(eventOf(peer, joined).isEmpty());
+        peer.send(QStringLiteral("add-item"));
+        const QJsonObject sent = eventOf(peer,
+                                         [](const QJsonObject& line)
+                                         {
+                                             return line.value("event") == QLatin1String("done") &&
+                                                    line.value("command") == QLatin1String("add-item");
+                                         });
+        ASSERT_TRUE(sent.value("sent").toBool());
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return log.hasWarning("Failed to receive item!! Model not shown."); }, 60000));
+    }
+    EXPECT_TRUE(failed.isEmpty());
+    EXPECT_TRUE(manager.itemDataList(peerNo).isEmpty());
+    EXPECT_EQ(requests(standin, QStringLiteral("GET")), 0);
+
     // "Same window": the download runs to the end and the model joins the current scene, its
     // item after it.
     QSignalSpy progressed(&manager, &CollaborationManager::receiveModelProgressChanged);
@@ -310,6 +344,8 @@ TEST_F(CollaborationSharingTest, TwoPerformersShowEachOthersModelsWithTheirItems
             << url.toString().toStdString();
     }
     EXPECT_FALSE(storedFiles(standin, room).isEmpty());
+
+    EXPECT_TRUE(failed.isEmpty()) << "nothing failed to download";
 
     // Leaving removes what we shared.
     manager.finish(CollaborationManager::UserOperated);

@@ -201,30 +201,16 @@ Model* loadModelFile(Scene& scene, const Ini::Model& record)
 }
 
 // A peer's shared model in this scene with the stored transform and order, the peer's transform
-// locked. A model still on its way is left to the room's own delivery.
-void showPeerModel(Scene& scene, CollaborationManager& manager, int userIndex, int userNo,
+// locked. The room's display request places a model already received at once; one not received
+// yet (the peer came back, or we joined again, since the file was saved) it asks the peer for,
+// and places when it has come.
+void showPeerModel(const Scene& scene, CollaborationManager& manager, int userIndex, int userNo,
                    const Ini::Model& record)
 {
-    if (manager.isModelDownloading(userNo))
-    {
-        qInfo() << "Model is downloading!";
-        return;
-    }
     manager.setTransformLock(userIndex, true);
     if (!manager.isModelDownloaded(userNo))
-    {
         qInfo() << "Collaboration model not received yet:" << userNo;
-        return;
-    }
-    const Scene::ModelResult result =
-        scene.addCollaborationModel(manager.modelData(userNo), userNo, record.matrix);
-    if (!result)
-    {
-        qWarning() << "Failed to add collaboration model!!" << userNo;
-        return;
-    }
-    if (record.order != -1)
-        result.value()->setDrawOrder(record.order);
+    manager.displayOtherModel(userNo, false, record.matrix, record.order, scene.id());
 }
 
 void placeItem(Scene& scene, const LoadedModels& loaded, const Ini::Item& record)

@@ -209,15 +209,19 @@ TEST_F(MocopiContextTest, DeviceFollowsTheCurrentModelThroughTheScene)
     EXPECT_FLOAT_EQ(normalized.value("Yaw").toFloat(), (-20.0f - yaw.min) / (yaw.max - yaw.min));
     EXPECT_EQ(context.property("values").toMap(), live);
 
-    // A second model made current: the context follows its (empty) sender.
+    // A second model made current: the context follows its (empty) sender, and the values of
+    // the sender it followed come to rest.
     Model* second = scene->addModel(Testing::sampleUrl()).value();
     ASSERT_TRUE(second);
     scene->setSelection(second->id());
     ASSERT_EQ(scene->currentModel(), second);
     EXPECT_GE(devices.count(), 2);
     EXPECT_TRUE(context.device().isEmpty());
+    EXPECT_FLOAT_EQ(context.valuesMap().value("HipSway").toFloat(),
+                    Framework::SourceAttributes::attribute("HipSway").base);
+    const qsizetype rested = values.count();
     deliver(QStringLiteral("127.0.0.1"), {{"HipSway", 1.0f}});
-    EXPECT_EQ(values.count(), 1);
+    EXPECT_EQ(values.count(), rested);
 
     // A model whose tracking is locked refuses the write, and nothing is announced.
     second->setCollaborationModel(3, QMatrix4x4());

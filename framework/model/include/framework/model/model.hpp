@@ -264,7 +264,8 @@ public:
     // Every such drawable, in index order.
     QList<Drawable*> findHitDrawables(const QVector2D& point, bool skipHitAreas, bool visibleOnly,
                                       bool userVisibleOnly) const;
-    // The outlines of the visible and user-visible drawables, in index order.
+    // The outlines of the drawables the renderer shows this frame (visible, user-visible and not
+    // drawn into an offscreen composited at opacity 0), in index order.
     QList<QPolygonF> drawablePolygons(bool includeHitAreas) const;
 
     // ---- Placement; every setter announces the new local matrix, changed or not

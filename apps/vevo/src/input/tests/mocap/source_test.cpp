@@ -1,7 +1,9 @@
 // The tracking source inside a real hub: it passes on only the followed sender's sets, adopts the
 // first sender while waiting, applies the stored "mocopi" adjustment (shift, then shift and
 // scale) and follows its changes; and end to end, a waiting model of the sample character follows
-// the sender stand-in through the real receiver and manager, and its head turns.
+// the sender stand-in through the real receiver and manager, its head turns, and comes back to rest
+// once the sender stops.
+#include "../head_at_rest.hpp"
 #include "hub_fixture.hpp"
 #include "input/mocopi_manager.hpp"
 #include "input/mocopi_source.hpp"
@@ -11,11 +13,14 @@
 #include "settings/settings.hpp"
 
 #include "framework/model/parameter.hpp"
+#include "framework/pipeline/source_attributes.hpp"
 
 #include <QSignalSpy>
-#include <QThread>
 
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
 
 namespace Tavrin::Selvo::Vevo
 {
@@ -102,7 +107,7 @@ TEST_F(MocopiSourceHubTest, TheStoredAdjustmentShiftsAndScales)
     EXPECT_FLOAT_EQ(a.value("HipSway"), 6.0f);
 }
 
-TEST_F(MocopiSourceHubTest, AWaitingModelFollowsTheSenderStandInAndItsHeadTurns)
+TEST_F(MocopiSourceHubTest, AWaitingModelFollowsTheSenderStandInItsHeadTurnsAndRestsWhenTheSenderStops)
 {
     MocopiManager* manager = hub->mocopiManager();
     ASSERT_TRUE(manager);
@@ -123,10 +128,12 @@ TEST_F(MocopiSourceHubTest, AWaitingModelFollowsTheSenderStandInAndItsHeadTurns)
 
     QSignalSpy received(manager, &MocopiManager::received);
     QSignalSpy followed(model, &Model::mocopiAddressChanged);
-    StandIn sender(QStringLiteral(VEVO_MOCAP_SENDER_STANDIN),
-                   {"--port", QString::number(manager->port()), "--pose", "head-yaw:100"});
-    ASSERT_TRUE(sender.started());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return received.count() == 100; }, Patience));
+    // The sender plays until its standard input ends.
+    auto sender = std::make_unique<StandIn>(
+        QStringLiteral(VEVO_MOCAP_SENDER_STANDIN),
+        QStringList{"--port", QString::number(manager->port()), "--pose", "head-yaw:100", "--loop"});
+    ASSERT_TRUE(sender->started());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !received.isEmpty(); }, Patience));
     EXPECT_EQ(received.first().at(0).toString(), "127.0.0.1");
     EXPECT_EQ(followed.count(), 1);
     EXPECT_EQ(model->mocopiAddress(), "127.0.0.1");
@@ -134,17 +141,42 @@ TEST_F(MocopiSourceHubTest, AWaitingModelFollowsTheSenderStandInAndItsHeadTurns)
 
     // The head's yaw of 20 degrees against the hips reaches the model's source values and the
     // head's angle parameter over a few frames.
-    for (int i = 0; i < 10; ++i)
-    {
-        QThread::msleep(20);
-        hub->update(std::chrono::steady_clock::now());
-    }
-    EXPECT_NEAR(model->sourceValues().value("Yaw"), -20.0f, 0.5f);
-    EXPECT_LT(angleX->value(), resting - 5.0f);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&]
+        {
+            hub->update(std::chrono::steady_clock::now());
+            return std::abs(model->sourceValues().value("Yaw") + 20.0f) < 0.5f &&
+                   angleX->value() < resting - 5.0f;
+        },
+        Patience))
+        << model->sourceValues().value("Yaw") << " " << angleX->value();
+
+    // The sender stops while the receiver listens on: the head comes back to rest.
+    sender.reset();
+    EXPECT_TRUE(manager->listening());
+    EXPECT_TRUE(Testing::headComesToRest(*hub, *model, *angleX, resting, Patience));
+    EXPECT_EQ(model->mocopiAddress(), "127.0.0.1") << "the sender is followed when it comes back";
 
     hub->settings()->setMocopiEnabled(false);
     EXPECT_FALSE(manager->listening());
     EXPECT_TRUE(manager->devices().isEmpty());
+}
+
+// Choosing no sender (or another one) takes the followed sender's pose with it at once.
+TEST_F(MocopiSourceHubTest, LeavingTheFollowedSenderRestsItsValues)
+{
+    MocopiSource source(hub.get());
+    source.setAddress("127.0.0.1");
+    QSignalSpy values(&source, &AbstractTrackingSource::parametersChanged);
+    deliver("127.0.0.1", {{"Yaw", -20.0f}, {"HipSway", 4.0f}});
+    ASSERT_EQ(values.count(), 1);
+    source.setAddress(QString());
+    ASSERT_EQ(values.count(), 2);
+    const SourceParameters rest = values.last().at(0).value<SourceParameters>();
+    EXPECT_FLOAT_EQ(rest.value("Yaw"), 0.0f);
+    EXPECT_FLOAT_EQ(rest.value("HipSway"), Framework::SourceAttributes::attribute("HipSway").base);
+    EXPECT_FLOAT_EQ(rest.value("FaceFound"), 0.0f);
+    EXPECT_TRUE(source.isResting());
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // End to end inside the real hub: with the Wi-Fi link on and the tracker stand-in sending to it,
 // a waiting model of the sample character takes the phone and its head-turn parameter follows;
 // the phone falling silent leaves the link Missing and the head at rest.
+#include "../head_at_rest.hpp"
 #include "hub_fixture.hpp"
 #include "input/mobile_manager.hpp"
 #include "input/phone_wire/tracker_protocol.hpp"
@@ -69,15 +70,7 @@ TEST_F(PhoneHubTest, AWaitingModelFollowsThePhoneUntilItFallsSilentAndThenRests)
     EXPECT_TRUE(QTest::qWaitFor([&] { return manager->udpStatus() == MobileManager::Missing; }, Patience));
     EXPECT_TRUE(manager->devices().isEmpty());
     // The phone's face goes with it, as a lost face does: the head comes back to rest.
-    EXPECT_TRUE(QTest::qWaitFor(
-        [&]
-        {
-            hub->update(std::chrono::steady_clock::now());
-            return std::abs(model->sourceValues().value("Yaw")) < 0.5f &&
-                   std::abs(angleX->value() - resting) < 0.5f;
-        },
-        Patience))
-        << model->sourceValues().value("Yaw") << " " << angleX->value();
+    EXPECT_TRUE(Testing::headComesToRest(*hub, *model, *angleX, resting, Patience));
     EXPECT_EQ(model->sourceValues().value("FaceFound"), 0.0f);
     hub->settings()->setWifiMobileEnabled(false);
     EXPECT_EQ(manager->udpStatus(), MobileManager::Disconnected);

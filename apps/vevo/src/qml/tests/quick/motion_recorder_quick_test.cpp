@@ -1,7 +1,7 @@
 // The motion recorder window under Qt Quick Test, over the real recorder context of a hub scene
 // with the sample character in a private HOME. The QML finds the context as "recorderContext" and
 // a helper as "driver", which moves the character frame by frame (the hub's frame signal) and
-// answers the next save dialog with a path. Any QML warning fails the run.
+// answers the next save dialog with a path or types a name into it. Any QML warning fails the run.
 #include "recorder/motion_recorder_context.hpp"
 #include "sample_hub_quick_test.hpp"
 #include "scene/model.hpp"
@@ -12,11 +12,13 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <cmath>
 
@@ -63,6 +65,25 @@ public:
                 static_cast<QDialog&>(dialog).accept();
             });
         return path;
+    }
+    // Types the name into the next save dialog, key by key, and presses Enter, as a person does;
+    // the dialog opens in the home folder. The path of the name there.
+    Q_INVOKABLE QString typeIntoSaveDialog(const QString& name)
+    {
+        vevo::testsupport::answerModal<QFileDialog>(
+            [name](QFileDialog& dialog)
+            {
+                auto* field = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+                if (!field)
+                {
+                    dialog.reject();
+                    return;
+                }
+                field->setFocus();
+                QTest::keyClicks(field, name);
+                QTest::keyClick(field, Qt::Key_Return);
+            });
+        return QDir::home().filePath(name);
     }
     Q_INVOKABLE QString fileText(const QString& path) const
     {
