@@ -269,6 +269,9 @@ TEST_F(KeptChoicesTest, EveryChoiceReachesTheFileWithinThreeSeconds)
     QObject::connect(&frames, &QTimer::timeout, hub.get(),
                      [this] { hub->update(std::chrono::steady_clock::now()); });
     frames.start(16);
+    // The start stores the restored scene once, as it finds it: that store is over before the
+    // first change, so that each change below is the only one that can bring its value to the file.
+    QTest::qWait(2500);
 
     {
         SCOPED_TRACE("an effect switched on");
@@ -325,7 +328,7 @@ TEST_F(KeptChoicesTest, EveryChoiceReachesTheFileWithinThreeSeconds)
             return std::make_pair(file.value(QStringLiteral("Model_0/matrix")).value<QMatrix4x4>(),
                                   file.value(QStringLiteral("Item_0/matrix")).value<QMatrix4x4>());
         };
-        ASSERT_TRUE(keptInTime(
+        EXPECT_TRUE(keptInTime(
             []
             { return QSettings(Settings::path(), QSettings::IniFormat).childGroups().contains("Item_0"); }))
             << readAll();
