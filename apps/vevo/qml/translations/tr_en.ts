@@ -621,6 +621,10 @@ Save the following files before closing?</translation>
         <translation>The settings could not be saved (%1)</translation>
     </message>
     <message>
+        <source>設定ファイルを読み込めませんでした。元のファイルは %1 に残し、設定は新しく保存します</source>
+        <translation>The settings file could not be read. The damaged file was kept as %1, and the settings are saved anew.</translation>
+    </message>
+    <message>
         <source>保存に失敗しました</source>
         <translation>Failed to save</translation>
     </message>

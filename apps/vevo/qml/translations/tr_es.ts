@@ -621,6 +621,10 @@ Está por debajo del valor mínimo posible.</translation>
         <translation>No se pudieron guardar los ajustes (%1)</translation>
     </message>
     <message>
+        <source>設定ファイルを読み込めませんでした。元のファイルは %1 に残し、設定は新しく保存します</source>
+        <translation>No se pudo leer el archivo de configuración. El archivo dañado se conservó como %1 y la configuración se guarda de nuevo.</translation>
+    </message>
+    <message>
         <source>保存に失敗しました</source>
         <translation>Error al guardar</translation>
     </message>

@@ -621,6 +621,10 @@ Simpan file berikut sebelum menutup?</translation>
         <translation>Pengaturan tidak dapat disimpan (%1)</translation>
     </message>
     <message>
+        <source>設定ファイルを読み込めませんでした。元のファイルは %1 に残し、設定は新しく保存します</source>
+        <translation>File pengaturan tidak dapat dibaca. File yang rusak disimpan sebagai %1, dan pengaturan disimpan ulang.</translation>
+    </message>
+    <message>
         <source>保存に失敗しました</source>
         <translation>Gagal menyimpan</translation>
     </message>

@@ -621,6 +621,10 @@
         <translation>설정을 저장하지 못했습니다 (%1)</translation>
     </message>
     <message>
+        <source>設定ファイルを読み込めませんでした。元のファイルは %1 に残し、設定は新しく保存します</source>
+        <translation>설정 파일을 읽을 수 없습니다. 손상된 파일은 %1(으)로 보관했으며 설정을 새로 저장합니다.</translation>
+    </message>
+    <message>
         <source>保存に失敗しました</source>
         <translation>저장에 실패했습니다</translation>
     </message>

@@ -621,6 +621,10 @@ Salvar os arquivos a seguir antes de fechar?</translation>
         <translation>Não foi possível salvar as configurações (%1)</translation>
     </message>
     <message>
+        <source>設定ファイルを読み込めませんでした。元のファイルは %1 に残し、設定は新しく保存します</source>
+        <translation>Não foi possível ler o arquivo de configurações. O arquivo danificado foi mantido como %1, e as configurações são salvas novamente.</translation>
+    </message>
+    <message>
         <source>保存に失敗しました</source>
         <translation>Falha ao salvar</translation>
     </message>

@@ -621,6 +621,10 @@
         <translation>ไม่สามารถบันทึกการตั้งค่าได้ (%1)</translation>
     </message>
     <message>
+        <source>設定ファイルを読み込めませんでした。元のファイルは %1 に残し、設定は新しく保存します</source>
+        <translation>ไม่สามารถอ่านไฟล์การตั้งค่าได้ ไฟล์ที่เสียหายถูกเก็บไว้เป็น %1 และจะบันทึกการตั้งค่าใหม่</translation>
+    </message>
+    <message>
         <source>保存に失敗しました</source>
         <translation>บันทึกไม่สำเร็จ</translation>
     </message>

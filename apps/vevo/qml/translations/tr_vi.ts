@@ -621,6 +621,10 @@ Lưu các tệp sau trước khi đóng?</translation>
         <translation>Không thể lưu cài đặt (%1)</translation>
     </message>
     <message>
+        <source>設定ファイルを読み込めませんでした。元のファイルは %1 に残し、設定は新しく保存します</source>
+        <translation>Không thể đọc tệp cài đặt. Tệp bị hỏng đã được giữ lại với tên %1 và cài đặt được lưu mới.</translation>
+    </message>
+    <message>
         <source>保存に失敗しました</source>
         <translation>Lưu thất bại</translation>
     </message>

@@ -621,6 +621,10 @@
         <translation>无法保存设置（%1）</translation>
     </message>
     <message>
+        <source>設定ファイルを読み込めませんでした。元のファイルは %1 に残し、設定は新しく保存します</source>
+        <translation>无法读取设置文件。已将损坏的文件保留为 %1，设置将重新保存。</translation>
+    </message>
+    <message>
         <source>保存に失敗しました</source>
         <translation>保存失败</translation>
     </message>

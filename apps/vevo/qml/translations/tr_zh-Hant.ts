@@ -621,6 +621,10 @@
         <translation>無法儲存設定（%1）</translation>
     </message>
     <message>
+        <source>設定ファイルを読み込めませんでした。元のファイルは %1 に残し、設定は新しく保存します</source>
+        <translation>無法讀取設定檔。已將損壞的檔案保留為 %1，設定將重新儲存。</translation>
+    </message>
+    <message>
         <source>保存に失敗しました</source>
         <translation>儲存失敗</translation>
     </message>

@@ -33,13 +33,16 @@ template <typename Load> std::tuple<Scene*, Model*> addSceneWithModel(VevoCore& 
     return {scene, model};
 }
 
-// What the next start rebuilds: the scene's placement, models and items, and its effect.
+// What the next start rebuilds: the scene's placement, models and items (with their tracking
+// devices and lip-sync switches), and its effect. What the settings hold already is not written
+// again.
 void storeSnapshot(const VevoCore& hub, const Scene& scene)
 {
     if (Settings* stored = hub.settings())
     {
-        stored->setSceneDisplayInfo(scene.createDisplayInfo());
-        stored->setLastEffect(scene.createEffectObject());
+        const Settings::SceneDisplayInfo info = scene.createDisplayInfo();
+        stored->setSceneDisplayInfo(info);
+        stored->setLastEffect(info.effect);
     }
 }
 
@@ -150,32 +153,34 @@ void VevoCore::storeScenesLeftOpen()
     storeSnapshot(*this, current ? *current : *open.constFirst());
 }
 
-void VevoCore::storePlacementWhenMoved()
+void VevoCore::storeSceneWhenChanged()
 {
+    if (!d || d->scenesBuilding > 0)
+    {
+        return;
+    }
     const QList<Scene*> open = scenes();
-    Settings* stored = settings();
-    if (open.isEmpty() || !stored)
+    if (open.isEmpty())
     {
         return;
     }
     Scene* current = currentScene();
-    const Scene& scene = current ? *current : *open.constFirst();
-    const Settings::SceneDisplayInfo now = scene.createDisplayInfo();
-    const Settings::SceneDisplayInfo held = stored->sceneDisplayInfo();
-    if (now.models.size() != held.models.size() || now.items.size() != held.items.size())
+    storeSnapshot(*this, current ? *current : *open.constFirst());
+}
+
+VevoCore::SceneBuild::SceneBuild(VevoCore* hub) : m_hub(hub)
+{
+    if (m_hub && m_hub->d)
     {
-        return;
+        ++m_hub->d->scenesBuilding;
     }
-    const auto samePlaces = [](const auto& a, const auto& b)
+}
+
+VevoCore::SceneBuild::~SceneBuild()
+{
+    if (m_hub && m_hub->d)
     {
-        return std::equal(a.cbegin(), a.cend(), b.cbegin(),
-                          [](const auto& x, const auto& y)
-                          { return x.path == y.path && x.matrix == y.matrix; });
-    };
-    if (now.matrix != held.matrix || !samePlaces(now.models, held.models) ||
-        !samePlaces(now.items, held.items))
-    {
-        storeSnapshot(*this, scene);
+        --m_hub->d->scenesBuilding;
     }
 }
 

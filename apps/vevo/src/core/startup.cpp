@@ -326,11 +326,6 @@ int runApplication(CustomApplication& application, const SignInService& signIn)
     startFrameTimer(
         frameTimer, frameClock, &core, [settings] { return frameTimeOf(settings->animationFps()); },
         [&core](FrameClock::TimePoint now) { core.update(now); });
-    // Where the user put the character reaches settings.ini while the run goes on, not only at
-    // its end, so that a killed or crashed run keeps it.
-    QTimer placementTimer;
-    QObject::connect(&placementTimer, &QTimer::timeout, &core, &VevoCore::storePlacementWhenMoved);
-    placementTimer.start(std::chrono::seconds(2));
 
     QQmlApplicationEngine engine;
     if (auto* provider = core.imageProvider())

@@ -29,6 +29,8 @@
 
 #include <framework/loading/model_load_manager.hpp>
 
+#include <QTimer>
+
 namespace Tavrin::Selvo::Vevo
 {
 namespace
@@ -93,6 +95,12 @@ VevoCore::VevoCore(QNetworkAccessManager* network, std::unique_ptr<SecretStore> 
     connect(d->collaborationManager, &CollaborationManager::itemReceived, this,
             &VevoCore::onCollaborationItemReceived);
     connect(this, &VevoCore::itemRemoved, d->collaborationManager, &CollaborationManager::removeUploadedItem);
+    // What the user does to the scene reaches settings.ini while the run goes on, not only at its
+    // end, so that a killed or crashed run keeps it: a second to see the change, a second to
+    // write it.
+    auto* snapshots = new QTimer(this);
+    connect(snapshots, &QTimer::timeout, this, &VevoCore::storeSceneWhenChanged);
+    snapshots->start(std::chrono::seconds(1));
 }
 
 VevoCore::~VevoCore()
@@ -100,32 +108,12 @@ VevoCore::~VevoCore()
     // A released analyser's thread is only told to quit; none may still run a plug-in, or drop
     // the last hold on one, while the plug-in host goes.
     AnalyzerThreads::quitAndWait();
-    if (d->settings && d->apiPluginManager)
+    // What the user chose is stored as it changes (the plug-in list and the script switches
+    // too): the settings are written one last time here, before the managers and scenes go, and
+    // what their teardown changes is not written.
+    if (d->settings)
     {
-        QList<Ini::ApiPlugin> plugins;
-        const ApiPluginList& list = d->apiPluginManager->list();
-        for (int i = 0; i < list.size(); ++i)
-        {
-            const ApiPluginData data = list.get(qsizetype(i));
-            Ini::ApiPlugin record;
-            record.token = data.token;
-            record.name = data.name;
-            record.developer = data.developer;
-            record.version = data.version;
-            record.icon = data.icon;
-            record.approved = data.approved;
-            record.enabled = data.enabled;
-            record.autoStart = data.programData.autoStart;
-            record.programPath = data.programData.path;
-            record.programHash = data.programData.hash;
-            plugins.append(record);
-        }
-        d->settings->setApiPluginList(plugins);
-    }
-    if (d->settings && d->scriptManager)
-    {
-        d->settings->setEnabledScriptPaths(d->scriptManager->currentEnabledScriptPaths());
-        d->settings->setScriptEnabled(d->scriptManager->enabled());
+        d->settings->close();
     }
     d.reset();
     // The children go here, in the order they became children, rather than in the base

@@ -126,12 +126,25 @@ public:
     // unsaved edits): the current scene (or the first) keeps its snapshot in the settings as the
     // close of the last window would, and every model's unsaved edits are logged as not kept.
     void storeScenesLeftOpen();
-    // Stores the current scene's snapshot when the scene, its models or its items were moved away
-    // from where the settings hold them, so that a run that is killed or crashes keeps where the
-    // user put them. A scene with other models or items than the settings hold (one still being
-    // built, or changed by the user) waits for the end of the run. The program calls it every few
-    // seconds.
-    void storePlacementWhenMoved();
+    // Hands the current scene's (or the first one's) snapshot to the settings, which write it
+    // when it differs from what they hold: models, items, their places and counts, tracking
+    // devices, lip-sync switches, the effect. The hub calls it every second, so that a run that
+    // is killed or crashes keeps what the user did. Nothing while a SceneBuild lives.
+    void storeSceneWhenChanged();
+    // While one lives, the scene's snapshot is not stored: a scene being rebuilt (the restore at
+    // the start, a scene file applied) holds only part of its models and items, and the error
+    // boxes on the way serve events.
+    class SceneBuild
+    {
+    public:
+        explicit SceneBuild(VevoCore* hub);
+        ~SceneBuild();
+        SceneBuild(const SceneBuild&) = delete;
+        SceneBuild& operator=(const SceneBuild&) = delete;
+
+    private:
+        VevoCore* m_hub; // outlives every build of its scenes
+    };
     void setCurrentSceneId(Framework::SceneId id);
     Scene* currentScene() const;
     Model* currentModel() const;

@@ -94,6 +94,7 @@ struct VevoCore::Impl
     QPointer<Syphon::Manager> syphonManager;
     QPointer<GeneralActions> generalActions;
     bool updateBlocked = false;
+    int scenesBuilding = 0; // SceneBuild objects alive
 };
 
 } // namespace Tavrin::Selvo::Vevo

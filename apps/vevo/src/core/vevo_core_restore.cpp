@@ -70,6 +70,7 @@ void applyTracking(Model& model, const Ini::Model& record)
 
 void VevoCore::restoreScene()
 {
+    const SceneBuild building(this);
     Settings* settings = d->settings;
     const Settings::SceneDisplayInfo info = settings->sceneDisplayInfo();
 

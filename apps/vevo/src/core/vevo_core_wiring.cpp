@@ -155,6 +155,14 @@ void VevoCore::Impl::wire(VevoCore& hub)
 
     scriptManager->setEnabled(settings->scriptEnabled());
     scriptManager->setLastEnabledScriptPaths(settings->enabledScriptPaths());
+    // The scripts' main switch and each script switched on or off are stored as they change.
+    const auto storeScripts = [stored = settings.data(), scripts = scriptManager.data()]
+    {
+        stored->setEnabledScriptPaths(scripts->currentEnabledScriptPaths());
+        stored->setScriptEnabled(scripts->enabled());
+    };
+    QObject::connect(scriptManager, &Framework::ScriptManager::enabledChanged, settings, storeScripts);
+    QObject::connect(scriptManager, &Framework::ScriptManager::contextEnabledChanged, settings, storeScripts);
     mocopiManager->setListening(settings->mocopiEnabled());
 
     QObject::connect(spout2Manager, &Spout2::Manager::enabledChanged, settings, &Settings::setSpout2Enabled);

@@ -198,11 +198,11 @@ void Settings::setModelFavorite(int index, bool on)
         {
             return;
         }
-        d->ini.favoriteModels.append(key);
+        d->edit().favoriteModels.append(key);
     }
-    else
+    else if (d->ini.favoriteModels.contains(key))
     {
-        d->ini.favoriteModels.removeAll(key);
+        d->edit().favoriteModels.removeAll(key);
     }
     emit modelFavoriteChanged();
 }
@@ -278,13 +278,13 @@ bool Settings::itemFavorite(int index) const
 void Settings::setItemFavorite(int index, bool on)
 {
     const QString key = d->itemInfoList[index].homeDir.dirName();
-    if (!on)
+    if (!on && d->ini.favoriteItems.contains(key))
     {
-        d->ini.favoriteItems.removeAll(key);
+        d->edit().favoriteItems.removeAll(key);
     }
-    else if (!d->ini.favoriteItems.contains(key))
+    else if (on && !d->ini.favoriteItems.contains(key))
     {
-        d->ini.favoriteItems.append(key);
+        d->edit().favoriteItems.append(key);
     }
     emit itemFavoriteChanged();
 }

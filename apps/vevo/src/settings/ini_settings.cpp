@@ -39,6 +39,26 @@ QUrl Item::url() const
     return QUrl::fromLocalFile(path);
 }
 
+bool Model::sameInFile(const Model& other) const
+{
+    Model a = *this;
+    Model b = other;
+    a.motions.clear();
+    b.motions.clear();
+    a.collaborationUserName.clear();
+    b.collaborationUserName.clear();
+    return a == b;
+}
+
+bool Item::sameInFile(const Item& other) const
+{
+    Item a = *this;
+    Item b = other;
+    a.motions.clear();
+    b.motions.clear();
+    return a == b;
+}
+
 QString Settings::vantorTokenSecretName()
 {
     return QStringLiteral("vantorToken");

@@ -40,6 +40,8 @@ struct Motion
     int index = 0;
     QString eventName; // "Loop" marks a looping motion
     bool running = false;
+
+    friend bool operator==(const Motion&, const Motion&) = default;
 };
 
 struct Model
@@ -54,6 +56,8 @@ struct Model
 
         // Only drawables with at least one override enter snapshots and the file.
         bool hasValue() const;
+
+        friend bool operator==(const Drawable&, const Drawable&) = default;
     };
 
     QString path;
@@ -71,6 +75,10 @@ struct Model
     QString collaborationUserName; // snapshots only
 
     QUrl url() const;
+    // Whether the two give settings.ini the same keys: the fields of snapshots only aside.
+    bool sameInFile(const Model& other) const;
+
+    friend bool operator==(const Model&, const Model&) = default;
 };
 
 struct Item
@@ -103,6 +111,10 @@ struct Item
     int breathCycle = 0;
 
     QUrl url() const;
+    // Whether the two give settings.ini the same keys: the fields of snapshots only aside.
+    bool sameInFile(const Item& other) const;
+
+    friend bool operator==(const Item&, const Item&) = default;
 };
 
 struct Adjuster
@@ -131,6 +143,8 @@ struct ApiPlugin
     bool autoStart = false;
     QString programPath;
     QByteArray programHash;
+
+    friend bool operator==(const ApiPlugin&, const ApiPlugin&) = default;
 };
 
 // The one logging category of the settings file.
@@ -281,8 +295,14 @@ struct Settings
     // and the copy is read back before it replaces the file: in Qt 6.4 QSettings reports success
     // for a file that a full disk left empty or cut. A file that exists but cannot be read is not
     // rewritten.
-    static Framework::FileWriteResult rewriteFile(const QString& path,
-                                                  const std::function<void(QSettings&)>& edit);
+    // `afresh`: the edit starts from an empty file, and the file at `path` is replaced unread (one
+    // that QSettings cannot parse would refuse every edit).
+    static Framework::FileWriteResult
+    rewriteFile(const QString& path, const std::function<void(QSettings&)>& edit, bool afresh = false);
+
+    // Whether QSettings reads the bytes as an ini file without a format error (random or binary
+    // bytes, a file cut inside a group name or key, do not).
+    static bool parses(const QByteArray& bytes);
 
     // The keychain entry names of the editor-link token and of one registered plug-in's token.
     static QString vantorTokenSecretName();

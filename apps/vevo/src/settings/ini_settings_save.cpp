@@ -78,11 +78,11 @@ bool holdsAllKeys(const QSettings& written, const QByteArray& bytes, const QStri
 } // namespace
 
 Framework::FileWriteResult Settings::rewriteFile(const QString& path,
-                                                 const std::function<void(QSettings&)>& edit)
+                                                 const std::function<void(QSettings&)>& edit, bool afresh)
 {
     QByteArray earlier;
     QFile current(path);
-    if (current.exists())
+    if (!afresh && current.exists())
     {
         if (!current.open(QIODevice::ReadOnly))
         {
@@ -129,6 +129,21 @@ Framework::FileWriteResult Settings::rewriteFile(const QString& path,
         }
     }
     return Framework::writeFileWhole(path, bytes);
+}
+
+bool Settings::parses(const QByteArray& bytes)
+{
+    // Read from a folder of its own: QSettings keeps the files it read, by name, for the process.
+    QTemporaryDir work;
+    const QString copy = work.filePath(QStringLiteral("read.ini"));
+    if (!work.isValid() || !Framework::writeFileWhole(copy, bytes))
+    {
+        return true; // nothing is known against the bytes
+    }
+    QSettings read(copy, QSettings::IniFormat);
+    // The file is read at the first look at its keys, and only then is its status known.
+    (void)read.allKeys();
+    return read.status() != QSettings::FormatError;
 }
 
 void Settings::clearGroup(QSettings& s)

@@ -9,37 +9,75 @@
 
 namespace Tavrin::Selvo::Vevo
 {
+namespace
+{
+
+// Stores a manager's value; an equal one changes nothing and asks for no write.
+template <typename T> void store(SettingsImpl& d, T Ini::Settings::*field, const T& value)
+{
+    if (!(d.ini.*field == value))
+    {
+        d.edit().*field = value;
+    }
+}
+
+// The records settings.ini keeps of the registered plug-ins, in the list's order.
+QList<Ini::ApiPlugin> storedPlugins(const ApiPluginList& list)
+{
+    QList<Ini::ApiPlugin> plugins;
+    for (qsizetype i = 0; i < list.size(); ++i)
+    {
+        const ApiPluginData data = list.get(i);
+        Ini::ApiPlugin record;
+        record.token = data.token;
+        record.name = data.name;
+        record.developer = data.developer;
+        record.version = data.version;
+        record.icon = data.icon;
+        record.approved = data.approved;
+        record.enabled = data.enabled;
+        record.autoStart = data.programData.autoStart;
+        record.programPath = data.programData.path;
+        record.programHash = data.programData.hash;
+        plugins.append(record);
+    }
+    return plugins;
+}
+
+} // namespace
 
 void Settings::setupLipSync(LipSyncManager* manager)
 {
-    // The handlers only store: the manager holds the live state, the file keeps it for the next run.
-    Ini::Settings& ini = d->ini;
+    // The manager holds the live state; what it changes is stored, and so reaches the file.
+    SettingsImpl& impl = *d;
     connect(manager, &LipSyncManager::lipSyncEnabledChanged, this,
-            [&ini](bool value) { ini.lipSyncEnabled = value; });
+            [&impl](bool value) { store(impl, &Ini::Settings::lipSyncEnabled, value); });
     connect(manager, &LipSyncManager::inputDeviceIdChanged, this,
-            [&ini](const QByteArray& value) { ini.lipSyncDeviceId = value; });
-    connect(manager, &LipSyncManager::scaleChanged, this, [&ini](float value) { ini.lipSyncScale = value; });
+            [&impl](const QByteArray& value) { store(impl, &Ini::Settings::lipSyncDeviceId, value); });
+    connect(manager, &LipSyncManager::scaleChanged, this,
+            [&impl](float value) { store(impl, &Ini::Settings::lipSyncScale, value); });
     connect(manager, &LipSyncManager::thresholdChanged, this,
-            [&ini](float value) { ini.lipSyncThreshold = value; });
+            [&impl](float value) { store(impl, &Ini::Settings::lipSyncThreshold, value); });
     connect(manager, &LipSyncManager::offDelayMSecsChanged, this,
-            [&ini](int value) { ini.lipSyncOffDelayMSecs = value; });
+            [&impl](int value) { store(impl, &Ini::Settings::lipSyncOffDelayMSecs, value); });
     connect(manager, &LipSyncManager::blendWithCameraChanged, this,
-            [&ini](bool value) { ini.lipSyncBlendWithCamera = value; });
+            [&impl](bool value) { store(impl, &Ini::Settings::lipSyncBlendWithCamera, value); });
     connect(manager, &LipSyncManager::vowelScalesChanged, this,
-            [&ini, manager]
+            [&impl, manager]
             {
                 const QList<float> scales = manager->vowelScales();
                 if (scales.size() < LipSyncManager::vowelCount)
                 {
                     return;
                 }
-                ini.lipSyncAScale = scales[0];
-                ini.lipSyncIScale = scales[1];
-                ini.lipSyncUScale = scales[2];
-                ini.lipSyncEScale = scales[3];
-                ini.lipSyncOScale = scales[4];
+                store(impl, &Ini::Settings::lipSyncAScale, scales[0]);
+                store(impl, &Ini::Settings::lipSyncIScale, scales[1]);
+                store(impl, &Ini::Settings::lipSyncUScale, scales[2]);
+                store(impl, &Ini::Settings::lipSyncEScale, scales[3]);
+                store(impl, &Ini::Settings::lipSyncOScale, scales[4]);
             });
 
+    const Ini::Settings& ini = d->ini;
     manager->setInputDeviceId(ini.lipSyncDeviceId);
     manager->setScale(ini.lipSyncScale);
     manager->setThreshold(ini.lipSyncThreshold);
@@ -54,11 +92,13 @@ void Settings::setupApiPlugin(ApiPluginManager* manager)
 {
     // A port the server picks itself when the stored one is busy, and the listening state after a
     // start or stop, are stored so that the next run asks for them first.
-    Ini::Settings& ini = d->ini;
+    SettingsImpl& impl = *d;
     connect(manager, &ApiPluginManager::listeningChanged, this,
-            [&ini](bool listening) { ini.pluginApiEnabled = listening; });
-    connect(manager, &ApiPluginManager::portChanged, this, [&ini](int port) { ini.pluginApiPort = port; });
+            [&impl](bool listening) { store(impl, &Ini::Settings::pluginApiEnabled, listening); });
+    connect(manager, &ApiPluginManager::portChanged, this,
+            [&impl](int port) { store(impl, &Ini::Settings::pluginApiPort, port); });
 
+    const Ini::Settings& ini = d->ini;
     for (const Ini::ApiPlugin& stored : ini.apiPlugins)
     {
         ApiPluginData data;
@@ -77,6 +117,17 @@ void Settings::setupApiPlugin(ApiPluginManager* manager)
         data.programData = {stored.autoStart, stored.programPath, stored.programHash};
         manager->append(data);
     }
+
+    // From here on, every change of the list (a registration, an approval, a switch, a removal)
+    // is stored; a change of what the file does not keep (a connection) stores an equal list.
+    ApiPluginList* list = manager->pluginList();
+    const auto storeList = [this, list] { setApiPluginList(storedPlugins(*list)); };
+    storeList();
+    connect(list, &QAbstractItemModel::dataChanged, this, storeList);
+    connect(list, &QAbstractItemModel::rowsInserted, this, storeList);
+    connect(list, &QAbstractItemModel::rowsRemoved, this, storeList);
+    connect(list, &QAbstractItemModel::modelReset, this, storeList);
+
     manager->setPort(ini.pluginApiPort);
     if (ini.pluginApiEnabled)
     {
@@ -86,8 +137,7 @@ void Settings::setupApiPlugin(ApiPluginManager* manager)
 
 void Settings::setApiPluginList(const QList<Ini::ApiPlugin>& list)
 {
-    d->ini.apiPlugins = list;
-    scheduleSave();
+    store(*d, &Ini::Settings::apiPlugins, list);
 }
 
 } // namespace Tavrin::Selvo::Vevo

@@ -63,7 +63,7 @@ Ini::Adjuster::Parameter Settings::adjusterParameter(const QString& pluginName, 
 void Settings::setAdjusterParameter(const QString& pluginName, const QString& cameraId,
                                     const Ini::Adjuster::Parameter& parameter)
 {
-    Ini::Adjuster& stored = d->ini.adjusters[AdjusterKey(pluginName, cameraId)];
+    Ini::Adjuster& stored = d->edit().adjusters[AdjusterKey(pluginName, cameraId)];
     if (Ini::Adjuster::Parameter* existing = findParameter(stored, parameter.id))
     {
         *existing = parameter;
@@ -78,14 +78,15 @@ void Settings::setAdjusterParameter(const QString& pluginName, const QString& ca
 void Settings::setAdjusterPluginJson(const QString& pluginName, const QString& cameraId,
                                      const QJsonObject& json)
 {
-    Ini::Adjuster& stored = d->ini.adjusters[AdjusterKey(pluginName, cameraId)];
+    const auto found = d->ini.adjusters.constFind(AdjusterKey(pluginName, cameraId));
+    const QJsonObject earlier = found != d->ini.adjusters.constEnd() ? found->pluginJson : QJsonObject();
     // Objects keep their keys sorted, so the compact texts are alike whatever order the keys came in.
-    if (QJsonDocument(stored.pluginJson).toJson(QJsonDocument::Compact) ==
+    if (QJsonDocument(earlier).toJson(QJsonDocument::Compact) ==
         QJsonDocument(json).toJson(QJsonDocument::Compact))
     {
         return;
     }
-    stored.pluginJson = json;
+    d->edit().adjusters[AdjusterKey(pluginName, cameraId)].pluginJson = json;
     emit adjusterPluginJsonChanged(pluginName, cameraId, json);
 }
 

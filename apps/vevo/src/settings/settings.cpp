@@ -15,7 +15,6 @@
 #include <QFileInfo>
 #include <QHostAddress>
 #include <QLocale>
-#include <QMetaMethod>
 #include <QNetworkInterface>
 #include <QSettings>
 #include <QStandardPaths>
@@ -23,6 +22,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 namespace Tavrin::Selvo::Vevo
 {
@@ -181,19 +181,18 @@ Settings::Settings(QObject* parent, std::unique_ptr<SecretStore> secrets)
     d->saveTimer = new QTimer(this);
     d->saveTimer->setSingleShot(true);
     d->saveTimer->setInterval(saveDelay);
+    // What changes the record asks for the write itself (SettingsImpl::edit): no list of setters
+    // or signals to keep up to date.
     connect(d->saveTimer, &QTimer::timeout, this, &Settings::save);
+}
 
-    // Every signal of this class tells of a change of what it holds (the few that change nothing
-    // stored only cost a write); the setters without a signal ask for the save themselves.
-    const QMetaMethod schedule = metaObject()->method(metaObject()->indexOfMethod("scheduleSave()"));
-    const QMetaMethod failed = QMetaMethod::fromSignal(&Settings::saveFailed);
-    for (int i = staticMetaObject.methodOffset(); i < staticMetaObject.methodCount(); ++i)
+void SettingsImpl::scheduleSave()
+{
+    // Not restarted by later changes: a setting that changes many times a second must not hold
+    // the write back for as long as it keeps changing.
+    if (loaded && saveTimer && !saveTimer->isActive())
     {
-        const QMetaMethod method = staticMetaObject.method(i);
-        if (method.methodType() == QMetaMethod::Signal && method != failed)
-        {
-            connect(this, method, this, schedule);
-        }
+        saveTimer->start();
     }
 }
 
@@ -278,10 +277,20 @@ void Settings::load()
 {
     qDebug() << "Settings load:" << path();
     QSettings settings(path(), QSettings::IniFormat);
-    d->ini = Ini::Settings();
-    Ini::Settings::LegacySecrets legacy = d->ini.load(settings, defaultModelPath(), *d->secrets);
-    d->ini.recovery();
+    // Loaded anew, not changed: no write is asked for until the record changes after the load.
+    d->loaded = false;
+    Ini::Settings& record = d->edit();
+    record = Ini::Settings();
+    Ini::Settings::LegacySecrets legacy = record.load(settings, defaultModelPath(), *d->secrets);
+    record.recovery();
     d->loaded = true;
+    // A file that QSettings cannot parse gave what it could (nothing, for random bytes), and would
+    // refuse every later write: it is kept aside and written afresh at the end of the load.
+    d->damaged = !fileParses(path());
+    if (d->damaged)
+    {
+        d->damagedCopy.clear();
+    }
 
     // Clear secrets of earlier versions leave the file now, not at the next orderly save. A
     // token stays in the file only while the keychain refuses it, so that it is not lost.
@@ -313,7 +322,7 @@ void Settings::load()
         }
     }
     legacy.pluginTokenEntries = moved;
-    if (legacy.any())
+    if (legacy.any() && !d->damaged)
     {
         const Framework::FileWriteResult cleaned = Ini::Settings::rewriteFile(
             path(), [&legacy](QSettings& file) { Ini::Settings::removeLegacySecrets(file, legacy); });
@@ -325,35 +334,132 @@ void Settings::load()
 
     if (d->ini.language == u"default")
     {
-        d->ini.language = systemLanguage();
+        // The system's language stands in for "default" in memory; the file keeps it until the
+        // next change is written.
+        const bool wasLoaded = std::exchange(d->loaded, false);
+        d->edit().language = systemLanguage();
+        d->loaded = wasLoaded;
+    }
+
+    if (d->damaged)
+    {
+        qWarning().noquote() << "settings.ini cannot be read; the start takes what could be read!!" << path();
+        save();
     }
 }
 
 void Settings::scheduleSave()
 {
-    // Not restarted by later changes: a setting that changes many times a second must not hold
-    // the write back for as long as it keeps changing.
-    if (d->loaded && !d->saveTimer->isActive())
+    d->scheduleSave();
+}
+
+bool Settings::fileParses(const QString& file)
+{
+    QFile current(file);
+    if (!current.exists() || !current.open(QIODevice::ReadOnly))
     {
-        d->saveTimer->start();
+        return true;
     }
+    return Ini::Settings::parses(current.readAll());
+}
+
+bool Settings::keepDamagedFile()
+{
+    const QString file = path();
+    QFile current(file);
+    if (!current.open(QIODevice::ReadOnly))
+    {
+        qWarning().noquote() << "Failed to read the damaged settings.ini!!" << file << current.errorString();
+        return false;
+    }
+    const QByteArray bytes = current.readAll();
+    current.close();
+    // Beside it, under the first name that no earlier kept copy has.
+    QString copy = file + QStringLiteral(".damaged");
+    for (int n = 2; QFileInfo::exists(copy) || QFileInfo(copy).isSymLink(); ++n)
+    {
+        copy = file + QStringLiteral(".damaged.%1").arg(n);
+    }
+    if (const Framework::FileWriteResult kept = Framework::writeFileWhole(copy, bytes); !kept)
+    {
+        qWarning().noquote() << "Failed to keep the damaged settings.ini aside!!" << copy << kept.reason;
+        return false;
+    }
+    qWarning().noquote() << "The damaged settings.ini is kept as" << copy;
+    d->damagedCopy = copy;
+    d->damageTold = false;
+    emit damagedFileKept(copy);
+    return true;
+}
+
+QString Settings::takeDamagedFileNotice()
+{
+    if (d->damagedCopy.isEmpty() || d->damageTold)
+    {
+        return {};
+    }
+    d->damageTold = true;
+    return d->damagedCopy;
+}
+
+void Settings::close()
+{
+    if (d->loaded)
+    {
+        save();
+    }
+    d->loaded = false;
+    d->saveTimer->stop();
 }
 
 bool Settings::save()
 {
     qDebug() << "Settings save:" << path();
     d->saveTimer->stop();
+    // A keychain that is slow to answer serves events inside a save: a save asked for then
+    // follows this one instead of running inside it.
+    if (d->saving)
+    {
+        d->saveAgain = true;
+        return false;
+    }
+    d->saving = true;
+    d->saveAgain = false;
     const QString file = path();
     QDir().mkpath(QFileInfo(file).absolutePath());
-    const Framework::FileWriteResult written =
-        Ini::Settings::rewriteFile(file,
-                                   [this](QSettings& settings)
-                                   {
-                                       Ini::Settings::clearGroup(settings);
-                                       d->ini.save(settings, *d->secrets);
-                                   });
+    const auto write = [this, &file]
+    {
+        // A file that cannot be parsed is written afresh, but only once its bytes are kept aside.
+        if (d->damaged && d->damagedCopy.isEmpty())
+        {
+            keepDamagedFile();
+        }
+        return Ini::Settings::rewriteFile(
+            file,
+            [this](QSettings& settings)
+            {
+                Ini::Settings::clearGroup(settings);
+                d->ini.save(settings, *d->secrets);
+            },
+            d->damaged && !d->damagedCopy.isEmpty());
+    };
+    Framework::FileWriteResult written = write();
+    if (!written && !d->damaged && !fileParses(file))
+    {
+        // Damaged while the program ran.
+        qWarning().noquote() << "settings.ini can no longer be read!!" << file;
+        d->damaged = true;
+        d->damagedCopy.clear();
+        written = write();
+    }
+    d->saving = false;
+    if (d->saveAgain)
+    {
+        d->scheduleSave();
+    }
     if (written)
     {
+        d->damaged = false;
         d->saveFailureTold = false;
         return true;
     }
@@ -480,7 +586,7 @@ void Settings::setLanguageIndex(int index)
     {
         qWarning() << "Invalid Language Index" << index;
     }
-    d->ini.language = code;
+    d->edit().language = code;
     emit languageIndexChanged(index);
     emit languageChanged(code);
 }

@@ -1,8 +1,8 @@
 #pragma once
 // The application settings object: every persisted setting with its getter, setter and change
-// signal, the life cycle of settings.ini (read once at start, written a moment after each change
-// and at shutdown), the user content folders and the lists of registered content. Lives on the GUI
-// thread.
+// signal, the life cycle of settings.ini (read once at start, written a moment after whatever
+// changes in it and at shutdown), the user content folders and the lists of registered content.
+// Lives on the GUI thread.
 
 #include "content_info.hpp"
 #include "ini_settings.hpp"
@@ -62,10 +62,21 @@ public:
     // Reads settings.ini, fills the content lists, seeds the user folders from the shipped
     // samples when they are empty, prepares the script folder and starts watching it.
     void init();
+    // Reads settings.ini. A file that QSettings cannot parse (random bytes, a binary file, one cut
+    // inside a line) gives what it can; its bytes are kept aside in the data folder (see
+    // takeDamagedFileNotice) and the file is written afresh from what was read.
     void load();
     // Writes settings.ini whole or not at all: a failed write keeps the earlier file, is logged,
     // and is told through saveFailed (once, until a save succeeds again). Cancels a pending save.
+    // A file that can no longer be parsed is kept aside first and then written afresh.
     bool save();
+    // The end of the run: writes settings.ini one last time (when it was loaded) and never again,
+    // so that what the program's teardown changes (scripts switched off as their models go, the
+    // plug-in server stopping) is not taken for the user's choice.
+    void close();
+    // The kept copy of an unreadable settings.ini ("settings.ini.damaged", then numbered: an
+    // earlier copy is never overwritten), once: empty when there is none or it was taken before.
+    QString takeDamagedFileNotice();
     // Deletes settings.ini (after a crash of the event loop, once this object is gone).
     static void reset();
     static QString path();
@@ -191,7 +202,7 @@ public:
     void setupLipSync(LipSyncManager* manager);
     void setupApiPlugin(ApiPluginManager* manager);
     void setupDownload(DownloadManager* manager);
-    // The plug-in API's registered plug-ins, handed back at shutdown; no signal.
+    // The plug-in API's registered plug-ins, stored as they change (setupApiPlugin); no signal.
     void setApiPluginList(const QList<Ini::ApiPlugin>& list);
 
     // Camera adjusters by (tracking plug-in name, camera id); the motion capture uses an empty
@@ -533,6 +544,8 @@ Q_SIGNALS:
     void openSceneWindowKeyChanged(QString value);
     // settings.ini could not be written; `reason` in a person's words.
     void saveFailed(QString reason);
+    // An unreadable settings.ini was kept aside as `copy` (takeDamagedFileNotice tells it once).
+    void damagedFileKept(QString copy);
 
 private Q_SLOTS:
     // A change is written a moment later, so that a burst of changes (a slider's drag) makes one
@@ -541,6 +554,11 @@ private Q_SLOTS:
 
 private:
     void onScriptFolderChanged(const QString& path);
+    // Whether the file is absent or QSettings parses it.
+    static bool fileParses(const QString& file);
+    // Copies settings.ini byte for byte beside it under a name no earlier copy has; false, with a
+    // warning, when it cannot.
+    bool keepDamagedFile();
 
     std::unique_ptr<SettingsImpl> d;
 };

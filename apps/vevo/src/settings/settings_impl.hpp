@@ -23,11 +23,27 @@ struct UpdateInfo;
 
 struct SettingsImpl
 {
+private:
+    Ini::Settings record;
+
+public:
+    // What settings.ini holds, for reading. It changes only through edit(): whatever changes in
+    // it asks for the write of the file, wherever the change comes from.
+    const Ini::Settings& ini = record;
+    // The record to change. The write follows a second later (once settings.ini was read), so a
+    // run that is killed or crashes after that keeps the change.
+    Ini::Settings& edit()
+    {
+        scheduleSave();
+        return record;
+    }
+    // Starts the debounced write, unless one is pending already.
+    void scheduleSave();
+
     // The owner. The hub keeps the download manager and the image provider as its own children;
     // the content look-ups find them there.
     QPointer<QObject> hub;
     std::unique_ptr<SecretStore> secrets;
-    Ini::Settings ini;
     int trackingFps = 0;
     int collaborationFps = 0;
     QList<ModelInfo> modelInfoList;
@@ -42,6 +58,13 @@ struct SettingsImpl
     bool loaded = false;          // settings.ini was read; only then is it written
     QTimer* saveTimer = nullptr;  // the save a change asked for; a child of the settings object
     bool saveFailureTold = false; // the user heard of a failed save and has not seen one succeed
+    bool saving = false;          // a save is under way (a keychain answer may serve events)
+    bool saveAgain = false;       // a save was asked for while one was under way
+    // settings.ini as it lies on the disk cannot be parsed: the next save writes it afresh, once
+    // the damaged bytes are kept aside (in damagedCopy, which the user is told of once).
+    bool damaged = false;
+    QString damagedCopy;
+    bool damageTold = false;
 
     void updateModelInfoList();
     void updateItemInfoList();

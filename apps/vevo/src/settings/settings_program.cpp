@@ -39,7 +39,7 @@ QString Settings::version() const
 
 void Settings::setVersion(const QString& value)
 {
-    changeSetting(this, d->ini.version, value, &Settings::versionChanged);
+    changeSetting(this, *d, &Ini::Settings::version, value, &Settings::versionChanged);
 }
 
 QString Settings::defaultUserName() const
@@ -58,7 +58,7 @@ void Settings::setDefaultUserName(const QString& value)
     {
         return;
     }
-    d->ini.defaultUserName = value;
+    d->edit().defaultUserName = value;
     emit defaultUserNameChanged(value);
 }
 
@@ -89,7 +89,7 @@ void Settings::setCurrentPluginIndex(int index)
     {
         return;
     }
-    d->ini.trackingPlugin = d->pluginNames[index];
+    d->edit().trackingPlugin = d->pluginNames[index];
     emit currentPluginIndexChanged(index);
 }
 
@@ -100,7 +100,7 @@ int Settings::trackingQuality() const
 
 void Settings::setTrackingQuality(int value)
 {
-    changeSetting(this, d->ini.trackingQuality, value, &Settings::trackingQualityChanged);
+    changeSetting(this, *d, &Ini::Settings::trackingQuality, value, &Settings::trackingQualityChanged);
 }
 
 int Settings::animationFps() const
@@ -119,7 +119,7 @@ void Settings::setAnimationFps(int value)
     {
         return;
     }
-    d->ini.animationFps = value;
+    d->edit().animationFps = value;
     emit animationFpsChanged(value);
 }
 
@@ -139,7 +139,7 @@ void Settings::setPhysicsFps(int value)
     {
         return;
     }
-    d->ini.physicsFps = value;
+    d->edit().physicsFps = value;
     emit physicsFpsChanged(value);
 }
 
@@ -175,12 +175,12 @@ void Settings::setSavePasswordEnabled(bool on)
     {
         return;
     }
-    d->ini.saveLoginData = value;
+    d->edit().saveLoginData = value;
     if (!on)
     {
-        d->ini.email.clear();
-        d->ini.password.clear();
-        d->ini.loginData.clear();
+        d->edit().email.clear();
+        d->edit().password.clear();
+        d->edit().loginData.clear();
     }
     emit savePasswordEnabledChanged(on);
 }
@@ -276,8 +276,7 @@ void Settings::setLoginData(const QString& value)
     {
         return;
     }
-    d->ini.loginData = value;
-    scheduleSave();
+    d->edit().loginData = value;
 }
 
 bool Settings::hasNewModel() const
@@ -287,7 +286,7 @@ bool Settings::hasNewModel() const
 
 void Settings::setHasNewModel(bool value)
 {
-    d->ini.newModel = value;
+    d->edit().newModel = value;
     emit hasNewModelChanged();
 }
 
@@ -298,7 +297,7 @@ bool Settings::hasNewTavrinItem() const
 
 void Settings::setHasNewTavrinItem(bool value)
 {
-    d->ini.newTavrinItem = value;
+    d->edit().newTavrinItem = value;
     emit hasNewTavrinItemChanged();
 }
 
@@ -309,7 +308,7 @@ bool Settings::hasNewAnimatedItem() const
 
 void Settings::setHasNewAnimatedItem(bool value)
 {
-    d->ini.newAnimatedItem = value;
+    d->edit().newAnimatedItem = value;
     emit hasNewAnimatedItemChanged();
 }
 
@@ -320,7 +319,7 @@ bool Settings::hasNewStillItem() const
 
 void Settings::setHasNewStillItem(bool value)
 {
-    d->ini.newStillItem = value;
+    d->edit().newStillItem = value;
     emit hasNewStillItemChanged();
 }
 
@@ -331,7 +330,7 @@ bool Settings::hasNewImageBackground() const
 
 void Settings::setHasNewImageBackground(bool value)
 {
-    d->ini.newImageBackground = value;
+    d->edit().newImageBackground = value;
     emit hasNewImageBackgroundChanged();
 }
 
@@ -342,7 +341,7 @@ bool Settings::hasNewVideoBackground() const
 
 void Settings::setHasNewVideoBackground(bool value)
 {
-    d->ini.newVideoBackground = value;
+    d->edit().newVideoBackground = value;
     emit hasNewVideoBackgroundChanged();
 }
 
@@ -353,7 +352,7 @@ bool Settings::hasNewEffect() const
 
 void Settings::setHasNewEffect(bool value)
 {
-    d->ini.newEffect = value;
+    d->edit().newEffect = value;
     emit hasNewEffectChanged();
 }
 
@@ -364,8 +363,10 @@ bool Settings::scriptEnabled() const
 
 void Settings::setScriptEnabled(bool value)
 {
-    d->ini.scriptEnabled = value;
-    scheduleSave();
+    if (d->ini.scriptEnabled != value)
+    {
+        d->edit().scriptEnabled = value;
+    }
 }
 
 QStringList Settings::enabledScriptPaths() const
@@ -375,7 +376,9 @@ QStringList Settings::enabledScriptPaths() const
 
 void Settings::setEnabledScriptPaths(const QStringList& value)
 {
-    d->ini.enabledScriptPaths = value;
-    scheduleSave();
+    if (d->ini.enabledScriptPaths != value)
+    {
+        d->edit().enabledScriptPaths = value;
+    }
 }
 } // namespace Tavrin::Selvo::Vevo

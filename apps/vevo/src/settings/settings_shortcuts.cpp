@@ -15,7 +15,7 @@ QString Settings::screenshotKey() const
 
 void Settings::setScreenshotKey(const QString& value)
 {
-    changeSetting(this, d->ini.screenshotKey, value, &Settings::screenshotKeyChanged);
+    changeSetting(this, *d, &Ini::Settings::screenshotKey, value, &Settings::screenshotKeyChanged);
 }
 
 QString Settings::recordKey() const
@@ -25,7 +25,7 @@ QString Settings::recordKey() const
 
 void Settings::setRecordKey(const QString& value)
 {
-    changeSetting(this, d->ini.recordKey, value, &Settings::recordKeyChanged);
+    changeSetting(this, *d, &Ini::Settings::recordKey, value, &Settings::recordKeyChanged);
 }
 
 QString Settings::resetModelKey() const
@@ -35,7 +35,7 @@ QString Settings::resetModelKey() const
 
 void Settings::setResetModelKey(const QString& value)
 {
-    changeSetting(this, d->ini.resetModelKey, value, &Settings::resetModelKeyChanged);
+    changeSetting(this, *d, &Ini::Settings::resetModelKey, value, &Settings::resetModelKeyChanged);
 }
 
 QString Settings::resetSceneKey() const
@@ -45,7 +45,7 @@ QString Settings::resetSceneKey() const
 
 void Settings::setResetSceneKey(const QString& value)
 {
-    changeSetting(this, d->ini.resetSceneKey, value, &Settings::resetSceneKeyChanged);
+    changeSetting(this, *d, &Ini::Settings::resetSceneKey, value, &Settings::resetSceneKeyChanged);
 }
 
 QString Settings::selectNextModelKey() const
@@ -55,7 +55,7 @@ QString Settings::selectNextModelKey() const
 
 void Settings::setSelectNextModelKey(const QString& value)
 {
-    changeSetting(this, d->ini.selectNextModelKey, value, &Settings::selectNextModelKeyChanged);
+    changeSetting(this, *d, &Ini::Settings::selectNextModelKey, value, &Settings::selectNextModelKeyChanged);
 }
 
 QString Settings::selectNextSceneObjectKey() const
@@ -65,7 +65,8 @@ QString Settings::selectNextSceneObjectKey() const
 
 void Settings::setSelectNextSceneObjectKey(const QString& value)
 {
-    changeSetting(this, d->ini.selectNextSceneObjectKey, value, &Settings::selectNextSceneObjectKeyChanged);
+    changeSetting(this, *d, &Ini::Settings::selectNextSceneObjectKey, value,
+                  &Settings::selectNextSceneObjectKeyChanged);
 }
 
 QString Settings::maximizeWindowKey() const
@@ -75,7 +76,7 @@ QString Settings::maximizeWindowKey() const
 
 void Settings::setMaximizeWindowKey(const QString& value)
 {
-    changeSetting(this, d->ini.maximizeWindowKey, value, &Settings::maximizeWindowKeyChanged);
+    changeSetting(this, *d, &Ini::Settings::maximizeWindowKey, value, &Settings::maximizeWindowKeyChanged);
 }
 
 QString Settings::resetFaceKey() const
@@ -85,7 +86,7 @@ QString Settings::resetFaceKey() const
 
 void Settings::setResetFaceKey(const QString& value)
 {
-    changeSetting(this, d->ini.resetFaceKey, value, &Settings::resetFaceKeyChanged);
+    changeSetting(this, *d, &Ini::Settings::resetFaceKey, value, &Settings::resetFaceKeyChanged);
 }
 
 QString Settings::resetLeftHandKey() const
@@ -95,7 +96,7 @@ QString Settings::resetLeftHandKey() const
 
 void Settings::setResetLeftHandKey(const QString& value)
 {
-    changeSetting(this, d->ini.resetLeftHandKey, value, &Settings::resetLeftHandKeyChanged);
+    changeSetting(this, *d, &Ini::Settings::resetLeftHandKey, value, &Settings::resetLeftHandKeyChanged);
 }
 
 QString Settings::resetRightHandKey() const
@@ -105,7 +106,7 @@ QString Settings::resetRightHandKey() const
 
 void Settings::setResetRightHandKey(const QString& value)
 {
-    changeSetting(this, d->ini.resetRightHandKey, value, &Settings::resetRightHandKeyChanged);
+    changeSetting(this, *d, &Ini::Settings::resetRightHandKey, value, &Settings::resetRightHandKeyChanged);
 }
 
 QString Settings::resetBothHandKey() const
@@ -115,7 +116,7 @@ QString Settings::resetBothHandKey() const
 
 void Settings::setResetBothHandKey(const QString& value)
 {
-    changeSetting(this, d->ini.resetBothHandKey, value, &Settings::resetBothHandKeyChanged);
+    changeSetting(this, *d, &Ini::Settings::resetBothHandKey, value, &Settings::resetBothHandKeyChanged);
 }
 
 QString Settings::openModelWindowKey() const
@@ -125,7 +126,7 @@ QString Settings::openModelWindowKey() const
 
 void Settings::setOpenModelWindowKey(const QString& value)
 {
-    changeSetting(this, d->ini.openModelWindowKey, value, &Settings::openModelWindowKeyChanged);
+    changeSetting(this, *d, &Ini::Settings::openModelWindowKey, value, &Settings::openModelWindowKeyChanged);
 }
 
 QString Settings::openCameraWindowKey() const
@@ -135,7 +136,8 @@ QString Settings::openCameraWindowKey() const
 
 void Settings::setOpenCameraWindowKey(const QString& value)
 {
-    changeSetting(this, d->ini.openCameraWindowKey, value, &Settings::openCameraWindowKeyChanged);
+    changeSetting(this, *d, &Ini::Settings::openCameraWindowKey, value,
+                  &Settings::openCameraWindowKeyChanged);
 }
 
 QString Settings::openBackgroundWindowKey() const
@@ -145,7 +147,8 @@ QString Settings::openBackgroundWindowKey() const
 
 void Settings::setOpenBackgroundWindowKey(const QString& value)
 {
-    changeSetting(this, d->ini.openBackgroundWindowKey, value, &Settings::openBackgroundWindowKeyChanged);
+    changeSetting(this, *d, &Ini::Settings::openBackgroundWindowKey, value,
+                  &Settings::openBackgroundWindowKeyChanged);
 }
 
 QString Settings::openEffectWindowKey() const
@@ -155,7 +158,8 @@ QString Settings::openEffectWindowKey() const
 
 void Settings::setOpenEffectWindowKey(const QString& value)
 {
-    changeSetting(this, d->ini.openEffectWindowKey, value, &Settings::openEffectWindowKeyChanged);
+    changeSetting(this, *d, &Ini::Settings::openEffectWindowKey, value,
+                  &Settings::openEffectWindowKeyChanged);
 }
 
 QString Settings::openCollabWindowKey() const
@@ -165,7 +169,8 @@ QString Settings::openCollabWindowKey() const
 
 void Settings::setOpenCollabWindowKey(const QString& value)
 {
-    changeSetting(this, d->ini.openCollabWindowKey, value, &Settings::openCollabWindowKeyChanged);
+    changeSetting(this, *d, &Ini::Settings::openCollabWindowKey, value,
+                  &Settings::openCollabWindowKeyChanged);
 }
 
 QString Settings::openItemWindowKey() const
@@ -175,7 +180,7 @@ QString Settings::openItemWindowKey() const
 
 void Settings::setOpenItemWindowKey(const QString& value)
 {
-    changeSetting(this, d->ini.openItemWindowKey, value, &Settings::openItemWindowKeyChanged);
+    changeSetting(this, *d, &Ini::Settings::openItemWindowKey, value, &Settings::openItemWindowKeyChanged);
 }
 
 QString Settings::openSceneObjWindowKey() const
@@ -185,7 +190,8 @@ QString Settings::openSceneObjWindowKey() const
 
 void Settings::setOpenSceneObjWindowKey(const QString& value)
 {
-    changeSetting(this, d->ini.openSceneObjWindowKey, value, &Settings::openSceneObjWindowKeyChanged);
+    changeSetting(this, *d, &Ini::Settings::openSceneObjWindowKey, value,
+                  &Settings::openSceneObjWindowKeyChanged);
 }
 
 QString Settings::openMotionExpWindowKey() const
@@ -195,7 +201,8 @@ QString Settings::openMotionExpWindowKey() const
 
 void Settings::setOpenMotionExpWindowKey(const QString& value)
 {
-    changeSetting(this, d->ini.openMotionExpWindowKey, value, &Settings::openMotionExpWindowKeyChanged);
+    changeSetting(this, *d, &Ini::Settings::openMotionExpWindowKey, value,
+                  &Settings::openMotionExpWindowKeyChanged);
 }
 
 QString Settings::openParameterWindowKey() const
@@ -205,7 +212,8 @@ QString Settings::openParameterWindowKey() const
 
 void Settings::setOpenParameterWindowKey(const QString& value)
 {
-    changeSetting(this, d->ini.openParameterWindowKey, value, &Settings::openParameterWindowKeyChanged);
+    changeSetting(this, *d, &Ini::Settings::openParameterWindowKey, value,
+                  &Settings::openParameterWindowKeyChanged);
 }
 
 QString Settings::openAccountWindowKey() const
@@ -215,7 +223,8 @@ QString Settings::openAccountWindowKey() const
 
 void Settings::setOpenAccountWindowKey(const QString& value)
 {
-    changeSetting(this, d->ini.openAccountWindowKey, value, &Settings::openAccountWindowKeyChanged);
+    changeSetting(this, *d, &Ini::Settings::openAccountWindowKey, value,
+                  &Settings::openAccountWindowKeyChanged);
 }
 
 QString Settings::openOptionWindowKey() const
@@ -225,7 +234,8 @@ QString Settings::openOptionWindowKey() const
 
 void Settings::setOpenOptionWindowKey(const QString& value)
 {
-    changeSetting(this, d->ini.openOptionWindowKey, value, &Settings::openOptionWindowKeyChanged);
+    changeSetting(this, *d, &Ini::Settings::openOptionWindowKey, value,
+                  &Settings::openOptionWindowKeyChanged);
 }
 
 QString Settings::openPluginWindowKey() const
@@ -235,7 +245,8 @@ QString Settings::openPluginWindowKey() const
 
 void Settings::setOpenPluginWindowKey(const QString& value)
 {
-    changeSetting(this, d->ini.openPluginWindowKey, value, &Settings::openPluginWindowKeyChanged);
+    changeSetting(this, *d, &Ini::Settings::openPluginWindowKey, value,
+                  &Settings::openPluginWindowKeyChanged);
 }
 
 QString Settings::openScriptWindowKey() const
@@ -245,7 +256,8 @@ QString Settings::openScriptWindowKey() const
 
 void Settings::setOpenScriptWindowKey(const QString& value)
 {
-    changeSetting(this, d->ini.openScriptWindowKey, value, &Settings::openScriptWindowKeyChanged);
+    changeSetting(this, *d, &Ini::Settings::openScriptWindowKey, value,
+                  &Settings::openScriptWindowKeyChanged);
 }
 
 QString Settings::openVantorWindowKey() const
@@ -255,7 +267,8 @@ QString Settings::openVantorWindowKey() const
 
 void Settings::setOpenVantorWindowKey(const QString& value)
 {
-    changeSetting(this, d->ini.openVantorWindowKey, value, &Settings::openVantorWindowKeyChanged);
+    changeSetting(this, *d, &Ini::Settings::openVantorWindowKey, value,
+                  &Settings::openVantorWindowKeyChanged);
 }
 
 QString Settings::openSceneWindowKey() const
@@ -265,6 +278,6 @@ QString Settings::openSceneWindowKey() const
 
 void Settings::setOpenSceneWindowKey(const QString& value)
 {
-    changeSetting(this, d->ini.openSceneWindowKey, value, &Settings::openSceneWindowKeyChanged);
+    changeSetting(this, *d, &Ini::Settings::openSceneWindowKey, value, &Settings::openSceneWindowKeyChanged);
 }
 } // namespace Tavrin::Selvo::Vevo

@@ -16,7 +16,8 @@ int Settings::inputCorrectionLevel() const
 
 void Settings::setInputCorrectionLevel(int value)
 {
-    changeSetting(this, d->ini.inputCorrectionLevel, value, &Settings::inputCorrectionLevelChanged);
+    changeSetting(this, *d, &Ini::Settings::inputCorrectionLevel, value,
+                  &Settings::inputCorrectionLevelChanged);
 }
 
 bool Settings::autoCamera() const
@@ -26,7 +27,7 @@ bool Settings::autoCamera() const
 
 void Settings::setAutoCamera(bool value)
 {
-    changeSetting(this, d->ini.autoCamera, value, &Settings::autoCameraChanged);
+    changeSetting(this, *d, &Ini::Settings::autoCamera, value, &Settings::autoCameraChanged);
 }
 
 bool Settings::blinkSyncEnabled() const
@@ -36,7 +37,7 @@ bool Settings::blinkSyncEnabled() const
 
 void Settings::setBlinkSyncEnabled(bool value)
 {
-    changeSetting(this, d->ini.blinkSyncEnabled, value, &Settings::blinkSyncEnabledChanged);
+    changeSetting(this, *d, &Ini::Settings::blinkSyncEnabled, value, &Settings::blinkSyncEnabledChanged);
 }
 
 float Settings::blinkSyncRange() const
@@ -46,7 +47,7 @@ float Settings::blinkSyncRange() const
 
 void Settings::setBlinkSyncRange(float value)
 {
-    changeSetting(this, d->ini.blinkSyncRange, value, &Settings::blinkSyncRangeChanged);
+    changeSetting(this, *d, &Ini::Settings::blinkSyncRange, value, &Settings::blinkSyncRangeChanged);
 }
 
 bool Settings::autoBlinkEnabled() const
@@ -56,7 +57,7 @@ bool Settings::autoBlinkEnabled() const
 
 void Settings::setAutoBlinkEnabled(bool value)
 {
-    changeSetting(this, d->ini.autoBlinkEnabled, value, &Settings::autoBlinkEnabledChanged);
+    changeSetting(this, *d, &Ini::Settings::autoBlinkEnabled, value, &Settings::autoBlinkEnabledChanged);
 }
 
 float Settings::autoBlinkFrequency() const
@@ -66,7 +67,7 @@ float Settings::autoBlinkFrequency() const
 
 void Settings::setAutoBlinkFrequency(float value)
 {
-    changeSetting(this, d->ini.autoBlinkFrequency, value, &Settings::autoBlinkFrequencyChanged);
+    changeSetting(this, *d, &Ini::Settings::autoBlinkFrequency, value, &Settings::autoBlinkFrequencyChanged);
 }
 
 bool Settings::autoBlinkIfNoTracking() const
@@ -76,7 +77,8 @@ bool Settings::autoBlinkIfNoTracking() const
 
 void Settings::setAutoBlinkIfNoTracking(bool value)
 {
-    changeSetting(this, d->ini.autoBlinkIfNoTracking, value, &Settings::autoBlinkIfNoTrackingChanged);
+    changeSetting(this, *d, &Ini::Settings::autoBlinkIfNoTracking, value,
+                  &Settings::autoBlinkIfNoTrackingChanged);
 }
 
 int Settings::moveDelayMs() const
@@ -86,7 +88,7 @@ int Settings::moveDelayMs() const
 
 void Settings::setMoveDelayMs(int value)
 {
-    changeSetting(this, d->ini.moveDelayMs, value, &Settings::moveDelayMsChanged);
+    changeSetting(this, *d, &Ini::Settings::moveDelayMs, value, &Settings::moveDelayMsChanged);
 }
 
 QSize Settings::maskTextureSize() const
@@ -96,7 +98,7 @@ QSize Settings::maskTextureSize() const
 
 void Settings::setMaskTextureSize(const QSize& value)
 {
-    changeSetting(this, d->ini.maskTextureSize, value, &Settings::maskTextureSizeChanged);
+    changeSetting(this, *d, &Ini::Settings::maskTextureSize, value, &Settings::maskTextureSizeChanged);
 }
 
 bool Settings::physicsWind() const
@@ -106,7 +108,7 @@ bool Settings::physicsWind() const
 
 void Settings::setPhysicsWind(bool value)
 {
-    changeSetting(this, d->ini.physicsWind, value, &Settings::physicsWindChanged);
+    changeSetting(this, *d, &Ini::Settings::physicsWind, value, &Settings::physicsWindChanged);
 }
 
 bool Settings::physicsGravity() const
@@ -116,7 +118,7 @@ bool Settings::physicsGravity() const
 
 void Settings::setPhysicsGravity(bool value)
 {
-    changeSetting(this, d->ini.physicsGravity, value, &Settings::physicsGravityChanged);
+    changeSetting(this, *d, &Ini::Settings::physicsGravity, value, &Settings::physicsGravityChanged);
 }
 
 bool Settings::windEnabled() const
@@ -126,7 +128,7 @@ bool Settings::windEnabled() const
 
 void Settings::setWindEnabled(bool value)
 {
-    changeSetting(this, d->ini.windEnabled, value, &Settings::windEnabledChanged);
+    changeSetting(this, *d, &Ini::Settings::windEnabled, value, &Settings::windEnabledChanged);
 }
 
 float Settings::windDirection() const
@@ -136,7 +138,7 @@ float Settings::windDirection() const
 
 void Settings::setWindDirection(float value)
 {
-    changeSetting(this, d->ini.windDirection, value, &Settings::windDirectionChanged);
+    changeSetting(this, *d, &Ini::Settings::windDirection, value, &Settings::windDirectionChanged);
 }
 
 float Settings::windStrength() const
@@ -146,7 +148,7 @@ float Settings::windStrength() const
 
 void Settings::setWindStrength(float value)
 {
-    changeSetting(this, d->ini.windStrength, value, &Settings::windStrengthChanged);
+    changeSetting(this, *d, &Ini::Settings::windStrength, value, &Settings::windStrengthChanged);
 }
 
 int Settings::port() const
@@ -156,7 +158,7 @@ int Settings::port() const
 
 void Settings::setPort(int value)
 {
-    changeSetting(this, d->ini.port, value, &Settings::portChanged);
+    changeSetting(this, *d, &Ini::Settings::port, value, &Settings::portChanged);
 }
 
 bool Settings::wifiMobileEnabled() const
@@ -166,7 +168,7 @@ bool Settings::wifiMobileEnabled() const
 
 void Settings::setWifiMobileEnabled(bool value)
 {
-    changeSetting(this, d->ini.wifiMobileEnabled, value, &Settings::wifiMobileEnabledChanged);
+    changeSetting(this, *d, &Ini::Settings::wifiMobileEnabled, value, &Settings::wifiMobileEnabledChanged);
 }
 
 bool Settings::usbMobileEnabled() const
@@ -176,7 +178,7 @@ bool Settings::usbMobileEnabled() const
 
 void Settings::setUsbMobileEnabled(bool value)
 {
-    changeSetting(this, d->ini.usbMobileEnabled, value, &Settings::usbMobileEnabledChanged);
+    changeSetting(this, *d, &Ini::Settings::usbMobileEnabled, value, &Settings::usbMobileEnabledChanged);
 }
 
 bool Settings::wifiMobileBeaconEnabled() const
@@ -186,7 +188,8 @@ bool Settings::wifiMobileBeaconEnabled() const
 
 void Settings::setWifiMobileBeaconEnabled(bool value)
 {
-    changeSetting(this, d->ini.wifiMobileBeaconEnabled, value, &Settings::wifiMobileBeaconEnabledChanged);
+    changeSetting(this, *d, &Ini::Settings::wifiMobileBeaconEnabled, value,
+                  &Settings::wifiMobileBeaconEnabledChanged);
 }
 
 int Settings::vantorPort() const
@@ -196,7 +199,7 @@ int Settings::vantorPort() const
 
 void Settings::setVantorPort(int value)
 {
-    changeSetting(this, d->ini.vantorPort, value, &Settings::vantorPortChanged);
+    changeSetting(this, *d, &Ini::Settings::vantorPort, value, &Settings::vantorPortChanged);
 }
 
 QString Settings::vantorToken() const
@@ -206,7 +209,7 @@ QString Settings::vantorToken() const
 
 void Settings::setVantorToken(const QString& value)
 {
-    changeSetting(this, d->ini.vantorToken, value, &Settings::vantorTokenChanged);
+    changeSetting(this, *d, &Ini::Settings::vantorToken, value, &Settings::vantorTokenChanged);
 }
 
 bool Settings::vantorActive() const
@@ -216,7 +219,7 @@ bool Settings::vantorActive() const
 
 void Settings::setVantorActive(bool value)
 {
-    changeSetting(this, d->ini.vantorActive, value, &Settings::vantorActiveChanged);
+    changeSetting(this, *d, &Ini::Settings::vantorActive, value, &Settings::vantorActiveChanged);
 }
 
 bool Settings::vantorSendingParameters() const
@@ -226,7 +229,8 @@ bool Settings::vantorSendingParameters() const
 
 void Settings::setVantorSendingParameters(bool value)
 {
-    changeSetting(this, d->ini.vantorSendingParameters, value, &Settings::vantorSendingParametersChanged);
+    changeSetting(this, *d, &Ini::Settings::vantorSendingParameters, value,
+                  &Settings::vantorSendingParametersChanged);
 }
 
 bool Settings::vantorIncludesPhysics() const
@@ -236,7 +240,8 @@ bool Settings::vantorIncludesPhysics() const
 
 void Settings::setVantorIncludesPhysics(bool value)
 {
-    changeSetting(this, d->ini.vantorIncludesPhysics, value, &Settings::vantorIncludesPhysicsChanged);
+    changeSetting(this, *d, &Ini::Settings::vantorIncludesPhysics, value,
+                  &Settings::vantorIncludesPhysicsChanged);
 }
 
 bool Settings::vantorPhysicsWindowOnly() const
@@ -246,7 +251,8 @@ bool Settings::vantorPhysicsWindowOnly() const
 
 void Settings::setVantorPhysicsWindowOnly(bool value)
 {
-    changeSetting(this, d->ini.vantorPhysicsWindowOnly, value, &Settings::vantorPhysicsWindowOnlyChanged);
+    changeSetting(this, *d, &Ini::Settings::vantorPhysicsWindowOnly, value,
+                  &Settings::vantorPhysicsWindowOnlyChanged);
 }
 
 bool Settings::vantorInsertDelay() const
@@ -256,7 +262,7 @@ bool Settings::vantorInsertDelay() const
 
 void Settings::setVantorInsertDelay(bool value)
 {
-    changeSetting(this, d->ini.vantorInsertDelay, value, &Settings::vantorInsertDelayChanged);
+    changeSetting(this, *d, &Ini::Settings::vantorInsertDelay, value, &Settings::vantorInsertDelayChanged);
 }
 
 int Settings::vantorDelayMs() const
@@ -266,7 +272,7 @@ int Settings::vantorDelayMs() const
 
 void Settings::setVantorDelayMs(int value)
 {
-    changeSetting(this, d->ini.vantorDelayMs, value, &Settings::vantorDelayMsChanged);
+    changeSetting(this, *d, &Ini::Settings::vantorDelayMs, value, &Settings::vantorDelayMsChanged);
 }
 
 bool Settings::vantorNotifyExported() const
@@ -276,7 +282,8 @@ bool Settings::vantorNotifyExported() const
 
 void Settings::setVantorNotifyExported(bool value)
 {
-    changeSetting(this, d->ini.vantorNotifyExported, value, &Settings::vantorNotifyExportedChanged);
+    changeSetting(this, *d, &Ini::Settings::vantorNotifyExported, value,
+                  &Settings::vantorNotifyExportedChanged);
 }
 
 bool Settings::vantorForceOverwriting() const
@@ -286,7 +293,8 @@ bool Settings::vantorForceOverwriting() const
 
 void Settings::setVantorForceOverwriting(bool value)
 {
-    changeSetting(this, d->ini.vantorForceOverwriting, value, &Settings::vantorForceOverwritingChanged);
+    changeSetting(this, *d, &Ini::Settings::vantorForceOverwriting, value,
+                  &Settings::vantorForceOverwritingChanged);
 }
 
 bool Settings::mocopiEnabled() const
@@ -296,7 +304,7 @@ bool Settings::mocopiEnabled() const
 
 void Settings::setMocopiEnabled(bool value)
 {
-    changeSetting(this, d->ini.mocopiEnabled, value, &Settings::mocopiEnabledChanged);
+    changeSetting(this, *d, &Ini::Settings::mocopiEnabled, value, &Settings::mocopiEnabledChanged);
 }
 
 int Settings::mocopiPort() const
@@ -306,7 +314,7 @@ int Settings::mocopiPort() const
 
 void Settings::setMocopiPort(int value)
 {
-    changeSetting(this, d->ini.mocopiPort, value, &Settings::mocopiPortChanged);
+    changeSetting(this, *d, &Ini::Settings::mocopiPort, value, &Settings::mocopiPortChanged);
 }
 
 float Settings::mocopiWeight() const
@@ -316,6 +324,6 @@ float Settings::mocopiWeight() const
 
 void Settings::setMocopiWeight(float value)
 {
-    changeSetting(this, d->ini.mocopiWeight, value, &Settings::mocopiWeightChanged);
+    changeSetting(this, *d, &Ini::Settings::mocopiWeight, value, &Settings::mocopiWeightChanged);
 }
 } // namespace Tavrin::Selvo::Vevo

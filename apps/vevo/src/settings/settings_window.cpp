@@ -7,6 +7,8 @@
 #include <QColor>
 #include <QSettings>
 
+#include <algorithm>
+
 namespace Tavrin::Selvo::Vevo
 {
 
@@ -79,11 +81,22 @@ Settings::SceneDisplayInfo Settings::sceneDisplayInfo() const
 
 void Settings::setSceneDisplayInfo(const SceneDisplayInfo& info)
 {
+    // A snapshot that holds what the record holds already changes nothing: the program hands the
+    // current scene's snapshot in every second.
+    const auto same = [](const auto& held, const auto& given)
+    {
+        return std::equal(held.cbegin(), held.cend(), given.cbegin(), given.cend(),
+                          [](const auto& x, const auto& y) { return x.sameInFile(y); });
+    };
+    if (d->ini.matrix == info.matrix && same(d->ini.models, info.models) && same(d->ini.items, info.items))
+    {
+        return;
+    }
     qDebug() << "Save current display";
-    d->ini.matrix = info.matrix;
-    d->ini.models = info.models;
-    d->ini.items = info.items;
-    scheduleSave();
+    Ini::Settings& record = d->edit();
+    record.matrix = info.matrix;
+    record.models = info.models;
+    record.items = info.items;
 }
 
 bool Settings::virtualCameraOnStartUp() const
@@ -97,8 +110,7 @@ void Settings::setVirtualCameraOnStartUp(bool value)
     {
         return;
     }
-    d->ini.virtualCameraOnStartUp = value;
-    scheduleSave();
+    d->edit().virtualCameraOnStartUp = value;
 }
 
 bool Settings::spout2Enabled() const
@@ -108,7 +120,7 @@ bool Settings::spout2Enabled() const
 
 void Settings::setSpout2Enabled(bool value)
 {
-    changeSetting(this, d->ini.spout2Enabled, value, &Settings::spout2EnabledChanged);
+    changeSetting(this, *d, &Ini::Settings::spout2Enabled, value, &Settings::spout2EnabledChanged);
 }
 
 bool Settings::syphonEnabled() const
@@ -118,7 +130,7 @@ bool Settings::syphonEnabled() const
 
 void Settings::setSyphonEnabled(bool value)
 {
-    changeSetting(this, d->ini.syphonEnabled, value, &Settings::syphonEnabledChanged);
+    changeSetting(this, *d, &Ini::Settings::syphonEnabled, value, &Settings::syphonEnabledChanged);
 }
 
 bool Settings::staysOnTop() const
@@ -128,7 +140,7 @@ bool Settings::staysOnTop() const
 
 void Settings::setStaysOnTop(bool value)
 {
-    changeSetting(this, d->ini.staysOnTop, value, &Settings::staysOnTopChanged);
+    changeSetting(this, *d, &Ini::Settings::staysOnTop, value, &Settings::staysOnTopChanged);
 }
 
 bool Settings::backgroundHotkey() const
@@ -138,7 +150,7 @@ bool Settings::backgroundHotkey() const
 
 void Settings::setBackgroundHotkey(bool value)
 {
-    changeSetting(this, d->ini.backgroundHotkey, value, &Settings::backgroundHotkeyChanged);
+    changeSetting(this, *d, &Ini::Settings::backgroundHotkey, value, &Settings::backgroundHotkeyChanged);
 }
 
 QStringList Settings::sceneActionOrder() const
@@ -148,7 +160,7 @@ QStringList Settings::sceneActionOrder() const
 
 void Settings::setSceneActionOrder(const QStringList& value)
 {
-    changeSetting(this, d->ini.sceneActionOrder, value, &Settings::sceneActionOrderChanged);
+    changeSetting(this, *d, &Ini::Settings::sceneActionOrder, value, &Settings::sceneActionOrderChanged);
 }
 
 QString Settings::screenshotDir() const
@@ -158,7 +170,7 @@ QString Settings::screenshotDir() const
 
 void Settings::setScreenshotDir(const QString& value)
 {
-    changeSetting(this, d->ini.screenshotDir, value, &Settings::screenshotDirChanged);
+    changeSetting(this, *d, &Ini::Settings::screenshotDir, value, &Settings::screenshotDirChanged);
 }
 
 int Settings::screenshotTimer() const
@@ -168,7 +180,7 @@ int Settings::screenshotTimer() const
 
 void Settings::setScreenshotTimer(int value)
 {
-    changeSetting(this, d->ini.screenshotTimer, value, &Settings::screenshotTimerChanged);
+    changeSetting(this, *d, &Ini::Settings::screenshotTimer, value, &Settings::screenshotTimerChanged);
 }
 
 QString Settings::recordDir() const
@@ -178,7 +190,7 @@ QString Settings::recordDir() const
 
 void Settings::setRecordDir(const QString& value)
 {
-    changeSetting(this, d->ini.recordDir, value, &Settings::recordDirChanged);
+    changeSetting(this, *d, &Ini::Settings::recordDir, value, &Settings::recordDirChanged);
 }
 
 QByteArray Settings::recordAudioInputDeviceId() const
@@ -188,7 +200,8 @@ QByteArray Settings::recordAudioInputDeviceId() const
 
 void Settings::setRecordAudioInputDeviceId(const QByteArray& value)
 {
-    changeSetting(this, d->ini.recordAudioInputDeviceId, value, &Settings::recordAudioInputDeviceIdChanged);
+    changeSetting(this, *d, &Ini::Settings::recordAudioInputDeviceId, value,
+                  &Settings::recordAudioInputDeviceIdChanged);
 }
 
 QJsonObject Settings::lastEffect() const
@@ -198,6 +211,6 @@ QJsonObject Settings::lastEffect() const
 
 void Settings::setLastEffect(const QJsonObject& value)
 {
-    changeSetting(this, d->ini.lastEffect, value, &Settings::lastEffectChanged);
+    changeSetting(this, *d, &Ini::Settings::lastEffect, value, &Settings::lastEffectChanged);
 }
 } // namespace Tavrin::Selvo::Vevo

@@ -27,6 +27,7 @@
 #include <QCoreApplication>
 #include <QCursor>
 #include <QDebug>
+#include <QDir>
 #include <QFileInfo>
 #include <QMessageBox>
 
@@ -132,9 +133,21 @@ MainContext::MainContext(VevoCore* core, Framework::SceneId sceneId, AccountMana
 
     auto* settings = core->settings();
     if (settings)
+    {
         connect(settings, &Settings::saveFailed, this,
                 [this](const QString& reason)
                 { setUserMessage(tr("設定を保存できませんでした（%1）").arg(reason)); });
+        // An unreadable settings file found at the start (before any window) or later is told once.
+        const auto tellDamagedFile = [this, settings]
+        {
+            if (const QString copy = settings->takeDamagedFileNotice(); !copy.isEmpty())
+                setUserMessage(
+                    tr("設定ファイルを読み込めませんでした。元のファイルは %1 に残し、設定は新しく保存します")
+                        .arg(QDir::toNativeSeparators(copy)));
+        };
+        connect(settings, &Settings::damagedFileKept, this, tellDamagedFile);
+        tellDamagedFile();
+    }
     if (sceneId.sequentialNumber() == 0 && settings && settings->virtualCameraOnStartUp())
         m_vcam->setActive(true);
 }

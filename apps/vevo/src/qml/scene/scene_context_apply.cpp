@@ -345,6 +345,8 @@ void SceneContext::applyScene(const QString& filePath)
         return;
     }
 
+    // Until the file's models and items are all in, the half-built scene is not stored.
+    const VevoCore::SceneBuild building(m_core);
     clearScene(*scene);
     if (root.value(QLatin1String("mainWindow")).isObject())
         Q_EMIT requestUpdateSettings(SceneDocument::readMainWindowObject(root));

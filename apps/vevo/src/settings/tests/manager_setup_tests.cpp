@@ -5,11 +5,17 @@
 #include "input/lip_sync_manager.hpp"
 #include "pluginapi/api_plugin_manager.hpp"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QJsonDocument>
 #include <QMetaMethod>
+#include <QSettings>
 #include <QSignalSpy>
+#include <QThread>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace Tavrin::Selvo::Vevo
 {
@@ -145,6 +151,62 @@ TEST_F(ManagerSetupTest, ApiPluginsArePushedInStoredOrderWithTheirPortAndListeni
     ApiPluginManager third;
     again->setupApiPlugin(&third);
     EXPECT_FALSE(third.isListening());
+}
+
+// What a bound manager changes reaches settings.ini a moment later, without an orderly save, so
+// that a run killed then keeps it: the lip-sync values, the plug-in server's port and switch, and
+// each registered plug-in's approval.
+TEST_F(ManagerSetupTest, EveryChangeOfABoundManagerReachesTheFileWithoutASave)
+{
+    Ini::ApiPlugin tool;
+    tool.token = "t1";
+    tool.name = "Tool";
+    auto settings = make();
+    settings->setApiPluginList({tool});
+    ASSERT_TRUE(settings->save());
+    LipSyncManager lipSync;
+    settings->setupLipSync(&lipSync);
+    ApiPluginManager plugins;
+    settings->setupApiPlugin(&plugins);
+    ASSERT_EQ(plugins.list().size(), 1);
+
+    struct Row
+    {
+        const char* change;
+        std::function<void()> make;
+        QString key;
+        QString value; // as the file reads back
+    };
+    const QList<Row> rows = {
+        {"the lip-sync scale", [&] { lipSync.setScale(2.5f); }, "lipSyncScale", "2.5"},
+        {"the lip-sync blend", [&] { lipSync.setBlendWithCamera(true); }, "lipSyncBlendWithCamera", "true"},
+        {"the plug-in port", [&] { plugins.setPort(23457); }, "pluginApiPort", "23457"},
+        {"the plug-in server switched on", [&] { plugins.start(); }, "pluginApiEnabled", "true"},
+        {"a plug-in approved",
+         [&]
+         {
+             ApiPluginList* list = plugins.pluginList();
+             list->setData(list->index(0), true, int(ApiPluginList::Role::pluginApproved));
+         },
+         "ApiPlugin/1/approved", "true"},
+        {"the plug-in server switched off", [&] { plugins.stop(); }, "pluginApiEnabled", "false"},
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.change);
+        row.make();
+        QElapsedTimer timer;
+        timer.start();
+        const auto stored = [&]
+        { return QSettings(Settings::path(), QSettings::IniFormat).value(row.key).toString() == row.value; };
+        while (!stored() && timer.elapsed() < 30000)
+        {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+            QThread::msleep(20);
+        }
+        EXPECT_TRUE(stored())
+            << QSettings(Settings::path(), QSettings::IniFormat).value(row.key).toString().toStdString();
+    }
 }
 
 TEST_F(ManagerSetupTest, AdjusterParametersDefaultAndSignalOnEverySet)

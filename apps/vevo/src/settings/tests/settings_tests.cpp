@@ -9,10 +9,13 @@
 #include <vevo/testsupport/log_capture.hpp>
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QElapsedTimer>
 
 #include <QHostAddress>
+#include <QJsonObject>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QThread>
@@ -498,6 +501,138 @@ TEST_F(SettingsObjectTest, TheTemporaryFolderIsPrivateAndNeverFollowsALink)
     removeTemporaryDir();
     EXPECT_TRUE(QFileInfo::exists(elsewhere + QStringLiteral("/precious")));
     EXPECT_TRUE(QFileInfo(folder).isSymLink());
+}
+
+// Whatever changes in what settings.ini holds reaches the file a moment later without an orderly
+// save, the setters without a change signal and the scene snapshot among them; an equal value asks
+// for no write.
+TEST_F(SettingsObjectTest, EveryChangeOfTheStoredValuesReachesTheFileWithoutASave)
+{
+    auto settings = make();
+    settings->load();
+    ASSERT_TRUE(settings->save());
+    struct Row
+    {
+        const char* change;
+        std::function<void(Settings&)> make;
+        QString key;
+        QString value; // as the file reads back
+    };
+    Settings::SceneDisplayInfo scene;
+    scene.models.append(Ini::Model{});
+    scene.models[0].path = QStringLiteral("/models/a.model3.json");
+    scene.models[0].cameraId = QStringLiteral("camera-2");
+    const QList<Row> rows = {
+        {"an option with a signal", [](Settings& s) { s.setPort(4711); }, "port", "4711"},
+        {"the virtual camera at start", [](Settings& s) { s.setVirtualCameraOnStartUp(true); },
+         "virtualCameraOnStartUp", "true"},
+        {"the scripts' switch", [](Settings& s) { s.setScriptEnabled(true); }, "scriptEnabled", "true"},
+        {"a script switched on", [](Settings& s) { s.setEnabledScriptPaths({QStringLiteral("/s/a.js")}); },
+         "enabledScriptPaths", "/s/a.js"},
+        {"a model's tracking device", [&scene](Settings& s) { s.setSceneDisplayInfo(scene); },
+         "Model_0/cameraId", "camera-2"},
+        {"the language", [](Settings& s) { s.setLanguageIndex(3); }, "language", "ko"},
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.change);
+        row.make(*settings);
+        EXPECT_TRUE(waitUntil(
+            [&] {
+                return QSettings(Settings::path(), QSettings::IniFormat).value(row.key).toString() ==
+                       row.value;
+            }))
+            << readFile(Settings::path()).toStdString();
+    }
+    const QJsonObject snow{{QStringLiteral("snow"), 1}};
+    settings->setLastEffect(snow);
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            return QSettings(Settings::path(), QSettings::IniFormat).value("lastEffect").toJsonObject() ==
+                   snow;
+        }))
+        << readFile(Settings::path()).toStdString();
+
+    // Handing in what the record holds already writes nothing.
+    const QDateTime written = QFileInfo(Settings::path()).lastModified();
+    QThread::msleep(20);
+    settings->setSceneDisplayInfo(settings->sceneDisplayInfo());
+    settings->setLastEffect(settings->lastEffect());
+    settings->setScriptEnabled(true);
+    QElapsedTimer wait;
+    wait.start();
+    while (wait.elapsed() < 1500)
+    {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    }
+    EXPECT_EQ(QFileInfo(Settings::path()).lastModified(), written);
+}
+
+// A settings.ini that QSettings cannot parse: the start takes what could be read, the damaged bytes
+// are kept beside it byte for byte (never over an earlier kept copy), the user is told once, and
+// the file is written afresh so that the next change reaches a file that parses.
+TEST_F(SettingsObjectTest, AnUnreadableFileIsKeptAsideAndWrittenAfresh)
+{
+    QByteArray binary;
+    QRandomGenerator random(99);
+    for (int i = 0; i < 4096; ++i)
+    {
+        binary.append(char(random.bounded(256)));
+    }
+    struct Row
+    {
+        const char* kind;
+        QByteArray bytes;
+        int port; // what the start reads from it
+    };
+    const QList<Row> rows = {
+        {"garbage", "This is not a settings file.\n{\"port\": 1234}\n\x01\x02 nothing to read\n", 0},
+        {"binary", binary, 0},
+        // Cut inside a group name: what stands before the cut is read.
+        {"cut", "[General]\nport=1234\nlanguage=en\n[Model_0]\npath=/models/a.model3.json\n[Mod", 1234},
+    };
+    const QString folder = QFileInfo(Settings::path()).path();
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.kind);
+        QDir(folder).removeRecursively();
+        ASSERT_FALSE(Ini::Settings::parses(row.bytes));
+        writeIni(row.bytes);
+        auto settings = make();
+        {
+            vevo::testsupport::LogCapture log;
+            settings->load();
+        }
+        if (row.port != 0)
+        {
+            EXPECT_EQ(settings->port(), row.port);
+        }
+        const QString copy = Settings::path() + QStringLiteral(".damaged");
+        EXPECT_EQ(readFile(copy), row.bytes);
+        EXPECT_TRUE(Ini::Settings::parses(readFile(Settings::path())));
+        EXPECT_EQ(settings->takeDamagedFileNotice(), copy);
+        EXPECT_TRUE(settings->takeDamagedFileNotice().isEmpty()) << "told once";
+
+        settings->setPort(4321);
+        EXPECT_TRUE(waitUntil([] { return readFile(Settings::path()).contains("port=4321"); }));
+        EXPECT_TRUE(Ini::Settings::parses(readFile(Settings::path())));
+
+        // Damaged again while the program runs: a second copy beside the first, which stays.
+        writeIni(row.bytes + "\n[again");
+        QSignalSpy kept(settings.get(), &Settings::damagedFileKept);
+        settings->setPort(5555);
+        {
+            vevo::testsupport::LogCapture log;
+            EXPECT_TRUE(settings->save());
+        }
+        EXPECT_EQ(readFile(copy), row.bytes);
+        EXPECT_EQ(readFile(copy + QStringLiteral(".2")), row.bytes + "\n[again");
+        ASSERT_EQ(kept.count(), 1);
+        EXPECT_EQ(kept.at(0).at(0).toString(), copy + QStringLiteral(".2"));
+        EXPECT_EQ(settings->takeDamagedFileNotice(), copy + QStringLiteral(".2"));
+        EXPECT_TRUE(readFile(Settings::path()).contains("port=5555"));
+        EXPECT_TRUE(Ini::Settings::parses(readFile(Settings::path())));
+    }
 }
 
 TEST_F(SettingsObjectTest, ScriptFolderChangesAreReported)

@@ -180,6 +180,43 @@ TEST_F(MainWindowTest, TheFirstSignInRestoresTheLastSceneIntoTheFirstWindow)
     EXPECT_EQ(contexts.size(), 3);
 }
 
+// A settings file that cannot be read is kept aside at the start, before any window: the first
+// window's message area names the kept copy, and a later window does not tell it again.
+TEST_F(MainWindowTest, AnUnreadableSettingsFileIsToldOnceNamingTheKeptCopy)
+{
+    {
+        QFile file(Settings::path());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write("\x7f"
+                   "ELF\x02\x01 not a settings file\n[cut");
+    }
+    {
+        vevo::testsupport::LogCapture log;
+        hub->settings()->load();
+    }
+    account.start();
+    ASSERT_TRUE(QSignalSpy(&account, &AccountManager::uiReady).wait(2000));
+    Q_EMIT service->signedIn(QString());
+    auto* first = rootWindow(engine, windowName(*hub, 0));
+    ASSERT_NE(first, nullptr);
+    auto* text = first->findChild<QQuickItem*>(QStringLiteral("messageText"));
+    auto* area = first->findChild<QQuickItem*>(QStringLiteral("messageArea"));
+    ASSERT_NE(text, nullptr);
+    ASSERT_NE(area, nullptr);
+    const QString copy = QDir::toNativeSeparators(Settings::path() + QStringLiteral(".damaged"));
+    EXPECT_TRUE(text->property("text").toString().contains(copy))
+        << text->property("text").toString().toStdString();
+    EXPECT_TRUE(area->isVisible());
+    EXPECT_TRUE(QFile::exists(Settings::path() + QStringLiteral(".damaged")));
+
+    hub->addScene();
+    auto* second = rootWindow(engine, windowName(*hub, 1));
+    ASSERT_NE(second, nullptr);
+    auto* secondText = second->findChild<QQuickItem*>(QStringLiteral("messageText"));
+    ASSERT_NE(secondText, nullptr);
+    EXPECT_TRUE(secondText->property("text").toString().isEmpty());
+}
+
 // A desktop logging out sends SIGTERM while the model has unsaved edits: the window asks before it
 // closes and nobody is there to answer, yet the model's new place is stored as the close button
 // stores it, and the edits that are lost are logged.

@@ -1,0 +1,431 @@
+// What a person chooses in the windows survives a run that is killed three seconds later: each
+// change is made with clicks and keys in the real windows of a signed-in start, and settings.ini on
+// the disk, which a killed run leaves as it is and the next start reads, must hold it by then.
+#include "core/vevo_core.hpp"
+#include "online/account_manager.hpp"
+#include "pluginapi/api_plugin_manager.hpp"
+#include "program_window_fixture.hpp"
+#include "scene/model.hpp"
+#include "scene/scene.hpp"
+#include "settings/folders.hpp"
+#include "settings/settings.hpp"
+
+#include <vevo/testsupport/settled_item.hpp>
+
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMatrix4x4>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+#include <chrono>
+
+#include <functional>
+#include <string>
+#include <utility>
+
+using namespace Tavrin::Selvo;
+using namespace Tavrin::Selvo::Vevo;
+
+namespace
+{
+
+// How long after a change a killed run still keeps it: a second for the scene's snapshot to see
+// it, a second for the write to follow, and the write itself.
+constexpr int keptWithinMs = 3000;
+
+QVariant stored(const QString& key)
+{
+    return QSettings(Settings::path(), QSettings::IniFormat).value(key);
+}
+
+// The whole file, for a failure's message.
+std::string readAll()
+{
+    QFile file(Settings::path());
+    return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : std::string("(no settings.ini)");
+}
+
+// Whether settings.ini holds what `holds` looks for within the time a killed run leaves.
+bool keptInTime(const std::function<bool()>& holds)
+{
+    return QTest::qWaitFor(holds, keptWithinMs);
+}
+
+// Every item of the window, the open popups' among them, the shown ones first found.
+QList<QQuickItem*> itemsOf(QQuickWindow* window)
+{
+    QList<QQuickItem*> items;
+    std::function<void(QQuickItem*)> collect = [&](QQuickItem* item)
+    {
+        items.append(item);
+        for (QQuickItem* child : item->childItems())
+            collect(child);
+    };
+    QQuickItem* root =
+        window->contentItem()->parentItem() ? window->contentItem()->parentItem() : window->contentItem();
+    collect(root);
+    return items;
+}
+
+bool shown(const QQuickItem* item)
+{
+    for (const QQuickItem* at = item; at; at = at->parentItem())
+    {
+        if (!at->isVisible() || at->opacity() == 0)
+            return false;
+    }
+    return item->width() > 0 && item->height() > 0;
+}
+
+// The first shown item of that name, once there is one.
+QQuickItem* waitForItem(QQuickWindow* window, const QString& name, int index = 0)
+{
+    QQuickItem* found = nullptr;
+    (void)QTest::qWaitFor(
+        [&]
+        {
+            int seen = 0;
+            for (QQuickItem* item : itemsOf(window))
+            {
+                if (item->objectName() == name && shown(item) && seen++ == index)
+                {
+                    found = item;
+                    return true;
+                }
+            }
+            return false;
+        },
+        10000);
+    return found;
+}
+
+QPoint centreOf(const QQuickItem* item)
+{
+    return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+}
+
+void click(QQuickWindow* window, QQuickItem* item, bool twice = false)
+{
+    (void)vevo::testsupport::waitUntilStill(item);
+    const QPoint at = centreOf(item);
+    QTest::mouseMove(window, at);
+    if (twice)
+        QTest::mouseDClick(window, Qt::LeftButton, Qt::NoModifier, at);
+    else
+        QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, at);
+}
+
+QList<QQuickWindow*> shownWindows()
+{
+    QList<QQuickWindow*> windows;
+    for (QWindow* window : QGuiApplication::topLevelWindows())
+    {
+        if (auto* quick = qobject_cast<QQuickWindow*>(window); quick && quick->isExposed())
+            windows.append(quick);
+    }
+    return windows;
+}
+
+// A window shown since `before`, once it is there and drawn; one named `skip` (a notice that comes
+// first) is closed.
+QQuickWindow* newWindow(const QList<QQuickWindow*>& before, const QString& skip = {})
+{
+    QQuickWindow* found = nullptr;
+    (void)QTest::qWaitFor(
+        [&]
+        {
+            for (QQuickWindow* window : shownWindows())
+            {
+                if (before.contains(window))
+                    continue;
+                if (!skip.isEmpty() && window->objectName() == skip)
+                {
+                    window->close();
+                    continue;
+                }
+                found = window;
+                return true;
+            }
+            return false;
+        },
+        10000);
+    if (found)
+    {
+        found->requestActivate();
+        (void)QTest::qWaitForWindowActive(found, 5000);
+    }
+    return found;
+}
+
+void typeInto(QQuickWindow* window, QQuickItem* field, const QString& text)
+{
+    click(window, field);
+    QTest::keyClick(window, Qt::Key_A, Qt::ControlModifier);
+    // QTest types into widgets only: a window gets its letters one key at a time.
+    for (const QChar letter : text)
+        QTest::keyClick(window, letter.toLatin1());
+}
+
+class KeptChoicesTest : public Vevo::Testing::ProgramWindowTest
+{
+protected:
+    KeptChoicesTest() : ProgramWindowTest(false) {}
+
+    // The signed-in start: the sign-in, then the restored scene in the first window, its tips
+    // taken away with a click as a person does.
+    void signIn()
+    {
+        account.start();
+        ASSERT_TRUE(QSignalSpy(&account, &AccountManager::uiReady).wait(5000));
+        Q_EMIT service->signedIn(QString());
+        for (QObject* object : engine.rootObjects())
+        {
+            if (object->objectName().startsWith(QStringLiteral("RootWindow")))
+                main = qobject_cast<QQuickWindow*>(object);
+        }
+        ASSERT_NE(main, nullptr);
+        main->requestActivate();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(main, 10000));
+        if (QQuickItem* tips = main->findChild<QQuickItem*>(QStringLiteral("tipsOverlay"));
+            tips && shown(tips))
+        {
+            QTest::mouseClick(main, Qt::LeftButton, Qt::NoModifier, QPoint(main->width() / 2, 60));
+            (void)QTest::qWaitFor([tips] { return !shown(tips); }, 5000);
+        }
+        // The restored scene has been stored once, as it was found.
+        ASSERT_TRUE(QTest::qWaitFor([] { return QFile::exists(Settings::path()); }, 5000));
+    }
+
+    QQuickWindow* openFromButton(const QString& name, const QString& skip = {})
+    {
+        QQuickItem* button = waitForItem(main, name);
+        if (!button)
+            return nullptr;
+        const QList<QQuickWindow*> before = shownWindows();
+        main->requestActivate();
+        (void)QTest::qWaitForWindowActive(main, 5000);
+        click(main, button);
+        return newWindow(before, skip);
+    }
+
+    QQuickWindow* openFromExtraMenu(const QString& entry)
+    {
+        const QList<QQuickWindow*> before = shownWindows();
+        main->requestActivate();
+        (void)QTest::qWaitForWindowActive(main, 5000);
+        QQuickItem* menuButton = waitForItem(main, QStringLiteral("extraMenuButton"));
+        if (!menuButton)
+            return nullptr;
+        click(main, menuButton);
+        QQuickItem* item = waitForItem(main, entry);
+        if (!item)
+            return nullptr;
+        click(main, item);
+        return newWindow(before);
+    }
+
+    QQuickWindow* main = nullptr;
+};
+
+} // namespace
+
+// Each row: the change a person makes, and what settings.ini holds within three seconds.
+TEST_F(KeptChoicesTest, EveryChoiceReachesTheFileWithinThreeSeconds)
+{
+    // A still picture in the user's item folder and an application script in the script folder,
+    // as the user put them there, and a plug-in that registered in an earlier run and waits for
+    // the user's approval.
+    QImage picture(64, 64, QImage::Format_ARGB32);
+    picture.fill(QColor(200, 40, 40));
+    const QString pictureFolder = userItemDir() + QStringLiteral("/red square");
+    ASSERT_TRUE(QDir().mkpath(pictureFolder));
+    ASSERT_TRUE(picture.save(pictureFolder + QStringLiteral("/red square.png")));
+    hub->settings()->updateItemList();
+    const QString script = userApplicationScriptDir() + QStringLiteral("/kept.js");
+    {
+        QFile file(script);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("function paint(painter) { painter.clear(); }\n");
+    }
+    hub->settings()->reloadApplicationScriptPaths();
+    ApiPluginData waiting;
+    waiting.token = ApiPluginManager::generateToken();
+    waiting.name = QStringLiteral("Chat overlay");
+    waiting.developer = QStringLiteral("Someone");
+    hub->apiPluginManager()->append(waiting);
+    ASSERT_NO_FATAL_FAILURE(signIn());
+    hub->reloadScript();
+    // The program's frame tick, which moves what the mouse drags.
+    QTimer frames;
+    QObject::connect(&frames, &QTimer::timeout, hub.get(),
+                     [this] { hub->update(std::chrono::steady_clock::now()); });
+    frames.start(16);
+    // The start stores the restored scene once, as it finds it: that store is over before the
+    // first change, so that each change below is the only one that can bring its value to the file.
+    QTest::qWait(2500);
+
+    {
+        SCOPED_TRACE("an effect switched on");
+        const QJsonObject before = stored(QStringLiteral("lastEffect")).toJsonObject();
+        QQuickWindow* effects =
+            openFromButton(QStringLiteral("effectButton"), QStringLiteral("modelCopyrightHelp"));
+        ASSERT_NE(effects, nullptr);
+        QQuickItem* shaders = waitForItem(effects, QStringLiteral("shaderListSwitch"));
+        ASSERT_NE(shaders, nullptr);
+        if (!shaders->property("checked").toBool())
+            click(effects, shaders);
+        QQuickItem* add = waitForItem(effects, QStringLiteral("addEffectButton"));
+        ASSERT_NE(add, nullptr);
+        click(effects, add);
+        QQuickItem* entry = nullptr;
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&]
+            {
+                for (QQuickItem* item : itemsOf(effects))
+                {
+                    if (item->objectName().startsWith(QStringLiteral("effectEntry_")) && shown(item))
+                        entry = item;
+                }
+                return entry != nullptr;
+            },
+            10000));
+        click(effects, entry);
+        EXPECT_TRUE(keptInTime(
+            [&]
+            {
+                const QJsonObject now = stored(QStringLiteral("lastEffect")).toJsonObject();
+                return now != before && !now.isEmpty();
+            }))
+            << QJsonDocument(stored(QStringLiteral("lastEffect")).toJsonObject()).toJson().toStdString();
+        effects->close();
+    }
+
+    {
+        SCOPED_TRACE("the placement after adding an item");
+        QQuickWindow* items = openFromButton(QStringLiteral("itemListButton"));
+        ASSERT_NE(items, nullptr);
+        if (QQuickItem* still = waitForItem(items, QStringLiteral("stillTab")))
+            click(items, still);
+        QQuickItem* tile = waitForItem(items, QStringLiteral("tileArea"));
+        ASSERT_NE(tile, nullptr);
+        click(items, tile, true);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return hub->scenes().first()->items().size() == 1; }, 10000));
+        items->close();
+        // The item is stored with the scene; then the picture dragged aside in the main window, as
+        // a person does after placing it: the new placement is stored too.
+        const auto placement = []
+        {
+            const QSettings file(Settings::path(), QSettings::IniFormat);
+            return std::make_pair(file.value(QStringLiteral("Model_0/matrix")).value<QMatrix4x4>(),
+                                  file.value(QStringLiteral("Item_0/matrix")).value<QMatrix4x4>());
+        };
+        EXPECT_TRUE(keptInTime(
+            []
+            { return QSettings(Settings::path(), QSettings::IniFormat).childGroups().contains("Item_0"); }))
+            << readAll();
+        const auto before = placement();
+        main->requestActivate();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(main, 5000));
+        QQuickItem* scene = waitForItem(main, QStringLiteral("scene"));
+        ASSERT_NE(scene, nullptr);
+        const QPoint from = centreOf(scene);
+        QTest::mousePress(main, Qt::LeftButton, Qt::NoModifier, from);
+        for (int step = 1; step <= 6; ++step)
+            QTest::mouseMove(main, from + QPoint(25 * step, 0), 20);
+        QTest::mouseRelease(main, Qt::LeftButton, Qt::NoModifier, from + QPoint(150, 0), 20);
+        EXPECT_TRUE(keptInTime([&] { return placement() != before; })) << readAll();
+    }
+
+    {
+        SCOPED_TRACE("a script switched on");
+        QQuickWindow* scripts = openFromExtraMenu(QStringLiteral("scriptEntry"));
+        ASSERT_NE(scripts, nullptr);
+        QQuickItem* all = waitForItem(scripts, QStringLiteral("enableScriptSwitch"));
+        ASSERT_NE(all, nullptr);
+        if (!all->property("checked").toBool())
+            click(scripts, all);
+        QQuickItem* row = nullptr;
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&]
+            {
+                for (QQuickItem* item : itemsOf(scripts))
+                {
+                    if (item->inherits("QQuickSwitch") && item != all && shown(item) && item->isEnabled())
+                        row = item;
+                }
+                return row != nullptr;
+            },
+            10000));
+        click(scripts, row);
+        EXPECT_TRUE(keptInTime(
+            [&]
+            {
+                return stored(QStringLiteral("scriptEnabled")).toBool() &&
+                       stored(QStringLiteral("enabledScriptPaths")).toStringList().contains(script);
+            }))
+            << readAll();
+        scripts->close();
+    }
+
+    {
+        SCOPED_TRACE("a plug-in approved, the plug-in port and switch");
+        QQuickWindow* plugins = openFromExtraMenu(QStringLiteral("pluginEntry"));
+        ASSERT_NE(plugins, nullptr);
+        QQuickItem* row = waitForItem(plugins, QStringLiteral("pluginRow0"));
+        ASSERT_NE(row, nullptr);
+        QQuickItem* enable = nullptr;
+        for (QQuickItem* item : itemsOf(plugins))
+        {
+            if (item->objectName() == QStringLiteral("enableSwitch") && shown(item))
+                enable = item;
+        }
+        ASSERT_NE(enable, nullptr);
+        click(plugins, enable);
+        QQuickItem* confirm = waitForItem(plugins, QStringLiteral("approvalConfirm"));
+        ASSERT_NE(confirm, nullptr);
+        click(plugins, confirm);
+        EXPECT_TRUE(keptInTime(
+            [&]
+            {
+                return stored(QStringLiteral("ApiPlugin/1/approved")).toBool() &&
+                       stored(QStringLiteral("ApiPlugin/1/enabled")).toBool();
+            }))
+            << readAll();
+
+        QQuickItem* port = waitForItem(plugins, QStringLiteral("portField"));
+        ASSERT_NE(port, nullptr);
+        typeInto(plugins, port, QStringLiteral("23999"));
+        QQuickItem* listening = waitForItem(plugins, QStringLiteral("listeningSwitch"));
+        ASSERT_NE(listening, nullptr);
+        click(plugins, listening);
+        EXPECT_TRUE(keptInTime(
+            [&]
+            {
+                return stored(QStringLiteral("pluginApiPort")).toInt() == 23999 &&
+                       stored(QStringLiteral("pluginApiEnabled")).toBool();
+            }))
+            << readAll();
+        plugins->close();
+    }
+
+    {
+        SCOPED_TRACE("an option");
+        QQuickWindow* options = openFromExtraMenu(QStringLiteral("optionEntry"));
+        ASSERT_NE(options, nullptr);
+        QQuickItem* name = waitForItem(options, QStringLiteral("userNameField"));
+        ASSERT_NE(name, nullptr);
+        typeInto(options, name, QStringLiteral("Kept"));
+        EXPECT_TRUE(keptInTime([] { return stored(QStringLiteral("defaultUserName")).toString() == "Kept"; }))
+            << readAll();
+        options->close();
+    }
+}
