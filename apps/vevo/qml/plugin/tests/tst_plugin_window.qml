@@ -46,6 +46,13 @@ Item {
         // come late, so every wait is for what it checks, up to a minute.
         readonly property int loaded: 60000
 
+        // The first row of a list once it holds count rows and shows the first: the list's
+        // delegates are made when it is laid out, after its count has changed.
+        function firstRow(list, count) {
+            tryVerify(() => list.count === count && !!list.itemAtIndex(0), loaded, "the first row is shown")
+            return list.itemAtIndex(0)
+        }
+
         function makeWindow() {
             const window = createTemporaryObject(windowComponent, root)
             verify(window)
@@ -100,8 +107,8 @@ Item {
             plugins.add("first", false)
             const window = makeWindow()
             const list = find(window.contentItem, "pluginList")
-            tryCompare(list, "count", 1, loaded)
-            const row = list.itemAtIndex(0)
+            const row = firstRow(list, 1)
+            verify(row)
             verify(row)
             const enable = find(row, "enableSwitch")
             mouseClick(enable)
@@ -128,8 +135,7 @@ Item {
             plugins.add("other", true)
             const window = makeWindow()
             const list = find(window.contentItem, "pluginList")
-            tryCompare(list, "count", 2, loaded)
-            const row = list.itemAtIndex(0)
+            const row = firstRow(list, 2)
             const launch = find(row, "launchButton")
             verify(launch.visible)
             verify(!launch.enabled)
@@ -145,8 +151,7 @@ Item {
             plugins.addProgram("tool")
             const window = makeWindow()
             const list = find(window.contentItem, "pluginList")
-            tryCompare(list, "count", 1, loaded)
-            const row = list.itemAtIndex(0)
+            const row = firstRow(list, 1)
             const launch = find(row, "launchButton")
             verify(launch.visible)
             verify(launch.enabled)
@@ -167,9 +172,8 @@ Item {
             tryVerify(() => context.listening, loaded)
             plugins.startSample(context.port)
             const list = find(window.contentItem, "pluginList")
-            tryCompare(list, "count", 1, loaded)
             tryVerify(() => plugins.sampleSaid("disabled"), loaded)
-            const row = list.itemAtIndex(0)
+            const row = firstRow(list, 1)
             compare(row.model.pluginName, "Sample plug-in")
             compare(row.model.pluginDeveloper, "selvo VEVO tests")
             verify(row.model.pluginConnected)
@@ -194,16 +198,17 @@ Item {
             tryVerify(() => context.listening, loaded)
             plugins.addSampleProgram()
             const list = find(window.contentItem, "pluginList")
-            tryVerify(() => list.count === 1 && !!list.itemAtIndex(0), loaded)
-            const row = list.itemAtIndex(0)
+            const row = firstRow(list, 1)
             const launch = find(row, "launchButton")
             verify(launch.enabled)
             verify(!row.model.pluginConnected)
             mouseClick(launch)
             verify(!launch.enabled)
-            tryVerify(() => row.model.pluginConnected, loaded)
+            // The row on screen once connected, which need not be the one clicked.
+            const shown = () => list.itemAtIndex(0)
+            tryVerify(() => !!shown() && shown().model.pluginConnected, loaded)
             // Connected within the cool-down: the button is usable at once.
-            verify(launch.enabled)
+            verify(find(shown(), "launchButton").enabled)
             plugins.stopSample()
         }
 
@@ -216,9 +221,10 @@ Item {
             const row = () => downloads.itemAtIndex(0)
             const button = name => find(row(), name)
             tryVerify(() => downloads.count === 1 && !!row() && row().model.pluginName === "Sample tool", loaded)
-            // The row's details come with the plug-in's own information file, a second download.
-            tryCompare(row().model, "developer", "selvo VEVO stand-in", loaded)
-            tryCompare(row().model, "version", "1.0", loaded)
+            // The row's details come with the plug-in's own information file, a second download,
+            // which may make the row anew: each look is at the row on screen then.
+            tryVerify(() => !!row() && row().model.developer === "selvo VEVO stand-in", loaded, "the developer")
+            tryVerify(() => !!row() && row().model.version === "1.0", loaded, "the version")
             // Installed by an earlier run and newer now: update, open and remove, and the mark.
             verify(button("updateButton").visible)
             verify(button("newMark").visible)
@@ -261,8 +267,7 @@ Item {
             verify(!downloads.visible)
             mouseClick(find(window.contentItem, "downloadsToggle"))
             verify(downloads.visible)
-            tryCompare(downloads, "count", 1, loaded)
-            const row = downloads.itemAtIndex(0)
+            const row = firstRow(downloads, 1)
             verify(find(row, "downloadButton").visible)
             verify(!find(row, "openButton").visible)
             verify(!find(row, "updateButton").visible)
