@@ -135,7 +135,9 @@ using OmissionSink = std::function<void(const QString& name, const QString& reas
 // The one rule of every reader: entries flagged with a warning are taken, a retry reads the next
 // header (a bounded number of times), the end or a fatal result stops the walk, and a failed
 // header is taken (its data read then fails on its own).
-void walk(archive* a, const LoadLimits& limits, const EntryVisitor& visit, const OmissionSink& omitted = {})
+// With `quiet`, the walk logs nothing of its own (the size check walks ahead of a reader that logs).
+void walk(archive* a, const LoadLimits& limits, const EntryVisitor& visit, const OmissionSink& omitted = {},
+          bool quiet = false)
 {
     const auto omit = [&](const QString& name, const QString& reason)
     {
@@ -152,16 +154,20 @@ void walk(archive* a, const LoadLimits& limits, const EntryVisitor& visit, const
         switch (result)
         {
         case ARCHIVE_OK:
-            qDebug() << "ARCHIVE_OK";
+            if (!quiet)
+                qDebug() << "ARCHIVE_OK";
             break;
         case ARCHIVE_WARN:
-            qWarning() << "ARCHIVE_WARN";
+            if (!quiet)
+                qWarning() << "ARCHIVE_WARN";
             break;
         case ARCHIVE_EOF:
-            qDebug() << "ARCHIVE_EOF";
+            if (!quiet)
+                qDebug() << "ARCHIVE_EOF";
             return;
         case ARCHIVE_RETRY:
-            qWarning() << "ARCHIVE_RETRY";
+            if (!quiet)
+                qWarning() << "ARCHIVE_RETRY";
             if (++retries > maxRetries)
             {
                 omit({}, damaged);
@@ -169,7 +175,8 @@ void walk(archive* a, const LoadLimits& limits, const EntryVisitor& visit, const
             }
             continue;
         case ARCHIVE_FATAL:
-            qWarning() << "ARCHIVE_FATAL";
+            if (!quiet)
+                qWarning() << "ARCHIVE_FATAL";
             omit({}, damaged);
             return;
         default:
@@ -185,16 +192,19 @@ void walk(archive* a, const LoadLimits& limits, const EntryVisitor& visit, const
         if (kind == EntryKind::Folder)
             continue;
         const QString name = decodeEntryName(entry);
-        qDebug() << name;
+        if (!quiet)
+            qDebug() << name;
         if (name.isEmpty())
         {
-            qWarning() << "Skipped an entry without a readable name";
+            if (!quiet)
+                qWarning() << "Skipped an entry without a readable name";
             omit({}, QStringLiteral("an entry's name cannot be read"));
             continue;
         }
         if (kind == EntryKind::Other)
         {
-            qWarning() << "Skipped an entry that is not a regular file:" << name;
+            if (!quiet)
+                qWarning() << "Skipped an entry that is not a regular file:" << name;
             continue;
         }
         if (!visit(a, entry, name))
@@ -210,10 +220,12 @@ ReadHandle openMemory(const QByteArray& bytes)
     return a;
 }
 
-// Reads the data of the current entry, into `out` when it is given: exactly its stated size, or,
-// when it states none, up to its end. False when it is larger than the limits allow (checked
-// before anything is allocated) or shorter than stated. `taken` counts the bytes of the whole
-// archive so far. Listing and unpacking read alike, so that they always agree on what exists.
+// Reads the data of the current entry, into `out` when it is given, up to its end. What arrives is
+// counted, whatever the entry states: an entry with a stated size may hold exactly that much (more
+// is damage, and is not read), one without stops at the limits. False when it is larger than the
+// limits allow (a stated size is checked before anything is allocated), shorter or longer than
+// stated, or damaged. `taken` counts the bytes of the whole archive so far. Listing and unpacking
+// read alike, so that they always agree on what exists.
 bool readEntry(archive* a, archive_entry* entry, const QString& name, const LoadLimits& limits,
                std::int64_t& taken, QByteArray* out, const OmissionSink& omitted = {})
 {
@@ -242,7 +254,8 @@ bool readEntry(archive* a, archive_entry* entry, const QString& name, const Load
     if (sized && tooLarge(stated))
         return false;
     // Data goes straight into `out`, whose buffer grows with the data that actually arrives: a few
-    // bytes that state a large size cost only what they hold. A listing reads into a scratch chunk.
+    // bytes that state a large size cost only what they hold. A listing reads into a scratch chunk,
+    // and so does the last read of a sized entry, which must find its end.
     char chunk[readChunk];
     std::int64_t filled = 0;
     if (out)
@@ -252,11 +265,10 @@ bool readEntry(archive* a, archive_entry* entry, const QString& name, const Load
     }
     for (;;)
     {
-        if (sized && filled == stated)
-            break;
+        const bool atStatedEnd = sized && filled == stated;
         char* target = chunk;
         std::int64_t room = readChunk;
-        if (out)
+        if (out && !atStatedEnd)
         {
             if (filled == out->size())
                 out->resize(
@@ -264,7 +276,7 @@ bool readEntry(archive* a, archive_entry* entry, const QString& name, const Load
             target = out->data() + filled;
             room = out->size() - filled;
         }
-        if (sized)
+        if (sized && !atStatedEnd)
             room = std::min<std::int64_t>(room, stated - filled);
         const la_ssize_t n = archive_read_data(a, target, std::size_t(room));
         if (n == 0)
@@ -272,6 +284,11 @@ bool readEntry(archive* a, archive_entry* entry, const QString& name, const Load
         if (n < 0)
         {
             qWarning() << "Data is empty!";
+            return omit(QStringLiteral("the file's data is damaged"));
+        }
+        if (atStatedEnd)
+        {
+            qWarning() << "Entry holds more than it states!" << name << stated;
             return omit(QStringLiteral("the file's data is damaged"));
         }
         if (!sized && tooLarge(filled + n))
@@ -289,6 +306,32 @@ bool readEntry(archive* a, archive_entry* entry, const QString& name, const Load
     return true;
 }
 
+// Adds up the sizes the archive's headers (a zip's directory) state for the files a reader would
+// take, before anything is unpacked, and throws "Zip is too large" past the archive limit: a few
+// megabytes that claim gigabytes cost nothing. Entries without a stated size are counted as they
+// are read. The reader is used up.
+void checkStatedSizes(ReadHandle a, const LoadLimits& limits)
+{
+    std::int64_t stated = 0;
+    walk(
+        a.get(), limits,
+        [&](struct archive*, archive_entry* entry, const QString&)
+        {
+            if (!archive_entry_size_is_set(entry))
+                return true;
+            const std::int64_t size = archive_entry_size(entry);
+            // Larger files are left out, whatever their size.
+            if (size > 0 && size <= limits.fileBytes)
+            {
+                stated += size;
+                if (stated > limits.archiveBytes)
+                    throw std::runtime_error("Zip is too large");
+            }
+            return true;
+        },
+        {}, true);
+}
+
 } // namespace
 
 namespace detail
@@ -296,6 +339,7 @@ namespace detail
 
 std::vector<QString> entries(const QByteArray& archive, const LoadLimits& limits)
 {
+    checkStatedSizes(openMemory(archive), limits);
     ReadHandle a = openMemory(archive);
     std::vector<QString> names;
     std::int64_t taken = 0;
@@ -312,6 +356,7 @@ std::vector<QString> entries(const QByteArray& archive, const LoadLimits& limits
 
 QList<ArchiveEntry> unzipOnMemory(const QByteArray& archive, const LoadLimits& limits, bool whole)
 {
+    checkStatedSizes(openMemory(archive), limits);
     ReadHandle a = openMemory(archive);
     QList<ArchiveEntry> result;
     std::int64_t taken = 0;
@@ -365,10 +410,24 @@ QList<ArchiveEntry> unzipOnMemory(const QString& archivePath)
 
 void unzip(const QString& archivePath, const QDir& destination, bool overwrite)
 {
-    ReadHandle a = newReader();
-    if (archive_read_open_filename(a.get(), QFile::encodeName(archivePath).constData(), 10240) != ARCHIVE_OK)
-        throw std::runtime_error("Failed to open zip");
-    const LoadLimits& limits = defaultLoadLimits();
+    detail::unzip(archivePath, destination, overwrite, defaultLoadLimits());
+}
+
+namespace detail
+{
+
+void unzip(const QString& archivePath, const QDir& destination, bool overwrite, const LoadLimits& limits)
+{
+    const auto openFile = [&]
+    {
+        ReadHandle a = newReader();
+        if (archive_read_open_filename(a.get(), QFile::encodeName(archivePath).constData(), 10240) !=
+            ARCHIVE_OK)
+            throw std::runtime_error("Failed to open zip");
+        return a;
+    };
+    checkStatedSizes(openFile(), limits);
+    ReadHandle a = openFile();
     std::int64_t taken = 0;
     walk(a.get(), limits,
          [&](struct archive* reader, archive_entry* entry, const QString& name)
@@ -404,5 +463,7 @@ void unzip(const QString& archivePath, const QDir& destination, bool overwrite)
          });
     freeReader(std::move(a));
 }
+
+} // namespace detail
 
 } // namespace Tavrin::Selvo::Framework

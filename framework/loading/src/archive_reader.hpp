@@ -12,6 +12,7 @@ namespace Tavrin::Selvo::Framework::detail
 std::vector<QString> entries(const QByteArray& archive, const LoadLimits& limits);
 // With `whole`, as unzipWholeOnMemory.
 QList<ArchiveEntry> unzipOnMemory(const QByteArray& archive, const LoadLimits& limits, bool whole = false);
+void unzip(const QString& archivePath, const QDir& destination, bool overwrite, const LoadLimits& limits);
 // One file to pack: the entry name and the file that holds its content.
 struct PackedFile
 {

@@ -1,5 +1,6 @@
 #include "archive_fixtures.hpp"
 #include "archive_reader.hpp"
+#include "memory_limit.hpp"
 #include "test_files.hpp"
 
 #include "framework/loading/archive.hpp"
@@ -19,6 +20,7 @@
 
 #include <functional>
 #include <random>
+#include <tuple>
 
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -257,6 +259,92 @@ TEST(Archive, LimitsOnEntriesTheWholeArchiveAndTheEntryCount)
     const QByteArray crowded = fixtures::writeArchive(Format::Zip, Filter::None, crowd);
     EXPECT_EQ(runtimeErrorOf([&] { detail::unzipOnMemory(crowded, limits); }), "Too many entries in zip");
     EXPECT_EQ(runtimeErrorOf([&] { detail::entries(crowded, limits); }), "Too many entries in zip");
+}
+
+TEST(Archive, AnArchiveStatingMoreThanTheLimitIsRefusedBeforeAnythingIsUnpacked)
+{
+    // A bomb as downloads bring them: 550 MiB of zeros in half a megabyte of zip, in five files
+    // each under the file limit. Refused with nothing allocated for the files: in a child whose
+    // address space may grow by far less than the limit's worth of them.
+    const QByteArray zeros(110 << 20, '\0');
+    std::vector<Entry> parts;
+    for (int i = 0; i < 5; ++i)
+        parts.push_back(fixtures::file(QString("part%1.bin").arg(i), zeros));
+    const QByteArray bomb = fixtures::writeArchive(Format::Zip, Filter::None, parts);
+    ASSERT_LT(bomb.size(), 2 << 20);
+    const std::string failure = memorylimit::inChildWithin(
+        std::int64_t(128) << 20,
+        [&]() -> std::string
+        {
+            const std::string thrown = runtimeErrorOf([&] { unzipOnMemory(bomb); });
+            return thrown == "Zip is too large" ? std::string() : "thrown: " + thrown;
+        });
+    EXPECT_EQ(failure, "");
+
+    // The same within small limits, read every way: nothing is unpacked, nothing is written.
+    LoadLimits limits;
+    limits.fileBytes = 1 << 20;
+    limits.archiveBytes = 3 << 20;
+    std::vector<Entry> files{fixtures::file("first.txt", "first")};
+    for (int i = 0; i < 4; ++i)
+        files.push_back(fixtures::file(QString("f%1.bin").arg(i), QByteArray(900 << 10, char('a' + i))));
+    for (Filter filter : {Filter::None, Filter::Gzip})
+    {
+        const QByteArray archive =
+            fixtures::writeArchive(filter == Filter::None ? Format::Zip : Format::Pax, filter, files);
+        SCOPED_TRACE(filter == Filter::None ? "zip" : "tar.gz");
+        QTemporaryDir dir;
+        writeFile(dir.filePath("a.archive"), archive);
+        const QDir dest(dir.filePath("dest"));
+        EXPECT_EQ(runtimeErrorOf([&] { detail::unzip(dir.filePath("a.archive"), dest, false, limits); }),
+                  "Zip is too large");
+        EXPECT_TRUE(dest.isEmpty()) << dest.entryList(QDir::Files).join(' ').toStdString();
+        EXPECT_EQ(runtimeErrorOf([&] { detail::unzipOnMemory(archive, limits); }), "Zip is too large");
+        EXPECT_EQ(runtimeErrorOf([&] { detail::unzipOnMemory(archive, limits, true); }), "Zip is too large");
+        EXPECT_EQ(runtimeErrorOf([&] { detail::entries(archive, limits); }), "Zip is too large");
+    }
+}
+
+TEST(Archive, AnEntryHoldingMoreThanItStatesIsStoppedAtItsStatedSize)
+{
+    // The zip's directory and the entry's own header say 1000 bytes; the data unpacks into 2 MiB.
+    QByteArray content(2 << 20, '\0');
+    for (int i = 0; i < content.size(); ++i)
+        content[i] = char('a' + i % 23);
+    QByteArray zip = fixtures::writeArchive(
+        Format::Zip, Filter::None, {fixtures::file("a.txt", "hello"), fixtures::file("b.bin", content)});
+    const auto put32 = [&zip](qsizetype at, quint32 value)
+    {
+        for (int i = 0; i < 4; ++i)
+            zip[at + i] = char((value >> (8 * i)) & 0xff);
+    };
+    const auto get16 = [&zip](qsizetype at) { return int(quint8(zip[at])) | int(quint8(zip[at + 1])) << 8; };
+    int patched = 0;
+    for (const auto& [signature, sizeAt, nameLengthAt, nameAt] :
+         {std::tuple{QByteArray("PK\x01\x02", 4), 24, 28, 46},
+          std::tuple{QByteArray("PK\x03\x04", 4), 22, 26, 30}})
+    {
+        for (qsizetype at = zip.indexOf(signature); at >= 0; at = zip.indexOf(signature, at + 4))
+        {
+            if (zip.mid(at + nameAt, get16(at + nameLengthAt)) != "b.bin")
+                continue;
+            const quint32 stated = quint8(zip[at + sizeAt]) | quint8(zip[at + sizeAt + 1]) << 8 |
+                                   quint8(zip[at + sizeAt + 2]) << 16 |
+                                   quint32(quint8(zip[at + sizeAt + 3])) << 24;
+            if (stated != 0)
+            {
+                put32(at + sizeAt, 1000);
+                ++patched;
+            }
+        }
+    }
+    ASSERT_GE(patched, 1);
+
+    LogCapture log;
+    EXPECT_EQ(namesOf(unzipOnMemory(zip)), QStringList{"a.txt"});
+    EXPECT_TRUE(log.hasWarning("Entry holds more than it states!"));
+    EXPECT_EQ(toList(entries(zip)), QStringList{"a.txt"});
+    EXPECT_EQ(runtimeErrorOf([&] { unzipWholeOnMemory(zip); }), "b.bin: the file's data is damaged");
 }
 
 TEST(Archive, AnEntryWithoutAStatedSizeIsReadToItsEnd)

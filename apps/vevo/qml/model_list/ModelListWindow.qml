@@ -50,14 +50,11 @@ Window {
         nameField.text = entry ? entry.name : ""
         descriptionArea.text = entry ? entry.description : ""
     }
+    // The row of a registered model's file path, looked up by the list itself: the tiles hold URLs,
+    // whose text percent-encodes characters such as '"' and '%'.
     function selectPath(path) {
-        for (let row = 0; row < grid.count; ++row) {
-            if (String(list.get(row).modelSrc).indexOf(path) >= 0) {
-                select(row)
-                return
-            }
-        }
-        select(0)
+        const row = list.modelIndex(path)
+        select(row >= 0 && row < grid.count ? row : 0)
     }
     // The plain path of a file URL, which addScene takes.
     function localPath(url) {

@@ -23,10 +23,13 @@ Item {
         when: windowShown
 
         readonly property var form: findChild(window.contentItem, "form")
+        // Activation and the link's socket come late on a loaded machine: waits are for what they
+        // check, up to a minute.
+        readonly property int loaded: 60000
 
         function init() {
             window.requestActivate()
-            tryVerify(() => window.active, 10000)
+            tryVerify(() => window.active, loaded)
         }
 
         function cleanup() {
@@ -111,12 +114,12 @@ Item {
             ignoreWarning("MocopiManager: invalid port 0")
             VevoGui.mocopi.port = 0 // refused: the port stays a usable one
             mouseClick(form.connectButton)
-            tryCompare(VevoGui.mocopi, "listening", true)
+            tryCompare(VevoGui.mocopi, "listening", true, loaded)
             compare(form.connectButton.text, "接続停止")
             compare(form.statusText.text, "● 接続待機中")
             verify(!form.portField.enabled)
             mouseClick(form.connectButton)
-            tryCompare(VevoGui.mocopi, "listening", false)
+            tryCompare(VevoGui.mocopi, "listening", false, loaded)
             compare(form.statusText.text, "● 未接続")
         }
 

@@ -1,6 +1,7 @@
 // The model list window over a real model library context holding one registered copy of the
 // sample character: the first model selected on opening, the favourite star, the download
-// overlay, the menu's opening of the models folder and saving a new name.
+// overlay, the menu's opening of the models folder, registering a model through the "+" tile and
+// saving a new name.
 import QtQuick
 import QtTest
 import ".."
@@ -76,6 +77,36 @@ ModelListWindow {
             const opened = desktop.openedFolders()
             compare(opened.length, 1)
             verify(opened[0].startsWith("file:///") && opened[0].endsWith("/models"), opened[0])
+        }
+
+        // Names whose URLs percent-encode them: each registered model is the one selected, so that
+        // an "Add" made at once adds it. Chosen in the file dialog through the "+" tile; a name
+        // with '"' goes the same way from the choice on, since the dialog's name field reads
+        // quotes as a list of names. The copies go again afterwards.
+        function test_registering_selects_the_registered_model() {
+            const grid = findChild(listWindow.contentItem, "modelGrid")
+            const chosen = ["fox 100%", "fox %22"]
+            const names = chosen.concat(["fox \"quoted\""])
+            for (const name of names) {
+                const source = desktop.sampleCopy(name)
+                const count = grid.count
+                if (chosen.indexOf(name) >= 0) {
+                    desktop.answerOpenDialog(source)
+                    mouseClick(findChild(listWindow.contentItem, "registerTile"))
+                } else {
+                    listWindow.registerChosen(source)
+                }
+                tryCompare(grid, "count", count + 1, 30000)
+                const src = decodeURIComponent(String(listWindow.selected.modelSrc))
+                verify(src.endsWith("/" + name + "/" + name + ".model3.json"), name + " selected, not " + src)
+                compare(findChild(listWindow.contentItem, "nameField").text, listWindow.selected.name)
+            }
+            for (let row = grid.count - 1; row >= 0; --row) {
+                const src = String(modelContext.list.get(row).modelSrc)
+                if (names.some(name => decodeURIComponent(src).endsWith("/" + name + ".model3.json")))
+                    modelContext.unregisterModel(src)
+            }
+            tryCompare(grid, "count", 1)
         }
 
         function test_save_writes_the_name() {

@@ -42,11 +42,22 @@ Item {
             return null
         }
 
+        // What the window does next takes frames or other programs: on a loaded machine those
+        // come late, so every wait is for what it checks, up to a minute.
+        readonly property int loaded: 60000
+
+        // The first row of a list once it holds count rows and shows the first: the list's
+        // delegates are made when it is laid out, after its count has changed.
+        function firstRow(list, count) {
+            tryVerify(() => list.count === count && !!list.itemAtIndex(0), loaded, "the first row is shown")
+            return list.itemAtIndex(0)
+        }
+
         function makeWindow() {
             const window = createTemporaryObject(windowComponent, root)
             verify(window)
             window.show()
-            verify(waitForRendering(window.contentItem))
+            verify(waitForRendering(window.contentItem, loaded))
             return window
         }
 
@@ -84,11 +95,11 @@ Item {
             const reset = find(window.contentItem, "resetButton")
             context.port = 0 // any free port
             mouseClick(find(window.contentItem, "listeningSwitch"))
-            tryVerify(() => context.listening)
+            tryVerify(() => context.listening, loaded)
             verify(!field.enabled)
             verify(!reset.enabled)
             mouseClick(find(window.contentItem, "listeningSwitch"))
-            tryVerify(() => !context.listening)
+            tryVerify(() => !context.listening, loaded)
             verify(field.enabled)
         }
 
@@ -96,18 +107,18 @@ Item {
             plugins.add("first", false)
             const window = makeWindow()
             const list = find(window.contentItem, "pluginList")
-            tryCompare(list, "count", 1)
-            const row = list.itemAtIndex(0)
+            const row = firstRow(list, 1)
+            verify(row)
             verify(row)
             const enable = find(row, "enableSwitch")
             mouseClick(enable)
-            tryVerify(() => !!findPopup(window) && findPopup(window).opened)
+            tryVerify(() => !!findPopup(window) && findPopup(window).opened, loaded)
             verify(!enable.checked)
             mouseClick(find(findPopup(window).contentItem, "approvalConfirm"))
-            tryVerify(() => enable.checked)
+            tryVerify(() => enable.checked, loaded)
             // Approved now: the switch toggles directly.
             mouseClick(enable)
-            tryVerify(() => !enable.checked)
+            tryVerify(() => !enable.checked, loaded)
             verify(!findPopup(window).opened)
         }
 
@@ -124,25 +135,23 @@ Item {
             plugins.add("other", true)
             const window = makeWindow()
             const list = find(window.contentItem, "pluginList")
-            tryCompare(list, "count", 2)
-            const row = list.itemAtIndex(0)
+            const row = firstRow(list, 2)
             const launch = find(row, "launchButton")
             verify(launch.visible)
             verify(!launch.enabled)
             verify(find(row, "changedNotice").visible)
             verify(!find(row, "folderButton").enabled)
             mouseClick(find(row, "removeButton"))
-            tryCompare(list, "count", 1)
+            tryCompare(list, "count", 1, loaded)
             window.removeAll()
-            tryCompare(list, "count", 0)
+            tryCompare(list, "count", 0, loaded)
         }
 
         function test_aLaunchWaitsForTheConnectionAtMostTheCoolDown() {
             plugins.addProgram("tool")
             const window = makeWindow()
             const list = find(window.contentItem, "pluginList")
-            tryCompare(list, "count", 1)
-            const row = list.itemAtIndex(0)
+            const row = firstRow(list, 1)
             const launch = find(row, "launchButton")
             verify(launch.visible)
             verify(launch.enabled)
@@ -150,7 +159,7 @@ Item {
             mouseClick(launch)
             verify(!launch.enabled)
             plugins.setConnected("tool", true)
-            tryVerify(() => launch.enabled)
+            tryVerify(() => launch.enabled, loaded)
             // A connected plug-in hears of its button; no cool-down follows.
             mouseClick(launch)
             verify(launch.enabled)
@@ -160,12 +169,11 @@ Item {
             const window = makeWindow()
             context.port = 0 // any free port
             mouseClick(find(window.contentItem, "listeningSwitch"))
-            tryVerify(() => context.listening)
+            tryVerify(() => context.listening, loaded)
             plugins.startSample(context.port)
             const list = find(window.contentItem, "pluginList")
-            tryCompare(list, "count", 1, 60000)
-            tryVerify(() => plugins.sampleSaid("disabled"), 60000)
-            const row = list.itemAtIndex(0)
+            tryVerify(() => plugins.sampleSaid("disabled"), loaded)
+            const row = firstRow(list, 1)
             compare(row.model.pluginName, "Sample plug-in")
             compare(row.model.pluginDeveloper, "selvo VEVO tests")
             verify(row.model.pluginConnected)
@@ -173,33 +181,34 @@ Item {
             verify(!find(row, "launchButton").visible)
             const enable = find(row, "enableSwitch")
             mouseClick(enable)
-            tryVerify(() => !!findPopup(window) && findPopup(window).opened)
+            tryVerify(() => !!findPopup(window) && findPopup(window).opened, loaded)
             compare(find(findPopup(window).contentItem, "approvalName").text, "Sample plug-in")
             verify(!plugins.sampleSaid("enabled"))
             mouseClick(find(findPopup(window).contentItem, "approvalConfirm"))
-            tryVerify(() => enable.checked)
-            tryVerify(() => plugins.sampleSaid("enabled"), 60000)
+            tryVerify(() => enable.checked, loaded)
+            tryVerify(() => plugins.sampleSaid("enabled"), loaded)
             plugins.stopSample()
-            tryVerify(() => !list.itemAtIndex(0).model.pluginConnected, 60000)
+            tryVerify(() => !list.itemAtIndex(0).model.pluginConnected, loaded)
         }
 
         function test_aLaunchedSamplePluginEndsTheCoolDownByConnecting() {
             const window = makeWindow()
             context.port = 0 // any free port
             context.listening = true
-            tryVerify(() => context.listening)
+            tryVerify(() => context.listening, loaded)
             plugins.addSampleProgram()
             const list = find(window.contentItem, "pluginList")
-            tryVerify(() => list.count === 1 && !!list.itemAtIndex(0))
-            const row = list.itemAtIndex(0)
+            const row = firstRow(list, 1)
             const launch = find(row, "launchButton")
             verify(launch.enabled)
             verify(!row.model.pluginConnected)
             mouseClick(launch)
             verify(!launch.enabled)
-            tryVerify(() => row.model.pluginConnected, 60000)
+            // The row on screen once connected, which need not be the one clicked.
+            const shown = () => list.itemAtIndex(0)
+            tryVerify(() => !!shown() && shown().model.pluginConnected, loaded)
             // Connected within the cool-down: the button is usable at once.
-            verify(launch.enabled)
+            verify(find(shown(), "launchButton").enabled)
             plugins.stopSample()
         }
 
@@ -211,10 +220,11 @@ Item {
             verify(downloads.visible)
             const row = () => downloads.itemAtIndex(0)
             const button = name => find(row(), name)
-            tryVerify(() => downloads.count === 1 && !!row() && row().model.pluginName === "Sample tool", 60000)
-            // The row's details come with the plug-in's own information file, a second download.
-            tryCompare(row().model, "developer", "selvo VEVO stand-in", 60000)
-            tryCompare(row().model, "version", "1.0", 60000)
+            tryVerify(() => downloads.count === 1 && !!row() && row().model.pluginName === "Sample tool", loaded)
+            // The row's details come with the plug-in's own information file, a second download,
+            // which may make the row anew: each look is at the row on screen then.
+            tryVerify(() => !!row() && row().model.developer === "selvo VEVO stand-in", loaded, "the developer")
+            tryVerify(() => !!row() && row().model.version === "1.0", loaded, "the version")
             // Installed by an earlier run and newer now: update, open and remove, and the mark.
             verify(button("updateButton").visible)
             verify(button("newMark").visible)
@@ -224,27 +234,27 @@ Item {
             plugins.clearOpenedFolders()
             mouseClick(button("updateButton"))
             // The fresh install shows its folder.
-            tryVerify(() => plugins.openedFolders().length === 1, 60000)
+            tryVerify(() => plugins.openedFolders().length === 1, loaded)
             verify(plugins.openedFolders()[0].endsWith("/plugins/selvo_official_SampleTool"))
-            tryVerify(() => !button("updateButton").visible)
+            tryVerify(() => !button("updateButton").visible, loaded)
             verify(!button("newMark").visible)
             mouseClick(button("openButton"))
             compare(plugins.openedFolders().length, 2)
             compare(plugins.openedFolders()[1], plugins.openedFolders()[0])
 
             mouseClick(button("downloadRemoveButton"))
-            tryVerify(() => button("downloadButton").visible)
+            tryVerify(() => button("downloadButton").visible, loaded)
             verify(button("newMark").visible)
             verify(!button("openButton").visible)
             mouseClick(button("downloadButton"))
-            tryVerify(() => button("openButton").visible, 60000)
+            tryVerify(() => button("openButton").visible, loaded)
             verify(!button("newMark").visible)
             verify(!button("updateButton").visible)
 
             // A registered program's folder button opens the folder that holds it.
             plugins.addProgram("tool")
             const list = find(window.contentItem, "pluginList")
-            tryVerify(() => list.count === 1 && !!list.itemAtIndex(0))
+            tryVerify(() => list.count === 1 && !!list.itemAtIndex(0), loaded)
             plugins.clearOpenedFolders()
             mouseClick(find(list.itemAtIndex(0), "folderButton"))
             compare(plugins.openedFolders(), [plugins.homeFolder()])
@@ -257,8 +267,7 @@ Item {
             verify(!downloads.visible)
             mouseClick(find(window.contentItem, "downloadsToggle"))
             verify(downloads.visible)
-            tryCompare(downloads, "count", 1)
-            const row = downloads.itemAtIndex(0)
+            const row = firstRow(downloads, 1)
             verify(find(row, "downloadButton").visible)
             verify(!find(row, "openButton").visible)
             verify(!find(row, "updateButton").visible)

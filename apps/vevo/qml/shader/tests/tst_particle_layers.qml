@@ -64,6 +64,9 @@ Rectangle {
         name: "ParticleLayers"
         when: windowShown
 
+        // The longest wait for the clock or a picture, for a loaded machine.
+        readonly property int loaded: 60000
+
         function init() { failOnWarning(/.*/) }
 
         function chain(id, parameters, picture) {
@@ -79,8 +82,9 @@ Rectangle {
                 layer.setParameter(name, parameters[name])
             return { manager: manager, layer: layer, item: manager.layerList[manager.offset] }
         }
+        // The grab draws a frame of the scene as it is now; a wait for the next frame first would
+        // only stall when nothing changes (the layer switched off, the smoke held still).
         function grab(item) {
-            waitForRendering(item, 5000)
             return grabImage(item)
         }
         // How many of the sampled pixels differ from the other picture by more than a little.
@@ -94,6 +98,12 @@ Rectangle {
                 }
             }
             return count
+        }
+        // Waits until the item's picture differs from plain. A success is kept: tryVerify asks once
+        // more after it, and particles that came may have gone again by then.
+        function waitChanged(item, plain, message) {
+            let seen = false
+            tryVerify(function() { return seen || (seen = changed(grab(item), plain) > 3) }, loaded, message)
         }
         // Counts what the emitters send out, by group.
         function counter(emitters) {
@@ -115,26 +125,36 @@ Rectangle {
             }
             fail("no menu item " + name)
         }
+        // Frames, and with them the clock, come slowly on a loaded machine.
         function waitClock(ms) {
             const end = root.clock + ms
-            tryVerify(function() { return root.clock >= end }, ms * 20, "the animation clock runs")
+            tryVerify(function() { return root.clock >= end }, Math.max(ms * 20, loaded), "the animation clock runs")
         }
 
         function initTestCase() { clockAnimation.start() }
 
         // Over ten seconds: dust at amount 3 sends its largest motes at their limit of two a second
-        // and the others at 24; confetti at amount 0 sends nothing.
+        // and the others at 24; confetti at amount 0 sends nothing. Counting starts once every
+        // dust emitter has sent its first burst (the five seconds it starts with), which comes with
+        // the first frames, late on a loaded machine. The time is what the clock really moved
+        // while counting, since such a machine's frames step it past the ten seconds.
         function test_emissionOverTenSeconds() {
             const dust = chain("Dust", { amount: 3 })
             const confetti = chain("Confetti", { amount: 0 })
-            grab(dust.manager)
-            waitClock(200)
             const dustCounts = counter(dust.item.emitters)
             const confettiCounts = counter([confetti.item.emitter])
+            tryVerify(function() { return dustCounts.dust1 > 0 && dustCounts.dust2 > 0 && dustCounts.dust3 > 0 },
+                      loaded, "the dust starts")
+            waitClock(200)
+            for (const group in dustCounts)
+                dustCounts[group] = 0
+            const start = root.clock
             waitClock(10000)
-            verify(dustCounts.dust3 >= 17 && dustCounts.dust3 <= 23, "dust3: " + dustCounts.dust3)
+            const seconds = (root.clock - start) / 1000
+            const near = (count, perSecond, slack) => Math.abs(count - perSecond * seconds) <= perSecond * seconds * slack
+            verify(near(dustCounts.dust3, 2, 0.15), "dust3: " + dustCounts.dust3 + " in " + seconds + " s")
             for (const group of ["dust1", "dust2"])
-                verify(dustCounts[group] >= 216 && dustCounts[group] <= 264, group + ": " + dustCounts[group])
+                verify(near(dustCounts[group], 24, 0.1), group + ": " + dustCounts[group] + " in " + seconds + " s")
             compare(confettiCounts.total, 0)
         }
 
@@ -150,7 +170,7 @@ Rectangle {
                 compare(changed(grab(c.manager), plain), 0, "no flakes drawn")
             }
             c.layer.setParameter("middleEnabled", true)
-            tryVerify(function() { return changed(grab(c.manager), plain) > 3 }, 60000, "flakes fall")
+            waitChanged(c.manager, plain, "flakes fall")
             const counts = counter(c.item.emitters)
             c.layer.enabled = false
             compare(changed(grab(c.manager), plain), 0, "the flakes are gone at once")
@@ -178,11 +198,11 @@ Rectangle {
             c.layer.enabled = false
             const plain = grab(c.manager)
             c.layer.enabled = true
-            tryVerify(function() { return changed(grab(c.manager), plain) > 3 }, 60000, "the particles show")
+            waitChanged(c.manager, plain, "the particles show")
             c.layer.enabled = false
             compare(changed(grab(c.manager), plain), 0, "none left")
             c.layer.enabled = true
-            tryVerify(function() { return changed(grab(c.manager), plain) > 3 }, 60000, "they show again")
+            waitChanged(c.manager, plain, "they show again")
         }
 
         function test_offIsThePicture_data() {
@@ -201,7 +221,7 @@ Rectangle {
             waitClock(500)
             compare(changed(grab(c.manager), plain), 0, "unchanged while off")
             c.layer.enabled = true
-            tryVerify(function() { return changed(grab(c.manager), plain) > 3 }, 60000, "the layer shows")
+            waitChanged(c.manager, plain, "the layer shows")
         }
 
         // With its animation stopped, the smoke draws the same twice; its drift grows with time.
@@ -256,7 +276,7 @@ Rectangle {
 
             const plain = (function() { c.layer.enabled = false; return grab(c.manager) })()
             c.layer.enabled = true
-            tryVerify(function() { return changed(grab(c.manager), plain) > 3 }, 60000, "the particles show")
+            waitChanged(c.manager, plain, "the particles show")
 
             menuItem(second, "particleDelete").triggered()
             compare(c.item.particleItem("2"), null)
@@ -269,14 +289,14 @@ Rectangle {
         function test_adapterPainters() {
             const holder = createTemporaryObject(adapterComponent, root)
             const adapter = holder.adapter
-            tryVerify(function() { return adapter.painter && adapter.painter.sprites[0].frameCount === 8 }, 5000)
+            tryVerify(function() { return adapter.painter && adapter.painter.sprites[0].frameCount === 8 }, loaded)
             const strip = adapter.painter
             adapter.state = "item"
             verify(adapter.painter === strip)
-            waitForRendering(holder, 5000)
+            grabImage(holder) // drawn as a strip and as items, without a warning
             const items = createTemporaryObject(adapterComponent, root, { painterState: "item" })
             verify(items.adapter.painter.delegate !== undefined)
-            waitForRendering(items, 5000)
+            grabImage(items)
         }
 
         // In the layer's card, "Add Particle" adds a particle whose card fills the card's width;

@@ -16,6 +16,8 @@
 #include <framework/scene/items.hpp>
 
 #include <QDebug>
+#include <QDir>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QQuickItem>
 #include <QQuickItemGrabResult>
@@ -33,8 +35,20 @@ using Vantor::Framework::Ex::FileError;
 using Vantor::Framework::Ex::FileType;
 using Vantor::Framework::Ex::ModelLoadError;
 
-// One box per record of the error, in the error's order; records of other file kinds show none.
-void showLoadErrorBoxes(const ModelLoadError& error)
+// The file a record names, when it is not there: the model file names the moc and the textures
+// relative to its own folder, and a missing moc is recorded under the model file's kind, so the
+// box must say which file is missing. Empty when the file exists or the model is no local file.
+QString missingFile(const QUrl& modelUrl, const std::string& recordPath)
+{
+    if (!modelUrl.isLocalFile() || recordPath.empty())
+        return {};
+    const QString file = QFileInfo(modelUrl.toLocalFile()).dir().filePath(QString::fromStdString(recordPath));
+    return QFileInfo::exists(file) ? QString() : QDir::toNativeSeparators(QDir::cleanPath(file));
+}
+
+// One box per record of the error, in the error's order; records of other file kinds show none. A
+// file that could not be opened because it is not there is named in full.
+void showLoadErrorBoxes(const ModelLoadError& error, const QUrl& modelUrl)
 {
     for (const auto& info : error.infos())
     {
@@ -54,6 +68,11 @@ void showLoadErrorBoxes(const ModelLoadError& error)
             break;
         default:
             continue;
+        }
+        if (info.error == FileError::FailedToOpen)
+        {
+            if (const QString missing = missingFile(modelUrl, info.path); !missing.isEmpty())
+                message += QStringLiteral("missing:") + missing + QStringLiteral(" \n");
         }
         errorMessageBox(message + QString::fromStdString(info.errorString()));
     }
@@ -272,7 +291,7 @@ void MainContext::changeModel(const QUrl& url)
         {
             // The scene keeps the old model when the new one fails to load, so its unsaved
             // edits survive and nothing needs adding back; the peers keep seeing it too.
-            showLoadErrorBoxes(result.error());
+            showLoadErrorBoxes(result.error(), url);
             setUserMessage(tr("モデルの変更に失敗したため元のモデルに戻しました"));
         }
         else if (shared)
@@ -296,7 +315,7 @@ void MainContext::addModel(const QUrl& url)
     {
         const Scene::ModelResult result = scene->addModel(url);
         if (!result)
-            showLoadErrorBoxes(result.error());
+            showLoadErrorBoxes(result.error(), url);
     }
     catch (const std::exception& e)
     {

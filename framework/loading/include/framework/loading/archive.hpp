@@ -11,7 +11,9 @@
 // devices, FIFOs and sockets are left out with a warning. Entry names are UTF-8; a name stored in
 // another encoding is read as CP932 (zips made on Japanese systems), and an entry whose name
 // cannot be decoded at all is left out. Sizes are checked against defaultLoadLimits() before
-// anything is allocated.
+// anything is allocated: the sizes the archive states for all its files are added up before any is
+// unpacked, and what an entry really holds is counted as it is read (an entry that holds more than
+// it states is damaged).
 
 #include <QByteArray>
 #include <QDir>

@@ -11,6 +11,8 @@
 #include <QTest>
 #include <QWebSocket>
 
+#include <vevo/testsupport/log_capture.hpp>
+
 #include <gtest/gtest.h>
 
 namespace Tavrin::Selvo::PluginApi
@@ -207,26 +209,33 @@ TEST_F(ServerTest, AMessageOverTheLimitClosesTheConnectionWith1009)
     EXPECT_EQ(adapter.pendingRequestCount(), 0);
 }
 
-TEST_F(ServerTest, AFrameHeaderOverTheLimitClosesTheConnectionWith1009AtOnce)
+// A plain socket that has spoken the handshake; what the server sent after its answer.
+QByteArray openRawSocket(QTcpSocket& socket, const QString& port)
 {
-    // A plain socket that speaks the handshake, then announces a frame of 1 GiB and sends none of
-    // it: the server must refuse the header rather than wait for the payload.
-    QTcpSocket socket;
     socket.connectToHost(QHostAddress::LocalHost, port.toUShort());
-    ASSERT_TRUE(socket.waitForConnected(longWait));
+    EXPECT_TRUE(socket.waitForConnected(longWait));
     socket.write("GET / HTTP/1.1\r\nHost: 127.0.0.1:" + port.toLatin1() +
                  "\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
                  "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 13\r\n\r\n");
     QByteArray received;
-    ASSERT_TRUE(QTest::qWaitFor(
+    EXPECT_TRUE(QTest::qWaitFor(
         [&]
         {
             received += socket.readAll();
             return received.contains("\r\n\r\n");
         },
         longWait));
-    ASSERT_TRUE(received.startsWith("HTTP/1.1 101")) << received.toStdString();
-    received.remove(0, received.indexOf("\r\n\r\n") + 4);
+    EXPECT_TRUE(received.startsWith("HTTP/1.1 101")) << received.toStdString();
+    return received.mid(received.indexOf("\r\n\r\n") + 4);
+}
+
+TEST_F(ServerTest, AFrameHeaderOverTheLimitClosesTheConnectionWith1009AtOnce)
+{
+    // A plain socket that speaks the handshake, then announces a frame of 1 GiB and sends none of
+    // it: the server must refuse the header rather than wait for the payload.
+    QTcpSocket socket;
+    QByteArray received = openRawSocket(socket, port);
+    ASSERT_FALSE(HasFailure());
     // Text, final; masked, 64-bit length 2^30; the mask.
     const QByteArray header = QByteArray::fromHex("81ff0000000040000000") + QByteArray::fromHex("01020304");
     socket.write(header);
@@ -310,6 +319,62 @@ TEST_F(ServerTest, FramesWaitForAPlugInThatDoesNotReadWhileRepliesGo)
     ASSERT_TRUE(QTest::qWaitFor([&] { return connection->unsentBytes() == 0; }, longWait));
     adapter.notifyFrameUpdated(connection, frame);
     EXPECT_EQ(sent, framesSent + 2);
+}
+
+} // namespace
+} // namespace Tavrin::Selvo::PluginApi
+
+namespace Tavrin::Selvo::PluginApi
+{
+namespace
+{
+
+TEST_F(ServerTest, APlugInThatNeverReadsIsCutOffWithItsUnsentBytesBounded)
+{
+    // A raw client that asks and asks and, after the handshake, reads nothing more: each request
+    // carries a mebibyte of "Id", which every error reply sends back.
+    QTcpSocket socket;
+    openRawSocket(socket, port);
+    ASSERT_FALSE(HasFailure());
+    socket.setReadBufferSize(1);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return server.connection(QString()) != nullptr; }, longWait));
+    const QPointer<Connection> connection = server.connection(QString());
+
+    qint64 mostUnsent = 0;
+    int replies = 0;
+    QObject::connect(&adapter, &Adapter::messageSent,
+                     [&]
+                     {
+                         ++replies;
+                         mostUnsent = std::max(mostUnsent, connection->unsentBytes());
+                     });
+    QSignalSpy disconnected(&adapter, &Adapter::disconnected);
+    vevo::testsupport::LogCapture log;
+
+    const QByteArray request = QJsonDocument(QJsonObject{{"sLPlugin", "1.1.0"},
+                                                         {"Id", QString(1024 * 1024, u'i')},
+                                                         {"Type", "Request"},
+                                                         {"Method", "NoSuchMethod"}})
+                                   .toJson(QJsonDocument::Compact);
+    // Masked with a zero key, so the payload goes as it is.
+    QByteArray frame = QByteArray::fromHex("81ff");
+    for (int shift = 56; shift >= 0; shift -= 8)
+        frame.append(char((quint64(request.size()) >> shift) & 0xff));
+    frame.append(QByteArray(4, '\0'));
+    frame.append(request);
+    // Twice what the server may hold, more than the system's socket buffers can take.
+    const int requests = int(2 * WebSocketConnection::maxUnsentBytes / request.size());
+    for (int i = 0; i < requests; ++i)
+        socket.write(frame);
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return disconnected.count() == 1 || replies == requests; }, longWait));
+    EXPECT_EQ(disconnected.count(), 1) << replies << " of " << requests << " replies sent, "
+                                       << (connection ? connection->unsentBytes() : -1) << " bytes unsent";
+    EXPECT_LT(replies, requests);
+    EXPECT_LE(mostUnsent, WebSocketConnection::maxUnsentBytes);
+    EXPECT_GT(mostUnsent, WebSocketConnection::maxUnsentBytes / 2);
+    EXPECT_TRUE(log.hasWarning("Plug-in connection closed: it does not read its messages!!"));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return server.connection(QString()) == nullptr; }, longWait));
 }
 
 } // namespace

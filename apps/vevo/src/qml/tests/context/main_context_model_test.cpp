@@ -78,6 +78,48 @@ TEST_F(MainContextModelTest, AFailedChangeShowsTheErrorsBoxesAndKeepsTheOldModel
     EXPECT_EQ(scene->modelsExcludeItem().size(), 1);
 }
 
+TEST_F(MainContextModelTest, AModelMissingAFileItNamesGetsABoxThatNamesTheFile)
+{
+    auto& main = makeContext();
+    MessageBoxes boxes;
+    struct Case
+    {
+        const char* folder;
+        const char* removed;
+        // Empty when the model still loads: a missing physics file is only a warning.
+        const char* box;
+    };
+    const Case cases[] = {
+        {"no moc", "vevo_sample.moc3", "[L001]model.jsonの読み込みに失敗しました\n"},
+        {"no texture", "vevo_sample.2048/texture_00.png", "[L003]テクスチャの読み込みに失敗しました\n"},
+        {"no physics", "vevo_sample.physics3.json", ""},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.folder);
+        boxes.texts.clear();
+        const QString json = AppEnvironment::copySampleAs(QDir::home().filePath(c.folder), "fox");
+        const QString removed = QFileInfo(json).dir().filePath(c.removed);
+        ASSERT_TRUE(QFile::remove(removed));
+        const qsizetype before = scene->modelsExcludeItem().size();
+        main.addModel(QUrl::fromLocalFile(json));
+        if (!*c.box)
+        {
+            EXPECT_TRUE(boxes.texts.isEmpty()) << boxes.texts.join('\n').toStdString();
+            EXPECT_EQ(scene->modelsExcludeItem().size(), before + 1);
+            continue;
+        }
+        ASSERT_EQ(boxes.texts.size(), 1);
+        const QString& text = boxes.texts.first();
+        EXPECT_TRUE(text.startsWith(QStringLiteral("Error: ") + QString::fromUtf8(c.box)))
+            << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("missing:") + QDir::toNativeSeparators(removed) + " \n"))
+            << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("path:") + c.removed)) << "the record's text follows";
+        EXPECT_EQ(scene->modelsExcludeItem().size(), before);
+    }
+}
+
 TEST_F(MainContextModelTest, AReleasedItemHangsOnTheFrontMostAttachableDrawableOrGoesFree)
 {
     Model* back = addStrips(QStringLiteral("back"));

@@ -1,7 +1,9 @@
 // The model list window under Qt Quick Test, over the real model library context of a hub with
 // one registered copy of the sample character (private HOME). The QML finds the context as
 // "modelContext", and the real options context as VevoGui.optionContext; the folders it asks the
-// desktop to open are recorded ("openedFolders"). Any QML warning fails the run.
+// desktop to open are recorded ("openedFolders"); copies of the character to register wait in a
+// folder of their own ("sampleCopy"), and the next file dialog is answered with a path
+// ("answerOpenDialog"). Any QML warning fails the run.
 #include "../opened_urls.hpp"
 #include "qml/common/library_contexts.hpp"
 #include "qml/option/option_context.hpp"
@@ -12,6 +14,12 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQmlPropertyMap>
+#include <QTemporaryDir>
+
+#include <vevo/testsupport/modal_answer.hpp>
+
+#include <QFileDialog>
+#include <QLineEdit>
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/lsan_interface.h>
@@ -43,6 +51,26 @@ public:
         return urls;
     }
 
+    // A copy of the character whose model file is name + ".model3.json", in a folder of that name.
+    Q_INVOKABLE QString sampleCopy(const QString& name) const
+    {
+        return Testing::AppEnvironment::copySampleAs(m_sources.filePath(name), name);
+    }
+    // The next file dialog gets the path typed and accepted, as a person choosing that file; a
+    // dialog that does not take it is cancelled, so that the test fails instead of waiting.
+    Q_INVOKABLE void answerOpenDialog(const QString& path) const
+    {
+        vevo::testsupport::answerModal<QFileDialog>(
+            [path](QFileDialog& dialog)
+            {
+                if (auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+                    name->setText(path);
+                static_cast<QDialog&>(dialog).accept();
+                if (dialog.isVisible())
+                    dialog.reject();
+            });
+    }
+
     bool registerSample(const QString& folder)
     {
         return !m_context.registerModel(Testing::AppEnvironment::copySampleAs(folder, QStringLiteral("fox")))
@@ -62,6 +90,7 @@ private:
     // What the window reads of the application singleton.
     QQmlPropertyMap m_gui;
     Vevo::OpenedUrls m_opened;
+    QTemporaryDir m_sources;
 };
 
 } // namespace
