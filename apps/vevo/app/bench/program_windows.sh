@@ -63,6 +63,8 @@ windows_find_main() {
   for window in $(windows_visible); do
     if [[ $(xdotool getwindowname "$window" 2>/dev/null || true) =~ ^[0-9]+\ (.+\ )?selvo\ VEVO\  ]]; then
       main=$window
+      # A question left open over the main window (one that a stray key opened) goes first.
+      xdotool windowactivate --sync "$main" 2>/dev/null && xdotool key --clearmodifiers Escape || true
       return 0
     fi
   done
@@ -164,36 +166,61 @@ windows_relay() {
   pids+=($!)
 }
 
-# The room window of a new room ("Join room" tab, the room id typed, a user name, start) and,
-# for leaving, the room window's leave button and the question's yes.
+# The room window of a new room: its "Join room" tab, the room id typed, a user name typed,
+# "Send model data" chosen, and its Join button. 0 once the peer saw a second performer join.
 windows_join() {
-  local before window size width height
+  local before window size width height peers
+  peers=$(grep -c '"userJoined"' "$root/peer.log" || true)
   before=$(windows_visible)
   xdotool windowactivate --sync "$main" 2>/dev/null || true
   xdotool key --clearmodifiers "$(windows_key openCollabWindowKey)"
   window=$(window_awaited "$before" 20) || return 1
   sleep 1
+  xdotool windowactivate --sync "$window" 2>/dev/null || true
   size=$(window_size "$window")
   width=${size%x*}
   height=${size#*x}
-  # The tabs are the form's first row, "Join room" the right half; the room id field has the focus.
   window_click "$window" $((width * 3 / 4)) "$windows_join_tab_y"
   sleep 0.5
   window_click "$window" $((width / 2)) "$windows_join_room_y"
   xdotool key --clearmodifiers ctrl+a && xdotool type --delay 20 "$1-jp"
   window_click "$window" $((width / 2)) "$windows_join_name_y"
   xdotool key --clearmodifiers ctrl+a && xdotool type --delay 20 soak
+  window_click "$window" "$windows_join_send_model_x" "$windows_join_send_model_y"
   windows_picture -join
   window_click "$window" $((width - 60)) $((height - 25))
-  for _ in $(seq 40); do
-    if grep -q '"joined"' "$root/peer.log"; then break; fi
+  for _ in $(seq 60); do
+    if [ "$(grep -c '"userJoined"' "$root/peer.log" || true)" -gt "$peers" ]; then
+      sleep 2
+      windows_picture -room
+      return 0
+    fi
     sleep 0.5
   done
-  sleep 2
+  return 1
 }
 
+# The room window's close asks whether to leave, in a question over the window's middle whose
+# right button leaves. 0 once the peer saw the performer go.
 windows_leave() {
+  local window size left
+  left=$(grep -c '"userLeft"' "$root/peer.log" || true)
+  for window in $(windows_others); do
+    xdotool windowactivate --sync "$window" 2>/dev/null || true
+    xdotool key --clearmodifiers alt+F4
+    sleep 1
+    windows_picture -leave
+    size=$(window_size "$window")
+    [ -n "$size" ] || continue
+    window_click "$window" $((${size%x*} / 2 + windows_leave_dx)) $((${size#*x} / 2 + windows_leave_dy))
+    sleep 1
+  done
   windows_close_others
+  for _ in $(seq 40); do
+    if [ "$(grep -c '"userLeft"' "$root/peer.log" || true)" -gt "$left" ]; then return 0; fi
+    sleep 0.5
+  done
+  return 1
 }
 
 # A model of the catalogue whose archive holds a file stated larger than the program unpacks
@@ -256,7 +283,11 @@ windows_refusal() {
 # Where the clicks land, in the windows' own coordinates (measured on the English windows).
 windows_join_tab_y=30
 windows_join_room_y=90
-windows_join_name_y=200
+windows_join_name_y=160
+windows_join_send_model_x=40
+windows_join_send_model_y=200
+windows_leave_dx=140
+windows_leave_dy=56
 windows_tile_x=70
 windows_tile_y=260
 windows_ok_dx=50

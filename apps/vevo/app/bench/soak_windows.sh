@@ -70,9 +70,13 @@ while [ "$(date +%s)" -lt "$end" ]; do
   program_alive || { program_died; break; }
   extra=
   if [ $(((cycles + 1) % room_every)) -eq 0 ]; then
-    windows_join "$room" && extra="$extra, room joined" || extra="$extra, room not joined"
-    sleep 5
-    windows_leave
+    if windows_join "$room"; then
+      sleep 5
+      if windows_leave; then extra="$extra, room joined and left"; else extra="$extra, room joined, not left"; fi
+    else
+      extra="$extra, room not joined"
+      windows_close_others
+    fi
   fi
   if [ $(((cycles + 1) % refusal_every)) -eq 0 ]; then
     windows_refusal && extra="$extra, refusal box closed" || extra="$extra, no refusal box"
