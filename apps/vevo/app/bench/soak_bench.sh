@@ -32,7 +32,8 @@
 #                 program dies it says how and ends with the program's status. Its last line is
 #                 "cycles: C, crashes: K".
 # --gl-threads FILE  runs the program under gdb (gl_threads.py): the threads that call into the
-#                 OpenGL driver, per entry point, with the first call's backtrace, into FILE.
+#                 OpenGL driver, per entry point, with the first call's backtrace, into FILE;
+#                 gdb's own output (a fatal signal and every thread's backtrace) into FILE.gdb.
 # SOAK_BENCH_PICTURE names a file prefix for pictures of the display while the plug-in is enabled.
 # BUILD names the build folder (default build/default).
 set -euo pipefail

@@ -32,7 +32,9 @@ if [ -n "$gl_threads" ]; then
   command -v gdb >/dev/null || session_fail "gdb is missing"
   export GL_THREADS_OUT=$gl_threads
   wrapper=(gdb -q -batch -ex 'handle SIGPIPE SIGUSR1 SIGUSR2 SIG32 SIG33 SIG34 SIG35 nostop noprint pass'
-    -ex 'set confirm off' -x apps/vevo/app/bench/gl_threads.py -ex run --args)
+    -ex 'set confirm off' -ex "set logging file $gl_threads.gdb" -ex 'set logging overwrite on'
+    -ex 'set logging redirect off' -ex 'set logging enabled on' -x apps/vevo/app/bench/gl_threads.py
+    -ex run -ex 'thread apply all bt 24' --args)
 fi
 session_start "${wrapper[@]}"
 [ -z "$keep" ] || echo "home $root"
@@ -50,7 +52,6 @@ program_died() {
     echo "  the program ended in cycle $((cycles + 1)) with status $code"
   fi
   tail -n 20 "$root/program.err" >&2
-  dmesg 2>/dev/null | grep -i "general protection\|segfault" | tail -n 3 >&2 || true
   status=$((code == 0 ? 1 : code))
 }
 
