@@ -62,10 +62,10 @@ end=$(($(date +%s) + minutes * 60))
 while [ "$(date +%s)" -lt "$end" ]; do
   program_alive || { program_died; break; }
   windows_find_main
-  opened=()
+  cycle_windows=()
   for entry in "${windows_keys[@]}"; do
     [ "${entry%% *}" = openCollabWindowKey ] && continue
-    opened+=("$(window_cycle "${entry#* }")")
+    cycle_windows+=("$(window_cycle "${entry#* }")")
     program_alive || break
   done
   program_alive || { program_died; break; }
@@ -84,10 +84,10 @@ while [ "$(date +%s)" -lt "$end" ]; do
   fi
   program_alive || { program_died; break; }
   # The windows the first cycle met, by title.
-  if [ "$cycles" -eq 0 ]; then printf '  windows opened: %s\n' "$(printf '"%s" ' "${opened[@]}")"; fi
+  if [ "$cycles" -eq 0 ]; then printf '  windows opened: %s\n' "$(printf '"%s" ' "${cycle_windows[@]}")"; fi
   cycles=$((cycles + 1))
   printf '  cycle %4d  %s  windows: %d%s  RSS %d kB  load %s\n' "$cycles" "$(date +%H:%M:%S)" \
-    "${#opened[@]}" "$extra" "$(awk '/^VmRSS/ { print $2 }' /proc/"$program_pid"/status 2>/dev/null || echo 0)" \
+    "${#cycle_windows[@]}" "$extra" "$(awk '/^VmRSS/ { print $2 }' /proc/"$program_pid"/status 2>/dev/null || echo 0)" \
     "$(cut -d' ' -f1 /proc/loadavg)"
 done
 if [ "$status" -eq 0 ] && [ -n "$gl_threads" ]; then
