@@ -5,7 +5,10 @@
 # the open parameter window, face tracking with lip sync, and face tracking with lip sync and the
 # parameter window; PROGRAM_BENCH_ARGS passes it options, e.g. "--full" for the 60 s measurement. The soak of resident memory (apps/vevo/app/bench/soak_bench.sh:
 # face tracking, lip sync, the parameter window opened and closed, a plug-in setting a parameter) runs 3 minutes when the filter
-# matches "soak"; SOAK_BENCH_ARGS passes it options, e.g. "--full" for 30 minutes.
+# matches "soak"; SOAK_BENCH_ARGS passes it options, e.g. "--full" for 30 minutes, or "--windows
+# --minutes 60" for every tool window in turn with a room and the refused archive. The refused
+# catalogue download (apps/vevo/app/bench/refused_archive_bench.sh) runs 10 tries when the filter
+# matches "refused"; REFUSED_BENCH_ARGS passes it options, e.g. "--tries 100".
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -30,4 +33,9 @@ if grep -Eq -- "$filter" <<<soak; then
   echo "== apps/vevo/app/bench/soak_bench.sh"
   # shellcheck disable=SC2086 # the options are words
   apps/vevo/app/bench/soak_bench.sh ${SOAK_BENCH_ARGS:-}
+fi
+if grep -Eq -- "$filter" <<<refused; then
+  echo "== apps/vevo/app/bench/refused_archive_bench.sh"
+  # shellcheck disable=SC2086 # the options are words
+  apps/vevo/app/bench/refused_archive_bench.sh ${REFUSED_BENCH_ARGS:-}
 fi

@@ -85,8 +85,13 @@ QSGNode* RhiTextureItem::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*)
 {
     QQuickWindow* quickWindow = window();
     QRhi* rhi = windowRhi(quickWindow);
+    // The shown node wraps the renderer's texture by its native name: once the renderer (and with
+    // it the texture) is gone, the name may be freed or given to another texture, so the node goes.
     if (!quickWindow || !rhi || !d->renderer)
-        return oldNode;
+    {
+        delete oldNode;
+        return nullptr;
+    }
     QOpenGLContext* expected = rhiContext(rhi);
     if (expected != QOpenGLContext::currentContext())
     {
@@ -101,6 +106,12 @@ QSGNode* RhiTextureItem::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*)
         // until then there is nothing to draw into, which is no failure.
         if (d->renderer->isReady())
             qWarning() << "RhiTextureItem: SceneRenderer::draw failed";
+        // The last picture stays while its texture does.
+        if (oldNode && !showsRenderBuffer(static_cast<QSGSimpleTextureNode*>(oldNode)))
+        {
+            delete oldNode;
+            return nullptr;
+        }
         return oldNode;
     }
     auto* node = static_cast<QSGSimpleTextureNode*>(oldNode);
@@ -116,7 +127,10 @@ QSGNode* RhiTextureItem::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*)
 
     QRhiTexture* buffer = d->renderer->renderBuffer();
     if (!buffer)
-        return node;
+    {
+        delete node;
+        return nullptr;
+    }
     QSGTexture* current = node->texture();
     QRhiTexture* shown = current ? current->rhiTexture() : nullptr;
     if (!shown || shown->nativeTexture().object != buffer->nativeTexture().object)
@@ -141,8 +155,18 @@ QSGNode* RhiTextureItem::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*)
             alias->deleteLater();
         }
         qWarning() << "Failed to create QSGTexture from QRhiTexture";
+        delete node;
+        return nullptr;
     }
     return node;
+}
+
+bool RhiTextureItem::showsRenderBuffer(const QSGSimpleTextureNode* node) const
+{
+    QRhiTexture* buffer = d->renderer ? d->renderer->renderBuffer() : nullptr;
+    QSGTexture* texture = node ? node->texture() : nullptr;
+    QRhiTexture* shown = texture ? texture->rhiTexture() : nullptr;
+    return buffer && shown && shown->nativeTexture().object == buffer->nativeTexture().object;
 }
 
 } // namespace Tavrin::Selvo::Framework::Rendering

@@ -3,8 +3,9 @@
 # Xvfb with a window manager, signed in with the online stand-in's demo account as a person would
 # (xdotool types it), its main window of the restored sample scene open and nothing tracking. Over
 # the measured span it reports the CPU seconds per second of the whole process and of its main
-# thread, the busiest other threads, and the frames the main window drew per second (the scene
-# graph's own timing lines, one per frame swapped). Run by scripts/bench.sh, never by CTest.
+# thread, the busiest other threads, the CPU of the threads by kind (GUI thread, render threads,
+# the software rasteriser's llvmpipe threads, the rest, the total), and the frames the main window
+# drew per second (the scene graph's own timing lines, one per frame swapped). Run by scripts/bench.sh, never by CTest.
 #
 #   program_bench.sh [--seconds N] [--full] [--warm-up N] [--effects] [--tracking]
 #                    [--parameter-window] [--perf FILE] [--keep]
@@ -210,3 +211,18 @@ echo "  busiest other threads (CPU s/s):"
 join <(sort "$root/threads.before") <(sort "$root/threads.after") |
   awk -v p="$program_pid" -v t="$ticks" -v s="$span" '$1 != p { printf "    %-20s %.3f\n", $3, ($4 - $2) / t / s }' |
   sort -k2 -rn | head -n 8
+# The threads by kind: the GUI thread, Qt Quick's render threads, the software rasteriser's own
+# (llvmpipe) and the rest; threads that began or ended within the span count in the total only.
+echo "  CPU per thread kind (s/s; threads):"
+join <(sort "$root/threads.before") <(sort "$root/threads.after") |
+  awk -v p="$program_pid" -v t="$ticks" -v s="$span" '
+    { d = ($4 - $2) / t / s
+      if ($1 == p) kind = "GUI thread"
+      else if ($3 ~ /^QSGRenderThread/) kind = "render threads"
+      else if ($3 ~ /^llvmpipe/) kind = "llvmpipe threads"
+      else kind = "other threads"
+      cpu[kind] += d; count[kind]++ }
+    END { n = split("GUI thread,render threads,llvmpipe threads,other threads", kinds, ",")
+          for (i = 1; i <= n; i++) printf "    %-18s %6.3f  %d\n", kinds[i], cpu[kinds[i]], count[kinds[i]] }'
+printf '    %-18s %6s\n' "total (process)" "$(rate $((process_after - process_before)))"
+

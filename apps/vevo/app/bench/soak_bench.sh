@@ -11,6 +11,8 @@
 #
 #   soak_bench.sh [--minutes N] [--full] [--every S] [--warm-up S] [--heaptrack FILE] [--no-tracking]
 #                 [--no-plugin] [--keep]
+#   soak_bench.sh --windows [--minutes N] [--room-every C] [--refusal-every C] [--gl-threads FILE]
+#                 [--keep]
 #
 # --minutes N      the measured span (default 3); --full measures 30 minutes, a window each minute.
 # --every S        seconds between two openings of the parameter window (default 20, 60 with --full).
@@ -19,6 +21,19 @@
 # --no-tracking    leaves face tracking off (it is on where ffmpeg and the test portrait are).
 # --no-plugin      runs no plug-in.
 # --keep           leaves the private home (its log, the program's error output) for reading.
+# --windows       instead cycles through every tool window as a person does (program_windows.sh:
+#                 its shortcut, a scroll, a click inside, its close) for N minutes (default 3),
+#                 with snow, lip sync from the stand-in microphone, face tracking from the test
+#                 portrait's clip and hand tracking from the sample hand clip on; every C cycles
+#                 (--room-every, default 3) it joins the room of the collaboration peer (tools/
+#                 collabpeer, beside the relay stand-in) and leaves it, and every C cycles
+#                 (--refusal-every, default 5) it downloads a catalogue model whose archive the
+#                 program refuses from the model list and clicks the refusal box's OK. When the
+#                 program dies it says how and ends with the program's status. Its last line is
+#                 "cycles: C, crashes: K".
+# --gl-threads FILE  runs the program under gdb (gl_threads.py): the threads that call into the
+#                 OpenGL driver, per entry point, with the first call's backtrace, into FILE;
+#                 gdb's own output (a fatal signal and every thread's backtrace) into FILE.gdb.
 # SOAK_BENCH_PICTURE names a file prefix for pictures of the display while the plug-in is enabled.
 # BUILD names the build folder (default build/default).
 set -euo pipefail
@@ -30,6 +45,10 @@ keep=
 no_tracking=
 no_plugin=
 warmup=30
+windows=
+room_every=3
+refusal_every=5
+gl_threads=
 while [ $# -gt 0 ]; do
   case $1 in
   --minutes) minutes=$2; shift 2 ;;
@@ -40,6 +59,10 @@ while [ $# -gt 0 ]; do
   --keep) keep=1; shift ;;
   --no-tracking) no_tracking=1; shift ;;
   --no-plugin) no_plugin=1; shift ;;
+  --windows) windows=1; shift ;;
+  --room-every) room_every=$2; shift 2 ;;
+  --refusal-every) refusal_every=$2; shift 2 ;;
+  --gl-threads) gl_threads=$(realpath -m "$2"); shift 2 ;;
   *) echo "soak_bench.sh: unknown argument $1" >&2; exit 1 ;;
   esac
 done
@@ -50,6 +73,11 @@ source apps/vevo/app/bench/program_session.sh
 session_keep=$keep
 session_prepare
 session_microphone
+if [ -n "$windows" ]; then
+  # shellcheck source=apps/vevo/app/bench/soak_windows.sh
+  source apps/vevo/app/bench/soak_windows.sh
+  exit
+fi
 # The plug-in API server listens (as its switch in the plug-in window leaves it) on a port that is
 # free now: another program on this machine may hold the usual one.
 python=/usr/bin/python3

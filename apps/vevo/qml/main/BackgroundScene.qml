@@ -31,15 +31,19 @@ Item {
         asynchronous: true
         cache: false
     }
-    VideoOutput {
+    // Made only for a video background: once the scene graph draws a video output, the media
+    // framework makes an OpenGL context of its own current on a thread of its own, beside the
+    // windows' drawing, and a software rasteriser must not be driven from two threads at once.
+    Loader {
         id: output
         anchors.fill: parent
+        active: background.backgroundState === "video"
         visible: background.backgroundState === "video" && background.videoPlaying
-        fillMode: VideoOutput.PreserveAspectCrop
+        sourceComponent: VideoOutput { fillMode: VideoOutput.PreserveAspectCrop }
     }
     MediaPlayer {
         id: player
-        videoOutput: output
+        videoOutput: output.item
         loops: MediaPlayer.Infinite
         source: background.backgroundState === "video" ? background.videoUrl : ""
         onSourceChanged: {

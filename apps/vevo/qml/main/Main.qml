@@ -565,7 +565,8 @@ MainForm {
             if (main.mainContext)
                 resetSceneDialog.open()
         }
-        function onOpenModelWindowExecuted() { main.openWindow("modelList") }
+        // As its button: the list's context comes with it, or the window shows no model.
+        function onOpenModelWindowExecuted() { main.modelListButton.clicked() }
         function onOpenCameraWindowExecuted() { main.openWindow("camera", { mainContext: main.mainContext }) }
         function onOpenBackgroundWindowExecuted() { main.openWindow("background") }
         function onOpenEffectWindowExecuted() { main.effectButton.clicked() }

@@ -11,7 +11,9 @@
 #include "framework/scene/scene.hpp"
 
 #include <QCoreApplication>
+#include <QPointer>
 #include <QQuickWindow>
+#include <QRunnable>
 #include <QTest>
 
 #include <functional>
@@ -125,6 +127,35 @@ TEST_F(SceneWindow, SceneComesBackAfterTheGraphicsWereReleased)
     EXPECT_EQ(frame.pixelColor(5, 5), QColor(Qt::black));
     EXPECT_FALSE(warnings.has("already has a QRhi")) << warnings.joined().toStdString();
     EXPECT_FALSE(warnings.has("context")) << warnings.joined().toStdString();
+}
+
+// The scene goes while its window stays (a scene window being taken down): its renderer releases
+// its texture on the render thread, as the device's clean-up does, and goes. The item then shows
+// nothing rather than a node that names the freed texture.
+TEST_F(SceneWindow, TheRenderersEndTakesItsPictureOffTheWindow)
+{
+    open({120, 80}, {20, 10, 60, 40});
+    window->setColor(QColor(0, 0, 200));
+    renderer->setBackgroundColor(QColor(0, 200, 0));
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    frameWhere([](const QImage& f) { return f.pixelColor(50, 30) == QColor(0, 200, 0); });
+
+    QPointer<SceneRenderer> gone = renderer;
+    renderer = nullptr;
+    window->scheduleRenderJob(QRunnable::create(
+                                  [gone]
+                                  {
+                                      if (!gone)
+                                          return;
+                                      gone->destroy();
+                                      delete gone.data();
+                                  }),
+                              QQuickWindow::BeforeSynchronizingStage);
+    const QImage frame =
+        frameWhere([](const QImage& f) { return f.pixelColor(50, 30) == QColor(0, 0, 200); });
+    EXPECT_EQ(frame.pixelColor(21, 11), QColor(0, 0, 200));
+    EXPECT_TRUE(gone.isNull());
 }
 
 // Nothing to draw into at zero width: each repaint says so and the item shows nothing; the

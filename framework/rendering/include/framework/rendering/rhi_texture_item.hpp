@@ -9,6 +9,8 @@
 
 #include <memory>
 
+class QSGSimpleTextureNode;
+
 namespace Tavrin::Selvo::Framework::Rendering
 {
 
@@ -40,6 +42,9 @@ protected:
     QSGNode* updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData* data) override;
 
 private:
+    // Whether the node's texture is the renderer's current render buffer.
+    bool showsRenderBuffer(const QSGSimpleTextureNode* node) const;
+
     struct Private;
     std::unique_ptr<Private> d;
 };

@@ -961,6 +961,30 @@ TEST_F(MainWindowShortcutTest, SnowAddedInTheEffectWindowFallsOverTheSceneUntilS
     }
 }
 
+// The model list's shortcut opens the list as its button does: with the registered models in it,
+// not an empty window without its context.
+TEST_F(MainWindowShortcutTest, TheModelListShortcutShowsTheRegisteredModels)
+{
+    auto* models = gui->registeredModelContext();
+    ASSERT_NE(models, nullptr);
+    const int registered = models->list()->rowCount();
+    ASSERT_GT(registered, 0);
+    hub->generalActions()->openModelWindow->trigger();
+    QQuickWindow* list = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&]
+        {
+            list = window->findChild<QQuickWindow*>(QStringLiteral("modelListWindow"));
+            return list && list->isVisible();
+        },
+        10000));
+    EXPECT_EQ(list->property("context").value<QObject*>(), models);
+    QQuickItem* grid = findItem(list->contentItem(), QStringLiteral("modelGrid"));
+    ASSERT_NE(grid, nullptr);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return grid->property("count").toInt() == registered; }, 5000))
+        << grid->property("count").toInt() << " of " << registered;
+}
+
 namespace
 {
 

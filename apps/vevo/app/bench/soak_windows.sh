@@ -1,0 +1,98 @@
+#!/usr/bin/env bash
+# soak_bench.sh --windows, sourced by it after the session's preparation and microphone: every
+# tool window opened, used and closed in turn, a room joined and left, the refused archive's box.
+# shellcheck source=apps/vevo/app/bench/program_windows.sh
+source apps/vevo/app/bench/program_windows.sh
+seeder=$build/apps/vevo/app/vevo_bench_settings
+[ -x "$seeder" ] || session_fail "build vevo_bench_settings in $build first"
+"$seeder" "$settings" lastEffect '{"major": 2, "minor": 1, "type": "selvo VEVO Effect",
+  "overall": {"shaderEffect": [{"id": "Snow", "enabled": true, "value": {}}]}}'
+printf '[General]\nlipSyncEnabled=true\n' >>"$settings"
+windows_shortcuts
+session_tracking
+[ "$tracking" = on ] || session_fail "face tracking needs ffmpeg and .cache/fixtures/astronaut.png"
+hand_clip=$(realpath -m "$build/selvo-vevo/share/selvo-vevo/cameras/Sample hand.webm")
+[ -f "$hand_clip" ] || session_fail "the sample hand clip is missing: build selvo_vevo_sample_cameras in $build"
+# The tracking session wrote the scene's model group last; the hand camera joins it.
+printf 'handCameraId=file-camera:%s\n' "$hand_clip" >>"$settings"
+windows_refused_archive
+room=$(od -An -N6 -tx1 /dev/urandom | tr -d ' \n')
+windows_relay "$room"
+
+cycles=0
+crashes=0
+status=0
+soak_summary() {
+  session_finish
+  echo "cycles: $cycles, crashes: $crashes"
+}
+trap soak_summary EXIT
+wrapper=()
+if [ -n "$gl_threads" ]; then
+  command -v gdb >/dev/null || session_fail "gdb is missing"
+  export GL_THREADS_OUT=$gl_threads
+  wrapper=(gdb -q -batch -ex 'handle SIGPIPE SIGUSR1 SIGUSR2 SIG32 SIG33 SIG34 SIG35 nostop noprint pass'
+    -ex 'set confirm off' -ex "set logging file $gl_threads.gdb" -ex 'set logging overwrite on'
+    -ex 'set logging redirect off' -ex 'set logging enabled on' -x apps/vevo/app/bench/gl_threads.py
+    -ex run -ex 'thread apply all bt 24' --args)
+fi
+session_start "${wrapper[@]}"
+[ -z "$keep" ] || echo "home $root"
+echo "windows soak: $minutes min, room $room every $room_every cycles, refusal every $refusal_every;" \
+  "$(grep -o 'Qt Quick render loop: .*' "$root/program.err" | head -n1)"
+
+# The program's end: its status (128 + the signal for a signal) and the signal's name.
+program_died() {
+  local code=0
+  wait "$program_pid" 2>/dev/null || code=$?
+  crashes=$((crashes + 1))
+  if [ "$code" -gt 128 ]; then
+    echo "  the program died in cycle $((cycles + 1)): signal $((code - 128)) ($(kill -l $((code - 128)) 2>/dev/null || echo ?))"
+  else
+    echo "  the program ended in cycle $((cycles + 1)) with status $code"
+  fi
+  tail -n 20 "$root/program.err" >&2
+  status=$((code == 0 ? 1 : code))
+}
+
+# The first start's other windows (the update news) go first.
+sleep 5
+windows_close_others
+end=$(($(date +%s) + minutes * 60))
+while [ "$(date +%s)" -lt "$end" ]; do
+  program_alive || { program_died; break; }
+  windows_find_main
+  cycle_windows=()
+  for entry in "${windows_keys[@]}"; do
+    [ "${entry%% *}" = openCollabWindowKey ] && continue
+    cycle_windows+=("$(window_cycle "${entry#* }")")
+    program_alive || break
+  done
+  program_alive || { program_died; break; }
+  extra=
+  if [ $(((cycles + 1) % room_every)) -eq 0 ]; then
+    if windows_join "$room"; then
+      sleep 5
+      if windows_leave; then extra="$extra, room joined and left"; else extra="$extra, room joined, not left"; fi
+    else
+      extra="$extra, room not joined"
+      windows_close_others
+    fi
+  fi
+  if [ $(((cycles + 1) % refusal_every)) -eq 0 ]; then
+    windows_refusal && extra="$extra, refusal box closed" || extra="$extra, no refusal box"
+  fi
+  program_alive || { program_died; break; }
+  # The windows the first cycle met, by title.
+  if [ "$cycles" -eq 0 ]; then printf '  windows opened: %s\n' "$(printf '"%s" ' "${cycle_windows[@]}")"; fi
+  cycles=$((cycles + 1))
+  printf '  cycle %4d  %s  windows: %d%s  RSS %d kB  load %s\n' "$cycles" "$(date +%H:%M:%S)" \
+    "${#cycle_windows[@]}" "$extra" "$(awk '/^VmRSS/ { print $2 }' /proc/"$program_pid"/status 2>/dev/null || echo 0)" \
+    "$(cut -d' ' -f1 /proc/loadavg)"
+done
+if [ "$status" -eq 0 ] && [ -n "$gl_threads" ]; then
+  # gdb writes the table when the program ends.
+  kill -TERM "$program_pid" 2>/dev/null || true
+  for _ in $(seq 120); do program_alive || break; sleep 0.5; done
+fi
+exit "$status"
