@@ -24,6 +24,7 @@
 #include "script/script_delegate.hpp"
 #include "script/script_manager.hpp"
 #include "settings/settings.hpp"
+#include "settings/window_settings_file.hpp"
 #include "tracking/analyzer_display_info.hpp"
 
 #include <framework/base/file_writing.hpp>
@@ -260,7 +261,7 @@ int runApplication(CustomApplication& application, const SignInService& signIn)
     splash.show();
 
     QNetworkAccessManager network;
-    QSettings::setDefaultFormat(QSettings::IniFormat);
+    useWindowSettingsFormat();
     qRegisterMetaType<AnalyzerDisplayInfo>();
 
     // The SDK keeps a pointer to the option record until clean-up, after this function.
