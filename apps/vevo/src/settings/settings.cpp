@@ -214,6 +214,18 @@ QString Settings::path()
                            QStringLiteral("/settings.ini"));
 }
 
+QString Settings::savedLanguage()
+{
+    const QString language =
+        QSettings(path(), QSettings::IniFormat).value(QStringLiteral("language")).toString();
+    for (const char* code : languageCodes)
+    {
+        if (language == QLatin1String(code))
+            return language;
+    }
+    return systemLanguage();
+}
+
 void Settings::init()
 {
     load();
