@@ -344,6 +344,27 @@ protected:
         frames.start(16);
     }
 
+    // The options window, opened as the extra menu's entry opens it; null when it does not show.
+    QQuickWindow* openOptionWindow()
+    {
+        if (!QMetaObject::invokeMethod(window->findChild<QObject*>(QStringLiteral("contents")),
+                                       "openOptionWindow"))
+            return nullptr;
+        QQuickWindow* options = nullptr;
+        const bool shown = QTest::qWaitFor(
+            [&]
+            {
+                for (auto* child : window->findChildren<QQuickWindow*>())
+                {
+                    if (child->title() == QStringLiteral("オプション") && child->isVisible())
+                        options = child;
+                }
+                return options != nullptr;
+            },
+            10000);
+        return shown ? options : nullptr;
+    }
+
     QStringList shots() const
     {
         return QDir(folders.filePath(QStringLiteral("shots"))).entryList(QDir::Files);
@@ -632,21 +653,8 @@ TEST_F(MainWindowShortcutTest, BrightnessAddedInTheEffectWindowBrightensTheModel
 
 TEST_F(MainWindowShortcutTest, TheOptionWindowsShortcutRowsWriteTheSettings)
 {
-    // As the extra menu's entry does.
-    ASSERT_TRUE(QMetaObject::invokeMethod(window->findChild<QObject*>(QStringLiteral("contents")),
-                                          "openOptionWindow"));
-    QQuickWindow* options = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&]
-        {
-            for (auto* child : window->findChildren<QQuickWindow*>())
-            {
-                if (child->title() == QStringLiteral("オプション") && child->isVisible())
-                    options = child;
-            }
-            return options != nullptr;
-        },
-        10000));
+    QQuickWindow* options = openOptionWindow();
+    ASSERT_NE(options, nullptr);
     QQuickItem* face = findItem(options->contentItem(), QStringLiteral("shortcut_resetFace"));
     ASSERT_NE(face, nullptr);
     QQuickItem* selector = findItem(face, QStringLiteral("keySelector"));
@@ -1092,20 +1100,8 @@ TEST_F(MainWindowShortcutTest, AFailureInTheMessageAreaShowsTheWarningMarkInTheE
     ASSERT_TRUE(QTest::qWaitFor([&] { return !area->isVisible(); }, 5000));
 
     // A name typed into the options window on a full disk: the settings file is refused.
-    ASSERT_TRUE(QMetaObject::invokeMethod(window->findChild<QObject*>(QStringLiteral("contents")),
-                                          "openOptionWindow"));
-    QQuickWindow* options = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&]
-        {
-            for (auto* child : window->findChildren<QQuickWindow*>())
-            {
-                if (child->title() == QStringLiteral("オプション") && child->isVisible())
-                    options = child;
-            }
-            return options != nullptr && QTest::qWaitForWindowExposed(options);
-        },
-        10000));
+    QQuickWindow* options = openOptionWindow();
+    ASSERT_TRUE(options && QTest::qWaitForWindowExposed(options));
     QQuickItem* field = findItem(options->contentItem(), QStringLiteral("userNameField"));
     ASSERT_NE(field, nullptr);
     {
