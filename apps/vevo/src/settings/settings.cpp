@@ -217,7 +217,7 @@ QString Settings::path()
 QString Settings::savedLanguage()
 {
     const QString language =
-        QSettings(path(), QSettings::IniFormat).value(QStringLiteral("language")).toString();
+        QSettings(path(), QSettings::IniFormat).value(QLatin1String(Ini::Settings::Key::language)).toString();
     for (const char* code : languageCodes)
     {
         if (language == QLatin1String(code))

@@ -53,8 +53,9 @@ bool readIni(QIODevice& device, QSettings::SettingsMap& map)
     QTemporaryDir work;
     const QString copy = work.filePath(QStringLiteral("read.ini"));
     const Framework::FileWriteResult copied =
-        work.isValid() ? Framework::writeFileWhole(copy, bytes)
-                       : Framework::FileWriteResult{false, Framework::describeWriteError(errno, work.errorString())};
+        work.isValid()
+            ? Framework::writeFileWhole(copy, bytes)
+            : Framework::FileWriteResult{false, Framework::describeWriteError(errno, work.errorString())};
     if (!copied)
     {
         qWarning().noquote() << "Failed to read the windows' settings!!" << file << copied.reason;

@@ -28,7 +28,8 @@ protected:
         QCoreApplication::setOrganizationName(QStringLiteral("Tavrin"));
         QCoreApplication::setApplicationName(QStringLiteral("selvo VEVO"));
         useWindowSettingsFormat();
-        QSettings::setPath(windowSettingsFormat(), QSettings::UserScope, env.home.filePath(QStringLiteral("config")));
+        QSettings::setPath(windowSettingsFormat(), QSettings::UserScope,
+                           env.home.filePath(QStringLiteral("config")));
     }
     ~WindowSettingsFileTest() override
     {
@@ -49,7 +50,8 @@ protected:
         store.setValue(QStringLiteral("mainWindow/color"), QColor(12, 34, 56, 78));
         store.setValue(QStringLiteral("mainWindow/image"), QStringLiteral("file:///home/a b/c, d.png"));
         store.setValue(QStringLiteral("mainWindow/tipsInvisible"), true);
-        store.setValue(QStringLiteral("update/skipped"), QStringList{QStringLiteral("2.5.2"), QStringLiteral("2.6")});
+        store.setValue(QStringLiteral("update/skipped"),
+                       QStringList{QStringLiteral("2.5.2"), QStringLiteral("2.6")});
         store.setValue(QStringLiteral("top"), QStringLiteral("ü=\"quoted\""));
     }
 
@@ -105,7 +107,8 @@ TEST_F(WindowSettingsFileTest, AFullDiskKeepsTheEarlierFileWholeAndTheNextSyncSt
         }
         const QByteArray kept = readFile(path());
         EXPECT_TRUE(kept == earlier) << kept.size() << " bytes where " << earlier.size() << " were";
-        EXPECT_EQ(QDir(QFileInfo(path()).path()).entryList(QDir::Files), QStringList{QFileInfo(path()).fileName()});
+        EXPECT_EQ(QDir(QFileInfo(path()).path()).entryList(QDir::Files),
+                  QStringList{QFileInfo(path()).fileName()});
     }
 
     store.sync();
