@@ -1,5 +1,6 @@
 #include "framework/base/file_writing.hpp"
 
+#include <QCoreApplication>
 #include <QSaveFile>
 
 #include <cerrno>
@@ -27,6 +28,57 @@ QString describeWriteError(int error, const QString& fallback)
     default:
         return fallback.isEmpty() ? QStringLiteral("the file could not be written") : fallback;
     }
+}
+
+namespace
+{
+
+// The reasons as they are logged, and the texts of the user interface's source language that the
+// translation catalogues translate.
+struct ShownReason
+{
+    const char* logged;
+    const char* shown;
+};
+
+constexpr ShownReason shownReasons[] = {
+    {"no space left on the disk",
+     QT_TRANSLATE_NOOP("Tavrin::Selvo::Framework::FileWriting", "ディスクの空き容量がありません")},
+    {"the disk quota is used up",
+     QT_TRANSLATE_NOOP("Tavrin::Selvo::Framework::FileWriting", "ディスクの使用量が上限に達しています")},
+    {"the file is larger than the system allows",
+     QT_TRANSLATE_NOOP("Tavrin::Selvo::Framework::FileWriting",
+                       "ファイルがシステムで許される大きさを超えています")},
+    {"the disk is read-only",
+     QT_TRANSLATE_NOOP("Tavrin::Selvo::Framework::FileWriting", "ディスクが読み取り専用です")},
+    {"no permission to write there",
+     QT_TRANSLATE_NOOP("Tavrin::Selvo::Framework::FileWriting", "その場所に書き込む権限がありません")},
+    {"the disk reported an error",
+     QT_TRANSLATE_NOOP("Tavrin::Selvo::Framework::FileWriting", "ディスクがエラーを返しました")},
+    {"the file could not be written",
+     QT_TRANSLATE_NOOP("Tavrin::Selvo::Framework::FileWriting", "ファイルを書き込めませんでした")},
+    {"the file could not be read",
+     QT_TRANSLATE_NOOP("Tavrin::Selvo::Framework::FileWriting", "ファイルを読み込めませんでした")},
+    {"the settings could not be written",
+     QT_TRANSLATE_NOOP("Tavrin::Selvo::Framework::FileWriting", "設定を書き込めませんでした")},
+    {"only part of the settings reached the disk (it may be full)",
+     QT_TRANSLATE_NOOP("Tavrin::Selvo::Framework::FileWriting",
+                       "設定の一部しかディスクに書き込めませんでした（空き容量が足りない可能性があります）")},
+    {"the file is empty", QT_TRANSLATE_NOOP("Tavrin::Selvo::Framework::FileWriting", "ファイルが空です")},
+    {"the file holds no scene",
+     QT_TRANSLATE_NOOP("Tavrin::Selvo::Framework::FileWriting", "ファイルにシーンがありません")},
+};
+
+} // namespace
+
+QString translatedWriteError(const QString& reason)
+{
+    for (const ShownReason& known : shownReasons)
+    {
+        if (reason == QLatin1String(known.logged))
+            return QCoreApplication::translate("Tavrin::Selvo::Framework::FileWriting", known.shown);
+    }
+    return reason;
 }
 
 FileWriteResult writeFileWhole(const QString& path, const QByteArray& bytes)

@@ -82,10 +82,25 @@ TEST(Program, TheFirstStartShowsTheLivingCharacterASecondStartEndsWith4AndClosin
     EXPECT_TRUE(QDir(home.cache() + "/qmlcache-2.5.1").exists());
 
     {
-        // The second start says why it ends, on its error output and in the log; it is the same
-        // data folder whatever temporary folder the second start has.
+        // The second start says why it ends: in a box for someone who started it from a launcher,
+        // on its error output and in the log; it is the same data folder whatever temporary folder
+        // the second start has. Closed with Return, the box ends the start.
         QDir().mkpath(home.path("tmp2"));
         auto second = home.start({}, home.path("tmp2"));
+        xcb_window_t box = 0;
+        ASSERT_TRUE(waitFor(
+            [&]
+            {
+                const auto windows = display.windowsOf(second->processId());
+                box = windows.isEmpty() ? 0 : windows.first();
+                return box != 0 || second->state() == QProcess::NotRunning;
+            },
+            30000));
+        ASSERT_NE(box, 0u) << "no box; exit code " << second->exitCode();
+        EXPECT_EQ(display.title(box), QStringLiteral("selvo VEVO"));
+        EXPECT_TRUE(second->state() == QProcess::Running);
+        ASSERT_TRUE(xdotool({"windowfocus", "--sync", QString::number(box)}));
+        ASSERT_TRUE(xdotool({"key", "--clearmodifiers", "Return"}));
         ASSERT_TRUE(second->waitForFinished(15000));
         EXPECT_EQ(second->exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(second->exitCode(), 4);

@@ -449,6 +449,10 @@ MainForm {
     // ---- Messages
     messageArea.visible: !!mainContext && mainContext.userMessage.length > 0
     messageText.text: mainContext ? mainContext.userMessage : ""
+    messageArea.state: {
+        const kind = mainContext ? mainContext.userMessageKind : ""
+        return kind && kind !== "success" ? kind : ""
+    }
     messageLinkIcon.visible: !!mainContext && mainContext.userMessageLink.length > 0
     messageClickArea.onClicked: {
         if (mainContext && mainContext.userMessageLink.length > 0)

@@ -82,6 +82,7 @@ Item {
     property alias tips: tips
     property alias messageArea: messageArea
     property alias messageText: messageText
+    property alias messageMark: messageMark
     property alias messageLinkIcon: messageLinkIcon
     property alias messageCloseArea: messageCloseArea
     property alias messageClickArea: messageClickArea
@@ -342,6 +343,19 @@ Item {
         radius: 6
         color: SLStyle.cardColor
         border.color: SLStyle.cardFrameColor
+        // Named after the message's kind; a result that was reached keeps the check mark.
+        states: [
+            State {
+                name: "information"
+                PropertyChanges { target: messageMark; text: "ℹ"; color: SLStyle.lightThemeColor }
+            },
+            State {
+                name: "failure"
+                PropertyChanges { target: messageMark; text: "⚠"; color: SLStyle.errorTextColor }
+                PropertyChanges { target: messageText; color: SLStyle.errorTextColor }
+                PropertyChanges { target: messageArea; border.color: SLStyle.errorTextColor }
+            }
+        ]
 
         MouseArea {
             id: messageClickArea
@@ -353,7 +367,14 @@ Item {
             id: messageRow
             anchors { verticalCenter: parent.verticalCenter; left: parent.left; leftMargin: 12 }
             spacing: 8
-            Text { text: "✔"; color: SLStyle.connectedColor; font.pixelSize: SLStyle.fontNormal; anchors.verticalCenter: parent.verticalCenter }
+            Text {
+                id: messageMark
+                objectName: "messageMark"
+                text: "✔"
+                color: SLStyle.connectedColor
+                font.pixelSize: SLStyle.fontNormal
+                anchors.verticalCenter: parent.verticalCenter
+            }
             Image {
                 id: messageLinkIcon
                 objectName: "messageLinkIcon"

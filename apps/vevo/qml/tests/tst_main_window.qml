@@ -24,6 +24,7 @@ Item {
         property string modelName: "Orvel"
         property string userMessage: ""
         property string userMessageLink: ""
+        property string userMessageKind: "success"
         property var ids: []
         property var labels: []
         property var files: []

@@ -6396,4 +6396,62 @@ Are you sure you want to overwrite it?</translation>
         <translation>Allow</translation>
     </message>
 </context>
+<context>
+    <name>Tavrin::Selvo::Framework::FileWriting</name>
+    <message>
+        <source>ディスクの空き容量がありません</source>
+        <translation>no space left on the disk</translation>
+    </message>
+    <message>
+        <source>ディスクの使用量が上限に達しています</source>
+        <translation>the disk quota is used up</translation>
+    </message>
+    <message>
+        <source>ファイルがシステムで許される大きさを超えています</source>
+        <translation>the file is larger than the system allows</translation>
+    </message>
+    <message>
+        <source>ディスクが読み取り専用です</source>
+        <translation>the disk is read-only</translation>
+    </message>
+    <message>
+        <source>その場所に書き込む権限がありません</source>
+        <translation>no permission to write there</translation>
+    </message>
+    <message>
+        <source>ディスクがエラーを返しました</source>
+        <translation>the disk reported an error</translation>
+    </message>
+    <message>
+        <source>ファイルを書き込めませんでした</source>
+        <translation>the file could not be written</translation>
+    </message>
+    <message>
+        <source>ファイルを読み込めませんでした</source>
+        <translation>the file could not be read</translation>
+    </message>
+    <message>
+        <source>設定を書き込めませんでした</source>
+        <translation>the settings could not be written</translation>
+    </message>
+    <message>
+        <source>設定の一部しかディスクに書き込めませんでした（空き容量が足りない可能性があります）</source>
+        <translation>only part of the settings reached the disk (it may be full)</translation>
+    </message>
+    <message>
+        <source>ファイルが空です</source>
+        <translation>the file is empty</translation>
+    </message>
+    <message>
+        <source>ファイルにシーンがありません</source>
+        <translation>the file holds no scene</translation>
+    </message>
+</context>
+<context>
+    <name>Tavrin::Selvo::Vevo::Startup</name>
+    <message>
+        <source>selvo VEVO はすでに起動しています。</source>
+        <translation>selvo VEVO is already running.</translation>
+    </message>
+</context>
 </TS>

@@ -6396,4 +6396,62 @@ Puede no funcionar de forma estable.</translation>
         <translation>Permitir</translation>
     </message>
 </context>
+<context>
+    <name>Tavrin::Selvo::Framework::FileWriting</name>
+    <message>
+        <source>ディスクの空き容量がありません</source>
+        <translation>no queda espacio en el disco</translation>
+    </message>
+    <message>
+        <source>ディスクの使用量が上限に達しています</source>
+        <translation>se ha agotado la cuota del disco</translation>
+    </message>
+    <message>
+        <source>ファイルがシステムで許される大きさを超えています</source>
+        <translation>el archivo supera el tamaño que permite el sistema</translation>
+    </message>
+    <message>
+        <source>ディスクが読み取り専用です</source>
+        <translation>el disco es de solo lectura</translation>
+    </message>
+    <message>
+        <source>その場所に書き込む権限がありません</source>
+        <translation>no hay permiso para escribir ahí</translation>
+    </message>
+    <message>
+        <source>ディスクがエラーを返しました</source>
+        <translation>el disco ha informado de un error</translation>
+    </message>
+    <message>
+        <source>ファイルを書き込めませんでした</source>
+        <translation>no se pudo escribir el archivo</translation>
+    </message>
+    <message>
+        <source>ファイルを読み込めませんでした</source>
+        <translation>no se pudo leer el archivo</translation>
+    </message>
+    <message>
+        <source>設定を書き込めませんでした</source>
+        <translation>no se pudieron escribir los ajustes</translation>
+    </message>
+    <message>
+        <source>設定の一部しかディスクに書き込めませんでした（空き容量が足りない可能性があります）</source>
+        <translation>solo una parte de los ajustes llegó al disco (puede que esté lleno)</translation>
+    </message>
+    <message>
+        <source>ファイルが空です</source>
+        <translation>el archivo está vacío</translation>
+    </message>
+    <message>
+        <source>ファイルにシーンがありません</source>
+        <translation>el archivo no contiene ninguna escena</translation>
+    </message>
+</context>
+<context>
+    <name>Tavrin::Selvo::Vevo::Startup</name>
+    <message>
+        <source>selvo VEVO はすでに起動しています。</source>
+        <translation>selvo VEVO ya se está ejecutando.</translation>
+    </message>
+</context>
 </TS>

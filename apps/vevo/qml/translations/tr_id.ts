@@ -6396,4 +6396,62 @@ Yakin ingin menimpanya?</translation>
         <translation>Izinkan</translation>
     </message>
 </context>
+<context>
+    <name>Tavrin::Selvo::Framework::FileWriting</name>
+    <message>
+        <source>ディスクの空き容量がありません</source>
+        <translation>ruang disk tidak cukup</translation>
+    </message>
+    <message>
+        <source>ディスクの使用量が上限に達しています</source>
+        <translation>kuota disk sudah habis</translation>
+    </message>
+    <message>
+        <source>ファイルがシステムで許される大きさを超えています</source>
+        <translation>file lebih besar dari yang diizinkan sistem</translation>
+    </message>
+    <message>
+        <source>ディスクが読み取り専用です</source>
+        <translation>disk hanya dapat dibaca</translation>
+    </message>
+    <message>
+        <source>その場所に書き込む権限がありません</source>
+        <translation>tidak ada izin untuk menulis di sana</translation>
+    </message>
+    <message>
+        <source>ディスクがエラーを返しました</source>
+        <translation>disk melaporkan kesalahan</translation>
+    </message>
+    <message>
+        <source>ファイルを書き込めませんでした</source>
+        <translation>file tidak dapat ditulis</translation>
+    </message>
+    <message>
+        <source>ファイルを読み込めませんでした</source>
+        <translation>file tidak dapat dibaca</translation>
+    </message>
+    <message>
+        <source>設定を書き込めませんでした</source>
+        <translation>pengaturan tidak dapat ditulis</translation>
+    </message>
+    <message>
+        <source>設定の一部しかディスクに書き込めませんでした（空き容量が足りない可能性があります）</source>
+        <translation>hanya sebagian pengaturan yang tersimpan ke disk (disk mungkin penuh)</translation>
+    </message>
+    <message>
+        <source>ファイルが空です</source>
+        <translation>file kosong</translation>
+    </message>
+    <message>
+        <source>ファイルにシーンがありません</source>
+        <translation>file tidak berisi adegan</translation>
+    </message>
+</context>
+<context>
+    <name>Tavrin::Selvo::Vevo::Startup</name>
+    <message>
+        <source>selvo VEVO はすでに起動しています。</source>
+        <translation>selvo VEVO sudah berjalan.</translation>
+    </message>
+</context>
 </TS>

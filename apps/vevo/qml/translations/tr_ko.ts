@@ -6396,4 +6396,62 @@ iTunes가 설치되어 있는지 확인해 주세요.</translation>
         <translation>허용</translation>
     </message>
 </context>
+<context>
+    <name>Tavrin::Selvo::Framework::FileWriting</name>
+    <message>
+        <source>ディスクの空き容量がありません</source>
+        <translation>디스크 공간이 부족합니다</translation>
+    </message>
+    <message>
+        <source>ディスクの使用量が上限に達しています</source>
+        <translation>디스크 할당량을 모두 사용했습니다</translation>
+    </message>
+    <message>
+        <source>ファイルがシステムで許される大きさを超えています</source>
+        <translation>파일이 시스템에서 허용하는 크기를 초과합니다</translation>
+    </message>
+    <message>
+        <source>ディスクが読み取り専用です</source>
+        <translation>디스크가 읽기 전용입니다</translation>
+    </message>
+    <message>
+        <source>その場所に書き込む権限がありません</source>
+        <translation>그 위치에 쓸 권한이 없습니다</translation>
+    </message>
+    <message>
+        <source>ディスクがエラーを返しました</source>
+        <translation>디스크에서 오류가 발생했습니다</translation>
+    </message>
+    <message>
+        <source>ファイルを書き込めませんでした</source>
+        <translation>파일을 쓸 수 없습니다</translation>
+    </message>
+    <message>
+        <source>ファイルを読み込めませんでした</source>
+        <translation>파일을 읽을 수 없습니다</translation>
+    </message>
+    <message>
+        <source>設定を書き込めませんでした</source>
+        <translation>설정을 쓸 수 없습니다</translation>
+    </message>
+    <message>
+        <source>設定の一部しかディスクに書き込めませんでした（空き容量が足りない可能性があります）</source>
+        <translation>설정의 일부만 디스크에 기록되었습니다(디스크가 가득 찼을 수 있습니다)</translation>
+    </message>
+    <message>
+        <source>ファイルが空です</source>
+        <translation>파일이 비어 있습니다</translation>
+    </message>
+    <message>
+        <source>ファイルにシーンがありません</source>
+        <translation>파일에 씬이 없습니다</translation>
+    </message>
+</context>
+<context>
+    <name>Tavrin::Selvo::Vevo::Startup</name>
+    <message>
+        <source>selvo VEVO はすでに起動しています。</source>
+        <translation>selvo VEVO가 이미 실행 중입니다.</translation>
+    </message>
+</context>
 </TS>

@@ -6396,4 +6396,62 @@ Tem certeza de que deseja substituí-la?</translation>
         <translation>Permitir</translation>
     </message>
 </context>
+<context>
+    <name>Tavrin::Selvo::Framework::FileWriting</name>
+    <message>
+        <source>ディスクの空き容量がありません</source>
+        <translation>não há espaço livre no disco</translation>
+    </message>
+    <message>
+        <source>ディスクの使用量が上限に達しています</source>
+        <translation>a cota do disco se esgotou</translation>
+    </message>
+    <message>
+        <source>ファイルがシステムで許される大きさを超えています</source>
+        <translation>o arquivo é maior do que o sistema permite</translation>
+    </message>
+    <message>
+        <source>ディスクが読み取り専用です</source>
+        <translation>o disco é somente leitura</translation>
+    </message>
+    <message>
+        <source>その場所に書き込む権限がありません</source>
+        <translation>sem permissão para gravar nesse local</translation>
+    </message>
+    <message>
+        <source>ディスクがエラーを返しました</source>
+        <translation>o disco informou um erro</translation>
+    </message>
+    <message>
+        <source>ファイルを書き込めませんでした</source>
+        <translation>não foi possível gravar o arquivo</translation>
+    </message>
+    <message>
+        <source>ファイルを読み込めませんでした</source>
+        <translation>não foi possível ler o arquivo</translation>
+    </message>
+    <message>
+        <source>設定を書き込めませんでした</source>
+        <translation>não foi possível gravar as configurações</translation>
+    </message>
+    <message>
+        <source>設定の一部しかディスクに書き込めませんでした（空き容量が足りない可能性があります）</source>
+        <translation>apenas parte das configurações chegou ao disco (ele pode estar cheio)</translation>
+    </message>
+    <message>
+        <source>ファイルが空です</source>
+        <translation>o arquivo está vazio</translation>
+    </message>
+    <message>
+        <source>ファイルにシーンがありません</source>
+        <translation>o arquivo não contém nenhuma cena</translation>
+    </message>
+</context>
+<context>
+    <name>Tavrin::Selvo::Vevo::Startup</name>
+    <message>
+        <source>selvo VEVO はすでに起動しています。</source>
+        <translation>O selvo VEVO já está em execução.</translation>
+    </message>
+</context>
 </TS>

@@ -6396,4 +6396,62 @@ iTunesがインストールされていることをご確認ください。</sou
         <translation>อนุญาต</translation>
     </message>
 </context>
+<context>
+    <name>Tavrin::Selvo::Framework::FileWriting</name>
+    <message>
+        <source>ディスクの空き容量がありません</source>
+        <translation>พื้นที่ว่างในดิสก์ไม่เพียงพอ</translation>
+    </message>
+    <message>
+        <source>ディスクの使用量が上限に達しています</source>
+        <translation>โควตาดิสก์ถูกใช้หมดแล้ว</translation>
+    </message>
+    <message>
+        <source>ファイルがシステムで許される大きさを超えています</source>
+        <translation>ไฟล์มีขนาดใหญ่เกินกว่าที่ระบบอนุญาต</translation>
+    </message>
+    <message>
+        <source>ディスクが読み取り専用です</source>
+        <translation>ดิสก์เป็นแบบอ่านอย่างเดียว</translation>
+    </message>
+    <message>
+        <source>その場所に書き込む権限がありません</source>
+        <translation>ไม่มีสิทธิ์เขียนในตำแหน่งนั้น</translation>
+    </message>
+    <message>
+        <source>ディスクがエラーを返しました</source>
+        <translation>ดิสก์รายงานข้อผิดพลาด</translation>
+    </message>
+    <message>
+        <source>ファイルを書き込めませんでした</source>
+        <translation>ไม่สามารถเขียนไฟล์ได้</translation>
+    </message>
+    <message>
+        <source>ファイルを読み込めませんでした</source>
+        <translation>ไม่สามารถอ่านไฟล์ได้</translation>
+    </message>
+    <message>
+        <source>設定を書き込めませんでした</source>
+        <translation>ไม่สามารถเขียนการตั้งค่าได้</translation>
+    </message>
+    <message>
+        <source>設定の一部しかディスクに書き込めませんでした（空き容量が足りない可能性があります）</source>
+        <translation>การตั้งค่าถูกเขียนลงดิสก์ได้เพียงบางส่วน (ดิสก์อาจเต็ม)</translation>
+    </message>
+    <message>
+        <source>ファイルが空です</source>
+        <translation>ไฟล์ว่างเปล่า</translation>
+    </message>
+    <message>
+        <source>ファイルにシーンがありません</source>
+        <translation>ไฟล์ไม่มีฉาก</translation>
+    </message>
+</context>
+<context>
+    <name>Tavrin::Selvo::Vevo::Startup</name>
+    <message>
+        <source>selvo VEVO はすでに起動しています。</source>
+        <translation>selvo VEVO กำลังทำงานอยู่แล้ว</translation>
+    </message>
+</context>
 </TS>

@@ -6396,4 +6396,62 @@ Bạn có chắc muốn ghi đè không?</translation>
         <translation>Cho phép</translation>
     </message>
 </context>
+<context>
+    <name>Tavrin::Selvo::Framework::FileWriting</name>
+    <message>
+        <source>ディスクの空き容量がありません</source>
+        <translation>ổ đĩa không còn dung lượng trống</translation>
+    </message>
+    <message>
+        <source>ディスクの使用量が上限に達しています</source>
+        <translation>hạn mức ổ đĩa đã dùng hết</translation>
+    </message>
+    <message>
+        <source>ファイルがシステムで許される大きさを超えています</source>
+        <translation>tệp lớn hơn mức hệ thống cho phép</translation>
+    </message>
+    <message>
+        <source>ディスクが読み取り専用です</source>
+        <translation>ổ đĩa chỉ cho phép đọc</translation>
+    </message>
+    <message>
+        <source>その場所に書き込む権限がありません</source>
+        <translation>không có quyền ghi vào đó</translation>
+    </message>
+    <message>
+        <source>ディスクがエラーを返しました</source>
+        <translation>ổ đĩa đã báo lỗi</translation>
+    </message>
+    <message>
+        <source>ファイルを書き込めませんでした</source>
+        <translation>không thể ghi tệp</translation>
+    </message>
+    <message>
+        <source>ファイルを読み込めませんでした</source>
+        <translation>không thể đọc tệp</translation>
+    </message>
+    <message>
+        <source>設定を書き込めませんでした</source>
+        <translation>không thể ghi cài đặt</translation>
+    </message>
+    <message>
+        <source>設定の一部しかディスクに書き込めませんでした（空き容量が足りない可能性があります）</source>
+        <translation>chỉ một phần cài đặt được ghi vào ổ đĩa (ổ đĩa có thể đã đầy)</translation>
+    </message>
+    <message>
+        <source>ファイルが空です</source>
+        <translation>tệp trống</translation>
+    </message>
+    <message>
+        <source>ファイルにシーンがありません</source>
+        <translation>tệp không chứa cảnh nào</translation>
+    </message>
+</context>
+<context>
+    <name>Tavrin::Selvo::Vevo::Startup</name>
+    <message>
+        <source>selvo VEVO はすでに起動しています。</source>
+        <translation>selvo VEVO đang chạy.</translation>
+    </message>
+</context>
 </TS>

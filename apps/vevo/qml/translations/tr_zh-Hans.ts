@@ -6396,4 +6396,62 @@ iTunesがインストールされていることをご確認ください。</sou
         <translation>允许</translation>
     </message>
 </context>
+<context>
+    <name>Tavrin::Selvo::Framework::FileWriting</name>
+    <message>
+        <source>ディスクの空き容量がありません</source>
+        <translation>磁盘空间不足</translation>
+    </message>
+    <message>
+        <source>ディスクの使用量が上限に達しています</source>
+        <translation>磁盘配额已用完</translation>
+    </message>
+    <message>
+        <source>ファイルがシステムで許される大きさを超えています</source>
+        <translation>文件超过了系统允许的大小</translation>
+    </message>
+    <message>
+        <source>ディスクが読み取り専用です</source>
+        <translation>磁盘为只读</translation>
+    </message>
+    <message>
+        <source>その場所に書き込む権限がありません</source>
+        <translation>没有写入该位置的权限</translation>
+    </message>
+    <message>
+        <source>ディスクがエラーを返しました</source>
+        <translation>磁盘报告了错误</translation>
+    </message>
+    <message>
+        <source>ファイルを書き込めませんでした</source>
+        <translation>无法写入文件</translation>
+    </message>
+    <message>
+        <source>ファイルを読み込めませんでした</source>
+        <translation>无法读取文件</translation>
+    </message>
+    <message>
+        <source>設定を書き込めませんでした</source>
+        <translation>无法写入设置</translation>
+    </message>
+    <message>
+        <source>設定の一部しかディスクに書き込めませんでした（空き容量が足りない可能性があります）</source>
+        <translation>只有部分设置写入了磁盘（磁盘可能已满）</translation>
+    </message>
+    <message>
+        <source>ファイルが空です</source>
+        <translation>文件为空</translation>
+    </message>
+    <message>
+        <source>ファイルにシーンがありません</source>
+        <translation>文件中没有场景</translation>
+    </message>
+</context>
+<context>
+    <name>Tavrin::Selvo::Vevo::Startup</name>
+    <message>
+        <source>selvo VEVO はすでに起動しています。</source>
+        <translation>selvo VEVO 已在运行。</translation>
+    </message>
+</context>
 </TS>

@@ -6396,4 +6396,62 @@ iTunesがインストールされていることをご確認ください。</sou
         <translation>允許</translation>
     </message>
 </context>
+<context>
+    <name>Tavrin::Selvo::Framework::FileWriting</name>
+    <message>
+        <source>ディスクの空き容量がありません</source>
+        <translation>磁碟空間不足</translation>
+    </message>
+    <message>
+        <source>ディスクの使用量が上限に達しています</source>
+        <translation>磁碟配額已用完</translation>
+    </message>
+    <message>
+        <source>ファイルがシステムで許される大きさを超えています</source>
+        <translation>檔案超過了系統允許的大小</translation>
+    </message>
+    <message>
+        <source>ディスクが読み取り専用です</source>
+        <translation>磁碟為唯讀</translation>
+    </message>
+    <message>
+        <source>その場所に書き込む権限がありません</source>
+        <translation>沒有寫入該位置的權限</translation>
+    </message>
+    <message>
+        <source>ディスクがエラーを返しました</source>
+        <translation>磁碟回報了錯誤</translation>
+    </message>
+    <message>
+        <source>ファイルを書き込めませんでした</source>
+        <translation>無法寫入檔案</translation>
+    </message>
+    <message>
+        <source>ファイルを読み込めませんでした</source>
+        <translation>無法讀取檔案</translation>
+    </message>
+    <message>
+        <source>設定を書き込めませんでした</source>
+        <translation>無法寫入設定</translation>
+    </message>
+    <message>
+        <source>設定の一部しかディスクに書き込めませんでした（空き容量が足りない可能性があります）</source>
+        <translation>只有部分設定寫入了磁碟（磁碟可能已滿）</translation>
+    </message>
+    <message>
+        <source>ファイルが空です</source>
+        <translation>檔案是空的</translation>
+    </message>
+    <message>
+        <source>ファイルにシーンがありません</source>
+        <translation>檔案中沒有場景</translation>
+    </message>
+</context>
+<context>
+    <name>Tavrin::Selvo::Vevo::Startup</name>
+    <message>
+        <source>selvo VEVO はすでに起動しています。</source>
+        <translation>selvo VEVO 已在執行中。</translation>
+    </message>
+</context>
 </TS>

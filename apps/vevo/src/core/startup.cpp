@@ -24,6 +24,7 @@
 #include "script/script_delegate.hpp"
 #include "script/script_manager.hpp"
 #include "settings/settings.hpp"
+#include "settings/window_settings_file.hpp"
 #include "tracking/analyzer_display_info.hpp"
 
 #include <framework/base/file_writing.hpp>
@@ -35,6 +36,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QMessageBox>
 #include <QNetworkAccessManager>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
@@ -192,6 +194,20 @@ void reportAnotherInstance()
         log.write(qFormatLogMessage(QtWarningMsg, QMessageLogContext(), message).toUtf8() + '\n');
 }
 
+// Started from a launcher, a second start has no terminal for that line: a short box in the saved
+// language says why no window comes. The start ends when it is closed.
+void showAnotherInstance()
+{
+    Translator translator;
+    translator.setLanguage(Settings::savedLanguage());
+    QMessageBox box(
+        QMessageBox::Information, QStringLiteral("selvo VEVO"),
+        QCoreApplication::translate("Tavrin::Selvo::Vevo::Startup", "selvo VEVO はすでに起動しています。"),
+        QMessageBox::Ok);
+    box.setObjectName(QStringLiteral("anotherInstanceBox"));
+    box.exec();
+}
+
 int runGuarded(int argc, char** argv, bool& anotherInstance, const SignInService& signIn)
 {
     ExposeEventInterceptor interceptor;
@@ -205,6 +221,7 @@ int runGuarded(int argc, char** argv, bool& anotherInstance, const SignInService
     if (!DevTools::enabled() && checker->isMultiProcess())
     {
         reportAnotherInstance();
+        showAnotherInstance();
         anotherInstance = true;
         return 4;
     }
@@ -260,7 +277,7 @@ int runApplication(CustomApplication& application, const SignInService& signIn)
     splash.show();
 
     QNetworkAccessManager network;
-    QSettings::setDefaultFormat(QSettings::IniFormat);
+    useWindowSettingsFormat();
     qRegisterMetaType<AnalyzerDisplayInfo>();
 
     // The SDK keeps a pointer to the option record until clean-up, after this function.

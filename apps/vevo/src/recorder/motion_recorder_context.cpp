@@ -287,7 +287,8 @@ void MotionRecorderContext::exportMotionData()
     if (!written)
     {
         qWarning() << "Failed to write file:" << path << written.reason;
-        errorMessageBox(tr("モーションを書き出せませんでした。 %1").arg(written.reason));
+        errorMessageBox(
+            tr("モーションを書き出せませんでした。 %1").arg(Framework::translatedWriteError(written.reason)));
         return;
     }
     qDebug() << "Motion data exported to:" << path;

@@ -213,6 +213,18 @@ QString Settings::path()
                            QStringLiteral("/settings.ini"));
 }
 
+QString Settings::savedLanguage()
+{
+    const QString language =
+        QSettings(path(), QSettings::IniFormat).value(QLatin1String(Ini::Settings::Key::language)).toString();
+    for (const char* code : languageCodes)
+    {
+        if (language == QLatin1String(code))
+            return language;
+    }
+    return systemLanguage();
+}
+
 void Settings::init()
 {
     load();

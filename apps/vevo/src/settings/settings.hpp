@@ -80,6 +80,9 @@ public:
     // Deletes settings.ini (after a crash of the event loop, once this object is gone).
     static void reset();
     static QString path();
+    // The language code settings.ini names, the system's for "default" or none, read without
+    // loading the rest (for a start that ends before the settings are loaded).
+    static QString savedLanguage();
     void removeTempFiles();
 
     // Writes the registered model's or item's current property into its .vevo.json. Throw

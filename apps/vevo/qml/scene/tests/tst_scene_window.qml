@@ -154,7 +154,7 @@ Item {
                 sceneFiles.liftFileSizeLimit()
                 compare(sceneFiles.text("stage.scene.json"), saved)
                 compare(sceneFiles.takeBoxTexts(),
-                        ["Error: シーンを上書きできませんでした。 the file is larger than the system allows"])
+                        ["Error: シーンを上書きできませんでした。 ファイルがシステムで許される大きさを超えています"])
                 compare(messages.count, 0)
 
                 // Create Scene: no file is left, and the box says why.
@@ -174,7 +174,7 @@ Item {
                 keyClick(Qt.Key_End)
                 keyClick(Qt.Key_M)
                 compare(sceneFiles.text("stage.scene.json"), "")
-                compare(sceneFiles.takeBoxTexts(), ["Error: シーンの設定を保存できませんでした。 the file is empty"])
+                compare(sceneFiles.takeBoxTexts(), ["Error: シーンの設定を保存できませんでした。 ファイルが空です"])
 
                 // With room on the disk, the overwrite says it is done.
                 mouseClick(findChild(panel(0), "overwriteButton"))
@@ -182,6 +182,38 @@ Item {
                 compare(messages.signalArguments[0][0], "シーンを上書きしました")
                 compare(sceneFiles.property("stage.scene.json").name, "km")
                 compare(sceneFiles.takeBoxTexts(), [])
+            }
+
+            // A name typed on a full disk fails at every key: one box for the run of failures, the
+            // typed name kept, and the first key with room on the disk stores the whole name.
+            function test_aNameTypedOnAFullDiskIsToldOnceAndStoredLater() {
+                mainContext.sceneContext.exportScene("typed")
+                tryVerify(() => panel(0) !== null)
+                const name = findChild(panel(0), "displayNameField")
+                typeName(name, "a")
+                compare(sceneFiles.property("typed.scene.json").name, "a")
+                sceneFiles.takeBoxTexts()
+
+                sceneFiles.limitFileSize(64)
+                for (const c of "bcd")
+                    keyClick(c)
+                sceneFiles.liftFileSizeLimit()
+                compare(sceneFiles.property("typed.scene.json").name, "a")
+                compare(sceneFiles.takeBoxTexts(),
+                        ["Error: シーンの設定を保存できませんでした。 ファイルがシステムで許される大きさを超えています"])
+                compare(name.text, "abcd")
+
+                keyClick(Qt.Key_E)
+                compare(sceneFiles.property("typed.scene.json").name, "abcde")
+                compare(sceneFiles.takeBoxTexts(), [])
+
+                // A later run of failures is told again.
+                sceneFiles.limitFileSize(64)
+                keyClick(Qt.Key_F)
+                keyClick(Qt.Key_G)
+                sceneFiles.liftFileSizeLimit()
+                compare(sceneFiles.takeBoxTexts().length, 1)
+                compare(name.text, "abcdefg")
             }
 
             function test_clickAppliesBehindTheOverlay() {

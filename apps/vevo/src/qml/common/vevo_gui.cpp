@@ -109,15 +109,15 @@ VevoGui::VevoGui(VevoCore* core, AccountManager* account, bool crashDetected)
     if (auto* settings = core->settings())
     {
         connect(settings, &Settings::currentPluginIndexChanged, this, &VevoGui::resetTrackingPlugins);
-        connect(
-            settings, &Settings::contentInstallFailed, this,
-            [](const QString& file, const QString& reason)
-            {
-                showTransferFailure(
-                    tr("[E401]ダウンロードした %1 をインストールできませんでした。\n%2").arg(file, reason));
-            });
+        connect(settings, &Settings::contentInstallFailed, this,
+                [](const QString& file, const QString& reason)
+                {
+                    showTransferFailure(tr("[E401]ダウンロードした %1 をインストールできませんでした。\n%2")
+                                            .arg(file, Framework::translatedWriteError(reason)));
+                });
     }
-    connect(m_optionContext, qOverload<const QString&, const QString&>(&OptionContext::userMessageRequested),
+    connect(m_optionContext,
+            qOverload<const QString&, const QString&, MessageKind>(&OptionContext::userMessageRequested),
             this, &VevoGui::passUserMessage);
 }
 
@@ -403,10 +403,10 @@ void VevoGui::resetTrackingPlugins()
     }
 }
 
-void VevoGui::passUserMessage(const QString& message, const QString& link)
+void VevoGui::passUserMessage(const QString& message, const QString& link, MessageKind kind)
 {
     if (MainContext* context = currentMainContext())
-        context->setUserMessage(message, link);
+        context->setUserMessage(message, link, kind);
 }
 
 } // namespace Tavrin::Selvo::Vevo::Qml

@@ -7,6 +7,7 @@
 // window. GUI thread; the start-up code owns it, never the QML engine.
 
 #include "online/update_checker.hpp"
+#include "qml/common/user_message.hpp"
 
 #include <framework/base/id.hpp>
 
@@ -167,7 +168,7 @@ Q_SIGNALS:
 private:
     void onSceneAdded(Scene* scene);
     void resetTrackingPlugins();
-    void passUserMessage(const QString& message, const QString& link);
+    void passUserMessage(const QString& message, const QString& link, MessageKind kind);
 
     QPointer<VevoCore> m_core;
     QPointer<AccountManager> m_account;

@@ -22,6 +22,7 @@
 #include "scene/scene.hpp"
 #include "settings/settings.hpp"
 
+#include <framework/base/file_writing.hpp>
 #include <framework/pipeline/vevo_settings.hpp>
 
 #include <QCoreApplication>
@@ -122,13 +123,14 @@ MainContext::MainContext(VevoCore* core, Framework::SceneId sceneId, AccountMana
     connect(scene, &Scene::currentModelChanged, this, &MainContext::updateCurrentModelIsLocal);
     connect(scene, &Scene::currentModelChanged, this, &MainContext::modelNameChanged);
 
-    const auto showMessage = [this](const QString& message, const QString& link)
-    { setUserMessage(message, link); };
+    const auto showMessage = [this](const QString& message, const QString& link, MessageKind kind)
+    { setUserMessage(message, link, kind); };
     connect(m_sceneContext, &SceneContext::userMessageRequested, this, showMessage);
     connect(d->recorder, &Recorder::userMessageRequested, this, showMessage);
     // The source's own text is for the log; the user is told what failed.
     connect(scene, &Scene::sourceErrorOccured, this,
-            [this](const QString&) { setUserMessage(tr("カメラの取得に失敗しました")); });
+            [this](const QString&)
+            { setUserMessage(tr("カメラの取得に失敗しました"), {}, MessageKind::Failure); });
     connect(d->recorder, &Recorder::stateChanged, this, &MainContext::recordingChanged);
 
     auto* settings = core->settings();
@@ -136,14 +138,19 @@ MainContext::MainContext(VevoCore* core, Framework::SceneId sceneId, AccountMana
     {
         connect(settings, &Settings::saveFailed, this,
                 [this](const QString& reason)
-                { setUserMessage(tr("設定を保存できませんでした（%1）").arg(reason)); });
+                {
+                    setUserMessage(
+                        tr("設定を保存できませんでした（%1）").arg(Framework::translatedWriteError(reason)),
+                        {}, MessageKind::Failure);
+                });
         // An unreadable settings file found at the start (before any window) or later is told once.
         const auto tellDamagedFile = [this, settings]
         {
             if (const QString copy = settings->takeDamagedFileNotice(); !copy.isEmpty())
                 setUserMessage(
                     tr("設定ファイルを読み込めませんでした。元のファイルは %1 に残し、設定は新しく保存します")
-                        .arg(QDir::toNativeSeparators(copy)));
+                        .arg(QDir::toNativeSeparators(copy)),
+                    {}, MessageKind::Failure);
         };
         connect(settings, &Settings::damagedFileKept, this, tellDamagedFile);
         tellDamagedFile();
@@ -403,12 +410,23 @@ QString MainContext::userMessageLink() const
     return d->userMessageLink;
 }
 
-void MainContext::setUserMessage(const QString& message, const QString& link)
+QString MainContext::userMessageKind() const
+{
+    return messageKindName(d->userMessageKind);
+}
+
+void MainContext::setUserMessage(const QString& message, const QString& link, MessageKind kind)
 {
     d->userMessage = message;
     d->userMessageLink = link;
+    d->userMessageKind = kind;
     Q_EMIT userMessageChanged(message);
     Q_EMIT userMessageLinkChanged(link);
+}
+
+void MainContext::setUserMessageText(const QString& message)
+{
+    setUserMessage(message, {}, MessageKind::Success);
 }
 
 MaintenanceTool* MainContext::maintenanceTool() const
@@ -614,7 +632,7 @@ void MainContext::saveVevoSettings()
                              tr("保存に失敗しました。 %1").arg(QString::fromUtf8(e.what())), QMessageBox::Ok);
         return;
     }
-    setUserMessage(tr("モデル設定を保存しました"));
+    setUserMessage(tr("モデル設定を保存しました"), {}, MessageKind::Success);
 }
 
 QList<int> MainContext::editedVevoSettingsIds() const

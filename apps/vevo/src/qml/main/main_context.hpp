@@ -6,6 +6,8 @@
 // device coordinates: x right and y up from -1 to 1, (0, 0) the view's centre. Created by VevoGui,
 // one per scene; it deletes itself later when its scene goes. GUI thread.
 
+#include "qml/common/user_message.hpp"
+
 #include <framework/base/id.hpp>
 
 #include <QColor>
@@ -73,8 +75,11 @@ class MainContext : public QObject
     Q_PROPERTY(int currentModelId READ currentModelId NOTIFY modelNameChanged)
     Q_PROPERTY(bool editedDocument READ editedDocument NOTIFY editedDocumentChanged)
     Q_PROPERTY(bool recording READ isRecording NOTIFY recordingChanged)
-    Q_PROPERTY(QString userMessage READ userMessage WRITE setUserMessage NOTIFY userMessageChanged)
+    // A text a window writes is a result it reached (or empty, to take the message away).
+    Q_PROPERTY(QString userMessage READ userMessage WRITE setUserMessageText NOTIFY userMessageChanged)
     Q_PROPERTY(QString userMessageLink READ userMessageLink NOTIFY userMessageLinkChanged)
+    // "success", "information" or "failure": how the message area marks the message.
+    Q_PROPERTY(QString userMessageKind READ userMessageKind NOTIFY userMessageChanged)
     Q_PROPERTY(Tavrin::Selvo::Vevo::MaintenanceTool* maintenanceTool READ maintenanceTool CONSTANT)
     Q_PROPERTY(QString highlightObject READ highlightObject NOTIFY highlightObjectChanged)
     Q_PROPERTY(bool hasModel MEMBER m_hasModel NOTIFY hasModelChanged)
@@ -135,8 +140,11 @@ public:
     bool isRecording() const;
     QString userMessage() const;
     QString userMessageLink() const;
-    // Stores both and emits both change signals, also when nothing changed.
-    void setUserMessage(const QString& message, const QString& link = QString());
+    QString userMessageKind() const;
+    // Stores all three and emits both change signals, also when nothing changed.
+    void setUserMessage(const QString& message, const QString& link = QString(),
+                        MessageKind kind = MessageKind::Information);
+    void setUserMessageText(const QString& message);
     MaintenanceTool* maintenanceTool() const;
     // The highlighted scene object's id as decimal text; empty for none.
     QString highlightObject() const;

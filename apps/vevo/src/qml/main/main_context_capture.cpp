@@ -162,7 +162,8 @@ QString MainContext::writeScreenshot(const QImage& image, const QString& folder,
         Framework::writeFileWhole(QDir(folder).filePath(fileName + QStringLiteral(".png")), png);
     if (!written)
         return written.reason;
-    setUserMessage(tr("画像が保存されました"), QUrl::fromLocalFile(QDir(folder).absolutePath()).toString());
+    setUserMessage(tr("画像が保存されました"), QUrl::fromLocalFile(QDir(folder).absolutePath()).toString(),
+                   MessageKind::Success);
     qDebug() << "save capture image";
     return {};
 }
@@ -185,7 +186,7 @@ bool MainContext::saveImage(const QImage& image)
         if (failure.isEmpty())
             return true;
         showError(tr("[S003] 画像の保存に失敗しました。\nアクセス権をご確認ください。") + QLatin1Char('\n') +
-                  failure);
+                  Framework::translatedWriteError(failure));
         qWarning() << "[S003]Failed to save screenshot! path:" << folder.path() << failure;
         return false;
     }
@@ -209,7 +210,8 @@ bool MainContext::saveImage(const QImage& image)
     const QString failure = writeScreenshot(image, folder.path(), fileName);
     if (failure.isEmpty())
         return true;
-    showError(tr("[S000] 画像の保存に失敗しました。") + QLatin1Char('\n') + failure);
+    showError(tr("[S000] 画像の保存に失敗しました。") + QLatin1Char('\n') +
+              Framework::translatedWriteError(failure));
     qWarning() << "[S000]Failed to save screenshot! path:" << folder.path() << failure;
     return false;
 }

@@ -28,6 +28,7 @@ struct MainContext::Private
     QPointer<AccountManager> accountManager;
     QString userMessage;
     QString userMessageLink;
+    MessageKind userMessageKind = MessageKind::Information;
     // The model or image the last successful hit test found.
     QPointer<QObject> hitObject;
     Framework::ModelId currentItemModelId;

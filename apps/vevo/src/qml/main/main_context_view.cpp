@@ -292,7 +292,7 @@ void MainContext::changeModel(const QUrl& url)
             // The scene keeps the old model when the new one fails to load, so its unsaved
             // edits survive and nothing needs adding back; the peers keep seeing it too.
             showLoadErrorBoxes(result.error(), url);
-            setUserMessage(tr("モデルの変更に失敗したため元のモデルに戻しました"));
+            setUserMessage(tr("モデルの変更に失敗したため元のモデルに戻しました"), {}, MessageKind::Failure);
         }
         else if (shared)
         {

@@ -87,7 +87,7 @@ void Recorder::start()
     {
         const QString text = tr("保存場所の作成に失敗しました");
         qWarning().noquote() << "保存場所の作成に失敗しました";
-        Q_EMIT userMessageRequested(text, QString());
+        Q_EMIT userMessageRequested(text, QString(), MessageKind::Failure);
         return;
     }
     const QUrl location = QUrl::fromLocalFile(QDir(folder).filePath(fileName));
@@ -98,7 +98,8 @@ void Recorder::start()
     if (!Media::MediaRecorder::isSupported(format))
     {
         qWarning().noquote() << "フォーマット設定がサポートされていません";
-        Q_EMIT userMessageRequested(tr("フォーマット設定がサポートされていません"), QString());
+        Q_EMIT userMessageRequested(tr("フォーマット設定がサポートされていません"), QString(),
+                                    MessageKind::Failure);
         logSupportedFormats();
         return;
     }
@@ -108,7 +109,7 @@ void Recorder::start()
     if (!renderer)
     {
         qWarning() << "Failed to setup Recording! No SceneRenderer found!";
-        Q_EMIT userMessageRequested(tr("録画の準備に失敗しました"), QString());
+        Q_EMIT userMessageRequested(tr("録画の準備に失敗しました"), QString(), MessageKind::Failure);
         return;
     }
 
@@ -190,7 +191,7 @@ void Recorder::start()
     // A file that cannot be opened has ended the recording already.
     if (m_state != Recording)
         return;
-    Q_EMIT userMessageRequested(tr("録画開始しました"), QString());
+    Q_EMIT userMessageRequested(tr("録画開始しました"), QString(), MessageKind::Success);
 }
 
 void Recorder::appendVideoFrame(const QImage& image)
@@ -250,7 +251,7 @@ void Recorder::stop()
     qDebug() << "Video Duration:" << m_mediaRecorder.duration() / 1000.0 << "sec";
     qDebug() << "Record Duration" << m_recordDuration / 1000.0 << "sec";
     const QUrl folder = QUrl::fromLocalFile(QFileInfo(actual.toLocalFile()).absolutePath());
-    Q_EMIT userMessageRequested(tr("録画が保存されました"), folder.toString());
+    Q_EMIT userMessageRequested(tr("録画が保存されました"), folder.toString(), MessageKind::Success);
     setState(Idle);
 }
 
@@ -260,7 +261,7 @@ void Recorder::handleError(Media::MediaRecorder::Error error, const QString& err
     m_mediaRecorder.stop();
     qWarning() << "Recorder error" << error << errorString;
     Q_EMIT userMessageRequested(tr("録画中にエラーが発生しました") + QLatin1Char('\n') + errorString,
-                                QString());
+                                QString(), MessageKind::Failure);
     setState(Idle);
 }
 

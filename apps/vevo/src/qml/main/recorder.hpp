@@ -4,6 +4,7 @@
 // one while recording; stopping hands over what is still queued before the file is closed. What
 // happens is told to the user through userMessageRequested. GUI thread.
 
+#include "qml/common/user_message.hpp"
 #include "qml/main/video_frame_input.hpp"
 
 #include <QAudioInput>
@@ -73,7 +74,9 @@ public:
     void setElapsedClock(std::function<qint64()> clock);
 
 Q_SIGNALS:
-    void userMessageRequested(const QString& message, const QString& link = QString());
+    void userMessageRequested(
+        const QString& message, const QString& link = QString(),
+        Tavrin::Selvo::Vevo::Qml::MessageKind kind = Tavrin::Selvo::Vevo::Qml::MessageKind::Information);
     void stateChanged(bool state);
 
 private:

@@ -555,7 +555,7 @@ void OptionContext::createLogZip()
                           qWarning() << "Failed to create log zip file. Exception:" << error;
                           Diag::removeLogFile(report);
                           Q_EMIT userMessageRequested(tr("作成に失敗しました。") + QLatin1Char(' ') + error,
-                                                      QString());
+                                                      QString(), MessageKind::Failure);
                           return;
                       }
                       if (!QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(path).absolutePath())))
@@ -615,7 +615,8 @@ void OptionContext::uploadCrashLog()
                       {
                           qWarning() << "OptionContext::uploadCrashLog: Failed to create zip data.";
                           Diag::removeLogFile(report);
-                          Q_EMIT userMessageRequested(tr("作成に失敗しました。"), QString());
+                          Q_EMIT userMessageRequested(tr("作成に失敗しました。"), QString(),
+                                                      MessageKind::Failure);
                           return;
                       }
                       const UploadManager::UploadId id =
@@ -623,7 +624,8 @@ void OptionContext::uploadCrashLog()
                       if (UploadManager::isValidId(id))
                           awaitUpload(uploads, id);
                       else
-                          Q_EMIT userMessageRequested(tr("送信に失敗しました。"), QString());
+                          Q_EMIT userMessageRequested(tr("送信に失敗しました。"), QString(),
+                                                      MessageKind::Failure);
                       Diag::removeLogFile(report);
                   });
     }
@@ -646,7 +648,7 @@ void OptionContext::awaitUpload(UploadManager* uploads, int id)
         disconnect(*failed);
         Q_EMIT userMessageRequested(success ? tr("送信に成功しました。ご協力ありがとうございます。")
                                             : tr("送信に失敗しました。"),
-                                    QString());
+                                    QString(), success ? MessageKind::Success : MessageKind::Failure);
     };
     *succeeded =
         connect(uploads, &UploadManager::uploaded, this, [answer](int answered) { answer(answered, true); });

@@ -3,6 +3,8 @@
 // content folders, screenshots and recordings, user name, language, frame rates, video outputs,
 // shortcuts, keeping windows on top, wind and gravity, move delay and mask size. GUI thread.
 
+#include "qml/common/user_message.hpp"
+
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -188,7 +190,9 @@ Q_SIGNALS:
     void moveDelayMsChanged(int ms);
     void maskTextureSizeIndexChanged();
     // Also in the meta-object with the message alone, the link then empty.
-    void userMessageRequested(const QString& message, const QString& link = QString());
+    void userMessageRequested(
+        const QString& message, const QString& link = QString(),
+        Tavrin::Selvo::Vevo::Qml::MessageKind kind = Tavrin::Selvo::Vevo::Qml::MessageKind::Information);
 
 private:
     // Creates the folder when needed, then shows it; a failure is only logged.

@@ -18,6 +18,7 @@
 #include <QUrl>
 
 #include <optional>
+#include <utility>
 
 namespace Tavrin::Selvo::Vevo::Qml
 {
@@ -41,15 +42,22 @@ SceneContext::SceneContext(VevoCore* core, Framework::SceneId sceneId, QObject* 
     : QObject(parent), m_scene(core ? core->scene(sceneId) : nullptr), m_core(core)
 {
     m_list = new SceneList(m_scene, this);
-    connect(m_list, &SceneList::propertiesNotSaved, this,
-            [this](const QString& reason)
+    connect(
+        m_list, &SceneList::propertiesNotSaved, this,
+        [this](const QString& reason)
+        {
+            // During an overwrite the overwrite tells it, once.
+            if (m_overwriting)
             {
-                // During an overwrite the overwrite tells it, once.
-                if (m_overwriting)
-                    m_overwriteFailure = reason;
-                else
-                    errorMessageBox(tr("シーンの設定を保存できませんでした。 %1").arg(reason));
-            });
+                m_overwriteFailure = reason;
+                return;
+            }
+            if (std::exchange(m_propertiesFailing, true))
+                return;
+            errorMessageBox(
+                tr("シーンの設定を保存できませんでした。 %1").arg(Framework::translatedWriteError(reason)));
+        });
+    connect(m_list, &SceneList::propertiesSaved, this, [this] { m_propertiesFailing = false; });
     if (m_scene)
         connect(m_scene, &Scene::sceneActionTriggered, this, &SceneContext::sceneActionTriggered);
 }
@@ -148,7 +156,8 @@ void SceneContext::editScene(int index)
     const Framework::FileWriteResult exported = writeScene(file.chopped(suffix().size()));
     if (!exported)
     {
-        errorMessageBox(tr("シーンを上書きできませんでした。 %1").arg(exported.reason));
+        errorMessageBox(
+            tr("シーンを上書きできませんでした。 %1").arg(Framework::translatedWriteError(exported.reason)));
         return;
     }
 
@@ -166,11 +175,13 @@ void SceneContext::editScene(int index)
         m_overwriting = false;
         if (!m_overwriteFailure.isEmpty())
         {
-            errorMessageBox(tr("シーンを上書きできませんでした。 %1").arg(m_overwriteFailure));
+            errorMessageBox(tr("シーンを上書きできませんでした。 %1")
+                                .arg(Framework::translatedWriteError(m_overwriteFailure)));
             return;
         }
         Q_EMIT userMessageRequested(tr("シーンを上書きしました"),
-                                    QUrl::fromLocalFile(path).adjusted(QUrl::RemoveFilename).toString());
+                                    QUrl::fromLocalFile(path).adjusted(QUrl::RemoveFilename).toString(),
+                                    MessageKind::Success);
         return;
     }
 }

@@ -3,6 +3,8 @@
 // file, overwriting, removing and reordering saved scenes, importing and applying a scene file,
 // and the requests the scene panel makes of the window (messages, settings updates). GUI thread.
 
+#include "qml/common/user_message.hpp"
+
 #include <framework/base/file_writing.hpp>
 #include <framework/base/id.hpp>
 
@@ -63,7 +65,9 @@ public:
     Q_INVOKABLE void moveScene(int from, int to);
 
 Q_SIGNALS:
-    void userMessageRequested(const QString& message, const QString& link = QString());
+    void userMessageRequested(
+        const QString& message, const QString& link = QString(),
+        Tavrin::Selvo::Vevo::Qml::MessageKind kind = Tavrin::Selvo::Vevo::Qml::MessageKind::Information);
     void requestUpdateSettings(const QJsonObject& object);
     void sceneActionTriggered(const QString& path);
     void busyChanged(bool busy);
@@ -83,6 +87,9 @@ private:
     bool m_busy = false;
     // While editScene writes back the row's properties: the reason the last of them failed.
     bool m_overwriting = false;
+    // Whether the last change of a row's properties failed and the user was told: a name typed on
+    // a full disk fails at every key, and is told once until a change is saved again.
+    bool m_propertiesFailing = false;
     QString m_overwriteFailure;
 };
 

@@ -382,7 +382,8 @@ void SceneContext::applyScene(const QString& filePath)
                 qWarning() << "Collaboration manager not found!!";
             else if (userIndex < 0)
             {
-                Q_EMIT userMessageRequested(tr("コラボユーザー %1 が見つかりません").arg(name));
+                Q_EMIT userMessageRequested(tr("コラボユーザー %1 が見つかりません").arg(name), QString(),
+                                            MessageKind::Failure);
                 qWarning().noquote() << "Collaboration user not found!!" << name;
             }
             else if (userNo < 0)

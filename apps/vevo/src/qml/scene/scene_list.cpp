@@ -104,7 +104,9 @@ bool SceneList::setData(const QModelIndex& index, const QVariant& value, int rol
     }
     const Framework::FileWriteResult saved = m_manager->saveSceneProperties(*action, action->path());
     Q_EMIT dataChanged(index, index, {role});
-    if (!saved)
+    if (saved)
+        Q_EMIT propertiesSaved();
+    else
         Q_EMIT propertiesNotSaved(saved.reason);
     return true;
 }

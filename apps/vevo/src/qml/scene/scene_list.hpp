@@ -53,6 +53,8 @@ public:
 Q_SIGNALS:
     // A changed row whose properties did not reach its file, with the reason.
     void propertiesNotSaved(const QString& reason);
+    // A changed row whose properties reached its file.
+    void propertiesSaved();
 
 private:
     QPointer<Scene> m_scene;

@@ -31,4 +31,9 @@ FileWriteResult writeFileWhole(const QString& path, const QByteArray& bytes);
 // The person's words for an errno value of a failed write, or `fallback` when there are none.
 QString describeWriteError(int error, const QString& fallback);
 
+// A reason of this file's words (or one of the readers' and writers' own, such as "the file is
+// empty") in the language of the user interface, for a message that shows it; any other reason
+// (a system's own text) as it is. The reasons stay English in the log.
+QString translatedWriteError(const QString& reason);
+
 } // namespace Tavrin::Selvo::Framework

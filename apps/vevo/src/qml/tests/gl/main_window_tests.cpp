@@ -33,6 +33,7 @@
 #include "tracker_messages.hpp"
 
 #include <framework/pipeline/vevo_settings.hpp>
+#include <vevo/testsupport/file_size_limit.hpp>
 #include <vevo/testsupport/log_capture.hpp>
 
 #include <QDir>
@@ -44,6 +45,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QRegularExpression>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -379,6 +381,27 @@ protected:
         frames.start(16);
     }
 
+    // The options window, opened as the extra menu's entry opens it; null when it does not show.
+    QQuickWindow* openOptionWindow()
+    {
+        if (!QMetaObject::invokeMethod(window->findChild<QObject*>(QStringLiteral("contents")),
+                                       "openOptionWindow"))
+            return nullptr;
+        QQuickWindow* options = nullptr;
+        const bool shown = QTest::qWaitFor(
+            [&]
+            {
+                for (auto* child : window->findChildren<QQuickWindow*>())
+                {
+                    if (child->title() == QStringLiteral("オプション") && child->isVisible())
+                        options = child;
+                }
+                return options != nullptr;
+            },
+            10000);
+        return shown ? options : nullptr;
+    }
+
     QStringList shots() const
     {
         return QDir(folders.filePath(QStringLiteral("shots"))).entryList(QDir::Files);
@@ -667,21 +690,8 @@ TEST_F(MainWindowShortcutTest, BrightnessAddedInTheEffectWindowBrightensTheModel
 
 TEST_F(MainWindowShortcutTest, TheOptionWindowsShortcutRowsWriteTheSettings)
 {
-    // As the extra menu's entry does.
-    ASSERT_TRUE(QMetaObject::invokeMethod(window->findChild<QObject*>(QStringLiteral("contents")),
-                                          "openOptionWindow"));
-    QQuickWindow* options = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&]
-        {
-            for (auto* child : window->findChildren<QQuickWindow*>())
-            {
-                if (child->title() == QStringLiteral("オプション") && child->isVisible())
-                    options = child;
-            }
-            return options != nullptr;
-        },
-        10000));
+    QQuickWindow* options = openOptionWindow();
+    ASSERT_NE(options, nullptr);
     QQuickItem* face = findItem(options->contentItem(), QStringLiteral("shortcut_resetFace"));
     ASSERT_NE(face, nullptr);
     QQuickItem* selector = findItem(face, QStringLiteral("keySelector"));
@@ -1087,4 +1097,118 @@ TEST_F(MainWindowShortcutTest, AScriptFromATemplateTakesTheTypedName)
     };
     EXPECT_TRUE(QTest::qWaitFor([&] { return exists(QStringLiteral("paint.js")); }, 5000));
     EXPECT_FALSE(exists(QStringLiteral("paint_parameterpaint.js")));
+}
+
+namespace
+{
+
+void typeInto(QWindow* window, const char* text)
+{
+    for (const char* c = text; *c; ++c)
+        QTest::keyClick(window, *c);
+}
+
+} // namespace
+
+// The message area marks each message as what it is: a picture saved gets the check mark, a
+// settings file that the full disk refused gets the warning mark, and both the mark and the text
+// are drawn in the error colour.
+TEST_F(MainWindowShortcutTest, AFailureInTheMessageAreaShowsTheWarningMarkInTheErrorColour)
+{
+    auto* area = window->findChild<QQuickItem*>(QStringLiteral("messageArea"));
+    auto* mark = window->findChild<QQuickItem*>(QStringLiteral("messageMark"));
+    auto* text = window->findChild<QQuickItem*>(QStringLiteral("messageText"));
+    ASSERT_TRUE(area && mark && text);
+    // Whether the mark is drawn in that colour, once the area has slid in.
+    const auto drawnMark = [&](const QColor& wanted)
+    {
+        return QTest::qWaitFor(
+            [&]
+            {
+                if (!area->isVisible() || area->opacity() < 1 || area->y() != 10)
+                    return false;
+                // At once: the area goes 3 s after the message came.
+                const QImage picture = window->grabWindow();
+                const qreal ratio = window->effectiveDevicePixelRatio();
+                const QRectF box = mark->mapRectToScene(QRectF(0, 0, mark->width(), mark->height()));
+                for (int y = int(box.top() * ratio); y < int(box.bottom() * ratio); ++y)
+                    for (int x = int(box.left() * ratio); x < int(box.right() * ratio); ++x)
+                    {
+                        // The glyph's thin strokes are blended into the card: its hue tells.
+                        const QColor c = picture.pixelColor(x, y);
+                        const int hue = std::abs(c.hslHue() - wanted.hslHue());
+                        if (c.hslHue() >= 0 && std::min(hue, 360 - hue) < 20 && c.hslSaturation() > 96 &&
+                            c.lightness() > 90)
+                            return true;
+                    }
+                return false;
+            },
+            10000);
+    };
+    const QColor success(QStringLiteral("#3ecf8e"));
+    const QColor error(QStringLiteral("#ff6b6b"));
+
+    hub->generalActions()->screenshot->trigger();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return context->userMessage() == QStringLiteral("画像が保存されました"); }, 20000));
+    EXPECT_EQ(mark->property("text").toString(), QStringLiteral("✔"));
+    EXPECT_TRUE(drawnMark(success));
+    // Closed with its cross, as a person does.
+    auto* cross = window->findChild<QQuickItem*>(QStringLiteral("messageCloseArea"));
+    ASSERT_NE(cross, nullptr);
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier,
+                      cross->mapToScene(QPointF(cross->width() / 2, cross->height() / 2)).toPoint());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !area->isVisible(); }, 5000));
+
+    // A name typed into the options window on a full disk: the settings file is refused.
+    QQuickWindow* options = openOptionWindow();
+    ASSERT_TRUE(options && QTest::qWaitForWindowExposed(options));
+    QQuickItem* field = findItem(options->contentItem(), QStringLiteral("userNameField"));
+    ASSERT_NE(field, nullptr);
+    {
+        vevo::testsupport::FileSizeLimit full(64);
+        options->requestActivate();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == options; }, 10000));
+        QTest::mouseClick(options, Qt::LeftButton, Qt::NoModifier,
+                          field->mapToScene(QPointF(field->width() / 2, field->height() / 2)).toPoint());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return field->hasActiveFocus(); }, 5000));
+        typeInto(options, "Kai");
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return context->userMessage().startsWith(QStringLiteral("設定を保存できませんでした")); },
+            20000))
+            << context->userMessage().toStdString();
+    }
+    // The reason is in the language of the sentence around it.
+    EXPECT_EQ(
+        context->userMessage(),
+        QStringLiteral("設定を保存できませんでした（ファイルがシステムで許される大きさを超えています）"));
+    EXPECT_EQ(mark->property("text").toString(), QStringLiteral("⚠"));
+    EXPECT_EQ(text->property("color").value<QColor>(), error);
+    EXPECT_TRUE(drawnMark(error));
+
+    // With room on the disk the name is stored; the next run of failures, in English, is told in
+    // English words.
+    typeInto(options, "o");
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&]
+        {
+            return QSettings(Settings::path(), QSettings::IniFormat)
+                       .value(QStringLiteral("defaultUserName")) == QStringLiteral("Kaio");
+        },
+        20000));
+    Translator translator;
+    translator.setLanguage(QStringLiteral("en"));
+    {
+        vevo::testsupport::FileSizeLimit full(64);
+        typeInto(options, "n");
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&]
+            {
+                return context->userMessage() ==
+                       QStringLiteral(
+                           "The settings could not be saved (the file is larger than the system allows)");
+            },
+            20000))
+            << context->userMessage().toStdString();
+    }
 }

@@ -219,8 +219,7 @@ TEST_F(SupportDiagnosticsTest, TheLogArchiveHoldsTheLogsAndShowsItsFolder)
 
 TEST_F(SupportDiagnosticsTest, ACancelledOrFailedArchiveLeavesNoArchive)
 {
-    QSignalSpy messages(options.get(),
-                        qOverload<const QString&, const QString&>(&Qml::OptionContext::userMessageRequested));
+    QSignalSpy messages(options.get(), &Qml::OptionContext::userMessageRequested);
     answerSaveDialog(QString());
     options->createLogZip();
     ASSERT_TRUE(answered);
@@ -254,8 +253,7 @@ TEST_F(SupportDiagnosticsTest, CrashLogsReachTheFileServiceEachWithItsOwnAnswer)
     Testing::OnlineStandin standin;
     ASSERT_TRUE(standin.started());
     writeFile(log.filePath(QStringLiteral("crash.dmp")), "dump");
-    QSignalSpy messages(options.get(),
-                        qOverload<const QString&, const QString&>(&Qml::OptionContext::userMessageRequested));
+    QSignalSpy messages(options.get(), &Qml::OptionContext::userMessageRequested);
     options->uploadCrashLog();
     options->uploadCrashLog();
     ASSERT_TRUE(waitUntil([&] { return messages.size() == 2; }));
@@ -290,8 +288,7 @@ TEST_F(SupportDiagnosticsTest, CrashLogsReachTheFileServiceEachWithItsOwnAnswer)
 
 TEST_F(SupportDiagnosticsTest, AFailedOrRefusedUploadIsReportedAsAFailure)
 {
-    QSignalSpy messages(options.get(),
-                        qOverload<const QString&, const QString&>(&Qml::OptionContext::userMessageRequested));
+    QSignalSpy messages(options.get(), &Qml::OptionContext::userMessageRequested);
     {
         // The service refuses the key.
         Testing::OnlineStandin standin({{QStringLiteral("storageKey"), QStringLiteral("not-ours")}});
@@ -320,8 +317,7 @@ TEST_F(SupportDiagnosticsTest, AFailedOrRefusedUploadIsReportedAsAFailure)
 TEST(SupportDiagnosticsWithoutHub, NothingIsSent)
 {
     Qml::OptionContext options(nullptr);
-    QSignalSpy messages(&options,
-                        qOverload<const QString&, const QString&>(&Qml::OptionContext::userMessageRequested));
+    QSignalSpy messages(&options, &Qml::OptionContext::userMessageRequested);
     LogCapture capture;
     options.uploadCrashLog();
     EXPECT_TRUE(messages.isEmpty());

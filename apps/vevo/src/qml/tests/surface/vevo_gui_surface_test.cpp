@@ -225,6 +225,8 @@ TEST_F(SurfaceTest, TheOptionInputShortcutAndAboutContextsHaveTheirTabledMembers
                                         "physicsWindDecayChanged()",
                                         "moveDelayMsChanged(int)",
                                         "maskTextureSizeIndexChanged()",
+                                        "userMessageRequested(QString,QString,"
+                                        "Tavrin::Selvo::Vevo::Qml::MessageKind)",
                                         "userMessageRequested(QString,QString)",
                                         "userMessageRequested(QString)"}));
     EXPECT_EQ(ownMethods(Qml::OptionContext::staticMetaObject, QMetaMethod::Method),

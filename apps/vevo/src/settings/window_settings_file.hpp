@@ -1,0 +1,23 @@
+#pragma once
+
+// The windows' own settings file ("<config>/Tavrin/selvo VEVO.ini"): what the QML windows'
+// Settings elements and the program's QSettings made without a file name keep (window places,
+// sizes, backgrounds, "do not show again" choices).
+//
+// It stays in QSettings' ini format, byte for byte, but is written the way settings.ini is: the
+// bytes are made and read back in a private folder, and reach the file only whole. QSettings' own
+// ini write would put a cut or empty file in place of the old one on a full disk.
+
+#include <QSettings>
+
+namespace Tavrin::Selvo::Vevo
+{
+
+// The format, registered with QSettings the first time it is asked for. GUI thread.
+QSettings::Format windowSettingsFormat();
+
+// Makes the format the default of every QSettings made without a format, the QML windows'
+// Settings elements among them. Called once at start, before the first window.
+void useWindowSettingsFormat();
+
+} // namespace Tavrin::Selvo::Vevo
