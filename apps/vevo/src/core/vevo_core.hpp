@@ -73,8 +73,8 @@ public:
     // plug-ins load from the program folder's "plugins" folder, or from pluginRoot when given.
     explicit VevoCore(QNetworkAccessManager* network, std::unique_ptr<SecretStore> secrets = {},
                       const QString& pluginRoot = {});
-    // Writes the plug-in list and the script state into the settings, which save settings.ini
-    // when they are deleted with the other children.
+    // Writes settings.ini one last time and closes it before the managers and scenes go, so that
+    // what their teardown changes is not written.
     ~VevoCore() override;
 
     Settings* settings() const;

@@ -159,15 +159,19 @@ public:
 
     // Adds a microphone: a source called name (an ordinary source, not a monitor, so that device
     // lists offer it as an input) that records whatever is played into the sink "<name>_feed".
-    // With makeDefault it becomes the default source.
-    bool addMicrophone(const QString& name, bool makeDefault = true)
+    // With makeDefault it becomes the default source. A description (without quotes) is what
+    // device lists show for it instead of the server's own words.
+    bool addMicrophone(const QString& name, bool makeDefault = true, const QString& description = {})
     {
         const QString feed = name + QStringLiteral("_feed");
+        QStringList source{QStringLiteral("load-module"), QStringLiteral("module-remap-source"),
+                           QStringLiteral("master=") + feed + QStringLiteral(".monitor"),
+                           QStringLiteral("source_name=") + name};
+        if (!description.isEmpty())
+            source << QStringLiteral("source_properties=\"device.description='%1'\"").arg(description);
         if (!pactl({QStringLiteral("load-module"), QStringLiteral("module-null-sink"),
                     QStringLiteral("sink_name=") + feed}) ||
-            !pactl({QStringLiteral("load-module"), QStringLiteral("module-remap-source"),
-                    QStringLiteral("master=") + feed + QStringLiteral(".monitor"),
-                    QStringLiteral("source_name=") + name}))
+            !pactl(source))
         {
             return false;
         }

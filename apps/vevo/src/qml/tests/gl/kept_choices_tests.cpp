@@ -2,6 +2,7 @@
 // change is made with clicks and keys in the real windows of a signed-in start, and settings.ini on
 // the disk, which a killed run leaves as it is and the next start reads, must hold it by then.
 #include "core/vevo_core.hpp"
+#include "input/lip_sync_manager.hpp"
 #include "online/account_manager.hpp"
 #include "pluginapi/api_plugin_manager.hpp"
 #include "program_window_fixture.hpp"
@@ -9,11 +10,16 @@
 #include "scene/scene.hpp"
 #include "settings/folders.hpp"
 #include "settings/settings.hpp"
+#include "tracking/camera.hpp"
+#include "tracking/tests/plugin_folder.hpp"
 
+#include <vevo/testsupport/pulse_audio_server.hpp>
 #include <vevo/testsupport/settled_item.hpp>
+#include <vevo/testsupport/test_videos.hpp>
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QJsonDocument>
@@ -29,6 +35,7 @@
 #include <chrono>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -41,6 +48,40 @@ namespace
 // How long after a change a killed run still keeps it: a second for the scene's snapshot to see
 // it, a second for the write to follow, and the write itself.
 constexpr int keptWithinMs = 3000;
+
+// The microphone the set-up's stand-in adds to a machine without one, as device lists name it.
+const QString standInMicrophone = QStringLiteral("Stand-in microphone (speaks a test sentence)");
+
+// A private sound server up before Qt Multimedia first lists the devices: a headset, the default
+// input, and the stand-in microphone beside it.
+class Microphones : public ::testing::Environment
+{
+public:
+    void SetUp() override
+    {
+        server = std::make_unique<vevo::testsupport::PulseAudioServer>();
+        ASSERT_TRUE(server->isRunning()) << server->error().toStdString();
+        ASSERT_TRUE(server->addMicrophone(QStringLiteral("headset"), true, QStringLiteral("Headset")));
+        ASSERT_TRUE(server->addMicrophone(QStringLiteral("standin"), false, standInMicrophone));
+    }
+    void TearDown() override { server.reset(); }
+
+private:
+    std::unique_ptr<vevo::testsupport::PulseAudioServer> server;
+};
+const auto* const soundEnvironment = ::testing::AddGlobalTestEnvironment(new Microphones);
+
+// The tracking plug-ins of the start: a hand tracker, as the program ships one.
+QString trackerFolder()
+{
+    static Tavrin::Selvo::Testing::PluginFolder folder;
+    static const QString root = []
+    {
+        folder.add(QStringLiteral("vevo_test_hands"));
+        return folder.root();
+    }();
+    return root;
+}
 
 QVariant stored(const QString& key)
 {
@@ -178,7 +219,7 @@ void typeInto(QQuickWindow* window, QQuickItem* field, const QString& text)
 class KeptChoicesTest : public Vevo::Testing::ProgramWindowTest
 {
 protected:
-    KeptChoicesTest() : ProgramWindowTest(false) {}
+    KeptChoicesTest() : ProgramWindowTest(false, trackerFolder()) {}
 
     // The signed-in start: the sign-in, then the restored scene in the first window, its tips
     // taken away with a click as a person does.
@@ -201,8 +242,22 @@ protected:
             QTest::mouseClick(main, Qt::LeftButton, Qt::NoModifier, QPoint(main->width() / 2, 60));
             (void)QTest::qWaitFor([tips] { return !shown(tips); }, 5000);
         }
-        // The restored scene has been stored once, as it was found.
-        ASSERT_TRUE(QTest::qWaitFor([] { return QFile::exists(Settings::path()); }, 5000));
+        // The start stores the restored scene once, as it finds it: that store has reached the
+        // file before the first change, so that each change is the only one that can bring its
+        // value there.
+        ASSERT_FALSE(hub->scenes().isEmpty());
+        const Scene* scene = hub->scenes().first();
+        ASSERT_TRUE(QTest::qWaitFor(
+            [scene]
+            {
+                const Settings::SceneDisplayInfo shown = scene->createDisplayInfo();
+                const QSettings file(Settings::path(), QSettings::IniFormat);
+                return !shown.models.isEmpty() &&
+                       file.value(QStringLiteral("Model_0/path")).toString() == shown.models.first().path &&
+                       file.value(QStringLiteral("lastEffect")).toJsonObject() == shown.effect;
+            },
+            30000))
+            << readAll();
     }
 
     QQuickWindow* openFromButton(const QString& name, const QString& skip = {})
@@ -233,6 +288,38 @@ protected:
         return newWindow(before);
     }
 
+    // The tracking menu opened with its button, and the row that reads `name` chosen in the device
+    // list of `entry`; false when there was none to choose.
+    bool chooseInTrackingMenu(const QString& entry, const QString& name)
+    {
+        main->requestActivate();
+        (void)QTest::qWaitForWindowActive(main, 5000);
+        QQuickItem* button = waitForItem(main, QStringLiteral("trackingButton"));
+        if (!button)
+            return false;
+        click(main, button);
+        QQuickItem* list = waitForItem(main, entry);
+        if (!list)
+            return false;
+        click(main, list);
+        QQuickItem* row = nullptr;
+        if (!QTest::qWaitFor(
+                [&]
+                {
+                    for (QQuickItem* item : itemsOf(main))
+                    {
+                        if (item->objectName() == QStringLiteral("deviceName") && shown(item) &&
+                            item->property("text").toString() == name)
+                            row = item;
+                    }
+                    return row != nullptr;
+                },
+                10000))
+            return false;
+        click(main, row);
+        return true;
+    }
+
     QQuickWindow* main = nullptr;
 };
 
@@ -257,6 +344,11 @@ TEST_F(KeptChoicesTest, EveryChoiceReachesTheFileWithinThreeSeconds)
         file.write("function paint(painter) { painter.clear(); }\n");
     }
     hub->settings()->reloadApplicationScriptPaths();
+    // The hand clip shipped with the program among its stand-in cameras.
+    const QString handClip =
+        QFileInfo(systemCameraDir() + QStringLiteral("/Sample hand.avi")).absoluteFilePath();
+    ASSERT_TRUE(QDir().mkpath(systemCameraDir()));
+    ASSERT_TRUE(vevo::testsupport::makePatternVideo(handClip, 2.0));
     ApiPluginData waiting;
     waiting.token = ApiPluginManager::generateToken();
     waiting.name = QStringLiteral("Chat overlay");
@@ -269,9 +361,6 @@ TEST_F(KeptChoicesTest, EveryChoiceReachesTheFileWithinThreeSeconds)
     QObject::connect(&frames, &QTimer::timeout, hub.get(),
                      [this] { hub->update(std::chrono::steady_clock::now()); });
     frames.start(16);
-    // The start stores the restored scene once, as it finds it: that store is over before the
-    // first change, so that each change below is the only one that can bring its value to the file.
-    QTest::qWait(2500);
 
     {
         SCOPED_TRACE("an effect switched on");
@@ -343,6 +432,73 @@ TEST_F(KeptChoicesTest, EveryChoiceReachesTheFileWithinThreeSeconds)
             QTest::mouseMove(main, from + QPoint(25 * step, 0), 20);
         QTest::mouseRelease(main, Qt::LeftButton, Qt::NoModifier, from + QPoint(150, 0), 20);
         EXPECT_TRUE(keptInTime([&] { return placement() != before; })) << readAll();
+    }
+
+    {
+        SCOPED_TRACE("the hand-tracking device");
+        ASSERT_TRUE(chooseInTrackingMenu(QStringLiteral("handEntry"), QStringLiteral("Sample hand")));
+        EXPECT_TRUE(keptInTime(
+            [&] {
+                return stored(QStringLiteral("Model_0/handCameraId")).toString() == standInCameraId(handClip);
+            }))
+            << readAll();
+    }
+
+    {
+        SCOPED_TRACE("the lip-sync device and its switch");
+        const LipSyncManager* lipSync = hub->lipSyncManager();
+        ASSERT_TRUE(chooseInTrackingMenu(QStringLiteral("lipSyncEntry"), standInMicrophone));
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&]
+            {
+                return lipSync->lipSyncEnabled() &&
+                       lipSync->inputDevices().value(lipSync->inputDeviceIndex()) == standInMicrophone;
+            },
+            10000));
+        EXPECT_TRUE(keptInTime(
+            [&]
+            {
+                return stored(QStringLiteral("lipSyncEnabled")).toBool() &&
+                       stored(QStringLiteral("lipSyncDeviceId")).toByteArray() == lipSync->inputDeviceId();
+            }))
+            << readAll();
+
+        // Switched off and on again in the lip-sync settings the tracking menu opens.
+        const QList<QQuickWindow*> before = shownWindows();
+        main->requestActivate();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(main, 5000));
+        QQuickItem* button = waitForItem(main, QStringLiteral("trackingButton"));
+        ASSERT_NE(button, nullptr);
+        click(main, button);
+        QQuickItem* entry = waitForItem(main, QStringLiteral("lipSyncSettingsEntry"));
+        ASSERT_NE(entry, nullptr);
+        click(main, entry);
+        QQuickWindow* settings = newWindow(before);
+        ASSERT_NE(settings, nullptr);
+        QQuickItem* lipSyncSwitch = waitForItem(settings, QStringLiteral("lipSyncSwitch"));
+        ASSERT_NE(lipSyncSwitch, nullptr);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return lipSyncSwitch->property("checked").toBool(); }, 5000));
+        click(settings, lipSyncSwitch);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !lipSync->lipSyncEnabled(); }, 10000));
+        EXPECT_TRUE(keptInTime(
+            []
+            {
+                const QVariant kept = stored(QStringLiteral("lipSyncEnabled"));
+                return kept.isValid() && !kept.toBool();
+            }))
+            << readAll();
+        const QList<QQuickWindow*> beforeOn = shownWindows();
+        click(settings, lipSyncSwitch);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return lipSync->lipSyncEnabled(); }, 10000));
+        EXPECT_TRUE(keptInTime([] { return stored(QStringLiteral("lipSyncEnabled")).toBool(); }))
+            << readAll();
+        // Switched on there, it explains itself once in a window of its own.
+        if (QQuickWindow* help = newWindow(beforeOn))
+        {
+            if (QQuickItem* close = waitForItem(help, QStringLiteral("closeButton")))
+                click(help, close);
+        }
+        settings->close();
     }
 
     {

@@ -32,8 +32,9 @@ public:
 class ProgramWindowTest : public HubTest
 {
 protected:
-    // previousRunCrashed: whether the start found the crash marker of a run that never returned.
-    explicit ProgramWindowTest(bool previousRunCrashed)
+    // previousRunCrashed: whether the start found the crash marker of a run that never returned;
+    // pluginRoot: the folder of the tracking plug-ins the hub loads (empty: the program's own).
+    explicit ProgramWindowTest(bool previousRunCrashed, const QString& pluginRoot = {})
     {
         // The windows keep their settings in the application's settings file, named as at start-up.
         QCoreApplication::setOrganizationName(QStringLiteral("Tavrin"));
@@ -41,8 +42,8 @@ protected:
         // The samples must be shipped before the hub's settings seed the user folders.
         hub.reset();
         environment.shipSamples();
-        hub = std::make_unique<VevoCore>(&network,
-                                         std::make_unique<Tavrin::Selvo::Testing::MemorySecretStore>());
+        hub = std::make_unique<VevoCore>(
+            &network, std::make_unique<Tavrin::Selvo::Testing::MemorySecretStore>(), pluginRoot);
         gui = std::make_unique<Qml::VevoGui>(hub.get(), &account, previousRunCrashed);
         registerGui(gui.get());
         connectWindowHooks(engine, *gui, *hub->settings(), mainWindowUrl(), firstWindow,
