@@ -318,7 +318,6 @@ SLWindow {
         footer: DialogButtonBox {
             Button {
                 objectName: "sendButton"
-                width: 160
                 text: qsTr("同意して送信する")
                 DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole
             }

@@ -117,14 +117,16 @@ Window {
             Layout.fillWidth: true
             spacing: 8
 
+            // The tabs of both bars as wide as their texts: a bar that shares its width evenly
+            // cuts the longer ones.
             TabBar {
                 id: topTabs
                 objectName: "topTabs"
                 Layout.fillWidth: true
-                TabButton { text: qsTr("動きの設定") }
-                TabButton { text: qsTr("物理演算") }
-                TabButton { text: qsTr("自動再生") }
-                TabButton { text: qsTr("その他設定") }
+                TabButton { width: implicitWidth; text: qsTr("動きの設定") }
+                TabButton { width: implicitWidth; text: qsTr("物理演算") }
+                TabButton { width: implicitWidth; text: qsTr("自動再生") }
+                TabButton { width: implicitWidth; text: qsTr("その他設定") }
             }
             SLButton {
                 id: searchToggle
@@ -154,11 +156,11 @@ Window {
             Layout.fillWidth: true
             currentIndex: window.lastMovementTab
             onCurrentIndexChanged: window.lastMovementTab = currentIndex
-            TabButton { text: qsTr("一般") }
-            TabButton { text: qsTr("ハンドトラッキング") }
-            TabButton { text: qsTr("パーフェクトシンク") }
-            TabButton { text: "mocopi" }
-            TabButton { text: qsTr("ユーザー定義") }
+            TabButton { width: implicitWidth; text: qsTr("一般") }
+            TabButton { width: implicitWidth; text: qsTr("ハンドトラッキング") }
+            TabButton { width: implicitWidth; text: qsTr("パーフェクトシンク") }
+            TabButton { width: implicitWidth; text: "mocopi" }
+            TabButton { width: implicitWidth; text: qsTr("ユーザー定義") }
         }
         StackLayout {
             currentIndex: topTabs.currentIndex
@@ -202,7 +204,10 @@ Window {
                 property string selectedControlId
 
                 ColumnLayout {
+                    // Never squeezed by the detail beside it, whose texts run long in some
+                    // languages.
                     Layout.preferredWidth: 367
+                    Layout.minimumWidth: 367
                     Layout.alignment: Qt.AlignTop
                     SLTextField {
                         id: physicsSearch
@@ -251,7 +256,10 @@ Window {
                 property string selectedControlId
 
                 ColumnLayout {
+                    // Never squeezed by the detail beside it, whose texts run long in some
+                    // languages.
                     Layout.preferredWidth: 367
+                    Layout.minimumWidth: 367
                     Layout.alignment: Qt.AlignTop
                     SLTextField {
                         id: automationSearch

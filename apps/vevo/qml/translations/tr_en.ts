@@ -737,6 +737,10 @@ Save the following files before closing?</translation>
         <source>手の位置</source>
         <translation>HandPosition</translation>
     </message>
+    <message>
+        <source>OFF</source>
+        <translation>OFF</translation>
+    </message>
 </context>
 <context>
     <name>Tavrin::Selvo::Vevo::Qml::VevoGui</name>
@@ -1774,6 +1778,10 @@ Are you sure?</translation>
         <source>手の位置</source>
         <translation>HandPosition</translation>
     </message>
+    <message>
+        <source>OFF</source>
+        <translation>OFF</translation>
+    </message>
 </context>
 <context>
     <name>CameraSettingsForm.ui</name>
@@ -1902,6 +1910,10 @@ Are you sure?</translation>
     <message>
         <source>起動時にカメラを有効にする</source>
         <translation>Enable camera on launch</translation>
+    </message>
+    <message>
+        <source>No Display</source>
+        <translation>No Display</translation>
     </message>
 </context>
 <context>
@@ -2126,6 +2138,10 @@ at least once around.</translation>
     <message>
         <source>起動時にカメラを有効にする</source>
         <translation>Enable camera on launch</translation>
+    </message>
+    <message>
+        <source>No Display</source>
+        <translation>No Display</translation>
     </message>
 </context>
 <context>
@@ -6390,6 +6406,13 @@ Are you sure you want to overwrite it?</translation>
     <message>
         <source>許可する</source>
         <translation>Allow</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceList</name>
+    <message>
+        <source>OFF</source>
+        <translation>OFF</translation>
     </message>
 </context>
 </TS>

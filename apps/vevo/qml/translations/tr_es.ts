@@ -128,7 +128,7 @@
     </message>
     <message>
         <source>オフ</source>
-        <translation>OFF</translation>
+        <translation>Desactivado</translation>
     </message>
     <message>
         <source>カスタム</source>
@@ -736,6 +736,10 @@ Está por debajo del valor mínimo posible.</translation>
     <message>
         <source>手の位置</source>
         <translation>Posición de manos</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation>Desactivado</translation>
     </message>
 </context>
 <context>
@@ -1774,6 +1778,10 @@ Dura %1:%2.</translation>
         <source>手の位置</source>
         <translation>Posición de manos</translation>
     </message>
+    <message>
+        <source>OFF</source>
+        <translation>Desactivado</translation>
+    </message>
 </context>
 <context>
     <name>CameraSettingsForm.ui</name>
@@ -1902,6 +1910,10 @@ Dura %1:%2.</translation>
     <message>
         <source>起動時にカメラを有効にする</source>
         <translation>Activar cámara al iniciar</translation>
+    </message>
+    <message>
+        <source>No Display</source>
+        <translation>Sin imagen</translation>
     </message>
 </context>
 <context>
@@ -2126,6 +2138,10 @@ al menos una vuelta.</translation>
     <message>
         <source>起動時にカメラを有効にする</source>
         <translation>Activar cámara al iniciar</translation>
+    </message>
+    <message>
+        <source>No Display</source>
+        <translation>Sin imagen</translation>
     </message>
 </context>
 <context>
@@ -6390,6 +6406,13 @@ Puede no funcionar de forma estable.</translation>
     <message>
         <source>許可する</source>
         <translation>Permitir</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceList</name>
+    <message>
+        <source>OFF</source>
+        <translation>Desactivado</translation>
     </message>
 </context>
 </TS>

@@ -128,7 +128,7 @@
     </message>
     <message>
         <source>オフ</source>
-        <translation>OFF</translation>
+        <translation>Mati</translation>
     </message>
     <message>
         <source>カスタム</source>
@@ -736,6 +736,10 @@ Simpan file berikut sebelum menutup?</translation>
     <message>
         <source>手の位置</source>
         <translation>Posisi tangan</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation>Mati</translation>
     </message>
 </context>
 <context>
@@ -1774,6 +1778,10 @@ Anda yakin?</translation>
         <source>手の位置</source>
         <translation>Posisi tangan</translation>
     </message>
+    <message>
+        <source>OFF</source>
+        <translation>Mati</translation>
+    </message>
 </context>
 <context>
     <name>CameraSettingsForm.ui</name>
@@ -1902,6 +1910,10 @@ Anda yakin?</translation>
     <message>
         <source>起動時にカメラを有効にする</source>
         <translation>Aktifkan kamera saat mulai</translation>
+    </message>
+    <message>
+        <source>No Display</source>
+        <translation>Tidak ada gambar</translation>
     </message>
 </context>
 <context>
@@ -2126,6 +2138,10 @@ setidaknya satu putaran.</translation>
     <message>
         <source>起動時にカメラを有効にする</source>
         <translation>Aktifkan kamera saat mulai</translation>
+    </message>
+    <message>
+        <source>No Display</source>
+        <translation>Tidak ada gambar</translation>
     </message>
 </context>
 <context>
@@ -6390,6 +6406,13 @@ Yakin ingin menimpanya?</translation>
     <message>
         <source>許可する</source>
         <translation>Izinkan</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceList</name>
+    <message>
+        <source>OFF</source>
+        <translation>Mati</translation>
     </message>
 </context>
 </TS>

@@ -128,7 +128,7 @@
     </message>
     <message>
         <source>オフ</source>
-        <translation>OFF</translation>
+        <translation>끄기</translation>
     </message>
     <message>
         <source>カスタム</source>
@@ -736,6 +736,10 @@
     <message>
         <source>手の位置</source>
         <translation>손 위치</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation>끄기</translation>
     </message>
 </context>
 <context>
@@ -1774,6 +1778,10 @@
         <source>手の位置</source>
         <translation>손 위치</translation>
     </message>
+    <message>
+        <source>OFF</source>
+        <translation>끄기</translation>
+    </message>
 </context>
 <context>
     <name>CameraSettingsForm.ui</name>
@@ -1902,6 +1910,10 @@
     <message>
         <source>起動時にカメラを有効にする</source>
         <translation>시작 시 카메라 사용</translation>
+    </message>
+    <message>
+        <source>No Display</source>
+        <translation>화면 없음</translation>
     </message>
 </context>
 <context>
@@ -2126,6 +2138,10 @@
     <message>
         <source>起動時にカメラを有効にする</source>
         <translation>시작 시 카메라 사용</translation>
+    </message>
+    <message>
+        <source>No Display</source>
+        <translation>화면 없음</translation>
     </message>
 </context>
 <context>
@@ -6390,6 +6406,13 @@ iTunes가 설치되어 있는지 확인해 주세요.</translation>
     <message>
         <source>許可する</source>
         <translation>허용</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceList</name>
+    <message>
+        <source>OFF</source>
+        <translation>끄기</translation>
     </message>
 </context>
 </TS>

@@ -128,7 +128,7 @@
     </message>
     <message>
         <source>オフ</source>
-        <translation>OFF</translation>
+        <translation>Desligado</translation>
     </message>
     <message>
         <source>カスタム</source>
@@ -736,6 +736,10 @@ Salvar os arquivos a seguir antes de fechar?</translation>
     <message>
         <source>手の位置</source>
         <translation>Posição das mãos</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation>Desligado</translation>
     </message>
 </context>
 <context>
@@ -1774,6 +1778,10 @@ Tem certeza?</translation>
         <source>手の位置</source>
         <translation>Posição das mãos</translation>
     </message>
+    <message>
+        <source>OFF</source>
+        <translation>Desligado</translation>
+    </message>
 </context>
 <context>
     <name>CameraSettingsForm.ui</name>
@@ -1902,6 +1910,10 @@ Tem certeza?</translation>
     <message>
         <source>起動時にカメラを有効にする</source>
         <translation>Ativar câmera ao iniciar</translation>
+    </message>
+    <message>
+        <source>No Display</source>
+        <translation>Sem imagem</translation>
     </message>
 </context>
 <context>
@@ -2126,6 +2138,10 @@ pelo menos uma volta.</translation>
     <message>
         <source>起動時にカメラを有効にする</source>
         <translation>Ativar câmera ao iniciar</translation>
+    </message>
+    <message>
+        <source>No Display</source>
+        <translation>Sem imagem</translation>
     </message>
 </context>
 <context>
@@ -6390,6 +6406,13 @@ Tem certeza de que deseja substituí-la?</translation>
     <message>
         <source>許可する</source>
         <translation>Permitir</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceList</name>
+    <message>
+        <source>OFF</source>
+        <translation>Desligado</translation>
     </message>
 </context>
 </TS>

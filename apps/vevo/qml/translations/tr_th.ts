@@ -128,7 +128,7 @@
     </message>
     <message>
         <source>オフ</source>
-        <translation>OFF</translation>
+        <translation>ปิด</translation>
     </message>
     <message>
         <source>カスタム</source>
@@ -736,6 +736,10 @@
     <message>
         <source>手の位置</source>
         <translation>ตำแหน่งมือ</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation>ปิด</translation>
     </message>
 </context>
 <context>
@@ -1774,6 +1778,10 @@
         <source>手の位置</source>
         <translation>ตำแหน่งมือ</translation>
     </message>
+    <message>
+        <source>OFF</source>
+        <translation>ปิด</translation>
+    </message>
 </context>
 <context>
     <name>CameraSettingsForm.ui</name>
@@ -1902,6 +1910,10 @@
     <message>
         <source>起動時にカメラを有効にする</source>
         <translation>เปิดใช้กล้องเมื่อเริ่มโปรแกรม</translation>
+    </message>
+    <message>
+        <source>No Display</source>
+        <translation>ไม่มีภาพ</translation>
     </message>
 </context>
 <context>
@@ -2126,6 +2138,10 @@
     <message>
         <source>起動時にカメラを有効にする</source>
         <translation>เปิดใช้กล้องเมื่อเริ่มโปรแกรม</translation>
+    </message>
+    <message>
+        <source>No Display</source>
+        <translation>ไม่มีภาพ</translation>
     </message>
 </context>
 <context>
@@ -6390,6 +6406,13 @@ iTunesがインストールされていることをご確認ください。</sou
     <message>
         <source>許可する</source>
         <translation>อนุญาต</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceList</name>
+    <message>
+        <source>OFF</source>
+        <translation>ปิด</translation>
     </message>
 </context>
 </TS>

@@ -128,7 +128,7 @@
     </message>
     <message>
         <source>オフ</source>
-        <translation>OFF</translation>
+        <translation>关闭</translation>
     </message>
     <message>
         <source>カスタム</source>
@@ -736,6 +736,10 @@
     <message>
         <source>手の位置</source>
         <translation>手的位置</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation>关闭</translation>
     </message>
 </context>
 <context>
@@ -1774,6 +1778,10 @@
         <source>手の位置</source>
         <translation>手的位置</translation>
     </message>
+    <message>
+        <source>OFF</source>
+        <translation>关闭</translation>
+    </message>
 </context>
 <context>
     <name>CameraSettingsForm.ui</name>
@@ -1902,6 +1910,10 @@
     <message>
         <source>起動時にカメラを有効にする</source>
         <translation>启动时启用摄像头</translation>
+    </message>
+    <message>
+        <source>No Display</source>
+        <translation>无画面</translation>
     </message>
 </context>
 <context>
@@ -2126,6 +2138,10 @@
     <message>
         <source>起動時にカメラを有効にする</source>
         <translation>启动时启用摄像头</translation>
+    </message>
+    <message>
+        <source>No Display</source>
+        <translation>无画面</translation>
     </message>
 </context>
 <context>
@@ -6390,6 +6406,13 @@ iTunesがインストールされていることをご確認ください。</sou
     <message>
         <source>許可する</source>
         <translation>允许</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceList</name>
+    <message>
+        <source>OFF</source>
+        <translation>关闭</translation>
     </message>
 </context>
 </TS>
