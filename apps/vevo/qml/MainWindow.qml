@@ -158,7 +158,7 @@ SLWindow {
     Connections {
         target: VevoGui.optionContext ? VevoGui.optionContext.generalShortcut : null
         ignoreUnknownSignals: true
-        enabled: root.active
+        enabled: root.contents.windowActive
         function onMaximizeWindowExecuted() { root.toggleFullScreen() }
     }
 

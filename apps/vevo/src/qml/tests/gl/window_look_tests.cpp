@@ -20,6 +20,7 @@
 #include <vevo/testsupport/settled_item.hpp>
 
 #include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QPointer>
 #include <QProcess>
 #include <QQmlApplicationEngine>
@@ -728,6 +729,28 @@ TEST_F(WindowLookTest, EveryWindowReadsOnTheThemeAndHoldsItsTexts)
     EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
     const QStringList loops = log.warnings().filter(QStringLiteral("Binding loop"));
     EXPECT_TRUE(loops.isEmpty()) << loops.join(QLatin1Char('\n')).toStdString();
+}
+
+// Escape, the main window's reset shortcut, typed in the main window asks whether to reset the
+// model; typed while a tool window has the keys (to close a combo box's list there, say), it
+// belongs to that window, and the main window asks nothing.
+TEST_F(WindowLookTest, EscapeInAToolWindowLeavesTheMainWindowsResetShortcutAlone)
+{
+    QObject* question = window->findChild<QObject*>(QStringLiteral("resetModelDialog"));
+    ASSERT_NE(question, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return QGuiApplication::focusWindow() == window; }, 10000));
+    QTest::keyClick(window, Qt::Key_Escape);
+    ASSERT_TRUE(QTest::qWaitFor([question] { return question->property("opened").toBool(); }, 5000));
+    QMetaObject::invokeMethod(question, "reject");
+    ASSERT_TRUE(QTest::qWaitFor([question] { return !question->property("visible").toBool(); }, 5000));
+
+    QQuickWindow* options = openFromExtraMenu(QStringLiteral("optionEntry"));
+    ASSERT_NE(options, nullptr);
+    options->requestActivate();
+    ASSERT_TRUE(QTest::qWaitFor([options] { return QGuiApplication::focusWindow() == options; }, 10000));
+    QTest::keyClick(options, Qt::Key_Escape);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(question->property("visible").toBool()) << "asked over a tool window's Escape";
 }
 
 TEST_F(WindowLookTest, TheItemWindowsOpenOnTheScreenBesideAMainWindowAtItsRightEdge)
