@@ -257,10 +257,12 @@ Window {
 
                 ColumnLayout {
                     // Never squeezed by the detail beside it, whose texts run long in some
-                    // languages.
+                    // languages; as high as the page, its list at the top. A column only as high
+                    // as its rows, beside no detail, leaves the page no height while the list is
+                    // still empty, and the page keeps none, its list laid out with no width.
                     Layout.preferredWidth: 367
                     Layout.minimumWidth: 367
-                    Layout.alignment: Qt.AlignTop
+                    Layout.fillHeight: true
                     SLTextField {
                         id: automationSearch
                         keepsTyped: true
@@ -277,6 +279,9 @@ Window {
                         Layout.fillWidth: true
                         onSelected: (source, control) => parent.parent.selectedControlId = control
                         onAddRequested: (title, list) => addSelector.openFor(title, list)
+                    }
+                    Item {
+                        Layout.fillHeight: true
                     }
                 }
                 ConnectionDetail {

@@ -988,6 +988,7 @@ protected:
         shown->requestActivate();
         (void)QTest::qWaitForWindowActive(shown, 5000);
         QTest::qWait(300); // the first frames
+        answerTutorialQuestion(shown);
         QStringList faults = settledCutTextsOf(shown);
         faults << comboFaultsOf(shown);
         QSet<QQuickItem*> seen;
@@ -995,6 +996,28 @@ protected:
         shown->close();
         (void)QTest::qWaitFor([shown] { return !shown->isVisible(); }, 5000);
         return faults;
+    }
+
+    // The parameter window asks once whether to play its tutorial clip, as soon as it knows the
+    // clip's length, which may take a while; until answered, the question takes the next click.
+    // It is answered with Escape, as a person who came for the settings does.
+    static void answerTutorialQuestion(QQuickWindow* shown)
+    {
+        QObject* timer = shown->findChild<QObject*>(QStringLiteral("tutorialTimer"));
+        QObject* question = shown->findChild<QObject*>(QStringLiteral("tutorialDialog"));
+        if (!timer || !question)
+            return;
+        (void)QTest::qWaitFor(
+            [&]
+            {
+                return !timer->property("running").toBool() && !question->property("waiting").toBool() &&
+                       (!question->property("visible").toBool() || question->property("opened").toBool());
+            },
+            10000);
+        if (!question->property("visible").toBool())
+            return;
+        QTest::keyClick(shown, Qt::Key_Escape);
+        (void)QTest::qWaitFor([question] { return !question->property("visible").toBool(); }, 5000);
     }
 
     // Clicks each tab of the tab bars of `shown` not yet in `seen`, and checks what each shows.
@@ -1040,9 +1063,11 @@ protected:
             clickSettled(shown, combo);
             if (!QTest::qWaitFor([popup] { return !popup || popup->property("opened").toBool(); }, 5000))
             {
-                faults << QStringLiteral("%1: the items of the combo box \"%2\" do not open")
+                faults << QStringLiteral("%1: the items of the combo box \"%2\" (%3, %4 items) do not open")
                               .arg(shown->title(),
-                                   combo ? combo->property("displayText").toString() : QString());
+                                   combo ? combo->property("displayText").toString() : QString(),
+                                   combo ? combo->objectName() : QString())
+                              .arg(combo ? combo->property("count").toInt() : -1);
                 continue;
             }
             faults << settledCutTextsOf(shown);
@@ -1252,10 +1277,7 @@ TEST_P(WindowTextTest, TheMenusTheEffectPickerAndTheWindowsShowEveryTextWhole)
 // Every tool window, opened as a person opens it (also the phone window and the parameter window
 // at its lip sync settings, from the tracking menu): on each tab, in each combo box's items and in
 // each row of its lists, every text shows whole and no ring, handle or tab bar covers a label.
-// Off for now: after some windows the next main-window button opens no window within the wait,
-// the lip sync settings entry among them, and the parameter window's automatic playback list
-// is at times laid out with no width.
-TEST_P(WindowTextTest, DISABLED_EveryToolWindowShowsItsTabsComboItemsAndRowsWhole)
+TEST_P(WindowTextTest, EveryToolWindowShowsItsTabsComboItemsAndRowsWhole)
 {
     QStringList faults;
     const auto fromTrackingMenu = [&](const QString& entry)
