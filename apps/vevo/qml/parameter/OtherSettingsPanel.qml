@@ -128,6 +128,7 @@ ScrollView {
             Layout.margins: 16
 
             SLText {
+                objectName: "lipSyncHeading"
                 text: qsTr("リップシンク")
                 font.bold: true
             }

@@ -44,7 +44,10 @@ Window {
 
     function showLipsyncSettings() {
         topTabs.currentIndex = 3
-        otherSettings.contentItem.contentY = otherSettings.lipSyncSection.y
+        // With the section's margin above it: scrolled to its very top, its heading would touch
+        // the tab bar.
+        otherSettings.contentItem.contentY = Math.max(0, otherSettings.lipSyncSection.y
+                                                         - otherSettings.lipSyncSection.Layout.topMargin)
     }
     // The movement tab at index, once made.
     function movementTab(index) {

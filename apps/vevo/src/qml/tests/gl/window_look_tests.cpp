@@ -1294,8 +1294,23 @@ TEST_P(WindowTextTest, EveryToolWindowShowsItsTabsComboItemsAndRowsWhole)
     };
     faults << checkEveryTabAndClose(fromTrackingMenu(QStringLiteral("mobileEntry")),
                                     QStringLiteral("mobileEntry"));
-    faults << checkEveryTabAndClose(fromTrackingMenu(QStringLiteral("lipSyncSettingsEntry")),
-                                    QStringLiteral("lipSyncSettingsEntry"));
+    // The lip sync settings open scrolled to their heading, which keeps the section's margin
+    // (16) below the tab bar.
+    QQuickWindow* lipSync = fromTrackingMenu(QStringLiteral("lipSyncSettingsEntry"));
+    if (lipSync)
+    {
+        QQuickItem* heading = findItem(lipSync->contentItem(), QStringLiteral("lipSyncHeading"));
+        QQuickItem* tabs = findItem(lipSync->contentItem(), QStringLiteral("topTabs"));
+        EXPECT_TRUE(heading && tabs &&
+                    QTest::qWaitFor(
+                        [&] {
+                            return heading->mapToScene(QPointF(0, 0)).y() >=
+                                   tabs->mapToScene(QPointF(0, tabs->height())).y() + 15.5;
+                        },
+                        5000))
+            << "the lip sync heading lies against the tab bar";
+    }
+    faults << checkEveryTabAndClose(lipSync, QStringLiteral("lipSyncSettingsEntry"));
     for (const QString& name : toolButtons)
     {
         if (name == QStringLiteral("effectButton"))
