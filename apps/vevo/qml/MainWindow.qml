@@ -158,7 +158,7 @@ SLWindow {
     Connections {
         target: VevoGui.optionContext ? VevoGui.optionContext.generalShortcut : null
         ignoreUnknownSignals: true
-        enabled: root.active
+        enabled: root.contents.windowActive
         function onMaximizeWindowExecuted() { root.toggleFullScreen() }
     }
 
@@ -318,7 +318,6 @@ SLWindow {
         footer: DialogButtonBox {
             Button {
                 objectName: "sendButton"
-                width: 160
                 text: qsTr("同意して送信する")
                 DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole
             }

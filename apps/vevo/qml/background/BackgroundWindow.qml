@@ -123,12 +123,15 @@ Window {
         anchors.fill: parent
         anchors.margins: 8
         RowLayout {
+            // Each tab as wide as its own text: a bar that shares its width evenly cuts the longer
+            // ones.
             TabBar {
                 id: tabs
                 objectName: "backgroundTabs"
                 currentIndex: ["image", "color", "transparent", "video"].indexOf(window.backgroundState)
                 TabButton {
                     objectName: "imageTab"
+                    width: implicitWidth
                     text: qsTr("画像") + (window.context && window.context.hasNewBackground ? " ●" : "")
                     onClicked: {
                         window.backgroundState = "image"
@@ -136,9 +139,9 @@ Window {
                             window.context.hasNewBackground = false
                     }
                 }
-                TabButton { objectName: "colorTab"; text: qsTr("単色"); onClicked: window.backgroundState = "color" }
-                TabButton { objectName: "transparentTab"; text: qsTr("透過"); onClicked: window.backgroundState = "transparent" }
-                TabButton { objectName: "videoTab"; text: qsTr("動画"); onClicked: window.backgroundState = "video" }
+                TabButton { objectName: "colorTab"; width: implicitWidth; text: qsTr("単色"); onClicked: window.backgroundState = "color" }
+                TabButton { objectName: "transparentTab"; width: implicitWidth; text: qsTr("透過"); onClicked: window.backgroundState = "transparent" }
+                TabButton { objectName: "videoTab"; width: implicitWidth; text: qsTr("動画"); onClicked: window.backgroundState = "video" }
             }
             Item { Layout.fillWidth: true }
             SLButton {

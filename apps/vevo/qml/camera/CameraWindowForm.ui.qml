@@ -66,7 +66,7 @@ Item {
 
                 SLText {
                     anchors.centerIn: parent
-                    text: "No Display"
+                    text: qsTr("No Display")
                     color: SLStyle.noteTextColor
                 }
                 Rectangle {

@@ -28,7 +28,7 @@ Item {
         const result = [{
                 "type": "off",
                 "index": 0,
-                "name": "OFF",
+                "name": qsTr("OFF"),
                 "icon": microphone ? "../images/device-microphone-off.svg" : "../images/device-camera-off.svg"
             }]
         const add = (type, names, icon) => {

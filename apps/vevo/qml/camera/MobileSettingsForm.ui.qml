@@ -155,6 +155,8 @@ Item {
                 SLComboBox {
                     id: addressBox
                     objectName: "addressBox"
+                    // As wide as the page: the text without an address runs longer than one.
+                    Layout.fillWidth: true
                     Layout.preferredWidth: 194
                     Layout.preferredHeight: 36
                     model: root.mobile ? root.mobile.ipAddressList : []

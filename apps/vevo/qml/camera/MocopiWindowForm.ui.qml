@@ -14,7 +14,7 @@ Item {
     property var mocopiSceneCtx: null
     readonly property var mocopi: VevoGui.mocopi
     readonly property bool listening: mocopi ? mocopi.listening : false
-    readonly property var deviceEntries: ["OFF"].concat(mocopi ? mocopi.deviceList : [])
+    readonly property var deviceEntries: [qsTr("OFF")].concat(mocopi ? mocopi.deviceList : [])
     readonly property string device: mocopiSceneCtx ? mocopiSceneCtx.device : ""
     readonly property real weight: mocopi ? mocopi.weight : 1
     readonly property real handPositionScale: mocopiSceneCtx ? mocopiSceneCtx.handPositionScale : 1

@@ -57,13 +57,21 @@ Item {
                     id: sameWindowButton
                     objectName: "sameWindowButton"
                     Layout.fillWidth: true
-                    text: buttons.width > 200 ? qsTr("同じウィンドウ") : "▣"
+                    readonly property string name: qsTr("同じウィンドウ")
+                    text: buttons.width > 200 ? name : "▣"
+                    // Named on the pointer also where the row is too narrow for the name.
+                    ToolTip.visible: hovered
+                    ToolTip.text: name
                 }
                 SLButton {
                     id: newWindowButton
                     objectName: "newWindowButton"
                     Layout.fillWidth: true
-                    text: buttons.width > 200 ? qsTr("別ウィンドウ") : "❐"
+                    readonly property string name: qsTr("別ウィンドウ")
+                    text: buttons.width > 200 ? name : "❐"
+                    // Named on the pointer also where the row is too narrow for the name.
+                    ToolTip.visible: hovered
+                    ToolTip.text: name
                 }
             }
             ProgressBar {

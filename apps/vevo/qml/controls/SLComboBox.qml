@@ -6,13 +6,16 @@ ComboBox {
     id: control
 
     property real radius: 4
-    // The width of the longest entry's text, which the box's implicit width holds.
+    // The width of the longest entry's text, which the box's implicit width holds: measured also
+    // in the heavier weight in which the list draws the current entry.
     readonly property real widestTextWidth: {
         void control.model
         void metrics.font
+        void currentMetrics.font
         let widest = 0
         for (let i = 0; i < control.count; ++i)
-            widest = Math.max(widest, metrics.advanceWidth(control.textAt(i)))
+            widest = Math.max(widest, metrics.advanceWidth(control.textAt(i)),
+                              currentMetrics.advanceWidth(control.textAt(i)))
         return Math.ceil(widest)
     }
 
@@ -38,5 +41,11 @@ ComboBox {
     FontMetrics {
         id: metrics
         font: control.font
+    }
+    FontMetrics {
+        id: currentMetrics
+        font.family: control.font.family
+        font.pixelSize: control.font.pixelSize
+        font.weight: Font.DemiBold
     }
 }

@@ -55,7 +55,8 @@ Item {
 
     onValueChanged: store()
     width: 280
-    implicitHeight: 48
+    // The slider beneath its name, so that its handle never covers the name.
+    implicitHeight: label.implicitHeight + slider.implicitHeight
     height: implicitHeight
 
     Connections {
@@ -69,7 +70,7 @@ Item {
     SLText { id: label; text: control.name; anchors { left: parent.left; top: parent.top } }
     Slider {
         id: slider
-        anchors { left: parent.left; right: field.left; bottom: parent.bottom; rightMargin: 6 }
+        anchors { left: parent.left; right: field.left; top: label.bottom; rightMargin: 6 }
         from: control.from
         to: control.to
         stepSize: control.isInteger ? 1 : 0
@@ -79,7 +80,7 @@ Item {
     SLTextField {
         id: field
         width: 56
-        anchors { right: parent.right; bottom: parent.bottom }
+        anchors { right: parent.right; verticalCenter: slider.verticalCenter }
         externalText: control.text(control.value)
         onEditingFinished: control.enter(text)
     }

@@ -15,7 +15,12 @@ MainForm {
     property var mainWindow: null
     readonly property var optionContext: VevoGui.optionContext
     readonly property var generalShortcut: optionContext ? optionContext.generalShortcut : null
-    readonly property bool windowActive: mainWindow ? mainWindow.active : false
+    // Whether the main window itself has the keys. Its `active` is true also while one of its tool
+    // windows has them, where a key such as Escape belongs to that window (it closes a list or a
+    // dialog there) and not to the main window's shortcuts; only the window with the keys keeps an
+    // item with the active focus.
+    readonly property bool windowActive: mainWindow ? mainWindow.active && mainWindow.activeFocusItem !== null
+                                                    : false
     // The preview capture the screenshot button asked for and still waits on.
     property bool screenshotRequested: false
     property string helpTutorialUrl: "https://vevo.selvo.example/tutorial"
@@ -557,17 +562,19 @@ MainForm {
         enabled: main.windowActive
         function onScreenshotExecuted() { main.startScreenshot(true) }
         function onRecordExecuted() { main.toggleRecording() }
+        // The questions open once the key that asks for them has been handled: open at once, they
+        // would take that key themselves, and Escape, the default, closes them again.
         function onResetModelExecuted() {
             if (main.locked || !main.mainContext)
                 return
             if (SLSettings.mainWindow.resetModelNotice)
-                resetModelDialog.open()
+                Qt.callLater(resetModelDialog.open)
             else
                 main.mainContext.reset()
         }
         function onResetSceneExecuted() {
             if (main.mainContext)
-                resetSceneDialog.open()
+                Qt.callLater(resetSceneDialog.open)
         }
         // As its button: the list's context comes with it, or the window shows no model.
         function onOpenModelWindowExecuted() { main.modelListButton.clicked() }

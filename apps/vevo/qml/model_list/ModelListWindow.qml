@@ -99,14 +99,17 @@ Window {
         anchors.fill: parent
         anchors.margins: 8
         RowLayout {
+            // Each tab as wide as its own text: a bar that shares its width evenly cuts the longer
+            // one.
             TabBar {
                 id: tabs
                 TabButton {
                     objectName: "modelTab"
+                    width: implicitWidth
                     text: qsTr("モデル") + (window.context && window.context.hasNewModel ? " ●" : "")
                     onClicked: if (window.context) window.context.hasNewModel = false
                 }
-                TabButton { objectName: "marketTab"; text: qsTr("マーケット") }
+                TabButton { objectName: "marketTab"; width: implicitWidth; text: qsTr("マーケット") }
             }
             Item { Layout.fillWidth: true }
             SLButton {
@@ -195,6 +198,8 @@ Window {
                             visible: tile.local
                             anchors { left: parent.left; top: parent.top }
                             width: 24; height: 24
+                            // The whole small square for the symbol, which the padding would cut.
+                            padding: 0
                             text: tile.favorite ? "★" : "☆"
                             onClicked: window.list.setData(window.list.index(tile.index, 0), !tile.favorite, 263)
                         }
@@ -203,6 +208,7 @@ Window {
                             visible: tile.local
                             anchors { right: parent.right; top: parent.top }
                             width: 24; height: 24
+                            padding: 0
                             text: "×"
                             onClicked: {
                                 removeDialog.src = String(tile.modelSrc)

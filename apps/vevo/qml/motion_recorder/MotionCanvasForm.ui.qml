@@ -98,7 +98,8 @@ Item {
                 model: timeAxis.labels
                 SLText {
                     required property var modelData
-                    x: modelData.x - width / 2
+                    // Centred on its tick, but the first and the last one within the axis.
+                    x: Math.max(0, Math.min(modelData.x - width / 2, timeAxis.width - width))
                     font.pixelSize: 10
                     color: "#888"
                     text: modelData.text

@@ -250,14 +250,15 @@ Rectangle {
         anchors.fill: parent
 
         ListView {
-            id: index
+            id: pageList
             objectName: "pageIndex"
             SplitView.minimumWidth: 120
             SplitView.preferredWidth: 160
             model: root.pages
             clip: true
             delegate: ItemDelegate {
-                width: index.width
+                // The list's own width: the rows wrap their titles in it.
+                width: pageList.width
                 height: Math.max(36, implicitContentHeight + topPadding + bottomPadding)
                 contentItem: OptionLabel { text: modelData.title }
                 onClicked: root.showPage(index)
@@ -758,10 +759,12 @@ Rectangle {
                                 delegate: SLRadioButton {
                                     id: radio
                                     objectName: "timer" + modelData.seconds
+                                    // With a text the ring stands before the label, not over it.
+                                    text: modelData.label
                                     enabled: !root.screenshotStart
                                     checked: !!root.opt && root.opt.screenshotTimer === modelData.seconds
                                     onClicked: root.opt.screenshotTimer = modelData.seconds
-                                    contentItem: OptionLabel { leftPadding: radio.indicator.width + 4; text: modelData.label }
+                                    contentItem: OptionLabel { leftPadding: radio.indicator.width + 4; text: radio.text }
                                 }
                             }
                         }

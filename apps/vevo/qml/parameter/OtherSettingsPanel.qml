@@ -29,6 +29,8 @@ ScrollView {
                                                && context.motionSyncSettings.enabled)
 
     clip: true
+    // The labels before the sliders and boxes are 120 wide, or as wide as their text where that
+    // runs longer, which they would otherwise cut.
 
     Settings {
         id: lipSyncSettings
@@ -62,7 +64,7 @@ ScrollView {
                 enabled: panel.input && panel.input.blinkSyncEnabled
                 SLText {
                     text: qsTr("同期率")
-                    Layout.preferredWidth: 120
+                    Layout.preferredWidth: Math.max(120, implicitWidth)
                 }
                 SLInputSlider {
                     from: 0
@@ -96,7 +98,7 @@ ScrollView {
                 enabled: panel.input && panel.input.autoBlinkEnabled
                 SLText {
                     text: qsTr("自動目パチの頻度")
-                    Layout.preferredWidth: 120
+                    Layout.preferredWidth: Math.max(120, implicitWidth)
                 }
                 SLText {
                     text: qsTr("低")
@@ -126,6 +128,7 @@ ScrollView {
             Layout.margins: 16
 
             SLText {
+                objectName: "lipSyncHeading"
                 text: qsTr("リップシンク")
                 font.bold: true
             }
@@ -168,7 +171,7 @@ ScrollView {
                 RowLayout {
                     SLText {
                         text: qsTr("入力デバイス")
-                        Layout.preferredWidth: 120
+                        Layout.preferredWidth: Math.max(120, implicitWidth)
                     }
                     SLComboBox {
                         objectName: "inputDeviceChooser"
@@ -182,7 +185,7 @@ ScrollView {
                 RowLayout {
                     SLText {
                         text: qsTr("入力ブースト")
-                        Layout.preferredWidth: 120
+                        Layout.preferredWidth: Math.max(120, implicitWidth)
                     }
                     SLInputSlider {
                         from: 0
@@ -205,7 +208,7 @@ ScrollView {
                 RowLayout {
                     SLText {
                         text: qsTr("入力しきい値")
-                        Layout.preferredWidth: 120
+                        Layout.preferredWidth: Math.max(120, implicitWidth)
                     }
                     SLInputSlider {
                         id: thresholdSlider
@@ -244,7 +247,7 @@ ScrollView {
                     visible: panel.windowsLayout
                     SLText {
                         text: qsTr("口を閉じるまでの時間")
-                        Layout.preferredWidth: 120
+                        Layout.preferredWidth: Math.max(120, implicitWidth)
                     }
                     SLInputSlider {
                         from: 0
@@ -304,7 +307,7 @@ ScrollView {
 
                         SLText {
                             text: modelData.label
-                            Layout.preferredWidth: 120
+                            Layout.preferredWidth: Math.max(120, implicitWidth)
                         }
                         // Drawn as the other meters: a dark track, filled in the accent colour
                         // from the rest value (0, the middle of the width's range) to the value.
@@ -360,7 +363,7 @@ ScrollView {
                 enabled: panel.viewSettings.displayBased
                 SLText {
                     text: qsTr("ディスプレイ")
-                    Layout.preferredWidth: 120
+                    Layout.preferredWidth: Math.max(120, implicitWidth)
                 }
                 SLComboBox {
                     objectName: "displayChooser"

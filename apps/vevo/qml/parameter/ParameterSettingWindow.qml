@@ -44,7 +44,10 @@ Window {
 
     function showLipsyncSettings() {
         topTabs.currentIndex = 3
-        otherSettings.contentItem.contentY = otherSettings.lipSyncSection.y
+        // With the section's margin above it: scrolled to its very top, its heading would touch
+        // the tab bar.
+        otherSettings.contentItem.contentY = Math.max(0, otherSettings.lipSyncSection.y
+                                                         - otherSettings.lipSyncSection.Layout.topMargin)
     }
     // The movement tab at index, once made.
     function movementTab(index) {
@@ -117,14 +120,16 @@ Window {
             Layout.fillWidth: true
             spacing: 8
 
+            // The tabs of both bars as wide as their texts: a bar that shares its width evenly
+            // cuts the longer ones.
             TabBar {
                 id: topTabs
                 objectName: "topTabs"
                 Layout.fillWidth: true
-                TabButton { text: qsTr("動きの設定") }
-                TabButton { text: qsTr("物理演算") }
-                TabButton { text: qsTr("自動再生") }
-                TabButton { text: qsTr("その他設定") }
+                TabButton { width: implicitWidth; text: qsTr("動きの設定") }
+                TabButton { width: implicitWidth; text: qsTr("物理演算") }
+                TabButton { width: implicitWidth; text: qsTr("自動再生") }
+                TabButton { width: implicitWidth; text: qsTr("その他設定") }
             }
             SLButton {
                 id: searchToggle
@@ -154,11 +159,11 @@ Window {
             Layout.fillWidth: true
             currentIndex: window.lastMovementTab
             onCurrentIndexChanged: window.lastMovementTab = currentIndex
-            TabButton { text: qsTr("一般") }
-            TabButton { text: qsTr("ハンドトラッキング") }
-            TabButton { text: qsTr("パーフェクトシンク") }
-            TabButton { text: "mocopi" }
-            TabButton { text: qsTr("ユーザー定義") }
+            TabButton { width: implicitWidth; text: qsTr("一般") }
+            TabButton { width: implicitWidth; text: qsTr("ハンドトラッキング") }
+            TabButton { width: implicitWidth; text: qsTr("パーフェクトシンク") }
+            TabButton { width: implicitWidth; text: "mocopi" }
+            TabButton { width: implicitWidth; text: qsTr("ユーザー定義") }
         }
         StackLayout {
             currentIndex: topTabs.currentIndex
@@ -202,7 +207,10 @@ Window {
                 property string selectedControlId
 
                 ColumnLayout {
+                    // Never squeezed by the detail beside it, whose texts run long in some
+                    // languages.
                     Layout.preferredWidth: 367
+                    Layout.minimumWidth: 367
                     Layout.alignment: Qt.AlignTop
                     SLTextField {
                         id: physicsSearch
@@ -251,8 +259,13 @@ Window {
                 property string selectedControlId
 
                 ColumnLayout {
+                    // Never squeezed by the detail beside it, whose texts run long in some
+                    // languages; as high as the page, its list at the top. A column only as high
+                    // as its rows, beside no detail, leaves the page no height while the list is
+                    // still empty, and the page keeps none, its list laid out with no width.
                     Layout.preferredWidth: 367
-                    Layout.alignment: Qt.AlignTop
+                    Layout.minimumWidth: 367
+                    Layout.fillHeight: true
                     SLTextField {
                         id: automationSearch
                         keepsTyped: true
@@ -269,6 +282,9 @@ Window {
                         Layout.fillWidth: true
                         onSelected: (source, control) => parent.parent.selectedControlId = control
                         onAddRequested: (title, list) => addSelector.openFor(title, list)
+                    }
+                    Item {
+                        Layout.fillHeight: true
                     }
                 }
                 ConnectionDetail {

@@ -73,7 +73,8 @@ Window {
                 SLTextField {
                     id: portField
                     objectName: "portField"
-                    Layout.preferredWidth: 60
+                    // Room for five digits.
+                    Layout.preferredWidth: 64
                     Layout.preferredHeight: 30
                     externalText: context ? String(context.port) : ""
                     placeholderText: "22022"

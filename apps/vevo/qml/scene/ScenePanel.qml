@@ -29,7 +29,8 @@ Rectangle {
 
     height: 150
     radius: 6
-    color: hover.hovered ? SLStyle.controlColor : SLStyle.cardColor
+    // Hovered, a shade lighter, but never the buttons' own colour, which would hide them.
+    color: hover.hovered ? SLStyle.cardFrameColor : SLStyle.cardColor
     border.color: SLStyle.cardFrameColor
     z: dragging ? 10 : 0
 
@@ -59,9 +60,18 @@ Rectangle {
             onTextEdited: panel.model.displayName = text
         }
 
-        SLText { text: qsTr("ショートカット") }
+        SLText {
+            objectName: "shortcutLabel"
+            text: qsTr("ショートカット")
+            // The label names the field: a click on it gives the field the focus.
+            MouseArea {
+                anchors.fill: parent
+                onClicked: keySelector.forceActiveFocus()
+            }
+        }
         RowLayout {
             SLNativeKeySelector {
+                id: keySelector
                 objectName: "keySelector"
                 Layout.fillWidth: true
                 keys: panel.key

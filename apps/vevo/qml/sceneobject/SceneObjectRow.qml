@@ -101,22 +101,29 @@ Rectangle {
                 onClicked: row.model.locked = !row.model.locked
             }
             SLButton {
+                objectName: "detailToggle"
+                visible: row.model.isLocal
+                text: row.model.detailVisible ? "▲" : "▼"
+                onClicked: row.model.detailVisible = !row.model.detailVisible
+            }
+        }
+        // A model's buttons, beneath its name: their texts run long, and beside the name they
+        // would squeeze it away in a narrow window. They wrap onto a second line where one is not
+        // wide enough.
+        Flow {
+            visible: row.isModel
+            Layout.fillWidth: true
+            spacing: 6
+            SLButton {
                 objectName: "editDrawables"
-                visible: row.isModel
                 text: qsTr("アートメッシュ編集")
                 onClicked: row.editDrawables(row.model.sceneObjectId)
             }
             SLButton {
                 objectName: "selectItemsOfModel"
-                visible: row.isModel && row.model.isLocal
+                visible: row.model.isLocal
                 text: qsTr("このモデルの全アイテムを選択")
                 onClicked: row.selectItemsOfModel(row.index)
-            }
-            SLButton {
-                objectName: "detailToggle"
-                visible: row.model.isLocal
-                text: row.model.detailVisible ? "▲" : "▼"
-                onClicked: row.model.detailVisible = !row.model.detailVisible
             }
         }
         // A model item's own windows, beneath its name; open also while it is locked.

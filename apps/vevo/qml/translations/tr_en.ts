@@ -741,6 +741,10 @@ Save the following files before closing?</translation>
         <source>手の位置</source>
         <translation>HandPosition</translation>
     </message>
+    <message>
+        <source>OFF</source>
+        <translation>OFF</translation>
+    </message>
 </context>
 <context>
     <name>Tavrin::Selvo::Vevo::Qml::VevoGui</name>
@@ -1778,6 +1782,10 @@ Are you sure?</translation>
         <source>手の位置</source>
         <translation>HandPosition</translation>
     </message>
+    <message>
+        <source>OFF</source>
+        <translation>OFF</translation>
+    </message>
 </context>
 <context>
     <name>CameraSettingsForm.ui</name>
@@ -1906,6 +1914,10 @@ Are you sure?</translation>
     <message>
         <source>起動時にカメラを有効にする</source>
         <translation>Enable camera on launch</translation>
+    </message>
+    <message>
+        <source>No Display</source>
+        <translation>No Display</translation>
     </message>
 </context>
 <context>
@@ -2130,6 +2142,10 @@ at least once around.</translation>
     <message>
         <source>起動時にカメラを有効にする</source>
         <translation>Enable camera on launch</translation>
+    </message>
+    <message>
+        <source>No Display</source>
+        <translation>No Display</translation>
     </message>
 </context>
 <context>
@@ -6452,6 +6468,13 @@ Are you sure you want to overwrite it?</translation>
     <message>
         <source>selvo VEVO はすでに起動しています。</source>
         <translation>selvo VEVO is already running.</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceList</name>
+    <message>
+        <source>OFF</source>
+        <translation>OFF</translation>
     </message>
 </context>
 </TS>

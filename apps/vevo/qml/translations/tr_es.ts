@@ -128,7 +128,7 @@
     </message>
     <message>
         <source>オフ</source>
-        <translation>OFF</translation>
+        <translation>Desactivado</translation>
     </message>
     <message>
         <source>カスタム</source>
@@ -740,6 +740,10 @@ Está por debajo del valor mínimo posible.</translation>
     <message>
         <source>手の位置</source>
         <translation>Posición de manos</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation>Desactivado</translation>
     </message>
 </context>
 <context>
@@ -1778,6 +1782,10 @@ Dura %1:%2.</translation>
         <source>手の位置</source>
         <translation>Posición de manos</translation>
     </message>
+    <message>
+        <source>OFF</source>
+        <translation>Desactivado</translation>
+    </message>
 </context>
 <context>
     <name>CameraSettingsForm.ui</name>
@@ -1906,6 +1914,10 @@ Dura %1:%2.</translation>
     <message>
         <source>起動時にカメラを有効にする</source>
         <translation>Activar cámara al iniciar</translation>
+    </message>
+    <message>
+        <source>No Display</source>
+        <translation>Sin imagen</translation>
     </message>
 </context>
 <context>
@@ -2130,6 +2142,10 @@ al menos una vuelta.</translation>
     <message>
         <source>起動時にカメラを有効にする</source>
         <translation>Activar cámara al iniciar</translation>
+    </message>
+    <message>
+        <source>No Display</source>
+        <translation>Sin imagen</translation>
     </message>
 </context>
 <context>
@@ -6452,6 +6468,13 @@ Puede no funcionar de forma estable.</translation>
     <message>
         <source>selvo VEVO はすでに起動しています。</source>
         <translation>selvo VEVO ya se está ejecutando.</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceList</name>
+    <message>
+        <source>OFF</source>
+        <translation>Desactivado</translation>
     </message>
 </context>
 </TS>

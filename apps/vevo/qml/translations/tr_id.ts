@@ -128,7 +128,7 @@
     </message>
     <message>
         <source>オフ</source>
-        <translation>OFF</translation>
+        <translation>Mati</translation>
     </message>
     <message>
         <source>カスタム</source>
@@ -740,6 +740,10 @@ Simpan file berikut sebelum menutup?</translation>
     <message>
         <source>手の位置</source>
         <translation>Posisi tangan</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation>Mati</translation>
     </message>
 </context>
 <context>
@@ -1778,6 +1782,10 @@ Anda yakin?</translation>
         <source>手の位置</source>
         <translation>Posisi tangan</translation>
     </message>
+    <message>
+        <source>OFF</source>
+        <translation>Mati</translation>
+    </message>
 </context>
 <context>
     <name>CameraSettingsForm.ui</name>
@@ -1906,6 +1914,10 @@ Anda yakin?</translation>
     <message>
         <source>起動時にカメラを有効にする</source>
         <translation>Aktifkan kamera saat mulai</translation>
+    </message>
+    <message>
+        <source>No Display</source>
+        <translation>Tidak ada gambar</translation>
     </message>
 </context>
 <context>
@@ -2130,6 +2142,10 @@ setidaknya satu putaran.</translation>
     <message>
         <source>起動時にカメラを有効にする</source>
         <translation>Aktifkan kamera saat mulai</translation>
+    </message>
+    <message>
+        <source>No Display</source>
+        <translation>Tidak ada gambar</translation>
     </message>
 </context>
 <context>
@@ -6452,6 +6468,13 @@ Yakin ingin menimpanya?</translation>
     <message>
         <source>selvo VEVO はすでに起動しています。</source>
         <translation>selvo VEVO sudah berjalan.</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceList</name>
+    <message>
+        <source>OFF</source>
+        <translation>Mati</translation>
     </message>
 </context>
 </TS>

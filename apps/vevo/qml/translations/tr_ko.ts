@@ -128,7 +128,7 @@
     </message>
     <message>
         <source>オフ</source>
-        <translation>OFF</translation>
+        <translation>끄기</translation>
     </message>
     <message>
         <source>カスタム</source>
@@ -740,6 +740,10 @@
     <message>
         <source>手の位置</source>
         <translation>손 위치</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation>끄기</translation>
     </message>
 </context>
 <context>
@@ -1778,6 +1782,10 @@
         <source>手の位置</source>
         <translation>손 위치</translation>
     </message>
+    <message>
+        <source>OFF</source>
+        <translation>끄기</translation>
+    </message>
 </context>
 <context>
     <name>CameraSettingsForm.ui</name>
@@ -1906,6 +1914,10 @@
     <message>
         <source>起動時にカメラを有効にする</source>
         <translation>시작 시 카메라 사용</translation>
+    </message>
+    <message>
+        <source>No Display</source>
+        <translation>화면 없음</translation>
     </message>
 </context>
 <context>
@@ -2130,6 +2142,10 @@
     <message>
         <source>起動時にカメラを有効にする</source>
         <translation>시작 시 카메라 사용</translation>
+    </message>
+    <message>
+        <source>No Display</source>
+        <translation>화면 없음</translation>
     </message>
 </context>
 <context>
@@ -6452,6 +6468,13 @@ iTunes가 설치되어 있는지 확인해 주세요.</translation>
     <message>
         <source>selvo VEVO はすでに起動しています。</source>
         <translation>selvo VEVO가 이미 실행 중입니다.</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceList</name>
+    <message>
+        <source>OFF</source>
+        <translation>끄기</translation>
     </message>
 </context>
 </TS>

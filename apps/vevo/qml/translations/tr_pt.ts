@@ -128,7 +128,7 @@
     </message>
     <message>
         <source>オフ</source>
-        <translation>OFF</translation>
+        <translation>Desligado</translation>
     </message>
     <message>
         <source>カスタム</source>
@@ -740,6 +740,10 @@ Salvar os arquivos a seguir antes de fechar?</translation>
     <message>
         <source>手の位置</source>
         <translation>Posição das mãos</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation>Desligado</translation>
     </message>
 </context>
 <context>
@@ -1778,6 +1782,10 @@ Tem certeza?</translation>
         <source>手の位置</source>
         <translation>Posição das mãos</translation>
     </message>
+    <message>
+        <source>OFF</source>
+        <translation>Desligado</translation>
+    </message>
 </context>
 <context>
     <name>CameraSettingsForm.ui</name>
@@ -1906,6 +1914,10 @@ Tem certeza?</translation>
     <message>
         <source>起動時にカメラを有効にする</source>
         <translation>Ativar câmera ao iniciar</translation>
+    </message>
+    <message>
+        <source>No Display</source>
+        <translation>Sem imagem</translation>
     </message>
 </context>
 <context>
@@ -2130,6 +2142,10 @@ pelo menos uma volta.</translation>
     <message>
         <source>起動時にカメラを有効にする</source>
         <translation>Ativar câmera ao iniciar</translation>
+    </message>
+    <message>
+        <source>No Display</source>
+        <translation>Sem imagem</translation>
     </message>
 </context>
 <context>
@@ -6452,6 +6468,13 @@ Tem certeza de que deseja substituí-la?</translation>
     <message>
         <source>selvo VEVO はすでに起動しています。</source>
         <translation>O selvo VEVO já está em execução.</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceList</name>
+    <message>
+        <source>OFF</source>
+        <translation>Desligado</translation>
     </message>
 </context>
 </TS>

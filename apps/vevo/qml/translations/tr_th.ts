@@ -128,7 +128,7 @@
     </message>
     <message>
         <source>オフ</source>
-        <translation>OFF</translation>
+        <translation>ปิด</translation>
     </message>
     <message>
         <source>カスタム</source>
@@ -740,6 +740,10 @@
     <message>
         <source>手の位置</source>
         <translation>ตำแหน่งมือ</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation>ปิด</translation>
     </message>
 </context>
 <context>
@@ -1778,6 +1782,10 @@
         <source>手の位置</source>
         <translation>ตำแหน่งมือ</translation>
     </message>
+    <message>
+        <source>OFF</source>
+        <translation>ปิด</translation>
+    </message>
 </context>
 <context>
     <name>CameraSettingsForm.ui</name>
@@ -1906,6 +1914,10 @@
     <message>
         <source>起動時にカメラを有効にする</source>
         <translation>เปิดใช้กล้องเมื่อเริ่มโปรแกรม</translation>
+    </message>
+    <message>
+        <source>No Display</source>
+        <translation>ไม่มีภาพ</translation>
     </message>
 </context>
 <context>
@@ -2130,6 +2142,10 @@
     <message>
         <source>起動時にカメラを有効にする</source>
         <translation>เปิดใช้กล้องเมื่อเริ่มโปรแกรม</translation>
+    </message>
+    <message>
+        <source>No Display</source>
+        <translation>ไม่มีภาพ</translation>
     </message>
 </context>
 <context>
@@ -6452,6 +6468,13 @@ iTunesがインストールされていることをご確認ください。</sou
     <message>
         <source>selvo VEVO はすでに起動しています。</source>
         <translation>selvo VEVO กำลังทำงานอยู่แล้ว</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceList</name>
+    <message>
+        <source>OFF</source>
+        <translation>ปิด</translation>
     </message>
 </context>
 </TS>

@@ -128,7 +128,7 @@
     </message>
     <message>
         <source>オフ</source>
-        <translation>OFF</translation>
+        <translation>Tắt</translation>
     </message>
     <message>
         <source>カスタム</source>
@@ -740,6 +740,10 @@ Lưu các tệp sau trước khi đóng?</translation>
     <message>
         <source>手の位置</source>
         <translation>Vị trí tay</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation>Tắt</translation>
     </message>
 </context>
 <context>
@@ -1778,6 +1782,10 @@ Bạn có chắc không?</translation>
         <source>手の位置</source>
         <translation>Vị trí tay</translation>
     </message>
+    <message>
+        <source>OFF</source>
+        <translation>Tắt</translation>
+    </message>
 </context>
 <context>
     <name>CameraSettingsForm.ui</name>
@@ -1906,6 +1914,10 @@ Bạn có chắc không?</translation>
     <message>
         <source>起動時にカメラを有効にする</source>
         <translation>Bật camera khi khởi động</translation>
+    </message>
+    <message>
+        <source>No Display</source>
+        <translation>Không có hình</translation>
     </message>
 </context>
 <context>
@@ -2130,6 +2142,10 @@ Camera sẽ được dùng để điều chỉnh.</translation>
     <message>
         <source>起動時にカメラを有効にする</source>
         <translation>Bật camera khi khởi động</translation>
+    </message>
+    <message>
+        <source>No Display</source>
+        <translation>Không có hình</translation>
     </message>
 </context>
 <context>
@@ -6452,6 +6468,13 @@ Bạn có chắc muốn ghi đè không?</translation>
     <message>
         <source>selvo VEVO はすでに起動しています。</source>
         <translation>selvo VEVO đang chạy.</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceList</name>
+    <message>
+        <source>OFF</source>
+        <translation>Tắt</translation>
     </message>
 </context>
 </TS>

@@ -3,8 +3,10 @@
 // id and the typed name (kept through Tab, the send choice and the start button), the name from
 // the options is the one a start takes, each invalid field shows its red text and starts nothing,
 // ten unknown room ids lock the start, a start while the last session still closes gives [C001],
-// and the leave dialog with a scene window closed during the room.
+// the display buttons name themselves on the pointer, and the leave dialog with a scene window
+// closed during the room.
 import QtQuick
+import QtQuick.Controls
 import QtTest
 import SLContext 1.0
 import ".."
@@ -175,6 +177,14 @@ Item {
             // Only a sharing user has display buttons; "Same window" asks for the model and the
             // row shows the download bar.
             verify(!child(child(room.content, "userRow3"), "sameWindowButton").visible)
+            // The display buttons, their symbols or names, show their names on the pointer.
+            for (const [name, text] of [["sameWindowButton", "同じウィンドウ"], ["newWindowButton", "別ウィンドウ"]]) {
+                const button = child(child(room.content, "userRow2"), name)
+                mouseMove(button)
+                tryVerify(() => button.ToolTip.toolTip.visible && button.ToolTip.toolTip.contentItem.text === text,
+                          5000, name + "'s tooltip")
+                mouseMove(users, 1, 1)
+            }
             click(child(child(room.content, "userRow2"), "sameWindowButton"))
             tryVerify(() => { const bar = findChild(child(room.content, "userRow2"), "progressText"); return bar && bar.visible })
             compare(findChild(child(room.content, "userRow2"), "progressText").text, "0%")

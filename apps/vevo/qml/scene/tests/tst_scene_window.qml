@@ -1,7 +1,8 @@
 // The scene window over a real scene context of a scene with the sample character: creating a
 // saved scene under the proposed name and asking before replacing one, editing a panel's display
-// name, key and background flag into the file, a full disk that keeps the saved scene and says
-// so, the overlay around applying a scene, removing and reordering by drag.
+// name, key and background flag into the file, the shortcut label that focuses its field and the
+// buttons that stay drawn meanwhile, a full disk that keeps the saved scene and says so, the
+// overlay around applying a scene, removing and reordering by drag.
 import QtQuick
 import QtTest
 import SLContext 1.0
@@ -120,6 +121,35 @@ Item {
                 compare(sceneFiles.property("edit.scene.json").backgroundEnabled, true)
                 mouseClick(findChild(panel(0), "clearKeyButton"))
                 compare(sceneFiles.property("edit.scene.json").shortcut, "")
+            }
+
+            // A click on the "Shortcut" label gives its field the focus; with the pointer on the
+            // panel and the field focused, the panel's buttons still stand out from the panel.
+            function test_theShortcutLabelFocusesItsFieldAndTheButtonsStayDrawn() {
+                mainContext.sceneContext.exportScene("keys")
+                tryVerify(() => panel(0) !== null)
+                const card = panel(0)
+                const selector = findChild(card, "keySelector")
+                const label = findChild(card, "shortcutLabel")
+                verify(label, "the shortcut label")
+                mouseClick(label)
+                tryVerify(() => selector.activeFocus, 5000, "the shortcut field's focus")
+                mouseMove(card, 4, 4)
+                waitForRendering(card)
+                // The whole window's picture, read at window points.
+                const picture = grabImage(sceneWindow.contentItem)
+                const colourAt = (item, x, y) => {
+                    const point = item.mapToItem(sceneWindow.contentItem, x, y)
+                    return picture.pixel(point.x, point.y)
+                }
+                // Within the panel's margin, where nothing but the panel is drawn.
+                const panelColour = colourAt(card, card.width / 2, 4)
+                for (const name of ["clearKeyButton", "overwriteButton", "removeButton"]) {
+                    const button = findChild(card, name)
+                    verify(!Qt.colorEqual(colourAt(button, 3, button.height / 2), panelColour),
+                           name + " is drawn in the panel's colour " + panelColour)
+                }
+                keyClick(Qt.Key_Escape)
             }
 
             // Typed as a person types, into a field that is already on the screen.

@@ -20,12 +20,15 @@
 #include <vevo/testsupport/settled_item.hpp>
 
 #include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QPointer>
 #include <QProcess>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QScopeGuard>
 #include <QScreen>
+#include <QSet>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTest>
@@ -192,6 +195,7 @@ protected:
         const QList<QQuickWindow*> before = shownWindows();
         window->requestActivate();
         (void)QTest::qWaitForWindowActive(window, 5000);
+        waitForNoPopup();
         click(window, button);
         return newWindow(before);
     }
@@ -223,7 +227,13 @@ protected:
             return false;
         QTest::qWait(200); // the menu's opening transition
         click(window, entry);
-        // Until the menu has gone, a press outside it only closes it.
+        waitForNoPopup();
+        return true;
+    }
+
+    // Until a menu of the main window has gone, a press outside it only closes it.
+    void waitForNoPopup() const
+    {
         (void)QTest::qWaitFor(
             [&]
             {
@@ -235,7 +245,6 @@ protected:
                                     });
             },
             5000);
-        return true;
     }
 
     QList<QQuickWindow*> shownWindows() const
@@ -368,7 +377,23 @@ QStringList openDialogFaults(const QString& where, QObject* dialog)
             for (qsizetype j = i + 1; j < buttons.size(); ++j)
                 apart = apart && !buttons[i].adjusted(0.5, 0.5, -0.5, -0.5).intersects(buttons[j]);
         }
-        if (!apart)
+        // A button box of several buttons and no alignment of its own gives them one width and its
+        // whole row.
+        bool filled = true;
+        if (footer->inherits("QQuickDialogButtonBox") && footer->property("alignment").toInt() == 0 &&
+            buttons.size() > 1)
+        {
+            std::sort(buttons.begin(), buttons.end(),
+                      [](const QRectF& a, const QRectF& b) { return a.x() < b.x(); });
+            const QRectF row =
+                footer->mapRectToScene(QRectF(footer->property("leftPadding").toReal(), 0,
+                                              footer->property("availableWidth").toReal(), footer->height()));
+            filled = std::abs(buttons.first().left() - row.left()) < 1.5 &&
+                     std::abs(buttons.last().right() - row.right()) < 1.5;
+            for (const QRectF& button : buttons)
+                filled = filled && std::abs(button.width() - buttons.first().width()) < 1.5;
+        }
+        if (!apart || !filled)
         {
             QStringList rects;
             for (const QRectF& rect : buttons)
@@ -377,7 +402,8 @@ QStringList openDialogFaults(const QString& where, QObject* dialog)
                              .arg(rect.y())
                              .arg(rect.width())
                              .arg(rect.height());
-            faults << QStringLiteral("%1: the buttons of %2 overlap or stick out of %3,%4 %5x%6: %7")
+            faults << QStringLiteral("%1: the buttons of %2 overlap, stick out of or do not evenly fill "
+                                     "%3,%4 %5x%6: %7")
                           .arg(where, dialog->objectName())
                           .arg(boxRect.x())
                           .arg(boxRect.y())
@@ -432,26 +458,151 @@ const QStringList toolEntries = {
     QStringLiteral("accountEntry"), QStringLiteral("optionEntry"), QStringLiteral("motionRecorderEntry"),
     QStringLiteral("pluginEntry"),  QStringLiteral("scriptEntry"),
 };
-// Whether an ancestor of `item` clips it: then a part outside the window may be scrolled away.
-bool clippedByAncestor(const QQuickItem* item)
+// Whether `painted` (a text's drawn rectangle, in scene coordinates) runs past the edge of a
+// clipping ancestor of `item` or of the window, on an axis along which no list or view between them
+// scrolls: a part cut there can never be seen, while a part scrolled away can.
+bool cutByEdge(const QQuickItem* item, const QRectF& painted, const QRectF& windowRect)
+{
+    bool scrollsAcross = false;
+    bool scrollsDown = false;
+    const auto outside = [&](const QRectF& box)
+    {
+        const QRectF edge = box.adjusted(-0.5, -0.5, 0.5, 0.5);
+        return (!scrollsAcross && (painted.left() < edge.left() || painted.right() > edge.right())) ||
+               (!scrollsDown && (painted.top() < edge.top() || painted.bottom() > edge.bottom()));
+    };
+    for (const QQuickItem* at = item->parentItem(); at; at = at->parentItem())
+    {
+        if (at->inherits("QQuickFlickable"))
+        {
+            scrollsAcross = scrollsAcross || at->property("contentWidth").toReal() > at->width() + 0.5;
+            scrollsDown = scrollsDown || at->property("contentHeight").toReal() > at->height() + 0.5;
+        }
+        if (at->clip() && outside(at->mapRectToScene(QRectF(0, 0, at->width(), at->height()))))
+            return true;
+    }
+    return outside(windowRect);
+}
+
+// The part of `rect` (of `item`, in scene coordinates) that the clipping ancestors of `item` let
+// show.
+QRectF shownPart(const QQuickItem* item, QRectF rect)
 {
     for (const QQuickItem* at = item->parentItem(); at; at = at->parentItem())
     {
         if (at->clip())
+            rect &= at->mapRectToScene(QRectF(0, 0, at->width(), at->height()));
+    }
+    return rect;
+}
+
+// Where a text item draws its letters, in scene coordinates: its painted size, placed by its
+// padding and alignment.
+QRectF drawnTextRect(const QQuickItem* text)
+{
+    const qreal left = text->property("leftPadding").toReal();
+    const qreal right = text->property("rightPadding").toReal();
+    const qreal top = text->property("topPadding").toReal();
+    const qreal bottom = text->property("bottomPadding").toReal();
+    const qreal width = std::min(text->property("paintedWidth").toReal(), text->width() - left - right);
+    const qreal height = std::min(text->property("paintedHeight").toReal(), text->height() - top - bottom);
+    const int across = text->property("effectiveHorizontalAlignment").toInt();
+    const int down = text->property("verticalAlignment").toInt();
+    const qreal x = (across & Qt::AlignRight)     ? text->width() - right - width
+                    : (across & Qt::AlignHCenter) ? left + (text->width() - left - right - width) / 2
+                                                  : left;
+    const qreal y = (down & Qt::AlignBottom)    ? text->height() - bottom - height
+                    : (down & Qt::AlignVCenter) ? top + (text->height() - top - bottom - height) / 2
+                                                : top;
+    return text->mapRectToScene(QRectF(x, y, std::max<qreal>(width, 0), std::max<qreal>(height, 0)));
+}
+
+// The pop-up an item is drawn in, or null for the window's own content: what lies in one never
+// covers what lies in the other for good.
+const QQuickItem* layerOf(const QQuickItem* item)
+{
+    for (const QQuickItem* at = item; at; at = at->parentItem())
+    {
+        if (at->inherits("QQuickPopupItem"))
+            return at;
+    }
+    return nullptr;
+}
+
+bool isInside(const QQuickItem* item, const QQuickItem* ancestor)
+{
+    for (const QQuickItem* at = item; at; at = at->parentItem())
+    {
+        if (at == ancestor)
             return true;
     }
     return false;
 }
 
-// What of `items` that shows now is cut: a text elided or running past its own box or out of the
-// window, a field whose text runs past its edges.
+// The labels of `items` that a control draws over: the ring or box of a choice, the handle of a
+// slider or a tab bar, lying over the drawn letters of a text that is not part of it.
+QStringList coveredTextsOf(const QString& where, const QList<QQuickItem*>& items)
+{
+    const auto shows = [](const QQuickItem* item)
+    { return item && item->isVisible() && item->opacity() > 0 && item->width() > 0 && item->height() > 0; };
+    QList<std::pair<QQuickItem*, QString>> covers;
+    for (QQuickItem* item : items)
+    {
+        if (!shows(item))
+            continue;
+        if (item->inherits("QQuickTabBar"))
+            covers.append({item, QStringLiteral("a tab bar")});
+        else if (auto* indicator = item->inherits("QQuickAbstractButton")
+                                       ? item->property("indicator").value<QQuickItem*>()
+                                       : nullptr;
+                 shows(indicator))
+            covers.append({indicator,
+                           QStringLiteral("the indicator of \"%1\"").arg(item->property("text").toString())});
+        else if (auto* handle =
+                     item->inherits("QQuickSlider") ? item->property("handle").value<QQuickItem*>() : nullptr;
+                 shows(handle))
+            covers.append({handle, QStringLiteral("a slider's handle")});
+    }
+    QStringList faults;
+    for (QQuickItem* text : items)
+    {
+        if (!text->inherits("QQuickText") || !shows(text) || text->property("text").toString().isEmpty())
+            continue;
+        const QRectF letters = shownPart(text, drawnTextRect(text)).adjusted(1, 1, -1, -1);
+        if (letters.isEmpty())
+            continue;
+        for (const auto& [cover, what] : covers)
+        {
+            if (isInside(text, cover) || isInside(cover, text) || layerOf(text) != layerOf(cover))
+                continue;
+            const QRectF box =
+                shownPart(cover, cover->mapRectToScene(QRectF(0, 0, cover->width(), cover->height())));
+            if (box.intersects(letters))
+                faults << QStringLiteral("%1: \"%2\" lies under %3 (%4,%5 %6x%7 over %8,%9 %10x%11)")
+                              .arg(where, text->property("text").toString(), what)
+                              .arg(box.x())
+                              .arg(box.y())
+                              .arg(box.width())
+                              .arg(box.height())
+                              .arg(letters.x())
+                              .arg(letters.y())
+                              .arg(letters.width())
+                              .arg(letters.height());
+        }
+    }
+    return faults;
+}
+
+// What of `items` that shows now is cut: a text elided or squeezed, running past its own box or
+// past an edge it cannot be scrolled from behind, a field whose text runs past its edges, and a
+// label that a control's ring, handle or tab bar covers.
 QStringList cutTextsOf(const QString& where, QQuickWindow* shown, const QList<QQuickItem*>& items)
 {
     QStringList faults;
     const QRectF windowRect(0, 0, shown->width(), shown->height());
     for (QQuickItem* item : items)
     {
-        if (!item->isVisible() || item->width() <= 0 || item->opacity() <= 0)
+        if (!item->isVisible() || item->opacity() <= 0)
             continue;
         const QString text = item->property("text").toString();
         if (text.isEmpty())
@@ -479,10 +630,11 @@ QStringList cutTextsOf(const QString& where, QQuickWindow* shown, const QList<QQ
         {
             continue;
         }
-        const QRectF painted = item->mapRectToScene(QRectF(0, 0, std::min(width, item->width()), height));
-        const bool outside =
-            !clippedByAncestor(item) && !windowRect.adjusted(-0.5, -0.5, 0.5, 0.5).contains(painted);
-        if (room < 0 || width > room + 0.5 || outside)
+        const QRectF painted =
+            item->inherits("QQuickText")
+                ? drawnTextRect(item)
+                : item->mapRectToScene(QRectF(0, 0, std::min(width, item->width()), height));
+        if (room < 0 || width > room + 0.5 || cutByEdge(item, painted, windowRect))
             faults << QStringLiteral("%1: \"%2\" is cut (%3 x %4 in %5 at %6,%7 of %8 x %9)")
                           .arg(where, text)
                           .arg(width)
@@ -493,7 +645,7 @@ QStringList cutTextsOf(const QString& where, QQuickWindow* shown, const QList<QQ
                           .arg(shown->width())
                           .arg(shown->height());
     }
-    return faults;
+    return faults + coveredTextsOf(where, items);
 }
 
 // The items drawn in `shown`: its content and the pop-ups open over it, with the delegates of its
@@ -509,6 +661,11 @@ QList<QQuickItem*> drawnItemsOf(QQuickWindow* shown)
     };
     collect(shown->contentItem());
     return items;
+}
+
+QList<QPointer<QQuickItem>> guarded(const QList<QQuickItem*>& items)
+{
+    return {items.cbegin(), items.cend()};
 }
 
 QStringList cutTextsOf(QQuickWindow* shown)
@@ -572,6 +729,28 @@ TEST_F(WindowLookTest, EveryWindowReadsOnTheThemeAndHoldsItsTexts)
     EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
     const QStringList loops = log.warnings().filter(QStringLiteral("Binding loop"));
     EXPECT_TRUE(loops.isEmpty()) << loops.join(QLatin1Char('\n')).toStdString();
+}
+
+// Escape, the main window's reset shortcut, typed in the main window asks whether to reset the
+// model; typed while a tool window has the keys (to close a combo box's list there, say), it
+// belongs to that window, and the main window asks nothing.
+TEST_F(WindowLookTest, EscapeInAToolWindowLeavesTheMainWindowsResetShortcutAlone)
+{
+    QObject* question = window->findChild<QObject*>(QStringLiteral("resetModelDialog"));
+    ASSERT_NE(question, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return QGuiApplication::focusWindow() == window; }, 10000));
+    QTest::keyClick(window, Qt::Key_Escape);
+    ASSERT_TRUE(QTest::qWaitFor([question] { return question->property("opened").toBool(); }, 5000));
+    QMetaObject::invokeMethod(question, "reject");
+    ASSERT_TRUE(QTest::qWaitFor([question] { return !question->property("visible").toBool(); }, 5000));
+
+    QQuickWindow* options = openFromExtraMenu(QStringLiteral("optionEntry"));
+    ASSERT_NE(options, nullptr);
+    options->requestActivate();
+    ASSERT_TRUE(QTest::qWaitFor([options] { return QGuiApplication::focusWindow() == options; }, 10000));
+    QTest::keyClick(options, Qt::Key_Escape);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(question->property("visible").toBool()) << "asked over a tool window's Escape";
 }
 
 TEST_F(WindowLookTest, TheItemWindowsOpenOnTheScreenBesideAMainWindowAtItsRightEdge)
@@ -798,6 +977,136 @@ protected:
         (void)QTest::qWaitFor([shown] { return !shown->isVisible(); }, 5000);
         return found;
     }
+
+    // What stays cut in the window `shown` as it opens, on each tab of its tab bars (clicked in
+    // turn, also those a tab shows) and in the open pop-up of each combo box a tab shows; then it
+    // is closed.
+    QStringList checkEveryTabAndClose(QQuickWindow* shown, const QString& name)
+    {
+        if (!shown)
+            return {QStringLiteral("%1 opened no window").arg(name)};
+        shown->requestActivate();
+        (void)QTest::qWaitForWindowActive(shown, 5000);
+        QTest::qWait(300); // the first frames
+        answerTutorialQuestion(shown);
+        QStringList faults = settledCutTextsOf(shown);
+        faults << comboFaultsOf(shown);
+        QSet<QQuickItem*> seen;
+        visitTabs(shown, seen, faults);
+        shown->close();
+        (void)QTest::qWaitFor([shown] { return !shown->isVisible(); }, 5000);
+        return faults;
+    }
+
+    // The parameter window asks once whether to play its tutorial clip, as soon as it knows the
+    // clip's length, which may take a while; until answered, the question takes the next click.
+    // It is answered with Escape, as a person who came for the settings does.
+    static void answerTutorialQuestion(QQuickWindow* shown)
+    {
+        QObject* timer = shown->findChild<QObject*>(QStringLiteral("tutorialTimer"));
+        QObject* question = shown->findChild<QObject*>(QStringLiteral("tutorialDialog"));
+        if (!timer || !question)
+            return;
+        (void)QTest::qWaitFor(
+            [&]
+            {
+                return !timer->property("running").toBool() && !question->property("waiting").toBool() &&
+                       (!question->property("visible").toBool() || question->property("opened").toBool());
+            },
+            10000);
+        if (!question->property("visible").toBool())
+            return;
+        QTest::keyClick(shown, Qt::Key_Escape);
+        (void)QTest::qWaitFor([question] { return !question->property("visible").toBool(); }, 5000);
+    }
+
+    // Clicks each tab of the tab bars of `shown` not yet in `seen`, and checks what each shows.
+    void visitTabs(QQuickWindow* shown, QSet<QQuickItem*>& seen, QStringList& faults)
+    {
+        // A click may remove items (the rows of a page left): each is looked at while it lives.
+        for (const QPointer<QQuickItem>& bar : guarded(drawnItemsOf(shown)))
+        {
+            if (!bar || !bar->inherits("QQuickTabBar") || !bar->isVisible() || seen.contains(bar))
+                continue;
+            seen.insert(bar);
+            const int count = bar->property("count").toInt();
+            for (int index = 0; bar && index < count; ++index)
+            {
+                QQuickItem* tab = nullptr;
+                QMetaObject::invokeMethod(bar, "itemAt", Q_RETURN_ARG(QQuickItem*, tab), Q_ARG(int, index));
+                if (!tab || !tab->isVisible() || !tab->isEnabled())
+                    continue;
+                clickSettled(shown, tab);
+                if (!QTest::qWaitFor([&] { return !bar || bar->property("currentIndex").toInt() == index; },
+                                     5000))
+                    faults << QStringLiteral("%1: the click on tab \"%2\" does not choose it")
+                                  .arg(shown->title(), tab->property("text").toString());
+                faults << settledCutTextsOf(shown);
+                faults << comboFaultsOf(shown);
+                visitTabs(shown, seen, faults);
+            }
+        }
+    }
+
+    // The combo boxes that show in `shown`, each opened with a click: what their items show cut.
+    QStringList comboFaultsOf(QQuickWindow* shown)
+    {
+        QStringList faults;
+        for (const QPointer<QQuickItem>& combo : guarded(drawnItemsOf(shown)))
+        {
+            if (!combo || !combo->inherits("QQuickComboBox") || !combo->isVisible() || !combo->isEnabled() ||
+                layerOf(combo) || !scrolledIntoView(shown, combo))
+                continue;
+            const QPointer<QObject> popup = combo->property("popup").value<QObject*>();
+            if (!popup)
+                continue;
+            clickSettled(shown, combo);
+            if (!QTest::qWaitFor([popup] { return !popup || popup->property("opened").toBool(); }, 5000))
+            {
+                faults << QStringLiteral("%1: the items of the combo box \"%2\" (%3, %4 items) do not open")
+                              .arg(shown->title(),
+                                   combo ? combo->property("displayText").toString() : QString(),
+                                   combo ? combo->objectName() : QString())
+                              .arg(combo ? combo->property("count").toInt() : -1);
+                continue;
+            }
+            faults << settledCutTextsOf(shown);
+            // Closed with Escape, or else with a second click on the box, before anything else is
+            // clicked: an open pop-up keeps the pointer.
+            const auto closed = [popup] { return !popup || !popup->property("visible").toBool(); };
+            QTest::keyClick(shown, Qt::Key_Escape);
+            if (!QTest::qWaitFor(closed, 3000) && combo)
+                click(shown, combo);
+            if (!QTest::qWaitFor(closed, 5000))
+                faults << QStringLiteral("%1: the items of a combo box do not close").arg(shown->title());
+        }
+        return faults;
+    }
+
+    // Scrolls the view that holds `item` so that the item shows, as a person scrolls to it;
+    // whether its middle is then in sight, where a click reaches it.
+    static bool scrolledIntoView(QQuickWindow* shown, QQuickItem* item)
+    {
+        for (QQuickItem* at = item->parentItem(); at; at = at->parentItem())
+        {
+            if (!at->inherits("QQuickFlickable"))
+                continue;
+            auto* content = at->property("contentItem").value<QQuickItem*>();
+            const QRectF placed = item->mapRectToItem(content, QRectF(0, 0, item->width(), item->height()));
+            const qreal top = at->property("contentY").toReal();
+            if (placed.top() < top || placed.bottom() > top + at->height())
+            {
+                const qreal most = std::max<qreal>(0, at->property("contentHeight").toReal() - at->height());
+                at->setProperty("contentY",
+                                std::clamp<qreal>(placed.center().y() - at->height() / 2, 0, most));
+                (void)vevo::testsupport::waitUntilStill(item);
+            }
+            break;
+        }
+        const QRectF whole = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+        return shownPart(item, whole).contains(whole.center()) &&
+               QRectF(0, 0, shown->width(), shown->height()).contains(whole.center());
+    }
 };
 
 } // namespace
@@ -934,8 +1243,82 @@ TEST_P(WindowTextTest, TheMenusTheEffectPickerAndTheWindowsShowEveryTextWhole)
             break;
     }
     EXPECT_GT(names.size(), 30);
+    // Snow, found by typing in the picker's search and added: its controls' labels show whole.
+    QQuickItem* search = findItem(effects->contentItem(), QStringLiteral("effectSearch"));
+    ASSERT_NE(search, nullptr);
+    clickSettled(effects, search);
+    ASSERT_TRUE(QTest::qWaitFor([search] { return search->hasActiveFocus(); }, 5000));
+    for (const char letter : {'s', 'n', 'o', 'w'})
+        QTest::keyClick(effects, letter);
+    QQuickItem* snow = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&]
+        {
+            for (QQuickItem* item : drawnItemsOf(effects))
+            {
+                if (item->isVisible() && item->objectName() == QStringLiteral("effectEntry_Snow"))
+                    snow = item;
+            }
+            return snow != nullptr;
+        },
+        5000));
+    clickSettled(effects, snow);
+    QQuickItem* add = findItem(effects->contentItem(), QStringLiteral("effectAddButton"));
+    ASSERT_TRUE(QTest::qWaitFor([add] { return add->isEnabled(); }, 5000));
+    clickSettled(effects, add);
+    ASSERT_TRUE(QTest::qWaitFor([grid] { return !grid->isVisible(); }, 5000));
+    faults << settledCutTextsOf(effects);
     effects->close();
 
+    faults.removeDuplicates();
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+}
+
+// Every tool window, opened as a person opens it (also the phone window and the parameter window
+// at its lip sync settings, from the tracking menu): on each tab, in each combo box's items and in
+// each row of its lists, every text shows whole and no ring, handle or tab bar covers a label.
+TEST_P(WindowTextTest, EveryToolWindowShowsItsTabsComboItemsAndRowsWhole)
+{
+    QStringList faults;
+    const auto fromTrackingMenu = [&](const QString& entry)
+    {
+        window->requestActivate();
+        (void)QTest::qWaitForWindowActive(window, 5000);
+        waitForNoPopup();
+        click(window, findItem(window->contentItem(), QStringLiteral("trackingButton")));
+        if (!shows(entry))
+            return static_cast<QQuickWindow*>(nullptr);
+        const QList<QQuickWindow*> before = shownWindows();
+        clickSettled(window, findItem(window->contentItem(), entry));
+        return newWindow(before);
+    };
+    faults << checkEveryTabAndClose(fromTrackingMenu(QStringLiteral("mobileEntry")),
+                                    QStringLiteral("mobileEntry"));
+    // The lip sync settings open scrolled to their heading, which keeps the section's margin
+    // (16) below the tab bar.
+    QQuickWindow* lipSync = fromTrackingMenu(QStringLiteral("lipSyncSettingsEntry"));
+    if (lipSync)
+    {
+        QQuickItem* heading = findItem(lipSync->contentItem(), QStringLiteral("lipSyncHeading"));
+        QQuickItem* tabs = findItem(lipSync->contentItem(), QStringLiteral("topTabs"));
+        EXPECT_TRUE(heading && tabs &&
+                    QTest::qWaitFor(
+                        [&] {
+                            return heading->mapToScene(QPointF(0, 0)).y() >=
+                                   tabs->mapToScene(QPointF(0, tabs->height())).y() + 15.5;
+                        },
+                        5000))
+            << "the lip sync heading lies against the tab bar";
+    }
+    faults << checkEveryTabAndClose(lipSync, QStringLiteral("lipSyncSettingsEntry"));
+    for (const QString& name : toolButtons)
+    {
+        if (name == QStringLiteral("effectButton"))
+            continue; // its notice and picker: the test above
+        faults << checkEveryTabAndClose(openFromButton(name), name);
+    }
+    for (const QString& name : toolEntries)
+        faults << checkEveryTabAndClose(openFromExtraMenu(name), name);
     faults.removeDuplicates();
     EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
 }
