@@ -6,6 +6,7 @@
 #include <QOpenGLContext>
 #include <QOpenGLFunctions>
 #include <QStringList>
+#include <QSurfaceFormat>
 
 namespace Tavrin::Selvo::Vevo::RenderLoop
 {
@@ -35,6 +36,13 @@ Choice choose(const QString& renderer, const QString& userLoop)
     return {{}, QStringLiteral("Qt's default for the OpenGL renderer \"%1\"").arg(renderer)};
 }
 
+QSurfaceFormat formatFor(const QString& loop, QSurfaceFormat format)
+{
+    if (loop == QLatin1String("basic"))
+        format.setAlphaBufferSize(8);
+    return format;
+}
+
 QString probeRenderer()
 {
     QOffscreenSurface surface;
@@ -55,6 +63,7 @@ void chooseForThisRun()
     const Choice choice = choose(userLoop.isEmpty() ? probeRenderer() : QString(), userLoop);
     if (userLoop.isEmpty() && !choice.loop.isEmpty())
         qputenv("QSG_RENDER_LOOP", choice.loop.toLatin1());
+    QSurfaceFormat::setDefaultFormat(formatFor(choice.loop, QSurfaceFormat::defaultFormat()));
     qInfo().noquote() << QStringLiteral("Qt Quick render loop: %1 (%2)")
                              .arg(choice.loop.isEmpty() ? QStringLiteral("default") : choice.loop,
                                   choice.reason);

@@ -5,6 +5,7 @@
 // every window draws from the GUI thread (Qt Quick's basic loop); on a GPU the threaded loop stays.
 
 #include <QString>
+#include <QSurfaceFormat>
 
 namespace Tavrin::Selvo::Vevo::RenderLoop
 {
@@ -22,12 +23,21 @@ struct Choice
 // in QSG_RENDER_LOOP (empty when unset), which always wins.
 Choice choose(const QString& renderer, const QString& userLoop);
 
+// The surface format every window asks for under `loop`. The basic loop draws all windows with one
+// OpenGL context, made for the configuration of the first window it draws; on X11 a window of
+// another configuration gets a visual of another depth, and what that context draws never reaches
+// its pixels (the transparent main window beside the opaque tool windows). So under the basic loop
+// every window asks for an alpha channel, as the transparent ones do; the opaque ones still fill
+// it wholly. Other loops give each window a context of its own and keep `format`.
+QSurfaceFormat formatFor(const QString& loop, QSurfaceFormat format);
+
 // The OpenGL renderer string of a throw-away context; empty when no context can be made current.
 // Needs the application object (the platform), before any window draws.
 QString probeRenderer();
 
-// Probes the renderer, sets QSG_RENDER_LOOP when the basic loop is chosen, and logs the choice
-// once. Before the first Qt Quick window.
+// Probes the renderer, sets QSG_RENDER_LOOP when the basic loop is chosen, sets the default
+// surface format for the loop in effect, and logs the choice once. Before the first Qt Quick
+// window.
 void chooseForThisRun();
 
 } // namespace Tavrin::Selvo::Vevo::RenderLoop

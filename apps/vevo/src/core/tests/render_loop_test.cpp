@@ -36,3 +36,25 @@ TEST(RenderLoop, TheBasicLoopOnSoftwareRasterisersAndTheUsersLoopAlways)
     }
     EXPECT_TRUE(RenderLoop::choose(QStringLiteral("llvmpipe"), {}).reason.contains(u"llvmpipe"));
 }
+
+// Under the basic loop every window asks for an alpha channel, so that the one context drawing
+// them all suits each; under the other loops the format stays as it was.
+TEST(RenderLoop, UnderTheBasicLoopEveryWindowAsksForAnAlphaChannelOtherwiseTheFormatStays)
+{
+    QSurfaceFormat given;
+    given.setDepthBufferSize(24);
+    given.setSwapInterval(1);
+    const struct
+    {
+        const char* loop;
+        int alpha;
+    } cases[] = {{"basic", 8}, {"threaded", given.alphaBufferSize()}, {"", given.alphaBufferSize()}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.loop);
+        const QSurfaceFormat format = RenderLoop::formatFor(QString::fromLatin1(c.loop), given);
+        EXPECT_EQ(format.alphaBufferSize(), c.alpha);
+        EXPECT_EQ(format.depthBufferSize(), 24);
+        EXPECT_EQ(format.swapInterval(), 1);
+    }
+}
