@@ -21,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <functional>
 
@@ -200,6 +201,58 @@ TEST(Program, ANormalStartReportsNoFailedDrawAndALaterOneNoMissingFolder)
     for (const QString& run : {first, later})
         EXPECT_FALSE(run.contains("draw failed")) << run.toStdString();
     EXPECT_FALSE(later.contains("dir not found")) << later.toStdString();
+}
+
+// On a software rasteriser every window draws from the GUI thread: the program chooses Qt Quick's
+// basic loop, says so once, and no render thread comes; a loop the user set wins.
+TEST(Program, OnASoftwareRasteriserNoRenderThreadDrawsUnlessTheUserChoseTheThreadedLoop)
+{
+    const QByteArray userSetting = qgetenv("QSG_RENDER_LOOP");
+    const auto renderThreads = [](qint64 pid)
+    {
+        int count = 0;
+        for (const QString& task :
+             QDir(QStringLiteral("/proc/%1/task").arg(pid)).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+            count += readAll(QStringLiteral("/proc/%1/task/%2/comm").arg(pid).arg(task))
+                         .startsWith("QSGRenderThread");
+        return count;
+    };
+    for (const char* userLoop : {"threaded", ""})
+    {
+        SCOPED_TRACE(userLoop);
+        Home home;
+        if (*userLoop)
+            qputenv("QSG_RENDER_LOOP", userLoop);
+        else
+            qunsetenv("QSG_RENDER_LOOP");
+        auto process = home.start({"--screenshot", home.path("shot.png"), "--quit-after", "3000"});
+        int seen = 0;
+        QElapsedTimer clock;
+        clock.start();
+        while (!process->waitForFinished(200) && clock.elapsed() < 60000)
+            seen = std::max(seen, renderThreads(process->processId()));
+        if (userSetting.isNull())
+            qunsetenv("QSG_RENDER_LOOP");
+        else
+            qputenv("QSG_RENDER_LOOP", userSetting);
+        ASSERT_EQ(process->state(), QProcess::NotRunning);
+        EXPECT_EQ(process->exitCode(), 0);
+        const QString log = home.log();
+        EXPECT_EQ(log.count(QStringLiteral("Qt Quick render loop:")), 1) << log.toStdString();
+        if (*userLoop)
+        {
+            EXPECT_TRUE(
+                log.contains(QStringLiteral("Qt Quick render loop: threaded (set in QSG_RENDER_LOOP)")))
+                << log.toStdString();
+            EXPECT_GT(seen, 0);
+            continue;
+        }
+        if (!log.contains(QStringLiteral("is a software rasteriser")))
+            GTEST_SKIP() << "the display's OpenGL renderer is no software rasteriser";
+        EXPECT_TRUE(log.contains(QStringLiteral("Qt Quick render loop: basic (the OpenGL renderer \"")))
+            << log.toStdString();
+        EXPECT_EQ(seen, 0);
+    }
 }
 
 TEST(Program, AnExceptionEscapingAnEventHandlerEndsTheProcessWithAFatalMessageThatReachesTheLog)

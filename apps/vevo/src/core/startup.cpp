@@ -8,6 +8,7 @@
 #include "core/main_windows.hpp"
 #include "core/message_box_manager.hpp"
 #include "core/profiler.hpp"
+#include "core/render_loop.hpp"
 #include "core/termination.hpp"
 #include "core/translator.hpp"
 #include "core/vevo_core.hpp"
@@ -270,6 +271,8 @@ int runApplication(CustomApplication& application, const SignInService& signIn)
         MessageBoxManager::logSetupError();
     }
     dumpInfo();
+    // Before the first Qt Quick window (the sign-in's) makes the scene graph choose its loop.
+    RenderLoop::chooseForThisRun();
 
     qCDebug(MainProcess) << "スプラッシュ画面表示開始";
     QtEx::Splash splash(QCoreApplication::applicationVersion());

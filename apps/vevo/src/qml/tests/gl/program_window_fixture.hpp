@@ -1,5 +1,6 @@
 #pragma once
-// The program's start in a test process: the start's expose-event hook, the samples shipped, a hub over a
+// The program's start in a test process: the start's render loop and surface format (on a software
+// rasteriser the basic loop), the start's expose-event hook, the samples shipped, a hub over a
 // memory secret store, the gui singleton registered, and the window and sign-in hooks of the start-up
 // connected to a QML engine of their own, with a sign-in service the test answers itself. The windows go with
 // the engine, before the hub and its scenes, as at shutdown.
@@ -7,6 +8,7 @@
 #include "../gui_singleton.hpp"
 #include "core/application.hpp"
 #include "core/main_windows.hpp"
+#include "core/render_loop.hpp"
 #include "hub_fixture.hpp"
 #include "online/account_manager.hpp"
 #include "qml/common/vevo_gui.hpp"
@@ -36,6 +38,8 @@ protected:
     // pluginRoot: the folder of the tracking plug-ins the hub loads (empty: the program's own).
     explicit ProgramWindowTest(bool previousRunCrashed, const QString& pluginRoot = {})
     {
+        // As at start-up, before the first Qt Quick window of the process.
+        RenderLoop::chooseForThisRun();
         // The windows keep their settings in the application's settings file, named as at start-up.
         QCoreApplication::setOrganizationName(QStringLiteral("Tavrin"));
         QCoreApplication::setOrganizationDomain(QStringLiteral("tavrin.test"));

@@ -874,6 +874,38 @@ TEST_F(WindowLookTest, AWindowShowsItsOwnPictureAgainWhenUncoveredRaisedAndResto
     EXPECT_LT(screenDifference(below), area / 100) << "raised with its menu entry";
 }
 
+// Every tool window, opened as a person opens it (its button or its extra menu entry, clicked) in
+// the signed-in program and moved clear of the main window, shows its own picture on the screen,
+// under the render loop the start chose (on a software rasteriser the basic loop, which draws every
+// window with one context).
+TEST_F(WindowLookTest, EveryToolWindowOpenedFromTheMainWindowShowsItsOwnPictureOnTheScreen)
+{
+    QStringList faults;
+    const auto check = [&](QQuickWindow* shown, const QString& name)
+    {
+        if (!shown)
+        {
+            faults << QStringLiteral("%1 opened no window").arg(name);
+            return;
+        }
+        if (!moveWindow(shown, QPoint(40, 40)))
+            faults << QStringLiteral("%1 (%2) could not be moved").arg(name, shown->title());
+        else if (const qsizetype differing = screenDifference(shown);
+                 differing >= shown->width() * shown->height() / 100)
+            faults << QStringLiteral("%1 (%2): %3 of %4 pixels on the screen are not its own")
+                          .arg(name, shown->title())
+                          .arg(differing)
+                          .arg(shown->width() * shown->height());
+        shown->close();
+        (void)QTest::qWaitFor([shown] { return !shown->isVisible(); }, 5000);
+    };
+    for (const QString& name : toolButtons)
+        check(openFromButton(name), name);
+    for (const QString& name : toolEntries)
+        check(openFromExtraMenu(name), name);
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+}
+
 // On a desktop with a window manager (openbox, which frames each tool window with a title bar and
 // a bottom edge) and the main window left against the screen's bottom right corner: every tool
 // window, opened as a person opens it, lies with its frame wholly in the screen's available area.
