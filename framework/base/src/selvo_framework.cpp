@@ -8,8 +8,6 @@
 #include <QJsonDocument>
 #include <QtDebug>
 
-#include <memory>
-
 namespace Tavrin::Selvo::Framework
 {
 
@@ -18,21 +16,33 @@ namespace
 
 using Vantor::Framework::VantorFramework;
 
-std::unique_ptr<Vantor::Framework::Ex::DefaultAllocator>& defaultAllocator()
-{
-    static std::unique_ptr<Vantor::Framework::Ex::DefaultAllocator> allocator;
-    return allocator;
-}
-
-std::unique_ptr<SelvoFramework::Option>& defaultOption()
-{
-    static std::unique_ptr<SelvoFramework::Option> option;
-    return option;
-}
-
 void forwardToDebug(const char* message)
 {
     qDebug("%s", message);
+}
+
+// The defaults are made once and never freed. A process may end through exit() while the SDK is
+// still started (the toolkit calls exit(1) from the event loop when the display goes away), and
+// then render threads still drawing, and the destructors of statics made before the start, call
+// into the SDK while static destruction runs: a default freed there would be called through.
+Vantor::Framework::IVantorAllocator* defaultAllocator()
+{
+    static auto* const allocator = new Vantor::Framework::Ex::DefaultAllocator;
+    return allocator;
+}
+
+const SelvoFramework::Option* defaultOption()
+{
+    static const auto* const option = []
+    {
+        auto* record = new SelvoFramework::Option;
+        record->LogFunction = &forwardToDebug;
+        record->LoggingLevel = SelvoFramework::Option::LogLevel_Info;
+        record->LoadFileFunction = nullptr;
+        record->ReleaseBytesFunction = nullptr;
+        return record;
+    }();
+    return option;
 }
 
 } // namespace
@@ -44,18 +54,11 @@ bool SelvoFramework::startUp(Vantor::Framework::IVantorAllocator* allocator, con
     {
         if (allocator == nullptr)
         {
-            defaultAllocator() = std::make_unique<Vantor::Framework::Ex::DefaultAllocator>();
-            allocator = defaultAllocator().get();
+            allocator = defaultAllocator();
         }
         if (option == nullptr)
         {
-            auto record = std::make_unique<Option>();
-            record->LogFunction = &forwardToDebug;
-            record->LoggingLevel = Option::LogLevel_Info;
-            record->LoadFileFunction = nullptr;
-            record->ReleaseBytesFunction = nullptr;
-            defaultOption() = std::move(record);
-            option = defaultOption().get();
+            option = defaultOption();
         }
     }
     if (VantorFramework::StartUp(allocator, option))

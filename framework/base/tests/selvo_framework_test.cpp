@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <vector>
 
 using namespace Tavrin::Selvo::Framework;
@@ -41,6 +42,14 @@ public:
     std::vector<std::pair<void*, vtrSizeInt>> allocated;
     std::vector<void*> freed;
 };
+
+// A block of the SDK's that a destructor of a static made before the start gives back during the
+// exit.
+void* heldBlock = nullptr;
+void releaseHeldBlock()
+{
+    Vantor::Framework::VantorFramework::Deallocate(heldBlock);
+}
 
 } // namespace
 
@@ -96,6 +105,28 @@ TEST(SelvoFramework, UsesTheCallersAllocatorAndOption)
     Vantor::Framework::VantorFramework::DeallocateAligned(memory);
     SelvoFramework::cleanUp();
     EXPECT_FALSE(allocator.allocated.empty());
+}
+
+// A run can end through exit() with the SDK still started: the toolkit calls exit(1) from the event
+// loop when the display goes away, and render threads and the destructors of statics made before
+// the start still give blocks back to the SDK while static destruction runs. The exit handler
+// registered before the start runs after whatever the start made is destroyed; its release must
+// reach a live allocator, and the process end with its own status.
+TEST(SelvoFramework, AnExitWithoutCleanUpStillReleasesThroughTheDefaultAllocator)
+{
+    // A fresh process: the one that runs this test has made the defaults long before.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            std::atexit(&releaseHeldBlock);
+            if (!SelvoFramework::startUp())
+                std::_Exit(2);
+            heldBlock = Vantor::Framework::VantorFramework::Allocate(64);
+            if (heldBlock == nullptr)
+                std::_Exit(3);
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 // The SDK's allocator is the extension layer's; hold it against the layout the framework relies

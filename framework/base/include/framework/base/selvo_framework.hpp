@@ -28,8 +28,9 @@ public:
     static bool startUp(Vantor::Framework::IVantorAllocator* allocator = nullptr,
                         const Option* option = nullptr);
 
-    // Ends the motion-sync engines, then disposes of and cleans up the SDK. The defaults stay
-    // until the process ends or the next startUp without arguments replaces them.
+    // Ends the motion-sync engines, then disposes of and cleans up the SDK. The defaults are made
+    // at the first start that needs them and live until the process ends, never freed: a run
+    // ended by exit() without cleanUp still has threads and static destructors calling the SDK.
     static void cleanUp();
 
     static bool isStarted();
