@@ -29,8 +29,8 @@ TEST(RenderLoop, TheBasicLoopOnSoftwareRasterisersAndTheUsersLoopAlways)
     for (const auto& c : cases)
     {
         SCOPED_TRACE(std::string(c.renderer) + " / " + c.userLoop);
-        const RenderLoop::Choice choice = RenderLoop::choose(QString::fromLatin1(c.renderer),
-                                                             QString::fromLatin1(c.userLoop));
+        const RenderLoop::Choice choice =
+            RenderLoop::choose(QString::fromLatin1(c.renderer), QString::fromLatin1(c.userLoop));
         EXPECT_EQ(choice.loop, QString::fromLatin1(c.loop));
         EXPECT_FALSE(choice.reason.isEmpty());
     }
