@@ -26,9 +26,8 @@ QPoint openTrackingMenu(XDisplay& display, xcb_window_t window)
     for (int attempt = 0; attempt < 3 && menu.isNull(); ++attempt)
     {
         xdotool({"windowfocus", "--sync", QString::number(window)});
-        // The start after a killed run offers to send its logs first: Escape puts the offer away.
-        if (attempt > 0)
-            xdotool({"key", "--clearmodifiers", "Escape"});
+        // The start after a killed run offers to send its logs first: a click beside the offer puts
+        // it away, and the next attempt's click reaches the button.
         if (!clickAt(display, window, trackingButton))
             return {};
         waitFor(

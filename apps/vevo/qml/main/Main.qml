@@ -21,6 +21,11 @@ MainForm {
     // item with the active focus.
     readonly property bool windowActive: mainWindow ? mainWindow.active && mainWindow.activeFocusItem !== null
                                                     : false
+    // Whether one of the reset questions is open. The key that asks for them (Escape by default)
+    // reaches the shortcuts before the open question, which it closes: it must not open it again.
+    function resetQuestionOpen() {
+        return resetModelDialog.visible || resetSceneDialog.visible
+    }
     // The preview capture the screenshot button asked for and still waits on.
     property bool screenshotRequested: false
     property string helpTutorialUrl: "https://vevo.selvo.example/tutorial"
@@ -565,7 +570,7 @@ MainForm {
         // The questions open once the key that asks for them has been handled: open at once, they
         // would take that key themselves, and Escape, the default, closes them again.
         function onResetModelExecuted() {
-            if (main.locked || !main.mainContext)
+            if (main.locked || !main.mainContext || main.resetQuestionOpen())
                 return
             if (SLSettings.mainWindow.resetModelNotice)
                 Qt.callLater(resetModelDialog.open)
@@ -573,7 +578,7 @@ MainForm {
                 main.mainContext.reset()
         }
         function onResetSceneExecuted() {
-            if (main.mainContext)
+            if (main.mainContext && !main.resetQuestionOpen())
                 Qt.callLater(resetSceneDialog.open)
         }
         // As its button: the list's context comes with it, or the window shows no model.

@@ -663,6 +663,18 @@ QList<QQuickItem*> drawnItemsOf(QQuickWindow* shown)
     return items;
 }
 
+// The last visible item of that name drawn in `shown`, or null.
+QQuickItem* shownItemNamed(QQuickWindow* shown, const QString& name)
+{
+    QQuickItem* found = nullptr;
+    for (QQuickItem* item : drawnItemsOf(shown))
+    {
+        if (item->isVisible() && item->objectName() == name)
+            found = item;
+    }
+    return found;
+}
+
 QList<QPointer<QQuickItem>> guarded(const QList<QQuickItem*>& items)
 {
     return {items.cbegin(), items.cend()};
@@ -741,8 +753,11 @@ TEST_F(WindowLookTest, EscapeInAToolWindowLeavesTheMainWindowsResetShortcutAlone
     ASSERT_TRUE(QTest::qWaitFor([this] { return QGuiApplication::focusWindow() == window; }, 10000));
     QTest::keyClick(window, Qt::Key_Escape);
     ASSERT_TRUE(QTest::qWaitFor([question] { return question->property("opened").toBool(); }, 5000));
-    QMetaObject::invokeMethod(question, "reject");
+    // Escape again puts the question away, and the same key does not ask it again.
+    QTest::keyClick(window, Qt::Key_Escape);
     ASSERT_TRUE(QTest::qWaitFor([question] { return !question->property("visible").toBool(); }, 5000));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(question->property("visible").toBool()) << "asked again by the Escape that closed it";
 
     QQuickWindow* options = openFromExtraMenu(QStringLiteral("optionEntry"));
     ASSERT_NE(options, nullptr);
@@ -1231,24 +1246,12 @@ TEST_P(WindowTextTest, TheMenusTheEffectPickerAndTheWindowsShowEveryTextWhole)
     QTest::keyClick(effects, Qt::Key_Escape);
     QQuickItem* shaderSwitch = nullptr;
     QQuickItem* addButton = nullptr;
-    for (QQuickItem* item : drawnItemsOf(effects))
-    {
-        if (item->isVisible() && item->objectName() == QStringLiteral("shaderListSwitch"))
-            shaderSwitch = item;
-    }
+    shaderSwitch = shownItemNamed(effects, QStringLiteral("shaderListSwitch"));
     ASSERT_NE(shaderSwitch, nullptr);
     if (!shaderSwitch->property("checked").toBool())
         clickSettled(effects, shaderSwitch);
     ASSERT_TRUE(QTest::qWaitFor(
-        [&]
-        {
-            for (QQuickItem* item : drawnItemsOf(effects))
-            {
-                if (item->isVisible() && item->objectName() == QStringLiteral("addEffectButton"))
-                    addButton = item;
-            }
-            return addButton != nullptr;
-        },
+        [&] { return (addButton = shownItemNamed(effects, QStringLiteral("addEffectButton"))) != nullptr; },
         5000));
     clickSettled(effects, addButton);
     QQuickItem* grid = nullptr;
@@ -1284,15 +1287,7 @@ TEST_P(WindowTextTest, TheMenusTheEffectPickerAndTheWindowsShowEveryTextWhole)
         QTest::keyClick(effects, letter);
     QQuickItem* snow = nullptr;
     ASSERT_TRUE(QTest::qWaitFor(
-        [&]
-        {
-            for (QQuickItem* item : drawnItemsOf(effects))
-            {
-                if (item->isVisible() && item->objectName() == QStringLiteral("effectEntry_Snow"))
-                    snow = item;
-            }
-            return snow != nullptr;
-        },
+        [&] { return (snow = shownItemNamed(effects, QStringLiteral("effectEntry_Snow"))) != nullptr; },
         5000));
     clickSettled(effects, snow);
     QQuickItem* add = findItem(effects->contentItem(), QStringLiteral("effectAddButton"));
