@@ -532,10 +532,13 @@ TEST_F(CollaborationSharingTest, AnUploadRunningWhenTheShareEndsIsRemovedOnceSto
             manager->finish(CollaborationManager::UserOperated);
             ASSERT_TRUE(QTest::qWaitFor([&] { return !finished.isEmpty(); }, 60000));
         }
+        // The upload's request may still be on its way when the share ends: wait for it and for
+        // its removal, not only for as many removals as requests so far.
         ASSERT_TRUE(Testing::waitUntil(
-            [&] {
-                return requests(standin, QStringLiteral("DELETE")) ==
-                       requests(standin, QStringLiteral("POST"));
+            [&]
+            {
+                const int posts = requests(standin, QStringLiteral("POST"));
+                return posts > 0 && requests(standin, QStringLiteral("DELETE")) == posts;
             }));
         EXPECT_GT(requests(standin, QStringLiteral("POST")), 0);
         EXPECT_TRUE(storedFiles(standin, room).isEmpty());
