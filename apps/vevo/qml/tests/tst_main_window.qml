@@ -284,6 +284,37 @@ Item {
             SLSettings.mainWindow.renderHeight = 1080
         }
 
+        // The video output under the background is made only while a video is the background:
+        // once drawn, the media framework drives OpenGL from a thread of its own.
+        function test_aVideoOutputIsMadeForAVideoBackgroundOnly() {
+            if (String(testVideo).length === 0)
+                skip("ffmpeg is missing")
+            const contents = window.contents
+            const scene = findChild(contents, "backgroundScene")
+            verify(scene)
+            // A video output is the item with a content rectangle and an orientation.
+            const videoOutput = (item = scene) => {
+                if (item !== scene && item.contentRect !== undefined && item.orientation !== undefined)
+                    return item
+                for (let i = 0; i < item.children.length; ++i) {
+                    const found = videoOutput(item.children[i])
+                    if (found)
+                        return found
+                }
+                return null
+            }
+            for (const state of ["image", "color"]) {
+                contents.applySceneSettings({ color: "#123456", backgroundState: state })
+                compare(videoOutput(), null, state)
+            }
+            contents.applySceneSettings({ video: String(testVideo), backgroundState: "video" })
+            tryVerify(() => scene.videoPlaying, 10000)
+            verify(videoOutput() !== null)
+            contents.applySceneSettings({ backgroundState: "color" })
+            tryVerify(() => videoOutput() === null)
+            verify(!scene.videoPlaying)
+        }
+
         function test_theMenusCarryTheirNamesAndUnbuiltWindowsStayDisabled() {
             const contents = window.contents
             const tips = [contents.modelListButton, contents.trackingButton, contents.backgroundButton,

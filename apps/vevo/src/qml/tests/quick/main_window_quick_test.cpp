@@ -1,17 +1,21 @@
 // The main window under Qt Quick Test. The QML finds a stand-in of the application-wide singleton
 // as VevoGui, whose context table the tests fill with stand-ins of a main context, so that each
-// case chooses what the scene has edited. A private HOME keeps the window settings. The cases
-// fail on any warning themselves (QtTest's own message handler sees the warnings first).
+// case chooses what the scene has edited. A private HOME keeps the window settings, and a short
+// clip made there by ffmpeg serves as a video background (as "testVideo", empty without ffmpeg).
+// The cases fail on any warning themselves (QtTest's own message handler sees the warnings first).
 //
 // The application lives in main, so that under the leak checker leaks are checked while the
 // OpenGL driver is still loaded (as the other quick tests' main does).
 #include "develop/screens.hpp"
 
 #include <vevo/testsupport/private_home.hpp>
+#include <vevo/testsupport/test_videos.hpp>
 
 #include <QGuiApplication>
+#include <QQmlContext>
 #include <QQmlEngine>
 #include <QTemporaryDir>
+#include <QUrl>
 #include <QVariantMap>
 #include <QWindow>
 #include <QtQuickTest>
@@ -80,6 +84,23 @@ private:
     int m_updateStatus = -1;
 };
 
+class Setup : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit Setup(QUrl video) : m_video(std::move(video)) {}
+
+public Q_SLOTS:
+    void qmlEngineAvailable(QQmlEngine* engine)
+    {
+        engine->rootContext()->setContextProperty(QStringLiteral("testVideo"), m_video);
+    }
+
+private:
+    QUrl m_video;
+};
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -90,11 +111,13 @@ int main(int argc, char** argv)
     QCoreApplication::setOrganizationName(QStringLiteral("Tavrin"));
     QCoreApplication::setOrganizationDomain(QStringLiteral("tavrin.test"));
     QCoreApplication::setApplicationName(QStringLiteral("selvo VEVO"));
+    const QString video = home.filePath(QStringLiteral("background.webm"));
     int result = 1;
     {
         GuiStandIn gui;
         qmlRegisterSingletonInstance("SLContext", 1, 0, "VevoGui", &gui);
-        result = quick_test_main(argc, argv, "main_window", nullptr);
+        Setup setup(vevo::testsupport::makePatternVideo(video, 1.0) ? QUrl::fromLocalFile(video) : QUrl());
+        result = quick_test_main_with_setup(argc, argv, "main_window", nullptr, &setup);
         // The windows the last cases destroyed go before the leak check.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
