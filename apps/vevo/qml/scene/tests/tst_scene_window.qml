@@ -166,6 +166,21 @@ Item {
                     keyClick(c)
             }
 
+            // The box of a failed write may take the focus, and then the field gives the keyboard
+            // up; once the box is closed a person clicks back into the field and goes on at its
+            // end. The box's focus comes from the display a moment after it closes; this display
+            // has no window manager to give the window the focus back: it asks itself.
+            function clickBackInto(field) {
+                wait(1000)
+                if (field.activeFocus)
+                    return
+                sceneWindow.requestActivate()
+                tryVerify(() => sceneWindow.active)
+                mouseClick(field)
+                tryVerify(() => field.activeFocus)
+                keyClick(Qt.Key_End)
+            }
+
             function test_aFullDiskKeepsTheSavedSceneAndSaysSo() {
                 typeName(create(), "stage")
                 mouseClick(findChild(sceneWindow.contentItem, "confirmCreateButton"))
@@ -225,8 +240,10 @@ Item {
                 sceneFiles.takeBoxTexts()
 
                 sceneFiles.limitFileSize(64)
-                for (const c of "bcd")
-                    keyClick(c)
+                keyClick("b")
+                clickBackInto(name)
+                keyClick("c")
+                keyClick("d")
                 sceneFiles.liftFileSizeLimit()
                 compare(sceneFiles.property("typed.scene.json").name, "a")
                 compare(sceneFiles.takeBoxTexts(),
@@ -240,6 +257,7 @@ Item {
                 // A later run of failures is told again.
                 sceneFiles.limitFileSize(64)
                 keyClick(Qt.Key_F)
+                clickBackInto(name)
                 keyClick(Qt.Key_G)
                 sceneFiles.liftFileSizeLimit()
                 compare(sceneFiles.takeBoxTexts().length, 1)
