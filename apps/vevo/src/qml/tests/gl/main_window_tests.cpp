@@ -31,6 +31,7 @@
 #include "settings/settings.hpp"
 #include "standin_fixture.hpp"
 #include "tracker_messages.hpp"
+#include "window_pictures.hpp"
 
 #include <framework/pipeline/vevo_settings.hpp>
 #include <vevo/testsupport/file_size_limit.hpp>
@@ -58,6 +59,7 @@
 
 using namespace Tavrin::Selvo;
 using namespace Tavrin::Selvo::Vevo;
+using Tavrin::Selvo::Vevo::Testing::freshPicture;
 
 namespace
 {
@@ -553,19 +555,6 @@ TEST_F(MainWindowShortcutTest, ASceneSavedWithAKeyComesBackWhenTheKeyIsPressed)
 
 namespace
 {
-
-// The window's picture once it has drawn a few frames of the hub since the changes made so far.
-// The render thread signals the frames; they are counted on this thread.
-QImage freshPicture(QQuickWindow* window)
-{
-    int frames = 0;
-    QObject counter;
-    QObject::connect(
-        window, &QQuickWindow::frameSwapped, &counter, [&frames] { ++frames; }, Qt::QueuedConnection);
-    window->update();
-    QTest::qWaitFor([&frames] { return frames >= 3; }, 10000);
-    return window->grabWindow();
-}
 
 // The item of that name in the visual tree under item (the effect window's cards come from
 // repeaters).

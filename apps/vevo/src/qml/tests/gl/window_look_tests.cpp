@@ -14,6 +14,7 @@
 #include "qml/main/main_context.hpp"
 #include "scene/scene.hpp"
 #include "settings/settings.hpp"
+#include "window_pictures.hpp"
 
 #include <vevo/testsupport/log_capture.hpp>
 #include <vevo/testsupport/pulse_audio_server.hpp>
@@ -40,6 +41,7 @@
 
 using namespace Tavrin::Selvo;
 using namespace Tavrin::Selvo::Vevo;
+using Tavrin::Selvo::Vevo::Testing::differingPixels;
 
 namespace
 {
@@ -804,29 +806,6 @@ bool moveWindow(QQuickWindow* shown, QPoint to)
     return xdotool({QStringLiteral("windowmove"), QString::number(shown->winId()), QString::number(to.x()),
                     QString::number(to.y())}) &&
            QTest::qWaitFor([&] { return shown->position() == to; }, 5000);
-}
-
-// The clearly differing pixels of two pictures of one size (all of them for pictures of two
-// sizes).
-qsizetype differingPixels(const QImage& a, const QImage& b)
-{
-    if (a.size() != b.size())
-        return std::max(a.width() * a.height(), b.width() * b.height());
-    const QImage left = a.convertToFormat(QImage::Format_RGB32);
-    const QImage right = b.convertToFormat(QImage::Format_RGB32);
-    qsizetype count = 0;
-    for (int y = 0; y < left.height(); ++y)
-    {
-        const auto* l = reinterpret_cast<const QRgb*>(left.constScanLine(y));
-        const auto* r = reinterpret_cast<const QRgb*>(right.constScanLine(y));
-        for (int x = 0; x < left.width(); ++x)
-        {
-            const int difference = std::abs(qRed(l[x]) - qRed(r[x])) + std::abs(qGreen(l[x]) - qGreen(r[x])) +
-                                   std::abs(qBlue(l[x]) - qBlue(r[x]));
-            count += difference > 24 ? 1 : 0;
-        }
-    }
-    return count;
 }
 
 // What the screen shows where the window lies, against the window's own picture: the clearly
