@@ -28,6 +28,9 @@ MainForm {
     }
     // The preview capture the screenshot button asked for and still waits on.
     property bool screenshotRequested: false
+    // The settings files whose saves fail now: a mark stays under the message area while there are any.
+    readonly property var unsavedSettingsFiles: mainContext && mainContext.unsavedSettingsFiles
+                                                ? mainContext.unsavedSettingsFiles : []
     property string helpTutorialUrl: "https://vevo.selvo.example/tutorial"
     property string helpScreenUrl: "https://vevo.selvo.example/screen"
     // Each tool window once created, by its key in the table below.
@@ -472,6 +475,9 @@ MainForm {
         if (mainContext)
             mainContext.userMessage = ""
     }
+    unsavedSettingsMark.visible: unsavedSettingsFiles.length > 0
+    unsavedSettingsText.text: unsavedSettingsFiles.length > 0
+                              ? "⚠ " + qsTr("設定を保存できていません: %1").arg(unsavedSettingsFiles.join(", ")) : ""
 
     Timer {
         id: messageTimer

@@ -86,6 +86,8 @@ Item {
     property alias messageLinkIcon: messageLinkIcon
     property alias messageCloseArea: messageCloseArea
     property alias messageClickArea: messageClickArea
+    property alias unsavedSettingsMark: unsavedSettingsMark
+    property alias unsavedSettingsText: unsavedSettingsText
     property alias sceneModelStrip: sceneModelStrip
 
     // Logical size of the scaled area and its fit into the view.
@@ -402,6 +404,28 @@ Item {
                     anchors { fill: parent; margins: -6 }
                 }
             }
+        }
+    }
+
+    // Under the message area, for as long as settings cannot be saved.
+    Rectangle {
+        id: unsavedSettingsMark
+        objectName: "unsavedSettingsMark"
+        anchors { right: parent.right; rightMargin: 10 }
+        y: 56
+        height: 28
+        width: Math.min(unsavedSettingsText.implicitWidth + 20, parent.width - 20)
+        radius: 6
+        color: SLStyle.cardColor
+        border.color: SLStyle.errorTextColor
+        Text {
+            id: unsavedSettingsText
+            objectName: "unsavedSettingsText"
+            anchors { fill: parent; leftMargin: 10; rightMargin: 10 }
+            verticalAlignment: Text.AlignVCenter
+            elide: Text.ElideMiddle
+            color: SLStyle.errorTextColor
+            font.pixelSize: SLStyle.fontSmall
         }
     }
 }

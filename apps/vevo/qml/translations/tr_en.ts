@@ -625,6 +625,14 @@ Save the following files before closing?</translation>
         <translation>The settings file could not be read. The damaged file was kept as %1, and the settings are saved anew.</translation>
     </message>
     <message>
+        <source>設定ファイル %1 を読み込めず、別の名前で残すこともできません。既定の設定で起動し、変更は保存されません</source>
+        <translation>The settings file %1 cannot be read or moved aside. This start uses the default settings, and changes are not saved.</translation>
+    </message>
+    <message>
+        <source>設定ファイルがないため、既定の設定で起動しました。エラーで終了した実行の設定は %1 に残っています</source>
+        <translation>There is no settings file, so this start uses the default settings. The settings of a run that ended with an error are kept as %1.</translation>
+    </message>
+    <message>
         <source>保存に失敗しました</source>
         <translation>Failed to save</translation>
     </message>
@@ -1548,6 +1556,10 @@ It runs for %1:%2.</translation>
 よろしいですか？</source>
         <translation>Reset the positions of all models/items except items following a model.
 Are you sure?</translation>
+    </message>
+    <message>
+        <source>設定を保存できていません: %1</source>
+        <translation>Settings are not being saved: %1</translation>
     </message>
 </context>
 <context>

@@ -625,6 +625,14 @@ Está por debajo del valor mínimo posible.</translation>
         <translation>No se pudo leer el archivo de configuración. El archivo dañado se conservó como %1 y la configuración se guarda de nuevo.</translation>
     </message>
     <message>
+        <source>設定ファイル %1 を読み込めず、別の名前で残すこともできません。既定の設定で起動し、変更は保存されません</source>
+        <translation>No se puede leer ni apartar el archivo de configuración %1. Este inicio usa la configuración predeterminada y los cambios no se guardan.</translation>
+    </message>
+    <message>
+        <source>設定ファイルがないため、既定の設定で起動しました。エラーで終了した実行の設定は %1 に残っています</source>
+        <translation>No hay archivo de configuración, así que este inicio usa la configuración predeterminada. La configuración de una ejecución que terminó con un error se conservó como %1.</translation>
+    </message>
+    <message>
         <source>保存に失敗しました</source>
         <translation>Error al guardar</translation>
     </message>
@@ -1548,6 +1556,10 @@ Dura %1:%2.</translation>
 よろしいですか？</source>
         <translation>Se restablecerá la posición de todos los modelos/objetos excepto los objetos fijados a un modelo.
 ¿Seguro?</translation>
+    </message>
+    <message>
+        <source>設定を保存できていません: %1</source>
+        <translation>La configuración no se está guardando: %1</translation>
     </message>
 </context>
 <context>

@@ -625,6 +625,14 @@ Simpan file berikut sebelum menutup?</translation>
         <translation>File pengaturan tidak dapat dibaca. File yang rusak disimpan sebagai %1, dan pengaturan disimpan ulang.</translation>
     </message>
     <message>
+        <source>設定ファイル %1 を読み込めず、別の名前で残すこともできません。既定の設定で起動し、変更は保存されません</source>
+        <translation>File pengaturan %1 tidak dapat dibaca maupun dipindahkan. Aplikasi dimulai dengan pengaturan bawaan, dan perubahan tidak disimpan.</translation>
+    </message>
+    <message>
+        <source>設定ファイルがないため、既定の設定で起動しました。エラーで終了した実行の設定は %1 に残っています</source>
+        <translation>Tidak ada file pengaturan, jadi aplikasi dimulai dengan pengaturan bawaan. Pengaturan dari sesi yang berakhir dengan kesalahan disimpan sebagai %1.</translation>
+    </message>
+    <message>
         <source>保存に失敗しました</source>
         <translation>Gagal menyimpan</translation>
     </message>
@@ -1548,6 +1556,10 @@ Durasinya %1:%2.</translation>
 よろしいですか？</source>
         <translation>Posisi semua model/item akan diatur ulang, kecuali item yang disematkan ke model.
 Anda yakin?</translation>
+    </message>
+    <message>
+        <source>設定を保存できていません: %1</source>
+        <translation>Pengaturan tidak tersimpan: %1</translation>
     </message>
 </context>
 <context>

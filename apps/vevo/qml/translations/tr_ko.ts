@@ -625,6 +625,14 @@
         <translation>설정 파일을 읽을 수 없습니다. 손상된 파일은 %1(으)로 보관했으며 설정을 새로 저장합니다.</translation>
     </message>
     <message>
+        <source>設定ファイル %1 を読み込めず、別の名前で残すこともできません。既定の設定で起動し、変更は保存されません</source>
+        <translation>설정 파일 %1을(를) 읽을 수도, 다른 이름으로 옮길 수도 없습니다. 기본 설정으로 시작하며 변경 사항은 저장되지 않습니다.</translation>
+    </message>
+    <message>
+        <source>設定ファイルがないため、既定の設定で起動しました。エラーで終了した実行の設定は %1 に残っています</source>
+        <translation>설정 파일이 없어 기본 설정으로 시작했습니다. 오류로 종료된 실행의 설정은 %1(으)로 보관되어 있습니다.</translation>
+    </message>
+    <message>
         <source>保存に失敗しました</source>
         <translation>저장에 실패했습니다</translation>
     </message>
@@ -1548,6 +1556,10 @@
 よろしいですか？</source>
         <translation>모델에 추종하는 아이템을 제외한 모든 모델/아이템의 위치를 리셋합니다.
 계속하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>設定を保存できていません: %1</source>
+        <translation>설정이 저장되지 않고 있습니다: %1</translation>
     </message>
 </context>
 <context>

@@ -625,6 +625,14 @@ Salvar os arquivos a seguir antes de fechar?</translation>
         <translation>Não foi possível ler o arquivo de configurações. O arquivo danificado foi mantido como %1, e as configurações são salvas novamente.</translation>
     </message>
     <message>
+        <source>設定ファイル %1 を読み込めず、別の名前で残すこともできません。既定の設定で起動し、変更は保存されません</source>
+        <translation>Não é possível ler nem mover o arquivo de configurações %1. Este início usa as configurações padrão, e as alterações não são salvas.</translation>
+    </message>
+    <message>
+        <source>設定ファイルがないため、既定の設定で起動しました。エラーで終了した実行の設定は %1 に残っています</source>
+        <translation>Não há arquivo de configurações, então este início usa as configurações padrão. As configurações de uma execução que terminou com erro foram mantidas como %1.</translation>
+    </message>
+    <message>
         <source>保存に失敗しました</source>
         <translation>Falha ao salvar</translation>
     </message>
@@ -1548,6 +1556,10 @@ Duração: %1:%2.</translation>
 よろしいですか？</source>
         <translation>A posição de todos os modelos/itens será redefinida, exceto itens fixados a um modelo.
 Tem certeza?</translation>
+    </message>
+    <message>
+        <source>設定を保存できていません: %1</source>
+        <translation>As configurações não estão sendo salvas: %1</translation>
     </message>
 </context>
 <context>

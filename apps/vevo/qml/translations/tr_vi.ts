@@ -625,6 +625,14 @@ Lưu các tệp sau trước khi đóng?</translation>
         <translation>Không thể đọc tệp cài đặt. Tệp bị hỏng đã được giữ lại với tên %1 và cài đặt được lưu mới.</translation>
     </message>
     <message>
+        <source>設定ファイル %1 を読み込めず、別の名前で残すこともできません。既定の設定で起動し、変更は保存されません</source>
+        <translation>Không thể đọc hoặc di chuyển tệp cài đặt %1. Lần khởi động này dùng cài đặt mặc định và các thay đổi sẽ không được lưu.</translation>
+    </message>
+    <message>
+        <source>設定ファイルがないため、既定の設定で起動しました。エラーで終了した実行の設定は %1 に残っています</source>
+        <translation>Không có tệp cài đặt nên lần khởi động này dùng cài đặt mặc định. Cài đặt của lần chạy kết thúc do lỗi được giữ lại với tên %1.</translation>
+    </message>
+    <message>
         <source>保存に失敗しました</source>
         <translation>Lưu thất bại</translation>
     </message>
@@ -1548,6 +1556,10 @@ Thời lượng %1:%2.</translation>
 よろしいですか？</source>
         <translation>Đặt lại vị trí của mọi mô hình/vật phẩm, trừ vật phẩm gắn theo mô hình.
 Bạn có chắc không?</translation>
+    </message>
+    <message>
+        <source>設定を保存できていません: %1</source>
+        <translation>Cài đặt không được lưu: %1</translation>
     </message>
 </context>
 <context>

@@ -625,6 +625,14 @@
         <translation>无法读取设置文件。已将损坏的文件保留为 %1，设置将重新保存。</translation>
     </message>
     <message>
+        <source>設定ファイル %1 を読み込めず、別の名前で残すこともできません。既定の設定で起動し、変更は保存されません</source>
+        <translation>无法读取或移开设置文件 %1。本次启动使用默认设置，更改不会被保存。</translation>
+    </message>
+    <message>
+        <source>設定ファイルがないため、既定の設定で起動しました。エラーで終了した実行の設定は %1 に残っています</source>
+        <translation>没有设置文件，因此本次启动使用默认设置。因错误而结束的运行的设置已保留为 %1。</translation>
+    </message>
+    <message>
         <source>保存に失敗しました</source>
         <translation>保存失败</translation>
     </message>
@@ -1548,6 +1556,10 @@
 よろしいですか？</source>
         <translation>将重置除跟随模型的道具以外的所有模型/道具的位置。
 确定要继续吗？</translation>
+    </message>
+    <message>
+        <source>設定を保存できていません: %1</source>
+        <translation>设置未能保存：%1</translation>
     </message>
 </context>
 <context>

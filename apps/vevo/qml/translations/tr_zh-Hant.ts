@@ -625,6 +625,14 @@
         <translation>無法讀取設定檔。已將損壞的檔案保留為 %1，設定將重新儲存。</translation>
     </message>
     <message>
+        <source>設定ファイル %1 を読み込めず、別の名前で残すこともできません。既定の設定で起動し、変更は保存されません</source>
+        <translation>無法讀取或移開設定檔 %1。本次啟動使用預設設定，變更不會被儲存。</translation>
+    </message>
+    <message>
+        <source>設定ファイルがないため、既定の設定で起動しました。エラーで終了した実行の設定は %1 に残っています</source>
+        <translation>沒有設定檔，因此本次啟動使用預設設定。因錯誤而結束的執行的設定已保留為 %1。</translation>
+    </message>
+    <message>
         <source>保存に失敗しました</source>
         <translation>儲存失敗</translation>
     </message>
@@ -1548,6 +1556,10 @@
 よろしいですか？</source>
         <translation>將重設除了跟隨模型的道具以外，所有模型/道具的位置。
 確定要繼續嗎？</translation>
+    </message>
+    <message>
+        <source>設定を保存できていません: %1</source>
+        <translation>設定未能儲存：%1</translation>
     </message>
 </context>
 <context>
