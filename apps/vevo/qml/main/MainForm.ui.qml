@@ -340,7 +340,8 @@ Item {
         objectName: "messageArea"
         anchors { right: parent.right; rightMargin: 10 }
         y: 10
-        height: 40
+        // A long message (a path, say) wraps inside the window instead of running past its edge.
+        height: Math.max(40, messageRow.implicitHeight + 16)
         width: messageRow.implicitWidth + 24
         radius: 6
         color: SLStyle.cardColor
@@ -389,6 +390,9 @@ Item {
             Text {
                 id: messageText
                 objectName: "messageText"
+                // The mark, the folder icon and the cross take about 80 px beside it.
+                width: Math.min(implicitWidth, Math.max(100, messageArea.parent.width - 124))
+                wrapMode: Text.Wrap
                 color: messageLinkIcon.visible ? SLStyle.lightThemeColor : SLStyle.textColor
                 font.pixelSize: SLStyle.fontNormal
                 anchors.verticalCenter: parent.verticalCenter
@@ -412,7 +416,7 @@ Item {
         id: unsavedSettingsMark
         objectName: "unsavedSettingsMark"
         anchors { right: parent.right; rightMargin: 10 }
-        y: 56
+        y: messageArea.visible ? messageArea.y + messageArea.height + 6 : 56
         height: 28
         width: Math.min(unsavedSettingsText.implicitWidth + 20, parent.width - 20)
         radius: 6

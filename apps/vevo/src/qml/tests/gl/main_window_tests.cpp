@@ -228,6 +228,24 @@ TEST_P(KeptSettingsWindowTest, TheFirstWindowTellsItOnceNamingTheKeptCopy)
     EXPECT_TRUE(area->isVisible());
     EXPECT_TRUE(QFileInfo::exists(copy));
 
+    // In a window made narrower than the message, as a window manager's resize makes it, the message
+    // wraps inside the window instead of running past its left edge.
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(first));
+    ASSERT_EQ(QProcess::execute(QStringLiteral("xdotool"),
+                                {QStringLiteral("windowsize"), QString::number(first->winId()),
+                                 QStringLiteral("420"), QString::number(first->height())}),
+              0);
+    ASSERT_TRUE(QTest::qWaitFor([first] { return first->width() == 420; }, 10000)) << first->width();
+    const auto inside = [first, area, text]
+    {
+        const QRectF box = area->mapRectToScene(QRectF(0, 0, area->width(), area->height()));
+        const QRectF words = text->mapRectToScene(QRectF(0, 0, text->width(), text->height()));
+        return box.left() >= 0 && box.right() <= first->width() && box.contains(words) &&
+               text->property("lineCount").toInt() > 1;
+    };
+    EXPECT_TRUE(QTest::qWaitFor(inside, 5000))
+        << "message area at x " << area->mapToScene(QPointF(0, 0)).x() << ", " << area->width() << " wide";
+
     hub->addScene();
     auto* second = rootWindow(engine, windowName(*hub, 1));
     ASSERT_NE(second, nullptr);
