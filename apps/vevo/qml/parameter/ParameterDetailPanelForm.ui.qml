@@ -320,7 +320,7 @@ Item {
                     Layout.preferredHeight: 24
                     imageSource: Qt.resolvedUrl("images/menu.svg")
 
-                    Menu {
+                    SLMenu {
                         id: curveMenu
                         y: curveMenuButton.height
                         ShortcutMenuItem {
