@@ -807,11 +807,11 @@ Save the following files before closing?</translation>
     </message>
     <message>
         <source>[E400]アイテムのダウンロードに失敗しました。 %1</source>
-        <translation>Failed to download [E400] item. %1</translation>
+        <translation>[E400] Failed to download item. %1</translation>
     </message>
     <message>
         <source>[E401]アイテムのダウンロードに失敗しました。 %1</source>
-        <translation>[E401]Failed to download item. %1</translation>
+        <translation>[E401] Failed to download item. %1</translation>
     </message>
     <message>
         <source>[L010]読み込みに失敗しました。 %1</source>
@@ -832,12 +832,12 @@ Save the following files before closing?</translation>
 <context>
     <name>Tavrin::Selvo::Vevo::Qml::CurveEditor</name>
     <message>
-        <source>[E300]Failed to add.</source>
-        <translation>[E300]Failed to add.</translation>
+        <source>[E300] Failed to add.</source>
+        <translation>[E300] Failed to add.</translation>
     </message>
     <message>
-        <source>[E300]Failed to remove.</source>
-        <translation>[E300]Failed to remove.</translation>
+        <source>[E300] Failed to remove.</source>
+        <translation>[E300] Failed to remove.</translation>
     </message>
 </context>
 <context>
@@ -5335,7 +5335,7 @@ Are you sure?</translation>
     </message>
     <message>
         <source>[E400]モデルのダウンロードに失敗しました。 %1</source>
-        <translation>Download of [E400]Model failed. %1</translation>
+        <translation>[E400] Failed to download model. %1</translation>
     </message>
     <message>
         <source>[L010]読み込みに失敗しました。</source>
@@ -5372,8 +5372,8 @@ Are you sure?</translation>
         <translation>Not a video file</translation>
     </message>
     <message>
-        <source>[E001]Failed to register item. %1</source>
-        <translation>[E001]Failed to register item. %1</translation>
+        <source>[E001] Failed to register item. %1</source>
+        <translation>[E001] Failed to register item. %1</translation>
     </message>
     <message>
         <source>[E101] アイテムの削除に失敗しました。 %1</source>
@@ -6275,16 +6275,16 @@ Are you sure you want to overwrite it?</translation>
 <context>
     <name>Tavrin::Selvo::Vevo::Qml::EffectContext</name>
     <message>
-        <source>[E003]Failed to register effect. %1</source>
-        <translation>[E003]Failed to register effect. %1</translation>
+        <source>[E003] Failed to register effect. %1</source>
+        <translation>[E003] Failed to register effect. %1</translation>
     </message>
     <message>
-        <source>[E003]Failed to create effect. %1</source>
-        <translation>[E003]Failed to create effect. %1</translation>
+        <source>[E003] Failed to create effect. %1</source>
+        <translation>[E003] Failed to create effect. %1</translation>
     </message>
     <message>
-        <source>[E103]Failed to unregister effect. %1</source>
-        <translation>[E103]Failed to unregister effect. %1</translation>
+        <source>[E103] Failed to unregister effect. %1</source>
+        <translation>[E103] Failed to unregister effect. %1</translation>
     </message>
     <message>
         <source>[E400] Failed to download effect. %1</source>

@@ -811,7 +811,7 @@ Está por debajo del valor mínimo posible.</translation>
     </message>
     <message>
         <source>[E401]アイテムのダウンロードに失敗しました。 %1</source>
-        <translation>[E401]Error al descargar el objeto. %1</translation>
+        <translation>[E401] Error al descargar el objeto. %1</translation>
     </message>
     <message>
         <source>[L010]読み込みに失敗しました。 %1</source>
@@ -832,12 +832,12 @@ Está por debajo del valor mínimo posible.</translation>
 <context>
     <name>Tavrin::Selvo::Vevo::Qml::CurveEditor</name>
     <message>
-        <source>[E300]Failed to add.</source>
-        <translation>[E300]Error al añadir.</translation>
+        <source>[E300] Failed to add.</source>
+        <translation>[E300] Error al añadir.</translation>
     </message>
     <message>
-        <source>[E300]Failed to remove.</source>
-        <translation>[E300]Error al quitar.</translation>
+        <source>[E300] Failed to remove.</source>
+        <translation>[E300] Error al quitar.</translation>
     </message>
 </context>
 <context>
@@ -5372,8 +5372,8 @@ podrás volver a entrar.</translation>
         <translation>No es un archivo de vídeo</translation>
     </message>
     <message>
-        <source>[E001]Failed to register item. %1</source>
-        <translation>[E001]Error al registrar el objeto. %1</translation>
+        <source>[E001] Failed to register item. %1</source>
+        <translation>[E001] Error al registrar el objeto. %1</translation>
     </message>
     <message>
         <source>[E101] アイテムの削除に失敗しました。 %1</source>
@@ -6275,16 +6275,16 @@ Puede no funcionar de forma estable.</translation>
 <context>
     <name>Tavrin::Selvo::Vevo::Qml::EffectContext</name>
     <message>
-        <source>[E003]Failed to register effect. %1</source>
-        <translation>[E003]Error al registrar el efecto. %1</translation>
+        <source>[E003] Failed to register effect. %1</source>
+        <translation>[E003] Error al registrar el efecto. %1</translation>
     </message>
     <message>
-        <source>[E003]Failed to create effect. %1</source>
-        <translation>[E003]Error al crear el efecto. %1</translation>
+        <source>[E003] Failed to create effect. %1</source>
+        <translation>[E003] Error al crear el efecto. %1</translation>
     </message>
     <message>
-        <source>[E103]Failed to unregister effect. %1</source>
-        <translation>[E103]Error al anular el registro del efecto. %1</translation>
+        <source>[E103] Failed to unregister effect. %1</source>
+        <translation>[E103] Error al anular el registro del efecto. %1</translation>
     </message>
     <message>
         <source>[E400] Failed to download effect. %1</source>

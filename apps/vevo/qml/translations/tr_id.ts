@@ -811,7 +811,7 @@ Simpan file berikut sebelum menutup?</translation>
     </message>
     <message>
         <source>[E401]アイテムのダウンロードに失敗しました。 %1</source>
-        <translation>[E401]Gagal mengunduh item. %1</translation>
+        <translation>[E401] Gagal mengunduh item. %1</translation>
     </message>
     <message>
         <source>[L010]読み込みに失敗しました。 %1</source>
@@ -832,12 +832,12 @@ Simpan file berikut sebelum menutup?</translation>
 <context>
     <name>Tavrin::Selvo::Vevo::Qml::CurveEditor</name>
     <message>
-        <source>[E300]Failed to add.</source>
-        <translation>[E300]Gagal menambahkan.</translation>
+        <source>[E300] Failed to add.</source>
+        <translation>[E300] Gagal menambahkan.</translation>
     </message>
     <message>
-        <source>[E300]Failed to remove.</source>
-        <translation>[E300]Gagal menghapus.</translation>
+        <source>[E300] Failed to remove.</source>
+        <translation>[E300] Gagal menghapus.</translation>
     </message>
 </context>
 <context>
@@ -5372,8 +5372,8 @@ Anda yakin?</translation>
         <translation>Bukan file video</translation>
     </message>
     <message>
-        <source>[E001]Failed to register item. %1</source>
-        <translation>[E001]Gagal mendaftarkan item. %1</translation>
+        <source>[E001] Failed to register item. %1</source>
+        <translation>[E001] Gagal mendaftarkan item. %1</translation>
     </message>
     <message>
         <source>[E101] アイテムの削除に失敗しました。 %1</source>
@@ -6275,16 +6275,16 @@ Yakin ingin menimpanya?</translation>
 <context>
     <name>Tavrin::Selvo::Vevo::Qml::EffectContext</name>
     <message>
-        <source>[E003]Failed to register effect. %1</source>
-        <translation>[E003]Gagal mendaftarkan efek. %1</translation>
+        <source>[E003] Failed to register effect. %1</source>
+        <translation>[E003] Gagal mendaftarkan efek. %1</translation>
     </message>
     <message>
-        <source>[E003]Failed to create effect. %1</source>
-        <translation>[E003]Gagal membuat efek. %1</translation>
+        <source>[E003] Failed to create effect. %1</source>
+        <translation>[E003] Gagal membuat efek. %1</translation>
     </message>
     <message>
-        <source>[E103]Failed to unregister effect. %1</source>
-        <translation>[E103]Gagal membatalkan pendaftaran efek. %1</translation>
+        <source>[E103] Failed to unregister effect. %1</source>
+        <translation>[E103] Gagal membatalkan pendaftaran efek. %1</translation>
     </message>
     <message>
         <source>[E400] Failed to download effect. %1</source>

@@ -832,11 +832,11 @@
 <context>
     <name>Tavrin::Selvo::Vevo::Qml::CurveEditor</name>
     <message>
-        <source>[E300]Failed to add.</source>
+        <source>[E300] Failed to add.</source>
         <translation>[E300]추가에 실패했습니다.</translation>
     </message>
     <message>
-        <source>[E300]Failed to remove.</source>
+        <source>[E300] Failed to remove.</source>
         <translation>[E300]제거에 실패했습니다.</translation>
     </message>
 </context>
@@ -5372,7 +5372,7 @@
         <translation>동영상 파일이 아닙니다</translation>
     </message>
     <message>
-        <source>[E001]Failed to register item. %1</source>
+        <source>[E001] Failed to register item. %1</source>
         <translation>[E001]아이템 등록에 실패했습니다. %1</translation>
     </message>
     <message>
@@ -6275,15 +6275,15 @@ iTunes가 설치되어 있는지 확인해 주세요.</translation>
 <context>
     <name>Tavrin::Selvo::Vevo::Qml::EffectContext</name>
     <message>
-        <source>[E003]Failed to register effect. %1</source>
+        <source>[E003] Failed to register effect. %1</source>
         <translation>[E003]이펙트 등록에 실패했습니다. %1</translation>
     </message>
     <message>
-        <source>[E003]Failed to create effect. %1</source>
+        <source>[E003] Failed to create effect. %1</source>
         <translation>[E003]이펙트 생성에 실패했습니다. %1</translation>
     </message>
     <message>
-        <source>[E103]Failed to unregister effect. %1</source>
+        <source>[E103] Failed to unregister effect. %1</source>
         <translation>[E103]이펙트 등록 해제에 실패했습니다. %1</translation>
     </message>
     <message>

@@ -811,7 +811,7 @@ Salvar os arquivos a seguir antes de fechar?</translation>
     </message>
     <message>
         <source>[E401]アイテムのダウンロードに失敗しました。 %1</source>
-        <translation>[E401]Falha ao baixar item. %1</translation>
+        <translation>[E401] Falha ao baixar item. %1</translation>
     </message>
     <message>
         <source>[L010]読み込みに失敗しました。 %1</source>
@@ -832,12 +832,12 @@ Salvar os arquivos a seguir antes de fechar?</translation>
 <context>
     <name>Tavrin::Selvo::Vevo::Qml::CurveEditor</name>
     <message>
-        <source>[E300]Failed to add.</source>
-        <translation>[E300]Falha ao adicionar.</translation>
+        <source>[E300] Failed to add.</source>
+        <translation>[E300] Falha ao adicionar.</translation>
     </message>
     <message>
-        <source>[E300]Failed to remove.</source>
-        <translation>[E300]Falha ao remover.</translation>
+        <source>[E300] Failed to remove.</source>
+        <translation>[E300] Falha ao remover.</translation>
     </message>
 </context>
 <context>
@@ -5372,8 +5372,8 @@ Tem certeza?</translation>
         <translation>Não é um arquivo de vídeo</translation>
     </message>
     <message>
-        <source>[E001]Failed to register item. %1</source>
-        <translation>[E001]Falha ao registrar item. %1</translation>
+        <source>[E001] Failed to register item. %1</source>
+        <translation>[E001] Falha ao registrar item. %1</translation>
     </message>
     <message>
         <source>[E101] アイテムの削除に失敗しました。 %1</source>
@@ -6275,16 +6275,16 @@ Tem certeza de que deseja substituí-la?</translation>
 <context>
     <name>Tavrin::Selvo::Vevo::Qml::EffectContext</name>
     <message>
-        <source>[E003]Failed to register effect. %1</source>
-        <translation>[E003]Falha ao registrar o efeito. %1</translation>
+        <source>[E003] Failed to register effect. %1</source>
+        <translation>[E003] Falha ao registrar o efeito. %1</translation>
     </message>
     <message>
-        <source>[E003]Failed to create effect. %1</source>
-        <translation>[E003]Falha ao criar o efeito. %1</translation>
+        <source>[E003] Failed to create effect. %1</source>
+        <translation>[E003] Falha ao criar o efeito. %1</translation>
     </message>
     <message>
-        <source>[E103]Failed to unregister effect. %1</source>
-        <translation>[E103]Falha ao cancelar o registro do efeito. %1</translation>
+        <source>[E103] Failed to unregister effect. %1</source>
+        <translation>[E103] Falha ao cancelar o registro do efeito. %1</translation>
     </message>
     <message>
         <source>[E400] Failed to download effect. %1</source>

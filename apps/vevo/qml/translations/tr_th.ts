@@ -832,11 +832,11 @@
 <context>
     <name>Tavrin::Selvo::Vevo::Qml::CurveEditor</name>
     <message>
-        <source>[E300]Failed to add.</source>
+        <source>[E300] Failed to add.</source>
         <translation>[E300]เพิ่มไม่สำเร็จ</translation>
     </message>
     <message>
-        <source>[E300]Failed to remove.</source>
+        <source>[E300] Failed to remove.</source>
         <translation>[E300]นำออกไม่สำเร็จ</translation>
     </message>
 </context>
@@ -5372,7 +5372,7 @@
         <translation>ไม่ใช่ไฟล์วิดีโอ</translation>
     </message>
     <message>
-        <source>[E001]Failed to register item. %1</source>
+        <source>[E001] Failed to register item. %1</source>
         <translation>[E001]ลงทะเบียนไอเทมไม่สำเร็จ %1</translation>
     </message>
     <message>
@@ -6275,15 +6275,15 @@ iTunesがインストールされていることをご確認ください。</sou
 <context>
     <name>Tavrin::Selvo::Vevo::Qml::EffectContext</name>
     <message>
-        <source>[E003]Failed to register effect. %1</source>
+        <source>[E003] Failed to register effect. %1</source>
         <translation>[E003]ลงทะเบียนเอฟเฟกต์ไม่สำเร็จ %1</translation>
     </message>
     <message>
-        <source>[E003]Failed to create effect. %1</source>
+        <source>[E003] Failed to create effect. %1</source>
         <translation>[E003]สร้างเอฟเฟกต์ไม่สำเร็จ %1</translation>
     </message>
     <message>
-        <source>[E103]Failed to unregister effect. %1</source>
+        <source>[E103] Failed to unregister effect. %1</source>
         <translation>[E103]ยกเลิกการลงทะเบียนเอฟเฟกต์ไม่สำเร็จ %1</translation>
     </message>
     <message>

@@ -811,7 +811,7 @@ Lưu các tệp sau trước khi đóng?</translation>
     </message>
     <message>
         <source>[E401]アイテムのダウンロードに失敗しました。 %1</source>
-        <translation>[E401]Không thể tải xuống vật phẩm. %1</translation>
+        <translation>[E401] Không thể tải xuống vật phẩm. %1</translation>
     </message>
     <message>
         <source>[L010]読み込みに失敗しました。 %1</source>
@@ -832,12 +832,12 @@ Lưu các tệp sau trước khi đóng?</translation>
 <context>
     <name>Tavrin::Selvo::Vevo::Qml::CurveEditor</name>
     <message>
-        <source>[E300]Failed to add.</source>
-        <translation>[E300]Không thể thêm.</translation>
+        <source>[E300] Failed to add.</source>
+        <translation>[E300] Không thể thêm.</translation>
     </message>
     <message>
-        <source>[E300]Failed to remove.</source>
-        <translation>[E300]Không thể gỡ bỏ.</translation>
+        <source>[E300] Failed to remove.</source>
+        <translation>[E300] Không thể gỡ bỏ.</translation>
     </message>
 </context>
 <context>
@@ -5372,8 +5372,8 @@ Bạn có chắc không?</translation>
         <translation>Không phải tệp video</translation>
     </message>
     <message>
-        <source>[E001]Failed to register item. %1</source>
-        <translation>[E001]Không thể đăng ký vật phẩm. %1</translation>
+        <source>[E001] Failed to register item. %1</source>
+        <translation>[E001] Không thể đăng ký vật phẩm. %1</translation>
     </message>
     <message>
         <source>[E101] アイテムの削除に失敗しました。 %1</source>
@@ -6275,16 +6275,16 @@ Bạn có chắc muốn ghi đè không?</translation>
 <context>
     <name>Tavrin::Selvo::Vevo::Qml::EffectContext</name>
     <message>
-        <source>[E003]Failed to register effect. %1</source>
-        <translation>[E003]Không thể đăng ký hiệu ứng. %1</translation>
+        <source>[E003] Failed to register effect. %1</source>
+        <translation>[E003] Không thể đăng ký hiệu ứng. %1</translation>
     </message>
     <message>
-        <source>[E003]Failed to create effect. %1</source>
-        <translation>[E003]Không thể tạo hiệu ứng. %1</translation>
+        <source>[E003] Failed to create effect. %1</source>
+        <translation>[E003] Không thể tạo hiệu ứng. %1</translation>
     </message>
     <message>
-        <source>[E103]Failed to unregister effect. %1</source>
-        <translation>[E103]Không thể hủy đăng ký hiệu ứng. %1</translation>
+        <source>[E103] Failed to unregister effect. %1</source>
+        <translation>[E103] Không thể hủy đăng ký hiệu ứng. %1</translation>
     </message>
     <message>
         <source>[E400] Failed to download effect. %1</source>

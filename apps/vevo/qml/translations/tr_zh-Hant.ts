@@ -832,11 +832,11 @@
 <context>
     <name>Tavrin::Selvo::Vevo::Qml::CurveEditor</name>
     <message>
-        <source>[E300]Failed to add.</source>
+        <source>[E300] Failed to add.</source>
         <translation>[E300]新增失敗。</translation>
     </message>
     <message>
-        <source>[E300]Failed to remove.</source>
+        <source>[E300] Failed to remove.</source>
         <translation>[E300]移除失敗。</translation>
     </message>
 </context>
@@ -5372,7 +5372,7 @@
         <translation>不是影片檔案</translation>
     </message>
     <message>
-        <source>[E001]Failed to register item. %1</source>
+        <source>[E001] Failed to register item. %1</source>
         <translation>[E001]註冊道具失敗。 %1</translation>
     </message>
     <message>
@@ -6275,15 +6275,15 @@ iTunesがインストールされていることをご確認ください。</sou
 <context>
     <name>Tavrin::Selvo::Vevo::Qml::EffectContext</name>
     <message>
-        <source>[E003]Failed to register effect. %1</source>
+        <source>[E003] Failed to register effect. %1</source>
         <translation>[E003]註冊特效失敗。 %1</translation>
     </message>
     <message>
-        <source>[E003]Failed to create effect. %1</source>
+        <source>[E003] Failed to create effect. %1</source>
         <translation>[E003]建立特效失敗。 %1</translation>
     </message>
     <message>
-        <source>[E103]Failed to unregister effect. %1</source>
+        <source>[E103] Failed to unregister effect. %1</source>
         <translation>[E103]取消註冊特效失敗。 %1</translation>
     </message>
     <message>

@@ -194,7 +194,7 @@ TEST_F(MainContextCaptureTest, AFolderThatCannotBeMadeOrAFullDiskGivesItsBoxFals
          QStringLiteral("Failed to create screenshot directory! path:")},
         {full,
          QString::fromUtf8("Error: [S003] 画像の保存に失敗しました。\nアクセス権をご確認ください。\n"
-                           "ファイルがシステムで許される大きさを超えています"),
+                           "ファイルがシステムで許される大きさを超えています。"),
          QStringLiteral("[S003]Failed to save screenshot! path:"), 16},
     };
     for (const Case& c : cases)
