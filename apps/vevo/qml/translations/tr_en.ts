@@ -19,6 +19,10 @@
         <source>送信に成功しました。ご協力ありがとうございます。</source>
         <translation>Sent successfully. Thank you for your cooperation.</translation>
     </message>
+    <message>
+        <source>選択なし</source>
+        <translation>No selection</translation>
+    </message>
 </context>
 <context>
     <name>AppOption</name>
@@ -664,12 +668,56 @@ Save the following files before closing?</translation>
         <source>モデルの変更に失敗したため元のモデルに戻しました</source>
         <translation>Failed to change the model and reverted back to the original model</translation>
     </message>
+    <message>
+        <source>[S000] 画像の保存に失敗しました。</source>
+        <translation>[S000] Failed to save image.</translation>
+    </message>
+    <message>
+        <source>[S001] 保存場所作成に失敗しました。</source>
+        <translation>[S001] Failed to create save location.</translation>
+    </message>
+    <message>
+        <source>[S002] 保存場所を作成する権限がありません。
+アクセス権をご確認ください。</source>
+        <translation>[S002] You do not have permission to create the save location.
+Please check the access privileges.</translation>
+    </message>
+    <message>
+        <source>[S003] 画像の保存に失敗しました。
+アクセス権をご確認ください。</source>
+        <translation>[S003] Failed to save image.
+Please check the access privileges.</translation>
+    </message>
+    <message>
+        <source>画像が保存されました</source>
+        <translation>Image saved</translation>
+    </message>
 </context>
 <context>
     <name>Tavrin::Selvo::Vevo::Qml::Recorder</name>
     <message>
         <source>録画中にエラーが発生しました</source>
         <translation>An error occurred during recording</translation>
+    </message>
+    <message>
+        <source>保存場所の作成に失敗しました</source>
+        <translation>Failed to create save location</translation>
+    </message>
+    <message>
+        <source>フォーマット設定がサポートされていません</source>
+        <translation>The format settings are not supported</translation>
+    </message>
+    <message>
+        <source>録画の準備に失敗しました</source>
+        <translation>Recording preparations failed</translation>
+    </message>
+    <message>
+        <source>録画開始しました</source>
+        <translation>Recording has started</translation>
+    </message>
+    <message>
+        <source>録画が保存されました</source>
+        <translation>Recording has been saved</translation>
     </message>
 </context>
 <context>
@@ -1317,6 +1365,22 @@ It runs for %1:%2.</translation>
         <source>リセット</source>
         <translation>Reset</translation>
     </message>
+    <message>
+        <source>Linear</source>
+        <translation>Linear</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>Step</translation>
+    </message>
+    <message>
+        <source>Bezier</source>
+        <translation>Bezier</translation>
+    </message>
+    <message>
+        <source>Invert Step</source>
+        <translation>Invert Step</translation>
+    </message>
 </context>
 <context>
     <name>DrawableColorPicker</name>
@@ -1460,6 +1524,10 @@ It runs for %1:%2.</translation>
     <message>
         <source>(手前)</source>
         <translation>(front)</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation>OFF</translation>
     </message>
 </context>
 <context>
@@ -2358,6 +2426,22 @@ at least once around.</translation>
     <message>
         <source>リセット</source>
         <translation>Reset</translation>
+    </message>
+    <message>
+        <source>Linear</source>
+        <translation>Linear</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>Step</translation>
+    </message>
+    <message>
+        <source>Bezier</source>
+        <translation>Bezier</translation>
+    </message>
+    <message>
+        <source>Invert Step</source>
+        <translation>Invert Step</translation>
     </message>
 </context>
 <context>
@@ -6353,7 +6437,7 @@ Are you sure you want to overwrite it?</translation>
     <name>ApiPluginWindow</name>
     <message>
         <source>プラグイン</source>
-        <translation>Plugin</translation>
+        <translation>Plug-in</translation>
     </message>
     <message>
         <source>ポート</source>
@@ -6475,6 +6559,90 @@ Are you sure you want to overwrite it?</translation>
     <message>
         <source>OFF</source>
         <translation>OFF</translation>
+    </message>
+</context>
+<context>
+    <name>Tavrin::Selvo::Framework::ScriptGlobalObject</name>
+    <message>
+        <source>OS標準のアプリケーションで開きますか? 
+%1</source>
+        <translation>Open it with the system's default application?
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>Tavrin::Selvo::QtEx::TextEdit</name>
+    <message>
+        <source>This TextEdit provides autocompletions for words that have more than 3 characters. You can trigger autocompletion using </source>
+        <translation>This TextEdit provides autocompletions for words that have more than 3 characters. You can trigger autocompletion using </translation>
+    </message>
+</context>
+<context>
+    <name>Tavrin::Selvo::Vevo::MessageBoxManager</name>
+    <message>
+        <source>初期化に失敗しました。</source>
+        <translation>Failed to initialize.</translation>
+    </message>
+</context>
+<context>
+    <name>Tavrin::Selvo::Vevo::Qml::ControlParameterList</name>
+    <message>
+        <source>[X000] Failed to remove.</source>
+        <translation>[X000] Failed to remove.</translation>
+    </message>
+    <message>
+        <source>[E301] Failed to append.</source>
+        <translation>[E301] Failed to append.</translation>
+    </message>
+    <message>
+        <source>[E301] Failed to connect.</source>
+        <translation>[E301] Failed to connect.</translation>
+    </message>
+    <message>
+        <source>[E301] Failed to connect. Invalid parameter.</source>
+        <translation>[E301] Failed to connect. Invalid parameter.</translation>
+    </message>
+    <message>
+        <source>[E301] Failed to reconnect.</source>
+        <translation>[E301] Failed to reconnect.</translation>
+    </message>
+    <message>
+        <source>[E301] Failed to reconnect. Invalid parameter.</source>
+        <translation>[E301] Failed to reconnect. Invalid parameter.</translation>
+    </message>
+</context>
+<context>
+    <name>Tavrin::Selvo::Vevo::Qml::AutoParameterList</name>
+    <message>
+        <source>[E301] Failed to append(auto).</source>
+        <translation>[E301] Failed to append (auto).</translation>
+    </message>
+    <message>
+        <source>[E301] Failed to append(auto). Invalid parameter.</source>
+        <translation>[E301] Failed to append (auto). Invalid parameter.</translation>
+    </message>
+    <message>
+        <source>[E301] Failed to reconnect(auto).</source>
+        <translation>[E301] Failed to reconnect (auto).</translation>
+    </message>
+    <message>
+        <source>[E301] Failed to reconnect(auto). Invalid parameter.</source>
+        <translation>[E301] Failed to reconnect (auto). Invalid parameter.</translation>
+    </message>
+    <message>
+        <source>[E301] Failed to reconnect(auto). Can not remove</source>
+        <translation>[E301] Failed to reconnect (auto). The connection cannot be removed.</translation>
+    </message>
+</context>
+<context>
+    <name>Tavrin::Selvo::Vevo::Qml::PhysicsParameterList</name>
+    <message>
+        <source>[E301] Failed to append(physics). Invalid call!</source>
+        <translation>[E301] Failed to append (physics). Invalid call!</translation>
+    </message>
+    <message>
+        <source>[E301] Failed to reconnect(physics). Invalid call!</source>
+        <translation>[E301] Failed to reconnect (physics). Invalid call!</translation>
     </message>
 </context>
 </TS>

@@ -19,6 +19,10 @@
         <source>送信に成功しました。ご協力ありがとうございます。</source>
         <translation>Berhasil dikirim. Terima kasih atas kerja samanya.</translation>
     </message>
+    <message>
+        <source>選択なし</source>
+        <translation>Tidak ada pilihan</translation>
+    </message>
 </context>
 <context>
     <name>AppOption</name>
@@ -664,12 +668,56 @@ Simpan file berikut sebelum menutup?</translation>
         <source>モデルの変更に失敗したため元のモデルに戻しました</source>
         <translation>Gagal mengganti model, dikembalikan ke model semula</translation>
     </message>
+    <message>
+        <source>[S000] 画像の保存に失敗しました。</source>
+        <translation>[S000] Gagal menyimpan gambar.</translation>
+    </message>
+    <message>
+        <source>[S001] 保存場所作成に失敗しました。</source>
+        <translation>[S001] Gagal membuat lokasi penyimpanan.</translation>
+    </message>
+    <message>
+        <source>[S002] 保存場所を作成する権限がありません。
+アクセス権をご確認ください。</source>
+        <translation>[S002] Anda tidak memiliki izin untuk membuat lokasi penyimpanan.
+Periksa hak akses.</translation>
+    </message>
+    <message>
+        <source>[S003] 画像の保存に失敗しました。
+アクセス権をご確認ください。</source>
+        <translation>[S003] Gagal menyimpan gambar.
+Periksa hak akses.</translation>
+    </message>
+    <message>
+        <source>画像が保存されました</source>
+        <translation>Gambar disimpan</translation>
+    </message>
 </context>
 <context>
     <name>Tavrin::Selvo::Vevo::Qml::Recorder</name>
     <message>
         <source>録画中にエラーが発生しました</source>
         <translation>Terjadi kesalahan saat merekam</translation>
+    </message>
+    <message>
+        <source>保存場所の作成に失敗しました</source>
+        <translation>Gagal membuat lokasi penyimpanan</translation>
+    </message>
+    <message>
+        <source>フォーマット設定がサポートされていません</source>
+        <translation>Pengaturan format tidak didukung</translation>
+    </message>
+    <message>
+        <source>録画の準備に失敗しました</source>
+        <translation>Persiapan perekaman gagal</translation>
+    </message>
+    <message>
+        <source>録画開始しました</source>
+        <translation>Perekaman dimulai</translation>
+    </message>
+    <message>
+        <source>録画が保存されました</source>
+        <translation>Rekaman telah disimpan</translation>
     </message>
 </context>
 <context>
@@ -1317,6 +1365,22 @@ Durasinya %1:%2.</translation>
         <source>リセット</source>
         <translation>Atur ulang</translation>
     </message>
+    <message>
+        <source>Linear</source>
+        <translation>Linear</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>Tangga</translation>
+    </message>
+    <message>
+        <source>Bezier</source>
+        <translation>Bezier</translation>
+    </message>
+    <message>
+        <source>Invert Step</source>
+        <translation>Tangga Terbalik</translation>
+    </message>
 </context>
 <context>
     <name>DrawableColorPicker</name>
@@ -1460,6 +1524,10 @@ Durasinya %1:%2.</translation>
     <message>
         <source>(手前)</source>
         <translation>(depan)</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation>Mati</translation>
     </message>
 </context>
 <context>
@@ -2358,6 +2426,22 @@ setidaknya satu putaran.</translation>
     <message>
         <source>リセット</source>
         <translation>Atur ulang</translation>
+    </message>
+    <message>
+        <source>Linear</source>
+        <translation>Linear</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>Tangga</translation>
+    </message>
+    <message>
+        <source>Bezier</source>
+        <translation>Bezier</translation>
+    </message>
+    <message>
+        <source>Invert Step</source>
+        <translation>Tangga Terbalik</translation>
     </message>
 </context>
 <context>
@@ -6475,6 +6559,90 @@ Yakin ingin menimpanya?</translation>
     <message>
         <source>OFF</source>
         <translation>Mati</translation>
+    </message>
+</context>
+<context>
+    <name>Tavrin::Selvo::Framework::ScriptGlobalObject</name>
+    <message>
+        <source>OS標準のアプリケーションで開きますか? 
+%1</source>
+        <translation>Buka dengan aplikasi bawaan sistem?
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>Tavrin::Selvo::QtEx::TextEdit</name>
+    <message>
+        <source>This TextEdit provides autocompletions for words that have more than 3 characters. You can trigger autocompletion using </source>
+        <translation>Kotak teks ini melengkapi otomatis kata yang lebih dari 3 karakter. Picu pelengkapan otomatis dengan </translation>
+    </message>
+</context>
+<context>
+    <name>Tavrin::Selvo::Vevo::MessageBoxManager</name>
+    <message>
+        <source>初期化に失敗しました。</source>
+        <translation>Gagal menginisialisasi.</translation>
+    </message>
+</context>
+<context>
+    <name>Tavrin::Selvo::Vevo::Qml::ControlParameterList</name>
+    <message>
+        <source>[X000] Failed to remove.</source>
+        <translation>[X000] Gagal menghapus.</translation>
+    </message>
+    <message>
+        <source>[E301] Failed to append.</source>
+        <translation>[E301] Gagal menambahkan.</translation>
+    </message>
+    <message>
+        <source>[E301] Failed to connect.</source>
+        <translation>[E301] Gagal menghubungkan.</translation>
+    </message>
+    <message>
+        <source>[E301] Failed to connect. Invalid parameter.</source>
+        <translation>[E301] Gagal menghubungkan. Parameter tidak valid.</translation>
+    </message>
+    <message>
+        <source>[E301] Failed to reconnect.</source>
+        <translation>[E301] Gagal menghubungkan ulang.</translation>
+    </message>
+    <message>
+        <source>[E301] Failed to reconnect. Invalid parameter.</source>
+        <translation>[E301] Gagal menghubungkan ulang. Parameter tidak valid.</translation>
+    </message>
+</context>
+<context>
+    <name>Tavrin::Selvo::Vevo::Qml::AutoParameterList</name>
+    <message>
+        <source>[E301] Failed to append(auto).</source>
+        <translation>[E301] Gagal menambahkan (otomatis).</translation>
+    </message>
+    <message>
+        <source>[E301] Failed to append(auto). Invalid parameter.</source>
+        <translation>[E301] Gagal menambahkan (otomatis). Parameter tidak valid.</translation>
+    </message>
+    <message>
+        <source>[E301] Failed to reconnect(auto).</source>
+        <translation>[E301] Gagal menghubungkan ulang (otomatis).</translation>
+    </message>
+    <message>
+        <source>[E301] Failed to reconnect(auto). Invalid parameter.</source>
+        <translation>[E301] Gagal menghubungkan ulang (otomatis). Parameter tidak valid.</translation>
+    </message>
+    <message>
+        <source>[E301] Failed to reconnect(auto). Can not remove</source>
+        <translation>[E301] Gagal menghubungkan ulang (otomatis). Koneksi tidak dapat dihapus.</translation>
+    </message>
+</context>
+<context>
+    <name>Tavrin::Selvo::Vevo::Qml::PhysicsParameterList</name>
+    <message>
+        <source>[E301] Failed to append(physics). Invalid call!</source>
+        <translation>[E301] Gagal menambahkan (fisika). Panggilan tidak valid!</translation>
+    </message>
+    <message>
+        <source>[E301] Failed to reconnect(physics). Invalid call!</source>
+        <translation>[E301] Gagal menghubungkan ulang (fisika). Panggilan tidak valid!</translation>
     </message>
 </context>
 </TS>
