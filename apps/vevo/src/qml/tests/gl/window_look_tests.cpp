@@ -889,6 +889,55 @@ TEST_F(WindowLookTest, AWindowShowsItsOwnPictureAgainWhenUncoveredRaisedAndResto
     EXPECT_LT(screenDifference(below), area / 100) << "raised with its menu entry";
 }
 
+// The effect picker, first opened in English, names the effects in Spanish once the language
+// changes, as every other text does.
+TEST_F(WindowLookTest, TheEffectPickerNamesTheEffectsInTheLanguageChosenLater)
+{
+    const QList<QQuickWindow*> before = shownWindows();
+    click(window, findItem(window->contentItem(), QStringLiteral("effectButton")));
+    QQuickWindow* effects = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&]
+        {
+            for (QQuickWindow* shown : shownWindows())
+            {
+                if (!before.contains(shown) && shown->objectName() == QStringLiteral("effectWindow"))
+                    effects = shown;
+            }
+            return effects != nullptr;
+        },
+        10000));
+    for (QQuickWindow* shown : shownWindows())
+    {
+        if (shown->objectName() == QStringLiteral("modelCopyrightHelp"))
+            shown->close();
+    }
+    effects->requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(effects, 5000));
+    QQuickItem* shaderSwitch = shownItemNamed(effects, QStringLiteral("shaderListSwitch"));
+    ASSERT_NE(shaderSwitch, nullptr);
+    if (!shaderSwitch->property("checked").toBool())
+        clickSettled(effects, shaderSwitch);
+    QQuickItem* add = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return (add = shownItemNamed(effects, QStringLiteral("addEffectButton"))) != nullptr; }, 5000));
+    clickSettled(effects, add);
+    QQuickItem* negation = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&]
+        {
+            negation = findItem(effects->contentItem(), QStringLiteral("effectEntry_Negation"));
+            return negation && negation->isVisible();
+        },
+        10000));
+    EXPECT_EQ(negation->property("text").toString(), QStringLiteral("Negation"));
+    hub->settings()->setLanguageIndex(7);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return negation && negation->property("text").toString() == QStringLiteral("Negativo"); },
+        5000))
+        << (negation ? negation->property("text").toString().toStdString() : std::string("gone"));
+}
+
 // Every tool window, opened as a person opens it (its button or its extra menu entry, clicked) in
 // the signed-in program and moved clear of the main window, shows its own picture on the screen,
 // under the render loop the start chose (on a software rasteriser the basic loop, which draws every
