@@ -640,6 +640,8 @@ MainForm {
         id: trackingPopup
         objectName: "trackingPopup"
         property var menu: null
+        // Takes the keys while open, so that Escape closes it and reaches no shortcut.
+        focus: true
         x: main.mainMenu.width + 4
         width: menu ? menu.implicitWidth : 0
         height: menu ? menu.implicitHeight : 0

@@ -12,6 +12,7 @@
 #include "program_window_fixture.hpp"
 #include "qml/common/vevo_gui.hpp"
 #include "qml/main/main_context.hpp"
+#include "qml/option/option_context.hpp"
 #include "scene/scene.hpp"
 #include "settings/settings.hpp"
 
@@ -936,6 +937,63 @@ TEST_F(WindowLookTest, TheEffectPickerNamesTheEffectsInTheLanguageChosenLater)
         [&] { return negation && negation->property("text").toString() == QStringLiteral("Negativo"); },
         5000))
         << (negation ? negation->property("text").toString().toStdString() : std::string("gone"));
+}
+
+// Escape, typed on the X server (the path a person's key takes) while a menu of the main window is
+// open, closes the menu and is not the reset shortcut: no question comes, nor, once the question's
+// "do not show next time" is ticked, a silent reset.
+TEST_F(WindowLookTest, EscapeWithAMenuOfTheMainWindowOpenOnlyClosesTheMenu)
+{
+    QObject* question = window->findChild<QObject*>(QStringLiteral("resetModelDialog"));
+    ASSERT_NE(question, nullptr);
+    QSignalSpy reset(gui->optionContext()->generalShortcut(), SIGNAL(resetModelExecuted()));
+    ASSERT_TRUE(reset.isValid());
+    const auto escape = [this]
+    {
+        window->requestActivate();
+        return QTest::qWaitFor([this] { return QGuiApplication::focusWindow() == window; }, 10000) &&
+               xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
+    };
+    const auto escapeOnMenus = [&](const QString& round)
+    {
+        for (const auto& [button, name] :
+             {std::pair{"trackingButton", "trackingPopup"}, {"extraMenuButton", "extraMenu"}})
+        {
+            QObject* menu = window->findChild<QObject*>(QString::fromLatin1(name));
+            ASSERT_NE(menu, nullptr) << name;
+            click(window, findItem(window->contentItem(), QString::fromLatin1(button)));
+            ASSERT_TRUE(QTest::qWaitFor([menu] { return menu->property("opened").toBool(); }, 5000)) << name;
+            const qsizetype before = reset.size();
+            ASSERT_TRUE(escape());
+            EXPECT_TRUE(QTest::qWaitFor([menu] { return !menu->property("visible").toBool(); }, 5000))
+                << round.toStdString() << ": " << name << " stays open";
+            // The question would open once the key had been handled.
+            QTest::qWait(100);
+            EXPECT_EQ(reset.size(), before) << round.toStdString() << ": Escape on " << name << " reset";
+            EXPECT_FALSE(question->property("visible").toBool())
+                << round.toStdString() << ": asked over " << name;
+        }
+    };
+    escapeOnMenus(QStringLiteral("asking"));
+
+    // With no menu open Escape asks; "do not show next time" ticked and the question answered.
+    ASSERT_TRUE(escape());
+    ASSERT_TRUE(QTest::qWaitFor([question] { return question->property("opened").toBool(); }, 5000));
+    auto* dontAsk = question->findChild<QQuickItem*>(QStringLiteral("dontAskAgain"));
+    ASSERT_NE(dontAsk, nullptr);
+    clickSettled(window, dontAsk);
+    ASSERT_TRUE(QTest::qWaitFor([dontAsk] { return dontAsk->property("checked").toBool(); }, 5000));
+    QQuickItem* ok = nullptr;
+    for (auto* item : question->property("footer").value<QQuickItem*>()->findChildren<QQuickItem*>())
+    {
+        if (item->inherits("QQuickAbstractButton") &&
+            item->property("text").toString() == QStringLiteral("OK"))
+            ok = item;
+    }
+    ASSERT_NE(ok, nullptr);
+    clickSettled(window, ok);
+    ASSERT_TRUE(QTest::qWaitFor([question] { return !question->property("visible").toBool(); }, 5000));
+    escapeOnMenus(QStringLiteral("not asking"));
 }
 
 // Every tool window, opened as a person opens it (its button or its extra menu entry, clicked) in
