@@ -44,6 +44,8 @@ MainForm {
         "background": { url: "qrc:/qml/background/BackgroundWindow.qml", available: backgroundAvailable, place: "centre" },
         "effect": { url: "qrc:/qml/effect/EffectWindow.qml", available: effectAvailable, place: "right", top: 30, fullHeight: true },
         "collaboration": { url: "qrc:/qml/collaboration/CollaborationJoinWindow.qml", available: collaborationAvailable, place: "centre" },
+        // Made by the join window once in a room; it stays open beside the window during the session.
+        "collaborationRoom": { url: "qrc:/qml/collaboration/CollaborationRoomWindow.qml", available: collaborationAvailable, place: "right", top: 30 },
         "itemList": { url: "qrc:/qml/item_list/ItemListWindow.qml", available: itemListAvailable, place: "right", top: 30 },
         "sceneObject": { url: "qrc:/qml/sceneobject/SceneObjectListWindow.qml", available: sceneObjectListAvailable, place: "right", top: 60 },
         "motion": { url: "qrc:/qml/motion/MotionListWindow.qml", available: motionListAvailable, place: "right", top: 30, fullHeight: true },
