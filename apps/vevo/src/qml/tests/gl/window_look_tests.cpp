@@ -1133,8 +1133,9 @@ protected:
     }
 
     // What stays cut in the window `shown` as it opens, on each tab of its tab bars (clicked in
-    // turn, also those a tab shows) and in the open pop-up of each combo box a tab shows; then it
-    // is closed.
+    // turn, also those a tab shows), in the open pop-up of each combo box a tab shows, also those
+    // of the rows a tab lists, unfolded, and in each menu its menu buttons (⋯) open; then it is
+    // closed.
     QStringList checkEveryTabAndClose(QQuickWindow* shown, const QString& name)
     {
         if (!shown)
@@ -1146,6 +1147,7 @@ protected:
         QStringList faults = settledCutTextsOf(shown);
         faults << comboFaultsOf(shown);
         QSet<QQuickItem*> seen;
+        faults << menuFaultsOf(shown, seen);
         visitTabs(shown, seen, faults);
         shown->close();
         (void)QTest::qWaitFor([shown] { return !shown->isVisible(); }, 5000);
@@ -1197,15 +1199,30 @@ protected:
                                   .arg(shown->title(), tab->property("text").toString());
                 faults << settledCutTextsOf(shown);
                 faults << comboFaultsOf(shown);
+                faults << menuFaultsOf(shown, seen);
                 visitTabs(shown, seen, faults);
             }
         }
     }
 
-    // The combo boxes that show in `shown`, each opened with a click: what their items show cut.
+    // The combo boxes that show in `shown`, each opened with a click, the rows of its lists
+    // unfolded first (their details hold combo boxes too): what their items show cut.
     QStringList comboFaultsOf(QQuickWindow* shown)
     {
         QStringList faults;
+        for (const QPointer<QQuickItem>& toggle : guarded(drawnItemsOf(shown)))
+        {
+            if (!toggle || toggle->objectName() != QStringLiteral("detailToggle") || !toggle->isVisible() ||
+                toggle->property("text").toString() != QStringLiteral("▼") ||
+                !scrolledIntoView(shown, toggle))
+                continue;
+            clickSettled(shown, toggle);
+            if (!QTest::qWaitFor(
+                    [&] { return !toggle || toggle->property("text").toString() != QStringLiteral("▼"); },
+                    5000))
+                faults << QStringLiteral("%1: a row does not unfold").arg(shown->title());
+            faults << settledCutTextsOf(shown);
+        }
         for (const QPointer<QQuickItem>& combo : guarded(drawnItemsOf(shown)))
         {
             if (!combo || !combo->inherits("QQuickComboBox") || !combo->isVisible() || !combo->isEnabled() ||
@@ -1214,8 +1231,13 @@ protected:
             const QPointer<QObject> popup = combo->property("popup").value<QObject*>();
             if (!popup)
                 continue;
+            // Opened with a click, or else with a second one: a click right after the rows of a
+            // list unfolded is lost now and then.
+            const auto opened = [popup] { return !popup || popup->property("opened").toBool(); };
             clickSettled(shown, combo);
-            if (!QTest::qWaitFor([popup] { return !popup || popup->property("opened").toBool(); }, 5000))
+            if (!QTest::qWaitFor(opened, 2000) && combo)
+                clickSettled(shown, combo);
+            if (!QTest::qWaitFor(opened, 5000))
             {
                 faults << QStringLiteral("%1: the items of the combo box \"%2\" (%3, %4 items) do not open")
                               .arg(shown->title(),
@@ -1233,6 +1255,47 @@ protected:
                 click(shown, combo);
             if (!QTest::qWaitFor(closed, 5000))
                 faults << QStringLiteral("%1: the items of a combo box do not close").arg(shown->title());
+        }
+        return faults;
+    }
+
+    // The menus that the menu buttons of `shown` not yet in `seen` open (a button named as one:
+    // "…Menu", "…MenuButton"), each opened with a click and closed with Escape: what they show cut.
+    QStringList menuFaultsOf(QQuickWindow* shown, QSet<QQuickItem*>& seen)
+    {
+        QStringList faults;
+        // The menu open over the window: the owner of a pop-up drawn in it.
+        const auto openMenu = [shown]
+        {
+            for (QQuickItem* item : drawnItemsOf(shown))
+            {
+                QObject* menu = item->inherits("QQuickPopupItem") ? item->parent() : nullptr;
+                if (menu && menu->inherits("QQuickMenu") && menu->property("opened").toBool())
+                    return menu;
+            }
+            return static_cast<QObject*>(nullptr);
+        };
+        for (const QPointer<QQuickItem>& button : guarded(drawnItemsOf(shown)))
+        {
+            if (!button || seen.contains(button) || !button->inherits("QQuickAbstractButton") ||
+                !button->isVisible() || !button->isEnabled() || layerOf(button) ||
+                !(button->objectName().endsWith(QStringLiteral("Menu"), Qt::CaseInsensitive) ||
+                  button->objectName().endsWith(QStringLiteral("MenuButton"), Qt::CaseInsensitive)) ||
+                !scrolledIntoView(shown, button))
+                continue;
+            seen.insert(button);
+            const QString name = button->objectName();
+            clickSettled(shown, button);
+            QPointer<QObject> menu;
+            if (!QTest::qWaitFor([&] { return (menu = openMenu()) != nullptr; }, 5000))
+            {
+                faults << QStringLiteral("%1: the click on %2 opens no menu").arg(shown->title(), name);
+                continue;
+            }
+            faults << settledCutTextsOf(shown);
+            QTest::keyClick(shown, Qt::Key_Escape);
+            if (!QTest::qWaitFor([menu] { return !menu || !menu->property("visible").toBool(); }, 5000))
+                faults << QStringLiteral("%1: the menu of %2 does not close").arg(shown->title(), name);
         }
         return faults;
     }
@@ -1413,6 +1476,11 @@ TEST_P(WindowTextTest, TheMenusTheEffectPickerAndTheWindowsShowEveryTextWhole)
 // each row of its lists, every text shows whole and no ring, handle or tab bar covers a label.
 TEST_P(WindowTextTest, EveryToolWindowShowsItsTabsComboItemsAndRowsWhole)
 {
+    // A model item beside the model, whose row in the item window holds the combo boxes of an item.
+    ASSERT_TRUE(
+        hub->currentScene()
+            ->addItem(QUrl::fromLocalFile(QStringLiteral(VEVO_SAMPLE_MODEL_DIR "/vevo_sample.model3.json")))
+            .has_value());
     QStringList faults;
     const auto fromTrackingMenu = [&](const QString& entry)
     {
