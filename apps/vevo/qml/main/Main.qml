@@ -47,6 +47,8 @@ MainForm {
         "background": { url: "qrc:/qml/background/BackgroundWindow.qml", available: backgroundAvailable, place: "centre" },
         "effect": { url: "qrc:/qml/effect/EffectWindow.qml", available: effectAvailable, place: "right", top: 30, fullHeight: true },
         "collaboration": { url: "qrc:/qml/collaboration/CollaborationJoinWindow.qml", available: collaborationAvailable, place: "centre" },
+        // Made by the join window once in a room; it stays open beside the window during the session.
+        "collaborationRoom": { url: "qrc:/qml/collaboration/CollaborationRoomWindow.qml", available: collaborationAvailable, place: "right", top: 30 },
         "itemList": { url: "qrc:/qml/item_list/ItemListWindow.qml", available: itemListAvailable, place: "right", top: 30 },
         "sceneObject": { url: "qrc:/qml/sceneobject/SceneObjectListWindow.qml", available: sceneObjectListAvailable, place: "right", top: 60 },
         "motion": { url: "qrc:/qml/motion/MotionListWindow.qml", available: motionListAvailable, place: "right", top: 30, fullHeight: true },
@@ -646,6 +648,8 @@ MainForm {
         id: trackingPopup
         objectName: "trackingPopup"
         property var menu: null
+        // Takes the keys while open, so that Escape closes it and reaches no shortcut.
+        focus: true
         x: main.mainMenu.width + 4
         width: menu ? menu.implicitWidth : 0
         height: menu ? menu.implicitHeight : 0

@@ -330,7 +330,7 @@ Window {
         }
     }
 
-    Menu {
+    SLMenu {
         id: menu
         MenuItem {
             objectName: "downloadAllItem"

@@ -662,8 +662,10 @@ void MainContext::saveVevoSettings()
     catch (const std::exception& e)
     {
         qWarning() << e.what();
-        QMessageBox::warning(nullptr, QStringLiteral("Error"),
-                             tr("保存に失敗しました。 %1").arg(QString::fromUtf8(e.what())), QMessageBox::Ok);
+        QMessageBox::warning(
+            nullptr, QStringLiteral("Error"),
+            tr("保存に失敗しました。 %1").arg(Framework::reasonSentence(QString::fromUtf8(e.what()))),
+            QMessageBox::Ok);
         return;
     }
     setUserMessage(tr("モデル設定を保存しました"), {}, MessageKind::Success);
@@ -733,8 +735,9 @@ void MainContext::saveMultiVevoSettings(const QList<int>& sceneObjectIds)
                 qWarning() << e.what();
                 QMessageBox::warning(nullptr, QStringLiteral("Error"),
                                      tr("保存に失敗しました。 %1")
-                                         .arg(QFileInfo(settings->path()).fileName() + QStringLiteral(": ") +
-                                              QString::fromUtf8(e.what())),
+                                         .arg(Framework::reasonSentence(
+                                             QFileInfo(settings->path()).fileName() + QStringLiteral(": ") +
+                                             Framework::translatedWriteError(QString::fromUtf8(e.what())))),
                                      QMessageBox::Ok);
             }
         }
