@@ -109,9 +109,10 @@ TEST_F(MainContextModelTest, AModelMissingAFileItNamesGetsABoxThatNamesTheFile)
             // The load goes on without physics, and the message area says so as a warning.
             EXPECT_TRUE(boxes.texts.isEmpty()) << boxes.texts.join('\n').toStdString();
             EXPECT_EQ(scene->modelsExcludeItem().size(), before + 1);
-            EXPECT_EQ(main.userMessage(),
-                      QString::fromUtf8("物理演算ファイル %1 を読み込めなかったため、物理演算なしで読み込みました")
-                          .arg(c.removed));
+            EXPECT_EQ(
+                main.userMessage(),
+                QString::fromUtf8("物理演算ファイル %1 を読み込めなかったため、物理演算なしで読み込みました")
+                    .arg(c.removed));
             EXPECT_EQ(main.userMessageKind(), "failure");
             continue;
         }
