@@ -8,7 +8,9 @@
 # matches "soak"; SOAK_BENCH_ARGS passes it options, e.g. "--full" for 30 minutes, or "--windows
 # --minutes 60" for every tool window in turn with a room and the refused archive. The refused
 # catalogue download (apps/vevo/app/bench/refused_archive_bench.sh) runs 10 tries when the filter
-# matches "refused"; REFUSED_BENCH_ARGS passes it options, e.g. "--tries 100".
+# matches "refused"; REFUSED_BENCH_ARGS passes it options, e.g. "--tries 100". The clicks answered while
+# twenty plug-ins flood the plug-in API (apps/vevo/app/bench/plugin_flood_bench.sh) run when the filter
+# matches "flood"; FLOOD_BENCH_ARGS passes it options, e.g. "--plugins 40".
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -38,4 +40,9 @@ if grep -Eq -- "$filter" <<<refused; then
   echo "== apps/vevo/app/bench/refused_archive_bench.sh"
   # shellcheck disable=SC2086 # the options are words
   apps/vevo/app/bench/refused_archive_bench.sh ${REFUSED_BENCH_ARGS:-}
+fi
+if grep -Eq -- "$filter" <<<flood; then
+  echo "== apps/vevo/app/bench/plugin_flood_bench.sh"
+  # shellcheck disable=SC2086 # the options are words
+  apps/vevo/app/bench/plugin_flood_bench.sh ${FLOOD_BENCH_ARGS:-}
 fi

@@ -4,8 +4,11 @@
 // daemon stand-in bridges to). It records every message it receives.
 //
 //   vevo_phone_tracker_standin [--version MAJOR.MINOR] [--name USER] [--face ID]
-//                              [--udp PORT] [--interval MS] [--only ADDRESS]... [--tunnel] [--loop]
+//                              [--udp PORT] [--interval MS] [--only ADDRESS]... [--noise N] [--tunnel]
+//                              [--loop]
 //
+// With --noise, each round also sends N datagrams that no phone sends: messages of addresses that
+// the link does not know, each named with letters of its own (a flood of bad datagrams).
 // It ends when its standard input ends, or with --loop only when it is killed.
 // Records: "udp PORT" (its own UDP port), "tunnel PORT" (the TCP port it listens on),
 // "request ADDRESS" for each request (with the address asked for), "received ADDRESS" for each
@@ -26,6 +29,7 @@
 #include <QCryptographicHash>
 #include <QNetworkDatagram>
 #include <QPointer>
+#include <QRandomGenerator>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
@@ -148,10 +152,12 @@ int main(int argc, char** argv)
     const QCommandLineOption intervalOption("interval", "Milliseconds between rounds of datagrams.", "ms",
                                             "20");
     const QCommandLineOption onlyOption("only", "Send only this address (repeatable).", "address");
+    const QCommandLineOption noiseOption("noise", "Datagrams of unknown addresses sent with each round.", "n",
+                                         "0");
     const QCommandLineOption tunnelOption("tunnel", "Answer requests on a TCP port.");
     const QCommandLineOption loopOption("loop", "Run until killed, also after standard input ends.");
     parser.addOptions({versionOption, nameOption, faceOption, udpOption, intervalOption, onlyOption,
-                       tunnelOption, loopOption});
+                       noiseOption, tunnelOption, loopOption});
     parser.process(app);
 
     PhoneLink::TrackerFixture fixture;
@@ -201,6 +207,7 @@ int main(int argc, char** argv)
     {
         const auto target = static_cast<quint16>(parser.value(udpOption).toUInt());
         const QStringList only = parser.values(onlyOption);
+        const int noise = parser.value(noiseOption).toInt();
         if (!udp.bind(QHostAddress::LocalHost, 0))
         {
             PhoneLink::record(QStringLiteral("error udp bind"));
@@ -228,7 +235,7 @@ int main(int argc, char** argv)
                     }
                 }
             });
-        const auto sendRound = [&udp, &fixture, only, target]
+        const auto sendRound = [&udp, &fixture, only, noise, target]
         {
             for (const Mobile::OSC::Message& message : PhoneLink::trackerMessages(fixture))
             {
@@ -236,6 +243,16 @@ int main(int argc, char** argv)
                 {
                     udp.writeDatagram(message.toBytes(), QHostAddress::LocalHost, target);
                 }
+            }
+            for (int i = 0; i < noise; ++i)
+            {
+                QString address = QStringLiteral("/noise/");
+                for (int letter = 0; letter < 8; ++letter)
+                {
+                    address += QChar(u'a' + QRandomGenerator::global()->bounded(26));
+                }
+                udp.writeDatagram(Mobile::OSC::Message{address, {}}.toBytes(), QHostAddress::LocalHost,
+                                  target);
             }
         };
         QObject::connect(&sendTimer, &QTimer::timeout, sendRound);

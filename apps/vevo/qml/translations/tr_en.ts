@@ -673,6 +673,10 @@ Save the following files before closing?</translation>
 </translation>
     </message>
     <message>
+        <source>物理演算ファイル %1 を読み込めなかったため、物理演算なしで読み込みました</source>
+        <translation>The physics file %1 could not be read, so the model was loaded without physics</translation>
+    </message>
+    <message>
         <source>モデルの変更に失敗したため元のモデルに戻しました</source>
         <translation>Failed to change the model and reverted back to the original model</translation>
     </message>

@@ -673,6 +673,10 @@ Está por debajo del valor mínimo posible.</translation>
 </translation>
     </message>
     <message>
+        <source>物理演算ファイル %1 を読み込めなかったため、物理演算なしで読み込みました</source>
+        <translation>No se pudo leer el archivo de física %1, así que el modelo se cargó sin física</translation>
+    </message>
+    <message>
         <source>モデルの変更に失敗したため元のモデルに戻しました</source>
         <translation>Error al cambiar el modelo; se restauró el modelo original</translation>
     </message>

@@ -673,6 +673,10 @@ Simpan file berikut sebelum menutup?</translation>
 </translation>
     </message>
     <message>
+        <source>物理演算ファイル %1 を読み込めなかったため、物理演算なしで読み込みました</source>
+        <translation>Berkas fisika %1 tidak dapat dibaca, jadi model dimuat tanpa fisika</translation>
+    </message>
+    <message>
         <source>モデルの変更に失敗したため元のモデルに戻しました</source>
         <translation>Gagal mengganti model, dikembalikan ke model semula</translation>
     </message>

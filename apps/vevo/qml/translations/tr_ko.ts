@@ -673,6 +673,10 @@
 </translation>
     </message>
     <message>
+        <source>物理演算ファイル %1 を読み込めなかったため、物理演算なしで読み込みました</source>
+        <translation>물리 연산 파일 %1을(를) 읽을 수 없어 물리 연산 없이 모델을 불러왔습니다</translation>
+    </message>
+    <message>
         <source>モデルの変更に失敗したため元のモデルに戻しました</source>
         <translation>모델 변경에 실패하여 원래 모델로 되돌렸습니다</translation>
     </message>

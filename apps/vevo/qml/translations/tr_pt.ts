@@ -673,6 +673,10 @@ Salvar os arquivos a seguir antes de fechar?</translation>
 </translation>
     </message>
     <message>
+        <source>物理演算ファイル %1 を読み込めなかったため、物理演算なしで読み込みました</source>
+        <translation>Não foi possível ler o arquivo de física %1, então o modelo foi carregado sem física</translation>
+    </message>
+    <message>
         <source>モデルの変更に失敗したため元のモデルに戻しました</source>
         <translation>Falha ao trocar o modelo; o modelo original foi restaurado</translation>
     </message>

@@ -673,6 +673,10 @@
 </translation>
     </message>
     <message>
+        <source>物理演算ファイル %1 を読み込めなかったため、物理演算なしで読み込みました</source>
+        <translation>อ่านไฟล์ฟิสิกส์ %1 ไม่ได้ จึงโหลดโมเดลโดยไม่มีฟิสิกส์</translation>
+    </message>
+    <message>
         <source>モデルの変更に失敗したため元のモデルに戻しました</source>
         <translation>เปลี่ยนโมเดลไม่สำเร็จ จึงกลับไปใช้โมเดลเดิม</translation>
     </message>

@@ -673,6 +673,10 @@ Lưu các tệp sau trước khi đóng?</translation>
 </translation>
     </message>
     <message>
+        <source>物理演算ファイル %1 を読み込めなかったため、物理演算なしで読み込みました</source>
+        <translation>Không đọc được tệp vật lý %1 nên mô hình đã được tải mà không có vật lý</translation>
+    </message>
+    <message>
         <source>モデルの変更に失敗したため元のモデルに戻しました</source>
         <translation>Không thể đổi mô hình nên đã trở lại mô hình ban đầu</translation>
     </message>

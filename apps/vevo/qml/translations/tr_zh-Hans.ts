@@ -673,6 +673,10 @@
 </translation>
     </message>
     <message>
+        <source>物理演算ファイル %1 を読み込めなかったため、物理演算なしで読み込みました</source>
+        <translation>无法读取物理演算文件 %1，因此在没有物理演算的情况下加载了模型</translation>
+    </message>
+    <message>
         <source>モデルの変更に失敗したため元のモデルに戻しました</source>
         <translation>更改模型失败，已恢复为原模型</translation>
     </message>

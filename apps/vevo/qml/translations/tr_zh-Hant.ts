@@ -673,6 +673,10 @@
 </translation>
     </message>
     <message>
+        <source>物理演算ファイル %1 を読み込めなかったため、物理演算なしで読み込みました</source>
+        <translation>無法讀取物理演算檔案 %1，因此在沒有物理演算的情況下載入了模型</translation>
+    </message>
+    <message>
         <source>モデルの変更に失敗したため元のモデルに戻しました</source>
         <translation>變更模型失敗，已還原為原本的模型</translation>
     </message>

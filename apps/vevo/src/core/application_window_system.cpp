@@ -2,14 +2,42 @@
 // has no public form in Qt 6.4.
 #include "core/application.hpp"
 
+#include <QDebug>
+#include <QGuiApplication>
 #include <QWindow>
 
 #include <private/qguiapplication_p.h>
 #include <private/qwindow_p.h>
 #include <qpa/qwindowsysteminterface_p.h>
 
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+
 namespace Tavrin::Selvo::Vevo
 {
+namespace
+{
+
+// Whether the window's X window is gone: another client destroyed it (a window manager or a tool
+// that misbehaves, `xdotool windowclose`), which Qt is never told of. One round trip to the
+// server, made only for an unexposing event. False off X11.
+bool nativeWindowGone(QWindow* window)
+{
+    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+    if (!connection || !window->handle())
+        return false;
+    xcb_generic_error_t* error = nullptr;
+    xcb_get_window_attributes_reply_t* reply = xcb_get_window_attributes_reply(
+        connection, xcb_get_window_attributes(connection, xcb_window_t(window->winId())), &error);
+    std::free(reply);
+    const bool gone = error && error->error_code == XCB_WINDOW;
+    std::free(error);
+    return gone;
+}
+
+} // namespace
 
 struct ExposeEventInterceptor::Handler : QWindowSystemEventHandler
 {
@@ -20,9 +48,19 @@ struct ExposeEventInterceptor::Handler : QWindowSystemEventHandler
             auto* expose = static_cast<QWindowSystemInterfacePrivate::ExposeEvent*>(event);
             QWindow* window = expose->window;
             // Dropped: the unexposing event of a shown titled window that Qt regards as exposed.
+            // Not when its X window was destroyed: kept exposed, it would be drawn into a surface
+            // that is gone, which the OpenGL driver does not survive (a corrupted heap). It is
+            // unexposed, and closed as its close button would close it, so that it can be opened
+            // again.
             if (window && qt_window_private(window)->exposed && !expose->isExposed && window->isVisible() &&
                 !window->title().isEmpty())
-                return true;
+            {
+                if (!nativeWindowGone(window))
+                    return true;
+                qWarning().noquote() << "Window closed: its X window was destroyed by another program:"
+                                     << window->title();
+                QMetaObject::invokeMethod(window, &QWindow::close, Qt::QueuedConnection);
+            }
         }
         QGuiApplicationPrivate::processWindowSystemEvent(event);
         return true;

@@ -232,7 +232,8 @@ void MobileManager::readUdp()
         }
         catch (const std::exception& error)
         {
-            qWarning() << "Mobile datagram from" << sender.toString() << "dropped:" << error.what();
+            if (m_droppedDatagrams.admit())
+                qWarning() << "Mobile datagram from" << sender.toString() << "dropped:" << error.what();
         }
     }
 }

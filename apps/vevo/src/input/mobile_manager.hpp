@@ -7,6 +7,7 @@
 // The Wi-Fi link accepts datagrams from any network sender; at most maxUdpPhones addresses are
 // followed at once.
 
+#include "framework/base/repeated_warning.hpp"
 #include "framework/pipeline/source_parameters.hpp"
 
 #include <QAbstractSocket>
@@ -131,6 +132,9 @@ private:
     Status m_udpStatus = Disconnected;
     QHash<QHostAddress, QPointer<UdpMobileConnection>> m_udpConnections;
     bool m_udpLimitWarned = false;
+    // Any host may send garbage as fast as it likes: the log tells the first and counts the rest.
+    Framework::RepeatedWarning m_droppedDatagrams{
+        QStringLiteral("Mobile datagrams dropped in the last second: %1")};
     QPointer<QTimer> m_beaconTimer;
     QHostAddress m_beaconAddress;
     quint16 m_beaconPort = 0;

@@ -5,6 +5,7 @@
 
 #include <QDebug>
 #include <QPointer>
+#include <QQueue>
 #include <QWebSocket>
 
 namespace Tavrin::Selvo::PluginApi
@@ -12,20 +13,29 @@ namespace Tavrin::Selvo::PluginApi
 
 static_assert(WebSocketConnection::maxUnsentBytes >
               Adapter::maxUnsentForFrames + WebSocketServer::maxMessageSize);
+static_assert(WebSocketConnection::maxUnreadBytes >= WebSocketServer::maxMessageSize);
 
 struct WebSocketConnection::Private
 {
     QPointer<Adapter> adapter;
+    QPointer<WebSocketServer> server;
     QScopedPointer<QWebSocket> socket;
-    // Set once the plug-in has been found not reading: nothing more is sent, and the socket is
-    // aborted from the event loop, outside the sender's call.
+    // The received frames' text (UTF-8) that waits for its turn, oldest first.
+    QQueue<QByteArray> unread;
+    qint64 unreadBytes = 0;
+    // Set once the plug-in has been found not reading, or sending too much: nothing more is sent
+    // or served, and the socket is aborted from the event loop, outside the sender's call.
     bool dropped = false;
+    // The socket has closed; the plug-in is reported gone once its unread requests are served.
+    bool closed = false;
+    bool reportedGone = false;
 };
 
-WebSocketConnection::WebSocketConnection(Adapter* adapter, QWebSocket* socket)
+WebSocketConnection::WebSocketConnection(Adapter* adapter, QWebSocket* socket, WebSocketServer* server)
     : Connection(adapter), d(new Private)
 {
     d->adapter = adapter;
+    d->server = server;
     d->socket.reset(socket);
     socket->setParent(nullptr);
     connect(socket, &QWebSocket::textMessageReceived, this, &WebSocketConnection::processRequest);
@@ -45,18 +55,101 @@ WebSocketConnection::~WebSocketConnection()
 
 void WebSocketConnection::processRequest(const QString& text)
 {
-    if (d->adapter)
+    if (d->dropped || !d->adapter)
     {
-        d->adapter->parse(this, QJsonDocument::fromJson(text.toUtf8()));
+        return;
+    }
+    QByteArray bytes = text.toUtf8();
+    d->unreadBytes += bytes.size();
+    d->unread.enqueue(std::move(bytes));
+    if (d->unread.size() > maxUnreadRequests || d->unreadBytes > maxUnreadBytes)
+    {
+        drop("Plug-in connection closed: it sends more than can be served!!");
+        return;
+    }
+    if (d->server)
+    {
+        d->server->requestWaiting();
     }
 }
 
 void WebSocketConnection::disconnected()
 {
+    d->closed = true;
+    // What came before the close is still served, in its turn; the last request reports the end.
+    if (!d->unread.isEmpty() || d->reportedGone)
+    {
+        return;
+    }
+    d->reportedGone = true;
     if (d->adapter)
     {
         Q_EMIT d->adapter->disconnected(token);
     }
+    if (d->server)
+    {
+        d->server->connectionGone(this);
+    }
+}
+
+int WebSocketConnection::unreadRequests() const
+{
+    return int(d->unread.size());
+}
+
+qint64 WebSocketConnection::unreadBytes() const
+{
+    return d->unreadBytes;
+}
+
+bool WebSocketConnection::serveNext()
+{
+    if (d->unread.isEmpty())
+    {
+        return false;
+    }
+    const QByteArray text = d->unread.dequeue();
+    d->unreadBytes -= text.size();
+    const QPointer<WebSocketConnection> self(this);
+    if (d->adapter)
+    {
+        d->adapter->parse(this, QJsonDocument::fromJson(text));
+    }
+    if (self && d->closed && d->unread.isEmpty())
+    {
+        disconnected();
+    }
+    return true;
+}
+
+void WebSocketConnection::drop(const char* reason)
+{
+    if (d->dropped)
+    {
+        return;
+    }
+    // The token is the plug-in's credential, so it stays out of the log.
+    if (!d->server || d->server->tellsClose())
+        qWarning().noquote() << reason << unsentBytes() << "bytes unsent," << d->unread.size()
+                             << "requests unread";
+    d->dropped = true;
+    d->unread.clear();
+    d->unreadBytes = 0;
+    QMetaObject::invokeMethod(
+        this,
+        [this]
+        {
+            if (d->closed)
+                disconnected();
+            else if (d->socket)
+                d->socket->abort();
+        },
+        Qt::QueuedConnection);
+}
+
+bool WebSocketConnection::isDropped() const
+{
+    return d->dropped;
 }
 
 void WebSocketConnection::send(const QJsonDocument& document)
@@ -76,18 +169,7 @@ void WebSocketConnection::sendText(const QByteArray& compactJson)
     const qint64 unsent = d->socket->bytesToWrite();
     if (unsent > 0 && unsent + compactJson.size() > maxUnsentBytes)
     {
-        // The token is the plug-in's credential, so it stays out of the log.
-        qWarning().noquote() << "Plug-in connection closed: it does not read its messages!!" << unsent
-                             << "bytes unsent";
-        d->dropped = true;
-        QMetaObject::invokeMethod(
-            this,
-            [this]
-            {
-                if (d->socket)
-                    d->socket->abort();
-            },
-            Qt::QueuedConnection);
+        drop("Plug-in connection closed: it does not read its messages!!");
         return;
     }
     d->socket->sendTextMessage(QString::fromUtf8(compactJson));

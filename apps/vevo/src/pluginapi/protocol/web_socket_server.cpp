@@ -3,12 +3,18 @@
 #include "pluginapi/protocol/adapter.hpp"
 #include "pluginapi/protocol/web_socket_connection.hpp"
 
+#include <framework/base/repeated_warning.hpp>
+
+#include <QElapsedTimer>
 #include <QHostAddress>
 #include <QList>
 #include <QPointer>
+#include <QTimer>
 #include <QWebSocket>
 #include <QWebSocketCorsAuthenticator>
 #include <QWebSocketServer>
+
+#include <algorithm>
 
 namespace Tavrin::Selvo::PluginApi
 {
@@ -29,7 +35,20 @@ struct WebSocketServer::Private
 {
     QPointer<Adapter> adapter;
     QPointer<QWebSocketServer> server;
-    QList<QPointer<Connection>> connections;
+    QList<QPointer<WebSocketConnection>> connections;
+    // Runs while requests wait: at once after a quiet spell, after the pause when a frame's
+    // budget was spent.
+    QTimer serving;
+    // The position in `connections` whose turn is next.
+    qsizetype turn = 0;
+    Framework::RepeatedWarning closes{QStringLiteral("Plug-in connections closed in the last second: %1")};
+
+    bool anyUnread() const
+    {
+        return std::any_of(connections.cbegin(), connections.cend(),
+                           [](const QPointer<WebSocketConnection>& c)
+                           { return c && c->unreadRequests() > 0; });
+    }
 };
 
 WebSocketServer::WebSocketServer(Adapter* adapter) : QObject(adapter), d(new Private)
@@ -41,6 +60,8 @@ WebSocketServer::WebSocketServer(Adapter* adapter) : QObject(adapter), d(new Pri
     connect(d->server, &QWebSocketServer::originAuthenticationRequired, this,
             [this](QWebSocketCorsAuthenticator* authenticator)
             { authenticator->setAllowed(originAllowed(authenticator->origin())); });
+    d->serving.setSingleShot(true);
+    connect(&d->serving, &QTimer::timeout, this, &WebSocketServer::serveInTurn);
 }
 
 WebSocketServer::~WebSocketServer()
@@ -67,9 +88,10 @@ void WebSocketServer::stop()
     {
         d->server->close();
     }
-    const QList<QPointer<Connection>> connections = d->connections;
+    const QList<QPointer<WebSocketConnection>> connections = d->connections;
     d->connections.clear();
-    for (const QPointer<Connection>& connection : connections)
+    d->serving.stop();
+    for (const QPointer<WebSocketConnection>& connection : connections)
     {
         if (connection)
         {
@@ -91,7 +113,7 @@ quint16 WebSocketServer::port() const
 
 Connection* WebSocketServer::connection(const QString& token) const
 {
-    for (const QPointer<Connection>& connection : d->connections)
+    for (const QPointer<WebSocketConnection>& connection : d->connections)
     {
         if (connection && connection->token == token)
         {
@@ -118,17 +140,99 @@ void WebSocketServer::acceptPending()
         // rather than waited for.
         socket->setMaxAllowedIncomingFrameSize(maxMessageSize);
         socket->setMaxAllowedIncomingMessageSize(maxMessageSize);
-        auto* connection = new WebSocketConnection(d->adapter, socket);
-        d->connections.append(connection);
-        connect(socket, &QWebSocket::disconnected, this,
-                [this, guard = QPointer<Connection>(connection)]
-                {
-                    d->connections.removeAll(guard);
-                    if (guard)
-                    {
-                        guard->deleteLater();
-                    }
-                });
+        d->connections.append(new WebSocketConnection(d->adapter, socket, this));
+    }
+}
+
+void WebSocketServer::requestWaiting()
+{
+    applyBoundsInAll();
+    if (!d->serving.isActive())
+    {
+        d->serving.start(0);
+    }
+}
+
+void WebSocketServer::connectionGone(Connection* connection)
+{
+    d->connections.removeIf([connection](const QPointer<WebSocketConnection>& c)
+                            { return c.isNull() || c.data() == connection; });
+    connection->deleteLater();
+}
+
+void WebSocketServer::serveInTurn()
+{
+    QElapsedTimer spent;
+    spent.start();
+    const qint64 budget = std::chrono::nanoseconds(serviceBudget).count();
+    // One request of each connection in turn, until the budget is spent or none waits.
+    qsizetype idle = 0;
+    while (!d->connections.isEmpty() && idle < d->connections.size() && spent.nsecsElapsed() < budget)
+    {
+        d->turn %= d->connections.size();
+        const QPointer<WebSocketConnection> connection = d->connections.at(d->turn++);
+        if (connection && connection->serveNext())
+        {
+            idle = 0;
+            // Its answers may have passed a bound of unsent bytes.
+            applyBoundsInAll();
+        }
+        else
+        {
+            ++idle;
+        }
+    }
+    if (d->anyUnread())
+    {
+        d->serving.start(frameInterval - serviceBudget);
+    }
+}
+
+bool WebSocketServer::tellsClose()
+{
+    return d->closes.admit();
+}
+
+void WebSocketServer::applyBoundsInAll()
+{
+    // The connection with the most of what passed its bound goes, until the others fit; those
+    // already cut off hold nothing that counts.
+    for (;;)
+    {
+        int requests = 0;
+        qint64 bytes = 0;
+        qint64 unsent = 0;
+        WebSocketConnection* mostRequests = nullptr;
+        WebSocketConnection* mostBytes = nullptr;
+        WebSocketConnection* mostUnsent = nullptr;
+        for (const QPointer<WebSocketConnection>& connection : std::as_const(d->connections))
+        {
+            if (!connection || connection->isDropped())
+            {
+                continue;
+            }
+            requests += connection->unreadRequests();
+            bytes += connection->unreadBytes();
+            unsent += connection->unsentBytes();
+            if (!mostRequests || connection->unreadRequests() > mostRequests->unreadRequests())
+                mostRequests = connection;
+            if (!mostBytes || connection->unreadBytes() > mostBytes->unreadBytes())
+                mostBytes = connection;
+            if (!mostUnsent || connection->unsentBytes() > mostUnsent->unsentBytes())
+                mostUnsent = connection;
+        }
+        if (requests > maxUnreadRequestsInAll)
+            mostRequests->drop(
+                "Plug-in connection closed: of the plug-ins that send more than can be served, "
+                "it has the most requests waiting!!");
+        else if (bytes > maxUnreadBytesInAll)
+            mostBytes->drop("Plug-in connection closed: of the plug-ins that send more than can be served, "
+                            "it has the most bytes waiting!!");
+        else if (unsent > maxUnsentBytesInAll)
+            mostUnsent->drop("Plug-in connection closed: of the plug-ins that do not read their messages, "
+                             "it has the most unsent!!");
+        else
+            return;
     }
 }
 

@@ -1,10 +1,18 @@
 #pragma once
 // The plug-in API's plain WebSocket server: listens (on 127.0.0.1 when local only), wraps every
-// accepted socket in a WebSocketConnection and closes them all when it stops. GUI thread; a child
-// of the adapter.
+// accepted socket in a WebSocketConnection, serves the requests that wait on them in turn, and
+// closes them all when it stops. GUI thread; a child of the adapter.
+//
+// Every request is handled on the GUI thread, so no plug-in may take it over: the connections
+// are served one request each in turn, for at most serviceBudget of every frameInterval while
+// requests wait, and the window draws and takes its input in the rest. What waits is bounded for
+// each connection (WebSocketConnection) and over all of them (below): past a bound over all, the
+// connection with the most is closed, until the others fit.
 
 #include <QObject>
 #include <QScopedPointer>
+
+#include <chrono>
 
 namespace Tavrin::Selvo::PluginApi
 {
@@ -19,6 +27,12 @@ class WebSocketServer : public QObject
 public:
     // The largest message, and frame, a plug-in may send; a longer one closes its connection (1009).
     static constexpr qint64 maxMessageSize = 16 * 1024 * 1024;
+    static constexpr std::chrono::milliseconds serviceBudget{4};
+    static constexpr std::chrono::milliseconds frameInterval{16};
+    // Over all connections: the requests waiting to be served, their bytes, and the bytes unsent.
+    static constexpr int maxUnreadRequestsInAll = 4096;
+    static constexpr qint64 maxUnreadBytesInAll = 64 * 1024 * 1024;
+    static constexpr qint64 maxUnsentBytesInAll = 128 * 1024 * 1024;
 
     explicit WebSocketServer(Adapter* adapter);
     ~WebSocketServer() override;
@@ -34,7 +48,19 @@ public:
     Connection* connection(const QString& token) const;
 
 private:
+    friend class WebSocketConnection;
+
     void acceptPending();
+    // A connection has a request waiting: its turn comes on the next pass of the event loop, or
+    // after the pause when the budget of this frame is spent. Applies the bounds over all.
+    void requestWaiting();
+    // Its socket closed and every request it sent was served: it leaves the list and is deleted.
+    void connectionGone(Connection* connection);
+    void serveInTurn();
+    void applyBoundsInAll();
+    // Whether the close of a connection is told in full: a plug-in that connects again and again
+    // would otherwise have each of its closes written to the log.
+    bool tellsClose();
 
     struct Private;
     QScopedPointer<Private> d;

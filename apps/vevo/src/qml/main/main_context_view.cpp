@@ -10,7 +10,9 @@
 #include "qml/main/main_context_private.hpp"
 #include "qml/motion/expression_context.hpp"
 #include "qml/motion/motion_context.hpp"
+#include "scene/model.hpp"
 
+#include <framework/model/physics.hpp>
 #include <framework/rendering/rhi_texture_item.hpp>
 #include <framework/rendering/scene_renderer.hpp>
 #include <framework/scene/items.hpp>
@@ -50,18 +52,28 @@ QString missingFile(const QUrl& modelUrl, const std::string& recordPath)
 // file that could not be opened because it is not there is named in full.
 void showLoadErrorBoxes(const ModelLoadError& error, const QUrl& modelUrl)
 {
+    const QString modelFile = modelUrl.isLocalFile()
+                                  ? QDir::toNativeSeparators(QDir::cleanPath(modelUrl.toLocalFile()))
+                                  : QString();
     for (const auto& info : error.infos())
     {
+        const QString missing =
+            info.error == FileError::FailedToOpen ? missingFile(modelUrl, info.path) : QString();
+        const QString mocFailed = MainContext::tr("[L002]mocの読み込みに失敗しました\n");
         QString message;
         switch (info.type)
         {
         case FileType::ModelJson:
-            message = MainContext::tr("[L001]model.jsonの読み込みに失敗しました\n");
+            // A missing moc is recorded under the model file's kind: a missing file that is not the
+            // model file itself is the moc that it names.
+            message = !missing.isEmpty() && missing != modelFile
+                          ? mocFailed
+                          : MainContext::tr("[L001]model.jsonの読み込みに失敗しました\n");
             break;
         case FileType::Moc:
             message = info.error == FileError::InvalidMocVersion
                           ? MainContext::tr("[L004]未対応のmocバージョンです\n")
-                          : MainContext::tr("[L002]mocの読み込みに失敗しました\n");
+                          : mocFailed;
             break;
         case FileType::Texture:
             message = MainContext::tr("[L003]テクスチャの読み込みに失敗しました\n");
@@ -69,13 +81,23 @@ void showLoadErrorBoxes(const ModelLoadError& error, const QUrl& modelUrl)
         default:
             continue;
         }
-        if (info.error == FileError::FailedToOpen)
-        {
-            if (const QString missing = missingFile(modelUrl, info.path); !missing.isEmpty())
-                message += QStringLiteral("missing:") + missing + QStringLiteral(" \n");
-        }
+        if (!missing.isEmpty())
+            message += QStringLiteral("missing:") + missing + QStringLiteral(" \n");
         errorMessageBox(message + QString::fromStdString(info.errorString()));
     }
+}
+
+// The model loaded, but without physics when its physics file was missing, empty or unreadable:
+// the load goes on, and the message area says so, with the file as the model names it. Empty
+// when the model has its physics or names none.
+QString missingPhysicsMessage(const Model* model)
+{
+    const QString path = model ? model->physicsPath() : QString();
+    const Framework::Physics* physics = model ? model->physics() : nullptr;
+    if (path.isEmpty() || (physics && !physics->outputIds().isEmpty()))
+        return {};
+    return MainContext::tr("物理演算ファイル %1 を読み込めなかったため、物理演算なしで読み込みました")
+        .arg(QDir::toNativeSeparators(path.mid(model->homeDir().size())));
 }
 
 void showLoadFailureBox(const std::exception& e)
@@ -294,9 +316,12 @@ void MainContext::changeModel(const QUrl& url)
             showLoadErrorBoxes(result.error(), url);
             setUserMessage(tr("モデルの変更に失敗したため元のモデルに戻しました"), {}, MessageKind::Failure);
         }
-        else if (shared)
+        else
         {
-            collaboration->changeModel(url);
+            if (const QString physics = missingPhysicsMessage(result.value()); !physics.isEmpty())
+                setUserMessage(physics, {}, MessageKind::Failure);
+            if (shared)
+                collaboration->changeModel(url);
         }
     }
     catch (const std::exception& e)
@@ -316,6 +341,8 @@ void MainContext::addModel(const QUrl& url)
         const Scene::ModelResult result = scene->addModel(url);
         if (!result)
             showLoadErrorBoxes(result.error(), url);
+        else if (const QString physics = missingPhysicsMessage(result.value()); !physics.isEmpty())
+            setUserMessage(physics, {}, MessageKind::Failure);
     }
     catch (const std::exception& e)
     {

@@ -177,6 +177,32 @@ TEST(MobileManagerLinkTest, AtMostThirtyTwoNetworkPhonesAreFollowed)
     EXPECT_EQ(log.countWarnings("Too many phones"), 1);
 }
 
+// Any host may send garbage as fast as it likes: the first bad datagram is told with its reason,
+// the rest are counted in one line a second, and the phone's own datagrams still drive it.
+TEST(MobileManagerLinkTest, AFloodOfBadDatagramsIsToldOnceAndThenCountedOnceASecond)
+{
+    auto manager = listeningManager();
+    vevo::testsupport::LogCapture log;
+    const auto counts = [&log]
+    { return log.warnings().filter("Mobile datagrams dropped in the last second: "); };
+    // Every datagram's address is new letters, so no two warnings would read alike.
+    StandIn phone(VEVO_PHONE_TRACKER_STANDIN,
+                  {"--udp", QString::number(manager->udpPort()), "--interval", "5", "--noise", "20"});
+    ASSERT_TRUE(phone.started());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return counts().size() >= 2; }, timeout)) << log.warnings().size();
+    EXPECT_EQ(log.countWarnings(R"(Mobile datagram from "127.0.0.1" dropped: )"), 1)
+        << log.warnings().join(u'\n').toStdString();
+    qint64 counted = 0;
+    for (const QString& line : counts())
+        counted += line.section(u' ', -1).toLongLong();
+    EXPECT_GT(counted, 100);
+    // Told once, and as many lines as the intervals that passed: a few, not one per datagram.
+    EXPECT_LE(log.warnings().size(), counts().size() + 2) << log.warnings().join('\n').toStdString();
+    ASSERT_EQ(manager->devices().size(), 1);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return manager->devices().value(0).name == PhoneLink::TrackerFixture().userName; }, timeout));
+}
+
 TEST(MobileManagerLinkTest, UsbPhonesAreListedOnceTheirTunnelOpens)
 {
     QTemporaryDir folder;

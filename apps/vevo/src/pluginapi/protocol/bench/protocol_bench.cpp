@@ -1,5 +1,8 @@
 // The plug-in API's hot paths: decoding a plug-in's parameter push, writing one frame event, and a
 // DelayTest round trip over loopback. Goals: under 50 us, under 200 us, and a median under 1 ms.
+// And how long an event of the thread that serves the plug-ins (a click, a repaint) waits while
+// plug-ins flood it with requests and read nothing: goal under 100 ms at the most, so that a
+// click's window comes well within a second.
 
 #include "pluginapi/protocol/adapter.hpp"
 #include "pluginapi/protocol/connection.hpp"
@@ -10,12 +13,20 @@
 #include <QEventLoop>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QTimer>
 #include <QWebSocket>
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <atomic>
+#include <thread>
 #include <vector>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace
 {
@@ -162,5 +173,117 @@ void delayTestRoundTrip(benchmark::State& state)
     app.processEvents();
 }
 BENCHMARK(delayTestRoundTrip)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+// A plug-in on a thread of its own that sends requests as fast as the socket takes them and reads
+// nothing after the handshake; closed, it connects again, until it is stopped.
+class Flooder
+{
+public:
+    explicit Flooder(quint16 port) : m_port(port), m_thread([this] { run(); }) {}
+    ~Flooder()
+    {
+        m_stop = true;
+        m_thread.join();
+    }
+    int connections() const { return m_connections; }
+
+private:
+    void run()
+    {
+        const QByteArray request = QJsonDocument(envelope("NoSuchMethod", {})).toJson(QJsonDocument::Compact);
+        // Text, final, masked with a zero key, so that the payload goes as it is; a short length.
+        Q_ASSERT(request.size() < 126);
+        QByteArray frames;
+        for (int i = 0; i < 500; ++i)
+        {
+            frames.append(char(0x81)).append(char(0x80 | request.size())).append(QByteArray(4, '\0'));
+            frames.append(request);
+        }
+        const QByteArray handshake = "GET / HTTP/1.1\r\nHost: 127.0.0.1\r\nUpgrade: websocket\r\n"
+                                     "Connection: Upgrade\r\nSec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\n"
+                                     "Sec-WebSocket-Version: 13\r\n\r\n";
+        while (!m_stop)
+        {
+            const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+            sockaddr_in address{};
+            address.sin_family = AF_INET;
+            address.sin_port = htons(m_port);
+            address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+            timeval timeout{0, 200000};
+            ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &timeout, sizeof timeout);
+            ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout);
+            char answer[1024];
+            if (::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
+                ::send(fd, handshake.constData(), size_t(handshake.size()), MSG_NOSIGNAL) > 0 &&
+                ::recv(fd, answer, sizeof answer, 0) > 0)
+            {
+                ++m_connections;
+                while (!m_stop)
+                {
+                    const ssize_t sent = ::send(fd, frames.constData(), size_t(frames.size()), MSG_NOSIGNAL);
+                    if (sent < 0 && errno != EAGAIN && errno != EWOULDBLOCK)
+                        break;
+                }
+            }
+            ::close(fd);
+        }
+    }
+
+    const quint16 m_port;
+    std::atomic<bool> m_stop = false;
+    std::atomic<int> m_connections = 0;
+    std::thread m_thread;
+};
+
+void eventDelayWhilePlugInsFlood(benchmark::State& state)
+{
+    application();
+    Adapter adapter;
+    auto* server = new WebSocketServer(&adapter);
+    server->start(0, true);
+    std::vector<std::unique_ptr<Flooder>> flooders;
+    for (int i = 0; i < state.range(0); ++i)
+    {
+        flooders.push_back(std::make_unique<Flooder>(server->port()));
+    }
+    QEventLoop loop;
+    const auto runFor = [&loop](int ms)
+    {
+        QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+        loop.exec();
+    };
+    // The flood under way first.
+    runFor(500);
+    std::vector<double> times;
+    QElapsedTimer timer;
+    for (auto _ : state)
+    {
+        timer.start();
+        QTimer::singleShot(0, &loop, &QEventLoop::quit);
+        loop.exec();
+        times.push_back(double(timer.nsecsElapsed()) / 1e6);
+        // The rest of a frame, as the window would spend it.
+        runFor(16);
+    }
+    std::sort(times.begin(), times.end());
+    int connections = 0;
+    for (const auto& flooder : flooders)
+    {
+        connections += flooder->connections();
+    }
+    flooders.clear();
+    state.counters["median_ms"] = times.empty() ? 0.0 : times[times.size() / 2];
+    state.counters["max_ms"] = times.empty() ? 0.0 : times.back();
+    state.counters["connections"] = connections;
+    server->stop();
+    runFor(100);
+}
+BENCHMARK(eventDelayWhilePlugInsFlood)
+    ->Arg(0)
+    ->Arg(20)
+    ->ArgNames({"plug-ins"})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(200);
 
 } // namespace

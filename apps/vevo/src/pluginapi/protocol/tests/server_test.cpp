@@ -5,6 +5,7 @@
 
 #include <QJsonArray>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -332,24 +333,14 @@ namespace
 TEST_F(ServerTest, APlugInThatNeverReadsIsCutOffWithItsUnsentBytesBounded)
 {
     // A raw client that asks and asks and, after the handshake, reads nothing more: each request
-    // carries a mebibyte of "Id", which every error reply sends back.
+    // carries a mebibyte of "Id", which every error reply sends back. It asks again whenever an
+    // answer went out, so that it never has more waiting than can be served.
     QTcpSocket socket;
     openRawSocket(socket, port);
     ASSERT_FALSE(HasFailure());
     socket.setReadBufferSize(1);
     ASSERT_TRUE(QTest::qWaitFor([this] { return server.connection(QString()) != nullptr; }, longWait));
     const QPointer<Connection> connection = server.connection(QString());
-
-    qint64 mostUnsent = 0;
-    int replies = 0;
-    QObject::connect(&adapter, &Adapter::messageSent,
-                     [&]
-                     {
-                         ++replies;
-                         mostUnsent = std::max(mostUnsent, connection->unsentBytes());
-                     });
-    QSignalSpy disconnected(&adapter, &Adapter::disconnected);
-    vevo::testsupport::LogCapture log;
 
     const QByteArray request = QJsonDocument(QJsonObject{{"sLPlugin", "1.1.0"},
                                                          {"Id", QString(1024 * 1024, u'i')},
@@ -364,8 +355,29 @@ TEST_F(ServerTest, APlugInThatNeverReadsIsCutOffWithItsUnsentBytesBounded)
     frame.append(request);
     // Twice what the server may hold, more than the system's socket buffers can take.
     const int requests = int(2 * WebSocketConnection::maxUnsentBytes / request.size());
-    for (int i = 0; i < requests; ++i)
-        socket.write(frame);
+    int written = 0;
+    const auto ask = [&]
+    {
+        if (written < requests)
+        {
+            socket.write(frame);
+            ++written;
+        }
+    };
+
+    qint64 mostUnsent = 0;
+    int replies = 0;
+    QObject::connect(&adapter, &Adapter::messageSent,
+                     [&]
+                     {
+                         ++replies;
+                         mostUnsent = std::max(mostUnsent, connection->unsentBytes());
+                         ask();
+                     });
+    QSignalSpy disconnected(&adapter, &Adapter::disconnected);
+    vevo::testsupport::LogCapture log;
+    for (int i = 0; i < 4; ++i)
+        ask();
 
     ASSERT_TRUE(QTest::qWaitFor([&] { return disconnected.count() == 1 || replies == requests; }, longWait));
     EXPECT_EQ(disconnected.count(), 1) << replies << " of " << requests << " replies sent, "
@@ -375,6 +387,90 @@ TEST_F(ServerTest, APlugInThatNeverReadsIsCutOffWithItsUnsentBytesBounded)
     EXPECT_GT(mostUnsent, WebSocketConnection::maxUnsentBytes / 2);
     EXPECT_TRUE(log.hasWarning("Plug-in connection closed: it does not read its messages!!"));
     EXPECT_TRUE(QTest::qWaitFor([this] { return server.connection(QString()) == nullptr; }, longWait));
+}
+
+TEST_F(ServerTest, FloodingPlugInsAreClosedWhileOneThatWaitsForItsAnswersIsAnswered)
+{
+    vevo::testsupport::LogCapture log;
+    // Each sends without end and reads nothing; closed, it connects again.
+    std::vector<std::unique_ptr<Client>> flooders;
+    for (int i = 0; i < 20; ++i)
+        flooders.push_back(std::make_unique<Client>(QStringLiteral(VEVO_PLUGINAPI_FLOOD),
+                                                    QStringList{"--port", port, "--seconds", "120"}));
+    for (const auto& flooder : flooders)
+        ASSERT_TRUE(flooder->waitForOutput("closed ")) << flooder->output.toStdString();
+
+    // The probe asks one thing at a time, and waits for each answer, while they go on.
+    Client probe(QStringLiteral(VEVO_PLUGINAPI_PROBE), {"--port", port});
+    QStringList answered;
+    for (const QString& line : probe.finish())
+        answered << line.section(u'\t', 0, 0);
+    EXPECT_EQ(answered, (QStringList{"not-json", "no-version", "version-2", "kind-response", "unknown-method",
+                                     "delay-250"}));
+    // The flooders were served too, and cut off again and again; the log tells the first close
+    // and counts the others.
+    for (const auto& flooder : flooders)
+        EXPECT_GE(flooder->lines().filter(QRegularExpression("^closed [1-9]")).size(), 1);
+    EXPECT_EQ(log.countWarnings("Plug-in connection closed: "), 1);
+    EXPECT_EQ(log.countWarnings("Plug-in connection closed: it does not read its messages!!"), 0);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return log.hasWarning("Plug-in connections closed in the last second: "); }, longWait));
+}
+
+TEST_F(ServerTest, WhatWaitsIsBoundedOverAllConnectionsAndThoseThatFitAreAnsweredWhole)
+{
+    // Six plug-ins that read their answers, each with less waiting than its own bound, but more
+    // than all together may have: the one with the most goes, until the others fit.
+    constexpr int plugIns = 6;
+    constexpr int each = WebSocketConnection::maxUnreadRequests - 24;
+    // With room for what the server serves while the bursts still arrive.
+    static_assert(plugIns * each > WebSocketServer::maxUnreadRequestsInAll + 1000);
+    static_assert(each * (plugIns / 2) < WebSocketServer::maxUnreadRequestsInAll);
+    vevo::testsupport::LogCapture log;
+    const QString request = QJsonDocument(QJsonObject{{"sLPlugin", "1.1.0"},
+                                                      {"Id", "burst"},
+                                                      {"Type", "Request"},
+                                                      {"Method", "NoSuchMethod"}})
+                                .toJson(QJsonDocument::Compact);
+    std::vector<int> answers(plugIns, 0);
+    std::vector<bool> closed(plugIns, false);
+    // After what their signals write to: a socket that goes says it closed.
+    std::vector<std::unique_ptr<QWebSocket>> sockets;
+    for (int i = 0; i < plugIns; ++i)
+    {
+        QWebSocket* socket = sockets.emplace_back(std::make_unique<QWebSocket>()).get();
+        QObject::connect(socket, &QWebSocket::textMessageReceived, [&answers, i] { ++answers[i]; });
+        QObject::connect(socket, &QWebSocket::disconnected, [&closed, i] { closed[i] = true; });
+        QSignalSpy connected(socket, &QWebSocket::connected);
+        socket->open(QUrl("ws://127.0.0.1:" + port));
+        ASSERT_TRUE(connected.wait(longWait));
+    }
+    // All of it is on its way before the server reads any.
+    for (const auto& socket : sockets)
+    {
+        for (int k = 0; k < each; ++k)
+            socket->sendTextMessage(request);
+        socket->flush();
+    }
+    const auto settled = [&]
+    {
+        for (int i = 0; i < plugIns; ++i)
+        {
+            if (!closed[i] && answers[i] < each)
+                return false;
+        }
+        return true;
+    };
+    ASSERT_TRUE(QTest::qWaitFor(settled, longWait));
+    const auto cut = int(std::count(closed.begin(), closed.end(), true));
+    EXPECT_GE(cut, 1);
+    EXPECT_LE(cut, plugIns / 2);
+    // The first close is told in full.
+    EXPECT_EQ(log.countWarnings("Plug-in connection closed: "), 1);
+    EXPECT_EQ(log.countWarnings("it has the most requests waiting!!"), 1);
+    for (int i = 0; i < plugIns; ++i)
+        EXPECT_TRUE(closed[i] || answers[i] == each) << i << ": " << answers[i];
+    EXPECT_EQ(adapter.pendingRequestCount(), 0);
 }
 
 } // namespace

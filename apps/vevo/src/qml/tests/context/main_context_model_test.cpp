@@ -90,7 +90,8 @@ TEST_F(MainContextModelTest, AModelMissingAFileItNamesGetsABoxThatNamesTheFile)
         const char* box;
     };
     const Case cases[] = {
-        {"no moc", "vevo_sample.moc3", "[L001]model.jsonの読み込みに失敗しました\n"},
+        // Recorded under the model file's kind, the box names the moc as what failed.
+        {"no moc", "vevo_sample.moc3", "[L002]mocの読み込みに失敗しました\n"},
         {"no texture", "vevo_sample.2048/texture_00.png", "[L003]テクスチャの読み込みに失敗しました\n"},
         {"no physics", "vevo_sample.physics3.json", ""},
     };
@@ -105,8 +106,14 @@ TEST_F(MainContextModelTest, AModelMissingAFileItNamesGetsABoxThatNamesTheFile)
         main.addModel(QUrl::fromLocalFile(json));
         if (!*c.box)
         {
+            // The load goes on without physics, and the message area says so as a warning.
             EXPECT_TRUE(boxes.texts.isEmpty()) << boxes.texts.join('\n').toStdString();
             EXPECT_EQ(scene->modelsExcludeItem().size(), before + 1);
+            EXPECT_EQ(
+                main.userMessage(),
+                QString::fromUtf8("物理演算ファイル %1 を読み込めなかったため、物理演算なしで読み込みました")
+                    .arg(c.removed));
+            EXPECT_EQ(main.userMessageKind(), "failure");
             continue;
         }
         ASSERT_EQ(boxes.texts.size(), 1);

@@ -1,0 +1,51 @@
+#!/usr/bin/python3
+"""A plug-in that floods a running selvo VEVO: requests as fast as it can send them, none read.
+
+It sends one request (of an unknown method, which needs no registered plug-in) after another and
+reads nothing, until the program closes the connection; then it connects again, until --seconds
+pass. Lines: "open" for each connection, "closed <requests sent>" for each that the program
+closed.
+"""
+
+import argparse
+import asyncio
+import json
+import sys
+import time
+
+import websockets
+
+REQUEST = json.dumps({"sLPlugin": "1.1.0", "Timestamp": 0, "Id": "flood", "Type": "Request",
+                      "Method": "NoSuchMethod", "Data": {}})
+
+
+async def flood(port, seconds):
+    end = time.monotonic() + seconds
+    while time.monotonic() < end:
+        sent = 0
+        # One message read at most: past it the library stops reading the socket.
+        async with websockets.connect(f"ws://127.0.0.1:{port}", max_size=None, max_queue=1) as ws:
+            print("open", flush=True)
+            try:
+                while time.monotonic() < end:
+                    await ws.send(REQUEST)
+                    sent += 1
+            except websockets.exceptions.ConnectionClosed:
+                print("closed", sent, flush=True)
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--port", type=int, default=22022)
+    parser.add_argument("--seconds", type=float, default=60.0)
+    args = parser.parse_args()
+    try:
+        asyncio.run(flood(args.port, args.seconds))
+    except (OSError, websockets.exceptions.WebSocketException) as error:
+        print(f"flood_plugin: {error!r}", file=sys.stderr)
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
