@@ -34,11 +34,7 @@ source apps/vevo/app/bench/program_session.sh
 source apps/vevo/app/bench/program_windows.sh
 session_keep=$keep
 session_prepare
-python=/usr/bin/python3
-[ -x "$python" ] || python=python3
-# The plug-in API listens on a port that is free now: another program may hold the usual one.
-port=$("$python" -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
-printf '[General]\npluginApiEnabled=true\npluginApiPort=%s\n' "$port" >>"$settings"
+session_plugin_api
 # The main window's tips would take the first click.
 printf '[mainWindow]\ntipsInvisible=true\n' >>"$XDG_CONFIG_HOME/Tavrin/selvo VEVO.ini"
 session_start
@@ -75,13 +71,13 @@ echo "  alone:          click to window (ms): $(clicks_ms)"
 log_before=$(log_bytes)
 floods=()
 for i in $(seq "$plugins"); do
-  "$python" tools/pluginapi/flood_plugin.py --port "$port" --seconds "$seconds" >"$root/flood$i.log" 2>&1 &
+  "$python" tools/pluginapi/flood_plugin.py --port "$plugin_port" --seconds "$seconds" >"$root/flood$i.log" 2>&1 &
   floods+=($!)
   pids+=($!)
 done
 sleep 3
 echo "  while flooding: click to window (ms): $(clicks_ms)"
-probe=$("$python" tools/pluginapi/probe.py --port "$port" --timeout 30 2>&1 | cut -f1,2 | tr '\t\n' '= ' || true)
+probe=$("$python" tools/pluginapi/probe.py --port "$plugin_port" --timeout 30 2>&1 | cut -f1,2 | tr '\t\n' '= ' || true)
 echo "  a plug-in that waits for its answers, each with its delay (ms): $probe"
 for pid in "${floods[@]}"; do wait "$pid" || true; done
 program_alive || session_fail "the program ended"

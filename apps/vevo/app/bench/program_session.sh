@@ -9,6 +9,8 @@
 #   session_microphone           the stand-in microphone (tools/microphone) for lip sync
 #   session_tracking             face tracking from a stand-in camera clip for the restored scene's
 #                                model; sets tracking to on, or off where ffmpeg or the portrait is missing
+#   session_plugin_api           the plug-in API switched on (as its switch in the plug-in window
+#                                leaves it) on a port free now; sets python and plugin_port
 #   session_start [wrapper...]   starts the program (under the wrapper words, e.g. heaptrack) and
 #                                signs in; sets program_pid, main (the main X window), title, geometry
 #   session_keep=1               leaves the private home for reading when the benchmark ends
@@ -121,6 +123,14 @@ session_tracking() {
   printf '[Model_0]\npath=%s\ncameraId=file-camera:%s\n' "$model" "$appdata/cameras/portrait.mp4" >>"$settings"
   # shellcheck disable=SC2034 # read by the benchmark that sourced this
   tracking=on
+}
+
+# Another program on this machine may hold the plug-in API's usual port.
+session_plugin_api() {
+  python=/usr/bin/python3
+  [ -x "$python" ] || python=python3
+  plugin_port=$("$python" -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
+  printf '[General]\npluginApiEnabled=true\npluginApiPort=%s\n' "$plugin_port" >>"$settings"
 }
 
 session_start() {

@@ -78,12 +78,8 @@ if [ -n "$windows" ]; then
   source apps/vevo/app/bench/soak_windows.sh
   exit
 fi
-# The plug-in API server listens (as its switch in the plug-in window leaves it) on a port that is
-# free now: another program on this machine may hold the usual one.
-python=/usr/bin/python3
-[ -x "$python" ] || python=python3
-plugin_port=$("$python" -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
-printf '[General]\nlipSyncEnabled=true\npluginApiEnabled=true\npluginApiPort=%s\n' "$plugin_port" >>"$settings"
+session_plugin_api
+printf '[General]\nlipSyncEnabled=true\n' >>"$settings"
 printf '[Shortcut]\nopenParameterWindowKey=F9\nopenPluginWindowKey=F8\n' >>"$settings"
 tracking=off
 [ -n "$no_tracking" ] || session_tracking

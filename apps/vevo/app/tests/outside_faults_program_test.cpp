@@ -5,11 +5,11 @@
 
 #include <QProcess>
 #include <QRegularExpression>
-#include <QScopeGuard>
 #include <QSettings>
-#include <QStandardPaths>
 #include <QTcpServer>
 #include <QTcpSocket>
+
+#include <vevo/testsupport/window_manager.hpp>
 
 #include <gtest/gtest.h>
 
@@ -51,17 +51,8 @@ TEST(ProgramOutside, AWindowDestroyedByAnotherProgramIsClosedAndTheProgramLivesO
 {
     // The one sign-in of the run comes first, on the bare display the others have.
     ASSERT_TRUE(signedIn().error.isEmpty()) << signedIn().error.toStdString();
-    const QString openbox = QStandardPaths::findExecutable(QStringLiteral("openbox"));
-    ASSERT_FALSE(openbox.isEmpty()) << "openbox is missing (scripts/install-deps.sh installs it)";
-    QProcess manager;
-    manager.start(openbox, {});
-    ASSERT_TRUE(manager.waitForStarted());
-    const auto stopManager = qScopeGuard(
-        [&]
-        {
-            manager.terminate();
-            manager.waitForFinished(5000);
-        });
+    const vevo::testsupport::WindowManager manager;
+    ASSERT_TRUE(manager.error().isEmpty()) << manager.error().toStdString();
     Home home;
     home.useService(signedIn().standin.baseUrl());
     {

@@ -20,6 +20,7 @@
 #include <vevo/testsupport/log_capture.hpp>
 #include <vevo/testsupport/pulse_audio_server.hpp>
 #include <vevo/testsupport/settled_item.hpp>
+#include <vevo/testsupport/window_manager.hpp>
 
 #include <QFontMetricsF>
 #include <QGuiApplication>
@@ -28,11 +29,9 @@
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QScopeGuard>
 #include <QScreen>
 #include <QSet>
 #include <QSignalSpy>
-#include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
 
@@ -1012,17 +1011,8 @@ TEST_F(WindowLookTest, EveryToolWindowOpenedFromTheMainWindowShowsItsOwnPictureO
 // window, opened as a person opens it, lies with its frame wholly in the screen's available area.
 TEST_F(WindowLookTest, EveryToolWindowOpensWithItsFrameWhollyOnTheScreen)
 {
-    const QString openbox = QStandardPaths::findExecutable(QStringLiteral("openbox"));
-    ASSERT_FALSE(openbox.isEmpty()) << "openbox is missing (scripts/install-deps.sh installs it)";
-    QProcess manager;
-    manager.start(openbox, {});
-    ASSERT_TRUE(manager.waitForStarted());
-    const auto stopManager = qScopeGuard(
-        [&]
-        {
-            manager.terminate();
-            manager.waitForFinished(5000);
-        });
+    const vevo::testsupport::WindowManager manager;
+    ASSERT_TRUE(manager.error().isEmpty()) << manager.error().toStdString();
     const QRect area = window->screen()->availableGeometry();
     window->setPosition(area.right() + 1 - window->width(), area.bottom() + 1 - window->height());
     ASSERT_TRUE(QTest::qWaitFor([&] { return window->y() + window->height() >= area.bottom() - 10; }, 10000));
