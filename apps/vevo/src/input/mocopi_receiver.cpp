@@ -90,6 +90,7 @@ bool Receiver::start(std::uint16_t port)
         qWarning() << "Failed to start MocopiReceiver";
         return false;
     }
+    m_spoiltDatagrams.emplace(QStringLiteral("Motion-capture datagrams dropped in the last second: %1"));
     Q_EMIT runningChanged(true);
     return true;
 }
@@ -160,7 +161,8 @@ void Receiver::readPendingDatagrams()
         }
         catch (const std::runtime_error& error)
         {
-            qWarning() << error.what();
+            if (!m_spoiltDatagrams || m_spoiltDatagrams->admit())
+                qWarning() << error.what();
         }
     }
 }

@@ -9,7 +9,10 @@
 #include <QObject>
 #include <QPointer>
 
+#include <framework/base/repeated_warning.hpp>
+
 #include <cstdint>
+#include <optional>
 
 class QUdpSocket;
 
@@ -53,6 +56,9 @@ private:
     QPointer<QUdpSocket> m_socket;
     QList<Device*> m_devices;
     bool m_warnedAboutDeviceLimit = false;
+    // Any host may send garbage as fast as it likes: each time the receiver listens, the log tells
+    // the first spoilt datagram with its reason and counts the rest.
+    std::optional<Framework::RepeatedWarning> m_spoiltDatagrams;
 };
 
 } // namespace Tavrin::Selvo::Mocopi

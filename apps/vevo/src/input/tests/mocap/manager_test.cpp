@@ -271,9 +271,10 @@ TEST_F(MocopiManagerTest, EveryFrameOfEverySenderIsSolvedAndAStopClearsThem)
     EXPECT_FALSE(m_settings.mocopiEnabled());
 }
 
-TEST_F(MocopiManagerTest, SpoiltDatagramsAreWarnedAboutAndTheGoodOnesStillRead)
+// Each listening tells the first spoilt datagram with its reason and counts the rest in a line a
+// second, however many come.
+TEST_F(MocopiManagerTest, SpoiltDatagramsAreWarnedAboutOnceThenCountedAndTheGoodOnesStillRead)
 {
-    m_manager.setListening(true);
     struct Kind
     {
         const char* name;
@@ -287,12 +288,23 @@ TEST_F(MocopiManagerTest, SpoiltDatagramsAreWarnedAboutAndTheGoodOnesStillRead)
     {
         SCOPED_TRACE(kind.name);
         vevo::testsupport::LogCapture log;
+        m_manager.setListening(true);
         QSignalSpy received(&m_manager, &MocopiManager::received);
         const auto sender = startSender({"--corrupt", kind.name, "--frames", "20", "--rate", "100"});
         EXPECT_FALSE(sender->waitFor("done ", Patience).isEmpty());
         EXPECT_TRUE(QTest::qWaitFor([&] { return received.count() == 20; }, Patience));
-        EXPECT_TRUE(QTest::qWaitFor([&] { return log.countWarnings(kind.warning) == 20; }, Patience))
+        const auto counted = [&log]
+        {
+            qint64 sum = 0;
+            for (const QString& line :
+                 log.warnings().filter("Motion-capture datagrams dropped in the last second: "))
+                sum += line.section(u' ', -1).toLongLong();
+            return sum;
+        };
+        EXPECT_TRUE(QTest::qWaitFor([&] { return counted() == 19; }, Patience))
             << log.warnings().join('\n').toStdString();
+        EXPECT_EQ(log.countWarnings(kind.warning), 1) << log.warnings().join('\n').toStdString();
+        m_manager.setListening(false);
     }
 }
 
