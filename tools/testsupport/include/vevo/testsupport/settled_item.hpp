@@ -13,16 +13,29 @@
 namespace vevo::testsupport
 {
 
-// True once the item has a width and stands at one scene position on two looks in a row; false
-// when it has not settled within timeoutMs.
-inline bool waitUntilStill(const QQuickItem* item, int timeoutMs = 10000)
+// How long a window test waits for what a window is to show (a window, an item, a state): long
+// enough that only a fault runs it out, also on a machine busy with other builds and tests.
+inline constexpr int windowPatienceMs = 60000;
+
+// True once the item has a width and stands at one scene position on two looks in a row, and, when
+// it lies in a pop-up (a menu, a combo box's list), once that pop-up has opened: its opening
+// transition is over and a click reaches the item. False when it has not settled within
+// timeoutMs.
+inline bool waitUntilStill(const QQuickItem* item, int timeoutMs = windowPatienceMs)
 {
+    const QObject* popup = nullptr;
+    for (const QQuickItem* at = item; at && !popup; at = at->parentItem())
+    {
+        if (at->inherits("QQuickPopupItem"))
+            popup = at->parent();
+    }
     QPointF last(-1, -1);
     return QTest::qWaitFor(
         [&]
         {
             const QPointF at = item->mapToScene(QPointF(0, 0));
-            return std::exchange(last, at) == at && item->width() > 0;
+            return std::exchange(last, at) == at && item->width() > 0 &&
+                   (!popup || popup->property("opened").toBool());
         },
         timeoutMs);
 }
