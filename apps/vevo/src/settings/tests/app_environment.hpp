@@ -1,16 +1,12 @@
 #pragma once
 // A private HOME with its XDG folders and a shipped-resources tree for one test, so that the
-// settings object finds settings.ini, the user content folders and the samples there; and an online
-// service at a port the test holds closed, so that nothing of the test reaches the service of a
-// program running beside it (the deployment's default address, where scripts/run.sh puts the
-// online stand-in). A test that needs the service starts a stand-in of its own, which points the
-// deployment at itself while it lives; one started before this object is kept.
+// settings object finds settings.ini, the user content folders and the samples there; and no
+// online service but a stand-in of the test's own (ClosedOnlineService).
 
 #include "folders.hpp"
-#include "online/deployment.hpp"
+#include "online/tests/closed_online_service.hpp"
 #include "test_support.hpp"
 
-#include <vevo/testsupport/closed_port.hpp>
 #include <vevo/testsupport/private_home.hpp>
 
 #include <QColor>
@@ -18,8 +14,6 @@
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
-
-#include <optional>
 
 #include <sys/stat.h>
 
@@ -41,24 +35,9 @@ public:
         vevo::testsupport::pointHomeAt(root);
         qputenv("XDG_RUNTIME_DIR", QFile::encodeName(root + QStringLiteral("/run")));
         Vevo::overrideResourceDir(root + QStringLiteral("/res"));
-        const Online::Deployment& current = Online::Deployment::current();
-        if (current.onlineServiceUrl == QLatin1String(Online::Deployment::defaultServiceUrl))
-        {
-            EXPECT_NE(closedService.port(), 0);
-            replaced = current;
-            Online::Deployment closed = current;
-            closed.onlineServiceUrl = closedService.httpUrl();
-            closed.developmentServiceUrl = closed.onlineServiceUrl;
-            Online::Deployment::set(closed);
-        }
     }
 
-    ~AppEnvironment()
-    {
-        if (replaced)
-            Online::Deployment::set(*replaced);
-        Vevo::overrideResourceDir({});
-    }
+    ~AppEnvironment() { Vevo::overrideResourceDir({}); }
 
     QString resources() const { return home.filePath(QStringLiteral("res")); }
 
@@ -111,9 +90,7 @@ public:
     }
 
     QTemporaryDir home;
-    vevo::testsupport::ClosedPort closedService;
-    // The deployment this object replaced, given back as it goes.
-    std::optional<Online::Deployment> replaced;
+    ClosedOnlineService closedService;
 };
 
 } // namespace Tavrin::Selvo::Testing
