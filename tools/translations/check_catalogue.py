@@ -5,18 +5,27 @@ Every qsTr("…") text of a QML file must stand in the catalogue under the file'
 context: the file name without ".qml". A form "XForm.ui.qml" has two: a binding that is only the
 qsTr call is translated when the file is compiled, under "XForm.ui", and a qsTr inside a longer
 expression at run time, under "XForm"; so a form's texts must stand under both. A context naming
-no QML file is reported too, because its texts can never be found. C++ contexts (with "::") are
-not checked here.
+no QML file is reported too, because its texts can never be found.
+
+Every text that the C++ sources of the folders given with --cpp mark for translation (tr,
+QCoreApplication::translate, QT_TR_NOOP, QT_TRANSLATE_NOOP, …) must stand in the catalogue under
+the context Qt looks it up by (the class, with its namespaces, or the context given). Qt's own
+lupdate reads the sources, so that the contexts are the ones it resolves; test folders are left
+out.
 
 Every further catalogue is a language the options window offers: it must translate every text of
 the English one under the same context, keeping its placeholders (%1, %n, …), so that no window
 shows a text of the source language or loses a value.
 
-usage: check_catalogue.py <qml folder> <english.ts> [<language.ts> ...]
+usage: check_catalogue.py [--lupdate <lupdate>] [--cpp <source folder>]... <qml folder> <english.ts>
+                          [<language.ts> ...]
 """
+import argparse
 import pathlib
 import re
+import subprocess
 import sys
+import tempfile
 import xml.etree.ElementTree as ET
 
 PLACEHOLDER = re.compile(r'%L?\d+|%n')
@@ -57,8 +66,40 @@ def language_faults(english, catalogue):
     return faults
 
 
+CPP_SUFFIXES = {'.cpp', '.cc', '.cxx', '.h', '.hpp', '.hxx'}
+
+
+def cpp_texts(folders, lupdate):
+    """{context: {source}} of the texts the C++ sources of `folders` (their tests left out) mark
+    for translation, as lupdate reads them."""
+    files = sorted(str(path) for folder in folders for path in pathlib.Path(folder).rglob('*')
+                   if path.suffix in CPP_SUFFIXES and 'tests' not in path.relative_to(folder).parts)
+    # The folders the includes are found from, so that a class is known with its namespaces.
+    includes = [str(folder) for folder in folders]
+    includes += sorted(str(path) for folder in folders for path in pathlib.Path(folder).rglob('include')
+                       if path.is_dir())
+    with tempfile.TemporaryDirectory() as work:
+        listing = pathlib.Path(work, 'sources.lst')
+        listing.write_text('\n'.join(files) + '\n', encoding='utf-8')
+        found = pathlib.Path(work, 'found.ts')
+        run = subprocess.run([lupdate, '-silent', '-locations', 'none']
+                             + [option for folder in includes for option in ('-I', folder)]
+                             + ['@' + str(listing), '-ts', str(found)],
+                             capture_output=True, text=True)
+        if run.returncode != 0:
+            sys.exit(f'{lupdate} failed:\n{run.stdout}{run.stderr}')
+        return {context: set(texts) for context, texts in translations_of(found).items()}
+
+
 def main():
-    qml_root, catalogue = pathlib.Path(sys.argv[1]), sys.argv[2]
+    parser = argparse.ArgumentParser()
+    parser.add_argument('--lupdate', default='lupdate')
+    parser.add_argument('--cpp', action='append', default=[])
+    parser.add_argument('qml_root', type=pathlib.Path)
+    parser.add_argument('catalogue')
+    parser.add_argument('languages', nargs='*')
+    arguments = parser.parse_args()
+    qml_root, catalogue = arguments.qml_root, arguments.catalogue
     english = translations_of(catalogue)
     known = {name: set(texts) for name, texts in english.items()}
     used = {}
@@ -69,6 +110,9 @@ def main():
         if texts:
             for context in contexts_of(path):
                 used.setdefault(context, set()).update(texts)
+    if arguments.cpp:
+        for context, texts in cpp_texts(arguments.cpp, arguments.lupdate).items():
+            used.setdefault(context, set()).update(texts)
     faults = []
     for context, texts in sorted(used.items()):
         for text in sorted(texts - known.get(context, set())):
@@ -77,7 +121,7 @@ def main():
     for context in sorted(known):
         if '::' not in context and context not in contexts:
             faults.append(f'context "{context}" names no QML file: its texts are never looked up')
-    for language in sys.argv[3:]:
+    for language in arguments.languages:
         faults += language_faults(english, language)
     for fault in faults:
         print(fault)

@@ -88,6 +88,16 @@ SLWindow {
     height: SLSettings.mainWindow.height + chromeHeight
     visible: true
 
+    // The settings below store the window's place a moment after it moves; a disk that refuses even
+    // the lock file of that write gives no other sign than this look at the file.
+    onXChanged: placeCheck.restart()
+    onYChanged: placeCheck.restart()
+    Timer {
+        id: placeCheck
+        interval: 2000
+        onTriggered: if (root.mainCtx) root.mainCtx.checkWindowPlaceStored(root.x, root.y)
+    }
+
     onWidthChanged: {
         if (!fullScreen && visibility !== Window.Maximized)
             SLSettings.mainWindow.width = width - chromeWidth

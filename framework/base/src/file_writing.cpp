@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QSaveFile>
 
+#include <algorithm>
 #include <cerrno>
 
 namespace Tavrin::Selvo::Framework
@@ -79,6 +80,29 @@ QString translatedWriteError(const QString& reason)
             return QCoreApplication::translate("Tavrin::Selvo::Framework::FileWriting", known.shown);
     }
     return reason;
+}
+
+QString reasonSentence(const QString& reason)
+{
+    QString sentence = translatedWriteError(reason.trimmed());
+    if (sentence.isEmpty())
+        return sentence;
+    const QStringView first = QStringView(sentence).left(sentence.indexOf(u' '));
+    if (sentence.front().isLower() &&
+        std::all_of(first.begin(), first.end(), [](QChar c) { return c.isLetter(); }))
+        sentence.front() = sentence.front().toUpper();
+    if (QStringView(u".!?。！？").contains(sentence.back()))
+        return sentence;
+    // The full stop of the script the reason is written in: Chinese and Japanese have their own,
+    // Thai none.
+    const auto last =
+        std::find_if(sentence.crbegin(), sentence.crend(), [](QChar c) { return c.isLetterOrNumber(); });
+    const QChar::Script script = last == sentence.crend() ? QChar::Script_Common : last->script();
+    if (script == QChar::Script_Han || script == QChar::Script_Hiragana || script == QChar::Script_Katakana)
+        return sentence + u'。';
+    if (script == QChar::Script_Thai)
+        return sentence;
+    return sentence + u'.';
 }
 
 FileWriteResult writeFileWhole(const QString& path, const QByteArray& bytes)

@@ -63,4 +63,28 @@ TEST(FileWritingTest, TheReasonsNameWhatAPersonCanMend)
     EXPECT_EQ(describeWriteError(0, {}), "the file could not be written");
 }
 
+// After the full stop of what failed, a reason reads as a sentence of its own in the language it
+// is shown in (here the source language: no translation is installed).
+TEST(FileWritingTest, AReasonAfterAFullStopReadsAsASentenceOfItsOwn)
+{
+    const struct
+    {
+        const char* reason;
+        const char* sentence;
+    } cases[] = {
+        {"no permission to write there", "その場所に書き込む権限がありません。"},
+        {"only part of the settings reached the disk (it may be full)",
+         "設定の一部しかディスクに書き込めませんでした（空き容量が足りない可能性があります）。"},
+        {"the archive lacks its index ", "The archive lacks its index."},
+        {"Invalid model URL!", "Invalid model URL!"},
+        {"exp3.json file (local) is invalid!! Parameter is not array",
+         "exp3.json file (local) is invalid!! Parameter is not array."},
+        {"ファイルが壊れています", "ファイルが壊れています。"},
+        {"ไฟล์เสียหาย", "ไฟล์เสียหาย"},
+        {"", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(reasonSentence(QString::fromUtf8(c.reason)), QString::fromUtf8(c.sentence)) << c.reason;
+}
+
 } // namespace

@@ -304,7 +304,7 @@ Window {
         }
     }
 
-    Menu {
+    SLMenu {
         id: menu
         MenuItem {
             text: qsTr("フォルダを開く")

@@ -109,6 +109,9 @@ CollaborationJoinForm {
         }
         if (mainView)
             mainView.windows["collaboration"] = collaborationRoomWindow
+        // Placed as the scene window places its tool windows, clear of its menu buttons.
+        if (mainView && !collaborationRoomWindow.visible)
+            mainView.place(collaborationRoomWindow, mainView.windowTable["collaborationRoom"])
         collaborationRoomWindow.prepare()
         collaborationRoomWindow.show()
         collaborationRoomWindow.raise()

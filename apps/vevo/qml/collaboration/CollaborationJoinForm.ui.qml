@@ -81,7 +81,7 @@ Item {
                     anchors.fill: parent
                     acceptedButtons: Qt.RightButton
                 }
-                Menu {
+                SLMenu {
                     id: pasteMenu
                     MenuItem {
                         id: pasteItem

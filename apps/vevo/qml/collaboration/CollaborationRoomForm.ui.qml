@@ -121,10 +121,9 @@ Item {
         }
     }
 
-    Menu {
+    SLMenu {
         id: sourceMenu
         objectName: "sourceMenu"
-        width: 196
         height: root.height - 100
         x: (root.width - width) / 2
         y: (root.height - height) / 2

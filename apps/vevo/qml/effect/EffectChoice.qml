@@ -23,9 +23,11 @@ Item {
             currentIndex = i
     }
 
+    // The key is read here from the index: currentKey, a binding on the same index, may not have
+    // followed it yet, and the previous key would be stored (and loaded back into the box).
     onCurrentIndexChanged: {
         if (layerItem && layerItem.cpp && parameter !== "")
-            layerItem.cpp.setParameter(parameter, currentKey)
+            layerItem.cpp.setParameter(parameter, keys[currentIndex])
     }
     width: 280
     implicitHeight: 40
@@ -41,6 +43,7 @@ Item {
 
     SLText { text: control.name; anchors { left: parent.left; verticalCenter: parent.verticalCenter } }
     ComboBox {
+        objectName: "choiceBox"
         width: control.boxWidth
         anchors { right: parent.right; verticalCenter: parent.verticalCenter }
         model: control.labels

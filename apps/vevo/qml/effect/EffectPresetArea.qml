@@ -134,7 +134,7 @@ Item {
         }
     }
 
-    Menu {
+    SLMenu {
         id: presetMenu
         objectName: "presetMenu"
         MenuItem {

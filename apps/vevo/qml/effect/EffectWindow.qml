@@ -108,7 +108,7 @@ Window {
         }
     }
 
-    Menu {
+    SLMenu {
         id: resetMenu
         objectName: "resetMenu"
         MenuItem { text: qsTr("全てリセット"); onTriggered: if (window.effectContext) window.effectContext.resetAllEffect() }

@@ -29,17 +29,27 @@ Item {
     // Whether any entry draws something of its own (a colour correction, a shader layer or a
     // preview); while none does, the chain shows its sources as they are.
     readonly property bool drawing: layerList.some(function(entry) { return entry.layerEnabled })
-    readonly property var colorCorrection: cpp ? cpp.colorCorrection : null
-    readonly property var shaderEffect: cpp ? cpp.shaderEffect : null
+    // The target the chain was built for, and its two groups: set together by follow(), so that
+    // the colour correction's entries always come before the shader list's, whichever of the
+    // target's parts a binding reports first.
+    property var followed: null
+    property var colorCorrection: null
+    property var shaderEffect: null
     // The colour correction's entries, by their parameter layers' names.
     property var correctionLayers: ({})
+
+    // The chain is built once the manager is complete: a target bound from the start may come
+    // before the manager's target type.
+    property bool completed: false
 
     // The end of the chain is the manager's child (and the items its layer.effect keeps beside it).
     onLayerListChanged: layerList[layerList.length - 1].parent = manager
     Component.onCompleted: {
         sourceLayer.parent = manager
-        setUpColorCorrection()
+        completed = true
+        follow()
     }
+    onCppChanged: follow()
 
     function getLayerName(id) { return LayerFactory.layerName(id) }
     function getLayerTargetList(id) { return LayerFactory.layerTargetList(id) }
@@ -114,8 +124,25 @@ Item {
         layerList = [sourceLayer]
     }
 
+    // Builds the chain for a new target (a chain built for another one is dropped): the colour
+    // correction's entries, then one entry per layer already in the shader list (a restored target).
+    function follow() {
+        if (!completed || !cpp || cpp === followed)
+            return
+        if (followed)
+            resetLayer()
+        followed = cpp
+        colorCorrection = cpp.colorCorrection
+        shaderEffect = cpp.shaderEffect
+        setUpColorCorrection()
+        if (!shaderEffect)
+            return
+        offerIds()
+        for (let i = 0; i < shaderEffect.list.length; ++i)
+            shaderAdded(i)
+    }
     function setUpColorCorrection() {
-        if (!colorCorrection || layerList.length > 1)
+        if (!colorCorrection)
             return
         const entries = {}
         const names = targetType === "model" ? ["BlendColor", "Colorize", "Saturation", "Brightness"]
@@ -171,7 +198,8 @@ Item {
             return
         }
         item.targetType = targetType
-        if (!shaderEffect.enabled)
+        // A layer restored switched off stays off, as the list's own switch does.
+        if (!shaderEffect.enabled || !parameters.enabled)
             item.layerEnabled = false
         if (parameters.available)
             item.cpp = parameters
@@ -185,14 +213,6 @@ Item {
         }
     }
 
-    onColorCorrectionChanged: setUpColorCorrection()
-    onShaderEffectChanged: {
-        if (!shaderEffect)
-            return
-        offerIds()
-        for (let i = 0; i < shaderEffect.list.length; ++i)
-            shaderAdded(i)
-    }
     Connections {
         target: manager.colorCorrection
         function onColorEnabledChanged() { manager.updateColorCorrection(false) }

@@ -436,7 +436,7 @@ Window {
         }
     }
 
-    Menu {
+    SLMenu {
         id: menu
         MenuItem {
             objectName: "loadItem"

@@ -15,6 +15,8 @@ Popup {
 
     width: 240
     padding: 0
+    // Takes the keys while open, so that Escape closes it and reaches no shortcut.
+    focus: true
     background: Rectangle { color: SLStyle.cardColor; border.color: SLStyle.cardFrameColor; radius: 6 }
 
     contentItem: ExtraMenuPopupForm {

@@ -16,6 +16,8 @@ Popup {
     width: 210
     height: 233
     padding: 0
+    // Takes the keys while open, so that Escape closes it and reaches no shortcut.
+    focus: true
     background: Rectangle { color: SLStyle.cardColor; border.color: SLStyle.cardFrameColor; radius: 6 }
 
     component Entry: ItemDelegate {

@@ -28,6 +28,9 @@ MainForm {
     }
     // The preview capture the screenshot button asked for and still waits on.
     property bool screenshotRequested: false
+    // The settings files whose saves fail now: a mark stays under the message area while there are any.
+    readonly property var unsavedSettingsFiles: mainContext && mainContext.unsavedSettingsFiles
+                                                ? mainContext.unsavedSettingsFiles : []
     property string helpTutorialUrl: "https://vevo.selvo.example/tutorial"
     property string helpScreenUrl: "https://vevo.selvo.example/screen"
     // Each tool window once created, by its key in the table below.
@@ -44,6 +47,8 @@ MainForm {
         "background": { url: "qrc:/qml/background/BackgroundWindow.qml", available: backgroundAvailable, place: "centre" },
         "effect": { url: "qrc:/qml/effect/EffectWindow.qml", available: effectAvailable, place: "right", top: 30, fullHeight: true },
         "collaboration": { url: "qrc:/qml/collaboration/CollaborationJoinWindow.qml", available: collaborationAvailable, place: "centre" },
+        // Made by the join window once in a room; it stays open beside the window during the session.
+        "collaborationRoom": { url: "qrc:/qml/collaboration/CollaborationRoomWindow.qml", available: collaborationAvailable, place: "right", top: 30 },
         "itemList": { url: "qrc:/qml/item_list/ItemListWindow.qml", available: itemListAvailable, place: "right", top: 30 },
         "sceneObject": { url: "qrc:/qml/sceneobject/SceneObjectListWindow.qml", available: sceneObjectListAvailable, place: "right", top: 60 },
         "motion": { url: "qrc:/qml/motion/MotionListWindow.qml", available: motionListAvailable, place: "right", top: 30, fullHeight: true },
@@ -472,6 +477,9 @@ MainForm {
         if (mainContext)
             mainContext.userMessage = ""
     }
+    unsavedSettingsMark.visible: unsavedSettingsFiles.length > 0
+    unsavedSettingsText.text: unsavedSettingsFiles.length > 0
+                              ? "⚠ " + qsTr("設定を保存できていません: %1").arg(unsavedSettingsFiles.join(", ")) : ""
 
     Timer {
         id: messageTimer
@@ -640,6 +648,8 @@ MainForm {
         id: trackingPopup
         objectName: "trackingPopup"
         property var menu: null
+        // Takes the keys while open, so that Escape closes it and reaches no shortcut.
+        focus: true
         x: main.mainMenu.width + 4
         width: menu ? menu.implicitWidth : 0
         height: menu ? menu.implicitHeight : 0

@@ -86,6 +86,8 @@ Item {
     property alias messageLinkIcon: messageLinkIcon
     property alias messageCloseArea: messageCloseArea
     property alias messageClickArea: messageClickArea
+    property alias unsavedSettingsMark: unsavedSettingsMark
+    property alias unsavedSettingsText: unsavedSettingsText
     property alias sceneModelStrip: sceneModelStrip
 
     // Logical size of the scaled area and its fit into the view.
@@ -338,7 +340,8 @@ Item {
         objectName: "messageArea"
         anchors { right: parent.right; rightMargin: 10 }
         y: 10
-        height: 40
+        // A long message (a path, say) wraps inside the window instead of running past its edge.
+        height: Math.max(40, messageRow.implicitHeight + 16)
         width: messageRow.implicitWidth + 24
         radius: 6
         color: SLStyle.cardColor
@@ -387,6 +390,9 @@ Item {
             Text {
                 id: messageText
                 objectName: "messageText"
+                // The mark, the folder icon and the cross take about 80 px beside it.
+                width: Math.min(implicitWidth, Math.max(100, messageArea.parent.width - 124))
+                wrapMode: Text.Wrap
                 color: messageLinkIcon.visible ? SLStyle.lightThemeColor : SLStyle.textColor
                 font.pixelSize: SLStyle.fontNormal
                 anchors.verticalCenter: parent.verticalCenter
@@ -402,6 +408,28 @@ Item {
                     anchors { fill: parent; margins: -6 }
                 }
             }
+        }
+    }
+
+    // Under the message area, for as long as settings cannot be saved.
+    Rectangle {
+        id: unsavedSettingsMark
+        objectName: "unsavedSettingsMark"
+        anchors { right: parent.right; rightMargin: 10 }
+        y: messageArea.visible ? messageArea.y + messageArea.height + 6 : 56
+        height: 28
+        width: Math.min(unsavedSettingsText.implicitWidth + 20, parent.width - 20)
+        radius: 6
+        color: SLStyle.cardColor
+        border.color: SLStyle.errorTextColor
+        Text {
+            id: unsavedSettingsText
+            objectName: "unsavedSettingsText"
+            anchors { fill: parent; leftMargin: 10; rightMargin: 10 }
+            verticalAlignment: Text.AlignVCenter
+            elide: Text.ElideMiddle
+            color: SLStyle.errorTextColor
+            font.pixelSize: SLStyle.fontSmall
         }
     }
 }

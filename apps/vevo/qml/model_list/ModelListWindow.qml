@@ -336,7 +336,7 @@ Window {
         }
     }
 
-    Menu {
+    SLMenu {
         id: menu
         MenuItem {
             objectName: "downloadAllItem"

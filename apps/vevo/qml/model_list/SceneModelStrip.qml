@@ -138,7 +138,7 @@ Item {
         }
     }
 
-    Menu {
+    SLMenu {
         id: contextMenu
         objectName: "sceneModelMenu"
         MenuItem {

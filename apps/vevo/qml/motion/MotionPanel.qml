@@ -27,6 +27,8 @@ MotionPanelForm {
     }
     nameField.onTextEdited: cpp.displayName = nameField.text
     keySelector.onSelected: keys => cpp.key = keys
+    // The label names the field: a click on it gives the field the focus.
+    shortcutLabelArea.onClicked: keySelector.forceActiveFocus()
     clearKeyButton.onClicked: cpp.key = ""
     backgroundButton.onClicked: cpp.backgroundEnabled = !cpp.backgroundEnabled
     holdBox.onClicked: cpp.toggle = !cpp.toggle

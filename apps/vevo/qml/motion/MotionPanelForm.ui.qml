@@ -34,6 +34,7 @@ Rectangle {
     property alias modeButtons: modeButtons
     property alias nameField: nameField
     property alias keySelector: keySelector
+    property alias shortcutLabelArea: shortcutLabelArea
     property alias clearKeyButton: clearKeyButton
     property alias backgroundButton: backgroundButton
     property alias holdBox: holdBox
@@ -204,7 +205,12 @@ Rectangle {
             }
             ColumnLayout {
                 SLText {
+                    objectName: "shortcutLabel"
                     text: qsTr("ショートカット")
+                    MouseArea {
+                        id: shortcutLabelArea
+                        anchors.fill: parent
+                    }
                 }
                 RowLayout {
                     SLNativeKeySelector {

@@ -125,7 +125,7 @@ Window {
                 objectName: "menuButton"
                 text: "⋯"
                 onClicked: physicsMenu.open()
-                Menu {
+                SLMenu {
                     id: physicsMenu
                     MenuItem {
                         objectName: "physicsItem"

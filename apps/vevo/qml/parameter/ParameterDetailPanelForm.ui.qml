@@ -320,7 +320,7 @@ Item {
                     Layout.preferredHeight: 24
                     imageSource: Qt.resolvedUrl("images/menu.svg")
 
-                    Menu {
+                    SLMenu {
                         id: curveMenu
                         y: curveMenuButton.height
                         ShortcutMenuItem {
@@ -379,36 +379,36 @@ Item {
                 IconRadioButton {
                     id: linearButton
                     objectName: "linearButton"
-                    Layout.preferredWidth: 80
+                    Layout.preferredWidth: Math.max(80, implicitWidth)
                     Layout.preferredHeight: 24
-                    text: "Linear"
+                    text: qsTr("Linear")
                     imageSource: Qt.resolvedUrl("images/curve-linear.svg")
                     checked: curveArea.curveEditor !== null && curveArea.curveEditor.linearMode
                 }
                 IconRadioButton {
                     id: stepButton
                     objectName: "stepButton"
-                    Layout.preferredWidth: 70
+                    Layout.preferredWidth: Math.max(70, implicitWidth)
                     Layout.preferredHeight: 24
-                    text: "Step"
+                    text: qsTr("Step")
                     imageSource: Qt.resolvedUrl("images/curve-step.svg")
                     checked: curveArea.curveEditor !== null && curveArea.curveEditor.stepMode
                 }
                 IconRadioButton {
                     id: bezierButton
                     objectName: "bezierButton"
-                    Layout.preferredWidth: 80
+                    Layout.preferredWidth: Math.max(80, implicitWidth)
                     Layout.preferredHeight: 24
-                    text: "Bezier"
+                    text: qsTr("Bezier")
                     imageSource: Qt.resolvedUrl("images/curve-bezier.svg")
                     checked: curveArea.curveEditor !== null && curveArea.curveEditor.bezierMode
                 }
                 IconRadioButton {
                     id: invertStepButton
                     objectName: "invertStepButton"
-                    Layout.preferredWidth: 107
+                    Layout.preferredWidth: Math.max(107, implicitWidth)
                     Layout.preferredHeight: 24
-                    text: "Invert Step"
+                    text: qsTr("Invert Step")
                     imageSource: Qt.resolvedUrl("images/curve-invert-step.svg")
                     checked: curveArea.curveEditor !== null && curveArea.curveEditor.invertStepMode
                 }

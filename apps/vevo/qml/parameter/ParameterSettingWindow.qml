@@ -305,7 +305,7 @@ Window {
         }
     }
 
-    Menu {
+    SLMenu {
         id: menu
         objectName: "menu"
         MenuItem {

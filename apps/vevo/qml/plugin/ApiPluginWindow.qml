@@ -267,7 +267,7 @@ Window {
         }
     }
 
-    Menu {
+    SLMenu {
         id: pluginMenu
         MenuItem {
             objectName: "removeAllEntry"

@@ -147,7 +147,7 @@ Rectangle {
                 objectName: "editorMenu"
                 text: "…"
                 onClicked: menu.open()
-                Menu {
+                SLMenu {
                     id: menu
                     MenuItem {
                         objectName: "resetDrawables"
@@ -253,7 +253,7 @@ Rectangle {
                     }
                 }
             }
-            Menu {
+            SLMenu {
                 id: rowMenu
                 property string vantorId
                 MenuItem {

@@ -100,7 +100,7 @@ Window {
                 objectName: "windowMenu"
                 text: "…"
                 onClicked: menu.open()
-                Menu {
+                SLMenu {
                     id: menu
                     MenuItem {
                         objectName: "removeAllItems"

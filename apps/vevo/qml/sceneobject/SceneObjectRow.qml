@@ -175,8 +175,11 @@ Rectangle {
             }
             SLText { text: qsTr("スムージング") }
             RowLayout {
+                // The sliders give way where the row is narrow.
+                Layout.fillWidth: true
                 Slider {
                     objectName: "smoothingSlider"
+                    Layout.fillWidth: true
                     from: 0
                     to: 1
                     value: 1 - row.model.effectorWeight
@@ -197,11 +200,13 @@ Rectangle {
                 }
                 SLText { text: "%" }
             }
-            SLText { text: qsTr("挟み込み機能") }
-            ComboBox {
+            // On a line of its own beneath its label: its longest entry shows whole.
+            SLText { text: qsTr("挟み込み機能"); Layout.columnSpan: 2 }
+            SLComboBox {
                 objectName: "insertionMode"
-                model: row.model.type === "Tavrin" ? ["OFF", qsTr("下のモデルに挟む"), qsTr("下のモデルを挟む")]
-                                                   : ["OFF", qsTr("下のモデルに挟む")]
+                Layout.columnSpan: 2
+                model: row.model.type === "Tavrin" ? [qsTr("OFF"), qsTr("下のモデルに挟む"), qsTr("下のモデルを挟む")]
+                                                   : [qsTr("OFF"), qsTr("下のモデルに挟む")]
                 currentIndex: row.model._interlayerEnabled ? 1 : (row.model._wrapEnabled ? 2 : 0)
                 onActivated: index => {
                     if (index === 0) {
@@ -222,8 +227,10 @@ Rectangle {
             }
             RowLayout {
                 visible: row.model._interlayerEnabled || row.model._wrapEnabled
+                Layout.fillWidth: true
                 Slider {
                     objectName: "insertPosition"
+                    Layout.fillWidth: true
                     from: 0
                     to: 1
                     value: row.model.insertNormOrder

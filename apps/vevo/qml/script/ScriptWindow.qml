@@ -128,7 +128,7 @@ Window {
         }
     }
 
-    Menu {
+    SLMenu {
         id: scriptMenu
         MenuItem { text: qsTr("再読み込み"); onTriggered: scriptContext.reload() }
         MenuItem { text: qsTr("テンプレートフォルダを開く"); onTriggered: scriptContext.openTemplateDir() }

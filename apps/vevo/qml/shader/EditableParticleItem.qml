@@ -134,7 +134,7 @@ EffectLayer {
                 width: 32
                 text: "\u2699"
                 onClicked: settingsMenu.open()
-                Menu {
+                SLMenu {
                     id: settingsMenu
                     objectName: "particleMenu"
                     y: menuButton.height

@@ -19,6 +19,10 @@
         <source>送信に成功しました。ご協力ありがとうございます。</source>
         <translation>Sent successfully. Thank you for your cooperation.</translation>
     </message>
+    <message>
+        <source>選択なし</source>
+        <translation>No selection</translation>
+    </message>
 </context>
 <context>
     <name>AppOption</name>
@@ -625,6 +629,14 @@ Save the following files before closing?</translation>
         <translation>The settings file could not be read. The damaged file was kept as %1, and the settings are saved anew.</translation>
     </message>
     <message>
+        <source>設定ファイル %1 を読み込めず、別の名前で残すこともできません。既定の設定で起動し、変更は保存されません</source>
+        <translation>The settings file %1 cannot be read or moved aside. This start uses the default settings, and changes are not saved.</translation>
+    </message>
+    <message>
+        <source>設定ファイルがないため、既定の設定で起動しました。エラーで終了した実行の設定は %1 に残っています</source>
+        <translation>There is no settings file, so this start uses the default settings. The settings of a run that ended with an error are kept as %1.</translation>
+    </message>
+    <message>
         <source>保存に失敗しました</source>
         <translation>Failed to save</translation>
     </message>
@@ -664,12 +676,56 @@ Save the following files before closing?</translation>
         <source>モデルの変更に失敗したため元のモデルに戻しました</source>
         <translation>Failed to change the model and reverted back to the original model</translation>
     </message>
+    <message>
+        <source>[S000] 画像の保存に失敗しました。</source>
+        <translation>[S000] Failed to save image.</translation>
+    </message>
+    <message>
+        <source>[S001] 保存場所作成に失敗しました。</source>
+        <translation>[S001] Failed to create save location.</translation>
+    </message>
+    <message>
+        <source>[S002] 保存場所を作成する権限がありません。
+アクセス権をご確認ください。</source>
+        <translation>[S002] You do not have permission to create the save location.
+Please check the access privileges.</translation>
+    </message>
+    <message>
+        <source>[S003] 画像の保存に失敗しました。
+アクセス権をご確認ください。</source>
+        <translation>[S003] Failed to save image.
+Please check the access privileges.</translation>
+    </message>
+    <message>
+        <source>画像が保存されました</source>
+        <translation>Image saved</translation>
+    </message>
 </context>
 <context>
     <name>Tavrin::Selvo::Vevo::Qml::Recorder</name>
     <message>
         <source>録画中にエラーが発生しました</source>
         <translation>An error occurred during recording</translation>
+    </message>
+    <message>
+        <source>保存場所の作成に失敗しました</source>
+        <translation>Failed to create save location</translation>
+    </message>
+    <message>
+        <source>フォーマット設定がサポートされていません</source>
+        <translation>The format settings are not supported</translation>
+    </message>
+    <message>
+        <source>録画の準備に失敗しました</source>
+        <translation>Recording preparations failed</translation>
+    </message>
+    <message>
+        <source>録画開始しました</source>
+        <translation>Recording has started</translation>
+    </message>
+    <message>
+        <source>録画が保存されました</source>
+        <translation>Recording has been saved</translation>
     </message>
 </context>
 <context>
@@ -807,11 +863,11 @@ Save the following files before closing?</translation>
     </message>
     <message>
         <source>[E400]アイテムのダウンロードに失敗しました。 %1</source>
-        <translation>Failed to download [E400] item. %1</translation>
+        <translation>[E400] Failed to download item. %1</translation>
     </message>
     <message>
         <source>[E401]アイテムのダウンロードに失敗しました。 %1</source>
-        <translation>[E401]Failed to download item. %1</translation>
+        <translation>[E401] Failed to download item. %1</translation>
     </message>
     <message>
         <source>[L010]読み込みに失敗しました。 %1</source>
@@ -832,12 +888,12 @@ Save the following files before closing?</translation>
 <context>
     <name>Tavrin::Selvo::Vevo::Qml::CurveEditor</name>
     <message>
-        <source>[E300]Failed to add.</source>
-        <translation>[E300]Failed to add.</translation>
+        <source>[E300] Failed to add.</source>
+        <translation>[E300] Failed to add.</translation>
     </message>
     <message>
-        <source>[E300]Failed to remove.</source>
-        <translation>[E300]Failed to remove.</translation>
+        <source>[E300] Failed to remove.</source>
+        <translation>[E300] Failed to remove.</translation>
     </message>
 </context>
 <context>
@@ -1317,6 +1373,22 @@ It runs for %1:%2.</translation>
         <source>リセット</source>
         <translation>Reset</translation>
     </message>
+    <message>
+        <source>Linear</source>
+        <translation>Linear</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>Step</translation>
+    </message>
+    <message>
+        <source>Bezier</source>
+        <translation>Bezier</translation>
+    </message>
+    <message>
+        <source>Invert Step</source>
+        <translation>Invert Step</translation>
+    </message>
 </context>
 <context>
     <name>DrawableColorPicker</name>
@@ -1461,6 +1533,10 @@ It runs for %1:%2.</translation>
         <source>(手前)</source>
         <translation>(front)</translation>
     </message>
+    <message>
+        <source>OFF</source>
+        <translation>OFF</translation>
+    </message>
 </context>
 <context>
     <name>MainForm.ui</name>
@@ -1548,6 +1624,10 @@ It runs for %1:%2.</translation>
 よろしいですか？</source>
         <translation>Reset the positions of all models/items except items following a model.
 Are you sure?</translation>
+    </message>
+    <message>
+        <source>設定を保存できていません: %1</source>
+        <translation>Settings are not being saved: %1</translation>
     </message>
 </context>
 <context>
@@ -2358,6 +2438,22 @@ at least once around.</translation>
     <message>
         <source>リセット</source>
         <translation>Reset</translation>
+    </message>
+    <message>
+        <source>Linear</source>
+        <translation>Linear</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>Step</translation>
+    </message>
+    <message>
+        <source>Bezier</source>
+        <translation>Bezier</translation>
+    </message>
+    <message>
+        <source>Invert Step</source>
+        <translation>Invert Step</translation>
     </message>
 </context>
 <context>
@@ -5335,7 +5431,7 @@ Are you sure?</translation>
     </message>
     <message>
         <source>[E400]モデルのダウンロードに失敗しました。 %1</source>
-        <translation>Download of [E400]Model failed. %1</translation>
+        <translation>[E400] Failed to download model. %1</translation>
     </message>
     <message>
         <source>[L010]読み込みに失敗しました。</source>
@@ -5372,8 +5468,8 @@ Are you sure?</translation>
         <translation>Not a video file</translation>
     </message>
     <message>
-        <source>[E001]Failed to register item. %1</source>
-        <translation>[E001]Failed to register item. %1</translation>
+        <source>[E001] Failed to register item. %1</source>
+        <translation>[E001] Failed to register item. %1</translation>
     </message>
     <message>
         <source>[E101] アイテムの削除に失敗しました。 %1</source>
@@ -6275,16 +6371,16 @@ Are you sure you want to overwrite it?</translation>
 <context>
     <name>Tavrin::Selvo::Vevo::Qml::EffectContext</name>
     <message>
-        <source>[E003]Failed to register effect. %1</source>
-        <translation>[E003]Failed to register effect. %1</translation>
+        <source>[E003] Failed to register effect. %1</source>
+        <translation>[E003] Failed to register effect. %1</translation>
     </message>
     <message>
-        <source>[E003]Failed to create effect. %1</source>
-        <translation>[E003]Failed to create effect. %1</translation>
+        <source>[E003] Failed to create effect. %1</source>
+        <translation>[E003] Failed to create effect. %1</translation>
     </message>
     <message>
-        <source>[E103]Failed to unregister effect. %1</source>
-        <translation>[E103]Failed to unregister effect. %1</translation>
+        <source>[E103] Failed to unregister effect. %1</source>
+        <translation>[E103] Failed to unregister effect. %1</translation>
     </message>
     <message>
         <source>[E400] Failed to download effect. %1</source>
@@ -6353,7 +6449,7 @@ Are you sure you want to overwrite it?</translation>
     <name>ApiPluginWindow</name>
     <message>
         <source>プラグイン</source>
-        <translation>Plugin</translation>
+        <translation>Plug-in</translation>
     </message>
     <message>
         <source>ポート</source>
@@ -6475,6 +6571,90 @@ Are you sure you want to overwrite it?</translation>
     <message>
         <source>OFF</source>
         <translation>OFF</translation>
+    </message>
+</context>
+<context>
+    <name>Tavrin::Selvo::Framework::ScriptGlobalObject</name>
+    <message>
+        <source>OS標準のアプリケーションで開きますか? 
+%1</source>
+        <translation>Open it with the system's default application?
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>Tavrin::Selvo::QtEx::TextEdit</name>
+    <message>
+        <source>This TextEdit provides autocompletions for words that have more than 3 characters. You can trigger autocompletion using </source>
+        <translation>This TextEdit provides autocompletions for words that have more than 3 characters. You can trigger autocompletion using </translation>
+    </message>
+</context>
+<context>
+    <name>Tavrin::Selvo::Vevo::MessageBoxManager</name>
+    <message>
+        <source>初期化に失敗しました。</source>
+        <translation>Failed to initialize.</translation>
+    </message>
+</context>
+<context>
+    <name>Tavrin::Selvo::Vevo::Qml::ControlParameterList</name>
+    <message>
+        <source>[X000] Failed to remove.</source>
+        <translation>[X000] Failed to remove.</translation>
+    </message>
+    <message>
+        <source>[E301] Failed to append.</source>
+        <translation>[E301] Failed to append.</translation>
+    </message>
+    <message>
+        <source>[E301] Failed to connect.</source>
+        <translation>[E301] Failed to connect.</translation>
+    </message>
+    <message>
+        <source>[E301] Failed to connect. Invalid parameter.</source>
+        <translation>[E301] Failed to connect. Invalid parameter.</translation>
+    </message>
+    <message>
+        <source>[E301] Failed to reconnect.</source>
+        <translation>[E301] Failed to reconnect.</translation>
+    </message>
+    <message>
+        <source>[E301] Failed to reconnect. Invalid parameter.</source>
+        <translation>[E301] Failed to reconnect. Invalid parameter.</translation>
+    </message>
+</context>
+<context>
+    <name>Tavrin::Selvo::Vevo::Qml::AutoParameterList</name>
+    <message>
+        <source>[E301] Failed to append(auto).</source>
+        <translation>[E301] Failed to append (auto).</translation>
+    </message>
+    <message>
+        <source>[E301] Failed to append(auto). Invalid parameter.</source>
+        <translation>[E301] Failed to append (auto). Invalid parameter.</translation>
+    </message>
+    <message>
+        <source>[E301] Failed to reconnect(auto).</source>
+        <translation>[E301] Failed to reconnect (auto).</translation>
+    </message>
+    <message>
+        <source>[E301] Failed to reconnect(auto). Invalid parameter.</source>
+        <translation>[E301] Failed to reconnect (auto). Invalid parameter.</translation>
+    </message>
+    <message>
+        <source>[E301] Failed to reconnect(auto). Can not remove</source>
+        <translation>[E301] Failed to reconnect (auto). The connection cannot be removed.</translation>
+    </message>
+</context>
+<context>
+    <name>Tavrin::Selvo::Vevo::Qml::PhysicsParameterList</name>
+    <message>
+        <source>[E301] Failed to append(physics). Invalid call!</source>
+        <translation>[E301] Failed to append (physics). Invalid call!</translation>
+    </message>
+    <message>
+        <source>[E301] Failed to reconnect(physics). Invalid call!</source>
+        <translation>[E301] Failed to reconnect (physics). Invalid call!</translation>
     </message>
 </context>
 </TS>

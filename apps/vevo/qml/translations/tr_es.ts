@@ -19,6 +19,10 @@
         <source>送信に成功しました。ご協力ありがとうございます。</source>
         <translation>Enviado correctamente. Gracias por tu colaboración.</translation>
     </message>
+    <message>
+        <source>選択なし</source>
+        <translation>Sin selección</translation>
+    </message>
 </context>
 <context>
     <name>AppOption</name>
@@ -625,6 +629,14 @@ Está por debajo del valor mínimo posible.</translation>
         <translation>No se pudo leer el archivo de configuración. El archivo dañado se conservó como %1 y la configuración se guarda de nuevo.</translation>
     </message>
     <message>
+        <source>設定ファイル %1 を読み込めず、別の名前で残すこともできません。既定の設定で起動し、変更は保存されません</source>
+        <translation>No se puede leer ni apartar el archivo de configuración %1. Este inicio usa la configuración predeterminada y los cambios no se guardan.</translation>
+    </message>
+    <message>
+        <source>設定ファイルがないため、既定の設定で起動しました。エラーで終了した実行の設定は %1 に残っています</source>
+        <translation>No hay archivo de configuración, así que este inicio usa la configuración predeterminada. La configuración de una ejecución que terminó con un error se conservó como %1.</translation>
+    </message>
+    <message>
         <source>保存に失敗しました</source>
         <translation>Error al guardar</translation>
     </message>
@@ -664,12 +676,56 @@ Está por debajo del valor mínimo posible.</translation>
         <source>モデルの変更に失敗したため元のモデルに戻しました</source>
         <translation>Error al cambiar el modelo; se restauró el modelo original</translation>
     </message>
+    <message>
+        <source>[S000] 画像の保存に失敗しました。</source>
+        <translation>[S000] Error al guardar la imagen.</translation>
+    </message>
+    <message>
+        <source>[S001] 保存場所作成に失敗しました。</source>
+        <translation>[S001] Error al crear la ubicación de guardado.</translation>
+    </message>
+    <message>
+        <source>[S002] 保存場所を作成する権限がありません。
+アクセス権をご確認ください。</source>
+        <translation>[S002] No tienes permiso para crear la ubicación de guardado.
+Comprueba los permisos de acceso.</translation>
+    </message>
+    <message>
+        <source>[S003] 画像の保存に失敗しました。
+アクセス権をご確認ください。</source>
+        <translation>[S003] Error al guardar la imagen.
+Comprueba los permisos de acceso.</translation>
+    </message>
+    <message>
+        <source>画像が保存されました</source>
+        <translation>Imagen guardada</translation>
+    </message>
 </context>
 <context>
     <name>Tavrin::Selvo::Vevo::Qml::Recorder</name>
     <message>
         <source>録画中にエラーが発生しました</source>
         <translation>Se produjo un error durante la grabación</translation>
+    </message>
+    <message>
+        <source>保存場所の作成に失敗しました</source>
+        <translation>Error al crear la ubicación de guardado</translation>
+    </message>
+    <message>
+        <source>フォーマット設定がサポートされていません</source>
+        <translation>La configuración de formato no es compatible</translation>
+    </message>
+    <message>
+        <source>録画の準備に失敗しました</source>
+        <translation>Error al preparar la grabación</translation>
+    </message>
+    <message>
+        <source>録画開始しました</source>
+        <translation>La grabación ha comenzado</translation>
+    </message>
+    <message>
+        <source>録画が保存されました</source>
+        <translation>La grabación se ha guardado</translation>
     </message>
 </context>
 <context>
@@ -811,7 +867,7 @@ Está por debajo del valor mínimo posible.</translation>
     </message>
     <message>
         <source>[E401]アイテムのダウンロードに失敗しました。 %1</source>
-        <translation>[E401]Error al descargar el objeto. %1</translation>
+        <translation>[E401] Error al descargar el objeto. %1</translation>
     </message>
     <message>
         <source>[L010]読み込みに失敗しました。 %1</source>
@@ -832,12 +888,12 @@ Está por debajo del valor mínimo posible.</translation>
 <context>
     <name>Tavrin::Selvo::Vevo::Qml::CurveEditor</name>
     <message>
-        <source>[E300]Failed to add.</source>
-        <translation>[E300]Error al añadir.</translation>
+        <source>[E300] Failed to add.</source>
+        <translation>[E300] Error al añadir.</translation>
     </message>
     <message>
-        <source>[E300]Failed to remove.</source>
-        <translation>[E300]Error al quitar.</translation>
+        <source>[E300] Failed to remove.</source>
+        <translation>[E300] Error al quitar.</translation>
     </message>
 </context>
 <context>
@@ -1317,6 +1373,22 @@ Dura %1:%2.</translation>
         <source>リセット</source>
         <translation>Restablecer</translation>
     </message>
+    <message>
+        <source>Linear</source>
+        <translation>Lineal</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>Escalón</translation>
+    </message>
+    <message>
+        <source>Bezier</source>
+        <translation>Bézier</translation>
+    </message>
+    <message>
+        <source>Invert Step</source>
+        <translation>Escalón invertido</translation>
+    </message>
 </context>
 <context>
     <name>DrawableColorPicker</name>
@@ -1461,6 +1533,10 @@ Dura %1:%2.</translation>
         <source>(手前)</source>
         <translation>(delante)</translation>
     </message>
+    <message>
+        <source>OFF</source>
+        <translation>Desactivado</translation>
+    </message>
 </context>
 <context>
     <name>MainForm.ui</name>
@@ -1548,6 +1624,10 @@ Dura %1:%2.</translation>
 よろしいですか？</source>
         <translation>Se restablecerá la posición de todos los modelos/objetos excepto los objetos fijados a un modelo.
 ¿Seguro?</translation>
+    </message>
+    <message>
+        <source>設定を保存できていません: %1</source>
+        <translation>La configuración no se está guardando: %1</translation>
     </message>
 </context>
 <context>
@@ -2358,6 +2438,22 @@ al menos una vuelta.</translation>
     <message>
         <source>リセット</source>
         <translation>Restablecer</translation>
+    </message>
+    <message>
+        <source>Linear</source>
+        <translation>Lineal</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>Escalón</translation>
+    </message>
+    <message>
+        <source>Bezier</source>
+        <translation>Bézier</translation>
+    </message>
+    <message>
+        <source>Invert Step</source>
+        <translation>Escalón invertido</translation>
     </message>
 </context>
 <context>
@@ -5372,8 +5468,8 @@ podrás volver a entrar.</translation>
         <translation>No es un archivo de vídeo</translation>
     </message>
     <message>
-        <source>[E001]Failed to register item. %1</source>
-        <translation>[E001]Error al registrar el objeto. %1</translation>
+        <source>[E001] Failed to register item. %1</source>
+        <translation>[E001] Error al registrar el objeto. %1</translation>
     </message>
     <message>
         <source>[E101] アイテムの削除に失敗しました。 %1</source>
@@ -6275,16 +6371,16 @@ Puede no funcionar de forma estable.</translation>
 <context>
     <name>Tavrin::Selvo::Vevo::Qml::EffectContext</name>
     <message>
-        <source>[E003]Failed to register effect. %1</source>
-        <translation>[E003]Error al registrar el efecto. %1</translation>
+        <source>[E003] Failed to register effect. %1</source>
+        <translation>[E003] Error al registrar el efecto. %1</translation>
     </message>
     <message>
-        <source>[E003]Failed to create effect. %1</source>
-        <translation>[E003]Error al crear el efecto. %1</translation>
+        <source>[E003] Failed to create effect. %1</source>
+        <translation>[E003] Error al crear el efecto. %1</translation>
     </message>
     <message>
-        <source>[E103]Failed to unregister effect. %1</source>
-        <translation>[E103]Error al anular el registro del efecto. %1</translation>
+        <source>[E103] Failed to unregister effect. %1</source>
+        <translation>[E103] Error al anular el registro del efecto. %1</translation>
     </message>
     <message>
         <source>[E400] Failed to download effect. %1</source>
@@ -6475,6 +6571,90 @@ Puede no funcionar de forma estable.</translation>
     <message>
         <source>OFF</source>
         <translation>Desactivado</translation>
+    </message>
+</context>
+<context>
+    <name>Tavrin::Selvo::Framework::ScriptGlobalObject</name>
+    <message>
+        <source>OS標準のアプリケーションで開きますか? 
+%1</source>
+        <translation>¿Abrirlo con la aplicación predeterminada del sistema?
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>Tavrin::Selvo::QtEx::TextEdit</name>
+    <message>
+        <source>This TextEdit provides autocompletions for words that have more than 3 characters. You can trigger autocompletion using </source>
+        <translation>Este cuadro de texto autocompleta las palabras de más de 3 caracteres. Puedes activar el autocompletado con </translation>
+    </message>
+</context>
+<context>
+    <name>Tavrin::Selvo::Vevo::MessageBoxManager</name>
+    <message>
+        <source>初期化に失敗しました。</source>
+        <translation>Error al inicializar.</translation>
+    </message>
+</context>
+<context>
+    <name>Tavrin::Selvo::Vevo::Qml::ControlParameterList</name>
+    <message>
+        <source>[X000] Failed to remove.</source>
+        <translation>[X000] Error al quitar.</translation>
+    </message>
+    <message>
+        <source>[E301] Failed to append.</source>
+        <translation>[E301] Error al añadir.</translation>
+    </message>
+    <message>
+        <source>[E301] Failed to connect.</source>
+        <translation>[E301] Error al conectar.</translation>
+    </message>
+    <message>
+        <source>[E301] Failed to connect. Invalid parameter.</source>
+        <translation>[E301] Error al conectar. Parámetro no válido.</translation>
+    </message>
+    <message>
+        <source>[E301] Failed to reconnect.</source>
+        <translation>[E301] Error al volver a conectar.</translation>
+    </message>
+    <message>
+        <source>[E301] Failed to reconnect. Invalid parameter.</source>
+        <translation>[E301] Error al volver a conectar. Parámetro no válido.</translation>
+    </message>
+</context>
+<context>
+    <name>Tavrin::Selvo::Vevo::Qml::AutoParameterList</name>
+    <message>
+        <source>[E301] Failed to append(auto).</source>
+        <translation>[E301] Error al añadir (automático).</translation>
+    </message>
+    <message>
+        <source>[E301] Failed to append(auto). Invalid parameter.</source>
+        <translation>[E301] Error al añadir (automático). Parámetro no válido.</translation>
+    </message>
+    <message>
+        <source>[E301] Failed to reconnect(auto).</source>
+        <translation>[E301] Error al volver a conectar (automático).</translation>
+    </message>
+    <message>
+        <source>[E301] Failed to reconnect(auto). Invalid parameter.</source>
+        <translation>[E301] Error al volver a conectar (automático). Parámetro no válido.</translation>
+    </message>
+    <message>
+        <source>[E301] Failed to reconnect(auto). Can not remove</source>
+        <translation>[E301] Error al volver a conectar (automático). No se puede quitar la conexión.</translation>
+    </message>
+</context>
+<context>
+    <name>Tavrin::Selvo::Vevo::Qml::PhysicsParameterList</name>
+    <message>
+        <source>[E301] Failed to append(physics). Invalid call!</source>
+        <translation>[E301] Error al añadir (física). ¡Llamada no válida!</translation>
+    </message>
+    <message>
+        <source>[E301] Failed to reconnect(physics). Invalid call!</source>
+        <translation>[E301] Error al volver a conectar (física). ¡Llamada no válida!</translation>
     </message>
 </context>
 </TS>

@@ -19,6 +19,10 @@
         <source>送信に成功しました。ご協力ありがとうございます。</source>
         <translation>Berhasil dikirim. Terima kasih atas kerja samanya.</translation>
     </message>
+    <message>
+        <source>選択なし</source>
+        <translation>Tidak ada pilihan</translation>
+    </message>
 </context>
 <context>
     <name>AppOption</name>
@@ -625,6 +629,14 @@ Simpan file berikut sebelum menutup?</translation>
         <translation>File pengaturan tidak dapat dibaca. File yang rusak disimpan sebagai %1, dan pengaturan disimpan ulang.</translation>
     </message>
     <message>
+        <source>設定ファイル %1 を読み込めず、別の名前で残すこともできません。既定の設定で起動し、変更は保存されません</source>
+        <translation>File pengaturan %1 tidak dapat dibaca maupun dipindahkan. Aplikasi dimulai dengan pengaturan bawaan, dan perubahan tidak disimpan.</translation>
+    </message>
+    <message>
+        <source>設定ファイルがないため、既定の設定で起動しました。エラーで終了した実行の設定は %1 に残っています</source>
+        <translation>Tidak ada file pengaturan, jadi aplikasi dimulai dengan pengaturan bawaan. Pengaturan dari sesi yang berakhir dengan kesalahan disimpan sebagai %1.</translation>
+    </message>
+    <message>
         <source>保存に失敗しました</source>
         <translation>Gagal menyimpan</translation>
     </message>
@@ -664,12 +676,56 @@ Simpan file berikut sebelum menutup?</translation>
         <source>モデルの変更に失敗したため元のモデルに戻しました</source>
         <translation>Gagal mengganti model, dikembalikan ke model semula</translation>
     </message>
+    <message>
+        <source>[S000] 画像の保存に失敗しました。</source>
+        <translation>[S000] Gagal menyimpan gambar.</translation>
+    </message>
+    <message>
+        <source>[S001] 保存場所作成に失敗しました。</source>
+        <translation>[S001] Gagal membuat lokasi penyimpanan.</translation>
+    </message>
+    <message>
+        <source>[S002] 保存場所を作成する権限がありません。
+アクセス権をご確認ください。</source>
+        <translation>[S002] Anda tidak memiliki izin untuk membuat lokasi penyimpanan.
+Periksa hak akses.</translation>
+    </message>
+    <message>
+        <source>[S003] 画像の保存に失敗しました。
+アクセス権をご確認ください。</source>
+        <translation>[S003] Gagal menyimpan gambar.
+Periksa hak akses.</translation>
+    </message>
+    <message>
+        <source>画像が保存されました</source>
+        <translation>Gambar disimpan</translation>
+    </message>
 </context>
 <context>
     <name>Tavrin::Selvo::Vevo::Qml::Recorder</name>
     <message>
         <source>録画中にエラーが発生しました</source>
         <translation>Terjadi kesalahan saat merekam</translation>
+    </message>
+    <message>
+        <source>保存場所の作成に失敗しました</source>
+        <translation>Gagal membuat lokasi penyimpanan</translation>
+    </message>
+    <message>
+        <source>フォーマット設定がサポートされていません</source>
+        <translation>Pengaturan format tidak didukung</translation>
+    </message>
+    <message>
+        <source>録画の準備に失敗しました</source>
+        <translation>Persiapan perekaman gagal</translation>
+    </message>
+    <message>
+        <source>録画開始しました</source>
+        <translation>Perekaman dimulai</translation>
+    </message>
+    <message>
+        <source>録画が保存されました</source>
+        <translation>Rekaman telah disimpan</translation>
     </message>
 </context>
 <context>
@@ -811,7 +867,7 @@ Simpan file berikut sebelum menutup?</translation>
     </message>
     <message>
         <source>[E401]アイテムのダウンロードに失敗しました。 %1</source>
-        <translation>[E401]Gagal mengunduh item. %1</translation>
+        <translation>[E401] Gagal mengunduh item. %1</translation>
     </message>
     <message>
         <source>[L010]読み込みに失敗しました。 %1</source>
@@ -832,12 +888,12 @@ Simpan file berikut sebelum menutup?</translation>
 <context>
     <name>Tavrin::Selvo::Vevo::Qml::CurveEditor</name>
     <message>
-        <source>[E300]Failed to add.</source>
-        <translation>[E300]Gagal menambahkan.</translation>
+        <source>[E300] Failed to add.</source>
+        <translation>[E300] Gagal menambahkan.</translation>
     </message>
     <message>
-        <source>[E300]Failed to remove.</source>
-        <translation>[E300]Gagal menghapus.</translation>
+        <source>[E300] Failed to remove.</source>
+        <translation>[E300] Gagal menghapus.</translation>
     </message>
 </context>
 <context>
@@ -1317,6 +1373,22 @@ Durasinya %1:%2.</translation>
         <source>リセット</source>
         <translation>Atur ulang</translation>
     </message>
+    <message>
+        <source>Linear</source>
+        <translation>Linear</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>Tangga</translation>
+    </message>
+    <message>
+        <source>Bezier</source>
+        <translation>Bezier</translation>
+    </message>
+    <message>
+        <source>Invert Step</source>
+        <translation>Tangga Terbalik</translation>
+    </message>
 </context>
 <context>
     <name>DrawableColorPicker</name>
@@ -1461,6 +1533,10 @@ Durasinya %1:%2.</translation>
         <source>(手前)</source>
         <translation>(depan)</translation>
     </message>
+    <message>
+        <source>OFF</source>
+        <translation>Mati</translation>
+    </message>
 </context>
 <context>
     <name>MainForm.ui</name>
@@ -1548,6 +1624,10 @@ Durasinya %1:%2.</translation>
 よろしいですか？</source>
         <translation>Posisi semua model/item akan diatur ulang, kecuali item yang disematkan ke model.
 Anda yakin?</translation>
+    </message>
+    <message>
+        <source>設定を保存できていません: %1</source>
+        <translation>Pengaturan tidak tersimpan: %1</translation>
     </message>
 </context>
 <context>
@@ -2358,6 +2438,22 @@ setidaknya satu putaran.</translation>
     <message>
         <source>リセット</source>
         <translation>Atur ulang</translation>
+    </message>
+    <message>
+        <source>Linear</source>
+        <translation>Linear</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>Tangga</translation>
+    </message>
+    <message>
+        <source>Bezier</source>
+        <translation>Bezier</translation>
+    </message>
+    <message>
+        <source>Invert Step</source>
+        <translation>Tangga Terbalik</translation>
     </message>
 </context>
 <context>
@@ -5372,8 +5468,8 @@ Anda yakin?</translation>
         <translation>Bukan file video</translation>
     </message>
     <message>
-        <source>[E001]Failed to register item. %1</source>
-        <translation>[E001]Gagal mendaftarkan item. %1</translation>
+        <source>[E001] Failed to register item. %1</source>
+        <translation>[E001] Gagal mendaftarkan item. %1</translation>
     </message>
     <message>
         <source>[E101] アイテムの削除に失敗しました。 %1</source>
@@ -6275,16 +6371,16 @@ Yakin ingin menimpanya?</translation>
 <context>
     <name>Tavrin::Selvo::Vevo::Qml::EffectContext</name>
     <message>
-        <source>[E003]Failed to register effect. %1</source>
-        <translation>[E003]Gagal mendaftarkan efek. %1</translation>
+        <source>[E003] Failed to register effect. %1</source>
+        <translation>[E003] Gagal mendaftarkan efek. %1</translation>
     </message>
     <message>
-        <source>[E003]Failed to create effect. %1</source>
-        <translation>[E003]Gagal membuat efek. %1</translation>
+        <source>[E003] Failed to create effect. %1</source>
+        <translation>[E003] Gagal membuat efek. %1</translation>
     </message>
     <message>
-        <source>[E103]Failed to unregister effect. %1</source>
-        <translation>[E103]Gagal membatalkan pendaftaran efek. %1</translation>
+        <source>[E103] Failed to unregister effect. %1</source>
+        <translation>[E103] Gagal membatalkan pendaftaran efek. %1</translation>
     </message>
     <message>
         <source>[E400] Failed to download effect. %1</source>
@@ -6475,6 +6571,90 @@ Yakin ingin menimpanya?</translation>
     <message>
         <source>OFF</source>
         <translation>Mati</translation>
+    </message>
+</context>
+<context>
+    <name>Tavrin::Selvo::Framework::ScriptGlobalObject</name>
+    <message>
+        <source>OS標準のアプリケーションで開きますか? 
+%1</source>
+        <translation>Buka dengan aplikasi bawaan sistem?
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>Tavrin::Selvo::QtEx::TextEdit</name>
+    <message>
+        <source>This TextEdit provides autocompletions for words that have more than 3 characters. You can trigger autocompletion using </source>
+        <translation>Kotak teks ini melengkapi otomatis kata yang lebih dari 3 karakter. Picu pelengkapan otomatis dengan </translation>
+    </message>
+</context>
+<context>
+    <name>Tavrin::Selvo::Vevo::MessageBoxManager</name>
+    <message>
+        <source>初期化に失敗しました。</source>
+        <translation>Gagal menginisialisasi.</translation>
+    </message>
+</context>
+<context>
+    <name>Tavrin::Selvo::Vevo::Qml::ControlParameterList</name>
+    <message>
+        <source>[X000] Failed to remove.</source>
+        <translation>[X000] Gagal menghapus.</translation>
+    </message>
+    <message>
+        <source>[E301] Failed to append.</source>
+        <translation>[E301] Gagal menambahkan.</translation>
+    </message>
+    <message>
+        <source>[E301] Failed to connect.</source>
+        <translation>[E301] Gagal menghubungkan.</translation>
+    </message>
+    <message>
+        <source>[E301] Failed to connect. Invalid parameter.</source>
+        <translation>[E301] Gagal menghubungkan. Parameter tidak valid.</translation>
+    </message>
+    <message>
+        <source>[E301] Failed to reconnect.</source>
+        <translation>[E301] Gagal menghubungkan ulang.</translation>
+    </message>
+    <message>
+        <source>[E301] Failed to reconnect. Invalid parameter.</source>
+        <translation>[E301] Gagal menghubungkan ulang. Parameter tidak valid.</translation>
+    </message>
+</context>
+<context>
+    <name>Tavrin::Selvo::Vevo::Qml::AutoParameterList</name>
+    <message>
+        <source>[E301] Failed to append(auto).</source>
+        <translation>[E301] Gagal menambahkan (otomatis).</translation>
+    </message>
+    <message>
+        <source>[E301] Failed to append(auto). Invalid parameter.</source>
+        <translation>[E301] Gagal menambahkan (otomatis). Parameter tidak valid.</translation>
+    </message>
+    <message>
+        <source>[E301] Failed to reconnect(auto).</source>
+        <translation>[E301] Gagal menghubungkan ulang (otomatis).</translation>
+    </message>
+    <message>
+        <source>[E301] Failed to reconnect(auto). Invalid parameter.</source>
+        <translation>[E301] Gagal menghubungkan ulang (otomatis). Parameter tidak valid.</translation>
+    </message>
+    <message>
+        <source>[E301] Failed to reconnect(auto). Can not remove</source>
+        <translation>[E301] Gagal menghubungkan ulang (otomatis). Koneksi tidak dapat dihapus.</translation>
+    </message>
+</context>
+<context>
+    <name>Tavrin::Selvo::Vevo::Qml::PhysicsParameterList</name>
+    <message>
+        <source>[E301] Failed to append(physics). Invalid call!</source>
+        <translation>[E301] Gagal menambahkan (fisika). Panggilan tidak valid!</translation>
+    </message>
+    <message>
+        <source>[E301] Failed to reconnect(physics). Invalid call!</source>
+        <translation>[E301] Gagal menghubungkan ulang (fisika). Panggilan tidak valid!</translation>
     </message>
 </context>
 </TS>

@@ -19,6 +19,10 @@
         <source>送信に成功しました。ご協力ありがとうございます。</source>
         <translation>전송에 성공했습니다. 협조해 주셔서 감사합니다.</translation>
     </message>
+    <message>
+        <source>選択なし</source>
+        <translation>선택 안 함</translation>
+    </message>
 </context>
 <context>
     <name>AppOption</name>
@@ -625,6 +629,14 @@
         <translation>설정 파일을 읽을 수 없습니다. 손상된 파일은 %1(으)로 보관했으며 설정을 새로 저장합니다.</translation>
     </message>
     <message>
+        <source>設定ファイル %1 を読み込めず、別の名前で残すこともできません。既定の設定で起動し、変更は保存されません</source>
+        <translation>설정 파일 %1을(를) 읽을 수도, 다른 이름으로 옮길 수도 없습니다. 기본 설정으로 시작하며 변경 사항은 저장되지 않습니다.</translation>
+    </message>
+    <message>
+        <source>設定ファイルがないため、既定の設定で起動しました。エラーで終了した実行の設定は %1 に残っています</source>
+        <translation>설정 파일이 없어 기본 설정으로 시작했습니다. 오류로 종료된 실행의 설정은 %1(으)로 보관되어 있습니다.</translation>
+    </message>
+    <message>
         <source>保存に失敗しました</source>
         <translation>저장에 실패했습니다</translation>
     </message>
@@ -664,12 +676,56 @@
         <source>モデルの変更に失敗したため元のモデルに戻しました</source>
         <translation>모델 변경에 실패하여 원래 모델로 되돌렸습니다</translation>
     </message>
+    <message>
+        <source>[S000] 画像の保存に失敗しました。</source>
+        <translation>[S000] 이미지 저장에 실패했습니다.</translation>
+    </message>
+    <message>
+        <source>[S001] 保存場所作成に失敗しました。</source>
+        <translation>[S001] 저장 위치를 만드는 데 실패했습니다.</translation>
+    </message>
+    <message>
+        <source>[S002] 保存場所を作成する権限がありません。
+アクセス権をご確認ください。</source>
+        <translation>[S002] 저장 위치를 만들 권한이 없습니다.
+접근 권한을 확인해 주세요.</translation>
+    </message>
+    <message>
+        <source>[S003] 画像の保存に失敗しました。
+アクセス権をご確認ください。</source>
+        <translation>[S003] 이미지 저장에 실패했습니다.
+접근 권한을 확인해 주세요.</translation>
+    </message>
+    <message>
+        <source>画像が保存されました</source>
+        <translation>이미지를 저장했습니다</translation>
+    </message>
 </context>
 <context>
     <name>Tavrin::Selvo::Vevo::Qml::Recorder</name>
     <message>
         <source>録画中にエラーが発生しました</source>
         <translation>녹화 중 오류가 발생했습니다</translation>
+    </message>
+    <message>
+        <source>保存場所の作成に失敗しました</source>
+        <translation>저장 위치를 만드는 데 실패했습니다</translation>
+    </message>
+    <message>
+        <source>フォーマット設定がサポートされていません</source>
+        <translation>지원되지 않는 형식 설정입니다</translation>
+    </message>
+    <message>
+        <source>録画の準備に失敗しました</source>
+        <translation>녹화 준비에 실패했습니다</translation>
+    </message>
+    <message>
+        <source>録画開始しました</source>
+        <translation>녹화를 시작했습니다</translation>
+    </message>
+    <message>
+        <source>録画が保存されました</source>
+        <translation>녹화를 저장했습니다</translation>
     </message>
 </context>
 <context>
@@ -832,11 +888,11 @@
 <context>
     <name>Tavrin::Selvo::Vevo::Qml::CurveEditor</name>
     <message>
-        <source>[E300]Failed to add.</source>
+        <source>[E300] Failed to add.</source>
         <translation>[E300]추가에 실패했습니다.</translation>
     </message>
     <message>
-        <source>[E300]Failed to remove.</source>
+        <source>[E300] Failed to remove.</source>
         <translation>[E300]제거에 실패했습니다.</translation>
     </message>
 </context>
@@ -1317,6 +1373,22 @@
         <source>リセット</source>
         <translation>리셋</translation>
     </message>
+    <message>
+        <source>Linear</source>
+        <translation>선형</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>계단</translation>
+    </message>
+    <message>
+        <source>Bezier</source>
+        <translation>베지어</translation>
+    </message>
+    <message>
+        <source>Invert Step</source>
+        <translation>역계단</translation>
+    </message>
 </context>
 <context>
     <name>DrawableColorPicker</name>
@@ -1461,6 +1533,10 @@
         <source>(手前)</source>
         <translation>(앞)</translation>
     </message>
+    <message>
+        <source>OFF</source>
+        <translation>끄기</translation>
+    </message>
 </context>
 <context>
     <name>MainForm.ui</name>
@@ -1548,6 +1624,10 @@
 よろしいですか？</source>
         <translation>모델에 추종하는 아이템을 제외한 모든 모델/아이템의 위치를 리셋합니다.
 계속하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>設定を保存できていません: %1</source>
+        <translation>설정이 저장되지 않고 있습니다: %1</translation>
     </message>
 </context>
 <context>
@@ -2358,6 +2438,22 @@
     <message>
         <source>リセット</source>
         <translation>리셋</translation>
+    </message>
+    <message>
+        <source>Linear</source>
+        <translation>선형</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>계단</translation>
+    </message>
+    <message>
+        <source>Bezier</source>
+        <translation>베지어</translation>
+    </message>
+    <message>
+        <source>Invert Step</source>
+        <translation>역계단</translation>
     </message>
 </context>
 <context>
@@ -5372,7 +5468,7 @@
         <translation>동영상 파일이 아닙니다</translation>
     </message>
     <message>
-        <source>[E001]Failed to register item. %1</source>
+        <source>[E001] Failed to register item. %1</source>
         <translation>[E001]아이템 등록에 실패했습니다. %1</translation>
     </message>
     <message>
@@ -6275,15 +6371,15 @@ iTunes가 설치되어 있는지 확인해 주세요.</translation>
 <context>
     <name>Tavrin::Selvo::Vevo::Qml::EffectContext</name>
     <message>
-        <source>[E003]Failed to register effect. %1</source>
+        <source>[E003] Failed to register effect. %1</source>
         <translation>[E003]이펙트 등록에 실패했습니다. %1</translation>
     </message>
     <message>
-        <source>[E003]Failed to create effect. %1</source>
+        <source>[E003] Failed to create effect. %1</source>
         <translation>[E003]이펙트 생성에 실패했습니다. %1</translation>
     </message>
     <message>
-        <source>[E103]Failed to unregister effect. %1</source>
+        <source>[E103] Failed to unregister effect. %1</source>
         <translation>[E103]이펙트 등록 해제에 실패했습니다. %1</translation>
     </message>
     <message>
@@ -6475,6 +6571,90 @@ iTunes가 설치되어 있는지 확인해 주세요.</translation>
     <message>
         <source>OFF</source>
         <translation>끄기</translation>
+    </message>
+</context>
+<context>
+    <name>Tavrin::Selvo::Framework::ScriptGlobalObject</name>
+    <message>
+        <source>OS標準のアプリケーションで開きますか? 
+%1</source>
+        <translation>OS 기본 애플리케이션으로 여시겠습니까?
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>Tavrin::Selvo::QtEx::TextEdit</name>
+    <message>
+        <source>This TextEdit provides autocompletions for words that have more than 3 characters. You can trigger autocompletion using </source>
+        <translation>이 텍스트 편집기는 3자를 넘는 단어를 자동 완성합니다. 자동 완성 키: </translation>
+    </message>
+</context>
+<context>
+    <name>Tavrin::Selvo::Vevo::MessageBoxManager</name>
+    <message>
+        <source>初期化に失敗しました。</source>
+        <translation>초기화에 실패했습니다.</translation>
+    </message>
+</context>
+<context>
+    <name>Tavrin::Selvo::Vevo::Qml::ControlParameterList</name>
+    <message>
+        <source>[X000] Failed to remove.</source>
+        <translation>[X000]제거에 실패했습니다.</translation>
+    </message>
+    <message>
+        <source>[E301] Failed to append.</source>
+        <translation>[E301]추가에 실패했습니다.</translation>
+    </message>
+    <message>
+        <source>[E301] Failed to connect.</source>
+        <translation>[E301]연결에 실패했습니다.</translation>
+    </message>
+    <message>
+        <source>[E301] Failed to connect. Invalid parameter.</source>
+        <translation>[E301]연결에 실패했습니다. 잘못된 파라미터입니다.</translation>
+    </message>
+    <message>
+        <source>[E301] Failed to reconnect.</source>
+        <translation>[E301]다시 연결하는 데 실패했습니다.</translation>
+    </message>
+    <message>
+        <source>[E301] Failed to reconnect. Invalid parameter.</source>
+        <translation>[E301]다시 연결하는 데 실패했습니다. 잘못된 파라미터입니다.</translation>
+    </message>
+</context>
+<context>
+    <name>Tavrin::Selvo::Vevo::Qml::AutoParameterList</name>
+    <message>
+        <source>[E301] Failed to append(auto).</source>
+        <translation>[E301]추가에 실패했습니다(자동).</translation>
+    </message>
+    <message>
+        <source>[E301] Failed to append(auto). Invalid parameter.</source>
+        <translation>[E301]추가에 실패했습니다(자동). 잘못된 파라미터입니다.</translation>
+    </message>
+    <message>
+        <source>[E301] Failed to reconnect(auto).</source>
+        <translation>[E301]다시 연결하는 데 실패했습니다(자동).</translation>
+    </message>
+    <message>
+        <source>[E301] Failed to reconnect(auto). Invalid parameter.</source>
+        <translation>[E301]다시 연결하는 데 실패했습니다(자동). 잘못된 파라미터입니다.</translation>
+    </message>
+    <message>
+        <source>[E301] Failed to reconnect(auto). Can not remove</source>
+        <translation>[E301]다시 연결하는 데 실패했습니다(자동). 연결을 제거할 수 없습니다.</translation>
+    </message>
+</context>
+<context>
+    <name>Tavrin::Selvo::Vevo::Qml::PhysicsParameterList</name>
+    <message>
+        <source>[E301] Failed to append(physics). Invalid call!</source>
+        <translation>[E301]추가에 실패했습니다(물리). 잘못된 호출입니다!</translation>
+    </message>
+    <message>
+        <source>[E301] Failed to reconnect(physics). Invalid call!</source>
+        <translation>[E301]다시 연결하는 데 실패했습니다(물리). 잘못된 호출입니다!</translation>
     </message>
 </context>
 </TS>

@@ -19,6 +19,10 @@
         <source>送信に成功しました。ご協力ありがとうございます。</source>
         <translation>Enviado com sucesso. Obrigado pela colaboração.</translation>
     </message>
+    <message>
+        <source>選択なし</source>
+        <translation>Nenhuma seleção</translation>
+    </message>
 </context>
 <context>
     <name>AppOption</name>
@@ -625,6 +629,14 @@ Salvar os arquivos a seguir antes de fechar?</translation>
         <translation>Não foi possível ler o arquivo de configurações. O arquivo danificado foi mantido como %1, e as configurações são salvas novamente.</translation>
     </message>
     <message>
+        <source>設定ファイル %1 を読み込めず、別の名前で残すこともできません。既定の設定で起動し、変更は保存されません</source>
+        <translation>Não é possível ler nem mover o arquivo de configurações %1. Este início usa as configurações padrão, e as alterações não são salvas.</translation>
+    </message>
+    <message>
+        <source>設定ファイルがないため、既定の設定で起動しました。エラーで終了した実行の設定は %1 に残っています</source>
+        <translation>Não há arquivo de configurações, então este início usa as configurações padrão. As configurações de uma execução que terminou com erro foram mantidas como %1.</translation>
+    </message>
+    <message>
         <source>保存に失敗しました</source>
         <translation>Falha ao salvar</translation>
     </message>
@@ -664,12 +676,56 @@ Salvar os arquivos a seguir antes de fechar?</translation>
         <source>モデルの変更に失敗したため元のモデルに戻しました</source>
         <translation>Falha ao trocar o modelo; o modelo original foi restaurado</translation>
     </message>
+    <message>
+        <source>[S000] 画像の保存に失敗しました。</source>
+        <translation>[S000] Falha ao salvar a imagem.</translation>
+    </message>
+    <message>
+        <source>[S001] 保存場所作成に失敗しました。</source>
+        <translation>[S001] Falha ao criar o local de salvamento.</translation>
+    </message>
+    <message>
+        <source>[S002] 保存場所を作成する権限がありません。
+アクセス権をご確認ください。</source>
+        <translation>[S002] Você não tem permissão para criar o local de salvamento.
+Verifique as permissões de acesso.</translation>
+    </message>
+    <message>
+        <source>[S003] 画像の保存に失敗しました。
+アクセス権をご確認ください。</source>
+        <translation>[S003] Falha ao salvar a imagem.
+Verifique as permissões de acesso.</translation>
+    </message>
+    <message>
+        <source>画像が保存されました</source>
+        <translation>Imagem salva</translation>
+    </message>
 </context>
 <context>
     <name>Tavrin::Selvo::Vevo::Qml::Recorder</name>
     <message>
         <source>録画中にエラーが発生しました</source>
         <translation>Ocorreu um erro durante a gravação</translation>
+    </message>
+    <message>
+        <source>保存場所の作成に失敗しました</source>
+        <translation>Falha ao criar o local de salvamento</translation>
+    </message>
+    <message>
+        <source>フォーマット設定がサポートされていません</source>
+        <translation>As configurações de formato não são compatíveis</translation>
+    </message>
+    <message>
+        <source>録画の準備に失敗しました</source>
+        <translation>Falha ao preparar a gravação</translation>
+    </message>
+    <message>
+        <source>録画開始しました</source>
+        <translation>A gravação começou</translation>
+    </message>
+    <message>
+        <source>録画が保存されました</source>
+        <translation>A gravação foi salva</translation>
     </message>
 </context>
 <context>
@@ -811,7 +867,7 @@ Salvar os arquivos a seguir antes de fechar?</translation>
     </message>
     <message>
         <source>[E401]アイテムのダウンロードに失敗しました。 %1</source>
-        <translation>[E401]Falha ao baixar item. %1</translation>
+        <translation>[E401] Falha ao baixar item. %1</translation>
     </message>
     <message>
         <source>[L010]読み込みに失敗しました。 %1</source>
@@ -832,12 +888,12 @@ Salvar os arquivos a seguir antes de fechar?</translation>
 <context>
     <name>Tavrin::Selvo::Vevo::Qml::CurveEditor</name>
     <message>
-        <source>[E300]Failed to add.</source>
-        <translation>[E300]Falha ao adicionar.</translation>
+        <source>[E300] Failed to add.</source>
+        <translation>[E300] Falha ao adicionar.</translation>
     </message>
     <message>
-        <source>[E300]Failed to remove.</source>
-        <translation>[E300]Falha ao remover.</translation>
+        <source>[E300] Failed to remove.</source>
+        <translation>[E300] Falha ao remover.</translation>
     </message>
 </context>
 <context>
@@ -1317,6 +1373,22 @@ Duração: %1:%2.</translation>
         <source>リセット</source>
         <translation>Redefinir</translation>
     </message>
+    <message>
+        <source>Linear</source>
+        <translation>Linear</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>Degrau</translation>
+    </message>
+    <message>
+        <source>Bezier</source>
+        <translation>Bézier</translation>
+    </message>
+    <message>
+        <source>Invert Step</source>
+        <translation>Degrau invertido</translation>
+    </message>
 </context>
 <context>
     <name>DrawableColorPicker</name>
@@ -1461,6 +1533,10 @@ Duração: %1:%2.</translation>
         <source>(手前)</source>
         <translation>(frente)</translation>
     </message>
+    <message>
+        <source>OFF</source>
+        <translation>Desligado</translation>
+    </message>
 </context>
 <context>
     <name>MainForm.ui</name>
@@ -1548,6 +1624,10 @@ Duração: %1:%2.</translation>
 よろしいですか？</source>
         <translation>A posição de todos os modelos/itens será redefinida, exceto itens fixados a um modelo.
 Tem certeza?</translation>
+    </message>
+    <message>
+        <source>設定を保存できていません: %1</source>
+        <translation>As configurações não estão sendo salvas: %1</translation>
     </message>
 </context>
 <context>
@@ -2358,6 +2438,22 @@ pelo menos uma volta.</translation>
     <message>
         <source>リセット</source>
         <translation>Redefinir</translation>
+    </message>
+    <message>
+        <source>Linear</source>
+        <translation>Linear</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>Degrau</translation>
+    </message>
+    <message>
+        <source>Bezier</source>
+        <translation>Bézier</translation>
+    </message>
+    <message>
+        <source>Invert Step</source>
+        <translation>Degrau invertido</translation>
     </message>
 </context>
 <context>
@@ -5372,8 +5468,8 @@ Tem certeza?</translation>
         <translation>Não é um arquivo de vídeo</translation>
     </message>
     <message>
-        <source>[E001]Failed to register item. %1</source>
-        <translation>[E001]Falha ao registrar item. %1</translation>
+        <source>[E001] Failed to register item. %1</source>
+        <translation>[E001] Falha ao registrar item. %1</translation>
     </message>
     <message>
         <source>[E101] アイテムの削除に失敗しました。 %1</source>
@@ -6275,16 +6371,16 @@ Tem certeza de que deseja substituí-la?</translation>
 <context>
     <name>Tavrin::Selvo::Vevo::Qml::EffectContext</name>
     <message>
-        <source>[E003]Failed to register effect. %1</source>
-        <translation>[E003]Falha ao registrar o efeito. %1</translation>
+        <source>[E003] Failed to register effect. %1</source>
+        <translation>[E003] Falha ao registrar o efeito. %1</translation>
     </message>
     <message>
-        <source>[E003]Failed to create effect. %1</source>
-        <translation>[E003]Falha ao criar o efeito. %1</translation>
+        <source>[E003] Failed to create effect. %1</source>
+        <translation>[E003] Falha ao criar o efeito. %1</translation>
     </message>
     <message>
-        <source>[E103]Failed to unregister effect. %1</source>
-        <translation>[E103]Falha ao cancelar o registro do efeito. %1</translation>
+        <source>[E103] Failed to unregister effect. %1</source>
+        <translation>[E103] Falha ao cancelar o registro do efeito. %1</translation>
     </message>
     <message>
         <source>[E400] Failed to download effect. %1</source>
@@ -6475,6 +6571,90 @@ Tem certeza de que deseja substituí-la?</translation>
     <message>
         <source>OFF</source>
         <translation>Desligado</translation>
+    </message>
+</context>
+<context>
+    <name>Tavrin::Selvo::Framework::ScriptGlobalObject</name>
+    <message>
+        <source>OS標準のアプリケーションで開きますか? 
+%1</source>
+        <translation>Abrir com o aplicativo padrão do sistema?
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>Tavrin::Selvo::QtEx::TextEdit</name>
+    <message>
+        <source>This TextEdit provides autocompletions for words that have more than 3 characters. You can trigger autocompletion using </source>
+        <translation>Esta caixa de texto completa automaticamente palavras com mais de 3 caracteres. Você pode acionar o preenchimento automático com </translation>
+    </message>
+</context>
+<context>
+    <name>Tavrin::Selvo::Vevo::MessageBoxManager</name>
+    <message>
+        <source>初期化に失敗しました。</source>
+        <translation>Falha ao inicializar.</translation>
+    </message>
+</context>
+<context>
+    <name>Tavrin::Selvo::Vevo::Qml::ControlParameterList</name>
+    <message>
+        <source>[X000] Failed to remove.</source>
+        <translation>[X000] Falha ao remover.</translation>
+    </message>
+    <message>
+        <source>[E301] Failed to append.</source>
+        <translation>[E301] Falha ao adicionar.</translation>
+    </message>
+    <message>
+        <source>[E301] Failed to connect.</source>
+        <translation>[E301] Falha ao conectar.</translation>
+    </message>
+    <message>
+        <source>[E301] Failed to connect. Invalid parameter.</source>
+        <translation>[E301] Falha ao conectar. Parâmetro inválido.</translation>
+    </message>
+    <message>
+        <source>[E301] Failed to reconnect.</source>
+        <translation>[E301] Falha ao reconectar.</translation>
+    </message>
+    <message>
+        <source>[E301] Failed to reconnect. Invalid parameter.</source>
+        <translation>[E301] Falha ao reconectar. Parâmetro inválido.</translation>
+    </message>
+</context>
+<context>
+    <name>Tavrin::Selvo::Vevo::Qml::AutoParameterList</name>
+    <message>
+        <source>[E301] Failed to append(auto).</source>
+        <translation>[E301] Falha ao adicionar (automático).</translation>
+    </message>
+    <message>
+        <source>[E301] Failed to append(auto). Invalid parameter.</source>
+        <translation>[E301] Falha ao adicionar (automático). Parâmetro inválido.</translation>
+    </message>
+    <message>
+        <source>[E301] Failed to reconnect(auto).</source>
+        <translation>[E301] Falha ao reconectar (automático).</translation>
+    </message>
+    <message>
+        <source>[E301] Failed to reconnect(auto). Invalid parameter.</source>
+        <translation>[E301] Falha ao reconectar (automático). Parâmetro inválido.</translation>
+    </message>
+    <message>
+        <source>[E301] Failed to reconnect(auto). Can not remove</source>
+        <translation>[E301] Falha ao reconectar (automático). Não é possível remover a conexão.</translation>
+    </message>
+</context>
+<context>
+    <name>Tavrin::Selvo::Vevo::Qml::PhysicsParameterList</name>
+    <message>
+        <source>[E301] Failed to append(physics). Invalid call!</source>
+        <translation>[E301] Falha ao adicionar (física). Chamada inválida!</translation>
+    </message>
+    <message>
+        <source>[E301] Failed to reconnect(physics). Invalid call!</source>
+        <translation>[E301] Falha ao reconectar (física). Chamada inválida!</translation>
     </message>
 </context>
 </TS>

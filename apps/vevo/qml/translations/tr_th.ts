@@ -19,6 +19,10 @@
         <source>送信に成功しました。ご協力ありがとうございます。</source>
         <translation>ส่งสำเร็จแล้ว ขอบคุณสำหรับความร่วมมือ</translation>
     </message>
+    <message>
+        <source>選択なし</source>
+        <translation>ไม่ได้เลือก</translation>
+    </message>
 </context>
 <context>
     <name>AppOption</name>
@@ -625,6 +629,14 @@
         <translation>ไม่สามารถอ่านไฟล์การตั้งค่าได้ ไฟล์ที่เสียหายถูกเก็บไว้เป็น %1 และจะบันทึกการตั้งค่าใหม่</translation>
     </message>
     <message>
+        <source>設定ファイル %1 を読み込めず、別の名前で残すこともできません。既定の設定で起動し、変更は保存されません</source>
+        <translation>ไม่สามารถอ่านหรือย้ายไฟล์การตั้งค่า %1 ได้ เริ่มต้นด้วยการตั้งค่าเริ่มต้น และจะไม่บันทึกการเปลี่ยนแปลง</translation>
+    </message>
+    <message>
+        <source>設定ファイルがないため、既定の設定で起動しました。エラーで終了した実行の設定は %1 に残っています</source>
+        <translation>ไม่มีไฟล์การตั้งค่า จึงเริ่มต้นด้วยการตั้งค่าเริ่มต้น การตั้งค่าของการทำงานที่จบลงด้วยข้อผิดพลาดถูกเก็บไว้เป็น %1</translation>
+    </message>
+    <message>
         <source>保存に失敗しました</source>
         <translation>บันทึกไม่สำเร็จ</translation>
     </message>
@@ -664,12 +676,56 @@
         <source>モデルの変更に失敗したため元のモデルに戻しました</source>
         <translation>เปลี่ยนโมเดลไม่สำเร็จ จึงกลับไปใช้โมเดลเดิม</translation>
     </message>
+    <message>
+        <source>[S000] 画像の保存に失敗しました。</source>
+        <translation>[S000] บันทึกภาพไม่สำเร็จ</translation>
+    </message>
+    <message>
+        <source>[S001] 保存場所作成に失敗しました。</source>
+        <translation>[S001] สร้างตำแหน่งบันทึกไม่สำเร็จ</translation>
+    </message>
+    <message>
+        <source>[S002] 保存場所を作成する権限がありません。
+アクセス権をご確認ください。</source>
+        <translation>[S002] ไม่มีสิทธิ์สร้างตำแหน่งบันทึก
+โปรดตรวจสอบสิทธิ์การเข้าถึง</translation>
+    </message>
+    <message>
+        <source>[S003] 画像の保存に失敗しました。
+アクセス権をご確認ください。</source>
+        <translation>[S003] บันทึกภาพไม่สำเร็จ
+โปรดตรวจสอบสิทธิ์การเข้าถึง</translation>
+    </message>
+    <message>
+        <source>画像が保存されました</source>
+        <translation>บันทึกภาพแล้ว</translation>
+    </message>
 </context>
 <context>
     <name>Tavrin::Selvo::Vevo::Qml::Recorder</name>
     <message>
         <source>録画中にエラーが発生しました</source>
         <translation>เกิดข้อผิดพลาดระหว่างอัดบันทึก</translation>
+    </message>
+    <message>
+        <source>保存場所の作成に失敗しました</source>
+        <translation>สร้างตำแหน่งบันทึกไม่สำเร็จ</translation>
+    </message>
+    <message>
+        <source>フォーマット設定がサポートされていません</source>
+        <translation>ไม่รองรับการตั้งค่ารูปแบบนี้</translation>
+    </message>
+    <message>
+        <source>録画の準備に失敗しました</source>
+        <translation>เตรียมการบันทึกวิดีโอไม่สำเร็จ</translation>
+    </message>
+    <message>
+        <source>録画開始しました</source>
+        <translation>เริ่มบันทึกวิดีโอแล้ว</translation>
+    </message>
+    <message>
+        <source>録画が保存されました</source>
+        <translation>บันทึกวิดีโอแล้ว</translation>
     </message>
 </context>
 <context>
@@ -832,11 +888,11 @@
 <context>
     <name>Tavrin::Selvo::Vevo::Qml::CurveEditor</name>
     <message>
-        <source>[E300]Failed to add.</source>
+        <source>[E300] Failed to add.</source>
         <translation>[E300]เพิ่มไม่สำเร็จ</translation>
     </message>
     <message>
-        <source>[E300]Failed to remove.</source>
+        <source>[E300] Failed to remove.</source>
         <translation>[E300]นำออกไม่สำเร็จ</translation>
     </message>
 </context>
@@ -1317,6 +1373,22 @@
         <source>リセット</source>
         <translation>รีเซ็ต</translation>
     </message>
+    <message>
+        <source>Linear</source>
+        <translation>เชิงเส้น</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>ขั้นบันได</translation>
+    </message>
+    <message>
+        <source>Bezier</source>
+        <translation>เบซิเยร์</translation>
+    </message>
+    <message>
+        <source>Invert Step</source>
+        <translation>ขั้นบันไดกลับด้าน</translation>
+    </message>
 </context>
 <context>
     <name>DrawableColorPicker</name>
@@ -1461,6 +1533,10 @@
         <source>(手前)</source>
         <translation>(ด้านหน้า)</translation>
     </message>
+    <message>
+        <source>OFF</source>
+        <translation>ปิด</translation>
+    </message>
 </context>
 <context>
     <name>MainForm.ui</name>
@@ -1548,6 +1624,10 @@
 よろしいですか？</source>
         <translation>รีเซ็ตตำแหน่งของโมเดล/ไอเทมทั้งหมด ยกเว้นไอเทมที่ยึดติดกับโมเดล
 แน่ใจหรือไม่?</translation>
+    </message>
+    <message>
+        <source>設定を保存できていません: %1</source>
+        <translation>ไม่ได้บันทึกการตั้งค่า: %1</translation>
     </message>
 </context>
 <context>
@@ -2358,6 +2438,22 @@
     <message>
         <source>リセット</source>
         <translation>รีเซ็ต</translation>
+    </message>
+    <message>
+        <source>Linear</source>
+        <translation>เชิงเส้น</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>ขั้นบันได</translation>
+    </message>
+    <message>
+        <source>Bezier</source>
+        <translation>เบซิเยร์</translation>
+    </message>
+    <message>
+        <source>Invert Step</source>
+        <translation>ขั้นบันไดกลับด้าน</translation>
     </message>
 </context>
 <context>
@@ -5372,7 +5468,7 @@
         <translation>ไม่ใช่ไฟล์วิดีโอ</translation>
     </message>
     <message>
-        <source>[E001]Failed to register item. %1</source>
+        <source>[E001] Failed to register item. %1</source>
         <translation>[E001]ลงทะเบียนไอเทมไม่สำเร็จ %1</translation>
     </message>
     <message>
@@ -6275,15 +6371,15 @@ iTunesがインストールされていることをご確認ください。</sou
 <context>
     <name>Tavrin::Selvo::Vevo::Qml::EffectContext</name>
     <message>
-        <source>[E003]Failed to register effect. %1</source>
+        <source>[E003] Failed to register effect. %1</source>
         <translation>[E003]ลงทะเบียนเอฟเฟกต์ไม่สำเร็จ %1</translation>
     </message>
     <message>
-        <source>[E003]Failed to create effect. %1</source>
+        <source>[E003] Failed to create effect. %1</source>
         <translation>[E003]สร้างเอฟเฟกต์ไม่สำเร็จ %1</translation>
     </message>
     <message>
-        <source>[E103]Failed to unregister effect. %1</source>
+        <source>[E103] Failed to unregister effect. %1</source>
         <translation>[E103]ยกเลิกการลงทะเบียนเอฟเฟกต์ไม่สำเร็จ %1</translation>
     </message>
     <message>
@@ -6475,6 +6571,90 @@ iTunesがインストールされていることをご確認ください。</sou
     <message>
         <source>OFF</source>
         <translation>ปิด</translation>
+    </message>
+</context>
+<context>
+    <name>Tavrin::Selvo::Framework::ScriptGlobalObject</name>
+    <message>
+        <source>OS標準のアプリケーションで開きますか? 
+%1</source>
+        <translation>ต้องการเปิดด้วยแอปพลิเคชันเริ่มต้นของระบบหรือไม่
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>Tavrin::Selvo::QtEx::TextEdit</name>
+    <message>
+        <source>This TextEdit provides autocompletions for words that have more than 3 characters. You can trigger autocompletion using </source>
+        <translation>ช่องข้อความนี้เติมคำอัตโนมัติสำหรับคำที่ยาวกว่า 3 ตัวอักษร เรียกการเติมคำอัตโนมัติได้ด้วย </translation>
+    </message>
+</context>
+<context>
+    <name>Tavrin::Selvo::Vevo::MessageBoxManager</name>
+    <message>
+        <source>初期化に失敗しました。</source>
+        <translation>เริ่มต้นระบบไม่สำเร็จ</translation>
+    </message>
+</context>
+<context>
+    <name>Tavrin::Selvo::Vevo::Qml::ControlParameterList</name>
+    <message>
+        <source>[X000] Failed to remove.</source>
+        <translation>[X000]นำออกไม่สำเร็จ</translation>
+    </message>
+    <message>
+        <source>[E301] Failed to append.</source>
+        <translation>[E301]เพิ่มไม่สำเร็จ</translation>
+    </message>
+    <message>
+        <source>[E301] Failed to connect.</source>
+        <translation>[E301]เชื่อมต่อไม่สำเร็จ</translation>
+    </message>
+    <message>
+        <source>[E301] Failed to connect. Invalid parameter.</source>
+        <translation>[E301]เชื่อมต่อไม่สำเร็จ พารามิเตอร์ไม่ถูกต้อง</translation>
+    </message>
+    <message>
+        <source>[E301] Failed to reconnect.</source>
+        <translation>[E301]เชื่อมต่อใหม่ไม่สำเร็จ</translation>
+    </message>
+    <message>
+        <source>[E301] Failed to reconnect. Invalid parameter.</source>
+        <translation>[E301]เชื่อมต่อใหม่ไม่สำเร็จ พารามิเตอร์ไม่ถูกต้อง</translation>
+    </message>
+</context>
+<context>
+    <name>Tavrin::Selvo::Vevo::Qml::AutoParameterList</name>
+    <message>
+        <source>[E301] Failed to append(auto).</source>
+        <translation>[E301]เพิ่มไม่สำเร็จ (อัตโนมัติ)</translation>
+    </message>
+    <message>
+        <source>[E301] Failed to append(auto). Invalid parameter.</source>
+        <translation>[E301]เพิ่มไม่สำเร็จ (อัตโนมัติ) พารามิเตอร์ไม่ถูกต้อง</translation>
+    </message>
+    <message>
+        <source>[E301] Failed to reconnect(auto).</source>
+        <translation>[E301]เชื่อมต่อใหม่ไม่สำเร็จ (อัตโนมัติ)</translation>
+    </message>
+    <message>
+        <source>[E301] Failed to reconnect(auto). Invalid parameter.</source>
+        <translation>[E301]เชื่อมต่อใหม่ไม่สำเร็จ (อัตโนมัติ) พารามิเตอร์ไม่ถูกต้อง</translation>
+    </message>
+    <message>
+        <source>[E301] Failed to reconnect(auto). Can not remove</source>
+        <translation>[E301]เชื่อมต่อใหม่ไม่สำเร็จ (อัตโนมัติ) ไม่สามารถนำการเชื่อมต่อออกได้</translation>
+    </message>
+</context>
+<context>
+    <name>Tavrin::Selvo::Vevo::Qml::PhysicsParameterList</name>
+    <message>
+        <source>[E301] Failed to append(physics). Invalid call!</source>
+        <translation>[E301]เพิ่มไม่สำเร็จ (ฟิสิกส์) การเรียกไม่ถูกต้อง</translation>
+    </message>
+    <message>
+        <source>[E301] Failed to reconnect(physics). Invalid call!</source>
+        <translation>[E301]เชื่อมต่อใหม่ไม่สำเร็จ (ฟิสิกส์) การเรียกไม่ถูกต้อง</translation>
     </message>
 </context>
 </TS>

@@ -19,6 +19,10 @@
         <source>送信に成功しました。ご協力ありがとうございます。</source>
         <translation>Đã gửi thành công. Cảm ơn sự hợp tác của bạn.</translation>
     </message>
+    <message>
+        <source>選択なし</source>
+        <translation>Không chọn</translation>
+    </message>
 </context>
 <context>
     <name>AppOption</name>
@@ -625,6 +629,14 @@ Lưu các tệp sau trước khi đóng?</translation>
         <translation>Không thể đọc tệp cài đặt. Tệp bị hỏng đã được giữ lại với tên %1 và cài đặt được lưu mới.</translation>
     </message>
     <message>
+        <source>設定ファイル %1 を読み込めず、別の名前で残すこともできません。既定の設定で起動し、変更は保存されません</source>
+        <translation>Không thể đọc hoặc di chuyển tệp cài đặt %1. Lần khởi động này dùng cài đặt mặc định và các thay đổi sẽ không được lưu.</translation>
+    </message>
+    <message>
+        <source>設定ファイルがないため、既定の設定で起動しました。エラーで終了した実行の設定は %1 に残っています</source>
+        <translation>Không có tệp cài đặt nên lần khởi động này dùng cài đặt mặc định. Cài đặt của lần chạy kết thúc do lỗi được giữ lại với tên %1.</translation>
+    </message>
+    <message>
         <source>保存に失敗しました</source>
         <translation>Lưu thất bại</translation>
     </message>
@@ -664,12 +676,56 @@ Lưu các tệp sau trước khi đóng?</translation>
         <source>モデルの変更に失敗したため元のモデルに戻しました</source>
         <translation>Không thể đổi mô hình nên đã trở lại mô hình ban đầu</translation>
     </message>
+    <message>
+        <source>[S000] 画像の保存に失敗しました。</source>
+        <translation>[S000] Không thể lưu hình ảnh.</translation>
+    </message>
+    <message>
+        <source>[S001] 保存場所作成に失敗しました。</source>
+        <translation>[S001] Không thể tạo vị trí lưu.</translation>
+    </message>
+    <message>
+        <source>[S002] 保存場所を作成する権限がありません。
+アクセス権をご確認ください。</source>
+        <translation>[S002] Bạn không có quyền tạo vị trí lưu.
+Vui lòng kiểm tra quyền truy cập.</translation>
+    </message>
+    <message>
+        <source>[S003] 画像の保存に失敗しました。
+アクセス権をご確認ください。</source>
+        <translation>[S003] Không thể lưu hình ảnh.
+Vui lòng kiểm tra quyền truy cập.</translation>
+    </message>
+    <message>
+        <source>画像が保存されました</source>
+        <translation>Đã lưu hình ảnh</translation>
+    </message>
 </context>
 <context>
     <name>Tavrin::Selvo::Vevo::Qml::Recorder</name>
     <message>
         <source>録画中にエラーが発生しました</source>
         <translation>Đã xảy ra lỗi khi quay video</translation>
+    </message>
+    <message>
+        <source>保存場所の作成に失敗しました</source>
+        <translation>Không thể tạo vị trí lưu</translation>
+    </message>
+    <message>
+        <source>フォーマット設定がサポートされていません</source>
+        <translation>Cài đặt định dạng không được hỗ trợ</translation>
+    </message>
+    <message>
+        <source>録画の準備に失敗しました</source>
+        <translation>Chuẩn bị ghi hình thất bại</translation>
+    </message>
+    <message>
+        <source>録画開始しました</source>
+        <translation>Đã bắt đầu ghi hình</translation>
+    </message>
+    <message>
+        <source>録画が保存されました</source>
+        <translation>Đã lưu bản ghi hình</translation>
     </message>
 </context>
 <context>
@@ -811,7 +867,7 @@ Lưu các tệp sau trước khi đóng?</translation>
     </message>
     <message>
         <source>[E401]アイテムのダウンロードに失敗しました。 %1</source>
-        <translation>[E401]Không thể tải xuống vật phẩm. %1</translation>
+        <translation>[E401] Không thể tải xuống vật phẩm. %1</translation>
     </message>
     <message>
         <source>[L010]読み込みに失敗しました。 %1</source>
@@ -832,12 +888,12 @@ Lưu các tệp sau trước khi đóng?</translation>
 <context>
     <name>Tavrin::Selvo::Vevo::Qml::CurveEditor</name>
     <message>
-        <source>[E300]Failed to add.</source>
-        <translation>[E300]Không thể thêm.</translation>
+        <source>[E300] Failed to add.</source>
+        <translation>[E300] Không thể thêm.</translation>
     </message>
     <message>
-        <source>[E300]Failed to remove.</source>
-        <translation>[E300]Không thể gỡ bỏ.</translation>
+        <source>[E300] Failed to remove.</source>
+        <translation>[E300] Không thể gỡ bỏ.</translation>
     </message>
 </context>
 <context>
@@ -1317,6 +1373,22 @@ Thời lượng %1:%2.</translation>
         <source>リセット</source>
         <translation>Đặt lại</translation>
     </message>
+    <message>
+        <source>Linear</source>
+        <translation>Tuyến tính</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>Bậc thang</translation>
+    </message>
+    <message>
+        <source>Bezier</source>
+        <translation>Bezier</translation>
+    </message>
+    <message>
+        <source>Invert Step</source>
+        <translation>Bậc thang đảo ngược</translation>
+    </message>
 </context>
 <context>
     <name>DrawableColorPicker</name>
@@ -1461,6 +1533,10 @@ Thời lượng %1:%2.</translation>
         <source>(手前)</source>
         <translation>(phía trước)</translation>
     </message>
+    <message>
+        <source>OFF</source>
+        <translation>Tắt</translation>
+    </message>
 </context>
 <context>
     <name>MainForm.ui</name>
@@ -1548,6 +1624,10 @@ Thời lượng %1:%2.</translation>
 よろしいですか？</source>
         <translation>Đặt lại vị trí của mọi mô hình/vật phẩm, trừ vật phẩm gắn theo mô hình.
 Bạn có chắc không?</translation>
+    </message>
+    <message>
+        <source>設定を保存できていません: %1</source>
+        <translation>Cài đặt không được lưu: %1</translation>
     </message>
 </context>
 <context>
@@ -2358,6 +2438,22 @@ Camera sẽ được dùng để điều chỉnh.</translation>
     <message>
         <source>リセット</source>
         <translation>Đặt lại</translation>
+    </message>
+    <message>
+        <source>Linear</source>
+        <translation>Tuyến tính</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>Bậc thang</translation>
+    </message>
+    <message>
+        <source>Bezier</source>
+        <translation>Bezier</translation>
+    </message>
+    <message>
+        <source>Invert Step</source>
+        <translation>Bậc thang đảo ngược</translation>
     </message>
 </context>
 <context>
@@ -5372,8 +5468,8 @@ Bạn có chắc không?</translation>
         <translation>Không phải tệp video</translation>
     </message>
     <message>
-        <source>[E001]Failed to register item. %1</source>
-        <translation>[E001]Không thể đăng ký vật phẩm. %1</translation>
+        <source>[E001] Failed to register item. %1</source>
+        <translation>[E001] Không thể đăng ký vật phẩm. %1</translation>
     </message>
     <message>
         <source>[E101] アイテムの削除に失敗しました。 %1</source>
@@ -6275,16 +6371,16 @@ Bạn có chắc muốn ghi đè không?</translation>
 <context>
     <name>Tavrin::Selvo::Vevo::Qml::EffectContext</name>
     <message>
-        <source>[E003]Failed to register effect. %1</source>
-        <translation>[E003]Không thể đăng ký hiệu ứng. %1</translation>
+        <source>[E003] Failed to register effect. %1</source>
+        <translation>[E003] Không thể đăng ký hiệu ứng. %1</translation>
     </message>
     <message>
-        <source>[E003]Failed to create effect. %1</source>
-        <translation>[E003]Không thể tạo hiệu ứng. %1</translation>
+        <source>[E003] Failed to create effect. %1</source>
+        <translation>[E003] Không thể tạo hiệu ứng. %1</translation>
     </message>
     <message>
-        <source>[E103]Failed to unregister effect. %1</source>
-        <translation>[E103]Không thể hủy đăng ký hiệu ứng. %1</translation>
+        <source>[E103] Failed to unregister effect. %1</source>
+        <translation>[E103] Không thể hủy đăng ký hiệu ứng. %1</translation>
     </message>
     <message>
         <source>[E400] Failed to download effect. %1</source>
@@ -6475,6 +6571,90 @@ Bạn có chắc muốn ghi đè không?</translation>
     <message>
         <source>OFF</source>
         <translation>Tắt</translation>
+    </message>
+</context>
+<context>
+    <name>Tavrin::Selvo::Framework::ScriptGlobalObject</name>
+    <message>
+        <source>OS標準のアプリケーションで開きますか? 
+%1</source>
+        <translation>Mở bằng ứng dụng mặc định của hệ thống?
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>Tavrin::Selvo::QtEx::TextEdit</name>
+    <message>
+        <source>This TextEdit provides autocompletions for words that have more than 3 characters. You can trigger autocompletion using </source>
+        <translation>Ô văn bản này tự động hoàn thành các từ dài hơn 3 ký tự. Bạn có thể kích hoạt tự động hoàn thành bằng </translation>
+    </message>
+</context>
+<context>
+    <name>Tavrin::Selvo::Vevo::MessageBoxManager</name>
+    <message>
+        <source>初期化に失敗しました。</source>
+        <translation>Khởi tạo thất bại.</translation>
+    </message>
+</context>
+<context>
+    <name>Tavrin::Selvo::Vevo::Qml::ControlParameterList</name>
+    <message>
+        <source>[X000] Failed to remove.</source>
+        <translation>[X000] Không thể gỡ bỏ.</translation>
+    </message>
+    <message>
+        <source>[E301] Failed to append.</source>
+        <translation>[E301] Không thể thêm.</translation>
+    </message>
+    <message>
+        <source>[E301] Failed to connect.</source>
+        <translation>[E301] Không thể kết nối.</translation>
+    </message>
+    <message>
+        <source>[E301] Failed to connect. Invalid parameter.</source>
+        <translation>[E301] Không thể kết nối. Tham số không hợp lệ.</translation>
+    </message>
+    <message>
+        <source>[E301] Failed to reconnect.</source>
+        <translation>[E301] Không thể kết nối lại.</translation>
+    </message>
+    <message>
+        <source>[E301] Failed to reconnect. Invalid parameter.</source>
+        <translation>[E301] Không thể kết nối lại. Tham số không hợp lệ.</translation>
+    </message>
+</context>
+<context>
+    <name>Tavrin::Selvo::Vevo::Qml::AutoParameterList</name>
+    <message>
+        <source>[E301] Failed to append(auto).</source>
+        <translation>[E301] Không thể thêm (tự động).</translation>
+    </message>
+    <message>
+        <source>[E301] Failed to append(auto). Invalid parameter.</source>
+        <translation>[E301] Không thể thêm (tự động). Tham số không hợp lệ.</translation>
+    </message>
+    <message>
+        <source>[E301] Failed to reconnect(auto).</source>
+        <translation>[E301] Không thể kết nối lại (tự động).</translation>
+    </message>
+    <message>
+        <source>[E301] Failed to reconnect(auto). Invalid parameter.</source>
+        <translation>[E301] Không thể kết nối lại (tự động). Tham số không hợp lệ.</translation>
+    </message>
+    <message>
+        <source>[E301] Failed to reconnect(auto). Can not remove</source>
+        <translation>[E301] Không thể kết nối lại (tự động). Không thể gỡ bỏ kết nối.</translation>
+    </message>
+</context>
+<context>
+    <name>Tavrin::Selvo::Vevo::Qml::PhysicsParameterList</name>
+    <message>
+        <source>[E301] Failed to append(physics). Invalid call!</source>
+        <translation>[E301] Không thể thêm (vật lý). Lệnh gọi không hợp lệ!</translation>
+    </message>
+    <message>
+        <source>[E301] Failed to reconnect(physics). Invalid call!</source>
+        <translation>[E301] Không thể kết nối lại (vật lý). Lệnh gọi không hợp lệ!</translation>
     </message>
 </context>
 </TS>

@@ -19,6 +19,10 @@
         <source>送信に成功しました。ご協力ありがとうございます。</source>
         <translation>发送成功。感谢您的协助。</translation>
     </message>
+    <message>
+        <source>選択なし</source>
+        <translation>未选择</translation>
+    </message>
 </context>
 <context>
     <name>AppOption</name>
@@ -625,6 +629,14 @@
         <translation>无法读取设置文件。已将损坏的文件保留为 %1，设置将重新保存。</translation>
     </message>
     <message>
+        <source>設定ファイル %1 を読み込めず、別の名前で残すこともできません。既定の設定で起動し、変更は保存されません</source>
+        <translation>无法读取或移开设置文件 %1。本次启动使用默认设置，更改不会被保存。</translation>
+    </message>
+    <message>
+        <source>設定ファイルがないため、既定の設定で起動しました。エラーで終了した実行の設定は %1 に残っています</source>
+        <translation>没有设置文件，因此本次启动使用默认设置。因错误而结束的运行的设置已保留为 %1。</translation>
+    </message>
+    <message>
         <source>保存に失敗しました</source>
         <translation>保存失败</translation>
     </message>
@@ -664,12 +676,56 @@
         <source>モデルの変更に失敗したため元のモデルに戻しました</source>
         <translation>更改模型失败，已恢复为原模型</translation>
     </message>
+    <message>
+        <source>[S000] 画像の保存に失敗しました。</source>
+        <translation>[S000] 图像保存失败。</translation>
+    </message>
+    <message>
+        <source>[S001] 保存場所作成に失敗しました。</source>
+        <translation>[S001] 创建保存位置失败。</translation>
+    </message>
+    <message>
+        <source>[S002] 保存場所を作成する権限がありません。
+アクセス権をご確認ください。</source>
+        <translation>[S002] 没有创建保存位置的权限。
+请检查访问权限。</translation>
+    </message>
+    <message>
+        <source>[S003] 画像の保存に失敗しました。
+アクセス権をご確認ください。</source>
+        <translation>[S003] 图像保存失败。
+请检查访问权限。</translation>
+    </message>
+    <message>
+        <source>画像が保存されました</source>
+        <translation>图像已保存</translation>
+    </message>
 </context>
 <context>
     <name>Tavrin::Selvo::Vevo::Qml::Recorder</name>
     <message>
         <source>録画中にエラーが発生しました</source>
         <translation>录制时发生错误</translation>
+    </message>
+    <message>
+        <source>保存場所の作成に失敗しました</source>
+        <translation>创建保存位置失败</translation>
+    </message>
+    <message>
+        <source>フォーマット設定がサポートされていません</source>
+        <translation>不支持该格式设置</translation>
+    </message>
+    <message>
+        <source>録画の準備に失敗しました</source>
+        <translation>录制准备失败</translation>
+    </message>
+    <message>
+        <source>録画開始しました</source>
+        <translation>已开始录制</translation>
+    </message>
+    <message>
+        <source>録画が保存されました</source>
+        <translation>录制已保存</translation>
     </message>
 </context>
 <context>
@@ -832,11 +888,11 @@
 <context>
     <name>Tavrin::Selvo::Vevo::Qml::CurveEditor</name>
     <message>
-        <source>[E300]Failed to add.</source>
+        <source>[E300] Failed to add.</source>
         <translation>[E300]添加失败。</translation>
     </message>
     <message>
-        <source>[E300]Failed to remove.</source>
+        <source>[E300] Failed to remove.</source>
         <translation>[E300]移除失败。</translation>
     </message>
 </context>
@@ -1317,6 +1373,22 @@
         <source>リセット</source>
         <translation>重置</translation>
     </message>
+    <message>
+        <source>Linear</source>
+        <translation>线性</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>阶梯</translation>
+    </message>
+    <message>
+        <source>Bezier</source>
+        <translation>贝塞尔</translation>
+    </message>
+    <message>
+        <source>Invert Step</source>
+        <translation>反向阶梯</translation>
+    </message>
 </context>
 <context>
     <name>DrawableColorPicker</name>
@@ -1461,6 +1533,10 @@
         <source>(手前)</source>
         <translation>（前）</translation>
     </message>
+    <message>
+        <source>OFF</source>
+        <translation>关闭</translation>
+    </message>
 </context>
 <context>
     <name>MainForm.ui</name>
@@ -1548,6 +1624,10 @@
 よろしいですか？</source>
         <translation>将重置除跟随模型的道具以外的所有模型/道具的位置。
 确定要继续吗？</translation>
+    </message>
+    <message>
+        <source>設定を保存できていません: %1</source>
+        <translation>设置未能保存：%1</translation>
     </message>
 </context>
 <context>
@@ -2358,6 +2438,22 @@
     <message>
         <source>リセット</source>
         <translation>重置</translation>
+    </message>
+    <message>
+        <source>Linear</source>
+        <translation>线性</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>阶梯</translation>
+    </message>
+    <message>
+        <source>Bezier</source>
+        <translation>贝塞尔</translation>
+    </message>
+    <message>
+        <source>Invert Step</source>
+        <translation>反向阶梯</translation>
     </message>
 </context>
 <context>
@@ -5372,7 +5468,7 @@
         <translation>不是视频文件</translation>
     </message>
     <message>
-        <source>[E001]Failed to register item. %1</source>
+        <source>[E001] Failed to register item. %1</source>
         <translation>[E001]注册道具失败。 %1</translation>
     </message>
     <message>
@@ -6275,15 +6371,15 @@ iTunesがインストールされていることをご確認ください。</sou
 <context>
     <name>Tavrin::Selvo::Vevo::Qml::EffectContext</name>
     <message>
-        <source>[E003]Failed to register effect. %1</source>
+        <source>[E003] Failed to register effect. %1</source>
         <translation>[E003]注册特效失败。 %1</translation>
     </message>
     <message>
-        <source>[E003]Failed to create effect. %1</source>
+        <source>[E003] Failed to create effect. %1</source>
         <translation>[E003]创建特效失败。 %1</translation>
     </message>
     <message>
-        <source>[E103]Failed to unregister effect. %1</source>
+        <source>[E103] Failed to unregister effect. %1</source>
         <translation>[E103]取消注册特效失败。 %1</translation>
     </message>
     <message>
@@ -6475,6 +6571,90 @@ iTunesがインストールされていることをご確認ください。</sou
     <message>
         <source>OFF</source>
         <translation>关闭</translation>
+    </message>
+</context>
+<context>
+    <name>Tavrin::Selvo::Framework::ScriptGlobalObject</name>
+    <message>
+        <source>OS標準のアプリケーションで開きますか? 
+%1</source>
+        <translation>要用系统默认的应用程序打开吗？
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>Tavrin::Selvo::QtEx::TextEdit</name>
+    <message>
+        <source>This TextEdit provides autocompletions for words that have more than 3 characters. You can trigger autocompletion using </source>
+        <translation>此文本框会为超过 3 个字符的单词提供自动补全。触发自动补全的按键：</translation>
+    </message>
+</context>
+<context>
+    <name>Tavrin::Selvo::Vevo::MessageBoxManager</name>
+    <message>
+        <source>初期化に失敗しました。</source>
+        <translation>初始化失败。</translation>
+    </message>
+</context>
+<context>
+    <name>Tavrin::Selvo::Vevo::Qml::ControlParameterList</name>
+    <message>
+        <source>[X000] Failed to remove.</source>
+        <translation>[X000]移除失败。</translation>
+    </message>
+    <message>
+        <source>[E301] Failed to append.</source>
+        <translation>[E301]添加失败。</translation>
+    </message>
+    <message>
+        <source>[E301] Failed to connect.</source>
+        <translation>[E301]连接失败。</translation>
+    </message>
+    <message>
+        <source>[E301] Failed to connect. Invalid parameter.</source>
+        <translation>[E301]连接失败。参数无效。</translation>
+    </message>
+    <message>
+        <source>[E301] Failed to reconnect.</source>
+        <translation>[E301]重新连接失败。</translation>
+    </message>
+    <message>
+        <source>[E301] Failed to reconnect. Invalid parameter.</source>
+        <translation>[E301]重新连接失败。参数无效。</translation>
+    </message>
+</context>
+<context>
+    <name>Tavrin::Selvo::Vevo::Qml::AutoParameterList</name>
+    <message>
+        <source>[E301] Failed to append(auto).</source>
+        <translation>[E301]添加失败（自动）。</translation>
+    </message>
+    <message>
+        <source>[E301] Failed to append(auto). Invalid parameter.</source>
+        <translation>[E301]添加失败（自动）。参数无效。</translation>
+    </message>
+    <message>
+        <source>[E301] Failed to reconnect(auto).</source>
+        <translation>[E301]重新连接失败（自动）。</translation>
+    </message>
+    <message>
+        <source>[E301] Failed to reconnect(auto). Invalid parameter.</source>
+        <translation>[E301]重新连接失败（自动）。参数无效。</translation>
+    </message>
+    <message>
+        <source>[E301] Failed to reconnect(auto). Can not remove</source>
+        <translation>[E301]重新连接失败（自动）。无法移除连接。</translation>
+    </message>
+</context>
+<context>
+    <name>Tavrin::Selvo::Vevo::Qml::PhysicsParameterList</name>
+    <message>
+        <source>[E301] Failed to append(physics). Invalid call!</source>
+        <translation>[E301]添加失败（物理）。调用无效！</translation>
+    </message>
+    <message>
+        <source>[E301] Failed to reconnect(physics). Invalid call!</source>
+        <translation>[E301]重新连接失败（物理）。调用无效！</translation>
     </message>
 </context>
 </TS>

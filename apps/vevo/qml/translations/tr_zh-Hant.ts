@@ -19,6 +19,10 @@
         <source>送信に成功しました。ご協力ありがとうございます。</source>
         <translation>傳送成功。感謝您的協助。</translation>
     </message>
+    <message>
+        <source>選択なし</source>
+        <translation>未選擇</translation>
+    </message>
 </context>
 <context>
     <name>AppOption</name>
@@ -625,6 +629,14 @@
         <translation>無法讀取設定檔。已將損壞的檔案保留為 %1，設定將重新儲存。</translation>
     </message>
     <message>
+        <source>設定ファイル %1 を読み込めず、別の名前で残すこともできません。既定の設定で起動し、変更は保存されません</source>
+        <translation>無法讀取或移開設定檔 %1。本次啟動使用預設設定，變更不會被儲存。</translation>
+    </message>
+    <message>
+        <source>設定ファイルがないため、既定の設定で起動しました。エラーで終了した実行の設定は %1 に残っています</source>
+        <translation>沒有設定檔，因此本次啟動使用預設設定。因錯誤而結束的執行的設定已保留為 %1。</translation>
+    </message>
+    <message>
         <source>保存に失敗しました</source>
         <translation>儲存失敗</translation>
     </message>
@@ -664,12 +676,56 @@
         <source>モデルの変更に失敗したため元のモデルに戻しました</source>
         <translation>變更模型失敗，已還原為原本的模型</translation>
     </message>
+    <message>
+        <source>[S000] 画像の保存に失敗しました。</source>
+        <translation>[S000] 圖像儲存失敗。</translation>
+    </message>
+    <message>
+        <source>[S001] 保存場所作成に失敗しました。</source>
+        <translation>[S001] 建立儲存位置失敗。</translation>
+    </message>
+    <message>
+        <source>[S002] 保存場所を作成する権限がありません。
+アクセス権をご確認ください。</source>
+        <translation>[S002] 沒有建立儲存位置的權限。
+請檢查存取權限。</translation>
+    </message>
+    <message>
+        <source>[S003] 画像の保存に失敗しました。
+アクセス権をご確認ください。</source>
+        <translation>[S003] 圖像儲存失敗。
+請檢查存取權限。</translation>
+    </message>
+    <message>
+        <source>画像が保存されました</source>
+        <translation>圖像已儲存</translation>
+    </message>
 </context>
 <context>
     <name>Tavrin::Selvo::Vevo::Qml::Recorder</name>
     <message>
         <source>録画中にエラーが発生しました</source>
         <translation>錄製時發生錯誤</translation>
+    </message>
+    <message>
+        <source>保存場所の作成に失敗しました</source>
+        <translation>建立儲存位置失敗</translation>
+    </message>
+    <message>
+        <source>フォーマット設定がサポートされていません</source>
+        <translation>不支援該格式設定</translation>
+    </message>
+    <message>
+        <source>録画の準備に失敗しました</source>
+        <translation>錄製準備失敗</translation>
+    </message>
+    <message>
+        <source>録画開始しました</source>
+        <translation>已開始錄製</translation>
+    </message>
+    <message>
+        <source>録画が保存されました</source>
+        <translation>錄製已儲存</translation>
     </message>
 </context>
 <context>
@@ -832,11 +888,11 @@
 <context>
     <name>Tavrin::Selvo::Vevo::Qml::CurveEditor</name>
     <message>
-        <source>[E300]Failed to add.</source>
+        <source>[E300] Failed to add.</source>
         <translation>[E300]新增失敗。</translation>
     </message>
     <message>
-        <source>[E300]Failed to remove.</source>
+        <source>[E300] Failed to remove.</source>
         <translation>[E300]移除失敗。</translation>
     </message>
 </context>
@@ -1317,6 +1373,22 @@
         <source>リセット</source>
         <translation>重設</translation>
     </message>
+    <message>
+        <source>Linear</source>
+        <translation>線性</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>階梯</translation>
+    </message>
+    <message>
+        <source>Bezier</source>
+        <translation>貝茲</translation>
+    </message>
+    <message>
+        <source>Invert Step</source>
+        <translation>反向階梯</translation>
+    </message>
 </context>
 <context>
     <name>DrawableColorPicker</name>
@@ -1461,6 +1533,10 @@
         <source>(手前)</source>
         <translation>（前）</translation>
     </message>
+    <message>
+        <source>OFF</source>
+        <translation>關閉</translation>
+    </message>
 </context>
 <context>
     <name>MainForm.ui</name>
@@ -1548,6 +1624,10 @@
 よろしいですか？</source>
         <translation>將重設除了跟隨模型的道具以外，所有模型/道具的位置。
 確定要繼續嗎？</translation>
+    </message>
+    <message>
+        <source>設定を保存できていません: %1</source>
+        <translation>設定未能儲存：%1</translation>
     </message>
 </context>
 <context>
@@ -2358,6 +2438,22 @@
     <message>
         <source>リセット</source>
         <translation>重設</translation>
+    </message>
+    <message>
+        <source>Linear</source>
+        <translation>線性</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>階梯</translation>
+    </message>
+    <message>
+        <source>Bezier</source>
+        <translation>貝茲</translation>
+    </message>
+    <message>
+        <source>Invert Step</source>
+        <translation>反向階梯</translation>
     </message>
 </context>
 <context>
@@ -5372,7 +5468,7 @@
         <translation>不是影片檔案</translation>
     </message>
     <message>
-        <source>[E001]Failed to register item. %1</source>
+        <source>[E001] Failed to register item. %1</source>
         <translation>[E001]註冊道具失敗。 %1</translation>
     </message>
     <message>
@@ -6275,15 +6371,15 @@ iTunesがインストールされていることをご確認ください。</sou
 <context>
     <name>Tavrin::Selvo::Vevo::Qml::EffectContext</name>
     <message>
-        <source>[E003]Failed to register effect. %1</source>
+        <source>[E003] Failed to register effect. %1</source>
         <translation>[E003]註冊特效失敗。 %1</translation>
     </message>
     <message>
-        <source>[E003]Failed to create effect. %1</source>
+        <source>[E003] Failed to create effect. %1</source>
         <translation>[E003]建立特效失敗。 %1</translation>
     </message>
     <message>
-        <source>[E103]Failed to unregister effect. %1</source>
+        <source>[E103] Failed to unregister effect. %1</source>
         <translation>[E103]取消註冊特效失敗。 %1</translation>
     </message>
     <message>
@@ -6475,6 +6571,90 @@ iTunesがインストールされていることをご確認ください。</sou
     <message>
         <source>OFF</source>
         <translation>關閉</translation>
+    </message>
+</context>
+<context>
+    <name>Tavrin::Selvo::Framework::ScriptGlobalObject</name>
+    <message>
+        <source>OS標準のアプリケーションで開きますか? 
+%1</source>
+        <translation>要用系統預設的應用程式開啟嗎？
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>Tavrin::Selvo::QtEx::TextEdit</name>
+    <message>
+        <source>This TextEdit provides autocompletions for words that have more than 3 characters. You can trigger autocompletion using </source>
+        <translation>此文字框會為超過 3 個字元的單字提供自動完成。觸發自動完成的按鍵：</translation>
+    </message>
+</context>
+<context>
+    <name>Tavrin::Selvo::Vevo::MessageBoxManager</name>
+    <message>
+        <source>初期化に失敗しました。</source>
+        <translation>初始化失敗。</translation>
+    </message>
+</context>
+<context>
+    <name>Tavrin::Selvo::Vevo::Qml::ControlParameterList</name>
+    <message>
+        <source>[X000] Failed to remove.</source>
+        <translation>[X000]移除失敗。</translation>
+    </message>
+    <message>
+        <source>[E301] Failed to append.</source>
+        <translation>[E301]新增失敗。</translation>
+    </message>
+    <message>
+        <source>[E301] Failed to connect.</source>
+        <translation>[E301]連接失敗。</translation>
+    </message>
+    <message>
+        <source>[E301] Failed to connect. Invalid parameter.</source>
+        <translation>[E301]連接失敗。參數無效。</translation>
+    </message>
+    <message>
+        <source>[E301] Failed to reconnect.</source>
+        <translation>[E301]重新連接失敗。</translation>
+    </message>
+    <message>
+        <source>[E301] Failed to reconnect. Invalid parameter.</source>
+        <translation>[E301]重新連接失敗。參數無效。</translation>
+    </message>
+</context>
+<context>
+    <name>Tavrin::Selvo::Vevo::Qml::AutoParameterList</name>
+    <message>
+        <source>[E301] Failed to append(auto).</source>
+        <translation>[E301]新增失敗（自動）。</translation>
+    </message>
+    <message>
+        <source>[E301] Failed to append(auto). Invalid parameter.</source>
+        <translation>[E301]新增失敗（自動）。參數無效。</translation>
+    </message>
+    <message>
+        <source>[E301] Failed to reconnect(auto).</source>
+        <translation>[E301]重新連接失敗（自動）。</translation>
+    </message>
+    <message>
+        <source>[E301] Failed to reconnect(auto). Invalid parameter.</source>
+        <translation>[E301]重新連接失敗（自動）。參數無效。</translation>
+    </message>
+    <message>
+        <source>[E301] Failed to reconnect(auto). Can not remove</source>
+        <translation>[E301]重新連接失敗（自動）。無法移除連接。</translation>
+    </message>
+</context>
+<context>
+    <name>Tavrin::Selvo::Vevo::Qml::PhysicsParameterList</name>
+    <message>
+        <source>[E301] Failed to append(physics). Invalid call!</source>
+        <translation>[E301]新增失敗（物理）。呼叫無效！</translation>
+    </message>
+    <message>
+        <source>[E301] Failed to reconnect(physics). Invalid call!</source>
+        <translation>[E301]重新連接失敗（物理）。呼叫無效！</translation>
     </message>
 </context>
 </TS>

@@ -231,7 +231,7 @@ Window {
         }
     }
 
-    Menu {
+    SLMenu {
         id: optionMenu
         MenuItem {
             objectName: "forceOverwritingEntry"

@@ -244,6 +244,28 @@ int runApplication(CustomApplication& application, const SignInService& signIn)
         qCDebug(MainProcess) << argument;
     const auto scripted = commandLine(application);
 
+    // A desktop logging out ends the run as the windows' close buttons do, whenever it comes: the
+    // scenes and settings are stored and the crash marker goes. A window that waits for an answer
+    // about unsaved edits gets none: its scene is stored all the same, and the edits that are lost
+    // are logged. The signal is served by the event loop: one that comes during the start ends the
+    // run as soon as the loop runs (a wait inside the start may serve it earlier, before a quit
+    // could end anything), and one that comes during the shutdown lets the shutdown go on.
+    VevoCore* running = nullptr;
+    bool endAsked = false;
+    const auto endRun = [&running]
+    {
+        closeAllWindowsAndQuit([&running](const QList<QWindow*>& open)
+                               { storeWindowsLeftOpen(*running, open); });
+    };
+    TerminationSignals terminationSignals(
+        [&running, &endAsked, &endRun](int)
+        {
+            if (running)
+                endRun();
+            else
+                endAsked = true;
+        });
+
     // The options that end the run in the parser (help, version, an unknown one) come before the
     // crash marker, which such an end would otherwise leave behind as a crash.
     QString lockPath;
@@ -394,16 +416,17 @@ int runApplication(CustomApplication& application, const SignInService& signIn)
     // automatic quit was dropped when the window closed while a sign-in page still loaded (no
     // window left, the event loop idle for ever).
     QObject::connect(&application, &QGuiApplication::lastWindowClosed, &application, &QCoreApplication::quit);
-    // A desktop logging out ends the run as the windows' close buttons do: the scenes and settings
-    // are stored and the crash marker goes. A window that waits for an answer about unsaved edits
-    // gets none: its scene is stored all the same, and the edits that are lost are logged.
-    TerminationSignals terminationSignals(
-        [&core](int) {
-            closeAllWindowsAndQuit([&core](const QList<QWindow*>& open)
-                                   { storeWindowsLeftOpen(core, open); });
-        });
+    // The first pass of the event loop: from here a termination signal ends the run at once.
+    QTimer::singleShot(0, &application,
+                       [&running, &core, &endAsked, &endRun]
+                       {
+                           running = &core;
+                           if (endAsked)
+                               endRun();
+                       });
 
     const int code = QApplication::exec();
+    running = nullptr;
     qInfo().noquote() << QStringLiteral("Close Application: %1").arg(code);
     return code;
 }

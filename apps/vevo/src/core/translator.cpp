@@ -93,7 +93,10 @@ void followLanguage(Translator& translator, Tavrin::Selvo::Vevo::Settings& setti
                      [&translator, &engine](const QString& code)
                      {
                          translator.setLanguage(code);
+                         // What QML reads of the language once (the effect names) reads it again.
+                         engine.setUiLanguage(code);
                          engine.retranslate();
                      });
     translator.setLanguage(settings.language());
+    engine.setUiLanguage(settings.language());
 }

@@ -41,5 +41,6 @@ private:
 };
 
 // Applies the saved language, and every later change of it at once: the QML engine re-evaluates
-// its translated texts. The translator and the engine must outlive the settings' signal.
+// its translated texts, and its uiLanguage (Qt.uiLanguage) names the language's code. The
+// translator and the engine must outlive the settings' signal.
 void followLanguage(Translator& translator, Tavrin::Selvo::Vevo::Settings& settings, QQmlEngine& engine);

@@ -51,8 +51,9 @@ void TextEditWindow::save()
     {
         qWarning() << "Failed to write" << filePath << written.reason;
         // The window's own texts are untranslated, as the developer tools' are.
-        QMessageBox::warning(this, QStringLiteral("Error"),
-                             QStringLiteral("Failed to save. %1").arg(written.reason));
+        QMessageBox::warning(
+            this, QStringLiteral("Error"),
+            QStringLiteral("Failed to save. %1").arg(Framework::reasonSentence(written.reason)));
         return;
     }
     qDebug() << "save";

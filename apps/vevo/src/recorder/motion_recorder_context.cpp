@@ -288,7 +288,7 @@ void MotionRecorderContext::exportMotionData()
     {
         qWarning() << "Failed to write file:" << path << written.reason;
         errorMessageBox(
-            tr("モーションを書き出せませんでした。 %1").arg(Framework::translatedWriteError(written.reason)));
+            tr("モーションを書き出せませんでした。 %1").arg(Framework::reasonSentence(written.reason)));
         return;
     }
     qDebug() << "Motion data exported to:" << path;

@@ -25,16 +25,6 @@
 namespace Tavrin::Selvo::Vevo::Qml
 {
 
-namespace
-{
-
-QString translated(const char* text)
-{
-    return MotionRecorderContext::tr(text);
-}
-
-} // namespace
-
 void MotionRecorderContext::Private::createMediaFileHandler()
 {
     mediaFileHandler = std::make_unique<QtEx::MediaFileHandler>(videoPath);
@@ -111,7 +101,7 @@ QString MotionRecorderContext::videoDescription() const
     {
         if (d->mediaFileHandler->hasAudio())
         {
-            kind = translated("音声のみ");
+            kind = MotionRecorderContext::tr("音声のみ");
         }
         else
         {
@@ -120,7 +110,8 @@ QString MotionRecorderContext::videoDescription() const
         }
     }
     return QStringLiteral("%1 (%2 %3)")
-               .arg(QFileInfo(d->videoPath).fileName(), QString::number(seconds, 'f', 2), translated("秒")) +
+               .arg(QFileInfo(d->videoPath).fileName(), QString::number(seconds, 'f', 2),
+                    MotionRecorderContext::tr("秒")) +
            kind;
 }
 
@@ -156,9 +147,9 @@ void MotionRecorderContext::setVideoUrl(const QUrl& url)
 
 void MotionRecorderContext::selectVideoPath()
 {
-    const QString path =
-        QFileDialog::getOpenFileName(nullptr, translated("動画ファイルを選択"), QDir::homePath(),
-                                     QStringLiteral("Video Files (*.mp4 *.mov);;All Files (*)"));
+    const QString path = QFileDialog::getOpenFileName(
+        nullptr, MotionRecorderContext::tr("動画ファイルを選択"), QDir::homePath(),
+        QStringLiteral("Video Files (*.mp4 *.mov);;All Files (*)"));
     if (path.isEmpty())
     {
         qDebug() << "Video selection cancelled";
@@ -186,9 +177,11 @@ void MotionRecorderContext::startAsync()
     Q_EMIT recordingChanged(true);
     Q_EMIT recordingElapsedTimeMsChanged(0);
 
-    QMessageBox::warning(nullptr, translated("注意"),
-                         translated("実験的機能のため非常に重い可能性があります"), QMessageBox::Ok);
-    QProgressDialog progress(translated("録画中..."), translated("停止"), 0, 100);
+    QMessageBox::warning(nullptr, MotionRecorderContext::tr("注意"),
+                         MotionRecorderContext::tr("実験的機能のため非常に重い可能性があります"),
+                         QMessageBox::Ok);
+    QProgressDialog progress(MotionRecorderContext::tr("録画中..."), MotionRecorderContext::tr("停止"), 0,
+                             100);
     d->core->blockUpdate(true);
     analyzeVideo(d->videoPath, *model, d->core->currentFaceAnalyzer(), *d->data, &progress);
     d->core->blockUpdate(false);

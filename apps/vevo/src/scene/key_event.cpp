@@ -5,11 +5,15 @@
 #include <QCoreApplication>
 #include <QFocusEvent>
 #include <QGuiApplication>
+#include <QInputMethodQueryEvent>
 #include <QKeyEvent>
 #include <QLoggingCategory>
+#include <QQuickItem>
+#include <QQuickWindow>
 #include <QWindow>
 
 #include <algorithm>
+#include <utility>
 
 namespace Tavrin::Selvo::KeyEvent
 {
@@ -71,7 +75,44 @@ bool isWindow(const QObject* object)
                        [object](const QWindow* window) { return window == object; });
 }
 
+// Whether the keys of the window go to their receivers before the hotkeys: while a pop-up of a Qt
+// Quick window is open (a menu, a combo box's list, a question), or a field one types into (one
+// that takes the input method) has the focus. Such a receiver takes what it handles (Escape closes
+// the menu) and leaves the rest.
+bool receiversComeFirst(QObject* window)
+{
+    if (auto* quick = qobject_cast<QQuickWindow*>(window))
+    {
+        // The pop-ups lie in the window's overlay, above its content.
+        for (const QQuickItem* layer : quick->contentItem()->childItems())
+        {
+            if (!layer->inherits("QQuickOverlay"))
+                continue;
+            const QList<QQuickItem*> popups = layer->childItems();
+            if (std::any_of(popups.cbegin(), popups.cend(),
+                            [](const QQuickItem* item)
+                            { return item->isVisible() && item->inherits("QQuickPopupItem"); }))
+                return true;
+        }
+    }
+    QObject* focus = QGuiApplication::focusObject();
+    if (focus == nullptr)
+        return false;
+    QInputMethodQueryEvent query(Qt::ImEnabled);
+    QCoreApplication::sendEvent(focus, &query);
+    return query.value(Qt::ImEnabled).toBool();
+}
+
 } // namespace
+
+bool DefaultKeyEventHandler::takenFirst(QObject* window, QKeyEvent* event)
+{
+    const QEvent* outer = std::exchange(m_delivering, event);
+    event->setAccepted(false);
+    QCoreApplication::sendEvent(window, event);
+    m_delivering = outer;
+    return event->isAccepted();
+}
 
 bool DefaultKeyEventHandler::releaseHeld(QEvent* event, const QObject* window)
 {
@@ -83,7 +124,8 @@ bool DefaultKeyEventHandler::releaseHeld(QEvent* event, const QObject* window)
             ++it;
             continue;
         }
-        released.append(it->actual);
+        if (!it->taken)
+            released.append(it->actual);
         it = m_pressed.erase(it);
     }
     for (Qt::Key key : released)
@@ -106,9 +148,10 @@ void DefaultKeyEventHandler::releaseStaleModifiers(const QKeyEvent* event)
             ++it;
             continue;
         }
-        const Qt::Key actual = it->actual;
+        const Held held = *it;
         it = m_pressed.erase(it);
-        Q_EMIT keyReleased(actual, nullptr);
+        if (!held.taken)
+            Q_EMIT keyReleased(held.actual, nullptr);
     }
 }
 
@@ -120,6 +163,8 @@ bool DefaultKeyEventHandler::eventFilter(QObject* watched, QEvent* event)
     {
     case QEvent::KeyPress:
     {
+        if (event == m_delivering)
+            break;
         auto* key = static_cast<QKeyEvent*>(event);
         releaseStaleModifiers(key);
         const quint64 id = physicalKey(key);
@@ -127,6 +172,19 @@ bool DefaultKeyEventHandler::eventFilter(QObject* watched, QEvent* event)
             break;
         const auto reported = Qt::Key(key->key());
         const Qt::Key actual = KeyEventManager::getActualKey(key);
+        if (isWindow(watched) && receiversComeFirst(watched))
+        {
+            m_pressed.insert(id, {reported, actual, QGuiApplication::focusWindow(), true});
+            const bool taken = takenFirst(watched, key);
+            // Released meanwhile (a question opened by the key ran its own loop): nothing to report.
+            const auto held = m_pressed.find(id);
+            if (taken || held == m_pressed.end())
+                return true;
+            held->taken = false;
+            Q_EMIT keyPressed(actual, event);
+            Q_EMIT qtKeyPressed(reported);
+            return true;
+        }
         m_pressed.insert(id, {reported, actual, QGuiApplication::focusWindow()});
         event->setAccepted(false);
         Q_EMIT keyPressed(actual, event);
@@ -139,9 +197,12 @@ bool DefaultKeyEventHandler::eventFilter(QObject* watched, QEvent* event)
         const auto held = m_pressed.constFind(physicalKey(key));
         if (key->isAutoRepeat() || held == m_pressed.constEnd())
             break;
-        // The release reports the key its press did, so every press gets its release.
+        // The release reports the key its press did, so every press gets its release; one whose
+        // press a pop-up or a field took goes to them alone, as its press did.
         const Held pressed = *held;
         m_pressed.erase(held);
+        if (pressed.taken)
+            break;
         event->setAccepted(false);
         Q_EMIT keyReleased(pressed.actual, event);
         Q_EMIT qtKeyReleased(Qt::Key(key->key()));

@@ -46,7 +46,9 @@ private:
 // and release is reported once, however far Qt propagates the event, and auto-repeat is dropped.
 // Held keys are let go when the window of ours they were pressed in loses the focus or closes, or
 // when the focus leaves the application, and a held modifier that the next key's modifiers lack is
-// let go before that key.
+// let go before that key. While the window a key goes to shows a pop-up (a menu, a list, a
+// question) or has a field one types into in focus, the key goes to them first: one they take is
+// neither reported nor its release.
 class DefaultKeyEventHandler : public KeyEventHandler
 {
     Q_OBJECT
@@ -67,17 +69,22 @@ private:
     bool releaseHeld(QEvent* event, const QObject* window = nullptr);
     // Forgets, with a release, the held modifier keys that the event's modifiers say are up.
     void releaseStaleModifiers(const QKeyEvent* event);
+    // Delivers the press to `window` before it is reported; whether a receiver took it.
+    bool takenFirst(QObject* window, QKeyEvent* event);
 
     struct Held
     {
         Qt::Key reported;      // as Qt reported it on the press
         Qt::Key actual;        // as keyPressed carried it
         const QObject* window; // the window with the focus at the press; only compared
+        bool taken = false;    // a pop-up or a field took the press, which was not reported
     };
     // Keyed by the physical key (its scan code) where the event has one, else by the reported key:
     // a release may carry another key than its press did (Shift let go first), and still belongs
     // to that press.
     QHash<quint64, Held> m_pressed;
+    // The press being delivered before it is reported, which passes the filter unseen meanwhile.
+    const QEvent* m_delivering = nullptr;
 };
 
 // Owns one source of each kind and decides which key a Qt key event counts as.

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QtDebug>
 
+#include <cerrno>
 #include <stdexcept>
 
 namespace Tavrin::Selvo::QtEx
@@ -50,6 +51,38 @@ bool copyRecursively(const QString& source, const QString& target)
         }
     }
     return true;
+}
+
+QString freeCopyName(const QString& path, const QString& suffix)
+{
+    QString copy = path + suffix;
+    for (int n = 2; QFileInfo::exists(copy) || QFileInfo(copy).isSymLink(); ++n)
+    {
+        copy = path + suffix + QStringLiteral(".%1").arg(n);
+    }
+    return copy;
+}
+
+QString moveAside(const QString& path, const QString& suffix)
+{
+    // Another name may be taken between the look and the move: the rename never replaces it, and
+    // the next free name is tried.
+    for (int tries = 0; tries < 100; ++tries)
+    {
+        const QString copy = freeCopyName(path, suffix);
+        errno = 0;
+        if (QDir().rename(path, copy))
+        {
+            return copy;
+        }
+        const int error = errno;
+        if (!QFileInfo::exists(copy) && !QFileInfo(copy).isSymLink())
+        {
+            qWarning().noquote() << "Failed to move aside" << path << qt_error_string(error);
+            return {};
+        }
+    }
+    return {};
 }
 
 int copyImageFiles(const QDir& source, const QDir& target)

@@ -16,6 +16,15 @@ bool copyFileOverwrite(const QString& source, const QString& target);
 // left out; sub-folders follow the files.
 bool copyRecursively(const QString& source, const QString& target);
 
+// The first of "<path><suffix>", "<path><suffix>.2", "<path><suffix>.3" … that names nothing on
+// the disk (a dangling link counts as something).
+QString freeCopyName(const QString& path, const QString& suffix);
+
+// Moves the file or folder at `path` to the first free name of freeCopyName, beside it and byte for
+// byte (a rename: it needs no room on the disk), never over what is there. The new path, or empty
+// when the folder does not allow the move (the error is logged).
+QString moveAside(const QString& path, const QString& suffix);
+
 // Copies every readable picture among the source folder's regular files (links left out, in name
 // order) into the target folder (made when missing), replacing files of the same name; returns
 // how many were copied. Throws std::invalid_argument "Failed to copy dir" for a missing source and

@@ -12,12 +12,14 @@
 #include <QJsonObject>
 #include <QList>
 #include <QLoggingCategory>
+#include <QMap>
 #include <QMatrix4x4>
 #include <QPair>
 #include <QSize>
 #include <QString>
 #include <QStringList>
 #include <QUrl>
+#include <QVariant>
 #include <QVector2D>
 #include <QVector3D>
 
@@ -300,8 +302,8 @@ struct Settings
     static Framework::FileWriteResult
     rewriteFile(const QString& path, const std::function<void(QSettings&)>& edit, bool afresh = false);
 
-    // Whether QSettings reads the bytes as an ini file without a format error (random or binary
-    // bytes, a file cut inside a group name or key, do not).
+    // Whether QSettings reads the bytes as an ini file whole (random or binary bytes, a file cut
+    // inside a group name or key, are not; see readIniBytes).
     static bool parses(const QByteArray& bytes);
 
     // The keychain entry names of the editor-link token and of one registered plug-in's token.
@@ -525,5 +527,27 @@ struct Settings::Key
     };
 #undef VEVO_INI_KEY
 };
+
+// What settings.ini and the windows' own settings file share. QSettings parses the ini format only
+// in files of its own: the bytes are read from a copy in a private folder of their own, so that no
+// copy QSettings keeps of an earlier read (by name, for the process) is taken for them.
+struct IniContent
+{
+    QMap<QString, QVariant> values; // what could be read
+    bool whole = false;             // read without a format error
+};
+
+// The keys and values of `bytes` read as an ini file; nothing when no private copy could be made.
+// A leading UTF-8 byte-order mark is no fault: Qt 6.4 reads such a file whole but reports a format
+// error for it, so the bytes are judged without it.
+std::optional<IniContent> readIniBytes(const QByteArray& bytes);
+
+// `bytes` without a leading UTF-8 byte-order mark.
+QByteArray withoutByteOrderMark(const QByteArray& bytes);
+
+// Whether `bytes`, which QSettings wrote for the keys `expected`, are whole: read back, they hold
+// every one of those keys and no other, and they end with a line end. QSettings ends every line it
+// writes, so bytes cut inside their last line lack it; bytes cut between lines lack keys.
+bool readsBackWhole(const QByteArray& bytes, QStringList expected);
 
 } // namespace Tavrin::Selvo::Ini

@@ -59,22 +59,6 @@ void writeSecret(SecretStore& secrets, const QString& name, const QString& value
     }
 }
 
-// Whether `bytes`, read as an ini file, hold every key that `written` holds and no other. QSettings
-// ends every line it writes, so a file cut inside its last line does not end with a line end; one
-// cut between lines lacks keys.
-bool holdsAllKeys(const QSettings& written, const QByteArray& bytes, const QString& readBackPath)
-{
-    if (!Framework::writeFileWhole(readBackPath, bytes))
-    {
-        return false;
-    }
-    QStringList expected = written.allKeys();
-    QStringList found = QSettings(readBackPath, QSettings::IniFormat).allKeys();
-    std::sort(expected.begin(), expected.end());
-    std::sort(found.begin(), found.end());
-    return expected == found && (bytes.isEmpty() ? expected.isEmpty() : bytes.endsWith('\n'));
-}
-
 } // namespace
 
 Framework::FileWriteResult Settings::rewriteFile(const QString& path,
@@ -88,7 +72,8 @@ Framework::FileWriteResult Settings::rewriteFile(const QString& path,
         {
             return {false, QStringLiteral("the file could not be read")};
         }
-        earlier = current.readAll();
+        // QSettings would refuse to edit a file that begins with a byte-order mark.
+        earlier = withoutByteOrderMark(current.readAll());
         if (current.error() != QFileDevice::NoError)
         {
             return {false, QStringLiteral("the file could not be read")};
@@ -123,7 +108,7 @@ Framework::FileWriteResult Settings::rewriteFile(const QString& path,
             return {false, QStringLiteral("the settings could not be written")};
         }
         bytes = written.readAll();
-        if (!holdsAllKeys(settings, bytes, work.filePath(QStringLiteral("check.ini"))))
+        if (!readsBackWhole(bytes, settings.allKeys()))
         {
             return {false, QStringLiteral("only part of the settings reached the disk (it may be full)")};
         }
@@ -133,17 +118,46 @@ Framework::FileWriteResult Settings::rewriteFile(const QString& path,
 
 bool Settings::parses(const QByteArray& bytes)
 {
-    // Read from a folder of its own: QSettings keeps the files it read, by name, for the process.
+    const std::optional<IniContent> read = readIniBytes(bytes);
+    return !read || read->whole; // nothing is known against bytes that could not be read
+}
+
+QByteArray withoutByteOrderMark(const QByteArray& bytes)
+{
+    static const QByteArray mark("\xef\xbb\xbf");
+    return bytes.startsWith(mark) ? bytes.mid(mark.size()) : bytes;
+}
+
+std::optional<IniContent> readIniBytes(const QByteArray& bytes)
+{
     QTemporaryDir work;
     const QString copy = work.filePath(QStringLiteral("read.ini"));
-    if (!work.isValid() || !Framework::writeFileWhole(copy, bytes))
+    if (!work.isValid() || !Framework::writeFileWhole(copy, withoutByteOrderMark(bytes)))
     {
-        return true; // nothing is known against the bytes
+        return std::nullopt;
     }
     QSettings read(copy, QSettings::IniFormat);
+    IniContent content;
     // The file is read at the first look at its keys, and only then is its status known.
-    (void)read.allKeys();
-    return read.status() != QSettings::FormatError;
+    for (const QString& key : read.allKeys())
+    {
+        content.values.insert(key, read.value(key));
+    }
+    content.whole = read.status() != QSettings::FormatError;
+    return content;
+}
+
+bool readsBackWhole(const QByteArray& bytes, QStringList expected)
+{
+    const std::optional<IniContent> read = readIniBytes(bytes);
+    if (!read)
+    {
+        return false;
+    }
+    QStringList found = read->values.keys();
+    std::sort(expected.begin(), expected.end());
+    std::sort(found.begin(), found.end());
+    return expected == found && (bytes.isEmpty() ? expected.isEmpty() : bytes.endsWith('\n'));
 }
 
 void Settings::clearGroup(QSettings& s)

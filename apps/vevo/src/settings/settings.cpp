@@ -33,6 +33,8 @@ namespace
 constexpr std::chrono::milliseconds keychainTimeout{3000};
 // How long after the first unsaved change settings.ini is written; later changes join that write.
 constexpr std::chrono::milliseconds saveDelay{1000};
+// What the settings of a run that ended with an error are kept as, beside settings.ini.
+constexpr const char* failedRunSuffix = ".reset";
 
 const char* const languageCodes[] = {"ja", "en", "zh-Hans", "ko", "zh-Hant", "th", "id", "es", "pt", "vi"};
 
@@ -178,6 +180,7 @@ Settings::Settings(QObject* parent, std::unique_ptr<SecretStore> secrets)
     d->hub = parent;
     d->secrets = secrets ? std::move(secrets)
                          : makeKeychainSecretStore(QCoreApplication::applicationName(), keychainTimeout);
+    d->notices = new SettingsFileNotices(this);
     d->saveTimer = new QTimer(this);
     d->saveTimer->setSingleShot(true);
     d->saveTimer->setInterval(saveDelay);
@@ -288,6 +291,10 @@ void Settings::init()
 void Settings::load()
 {
     qDebug() << "Settings load:" << path();
+    if (!QFileInfo::exists(path()) && !QFileInfo(path()).isSymLink())
+    {
+        tellCopyOfAFailedRun();
+    }
     QSettings settings(path(), QSettings::IniFormat);
     // Loaded anew, not changed: no write is asked for until the record changes after the load.
     d->loaded = false;
@@ -297,7 +304,8 @@ void Settings::load()
     record.recovery();
     d->loaded = true;
     // A file that QSettings cannot parse gave what it could (nothing, for random bytes), and would
-    // refuse every later write: it is kept aside and written afresh at the end of the load.
+    // refuse every later write; one that cannot be opened gave nothing: either is kept aside and
+    // written afresh at the end of the load.
     d->damaged = !fileParses(path());
     if (d->damaged)
     {
@@ -367,51 +375,51 @@ void Settings::scheduleSave()
 
 bool Settings::fileParses(const QString& file)
 {
-    QFile current(file);
-    if (!current.exists() || !current.open(QIODevice::ReadOnly))
+    if (!QFileInfo::exists(file))
     {
         return true;
     }
-    return Ini::Settings::parses(current.readAll());
+    QFile current(file);
+    if (!QFileInfo(file).isFile() || !current.open(QIODevice::ReadOnly))
+    {
+        return false;
+    }
+    const QByteArray bytes = current.readAll();
+    return current.error() == QFileDevice::NoError && Ini::Settings::parses(bytes);
 }
 
 bool Settings::keepDamagedFile()
 {
     const QString file = path();
-    QFile current(file);
-    if (!current.open(QIODevice::ReadOnly))
+    const QString copy = QtEx::moveAside(file, QStringLiteral(".damaged"));
+    if (copy.isEmpty())
     {
-        qWarning().noquote() << "Failed to read the damaged settings.ini!!" << file << current.errorString();
-        return false;
-    }
-    const QByteArray bytes = current.readAll();
-    current.close();
-    // Beside it, under the first name that no earlier kept copy has.
-    QString copy = file + QStringLiteral(".damaged");
-    for (int n = 2; QFileInfo::exists(copy) || QFileInfo(copy).isSymLink(); ++n)
-    {
-        copy = file + QStringLiteral(".damaged.%1").arg(n);
-    }
-    if (const Framework::FileWriteResult kept = Framework::writeFileWhole(copy, bytes); !kept)
-    {
-        qWarning().noquote() << "Failed to keep the damaged settings.ini aside!!" << copy << kept.reason;
+        // Never written over: every save fails, and each start says so.
+        qWarning().noquote() << "Failed to keep the damaged settings.ini aside!!" << file;
+        d->notices->post(SettingsFileNotices::Notice::DamagedNotKeptAside, file);
         return false;
     }
     qWarning().noquote() << "The damaged settings.ini is kept as" << copy;
     d->damagedCopy = copy;
-    d->damageTold = false;
-    emit damagedFileKept(copy);
+    d->notices->post(SettingsFileNotices::Notice::DamagedKeptAside, copy);
     return true;
 }
 
-QString Settings::takeDamagedFileNotice()
+void Settings::tellCopyOfAFailedRun()
 {
-    if (d->damagedCopy.isEmpty() || d->damageTold)
+    const QFileInfo file(path());
+    const QFileInfoList copies =
+        file.dir().entryInfoList({file.fileName() + QLatin1String(failedRunSuffix) + QLatin1Char('*')},
+                                 QDir::AllEntries | QDir::Hidden | QDir::System, QDir::Time);
+    if (!copies.isEmpty())
     {
-        return {};
+        d->notices->post(SettingsFileNotices::Notice::KeptAfterAFailedRun, copies.first().filePath());
     }
-    d->damageTold = true;
-    return d->damagedCopy;
+}
+
+SettingsFileNotices* Settings::notices() const
+{
+    return d->notices;
 }
 
 void Settings::close()
@@ -472,33 +480,31 @@ bool Settings::save()
     if (written)
     {
         d->damaged = false;
-        d->saveFailureTold = false;
+        d->notices->saveSucceeded();
         return true;
     }
     qWarning().noquote() << "Failed to save settings!!" << file << written.reason;
-    if (!d->saveFailureTold)
-    {
-        d->saveFailureTold = true;
-        emit saveFailed(written.reason);
-    }
+    d->notices->saveFailed(file, written.reason);
     return false;
 }
 
 void Settings::reset()
 {
     const QString file = path();
-    if (!QFileInfo::exists(file))
+    if (!QFileInfo::exists(file) && !QFileInfo(file).isSymLink())
     {
         qDebug() << "Reset ini but not exists.";
         return;
     }
-    if (QFile::remove(file))
+    // The user's settings are not lost with the run: the next start begins with the defaults and
+    // says where they lie.
+    if (const QString copy = QtEx::moveAside(file, QLatin1String(failedRunSuffix)); !copy.isEmpty())
     {
-        qDebug() << "Reset ini." << file;
+        qWarning().noquote() << "Reset ini; the settings are kept as" << copy;
     }
     else
     {
-        qDebug() << "Failed to remove file" << file;
+        qWarning().noquote() << "Failed to move settings.ini aside; it stays" << file;
     }
 }
 

@@ -7,6 +7,7 @@
 #include "content_info.hpp"
 #include "ini_settings.hpp"
 #include "secret_store.hpp"
+#include "settings_file_notices.hpp"
 
 #include <QJsonObject>
 #include <QMatrix4x4>
@@ -63,21 +64,25 @@ public:
     // samples when they are empty, prepares the script folder and starts watching it.
     void init();
     // Reads settings.ini. A file that QSettings cannot parse (random bytes, a binary file, one cut
-    // inside a line) gives what it can; its bytes are kept aside in the data folder (see
-    // takeDamagedFileNotice) and the file is written afresh from what was read.
+    // inside a line) gives what it can, one that cannot be opened (no permission, a folder in its
+    // place) nothing; either is moved aside in the data folder ("settings.ini.damaged", then
+    // numbered: an earlier copy is never replaced) and the file is written afresh from what was
+    // read. One that cannot be moved aside is never written over.
     void load();
-    // Writes settings.ini whole or not at all: a failed write keeps the earlier file, is logged,
-    // and is told through saveFailed (once, until a save succeeds again). Cancels a pending save.
-    // A file that can no longer be parsed is kept aside first and then written afresh.
+    // Writes settings.ini whole or not at all: a failed write keeps the earlier file and is logged.
+    // Cancels a pending save. A file that can no longer be parsed is kept aside first and then
+    // written afresh.
     bool save();
     // The end of the run: writes settings.ini one last time (when it was loaded) and never again,
     // so that what the program's teardown changes (scripts switched off as their models go, the
     // plug-in server stopping) is not taken for the user's choice.
     void close();
-    // The kept copy of an unreadable settings.ini ("settings.ini.damaged", then numbered: an
-    // earlier copy is never overwritten), once: empty when there is none or it was taken before.
-    QString takeDamagedFileNotice();
-    // Deletes settings.ini (after a crash of the event loop, once this object is gone).
+    // What the user is to hear of settings.ini: a damaged file kept aside or not, the copy a failed
+    // run left, failed saves. Owned by this object.
+    SettingsFileNotices* notices() const;
+    // After a run that ended with an error, once this object is gone: the next start begins with
+    // the defaults. settings.ini is moved aside ("settings.ini.reset", then numbered), and the next
+    // load names the copy.
     static void reset();
     static QString path();
     // The language code settings.ini names, the system's for "default" or none, read without
@@ -545,10 +550,6 @@ Q_SIGNALS:
     void openScriptWindowKeyChanged(QString value);
     void openVantorWindowKeyChanged(QString value);
     void openSceneWindowKeyChanged(QString value);
-    // settings.ini could not be written; `reason` in a person's words.
-    void saveFailed(QString reason);
-    // An unreadable settings.ini was kept aside as `copy` (takeDamagedFileNotice tells it once).
-    void damagedFileKept(QString copy);
 
 private Q_SLOTS:
     // A change is written a moment later, so that a burst of changes (a slider's drag) makes one
@@ -557,11 +558,13 @@ private Q_SLOTS:
 
 private:
     void onScriptFolderChanged(const QString& path);
-    // Whether the file is absent or QSettings parses it.
+    // Whether the file is absent, or a regular file that can be read and that QSettings parses.
     static bool fileParses(const QString& file);
-    // Copies settings.ini byte for byte beside it under a name no earlier copy has; false, with a
-    // warning, when it cannot.
+    // Moves settings.ini (a file or whatever stands in its place) aside byte for byte, under a name
+    // no earlier copy has; false, with a warning and a notice, when the folder does not allow it.
     bool keepDamagedFile();
+    // With no settings.ini, the newest copy that reset() kept is named in a notice.
+    void tellCopyOfAFailedRun();
 
     std::unique_ptr<SettingsImpl> d;
 };

@@ -55,16 +55,15 @@ public:
     QStringList pluginNames;
     int sendSourceIndex = -1;
     QString lastSelectedDir;
-    bool loaded = false;          // settings.ini was read; only then is it written
-    QTimer* saveTimer = nullptr;  // the save a change asked for; a child of the settings object
-    bool saveFailureTold = false; // the user heard of a failed save and has not seen one succeed
-    bool saving = false;          // a save is under way (a keychain answer may serve events)
-    bool saveAgain = false;       // a save was asked for while one was under way
+    bool loaded = false;                    // settings.ini was read; only then is it written
+    QTimer* saveTimer = nullptr;            // the save a change asked for; a child of the settings object
+    bool saving = false;                    // a save is under way (a keychain answer may serve events)
+    bool saveAgain = false;                 // a save was asked for while one was under way
+    SettingsFileNotices* notices = nullptr; // a child of the settings object
     // settings.ini as it lies on the disk cannot be parsed: the next save writes it afresh, once
-    // the damaged bytes are kept aside (in damagedCopy, which the user is told of once).
+    // the damaged file is kept aside (as damagedCopy).
     bool damaged = false;
     QString damagedCopy;
-    bool damageTold = false;
 
     void updateModelInfoList();
     void updateItemInfoList();

@@ -1,5 +1,8 @@
 #include "window_settings_file.hpp"
 
+#include "file_copies.hpp"
+#include "ini_settings.hpp"
+
 #include <framework/base/file_writing.hpp>
 
 #include <QFile>
@@ -9,7 +12,6 @@
 #include <QTemporaryDir>
 #include <QtDebug>
 
-#include <algorithm>
 #include <cerrno>
 
 namespace Tavrin::Selvo::Vevo
@@ -20,13 +22,19 @@ namespace
 
 // Files whose last read failed. What QSettings holds of such a file lacks what the file holds,
 // so writing it would lose those settings: the file is left as it is until a read succeeds.
-QMutex unreadLock;
+QMutex unreadLock; // and for lastFile
 QSet<QString> unreadFiles;
+// The windows' settings file: the one the default settings name, or the last this format read or
+// wrote.
+QString lastFile;
 
 QString fileNameOf(const QIODevice& device)
 {
     const auto* file = qobject_cast<const QFileDevice*>(&device);
-    return file ? file->fileName() : QString();
+    const QString name = file ? file->fileName() : QString();
+    const QMutexLocker locker(&unreadLock);
+    lastFile = name;
+    return name;
 }
 
 void markRead(const QString& file, bool read)
@@ -44,38 +52,8 @@ bool wasUnread(const QString& file)
     return unreadFiles.contains(file);
 }
 
-// QSettings parses and writes the ini format only in files of its own: each read and each write
-// gets a private folder, so that no copy QSettings keeps of an earlier one is taken for it.
-bool readIni(QIODevice& device, QSettings::SettingsMap& map)
-{
-    const QString file = fileNameOf(device);
-    const QByteArray bytes = device.readAll();
-    QTemporaryDir work;
-    const QString copy = work.filePath(QStringLiteral("read.ini"));
-    const Framework::FileWriteResult copied =
-        work.isValid()
-            ? Framework::writeFileWhole(copy, bytes)
-            : Framework::FileWriteResult{false, Framework::describeWriteError(errno, work.errorString())};
-    if (!copied)
-    {
-        qWarning().noquote() << "Failed to read the windows' settings!!" << file << copied.reason;
-        markRead(file, false);
-        return false;
-    }
-    const QSettings ini(copy, QSettings::IniFormat);
-    if (ini.status() != QSettings::NoError)
-    {
-        qWarning().noquote() << "The windows' settings cannot be read!!" << file;
-        markRead(file, false);
-        return false;
-    }
-    for (const QString& key : ini.allKeys())
-        map.insert(key, ini.value(key));
-    markRead(file, true);
-    return true;
-}
-
 // The ini bytes of `map`, as QSettings writes them, read back whole: every key and nothing cut.
+// QSettings writes the ini format only in files of its own: the bytes are made in a private folder.
 Framework::FileWriteResult iniBytes(const QSettings::SettingsMap& map, QByteArray& bytes)
 {
     QTemporaryDir work;
@@ -99,17 +77,59 @@ Framework::FileWriteResult iniBytes(const QSettings::SettingsMap& map, QByteArra
     if (!written.open(QIODevice::ReadOnly))
         return {false, QStringLiteral("the settings could not be written")};
     bytes = written.readAll();
-    // QSettings ends every line it writes: a file cut inside a line lacks the last line end, one
-    // cut between lines lacks keys.
-    const QString check = work.filePath(QStringLiteral("check.ini"));
-    if (const Framework::FileWriteResult copied = Framework::writeFileWhole(check, bytes); !copied)
-        return copied;
-    QStringList found = QSettings(check, QSettings::IniFormat).allKeys();
-    std::sort(expected.begin(), expected.end());
-    std::sort(found.begin(), found.end());
-    if (expected != found || !bytes.endsWith('\n'))
+    if (!Ini::readsBackWhole(bytes, expected))
         return {false, QStringLiteral("only part of the settings reached the disk (it may be full)")};
     return {true, {}};
+}
+
+SettingsFileNotices& notices()
+{
+    static SettingsFileNotices* const instance = new SettingsFileNotices;
+    return *instance;
+}
+
+// A file that cannot be parsed is moved aside, and what could be read of it is written afresh in
+// its place: QSettings holds those keys, and the next write stores them with the later changes.
+// A file that cannot be moved is never written over.
+bool keepDamagedFile(const QString& file, const QSettings::SettingsMap& read)
+{
+    const QString copy = QtEx::moveAside(file, QStringLiteral(".damaged"));
+    if (copy.isEmpty())
+    {
+        qWarning().noquote() << "The damaged windows' settings cannot be kept aside!!" << file;
+        notices().post(SettingsFileNotices::Notice::DamagedNotKeptAside, file);
+        return false;
+    }
+    qWarning().noquote() << "The damaged windows' settings are kept as" << copy;
+    notices().post(SettingsFileNotices::Notice::DamagedKeptAside, copy);
+    QByteArray bytes;
+    Framework::FileWriteResult written = iniBytes(read, bytes);
+    if (written && !read.isEmpty())
+        written = Framework::writeFileWhole(file, bytes);
+    if (!written)
+        qWarning().noquote() << "Failed to write the windows' settings afresh!!" << file << written.reason;
+    return true;
+}
+
+bool readIni(QIODevice& device, QSettings::SettingsMap& map)
+{
+    const QString file = fileNameOf(device);
+    const std::optional<Ini::IniContent> read = Ini::readIniBytes(device.readAll());
+    if (!read)
+    {
+        qWarning().noquote() << "Failed to read the windows' settings!!" << file;
+        markRead(file, false);
+        return false;
+    }
+    map.insert(read->values);
+    bool kept = read->whole;
+    if (!kept)
+    {
+        qWarning().noquote() << "The windows' settings cannot be read!!" << file;
+        kept = keepDamagedFile(file, read->values);
+    }
+    markRead(file, kept);
+    return kept;
 }
 
 // `device` is QSettings' own save file, which replaces the file when this returns true. Its commit
@@ -121,6 +141,7 @@ bool writeIni(QIODevice& device, const QSettings::SettingsMap& map)
     {
         qWarning().noquote() << "The windows' settings are not written over a file that was not read!!"
                              << file;
+        notices().saveFailed(file, QStringLiteral("the file could not be read"));
         return false;
     }
     QByteArray bytes;
@@ -135,8 +156,13 @@ bool writeIni(QIODevice& device, const QSettings::SettingsMap& map)
             result = {false, Framework::describeWriteError(errno, device.errorString())};
     }
     if (!result)
+    {
         qWarning().noquote() << "Failed to write the windows' settings!!" << file << result.reason;
-    return bool(result);
+        notices().saveFailed(file, result.reason);
+        return false;
+    }
+    notices().saveSucceeded();
+    return true;
 }
 
 } // namespace
@@ -148,9 +174,43 @@ QSettings::Format windowSettingsFormat()
     return format;
 }
 
+SettingsFileNotices& windowSettingsNotices()
+{
+    return notices();
+}
+
+bool checkWindowSettingsStored(const QMap<QString, QVariant>& values)
+{
+    if (QSettings::defaultFormat() != windowSettingsFormat())
+        return true;
+    // Not through a QSettings of its own: making one writes what others left unwritten.
+    QString file;
+    {
+        const QMutexLocker locker(&unreadLock);
+        file = lastFile;
+    }
+    QFile current(file);
+    const std::optional<Ini::IniContent> read =
+        current.open(QIODevice::ReadOnly) ? Ini::readIniBytes(current.readAll()) : std::nullopt;
+    for (auto it = values.cbegin(); it != values.cend(); ++it)
+    {
+        if (!read || read->values.value(it.key()).toString() != it.value().toString())
+        {
+            qWarning().noquote() << "The windows' settings did not reach the disk!!" << file << it.key();
+            notices().saveFailed(file, QStringLiteral("the settings could not be written"));
+            return false;
+        }
+    }
+    return true;
+}
+
 void useWindowSettingsFormat()
 {
     QSettings::setDefaultFormat(windowSettingsFormat());
+    // Known before the first read: a file that does not exist yet is never read.
+    const QString file = QSettings().fileName();
+    const QMutexLocker locker(&unreadLock);
+    lastFile = file;
 }
 
 } // namespace Tavrin::Selvo::Vevo

@@ -8,6 +8,8 @@
 // bytes are made and read back in a private folder, and reach the file only whole. QSettings' own
 // ini write would put a cut or empty file in place of the old one on a full disk.
 
+#include "settings_file_notices.hpp"
+
 #include <QSettings>
 
 namespace Tavrin::Selvo::Vevo
@@ -19,5 +21,15 @@ QSettings::Format windowSettingsFormat();
 // Makes the format the default of every QSettings made without a format, the QML windows'
 // Settings elements among them. Called once at start, before the first window.
 void useWindowSettingsFormat();
+
+// What the user is to hear of the windows' settings file; lives as long as the process.
+SettingsFileNotices& windowSettingsNotices();
+
+// Whether the windows' settings file on the disk holds `values` (keys with their groups); one that
+// does not is told as a failed save. QSettings gives up without a word, before this format's writer
+// is called, when the disk refuses even the lock file of a write: a change that matters is checked
+// here once QSettings had its moment to store it. True while the format is not the
+// default one.
+bool checkWindowSettingsStored(const QMap<QString, QVariant>& values);
 
 } // namespace Tavrin::Selvo::Vevo

@@ -17,11 +17,15 @@ Item {
     width: 200
     height: 200
 
-    // What the join window needs of the scene window's main view.
+    // What the join window needs of the scene window's main view; it keeps where it was asked to
+    // place which window.
     QtObject {
         id: mainView
         property var windows: ({})
         property var mainWindow: null
+        readonly property var windowTable: ({ "collaborationRoom": { place: "right", top: 30 } })
+        property var placed: []
+        function place(window, entry) { placed.push({ window: window, entry: entry }) }
     }
 
     Component {
@@ -151,6 +155,9 @@ Item {
             const room = join.collaborationRoomWindow
             verify(!joinWindow.visible)
             compare(mainView.windows["collaboration"], room)
+            // Placed as the scene window's tool windows are, before it showed.
+            verify(mainView.placed.some(p => p.window === room && p.entry === mainView.windowTable["collaborationRoom"]),
+                   "the room window was placed")
             compare(ctx.roomUiShowing, true)
             compare(ctx.joinUiShowing, false)
             const id = ctx.region === "jp" ? ctx.roomId : ctx.roomId + "-" + ctx.region

@@ -1,6 +1,7 @@
 // The render catalogue: the layer types by shader id, in the order the effects window offers them,
-// with their display names, targets, icons and beta flags, read once from an instance of each (an
-// item, so that those instances have an item as parent).
+// with their display names, targets, icons and beta flags, read from an instance of each (an item,
+// so that those instances have an item as parent) when the singleton is made, and read again at
+// each change of the language, so that the names are those of the language shown.
 pragma Singleton
 import QtQuick
 import "../../shader"
@@ -60,22 +61,10 @@ Item {
     // Shader id to {"Component", "Name", "TargetList", "Icon", "Beta"}.
     property var effectMap: ({})
     property var ids: []
+    // The language shown: the engine's uiLanguage follows it.
+    readonly property string language: Qt.uiLanguage
 
-    function createLayer(parent, effectId, enabled) {
-        const entry = effectMap[effectId]
-        if (!entry) {
-            console.log("No matching ID found! :", effectId)
-            return null
-        }
-        return entry.Component.createObject(parent, { layerEnabled: enabled })
-    }
-    function idList() { return ids }
-    function layerName(id) { return effectMap[id] ? effectMap[id].Name : "" }
-    function layerTargetList(id) { return effectMap[id] ? effectMap[id].TargetList : [] }
-    function layerIcon(id) { return effectMap[id] ? effectMap[id].Icon : "" }
-    function layerIsBeta(id) { return effectMap[id] ? effectMap[id].Beta : false }
-
-    Component.onCompleted: {
+    function read() {
         const map = {}
         const list = []
         for (let i = 0; i < components.length; ++i) {
@@ -94,4 +83,20 @@ Item {
         effectMap = map
         ids = list
     }
+    function createLayer(parent, effectId, enabled) {
+        const entry = effectMap[effectId]
+        if (!entry) {
+            console.log("No matching ID found! :", effectId)
+            return null
+        }
+        return entry.Component.createObject(parent, { layerEnabled: enabled })
+    }
+    function idList() { return ids }
+    function layerName(id) { return effectMap[id] ? effectMap[id].Name : "" }
+    function layerTargetList(id) { return effectMap[id] ? effectMap[id].TargetList : [] }
+    function layerIcon(id) { return effectMap[id] ? effectMap[id].Icon : "" }
+    function layerIsBeta(id) { return effectMap[id] ? effectMap[id].Beta : false }
+
+    Component.onCompleted: read()
+    onLanguageChanged: read()
 }

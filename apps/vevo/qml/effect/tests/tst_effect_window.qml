@@ -218,6 +218,37 @@ Item {
             }
         }
 
+        // Hue added with clicks, then two blending modes chosen in its card's box: each time its
+        // parameter layer stores the key of the entry the box shows.
+        function test_aBlendingModeChosenInTheBoxIsStored() {
+            const view = makeView()
+            const window = openWindow(view)
+            const card = find(window.contentItem, "shaderController_overall")
+            clickInPage(find(card, "shaderListSwitch"))
+            clickInPage(find(card, "addEffectButton"))
+            const picker = openedPicker(window)
+            mouseClick(find(window.contentItem, "effectGroup3"))
+            clickInGrid(picker, "effectEntry_Colorize")
+            mouseClick(find(window.contentItem, "effectAddButton"))
+            const layer = view.scene.cpp.shaderEffect.list[0]
+            compare(layer.shaderId, "Colorize")
+            const box = find(find(card, "layerController0"), "choiceBox")
+            compare(box.currentIndex, 8)
+            compare(layer.getParameter("blendMode"), "Colorize")
+
+            const choices = [{ index: 4, key: "Screen" }, { index: 5, key: "Add" }]
+            for (let i = 0; i < choices.length; ++i) {
+                clickInPage(box)
+                tryVerify(function() { return box.popup.opened }, 5000, "the box opens")
+                const entry = box.popup.contentItem.itemAtIndex(choices[i].index)
+                verify(entry !== null)
+                mouseClick(entry)
+                tryVerify(function() { return !box.popup.visible }, 5000, "the box closes")
+                compare(box.currentIndex, choices[i].index, "the box shows the choice")
+                compare(layer.getParameter("blendMode"), choices[i].key)
+            }
+        }
+
         function test_cardsFollowTheChain() {
             const view = makeView()
             const window = createTemporaryObject(windowComponent, root, { mainView: view })

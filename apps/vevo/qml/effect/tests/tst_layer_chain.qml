@@ -163,6 +163,40 @@ Item {
             checkLinks(manager)
         }
 
+        // A target restored before its chain is bound, as the start restores the scene before
+        // its window opens, and bound when the manager is made (as the window binds it) or later:
+        // the colour correction's entries come first, each restored layer draws by its own
+        // switch, and every switch changes the picture.
+        function test_targetRestoredBeforeItsChainIsBound_data() {
+            return [{ tag: "bound when made", atCreation: true }, { tag: "bound later", atCreation: false }]
+        }
+        function test_targetRestoredBeforeItsChainIsBound(data) {
+            const target = EffectTargets.create()
+            EffectTargets.restore(target, { shaderEffect: [
+                { id: "Negation", enabled: false, value: {} },
+                { id: "Colorize", enabled: true, value: { blendMode: "Colorize", color: "#ffff0000" } }] })
+            const properties = { targetType: "overall", sourceList: [createTemporaryObject(pictureComponent, root)] }
+            if (data.atCreation)
+                properties.cpp = target
+            const manager = createTemporaryObject(managerComponent, root, properties)
+            if (!data.atCreation)
+                manager.cpp = target
+            compare(ids(manager), ["Source", "Colorize", "Saturation", "Brightness", "Negation", "Colorize"])
+            checkLinks(manager)
+            const l = 0.299 * 0.2 + 0.587 * 0.4 + 0.114 * 0.6
+            checkPixel(manager, [l, 0, 0])
+
+            const layers = target.shaderEffect.list
+            layers[1].enabled = false
+            checkPixel(manager, [0.2, 0.4, 0.6])
+            layers[0].enabled = true
+            checkPixel(manager, [0.8, 0.6, 0.4])
+            // Without saturation the picture keeps its brightest channel (HSV), then is negated.
+            target.colorCorrection.saturation.setParameter("saturation", 0)
+            target.colorCorrection.enabled = true
+            checkPixel(manager, [0.4, 0.4, 0.4])
+        }
+
         function checkPixel(item, expected) {
             waitForRendering(item, 5000)
             const image = grabImage(item)

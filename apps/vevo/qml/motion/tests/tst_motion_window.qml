@@ -243,6 +243,19 @@ Item {
             compare(panel.editor.fileName, "")
         }
 
+        // A click on an unfolded card's "Shortcut" label gives its field the focus.
+        function test_theShortcutLabelFocusesItsField() {
+            const window = openWindow()
+            const card = found(window.content, "clearMotionCard")
+            if (card.folded)
+                mouseClick(found(card, "foldButton"))
+            const label = found(card, "shortcutLabel")
+            tryVerify(() => label.visible && label.width > 0, 5000, "the label shows")
+            waitForRendering(window.contentItem)
+            mouseClick(label)
+            tryVerify(() => found(card, "keySelector").activeFocus, 5000, "the shortcut field's focus")
+        }
+
         function test_shortcutFilterHidesCardsWithoutAKey() {
             const window = openWindow()
             const clear = found(window.content, "clearMotionCard")

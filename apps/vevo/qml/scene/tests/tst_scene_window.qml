@@ -199,7 +199,7 @@ Item {
                 sceneFiles.liftFileSizeLimit()
                 compare(sceneFiles.text("stage.scene.json"), saved)
                 compare(sceneFiles.takeBoxTexts(),
-                        ["Error: シーンを上書きできませんでした。 ファイルがシステムで許される大きさを超えています"])
+                        ["Error: シーンを上書きできませんでした。 ファイルがシステムで許される大きさを超えています。"])
                 compare(messages.count, 0)
 
                 // Create Scene: no file is left, and the box says why.
@@ -209,7 +209,7 @@ Item {
                 sceneFiles.liftFileSizeLimit()
                 verify(!sceneFiles.exists("fresh.scene.json"))
                 compare(sceneFiles.takeBoxTexts(),
-                        ["Error: [X000]Failed to create scene. the file is larger than the system allows"])
+                        ["Error: [X000] Failed to create scene. ファイルがシステムで許される大きさを超えています。"])
 
                 // A file emptied before is not rewritten into a stub when its panel changes.
                 sceneFiles.write("stage.scene.json", "")
@@ -219,7 +219,7 @@ Item {
                 keyClick(Qt.Key_End)
                 keyClick(Qt.Key_M)
                 compare(sceneFiles.text("stage.scene.json"), "")
-                compare(sceneFiles.takeBoxTexts(), ["Error: シーンの設定を保存できませんでした。 ファイルが空です"])
+                compare(sceneFiles.takeBoxTexts(), ["Error: シーンの設定を保存できませんでした。 ファイルが空です。"])
 
                 // With room on the disk, the overwrite says it is done.
                 mouseClick(findChild(panel(0), "overwriteButton"))
@@ -247,7 +247,7 @@ Item {
                 sceneFiles.liftFileSizeLimit()
                 compare(sceneFiles.property("typed.scene.json").name, "a")
                 compare(sceneFiles.takeBoxTexts(),
-                        ["Error: シーンの設定を保存できませんでした。 ファイルがシステムで許される大きさを超えています"])
+                        ["Error: シーンの設定を保存できませんでした。 ファイルがシステムで許される大きさを超えています。"])
                 compare(name.text, "abcd")
 
                 keyClick(Qt.Key_E)

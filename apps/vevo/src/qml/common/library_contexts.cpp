@@ -12,6 +12,7 @@
 #include "settings/folders.hpp"
 #include "settings/settings.hpp"
 
+#include <framework/base/file_writing.hpp>
 #include <framework/loading/model_folder.hpp>
 
 #include <QDebug>
@@ -68,7 +69,7 @@ bool requestDownload(VevoCore* core, const QUrl& url, const QString& text, const
     {
         qWarning() << warning << text;
         qCritical() << e.what();
-        errorMessageBox(failure.arg(QString::fromUtf8(e.what())));
+        errorMessageBox(failure.arg(Framework::reasonSentence(QString::fromUtf8(e.what()))));
         return false;
     }
 }
@@ -185,7 +186,8 @@ QString RegisteredModelContext::registerModel(const QString& path)
     {
         qWarning() << "Failed to register model" << path;
         qCritical() << e.what();
-        errorMessageBox(tr("[E000]登録に失敗しました。 %1").arg(QString::fromUtf8(e.what())));
+        errorMessageBox(
+            tr("[E000]登録に失敗しました。 %1").arg(Framework::reasonSentence(QString::fromUtf8(e.what()))));
         return {};
     }
 }
@@ -236,7 +238,8 @@ void RegisteredModelContext::unregisterModel(const QString& urlString)
     {
         qWarning() << "Failed to unregister model" << urlString;
         qCritical() << e.what();
-        errorMessageBox(tr("[E100]モデルの登録解除に失敗しました。 %1").arg(QString::fromUtf8(e.what())));
+        errorMessageBox(tr("[E100]モデルの登録解除に失敗しました。 %1")
+                            .arg(Framework::reasonSentence(QString::fromUtf8(e.what()))));
     }
 }
 
@@ -255,7 +258,8 @@ void RegisteredModelContext::saveModel(const QString& urlString)
     {
         qWarning() << "Failed to save model" << urlString;
         qCritical() << e.what();
-        errorMessageBox(tr("[L100]保存に失敗しました。 %1").arg(QString::fromUtf8(e.what())));
+        errorMessageBox(
+            tr("[L100]保存に失敗しました。 %1").arg(Framework::reasonSentence(QString::fromUtf8(e.what()))));
     }
 }
 
@@ -312,7 +316,8 @@ void RegisteredModelContext::downloadAllModels()
     catch (const std::exception& e)
     {
         qCritical() << e.what();
-        errorMessageBox(tr("[E400]モデルのダウンロードに失敗しました。 %1").arg(QString::fromUtf8(e.what())));
+        errorMessageBox(tr("[E400]モデルのダウンロードに失敗しました。 %1")
+                            .arg(Framework::reasonSentence(QString::fromUtf8(e.what()))));
     }
 }
 
@@ -454,7 +459,8 @@ void RegisteredItemContext::registerItem(const QString& itemType, bool animatedF
     {
         qWarning() << "Failed to register item" << path;
         qCritical() << e.what();
-        errorMessageBox(tr("[E002]アイテムの登録に失敗しました。 %1").arg(QString::fromUtf8(e.what())));
+        errorMessageBox(tr("[E002]アイテムの登録に失敗しました。 %1")
+                            .arg(Framework::reasonSentence(QString::fromUtf8(e.what()))));
     }
 }
 
@@ -499,7 +505,8 @@ void RegisteredItemContext::unregisterItem(const QString& urlString)
     {
         qWarning() << "Failed to unregister item" << urlString;
         qCritical() << e.what();
-        errorMessageBox(tr("[E102]アイテムの登録解除に失敗しました。 %1").arg(QString::fromUtf8(e.what())));
+        errorMessageBox(tr("[E102]アイテムの登録解除に失敗しました。 %1")
+                            .arg(Framework::reasonSentence(QString::fromUtf8(e.what()))));
     }
 }
 
@@ -551,7 +558,7 @@ void RegisteredItemContext::addToScene(const QUrl& url)
     const QString reason = QString::fromStdString(
         std::visit([](const auto& error) { return error.errorString(); }, result.error()));
     qCritical() << reason;
-    errorMessageBox(tr("[E200]アイテムの追加に失敗しました。 %1").arg(reason));
+    errorMessageBox(tr("[E200]アイテムの追加に失敗しました。 %1").arg(Framework::reasonSentence(reason)));
 }
 
 void RegisteredItemContext::loadItem(const QString& urlString)
@@ -580,7 +587,8 @@ void RegisteredItemContext::loadItem(const QString& urlString)
     {
         qWarning() << "Failed to load item" << urlString;
         qCritical() << e.what();
-        errorMessageBox(tr("[L010]読み込みに失敗しました。 %1").arg(QString::fromUtf8(e.what())));
+        errorMessageBox(tr("[L010]読み込みに失敗しました。 %1")
+                            .arg(Framework::reasonSentence(QString::fromUtf8(e.what()))));
     }
 }
 
@@ -600,7 +608,8 @@ void RegisteredItemContext::saveItem(const QString& urlString)
     {
         qWarning() << "Failed to save item" << urlString;
         qCritical() << e.what();
-        errorMessageBox(tr("[L100]保存に失敗しました。 %1").arg(QString::fromUtf8(e.what())));
+        errorMessageBox(
+            tr("[L100]保存に失敗しました。 %1").arg(Framework::reasonSentence(QString::fromUtf8(e.what()))));
     }
 }
 
@@ -673,8 +682,8 @@ void RegisteredItemContext::downloadAllItems()
     catch (const std::exception& e)
     {
         qCritical() << e.what();
-        errorMessageBox(
-            tr("[E401]アイテムのダウンロードに失敗しました。 %1").arg(QString::fromUtf8(e.what())));
+        errorMessageBox(tr("[E401]アイテムのダウンロードに失敗しました。 %1")
+                            .arg(Framework::reasonSentence(QString::fromUtf8(e.what()))));
     }
 }
 
@@ -799,7 +808,8 @@ void BackgroundContext::registerVideo(const QString& path)
     {
         qWarning() << "Failed to register background" << path;
         qCritical() << e.what();
-        errorMessageBox(tr("[E001]Failed to register item. %1").arg(QString::fromUtf8(e.what())));
+        errorMessageBox(tr("[E001] Failed to register item. %1")
+                            .arg(Framework::reasonSentence(QString::fromUtf8(e.what()))));
     }
 }
 
@@ -815,7 +825,8 @@ void BackgroundContext::unregisterBackground(const QString& urlString)
     {
         qWarning() << "Failed to unregister background" << urlString;
         qCritical() << e.what();
-        errorMessageBox(tr("[E101] アイテムの削除に失敗しました。 %1").arg(QString::fromUtf8(e.what())));
+        errorMessageBox(tr("[E101] アイテムの削除に失敗しました。 %1")
+                            .arg(Framework::reasonSentence(QString::fromUtf8(e.what()))));
     }
 }
 
@@ -840,7 +851,8 @@ bool BackgroundContext::download(int index)
     {
         qWarning() << "Failed to download background" << url << index;
         qCritical() << e.what();
-        errorMessageBox(tr("[E400] 背景のダウンロードに失敗しました。 %1").arg(QString::fromUtf8(e.what())));
+        errorMessageBox(tr("[E400] 背景のダウンロードに失敗しました。 %1")
+                            .arg(Framework::reasonSentence(QString::fromUtf8(e.what()))));
         return false;
     }
 }
@@ -885,7 +897,8 @@ void BackgroundContext::downloadAllBackgrounds()
     catch (const std::exception& e)
     {
         qCritical() << e.what();
-        errorMessageBox(tr("[E401] 背景のダウンロードに失敗しました。 %1").arg(QString::fromUtf8(e.what())));
+        errorMessageBox(tr("[E401] 背景のダウンロードに失敗しました。 %1")
+                            .arg(Framework::reasonSentence(QString::fromUtf8(e.what()))));
     }
 }
 

@@ -113,7 +113,7 @@ VevoGui::VevoGui(VevoCore* core, AccountManager* account, bool crashDetected)
                 [](const QString& file, const QString& reason)
                 {
                     showTransferFailure(tr("[E401]ダウンロードした %1 をインストールできませんでした。\n%2")
-                                            .arg(file, Framework::translatedWriteError(reason)));
+                                            .arg(file, Framework::reasonSentence(reason)));
                 });
     }
     connect(m_optionContext,

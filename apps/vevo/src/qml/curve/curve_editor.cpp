@@ -331,7 +331,7 @@ bool CurveEditor::add(float x, float y)
     catch (const std::exception& error)
     {
         qWarning().noquote() << error.what();
-        showError(tr("[E300]Failed to add."));
+        showError(tr("[E300] Failed to add."));
         return false;
     }
     emitSelectSignals();
@@ -354,7 +354,7 @@ bool CurveEditor::remove()
     catch (const std::exception& error)
     {
         qWarning().noquote() << error.what();
-        showError(tr("[E300]Failed to remove."));
+        showError(tr("[E300] Failed to remove."));
         return false;
     }
     emitSelectSignals();

@@ -9,6 +9,8 @@
 #include "scene/scene.hpp"
 #include "settings/settings.hpp"
 
+#include <framework/base/file_writing.hpp>
+
 #include <QDebug>
 #include <QDir>
 #include <QFile>
@@ -133,7 +135,8 @@ void EffectContext::registerEffect()
     {
         qWarning() << "Failed to register effect" << path;
         qCritical() << e.what();
-        errorMessageBox(tr("[E003]Failed to register effect. %1").arg(QString::fromUtf8(e.what())));
+        errorMessageBox(tr("[E003] Failed to register effect. %1")
+                            .arg(Framework::reasonSentence(QString::fromUtf8(e.what()))));
     }
 }
 
@@ -192,7 +195,8 @@ void EffectContext::registerEffectsBelow(const QString& path, int depth)
     {
         qWarning() << "Failed to register effect" << path;
         qCritical() << e.what();
-        errorMessageBox(tr("[E003]Failed to register effect. %1").arg(QString::fromUtf8(e.what())));
+        errorMessageBox(tr("[E003] Failed to register effect. %1")
+                            .arg(Framework::reasonSentence(QString::fromUtf8(e.what()))));
     }
 }
 
@@ -218,7 +222,8 @@ void EffectContext::createEffect(float cropX, float cropY, float cropW, float cr
     catch (const std::exception& e)
     {
         qCritical() << e.what();
-        errorMessageBox(tr("[E003]Failed to create effect. %1").arg(QString::fromUtf8(e.what())));
+        errorMessageBox(tr("[E003] Failed to create effect. %1")
+                            .arg(Framework::reasonSentence(QString::fromUtf8(e.what()))));
     }
 }
 
@@ -234,7 +239,8 @@ void EffectContext::unregisterEffect(const QString& urlString)
     {
         qWarning() << "Failed to unregister effect" << urlString;
         qCritical() << e.what();
-        errorMessageBox(tr("[E103]Failed to unregister effect. %1").arg(QString::fromUtf8(e.what())));
+        errorMessageBox(tr("[E103] Failed to unregister effect. %1")
+                            .arg(Framework::reasonSentence(QString::fromUtf8(e.what()))));
     }
 }
 
@@ -314,7 +320,8 @@ bool EffectContext::download(int index)
     {
         qWarning() << "Failed to download effect" << url << index;
         qCritical() << e.what();
-        errorMessageBox(tr("[E400] Failed to download effect. %1").arg(QString::fromUtf8(e.what())));
+        errorMessageBox(tr("[E400] Failed to download effect. %1")
+                            .arg(Framework::reasonSentence(QString::fromUtf8(e.what()))));
         return false;
     }
 }
@@ -359,7 +366,8 @@ void EffectContext::downloadAllEffects()
     catch (const std::exception& e)
     {
         qCritical() << e.what();
-        errorMessageBox(tr("[E400] Failed to download effect. %1").arg(QString::fromUtf8(e.what())));
+        errorMessageBox(tr("[E400] Failed to download effect. %1")
+                            .arg(Framework::reasonSentence(QString::fromUtf8(e.what()))));
     }
 }
 

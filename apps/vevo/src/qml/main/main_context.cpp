@@ -21,6 +21,7 @@
 #include "scene/model.hpp"
 #include "scene/scene.hpp"
 #include "settings/settings.hpp"
+#include "settings/window_settings_file.hpp"
 
 #include <framework/base/file_writing.hpp>
 #include <framework/pipeline/vevo_settings.hpp>
@@ -34,6 +35,7 @@
 
 #include <exception>
 #include <functional>
+#include <utility>
 
 namespace Tavrin::Selvo::Vevo::Qml
 {
@@ -135,31 +137,63 @@ MainContext::MainContext(VevoCore* core, Framework::SceneId sceneId, AccountMana
 
     auto* settings = core->settings();
     if (settings)
-    {
-        connect(settings, &Settings::saveFailed, this,
-                [this](const QString& reason)
-                {
-                    setUserMessage(
-                        tr("設定を保存できませんでした（%1）").arg(Framework::translatedWriteError(reason)),
-                        {}, MessageKind::Failure);
-                });
-        // An unreadable settings file found at the start (before any window) or later is told once.
-        const auto tellDamagedFile = [this, settings]
-        {
-            if (const QString copy = settings->takeDamagedFileNotice(); !copy.isEmpty())
-                setUserMessage(
-                    tr("設定ファイルを読み込めませんでした。元のファイルは %1 に残し、設定は新しく保存します")
-                        .arg(QDir::toNativeSeparators(copy)),
-                    {}, MessageKind::Failure);
-        };
-        connect(settings, &Settings::damagedFileKept, this, tellDamagedFile);
-        tellDamagedFile();
-    }
+        followSettingsNotices(settings->notices());
+    followSettingsNotices(&windowSettingsNotices());
     if (sceneId.sequentialNumber() == 0 && settings && settings->virtualCameraOnStartUp())
         m_vcam->setActive(true);
 }
 
 MainContext::~MainContext() = default;
+
+void MainContext::followSettingsNotices(SettingsFileNotices* notices)
+{
+    using Notice = SettingsFileNotices::Notice;
+    const auto tell = [this, notices]
+    {
+        // A failed save first: what a notice of the file itself says stays in the message area.
+        const std::pair<Notice, QString> texts[] = {
+            {Notice::SaveFailed, tr("設定を保存できませんでした（%1）")},
+            {Notice::DamagedNotKeptAside,
+             tr("設定ファイル %1 "
+                "を読み込めず、別の名前で残すこともできません。既定の設定で起動し、変更は保存されません")},
+            {Notice::DamagedKeptAside,
+             tr("設定ファイルを読み込めませんでした。元のファイルは %1 に残し、設定は新しく保存します")},
+            {Notice::KeptAfterAFailedRun, tr("設定ファイルがないため、既定の設定で起動しました。エラーで終了"
+                                             "した実行の設定は %1 に残っています")},
+        };
+        for (const auto& [notice, text] : texts)
+        {
+            const QString detail = notices->take(notice);
+            if (detail.isEmpty())
+                continue;
+            setUserMessage(text.arg(notice == Notice::SaveFailed ? Framework::translatedWriteError(detail)
+                                                                 : QDir::toNativeSeparators(detail)),
+                           {}, MessageKind::Failure);
+        }
+    };
+    connect(notices, &SettingsFileNotices::posted, this, tell);
+    connect(notices, &SettingsFileNotices::failingFileChanged, this,
+            &MainContext::unsavedSettingsFilesChanged);
+    tell();
+}
+
+void MainContext::checkWindowPlaceStored(int x, int y)
+{
+    checkWindowSettingsStored({{QStringLiteral("mainWindow/x"), x}, {QStringLiteral("mainWindow/y"), y}});
+}
+
+QStringList MainContext::unsavedSettingsFiles() const
+{
+    QStringList files;
+    const Settings* settings = d->core ? d->core->settings() : nullptr;
+    for (const SettingsFileNotices* notices :
+         {settings ? settings->notices() : nullptr, &windowSettingsNotices()})
+    {
+        if (const QString file = notices ? notices->failingFile() : QString(); !file.isEmpty())
+            files.append(QDir::toNativeSeparators(file));
+    }
+    return files;
+}
 
 void MainContext::connectScene(Scene* scene)
 {
@@ -628,8 +662,10 @@ void MainContext::saveVevoSettings()
     catch (const std::exception& e)
     {
         qWarning() << e.what();
-        QMessageBox::warning(nullptr, QStringLiteral("Error"),
-                             tr("保存に失敗しました。 %1").arg(QString::fromUtf8(e.what())), QMessageBox::Ok);
+        QMessageBox::warning(
+            nullptr, QStringLiteral("Error"),
+            tr("保存に失敗しました。 %1").arg(Framework::reasonSentence(QString::fromUtf8(e.what()))),
+            QMessageBox::Ok);
         return;
     }
     setUserMessage(tr("モデル設定を保存しました"), {}, MessageKind::Success);
@@ -699,8 +735,9 @@ void MainContext::saveMultiVevoSettings(const QList<int>& sceneObjectIds)
                 qWarning() << e.what();
                 QMessageBox::warning(nullptr, QStringLiteral("Error"),
                                      tr("保存に失敗しました。 %1")
-                                         .arg(QFileInfo(settings->path()).fileName() + QStringLiteral(": ") +
-                                              QString::fromUtf8(e.what())),
+                                         .arg(Framework::reasonSentence(
+                                             QFileInfo(settings->path()).fileName() + QStringLiteral(": ") +
+                                             Framework::translatedWriteError(QString::fromUtf8(e.what())))),
                                      QMessageBox::Ok);
             }
         }

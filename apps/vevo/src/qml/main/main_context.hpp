@@ -38,6 +38,7 @@ class AccountManager;
 class MaintenanceTool;
 class Model;
 class Scene;
+class SettingsFileNotices;
 class VevoCore;
 } // namespace Tavrin::Selvo::Vevo
 
@@ -80,6 +81,9 @@ class MainContext : public QObject
     Q_PROPERTY(QString userMessageLink READ userMessageLink NOTIFY userMessageLinkChanged)
     // "success", "information" or "failure": how the message area marks the message.
     Q_PROPERTY(QString userMessageKind READ userMessageKind NOTIFY userMessageChanged)
+    // The settings files whose saves fail now (native paths): the window keeps a mark while there
+    // are any.
+    Q_PROPERTY(QStringList unsavedSettingsFiles READ unsavedSettingsFiles NOTIFY unsavedSettingsFilesChanged)
     Q_PROPERTY(Tavrin::Selvo::Vevo::MaintenanceTool* maintenanceTool READ maintenanceTool CONSTANT)
     Q_PROPERTY(QString highlightObject READ highlightObject NOTIFY highlightObjectChanged)
     Q_PROPERTY(bool hasModel MEMBER m_hasModel NOTIFY hasModelChanged)
@@ -145,6 +149,10 @@ public:
     void setUserMessage(const QString& message, const QString& link = QString(),
                         MessageKind kind = MessageKind::Information);
     void setUserMessageText(const QString& message);
+    QStringList unsavedSettingsFiles() const;
+    // Whether the windows' settings file holds the window's place, a moment after the window moved;
+    // a place that did not reach the disk is told as a failed save.
+    Q_INVOKABLE void checkWindowPlaceStored(int x, int y);
     MaintenanceTool* maintenanceTool() const;
     // The highlighted scene object's id as decimal text; empty for none.
     QString highlightObject() const;
@@ -293,6 +301,7 @@ Q_SIGNALS:
     void recordingChanged();
     void userMessageChanged(const QString& message);
     void userMessageLinkChanged(const QString& link);
+    void unsavedSettingsFilesChanged();
     void closeRequested();
     void closed();
     void afterSceneUpdating();
@@ -313,6 +322,9 @@ private:
     struct Private;
 
     void connectScene(Scene* scene);
+    // Tells what waits of the settings file's notices and every later one, and follows whether its
+    // saves fail.
+    void followSettingsNotices(SettingsFileNotices* notices);
     void onCurrentModelChanged(Model* model);
     void onItemRemoved(Framework::SceneObjectId id);
     void updateHasModel();

@@ -186,7 +186,7 @@ bool MainContext::saveImage(const QImage& image)
         if (failure.isEmpty())
             return true;
         showError(tr("[S003] 画像の保存に失敗しました。\nアクセス権をご確認ください。") + QLatin1Char('\n') +
-                  Framework::translatedWriteError(failure));
+                  Framework::reasonSentence(failure));
         qWarning() << "[S003]Failed to save screenshot! path:" << folder.path() << failure;
         return false;
     }
@@ -211,7 +211,7 @@ bool MainContext::saveImage(const QImage& image)
     if (failure.isEmpty())
         return true;
     showError(tr("[S000] 画像の保存に失敗しました。") + QLatin1Char('\n') +
-              Framework::translatedWriteError(failure));
+              Framework::reasonSentence(failure));
     qWarning() << "[S000]Failed to save screenshot! path:" << folder.path() << failure;
     return false;
 }

@@ -74,7 +74,7 @@ bool ExpressionContext::addExpression()
     if (path.isEmpty())
         return false;
     qDebug() << "Expression selected:" << path;
-    return guarded(QStringLiteral("[X000]Failed to add expression."),
+    return guarded(QStringLiteral("[X000] Failed to add expression."),
                    [&](Model& m)
                    {
                        m.addExpression(path);
@@ -84,7 +84,7 @@ bool ExpressionContext::addExpression()
 
 bool ExpressionContext::addExpression(const QUrl& url)
 {
-    return addUrl(url, QStringLiteral("[X000]Failed to add expression url."),
+    return addUrl(url, QStringLiteral("[X000] Failed to add expression url."),
                   [](Model& m, const QString& path) { m.addExpression(path); });
 }
 

@@ -351,7 +351,7 @@ bool ExpressionEditor::createExpFile(const QString& name)
     if (QFileInfo::exists(target) && !isListed(target))
     {
         qWarning() << "Exp file exists and is not the model's:" << target;
-        showFailure(QStringLiteral("[X000]Failed to create exp3.json file!!"));
+        showFailure(QStringLiteral("[X000] Failed to create exp3.json file!!"));
         return false;
     }
     QJsonObject document = createExpByteArray();
@@ -362,7 +362,8 @@ bool ExpressionEditor::createExpFile(const QString& name)
     qDebug() << "Expression created:" << target;
     if (const Framework::FileWriteResult written = writeDocument(document, target); !written)
     {
-        showFailure(QStringLiteral("[X000]Failed to create exp3.json file!! %1").arg(written.reason));
+        showFailure(QStringLiteral("[X000] Failed to create exp3.json file!! %1")
+                        .arg(Framework::reasonSentence(written.reason)));
         return false;
     }
     try
@@ -373,7 +374,7 @@ bool ExpressionEditor::createExpFile(const QString& name)
     {
         // The file stays written; the user can add it by hand.
         qWarning() << failure.what();
-        showFailure(QStringLiteral("[X000]Failed to add expression."));
+        showFailure(QStringLiteral("[X000] Failed to add expression."));
         return false;
     }
     Q_EMIT expFileCreated();
@@ -398,15 +399,16 @@ bool ExpressionEditor::overwriteExpFile()
     catch (const std::runtime_error& failure)
     {
         qWarning() << failure.what();
-        showFailure(QStringLiteral("[X000]Failed to overwrite exp3.json file!! %1")
-                        .arg(QString::fromUtf8(failure.what())));
+        showFailure(QStringLiteral("[X000] Failed to overwrite exp3.json file!! %1")
+                        .arg(Framework::reasonSentence(QString::fromUtf8(failure.what()))));
         return false;
     }
     local.insert(QStringLiteral("Description"), generated.value(QStringLiteral("Description")));
     qDebug() << "Expression overwrite:" << path;
     if (const Framework::FileWriteResult written = writeDocument(local, path); !written)
     {
-        showFailure(QStringLiteral("[X000]Failed to overwrite exp3.json file!! %1").arg(written.reason));
+        showFailure(QStringLiteral("[X000] Failed to overwrite exp3.json file!! %1")
+                        .arg(Framework::reasonSentence(written.reason)));
         return false;
     }
     overwriteExpression();

@@ -15,8 +15,8 @@ namespace
 const ActionRowList::Texts expressionTexts{
     "Failed to reset other user expressions!!", "Failed to get expression data:",
     "Unknown role in ExpressionList:",          "Failed to set data item:",
-    "Invalid role in ExpressionList::setData:", "[X000]Failed to reset expressions.",
-    "[X000]Failed to get expression data.",     "[X000]Failed to set expression data."};
+    "Invalid role in ExpressionList::setData:", "[X000] Failed to reset expressions.",
+    "[X000] Failed to get expression data.",    "[X000] Failed to set expression data."};
 
 const ActionRowList::SharedRoles expressionRoles{
     ExpressionList::FadeInRole, ExpressionList::FadeOutRole,   ExpressionList::ModelJsonIndexRole,

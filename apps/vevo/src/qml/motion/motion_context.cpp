@@ -56,7 +56,7 @@ bool MotionContext::addMotion()
     if (path.isEmpty())
         return false;
     qDebug() << "Motion selected:" << path;
-    return guarded(QStringLiteral("[X000]Failed to add motion."),
+    return guarded(QStringLiteral("[X000] Failed to add motion."),
                    [&](Model& m)
                    {
                        m.addMotion(path);
@@ -66,13 +66,13 @@ bool MotionContext::addMotion()
 
 bool MotionContext::addMotion(const QUrl& url)
 {
-    return addUrl(url, QStringLiteral("[X000]Failed to add motion url."),
+    return addUrl(url, QStringLiteral("[X000] Failed to add motion url."),
                   [](Model& m, const QString& path) { m.addMotion(path); });
 }
 
 bool MotionContext::removeMotion(const QString& file)
 {
-    return guarded(QStringLiteral("[X000]Failed to remove motion."),
+    return guarded(QStringLiteral("[X000] Failed to remove motion."),
                    [&](Model& m) { return m.removeMotion(file); });
 }
 

@@ -15,8 +15,8 @@ namespace
 const ActionRowList::Texts motionTexts{
     "Failed to reset other user motions!!", "Failed to get motion data:",
     "Unknown role in MotionList:",          "Failed to set data:",
-    "Invalid role in MotionList::setData:", "[X000]Failed to reset motions.",
-    "[X000]Failed to get motion data.",     "[X000]Failed to set motion data."};
+    "Invalid role in MotionList::setData:", "[X000] Failed to reset motions.",
+    "[X000] Failed to get motion data.",    "[X000] Failed to set motion data."};
 
 const ActionRowList::SharedRoles motionRoles{
     MotionList::FadeInRole, MotionList::FadeOutRole,   MotionList::ModelJsonIndexRole,

@@ -4,6 +4,7 @@
 #include "scene/model.hpp"
 #include "scene/parameter_rows.hpp"
 
+#include <framework/base/file_writing.hpp>
 #include <framework/pipeline/source_attributes.hpp>
 #include <framework/pipeline/vevo_settings.hpp>
 
@@ -182,7 +183,7 @@ bool ControlParameterList::removeRows(int row, int count, const QModelIndex& par
     if (error.isEmpty())
         return true;
     qCritical() << error;
-    showEditorWarning(tr("[X000]Failed to remove."));
+    showEditorWarning(tr("[X000] Failed to remove."));
     return false;
 }
 
@@ -221,18 +222,18 @@ void ControlParameterList::insertConnection(ControlParameter* parameter, const Q
         }
     }
     if (!error.isEmpty())
-        showEditorWarning(failure + QLatin1Char(' ') + error);
+        showEditorWarning(failure + QLatin1Char(' ') + Framework::reasonSentence(error));
 }
 
 void ControlParameterList::append(const QString& ctrlParamId)
 {
     Model* m = model();
     if (ctrlParamId.isEmpty() || m == nullptr)
-        return showEditorWarning(tr("[E301]Failed to append."));
+        return showEditorWarning(tr("[E301] Failed to append."));
     ControlParameter* parameter = m->controlParameter(ctrlParamId, ControlParameter::Any);
     if (parameter == nullptr)
-        return showEditorWarning(tr("[E301]Failed to connect. Invalid parameter."));
-    insertConnection(parameter, tr("[E301]Failed to connect."), true,
+        return showEditorWarning(tr("[E301] Failed to connect. Invalid parameter."));
+    insertConnection(parameter, tr("[E301] Failed to connect."), true,
                      [&] { m->addTrackingConnection(m_sourceId, parameter->id()); });
 }
 
@@ -240,15 +241,15 @@ void ControlParameterList::reconnect(const QString& ctrlParamId)
 {
     Model* m = model();
     if (ctrlParamId.isEmpty() || m == nullptr)
-        return showEditorWarning(tr("[E301]Failed to reconnect."));
+        return showEditorWarning(tr("[E301] Failed to reconnect."));
     ControlParameter* parameter = m->controlParameter(ctrlParamId, ControlParameter::Any);
     if (parameter == nullptr)
-        return showEditorWarning(tr("[E301]Failed to reconnect. Invalid parameter."));
+        return showEditorWarning(tr("[E301] Failed to reconnect. Invalid parameter."));
     // A parameter driven by an input without a panel here still loses its old connection; one
     // without any connection has nothing to lose.
     if (!removeConnection(parameter) && m->hasConnection(parameter->id()))
         parameter->removeGraph();
-    insertConnection(parameter, tr("[E301]Failed to reconnect."), true,
+    insertConnection(parameter, tr("[E301] Failed to reconnect."), true,
                      [&] { m->addTrackingConnection(m_sourceId, parameter->id()); });
 }
 
@@ -307,24 +308,24 @@ void AutoParameterList::append(const QString& ctrlParamId)
 {
     Model* m = model();
     if (ctrlParamId.isEmpty() || m == nullptr)
-        return showEditorWarning(tr("[E301]Failed to append(auto)."));
+        return showEditorWarning(tr("[E301] Failed to append(auto)."));
     ControlParameter* parameter = m->controlParameter(ctrlParamId, ControlParameter::Any);
     if (parameter == nullptr)
-        return showEditorWarning(tr("[E301]Failed to append(auto). Invalid parameter."));
-    addAutomation(parameter, tr("[E301]Failed to append(auto)."));
+        return showEditorWarning(tr("[E301] Failed to append(auto). Invalid parameter."));
+    addAutomation(parameter, tr("[E301] Failed to append(auto)."));
 }
 
 void AutoParameterList::reconnect(const QString& ctrlParamId)
 {
     Model* m = model();
     if (ctrlParamId.isEmpty() || m == nullptr)
-        return showEditorWarning(tr("[E301]Failed to reconnect(auto)."));
+        return showEditorWarning(tr("[E301] Failed to reconnect(auto)."));
     ControlParameter* parameter = m->controlParameter(ctrlParamId, ControlParameter::Any);
     if (parameter == nullptr)
-        return showEditorWarning(tr("[E301]Failed to reconnect(auto). Invalid parameter."));
+        return showEditorWarning(tr("[E301] Failed to reconnect(auto). Invalid parameter."));
     if (!removeConnection(parameter))
-        return showEditorWarning(tr("[E301]Failed to reconnect(auto). Can not remove"));
-    addAutomation(parameter, tr("[E301]Failed to reconnect(auto)."));
+        return showEditorWarning(tr("[E301] Failed to reconnect(auto). Can not remove"));
+    addAutomation(parameter, tr("[E301] Failed to reconnect(auto)."));
 }
 
 bool AutoParameterList::match(const QString&) const
@@ -347,12 +348,12 @@ QList<ControlParameter*> PhysicsParameterList::controls() const
 
 void PhysicsParameterList::append(const QString&)
 {
-    showEditorWarning(tr("[E301]Failed to append(physics). Invalid call!"));
+    showEditorWarning(tr("[E301] Failed to append(physics). Invalid call!"));
 }
 
 void PhysicsParameterList::reconnect(const QString&)
 {
-    showEditorWarning(tr("[E301]Failed to reconnect(physics). Invalid call!"));
+    showEditorWarning(tr("[E301] Failed to reconnect(physics). Invalid call!"));
 }
 
 bool PhysicsParameterList::match(const QString&) const

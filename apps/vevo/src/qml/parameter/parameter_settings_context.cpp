@@ -16,6 +16,7 @@
 #include "scene/parameter_rows.hpp"
 #include "scene/scene.hpp"
 
+#include <framework/base/file_writing.hpp>
 #include <framework/model/drawable.hpp>
 #include <framework/model/parameter.hpp>
 #include <framework/pipeline/source_attributes.hpp>
@@ -599,7 +600,8 @@ void ParameterSettingsContext::loadVevoSettings()
     {
         qWarning() << "Failed to load vevo.json:" << e.what();
         QMessageBox::warning(nullptr, QStringLiteral("Load Error"),
-                             QStringLiteral("Failed to serialize. %1").arg(QString::fromUtf8(e.what())),
+                             QStringLiteral("Failed to serialize. %1")
+                                 .arg(Framework::reasonSentence(QString::fromUtf8(e.what()))),
                              QMessageBox::Ok);
     }
 }
@@ -615,8 +617,10 @@ void ParameterSettingsContext::saveVevoSettings()
     catch (const std::exception& e)
     {
         qWarning() << e.what();
-        QMessageBox::warning(nullptr, QStringLiteral("Error"),
-                             tr("保存に失敗しました。 %1").arg(QString::fromUtf8(e.what())), QMessageBox::Ok);
+        QMessageBox::warning(
+            nullptr, QStringLiteral("Error"),
+            tr("保存に失敗しました。 %1").arg(Framework::reasonSentence(QString::fromUtf8(e.what()))),
+            QMessageBox::Ok);
         return;
     }
     if (auto* main = qobject_cast<MainContext*>(parent()))
@@ -648,9 +652,10 @@ void ParameterSettingsContext::saveAsVevoSettings()
     catch (const std::exception& e)
     {
         qWarning() << e.what();
-        QMessageBox::warning(nullptr, QStringLiteral("Save Error"),
-                             tr("エクスポートに失敗しました。 %1").arg(QString::fromUtf8(e.what())),
-                             QMessageBox::Ok);
+        QMessageBox::warning(
+            nullptr, QStringLiteral("Save Error"),
+            tr("エクスポートに失敗しました。 %1").arg(Framework::reasonSentence(QString::fromUtf8(e.what()))),
+            QMessageBox::Ok);
     }
 }
 

@@ -42,21 +42,20 @@ SceneContext::SceneContext(VevoCore* core, Framework::SceneId sceneId, QObject* 
     : QObject(parent), m_scene(core ? core->scene(sceneId) : nullptr), m_core(core)
 {
     m_list = new SceneList(m_scene, this);
-    connect(
-        m_list, &SceneList::propertiesNotSaved, this,
-        [this](const QString& reason)
-        {
-            // During an overwrite the overwrite tells it, once.
-            if (m_overwriting)
+    connect(m_list, &SceneList::propertiesNotSaved, this,
+            [this](const QString& reason)
             {
-                m_overwriteFailure = reason;
-                return;
-            }
-            if (std::exchange(m_propertiesFailing, true))
-                return;
-            errorMessageBox(
-                tr("シーンの設定を保存できませんでした。 %1").arg(Framework::translatedWriteError(reason)));
-        });
+                // During an overwrite the overwrite tells it, once.
+                if (m_overwriting)
+                {
+                    m_overwriteFailure = reason;
+                    return;
+                }
+                if (std::exchange(m_propertiesFailing, true))
+                    return;
+                errorMessageBox(
+                    tr("シーンの設定を保存できませんでした。 %1").arg(Framework::reasonSentence(reason)));
+            });
     connect(m_list, &SceneList::propertiesSaved, this, [this] { m_propertiesFailing = false; });
     if (m_scene)
         connect(m_scene, &Scene::sceneActionTriggered, this, &SceneContext::sceneActionTriggered);
@@ -83,7 +82,8 @@ void SceneContext::exportScene(const QString& name) const
 {
     const Framework::FileWriteResult written = writeScene(name);
     if (!written)
-        errorMessageBox(QStringLiteral("[X000]Failed to create scene. %1").arg(written.reason));
+        errorMessageBox(QStringLiteral("[X000] Failed to create scene. %1")
+                            .arg(Framework::reasonSentence(written.reason)));
 }
 
 Framework::FileWriteResult SceneContext::writeScene(const QString& name) const
@@ -157,7 +157,7 @@ void SceneContext::editScene(int index)
     if (!exported)
     {
         errorMessageBox(
-            tr("シーンを上書きできませんでした。 %1").arg(Framework::translatedWriteError(exported.reason)));
+            tr("シーンを上書きできませんでした。 %1").arg(Framework::reasonSentence(exported.reason)));
         return;
     }
 
@@ -175,8 +175,8 @@ void SceneContext::editScene(int index)
         m_overwriting = false;
         if (!m_overwriteFailure.isEmpty())
         {
-            errorMessageBox(tr("シーンを上書きできませんでした。 %1")
-                                .arg(Framework::translatedWriteError(m_overwriteFailure)));
+            errorMessageBox(
+                tr("シーンを上書きできませんでした。 %1").arg(Framework::reasonSentence(m_overwriteFailure)));
             return;
         }
         Q_EMIT userMessageRequested(tr("シーンを上書きしました"),

@@ -446,7 +446,7 @@ void ScriptManagerContext::openScriptDir(const QString& dir)
     if (!QDir(dir).exists() && !QDir().mkpath(dir))
     {
         QMessageBox::warning(nullptr, QStringLiteral("Error"),
-                             QStringLiteral("[X000]Failed to create script dir!!") + dir, QMessageBox::Ok);
+                             QStringLiteral("[X000] Failed to create script dir!!") + dir, QMessageBox::Ok);
     }
     if (!openFolder(dir))
     {

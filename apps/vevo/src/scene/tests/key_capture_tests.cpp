@@ -11,11 +11,16 @@
 
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTest>
 #include <QWindow>
 #include <gtest/gtest.h>
 #include <limits>
+#include <memory>
 
 // Readable failures for lists of texts.
 inline void PrintTo(const QStringList& list, std::ostream* out)
@@ -164,6 +169,54 @@ TEST_F(KeyCaptureTest, RealKeyEventsOfTheWindowAndFocusMovesInside)
     EXPECT_EQ(reports.take(), (QStringList{"-A"}));
     QTest::keyRelease(&other, Qt::Key_A);
     EXPECT_TRUE(reports.take().isEmpty());
+}
+
+// A field one types into and an open pop-up get the keys before the hotkeys: what they take (the
+// letters typed; everything, while a pop-up has the keys, Escape closing it) is reported neither
+// pressed nor released, what they leave is reported as ever.
+TEST(KeyCaptureQuickTest, KeysThatAFieldOrAnOpenPopupTakesAreNotReported)
+{
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    QQmlEngine engine;
+    QQmlComponent component(&engine);
+    component.setData(R"(
+        import QtQuick
+        import QtQuick.Controls.Basic
+        Window {
+            width: 200; height: 200; visible: true
+            property alias field: field
+            property alias popup: popup
+            TextInput { id: field; width: 100; height: 20 }
+            Popup { id: popup; focus: true; width: 50; height: 50 }
+        })",
+                      QUrl());
+    const std::unique_ptr<QObject> root(component.create());
+    auto* window = qobject_cast<QQuickWindow*>(root.get());
+    ASSERT_NE(window, nullptr) << component.errorString().toStdString();
+    window->requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    auto* field = root->property("field").value<QQuickItem*>();
+    QObject* popup = root->property("popup").value<QObject*>();
+    KeyEventManager manager(nullptr);
+    Reports reports(manager.defaultKeyEventHandler());
+
+    QTest::keyClick(window, Qt::Key_A);
+    EXPECT_EQ(reports.take(), (QStringList{"+A", "-A"})) << "nothing takes it";
+
+    field->forceActiveFocus();
+    QTest::keyClick(window, Qt::Key_A);
+    QTest::keyClick(window, Qt::Key_F5);
+    EXPECT_EQ(reports.take(), (QStringList{"+F5", "-F5"})) << "the field takes the letter";
+    EXPECT_EQ(field->property("text").toString(), QStringLiteral("a"));
+
+    QMetaObject::invokeMethod(popup, "open");
+    ASSERT_TRUE(QTest::qWaitFor([popup] { return popup->property("opened").toBool(); }, 5000));
+    QTest::keyClick(window, Qt::Key_B);
+    QTest::keyClick(window, Qt::Key_Escape);
+    EXPECT_TRUE(reports.take().isEmpty()) << "the pop-up takes them";
+    EXPECT_TRUE(QTest::qWaitFor([popup] { return !popup->property("visible").toBool(); }, 5000));
+    QTest::keyClick(window, Qt::Key_F6);
+    EXPECT_EQ(reports.take(), (QStringList{"+F6", "-F6"})) << "closed, it takes no more";
 }
 
 // Alt+F4 on a window of ours: Alt's press reaches the window, its release the window manager,

@@ -25,7 +25,9 @@
 #include <csignal>
 #include <functional>
 
+#include <grp.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace Tavrin::Selvo::Vevo
 {
@@ -189,16 +191,18 @@ TEST_F(SettingsObjectTest, AChangeReachesTheFileSoonAndOutlivesAKilledRun)
 }
 
 // A disk that takes only part of settings.ini (here a file-size limit, as on a full disk) keeps the
-// earlier file as it was; the failure is logged at every try and told to the user once, until a
-// save goes through again.
+// earlier file as it was; the failure is logged at every try and told to the user once, and the
+// file is named as failing until a save goes through again.
 TEST_F(SettingsObjectTest, AFailedSaveKeepsTheEarlierFileWholeAndIsToldOnce)
 {
+    using Notice = SettingsFileNotices::Notice;
     // A short file that the whole record outgrows: QSettings' own write would be cut.
     writeIni("[General]\nport=1111\n");
     const QByteArray earlier = readFile(Settings::path());
     auto settings = make();
     settings->load();
-    QSignalSpy failed(settings.get(), &Settings::saveFailed);
+    SettingsFileNotices& notices = *settings->notices();
+    QSignalSpy failing(&notices, &SettingsFileNotices::failingFileChanged);
     settings->setPort(2222);
     {
         vevo::testsupport::FileSizeLimit limit(1024);
@@ -210,17 +214,22 @@ TEST_F(SettingsObjectTest, AFailedSaveKeepsTheEarlierFileWholeAndIsToldOnce)
             << log.warnings().join(u'\n').toStdString();
     }
     EXPECT_EQ(readFile(Settings::path()), earlier);
-    ASSERT_EQ(failed.count(), 1);
-    EXPECT_FALSE(failed.at(0).at(0).toString().isEmpty());
+    EXPECT_FALSE(notices.take(Notice::SaveFailed).isEmpty());
+    EXPECT_TRUE(notices.take(Notice::SaveFailed).isEmpty()) << "told once";
+    EXPECT_EQ(notices.failingFile(), Settings::path());
+    EXPECT_EQ(failing.count(), 1);
 
     EXPECT_TRUE(settings->save());
     EXPECT_TRUE(readFile(Settings::path()).contains("port=3333"));
+    EXPECT_TRUE(notices.failingFile().isEmpty());
+    EXPECT_EQ(failing.count(), 2);
     {
         vevo::testsupport::FileSizeLimit limit(16);
         settings->setPort(4444);
         EXPECT_FALSE(settings->save());
     }
-    EXPECT_EQ(failed.count(), 2);
+    EXPECT_FALSE(notices.take(Notice::SaveFailed).isEmpty()) << "told again after a success";
+    EXPECT_EQ(notices.failingFile(), Settings::path());
     EXPECT_TRUE(readFile(Settings::path()).contains("port=3333"));
     // No draft is left beside the file.
     EXPECT_EQ(QDir(QFileInfo(Settings::path()).path()).entryList(QDir::Files),
@@ -468,12 +477,39 @@ TEST_F(SettingsObjectTest, AddressListTakesPrivateIpv4Only)
     }
 }
 
-TEST_F(SettingsObjectTest, ResetRemovesOnlyTheSettingsFile)
+// After a run that ended with an error the next start begins with the defaults, yet the user's
+// settings are not lost: settings.ini is moved aside byte for byte, never over an earlier copy, and
+// the next load names the newest copy.
+TEST_F(SettingsObjectTest, ResetKeepsTheSettingsAsideAndTheNextLoadNamesTheCopy)
 {
+    using Notice = SettingsFileNotices::Notice;
     Settings::reset(); // nothing there: only logged
-    writeIni("[General]\nport=1\n");
-    Settings::reset();
-    EXPECT_FALSE(QFileInfo::exists(Settings::path()));
+    const QString copy = Settings::path() + QStringLiteral(".reset");
+    for (const QByteArray& bytes :
+         {QByteArray("[General]\nport=1111\n"), QByteArray("[General]\nport=2222\n")})
+    {
+        writeIni(bytes);
+        {
+            vevo::testsupport::LogCapture log;
+            Settings::reset();
+        }
+        EXPECT_FALSE(QFileInfo::exists(Settings::path()));
+        auto settings = make();
+        settings->load();
+        EXPECT_EQ(settings->port(), 54321) << "the defaults";
+        const QString newest = bytes.contains("1111") ? copy : copy + QStringLiteral(".2");
+        EXPECT_EQ(readFile(newest), bytes);
+        EXPECT_EQ(settings->notices()->take(Notice::KeptAfterAFailedRun), newest);
+        destroy(settings);
+        QFile::remove(Settings::path());
+    }
+    EXPECT_EQ(readFile(copy), "[General]\nport=1111\n");
+
+    // Once settings.ini is there again, nothing is told.
+    writeIni("[General]\nport=3333\n");
+    auto settings = make();
+    settings->load();
+    EXPECT_TRUE(settings->notices()->take(Notice::KeptAfterAFailedRun).isEmpty());
 }
 
 TEST_F(SettingsObjectTest, TheTemporaryFolderIsPrivateAndNeverFollowsALink)
@@ -610,8 +646,9 @@ TEST_F(SettingsObjectTest, AnUnreadableFileIsKeptAsideAndWrittenAfresh)
         const QString copy = Settings::path() + QStringLiteral(".damaged");
         EXPECT_EQ(readFile(copy), row.bytes);
         EXPECT_TRUE(Ini::Settings::parses(readFile(Settings::path())));
-        EXPECT_EQ(settings->takeDamagedFileNotice(), copy);
-        EXPECT_TRUE(settings->takeDamagedFileNotice().isEmpty()) << "told once";
+        SettingsFileNotices& notices = *settings->notices();
+        EXPECT_EQ(notices.take(SettingsFileNotices::Notice::DamagedKeptAside), copy);
+        EXPECT_TRUE(notices.take(SettingsFileNotices::Notice::DamagedKeptAside).isEmpty()) << "told once";
 
         settings->setPort(4321);
         EXPECT_TRUE(waitUntil([] { return readFile(Settings::path()).contains("port=4321"); }));
@@ -619,7 +656,7 @@ TEST_F(SettingsObjectTest, AnUnreadableFileIsKeptAsideAndWrittenAfresh)
 
         // Damaged again while the program runs: a second copy beside the first, which stays.
         writeIni(row.bytes + "\n[again");
-        QSignalSpy kept(settings.get(), &Settings::damagedFileKept);
+        QSignalSpy posted(&notices, &SettingsFileNotices::posted);
         settings->setPort(5555);
         {
             vevo::testsupport::LogCapture log;
@@ -627,12 +664,150 @@ TEST_F(SettingsObjectTest, AnUnreadableFileIsKeptAsideAndWrittenAfresh)
         }
         EXPECT_EQ(readFile(copy), row.bytes);
         EXPECT_EQ(readFile(copy + QStringLiteral(".2")), row.bytes + "\n[again");
-        ASSERT_EQ(kept.count(), 1);
-        EXPECT_EQ(kept.at(0).at(0).toString(), copy + QStringLiteral(".2"));
-        EXPECT_EQ(settings->takeDamagedFileNotice(), copy + QStringLiteral(".2"));
+        EXPECT_EQ(posted.count(), 1);
+        EXPECT_EQ(notices.take(SettingsFileNotices::Notice::DamagedKeptAside), copy + QStringLiteral(".2"));
         EXPECT_TRUE(readFile(Settings::path()).contains("port=5555"));
         EXPECT_TRUE(Ini::Settings::parses(readFile(Settings::path())));
     }
+}
+
+// A settings.ini that cannot be opened is damaged too: a folder in its place is moved aside whole and
+// the file written afresh. One that begins with a UTF-8 byte-order mark reads whole (Qt 6.4 reports
+// a format error for it all the same): it is no damage, and a save keeps the keys it holds.
+TEST_F(SettingsObjectTest, AFolderInPlaceOfTheFileIsMovedAsideAndAByteOrderMarkIsNoDamage)
+{
+    using Notice = SettingsFileNotices::Notice;
+    QDir().mkpath(Settings::path());
+    writeFile(Settings::path() + QStringLiteral("/kept.txt"), "mine");
+    auto settings = make();
+    {
+        vevo::testsupport::LogCapture log;
+        settings->load();
+    }
+    const QString copy = Settings::path() + QStringLiteral(".damaged");
+    EXPECT_EQ(readFile(copy + QStringLiteral("/kept.txt")), "mine");
+    EXPECT_TRUE(QFileInfo(Settings::path()).isFile());
+    EXPECT_EQ(settings->notices()->take(Notice::DamagedKeptAside), copy);
+    settings->setPort(4321);
+    EXPECT_TRUE(waitUntil([] { return readFile(Settings::path()).contains("port=4321"); }));
+    destroy(settings);
+
+    QDir(QFileInfo(Settings::path()).path()).removeRecursively();
+    const QByteArray marked =
+        "\xef\xbb\xbf[General]\nport=1234\n[Online]\nonlineServiceUrl=http://service.example\n";
+    EXPECT_TRUE(Ini::Settings::parses(marked));
+    writeIni(marked);
+    settings = make();
+    {
+        vevo::testsupport::LogCapture log;
+        settings->load();
+        EXPECT_TRUE(log.warnings().filter(QStringLiteral("settings.ini")).isEmpty())
+            << log.warnings().join(u'\n').toStdString();
+    }
+    EXPECT_EQ(settings->port(), 1234);
+    EXPECT_FALSE(QFileInfo::exists(copy));
+    settings->setPort(4321);
+    ASSERT_TRUE(settings->save());
+    const QSettings saved(Settings::path(), QSettings::IniFormat);
+    EXPECT_EQ(saved.value(QStringLiteral("port")).toInt(), 4321);
+    EXPECT_EQ(saved.value(QStringLiteral("Online/onlineServiceUrl")).toString(), "http://service.example");
+    EXPECT_TRUE(settings->notices()->failingFile().isEmpty());
+}
+
+// A settings.ini without read permission, started by a user other than root (root reads it all the
+// same: the probe then runs as "nobody"). Where the data folder allows it, the file is moved aside
+// as it is and written afresh; where it does not, nothing is written over it, every save fails, and
+// each start names the file as not kept aside and failing.
+TEST_F(SettingsObjectTest, AFileWithoutReadPermissionIsMovedAsideOrNamedAtEveryStart)
+{
+    const QString file = Settings::path();
+    const QString folder = QFileInfo(file).path();
+    const QByteArray bytes = "[General]\nport=1111\n";
+    const auto setMode = [](const QString& path, mode_t mode)
+    { return ::chmod(QFile::encodeName(path).constData(), mode) == 0; };
+    // Everything the probe reaches belongs to the user it runs as.
+    const auto handOver = [this]
+    {
+        if (::geteuid() != 0)
+        {
+            return true;
+        }
+        return QProcess::execute(QStringLiteral("chown"),
+                                 {QStringLiteral("-R"), QStringLiteral("65534:65534"), env.home.path()}) == 0;
+    };
+    const auto start = [](QProcess& probe)
+    {
+        probe.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        probe.setChildProcessModifier(
+            []
+            {
+                if (::geteuid() == 0 &&
+                    (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0))
+                {
+                    ::_exit(99);
+                }
+            });
+        probe.start(QStringLiteral(VEVO_SETTINGS_CHANGE_PROBE),
+                    {QCoreApplication::organizationName(), QCoreApplication::applicationName(),
+                     QStringLiteral("4321")});
+        return probe.waitForStarted(30000);
+    };
+    const auto waitToHear = [](QProcess& probe, QByteArray& said, const QByteArray& line)
+    {
+        return waitUntil(
+                   [&]
+                   {
+                       probe.waitForReadyRead(100);
+                       said += probe.readAllStandardOutput();
+                       return said.contains(line) || probe.state() == QProcess::NotRunning;
+                   }) &&
+               said.contains(line);
+    };
+    const auto end = [](QProcess& probe)
+    {
+        probe.kill();
+        probe.waitForFinished(30000);
+    };
+
+    writeIni(bytes);
+    ASSERT_TRUE(setMode(file, 0));
+    ASSERT_TRUE(handOver());
+    {
+        QProcess probe;
+        ASSERT_TRUE(start(probe));
+        QByteArray said;
+        EXPECT_TRUE(waitToHear(probe, said, "kept aside " + QFile::encodeName(file) + ".damaged\n"))
+            << said.toStdString();
+        EXPECT_TRUE(waitUntil([&] { return readFile(file).contains("port=4321"); }));
+        end(probe);
+        EXPECT_FALSE(said.contains("failing")) << said.toStdString();
+    }
+    ASSERT_TRUE(setMode(file + QStringLiteral(".damaged"), 0600));
+    EXPECT_EQ(readFile(file + QStringLiteral(".damaged")), bytes);
+
+    // The folder keeps its files as they are.
+    QFile::remove(file + QStringLiteral(".damaged"));
+    writeIni(bytes);
+    ASSERT_TRUE(setMode(file, 0));
+    ASSERT_TRUE(handOver());
+    ASSERT_TRUE(setMode(folder, 0500));
+    for (int run = 0; run < 2; ++run)
+    {
+        SCOPED_TRACE(run);
+        QProcess probe;
+        ASSERT_TRUE(start(probe));
+        QByteArray said;
+        EXPECT_TRUE(waitToHear(probe, said, "not kept aside " + QFile::encodeName(file) + "\n"))
+            << said.toStdString();
+        EXPECT_TRUE(waitToHear(probe, said, "failing " + QFile::encodeName(file) + "\n"))
+            << said.toStdString();
+        end(probe);
+    }
+    ASSERT_TRUE(setMode(folder, 0700));
+    ASSERT_TRUE(setMode(file, 0600));
+    EXPECT_EQ(readFile(file), bytes);
+    EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+              QStringList{QStringLiteral("settings.ini")});
 }
 
 TEST_F(SettingsObjectTest, ScriptFolderChangesAreReported)

@@ -1,6 +1,7 @@
 // The windows' own settings file: QSettings' ini format, written whole or not at all.
 
 #include "app_environment.hpp"
+#include "file_copies.hpp"
 #include "test_support.hpp"
 #include "window_settings_file.hpp"
 
@@ -27,9 +28,9 @@ protected:
     {
         QCoreApplication::setOrganizationName(QStringLiteral("Tavrin"));
         QCoreApplication::setApplicationName(QStringLiteral("selvo VEVO"));
-        useWindowSettingsFormat();
         QSettings::setPath(windowSettingsFormat(), QSettings::UserScope,
                            env.home.filePath(QStringLiteral("config")));
+        useWindowSettingsFormat();
     }
     ~WindowSettingsFileTest() override
     {
@@ -109,14 +110,74 @@ TEST_F(WindowSettingsFileTest, AFullDiskKeepsTheEarlierFileWholeAndTheNextSyncSt
         EXPECT_TRUE(kept == earlier) << kept.size() << " bytes where " << earlier.size() << " were";
         EXPECT_EQ(QDir(QFileInfo(path()).path()).entryList(QDir::Files),
                   QStringList{QFileInfo(path()).fileName()});
+        // A disk that refuses even the lock file of the write leaves the writer uncalled: the
+        // change is found missing from the file.
+        EXPECT_FALSE(checkWindowSettingsStored({{QStringLiteral("mainWindow/x"), limit + 1}}));
     }
+    // Named as failing until a write succeeds; told once.
+    EXPECT_EQ(windowSettingsNotices().failingFile(), path());
+    EXPECT_FALSE(windowSettingsNotices().take(SettingsFileNotices::Notice::SaveFailed).isEmpty());
+    EXPECT_TRUE(windowSettingsNotices().take(SettingsFileNotices::Notice::SaveFailed).isEmpty());
 
     store.sync();
+    EXPECT_TRUE(windowSettingsNotices().failingFile().isEmpty());
+    EXPECT_TRUE(checkWindowSettingsStored({{QStringLiteral("mainWindow/x"), int(earlier.size())}}));
     const QSettings ini(path(), QSettings::IniFormat);
     EXPECT_EQ(ini.value(QStringLiteral("mainWindow/x")).toInt(), int(earlier.size()));
     EXPECT_EQ(ini.value(QStringLiteral("mainWindow/note")).toString(), QString(200, u'n'));
     EXPECT_EQ(ini.value(QStringLiteral("window29/width")).toInt(), 429);
     EXPECT_EQ(ini.value(QStringLiteral("mainWindow/geometry")).toRect(), QRect(10, 20, 640, 480));
+}
+
+// A file that QSettings cannot parse is moved aside byte for byte (never over an earlier copy), what
+// could be read of it is written afresh in its place, and the user is told once; later changes are
+// written again. One that begins with a UTF-8 byte-order mark is read as it is.
+TEST_F(WindowSettingsFileTest, ADamagedFileIsKeptAsideAndWrittenAfresh)
+{
+    using Notice = SettingsFileNotices::Notice;
+    QByteArray binary;
+    for (int i = 0; i < 2048; ++i)
+        binary.append(char((i * 131 + 7) % 256));
+    struct Row
+    {
+        const char* kind;
+        QByteArray bytes;
+        int x; // what the windows read of mainWindow/x (0: nothing)
+    };
+    const QList<Row> rows = {
+        {"binary", binary, 0},
+        {"cut", "[mainWindow]\nx=-20\ntipsInvisible=true\n[upd", -20},
+    };
+    QDir().mkpath(QFileInfo(path()).path());
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.kind);
+        writeFile(path(), row.bytes);
+        const QString copy = QtEx::freeCopyName(path(), QStringLiteral(".damaged"));
+        {
+            const QSettings store;
+            EXPECT_EQ(store.value(QStringLiteral("mainWindow/x")).toInt(), row.x);
+        }
+        EXPECT_EQ(readFile(copy), row.bytes);
+        EXPECT_EQ(windowSettingsNotices().take(Notice::DamagedKeptAside), copy);
+        EXPECT_TRUE(windowSettingsNotices().take(Notice::DamagedKeptAside).isEmpty()) << "told once";
+        EXPECT_EQ(QSettings(path(), QSettings::IniFormat).value(QStringLiteral("mainWindow/x")).toInt(),
+                  row.x);
+        {
+            QSettings store;
+            store.setValue(QStringLiteral("mainWindow/y"), 5);
+        }
+        const QSettings ini(path(), QSettings::IniFormat);
+        EXPECT_EQ(ini.status(), QSettings::NoError);
+        EXPECT_EQ(ini.value(QStringLiteral("mainWindow/y")).toInt(), 5);
+        EXPECT_EQ(ini.value(QStringLiteral("mainWindow/x")).toInt(), row.x);
+        EXPECT_TRUE(windowSettingsNotices().failingFile().isEmpty());
+    }
+
+    const QString nextCopy = QtEx::freeCopyName(path(), QStringLiteral(".damaged"));
+    writeFile(path(), "\xef\xbb\xbf[mainWindow]\nx=7\n");
+    EXPECT_EQ(QSettings().value(QStringLiteral("mainWindow/x")).toInt(), 7);
+    EXPECT_FALSE(QFileInfo::exists(nextCopy));
 }
 
 } // namespace

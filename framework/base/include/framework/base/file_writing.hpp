@@ -36,4 +36,10 @@ QString describeWriteError(int error, const QString& fallback);
 // (a system's own text) as it is. The reasons stay English in the log.
 QString translatedWriteError(const QString& reason);
 
+// A reason (as translatedWriteError takes it) as a sentence of its own, for a message that tells
+// what failed in a sentence and the reason after it: translated, with a capital first letter where
+// the script has them (unless the first word is a name such as "exp3.json"), and ending with a
+// full stop of its script where it has no final mark.
+QString reasonSentence(const QString& reason);
+
 } // namespace Tavrin::Selvo::Framework

@@ -3,6 +3,7 @@
 // cropped, copied and removed.
 #include "../context/context_fixture.hpp"
 #include "core/image_provider.hpp"
+#include "core/translator.hpp"
 #include "settings/settings.hpp"
 
 #include <vevo/testsupport/file_size_limit.hpp>
@@ -194,7 +195,7 @@ TEST_F(MainContextCaptureTest, AFolderThatCannotBeMadeOrAFullDiskGivesItsBoxFals
          QStringLiteral("Failed to create screenshot directory! path:")},
         {full,
          QString::fromUtf8("Error: [S003] 画像の保存に失敗しました。\nアクセス権をご確認ください。\n"
-                           "ファイルがシステムで許される大きさを超えています"),
+                           "ファイルがシステムで許される大きさを超えています。"),
          QStringLiteral("[S003]Failed to save screenshot! path:"), 16},
     };
     for (const Case& c : cases)
@@ -218,6 +219,19 @@ TEST_F(MainContextCaptureTest, AFolderThatCannotBeMadeOrAFullDiskGivesItsBoxFals
     EXPECT_EQ(QFileInfo(blocker).size(), 1);
     EXPECT_TRUE(screenshotsIn(QDir::homePath()).isEmpty());
     EXPECT_TRUE(QDir(full).entryList(QDir::Files | QDir::Hidden).isEmpty());
+
+    // In English the box is English, and the reason a sentence of its own.
+    Translator translator;
+    translator.setLanguage(QStringLiteral("en"));
+    hub->settings()->setScreenshotDir(full);
+    MessageBoxes boxes;
+    {
+        const vevo::testsupport::FileSizeLimit limit(16);
+        EXPECT_FALSE(main.saveImage(quarters()));
+    }
+    EXPECT_EQ(boxes.texts,
+              QStringList{QStringLiteral("Error: [S003] Failed to save image.\nPlease check the access "
+                                         "privileges.\nThe file is larger than the system allows.")});
 }
 
 TEST_F(MainContextCaptureTest, AnEmptyScreenshotFolderSavesIntoTheDefaultPicturesFolder)

@@ -139,8 +139,9 @@ TEST_F(MainContextStateTest, EditedDocumentsAreListedByIdAndEqualLabelsOnceAndSa
         main.saveMultiVevoSettings({int(a->id().toInt())});
     }
     EXPECT_EQ(Selvo::Testing::readFile(a->vevoSettings()->path()), saved);
-    EXPECT_EQ(boxes.texts, QStringList{QString::fromUtf8("Error: 保存に失敗しました。 ") + label +
-                                       QStringLiteral(": the file is larger than the system allows")});
+    EXPECT_EQ(boxes.texts,
+              QStringList{QString::fromUtf8("Error: 保存に失敗しました。 ") + label +
+                          QString::fromUtf8(": ファイルがシステムで許される大きさを超えています。")});
     EXPECT_TRUE(a->isEdited());
 }
 
@@ -184,8 +185,9 @@ TEST_F(MainContextStateTest, SavingTheCurrentModelsDocumentShowsAMessageAndAFail
         main.saveVevoSettings();
     }
     EXPECT_EQ(Selvo::Testing::readFile(path), saved);
-    EXPECT_EQ(boxes.texts.value(1),
-              QString::fromUtf8("Error: 保存に失敗しました。 the file is larger than the system allows"));
+    EXPECT_EQ(
+        boxes.texts.value(1),
+        QString::fromUtf8("Error: 保存に失敗しました。 ファイルがシステムで許される大きさを超えています。"));
     EXPECT_TRUE(model->isEdited());
     EXPECT_EQ(messages.count(), 2);
 }

@@ -356,7 +356,7 @@ TEST_F(CurveEditorTest, DocumentFailuresBecomeFalseWithTheirMessagesAndNeverEsca
             b.done(QMessageBox::Ok);
         });
     EXPECT_FALSE(editor.remove());
-    EXPECT_EQ(box, QStringLiteral("Error: [E300]Failed to remove."));
+    EXPECT_EQ(box, QStringLiteral("Error: [E300] Failed to remove."));
 
     ASSERT_TRUE(click(editor, pixel(0.5, 0.5)));
     // The connection goes while the point is held.
@@ -377,7 +377,7 @@ TEST_F(CurveEditorTest, DocumentFailuresBecomeFalseWithTheirMessagesAndNeverEsca
             b.done(QMessageBox::Ok);
         });
     EXPECT_FALSE(editor.add(float(pixel(0.5, 0.5).x()), float(pixel(0.5, 0.5).y())));
-    EXPECT_EQ(box, QStringLiteral("Error: [E300]Failed to add."));
+    EXPECT_EQ(box, QStringLiteral("Error: [E300] Failed to add."));
 
     // The row gone: neutral answers, operations refused.
     delete r;

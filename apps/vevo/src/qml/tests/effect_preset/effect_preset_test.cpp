@@ -255,21 +255,21 @@ TEST_F(EffectPresetTest, ASaveOrImportFailureShowsItsBox)
         std::function<void()> action;
         const char* text;
     } cases[] = {
-        {[this] { save(QStringLiteral("../out")); }, "[E003]Failed to create effect. Invalid effect name!"},
+        {[this] { save(QStringLiteral("../out")); }, "[E003] Failed to create effect. Invalid effect name!"},
         {[this]
          {
              context.setFileName(QStringLiteral("noPicture"));
              context.setImagePath(QString());
              context.createEffect(0, 0, 1, 1);
          },
-         "[E003]Failed to create effect. Empty path!"},
+         "[E003] Failed to create effect. Empty path!"},
         {[this]
          {
              // The preset's name would be empty.
              preset(QStringLiteral("bad/ .effect.json"));
              context.registerEffects(sources.filePath(QStringLiteral("bad")));
          },
-         "[E003]Failed to register effect. Invalid FileName!"},
+         "[E003] Failed to register effect. Invalid FileName!"},
     };
     for (const auto& c : cases)
     {

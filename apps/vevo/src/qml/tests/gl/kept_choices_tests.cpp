@@ -1,6 +1,7 @@
 // What a person chooses in the windows survives a run that is killed three seconds later: each
 // change is made with clicks and keys in the real windows of a signed-in start, and settings.ini on
-// the disk, which a killed run leaves as it is and the next start reads, must hold it by then.
+// the disk, which a killed run leaves as it is and the next start reads, must hold it by then. And
+// what settings.ini holds is shown again by the next start: effects stored as on are drawn.
 #include "core/vevo_core.hpp"
 #include "input/lip_sync_manager.hpp"
 #include "online/account_manager.hpp"
@@ -12,6 +13,7 @@
 #include "settings/settings.hpp"
 #include "tracking/camera.hpp"
 #include "tracking/tests/plugin_folder.hpp"
+#include "window_pictures.hpp"
 
 #include <vevo/testsupport/pulse_audio_server.hpp>
 #include <vevo/testsupport/settled_item.hpp>
@@ -41,6 +43,8 @@
 
 using namespace Tavrin::Selvo;
 using namespace Tavrin::Selvo::Vevo;
+using Tavrin::Selvo::Vevo::Testing::differingPixels;
+using Tavrin::Selvo::Vevo::Testing::freshPicture;
 using vevo::testsupport::windowPatienceMs;
 
 namespace
@@ -587,4 +591,78 @@ TEST_F(KeptChoicesTest, EveryChoiceReachesTheFileWithinThreeSeconds)
             << readAll();
         options->close();
     }
+}
+
+// A settings.ini whose last effect has Blur and Hue on over the whole picture, as a run leaves it
+// after a person switched them on in the Effect window: the next start draws both over the
+// restored scene, as they are drawn live. The Effect window shows them on; its switches change
+// the picture, and switched on again the picture is the restored one again.
+TEST_F(KeptChoicesTest, EffectsStoredAsOnAreDrawnByTheNextStart)
+{
+    {
+        QSettings file(Settings::path(), QSettings::IniFormat);
+        file.setValue(QStringLiteral("lastEffect"), QJsonDocument::fromJson(R"({
+            "major": 2, "minor": 1, "type": "selvo VEVO Effect",
+            "overall": {"shaderEffect": [
+                {"enabled": true, "id": "Blur", "value": {"deviation": 8, "radius": 16}},
+                {"enabled": true, "id": "Colorize", "value": {"blendMode": "Colorize", "color": "#80ff8c40"}}
+            ]}})")
+                                                        .object());
+    }
+    hub->settings()->load();
+    ASSERT_NO_FATAL_FAILURE(signIn());
+    QTimer frames;
+    QObject::connect(&frames, &QTimer::timeout, hub.get(),
+                     [this] { hub->update(std::chrono::steady_clock::now()); });
+    frames.start(16);
+    // The middle of the scene, where the character stands, away from the buttons at its sides
+    // and the tips the pointer brings up over them.
+    QQuickItem* scene = waitForItem(main, QStringLiteral("scene"));
+    ASSERT_NE(scene, nullptr);
+    const auto picture = [&]
+    {
+        const QRectF area = scene->mapRectToScene(QRectF(0, 0, scene->width(), scene->height()));
+        const QRectF middle(area.left() + area.width() / 4, area.top(), area.width() / 2, area.height());
+        const qreal ratio = main->effectiveDevicePixelRatio();
+        return freshPicture(main).copy(QRectF(middle.topLeft() * ratio, middle.size() * ratio).toRect());
+    };
+    const QImage restored = picture();
+
+    QQuickWindow* effects =
+        openFromButton(QStringLiteral("effectButton"), QStringLiteral("modelCopyrightHelp"));
+    ASSERT_NE(effects, nullptr);
+    QQuickItem* shaders = waitForItem(effects, QStringLiteral("shaderListSwitch"));
+    ASSERT_NE(shaders, nullptr);
+    EXPECT_TRUE(shaders->property("checked").toBool());
+    QQuickItem* blur = waitForItem(effects, QStringLiteral("layerSwitch"), 0);
+    QQuickItem* hue = waitForItem(effects, QStringLiteral("layerSwitch"), 1);
+    ASSERT_NE(blur, nullptr);
+    ASSERT_NE(hue, nullptr);
+    EXPECT_TRUE(blur->property("checked").toBool());
+    EXPECT_TRUE(hue->property("checked").toBool());
+
+    // The picture once a click has turned the switch to `on`. Switched off as a whole, the list
+    // leaves the picture of a start without effects; then each switch goes off and on again.
+    const auto clicked = [&](QQuickItem* control, bool on)
+    {
+        click(effects, control);
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return control->property("checked").toBool() == on; }, windowPatienceMs));
+        return picture();
+    };
+    const qsizetype drawn = differingPixels(restored, clicked(shaders, false));
+    const qsizetype again = differingPixels(clicked(shaders, true), restored);
+    const qsizetype sharp = differingPixels(clicked(blur, false), restored);
+    const qsizetype blurredAgain = differingPixels(clicked(blur, true), restored);
+    const qsizetype untinted = differingPixels(clicked(hue, false), restored);
+    const qsizetype tintedAgain = differingPixels(clicked(hue, true), restored);
+    // The character fills about a tenth of the middle; the effects change most of it, and it moves
+    // a little between two pictures.
+    const qsizetype area = qsizetype(restored.width()) * restored.height();
+    EXPECT_GT(drawn, area / 50) << "the restored effects are not drawn";
+    EXPECT_GT(sharp, area / 50) << "Blur switched off changes nothing";
+    EXPECT_GT(untinted, area / 50) << "Hue switched off changes nothing";
+    for (const qsizetype back : {again, blurredAgain, tintedAgain})
+        EXPECT_LT(back, drawn / 5) << "switched on again, the picture is not the restored one";
+    effects->close();
 }

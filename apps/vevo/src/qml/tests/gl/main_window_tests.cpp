@@ -29,8 +29,10 @@
 #include "scene/scene.hpp"
 #include "settings/folders.hpp"
 #include "settings/settings.hpp"
+#include "settings/window_settings_file.hpp"
 #include "standin_fixture.hpp"
 #include "tracker_messages.hpp"
+#include "window_pictures.hpp"
 
 #include <framework/pipeline/vevo_settings.hpp>
 #include <vevo/testsupport/file_size_limit.hpp>
@@ -39,8 +41,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QJsonValue>
+#include <QProcess>
 #include <QQmlApplicationEngine>
 #include <QQmlListReference>
 #include <QQuickItem>
@@ -59,6 +63,7 @@
 
 using namespace Tavrin::Selvo;
 using namespace Tavrin::Selvo::Vevo;
+using Tavrin::Selvo::Vevo::Testing::freshPicture;
 using vevo::testsupport::windowPatienceMs;
 
 namespace
@@ -185,16 +190,28 @@ TEST_F(MainWindowTest, TheFirstSignInRestoresTheLastSceneIntoTheFirstWindow)
     EXPECT_EQ(contexts.size(), 3);
 }
 
-// A settings file that cannot be read is kept aside at the start, before any window: the first
-// window's message area names the kept copy, and a later window does not tell it again.
-TEST_F(MainWindowTest, AnUnreadableSettingsFileIsToldOnceNamingTheKeptCopy)
+// What the start found of settings.ini before any window existed is told by the first window's
+// message area, naming the copy the settings were kept in, and a later window does not tell it
+// again: a file that cannot be read, kept aside, and the settings of a run that ended with an error.
+namespace
 {
-    {
-        QFile file(Settings::path());
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write("\x7f"
-                   "ELF\x02\x01 not a settings file\n[cut");
-    }
+
+struct KeptSettingsCase
+{
+    const char* kind;
+    std::function<void()> prepare;
+    const char* suffix;
+};
+
+class KeptSettingsWindowTest : public MainWindowTest, public ::testing::WithParamInterface<KeptSettingsCase>
+{
+};
+
+} // namespace
+
+TEST_P(KeptSettingsWindowTest, TheFirstWindowTellsItOnceNamingTheKeptCopy)
+{
+    GetParam().prepare();
     {
         vevo::testsupport::LogCapture log;
         hub->settings()->load();
@@ -208,11 +225,30 @@ TEST_F(MainWindowTest, AnUnreadableSettingsFileIsToldOnceNamingTheKeptCopy)
     auto* area = first->findChild<QQuickItem*>(QStringLiteral("messageArea"));
     ASSERT_NE(text, nullptr);
     ASSERT_NE(area, nullptr);
-    const QString copy = QDir::toNativeSeparators(Settings::path() + QStringLiteral(".damaged"));
-    EXPECT_TRUE(text->property("text").toString().contains(copy))
+    const QString copy = Settings::path() + QLatin1String(GetParam().suffix);
+    EXPECT_TRUE(text->property("text").toString().contains(QDir::toNativeSeparators(copy)))
         << text->property("text").toString().toStdString();
     EXPECT_TRUE(area->isVisible());
-    EXPECT_TRUE(QFile::exists(Settings::path() + QStringLiteral(".damaged")));
+    EXPECT_TRUE(QFileInfo::exists(copy));
+
+    // In a window made narrower than the message, as a window manager's resize makes it, the message
+    // wraps inside the window instead of running past its left edge.
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(first, windowPatienceMs));
+    ASSERT_EQ(QProcess::execute(QStringLiteral("xdotool"),
+                                {QStringLiteral("windowsize"), QString::number(first->winId()),
+                                 QStringLiteral("420"), QString::number(first->height())}),
+              0);
+    ASSERT_TRUE(QTest::qWaitFor([first] { return first->width() == 420; }, windowPatienceMs))
+        << first->width();
+    const auto inside = [first, area, text]
+    {
+        const QRectF box = area->mapRectToScene(QRectF(0, 0, area->width(), area->height()));
+        const QRectF words = text->mapRectToScene(QRectF(0, 0, text->width(), text->height()));
+        return box.left() >= 0 && box.right() <= first->width() && box.contains(words) &&
+               text->property("lineCount").toInt() > 1;
+    };
+    EXPECT_TRUE(QTest::qWaitFor(inside, windowPatienceMs))
+        << "message area at x " << area->mapToScene(QPointF(0, 0)).x() << ", " << area->width() << " wide";
 
     hub->addScene();
     auto* second = rootWindow(engine, windowName(*hub, 1));
@@ -220,6 +256,163 @@ TEST_F(MainWindowTest, AnUnreadableSettingsFileIsToldOnceNamingTheKeptCopy)
     auto* secondText = second->findChild<QQuickItem*>(QStringLiteral("messageText"));
     ASSERT_NE(secondText, nullptr);
     EXPECT_TRUE(secondText->property("text").toString().isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(, KeptSettingsWindowTest,
+                         ::testing::Values(KeptSettingsCase{"an unreadable file",
+                                                            []
+                                                            {
+                                                                QFile file(Settings::path());
+                                                                ASSERT_TRUE(file.open(QIODevice::WriteOnly |
+                                                                                      QIODevice::Truncate));
+                                                                file.write(
+                                                                    "\x7f"
+                                                                    "ELF\x02\x01 not a settings file\n[cut");
+                                                            },
+                                                            ".damaged"},
+                                           KeptSettingsCase{"a run that ended with an error",
+                                                            []
+                                                            {
+                                                                vevo::testsupport::LogCapture log;
+                                                                Settings::reset();
+                                                            },
+                                                            ".reset"}),
+                         [](const ::testing::TestParamInfo<KeptSettingsCase>& info)
+                         { return info.index == 0 ? "Damaged" : "Reset"; });
+
+namespace
+{
+
+// Whether any pixel of the item's area on screen is near the colour failures are drawn in.
+bool drawnInTheFailureColour(QQuickWindow& window, QQuickItem& item)
+{
+    const QImage picture = window.grabWindow();
+    const QRectF area = item.mapRectToScene(QRectF(0, 0, item.width(), item.height()));
+    const qreal scale = picture.width() / qreal(window.width());
+    const QRect pixels = QRectF(area.topLeft() * scale, area.size() * scale).toAlignedRect() & picture.rect();
+    for (int y = pixels.top(); y <= pixels.bottom(); ++y)
+    {
+        for (int x = pixels.left(); x <= pixels.right(); ++x)
+        {
+            const QColor c = picture.pixelColor(x, y);
+            if (std::abs(c.red() - 0xff) + std::abs(c.green() - 0x6b) + std::abs(c.blue() - 0x6b) < 40)
+                return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+// A save of settings.ini that failed before any window existed (the disk full at the start) is told
+// by the first window once it comes; once the user closes the message, a mark naming the file
+// stays for as long as the saves fail, and goes when one succeeds.
+TEST_F(MainWindowTest, ASaveThatFailedBeforeTheFirstWindowIsToldThenMarkedUntilASaveSucceeds)
+{
+    Settings& settings = *hub->settings();
+    auto full = std::make_unique<vevo::testsupport::FileSizeLimit>(0);
+    settings.setPort(4321);
+    {
+        vevo::testsupport::LogCapture log;
+        ASSERT_FALSE(settings.save());
+    }
+    account.start();
+    ASSERT_TRUE(QSignalSpy(&account, &AccountManager::uiReady).wait(2000));
+    Q_EMIT service->signedIn(QString());
+    auto* first = rootWindow(engine, windowName(*hub, 0));
+    ASSERT_NE(first, nullptr);
+    auto* area = first->findChild<QQuickItem*>(QStringLiteral("messageArea"));
+    auto* text = first->findChild<QQuickItem*>(QStringLiteral("messageText"));
+    auto* mark = first->findChild<QQuickItem*>(QStringLiteral("unsavedSettingsMark"));
+    auto* markText = first->findChild<QQuickItem*>(QStringLiteral("unsavedSettingsText"));
+    ASSERT_TRUE(area && text && mark && markText);
+    EXPECT_TRUE(area->isVisible());
+    EXPECT_EQ(area->state(), QStringLiteral("failure"));
+    EXPECT_FALSE(text->property("text").toString().isEmpty());
+    EXPECT_TRUE(mark->isVisible());
+    EXPECT_TRUE(markText->property("text").toString().contains(QDir::toNativeSeparators(Settings::path())))
+        << markText->property("text").toString().toStdString();
+
+    // The message goes with its cross; the mark stays, drawn, while the saves fail.
+    auto* cross = first->findChild<QQuickItem*>(QStringLiteral("messageCloseArea"));
+    ASSERT_NE(cross, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(first, windowPatienceMs));
+    QTest::mouseClick(first, Qt::LeftButton, Qt::NoModifier,
+                      cross->mapToScene(QPointF(cross->width() / 2, cross->height() / 2)).toPoint());
+    ASSERT_TRUE(QTest::qWaitFor([area] { return !area->isVisible(); }, windowPatienceMs));
+    EXPECT_TRUE(mark->isVisible());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return drawnInTheFailureColour(*first, *mark); }, windowPatienceMs));
+    full.reset();
+    ASSERT_TRUE(settings.save());
+    EXPECT_TRUE(QTest::qWaitFor([mark] { return !mark->isVisible(); }, windowPatienceMs));
+    EXPECT_TRUE(QSettings(Settings::path(), QSettings::IniFormat).value(QStringLiteral("port")).toInt() ==
+                4321);
+}
+
+namespace
+{
+
+// The windows' own settings file as the program keeps it, for the length of a test.
+class WindowSettingsFileInUse
+{
+public:
+    explicit WindowSettingsFileInUse(const QString& configFolder)
+    {
+        QSettings::setPath(windowSettingsFormat(), QSettings::UserScope, configFolder);
+        useWindowSettingsFormat();
+    }
+    ~WindowSettingsFileInUse() { QSettings::setDefaultFormat(QSettings::NativeFormat); }
+};
+
+} // namespace
+
+// A main window dragged to another place while the disk is full: its place cannot be stored, which
+// the window tells as the other failed saves are told, and marks until a later move is stored.
+TEST_F(MainWindowTest, AWindowMovedOnAFullDiskIsToldAndMarkedUntilItsPlaceIsStored)
+{
+    const WindowSettingsFileInUse windowSettings(environment.home.filePath(QStringLiteral("config")));
+    const QString file = QSettings().fileName();
+    ASSERT_TRUE(file.startsWith(environment.home.path())) << file.toStdString();
+    account.start();
+    ASSERT_TRUE(QSignalSpy(&account, &AccountManager::uiReady).wait(2000));
+    Q_EMIT service->signedIn(QString());
+    auto* window = rootWindow(engine, windowName(*hub, 0));
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window, windowPatienceMs));
+    auto* area = window->findChild<QQuickItem*>(QStringLiteral("messageArea"));
+    auto* text = window->findChild<QQuickItem*>(QStringLiteral("messageText"));
+    auto* mark = window->findChild<QQuickItem*>(QStringLiteral("unsavedSettingsMark"));
+    auto* markText = window->findChild<QQuickItem*>(QStringLiteral("unsavedSettingsText"));
+    ASSERT_TRUE(area && text && mark && markText);
+    const auto moveTo = [window](int x, int y)
+    {
+        return QProcess::execute(QStringLiteral("xdotool"),
+                                 {QStringLiteral("windowmove"), QString::number(window->winId()),
+                                  QString::number(x), QString::number(y)}) == 0 &&
+               QTest::qWaitFor([=] { return window->x() == x && window->y() == y; }, windowPatienceMs);
+    };
+    ASSERT_FALSE(mark->isVisible());
+    // What the sign-in changed in settings.ini is stored first: only the windows' file is at stake.
+    ASSERT_TRUE(hub->settings()->save());
+    {
+        vevo::testsupport::FileSizeLimit full(0);
+        vevo::testsupport::LogCapture log;
+        ASSERT_TRUE(moveTo(140, 120));
+        // settings.ini, which the full disk refuses as well, may come first.
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return markText->property("text").toString().contains(QDir::toNativeSeparators(file)); },
+            windowPatienceMs))
+            << markText->property("text").toString().toStdString();
+        EXPECT_TRUE(mark->isVisible());
+        EXPECT_TRUE(area->isVisible());
+        EXPECT_EQ(area->state(), QStringLiteral("failure"));
+    }
+    ASSERT_TRUE(hub->settings()->save());
+    ASSERT_TRUE(moveTo(160, 130));
+    EXPECT_TRUE(QTest::qWaitFor([mark] { return !mark->isVisible(); }, windowPatienceMs));
+    const QSettings stored(file, QSettings::IniFormat);
+    EXPECT_EQ(stored.value(QStringLiteral("mainWindow/x")).toInt(), 160);
+    EXPECT_EQ(stored.value(QStringLiteral("mainWindow/y")).toInt(), 130);
 }
 
 // A desktop logging out sends SIGTERM while the model has unsaved edits: the window asks before it
@@ -558,19 +751,6 @@ TEST_F(MainWindowShortcutTest, ASceneSavedWithAKeyComesBackWhenTheKeyIsPressed)
 
 namespace
 {
-
-// The window's picture once it has drawn a few frames of the hub since the changes made so far.
-// The render thread signals the frames; they are counted on this thread.
-QImage freshPicture(QQuickWindow* window)
-{
-    int frames = 0;
-    QObject counter;
-    QObject::connect(
-        window, &QQuickWindow::frameSwapped, &counter, [&frames] { ++frames; }, Qt::QueuedConnection);
-    window->update();
-    QTest::qWaitFor([&frames] { return frames >= 3; }, windowPatienceMs);
-    return window->grabWindow();
-}
 
 // The item of that name in the visual tree under item (the effect window's cards come from
 // repeaters).

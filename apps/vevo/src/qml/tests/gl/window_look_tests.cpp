@@ -13,9 +13,11 @@
 #include "program_window_fixture.hpp"
 #include "qml/common/vevo_gui.hpp"
 #include "qml/main/main_context.hpp"
+#include "qml/option/option_context.hpp"
 #include "scene/scene.hpp"
 #include "settings/settings.hpp"
 #include "standin_fixture.hpp"
+#include "window_pictures.hpp"
 
 #include <vevo/testsupport/log_capture.hpp>
 #include <vevo/testsupport/pulse_audio_server.hpp>
@@ -42,6 +44,7 @@
 
 using namespace Tavrin::Selvo;
 using namespace Tavrin::Selvo::Vevo;
+using Tavrin::Selvo::Vevo::Testing::differingPixels;
 
 namespace
 {
@@ -808,29 +811,6 @@ bool moveWindow(QQuickWindow* shown, QPoint to)
            QTest::qWaitFor([&] { return shown->position() == to; }, 5000);
 }
 
-// The clearly differing pixels of two pictures of one size (all of them for pictures of two
-// sizes).
-qsizetype differingPixels(const QImage& a, const QImage& b)
-{
-    if (a.size() != b.size())
-        return std::max(a.width() * a.height(), b.width() * b.height());
-    const QImage left = a.convertToFormat(QImage::Format_RGB32);
-    const QImage right = b.convertToFormat(QImage::Format_RGB32);
-    qsizetype count = 0;
-    for (int y = 0; y < left.height(); ++y)
-    {
-        const auto* l = reinterpret_cast<const QRgb*>(left.constScanLine(y));
-        const auto* r = reinterpret_cast<const QRgb*>(right.constScanLine(y));
-        for (int x = 0; x < left.width(); ++x)
-        {
-            const int difference = std::abs(qRed(l[x]) - qRed(r[x])) + std::abs(qGreen(l[x]) - qGreen(r[x])) +
-                                   std::abs(qBlue(l[x]) - qBlue(r[x]));
-            count += difference > 24 ? 1 : 0;
-        }
-    }
-    return count;
-}
-
 // What the screen shows where the window lies, against the window's own picture: the clearly
 // differing pixels, once they are few or after a generous wait.
 qsizetype screenDifference(QQuickWindow* shown)
@@ -889,6 +869,112 @@ TEST_F(WindowLookTest, AWindowShowsItsOwnPictureAgainWhenUncoveredRaisedAndResto
     ASSERT_TRUE(moveWindow(above, QPoint(80, 80)));
     ASSERT_TRUE(chooseFromExtraMenu(QStringLiteral("pluginEntry")));
     EXPECT_LT(screenDifference(below), area / 100) << "raised with its menu entry";
+}
+
+// The effect picker, first opened in English, names the effects in Spanish once the language
+// changes, as every other text does.
+TEST_F(WindowLookTest, TheEffectPickerNamesTheEffectsInTheLanguageChosenLater)
+{
+    const QList<QQuickWindow*> before = shownWindows();
+    click(window, findItem(window->contentItem(), QStringLiteral("effectButton")));
+    QQuickWindow* effects = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&]
+        {
+            for (QQuickWindow* shown : shownWindows())
+            {
+                if (!before.contains(shown) && shown->objectName() == QStringLiteral("effectWindow"))
+                    effects = shown;
+            }
+            return effects != nullptr;
+        },
+        10000));
+    for (QQuickWindow* shown : shownWindows())
+    {
+        if (shown->objectName() == QStringLiteral("modelCopyrightHelp"))
+            shown->close();
+    }
+    effects->requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(effects, 5000));
+    QQuickItem* shaderSwitch = shownItemNamed(effects, QStringLiteral("shaderListSwitch"));
+    ASSERT_NE(shaderSwitch, nullptr);
+    if (!shaderSwitch->property("checked").toBool())
+        clickSettled(effects, shaderSwitch);
+    QQuickItem* add = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return (add = shownItemNamed(effects, QStringLiteral("addEffectButton"))) != nullptr; }, 5000));
+    clickSettled(effects, add);
+    QQuickItem* negation = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&]
+        {
+            negation = findItem(effects->contentItem(), QStringLiteral("effectEntry_Negation"));
+            return negation && negation->isVisible();
+        },
+        10000));
+    EXPECT_EQ(negation->property("text").toString(), QStringLiteral("Negation"));
+    hub->settings()->setLanguageIndex(7);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return negation && negation->property("text").toString() == QStringLiteral("Negativo"); },
+        5000))
+        << (negation ? negation->property("text").toString().toStdString() : std::string("gone"));
+}
+
+// Escape, typed on the X server (the path a person's key takes) while a menu of the main window is
+// open, closes the menu and is not the reset shortcut: no question comes, nor, once the question's
+// "do not show next time" is ticked, a silent reset.
+TEST_F(WindowLookTest, EscapeWithAMenuOfTheMainWindowOpenOnlyClosesTheMenu)
+{
+    QObject* question = window->findChild<QObject*>(QStringLiteral("resetModelDialog"));
+    ASSERT_NE(question, nullptr);
+    QSignalSpy reset(gui->optionContext()->generalShortcut(), SIGNAL(resetModelExecuted()));
+    ASSERT_TRUE(reset.isValid());
+    const auto escape = [this]
+    {
+        window->requestActivate();
+        return QTest::qWaitFor([this] { return QGuiApplication::focusWindow() == window; }, 10000) &&
+               xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
+    };
+    const auto escapeOnMenus = [&](const QString& round)
+    {
+        for (const auto& [button, name] :
+             {std::pair{"trackingButton", "trackingPopup"}, {"extraMenuButton", "extraMenu"}})
+        {
+            QObject* menu = window->findChild<QObject*>(QString::fromLatin1(name));
+            ASSERT_NE(menu, nullptr) << name;
+            click(window, findItem(window->contentItem(), QString::fromLatin1(button)));
+            ASSERT_TRUE(QTest::qWaitFor([menu] { return menu->property("opened").toBool(); }, 5000)) << name;
+            const qsizetype before = reset.size();
+            ASSERT_TRUE(escape());
+            EXPECT_TRUE(QTest::qWaitFor([menu] { return !menu->property("visible").toBool(); }, 5000))
+                << round.toStdString() << ": " << name << " stays open";
+            // The question would open once the key had been handled.
+            QTest::qWait(100);
+            EXPECT_EQ(reset.size(), before) << round.toStdString() << ": Escape on " << name << " reset";
+            EXPECT_FALSE(question->property("visible").toBool())
+                << round.toStdString() << ": asked over " << name;
+        }
+    };
+    escapeOnMenus(QStringLiteral("asking"));
+
+    // With no menu open Escape asks; "do not show next time" ticked and the question answered.
+    ASSERT_TRUE(escape());
+    ASSERT_TRUE(QTest::qWaitFor([question] { return question->property("opened").toBool(); }, 5000));
+    auto* dontAsk = question->findChild<QQuickItem*>(QStringLiteral("dontAskAgain"));
+    ASSERT_NE(dontAsk, nullptr);
+    clickSettled(window, dontAsk);
+    ASSERT_TRUE(QTest::qWaitFor([dontAsk] { return dontAsk->property("checked").toBool(); }, 5000));
+    QQuickItem* ok = nullptr;
+    for (auto* item : question->property("footer").value<QQuickItem*>()->findChildren<QQuickItem*>())
+    {
+        if (item->inherits("QQuickAbstractButton") &&
+            item->property("text").toString() == QStringLiteral("OK"))
+            ok = item;
+    }
+    ASSERT_NE(ok, nullptr);
+    clickSettled(window, ok);
+    ASSERT_TRUE(QTest::qWaitFor([question] { return !question->property("visible").toBool(); }, 5000));
+    escapeOnMenus(QStringLiteral("not asking"));
 }
 
 // Every tool window, opened as a person opens it (its button or its extra menu entry, clicked) in
@@ -1058,8 +1144,9 @@ protected:
     }
 
     // What stays cut in the window `shown` as it opens, on each tab of its tab bars (clicked in
-    // turn, also those a tab shows) and in the open pop-up of each combo box a tab shows; then it
-    // is closed.
+    // turn, also those a tab shows), in the open pop-up of each combo box a tab shows, also those
+    // of the rows a tab lists, unfolded, and in each menu its menu buttons (⋯) open; then it is
+    // closed.
     QStringList checkEveryTabAndClose(QQuickWindow* shown, const QString& name)
     {
         if (!shown)
@@ -1071,6 +1158,7 @@ protected:
         QStringList faults = settledCutTextsOf(shown);
         faults << comboFaultsOf(shown);
         QSet<QQuickItem*> seen;
+        faults << menuFaultsOf(shown, seen);
         visitTabs(shown, seen, faults);
         shown->close();
         (void)QTest::qWaitFor([shown] { return !shown->isVisible(); }, 5000);
@@ -1122,15 +1210,30 @@ protected:
                                   .arg(shown->title(), tab->property("text").toString());
                 faults << settledCutTextsOf(shown);
                 faults << comboFaultsOf(shown);
+                faults << menuFaultsOf(shown, seen);
                 visitTabs(shown, seen, faults);
             }
         }
     }
 
-    // The combo boxes that show in `shown`, each opened with a click: what their items show cut.
+    // The combo boxes that show in `shown`, each opened with a click, the rows of its lists
+    // unfolded first (their details hold combo boxes too): what their items show cut.
     QStringList comboFaultsOf(QQuickWindow* shown)
     {
         QStringList faults;
+        for (const QPointer<QQuickItem>& toggle : guarded(drawnItemsOf(shown)))
+        {
+            if (!toggle || toggle->objectName() != QStringLiteral("detailToggle") || !toggle->isVisible() ||
+                toggle->property("text").toString() != QStringLiteral("▼") ||
+                !scrolledIntoView(shown, toggle))
+                continue;
+            clickSettled(shown, toggle);
+            if (!QTest::qWaitFor(
+                    [&] { return !toggle || toggle->property("text").toString() != QStringLiteral("▼"); },
+                    5000))
+                faults << QStringLiteral("%1: a row does not unfold").arg(shown->title());
+            faults << settledCutTextsOf(shown);
+        }
         for (const QPointer<QQuickItem>& combo : guarded(drawnItemsOf(shown)))
         {
             if (!combo || !combo->inherits("QQuickComboBox") || !combo->isVisible() || !combo->isEnabled() ||
@@ -1139,8 +1242,13 @@ protected:
             const QPointer<QObject> popup = combo->property("popup").value<QObject*>();
             if (!popup)
                 continue;
+            // Opened with a click, or else with a second one: a click right after the rows of a
+            // list unfolded is lost now and then.
+            const auto opened = [popup] { return !popup || popup->property("opened").toBool(); };
             clickSettled(shown, combo);
-            if (!QTest::qWaitFor([popup] { return !popup || popup->property("opened").toBool(); }, 5000))
+            if (!QTest::qWaitFor(opened, 2000) && combo)
+                clickSettled(shown, combo);
+            if (!QTest::qWaitFor(opened, 5000))
             {
                 faults << QStringLiteral("%1: the items of the combo box \"%2\" (%3, %4 items) do not open")
                               .arg(shown->title(),
@@ -1158,6 +1266,47 @@ protected:
                 click(shown, combo);
             if (!QTest::qWaitFor(closed, 5000))
                 faults << QStringLiteral("%1: the items of a combo box do not close").arg(shown->title());
+        }
+        return faults;
+    }
+
+    // The menus that the menu buttons of `shown` not yet in `seen` open (a button named as one:
+    // "…Menu", "…MenuButton"), each opened with a click and closed with Escape: what they show cut.
+    QStringList menuFaultsOf(QQuickWindow* shown, QSet<QQuickItem*>& seen)
+    {
+        QStringList faults;
+        // The menu open over the window: the owner of a pop-up drawn in it.
+        const auto openMenu = [shown]
+        {
+            for (QQuickItem* item : drawnItemsOf(shown))
+            {
+                QObject* menu = item->inherits("QQuickPopupItem") ? item->parent() : nullptr;
+                if (menu && menu->inherits("QQuickMenu") && menu->property("opened").toBool())
+                    return menu;
+            }
+            return static_cast<QObject*>(nullptr);
+        };
+        for (const QPointer<QQuickItem>& button : guarded(drawnItemsOf(shown)))
+        {
+            if (!button || seen.contains(button) || !button->inherits("QQuickAbstractButton") ||
+                !button->isVisible() || !button->isEnabled() || layerOf(button) ||
+                !(button->objectName().endsWith(QStringLiteral("Menu"), Qt::CaseInsensitive) ||
+                  button->objectName().endsWith(QStringLiteral("MenuButton"), Qt::CaseInsensitive)) ||
+                !scrolledIntoView(shown, button))
+                continue;
+            seen.insert(button);
+            const QString name = button->objectName();
+            clickSettled(shown, button);
+            QPointer<QObject> menu;
+            if (!QTest::qWaitFor([&] { return (menu = openMenu()) != nullptr; }, 5000))
+            {
+                faults << QStringLiteral("%1: the click on %2 opens no menu").arg(shown->title(), name);
+                continue;
+            }
+            faults << settledCutTextsOf(shown);
+            QTest::keyClick(shown, Qt::Key_Escape);
+            if (!QTest::qWaitFor([menu] { return !menu || !menu->property("visible").toBool(); }, 5000))
+                faults << QStringLiteral("%1: the menu of %2 does not close").arg(shown->title(), name);
         }
         return faults;
     }
@@ -1338,6 +1487,11 @@ TEST_P(WindowTextTest, TheMenusTheEffectPickerAndTheWindowsShowEveryTextWhole)
 // each row of its lists, every text shows whole and no ring, handle or tab bar covers a label.
 TEST_P(WindowTextTest, EveryToolWindowShowsItsTabsComboItemsAndRowsWhole)
 {
+    // A model item beside the model, whose row in the item window holds the combo boxes of an item.
+    ASSERT_TRUE(
+        hub->currentScene()
+            ->addItem(QUrl::fromLocalFile(QStringLiteral(VEVO_SAMPLE_MODEL_DIR "/vevo_sample.model3.json")))
+            .has_value());
     QStringList faults;
     const auto fromTrackingMenu = [&](const QString& entry)
     {

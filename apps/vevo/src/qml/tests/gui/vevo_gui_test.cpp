@@ -242,7 +242,7 @@ TEST_F(VevoGuiTest, TransferFailuresShowTheirBoxesAndANullSceneIsOnlyLogged)
          },
          QStringLiteral(
              "[E401]ダウンロードした fox.zip をインストールできませんでした。\nfox/fox.moc3: the file is "
-             "larger than the 128 MiB a file in an archive may have")},
+             "larger than the 128 MiB a file in an archive may have.")},
     };
     for (const auto& row : cases)
     {

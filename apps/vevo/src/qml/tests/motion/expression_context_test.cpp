@@ -211,7 +211,7 @@ TEST_F(ExpressionContextTest, FilesInsideTheModelFolderStayAndOthersAreCopiedOnl
     writeFile(broken, "[1, 2");
     EXPECT_FALSE(
         context.addExpression(QUrl::fromLocalFile(QDir::home().filePath(QStringLiteral("none.exp3.json")))));
-    EXPECT_EQ(boxes.texts, QStringList{QStringLiteral("Error: [X000]Failed to add expression url.")});
+    EXPECT_EQ(boxes.texts, QStringList{QStringLiteral("Error: [X000] Failed to add expression url.")});
     EXPECT_EQ(list().rowCount(), 5);
 
     EXPECT_TRUE(context.removeExpression(nested));

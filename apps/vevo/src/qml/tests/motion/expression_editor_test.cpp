@@ -252,8 +252,8 @@ TEST_F(ExpressionEditorTest, AnUnreadableOrMalformedLocalFileFailsTheOverwriteAn
     const QString path = inFolder(QStringLiteral("expressions/Angry.exp3.json"));
     ASSERT_TRUE(editor->loadExpFile(path));
     const QString parameterNotArray =
-        QStringLiteral("Error: [X000]Failed to overwrite exp3.json file!! exp3.json file (local) is "
-                       "invalid!! Parameter is not array");
+        QStringLiteral("Error: [X000] Failed to overwrite exp3.json file!! exp3.json file (local) is "
+                       "invalid!! Parameter is not array.");
     const struct
     {
         QByteArray bytes;
@@ -264,12 +264,12 @@ TEST_F(ExpressionEditorTest, AnUnreadableOrMalformedLocalFileFailsTheOverwriteAn
         {QByteArray(ExpressionEditor::maxLocalFileSize + 1, ' ') + "{\"Parameters\": []}", parameterNotArray},
         {R"({"Parameters": [3]})",
          QStringLiteral(
-             "Error: [X000]Failed to overwrite exp3.json file!! exp3.json file (local) is invalid!! A "
-             "parameter is not object")},
+             "Error: [X000] Failed to overwrite exp3.json file!! exp3.json file (local) is invalid!! A "
+             "parameter is not object.")},
         {R"({"Parameters": [{"Id": 3}]})",
          QStringLiteral(
-             "Error: [X000]Failed to overwrite exp3.json file!! exp3.json file (local) is invalid!! A "
-             "parameter ID is not string")},
+             "Error: [X000] Failed to overwrite exp3.json file!! exp3.json file (local) is invalid!! A "
+             "parameter ID is not string.")},
     };
     for (const auto& c : cases)
     {
@@ -314,7 +314,7 @@ TEST_F(ExpressionEditorTest, CreatingStaysInsideTheModelFolderAndNeverReplacesAn
     EXPECT_FALSE(editor->createExpFile(home + QStringLiteral("/Mine.exp3.json")));
     while (boxes.texts.isEmpty())
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
-    EXPECT_EQ(boxes.texts, QStringList{QStringLiteral("Error: [X000]Failed to create exp3.json file!!")});
+    EXPECT_EQ(boxes.texts, QStringList{QStringLiteral("Error: [X000] Failed to create exp3.json file!!")});
     EXPECT_EQ(readFile(mine), QByteArray("my own notes"));
 }
 

@@ -245,7 +245,7 @@ TEST_F(MotionContextTest, BadFilesShowTheirBoxAndLeaveTheModelAsItWas)
     EXPECT_FALSE(context.addMotion(
         QUrl::fromLocalFile(QDir::home().filePath(QStringLiteral("missing.motion3.json")))));
     EXPECT_FALSE(context.addMotion(QUrl()));
-    EXPECT_EQ(boxes.texts, QStringList(2, QStringLiteral("Error: [X000]Failed to add motion url.")));
+    EXPECT_EQ(boxes.texts, QStringList(2, QStringLiteral("Error: [X000] Failed to add motion url.")));
     EXPECT_TRUE(logged(log, QStringLiteral("Invalid URL!!")));
     EXPECT_EQ(list().rowCount(), rows);
     EXPECT_EQ(model->motionActions().size(), rows);

@@ -69,7 +69,7 @@ TEST_F(ControlParameterListTest, ARemovalThatCannotBeDoneAnnouncesNoRowAndAnswer
     EXPECT_FALSE(list->removeRows(1, 2));
     EXPECT_EQ(aboutToRemove.size(), 1);
     EXPECT_EQ(idsOf(*list), QStringList({"Param0"}));
-    EXPECT_EQ(boxes.texts, QStringList(2, QStringLiteral("Error: [X000]Failed to remove.")));
+    EXPECT_EQ(boxes.texts, QStringList(2, QStringLiteral("Error: [X000] Failed to remove.")));
 
     // A row index as parent names no rows of a list.
     EXPECT_FALSE(list->removeRows(0, 1, list->index(0)));
@@ -93,8 +93,8 @@ TEST_F(ControlParameterListTest, AddingAConnectedParameterIsRefusedBeforeAnyRowI
     EXPECT_TRUE(otherInserted.isEmpty());
     EXPECT_TRUE(autoInserted.isEmpty());
     EXPECT_EQ(model->vevoSettings()->toJson(), before);
-    EXPECT_EQ(boxes.texts, QStringList({"Error: [E301]Failed to connect. Already exist!!",
-                                        "Error: [E301]Failed to append(auto). Already exist!!"}));
+    EXPECT_EQ(boxes.texts, QStringList({"Error: [E301] Failed to connect. Already exist!!",
+                                        "Error: [E301] Failed to append(auto). Already exist!!"}));
 }
 
 TEST_F(ControlParameterListTest, BadRequestsShowTheirBoxesAndChangeNothing)
@@ -108,20 +108,20 @@ TEST_F(ControlParameterListTest, BadRequestsShowTheirBoxesAndChangeNothing)
         std::function<void()> request;
         const char* box;
     } cases[] = {
-        {[&] { list->append({}); }, "[E301]Failed to append."},
-        {[&] { list->append(QStringLiteral("Nope")); }, "[E301]Failed to connect. Invalid parameter."},
-        {[&] { list->reconnect({}); }, "[E301]Failed to reconnect."},
-        {[&] { list->reconnect(QStringLiteral("Nope")); }, "[E301]Failed to reconnect. Invalid parameter."},
-        {[&] { automation->append({}); }, "[E301]Failed to append(auto)."},
+        {[&] { list->append({}); }, "[E301] Failed to append."},
+        {[&] { list->append(QStringLiteral("Nope")); }, "[E301] Failed to connect. Invalid parameter."},
+        {[&] { list->reconnect({}); }, "[E301] Failed to reconnect."},
+        {[&] { list->reconnect(QStringLiteral("Nope")); }, "[E301] Failed to reconnect. Invalid parameter."},
+        {[&] { automation->append({}); }, "[E301] Failed to append(auto)."},
         {[&] { automation->append(QStringLiteral("Nope")); },
-         "[E301]Failed to append(auto). Invalid parameter."},
-        {[&] { automation->reconnect({}); }, "[E301]Failed to reconnect(auto)."},
+         "[E301] Failed to append(auto). Invalid parameter."},
+        {[&] { automation->reconnect({}); }, "[E301] Failed to reconnect(auto)."},
         {[&] { automation->reconnect(QStringLiteral("Nope")); },
-         "[E301]Failed to reconnect(auto). Invalid parameter."},
+         "[E301] Failed to reconnect(auto). Invalid parameter."},
         {[&] { physics->append(QStringLiteral("Param0")); },
-         "[E301]Failed to append(physics). Invalid call!"},
+         "[E301] Failed to append(physics). Invalid call!"},
         {[&] { physics->reconnect(QStringLiteral("Param0")); },
-         "[E301]Failed to reconnect(physics). Invalid call!"},
+         "[E301] Failed to reconnect(physics). Invalid call!"},
     };
     for (const auto& c : cases)
     {
@@ -150,7 +150,7 @@ TEST_F(ControlParameterListTest, ReconnectingMovesAConnectionWhereverItWas)
 
     // The automatic player takes only what a list here gives up.
     automation->reconnect(QStringLiteral("Param1"));
-    EXPECT_EQ(boxes.texts, QStringList({"Error: [E301]Failed to reconnect(auto). Can not remove"}));
+    EXPECT_EQ(boxes.texts, QStringList({"Error: [E301] Failed to reconnect(auto). Can not remove"}));
     EXPECT_EQ(automation->rowCount(), 0);
     automation->reconnect(QStringLiteral("Param2"));
     EXPECT_EQ(idsOf(*automation), QStringList({"Param2"}));
@@ -200,7 +200,7 @@ TEST_F(ControlParameterListTest, TwoWindowsOnOneModelShowTheSameRowsAndResetEach
     EXPECT_EQ(orphan->rowCount(), 0);
     EXPECT_FLOAT_EQ(orphan->sourceValue(), 0.0f);
     orphan->append(QStringLiteral("Param1"));
-    EXPECT_EQ(boxes.texts, QStringList({"Error: [E301]Failed to append."}));
+    EXPECT_EQ(boxes.texts, QStringList({"Error: [E301] Failed to append."}));
 }
 
 TEST_F(ControlParameterListTest, PhysicsRowsAreTheOutputsAndCannotBeRemoved)
@@ -217,7 +217,7 @@ TEST_F(ControlParameterListTest, PhysicsRowsAreTheOutputsAndCannotBeRemoved)
     EXPECT_EQ(idsOf(*physics), outputs);
     EXPECT_FALSE(physics->removeRow(0));
     EXPECT_EQ(idsOf(*physics), outputs);
-    EXPECT_EQ(boxes.texts, QStringList({"Error: [X000]Failed to remove."}));
+    EXPECT_EQ(boxes.texts, QStringList({"Error: [X000] Failed to remove."}));
     EXPECT_TRUE(physics->match(QStringLiteral("no such name")));
 }
 

@@ -157,7 +157,7 @@ TEST_F(SceneContextTest, SavesOnlyUnderANameThatStaysInTheSceneFolder)
         EXPECT_TRUE(logged(log, QStringLiteral("Invalid scene name: ") + name)) << name.toStdString();
     }
     EXPECT_EQ(boxes.texts.size(), 6);
-    EXPECT_TRUE(boxes.texts.value(1).startsWith("Error: [X000]Failed to create scene. "))
+    EXPECT_TRUE(boxes.texts.value(1).startsWith("Error: [X000] Failed to create scene. "))
         << boxes.texts.value(1).toStdString();
     EXPECT_FALSE(QFileInfo::exists(outside));
     EXPECT_EQ(QDir(userSceneDir()).entryList(QDir::Files), QStringList());

@@ -1,6 +1,8 @@
-// A run of the settings object that changes one setting and then waits to be killed, for the test
-// that a change outlives a killed process. Arguments: the application's organisation and name
-// (they place settings.ini), and the port to store. Prints "changed" once the change is made.
+// A run of the settings object that changes one setting and then waits to be killed, for the tests
+// that a change outlives a killed process and that a settings.ini this run cannot open is dealt
+// with. Arguments: the application's organisation and name (they place settings.ini), and the port
+// to store. Prints "changed" once the change is made, and what the user would hear of the file:
+// "kept aside <copy>", "not kept aside <file>", "failing <file>" and "saved" as they come.
 
 #include "memory_secret_store.hpp"
 #include "settings.hpp"
@@ -10,6 +12,7 @@
 
 int main(int argc, char** argv)
 {
+    using Tavrin::Selvo::Vevo::SettingsFileNotices;
     QCoreApplication application(argc, argv);
     const QStringList arguments = QCoreApplication::arguments();
     if (arguments.size() != 4)
@@ -20,8 +23,32 @@ int main(int argc, char** argv)
     QCoreApplication::setApplicationName(arguments.at(2));
     Tavrin::Selvo::Vevo::Settings settings(nullptr,
                                            std::make_unique<Tavrin::Selvo::Testing::MemorySecretStore>());
+    QTextStream out(stdout);
+    SettingsFileNotices& notices = *settings.notices();
+    QObject::connect(&notices, &SettingsFileNotices::posted,
+                     [&]
+                     {
+                         if (const QString copy = notices.take(SettingsFileNotices::Notice::DamagedKeptAside);
+                             !copy.isEmpty())
+                         {
+                             out << "kept aside " << copy << Qt::endl;
+                         }
+                         if (const QString file =
+                                 notices.take(SettingsFileNotices::Notice::DamagedNotKeptAside);
+                             !file.isEmpty())
+                         {
+                             out << "not kept aside " << file << Qt::endl;
+                         }
+                     });
+    QObject::connect(&notices, &SettingsFileNotices::failingFileChanged,
+                     [&]
+                     {
+                         const QString file = notices.failingFile();
+                         out << (file.isEmpty() ? QStringLiteral("saved") : QStringLiteral("failing ") + file)
+                             << Qt::endl;
+                     });
     settings.load();
     settings.setPort(arguments.at(3).toInt());
-    QTextStream(stdout) << "changed" << Qt::endl;
+    out << "changed" << Qt::endl;
     return QCoreApplication::exec();
 }

@@ -1,0 +1,65 @@
+#include "settings_file_notices.hpp"
+
+#include <QMutexLocker>
+
+namespace Tavrin::Selvo::Vevo
+{
+
+SettingsFileNotices::SettingsFileNotices(QObject* parent) : QObject(parent) {}
+
+void SettingsFileNotices::post(Notice notice, const QString& detail)
+{
+    {
+        const QMutexLocker locker(&m_lock);
+        const QString told = QString::number(int(notice)) + QLatin1Char(' ') + detail;
+        if (m_told.contains(told))
+            return;
+        m_told.insert(told);
+        m_waiting.insert(notice, detail);
+    }
+    Q_EMIT posted();
+}
+
+QString SettingsFileNotices::take(Notice notice)
+{
+    const QMutexLocker locker(&m_lock);
+    return m_waiting.take(notice);
+}
+
+void SettingsFileNotices::saveFailed(const QString& file, const QString& reason)
+{
+    bool first = false;
+    {
+        const QMutexLocker locker(&m_lock);
+        first = m_failingFile.isEmpty();
+        if (!first && m_failingFile == file)
+            return;
+        m_failingFile = file;
+        if (first)
+            m_waiting.insert(Notice::SaveFailed, reason);
+    }
+    Q_EMIT failingFileChanged();
+    if (first)
+        Q_EMIT posted();
+}
+
+void SettingsFileNotices::saveSucceeded()
+{
+    {
+        const QMutexLocker locker(&m_lock);
+        if (m_failingFile.isEmpty())
+            return;
+        m_failingFile.clear();
+        // A failure no window told yet is over.
+        m_waiting.remove(Notice::SaveFailed);
+    }
+    Q_EMIT failingFileChanged();
+}
+
+QString SettingsFileNotices::failingFile() const
+{
+    const QMutexLocker locker(&m_lock);
+    return m_failingFile;
+}
+
+} // namespace Tavrin::Selvo::Vevo
