@@ -458,8 +458,10 @@ TEST(Program, TheStoredSceneComesBackAfterAQuitAndAStartAndASceneFilesKeyApplies
 
     // The stored scene is restored and stored again at the quit.
     runToTheWindow(
-        [&](xcb_window_t window)
-        { EXPECT_TRUE(waitFor([&] { return characterPixels(display.grab(window)) > 500; }, 15000)); });
+        [&](xcb_window_t window) {
+            EXPECT_TRUE(
+                waitFor([&] { return characterPixels(display.grab(window)) > 500; }, windowPatienceMs));
+        });
     const QString second = home.log();
     for (const char* failure : {"Failed to load!", "Failed to attach model!!", "Invalid drawable ID!!"})
         EXPECT_FALSE(second.contains(failure)) << second.toStdString();
@@ -493,7 +495,7 @@ TEST(Program, TheStoredSceneComesBackAfterAQuitAndAStartAndASceneFilesKeyApplies
                     shown = display.grab(window);
                     return !shown.isNull() && charactersOverTheColour();
                 },
-                15000))
+                windowPatienceMs))
                 << (shown.isNull() ? "no picture" : canvas(shown).name().toStdString());
         });
     const QString third = home.log().mid(second.size());

@@ -4,6 +4,8 @@
 // control may still be moving into its place while the layout around it settles, which on a busy
 // machine takes a while. Header-only; the users link Qt Quick and Qt Test.
 
+#include <vevo/testsupport/patience.hpp>
+
 #include <QPointF>
 #include <QQuickItem>
 #include <QTest>
@@ -12,10 +14,6 @@
 
 namespace vevo::testsupport
 {
-
-// How long a window test waits for what a window is to show (a window, an item, a state): long
-// enough that only a fault runs it out, also on a machine busy with other builds and tests.
-inline constexpr int windowPatienceMs = 60000;
 
 // True once the item has a width and stands at one scene position on two looks in a row, and, when
 // it lies in a pop-up (a menu, a combo box's list), once that pop-up has opened: its opening
