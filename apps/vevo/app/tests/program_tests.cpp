@@ -467,7 +467,8 @@ TEST(Program, TheStoredSceneComesBackAfterAQuitAndAStartAndASceneFilesKeyApplies
         EXPECT_FALSE(second.contains(failure)) << second.toStdString();
 
     // What the quit stored comes back at the next start: the window shows the characters over the
-    // colour.
+    // colour, drawn through the background's restored colour correction, so no longer the colour as
+    // it is.
     runToTheWindow(
         [&](xcb_window_t window)
         {
@@ -483,11 +484,15 @@ TEST(Program, TheStoredSceneComesBackAfterAQuitAndAStartAndASceneFilesKeyApplies
             QImage shown;
             const auto charactersOverTheColour = [&]
             {
+                const QColor corrected = canvas(shown);
+                if (near(corrected, background) || near(corrected, Qt::black) ||
+                    !near(shown.pixelColor(shown.width() * 7 / 8, shown.height() / 4), corrected))
+                    return false;
                 int drawn = 0;
                 for (int y = shown.height() / 3; y < 2 * shown.height() / 3; ++y)
                     for (int x = shown.width() / 3; x < 2 * shown.width() / 3; ++x)
-                        drawn += near(shown.pixelColor(x, y), background) ? 0 : 1;
-                return near(canvas(shown), background) && drawn > 500;
+                        drawn += near(shown.pixelColor(x, y), corrected) ? 0 : 1;
+                return drawn > 500;
             };
             EXPECT_TRUE(waitFor(
                 [&]
