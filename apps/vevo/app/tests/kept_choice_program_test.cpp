@@ -72,17 +72,18 @@ TEST(KeptChoiceProgram, TheFaceCameraChosenThreeSecondsBeforeAKillIsShownByTheNe
     auto process = home.start();
     auto window = waitForWindow(display, *process);
     ASSERT_NE(window, 0u) << home.log().toStdString();
-    ASSERT_TRUE(waitFor([&] { return characterPixels(display.grab(window)) > 500; }, 15000));
+    ASSERT_TRUE(waitFor([&] { return characterPixels(display.grab(window)) > 500; }, windowPatienceMs));
     QPoint menu = openTrackingMenu(display, window);
     ASSERT_FALSE(menu.isNull()) << "the tracking menu did not open";
     const QImage off = faceEntryPicture(display, window, menu);
     // The face list: "OFF", then the cameras (the sample clips first).
     const QImage closed = display.grab(window);
     ASSERT_TRUE(clickAt(display, window, faceEntry(menu)));
-    ASSERT_TRUE(waitFor([&] { return drawnOver(closed, display.grab(window), listRow(menu, 1)); }, 10000))
+    ASSERT_TRUE(
+        waitFor([&] { return drawnOver(closed, display.grab(window), listRow(menu, 1)); }, windowPatienceMs))
         << "the face list did not open";
     ASSERT_TRUE(clickAt(display, window, listRow(menu, 1)));
-    ASSERT_TRUE(waitFor([&] { return home.log().contains("Set face tracking "); }, 10000))
+    ASSERT_TRUE(waitFor([&] { return home.log().contains("Set face tracking "); }, windowPatienceMs))
         << home.log().toStdString();
 
     // Three seconds later the run is killed outright.
@@ -98,7 +99,7 @@ TEST(KeptChoiceProgram, TheFaceCameraChosenThreeSecondsBeforeAKillIsShownByTheNe
     process = home.start();
     window = waitForWindow(display, *process);
     ASSERT_NE(window, 0u) << home.log().toStdString();
-    ASSERT_TRUE(waitFor([&] { return characterPixels(display.grab(window)) > 500; }, 15000));
+    ASSERT_TRUE(waitFor([&] { return characterPixels(display.grab(window)) > 500; }, windowPatienceMs));
     menu = openTrackingMenu(display, window);
     ASSERT_FALSE(menu.isNull()) << "the tracking menu did not open after the restart";
     // The face entry reads the camera again, not "OFF".
@@ -109,7 +110,7 @@ TEST(KeptChoiceProgram, TheFaceCameraChosenThreeSecondsBeforeAKillIsShownByTheNe
             restored = faceEntryPicture(display, window, menu);
             return changedPixels(off, restored) > 40;
         },
-        15000))
+        windowPatienceMs))
         << "the face entry still reads as before the choice";
     display.requestClose(window);
     ASSERT_TRUE(process->waitForFinished(30000));

@@ -5,6 +5,7 @@
 #include "x_display.hpp"
 
 #include <standin_process.hpp>
+#include <vevo/testsupport/patience.hpp>
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -25,6 +26,8 @@
 
 namespace programtest
 {
+
+using vevo::testsupport::windowPatienceMs;
 
 inline bool waitFor(const std::function<bool()>& condition, int timeoutMs)
 {

@@ -102,7 +102,7 @@ TEST(Program, TheFirstStartShowsTheLivingCharacterASecondStartEndsWith4AndClosin
         EXPECT_TRUE(second->state() == QProcess::Running);
         ASSERT_TRUE(xdotool({"windowfocus", "--sync", QString::number(box)}));
         ASSERT_TRUE(xdotool({"key", "--clearmodifiers", "Return"}));
-        ASSERT_TRUE(second->waitForFinished(15000));
+        ASSERT_TRUE(second->waitForFinished(windowPatienceMs));
         EXPECT_EQ(second->exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(second->exitCode(), 4);
         const QString error = QString::fromUtf8(second->readAllStandardError());
@@ -122,7 +122,7 @@ TEST(Program, TheFirstStartShowsTheLivingCharacterASecondStartEndsWith4AndClosin
             before = display.grab(window);
             return characterPixels(before) > 500;
         },
-        15000))
+        windowPatienceMs))
         << characterPixels(before);
     // A grab between an expose and the next frame sees the bare window: only a picture with the
     // character in it counts as the next frame.
@@ -316,7 +316,7 @@ TEST(Program, AStoredKeySwitchesTheSmileExpressionFromTheKeyboard)
             shown = display.grab(window);
             return characterPixels(shown) > 500;
         },
-        15000));
+        windowPatienceMs));
     const QString id = QString::number(window);
     ASSERT_EQ(QProcess::execute("xdotool", {"windowfocus", "--sync", id}), 0);
     ASSERT_EQ(QProcess::execute("xdotool", {"key", "--window", "0", "F9"}), 0);
@@ -458,8 +458,10 @@ TEST(Program, TheStoredSceneComesBackAfterAQuitAndAStartAndASceneFilesKeyApplies
 
     // The stored scene is restored and stored again at the quit.
     runToTheWindow(
-        [&](xcb_window_t window)
-        { EXPECT_TRUE(waitFor([&] { return characterPixels(display.grab(window)) > 500; }, 15000)); });
+        [&](xcb_window_t window) {
+            EXPECT_TRUE(
+                waitFor([&] { return characterPixels(display.grab(window)) > 500; }, windowPatienceMs));
+        });
     const QString second = home.log();
     for (const char* failure : {"Failed to load!", "Failed to attach model!!", "Invalid drawable ID!!"})
         EXPECT_FALSE(second.contains(failure)) << second.toStdString();
@@ -498,7 +500,7 @@ TEST(Program, TheStoredSceneComesBackAfterAQuitAndAStartAndASceneFilesKeyApplies
                     shown = display.grab(window);
                     return !shown.isNull() && charactersOverTheColour();
                 },
-                15000))
+                windowPatienceMs))
                 << (shown.isNull() ? "no picture" : canvas(shown).name().toStdString());
         });
     const QString third = home.log().mid(second.size());
@@ -536,12 +538,13 @@ TEST(Program, TheStoredSceneComesBackAfterAQuitAndAStartAndASceneFilesKeyApplies
     runToTheWindow(
         [&](xcb_window_t window)
         {
-            EXPECT_TRUE(waitFor([&] { return characterPixels(display.grab(window)) > 500; }, 15000));
+            EXPECT_TRUE(
+                waitFor([&] { return characterPixels(display.grab(window)) > 500; }, windowPatienceMs));
             const QString id = QString::number(window);
             ASSERT_EQ(QProcess::execute("xdotool", {"windowfocus", "--sync", id}), 0);
             ASSERT_EQ(QProcess::execute("xdotool", {"key", "--window", "0", "ctrl+shift+F9"}), 0);
-            EXPECT_TRUE(
-                waitFor([&] { return home.log().contains("SceneAction Triggered: " + sceneFile); }, 10000))
+            EXPECT_TRUE(waitFor([&] { return home.log().contains("SceneAction Triggered: " + sceneFile); },
+                                windowPatienceMs))
                 << home.log().toStdString();
         });
     const QString fourth = home.log().mid(beforeKey);
@@ -614,7 +617,7 @@ void startAndDragTheCharacterAside(Home& home, XDisplay& display, std::unique_pt
             shown = display.grab(window);
             return characterPixels(shown) > 500;
         },
-        15000));
+        windowPatienceMs));
     // The middle of the character along the window: the mean column of the middle band's pixels
     // that differ from the scene's background beside it.
     const auto middle = [](const QImage& image)
@@ -797,13 +800,14 @@ TEST(Program, AfterTheFirstSignInTheUpdateWindowIsAWindowOfItsOwnThatItsCloseBut
                 return !picture.isNull() &&
                        picture.pixel(picture.width() / 2, 8) != picture.pixel(picture.width() - 22, 22);
             },
-            15000))
+            windowPatienceMs))
             << when << ": the close button is drawn";
         EXPECT_TRUE(QRect(display.position(scene), shown.size())
                         .intersects(QRect(display.position(update), picture.size())))
             << when << ": over the scene window, not beside it";
         EXPECT_TRUE(click(update, QPoint(picture.width() - 22, 22)));
-        EXPECT_TRUE(waitFor([&] { return updateWindow() == 0; }, 15000)) << when << ": closed by its button";
+        EXPECT_TRUE(waitFor([&] { return updateWindow() == 0; }, windowPatienceMs))
+            << when << ": closed by its button";
         return true;
     };
     // The newer version is offered by itself.

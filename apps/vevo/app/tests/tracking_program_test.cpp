@@ -110,10 +110,12 @@ TEST(ProgramTracking, TheStandInCameraChosenInTheTrackingMenuMovesTheCharacter)
     // camera.
     const QImage closed = display.grab(window);
     ASSERT_TRUE(clickAt(display, window, faceEntry(menu)));
-    ASSERT_TRUE(waitFor([&] { return drawnOver(closed, display.grab(window), listRow(menu, 1)); }, 10000))
+    ASSERT_TRUE(
+        waitFor([&] { return drawnOver(closed, display.grab(window), listRow(menu, 1)); }, windowPatienceMs))
         << "the face list did not open";
     ASSERT_TRUE(clickAt(display, window, listRow(menu, 1)));
-    EXPECT_TRUE(waitFor([&] { return home.log().contains("Set face tracking device: Webcam"); }, 10000))
+    EXPECT_TRUE(
+        waitFor([&] { return home.log().contains("Set face tracking device: Webcam"); }, windowPatienceMs))
         << home.log().toStdString();
 
     // The tracker needs a while to start; then the head rolls with the video, well beyond the idle

@@ -175,18 +175,24 @@ Window {
                         radius: 6
                         color: window.selectedRow === index ? SLStyle.controlPressedColor : SLStyle.cardColor
                         Image {
+                            id: icon
                             anchors { top: parent.top; horizontalCenter: parent.horizontalCenter; topMargin: 6 }
                             width: 100
-                            height: 100
+                            height: 90
                             fillMode: Image.PreserveAspectFit
                             source: tile.iconSrc
                             opacity: tile.local ? 1 : 0.5
                         }
+                        // A name longer than the tile is wide ("Sample character" of the catalogue)
+                        // takes a second line below the icon.
                         SLText {
-                            anchors { bottom: parent.bottom; left: parent.left; right: parent.right; margins: 4 }
+                            anchors { top: icon.bottom; bottom: parent.bottom; left: parent.left; right: parent.right; margins: 4 }
                             text: tile.name
+                            wrapMode: Text.Wrap
+                            maximumLineCount: 2
                             elide: Text.ElideRight
                             horizontalAlignment: Text.AlignHCenter
+                            verticalAlignment: Text.AlignVCenter
                         }
                         MouseArea {
                             anchors.fill: parent

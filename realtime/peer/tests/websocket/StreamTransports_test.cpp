@@ -310,14 +310,16 @@ TEST(StreamTransports, PlainAndSecureWebSocketShareOneStreamPeer)
 
 TEST(StreamTransports, AWebSocketPeerPingsOverUdpOnTheFallbackPort)
 {
-    // The ping drops the address's port for the UDP one, so this stand-in needs that port; another
-    // run may hold it for a moment.
+    // The ping drops the address's port for the UDP one, so this stand-in needs that port. It
+    // listens on a loopback address of this test's own, where no relay a program beside the test
+    // runs (on 127.0.0.1) holds the port; another run of this test may hold it for a moment.
     std::unique_ptr<RelayStandin> standin;
     for (int attempt = 0; attempt < 300 && !(standin && standin->ready()); ++attempt)
     {
         if (attempt)
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        standin = std::make_unique<RelayStandin>(std::vector<std::string>{"--udp-port", "5055"});
+        standin = std::make_unique<RelayStandin>(
+            std::vector<std::string>{"--bind", "127.0.5.55", "--udp-port", "5055"});
     }
     ASSERT_TRUE(standin->ready());
     StreamPeer c(PROTOCOLS[1], *standin);

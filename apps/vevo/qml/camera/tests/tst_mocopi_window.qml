@@ -108,6 +108,7 @@ Item {
         }
 
         function test_theButtonSwitchesListeningAndTheStatusFollows() {
+            VevoGui.mocopi.port = freePort
             compare(form.statusText.text, "● 未接続")
             compare(form.connectButton.text, "接続開始")
             verify(form.portField.enabled)

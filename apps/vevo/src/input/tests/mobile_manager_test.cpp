@@ -17,22 +17,31 @@ TEST(MobileManagerTest, ThePortChangesOnlyWhileTheUdpLinkIsStopped)
     MobileManager manager;
     QSignalSpy spy(&manager, &MobileManager::udpPortChanged);
     const int start = manager.udpPort();
+    // The link runs on a port free at the moment, not beside the default one that a running
+    // program may hold.
+    int free = 0;
+    {
+        QUdpSocket probe;
+        ASSERT_TRUE(probe.bind(QHostAddress::AnyIPv4, 0));
+        free = probe.localPort();
+    }
+    const int other = free == 65535 ? free - 1 : free + 1;
 
     EXPECT_TRUE(manager.setUdpPort(start));
     EXPECT_EQ(spy.count(), 0);
 
-    EXPECT_TRUE(manager.setUdpPort(start + 1));
+    EXPECT_TRUE(manager.setUdpPort(free));
     ASSERT_EQ(spy.count(), 1);
-    EXPECT_EQ(spy.at(0).at(0).toInt(), start + 1);
+    EXPECT_EQ(spy.at(0).at(0).toInt(), free);
 
     manager.startUdp();
-    EXPECT_FALSE(manager.setUdpPort(start + 2));
-    EXPECT_TRUE(manager.setUdpPort(start + 1)); // the same port is no change, also while running
-    EXPECT_EQ(manager.udpPort(), start + 1);
+    EXPECT_FALSE(manager.setUdpPort(other));
+    EXPECT_TRUE(manager.setUdpPort(free)); // the same port is no change, also while running
+    EXPECT_EQ(manager.udpPort(), free);
     EXPECT_EQ(spy.count(), 1);
 
     manager.stopUdp();
-    EXPECT_TRUE(manager.setUdpPort(start + 2));
+    EXPECT_TRUE(manager.setUdpPort(other));
     EXPECT_EQ(spy.count(), 2);
 }
 

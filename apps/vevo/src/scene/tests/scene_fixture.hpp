@@ -1,9 +1,11 @@
 #pragma once
-// A started framework, a private HOME, the generated sample character written once per test
-// run, the process-wide model loader, and an owner standing where the application core stands
-// (settings as its child, scenes under its scene manager).
+// A started framework, a private HOME and no online service but a stand-in of the test's own, the
+// generated sample character written once per test run, the process-wide model loader, and an
+// owner standing where the application core stands (settings as its child, scenes under its scene
+// manager).
 
 #include "core/vevo_core.hpp"
+#include "online/tests/closed_online_service.hpp"
 #include "scene/scene.hpp"
 #include "scene/scene_manager.hpp"
 #include "settings/secret_store.hpp"
@@ -179,6 +181,7 @@ protected:
 
     static inline std::unique_ptr<QTemporaryDir> sampleRoot;
     QTemporaryDir home;
+    Testing::ClosedOnlineService closedService;
     std::unique_ptr<QObject> owner;
     Vevo::SceneManager* sceneManager = nullptr;
     Vevo::Settings* settings = nullptr;

@@ -1,8 +1,10 @@
 #pragma once
 // A private HOME with its XDG folders and a shipped-resources tree for one test, so that the
-// settings object finds settings.ini, the user content folders and the samples there.
+// settings object finds settings.ini, the user content folders and the samples there; and no
+// online service but a stand-in of the test's own (ClosedOnlineService).
 
 #include "folders.hpp"
+#include "online/tests/closed_online_service.hpp"
 #include "test_support.hpp"
 
 #include <vevo/testsupport/private_home.hpp>
@@ -88,6 +90,7 @@ public:
     }
 
     QTemporaryDir home;
+    ClosedOnlineService closedService;
 };
 
 } // namespace Tavrin::Selvo::Testing

@@ -61,7 +61,7 @@ TEST_F(MainContextWindowTest, TheRenderItemSetsTheViewportAndTheCaptureAreaIsPub
             frame(secondWindow);
             return first.hasServer() && next.hasServer();
         },
-        10000));
+        windowPatienceMs));
 }
 
 TEST_F(MainContextWindowTest, AFrameIsGrabbedForARequestOnlyWhileTheWindowIsShown)
@@ -80,14 +80,14 @@ TEST_F(MainContextWindowTest, AFrameIsGrabbedForARequestOnlyWhileTheWindowIsShow
     EXPECT_TRUE(main->isImageCaptureEnabled());
 
     window->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window, windowPatienceMs));
     ASSERT_TRUE(QTest::qWaitFor(
         [&]
         {
             frame(window);
             return captured.count() > 0;
         },
-        10000));
+        windowPatienceMs));
     EXPECT_EQ(captured.first().at(0).toInt(), hidden);
     EXPECT_EQ(captured.first().at(1).value<QImage>().size(),
               window->findChild<QQuickItem*>(QStringLiteral("scene"))->size().toSize());
@@ -101,7 +101,7 @@ TEST_F(MainContextWindowTest, AQuickScreenshotSavesTheWindowsPictureAsAFile)
     ASSERT_NE(main->scene()->addModel(sampleUrl()).value(), nullptr);
     const QString folder = QDir::home().filePath(QStringLiteral("screenshots"));
     hub->settings()->setScreenshotDir(folder);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return pictureOf(frame(window)).count > 100; }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pictureOf(frame(window)).count > 100; }, windowPatienceMs));
 
     QSignalSpy captured(main, &Qml::MainContext::imageCaptured);
     main->quickCaptureImage();
@@ -111,7 +111,7 @@ TEST_F(MainContextWindowTest, AQuickScreenshotSavesTheWindowsPictureAsAFile)
             frame(window);
             return captured.count() > 0;
         },
-        10000));
+        windowPatienceMs));
     const QStringList files = QDir(folder).entryList({QStringLiteral("selvo VEVO *.png")}, QDir::Files);
     ASSERT_EQ(files.size(), 1);
     const QImage grabbed = captured.first().at(1).value<QImage>();
@@ -143,7 +143,7 @@ TEST_F(MainContextWindowTest, TheCharacterIsPickedAtItsPixelsMovedByATenthOfTheW
             before = pictureOf(first);
             return before.count > 100;
         },
-        10000));
+        windowPatienceMs));
     const QSize size = first.size();
     const QPointF ndc(2.0 * (before.inside.x() + 0.5) / size.width() - 1.0,
                       1.0 - 2.0 * (before.inside.y() + 0.5) / size.height());
@@ -250,7 +250,7 @@ TEST_F(MainContextWindowTest, APictureLetGoOnTheCharacterFollowsItsDragUnlessIts
             first = frame(window);
             return pictureOf(first).count > 100 && greenOf(first).count > 20;
         },
-        10000));
+        windowPatienceMs));
     const int width = first.width();
 
     for (const bool pinned : {false, true})

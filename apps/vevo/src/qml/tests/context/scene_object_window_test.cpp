@@ -47,10 +47,14 @@ protected:
         return created;
     }
 
-    // Clicks the middle of a shown item of the window.
+    // Clicks the middle of a shown item of the window once the window is on the screen and the
+    // item stands still: on a busy machine a list may still be laying its rows out when a button
+    // first shows, and a click on where it was goes astray.
     static void click(QQuickWindow* window, QQuickItem* item)
     {
         ASSERT_NE(item, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window, windowPatienceMs));
+        ASSERT_TRUE(vevo::testsupport::waitUntilStill(item));
         const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
         QTest::mouseClick(window, Qt::LeftButton, {}, centre.toPoint());
     }
@@ -84,7 +88,7 @@ protected:
                 }
                 return found != nullptr;
             },
-            10000);
+            windowPatienceMs);
         return found;
     }
 
@@ -102,7 +106,7 @@ protected:
         if (!contents || !menu || !button)
             return nullptr;
         contents->setProperty("menuVisible", true);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return menu->x() >= 0 && button->isEnabled(); }, 30000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return menu->x() >= 0 && button->isEnabled(); }, windowPatienceMs));
         click(window, button);
         return shownWindow(accept);
     }
@@ -146,29 +150,29 @@ TEST_F(SceneObjectWindowTest, HidingAPartInTheEditorTakesItsPixelsAwayAndCancelB
             looseShown = image.pixel(loose);
             return leftShown != background && looseShown != background;
         },
-        10000));
+        windowPatienceMs));
 
     std::unique_ptr<QObject> created = openListWindow(main);
     auto* list = qobject_cast<QQuickWindow*>(created.get());
     ASSERT_NE(list, nullptr);
     list->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(list));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(list, windowPatienceMs));
 
     QQuickItem* root = list->contentItem();
     QQuickItem* edit = nullptr;
     ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return (edit = shown(root, QStringLiteral("editDrawables"))) != nullptr; }, 10000));
+        [&] { return (edit = shown(root, QStringLiteral("editDrawables"))) != nullptr; }, windowPatienceMs));
     click(list, edit);
     auto* editor = created->findChild<QQuickItem*>(QStringLiteral("drawableEditor"));
     ASSERT_NE(editor, nullptr);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return editor->isVisible(); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return editor->isVisible(); }, windowPatienceMs));
     EXPECT_EQ(main->sceneObjectContext()->editor().model(), model);
 
     // A tap on a part's name opens it: its two drawables show beneath it.
     auto* tree = created->findChild<QQuickItem*>(QStringLiteral("partTree"));
     ASSERT_NE(tree, nullptr);
     // The tree fills once the editor shows, which on a busy machine is a moment later.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return tree->property("rows").toInt() == 2; }, 10000))
+    EXPECT_TRUE(QTest::qWaitFor([&] { return tree->property("rows").toInt() == 2; }, windowPatienceMs))
         << tree->property("rows").toInt();
     QQuickItem* name = nullptr;
     ASSERT_TRUE(QTest::qWaitFor(
@@ -179,9 +183,9 @@ TEST_F(SceneObjectWindowTest, HidingAPartInTheEditorTakesItsPixelsAwayAndCancelB
                          { return item->parentItem()->parentItem()->property("row").toInt() == 0; });
             return name != nullptr;
         },
-        10000));
+        windowPatienceMs));
     click(list, name);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return tree->property("rows").toInt() == 4; }, 10000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return tree->property("rows").toInt() == 4; }, windowPatienceMs));
 
     // The part's row comes first; its visibility button hides both its drawables.
     QQuickItem* hide = nullptr;
@@ -193,7 +197,7 @@ TEST_F(SceneObjectWindowTest, HidingAPartInTheEditorTakesItsPixelsAwayAndCancelB
                          { return item->parentItem()->parentItem()->property("row").toInt() == 0; });
             return hide != nullptr;
         },
-        10000));
+        windowPatienceMs));
     click(list, hide);
     EXPECT_FALSE(model->drawable(QStringLiteral("Left"))->isUserVisible());
     EXPECT_FALSE(model->drawable(QStringLiteral("Right"))->isUserVisible());
@@ -205,12 +209,12 @@ TEST_F(SceneObjectWindowTest, HidingAPartInTheEditorTakesItsPixelsAwayAndCancelB
             const QImage image = frame(window);
             return image.pixel(left) != leftShown && image.pixel(loose) == looseShown;
         },
-        10000));
+        windowPatienceMs));
 
     click(list, shown(editor, QStringLiteral("cancelEditor")));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !editor->isVisible(); }, 10000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !editor->isVisible(); }, windowPatienceMs));
     EXPECT_TRUE(model->drawable(QStringLiteral("Left"))->isUserVisible());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return frame(window).pixel(left) == leftShown; }, 10000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return frame(window).pixel(left) == leftShown; }, windowPatienceMs));
 }
 
 TEST_F(SceneObjectWindowTest,
@@ -224,7 +228,7 @@ TEST_F(SceneObjectWindowTest,
     auto* list = qobject_cast<QQuickWindow*>(created.get());
     ASSERT_NE(list, nullptr);
     list->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(list));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(list, windowPatienceMs));
     auto* editor = created->findChild<QQuickItem*>(QStringLiteral("drawableEditor"));
     ASSERT_NE(editor, nullptr);
     ASSERT_TRUE(
@@ -262,7 +266,7 @@ TEST_F(SceneObjectWindowTest,
             QQuickItem* button = shown(editor, QStringLiteral("allColour"));
             return field && button && field->x() >= button->x() + button->width();
         },
-        10000));
+        windowPatienceMs));
     // The picker writes every shown row at once; its cancel takes the colours back, "変更" keeps them.
     QObject* picker = created->findChild<QObject*>(QStringLiteral("colourPicker"));
     ASSERT_NE(picker, nullptr);
@@ -276,7 +280,7 @@ TEST_F(SceneObjectWindowTest,
     {
         const char* ending = end.button;
         click(list, shown(editor, QStringLiteral("allColour")));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return picker->property("opened").toBool(); }, 10000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return picker->property("opened").toBool(); }, windowPatienceMs));
         ASSERT_TRUE(QMetaObject::invokeMethod(picker, "pick", Q_ARG(QVariant, QColor(Qt::red))));
         EXPECT_EQ(model->drawable(QStringLiteral("Loose"))->userMultiplyColor(), QColor(Qt::red)) << ending;
         EXPECT_FALSE(model->drawable(QStringLiteral("Left"))->userMultiplyColor().has_value()) << ending;
@@ -288,9 +292,9 @@ TEST_F(SceneObjectWindowTest,
                     button = qobject_cast<QQuickItem*>(object);
                 return button && button->isVisible();
             },
-            10000));
+            windowPatienceMs));
         click(list, button);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !picker->property("opened").toBool(); }, 10000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !picker->property("opened").toBool(); }, windowPatienceMs));
         EXPECT_EQ(model->drawable(QStringLiteral("Loose"))->userMultiplyColor().has_value(), end.kept)
             << ending;
     }
@@ -327,7 +331,7 @@ TEST_F(SceneObjectWindowTest, AClickSelectsAnItemRowAndADragMovesItsLayer)
     auto* list = qobject_cast<QQuickWindow*>(created.get());
     ASSERT_NE(list, nullptr);
     list->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(list));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(list, windowPatienceMs));
     // Rows front to back: front, back, the model.
     const auto rowAt = [&](int index)
     {
@@ -335,7 +339,7 @@ TEST_F(SceneObjectWindowTest, AClickSelectsAnItemRowAndADragMovesItsLayer)
                      [index](QQuickItem* item) { return item->property("index").toInt() == index; });
     };
     QQuickItem* frontRow = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return (frontRow = rowAt(0)) && rowAt(2); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (frontRow = rowAt(0)) && rowAt(2); }, windowPatienceMs));
 
     click(list, rowAt(1));
     EXPECT_EQ(windowScene->selectedItemIds(), QList<Framework::SceneObjectId>{back.value()->id()});
@@ -349,7 +353,8 @@ TEST_F(SceneObjectWindowTest, AClickSelectsAnItemRowAndADragMovesItsLayer)
     for (int step = 1; step <= 4; ++step)
         QTest::mouseMove(list, from + (to - from) * step / 4);
     QTest::mouseRelease(list, Qt::LeftButton, {}, to);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return front.value()->drawOrder() < model->drawOrder(); }, 10000));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return front.value()->drawOrder() < model->drawOrder(); }, windowPatienceMs));
 }
 
 TEST_F(SceneObjectWindowTest, TheSmoothingFieldTakesPercentagesWithinItsRangeAndNoOtherText)
@@ -365,9 +370,9 @@ TEST_F(SceneObjectWindowTest, TheSmoothingFieldTakesPercentagesWithinItsRangeAnd
     auto* list = qobject_cast<QQuickWindow*>(created.get());
     ASSERT_NE(list, nullptr);
     list->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(list));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(list, windowPatienceMs));
     list->requestActivate();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(list, 10000));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(list, windowPatienceMs));
     const auto rowAt = [&](int index)
     {
         return shown(list->contentItem(), QStringLiteral("sceneObjectRow"),
@@ -375,12 +380,13 @@ TEST_F(SceneObjectWindowTest, TheSmoothingFieldTakesPercentagesWithinItsRangeAnd
     };
     QQuickItem* frontRow = nullptr;
     QQuickItem* backRow = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return (frontRow = rowAt(0)) && (backRow = rowAt(1)); }, 10000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return (frontRow = rowAt(0)) && (backRow = rowAt(1)); }, windowPatienceMs));
     click(list, shown(frontRow, QStringLiteral("detailToggle")));
     QQuickItem* field = nullptr;
     ASSERT_TRUE(QTest::qWaitFor(
         [&] { return (field = shown(frontRow, QStringLiteral("smoothingField"))) && field->width() > 0; },
-        10000));
+        windowPatienceMs));
     // Clicking the other row's button takes the keyboard from the field.
     QQuickItem* elsewhere = shown(backRow, QStringLiteral("detailToggle"));
     ASSERT_NE(elsewhere, nullptr);
@@ -400,17 +406,18 @@ TEST_F(SceneObjectWindowTest, TheSmoothingFieldTakesPercentagesWithinItsRangeAnd
         // last, which a text field takes without the focus; a person's clicks stand further apart.
         QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
         click(list, field);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return field->hasActiveFocus(); }, 10000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return field->hasActiveFocus(); }, windowPatienceMs));
         QTest::keyClick(list, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClick(list, Qt::Key_Backspace);
         for (const char* key = c.typed; *key != '\0'; ++key)
             QTest::keyClick(list, *key);
         EXPECT_EQ(field->property("text").toString(), QString::fromLatin1(c.typed));
         click(list, elsewhere);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !field->hasActiveFocus(); }, 10000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !field->hasActiveFocus(); }, windowPatienceMs));
         EXPECT_FLOAT_EQ(item->effectorWeight(), c.weight);
         EXPECT_TRUE(QTest::qWaitFor(
-            [&] { return field->property("text").toString() == QString::fromLatin1(c.shows); }, 10000))
+            [&] { return field->property("text").toString() == QString::fromLatin1(c.shows); },
+            windowPatienceMs))
             << field->property("text").toString().toStdString();
     }
 }
@@ -432,7 +439,7 @@ TEST_F(SceneObjectWindowTest, AModelItemsRowOpensItsOwnWindowsAndThePlusOpensThe
     ASSERT_TRUE(QTest::qWaitFor(
         [&]
         { return (parameters = shown(list->contentItem(), QStringLiteral("itemParameters"))) != nullptr; },
-        10000));
+        windowPatienceMs));
     click(list, parameters);
     QQuickWindow* parameterWindow =
         shownWindow([](QQuickWindow* w) { return w->property("itemWindow").toBool(); });
@@ -467,16 +474,16 @@ TEST_F(SceneObjectWindowTest, AClickOnTheSceneWithTheDrawableEditorShownSearches
     QQuickItem* edit = nullptr;
     ASSERT_TRUE(QTest::qWaitFor(
         [&] { return (edit = shown(list->contentItem(), QStringLiteral("editDrawables"))) != nullptr; },
-        10000));
+        windowPatienceMs));
     // Clicked once the window is on the screen and its rows stand still: on a busy machine the
     // list may still be laying its rows out when the button first shows.
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(list));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(list, windowPatienceMs));
     ASSERT_TRUE(vevo::testsupport::waitUntilStill(edit));
     click(list, edit);
     auto* editor = list->findChild<QQuickItem*>(QStringLiteral("drawableEditor"));
     auto* search = list->findChild<QQuickItem*>(QStringLiteral("drawableSearch"));
     ASSERT_TRUE(editor && search);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return editor->isVisible(); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return editor->isVisible(); }, windowPatienceMs));
     QAbstractItemModel* shownRows = main->sceneObjectContext()->filterDrawableList();
     ASSERT_EQ(shownRows->rowCount(), 3);
 
@@ -494,7 +501,7 @@ TEST_F(SceneObjectWindowTest, AClickOnTheSceneWithTheDrawableEditorShownSearches
         SCOPED_TRACE(id);
         clickOn(QString::fromLatin1(id));
         EXPECT_TRUE(QTest::qWaitFor(
-            [&] { return search->property("text").toString() == QString::fromLatin1(id); }, 10000))
+            [&] { return search->property("text").toString() == QString::fromLatin1(id); }, windowPatienceMs))
             << search->property("text").toString().toStdString();
         ASSERT_EQ(shownRows->rowCount(), 1);
         EXPECT_EQ(shownRows->index(0, 0).data(Qt::UserRole).toString(), QString::fromLatin1(id));
@@ -522,7 +529,7 @@ TEST_F(SceneObjectWindowTest, TheMotionWindowLetsARemovedCurrentModelGo)
     const auto titleNames = [&](const QString& name)
     {
         return QTest::qWaitFor([&] { return motions->title().endsWith(QStringLiteral("【%1】").arg(name)); },
-                               10000);
+                               windowPatienceMs);
     };
     EXPECT_TRUE(titleNames(second->name())) << motions->title().toStdString();
 
@@ -530,16 +537,17 @@ TEST_F(SceneObjectWindowTest, TheMotionWindowLetsARemovedCurrentModelGo)
     QQuickItem* icon = nullptr;
     ASSERT_TRUE(QTest::qWaitFor(
         [&] { return (icon = shown(window->contentItem(), QStringLiteral("sceneModelIcon1"))) != nullptr; },
-        10000));
+        windowPatienceMs));
     const QPoint at = icon->mapToScene(QPointF(icon->width() / 2, icon->height() / 2)).toPoint();
     QTest::mouseClick(window, Qt::RightButton, {}, at);
     QQuickItem* remove = nullptr;
     ASSERT_TRUE(QTest::qWaitFor(
         [&]
         { return (remove = shown(window->contentItem(), QStringLiteral("deleteModelsItem"))) != nullptr; },
-        10000));
+        windowPatienceMs));
     click(window, remove);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return shownScene->modelsExcludeItem().size() == 1; }, 10000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return shownScene->modelsExcludeItem().size() == 1; }, windowPatienceMs));
     Model* last = shownScene->modelsExcludeItem().constFirst();
     EXPECT_TRUE(titleNames(last->name())) << motions->title().toStdString();
 

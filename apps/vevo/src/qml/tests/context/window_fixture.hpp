@@ -14,11 +14,15 @@
 #include <QQuickWindow>
 #include <QTest>
 
+#include <vevo/testsupport/settled_item.hpp>
+
 #include <chrono>
 #include <limits>
 
 namespace Tavrin::Selvo::Vevo::Testing
 {
+
+using vevo::testsupport::windowPatienceMs;
 
 // The pixels that differ from the picture's corner, and their middle and width. The lowest rows
 // are left out: the window's frame draws its rounded corners over them, and after a zoom out the
@@ -106,7 +110,7 @@ protected:
         EXPECT_NE(window, nullptr);
         if (!window)
             return {window, main};
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(window, windowPatienceMs));
         // The menus slide away, leaving the scene's picture alone in its part of the window.
         auto* contents = window->findChild<QQuickItem*>(QStringLiteral("contents"));
         auto* menu = window->findChild<QQuickItem*>(QStringLiteral("mainMenu"));
@@ -114,7 +118,7 @@ protected:
         if (contents && menu)
         {
             contents->setProperty("menuVisible", false);
-            EXPECT_TRUE(QTest::qWaitFor([menu] { return menu->x() + menu->width() <= 0; }, 30000));
+            EXPECT_TRUE(QTest::qWaitFor([menu] { return menu->x() + menu->width() <= 0; }, windowPatienceMs));
         }
         return {window, main};
     }

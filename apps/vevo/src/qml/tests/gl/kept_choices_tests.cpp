@@ -45,6 +45,7 @@ using namespace Tavrin::Selvo;
 using namespace Tavrin::Selvo::Vevo;
 using Tavrin::Selvo::Vevo::Testing::differingPixels;
 using Tavrin::Selvo::Vevo::Testing::freshPicture;
+using vevo::testsupport::windowPatienceMs;
 
 namespace
 {
@@ -149,7 +150,7 @@ QQuickItem* waitForItem(QQuickWindow* window, const QString& name, int index = 0
             }
             return false;
         },
-        10000);
+        windowPatienceMs);
     return found;
 }
 
@@ -202,11 +203,11 @@ QQuickWindow* newWindow(const QList<QQuickWindow*>& before, const QString& skip 
             }
             return false;
         },
-        10000);
+        windowPatienceMs);
     if (found)
     {
         found->requestActivate();
-        (void)QTest::qWaitForWindowActive(found, 5000);
+        (void)QTest::qWaitForWindowActive(found, windowPatienceMs);
     }
     return found;
 }
@@ -230,7 +231,7 @@ protected:
     void signIn()
     {
         account.start();
-        ASSERT_TRUE(QSignalSpy(&account, &AccountManager::uiReady).wait(5000));
+        ASSERT_TRUE(QSignalSpy(&account, &AccountManager::uiReady).wait(windowPatienceMs));
         Q_EMIT service->signedIn(QString());
         for (QObject* object : engine.rootObjects())
         {
@@ -239,12 +240,12 @@ protected:
         }
         ASSERT_NE(main, nullptr);
         main->requestActivate();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(main, 10000));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(main, windowPatienceMs));
         if (QQuickItem* tips = main->findChild<QQuickItem*>(QStringLiteral("tipsOverlay"));
             tips && shown(tips))
         {
             QTest::mouseClick(main, Qt::LeftButton, Qt::NoModifier, QPoint(main->width() / 2, 60));
-            (void)QTest::qWaitFor([tips] { return !shown(tips); }, 5000);
+            (void)QTest::qWaitFor([tips] { return !shown(tips); }, windowPatienceMs);
         }
         // The start stores the restored scene once, as it finds it: that store has reached the
         // file before the first change, so that each change is the only one that can bring its
@@ -260,7 +261,7 @@ protected:
                        file.value(QStringLiteral("Model_0/path")).toString() == shown.models.first().path &&
                        file.value(QStringLiteral("lastEffect")).toJsonObject() == shown.effect;
             },
-            30000))
+            windowPatienceMs))
             << readAll();
     }
 
@@ -271,7 +272,7 @@ protected:
             return nullptr;
         const QList<QQuickWindow*> before = shownWindows();
         main->requestActivate();
-        (void)QTest::qWaitForWindowActive(main, 5000);
+        (void)QTest::qWaitForWindowActive(main, windowPatienceMs);
         click(main, button);
         return newWindow(before, skip);
     }
@@ -280,7 +281,7 @@ protected:
     {
         const QList<QQuickWindow*> before = shownWindows();
         main->requestActivate();
-        (void)QTest::qWaitForWindowActive(main, 5000);
+        (void)QTest::qWaitForWindowActive(main, windowPatienceMs);
         QQuickItem* menuButton = waitForItem(main, QStringLiteral("extraMenuButton"));
         if (!menuButton)
             return nullptr;
@@ -297,7 +298,7 @@ protected:
     bool chooseInTrackingMenu(const QString& entry, const QString& name)
     {
         main->requestActivate();
-        (void)QTest::qWaitForWindowActive(main, 5000);
+        (void)QTest::qWaitForWindowActive(main, windowPatienceMs);
         QQuickItem* button = waitForItem(main, QStringLiteral("trackingButton"));
         if (!button)
             return false;
@@ -318,7 +319,7 @@ protected:
                     }
                     return row != nullptr;
                 },
-                10000))
+                windowPatienceMs))
             return false;
         click(main, row);
         return true;
@@ -390,7 +391,7 @@ TEST_F(KeptChoicesTest, EveryChoiceReachesTheFileWithinThreeSeconds)
                 }
                 return entry != nullptr;
             },
-            10000));
+            windowPatienceMs));
         click(effects, entry);
         EXPECT_TRUE(keptInTime(
             [&]
@@ -411,7 +412,8 @@ TEST_F(KeptChoicesTest, EveryChoiceReachesTheFileWithinThreeSeconds)
         QQuickItem* tile = waitForItem(items, QStringLiteral("tileArea"));
         ASSERT_NE(tile, nullptr);
         click(items, tile, true);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return hub->scenes().first()->items().size() == 1; }, 10000));
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return hub->scenes().first()->items().size() == 1; }, windowPatienceMs));
         items->close();
         // The item is stored with the scene; then the picture dragged aside in the main window, as
         // a person does after placing it: the new placement is stored too.
@@ -427,7 +429,7 @@ TEST_F(KeptChoicesTest, EveryChoiceReachesTheFileWithinThreeSeconds)
             << readAll();
         const auto before = placement();
         main->requestActivate();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(main, 5000));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(main, windowPatienceMs));
         QQuickItem* scene = waitForItem(main, QStringLiteral("scene"));
         ASSERT_NE(scene, nullptr);
         const QPoint from = centreOf(scene);
@@ -458,7 +460,7 @@ TEST_F(KeptChoicesTest, EveryChoiceReachesTheFileWithinThreeSeconds)
                 return lipSync->lipSyncEnabled() &&
                        lipSync->inputDevices().value(lipSync->inputDeviceIndex()) == standInMicrophone;
             },
-            10000));
+            windowPatienceMs));
         EXPECT_TRUE(keptInTime(
             [&]
             {
@@ -470,7 +472,7 @@ TEST_F(KeptChoicesTest, EveryChoiceReachesTheFileWithinThreeSeconds)
         // Switched off and on again in the lip-sync settings the tracking menu opens.
         const QList<QQuickWindow*> before = shownWindows();
         main->requestActivate();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(main, 5000));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(main, windowPatienceMs));
         QQuickItem* button = waitForItem(main, QStringLiteral("trackingButton"));
         ASSERT_NE(button, nullptr);
         click(main, button);
@@ -481,9 +483,10 @@ TEST_F(KeptChoicesTest, EveryChoiceReachesTheFileWithinThreeSeconds)
         ASSERT_NE(settings, nullptr);
         QQuickItem* lipSyncSwitch = waitForItem(settings, QStringLiteral("lipSyncSwitch"));
         ASSERT_NE(lipSyncSwitch, nullptr);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return lipSyncSwitch->property("checked").toBool(); }, 5000));
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return lipSyncSwitch->property("checked").toBool(); }, windowPatienceMs));
         click(settings, lipSyncSwitch);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !lipSync->lipSyncEnabled(); }, 10000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !lipSync->lipSyncEnabled(); }, windowPatienceMs));
         EXPECT_TRUE(keptInTime(
             []
             {
@@ -493,7 +496,7 @@ TEST_F(KeptChoicesTest, EveryChoiceReachesTheFileWithinThreeSeconds)
             << readAll();
         const QList<QQuickWindow*> beforeOn = shownWindows();
         click(settings, lipSyncSwitch);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return lipSync->lipSyncEnabled(); }, 10000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return lipSync->lipSyncEnabled(); }, windowPatienceMs));
         EXPECT_TRUE(keptInTime([] { return stored(QStringLiteral("lipSyncEnabled")).toBool(); }))
             << readAll();
         // Switched on there, it explains itself once in a window of its own.
@@ -524,7 +527,7 @@ TEST_F(KeptChoicesTest, EveryChoiceReachesTheFileWithinThreeSeconds)
                 }
                 return row != nullptr;
             },
-            10000));
+            windowPatienceMs));
         click(scripts, row);
         EXPECT_TRUE(keptInTime(
             [&]
@@ -643,7 +646,8 @@ TEST_F(KeptChoicesTest, EffectsStoredAsOnAreDrawnByTheNextStart)
     const auto clicked = [&](QQuickItem* control, bool on)
     {
         click(effects, control);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return control->property("checked").toBool() == on; }, 5000));
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return control->property("checked").toBool() == on; }, windowPatienceMs));
         return picture();
     };
     const qsizetype drawn = differingPixels(restored, clicked(shaders, false));

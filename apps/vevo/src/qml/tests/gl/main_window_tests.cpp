@@ -37,6 +37,7 @@
 #include <framework/pipeline/vevo_settings.hpp>
 #include <vevo/testsupport/file_size_limit.hpp>
 #include <vevo/testsupport/log_capture.hpp>
+#include <vevo/testsupport/settled_item.hpp>
 
 #include <QDir>
 #include <QFile>
@@ -63,6 +64,7 @@
 using namespace Tavrin::Selvo;
 using namespace Tavrin::Selvo::Vevo;
 using Tavrin::Selvo::Vevo::Testing::freshPicture;
+using vevo::testsupport::windowPatienceMs;
 
 namespace
 {
@@ -103,13 +105,14 @@ protected:
     QObject* offerOfTheFirstWindow()
     {
         account.start();
-        if (!QSignalSpy(&account, &AccountManager::uiReady).wait(2000))
+        if (!QSignalSpy(&account, &AccountManager::uiReady).wait(windowPatienceMs))
             return nullptr;
         Q_EMIT service->signedIn(QString());
         auto* first = rootWindow(engine, windowName(*hub, 0));
         auto* offer = first ? first->findChild<QObject*>("crashOffer") : nullptr;
         // The offer opens on the next pass of the event loop.
-        if (!offer || !QTest::qWaitFor([offer] { return offer->property("opened").toBool(); }, 5000))
+        if (!offer ||
+            !QTest::qWaitFor([offer] { return offer->property("opened").toBool(); }, windowPatienceMs))
             return nullptr;
         return offer;
     }
@@ -136,7 +139,7 @@ TEST_F(MainWindowTest, TheFirstSignInRestoresTheLastSceneIntoTheFirstWindow)
     checkWindowPosition(*hub->settings());
     QSignalSpy contexts(gui.get(), &Qml::VevoGui::mainContextAdded);
     account.start();
-    ASSERT_TRUE(QSignalSpy(&account, &AccountManager::uiReady).wait(2000));
+    ASSERT_TRUE(QSignalSpy(&account, &AccountManager::uiReady).wait(windowPatienceMs));
     Q_EMIT service->signedIn(QString());
     ASSERT_EQ(hub->scenes().size(), 1);
     ASSERT_EQ(contexts.size(), 1);
@@ -214,7 +217,7 @@ TEST_P(KeptSettingsWindowTest, TheFirstWindowTellsItOnceNamingTheKeptCopy)
         hub->settings()->load();
     }
     account.start();
-    ASSERT_TRUE(QSignalSpy(&account, &AccountManager::uiReady).wait(2000));
+    ASSERT_TRUE(QSignalSpy(&account, &AccountManager::uiReady).wait(windowPatienceMs));
     Q_EMIT service->signedIn(QString());
     auto* first = rootWindow(engine, windowName(*hub, 0));
     ASSERT_NE(first, nullptr);
@@ -230,12 +233,13 @@ TEST_P(KeptSettingsWindowTest, TheFirstWindowTellsItOnceNamingTheKeptCopy)
 
     // In a window made narrower than the message, as a window manager's resize makes it, the message
     // wraps inside the window instead of running past its left edge.
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(first));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(first, windowPatienceMs));
     ASSERT_EQ(QProcess::execute(QStringLiteral("xdotool"),
                                 {QStringLiteral("windowsize"), QString::number(first->winId()),
                                  QStringLiteral("420"), QString::number(first->height())}),
               0);
-    ASSERT_TRUE(QTest::qWaitFor([first] { return first->width() == 420; }, 10000)) << first->width();
+    ASSERT_TRUE(QTest::qWaitFor([first] { return first->width() == 420; }, windowPatienceMs))
+        << first->width();
     const auto inside = [first, area, text]
     {
         const QRectF box = area->mapRectToScene(QRectF(0, 0, area->width(), area->height()));
@@ -243,7 +247,7 @@ TEST_P(KeptSettingsWindowTest, TheFirstWindowTellsItOnceNamingTheKeptCopy)
         return box.left() >= 0 && box.right() <= first->width() && box.contains(words) &&
                text->property("lineCount").toInt() > 1;
     };
-    EXPECT_TRUE(QTest::qWaitFor(inside, 5000))
+    EXPECT_TRUE(QTest::qWaitFor(inside, windowPatienceMs))
         << "message area at x " << area->mapToScene(QPointF(0, 0)).x() << ", " << area->width() << " wide";
 
     hub->addScene();
@@ -332,15 +336,15 @@ TEST_F(MainWindowTest, ASaveThatFailedBeforeTheFirstWindowIsToldThenMarkedUntilA
     // The message goes with its cross; the mark stays, drawn, while the saves fail.
     auto* cross = first->findChild<QQuickItem*>(QStringLiteral("messageCloseArea"));
     ASSERT_NE(cross, nullptr);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(first));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(first, windowPatienceMs));
     QTest::mouseClick(first, Qt::LeftButton, Qt::NoModifier,
                       cross->mapToScene(QPointF(cross->width() / 2, cross->height() / 2)).toPoint());
-    ASSERT_TRUE(QTest::qWaitFor([area] { return !area->isVisible(); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([area] { return !area->isVisible(); }, windowPatienceMs));
     EXPECT_TRUE(mark->isVisible());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return drawnInTheFailureColour(*first, *mark); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return drawnInTheFailureColour(*first, *mark); }, windowPatienceMs));
     full.reset();
     ASSERT_TRUE(settings.save());
-    EXPECT_TRUE(QTest::qWaitFor([mark] { return !mark->isVisible(); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([mark] { return !mark->isVisible(); }, windowPatienceMs));
     EXPECT_TRUE(QSettings(Settings::path(), QSettings::IniFormat).value(QStringLiteral("port")).toInt() ==
                 4321);
 }
@@ -374,7 +378,7 @@ TEST_F(MainWindowTest, AWindowMovedOnAFullDiskIsToldAndMarkedUntilItsPlaceIsStor
     Q_EMIT service->signedIn(QString());
     auto* window = rootWindow(engine, windowName(*hub, 0));
     ASSERT_NE(window, nullptr);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window, windowPatienceMs));
     auto* area = window->findChild<QQuickItem*>(QStringLiteral("messageArea"));
     auto* text = window->findChild<QQuickItem*>(QStringLiteral("messageText"));
     auto* mark = window->findChild<QQuickItem*>(QStringLiteral("unsavedSettingsMark"));
@@ -385,7 +389,7 @@ TEST_F(MainWindowTest, AWindowMovedOnAFullDiskIsToldAndMarkedUntilItsPlaceIsStor
         return QProcess::execute(QStringLiteral("xdotool"),
                                  {QStringLiteral("windowmove"), QString::number(window->winId()),
                                   QString::number(x), QString::number(y)}) == 0 &&
-               QTest::qWaitFor([=] { return window->x() == x && window->y() == y; }, 5000);
+               QTest::qWaitFor([=] { return window->x() == x && window->y() == y; }, windowPatienceMs);
     };
     ASSERT_FALSE(mark->isVisible());
     // What the sign-in changed in settings.ini is stored first: only the windows' file is at stake.
@@ -397,7 +401,7 @@ TEST_F(MainWindowTest, AWindowMovedOnAFullDiskIsToldAndMarkedUntilItsPlaceIsStor
         // settings.ini, which the full disk refuses as well, may come first.
         EXPECT_TRUE(QTest::qWaitFor(
             [&] { return markText->property("text").toString().contains(QDir::toNativeSeparators(file)); },
-            10000))
+            windowPatienceMs))
             << markText->property("text").toString().toStdString();
         EXPECT_TRUE(mark->isVisible());
         EXPECT_TRUE(area->isVisible());
@@ -405,7 +409,7 @@ TEST_F(MainWindowTest, AWindowMovedOnAFullDiskIsToldAndMarkedUntilItsPlaceIsStor
     }
     ASSERT_TRUE(hub->settings()->save());
     ASSERT_TRUE(moveTo(160, 130));
-    EXPECT_TRUE(QTest::qWaitFor([mark] { return !mark->isVisible(); }, 10000));
+    EXPECT_TRUE(QTest::qWaitFor([mark] { return !mark->isVisible(); }, windowPatienceMs));
     const QSettings stored(file, QSettings::IniFormat);
     EXPECT_EQ(stored.value(QStringLiteral("mainWindow/x")).toInt(), 160);
     EXPECT_EQ(stored.value(QStringLiteral("mainWindow/y")).toInt(), 130);
@@ -417,7 +421,7 @@ TEST_F(MainWindowTest, AWindowMovedOnAFullDiskIsToldAndMarkedUntilItsPlaceIsStor
 TEST_F(MainWindowTest, SigtermWhileTheModelHasUnsavedEditsStoresItsPlaceAndLogsTheLostEdits)
 {
     account.start();
-    ASSERT_TRUE(QSignalSpy(&account, &AccountManager::uiReady).wait(2000));
+    ASSERT_TRUE(QSignalSpy(&account, &AccountManager::uiReady).wait(windowPatienceMs));
     Q_EMIT service->signedIn(QString());
     ASSERT_EQ(hub->scenes().size(), 1);
     QPointer<QQuickWindow> window = rootWindow(engine, windowName(*hub, 0));
@@ -441,7 +445,7 @@ TEST_F(MainWindowTest, SigtermWhileTheModelHasUnsavedEditsStoresItsPlaceAndLogsT
     vevo::testsupport::LogCapture log;
     ::raise(SIGTERM);
     const auto lost = [&log] { return log.warnings().filter(QStringLiteral("Unsaved edits not kept!!")); };
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !lost().isEmpty(); }, 10000))
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !lost().isEmpty(); }, windowPatienceMs))
         << log.warnings().join(u'\n').toStdString();
 
     // The window stays with its question; its scene is stored all the same.
@@ -456,7 +460,7 @@ TEST_F(MainWindowTest, SigtermWhileTheModelHasUnsavedEditsStoresItsPlaceAndLogsT
 TEST_F(MainWindowTest, ARefusedSavedSignInOpensTheReauthenticationDialog)
 {
     account.start();
-    ASSERT_TRUE(QSignalSpy(&account, &AccountManager::uiReady).wait(2000));
+    ASSERT_TRUE(QSignalSpy(&account, &AccountManager::uiReady).wait(windowPatienceMs));
     Q_EMIT service->refused();
     auto* dialog = rootWindow(engine, "accountReauthDialog");
     ASSERT_NE(dialog, nullptr);
@@ -478,7 +482,7 @@ TEST_F(MainWindowTest, ALanguageChangeRetranslatesTheOpenWindowsAtOnce)
     Translator translator;
     followLanguage(translator, *hub->settings(), engine);
     account.start();
-    ASSERT_TRUE(QSignalSpy(&account, &AccountManager::uiReady).wait(2000));
+    ASSERT_TRUE(QSignalSpy(&account, &AccountManager::uiReady).wait(windowPatienceMs));
     Q_EMIT service->signedIn(QString());
     auto* window = rootWindow(engine, windowName(*hub, 0));
     ASSERT_NE(window, nullptr);
@@ -532,7 +536,7 @@ TEST_F(MainWindowTest, WithoutACrashTheFirstWindowShowsItsTipsButNoOffer)
 {
     EXPECT_FALSE(gui->crashDetected());
     account.start();
-    ASSERT_TRUE(QSignalSpy(&account, &AccountManager::uiReady).wait(2000));
+    ASSERT_TRUE(QSignalSpy(&account, &AccountManager::uiReady).wait(windowPatienceMs));
     Q_EMIT service->signedIn(QString());
     auto* first = rootWindow(engine, windowName(*hub, 0));
     ASSERT_NE(first, nullptr);
@@ -556,7 +560,7 @@ protected:
         hub->settings()->setScreenshotTimer(0);
         hub->settings()->setRecordAudioInputDeviceId({});
         account.start();
-        ASSERT_TRUE(QSignalSpy(&account, &AccountManager::uiReady).wait(2000));
+        ASSERT_TRUE(QSignalSpy(&account, &AccountManager::uiReady).wait(windowPatienceMs));
         Q_EMIT service->signedIn(QString());
         window = rootWindow(engine, windowName(*hub, 0));
         ASSERT_NE(window, nullptr);
@@ -566,7 +570,7 @@ protected:
         ASSERT_NE(contents, nullptr);
         window->findChild<QQuickItem*>(QStringLiteral("tipsOverlay"))->setVisible(false);
         window->requestActivate();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window, 10000));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window, windowPatienceMs));
         // The hub's frames, as the program's frame clock drives them.
         QObject::connect(&frames, &QTimer::timeout,
                          [this] { hub->update(std::chrono::steady_clock::now()); });
@@ -590,7 +594,7 @@ protected:
                 }
                 return options != nullptr;
             },
-            10000);
+            windowPatienceMs);
         return shown ? options : nullptr;
     }
 
@@ -610,7 +614,7 @@ protected:
 TEST_F(MainWindowShortcutTest, TheScreenshotShortcutSavesTheScenesPictureAsAFile)
 {
     hub->generalActions()->screenshot->trigger();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return !shots().isEmpty(); }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !shots().isEmpty(); }, windowPatienceMs));
     const QStringList files = shots();
     ASSERT_EQ(files.size(), 1);
     static const QRegularExpression name(QStringLiteral("^selvo VEVO \\d{4}-\\d{2}-\\d{2} \\d{9}\\.png$"));
@@ -653,7 +657,8 @@ TEST_F(MainWindowShortcutTest, TheScreenshotButtonOpensThePreviewOfTheCapture)
     auto* menu = window->findChild<QQuickItem*>(QStringLiteral("quickMenu"));
     ASSERT_NE(menu, nullptr);
     ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return qFuzzyCompare(menu->x() + menu->width() + 10, menu->parentItem()->width()); }, 5000));
+        [&] { return qFuzzyCompare(menu->x() + menu->width() + 10, menu->parentItem()->width()); },
+        windowPatienceMs));
     const QPointF centre = button->mapToScene(QPointF(button->width() / 2, button->height() / 2));
     QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
     ASSERT_TRUE(captured.wait(20000));
@@ -664,7 +669,7 @@ TEST_F(MainWindowShortcutTest, TheScreenshotButtonOpensThePreviewOfTheCapture)
             preview = window->findChild<QQuickWindow*>();
             return preview && preview->isVisible();
         },
-        10000));
+        windowPatienceMs));
     EXPECT_EQ(preview->property("path").toString(), captured.first().first().toString());
     EXPECT_TRUE(shots().isEmpty());
 }
@@ -673,12 +678,12 @@ TEST_F(MainWindowShortcutTest, TheRecordingShortcutStartsAndStopsTheRecorder)
 {
     QSignalSpy changes(context, &Qml::MainContext::recordingChanged);
     hub->generalActions()->record->trigger();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return context->isRecording(); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return context->isRecording(); }, windowPatienceMs));
     auto* indicator = window->findChild<QQuickItem*>(QStringLiteral("recordingIndicator"));
     ASSERT_NE(indicator, nullptr);
     EXPECT_TRUE(indicator->isVisible());
     hub->generalActions()->record->trigger();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return !context->isRecording(); }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !context->isRecording(); }, windowPatienceMs));
     EXPECT_FALSE(indicator->isVisible());
     // The recorder's own message links the folder it saved into.
     EXPECT_EQ(QUrl(context->userMessageLink()),
@@ -700,7 +705,7 @@ TEST_F(MainWindowShortcutTest, ASceneSavedWithAKeyComesBackWhenTheKeyIsPressed)
             sceneWindow = window->findChild<QQuickWindow*>(QStringLiteral("sceneWindow"));
             return sceneWindow && sceneWindow->isVisible();
         },
-        10000));
+        windowPatienceMs));
     ASSERT_TRUE(QMetaObject::invokeMethod(sceneWindow, "create", Q_ARG(QVariant, QStringLiteral("シーン1"))));
     QAbstractListModel* scenes = context->sceneContext()->scenes();
     ASSERT_EQ(scenes->rowCount(), 1);
@@ -722,7 +727,7 @@ TEST_F(MainWindowShortcutTest, ASceneSavedWithAKeyComesBackWhenTheKeyIsPressed)
             QTest::qWait(500);
             return QGuiApplication::focusWindow() == window;
         },
-        20000));
+        windowPatienceMs));
     auto* overlay = sceneWindow->findChild<QQuickItem*>(QStringLiteral("busyOverlay"));
     ASSERT_NE(overlay, nullptr);
     EXPECT_FALSE(overlay->isVisible());
@@ -737,9 +742,10 @@ TEST_F(MainWindowShortcutTest, ASceneSavedWithAKeyComesBackWhenTheKeyIsPressed)
                              shownBeforeTheScene = true;
                      });
     QTest::keyClick(window, Qt::Key_1, Qt::ControlModifier);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return shownBeforeTheScene; }, 10000));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return scene->modelsExcludeItem().size() == saved; }, 20000));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !overlay->isVisible(); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shownBeforeTheScene; }, windowPatienceMs));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return scene->modelsExcludeItem().size() == saved; }, windowPatienceMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !overlay->isVisible(); }, windowPatienceMs));
     EXPECT_EQ(scene->modelsExcludeItem().size(), saved);
 }
 
@@ -786,7 +792,7 @@ TEST_F(MainWindowShortcutTest, BrightnessAddedInTheEffectWindowBrightensTheModel
                     dark += before.pixelColor(x, y).lightness() < 160;
             return dark > 100;
         },
-        20000));
+        windowPatienceMs));
 
     // Without a layer that draws, the character is drawn straight into the window: the model
     // chain makes no copy of it, nor does any chain draw into a layer of its own.
@@ -909,12 +915,12 @@ TEST_F(MainWindowShortcutTest, SpanishPickedInTheOptionWindowTranslatesTheOpenWi
             }
             return options != nullptr;
         },
-        10000));
+        windowPatienceMs));
     QQuickItem* box = findItem(options->contentItem(), QStringLiteral("languageBox"));
     ASSERT_NE(box, nullptr);
     options->requestActivate();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(options, 10000));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return box->isVisible() && box->width() > 0; }, 10000));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(options, windowPatienceMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return box->isVisible() && box->width() > 0; }, windowPatienceMs));
     const QPoint onTheBox = box->mapToScene(QPointF(box->width() / 2, box->height() / 2)).toPoint();
     QTest::mouseMove(options, onTheBox);
     QTest::mousePress(options, Qt::LeftButton, Qt::NoModifier, onTheBox);
@@ -935,11 +941,12 @@ TEST_F(MainWindowShortcutTest, SpanishPickedInTheOptionWindowTranslatesTheOpenWi
             look(options->contentItem());
             return spanish != nullptr;
         },
-        10000));
-    QTest::qWait(300); // the list's opening transition
+        windowPatienceMs));
+    ASSERT_TRUE(vevo::testsupport::waitUntilStill(spanish)); // the list's opening transition
     QTest::mouseClick(options, Qt::LeftButton, Qt::NoModifier,
                       spanish->mapToScene(QPointF(spanish->width() / 2, spanish->height() / 2)).toPoint());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return hub->settings()->language() == QStringLiteral("es"); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return hub->settings()->language() == QStringLiteral("es"); },
+                                windowPatienceMs));
     EXPECT_EQ(options->title(), QStringLiteral("Opciones"));
     EXPECT_EQ(window->findChild<QObject*>(QStringLiteral("tips"))->property("text").toString(),
               QStringLiteral("Consejo: la rueda del ratón cambia el tamaño del modelo"));
@@ -980,12 +987,13 @@ TEST_F(MainWindowShortcutTest, ThePhoneWindowStartsTheLinkAndAPhoneDrivesTheMode
     StandIn phone(QStringLiteral(VEVO_PHONE_TRACKER_STANDIN),
                   {"--udp", QString::number(manager->udpPort()), "--interval", "30"});
     ASSERT_TRUE(phone.started());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return model->mobileUserId() == "127.0.0.1"; }, 30000));
-    EXPECT_TRUE(QTest::qWaitFor(
-        [&] { return status->property("text").toString() == QStringLiteral("● 接続済み"); }, 30000));
-    const float yaw = PhoneLink::parameterValue(static_cast<int>(Mobile::Index::Parameter::AngleX));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return model->mobileUserId() == "127.0.0.1"; }, windowPatienceMs));
     EXPECT_TRUE(
-        QTest::qWaitFor([&] { return std::abs(model->sourceValues().value("Yaw") - yaw) < 0.01f; }, 30000));
+        QTest::qWaitFor([&] { return status->property("text").toString() == QStringLiteral("● 接続済み"); },
+                        windowPatienceMs));
+    const float yaw = PhoneLink::parameterValue(static_cast<int>(Mobile::Index::Parameter::AngleX));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return std::abs(model->sourceValues().value("Yaw") - yaw) < 0.01f; },
+                                windowPatienceMs));
 
     QMetaObject::invokeMethod(phoneWindow->findChild<QObject*>(QStringLiteral("wifiButton")), "clicked");
     EXPECT_EQ(manager->udpStatus(), MobileManager::Disconnected);
@@ -1014,7 +1022,7 @@ TEST_F(MainWindowShortcutTest, AnItemPlacedFromTheItemListShowsInTheSceneAndItsO
             itemWindow = window->findChild<QQuickWindow*>(QStringLiteral("itemListWindow"));
             return itemWindow && itemWindow->isVisible();
         },
-        10000));
+        windowPatienceMs));
     ASSERT_TRUE(QMetaObject::invokeMethod(itemWindow, "showKind", Q_ARG(QVariant, QStringLiteral("still"))));
     const int row = gui->registeredItemContext()->itemList()->itemIndex(registered);
     ASSERT_GE(row, 0);
@@ -1036,7 +1044,7 @@ TEST_F(MainWindowShortcutTest, AnItemPlacedFromTheItemListShowsInTheSceneAndItsO
             }
             return false;
         },
-        10000));
+        windowPatienceMs));
 }
 
 TEST_F(MainWindowShortcutTest, APresetSavedThroughTheCaptureBringsTheChainBackAfterAReset)
@@ -1061,7 +1069,7 @@ TEST_F(MainWindowShortcutTest, APresetSavedThroughTheCaptureBringsTheChainBackAf
     QMetaObject::invokeMethod(presets, "requestSave");
     auto* dialog = presets->findChild<QObject*>(QStringLiteral("presetSaveDialog"));
     ASSERT_NE(dialog, nullptr);
-    ASSERT_TRUE(QTest::qWaitFor([dialog] { return dialog->property("opened").toBool(); }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor([dialog] { return dialog->property("opened").toBool(); }, windowPatienceMs));
     auto* name = dialog->findChild<QObject*>(QStringLiteral("presetNameField"));
     ASSERT_NE(name, nullptr);
     name->setProperty("text", QStringLiteral("p1"));
@@ -1079,7 +1087,7 @@ TEST_F(MainWindowShortcutTest, APresetSavedThroughTheCaptureBringsTheChainBackAf
     ASSERT_TRUE(QTest::qWaitFor(
         [&]
         { return (card = findItem(effectWindow->contentItem(), QStringLiteral("presetCard0"))) != nullptr; },
-        10000));
+        windowPatienceMs));
     QMetaObject::invokeMethod(card, "applyRequested");
     EXPECT_EQ(context->scene()->createEffectObject(), before);
 }
@@ -1138,7 +1146,7 @@ TEST_F(MainWindowShortcutTest, SnowAddedInTheEffectWindowFallsOverTheSceneUntilS
     snow->setParameter(QStringLiteral("color"), QColor(QStringLiteral("#ff00ff00")));
     snow->setParameter(QStringLiteral("amount"), QJsonValue(10.0));
     snow->setParameter(QStringLiteral("speed"), QJsonValue(4.0));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return flakes() > 50; }, 30000)) << "no flakes fall";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return flakes() > 50; }, windowPatienceMs)) << "no flakes fall";
 
     // Switched off, the flakes are gone and no more come.
     snow->setEnabled(false);
@@ -1166,11 +1174,12 @@ TEST_F(MainWindowShortcutTest, TheModelListShortcutShowsTheRegisteredModels)
             list = window->findChild<QQuickWindow*>(QStringLiteral("modelListWindow"));
             return list && list->isVisible();
         },
-        10000));
+        windowPatienceMs));
     EXPECT_EQ(list->property("context").value<QObject*>(), models);
     QQuickItem* grid = findItem(list->contentItem(), QStringLiteral("modelGrid"));
     ASSERT_NE(grid, nullptr);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return grid->property("count").toInt() == registered; }, 5000))
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return grid->property("count").toInt() == registered; }, windowPatienceMs))
         << grid->property("count").toInt() << " of " << registered;
 }
 
@@ -1212,8 +1221,8 @@ TEST_F(MainWindowShortcutTest, AScriptFromATemplateTakesTheTypedName)
             entry = findItem(window->contentItem(), QStringLiteral("scriptEntry"));
             return entry && entry->isVisible() && entry->width() > 0;
         },
-        5000));
-    QTest::qWait(200); // the menu's opening transition
+        windowPatienceMs));
+    ASSERT_TRUE(vevo::testsupport::waitUntilStill(entry)); // the menu's opening transition
     clickOn(window, entry);
     QQuickWindow* scripts = nullptr;
     ASSERT_TRUE(QTest::qWaitFor(
@@ -1227,9 +1236,9 @@ TEST_F(MainWindowShortcutTest, AScriptFromATemplateTakesTheTypedName)
             }
             return scripts != nullptr;
         },
-        10000));
+        windowPatienceMs));
     scripts->requestActivate();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(scripts, 10000));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(scripts, windowPatienceMs));
     QQuickItem* opener = findItem(scripts->contentItem(), QStringLiteral("createScriptOpener"));
     QString dir;
     for (QQuickItem* at = opener; at && dir.isEmpty(); at = at->parentItem())
@@ -1238,8 +1247,9 @@ TEST_F(MainWindowShortcutTest, AScriptFromATemplateTakesTheTypedName)
     clickOn(scripts, opener);
 
     QQuickItem* box = findItem(scripts->contentItem(), QStringLiteral("templateBox"));
-    ASSERT_TRUE(box && QTest::qWaitFor([&] { return box->isVisible() && box->width() > 0; }, 5000));
-    QTest::qWait(200); // the pop-up's opening transition
+    ASSERT_TRUE(box &&
+                QTest::qWaitFor([&] { return box->isVisible() && box->width() > 0; }, windowPatienceMs));
+    ASSERT_TRUE(vevo::testsupport::waitUntilStill(box));
     clickOn(scripts, box);
     QQuickItem* paint = nullptr;
     ASSERT_TRUE(QTest::qWaitFor(
@@ -1248,21 +1258,21 @@ TEST_F(MainWindowShortcutTest, AScriptFromATemplateTakesTheTypedName)
             paint = shownItemWithText(scripts->contentItem(), QStringLiteral("paint_parameter.js"));
             return paint && paint != box;
         },
-        5000));
-    QTest::qWait(200);
+        windowPatienceMs));
+    ASSERT_TRUE(vevo::testsupport::waitUntilStill(paint)); // the pop-up's opening transition
     clickOn(scripts, paint);
     ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return box->property("currentText").toString() == "paint_parameter.js"; }, 5000));
+        [&] { return box->property("currentText").toString() == "paint_parameter.js"; }, windowPatienceMs));
 
     QQuickItem* field = findItem(scripts->contentItem(), QStringLiteral("fileNameField"));
     ASSERT_NE(field, nullptr);
     clickOn(scripts, field);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return field->hasActiveFocus(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return field->hasActiveFocus(); }, windowPatienceMs));
     for (char key : std::string("paint"))
         QTest::keyClick(scripts, key);
     QQuickItem* create = findItem(scripts->contentItem(), QStringLiteral("createScriptButton"));
     ASSERT_NE(create, nullptr);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return create->isEnabled(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return create->isEnabled(); }, windowPatienceMs));
     clickOn(scripts, create);
 
     auto* scriptContext = gui->property("scriptContext").value<QObject*>();
@@ -1274,7 +1284,7 @@ TEST_F(MainWindowShortcutTest, AScriptFromATemplateTakesTheTypedName)
                                   Q_ARG(QString, name));
         return found;
     };
-    EXPECT_TRUE(QTest::qWaitFor([&] { return exists(QStringLiteral("paint.js")); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return exists(QStringLiteral("paint.js")); }, windowPatienceMs));
     EXPECT_FALSE(exists(QStringLiteral("paint_parameterpaint.js")));
 }
 
@@ -1322,14 +1332,14 @@ TEST_F(MainWindowShortcutTest, AFailureInTheMessageAreaShowsTheWarningMarkInTheE
                     }
                 return false;
             },
-            10000);
+            windowPatienceMs);
     };
     const QColor success(QStringLiteral("#3ecf8e"));
     const QColor error(QStringLiteral("#ff6b6b"));
 
     hub->generalActions()->screenshot->trigger();
     ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return context->userMessage() == QStringLiteral("画像が保存されました"); }, 20000));
+        [&] { return context->userMessage() == QStringLiteral("画像が保存されました"); }, windowPatienceMs));
     EXPECT_EQ(mark->property("text").toString(), QStringLiteral("✔"));
     EXPECT_TRUE(drawnMark(success));
     // Closed with its cross, as a person does.
@@ -1337,24 +1347,25 @@ TEST_F(MainWindowShortcutTest, AFailureInTheMessageAreaShowsTheWarningMarkInTheE
     ASSERT_NE(cross, nullptr);
     QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier,
                       cross->mapToScene(QPointF(cross->width() / 2, cross->height() / 2)).toPoint());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !area->isVisible(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !area->isVisible(); }, windowPatienceMs));
 
     // A name typed into the options window on a full disk: the settings file is refused.
     QQuickWindow* options = openOptionWindow();
-    ASSERT_TRUE(options && QTest::qWaitForWindowExposed(options));
+    ASSERT_TRUE(options && QTest::qWaitForWindowExposed(options, windowPatienceMs));
     QQuickItem* field = findItem(options->contentItem(), QStringLiteral("userNameField"));
     ASSERT_NE(field, nullptr);
     {
         vevo::testsupport::FileSizeLimit full(64);
         options->requestActivate();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == options; }, 10000));
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == options; }, windowPatienceMs));
         QTest::mouseClick(options, Qt::LeftButton, Qt::NoModifier,
                           field->mapToScene(QPointF(field->width() / 2, field->height() / 2)).toPoint());
-        ASSERT_TRUE(QTest::qWaitFor([&] { return field->hasActiveFocus(); }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return field->hasActiveFocus(); }, windowPatienceMs));
         typeInto(options, "Kai");
         ASSERT_TRUE(QTest::qWaitFor(
             [&] { return context->userMessage().startsWith(QStringLiteral("設定を保存できませんでした")); },
-            20000))
+            windowPatienceMs))
             << context->userMessage().toStdString();
     }
     // The reason is in the language of the sentence around it.
@@ -1374,7 +1385,7 @@ TEST_F(MainWindowShortcutTest, AFailureInTheMessageAreaShowsTheWarningMarkInTheE
             return QSettings(Settings::path(), QSettings::IniFormat)
                        .value(QStringLiteral("defaultUserName")) == QStringLiteral("Kaio");
         },
-        20000));
+        windowPatienceMs));
     Translator translator;
     translator.setLanguage(QStringLiteral("en"));
     {
@@ -1387,7 +1398,7 @@ TEST_F(MainWindowShortcutTest, AFailureInTheMessageAreaShowsTheWarningMarkInTheE
                        QStringLiteral(
                            "The settings could not be saved (the file is larger than the system allows)");
             },
-            20000))
+            windowPatienceMs))
             << context->userMessage().toStdString();
     }
 }

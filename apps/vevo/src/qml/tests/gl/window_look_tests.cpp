@@ -4,7 +4,8 @@
 // symbol on a button is a glyph the fonts have, every dialog holds its whole text and opens
 // without a binding loop, and a tool window meant to open beside the main window opens on the
 // screen even when the main window leaves no room to its right; and in every language offered,
-// the menus, the effect picker and the windows show each text whole.
+// the menus, the effect picker and the windows show each text whole, the cards of the catalogue
+// of an online stand-in of the test's own among them.
 #include "core/main_windows.hpp"
 #include "core/translator.hpp"
 #include "hub_fixture.hpp"
@@ -15,6 +16,7 @@
 #include "qml/option/option_context.hpp"
 #include "scene/scene.hpp"
 #include "settings/settings.hpp"
+#include "standin_fixture.hpp"
 #include "window_pictures.hpp"
 
 #include <vevo/testsupport/log_capture.hpp>
@@ -1053,11 +1055,41 @@ TEST_F(WindowLookTest, EveryToolWindowOpensWithItsFrameWhollyOnTheScreen)
 namespace
 {
 
+// An online stand-in of the test's own, up before the hub that reads its catalogue: the windows
+// then list the catalogue's cards (the sample character, a background, a plug-in) beside what is
+// installed, as a signed-in start does, and reach no service a program running beside the test
+// holds.
+struct OwnOnlineService
+{
+    Tavrin::Selvo::Testing::OnlineStandin online;
+};
+
 // The look test in one of the languages the options window offers.
-class WindowTextTest : public WindowLookTest, public ::testing::WithParamInterface<int>
+class WindowTextTest : private OwnOnlineService,
+                       public WindowLookTest,
+                       public ::testing::WithParamInterface<int>
 {
 protected:
     WindowTextTest() : WindowLookTest(GetParam()) {}
+
+    void SetUp() override
+    {
+        WindowLookTest::SetUp();
+        ASSERT_TRUE(online.started());
+        // The catalogue's cards are in the lists before a window is looked at.
+        const auto& settings = *hub->settings();
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&]
+            {
+                const auto fromTheCatalogue = [](const auto& info) { return !info.isLocal; };
+                return std::any_of(settings.modelInfoList().cbegin(), settings.modelInfoList().cend(),
+                                   fromTheCatalogue) &&
+                       std::any_of(settings.backgroundInfoList().cbegin(),
+                                   settings.backgroundInfoList().cend(), fromTheCatalogue);
+            },
+            vevo::testsupport::windowPatienceMs))
+            << "the stand-in's catalogue did not arrive";
+    }
 
     // Whether `name`, an item of the main window, shows within `timeout` ms.
     bool shows(const QString& name, int timeout = 5000)

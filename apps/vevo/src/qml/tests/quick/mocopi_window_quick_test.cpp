@@ -1,13 +1,17 @@
 // The motion-capture window under Qt Quick Test, over the real contexts of a hub in a private
 // HOME with the sample character: the QML finds the application-wide context as VevoGui.mocopi
-// and the scene window's main context as "mainContext". Any QML warning fails the run.
+// and the scene window's main context as "mainContext". The link listens on a port free at the start
+// ("freePort"), never on the default one that a running program holds. Any QML warning fails the
+// run.
 //
 // The application lives in main, so that under the leak checker leaks are checked while the
 // OpenGL driver is still loaded (as the other quick test's main does).
+#include "loopback.hpp"
 #include "qml/camera/mocopi_context.hpp"
 #include "qml/camera/mocopi_scene_context.hpp"
 #include "sample_hub_quick_test.hpp"
 #include "scene/model.hpp"
+#include "settings/settings.hpp"
 
 #include <QGuiApplication>
 #include <QQmlContext>
@@ -60,16 +64,18 @@ class Setup : public QObject
     Q_OBJECT
 
 public:
-    explicit Setup(MainContextStandIn* main) : m_main(main) {}
+    Setup(MainContextStandIn* main, int freePort) : m_main(main), m_freePort(freePort) {}
 
 public Q_SLOTS:
     void qmlEngineAvailable(QQmlEngine* engine)
     {
         engine->rootContext()->setContextProperty("mainContext", m_main);
+        engine->rootContext()->setContextProperty("freePort", m_freePort);
     }
 
 private:
     MainContextStandIn* m_main;
+    int m_freePort;
 };
 
 } // namespace
@@ -82,12 +88,14 @@ int main(int argc, char** argv)
         quicktest::SampleHub sample;
         if (!sample.model)
             return 1;
+        const int freePort = MocapLoopback::freePort();
+        sample.hub->settings()->setMocopiPort(freePort);
         Vevo::Qml::MocopiContext mocopi(sample.hub.get());
         Vevo::Qml::MocopiSceneContext sceneContext(sample.scene);
         GuiStandIn gui(&mocopi);
         MainContextStandIn main(sample.model->name(), &sceneContext);
         qmlRegisterSingletonInstance("SLContext", 1, 0, "VevoGui", &gui);
-        Setup setup(&main);
+        Setup setup(&main, freePort);
         result = quicktest::runQuickTests(argc, argv, "mocopi_window", &setup);
         mocopi.setListening(false);
     }
