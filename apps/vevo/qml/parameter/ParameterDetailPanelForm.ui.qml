@@ -323,6 +323,10 @@ Item {
                     SLMenu {
                         id: curveMenu
                         y: curveMenuButton.height
+                        // Dark as its entries, also between them, where the separators lie.
+                        palette.window: SLStyle.cardColor
+                        palette.dark: SLStyle.cardFrameColor
+                        palette.mid: SLStyle.cardFrameColor
                         ShortcutMenuItem {
                             id: copyItem
                             text: qsTr("カーブ全体をコピー")

@@ -184,6 +184,14 @@ Item {
 
             mouseClick(panel.curveMenuButton)
             tryCompare(panel.curveMenu, "opened", true)
+            // Dark from its top to its bottom, its separators and the gaps beside them too.
+            const drawnMenu = panel.curveMenu.contentItem.parent
+            waitForRendering(drawnMenu)
+            const menuPicture = grabImage(drawnMenu)
+            for (let y = 4; y < menuPicture.height - 4; ++y) {
+                const shade = Qt.color(String(menuPicture.pixel(4, y)))
+                verify(shade.r < 0.5 && shade.g < 0.5 && shade.b < 0.5, "a light line at " + y + ": " + shade)
+            }
             compare(panel.snapItem.text, "スナップを有効化")
             mouseClick(panel.snapItem)
             compare(editor.snapEnabled, true)
