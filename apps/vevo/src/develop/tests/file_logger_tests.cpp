@@ -392,19 +392,30 @@ namespace
 {
 
 FileLogger* floodLogger = nullptr;
-std::atomic<int> floodWarnings{0};
+// What the phone link told of the flood: its warnings in full, and the datagrams its count lines
+// add up to.
+std::atomic<int> floodToldInFull{0};
+std::atomic<int> floodCountLines{0};
+std::atomic<qint64> floodCounted{0};
 
 void floodHandler(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
     if (message.startsWith(QLatin1String("Mobile datagram from")))
-        ++floodWarnings;
+        ++floodToldInFull;
+    static const QString countLine = QStringLiteral("Mobile datagrams dropped in the last second: ");
+    if (message.startsWith(countLine))
+    {
+        ++floodCountLines;
+        floodCounted += message.mid(countLine.size()).toLongLong();
+    }
     floodLogger->messageHandler(type, context, message);
 }
 
 } // namespace
 
-// Bad datagrams on the phone-link port, as many as would have filled all six files: the lines
-// logged before them are still in log.txt, and the count says how many were not written.
+// Bad datagrams on the phone-link port, as many as would have filled all six files had each been
+// written: the lines logged before them are still in log.txt, and the flood is told in a few lines
+// that count every datagram.
 TEST(FileLogger, APhoneLinkFloodLeavesTheOlderLinesInPlaceAndWritesItsCount)
 {
     namespace Mobile = Tavrin::Selvo::Mobile;
@@ -428,34 +439,45 @@ TEST(FileLogger, APhoneLinkFloodLeavesTheOlderLinesInPlaceAndWritesItsCount)
             log(logger, QtInfoMsg, older.last().mid(7));
         }
         floodLogger = &logger;
-        floodWarnings = 0;
+        floodToldInFull = 0;
+        floodCountLines = 0;
+        floodCounted = 0;
         const QtMessageHandler previous = qInstallMessageHandler(floodHandler);
         QUdpSocket sender;
         // Half the addresses differ only in their digits, half in their letters.
-        for (int i = 0; floodWarnings < flood && i < 50 * flood; ++i)
+        for (int i = 0; i < flood; ++i)
         {
             const QString address = i % 2 == 0 ? QStringLiteral("/flood/%1/").arg(i) + padding
                                                : "/" + lettersOf(i) + "/" + padding;
             sender.writeDatagram(Mobile::OSC::Message{address, {1, 2}}.toBytes(), QHostAddress::LocalHost,
                                  manager.udpPort());
-            // The receiving socket holds a few hundred datagrams; what does not fit is lost.
+            // The receiving socket holds a few hundred datagrams: the link reads them as they come.
             if (i % 100 == 99)
-                static_cast<void>(QTest::qWaitFor([&] { return floodWarnings > i - 200; }, 50));
+                QCoreApplication::processEvents();
         }
+        // The last count comes an interval after the flood.
+        EXPECT_TRUE(QTest::qWaitFor([] { return floodToldInFull + floodCounted >= flood; }, 60000))
+            << floodToldInFull << " told, " << floodCounted << " counted";
         qInstallMessageHandler(previous);
         floodLogger = nullptr;
     }
-    ASSERT_GE(floodWarnings, flood);
+    EXPECT_EQ(floodToldInFull + floodCounted, flood);
     const QStringList lines = logLines(home.path());
     ASSERT_GE(lines.size(), older.size());
     EXPECT_EQ(lines.mid(0, older.size()), older);
     EXPECT_FALSE(QFileInfo::exists(home.filePath("log/log.1.txt")));
-    qint64 written = 0;
+    qint64 toldInFull = 0;
+    qint64 countLines = 0;
     for (const QString& line : lines)
-        written += line.contains("Mobile datagram from") && !line.contains("[suppress") ? 1 : 0;
-    // The bucket and the kind of the digit-only addresses, and what the bucket refilled meanwhile.
-    EXPECT_LT(written, flood / 10);
-    EXPECT_EQ(written + countedIn(lines), floodWarnings);
+    {
+        toldInFull += line.contains("Mobile datagram from") ? 1 : 0;
+        countLines += line.contains("Mobile datagrams dropped in the last second: ") ? 1 : 0;
+    }
+    // Every line the link wrote reached the file, and they are a few: one a second of flood.
+    EXPECT_EQ(toldInFull, floodToldInFull);
+    EXPECT_EQ(countLines, floodCountLines);
+    EXPECT_GE(toldInFull, 1);
+    EXPECT_LT(toldInFull + countLines, 200);
 }
 
 TEST(MessagePool, HandsOverInPushOrderAndEmpties)
