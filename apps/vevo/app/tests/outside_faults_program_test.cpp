@@ -107,6 +107,8 @@ TEST(ProgramOutside, AWindowDestroyedByAnotherProgramIsClosedAndTheProgramLivesO
     EXPECT_EQ(process->exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(process->exitCode(), 0);
     stop(*process);
+    // The log file holds every line once the run has ended in order (a run that dies may leave
+    // the last ones out).
     EXPECT_EQ(home.log().count("Window closed: its X window was destroyed by another program"), 1);
 }
 

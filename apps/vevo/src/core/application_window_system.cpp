@@ -48,10 +48,11 @@ struct ExposeEventInterceptor::Handler : QWindowSystemEventHandler
             auto* expose = static_cast<QWindowSystemInterfacePrivate::ExposeEvent*>(event);
             QWindow* window = expose->window;
             // Dropped: the unexposing event of a shown titled window that Qt regards as exposed.
-            // Not when its X window was destroyed: kept exposed, it would be drawn into a surface
-            // that is gone, which the OpenGL driver does not survive (a corrupted heap). It is
-            // unexposed, and closed as its close button would close it, so that it can be opened
-            // again.
+            // Not when its X window was destroyed: kept exposed, it would go on drawing into a
+            // window that is gone and that nobody sees. It is unexposed, and closed as its close
+            // button would close it, so that it can be opened again. (The frames that reach the
+            // gone window before this, which the OpenGL driver of a software rasteriser does not
+            // survive, are made safe by the executable's XGetGeometry: app/drawable_geometry.cpp.)
             if (window && qt_window_private(window)->exposed && !expose->isExposed && window->isVisible() &&
                 !window->title().isEmpty())
             {
