@@ -6,6 +6,7 @@
 #include <QCamera>
 #include <QCameraDevice>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QImageCapture>
 #include <QMap>
@@ -220,8 +221,9 @@ public:
     QTimer timer;
     double fps = 30.0;
     // The stand-in for a video file of the "cameras" folder, and its newest frame.
-    // Declared in this order so that the frame and the sink outlive the player, which renders
-    // into them until it is gone.
+    // Declared in this order so that the file, the frame and the sink outlive the player, which
+    // reads the one and renders into the others until it is gone.
+    QFile file;
     QVideoFrame newest;
     std::unique_ptr<QVideoSink> sink;
     std::unique_ptr<QMediaPlayer> player;
@@ -249,7 +251,21 @@ Camera::Camera(const CameraDeviceInfo& info, QObject* parent)
         d->player = std::make_unique<QMediaPlayer>();
         d->player->setVideoSink(d->sink.get());
         d->player->setLoops(QMediaPlayer::Infinite);
-        d->player->setSource(QUrl::fromLocalFile(info.id.mid(standInPrefix.size())));
+        // The player reads the file through the device, not by its URL. By its URL the back end's
+        // decoder reads on its own threads, and where its first video pad comes while the player
+        // still seeks to the start inside setSource, the two wait for each other for ever; through
+        // the device the data comes only from this thread, once setSourceDevice has returned.
+        // A file that does not open goes by its URL, so that the player tells the error.
+        const QUrl url = QUrl::fromLocalFile(info.id.mid(standInPrefix.size()));
+        d->file.setFileName(url.toLocalFile());
+        if (d->file.open(QIODevice::ReadOnly))
+        {
+            d->player->setSourceDevice(&d->file, url);
+        }
+        else
+        {
+            d->player->setSource(url);
+        }
         connect(d->sink.get(), &QVideoSink::videoFrameChanged, this,
                 [this](const QVideoFrame& frame) { d->newest = frame; });
         connect(d->player.get(), &QMediaPlayer::errorOccurred, this,

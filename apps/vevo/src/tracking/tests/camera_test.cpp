@@ -197,6 +197,24 @@ TEST(CameraDevices, TheLastHandlerClosesTheCameraAndANewOneOpensAFreshOne)
     EXPECT_EQ(again.fps(), 30);
 }
 
+TEST(CameraDevices, AStandInWhoseFileIsSpoiltOrGoneFailsAndDeliversNothing)
+{
+    Testing::VideoFolder folder;
+    QFile spoilt(folder.cameras() + "/spoilt.avi");
+    ASSERT_TRUE(spoilt.open(QIODevice::WriteOnly));
+    spoilt.write(QByteArray(64 * 1024, 'x'));
+    spoilt.close();
+    for (const QString& name : {QStringLiteral("spoilt.avi"), QStringLiteral("gone.avi")})
+    {
+        SCOPED_TRACE(name.toStdString());
+        CameraHandler handler(Vevo::standInCameraId(folder.cameras() + "/" + name));
+        QSignalSpy failed(&handler, &CameraHandler::errorOccurred);
+        ASSERT_TRUE(failed.wait(10000));
+        EXPECT_FALSE(failed.first().first().toString().isEmpty());
+        EXPECT_TRUE(handler.read().isNull());
+    }
+}
+
 TEST(CameraDevices, StartKeepsTheRateForZeroAndAnUnknownDeviceDeliversNothing)
 {
     Camera camera({"no such camera", "no such camera"});

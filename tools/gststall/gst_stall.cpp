@@ -1,0 +1,166 @@
+#include "vevo/gststall/gst_stall.hpp"
+
+#include <condition_variable>
+#include <dlfcn.h>
+#include <mutex>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+// GStreamer's types as far as these two calls need them; its headers are not needed to build.
+extern "C"
+{
+    using GstElement = struct _GstElement;
+    using GstStateChangeReturn = int;
+    using GstState = int;
+    using gboolean = int;
+    using GstFormat = int;
+    using GstSeekFlags = int;
+    using GstSeekType = int;
+}
+
+namespace
+{
+
+constexpr GstState paused = 3; // GST_STATE_PAUSED
+
+struct Holds
+{
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::string streamingElement;
+    std::chrono::milliseconds streamingBound{0};
+    std::chrono::milliseconds grace{0};
+    std::string mainElement;
+    std::chrono::milliseconds mainBound{0};
+    int seeks = 0;
+    int streamingHolds = 0;
+    int mainHolds = 0;
+};
+
+Holds& holds()
+{
+    static Holds* table = new Holds; // GStreamer's threads may call in until the process ends
+    return *table;
+}
+
+bool onMainThread()
+{
+    return syscall(SYS_gettid) == getpid();
+}
+
+void* gstreamer(const char* name)
+{
+    static void* library = dlopen("libgstreamer-1.0.so.0", RTLD_NOW | RTLD_NOLOAD);
+    return library ? dlsym(library, name) : nullptr;
+}
+
+std::string nameOf(GstElement* element)
+{
+    using GetName = char* (*)(void*);
+    using Free = void (*)(void*);
+    static const auto getName = reinterpret_cast<GetName>(gstreamer("gst_object_get_name"));
+    static const auto freeName = reinterpret_cast<Free>(gstreamer("g_free"));
+    char* name = element && getName ? getName(element) : nullptr;
+    std::string result = name ? name : "";
+    if (name && freeName)
+        freeName(name);
+    return result;
+}
+
+} // namespace
+
+extern "C" __attribute__((visibility("default"))) GstStateChangeReturn
+gst_element_set_state(GstElement* element, GstState state)
+{
+    using SetState = GstStateChangeReturn (*)(GstElement*, GstState);
+    static const auto real = reinterpret_cast<SetState>(gstreamer("gst_element_set_state"));
+    Holds& h = holds();
+    const bool main = onMainThread();
+    std::unique_lock lock(h.mutex);
+    const bool streamingHold =
+        !main && state == paused && !h.streamingElement.empty() && nameOf(element) == h.streamingElement;
+    const bool mainHold =
+        main && state == paused && !h.mainElement.empty() && nameOf(element) == h.mainElement;
+    if (streamingHold)
+    {
+        ++h.streamingHolds;
+        const int seeks = h.seeks;
+        h.changed.notify_all();
+        if (h.changed.wait_for(lock, h.streamingBound, [&] { return h.seeks != seeks; }))
+            h.changed.wait_for(lock, h.grace, [] { return false; });
+    }
+    lock.unlock();
+    const GstStateChangeReturn result = real(element, state);
+    if (mainHold)
+    {
+        lock.lock();
+        ++h.mainHolds;
+        h.changed.wait_for(lock, h.mainBound, [&] { return h.streamingHolds > 0; });
+    }
+    return result;
+}
+
+extern "C" __attribute__((visibility("default"))) gboolean
+gst_element_seek(GstElement* element, double rate, GstFormat format, GstSeekFlags flags,
+                 GstSeekType startType, long long start, GstSeekType stopType, long long stop)
+{
+    using Seek = gboolean (*)(GstElement*, double, GstFormat, GstSeekFlags, GstSeekType, long long,
+                              GstSeekType, long long);
+    static const auto real = reinterpret_cast<Seek>(gstreamer("gst_element_seek"));
+    if (onMainThread())
+    {
+        Holds& h = holds();
+        const std::lock_guard lock(h.mutex);
+        ++h.seeks;
+        h.changed.notify_all();
+    }
+    return real(element, rate, format, flags, startType, start, stopType, stop);
+}
+
+namespace vevo::gststall
+{
+
+void holdStreamingStateChangeUntilSeek(const std::string& element, std::chrono::milliseconds bound,
+                                       std::chrono::milliseconds grace)
+{
+    Holds& h = holds();
+    const std::lock_guard lock(h.mutex);
+    h.streamingElement = element;
+    h.streamingBound = bound;
+    h.grace = grace;
+}
+
+void holdMainAfterStateChangeUntilStreamingHeld(const std::string& element, std::chrono::milliseconds bound)
+{
+    Holds& h = holds();
+    const std::lock_guard lock(h.mutex);
+    h.mainElement = element;
+    h.mainBound = bound;
+}
+
+int streamingHolds()
+{
+    Holds& h = holds();
+    const std::lock_guard lock(h.mutex);
+    return h.streamingHolds;
+}
+
+int mainHolds()
+{
+    Holds& h = holds();
+    const std::lock_guard lock(h.mutex);
+    return h.mainHolds;
+}
+
+void release()
+{
+    Holds& h = holds();
+    const std::lock_guard lock(h.mutex);
+    h.streamingElement.clear();
+    h.mainElement.clear();
+    h.streamingHolds = 0;
+    h.mainHolds = 0;
+    h.changed.notify_all();
+}
+
+} // namespace vevo::gststall

@@ -1,0 +1,29 @@
+#pragma once
+
+// Hold-ups of GStreamer calls for the test that links this library (see CMakeLists.txt).
+// Without a hold-up set, every call goes straight through.
+
+#include <chrono>
+#include <string>
+
+namespace vevo::gststall
+{
+
+// A change to PAUSED of the element named `element`, made on a thread other than the main one,
+// waits before it is made until the main thread has begun a seek, for at most `bound`, and then
+// for `grace` more, so that the seek is under way when the change is made.
+void holdStreamingStateChangeUntilSeek(const std::string& element, std::chrono::milliseconds bound,
+                                       std::chrono::milliseconds grace);
+
+// Once the main thread has changed the element named `element` to PAUSED, it waits until the
+// streaming thread has reached the hold-up above, for at most `bound`.
+void holdMainAfterStateChangeUntilStreamingHeld(const std::string& element, std::chrono::milliseconds bound);
+
+// How often a streaming thread was held up, and how often the main thread.
+int streamingHolds();
+int mainHolds();
+
+// No hold-ups any more; the counts start from zero.
+void release();
+
+} // namespace vevo::gststall
