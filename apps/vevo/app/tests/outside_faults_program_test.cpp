@@ -70,8 +70,7 @@ TEST(ProgramOutside, AWindowDestroyedByAnotherProgramIsClosedAndTheProgramLivesO
         [&]
         {
             return process->state() == QProcess::NotRunning ||
-                   (scene = shownWindow(display, *process, QRegularExpression("^\\d+ (.+ )?selvo VEVO "))) !=
-                       0;
+                   (scene = shownWindow(display, *process, sceneTitlePattern())) != 0;
         },
         90000));
     ASSERT_NE(scene, 0u) << process->readAllStandardError().toStdString();

@@ -240,10 +240,15 @@ struct Home
 };
 
 // A scene window's title: its number, its first model's name, the application.
-inline bool isSceneTitle(const QString& title)
+inline const QRegularExpression& sceneTitlePattern()
 {
     static const QRegularExpression sceneTitle(QStringLiteral("^\\d+ (.+ )?selvo VEVO "));
-    return sceneTitle.match(title).hasMatch();
+    return sceneTitle;
+}
+
+inline bool isSceneTitle(const QString& title)
+{
+    return sceneTitlePattern().match(title).hasMatch();
 }
 
 // The program's scene window, or 0 when none came up in time or the program ended first (its

@@ -82,12 +82,6 @@ Framework::FileWriteResult iniBytes(const QSettings::SettingsMap& map, QByteArra
     return {true, {}};
 }
 
-SettingsFileNotices& notices()
-{
-    static SettingsFileNotices* const instance = new SettingsFileNotices;
-    return *instance;
-}
-
 // A file that cannot be parsed is moved aside, and what could be read of it is written afresh in
 // its place: QSettings holds those keys, and the next write stores them with the later changes.
 // A file that cannot be moved is never written over.
@@ -97,11 +91,11 @@ bool keepDamagedFile(const QString& file, const QSettings::SettingsMap& read)
     if (copy.isEmpty())
     {
         qWarning().noquote() << "The damaged windows' settings cannot be kept aside!!" << file;
-        notices().post(SettingsFileNotices::Notice::DamagedNotKeptAside, file);
+        windowSettingsNotices().post(SettingsFileNotices::Notice::DamagedNotKeptAside, file);
         return false;
     }
     qWarning().noquote() << "The damaged windows' settings are kept as" << copy;
-    notices().post(SettingsFileNotices::Notice::DamagedKeptAside, copy);
+    windowSettingsNotices().post(SettingsFileNotices::Notice::DamagedKeptAside, copy);
     QByteArray bytes;
     Framework::FileWriteResult written = iniBytes(read, bytes);
     if (written && !read.isEmpty())
@@ -141,7 +135,7 @@ bool writeIni(QIODevice& device, const QSettings::SettingsMap& map)
     {
         qWarning().noquote() << "The windows' settings are not written over a file that was not read!!"
                              << file;
-        notices().saveFailed(file, QStringLiteral("the file could not be read"));
+        windowSettingsNotices().saveFailed(file, QStringLiteral("the file could not be read"));
         return false;
     }
     QByteArray bytes;
@@ -158,10 +152,10 @@ bool writeIni(QIODevice& device, const QSettings::SettingsMap& map)
     if (!result)
     {
         qWarning().noquote() << "Failed to write the windows' settings!!" << file << result.reason;
-        notices().saveFailed(file, result.reason);
+        windowSettingsNotices().saveFailed(file, result.reason);
         return false;
     }
-    notices().saveSucceeded();
+    windowSettingsNotices().saveSucceeded();
     return true;
 }
 
@@ -176,7 +170,8 @@ QSettings::Format windowSettingsFormat()
 
 SettingsFileNotices& windowSettingsNotices()
 {
-    return notices();
+    static SettingsFileNotices* const instance = new SettingsFileNotices;
+    return *instance;
 }
 
 bool checkWindowSettingsStored(const QMap<QString, QVariant>& values)
@@ -197,7 +192,7 @@ bool checkWindowSettingsStored(const QMap<QString, QVariant>& values)
         if (!read || read->values.value(it.key()).toString() != it.value().toString())
         {
             qWarning().noquote() << "The windows' settings did not reach the disk!!" << file << it.key();
-            notices().saveFailed(file, QStringLiteral("the settings could not be written"));
+            windowSettingsNotices().saveFailed(file, QStringLiteral("the settings could not be written"));
             return false;
         }
     }

@@ -55,11 +55,11 @@ void showLoadErrorBoxes(const ModelLoadError& error, const QUrl& modelUrl)
     const QString modelFile = modelUrl.isLocalFile()
                                   ? QDir::toNativeSeparators(QDir::cleanPath(modelUrl.toLocalFile()))
                                   : QString();
+    const QString mocFailed = MainContext::tr("[L002]mocの読み込みに失敗しました\n");
     for (const auto& info : error.infos())
     {
         const QString missing =
             info.error == FileError::FailedToOpen ? missingFile(modelUrl, info.path) : QString();
-        const QString mocFailed = MainContext::tr("[L002]mocの読み込みに失敗しました\n");
         QString message;
         switch (info.type)
         {
