@@ -3,6 +3,7 @@
 #include "framework/loading/archive.hpp"
 #include "framework/loading/model_folder.hpp"
 
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <vevo/testsupport/log_capture.hpp>
@@ -225,6 +226,21 @@ TEST(ModelFolder, CopyKeepsEveryFileInsideTheDestination)
                   [&]
                   { copyModelJsonRelativeFiles(QFileInfo(model.root + "/bad.model3.json"), QDir(dest)); }),
               "Invalid model3.json!");
+}
+
+TEST(ModelFolder, MissingMocFileNamesTheMocThatIsNotInTheFolder)
+{
+    ModelFolder model;
+    const QFileInfo json(model.root + "/m.model3.json");
+    EXPECT_EQ(missingMocFile(json), QString());
+    QFile::remove(model.root + "/m.moc3");
+    EXPECT_EQ(missingMocFile(json), QDir::toNativeSeparators(model.root + "/m.moc3"));
+    // Nothing to tell of a file that is no model file or names its moc outside its folder.
+    testfiles::write(model.root + "/bad.model3.json", "]");
+    EXPECT_EQ(missingMocFile(QFileInfo(model.root + "/bad.model3.json")), QString());
+    testfiles::write(model.root + "/out.model3.json",
+                     R"({"Version": 3, "FileReferences": {"Moc": "../m.moc3"}})");
+    EXPECT_EQ(missingMocFile(QFileInfo(model.root + "/out.model3.json")), QString());
 }
 
 TEST(ModelFolder, CopyFileOverwriteReplacesTheDestination)

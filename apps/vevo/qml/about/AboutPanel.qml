@@ -54,7 +54,7 @@ Column {
         objectName: "licenceArea"
         visible: panel.expanded
         width: panel.width
-        height: visible ? 300 : 0
+        height: panel.expanded ? 300 : 0
         clip: true
         TextArea {
             objectName: "licenceText"

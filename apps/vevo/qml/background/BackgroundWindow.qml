@@ -173,9 +173,11 @@ Window {
                     required property bool local
                     required property bool newVersion
                     property bool downloading: false
-                    visible: window.shows({ fileType: fileType, local: local })
+                    // The row's own condition: `visible` follows the list and the window too.
+                    readonly property bool listed: window.shows({ fileType: fileType, local: local })
+                    visible: listed
                     width: listView.width
-                    height: visible ? 48 : 0
+                    height: listed ? 48 : 0
                     color: String(path) === window.selectedPath ? SLStyle.controlPressedColor : SLStyle.cardColor
                     RowLayout {
                         anchors.fill: parent

@@ -41,6 +41,9 @@ Item {
         shownList = list
         form.listPopup.y = entryOf(list).y + form.faceEntry.parent.y
         form.listPopup.open()
+        // The list is as tall as the rows of the list shown, and a view resized while its pop-up
+        // was closed would keep the rows it made for the last size: made anew for this one.
+        form.deviceList.listView.forceLayout()
     }
 
     function choose(type, index) {

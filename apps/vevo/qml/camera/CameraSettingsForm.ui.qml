@@ -195,7 +195,9 @@ Item {
         objectName: "listPopup"
         x: root.width + 8
         width: Math.max(294, deviceList.implicitWidth + leftPadding + rightPadding)
-        height: 212
+        // As tall as its rows, up to 212 (where it scrolls): a short list, as the hand list of one
+        // camera, leaves no empty rows below its entries.
+        height: Math.min(212, deviceList.listView.count * deviceList.rowHeight + topPadding + bottomPadding)
         padding: 4
         closePolicy: Popup.CloseOnEscape
         // Takes the keys while open, so that Escape closes it.

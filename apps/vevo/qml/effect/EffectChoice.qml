@@ -48,6 +48,9 @@ Item {
         anchors { right: parent.right; verticalCenter: parent.verticalCenter }
         model: control.labels
         currentIndex: control.currentIndex
+        // New labels (a language change) put the box back on its first entry: it shows the choice
+        // in force again.
+        onModelChanged: currentIndex = Qt.binding(() => control.currentIndex)
         onActivated: (index) => control.currentIndex = index
     }
 }

@@ -49,13 +49,14 @@ Window {
                     objectName: "effectTargetTabs"
                     Layout.fillWidth: true
                     currentIndex: 2
+                    // One button per target, kept when the language changes: new buttons would
+                    // take the bar back to its first tab.
                     Repeater {
-                        model: window.targetNames
+                        model: 3
                         TabButton {
                             required property int index
-                            required property string modelData
                             readonly property var target: window.managers.length > index ? window.managers[index].cpp : null
-                            text: modelData
+                            text: window.targetNames[index]
                             Rectangle {
                                 objectName: "targetDot"
                                 anchors { right: parent.right; top: parent.top; margins: 6 }

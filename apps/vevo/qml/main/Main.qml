@@ -7,6 +7,7 @@ import SLContext 1.0
 import "../controls"
 import "../update"
 import "../vantor"
+import "ToolWindowPlace.js" as ToolWindowPlace
 
 MainForm {
     id: main
@@ -31,6 +32,8 @@ MainForm {
     // The settings files whose saves fail now: a mark stays under the message area while there are any.
     readonly property var unsavedSettingsFiles: mainContext && mainContext.unsavedSettingsFiles
                                                 ? mainContext.unsavedSettingsFiles : []
+    readonly property var unsavedSettingsReasons: mainContext && mainContext.unsavedSettingsReasons
+                                                  ? mainContext.unsavedSettingsReasons : []
     property string helpTutorialUrl: "https://vevo.selvo.example/tutorial"
     property string helpScreenUrl: "https://vevo.selvo.example/screen"
     // Each tool window once created, by its key in the table below.
@@ -105,29 +108,36 @@ MainForm {
     }
 
     // Places `window` beside or over the main window on the main window's screen: a window meant
-    // for the right that would stick out goes to the left when there is room, and against the
-    // screen's right edge when not. keepOnScreen then keeps its frame wholly in the screen's
-    // available area.
+    // for the right goes there, else to the left, else over the main window where it leaves the
+    // button columns free (ToolWindowPlace.place); a window meant for the centre goes over the main
+    // window's middle, or as near to it as the columns leave room. keepOnScreen then keeps its
+    // frame wholly in the screen's available area.
     function place(window, entry) {
         if (!mainWindow || !entry)
             return
-        let x = mainWindow.x + (mainWindow.width - window.width) / 2
-        let y = mainWindow.y + (mainWindow.height - window.height) / 2
-        if (entry.place === "right") {
-            x = mainWindow.x + mainWindow.width
-            y = mainWindow.y + entry.top
-            if (entry.fullHeight)
-                window.height = mainWindow.height - 30
-        }
+        if (entry.place === "right" && entry.fullHeight)
+            window.height = mainWindow.height - 30
+        const main = { x: mainWindow.x, y: mainWindow.y, width: mainWindow.width, height: mainWindow.height }
+        // Without a screen's size there are no edges to keep to.
         const screen = mainWindow.screen
-        if (screen && screen.width > 0 && screen.height > 0) {
-            const left = screen.virtualX
-            const right = left + screen.width
-            if (entry.place === "right" && x + window.width > right)
-                x = mainWindow.x - window.width >= left ? mainWindow.x - window.width : right - window.width
-        }
-        window.x = x
-        window.y = y
+        const area = screen && screen.width > 0 && screen.height > 0
+            ? { x: screen.virtualX, y: screen.virtualY, width: screen.width, height: screen.height }
+            : { x: -1e6, y: -1e6, width: 2e6, height: 2e6 }
+        const at = ToolWindowPlace.place(area, main, { width: window.width, height: window.height }, entry.place,
+                                         entry.top ?? 0, buttonColumns())
+        window.x = at.x
+        window.y = at.y
+    }
+
+    // The main window's button columns on the screen, while they show: where the main menu and the
+    // quick menu (10 from the right edge) stand once they have slid in.
+    function buttonColumns() {
+        if (!menuVisible)
+            return []
+        const left = mapToGlobal(0, mainMenu.y)
+        const right = mapToGlobal(width - quickMenu.width - 10, quickMenu.y)
+        return [{ x: left.x, y: left.y, width: mainMenu.width, height: mainMenu.height },
+                { x: right.x, y: right.y, width: quickMenu.width, height: quickMenu.height }]
     }
 
     // The options window follows the screenshot countdown for as long as it lives.
@@ -343,6 +353,9 @@ MainForm {
     motionButton.onClicked: openWindow("motion", { mainContext: main.mainContext, mainView: main })
     parameterButton.onClicked: openWindow("parameter", { mainContext: main.mainContext })
     extraMenuButton.onClicked: extraMenu.open()
+    // A menu that opens hides its button's tooltip, which would lie over its first entries.
+    trackingButton.menu: trackingPopup
+    extraMenuButton.menu: extraMenu
 
     sceneSettingsButton.onClicked: openWindow("scene", { mainContext: main.mainContext })
     screenshotButton.onClicked: startScreenshot(false)
@@ -478,8 +491,9 @@ MainForm {
             mainContext.userMessage = ""
     }
     unsavedSettingsMark.visible: unsavedSettingsFiles.length > 0
-    unsavedSettingsText.text: unsavedSettingsFiles.length > 0
-                              ? "⚠ " + qsTr("設定を保存できていません: %1").arg(unsavedSettingsFiles.join(", ")) : ""
+    // Each file with why its saves fail, one to a line.
+    unsavedSettingsText.text: unsavedSettingsFiles.map((file, i) => "⚠ " + qsTr("設定を保存できていません: %1（%2）")
+                                                       .arg(file).arg(unsavedSettingsReasons[i] ?? "")).join("\n")
 
     Timer {
         id: messageTimer

@@ -417,17 +417,19 @@ Item {
         objectName: "unsavedSettingsMark"
         anchors { right: parent.right; rightMargin: 10 }
         y: messageArea.visible ? messageArea.y + messageArea.height + 6 : 56
-        height: 28
-        width: Math.min(unsavedSettingsText.implicitWidth + 20, parent.width - 20)
+        // A line for each file; a long path wraps, so that its reason still shows.
+        height: Math.max(28, unsavedSettingsText.height + 12)
+        width: unsavedSettingsText.width + 20
         radius: 6
         color: SLStyle.cardColor
         border.color: SLStyle.errorTextColor
         Text {
             id: unsavedSettingsText
             objectName: "unsavedSettingsText"
-            anchors { fill: parent; leftMargin: 10; rightMargin: 10 }
-            verticalAlignment: Text.AlignVCenter
-            elide: Text.ElideMiddle
+            x: 10
+            anchors.verticalCenter: parent.verticalCenter
+            width: Math.min(implicitWidth, Math.max(100, unsavedSettingsMark.parent.width - 40))
+            wrapMode: Text.WrapAtWordBoundaryOrAnywhere
             color: SLStyle.errorTextColor
             font.pixelSize: SLStyle.fontSmall
         }

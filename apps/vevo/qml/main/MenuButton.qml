@@ -1,5 +1,5 @@
 // A square menu button with a symbol, or a picture for what no font draws; its name shows as a
-// tooltip while hovered.
+// tooltip while hovered, unless the menu it opens shows.
 import QtQuick
 import QtQuick.Controls.Basic
 import "../controls"
@@ -13,11 +13,13 @@ Button {
     property string tip: ""
     // A dot in the corner, for news behind the button.
     property bool marked: false
+    // The menu the button opens, if any.
+    property Popup menu: null
 
     implicitWidth: 40
     implicitHeight: 40
     hoverEnabled: true
-    ToolTip.visible: hovered && tip.length > 0
+    ToolTip.visible: hovered && tip.length > 0 && !(menu && menu.visible)
     ToolTip.text: tip
     ToolTip.delay: 300
     contentItem: Text {

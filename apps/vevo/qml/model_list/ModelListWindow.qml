@@ -60,6 +60,12 @@ Window {
     function localPath(url) {
         return decodeURIComponent(String(url).replace(/^file:\/\//, ""))
     }
+    // The name of the folder that holds an installed model's file, without the prefix that every
+    // folder of a model downloaded from the catalogue carries (it tells nothing apart).
+    function folderOf(url) {
+        const parts = localPath(url).split("/")
+        return parts.length >= 2 ? parts[parts.length - 2].replace(/^selvo_official_/, "") : ""
+    }
     function registerChosen(path) {
         const registered = context.registerModel(path)
         if (registered.length > 0)
@@ -132,12 +138,12 @@ Window {
                     anchors.fill: parent
                     clip: true
                     cellWidth: 130
-                    cellHeight: 150
+                    cellHeight: 170
                     model: window.list
                     header: Rectangle {
                         objectName: "registerTile"
                         width: 120
-                        height: 140
+                        height: 160
                         color: "transparent"
                         border.color: SLStyle.noteTextColor
                         border.width: 1
@@ -169,9 +175,13 @@ Window {
                         required property bool newVersion
                         required property bool favorite
                         property bool downloading: false
-                        visible: local || windowSettings.visibleDownloadModel
-                        width: visible ? 120 : 0
-                        height: visible ? 140 : 0
+                        // Read from the tile's own condition, not from `visible`: that follows the
+                        // page too, and a tile shrunk while the marketplace tab hid the page would
+                        // keep its name elided to nothing once the page shows again.
+                        readonly property bool listed: local || windowSettings.visibleDownloadModel
+                        visible: listed
+                        width: listed ? 120 : 0
+                        height: listed ? 160 : 0
                         radius: 6
                         color: window.selectedRow === index ? SLStyle.controlPressedColor : SLStyle.cardColor
                         Image {
@@ -184,15 +194,27 @@ Window {
                             opacity: tile.local ? 1 : 0.5
                         }
                         // A name longer than the tile is wide ("Sample character" of the catalogue)
-                        // takes a second line below the icon.
+                        // takes a second line below the icon. Below it an installed model's folder,
+                        // which tells apart copies that carry one name inside their model files.
                         SLText {
-                            anchors { top: icon.bottom; bottom: parent.bottom; left: parent.left; right: parent.right; margins: 4 }
+                            objectName: "modelName"
+                            anchors { top: icon.bottom; bottom: folderText.top; left: parent.left; right: parent.right; margins: 4; bottomMargin: 0 }
                             text: tile.name
                             wrapMode: Text.Wrap
                             maximumLineCount: 2
                             elide: Text.ElideRight
                             horizontalAlignment: Text.AlignHCenter
                             verticalAlignment: Text.AlignVCenter
+                        }
+                        SLText {
+                            id: folderText
+                            objectName: "modelFolder"
+                            anchors { bottom: parent.bottom; left: parent.left; right: parent.right; margins: 4 }
+                            height: text.length > 0 ? implicitHeight : 0
+                            text: tile.local ? window.folderOf(tile.modelSrc) : ""
+                            color: SLStyle.noteTextColor
+                            font.pixelSize: SLStyle.fontSmall
+                            horizontalAlignment: Text.AlignHCenter
                         }
                         MouseArea {
                             anchors.fill: parent
@@ -235,7 +257,7 @@ Window {
                         SLButton {
                             objectName: "updateButton"
                             visible: tile.local && tile.newVersion
-                            anchors { right: parent.right; bottom: parent.bottom; bottomMargin: 20 }
+                            anchors { right: parent.right; bottom: icon.bottom }
                             width: 24; height: 24
                             text: "↻"
                             onClicked: {

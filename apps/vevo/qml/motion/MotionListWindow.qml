@@ -26,6 +26,7 @@ Window {
 
     signal createExpressionButtonClicked()
 
+    objectName: "motionListWindow"
     width: 520
     height: 640
     minimumWidth: 380

@@ -250,26 +250,36 @@ Rectangle {
                 checked: !!card.cpp && card.isRow && !card.cpp.toggle
             }
             ColumnLayout {
+                Layout.fillWidth: true
                 visible: card.isRow
                 SLText {
                     text: qsTr("フェード設定")
                 }
-                RowLayout {
-                    SLText {
-                        text: qsTr("フェードイン")
+                // The fade out goes below the fade in where the card is too narrow for both
+                // (the longer texts of some languages).
+                Flow {
+                    objectName: "fadeFlow"
+                    Layout.fillWidth: true
+                    spacing: 8
+                    RowLayout {
+                        SLText {
+                            text: qsTr("フェードイン")
+                        }
+                        FadeField {
+                            id: fadeInField
+                            objectName: "fadeInField"
+                            value: card.cpp && card.isRow ? card.cpp.fadeIn : 0
+                        }
                     }
-                    FadeField {
-                        id: fadeInField
-                        objectName: "fadeInField"
-                        value: card.cpp && card.isRow ? card.cpp.fadeIn : 0
-                    }
-                    SLText {
-                        text: qsTr("フェードアウト")
-                    }
-                    FadeField {
-                        id: fadeOutField
-                        objectName: "fadeOutField"
-                        value: card.cpp && card.isRow ? card.cpp.fadeOut : 0
+                    RowLayout {
+                        SLText {
+                            text: qsTr("フェードアウト")
+                        }
+                        FadeField {
+                            id: fadeOutField
+                            objectName: "fadeOutField"
+                            value: card.cpp && card.isRow ? card.cpp.fadeOut : 0
+                        }
                     }
                 }
             }

@@ -27,7 +27,7 @@ Rectangle {
 
     readonly property bool dragging: dragHandler.active
 
-    height: 150
+    height: 170
     radius: 6
     // Hovered, a shade lighter, but never the buttons' own colour, which would hide them.
     color: hover.hovered ? SLStyle.cardFrameColor : SLStyle.cardColor
@@ -107,11 +107,14 @@ Rectangle {
 
         SLText { text: qsTr("シーン") }
         RowLayout {
+            // A file name longer than the room beside the buttons takes a second line.
             SLText {
                 objectName: "fileText"
                 Layout.fillWidth: true
                 text: panel.file
                 color: SLStyle.noteTextColor
+                wrapMode: Text.Wrap
+                maximumLineCount: 2
             }
             SLButton {
                 objectName: "overwriteButton"

@@ -18,7 +18,8 @@ Window {
     // Set from the click until the context reports busy cleared.
     property bool waiting: false
     property string pendingPath
-    readonly property int panelHeight: 150
+    // Room for a file name on two lines.
+    readonly property int panelHeight: 170
     readonly property int panelSpacing: 8
 
     // Applies the saved scene at path, after the overlay has been drawn.
@@ -118,6 +119,7 @@ Window {
                 delegate: ScenePanel {
                     id: panel
                     width: flickable.width
+                    height: window.panelHeight
                     y: index * (window.panelHeight + window.panelSpacing)
                     onApplyRequested: path => window.applyScene(path)
                     onOverwriteRequested: row => window.sceneContext.editScene(row)

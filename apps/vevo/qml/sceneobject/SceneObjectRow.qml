@@ -26,9 +26,12 @@ Rectangle {
     // A release at point (in the list's content) ends a drag that began on this row.
     signal dropped(int row, point point)
 
-    visible: isModel || model.isLocal
+    // The row's own condition: `visible` follows the window too, and a row shrunk while the window
+    // was hidden would stay shrunk.
+    readonly property bool listed: isModel || model.isLocal
+    visible: listed
     width: ListView.view ? ListView.view.width : 360
-    height: visible ? (column.implicitHeight + 12) : 0
+    height: listed ? (column.implicitHeight + 12) : 0
     color: model.selected ? SLStyle.controlPressedColor : (model.highlight ? SLStyle.cardFrameColor : SLStyle.cardColor)
 
     MouseArea {

@@ -81,7 +81,15 @@ Window {
                 RowLayout {
                     Layout.fillWidth: true
                     Image { source: panel.scriptIcon; sourceSize: Qt.size(28, 28); Layout.preferredWidth: 28; Layout.preferredHeight: 28 }
-                    SLText { text: panel.scriptGroupName; font.bold: true; Layout.fillWidth: true; elide: Text.ElideRight }
+                    // The application's group is named in the window's language; a model's
+                    // group by its model.
+                    SLText {
+                        objectName: "groupName"
+                        text: panel.scriptTypeName === "ApplicationScript" ? qsTr("アプリケーション") : panel.scriptGroupName
+                        font.bold: true
+                        Layout.fillWidth: true
+                        elide: Text.ElideRight
+                    }
                     SLText { text: panel.open ? "▾" : "▸" }
                     TapHandler {
                         onTapped: {
@@ -230,9 +238,11 @@ Window {
                 required property string scriptName
                 required property string description
                 required property string target
-                visible: downloadPopup.fits(target)
+                // The card's own condition: `visible` follows the pop-up too.
+                readonly property bool listed: downloadPopup.fits(target)
+                visible: listed
                 width: ListView.view.width
-                height: visible ? cardColumn.implicitHeight + 12 : 0
+                height: listed ? cardColumn.implicitHeight + 12 : 0
                 radius: 4
                 color: downloadPopup.selected === index ? SLStyle.controlPressedColor : SLStyle.controlColor
                 ColumnLayout {

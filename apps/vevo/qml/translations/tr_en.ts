@@ -352,7 +352,7 @@ It is below the smallest possible value.</translation>
     </message>
     <message>
         <source>ショートカット (シーン)</source>
-        <translation>Shortcuts (scene)</translation>
+        <translation>Shortcuts (Scene)</translation>
     </message>
     <message>
         <source>ショートカット (モデル)</source>
@@ -625,12 +625,12 @@ Save the following files before closing?</translation>
         <translation>The settings could not be saved (%1)</translation>
     </message>
     <message>
-        <source>設定ファイルを読み込めませんでした。元のファイルは %1 に残し、設定は新しく保存します</source>
-        <translation>The settings file could not be read. The damaged file was kept as %1, and the settings are saved anew.</translation>
+        <source>設定ファイルを読み込めませんでした。%2 元のファイルは %1 に残し、設定は新しく保存します</source>
+        <translation>The settings file could not be read. %2 The damaged file was kept as %1, and the settings are saved anew.</translation>
     </message>
     <message>
-        <source>設定ファイル %1 を読み込めず、別の名前で残すこともできません。既定の設定で起動し、変更は保存されません</source>
-        <translation>The settings file %1 cannot be read or moved aside. This start uses the default settings, and changes are not saved.</translation>
+        <source>設定ファイル %1 を読み込めず、別の名前で残すこともできません。%2 既定の設定で起動し、変更は保存されません</source>
+        <translation>The settings file %1 cannot be read or moved aside. %2 This start uses the default settings, and changes are not saved.</translation>
     </message>
     <message>
         <source>設定ファイルがないため、既定の設定で起動しました。エラーで終了した実行の設定は %1 に残っています</source>
@@ -1630,8 +1630,8 @@ It runs for %1:%2.</translation>
 Are you sure?</translation>
     </message>
     <message>
-        <source>設定を保存できていません: %1</source>
-        <translation>Settings are not being saved: %1</translation>
+        <source>設定を保存できていません: %1（%2）</source>
+        <translation>Settings are not being saved: %1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -5149,7 +5149,7 @@ you will be able to rejoin.</translation>
     </message>
     <message>
         <source>すべて閉じる</source>
-        <translation>Close All</translation>
+        <translation>Close all</translation>
     </message>
     <message>
         <source>APIリファレンス</source>
@@ -5158,6 +5158,10 @@ you will be able to rejoin.</translation>
     <message>
         <source>テンプレートを選択</source>
         <translation>Select template</translation>
+    </message>
+    <message>
+        <source>アプリケーション</source>
+        <translation>Application</translation>
     </message>
 </context>
 <context>
@@ -5444,6 +5448,10 @@ Are you sure?</translation>
     <message>
         <source>[L100]保存に失敗しました。 %1</source>
         <translation>[L100] Failed to save. %1</translation>
+    </message>
+    <message>
+        <source>モデルを登録しましたが、mocファイル %1 がないため開けません。</source>
+        <translation>The model was registered, but it cannot be opened: its moc file %1 is missing.</translation>
     </message>
 </context>
 <context>
@@ -6545,6 +6553,22 @@ Are you sure you want to overwrite it?</translation>
     <message>
         <source>ファイルを読み込めませんでした</source>
         <translation>the file could not be read</translation>
+    </message>
+    <message>
+        <source>ファイルを読み込む権限がありません</source>
+        <translation>no permission to read the file</translation>
+    </message>
+    <message>
+        <source>ファイルの場所にフォルダーがあります</source>
+        <translation>a folder stands where the file should be</translation>
+    </message>
+    <message>
+        <source>ファイルが壊れています</source>
+        <translation>the file is damaged</translation>
+    </message>
+    <message>
+        <source>ファイルは存在しない場所へのリンクです</source>
+        <translation>the file is a link to a place that does not exist</translation>
     </message>
     <message>
         <source>設定を書き込めませんでした</source>

@@ -348,7 +348,7 @@ Está por debajo del valor mínimo posible.</translation>
     </message>
     <message>
         <source>ショートカット (アプリ)</source>
-        <translation>Atajos (App)</translation>
+        <translation>Atajos (app)</translation>
     </message>
     <message>
         <source>ショートカット (シーン)</source>
@@ -625,12 +625,12 @@ Está por debajo del valor mínimo posible.</translation>
         <translation>No se pudieron guardar los ajustes (%1)</translation>
     </message>
     <message>
-        <source>設定ファイルを読み込めませんでした。元のファイルは %1 に残し、設定は新しく保存します</source>
-        <translation>No se pudo leer el archivo de configuración. El archivo dañado se conservó como %1 y la configuración se guarda de nuevo.</translation>
+        <source>設定ファイルを読み込めませんでした。%2 元のファイルは %1 に残し、設定は新しく保存します</source>
+        <translation>No se pudo leer el archivo de configuración. %2 El archivo dañado se conservó como %1 y la configuración se guarda de nuevo.</translation>
     </message>
     <message>
-        <source>設定ファイル %1 を読み込めず、別の名前で残すこともできません。既定の設定で起動し、変更は保存されません</source>
-        <translation>No se puede leer ni apartar el archivo de configuración %1. Este inicio usa la configuración predeterminada y los cambios no se guardan.</translation>
+        <source>設定ファイル %1 を読み込めず、別の名前で残すこともできません。%2 既定の設定で起動し、変更は保存されません</source>
+        <translation>No se puede leer ni apartar el archivo de configuración %1. %2 Este inicio usa la configuración predeterminada y los cambios no se guardan.</translation>
     </message>
     <message>
         <source>設定ファイルがないため、既定の設定で起動しました。エラーで終了した実行の設定は %1 に残っています</source>
@@ -1630,8 +1630,8 @@ Dura %1:%2.</translation>
 ¿Seguro?</translation>
     </message>
     <message>
-        <source>設定を保存できていません: %1</source>
-        <translation>La configuración no se está guardando: %1</translation>
+        <source>設定を保存できていません: %1（%2）</source>
+        <translation>La configuración no se está guardando: %1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -5159,6 +5159,10 @@ podrás volver a entrar.</translation>
         <source>テンプレートを選択</source>
         <translation>Seleccionar plantilla</translation>
     </message>
+    <message>
+        <source>アプリケーション</source>
+        <translation>Aplicación</translation>
+    </message>
 </context>
 <context>
     <name>Tavrin::Selvo::Vevo::Qml::ScriptTemplateList</name>
@@ -5444,6 +5448,10 @@ podrás volver a entrar.</translation>
     <message>
         <source>[L100]保存に失敗しました。 %1</source>
         <translation>[L100] Error al guardar. %1</translation>
+    </message>
+    <message>
+        <source>モデルを登録しましたが、mocファイル %1 がないため開けません。</source>
+        <translation>El modelo se registró, pero no se puede abrir: falta su archivo moc %1.</translation>
     </message>
 </context>
 <context>
@@ -6545,6 +6553,22 @@ Puede no funcionar de forma estable.</translation>
     <message>
         <source>ファイルを読み込めませんでした</source>
         <translation>no se pudo leer el archivo</translation>
+    </message>
+    <message>
+        <source>ファイルを読み込む権限がありません</source>
+        <translation>no hay permiso para leer el archivo</translation>
+    </message>
+    <message>
+        <source>ファイルの場所にフォルダーがあります</source>
+        <translation>hay una carpeta en lugar del archivo</translation>
+    </message>
+    <message>
+        <source>ファイルが壊れています</source>
+        <translation>el archivo está dañado</translation>
+    </message>
+    <message>
+        <source>ファイルは存在しない場所へのリンクです</source>
+        <translation>el archivo es un enlace a un lugar que no existe</translation>
     </message>
     <message>
         <source>設定を書き込めませんでした</source>

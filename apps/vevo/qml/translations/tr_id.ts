@@ -348,7 +348,7 @@ Di bawah nilai minimum yang mungkin.</translation>
     </message>
     <message>
         <source>ショートカット (アプリ)</source>
-        <translation>Pintasan (Aplikasi)</translation>
+        <translation>Pintasan (aplikasi)</translation>
     </message>
     <message>
         <source>ショートカット (シーン)</source>
@@ -625,12 +625,12 @@ Simpan file berikut sebelum menutup?</translation>
         <translation>Pengaturan tidak dapat disimpan (%1)</translation>
     </message>
     <message>
-        <source>設定ファイルを読み込めませんでした。元のファイルは %1 に残し、設定は新しく保存します</source>
-        <translation>File pengaturan tidak dapat dibaca. File yang rusak disimpan sebagai %1, dan pengaturan disimpan ulang.</translation>
+        <source>設定ファイルを読み込めませんでした。%2 元のファイルは %1 に残し、設定は新しく保存します</source>
+        <translation>File pengaturan tidak dapat dibaca. %2 File yang rusak disimpan sebagai %1, dan pengaturan disimpan ulang.</translation>
     </message>
     <message>
-        <source>設定ファイル %1 を読み込めず、別の名前で残すこともできません。既定の設定で起動し、変更は保存されません</source>
-        <translation>File pengaturan %1 tidak dapat dibaca maupun dipindahkan. Aplikasi dimulai dengan pengaturan bawaan, dan perubahan tidak disimpan.</translation>
+        <source>設定ファイル %1 を読み込めず、別の名前で残すこともできません。%2 既定の設定で起動し、変更は保存されません</source>
+        <translation>File pengaturan %1 tidak dapat dibaca maupun dipindahkan. %2 Aplikasi dimulai dengan pengaturan bawaan, dan perubahan tidak disimpan.</translation>
     </message>
     <message>
         <source>設定ファイルがないため、既定の設定で起動しました。エラーで終了した実行の設定は %1 に残っています</source>
@@ -1630,8 +1630,8 @@ Durasinya %1:%2.</translation>
 Anda yakin?</translation>
     </message>
     <message>
-        <source>設定を保存できていません: %1</source>
-        <translation>Pengaturan tidak tersimpan: %1</translation>
+        <source>設定を保存できていません: %1（%2）</source>
+        <translation>Pengaturan tidak tersimpan: %1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -5159,6 +5159,10 @@ Anda dapat bergabung kembali.</translation>
         <source>テンプレートを選択</source>
         <translation>Pilih templat</translation>
     </message>
+    <message>
+        <source>アプリケーション</source>
+        <translation>Aplikasi</translation>
+    </message>
 </context>
 <context>
     <name>Tavrin::Selvo::Vevo::Qml::ScriptTemplateList</name>
@@ -5444,6 +5448,10 @@ Anda yakin?</translation>
     <message>
         <source>[L100]保存に失敗しました。 %1</source>
         <translation>[L100] Gagal menyimpan. %1</translation>
+    </message>
+    <message>
+        <source>モデルを登録しましたが、mocファイル %1 がないため開けません。</source>
+        <translation>Model telah didaftarkan, tetapi tidak dapat dibuka karena file moc %1 tidak ada.</translation>
     </message>
 </context>
 <context>
@@ -6545,6 +6553,22 @@ Yakin ingin menimpanya?</translation>
     <message>
         <source>ファイルを読み込めませんでした</source>
         <translation>file tidak dapat dibaca</translation>
+    </message>
+    <message>
+        <source>ファイルを読み込む権限がありません</source>
+        <translation>tidak ada izin untuk membaca file</translation>
+    </message>
+    <message>
+        <source>ファイルの場所にフォルダーがあります</source>
+        <translation>ada folder di tempat file tersebut</translation>
+    </message>
+    <message>
+        <source>ファイルが壊れています</source>
+        <translation>file rusak</translation>
+    </message>
+    <message>
+        <source>ファイルは存在しない場所へのリンクです</source>
+        <translation>file adalah tautan ke tempat yang tidak ada</translation>
     </message>
     <message>
         <source>設定を書き込めませんでした</source>

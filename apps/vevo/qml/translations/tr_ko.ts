@@ -625,12 +625,12 @@
         <translation>설정을 저장하지 못했습니다 (%1)</translation>
     </message>
     <message>
-        <source>設定ファイルを読み込めませんでした。元のファイルは %1 に残し、設定は新しく保存します</source>
-        <translation>설정 파일을 읽을 수 없습니다. 손상된 파일은 %1(으)로 보관했으며 설정을 새로 저장합니다.</translation>
+        <source>設定ファイルを読み込めませんでした。%2 元のファイルは %1 に残し、設定は新しく保存します</source>
+        <translation>설정 파일을 읽을 수 없습니다. %2 손상된 파일은 %1(으)로 보관했으며 설정을 새로 저장합니다.</translation>
     </message>
     <message>
-        <source>設定ファイル %1 を読み込めず、別の名前で残すこともできません。既定の設定で起動し、変更は保存されません</source>
-        <translation>설정 파일 %1을(를) 읽을 수도, 다른 이름으로 옮길 수도 없습니다. 기본 설정으로 시작하며 변경 사항은 저장되지 않습니다.</translation>
+        <source>設定ファイル %1 を読み込めず、別の名前で残すこともできません。%2 既定の設定で起動し、変更は保存されません</source>
+        <translation>설정 파일 %1을(를) 읽을 수도, 다른 이름으로 옮길 수도 없습니다. %2 기본 설정으로 시작하며 변경 사항은 저장되지 않습니다.</translation>
     </message>
     <message>
         <source>設定ファイルがないため、既定の設定で起動しました。エラーで終了した実行の設定は %1 に残っています</source>
@@ -1630,8 +1630,8 @@
 계속하시겠습니까?</translation>
     </message>
     <message>
-        <source>設定を保存できていません: %1</source>
-        <translation>설정이 저장되지 않고 있습니다: %1</translation>
+        <source>設定を保存できていません: %1（%2）</source>
+        <translation>설정이 저장되지 않고 있습니다: %1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -5159,6 +5159,10 @@
         <source>テンプレートを選択</source>
         <translation>템플릿 선택</translation>
     </message>
+    <message>
+        <source>アプリケーション</source>
+        <translation>애플리케이션</translation>
+    </message>
 </context>
 <context>
     <name>Tavrin::Selvo::Vevo::Qml::ScriptTemplateList</name>
@@ -5444,6 +5448,10 @@
     <message>
         <source>[L100]保存に失敗しました。 %1</source>
         <translation>[L100]저장에 실패했습니다. %1</translation>
+    </message>
+    <message>
+        <source>モデルを登録しましたが、mocファイル %1 がないため開けません。</source>
+        <translation>모델을 등록했지만 moc 파일 %1 이(가) 없어 열 수 없습니다.</translation>
     </message>
 </context>
 <context>
@@ -6545,6 +6553,22 @@ iTunes가 설치되어 있는지 확인해 주세요.</translation>
     <message>
         <source>ファイルを読み込めませんでした</source>
         <translation>파일을 읽을 수 없습니다</translation>
+    </message>
+    <message>
+        <source>ファイルを読み込む権限がありません</source>
+        <translation>파일을 읽을 권한이 없습니다</translation>
+    </message>
+    <message>
+        <source>ファイルの場所にフォルダーがあります</source>
+        <translation>파일 위치에 폴더가 있습니다</translation>
+    </message>
+    <message>
+        <source>ファイルが壊れています</source>
+        <translation>파일이 손상되었습니다</translation>
+    </message>
+    <message>
+        <source>ファイルは存在しない場所へのリンクです</source>
+        <translation>파일이 존재하지 않는 위치를 가리키는 링크입니다</translation>
     </message>
     <message>
         <source>設定を書き込めませんでした</source>

@@ -348,7 +348,7 @@ Ela está abaixo do valor mínimo possível.</translation>
     </message>
     <message>
         <source>ショートカット (アプリ)</source>
-        <translation>Atalhos (App)</translation>
+        <translation>Atalhos (app)</translation>
     </message>
     <message>
         <source>ショートカット (シーン)</source>
@@ -625,12 +625,12 @@ Salvar os arquivos a seguir antes de fechar?</translation>
         <translation>Não foi possível salvar as configurações (%1)</translation>
     </message>
     <message>
-        <source>設定ファイルを読み込めませんでした。元のファイルは %1 に残し、設定は新しく保存します</source>
-        <translation>Não foi possível ler o arquivo de configurações. O arquivo danificado foi mantido como %1, e as configurações são salvas novamente.</translation>
+        <source>設定ファイルを読み込めませんでした。%2 元のファイルは %1 に残し、設定は新しく保存します</source>
+        <translation>Não foi possível ler o arquivo de configurações. %2 O arquivo danificado foi mantido como %1, e as configurações são salvas novamente.</translation>
     </message>
     <message>
-        <source>設定ファイル %1 を読み込めず、別の名前で残すこともできません。既定の設定で起動し、変更は保存されません</source>
-        <translation>Não é possível ler nem mover o arquivo de configurações %1. Este início usa as configurações padrão, e as alterações não são salvas.</translation>
+        <source>設定ファイル %1 を読み込めず、別の名前で残すこともできません。%2 既定の設定で起動し、変更は保存されません</source>
+        <translation>Não é possível ler nem mover o arquivo de configurações %1. %2 Este início usa as configurações padrão, e as alterações não são salvas.</translation>
     </message>
     <message>
         <source>設定ファイルがないため、既定の設定で起動しました。エラーで終了した実行の設定は %1 に残っています</source>
@@ -1630,8 +1630,8 @@ Duração: %1:%2.</translation>
 Tem certeza?</translation>
     </message>
     <message>
-        <source>設定を保存できていません: %1</source>
-        <translation>As configurações não estão sendo salvas: %1</translation>
+        <source>設定を保存できていません: %1（%2）</source>
+        <translation>As configurações não estão sendo salvas: %1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -5159,6 +5159,10 @@ você poderá entrar novamente.</translation>
         <source>テンプレートを選択</source>
         <translation>Selecionar modelo de script</translation>
     </message>
+    <message>
+        <source>アプリケーション</source>
+        <translation>Aplicativo</translation>
+    </message>
 </context>
 <context>
     <name>Tavrin::Selvo::Vevo::Qml::ScriptTemplateList</name>
@@ -5444,6 +5448,10 @@ Tem certeza?</translation>
     <message>
         <source>[L100]保存に失敗しました。 %1</source>
         <translation>[L100] Falha ao salvar. %1</translation>
+    </message>
+    <message>
+        <source>モデルを登録しましたが、mocファイル %1 がないため開けません。</source>
+        <translation>O modelo foi registrado, mas não pode ser aberto: falta o arquivo moc %1.</translation>
     </message>
 </context>
 <context>
@@ -6545,6 +6553,22 @@ Tem certeza de que deseja substituí-la?</translation>
     <message>
         <source>ファイルを読み込めませんでした</source>
         <translation>não foi possível ler o arquivo</translation>
+    </message>
+    <message>
+        <source>ファイルを読み込む権限がありません</source>
+        <translation>sem permissão para ler o arquivo</translation>
+    </message>
+    <message>
+        <source>ファイルの場所にフォルダーがあります</source>
+        <translation>há uma pasta no lugar do arquivo</translation>
+    </message>
+    <message>
+        <source>ファイルが壊れています</source>
+        <translation>o arquivo está danificado</translation>
+    </message>
+    <message>
+        <source>ファイルは存在しない場所へのリンクです</source>
+        <translation>o arquivo é um link para um local que não existe</translation>
     </message>
     <message>
         <source>設定を書き込めませんでした</source>

@@ -625,12 +625,12 @@
         <translation>ไม่สามารถบันทึกการตั้งค่าได้ (%1)</translation>
     </message>
     <message>
-        <source>設定ファイルを読み込めませんでした。元のファイルは %1 に残し、設定は新しく保存します</source>
-        <translation>ไม่สามารถอ่านไฟล์การตั้งค่าได้ ไฟล์ที่เสียหายถูกเก็บไว้เป็น %1 และจะบันทึกการตั้งค่าใหม่</translation>
+        <source>設定ファイルを読み込めませんでした。%2 元のファイルは %1 に残し、設定は新しく保存します</source>
+        <translation>ไม่สามารถอ่านไฟล์การตั้งค่าได้ %2 ไฟล์ที่เสียหายถูกเก็บไว้เป็น %1 และจะบันทึกการตั้งค่าใหม่</translation>
     </message>
     <message>
-        <source>設定ファイル %1 を読み込めず、別の名前で残すこともできません。既定の設定で起動し、変更は保存されません</source>
-        <translation>ไม่สามารถอ่านหรือย้ายไฟล์การตั้งค่า %1 ได้ เริ่มต้นด้วยการตั้งค่าเริ่มต้น และจะไม่บันทึกการเปลี่ยนแปลง</translation>
+        <source>設定ファイル %1 を読み込めず、別の名前で残すこともできません。%2 既定の設定で起動し、変更は保存されません</source>
+        <translation>ไม่สามารถอ่านหรือย้ายไฟล์การตั้งค่า %1 ได้ %2 เริ่มต้นด้วยการตั้งค่าเริ่มต้น และจะไม่บันทึกการเปลี่ยนแปลง</translation>
     </message>
     <message>
         <source>設定ファイルがないため、既定の設定で起動しました。エラーで終了した実行の設定は %1 に残っています</source>
@@ -1630,8 +1630,8 @@
 แน่ใจหรือไม่?</translation>
     </message>
     <message>
-        <source>設定を保存できていません: %1</source>
-        <translation>ไม่ได้บันทึกการตั้งค่า: %1</translation>
+        <source>設定を保存できていません: %1（%2）</source>
+        <translation>ไม่ได้บันทึกการตั้งค่า: %1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -5159,6 +5159,10 @@
         <source>テンプレートを選択</source>
         <translation>เลือกเทมเพลต</translation>
     </message>
+    <message>
+        <source>アプリケーション</source>
+        <translation>แอปพลิเคชัน</translation>
+    </message>
 </context>
 <context>
     <name>Tavrin::Selvo::Vevo::Qml::ScriptTemplateList</name>
@@ -5444,6 +5448,10 @@
     <message>
         <source>[L100]保存に失敗しました。 %1</source>
         <translation>[L100]บันทึกไม่สำเร็จ %1</translation>
+    </message>
+    <message>
+        <source>モデルを登録しましたが、mocファイル %1 がないため開けません。</source>
+        <translation>ลงทะเบียนโมเดลแล้ว แต่เปิดไม่ได้เพราะไม่มีไฟล์ moc %1</translation>
     </message>
 </context>
 <context>
@@ -6545,6 +6553,22 @@ iTunesがインストールされていることをご確認ください。</sou
     <message>
         <source>ファイルを読み込めませんでした</source>
         <translation>ไม่สามารถอ่านไฟล์ได้</translation>
+    </message>
+    <message>
+        <source>ファイルを読み込む権限がありません</source>
+        <translation>ไม่มีสิทธิ์อ่านไฟล์</translation>
+    </message>
+    <message>
+        <source>ファイルの場所にフォルダーがあります</source>
+        <translation>มีโฟลเดอร์อยู่ในตำแหน่งของไฟล์</translation>
+    </message>
+    <message>
+        <source>ファイルが壊れています</source>
+        <translation>ไฟล์เสียหาย</translation>
+    </message>
+    <message>
+        <source>ファイルは存在しない場所へのリンクです</source>
+        <translation>ไฟล์เป็นลิงก์ไปยังตำแหน่งที่ไม่มีอยู่</translation>
     </message>
     <message>
         <source>設定を書き込めませんでした</source>

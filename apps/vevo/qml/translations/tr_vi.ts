@@ -348,7 +348,7 @@ Thấp hơn giá trị nhỏ nhất có thể.</translation>
     </message>
     <message>
         <source>ショートカット (アプリ)</source>
-        <translation>Phím tắt (Ứng dụng)</translation>
+        <translation>Phím tắt (ứng dụng)</translation>
     </message>
     <message>
         <source>ショートカット (シーン)</source>
@@ -625,12 +625,12 @@ Lưu các tệp sau trước khi đóng?</translation>
         <translation>Không thể lưu cài đặt (%1)</translation>
     </message>
     <message>
-        <source>設定ファイルを読み込めませんでした。元のファイルは %1 に残し、設定は新しく保存します</source>
-        <translation>Không thể đọc tệp cài đặt. Tệp bị hỏng đã được giữ lại với tên %1 và cài đặt được lưu mới.</translation>
+        <source>設定ファイルを読み込めませんでした。%2 元のファイルは %1 に残し、設定は新しく保存します</source>
+        <translation>Không thể đọc tệp cài đặt. %2 Tệp bị hỏng đã được giữ lại với tên %1 và cài đặt được lưu mới.</translation>
     </message>
     <message>
-        <source>設定ファイル %1 を読み込めず、別の名前で残すこともできません。既定の設定で起動し、変更は保存されません</source>
-        <translation>Không thể đọc hoặc di chuyển tệp cài đặt %1. Lần khởi động này dùng cài đặt mặc định và các thay đổi sẽ không được lưu.</translation>
+        <source>設定ファイル %1 を読み込めず、別の名前で残すこともできません。%2 既定の設定で起動し、変更は保存されません</source>
+        <translation>Không thể đọc hoặc di chuyển tệp cài đặt %1. %2 Lần khởi động này dùng cài đặt mặc định và các thay đổi sẽ không được lưu.</translation>
     </message>
     <message>
         <source>設定ファイルがないため、既定の設定で起動しました。エラーで終了した実行の設定は %1 に残っています</source>
@@ -1630,8 +1630,8 @@ Thời lượng %1:%2.</translation>
 Bạn có chắc không?</translation>
     </message>
     <message>
-        <source>設定を保存できていません: %1</source>
-        <translation>Cài đặt không được lưu: %1</translation>
+        <source>設定を保存できていません: %1（%2）</source>
+        <translation>Cài đặt không được lưu: %1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -5159,6 +5159,10 @@ bạn có thể vào lại.</translation>
         <source>テンプレートを選択</source>
         <translation>Chọn mẫu</translation>
     </message>
+    <message>
+        <source>アプリケーション</source>
+        <translation>Ứng dụng</translation>
+    </message>
 </context>
 <context>
     <name>Tavrin::Selvo::Vevo::Qml::ScriptTemplateList</name>
@@ -5444,6 +5448,10 @@ Bạn có chắc không?</translation>
     <message>
         <source>[L100]保存に失敗しました。 %1</source>
         <translation>[L100] Lưu thất bại. %1</translation>
+    </message>
+    <message>
+        <source>モデルを登録しましたが、mocファイル %1 がないため開けません。</source>
+        <translation>Đã đăng ký mô hình nhưng không thể mở vì thiếu tệp moc %1.</translation>
     </message>
 </context>
 <context>
@@ -6545,6 +6553,22 @@ Bạn có chắc muốn ghi đè không?</translation>
     <message>
         <source>ファイルを読み込めませんでした</source>
         <translation>không thể đọc tệp</translation>
+    </message>
+    <message>
+        <source>ファイルを読み込む権限がありません</source>
+        <translation>không có quyền đọc tệp</translation>
+    </message>
+    <message>
+        <source>ファイルの場所にフォルダーがあります</source>
+        <translation>có một thư mục ở vị trí của tệp</translation>
+    </message>
+    <message>
+        <source>ファイルが壊れています</source>
+        <translation>tệp bị hỏng</translation>
+    </message>
+    <message>
+        <source>ファイルは存在しない場所へのリンクです</source>
+        <translation>tệp là liên kết đến một vị trí không tồn tại</translation>
     </message>
     <message>
         <source>設定を書き込めませんでした</source>

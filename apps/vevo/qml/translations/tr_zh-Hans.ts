@@ -625,12 +625,12 @@
         <translation>无法保存设置（%1）</translation>
     </message>
     <message>
-        <source>設定ファイルを読み込めませんでした。元のファイルは %1 に残し、設定は新しく保存します</source>
-        <translation>无法读取设置文件。已将损坏的文件保留为 %1，设置将重新保存。</translation>
+        <source>設定ファイルを読み込めませんでした。%2 元のファイルは %1 に残し、設定は新しく保存します</source>
+        <translation>无法读取设置文件。%2 已将损坏的文件保留为 %1，设置将重新保存。</translation>
     </message>
     <message>
-        <source>設定ファイル %1 を読み込めず、別の名前で残すこともできません。既定の設定で起動し、変更は保存されません</source>
-        <translation>无法读取或移开设置文件 %1。本次启动使用默认设置，更改不会被保存。</translation>
+        <source>設定ファイル %1 を読み込めず、別の名前で残すこともできません。%2 既定の設定で起動し、変更は保存されません</source>
+        <translation>无法读取或移开设置文件 %1。%2 本次启动使用默认设置，更改不会被保存。</translation>
     </message>
     <message>
         <source>設定ファイルがないため、既定の設定で起動しました。エラーで終了した実行の設定は %1 に残っています</source>
@@ -1630,8 +1630,8 @@
 确定要继续吗？</translation>
     </message>
     <message>
-        <source>設定を保存できていません: %1</source>
-        <translation>设置未能保存：%1</translation>
+        <source>設定を保存できていません: %1（%2）</source>
+        <translation>设置未能保存：%1（%2）</translation>
     </message>
 </context>
 <context>
@@ -5159,6 +5159,10 @@
         <source>テンプレートを選択</source>
         <translation>选择模板</translation>
     </message>
+    <message>
+        <source>アプリケーション</source>
+        <translation>应用程序</translation>
+    </message>
 </context>
 <context>
     <name>Tavrin::Selvo::Vevo::Qml::ScriptTemplateList</name>
@@ -5444,6 +5448,10 @@
     <message>
         <source>[L100]保存に失敗しました。 %1</source>
         <translation>[L100]保存失败。 %1</translation>
+    </message>
+    <message>
+        <source>モデルを登録しましたが、mocファイル %1 がないため開けません。</source>
+        <translation>模型已注册，但缺少 moc 文件 %1，因此无法打开。</translation>
     </message>
 </context>
 <context>
@@ -6545,6 +6553,22 @@ iTunesがインストールされていることをご確認ください。</sou
     <message>
         <source>ファイルを読み込めませんでした</source>
         <translation>无法读取文件</translation>
+    </message>
+    <message>
+        <source>ファイルを読み込む権限がありません</source>
+        <translation>没有读取该文件的权限</translation>
+    </message>
+    <message>
+        <source>ファイルの場所にフォルダーがあります</source>
+        <translation>文件所在位置是一个文件夹</translation>
+    </message>
+    <message>
+        <source>ファイルが壊れています</source>
+        <translation>文件已损坏</translation>
+    </message>
+    <message>
+        <source>ファイルは存在しない場所へのリンクです</source>
+        <translation>该文件是指向不存在位置的链接</translation>
     </message>
     <message>
         <source>設定を書き込めませんでした</source>

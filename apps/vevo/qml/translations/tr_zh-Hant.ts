@@ -625,12 +625,12 @@
         <translation>無法儲存設定（%1）</translation>
     </message>
     <message>
-        <source>設定ファイルを読み込めませんでした。元のファイルは %1 に残し、設定は新しく保存します</source>
-        <translation>無法讀取設定檔。已將損壞的檔案保留為 %1，設定將重新儲存。</translation>
+        <source>設定ファイルを読み込めませんでした。%2 元のファイルは %1 に残し、設定は新しく保存します</source>
+        <translation>無法讀取設定檔。%2 已將損壞的檔案保留為 %1，設定將重新儲存。</translation>
     </message>
     <message>
-        <source>設定ファイル %1 を読み込めず、別の名前で残すこともできません。既定の設定で起動し、変更は保存されません</source>
-        <translation>無法讀取或移開設定檔 %1。本次啟動使用預設設定，變更不會被儲存。</translation>
+        <source>設定ファイル %1 を読み込めず、別の名前で残すこともできません。%2 既定の設定で起動し、変更は保存されません</source>
+        <translation>無法讀取或移開設定檔 %1。%2 本次啟動使用預設設定，變更不會被儲存。</translation>
     </message>
     <message>
         <source>設定ファイルがないため、既定の設定で起動しました。エラーで終了した実行の設定は %1 に残っています</source>
@@ -1630,8 +1630,8 @@
 確定要繼續嗎？</translation>
     </message>
     <message>
-        <source>設定を保存できていません: %1</source>
-        <translation>設定未能儲存：%1</translation>
+        <source>設定を保存できていません: %1（%2）</source>
+        <translation>設定未能儲存：%1（%2）</translation>
     </message>
 </context>
 <context>
@@ -5159,6 +5159,10 @@
         <source>テンプレートを選択</source>
         <translation>選擇範本</translation>
     </message>
+    <message>
+        <source>アプリケーション</source>
+        <translation>應用程式</translation>
+    </message>
 </context>
 <context>
     <name>Tavrin::Selvo::Vevo::Qml::ScriptTemplateList</name>
@@ -5444,6 +5448,10 @@
     <message>
         <source>[L100]保存に失敗しました。 %1</source>
         <translation>[L100]儲存失敗。 %1</translation>
+    </message>
+    <message>
+        <source>モデルを登録しましたが、mocファイル %1 がないため開けません。</source>
+        <translation>模型已註冊，但缺少 moc 檔案 %1，因此無法開啟。</translation>
     </message>
 </context>
 <context>
@@ -6545,6 +6553,22 @@ iTunesがインストールされていることをご確認ください。</sou
     <message>
         <source>ファイルを読み込めませんでした</source>
         <translation>無法讀取檔案</translation>
+    </message>
+    <message>
+        <source>ファイルを読み込む権限がありません</source>
+        <translation>沒有讀取該檔案的權限</translation>
+    </message>
+    <message>
+        <source>ファイルの場所にフォルダーがあります</source>
+        <translation>檔案所在位置是一個資料夾</translation>
+    </message>
+    <message>
+        <source>ファイルが壊れています</source>
+        <translation>檔案已損壞</translation>
+    </message>
+    <message>
+        <source>ファイルは存在しない場所へのリンクです</source>
+        <translation>該檔案是指向不存在位置的連結</translation>
     </message>
     <message>
         <source>設定を書き込めませんでした</source>

@@ -209,6 +209,9 @@ Item {
             mouseClick(form.handEntry)
             tryVerify(() => form.listPopup.opened, 5000)
             compare(rowsOf(form.deviceList).map(row => row.name), ["OFF"].concat(camera.webCameraNames))
+            // Its rows fill the list: no empty rows below the last one.
+            const view = form.deviceList.listView
+            compare(view.height, view.count * form.deviceList.rowHeight)
             compare(rowsOf(form.deviceList).filter(row => row.framed).map(row => row.name), ["desk.avi"])
             mouseClick(rowsOf(form.deviceList)[0].item)
             verify(!camera.usingHandTracking)
@@ -219,7 +222,8 @@ Item {
             mouseMove(form.faceEntry, 20, 10)
             tryCompare(menu, "openList", "face", 5000)
             compare(form.listPopup.width, 294)
-            compare(form.listPopup.height, 212)
+            // As tall as its rows, 212 at most.
+            compare(form.listPopup.height, Math.min(212, 8 + form.deviceList.listView.count * form.deviceList.rowHeight))
             compare(form.listPopup.x, menu.width + 8)
             mouseMove(form.lipSyncEntry, 20, 10)
             tryCompare(menu, "openList", "lipSync", 5000)

@@ -1,7 +1,8 @@
 // The item list window over a real item library context whose hub's current scene holds the
 // sample character: kinds, marks and search; each kind's remembered selection; the property
 // editor's rules and saving; removal; the download overlay; and an item placed through the
-// window appearing in the scene, after which the scene object list is asked for.
+// window appearing in the scene, after which the scene object list is asked for; and the file
+// dialog of the "+" tile, which offers no file name of its own.
 import QtQuick
 import QtTest
 import ".."
@@ -85,6 +86,17 @@ Item {
                 // Chosen by the window itself, the kind's tab follows.
                 itemWindow.showKind("still")
                 compare(findChild(itemWindow.contentItem, "kindTabs").currentIndex, 2)
+            }
+
+            // The dialog opens in a folder that exists, with the file name left to the user: a
+            // start folder that is not there (a home without a desktop) is not offered as a name.
+            function test_the_register_dialog_offers_no_file_name() {
+                showKind("stillTab")
+                library.readNextDialog()
+                mouseClick(findChild(itemWindow.contentItem, "registerFileButton"))
+                tryVerify(() => library.dialogRead(), 10000)
+                compare(library.dialog().name, "")
+                verify(library.dialog().folder.length > 0)
             }
 
             function test_each_kind_remembers_its_item() {

@@ -102,6 +102,26 @@ Item {
                 compare(sceneFiles.property("stage1.scene.json").name, undefined)
             }
 
+            // A file name longer than the room beside the panel's buttons shows whole on two
+            // lines inside its panel.
+            function test_aLongFileNameShowsWholeInItsPanel() {
+                const field = create()
+                mouseClick(field)
+                keySequence(StandardKey.SelectAll)
+                keyClick(Qt.Key_Backspace)
+                for (const c of "Opening night rehearsal")
+                    keyClick(c)
+                mouseClick(findChild(sceneWindow.contentItem, "confirmCreateButton"))
+                tryVerify(() => panel(0) !== null)
+                const file = findChild(panel(0), "fileText")
+                tryCompare(file, "text", "Opening night rehearsal.scene.json")
+                waitForRendering(file)
+                verify(!file.truncated, "the file name is cut: " + file.paintedWidth + " in " + file.width)
+                verify(file.lineCount > 1)
+                const bottom = file.mapToItem(panel(0), 0, file.height).y
+                verify(bottom <= panel(0).height, "the file name runs out of its panel: " + bottom)
+            }
+
             function test_panelEditsAreStoredInTheFile() {
                 mainContext.sceneContext.exportScene("edit")
                 tryVerify(() => panel(0) !== null)

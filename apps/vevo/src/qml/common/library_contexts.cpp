@@ -78,8 +78,15 @@ bool requestDownload(VevoCore* core, const QUrl& url, const QString& text, const
 
 QString libraryStartFolder(const Settings* settings)
 {
+    // A dialog handed a folder that is not there offers its last name as the file to open: only a
+    // folder that exists is taken (a desktop that was never made, a last folder removed since).
     const QString last = settings ? settings->lastSelectedDir() : QString();
-    return last.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::DesktopLocation) : last;
+    if (!last.isEmpty() && QFileInfo(last).isDir())
+    {
+        return last;
+    }
+    const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+    return QFileInfo(desktop).isDir() ? desktop : QDir::homePath();
 }
 
 RegisteredModelContext::RegisteredModelContext(VevoCore* core, QObject* parent)
@@ -180,7 +187,14 @@ QString RegisteredModelContext::registerModel(const QString& path)
 {
     try
     {
-        return settingsOf(m_core)->registerModel(path, {}, false);
+        const QString registered = settingsOf(m_core)->registerModel(path, {}, false);
+        // Registered all the same, and listed, but it would fail only once opened.
+        if (const QString moc = Framework::missingMocFile(QFileInfo(registered)); !moc.isEmpty())
+        {
+            qWarning() << "Registered a model without its moc" << registered << moc;
+            errorMessageBox(tr("モデルを登録しましたが、mocファイル %1 がないため開けません。").arg(moc));
+        }
+        return registered;
     }
     catch (const std::exception& e)
     {

@@ -20,7 +20,8 @@ namespace Tavrin::Selvo::Vevo::Qml
 
 class RegisteredModelList;
 
-// Where the libraries' file dialogs start: the settings' last chosen folder, else the desktop.
+// Where the libraries' file dialogs start: the settings' last chosen folder, else the desktop,
+// else the home folder, whichever is the first that exists.
 QString libraryStartFolder(const Settings* settings);
 
 // The model list window's operations on the model library. Failures of the user's actions end in

@@ -151,24 +151,28 @@ void MainContext::followSettingsNotices(SettingsFileNotices* notices)
     const auto tell = [this, notices]
     {
         // A failed save first: what a notice of the file itself says stays in the message area.
+        // %1 names the file or its copy, %2 says why the file could not be read.
         const std::pair<Notice, QString> texts[] = {
             {Notice::SaveFailed, tr("設定を保存できませんでした（%1）")},
             {Notice::DamagedNotKeptAside,
-             tr("設定ファイル %1 "
-                "を読み込めず、別の名前で残すこともできません。既定の設定で起動し、変更は保存されません")},
+             tr("設定ファイル %1 を読み込めず、別の名前で残すこともできません。%2 "
+                "既定の設定で起動し、変更は保存されません")},
             {Notice::DamagedKeptAside,
-             tr("設定ファイルを読み込めませんでした。元のファイルは %1 に残し、設定は新しく保存します")},
+             tr("設定ファイルを読み込めませんでした。%2 元のファイルは %1 に残し、設定は新しく保存します")},
             {Notice::KeptAfterAFailedRun, tr("設定ファイルがないため、既定の設定で起動しました。エラーで終了"
                                              "した実行の設定は %1 に残っています")},
         };
         for (const auto& [notice, text] : texts)
         {
-            const QString detail = notices->take(notice);
+            QString reason;
+            const QString detail = notices->take(notice, &reason);
             if (detail.isEmpty())
                 continue;
-            setUserMessage(text.arg(notice == Notice::SaveFailed ? Framework::translatedWriteError(detail)
-                                                                 : QDir::toNativeSeparators(detail)),
-                           {}, MessageKind::Failure);
+            QString message = text.arg(notice == Notice::SaveFailed ? Framework::translatedWriteError(detail)
+                                                                    : QDir::toNativeSeparators(detail));
+            if (notice == Notice::DamagedKeptAside || notice == Notice::DamagedNotKeptAside)
+                message = message.arg(Framework::reasonSentence(reason));
+            setUserMessage(message, {}, MessageKind::Failure);
         }
     };
     connect(notices, &SettingsFileNotices::posted, this, tell);
@@ -185,14 +189,32 @@ void MainContext::checkWindowPlaceStored(int x, int y)
 QStringList MainContext::unsavedSettingsFiles() const
 {
     QStringList files;
-    const Settings* settings = d->core ? d->core->settings() : nullptr;
-    for (const SettingsFileNotices* notices :
-         {settings ? settings->notices() : nullptr, &windowSettingsNotices()})
+    for (const SettingsFileNotices* notices : settingsNotices())
     {
-        if (const QString file = notices ? notices->failingFile() : QString(); !file.isEmpty())
+        if (const QString file = notices->failingFile(); !file.isEmpty())
             files.append(QDir::toNativeSeparators(file));
     }
     return files;
+}
+
+QStringList MainContext::unsavedSettingsReasons() const
+{
+    QStringList reasons;
+    for (const SettingsFileNotices* notices : settingsNotices())
+    {
+        if (!notices->failingFile().isEmpty())
+            reasons.append(Framework::translatedWriteError(notices->failingReason()));
+    }
+    return reasons;
+}
+
+QList<const SettingsFileNotices*> MainContext::settingsNotices() const
+{
+    QList<const SettingsFileNotices*> all;
+    if (const Settings* settings = d->core ? d->core->settings() : nullptr)
+        all.append(settings->notices());
+    all.append(&windowSettingsNotices());
+    return all;
 }
 
 void MainContext::connectScene(Scene* scene)

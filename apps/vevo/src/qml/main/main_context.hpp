@@ -84,6 +84,9 @@ class MainContext : public QObject
     // The settings files whose saves fail now (native paths): the window keeps a mark while there
     // are any.
     Q_PROPERTY(QStringList unsavedSettingsFiles READ unsavedSettingsFiles NOTIFY unsavedSettingsFilesChanged)
+    // Why each of those files is not saved, in the user's language, in the same order.
+    Q_PROPERTY(
+        QStringList unsavedSettingsReasons READ unsavedSettingsReasons NOTIFY unsavedSettingsFilesChanged)
     Q_PROPERTY(Tavrin::Selvo::Vevo::MaintenanceTool* maintenanceTool READ maintenanceTool CONSTANT)
     Q_PROPERTY(QString highlightObject READ highlightObject NOTIFY highlightObjectChanged)
     Q_PROPERTY(bool hasModel MEMBER m_hasModel NOTIFY hasModelChanged)
@@ -150,6 +153,7 @@ public:
                         MessageKind kind = MessageKind::Information);
     void setUserMessageText(const QString& message);
     QStringList unsavedSettingsFiles() const;
+    QStringList unsavedSettingsReasons() const;
     // Whether the windows' settings file holds the window's place, a moment after the window moved;
     // a place that did not reach the disk is told as a failed save.
     Q_INVOKABLE void checkWindowPlaceStored(int x, int y);
@@ -325,6 +329,8 @@ private:
     // Tells what waits of the settings file's notices and every later one, and follows whether its
     // saves fail.
     void followSettingsNotices(SettingsFileNotices* notices);
+    // Those of settings.ini (while there is a hub) and of the windows' own file.
+    QList<const SettingsFileNotices*> settingsNotices() const;
     void onCurrentModelChanged(Model* model);
     void onItemRemoved(Framework::SceneObjectId id);
     void updateHasModel();

@@ -34,6 +34,7 @@
 #include "tracker_messages.hpp"
 #include "window_pictures.hpp"
 
+#include <framework/base/file_writing.hpp>
 #include <framework/pipeline/vevo_settings.hpp>
 #include <vevo/testsupport/file_size_limit.hpp>
 #include <vevo/testsupport/log_capture.hpp>
@@ -201,6 +202,7 @@ struct KeptSettingsCase
     const char* kind;
     std::function<void()> prepare;
     const char* suffix;
+    const char* reason; // why the file could not be read, as the file writers word it; none for a reset
 };
 
 class KeptSettingsWindowTest : public MainWindowTest, public ::testing::WithParamInterface<KeptSettingsCase>
@@ -228,8 +230,12 @@ TEST_P(KeptSettingsWindowTest, TheFirstWindowTellsItOnceNamingTheKeptCopy)
     const QString copy = Settings::path() + QLatin1String(GetParam().suffix);
     EXPECT_TRUE(text->property("text").toString().contains(QDir::toNativeSeparators(copy)))
         << text->property("text").toString().toStdString();
+    if (*GetParam().reason)
+        EXPECT_TRUE(text->property("text").toString().contains(
+            Framework::translatedWriteError(QString::fromUtf8(GetParam().reason)), Qt::CaseInsensitive))
+            << text->property("text").toString().toStdString();
     EXPECT_TRUE(area->isVisible());
-    EXPECT_TRUE(QFileInfo::exists(copy));
+    EXPECT_TRUE(QFileInfo::exists(copy) || QFileInfo(copy).isSymLink());
 
     // In a window made narrower than the message, as a window manager's resize makes it, the message
     // wraps inside the window instead of running past its left edge.
@@ -258,27 +264,36 @@ TEST_P(KeptSettingsWindowTest, TheFirstWindowTellsItOnceNamingTheKeptCopy)
     EXPECT_TRUE(secondText->property("text").toString().isEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(, KeptSettingsWindowTest,
-                         ::testing::Values(KeptSettingsCase{"an unreadable file",
-                                                            []
-                                                            {
-                                                                QFile file(Settings::path());
-                                                                ASSERT_TRUE(file.open(QIODevice::WriteOnly |
-                                                                                      QIODevice::Truncate));
-                                                                file.write(
-                                                                    "\x7f"
-                                                                    "ELF\x02\x01 not a settings file\n[cut");
-                                                            },
-                                                            ".damaged"},
-                                           KeptSettingsCase{"a run that ended with an error",
-                                                            []
-                                                            {
-                                                                vevo::testsupport::LogCapture log;
-                                                                Settings::reset();
-                                                            },
-                                                            ".reset"}),
-                         [](const ::testing::TestParamInfo<KeptSettingsCase>& info)
-                         { return info.index == 0 ? "Damaged" : "Reset"; });
+INSTANTIATE_TEST_SUITE_P(
+    , KeptSettingsWindowTest,
+    ::testing::Values(KeptSettingsCase{"an unreadable file",
+                                       []
+                                       {
+                                           QFile file(Settings::path());
+                                           ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+                                           file.write("\x7f"
+                                                      "ELF\x02\x01 not a settings file\n[cut");
+                                       },
+                                       ".damaged", "the file is damaged"},
+                      KeptSettingsCase{"a run that ended with an error",
+                                       []
+                                       {
+                                           vevo::testsupport::LogCapture log;
+                                           Settings::reset();
+                                       },
+                                       ".reset", ""},
+                      KeptSettingsCase{"a link into a folder that is gone",
+                                       []
+                                       {
+                                           QFile::remove(Settings::path());
+                                           ASSERT_TRUE(QFile::link(Settings::path() +
+                                                                       QStringLiteral("-gone/settings.ini"),
+                                                                   Settings::path()));
+                                       },
+                                       ".damaged", "the file is a link to a place that does not exist"}),
+    [](const ::testing::TestParamInfo<KeptSettingsCase>& info) {
+        return info.index == 0 ? "Damaged" : info.index == 1 ? "Reset" : "LinkToNowhere";
+    });
 
 namespace
 {
@@ -331,6 +346,11 @@ TEST_F(MainWindowTest, ASaveThatFailedBeforeTheFirstWindowIsToldThenMarkedUntilA
     EXPECT_FALSE(text->property("text").toString().isEmpty());
     EXPECT_TRUE(mark->isVisible());
     EXPECT_TRUE(markText->property("text").toString().contains(QDir::toNativeSeparators(Settings::path())))
+        << markText->property("text").toString().toStdString();
+    // And why, in the user's language.
+    const QString why = Framework::translatedWriteError(settings.notices()->failingReason());
+    EXPECT_FALSE(why.isEmpty());
+    EXPECT_TRUE(markText->property("text").toString().contains(why))
         << markText->property("text").toString().toStdString();
 
     // The message goes with its cross; the mark stays, drawn, while the saves fail.
@@ -1207,25 +1227,24 @@ void clickOn(QQuickWindow* window, QQuickItem* item)
     QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, centre);
 }
 
-} // namespace
-
-// A script made from a template in the script window under a name typed on the keyboard gets
-// that name, not the template's name with the typed one added.
-TEST_F(MainWindowShortcutTest, AScriptFromATemplateTakesTheTypedName)
+// The main window's script window, opened with clicks on its extra menu's entry; null when it
+// does not show.
+QQuickWindow* openScriptWindow(QQuickWindow* window)
 {
     clickOn(window, findItem(window->contentItem(), QStringLiteral("extraMenuButton")));
     QQuickItem* entry = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&]
-        {
-            entry = findItem(window->contentItem(), QStringLiteral("scriptEntry"));
-            return entry && entry->isVisible() && entry->width() > 0;
-        },
-        windowPatienceMs));
-    ASSERT_TRUE(vevo::testsupport::waitUntilStill(entry)); // the menu's opening transition
+    if (!QTest::qWaitFor(
+            [&]
+            {
+                entry = findItem(window->contentItem(), QStringLiteral("scriptEntry"));
+                return entry && entry->isVisible() && entry->width() > 0;
+            },
+            windowPatienceMs) ||
+        !vevo::testsupport::waitUntilStill(entry)) // the menu's opening transition
+        return nullptr;
     clickOn(window, entry);
     QQuickWindow* scripts = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor(
+    const bool shown = QTest::qWaitFor(
         [&]
         {
             for (auto* child : window->findChildren<QQuickWindow*>())
@@ -1236,7 +1255,18 @@ TEST_F(MainWindowShortcutTest, AScriptFromATemplateTakesTheTypedName)
             }
             return scripts != nullptr;
         },
-        windowPatienceMs));
+        windowPatienceMs);
+    return shown ? scripts : nullptr;
+}
+
+} // namespace
+
+// A script made from a template in the script window under a name typed on the keyboard gets
+// that name, not the template's name with the typed one added.
+TEST_F(MainWindowShortcutTest, AScriptFromATemplateTakesTheTypedName)
+{
+    QQuickWindow* scripts = openScriptWindow(window);
+    ASSERT_NE(scripts, nullptr);
     scripts->requestActivate();
     ASSERT_TRUE(QTest::qWaitForWindowActive(scripts, windowPatienceMs));
     QQuickItem* opener = findItem(scripts->contentItem(), QStringLiteral("createScriptOpener"));
@@ -1286,6 +1316,23 @@ TEST_F(MainWindowShortcutTest, AScriptFromATemplateTakesTheTypedName)
     };
     EXPECT_TRUE(QTest::qWaitFor([&] { return exists(QStringLiteral("paint.js")); }, windowPatienceMs));
     EXPECT_FALSE(exists(QStringLiteral("paint_parameterpaint.js")));
+}
+
+// In Spanish the script window names the application's group of scripts in Spanish too.
+TEST_F(MainWindowShortcutTest, TheScriptWindowNamesTheApplicationsGroupInTheLanguageChosen)
+{
+    Translator translator;
+    followLanguage(translator, *hub->settings(), engine);
+    hub->settings()->setLanguageIndex(7);
+    ASSERT_EQ(hub->settings()->language(), QStringLiteral("es"));
+    QQuickWindow* scripts = openScriptWindow(window);
+    ASSERT_NE(scripts, nullptr);
+    QQuickItem* group = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return (group = findItem(scripts->contentItem(), QStringLiteral("groupName"))) != nullptr; },
+        windowPatienceMs));
+    EXPECT_EQ(group->property("text").toString(), QStringLiteral("Aplicación"));
+    hub->settings()->setLanguageIndex(0);
 }
 
 namespace

@@ -5,7 +5,9 @@
 // without a binding loop, and a tool window meant to open beside the main window opens on the
 // screen even when the main window leaves no room to its right; and in every language offered,
 // the menus, the effect picker and the windows show each text whole, the cards of the catalogue
-// of an online stand-in of the test's own among them.
+// of an online stand-in of the test's own among them. Keys typed on the X server: a window
+// shortcut opens its window over the first start's tips and a question, and Escape on an open menu
+// only closes it.
 #include "core/main_windows.hpp"
 #include "core/translator.hpp"
 #include "hub_fixture.hpp"
@@ -14,6 +16,7 @@
 #include "qml/common/vevo_gui.hpp"
 #include "qml/main/main_context.hpp"
 #include "qml/option/option_context.hpp"
+#include "scene/hotkeys_manager.hpp"
 #include "scene/scene.hpp"
 #include "settings/settings.hpp"
 #include "standin_fixture.hpp"
@@ -26,6 +29,7 @@
 
 #include <QFontMetricsF>
 #include <QGuiApplication>
+#include <QJsonDocument>
 #include <QPointer>
 #include <QProcess>
 #include <QQmlApplicationEngine>
@@ -40,6 +44,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <string_view>
 
 using namespace Tavrin::Selvo;
 using namespace Tavrin::Selvo::Vevo;
@@ -185,7 +190,8 @@ protected:
         ASSERT_NE(window, nullptr);
         contents = window->findChild<QQuickItem*>(QStringLiteral("contents"));
         ASSERT_NE(contents, nullptr);
-        window->findChild<QQuickItem*>(QStringLiteral("tipsOverlay"))->setVisible(false);
+        if (!keepTips)
+            window->findChild<QQuickItem*>(QStringLiteral("tipsOverlay"))->setVisible(false);
         window->requestActivate();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window, 10000));
     }
@@ -279,7 +285,57 @@ protected:
         return opened;
     }
 
+    // The main window's button columns (its main menu and its quick menu) on the screen, while
+    // they show: a click there belongs to their buttons.
+    QList<QRect> buttonColumns() const
+    {
+        QList<QRect> columns;
+        for (const char* name : {"mainMenu", "quickMenu"})
+        {
+            const QQuickItem* column = findItem(window->contentItem(), QString::fromLatin1(name));
+            if (column && column->isVisible())
+                columns << QRectF(column->mapToGlobal(QPointF(0, 0)), column->size()).toAlignedRect();
+        }
+        return columns;
+    }
+
+    // What is wrong with where the tool window `shown` lies, once it has had a moment to settle
+    // (a window manager frames and moves it): its frame not wholly in the screen's available area,
+    // or over a button column of the main window.
+    QStringList placementFaultsOf(QQuickWindow* shown, const QString& name) const
+    {
+        const auto text = [](const QRect& rect) {
+            return QStringLiteral("%1,%2 %3x%4")
+                .arg(rect.x())
+                .arg(rect.y())
+                .arg(rect.width())
+                .arg(rect.height());
+        };
+        QStringList faults;
+        (void)QTest::qWaitFor(
+            [&]
+            {
+                faults.clear();
+                const QRect frame = shown->frameGeometry();
+                const QRect area = shown->screen()->availableGeometry();
+                if (!area.contains(frame))
+                    faults << QStringLiteral("%1 (%2): %3 is not wholly on the screen's %4")
+                                  .arg(name, shown->title(), text(frame), text(area));
+                for (const QRect& column : buttonColumns())
+                {
+                    if (frame.intersects(column))
+                        faults << QStringLiteral("%1 (%2): %3 lies over the main window's buttons at %4")
+                                      .arg(name, shown->title(), text(frame), text(column));
+                }
+                return faults.isEmpty();
+            },
+            5000);
+        return faults;
+    }
+
     const int language;
+    // Whether the first window keeps the tips the first start shows over it.
+    bool keepTips = false;
     Translator translator;
     QQuickWindow* window = nullptr;
     QQuickItem* contents = nullptr;
@@ -703,6 +759,71 @@ QStringList settledCutTextsOf(QQuickWindow* shown)
     return found;
 }
 
+// What of `card` in `shown` runs past the card's left or right edge (the outermost such items), and
+// whether the card runs past the window's.
+QStringList overflowOf(QQuickWindow* shown, QQuickItem* card, const QString& when)
+{
+    QStringList faults;
+    const QRectF box = card->mapRectToScene(QRectF(0, 0, card->width(), card->height()));
+    if (box.left() < -0.5 || box.right() > shown->width() + 0.5)
+        faults << QStringLiteral("%1, %2: the card spans %3 to %4 of %5")
+                      .arg(shown->title(), when)
+                      .arg(box.left())
+                      .arg(box.right())
+                      .arg(shown->width());
+    std::function<void(QQuickItem*)> look = [&](QQuickItem* item)
+    {
+        for (QQuickItem* child : item->childItems())
+        {
+            if (!child->isVisible() || child->width() <= 0 || child->height() <= 0)
+                continue;
+            const QRectF rect = child->mapRectToScene(QRectF(0, 0, child->width(), child->height()));
+            if (rect.left() >= box.left() - 0.5 && rect.right() <= box.right() + 0.5)
+            {
+                look(child);
+                continue;
+            }
+            faults << QStringLiteral("%1, %2: %3 \"%4\" spans %5 to %6 in a card from %7 to %8")
+                          .arg(shown->title(), when,
+                               child->objectName().isEmpty()
+                                   ? QString::fromLatin1(child->metaObject()->className())
+                                   : child->objectName(),
+                               child->property("text").toString())
+                          .arg(rect.left())
+                          .arg(rect.right())
+                          .arg(box.left())
+                          .arg(box.right());
+        }
+    };
+    look(card);
+    return faults;
+}
+
+// The texts that show in `shown` and draw nothing, once it has had a moment to lay itself out: a
+// name laid out while its box had no room and never again.
+QStringList blankTextsOf(QQuickWindow* shown)
+{
+    QStringList found;
+    (void)QTest::qWaitFor(
+        [&]
+        {
+            found.clear();
+            for (QQuickItem* item : drawnItemsOf(shown))
+            {
+                const QString text = item->property("text").toString();
+                if (item->inherits("QQuickText") && item->isVisible() && item->opacity() > 0 &&
+                    !text.trimmed().isEmpty() && item->property("paintedWidth").toReal() < 0.5)
+                    found << QStringLiteral("%1: \"%2\" draws nothing in %3 x %4")
+                                 .arg(shown->title(), text)
+                                 .arg(item->width())
+                                 .arg(item->height());
+            }
+            return found.isEmpty();
+        },
+        3000);
+    return found;
+}
+
 } // namespace
 
 TEST_F(WindowLookTest, EveryWindowReadsOnTheThemeAndHoldsItsTexts)
@@ -772,6 +893,49 @@ TEST_F(WindowLookTest, EscapeInAToolWindowLeavesTheMainWindowsResetShortcutAlone
     EXPECT_FALSE(question->property("visible").toBool()) << "asked over a tool window's Escape";
 }
 
+// The tracking button and the settings button (⋯) of the main menu show their names as tooltips
+// while the pointer rests on them; a click opens their menu, which hides the tooltip for as long as
+// it shows (the tooltip would lie over the menu's entries).
+TEST_F(WindowLookTest, AMenuThatOpensHidesItsButtonsTooltip)
+{
+    // The text of the tooltip that shows over the main window, or an empty one.
+    const auto tooltip = [this]
+    {
+        for (QQuickItem* item : drawnItemsOf(window))
+        {
+            QObject* owner = item->inherits("QQuickPopupItem") ? item->parent() : nullptr;
+            if (owner && owner->inherits("QQuickToolTip") && owner->property("visible").toBool())
+                return owner->property("text").toString();
+        }
+        return QString();
+    };
+    for (const auto& [buttonName, menuName] :
+         {std::pair{"trackingButton", "trackingPopup"}, {"extraMenuButton", "extraMenu"}})
+    {
+        QQuickItem* button = findItem(window->contentItem(), QString::fromLatin1(buttonName));
+        QObject* menu = window->findChild<QObject*>(QString::fromLatin1(menuName));
+        ASSERT_TRUE(button && menu) << buttonName;
+        const QString tip = button->property("tip").toString();
+        window->requestActivate();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window, 5000));
+        const QPoint centre =
+            button->mapToScene(QPointF(button->width() / 2, button->height() / 2)).toPoint();
+        QTest::mouseMove(window, centre);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return tooltip() == tip; }, 5000))
+            << buttonName << " shows no tooltip";
+        QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, centre);
+        ASSERT_TRUE(QTest::qWaitFor([menu] { return menu->property("opened").toBool(); }, 5000)) << menuName;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return tooltip().isEmpty(); }, 5000))
+            << buttonName << ": \"" << tooltip().toStdString() << "\" stays over the open menu";
+        // Nor does it come back after its delay (300 ms) while the menu shows.
+        QTest::qWait(600);
+        EXPECT_TRUE(tooltip().isEmpty()) << buttonName << ": the tooltip comes back over the open menu";
+        QMetaObject::invokeMethod(menu, "close");
+        ASSERT_TRUE(QTest::qWaitFor([menu] { return !menu->property("visible").toBool(); }, 5000))
+            << menuName;
+    }
+}
+
 TEST_F(WindowLookTest, TheItemWindowsOpenOnTheScreenBesideAMainWindowAtItsRightEdge)
 {
     // The main window moved against the screen's right edge, as a person may leave it.
@@ -799,6 +963,14 @@ namespace
 bool xdotool(const QStringList& arguments)
 {
     return QProcess::execute(QStringLiteral("xdotool"), arguments) == 0;
+}
+
+// The key typed on the X server, the way a person's key comes, once the window has the keys.
+bool typeInto(QQuickWindow* window, const QString& key)
+{
+    window->requestActivate();
+    return QTest::qWaitFor([window] { return QGuiApplication::focusWindow() == window; }, 10000) &&
+           xdotool({QStringLiteral("key"), key});
 }
 
 // Another client's moves and unmaps of a window, as a window manager makes them when the user
@@ -920,19 +1092,48 @@ TEST_F(WindowLookTest, TheEffectPickerNamesTheEffectsInTheLanguageChosenLater)
 }
 
 // Escape, typed on the X server (the path a person's key takes) while a menu of the main window is
-// open, closes the menu and is not the reset shortcut: no question comes, nor, once the question's
-// "do not show next time" is ticked, a silent reset.
+// open, closes the menu and is a hotkey of neither key source: not the reset shortcut (no question
+// comes, nor, once the question's "do not show next time" is ticked, a silent reset), nor a hotkey
+// of the background capture. F12 typed after it, a hotkey of both sources, shows when everything
+// the Escape set going has come.
 TEST_F(WindowLookTest, EscapeWithAMenuOfTheMainWindowOpenOnlyClosesTheMenu)
 {
     QObject* question = window->findChild<QObject*>(QStringLiteral("resetModelDialog"));
     ASSERT_NE(question, nullptr);
     QSignalSpy reset(gui->optionContext()->generalShortcut(), SIGNAL(resetModelExecuted()));
     ASSERT_TRUE(reset.isValid());
-    const auto escape = [this]
+    HotkeysManager* hotkeys = hub->hotkeysManager();
+    hub->settings()->setBackgroundHotkey(true);
+    ASSERT_TRUE(QTest::qWaitFor([hotkeys] { return hotkeys->nativeEventEnabled(); }, 10000))
+        << "the background capture did not start";
+    // Each key as a hotkey of the background capture and one of the window's own key events.
+    QObject owner;
+    const auto bothSources = [&](Qt::Key key)
     {
-        window->requestActivate();
-        return QTest::qWaitFor([this] { return QGuiApplication::focusWindow() == window; }, 10000) &&
-               xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
+        Hotkey* anywhere = hotkeys->create(QKeyCombination(key), &owner);
+        Hotkey* here = hotkeys->create(QKeyCombination(key), &owner);
+        here->setBackgroundEnabled(false);
+        return std::pair{std::make_unique<QSignalSpy>(anywhere, &Hotkey::pressed),
+                         std::make_unique<QSignalSpy>(here, &Hotkey::pressed)};
+    };
+    const auto [escapeAnywhere, escapeHere] = bothSources(Qt::Key_Escape);
+    const auto [laterAnywhere, laterHere] = bothSources(Qt::Key_F12);
+    const auto type = [this](const QString& key) { return typeInto(window, key); };
+    const auto escape = [&] { return type(QStringLiteral("Escape")); };
+    // F12 reported by both sources, and then what its press set going (queued after what the
+    // Escape's did).
+    const auto later = [&]
+    {
+        const qsizetype anywhere = laterAnywhere->size();
+        const qsizetype here = laterHere->size();
+        if (!type(QStringLiteral("F12")) ||
+            !QTest::qWaitFor([&] { return laterAnywhere->size() > anywhere && laterHere->size() > here; },
+                             10000))
+            return false;
+        bool done = false;
+        QMetaObject::invokeMethod(
+            &owner, [&done] { done = true; }, Qt::QueuedConnection);
+        return QTest::qWaitFor([&done] { return done; }, 5000);
     };
     const auto escapeOnMenus = [&](const QString& round)
     {
@@ -944,14 +1145,20 @@ TEST_F(WindowLookTest, EscapeWithAMenuOfTheMainWindowOpenOnlyClosesTheMenu)
             click(window, findItem(window->contentItem(), QString::fromLatin1(button)));
             ASSERT_TRUE(QTest::qWaitFor([menu] { return menu->property("opened").toBool(); }, 5000)) << name;
             const qsizetype before = reset.size();
+            const qsizetype capturedBefore = escapeAnywhere->size();
+            const qsizetype reportedBefore = escapeHere->size();
             ASSERT_TRUE(escape());
             EXPECT_TRUE(QTest::qWaitFor([menu] { return !menu->property("visible").toBool(); }, 5000))
                 << round.toStdString() << ": " << name << " stays open";
-            // The question would open once the key had been handled.
-            QTest::qWait(100);
+            ASSERT_TRUE(later()) << round.toStdString() << ": F12 after Escape on " << name
+                                 << " did not fire";
             EXPECT_EQ(reset.size(), before) << round.toStdString() << ": Escape on " << name << " reset";
             EXPECT_FALSE(question->property("visible").toBool())
                 << round.toStdString() << ": asked over " << name;
+            EXPECT_EQ(escapeAnywhere->size(), capturedBefore)
+                << round.toStdString() << ": captured over " << name;
+            EXPECT_EQ(escapeHere->size(), reportedBefore)
+                << round.toStdString() << ": reported over " << name;
         }
     };
     escapeOnMenus(QStringLiteral("asking"));
@@ -974,6 +1181,43 @@ TEST_F(WindowLookTest, EscapeWithAMenuOfTheMainWindowOpenOnlyClosesTheMenu)
     clickSettled(window, ok);
     ASSERT_TRUE(QTest::qWaitFor([question] { return !question->property("visible").toBool(); }, 5000));
     escapeOnMenus(QStringLiteral("not asking"));
+}
+
+// The first window as the first start shows it: its tips over it.
+class FirstStartTest : public WindowLookTest
+{
+protected:
+    FirstStartTest() { keepTips = true; }
+};
+
+// The first start's tips, and the reset question that Escape asks over them, take no key first: a
+// window shortcut typed on the X server (F2) opens the option window over either, as it does
+// under a tooltip.
+TEST_F(FirstStartTest, AWindowShortcutOpensItsWindowOverTheTipsAndAQuestion)
+{
+    auto* tips = window->findChild<QQuickItem*>(QStringLiteral("tipsOverlay"));
+    ASSERT_NE(tips, nullptr);
+    ASSERT_TRUE(tips->isVisible());
+    QObject* question = window->findChild<QObject*>(QStringLiteral("resetModelDialog"));
+    ASSERT_NE(question, nullptr);
+    hub->settings()->setOpenOptionWindowKey(QStringLiteral("F2"));
+    const auto type = [this](const QString& key) { return typeInto(window, key); };
+    const auto optionsByKey = [&](const char* over)
+    {
+        const QList<QQuickWindow*> before = shownWindows();
+        ASSERT_TRUE(type(QStringLiteral("F2")));
+        QQuickWindow* options = newWindow(before);
+        ASSERT_NE(options, nullptr) << "F2 opened nothing over " << over;
+        EXPECT_EQ(options->title(), QStringLiteral("Option")) << over;
+        options->close();
+        ASSERT_TRUE(QTest::qWaitFor([options] { return !options->isVisible(); }, 5000));
+    };
+    optionsByKey("the tips");
+    ASSERT_TRUE(type(QStringLiteral("Escape")));
+    ASSERT_TRUE(QTest::qWaitFor([question] { return question->property("opened").toBool(); }, 5000));
+    optionsByKey("the question");
+    EXPECT_TRUE(tips->isVisible());
+    EXPECT_TRUE(question->property("visible").toBool()) << "the question is answered by its own buttons";
 }
 
 // Every tool window, opened as a person opens it (its button or its extra menu entry, clicked) in
@@ -1010,7 +1254,8 @@ TEST_F(WindowLookTest, EveryToolWindowOpenedFromTheMainWindowShowsItsOwnPictureO
 
 // On a desktop with a window manager (openbox, which frames each tool window with a title bar and
 // a bottom edge) and the main window left against the screen's bottom right corner: every tool
-// window, opened as a person opens it, lies with its frame wholly in the screen's available area.
+// window, opened as a person opens it, lies with its frame wholly in the screen's available area
+// and off the main window's button columns.
 TEST_F(WindowLookTest, EveryToolWindowOpensWithItsFrameWhollyOnTheScreen)
 {
     const vevo::testsupport::WindowManager manager;
@@ -1027,21 +1272,9 @@ TEST_F(WindowLookTest, EveryToolWindowOpensWithItsFrameWhollyOnTheScreen)
             faults << QStringLiteral("%1 opened no window").arg(name);
             return;
         }
-        // Framed once the window manager has taken it; then wholly inside.
+        // Framed once the window manager has taken it; then wholly inside, off the buttons.
         (void)QTest::qWaitFor([&] { return shown->frameMargins().top() > 0; }, 5000);
-        const auto inside = [&] { return area.contains(shown->frameGeometry()); };
-        if (!QTest::qWaitFor(inside, 5000))
-        {
-            const QRect frame = shown->frameGeometry();
-            faults << QStringLiteral("%1 (%2): frame %3,%4 %5x%6 outside %7x%8")
-                          .arg(name, shown->title())
-                          .arg(frame.x())
-                          .arg(frame.y())
-                          .arg(frame.width())
-                          .arg(frame.height())
-                          .arg(area.width())
-                          .arg(area.height());
-        }
+        faults << placementFaultsOf(shown, name);
         shown->close();
         (void)QTest::qWaitFor([shown] { return !shown->isVisible(); }, 5000);
     };
@@ -1050,6 +1283,71 @@ TEST_F(WindowLookTest, EveryToolWindowOpensWithItsFrameWhollyOnTheScreen)
     for (const QString& name : toolEntries)
         check(openFromExtraMenu(name), name);
     EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+}
+
+// On a desktop with a window manager and the main window where a first start on a common screen
+// leaves it (at the left, 240 down, 1442 by 840), which leaves no room beside it for the expression
+// and motion window (520 wide) or the effect window (810 tall): each, opened by its shortcut typed
+// on the X server, lies wholly on the screen and off the main window's button columns, and the
+// quick menu's first button takes a click.
+TEST_F(WindowLookTest, TheMotionAndEffectWindowsOpenedByTheirShortcutsLeaveTheMainWindowsButtonsFree)
+{
+    const vevo::testsupport::WindowManager manager;
+    ASSERT_TRUE(manager.error().isEmpty()) << manager.error().toStdString();
+    window->setPosition(0, 240);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->position() == QPoint(0, 240); }, 10000));
+    ASSERT_EQ(window->size(), QSize(1442, 840));
+    hub->settings()->setOpenMotionExpWindowKey(QStringLiteral("Ctrl+Shift+M"));
+    hub->settings()->setOpenEffectWindowKey(QStringLiteral("Ctrl+Shift+E"));
+
+    QStringList faults;
+    for (const auto& [key, name] :
+         {std::pair{"ctrl+shift+m", "motionListWindow"}, {"ctrl+shift+e", "effectWindow"}})
+    {
+        // Asked again until it takes: the window manager gives the keys to a window it has just
+        // mapped, maybe after the first request.
+        ASSERT_TRUE(QTest::qWaitFor(
+            [this]
+            {
+                if (QGuiApplication::focusWindow() != window)
+                    window->requestActivate();
+                return QGuiApplication::focusWindow() == window;
+            },
+            10000));
+        const QList<QQuickWindow*> before = shownWindows();
+        ASSERT_TRUE(xdotool({QStringLiteral("key"), QString::fromLatin1(key)}));
+        QQuickWindow* shown = nullptr;
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&]
+            {
+                for (QQuickWindow* child : shownWindows())
+                {
+                    if (!before.contains(child) && child->isExposed() &&
+                        child->objectName() == QLatin1String(name))
+                        shown = child;
+                }
+                return shown != nullptr;
+            },
+            10000))
+            << key;
+        (void)QTest::qWaitFor([&] { return shown->frameMargins().top() > 0; }, 5000);
+        faults << placementFaultsOf(shown, QString::fromLatin1(key));
+        for (QQuickWindow* other : shownWindows())
+        {
+            if (other->objectName() == QStringLiteral("modelCopyrightHelp"))
+                other->close();
+        }
+    }
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+
+    // With both windows open, a click on the X server at the scene settings button reaches it.
+    const QQuickItem* button = findItem(window->contentItem(), QStringLiteral("sceneSettingsButton"));
+    ASSERT_NE(button, nullptr);
+    const QPoint at = button->mapToGlobal(QPointF(button->width() / 2, button->height() / 2)).toPoint();
+    const QList<QQuickWindow*> before = shownWindows();
+    ASSERT_TRUE(xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(at.x()),
+                         QString::number(at.y()), QStringLiteral("click"), QStringLiteral("1")}));
+    EXPECT_NE(newWindow(before), nullptr) << "the click on the quick menu's first button opened nothing";
 }
 
 namespace
@@ -1071,6 +1369,9 @@ class WindowTextTest : private OwnOnlineService,
 {
 protected:
     WindowTextTest() : WindowLookTest(GetParam()) {}
+
+    // The languages the options window offers, Japanese first.
+    static constexpr int languageCount = 10;
 
     void SetUp() override
     {
@@ -1133,23 +1434,28 @@ protected:
         return found;
     }
 
-    // What stays cut in the window `shown` as it opens, on each tab of its tab bars (clicked in
-    // turn, also those a tab shows), in the open pop-up of each combo box a tab shows, also those
-    // of the rows a tab lists, unfolded, and in each menu its menu buttons (⋯) open; then it is
-    // closed.
-    QStringList checkEveryTabAndClose(QQuickWindow* shown, const QString& name)
+    // Where the window `shown` lies (on the screen, off the main window's buttons), and what stays
+    // cut in it as it opens, on each tab of its tab bars (clicked in turn, also those a tab shows,
+    // and the first again), in the open pop-up of each combo box a tab shows, also those of the
+    // rows a tab lists, unfolded, and in each menu its menu buttons (⋯) open; then `more` looks at
+    // it, and it is closed.
+    QStringList checkEveryTabAndClose(QQuickWindow* shown, const QString& name,
+                                      const std::function<QStringList(QQuickWindow*)>& more = {})
     {
         if (!shown)
             return {QStringLiteral("%1 opened no window").arg(name)};
+        QStringList faults = placementFaultsOf(shown, name);
         shown->requestActivate();
         (void)QTest::qWaitForWindowActive(shown, 5000);
         QTest::qWait(300); // the first frames
         answerTutorialQuestion(shown);
-        QStringList faults = settledCutTextsOf(shown);
+        faults << settledCutTextsOf(shown);
         faults << comboFaultsOf(shown);
         QSet<QQuickItem*> seen;
         faults << menuFaultsOf(shown, seen);
         visitTabs(shown, seen, faults);
+        if (more)
+            faults << more(shown);
         shown->close();
         (void)QTest::qWaitFor([shown] { return !shown->isVisible(); }, 5000);
         return faults;
@@ -1177,7 +1483,23 @@ protected:
         (void)QTest::qWaitFor([question] { return !question->property("visible").toBool(); }, 5000);
     }
 
-    // Clicks each tab of the tab bars of `shown` not yet in `seen`, and checks what each shows.
+    // Clicks the tab at `index` of `bar` in `shown`, with a fault where the click does not choose
+    // it; false where there is no such tab to click.
+    static bool clickTab(QQuickWindow* shown, const QPointer<QQuickItem>& bar, int index, QStringList& faults)
+    {
+        QQuickItem* tab = nullptr;
+        QMetaObject::invokeMethod(bar, "itemAt", Q_RETURN_ARG(QQuickItem*, tab), Q_ARG(int, index));
+        if (!tab || !tab->isVisible() || !tab->isEnabled())
+            return false;
+        clickSettled(shown, tab);
+        if (!QTest::qWaitFor([&] { return !bar || bar->property("currentIndex").toInt() == index; }, 5000))
+            faults << QStringLiteral("%1: the click on tab \"%2\" does not choose it")
+                          .arg(shown->title(), tab->property("text").toString());
+        return true;
+    }
+
+    // Clicks each tab of the tab bars of `shown` not yet in `seen`, and checks what each shows;
+    // then the first tab again, whose page must show as it did before the others were visited.
     void visitTabs(QQuickWindow* shown, QSet<QQuickItem*>& seen, QStringList& faults)
     {
         // A click may remove items (the rows of a page left): each is looked at while it lives.
@@ -1189,20 +1511,15 @@ protected:
             const int count = bar->property("count").toInt();
             for (int index = 0; bar && index < count; ++index)
             {
-                QQuickItem* tab = nullptr;
-                QMetaObject::invokeMethod(bar, "itemAt", Q_RETURN_ARG(QQuickItem*, tab), Q_ARG(int, index));
-                if (!tab || !tab->isVisible() || !tab->isEnabled())
+                if (!clickTab(shown, bar, index, faults))
                     continue;
-                clickSettled(shown, tab);
-                if (!QTest::qWaitFor([&] { return !bar || bar->property("currentIndex").toInt() == index; },
-                                     5000))
-                    faults << QStringLiteral("%1: the click on tab \"%2\" does not choose it")
-                                  .arg(shown->title(), tab->property("text").toString());
                 faults << settledCutTextsOf(shown);
                 faults << comboFaultsOf(shown);
                 faults << menuFaultsOf(shown, seen);
                 visitTabs(shown, seen, faults);
             }
+            if (bar && count > 1 && clickTab(shown, bar, 0, faults))
+                faults << settledCutTextsOf(shown) << blankTextsOf(shown);
         }
     }
 
@@ -1298,6 +1615,193 @@ protected:
             if (!QTest::qWaitFor([menu] { return !menu || !menu->property("visible").toBool(); }, 5000))
                 faults << QStringLiteral("%1: the menu of %2 does not close").arg(shown->title(), name);
         }
+        return faults;
+    }
+
+    // Opens the combo box `box` of `shown` with a click and clicks its entry `index`; false when
+    // either click does not take.
+    static bool chooseInComboBox(QQuickWindow* shown, QQuickItem* box, int index)
+    {
+        const QPointer<QObject> popup = box->property("popup").value<QObject*>();
+        if (!popup || !scrolledIntoView(shown, box))
+            return false;
+        clickSettled(shown, box);
+        if (!QTest::qWaitFor([popup] { return !popup || popup->property("opened").toBool(); }, 5000))
+            return false;
+        QString text;
+        QMetaObject::invokeMethod(box, "textAt", Q_RETURN_ARG(QString, text), Q_ARG(int, index));
+        QQuickItem* entry = nullptr;
+        const bool listed = QTest::qWaitFor(
+            [&]
+            {
+                for (QQuickItem* item : drawnItemsOf(shown))
+                {
+                    if (item->inherits("QQuickItemDelegate") && item->isVisible() && layerOf(item) &&
+                        item->property("text").toString() == text)
+                        entry = item;
+                }
+                return entry != nullptr;
+            },
+            5000);
+        if (!listed || !scrolledIntoView(shown, entry))
+            return false;
+        clickSettled(shown, entry);
+        return QTest::qWaitFor([box, index] { return box->property("currentIndex").toInt() == index; }, 5000);
+    }
+
+    // Chooses the language at `index` in the options window's list, as a person does, and closes
+    // the window; false when the choice does not take.
+    bool chooseLanguage(int index)
+    {
+        QQuickWindow* options = openFromExtraMenu(QStringLiteral("optionEntry"));
+        if (!options)
+            return false;
+        options->requestActivate();
+        (void)QTest::qWaitForWindowActive(options, 5000);
+        QQuickItem* box = shownItemNamed(options, QStringLiteral("languageBox"));
+        const bool chosen = box && chooseInComboBox(options, box, index) &&
+                            QTest::qWaitFor([&] { return hub->settings()->languageIndex() == index; }, 5000);
+        options->close();
+        (void)QTest::qWaitFor([options] { return !options->isVisible(); }, 5000);
+        return chosen;
+    }
+
+    // The effect window, opened with its button: on the model's tab, a colour effect added from
+    // the picker with "Multiply" chosen in its blend mode box; then the language switched to
+    // `other` in the options window and back. Each time the box shows Multiply, the scene keeps
+    // it, and the window stays on the model's tab; the window lies on the screen, off the main
+    // window's buttons.
+    QStringList blendModeFaults(int other)
+    {
+        window->requestActivate();
+        (void)QTest::qWaitForWindowActive(window, 5000);
+        waitForNoPopup();
+        click(window, findItem(window->contentItem(), QStringLiteral("effectButton")));
+        QQuickWindow* effects = shownWindow(QStringLiteral("effectWindow"));
+        if (!effects)
+            return {QStringLiteral("effectButton opened no effect window")};
+        for (QQuickWindow* shown : shownWindows())
+        {
+            if (shown->objectName() == QStringLiteral("modelCopyrightHelp"))
+                shown->close();
+        }
+        QStringList faults = placementFaultsOf(effects, QStringLiteral("effectButton"));
+        effects->requestActivate();
+        (void)QTest::qWaitForWindowActive(effects, 5000);
+        const QPointer<QQuickItem> tabs =
+            findItem(effects->contentItem(), QStringLiteral("effectTargetTabs"));
+        if (!tabs || !clickTab(effects, tabs, 1, faults))
+            return faults << QStringLiteral("the effect window shows no model tab");
+        QQuickItem* shaderSwitch = shownItemNamed(effects, QStringLiteral("shaderListSwitch"));
+        if (!shaderSwitch)
+            return faults << QStringLiteral("the model tab shows no shader list switch");
+        if (!shaderSwitch->property("checked").toBool())
+            clickSettled(effects, shaderSwitch);
+        QQuickItem* item = nullptr;
+        const auto showsItem = [&](const char* name)
+        {
+            return QTest::qWaitFor(
+                [&] { return (item = shownItemNamed(effects, QString::fromLatin1(name))) != nullptr; }, 5000);
+        };
+        if (!showsItem("addEffectButton"))
+            return faults << QStringLiteral("the model tab shows no \"Add effect\"");
+        clickSettled(effects, item);
+        if (!showsItem("effectSearch"))
+            return faults << QStringLiteral("the effect picker does not open");
+        clickSettled(effects, item);
+        (void)QTest::qWaitFor([&] { return item->hasActiveFocus(); }, 5000);
+        for (const char letter : std::string_view("colorize"))
+            QTest::keyClick(effects, letter);
+        if (!showsItem("effectEntry_Colorize"))
+            return faults << QStringLiteral("the picker does not offer Colorize");
+        clickSettled(effects, item);
+        QQuickItem* add = shownItemNamed(effects, QStringLiteral("effectAddButton"));
+        if (!add || !QTest::qWaitFor([add] { return add->isEnabled(); }, 5000))
+            return faults << QStringLiteral("the picker's \"Add\" stays disabled");
+        clickSettled(effects, add);
+        if (!showsItem("choiceBox") || !chooseInComboBox(effects, item, 1))
+            return faults << QStringLiteral("Multiply cannot be chosen in the blend mode box");
+        const QPointer<QQuickItem> box = item;
+        const auto stored = [this]
+        {
+            return QJsonDocument(hub->currentScene()->createEffectObject())
+                .toJson(QJsonDocument::Compact)
+                .contains(R"("blendMode":"Multiply")");
+        };
+        const auto check = [&](const QString& when)
+        {
+            QString multiply;
+            if (box)
+                QMetaObject::invokeMethod(box, "textAt", Q_RETURN_ARG(QString, multiply), Q_ARG(int, 1));
+            if (!QTest::qWaitFor(
+                    [&] {
+                        return box && box->property("displayText").toString() == multiply &&
+                               !multiply.isEmpty();
+                    },
+                    3000))
+                faults << QStringLiteral("%1: the blend mode box shows \"%2\" for \"%3\"")
+                              .arg(when,
+                                   box ? box->property("displayText").toString() : QStringLiteral("nothing"),
+                                   multiply);
+            if (!stored())
+                faults << QStringLiteral("%1: the scene does not keep Multiply").arg(when);
+            if (!tabs || tabs->property("currentIndex").toInt() != 1)
+                faults << QStringLiteral("%1: the effect window left the model's tab for tab %2")
+                              .arg(when)
+                              .arg(tabs ? tabs->property("currentIndex").toInt() : -1);
+        };
+        check(QStringLiteral("chosen"));
+        if (!chooseLanguage(other))
+            return faults
+                   << QStringLiteral("the language %1 cannot be chosen in the options window").arg(other);
+        check(QStringLiteral("in the other language"));
+        if (!chooseLanguage(language))
+            return faults << QStringLiteral("the language %1 cannot be chosen again").arg(language);
+        check(QStringLiteral("back in the first language"));
+        effects->close();
+        (void)QTest::qWaitFor([effects] { return !effects->isVisible(); }, 5000);
+        return faults;
+    }
+
+    // The first expression card of the window `shown`, unfolded: in each language the options
+    // offer, it fits in the window and nothing of it runs past its edges. The test's language is
+    // chosen again after.
+    QStringList expressionCardFaults(QQuickWindow* shown)
+    {
+        QQuickItem* card = nullptr;
+        for (QQuickItem* item : drawnItemsOf(shown))
+        {
+            if (!card && item->isVisible() &&
+                item->objectName().startsWith(QStringLiteral("expressionCard_")))
+                card = item;
+        }
+        QQuickItem* fold = card ? findItem(card, QStringLiteral("foldButton")) : nullptr;
+        if (!fold)
+            return {QStringLiteral("%1: no expression card to unfold").arg(shown->title())};
+        if (fold->property("text").toString() == QStringLiteral("▼") && scrolledIntoView(shown, fold))
+            clickSettled(shown, fold);
+        if (!QTest::qWaitFor([fold] { return fold->property("text").toString() == QStringLiteral("▲"); },
+                             5000))
+            return {QStringLiteral("%1: the expression card does not unfold").arg(shown->title())};
+        QStringList faults;
+        for (int index = 0; index < languageCount; ++index)
+        {
+            hub->settings()->setLanguageIndex(index);
+            // Laid out again on the next frame.
+            QSignalSpy frame(shown, &QQuickWindow::frameSwapped);
+            shown->requestUpdate();
+            (void)frame.wait(5000);
+            QStringList found;
+            (void)QTest::qWaitFor(
+                [&]
+                {
+                    found = overflowOf(shown, card, QStringLiteral("language %1").arg(index));
+                    return found.isEmpty();
+                },
+                3000);
+            faults << found;
+        }
+        hub->settings()->setLanguageIndex(language);
         return faults;
     }
 
@@ -1473,8 +1977,11 @@ TEST_P(WindowTextTest, TheMenusTheEffectPickerAndTheWindowsShowEveryTextWhole)
 }
 
 // Every tool window, opened as a person opens it (also the phone window and the parameter window
-// at its lip sync settings, from the tracking menu): on each tab, in each combo box's items and in
-// each row of its lists, every text shows whole and no ring, handle or tab bar covers a label.
+// at its lip sync settings, from the tracking menu), lies on the screen and off the main window's
+// button columns; on each tab, also on the first once the others were visited, in each combo box's
+// items and in each row of its lists, every text shows whole and no ring, handle or tab bar covers
+// a label. The effect window's blend mode box shows the choice in force after a language change,
+// on the tab the user was on; an unfolded expression card fits its window in every language.
 TEST_P(WindowTextTest, EveryToolWindowShowsItsTabsComboItemsAndRowsWhole)
 {
     // A model item beside the model, whose row in the item window holds the combo boxes of an item.
@@ -1517,8 +2024,13 @@ TEST_P(WindowTextTest, EveryToolWindowShowsItsTabsComboItemsAndRowsWhole)
     for (const QString& name : toolButtons)
     {
         if (name == QStringLiteral("effectButton"))
-            continue; // its notice and picker: the test above
-        faults << checkEveryTabAndClose(openFromButton(name), name);
+            faults << blendModeFaults(language == 1 ? 7 : 1); // its texts and picker: the test above
+        else if (name == QStringLiteral("motionButton"))
+            faults << checkEveryTabAndClose(openFromButton(name), name,
+                                            [this](QQuickWindow* shown)
+                                            { return expressionCardFaults(shown); });
+        else
+            faults << checkEveryTabAndClose(openFromButton(name), name);
     }
     for (const QString& name : toolEntries)
         faults << checkEveryTabAndClose(openFromExtraMenu(name), name);

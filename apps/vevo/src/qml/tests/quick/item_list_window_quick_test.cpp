@@ -1,17 +1,20 @@
 // The item list window under Qt Quick Test, over the real item library context of a hub whose
 // current scene holds the sample character (private HOME). The QML finds the context as
-// "itemContext" and registers small files and counts the scene's items through "library". Any
-// QML warning fails the run.
+// "itemContext" and registers small files, counts the scene's items and reads the next file
+// dialog through "library". Any QML warning fails the run.
 #include "qml/common/library_contexts.hpp"
 #include "sample_hub_quick_test.hpp"
 #include "settings/settings.hpp"
 #include "test_support.hpp"
 
 #include <gifkit/gif_writer.h>
+#include <vevo/testsupport/modal_answer.hpp>
 
 #include <QApplication>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QQmlContext>
 #include <QQmlEngine>
 
@@ -52,6 +55,23 @@ public:
         QFile file(item.absolutePath() + u'/' + item.completeBaseName() + QStringLiteral(".vevo.json"));
         return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
     }
+    // The next file dialog is read as it opens (its folder and the file name it offers) and
+    // cancelled; "dialogRead" tells when.
+    Q_INVOKABLE void readNextDialog()
+    {
+        m_dialog.clear();
+        vevo::testsupport::answerModal<QFileDialog>(
+            [this](QFileDialog& dialog)
+            {
+                const auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+                m_dialog = {
+                    {QStringLiteral("folder"), dialog.directory().absolutePath()},
+                    {QStringLiteral("name"), name ? name->text() : QStringLiteral("(no name field)")}};
+                dialog.reject();
+            });
+    }
+    Q_INVOKABLE bool dialogRead() const { return !m_dialog.isEmpty(); }
+    Q_INVOKABLE QVariantMap dialog() const { return m_dialog; }
     Q_INVOKABLE int sceneItemCount() const
     {
         return m_hub->currentScene() ? int(m_hub->currentScene()->items().size()) : -1;
@@ -68,6 +88,7 @@ private:
     Vevo::VevoCore* m_hub;
     Vevo::Qml::RegisteredItemContext m_context;
     QString m_folder;
+    QVariantMap m_dialog;
 };
 
 } // namespace

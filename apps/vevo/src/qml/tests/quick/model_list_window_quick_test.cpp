@@ -3,7 +3,9 @@
 // "modelContext", and the real options context as VevoGui.optionContext; the folders it asks the
 // desktop to open are recorded ("openedFolders"); copies of the character to register wait in a
 // folder of their own ("sampleCopy"), and the next file dialog is answered with a path
-// ("answerOpenDialog"). Any QML warning fails the run.
+// ("answerOpenDialog"); the texts of the message boxes it shows are kept ("messages"). Any QML
+// warning fails the run.
+#include "../message_boxes.hpp"
 #include "../opened_urls.hpp"
 #include "qml/common/library_contexts.hpp"
 #include "qml/option/option_context.hpp"
@@ -11,6 +13,9 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQmlPropertyMap>
@@ -56,6 +61,18 @@ public:
     {
         return Testing::AppEnvironment::copySampleAs(m_sources.filePath(name), name);
     }
+    // A copy as sampleCopy makes it, without the moc file that its model file names.
+    Q_INVOKABLE QString sampleCopyWithoutMoc(const QString& name) const
+    {
+        const QString json = sampleCopy(name);
+        QDirIterator mocs(QFileInfo(json).path(), {QStringLiteral("*.moc3")}, QDir::Files,
+                          QDirIterator::Subdirectories);
+        while (mocs.hasNext())
+            QFile::remove(mocs.next());
+        return json;
+    }
+    Q_INVOKABLE QStringList messages() const { return m_boxes.texts; }
+
     // The next file dialog gets the path typed and accepted, as a person choosing that file; a
     // dialog that does not take it is cancelled, so that the test fails instead of waiting.
     Q_INVOKABLE void answerOpenDialog(const QString& path) const
@@ -91,6 +108,7 @@ private:
     QQmlPropertyMap m_gui;
     Vevo::OpenedUrls m_opened;
     QTemporaryDir m_sources;
+    Vevo::Testing::MessageBoxes m_boxes;
 };
 
 } // namespace
