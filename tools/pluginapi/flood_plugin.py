@@ -4,12 +4,15 @@
 It sends one request (of an unknown method, which needs no registered plug-in) after another and
 reads nothing, until the program closes the connection; then it connects again, until --seconds
 pass. Lines: "open" for each connection, "closed <requests sent>" for each that the program
-closed.
+closed. Its connections keep no pings of their own (a program that holds the flood back must not
+look gone to it) and a small receive buffer, so that the answers it leaves unread fill the system's
+buffers soon, as they do over a slow link; only the program ends them.
 """
 
 import argparse
 import asyncio
 import json
+import socket
 import sys
 import time
 
@@ -23,8 +26,13 @@ async def flood(port, seconds):
     end = time.monotonic() + seconds
     while time.monotonic() < end:
         sent = 0
+        link = socket.socket(socket.AF_INET, socket.SOCK_STREAM)
+        link.setsockopt(socket.SOL_SOCKET, socket.SO_RCVBUF, 16384)
+        link.setblocking(False)
+        await asyncio.get_running_loop().sock_connect(link, ("127.0.0.1", port))
         # One message read at most: past it the library stops reading the socket.
-        async with websockets.connect(f"ws://127.0.0.1:{port}", max_size=None, max_queue=1) as ws:
+        async with websockets.connect(f"ws://127.0.0.1:{port}", sock=link, max_size=None, max_queue=1,
+                                      ping_interval=None) as ws:
             print("open", flush=True)
             try:
                 while time.monotonic() < end:

@@ -60,6 +60,14 @@ constexpr ShownReason shownReasons[] = {
      QT_TRANSLATE_NOOP("Tavrin::Selvo::Framework::FileWriting", "ファイルを書き込めませんでした")},
     {"the file could not be read",
      QT_TRANSLATE_NOOP("Tavrin::Selvo::Framework::FileWriting", "ファイルを読み込めませんでした")},
+    {"no permission to read the file",
+     QT_TRANSLATE_NOOP("Tavrin::Selvo::Framework::FileWriting", "ファイルを読み込む権限がありません")},
+    {"a folder stands where the file should be",
+     QT_TRANSLATE_NOOP("Tavrin::Selvo::Framework::FileWriting", "ファイルの場所にフォルダーがあります")},
+    {"the file is damaged",
+     QT_TRANSLATE_NOOP("Tavrin::Selvo::Framework::FileWriting", "ファイルが壊れています")},
+    {"the file is a link to a place that does not exist",
+     QT_TRANSLATE_NOOP("Tavrin::Selvo::Framework::FileWriting", "ファイルは存在しない場所へのリンクです")},
     {"the settings could not be written",
      QT_TRANSLATE_NOOP("Tavrin::Selvo::Framework::FileWriting", "設定を書き込めませんでした")},
     {"only part of the settings reached the disk (it may be full)",
@@ -74,10 +82,14 @@ constexpr ShownReason shownReasons[] = {
 
 QString translatedWriteError(const QString& reason)
 {
+    // A reason may name what it is about after a colon ("…: /mnt/gone/settings.ini"); that stays.
     for (const ShownReason& known : shownReasons)
     {
-        if (reason == QLatin1String(known.logged))
-            return QCoreApplication::translate("Tavrin::Selvo::Framework::FileWriting", known.shown);
+        const QLatin1String logged(known.logged);
+        if (reason == logged ||
+            (reason.startsWith(logged) && QStringView(reason).mid(logged.size()).startsWith(u": ")))
+            return QCoreApplication::translate("Tavrin::Selvo::Framework::FileWriting", known.shown) +
+                   reason.mid(logged.size());
     }
     return reason;
 }

@@ -80,6 +80,11 @@ TEST(FileWritingTest, AReasonAfterAFullStopReadsAsASentenceOfItsOwn)
         {"exp3.json file (local) is invalid!! Parameter is not array",
          "exp3.json file (local) is invalid!! Parameter is not array."},
         {"ファイルが壊れています", "ファイルが壊れています。"},
+        // What a reason names after its colon stays as it is.
+        {"the file is a link to a place that does not exist: /mnt/sync/settings.ini",
+         "ファイルは存在しない場所へのリンクです: /mnt/sync/settings.ini."},
+        {"the file is a link to a place that does not existence",
+         "The file is a link to a place that does not existence."},
         {"ไฟล์เสียหาย", "ไฟล์เสียหาย"},
         {"", ""},
     };

@@ -4,8 +4,10 @@
 # and the time until its window is on the screen is measured, a few times with no plug-in and then
 # a few times while N plug-ins (tools/pluginapi/flood_plugin.py) send requests as fast as they can
 # and read none of the answers. The log's growth over the flood, the closes the plug-ins saw and the
-# answers of a plug-in that waits for each (tools/pluginapi/probe.py) are reported too. Goal: every
-# click's window within 1 s. Run by scripts/bench.sh, never by CTest.
+# answers of a plug-in that waits for each (tools/pluginapi/probe.py) are reported too, and those of
+# plug-ins that send 5,000 and 10,000 requests at once and read every answer
+# (tools/pluginapi/burst_plugin.py) while the others flood. Goal: every click's window within 1 s,
+# every burst answered whole and in order. Run by scripts/bench.sh, never by CTest.
 #
 #   plugin_flood_bench.sh [--plugins N] [--clicks N] [--seconds S] [--keep]
 #
@@ -79,6 +81,14 @@ sleep 3
 echo "  while flooding: click to window (ms): $(clicks_ms)"
 probe=$("$python" tools/pluginapi/probe.py --port "$plugin_port" --timeout 30 2>&1 | cut -f1,2 | tr '\t\n' '= ' || true)
 echo "  a plug-in that waits for its answers, each with its delay (ms): $probe"
+for requests in 5000 10000; do
+  burst=$("$python" tools/pluginapi/burst_plugin.py --port "$plugin_port" --requests "$requests" 2>&1 || true)
+  echo "  a plug-in that sends $requests requests at once: $burst"
+  case $burst in
+  "replies $requests of $requests in order "*" ms") ;;
+  *) session_fail "the burst of $requests requests was not answered whole and in order" ;;
+  esac
+done
 for pid in "${floods[@]}"; do wait "$pid" || true; done
 program_alive || session_fail "the program ended"
 closed=$(cat "$root"/flood*.log | grep -c '^closed' || true)

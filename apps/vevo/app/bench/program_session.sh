@@ -31,6 +31,13 @@ session_fail() {
 session_finish() {
   local pid
   for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  # How the program ended, as the session's end (its display and helpers gone at once) left it:
+  # its status, 128 + the signal for a signal.
+  program_end=
+  if [ -n "${program_pid:-}" ]; then
+    program_end=0
+    wait "$program_pid" 2>/dev/null || program_end=$?
+  fi
   wait 2>/dev/null || true
   if [ -n "$session_keep" ]; then echo "home kept in $root"; else rm -rf "$root"; fi
 }

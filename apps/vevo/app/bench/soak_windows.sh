@@ -21,10 +21,23 @@ windows_relay "$room"
 
 cycles=0
 crashes=0
+unopened=0
 status=0
 soak_summary() {
+  local ended=$?
   session_finish
-  echo "cycles: $cycles, crashes: $crashes"
+  # The end of the session takes the display away with the rest: the program ends in order then,
+  # never by a signal (a program under gdb is not the soak's own child, so its end is not known).
+  if [ -z "$gl_threads" ] && [ "$crashes" -eq 0 ] && [ -n "$program_end" ] && [ "$program_end" -gt 128 ]; then
+    echo "  the program died at the session's end: signal $((program_end - 128)) ($(kill -l $((program_end - 128)) 2>/dev/null || echo ?))"
+    crashes=$((crashes + 1))
+    status=$program_end
+  elif [ -z "$gl_threads" ] && [ "$crashes" -eq 0 ] && [ -n "$program_end" ]; then
+    echo "  the program's end with the session: status $program_end"
+  fi
+  echo "cycles: $cycles, crashes: $crashes, keys that opened no window: $unopened"
+  [ "$status" -ne 0 ] && exit "$status"
+  exit "$ended"
 }
 trap soak_summary EXIT
 wrapper=()
@@ -67,6 +80,12 @@ while [ "$(date +%s)" -lt "$end" ]; do
     [ "${entry%% *}" = openCollabWindowKey ] && continue
     cycle_windows+=("$(window_cycle "${entry#* }")")
     program_alive || break
+    # A key that opens nothing fails the soak: the windows it was to use were never used.
+    if [ "${cycle_windows[-1]}" = "(none)" ]; then
+      unopened=$((unopened + 1))
+      echo "  cycle $((cycles + 1)): ${entry#* } opened no window" >&2
+      status=1
+    fi
   done
   program_alive || { program_died; break; }
   extra=
@@ -90,7 +109,7 @@ while [ "$(date +%s)" -lt "$end" ]; do
     "${#cycle_windows[@]}" "$extra" "$(awk '/^VmRSS/ { print $2 }' /proc/"$program_pid"/status 2>/dev/null || echo 0)" \
     "$(cut -d' ' -f1 /proc/loadavg)"
 done
-if [ "$status" -eq 0 ] && [ -n "$gl_threads" ]; then
+if [ "$crashes" -eq 0 ] && [ -n "$gl_threads" ]; then
   # gdb writes the table when the program ends.
   kill -TERM "$program_pid" 2>/dev/null || true
   for _ in $(seq 120); do program_alive || break; sleep 0.5; done

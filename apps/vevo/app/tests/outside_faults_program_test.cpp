@@ -1,14 +1,18 @@
 // The program against what other programs do to it: a window whose X window another client
-// destroys, and plug-ins that flood the plug-in API with requests and read none of the answers.
+// destroys, plug-ins that flood the plug-in API with requests and read none of the answers, and
+// the display taken away while the program runs.
 #include "program_home.hpp"
 #include "x_display.hpp"
 
+#include <QElapsedTimer>
+#include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QTcpServer>
 #include <QTcpSocket>
 
+#include <vevo/testsupport/private_x_server.hpp>
 #include <vevo/testsupport/window_manager.hpp>
 
 #include <gtest/gtest.h>
@@ -37,6 +41,68 @@ xcb_window_t shownWindow(XDisplay& display, QProcess& process, const QRegularExp
             return window;
     }
     return 0;
+}
+
+// The machine's load as the system tells it, for a message about a figure that load may spoil.
+QString loadAverage()
+{
+    QFile file(QStringLiteral("/proc/loadavg"));
+    return file.open(QIODevice::ReadOnly) ? QString::fromLatin1(file.readAll()).trimmed()
+                                          : QStringLiteral("unknown");
+}
+
+// A loopback port that is free now, for the plug-in API.
+quint16 freePort()
+{
+    QTcpServer probe;
+    return probe.listen(QHostAddress::LocalHost, 0) ? probe.serverPort() : 0;
+}
+
+// Waits until the program's plug-in API takes connections on the port.
+bool pluginApiListens(quint16 port)
+{
+    return waitFor(
+        [&]
+        {
+            QTcpSocket socket;
+            socket.connectToHost(QHostAddress::LocalHost, port);
+            return socket.waitForConnected(1000);
+        },
+        60000);
+}
+
+// Plug-ins that send requests without end and read nothing; each connects again when closed.
+std::vector<std::unique_ptr<QProcess>> startFlooders(int count, quint16 port)
+{
+    std::vector<std::unique_ptr<QProcess>> flooders;
+    for (int i = 0; i < count; ++i)
+    {
+        auto& flooder = flooders.emplace_back(std::make_unique<QProcess>());
+        flooder->start(VEVO_PYTHON,
+                       {VEVO_PLUGINAPI_FLOOD, "--port", QString::number(port), "--seconds", "240"});
+        flooder->waitForStarted();
+    }
+    return flooders;
+}
+
+// Waits until each plug-in has printed the word, gathering what they print in `seen`.
+bool allSaid(const std::vector<std::unique_ptr<QProcess>>& plugins, std::vector<QString>& seen,
+             const QString& word, int timeoutMs)
+{
+    return waitFor(
+        [&]
+        {
+            bool all = true;
+            for (std::size_t i = 0; i < plugins.size(); ++i)
+            {
+                // No event loop runs here: the pipe is read inside a wait.
+                plugins[i]->waitForReadyRead(10);
+                seen[i] += QString::fromUtf8(plugins[i]->readAllStandardOutput());
+                all = all && seen[i].contains(word);
+            }
+            return all;
+        },
+        timeoutMs);
 }
 
 // Presses a key in the window as a person does: the window takes the focus first.
@@ -113,15 +179,15 @@ TEST(ProgramOutside, AWindowDestroyedByAnotherProgramIsClosedAndTheProgramLivesO
 
 TEST(ProgramOutside, AClickIsAnsweredWhilePlugInsFloodTheApiAndTheFloodersAreClosed)
 {
+#if defined(__SANITIZE_ADDRESS__)
+    // Twenty plug-ins flooding a server that the sanitizers slow several times over measure how the
+    // server keeps up, which this build does not show; the default build runs it.
+    GTEST_SKIP() << "the flood's pace needs the default build";
+#endif
     Home home;
     home.useService(signedIn().standin.baseUrl());
-    // A port that is free now, for the plug-in API.
-    quint16 port = 0;
-    {
-        QTcpServer probe;
-        ASSERT_TRUE(probe.listen(QHostAddress::LocalHost, 0));
-        port = probe.serverPort();
-    }
+    const quint16 port = freePort();
+    ASSERT_NE(port, 0);
     {
         QSettings settings(home.appData() + "/settings.ini", QSettings::IniFormat);
         settings.setValue("pluginApiEnabled", true);
@@ -136,43 +202,24 @@ TEST(ProgramOutside, AClickIsAnsweredWhilePlugInsFloodTheApiAndTheFloodersAreClo
     ASSERT_NE(scene, 0u) << home.log().toStdString();
 
     // The plug-in API listens once the program is up.
-    ASSERT_TRUE(waitFor(
-        [&]
-        {
-            QTcpSocket socket;
-            socket.connectToHost(QHostAddress::LocalHost, port);
-            return socket.waitForConnected(1000);
-        },
-        60000));
+    ASSERT_TRUE(pluginApiListens(port));
     // Twenty plug-ins that send without end and read nothing; closed, each connects again.
-    std::vector<std::unique_ptr<QProcess>> flooders;
-    for (int i = 0; i < 20; ++i)
-    {
-        auto& flooder = flooders.emplace_back(std::make_unique<QProcess>());
-        flooder->start(VEVO_PYTHON,
-                       {VEVO_PLUGINAPI_FLOOD, "--port", QString::number(port), "--seconds", "240"});
-        ASSERT_TRUE(flooder->waitForStarted());
-    }
+    auto flooders = startFlooders(20, port);
     std::vector<QString> seen(flooders.size());
-    const auto allClosed = [&]
-    {
-        bool all = true;
-        for (std::size_t i = 0; i < flooders.size(); ++i)
-        {
-            // No event loop runs here: the pipe is read inside a wait.
-            flooders[i]->waitForReadyRead(10);
-            seen[i] += QString::fromUtf8(flooders[i]->readAllStandardOutput());
-            all = all && seen[i].contains("closed ");
-        }
-        return all;
-    };
-    ASSERT_TRUE(waitFor(allClosed, 120000)) << "some flooding plug-in was never closed";
+    ASSERT_TRUE(allSaid(flooders, seen, QStringLiteral("closed "), 120000))
+        << "some flooding plug-in was never closed";
 
-    // While they go on, the ☺ button of the left column opens its window.
+    // While they go on, the ☺ button of the left column opens its window within 2 s. It is waited
+    // for longer, so that a late window is told from none.
     const QRegularExpression motionTitle(QStringLiteral("^(Expression/Motion|表情・モーション)"));
-    ASSERT_TRUE(xdotool({"mousemove", "--window", QString::number(scene), "26", "389"}) &&
-                xdotool({"click", "1"}));
-    EXPECT_TRUE(waitFor([&] { return shownWindow(display, *process, motionTitle, scene) != 0; }, 60000));
+    ASSERT_TRUE(xdotool({"mousemove", "--window", QString::number(scene), "26", "389"}));
+    QElapsedTimer sinceClick;
+    sinceClick.start();
+    ASSERT_TRUE(xdotool({"click", "1"}));
+    ASSERT_TRUE(waitFor([&] { return shownWindow(display, *process, motionTitle, scene) != 0; }, 60000));
+    const qint64 answeredMs = sinceClick.elapsed();
+    EXPECT_LT(answeredMs, 2000) << "the click's window came after " << answeredMs
+                                << " ms; the machine's load (/proc/loadavg): " << loadAverage().toStdString();
 
     // A plug-in that waits for each answer gets all of them.
     QProcess probe;
@@ -181,17 +228,88 @@ TEST(ProgramOutside, AClickIsAnsweredWhilePlugInsFloodTheApiAndTheFloodersAreClo
     EXPECT_EQ(probe.exitCode(), 0) << probe.readAllStandardError().toStdString();
     EXPECT_EQ(QString::fromUtf8(probe.readAllStandardOutput()).count('\n'), 6);
 
-    for (auto& flooder : flooders)
-        stop(*flooder);
+    int closes = 0;
+    for (std::size_t i = 0; i < flooders.size(); ++i)
+    {
+        stop(*flooders[i]);
+        seen[i] += QString::fromUtf8(flooders[i]->readAllStandardOutput());
+        closes += int(seen[i].count("closed "));
+    }
     ASSERT_EQ(process->state(), QProcess::Running);
     display.requestClose(scene);
     ASSERT_TRUE(process->waitForFinished(30000));
     EXPECT_EQ(process->exitCode(), 0);
     stop(*process);
-    // The log, written whole once the run ended, tells the first close and counts the others.
+    // The log, written whole once the run ended, tells the first close of a spell and counts the
+    // others; every close is of one that does not read.
     const QString log = home.log();
-    EXPECT_EQ(log.count("Plug-in connection closed: "), 1);
-    EXPECT_TRUE(log.contains("Plug-in connections closed in the last second: "));
+    const auto told = int(log.count("Plug-in connection closed: "));
+    EXPECT_GE(told, 1);
+    EXPECT_EQ(log.count("Plug-in connection closed: it does not read its messages!!"), told);
+    if (told < closes)
+        EXPECT_TRUE(log.contains("Plug-in connections closed in the last second: "));
+}
+
+// A logout or a crashed X server takes the display away while the program runs with its network
+// parts busy (plug-ins flooding the plug-in server, the signed-in online service): what must be
+// kept is written, and the program ends with the status of a lost display, not by a signal, with
+// nothing destroyed under a running thread. With the render loop the program chooses here (the
+// basic one, which meets the broken connection in the OpenGL driver's calls on the GUI thread) and
+// with the threaded one of real graphics cards (which meets it on the render thread, while the GUI
+// thread learns of it from Qt's X event handling).
+TEST(ProgramOutside, TheDisplayGoingAwayEndsTheRunInOrder)
+{
+    for (const QString& renderLoop : {QString(), QStringLiteral("threaded")})
+    {
+        SCOPED_TRACE(renderLoop.isEmpty() ? "the program's render loop" : "the threaded render loop");
+        Home home;
+        home.useService(signedIn().standin.baseUrl());
+        const quint16 port = freePort();
+        ASSERT_NE(port, 0);
+        {
+            QSettings settings(home.appData() + "/settings.ini", QSettings::IniFormat);
+            settings.setValue("pluginApiEnabled", true);
+            settings.setValue("pluginApiPort", port);
+            settings.setValue("port", 4711);
+            QSettings windows(home.path("config/Tavrin/selvo VEVO.ini"), QSettings::IniFormat);
+            windows.setValue("mainWindow/tipsInvisible", true);
+        }
+        // The program's display, of the test's own.
+        vevo::testsupport::PrivateXServer server(QStringLiteral("1280x800x24"));
+        ASSERT_FALSE(server.display().isEmpty());
+        home.variables.insert("DISPLAY", QString::fromLatin1(server.display()));
+        if (!renderLoop.isEmpty())
+            home.variables.insert("QSG_RENDER_LOOP", renderLoop);
+        XDisplay display(server.display());
+        ASSERT_TRUE(display.isOpen());
+        auto process = home.start();
+        const auto scene = waitForWindow(display, *process);
+        ASSERT_NE(scene, 0u) << home.log().toStdString();
+        ASSERT_TRUE(pluginApiListens(port));
+        auto flooders = startFlooders(8, port);
+        std::vector<QString> seen(flooders.size());
+        ASSERT_TRUE(allSaid(flooders, seen, QStringLiteral("open"), 60000))
+            << "some flooding plug-in did not connect";
+
+        server.kill();
+        ASSERT_TRUE(process->waitForFinished(60000)) << "the program lives on without its display";
+        const QString errors = QString::fromUtf8(process->readAllStandardError());
+        for (auto& flooder : flooders)
+            stop(*flooder);
+        EXPECT_EQ(process->exitStatus(), QProcess::NormalExit) << errors.right(3000).toStdString();
+        // The status of a run whose display went away.
+        EXPECT_EQ(process->exitCode(), 6) << errors.right(3000).toStdString();
+        EXPECT_FALSE(errors.contains("QMutex: destroying locked mutex")) << errors.right(3000).toStdString();
+        EXPECT_FALSE(QFile::exists(home.lockFile())) << "the crash marker of an end in order";
+        const QSettings kept(home.appData() + "/settings.ini", QSettings::IniFormat);
+        EXPECT_EQ(kept.status(), QSettings::NoError);
+        EXPECT_EQ(kept.value("port").toInt(), 4711) << home.settingsIni().toStdString();
+        EXPECT_EQ(kept.value("pluginApiPort").toInt(), port);
+        // The log is closed with the run's last lines in it.
+        const QString log = home.log();
+        EXPECT_TRUE(log.contains("The display's connection broke")) << log.right(3000).toStdString();
+        EXPECT_TRUE(log.contains("Close Application: 6")) << log.right(3000).toStdString();
+    }
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
+#include <QMap>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSettings>
@@ -19,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <functional>
 #include <map>
@@ -116,8 +118,17 @@ public:
         return true;
     }
 
+    // Holds every answer of the keyring daemon (it stops, as a daemon that hangs does) or lets it
+    // answer again.
+    void holdKeyring(bool hold)
+    {
+        if (m_keyring.processId() > 0)
+            ::kill(static_cast<pid_t>(m_keyring.processId()), hold ? SIGSTOP : SIGCONT);
+    }
+
     ~Session()
     {
+        holdKeyring(false);
         for (QProcess* process : {&m_keyring, &m_bus})
         {
             if (process->state() != QProcess::NotRunning)
@@ -157,6 +168,8 @@ struct Home
     // The service of a bare home; the others use the signed-in one's.
     QString serviceUrl;
     mutable std::unique_ptr<Session> session;
+    // What the program's environment has besides the home's (DISPLAY of another X server, ...).
+    QMap<QString, QString> variables;
 
     QString path(const QString& relative) const { return dir.filePath(relative); }
     QString appData() const { return path("data/Tavrin/selvo VEVO"); }
@@ -179,6 +192,8 @@ struct Home
         env.insert("TMPDIR", path("tmp"));
         env.insert("DBUS_SESSION_BUS_ADDRESS", session ? session->address : "unix:path=" + path("no-bus"));
         env.remove("QT_QPA_PLATFORM");
+        for (auto variable = variables.cbegin(); variable != variables.cend(); ++variable)
+            env.insert(variable.key(), variable.value());
         // The sign-in's web engine deletes some of its own objects through a base of another size
         // and keeps allocations the leak checker cannot attribute: under the sanitizers the
         // program's runs check memory errors but not those two, as the keyboard sign-in test does.

@@ -15,10 +15,10 @@ template <typename T> Reply<T> reply(T* value)
 
 } // namespace
 
-XDisplay::XDisplay()
+XDisplay::XDisplay(const QByteArray& name)
 {
     int screenNumber = 0;
-    m_connection = xcb_connect(nullptr, &screenNumber);
+    m_connection = xcb_connect(name.isEmpty() ? nullptr : name.constData(), &screenNumber);
     if (xcb_connection_has_error(m_connection))
     {
         xcb_disconnect(m_connection);

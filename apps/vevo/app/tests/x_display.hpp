@@ -2,6 +2,7 @@
 // The test's own view of the X display the program runs on: the program's windows by process id,
 // their pictures as the X server holds them, and the window manager's close request.
 
+#include <QByteArray>
 #include <QImage>
 #include <QList>
 #include <QPoint>
@@ -14,7 +15,8 @@
 class XDisplay
 {
 public:
-    XDisplay();
+    // The display DISPLAY names, or the one of `name` (":N").
+    explicit XDisplay(const QByteArray& name = {});
     ~XDisplay();
     XDisplay(const XDisplay&) = delete;
     XDisplay& operator=(const XDisplay&) = delete;

@@ -11,6 +11,7 @@
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QWindow>
 
@@ -97,6 +98,17 @@ void connectSignInHooks(AccountManager& account, VevoCore& core, QQmlApplication
                      });
     QObject::connect(&account, &AccountManager::authenticationFailed,
                      [&engine] { engine.load(QUrl(QStringLiteral("qrc:/qml/AccountReauthDialog.qml"))); });
+}
+
+QList<QWindow*> shownMainWindows()
+{
+    QList<QWindow*> shown;
+    for (QWindow* window : QGuiApplication::topLevelWindows())
+    {
+        if (window->isVisible() && window->objectName().startsWith(QLatin1String("RootWindow")))
+            shown.append(window);
+    }
+    return shown;
 }
 
 void storeWindowsLeftOpen(VevoCore& core, const QList<QWindow*>& windows)

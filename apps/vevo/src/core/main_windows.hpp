@@ -39,6 +39,9 @@ void loadMainWindow(QQmlApplicationEngine& engine, Qml::MainContext* context, co
 void connectWindowHooks(QQmlApplicationEngine& engine, Qml::VevoGui& gui, const Settings& settings,
                         const QUrl& url, const bool& firstWindow, QObject* application);
 
+// The scene windows that are shown now (their object names begin with "RootWindow").
+QList<QWindow*> shownMainWindows();
+
 // What the close button of each of these scene windows would have stored, for windows that stay
 // open at the end of the run (a signal while they ask about unsaved edits): the virtual camera's
 // state, then the scene's snapshot (VevoCore::storeScenesLeftOpen, which logs the lost edits).

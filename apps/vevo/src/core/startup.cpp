@@ -5,6 +5,7 @@
 #include "core/frame_timer.hpp"
 #include "core/image_provider.hpp"
 #include "core/logging.hpp"
+#include "core/lost_display.hpp"
 #include "core/main_windows.hpp"
 #include "core/message_box_manager.hpp"
 #include "core/profiler.hpp"
@@ -41,6 +42,7 @@
 #include <QNetworkAccessManager>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTimer>
@@ -120,13 +122,8 @@ ScriptedRun commandLine(QApplication& application)
 
 QQuickWindow* firstMainWindow()
 {
-    for (auto* window : QGuiApplication::topLevelWindows())
-    {
-        auto* quick = qobject_cast<QQuickWindow*>(window);
-        if (quick && quick->isVisible() && quick->objectName().startsWith(QLatin1String("RootWindow")))
-            return quick;
-    }
-    return nullptr;
+    const QList<QWindow*> shown = shownMainWindows();
+    return shown.isEmpty() ? nullptr : qobject_cast<QQuickWindow*>(shown.constFirst());
 }
 
 // Takes the pictures half a second apart, then ends the event loop: with 0 when every picture was
@@ -292,6 +289,32 @@ int runApplication(CustomApplication& application, const SignInService& signIn)
     {
         MessageBoxManager::logSetupError();
     }
+
+    // The display going away (a logout, an X server that dies) ends the run at once with its own
+    // status, as a logout's signal would end it but without the windows, which are gone: the
+    // scenes left open and the settings are stored, the crash marker goes and the log is closed.
+    // The hub is kept from the end of its construction to the start of its destruction.
+    VevoCore* hubToKeep = nullptr;
+    const LostDisplay lostDisplay(
+        [&hubToKeep]
+        {
+            if (!hubToKeep)
+                return;
+            storeWindowsLeftOpen(*hubToKeep, shownMainWindows());
+            if (auto* settings = hubToKeep->settings())
+            {
+                settings->close();
+                settings->removeTempFiles();
+            }
+        },
+        [lockPath]
+        {
+            if (!lockPath.isEmpty())
+                QFile::remove(lockPath);
+            qInfo().noquote() << QStringLiteral("Close Application: %1").arg(LostDisplay::exitCode);
+            if (auto* file = logger.load())
+                file->close();
+        });
     dumpInfo();
     // Before the first Qt Quick window (the sign-in's) makes the scene graph choose its loop.
     RenderLoop::chooseForThisRun();
@@ -312,6 +335,8 @@ int runApplication(CustomApplication& application, const SignInService& signIn)
     Framework::SelvoFramework::startUp(nullptr, &option);
 
     VevoCore core(&network);
+    hubToKeep = &core;
+    const auto forgetHub = qScopeGuard([&hubToKeep] { hubToKeep = nullptr; });
     Framework::PerformanceOption::enabled = true;
     auto* settings = core.settings();
 

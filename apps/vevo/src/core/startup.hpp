@@ -3,7 +3,9 @@
 // crash marker, logging, the framework, the hub, sign-in, the QML singleton, the frame timer and
 // the QML engine, the event loop, and a shutdown in reverse order that ends in an exit code:
 // 0 normal end, 1 an unrecognised option (or a screenshot that could not be taken), 2 and 3 an
-// exception escaped, 4 another instance runs on the same data folder, 5 a null main context.
+// exception escaped, 4 another instance runs on the same data folder, 5 a null main context, 6 the
+// display's connection broke (what must be kept was written, the process ended at once:
+// core/lost_display.hpp).
 
 #include <QString>
 

@@ -1,12 +1,13 @@
 #include "core/termination.hpp"
 
+#include "core/main_windows.hpp"
+
 #include <QCoreApplication>
 #include <QDebug>
-#include <QGuiApplication>
 #include <QPointer>
-#include <QQuickWindow>
 #include <QSocketNotifier>
 #include <QTimer>
+#include <QWindow>
 
 #include <array>
 #include <cerrno>
@@ -112,16 +113,12 @@ bool TerminationSignals::isActive() const
 
 void closeAllWindowsAndQuit(const std::function<void(const QList<QWindow*>&)>& leftOpen)
 {
-    QList<QPointer<QQuickWindow>> windows;
-    for (QWindow* window : QGuiApplication::topLevelWindows())
-    {
-        auto* quick = qobject_cast<QQuickWindow*>(window);
-        if (quick && quick->isVisible() && quick->objectName().startsWith(QLatin1String("RootWindow")))
-            windows.append(quick);
-    }
+    QList<QPointer<QWindow>> windows;
+    for (QWindow* window : shownMainWindows())
+        windows.append(window);
     // The close button's path: each window stores its scene as it goes, and the last one ends
     // the run.
-    for (const QPointer<QQuickWindow>& window : std::as_const(windows))
+    for (const QPointer<QWindow>& window : std::as_const(windows))
     {
         if (window)
             window->close();
@@ -129,16 +126,9 @@ void closeAllWindowsAndQuit(const std::function<void(const QList<QWindow*>&)>& l
     QTimer::singleShot(0, qApp,
                        [leftOpen]
                        {
-                           QList<QWindow*> open;
-                           for (QWindow* window : QGuiApplication::topLevelWindows())
-                           {
-                               if (window->isVisible() &&
-                                   window->objectName().startsWith(QLatin1String("RootWindow")))
-                               {
-                                   qWarning() << "A window stayed open at the end:" << window->title();
-                                   open.append(window);
-                               }
-                           }
+                           const QList<QWindow*> open = shownMainWindows();
+                           for (QWindow* window : open)
+                               qWarning() << "A window stayed open at the end:" << window->title();
                            if (!open.isEmpty() && leftOpen)
                                leftOpen(open);
                            QCoreApplication::quit();

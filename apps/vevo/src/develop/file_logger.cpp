@@ -25,7 +25,8 @@ namespace
 
 constexpr std::size_t maxFileSize = 1024 * 1024;
 constexpr std::size_t maxFiles = 5;
-constexpr auto flushInterval = std::chrono::seconds(5);
+// What a killed run loses of its log: lines of the last second at most, no warning or error.
+constexpr auto flushInterval = std::chrono::seconds(1);
 
 // Messages of one kind written in a second before the rest of that second is only counted; a
 // second that had to count keeps the next one quiet too, so a flood costs one line a second.
@@ -149,8 +150,9 @@ struct FileLogger::Impl
         logger =
             spdlog::rotating_logger_mt(loggerName, path.toLocal8Bit().toStdString(), maxFileSize, maxFiles);
         logger->set_pattern("%v", spdlog::pattern_time_type::local);
-        // Errors reach the disk at once, so a crash right after one keeps it.
-        logger->flush_on(spdlog::level::err);
+        // Warnings and errors reach the disk at once, so a crash or a kill right after one keeps it
+        // (and the lines before it).
+        logger->flush_on(spdlog::level::warn);
     }
 
     // The repeat rule: the pending record's type and text again only counts. Anything else ends

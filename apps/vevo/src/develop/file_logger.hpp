@@ -1,7 +1,8 @@
 #pragma once
 // The rotating log file that receives every message of the process: "log/log.txt" in the
 // application data folder, rotated at 1 MiB through "log.1.txt" (newest) ... "log.5.txt" and
-// flushed every five seconds by spdlog's flusher thread. Safe to call from any thread.
+// flushed every second by spdlog's flusher thread, and at once after a warning or an error, so that
+// a run that is killed keeps them. Safe to call from any thread.
 
 #include <QString>
 #include <QtGlobal>

@@ -75,35 +75,81 @@ bool isWindow(const QObject* object)
                        [object](const QWindow* window) { return window == object; });
 }
 
-// Whether the keys of the window go to their receivers before the hotkeys: while a pop-up of a Qt
-// Quick window is open (a menu, a combo box's list, a question), or a field one types into (one
-// that takes the input method) has the focus. Such a receiver takes what it handles (Escape closes
-// the menu) and leaves the rest.
-bool receiversComeFirst(QObject* window)
+// Whether an open pop-up is a menu: a Menu, a combo box's list, or a pop-up that takes the keyboard
+// focus, as a list or menu of our own asks for the keys; a dialog (a question, a notice) is none,
+// whatever it holds, and a tooltip takes no focus.
+bool isMenu(const QObject* popup)
 {
+    if (popup == nullptr || !popup->inherits("QQuickPopup") || popup->inherits("QQuickDialog"))
+        return false;
+    if (popup->inherits("QQuickMenu") || popup->property("focus").toBool())
+        return true;
+    const QObject* owner = popup->property("parent").value<QQuickItem*>();
+    return (owner != nullptr && owner->inherits("QQuickComboBox")) ||
+           (popup->parent() != nullptr && popup->parent()->inherits("QQuickComboBox"));
+}
+
+// Whether an open pop-up is a dialog (a question, a notice), which takes the keys that move among
+// and press its buttons, and no other.
+bool isDialog(const QObject* popup)
+{
+    return popup != nullptr && popup->inherits("QQuickDialog");
+}
+
+// The keys that move the focus among a dialog's buttons, press the focused one or close the dialog.
+bool movesInADialog(const QKeyEvent* key)
+{
+    switch (key->key())
+    {
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+    case Qt::Key_Escape:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+bool takesKeysFirst(QWindow* window, const QKeyEvent* key)
+{
+    if (window == nullptr)
+        return false;
     if (auto* quick = qobject_cast<QQuickWindow*>(window))
     {
-        // The pop-ups lie in the window's overlay, above its content.
+        // The pop-ups lie in the window's overlay, above its content, each item a child of its
+        // pop-up.
         for (const QQuickItem* layer : quick->contentItem()->childItems())
         {
             if (!layer->inherits("QQuickOverlay"))
                 continue;
             const QList<QQuickItem*> popups = layer->childItems();
             if (std::any_of(popups.cbegin(), popups.cend(),
-                            [](const QQuickItem* item)
-                            { return item->isVisible() && item->inherits("QQuickPopupItem"); }))
+                            [key](const QQuickItem* item)
+                            {
+                                if (!item->isVisible() || !item->inherits("QQuickPopupItem"))
+                                    return false;
+                                return isMenu(item->parent()) ||
+                                       (isDialog(item->parent()) && (key == nullptr || movesInADialog(key)));
+                            }))
                 return true;
         }
     }
-    QObject* focus = QGuiApplication::focusObject();
-    if (focus == nullptr)
+    QObject* focus = window->focusObject();
+    if (focus == nullptr || focus == window)
         return false;
     QInputMethodQueryEvent query(Qt::ImEnabled);
     QCoreApplication::sendEvent(focus, &query);
     return query.value(Qt::ImEnabled).toBool();
 }
-
-} // namespace
 
 bool DefaultKeyEventHandler::takenFirst(QObject* window, QKeyEvent* event)
 {
@@ -112,6 +158,33 @@ bool DefaultKeyEventHandler::takenFirst(QObject* window, QKeyEvent* event)
     QCoreApplication::sendEvent(window, event);
     m_delivering = outer;
     return event->isAccepted();
+}
+
+void DefaultKeyEventHandler::decided(const QKeyEvent* event, bool taken)
+{
+    if (event->nativeScanCode() == 0)
+        return;
+    // Enough for the presses the capture's thread can lag behind; older ones it has asked about.
+    constexpr qsizetype kept = 16;
+    const Decided press{event->nativeScanCode(), quint32(event->timestamp()), taken};
+    m_decided.append(press);
+    if (m_decided.size() > kept)
+        m_decided.removeFirst();
+    Q_EMIT pressDecided(press.scanCode, press.time, taken);
+}
+
+DefaultKeyEventHandler::Fate DefaultKeyEventHandler::fateOf(quint32 scanCode, quint32 time)
+{
+    const auto press = std::find_if(m_decided.cbegin(), m_decided.cend(),
+                                    [&](const Decided& decided)
+                                    { return decided.scanCode == scanCode && decided.time == time; });
+    if (press != m_decided.cend())
+    {
+        const bool taken = press->taken;
+        m_decided.erase(press);
+        return taken ? Fate::Taken : Fate::Reported;
+    }
+    return takesKeysFirst(QGuiApplication::focusWindow()) ? Fate::Undecided : Fate::Reported;
 }
 
 bool DefaultKeyEventHandler::releaseHeld(QEvent* event, const QObject* window)
@@ -172,12 +245,13 @@ bool DefaultKeyEventHandler::eventFilter(QObject* watched, QEvent* event)
             break;
         const auto reported = Qt::Key(key->key());
         const Qt::Key actual = KeyEventManager::getActualKey(key);
-        if (isWindow(watched) && receiversComeFirst(watched))
+        if (isWindow(watched) && takesKeysFirst(static_cast<QWindow*>(watched), key))
         {
             m_pressed.insert(id, {reported, actual, QGuiApplication::focusWindow(), true});
             const bool taken = takenFirst(watched, key);
             // Released meanwhile (a question opened by the key ran its own loop): nothing to report.
             const auto held = m_pressed.find(id);
+            decided(key, taken || held == m_pressed.end());
             if (taken || held == m_pressed.end())
                 return true;
             held->taken = false;
@@ -186,6 +260,7 @@ bool DefaultKeyEventHandler::eventFilter(QObject* watched, QEvent* event)
             return true;
         }
         m_pressed.insert(id, {reported, actual, QGuiApplication::focusWindow()});
+        decided(key, false);
         event->setAccepted(false);
         Q_EMIT keyPressed(actual, event);
         Q_EMIT qtKeyPressed(reported);
@@ -251,6 +326,7 @@ KeyEventManager::KeyEventManager(QObject* parent) : QObject(parent), d(std::make
     d->defaultKeyEventHandler = new DefaultKeyEventHandler(this);
     d->defaultKeyEventHandler->setEnabled(true);
     d->nativeKeyEventHandler = new X11::NativeKeyEventHandler(this);
+    d->nativeKeyEventHandler->followWindows(d->defaultKeyEventHandler);
     d->keyAccessibilityHandler = new X11::KeyAccessibilityHandler(this);
     connect(d->keyAccessibilityHandler, &X11::KeyAccessibilityHandler::accessibilityPermissionChanged, this,
             [this] { Q_EMIT nativeEventPermissionChanged(nativeEventPermission()); });

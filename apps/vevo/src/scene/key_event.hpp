@@ -11,6 +11,7 @@
 #include <memory>
 
 class QKeyEvent;
+class QWindow;
 
 namespace Tavrin::Selvo::KeyEvent
 {
@@ -42,13 +43,23 @@ private:
     bool m_enabled = false;
 };
 
+// Whether the keys typed in the window go to what is open or focused there before the hotkeys:
+// while a menu is open there (a Menu, a combo box's list, or another pop-up that takes the
+// keyboard focus, as the menus of our own do), or a field one types into (one that takes the input
+// method) has the focus. An open question or notice comes first for the keys that move among and
+// press its buttons (Tab, Return, Space, Escape, the arrows), for no other; tips and tooltips for
+// none. Without a key: whether something there may take a key first. A field that records a key
+// combination takes every key through the hotkeys' key selection mode instead. The one rule of both
+// key sources.
+bool takesKeysFirst(QWindow* window, const QKeyEvent* key = nullptr);
+
 // Watches every event of the application through an application-wide filter. Each physical press
 // and release is reported once, however far Qt propagates the event, and auto-repeat is dropped.
 // Held keys are let go when the window of ours they were pressed in loses the focus or closes, or
 // when the focus leaves the application, and a held modifier that the next key's modifiers lack is
-// let go before that key. While the window a key goes to shows a pop-up (a menu, a list, a
-// question) or has a field one types into in focus, the key goes to them first: one they take is
-// neither reported nor its release.
+// let go before that key. While the window a key goes to takes keys first (takesKeysFirst), the key
+// goes to what is open or focused there first: one that takes it is neither reported nor its
+// release.
 class DefaultKeyEventHandler : public KeyEventHandler
 {
     Q_OBJECT
@@ -58,10 +69,22 @@ public:
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 
+    // What became of a press that the system-wide capture saw as well, known by its scan code (the
+    // X key code) and its time, which the X server gives both reports of one press alike.
+    enum class Fate
+    {
+        Reported, // reported here, or never coming here: no window of ours takes keys first
+        Taken,    // a menu or a field of ours took it
+        Undecided // yet to come to a window of ours that takes keys first: see pressDecided
+    };
+    Fate fateOf(quint32 scanCode, quint32 time);
+
 Q_SIGNALS:
     // The key exactly as Qt reported it, after the keyPressed or keyReleased it belongs to.
     bool qtKeyPressed(Qt::Key key);
     void qtKeyReleased(Qt::Key key);
+    // A press with a scan code was reported (taken false) or taken by what comes first.
+    void pressDecided(quint32 scanCode, quint32 time, bool taken);
 
 private:
     // Reports the release of every held key, or of those pressed in that window, and forgets them.
@@ -71,6 +94,8 @@ private:
     void releaseStaleModifiers(const QKeyEvent* event);
     // Delivers the press to `window` before it is reported; whether a receiver took it.
     bool takenFirst(QObject* window, QKeyEvent* event);
+    // Keeps what became of the press for fateOf and tells it.
+    void decided(const QKeyEvent* event, bool taken);
 
     struct Held
     {
@@ -85,6 +110,14 @@ private:
     QHash<quint64, Held> m_pressed;
     // The press being delivered before it is reported, which passes the filter unseen meanwhile.
     const QEvent* m_delivering = nullptr;
+    struct Decided
+    {
+        quint32 scanCode;
+        quint32 time;
+        bool taken;
+    };
+    // The last presses decided, newest last, until the capture asks for them.
+    QList<Decided> m_decided;
 };
 
 // Owns one source of each kind and decides which key a Qt key event counts as.

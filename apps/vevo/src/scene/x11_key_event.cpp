@@ -129,7 +129,7 @@ bool checkRecordPermission()
 class RecordCapture
 {
 public:
-    using KeyCallback = std::function<void(bool press, unsigned int code)>;
+    using KeyCallback = std::function<void(bool press, unsigned int code, quint32 time)>;
 
     // Starts recording; false (and nothing running) when the server refuses.
     bool start(KeyCallback key, std::function<void()> lost)
@@ -224,7 +224,7 @@ private:
             std::memcpy(&event, data + offset, sizeof event);
             const uint8_t type = event.response_type & 0x7f;
             if (type == XCB_KEY_PRESS || type == XCB_KEY_RELEASE)
-                key(type == XCB_KEY_PRESS, event.detail);
+                key(type == XCB_KEY_PRESS, event.detail, event.time);
         }
     }
 
@@ -242,10 +242,7 @@ NativeKeyEventHandler::NativeKeyEventHandler(QObject* parent) : KeyEventHandler(
             [this](bool enabled)
             {
                 if (!enabled)
-                {
-                    m_heldCodes.clear();
-                    m_pressedKeys.clear();
-                }
+                    forget();
             });
 }
 
@@ -257,10 +254,10 @@ void NativeKeyEventHandler::listenKeyEvent()
         return;
     auto capture = std::make_unique<RecordCapture>();
     const bool started = capture->start(
-        [this](bool press, unsigned int code)
+        [this](bool press, unsigned int code, quint32 time)
         {
             QMetaObject::invokeMethod(
-                this, [this, press, code] { handleKeyCode(press, code); }, Qt::QueuedConnection);
+                this, [this, press, code, time] { handleKeyCode(press, code, time); }, Qt::QueuedConnection);
         },
         [this]
         {
@@ -282,22 +279,67 @@ bool NativeKeyEventHandler::isListened() const
     return m_capture != nullptr;
 }
 
-void NativeKeyEventHandler::handleKeyCode(bool press, unsigned int code)
+void NativeKeyEventHandler::followWindows(DefaultKeyEventHandler* windows)
+{
+    if (m_windows)
+        disconnect(m_windows, nullptr, this, nullptr);
+    m_windows = windows;
+    if (windows)
+        connect(windows, &DefaultKeyEventHandler::pressDecided, this, &NativeKeyEventHandler::onPressDecided);
+}
+
+void NativeKeyEventHandler::handleKeyCode(bool press, unsigned int code, quint32 time)
 {
     if (!isEnabled())
         return;
+    const auto undecided = m_undecided.find(code);
     if (press)
     {
-        if (m_heldCodes.contains(code))
+        // A press let go before the window decided on it, and the window never did (the window
+        // manager took it, say): this one is another.
+        if (undecided != m_undecided.end() && undecided->released)
+            m_undecided.erase(undecided);
+        else if (undecided != m_undecided.end())
             return;
-        const Qt::Key key = toQtKey(code);
-        m_heldCodes.insert(code, key);
-        if (m_pressedKeys.contains(key))
+        if (m_heldCodes.contains(code) || m_takenCodes.contains(code))
             return;
-        m_pressedKeys.insert(key);
-        Q_EMIT keyPressed(key, nullptr);
+        // The capture's report and the window's key event of one press come in either order, the
+        // capture's often first: a press and its release may both be here before the window's.
+        switch (m_windows ? m_windows->fateOf(code, time) : DefaultKeyEventHandler::Fate::Reported)
+        {
+        case DefaultKeyEventHandler::Fate::Reported:
+            reportPress(code);
+            break;
+        case DefaultKeyEventHandler::Fate::Taken:
+            m_takenCodes.insert(code);
+            break;
+        case DefaultKeyEventHandler::Fate::Undecided:
+            m_undecided.insert(code, {time, false});
+            break;
+        }
         return;
     }
+    if (undecided != m_undecided.end())
+    {
+        undecided->released = true;
+        return;
+    }
+    if (!m_takenCodes.remove(code))
+        reportRelease(code);
+}
+
+void NativeKeyEventHandler::reportPress(unsigned int code)
+{
+    const Qt::Key key = toQtKey(code);
+    m_heldCodes.insert(code, key);
+    if (m_pressedKeys.contains(key))
+        return;
+    m_pressedKeys.insert(key);
+    Q_EMIT keyPressed(key, nullptr);
+}
+
+void NativeKeyEventHandler::reportRelease(unsigned int code)
+{
     const auto held = m_heldCodes.constFind(code);
     if (held == m_heldCodes.constEnd())
         return;
@@ -311,12 +353,37 @@ void NativeKeyEventHandler::handleKeyCode(bool press, unsigned int code)
         Q_EMIT keyReleased(key, nullptr);
 }
 
+void NativeKeyEventHandler::onPressDecided(quint32 code, quint32 time, bool taken)
+{
+    const auto undecided = m_undecided.constFind(code);
+    if (!isEnabled() || undecided == m_undecided.constEnd() || undecided->time != time)
+        return;
+    const bool released = undecided->released;
+    m_undecided.erase(undecided);
+    if (taken)
+    {
+        if (!released)
+            m_takenCodes.insert(code);
+        return;
+    }
+    reportPress(code);
+    if (released)
+        reportRelease(code);
+}
+
+void NativeKeyEventHandler::forget()
+{
+    m_heldCodes.clear();
+    m_pressedKeys.clear();
+    m_undecided.clear();
+    m_takenCodes.clear();
+}
+
 void NativeKeyEventHandler::onCaptureEnded()
 {
     qWarning() << "The key capture lost its X connection and stopped!!";
     m_capture.reset();
-    m_heldCodes.clear();
-    m_pressedKeys.clear();
+    forget();
     Q_EMIT captureLost();
 }
 

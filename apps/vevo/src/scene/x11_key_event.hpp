@@ -7,6 +7,7 @@
 #include "scene/key_event.hpp"
 
 #include <QHash>
+#include <QPointer>
 #include <QSet>
 #include <memory>
 
@@ -17,7 +18,9 @@ class RecordCapture;
 
 // Reports each key once between its press and its release, whichever of its physical keys (left
 // and right Shift) are held; repeated presses are folded. The Qt keys follow the modifier names of
-// the hotkeys: Shift, Control, Meta (the Super keys) and Alt.
+// the hotkeys: Shift, Control, Meta (the Super keys) and Alt. A press that a window of ours gets
+// as well follows what became of it there: one that a menu or a field took is no hotkey here
+// either, nor its release.
 class NativeKeyEventHandler : public KeyEventHandler
 {
     Q_OBJECT
@@ -32,8 +35,11 @@ public:
     // The capture runs (started and its connection alive).
     bool isListened() const;
 
-    // One key event as the capture saw it (an X key code); also how the tests feed the handler.
-    void handleKeyCode(bool press, unsigned int code);
+    // One key event as the capture saw it (an X key code and the X server's time of the event);
+    // also how the tests feed the handler.
+    void handleKeyCode(bool press, unsigned int code, quint32 time = 0);
+    // The application's own key events, whose fate a press seen by both follows.
+    void followWindows(DefaultKeyEventHandler* windows);
 
 Q_SIGNALS:
     // The capture ended by itself (its X connection was lost).
@@ -41,10 +47,23 @@ Q_SIGNALS:
 
 private:
     void onCaptureEnded();
+    void reportPress(unsigned int code);
+    void reportRelease(unsigned int code);
+    void onPressDecided(quint32 code, quint32 time, bool taken);
+    void forget();
 
     std::unique_ptr<RecordCapture> m_capture;
+    QPointer<DefaultKeyEventHandler> m_windows;
     QHash<unsigned int, Qt::Key> m_heldCodes; // X key code -> the key its press reported
     QSet<Qt::Key> m_pressedKeys;
+    // A press that a window of ours is yet to decide on: its time, and whether it was let go.
+    struct Undecided
+    {
+        quint32 time;
+        bool released;
+    };
+    QHash<unsigned int, Undecided> m_undecided; // by X key code
+    QSet<unsigned int> m_takenCodes;            // X key codes whose press a window of ours took
 };
 
 // Whether the capture may run: an X11 display that offers RECORD. Nothing asks the user here;

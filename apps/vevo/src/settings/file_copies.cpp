@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
 #include <QtDebug>
 
 #include <cerrno>
@@ -53,12 +54,45 @@ bool copyRecursively(const QString& source, const QString& target)
     return true;
 }
 
+QList<QString> copiesOf(const QString& path, const QString& suffix)
+{
+    const QFileInfo file(path);
+    const QString base = file.fileName() + suffix;
+    QMap<int, QString> byNumber;
+    // System entries: dangling links among them.
+    for (const QFileInfo& entry :
+         file.dir().entryInfoList({base + QLatin1Char('*')}, QDir::AllEntries | QDir::Hidden | QDir::System))
+    {
+        const QString name = entry.fileName();
+        if (name == base)
+        {
+            byNumber.insert(1, entry.filePath());
+            continue;
+        }
+        bool ok = false;
+        const int number = name.mid(base.size() + 1).toInt(&ok);
+        if (name.at(base.size()) == QLatin1Char('.') && ok && number > 1)
+        {
+            byNumber.insert(number, entry.filePath());
+        }
+    }
+    return byNumber.values();
+}
+
 QString freeCopyName(const QString& path, const QString& suffix)
 {
-    QString copy = path + suffix;
-    for (int n = 2; QFileInfo::exists(copy) || QFileInfo(copy).isSymLink(); ++n)
+    const QList<QString> copies = copiesOf(path, suffix);
+    int number = 1;
+    if (!copies.isEmpty())
     {
-        copy = path + suffix + QStringLiteral(".%1").arg(n);
+        const QString last = copies.last();
+        const QString tail = last.mid(path.size() + suffix.size());
+        number = tail.isEmpty() ? 2 : tail.mid(1).toInt() + 1;
+    }
+    QString copy = number == 1 ? path + suffix : path + suffix + QStringLiteral(".%1").arg(number);
+    while (QFileInfo::exists(copy) || QFileInfo(copy).isSymLink())
+    {
+        copy = path + suffix + QStringLiteral(".%1").arg(++number);
     }
     return copy;
 }
@@ -81,6 +115,39 @@ QString moveAside(const QString& path, const QString& suffix)
             qWarning().noquote() << "Failed to move aside" << path << qt_error_string(error);
             return {};
         }
+    }
+    return {};
+}
+
+QString whyUnopenable(const QString& file)
+{
+    const QFileInfo info(file);
+    if (info.isSymLink() && !info.exists())
+    {
+        // A link into a folder that is there is written through; one into a folder that is gone (a
+        // synced or mounted folder) fails every write.
+        const QString target = info.symLinkTarget();
+        if (QFileInfo(QFileInfo(target).absolutePath()).isDir())
+        {
+            return {};
+        }
+        return QStringLiteral("the file is a link to a place that does not exist: ") +
+               QDir::toNativeSeparators(target);
+    }
+    if (!info.exists())
+    {
+        return {};
+    }
+    if (info.isDir())
+    {
+        return QStringLiteral("a folder stands where the file should be");
+    }
+    QFile current(file);
+    errno = 0;
+    if (!info.isFile() || !current.open(QIODevice::ReadOnly))
+    {
+        return errno == EACCES || errno == EPERM ? QStringLiteral("no permission to read the file")
+                                                 : QStringLiteral("the file could not be read");
     }
     return {};
 }

@@ -2,6 +2,7 @@
 // File and folder copies of the settings' content folders.
 
 #include <QDir>
+#include <QList>
 #include <QString>
 
 namespace Tavrin::Selvo::QtEx
@@ -16,14 +17,26 @@ bool copyFileOverwrite(const QString& source, const QString& target);
 // left out; sub-folders follow the files.
 bool copyRecursively(const QString& source, const QString& target);
 
-// The first of "<path><suffix>", "<path><suffix>.2", "<path><suffix>.3" … that names nothing on
-// the disk (a dangling link counts as something).
+// The copies beside `path`: "<path><suffix>", which counts as the first, then "<path><suffix>.2",
+// "<path><suffix>.3" … as they lie on the disk (dangling links among them), in the order of their
+// numbers, the latest copy last.
+QList<QString> copiesOf(const QString& path, const QString& suffix);
+
+// The name of the next copy: numbered one above the highest copy there is, so that the numbers keep
+// the order in which the copies were made even where an earlier one was removed; "<path><suffix>"
+// while there is none. Never a name that something on the disk has.
 QString freeCopyName(const QString& path, const QString& suffix);
 
 // Moves the file or folder at `path` to the first free name of freeCopyName, beside it and byte for
 // byte (a rename: it needs no room on the disk), never over what is there. The new path, or empty
 // when the folder does not allow the move (the error is logged).
 QString moveAside(const QString& path, const QString& suffix);
+
+// Why the file cannot be opened for reading, in the words of Framework::translatedWriteError (a link
+// into a folder that is gone, with its target; a folder in its place; no permission); empty when it
+// opens or is absent. A link to a missing file in a folder that is there is no fault: a write
+// makes its target.
+QString whyUnopenable(const QString& file);
 
 // Copies every readable picture among the source folder's regular files (links left out, in name
 // order) into the target folder (made when missing), replacing files of the same name; returns

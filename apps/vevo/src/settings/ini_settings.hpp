@@ -301,6 +301,9 @@ struct Settings
     // that QSettings cannot parse would refuse every edit).
     static Framework::FileWriteResult
     rewriteFile(const QString& path, const std::function<void(QSettings&)>& edit, bool afresh = false);
+    // The bytes that the edit makes of the ini file `earlier`, read back whole; writes no file.
+    static Framework::FileWriteResult
+    iniBytes(const QByteArray& earlier, const std::function<void(QSettings&)>& edit, QByteArray& bytes);
 
     // Whether QSettings reads the bytes as an ini file whole (random or binary bytes, a file cut
     // inside a group name or key, are not; see readIniBytes).

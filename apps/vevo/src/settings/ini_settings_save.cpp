@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QtDebug>
@@ -66,7 +67,8 @@ Framework::FileWriteResult Settings::rewriteFile(const QString& path,
 {
     QByteArray earlier;
     QFile current(path);
-    if (!afresh && current.exists())
+    // Through a link: one to a file not made yet (a link into a synced folder) is written through.
+    if (!afresh && QFileInfo::exists(path))
     {
         if (!current.open(QIODevice::ReadOnly))
         {
@@ -81,6 +83,17 @@ Framework::FileWriteResult Settings::rewriteFile(const QString& path,
         current.close();
     }
 
+    QByteArray bytes;
+    if (const Framework::FileWriteResult made = iniBytes(earlier, edit, bytes); !made)
+    {
+        return made;
+    }
+    return Framework::writeFileWhole(path, bytes);
+}
+
+Framework::FileWriteResult Settings::iniBytes(const QByteArray& earlier,
+                                              const std::function<void(QSettings&)>& edit, QByteArray& bytes)
+{
     // QSettings writes only files of its own: it edits a copy in a private folder (a folder of
     // its own for each save, so that no cached copy of an earlier save is read back).
     QTemporaryDir work;
@@ -93,27 +106,24 @@ Framework::FileWriteResult Settings::rewriteFile(const QString& path,
     {
         return copied;
     }
-    QByteArray bytes;
+    QSettings settings(draft, QSettings::IniFormat);
+    edit(settings);
+    settings.sync();
+    if (settings.status() != QSettings::NoError)
     {
-        QSettings settings(draft, QSettings::IniFormat);
-        edit(settings);
-        settings.sync();
-        if (settings.status() != QSettings::NoError)
-        {
-            return {false, QStringLiteral("the settings could not be written")};
-        }
-        QFile written(draft);
-        if (!written.open(QIODevice::ReadOnly))
-        {
-            return {false, QStringLiteral("the settings could not be written")};
-        }
-        bytes = written.readAll();
-        if (!readsBackWhole(bytes, settings.allKeys()))
-        {
-            return {false, QStringLiteral("only part of the settings reached the disk (it may be full)")};
-        }
+        return {false, QStringLiteral("the settings could not be written")};
     }
-    return Framework::writeFileWhole(path, bytes);
+    QFile written(draft);
+    if (!written.open(QIODevice::ReadOnly))
+    {
+        return {false, QStringLiteral("the settings could not be written")};
+    }
+    bytes = written.readAll();
+    if (!readsBackWhole(bytes, settings.allKeys()))
+    {
+        return {false, QStringLiteral("only part of the settings reached the disk (it may be full)")};
+    }
+    return {true, {}};
 }
 
 bool Settings::parses(const QByteArray& bytes)

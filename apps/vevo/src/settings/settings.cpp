@@ -159,6 +159,28 @@ Framework::VevoSettingsDocument existingDocument(const QString& path, const char
     }
 }
 
+// A store that keeps nothing: the bytes of a save are made without reaching the keychain.
+class NoSecrets : public SecretStore
+{
+public:
+    std::optional<QString> read(const QString&) override { return QString(); }
+    bool write(const QString&, const QString&) override { return true; }
+};
+
+// The bytes that this process's start wrote into settings.ini from the defaults, where it found
+// none: a run that fails leaves nothing of the user's in a file that still holds just these.
+struct OwnDefaults
+{
+    QString file;
+    QByteArray bytes;
+};
+
+OwnDefaults& ownDefaults()
+{
+    static OwnDefaults defaults;
+    return defaults;
+}
+
 // A failed write leaves the earlier document whole and is logged with its reason.
 bool writeDocument(const QString& path, const Framework::VevoSettingsDocument& document)
 {
@@ -291,7 +313,8 @@ void Settings::init()
 void Settings::load()
 {
     qDebug() << "Settings load:" << path();
-    if (!QFileInfo::exists(path()) && !QFileInfo(path()).isSymLink())
+    const bool noFile = !QFileInfo::exists(path()) && !QFileInfo(path()).isSymLink();
+    if (noFile)
     {
         tellCopyOfAFailedRun();
     }
@@ -306,7 +329,8 @@ void Settings::load()
     // A file that QSettings cannot parse gave what it could (nothing, for random bytes), and would
     // refuse every later write; one that cannot be opened gave nothing: either is kept aside and
     // written afresh at the end of the load.
-    d->damaged = !fileParses(path());
+    d->damagedReason = whyUnreadable(path());
+    d->damaged = !d->damagedReason.isEmpty();
     if (d->damaged)
     {
         d->damagedCopy.clear();
@@ -361,9 +385,22 @@ void Settings::load()
         d->loaded = wasLoaded;
     }
 
+    ownDefaults() = {};
+    if (noFile)
+    {
+        Ini::Settings record = d->ini;
+        QByteArray bytes;
+        NoSecrets none;
+        if (Ini::Settings::iniBytes(
+                {}, [&](QSettings& file) { record.save(file, none); }, bytes))
+        {
+            ownDefaults() = {path(), bytes};
+        }
+    }
     if (d->damaged)
     {
-        qWarning().noquote() << "settings.ini cannot be read; the start takes what could be read!!" << path();
+        qWarning().noquote() << "settings.ini cannot be read; the start takes what could be read!!" << path()
+                             << d->damagedReason;
         save();
     }
 }
@@ -373,19 +410,23 @@ void Settings::scheduleSave()
     d->scheduleSave();
 }
 
-bool Settings::fileParses(const QString& file)
+QString Settings::whyUnreadable(const QString& file)
 {
-    if (!QFileInfo::exists(file))
+    if (const QString reason = QtEx::whyUnopenable(file); !reason.isEmpty() || !QFileInfo::exists(file))
     {
-        return true;
+        return reason;
     }
     QFile current(file);
-    if (!QFileInfo(file).isFile() || !current.open(QIODevice::ReadOnly))
+    if (!current.open(QIODevice::ReadOnly))
     {
-        return false;
+        return QStringLiteral("the file could not be read");
     }
     const QByteArray bytes = current.readAll();
-    return current.error() == QFileDevice::NoError && Ini::Settings::parses(bytes);
+    if (current.error() != QFileDevice::NoError)
+    {
+        return QStringLiteral("the file could not be read");
+    }
+    return Ini::Settings::parses(bytes) ? QString() : QStringLiteral("the file is damaged");
 }
 
 bool Settings::keepDamagedFile()
@@ -396,24 +437,25 @@ bool Settings::keepDamagedFile()
     {
         // Never written over: every save fails, and each start says so.
         qWarning().noquote() << "Failed to keep the damaged settings.ini aside!!" << file;
-        d->notices->post(SettingsFileNotices::Notice::DamagedNotKeptAside, file);
+        d->notices->post(SettingsFileNotices::Notice::DamagedNotKeptAside, file, d->damagedReason);
         return false;
     }
     qWarning().noquote() << "The damaged settings.ini is kept as" << copy;
     d->damagedCopy = copy;
-    d->notices->post(SettingsFileNotices::Notice::DamagedKeptAside, copy);
+    d->notices->post(SettingsFileNotices::Notice::DamagedKeptAside, copy, d->damagedReason);
     return true;
 }
 
 void Settings::tellCopyOfAFailedRun()
 {
-    const QFileInfo file(path());
-    const QFileInfoList copies =
-        file.dir().entryInfoList({file.fileName() + QLatin1String(failedRunSuffix) + QLatin1Char('*')},
-                                 QDir::AllEntries | QDir::Hidden | QDir::System, QDir::Time);
+    // The latest copy holds the user's settings: a failed run that held only its own defaults
+    // left none (reset()).
+    const QList<QString> copies = QtEx::copiesOf(path(), QLatin1String(failedRunSuffix));
     if (!copies.isEmpty())
     {
-        d->notices->post(SettingsFileNotices::Notice::KeptAfterAFailedRun, copies.first().filePath());
+        qInfo().noquote() << "No settings.ini; the settings of a run that ended with an error are kept as"
+                          << copies.last();
+        d->notices->post(SettingsFileNotices::Notice::KeptAfterAFailedRun, copies.last());
     }
 }
 
@@ -464,13 +506,17 @@ bool Settings::save()
             d->damaged && !d->damagedCopy.isEmpty());
     };
     Framework::FileWriteResult written = write();
-    if (!written && !d->damaged && !fileParses(file))
+    if (!written && !d->damaged)
     {
-        // Damaged while the program ran.
-        qWarning().noquote() << "settings.ini can no longer be read!!" << file;
-        d->damaged = true;
-        d->damagedCopy.clear();
-        written = write();
+        if (const QString reason = whyUnreadable(file); !reason.isEmpty())
+        {
+            // Damaged while the program ran.
+            qWarning().noquote() << "settings.ini can no longer be read!!" << file << reason;
+            d->damaged = true;
+            d->damagedReason = reason;
+            d->damagedCopy.clear();
+            written = write();
+        }
     }
     d->saving = false;
     if (d->saveAgain)
@@ -484,7 +530,8 @@ bool Settings::save()
         return true;
     }
     qWarning().noquote() << "Failed to save settings!!" << file << written.reason;
-    d->notices->saveFailed(file, written.reason);
+    // A file that stays where it could not be read is why, whatever the write said.
+    d->notices->saveFailed(file, d->damaged && d->damagedCopy.isEmpty() ? d->damagedReason : written.reason);
     return false;
 }
 
@@ -495,6 +542,19 @@ void Settings::reset()
     {
         qDebug() << "Reset ini but not exists.";
         return;
+    }
+    // A run that began on its defaults and failed before anything changed them holds nothing of
+    // the user's: its file goes, so that the next start names the copy that holds the user's
+    // settings, not a copy of those defaults.
+    const OwnDefaults& own = ownDefaults();
+    if (own.file == file && QFileInfo(file).isFile())
+    {
+        const auto bytes = Framework::readRegularFile(file, Framework::defaultLoadLimits().fileBytes);
+        if (bytes && *bytes == own.bytes && QFile::remove(file))
+        {
+            qWarning().noquote() << "Reset ini; it held only the defaults of this run, removed" << file;
+            return;
+        }
     }
     // The user's settings are not lost with the run: the next start begins with the defaults and
     // says where they lie.

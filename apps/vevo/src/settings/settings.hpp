@@ -81,8 +81,10 @@ public:
     // run left, failed saves. Owned by this object.
     SettingsFileNotices* notices() const;
     // After a run that ended with an error, once this object is gone: the next start begins with
-    // the defaults. settings.ini is moved aside ("settings.ini.reset", then numbered), and the next
-    // load names the copy.
+    // the defaults. settings.ini is moved aside ("settings.ini.reset", then ".reset.2" … in the
+    // order of the runs), and the next load names the latest copy. A file that holds only the
+    // defaults this process began with (it found no settings.ini, and nothing changed them) is
+    // removed instead: it holds nothing of the user's, and the copy named stays the user's.
     static void reset();
     static QString path();
     // The language code settings.ini names, the system's for "default" or none, read without
@@ -558,8 +560,10 @@ private Q_SLOTS:
 
 private:
     void onScriptFolderChanged(const QString& path);
-    // Whether the file is absent, or a regular file that can be read and that QSettings parses.
-    static bool fileParses(const QString& file);
+    // Why the file cannot be read as settings.ini (in the words of Framework::translatedWriteError:
+    // a link into a folder that is gone, a folder in its place, no permission, damaged bytes);
+    // empty when it is absent, or a regular file that can be read and that QSettings parses.
+    static QString whyUnreadable(const QString& file);
     // Moves settings.ini (a file or whatever stands in its place) aside byte for byte, under a name
     // no earlier copy has; false, with a warning and a notice, when the folder does not allow it.
     bool keepDamagedFile();

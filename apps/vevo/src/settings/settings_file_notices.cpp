@@ -7,7 +7,7 @@ namespace Tavrin::Selvo::Vevo
 
 SettingsFileNotices::SettingsFileNotices(QObject* parent) : QObject(parent) {}
 
-void SettingsFileNotices::post(Notice notice, const QString& detail)
+void SettingsFileNotices::post(Notice notice, const QString& detail, const QString& reason)
 {
     {
         const QMutexLocker locker(&m_lock);
@@ -15,15 +15,18 @@ void SettingsFileNotices::post(Notice notice, const QString& detail)
         if (m_told.contains(told))
             return;
         m_told.insert(told);
-        m_waiting.insert(notice, detail);
+        m_waiting.insert(notice, {detail, reason});
     }
     Q_EMIT posted();
 }
 
-QString SettingsFileNotices::take(Notice notice)
+QString SettingsFileNotices::take(Notice notice, QString* reason)
 {
     const QMutexLocker locker(&m_lock);
-    return m_waiting.take(notice);
+    const Waiting waiting = m_waiting.take(notice);
+    if (reason)
+        *reason = waiting.reason;
+    return waiting.detail;
 }
 
 void SettingsFileNotices::saveFailed(const QString& file, const QString& reason)
@@ -32,11 +35,12 @@ void SettingsFileNotices::saveFailed(const QString& file, const QString& reason)
     {
         const QMutexLocker locker(&m_lock);
         first = m_failingFile.isEmpty();
-        if (!first && m_failingFile == file)
+        if (!first && m_failingFile == file && m_failingReason == reason)
             return;
         m_failingFile = file;
+        m_failingReason = reason;
         if (first)
-            m_waiting.insert(Notice::SaveFailed, reason);
+            m_waiting.insert(Notice::SaveFailed, {reason, {}});
     }
     Q_EMIT failingFileChanged();
     if (first)
@@ -50,6 +54,7 @@ void SettingsFileNotices::saveSucceeded()
         if (m_failingFile.isEmpty())
             return;
         m_failingFile.clear();
+        m_failingReason.clear();
         // A failure no window told yet is over.
         m_waiting.remove(Notice::SaveFailed);
     }
@@ -60,6 +65,12 @@ QString SettingsFileNotices::failingFile() const
 {
     const QMutexLocker locker(&m_lock);
     return m_failingFile;
+}
+
+QString SettingsFileNotices::failingReason() const
+{
+    const QMutexLocker locker(&m_lock);
+    return m_failingReason;
 }
 
 } // namespace Tavrin::Selvo::Vevo

@@ -63,6 +63,7 @@ public:
     // settings.ini as it lies on the disk cannot be parsed: the next save writes it afresh, once
     // the damaged file is kept aside (as damagedCopy).
     bool damaged = false;
+    QString damagedReason; // why, as whyUnreadable() says it
     QString damagedCopy;
 
     void updateModelInfoList();

@@ -5,14 +5,19 @@
 
 #include <framework/base/file_writing.hpp>
 
+#include <QDir>
 #include <QFile>
 #include <QFileDevice>
+#include <QFileInfo>
 #include <QMutex>
 #include <QSet>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 #include <QtDebug>
 
+#include <algorithm>
 #include <cerrno>
+#include <optional>
 
 namespace Tavrin::Selvo::Vevo
 {
@@ -22,19 +27,47 @@ namespace
 
 // Files whose last read failed. What QSettings holds of such a file lacks what the file holds,
 // so writing it would lose those settings: the file is left as it is until a read succeeds.
-QMutex unreadLock; // and for lastFile
+QMutex unreadLock;
 QSet<QString> unreadFiles;
-// The windows' settings file: the one the default settings name, or the last this format read or
-// wrote.
-QString lastFile;
+
+// The groups the program's windows keep their settings in (the categories of their Settings
+// elements, and the main window's group that the program reads itself).
+const char* const knownGroups[] = {
+    "backgroundWindow", "cameraWindow", "effectWindow",    "itemWindow",           "lipSync",
+    "mainWindow",       "modelWindow",  "parameterWindow", "parameterWindowPopup", "updateWindow"};
+
+// Whether the key is one the program keeps: a setting of one of its groups, named as a property is.
+bool isKnownKey(const QString& key)
+{
+    const qsizetype slash = key.indexOf(u'/');
+    if (slash < 0 || key.indexOf(u'/', slash + 1) >= 0)
+        return false;
+    const QStringView group = QStringView(key).left(slash);
+    const QStringView name = QStringView(key).mid(slash + 1);
+    const bool known = std::any_of(std::begin(knownGroups), std::end(knownGroups),
+                                   [group](const char* g) { return group == QLatin1String(g); });
+    return known && !name.isEmpty() && !name.front().isDigit() &&
+           std::all_of(name.begin(), name.end(),
+                       [](QChar c) { return c.unicode() < 128 && (c.isLetterOrNumber() || c == u'_'); });
+}
+
+// What the program can take of a damaged file: its own keys. The rest is what QSettings made of
+// the damage (random bytes give groups and keys of their own, an empty key among them).
+QSettings::SettingsMap knownKeysOf(const QMap<QString, QVariant>& read)
+{
+    QSettings::SettingsMap known;
+    for (auto it = read.cbegin(); it != read.cend(); ++it)
+    {
+        if (isKnownKey(it.key()))
+            known.insert(it.key(), it.value());
+    }
+    return known;
+}
 
 QString fileNameOf(const QIODevice& device)
 {
     const auto* file = qobject_cast<const QFileDevice*>(&device);
-    const QString name = file ? file->fileName() : QString();
-    const QMutexLocker locker(&unreadLock);
-    lastFile = name;
-    return name;
+    return file ? file->fileName() : QString();
 }
 
 void markRead(const QString& file, bool read)
@@ -82,20 +115,28 @@ Framework::FileWriteResult iniBytes(const QSettings::SettingsMap& map, QByteArra
     return {true, {}};
 }
 
+// Moves the file aside and tells it; false, told as well, when the folder does not allow the move.
+bool moveDamagedFileAside(const QString& file, const QString& reason)
+{
+    const QString copy = QtEx::moveAside(file, QStringLiteral(".damaged"));
+    if (copy.isEmpty())
+    {
+        qWarning().noquote() << "The damaged windows' settings cannot be kept aside!!" << file << reason;
+        windowSettingsNotices().post(SettingsFileNotices::Notice::DamagedNotKeptAside, file, reason);
+        return false;
+    }
+    qWarning().noquote() << "The damaged windows' settings are kept as" << copy << reason;
+    windowSettingsNotices().post(SettingsFileNotices::Notice::DamagedKeptAside, copy, reason);
+    return true;
+}
+
 // A file that cannot be parsed is moved aside, and what could be read of it is written afresh in
 // its place: QSettings holds those keys, and the next write stores them with the later changes.
 // A file that cannot be moved is never written over.
 bool keepDamagedFile(const QString& file, const QSettings::SettingsMap& read)
 {
-    const QString copy = QtEx::moveAside(file, QStringLiteral(".damaged"));
-    if (copy.isEmpty())
-    {
-        qWarning().noquote() << "The damaged windows' settings cannot be kept aside!!" << file;
-        windowSettingsNotices().post(SettingsFileNotices::Notice::DamagedNotKeptAside, file);
+    if (!moveDamagedFileAside(file, QStringLiteral("the file is damaged")))
         return false;
-    }
-    qWarning().noquote() << "The damaged windows' settings are kept as" << copy;
-    windowSettingsNotices().post(SettingsFileNotices::Notice::DamagedKeptAside, copy);
     QByteArray bytes;
     Framework::FileWriteResult written = iniBytes(read, bytes);
     if (written && !read.isEmpty())
@@ -103,6 +144,20 @@ bool keepDamagedFile(const QString& file, const QSettings::SettingsMap& read)
     if (!written)
         qWarning().noquote() << "Failed to write the windows' settings afresh!!" << file << written.reason;
     return true;
+}
+
+// Why nothing can be written into the folder, from a small file of our own: the error the system
+// gives for it; nothing when it can be written.
+std::optional<QString> whyNotWritable(const QString& folder)
+{
+    QTemporaryFile probe(QDir(folder).filePath(QStringLiteral(".write-check-XXXXXX")));
+    errno = 0;
+    if (!probe.open())
+        return Framework::describeWriteError(errno, probe.errorString());
+    errno = 0;
+    if (probe.write("x", 1) != 1 || !probe.flush())
+        return Framework::describeWriteError(errno, probe.errorString());
+    return std::nullopt;
 }
 
 bool readIni(QIODevice& device, QSettings::SettingsMap& map)
@@ -115,12 +170,17 @@ bool readIni(QIODevice& device, QSettings::SettingsMap& map)
         markRead(file, false);
         return false;
     }
-    map.insert(read->values);
     bool kept = read->whole;
-    if (!kept)
+    if (kept)
+    {
+        map.insert(read->values);
+    }
+    else
     {
         qWarning().noquote() << "The windows' settings cannot be read!!" << file;
-        kept = keepDamagedFile(file, read->values);
+        const QSettings::SettingsMap known = knownKeysOf(read->values);
+        map.insert(known);
+        kept = keepDamagedFile(file, known);
     }
     markRead(file, kept);
     return kept;
@@ -178,11 +238,26 @@ bool checkWindowSettingsStored(const QMap<QString, QVariant>& values)
 {
     if (QSettings::defaultFormat() != windowSettingsFormat())
         return true;
-    // Not through a QSettings of its own: making one writes what others left unwritten.
-    QString file;
+    // The write is made here and then looked at: a look before the windows' own delayed write has
+    // landed (late on a loaded machine) would find a failure that is none. Only the program's own
+    // file is looked at.
+    QSettings store;
+    const QString file = store.fileName();
+    for (auto it = values.cbegin(); it != values.cend(); ++it)
+        store.setValue(it.key(), it.value());
+    store.sync();
+    if (store.status() != QSettings::NoError)
     {
-        const QMutexLocker locker(&unreadLock);
-        file = lastFile;
+        // This format's writer tells its own failures; QSettings gives up without it where the
+        // disk refuses even the lock file of the write, which a file of our own finds the reason of.
+        if (windowSettingsNotices().failingFile() != file)
+        {
+            const QString reason = whyNotWritable(QFileInfo(file).absolutePath())
+                                       .value_or(QStringLiteral("the settings could not be written"));
+            qWarning().noquote() << "The windows' settings did not reach the disk!!" << file << reason;
+            windowSettingsNotices().saveFailed(file, reason);
+        }
+        return false;
     }
     QFile current(file);
     const std::optional<Ini::IniContent> read =
@@ -202,10 +277,16 @@ bool checkWindowSettingsStored(const QMap<QString, QVariant>& values)
 void useWindowSettingsFormat()
 {
     QSettings::setDefaultFormat(windowSettingsFormat());
-    // Known before the first read: a file that does not exist yet is never read.
+    // Looked at before QSettings reads it: QSettings gives up on a file it cannot open (a folder in
+    // its place, no permission to read it, a link into a folder that is gone) before this format's
+    // reader sees it, and every later write fails the same way. Such a file is moved aside, and the
+    // next write makes it afresh.
     const QString file = QSettings().fileName();
-    const QMutexLocker locker(&unreadLock);
-    lastFile = file;
+    if (const QString reason = QtEx::whyUnopenable(file); !reason.isEmpty())
+    {
+        if (!moveDamagedFileAside(file, reason))
+            windowSettingsNotices().saveFailed(file, reason);
+    }
 }
 
 } // namespace Tavrin::Selvo::Vevo

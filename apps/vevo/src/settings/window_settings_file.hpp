@@ -19,17 +19,19 @@ namespace Tavrin::Selvo::Vevo
 QSettings::Format windowSettingsFormat();
 
 // Makes the format the default of every QSettings made without a format, the QML windows'
-// Settings elements among them. Called once at start, before the first window.
+// Settings elements among them. Called once at start, before the first window. A file that cannot
+// be opened (a folder in its place, no permission to read it, a link into a folder that is gone)
+// is moved aside here and told, since QSettings would give up on it unseen.
 void useWindowSettingsFormat();
 
 // What the user is to hear of the windows' settings file; lives as long as the process.
 SettingsFileNotices& windowSettingsNotices();
 
-// Whether the windows' settings file on the disk holds `values` (keys with their groups); one that
-// does not is told as a failed save. QSettings gives up without a word, before this format's writer
-// is called, when the disk refuses even the lock file of a write: a change that matters is checked
-// here once QSettings had its moment to store it. True while the format is not the
-// default one.
+// Stores `values` (keys with their groups) in the windows' settings file now, with whatever the
+// windows changed and QSettings has not written yet, and whether the file on the disk then holds
+// them; one that does not is told as a failed save, with its reason. QSettings gives up without a
+// word, before this format's writer is called, when the disk refuses even the lock file of a write:
+// a change that matters is checked here. True while the format is not the default one.
 bool checkWindowSettingsStored(const QMap<QString, QVariant>& values);
 
 } // namespace Tavrin::Selvo::Vevo

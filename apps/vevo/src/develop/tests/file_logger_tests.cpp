@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QSignalSpy>
@@ -22,6 +23,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <csignal>
 #include <thread>
 #include <vector>
 
@@ -209,6 +211,42 @@ TEST(FileLogger, RefusesFoldersItCannotMake)
     // The refused loggers left no logger name behind.
     FileLogger logger(home.filePath("fresh"));
     log(logger, QtInfoMsg, "works");
+}
+
+// A run killed outright (kill -9) keeps what it logged, which is what a user sends with a report: a
+// warning is in the file at once, with the lines before it, and any other line within a second (the
+// wait below allows a loaded machine three; the file was once flushed only every five seconds).
+TEST(FileLogger, ARunKilledOutrightKeepsItsWarningsAtOnceAndItsOtherLinesWithinASecond)
+{
+    for (const QString mode : {"warning", "info"})
+    {
+        SCOPED_TRACE(mode.toStdString());
+        QTemporaryDir data;
+        QProcess probe;
+        probe.start(VEVO_FILE_LOGGER_PROBE, {data.path(), mode});
+        ASSERT_TRUE(probe.waitForStarted());
+        QElapsedTimer waited;
+        waited.start();
+        while (!probe.canReadLine() && probe.state() == QProcess::Running && waited.elapsed() < 30000)
+            probe.waitForReadyRead(100);
+        ASSERT_EQ(probe.readLine().trimmed(), "logged") << probe.readAllStandardError().toStdString();
+        const QString info = "[info] an info line of the killed run";
+        if (mode == "info")
+        {
+            waited.restart();
+            EXPECT_TRUE(QTest::qWaitFor([&] { return logLines(data.path()).contains(info); }, 3000))
+                << "not in the file after " << waited.elapsed() << " ms";
+        }
+        ASSERT_GT(probe.processId(), 0); // 0 once it ended: kill(0) would reach the whole group
+        ::kill(pid_t(probe.processId()), SIGKILL);
+        ASSERT_TRUE(probe.waitForFinished(30000));
+        EXPECT_EQ(probe.exitStatus(), QProcess::CrashExit);
+        const QStringList lines = logLines(data.path());
+        EXPECT_TRUE(lines.contains(info)) << lines.join('\n').toStdString();
+        if (mode == "warning")
+            EXPECT_TRUE(lines.contains("[warning] a warning of the killed run"))
+                << lines.join('\n').toStdString();
+    }
 }
 
 TEST(FileLogger, AppendsAcrossRunsAndRotatesAtOneMebibyteThroughFiveFiles)

@@ -1,13 +1,21 @@
 #pragma once
 // One accepted WebSocket: every text frame waits among the connection's unread requests until the
-// server hands it to the adapter's decoder in its turn, every document sent goes out as one
-// compact text frame, and a plug-in that sends more than it lets be served, or lets more than
-// maxUnsentBytes pile up unread, is disconnected. GUI thread.
+// server hands it to the adapter's decoder in its turn, and every document sent goes out as one
+// compact text frame. GUI thread.
+//
+// A plug-in that sends faster than it is served is held back, not cut off: while its unread
+// requests are at their bound the socket is not read, so TCP stops the sender, and reading goes
+// on once they have drained to half. A plug-in that does not read what it is sent is closed with
+// a close frame (1008, with the reason), and the socket is aborted if it is not gone soon after.
 
 #include "pluginapi/protocol/connection.hpp"
 
 #include <QScopedPointer>
 
+#include <chrono>
+#include <utility>
+
+class QTcpSocket;
 class QWebSocket;
 
 namespace Tavrin::Selvo::PluginApi
@@ -24,15 +32,26 @@ public:
     // is unsent) closes the connection instead, since the plug-in does not read. Above the frame
     // events' own bound plus the largest message a plug-in can make us echo.
     static constexpr qint64 maxUnsentBytes = 32 * 1024 * 1024;
-    // The most requests, and bytes of them, that may wait to be served: a plug-in that sends faster
-    // than its turns serve it passes them and is closed. Far above what one that waits for its
-    // answers, or sends its values once a frame, has waiting after the program was busy a while;
-    // the bytes hold the largest message twice.
+    // Requests wait, unserved, while more than this is unsent: the plug-in reads slower than its
+    // answers come, and its answers would otherwise pile up here instead of in its requests, which
+    // TCP holds back.
+    static constexpr qint64 maxUnsentToServe = 1024 * 1024;
+    // With requests waiting, a plug-in that has bytes unsent (so the system's buffers are full) and
+    // takes none of them for this long does not read, and is closed.
+    static constexpr std::chrono::milliseconds readTimeout{5000};
+    // After the close frame, the socket is aborted if the plug-in has not closed it by then.
+    static constexpr std::chrono::milliseconds closeTimeout{5000};
+    // The unread requests, and bytes of them, at which the socket is no longer read (or the share
+    // of the server's bounds over all, where that is less); it is read again once both have drained
+    // to half. What the socket had already read still arrives, 64 KiB or one longer frame; the bytes
+    // hold the largest message twice.
     static constexpr int maxUnreadRequests = 1024;
     static constexpr qint64 maxUnreadBytes = 32 * 1024 * 1024;
 
-    // Takes ownership of the socket. The server serves its requests and learns when it is gone.
-    WebSocketConnection(Adapter* adapter, QWebSocket* socket, WebSocketServer* server);
+    // Takes ownership of the socket; tcp is the socket it reads and writes (see
+    // WebSocketServer::acceptPending), null when it was not found, and then the plug-in is closed
+    // where it would be held back. The server serves its requests and learns when it is gone.
+    WebSocketConnection(Adapter* adapter, QWebSocket* socket, QTcpSocket* tcp, WebSocketServer* server);
     ~WebSocketConnection() override;
 
     // Keeps the text of one received frame until its turn.
@@ -47,15 +66,25 @@ public:
 
     int unreadRequests() const;
     qint64 unreadBytes() const;
-    // Hands the oldest unread request to the adapter; false when none waited.
+    // Hands the oldest unread request to the adapter; false when none waited, when the plug-in
+    // has more than maxUnsentToServe unsent, or when it has not read for readTimeout (and then it
+    // is closed).
     bool serveNext();
-    // Cuts the plug-in off: what it sent is dropped, nothing more is sent, and the socket is aborted
-    // from the event loop, outside the caller's call. The reason goes to the log.
+    // Whether its socket is not being read.
+    bool isHeldBack() const;
+    // Reads its socket again if it is held back and its unread requests have drained to half.
+    void readAgainIfDrained();
+    // Closes the plug-in for a policy it broke: what it sent is dropped, nothing more is sent or
+    // served, the close frame (1008) carries the reason and the socket is aborted after
+    // closeTimeout. The reason goes to the log.
     void drop(const char* reason);
-    // Cut off and on its way out: it counts for no bound.
+    // Closed for a policy and on its way out: it counts for no bound.
     bool isDropped() const;
 
 private:
+    void holdBack();
+    std::pair<int, qint64> unreadBounds() const;
+
     struct Private;
     QScopedPointer<Private> d;
 };

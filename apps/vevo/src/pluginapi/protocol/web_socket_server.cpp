@@ -9,6 +9,7 @@
 #include <QHostAddress>
 #include <QList>
 #include <QPointer>
+#include <QTcpSocket>
 #include <QTimer>
 #include <QWebSocket>
 #include <QWebSocketCorsAuthenticator>
@@ -27,6 +28,24 @@ namespace
 bool originAllowed(const QString& origin)
 {
     return origin.isEmpty();
+}
+
+// The socket that an accepted web socket reads and writes. The web socket reads it to the end
+// whenever it has read something, so only that socket can stop reading; it is still the child of
+// the listening socket that accepted it, with the same two ends. Null when none is.
+QTcpSocket* underlyingSocket(QWebSocketServer* server, const QWebSocket* socket)
+{
+    const QList<QTcpSocket*> candidates = server->findChildren<QTcpSocket*>();
+    for (QTcpSocket* tcp : candidates)
+    {
+        if (tcp->state() == QAbstractSocket::ConnectedState && tcp->peerPort() == socket->peerPort() &&
+            tcp->peerAddress() == socket->peerAddress() && tcp->localPort() == socket->localPort() &&
+            tcp->localAddress() == socket->localAddress())
+        {
+            return tcp;
+        }
+    }
+    return nullptr;
 }
 
 } // namespace
@@ -140,7 +159,11 @@ void WebSocketServer::acceptPending()
         // rather than waited for.
         socket->setMaxAllowedIncomingFrameSize(maxMessageSize);
         socket->setMaxAllowedIncomingMessageSize(maxMessageSize);
-        d->connections.append(new WebSocketConnection(d->adapter, socket, this));
+        QTcpSocket* tcp = underlyingSocket(d->server, socket);
+        if (!tcp)
+            qWarning("Plug-in connection: its socket was not found, so a plug-in that sends more than "
+                     "can be served is closed instead of held back!!");
+        d->connections.append(new WebSocketConnection(d->adapter, socket, tcp, this));
     }
 }
 
@@ -182,10 +205,25 @@ void WebSocketServer::serveInTurn()
             ++idle;
         }
     }
+    // Those held back read again once their requests have drained; the list changes if one of them
+    // ended meanwhile.
+    const QList<QPointer<WebSocketConnection>> connections = d->connections;
+    for (const QPointer<WebSocketConnection>& connection : connections)
+    {
+        if (connection)
+            connection->readAgainIfDrained();
+    }
     if (d->anyUnread())
     {
         d->serving.start(frameInterval - serviceBudget);
     }
+}
+
+std::pair<int, qint64> WebSocketServer::unreadBoundsOfEach() const
+{
+    const auto count = std::max<qsizetype>(1, d->connections.size());
+    return {std::min<int>(WebSocketConnection::maxUnreadRequests, int(maxUnreadRequestsInAll / count)),
+            std::min<qint64>(WebSocketConnection::maxUnreadBytes, maxUnreadBytesInAll / count)};
 }
 
 bool WebSocketServer::tellsClose()
@@ -195,15 +233,11 @@ bool WebSocketServer::tellsClose()
 
 void WebSocketServer::applyBoundsInAll()
 {
-    // The connection with the most of what passed its bound goes, until the others fit; those
-    // already cut off hold nothing that counts.
+    // The connection with the most unsent goes, until the others fit; those already closed for a
+    // policy count no more.
     for (;;)
     {
-        int requests = 0;
-        qint64 bytes = 0;
         qint64 unsent = 0;
-        WebSocketConnection* mostRequests = nullptr;
-        WebSocketConnection* mostBytes = nullptr;
         WebSocketConnection* mostUnsent = nullptr;
         for (const QPointer<WebSocketConnection>& connection : std::as_const(d->connections))
         {
@@ -211,28 +245,13 @@ void WebSocketServer::applyBoundsInAll()
             {
                 continue;
             }
-            requests += connection->unreadRequests();
-            bytes += connection->unreadBytes();
             unsent += connection->unsentBytes();
-            if (!mostRequests || connection->unreadRequests() > mostRequests->unreadRequests())
-                mostRequests = connection;
-            if (!mostBytes || connection->unreadBytes() > mostBytes->unreadBytes())
-                mostBytes = connection;
             if (!mostUnsent || connection->unsentBytes() > mostUnsent->unsentBytes())
                 mostUnsent = connection;
         }
-        if (requests > maxUnreadRequestsInAll)
-            mostRequests->drop(
-                "Plug-in connection closed: of the plug-ins that send more than can be served, "
-                "it has the most requests waiting!!");
-        else if (bytes > maxUnreadBytesInAll)
-            mostBytes->drop("Plug-in connection closed: of the plug-ins that send more than can be served, "
-                            "it has the most bytes waiting!!");
-        else if (unsent > maxUnsentBytesInAll)
-            mostUnsent->drop("Plug-in connection closed: of the plug-ins that do not read their messages, "
-                             "it has the most unsent!!");
-        else
+        if (unsent <= maxUnsentBytesInAll)
             return;
+        mostUnsent->drop("of the plug-ins that do not read their messages, it has the most unsent");
     }
 }
 

@@ -6,13 +6,15 @@
 // Every request is handled on the GUI thread, so no plug-in may take it over: the connections
 // are served one request each in turn, for at most serviceBudget of every frameInterval while
 // requests wait, and the window draws and takes its input in the rest. What waits is bounded for
-// each connection (WebSocketConnection) and over all of them (below): past a bound over all, the
-// connection with the most is closed, until the others fit.
+// each connection (WebSocketConnection) and over all of them (below): the bounds of the requests
+// over all are shared out equally, each connection held back at its share; past the bound of the
+// bytes unsent over all, the connection with the most is closed, until the others fit.
 
 #include <QObject>
 #include <QScopedPointer>
 
 #include <chrono>
+#include <utility>
 
 namespace Tavrin::Selvo::PluginApi
 {
@@ -58,6 +60,9 @@ private:
     void connectionGone(Connection* connection);
     void serveInTurn();
     void applyBoundsInAll();
+    // The requests, and bytes of them, at which a connection is held back: its own bounds, or an
+    // equal share of those over all where that is less.
+    std::pair<int, qint64> unreadBoundsOfEach() const;
     // Whether the close of a connection is told in full: a plug-in that connects again and again
     // would otherwise have each of its closes written to the log.
     bool tellsClose();

@@ -1,8 +1,9 @@
 // Key presses and releases from the application's own windows: once per physical key, the
 // unshifted key with Shift, releases matched to their presses, focus moving between our own
 // windows and a window closing with keys held (focus lost to another X client is in the display
-// tests). Also the X key-code
-// translation and the capture handler's press rules, which need no X server.
+// tests), and the keys an open menu or a field takes first. Also the X key-code translation and
+// the capture handler's press rules, which need no X server, its following of what became of a
+// press in our windows among them.
 
 #include "scene/key_event.hpp"
 #include "scene/x11_key_event.hpp"
@@ -171,52 +172,165 @@ TEST_F(KeyCaptureTest, RealKeyEventsOfTheWindowAndFocusMovesInside)
     EXPECT_TRUE(reports.take().isEmpty());
 }
 
-// A field one types into and an open pop-up get the keys before the hotkeys: what they take (the
-// letters typed; everything, while a pop-up has the keys, Escape closing it) is reported neither
-// pressed nor released, what they leave is reported as ever.
-TEST(KeyCaptureQuickTest, KeysThatAFieldOrAnOpenPopupTakesAreNotReported)
+// A window of menus, a combo box, a field, a tooltip and a question, under Qt Quick Controls.
+class KeyCaptureQuickTest : public ::testing::Test
 {
-    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+protected:
+    void SetUp() override
+    {
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+        component.setData(R"(
+            import QtQuick
+            import QtQuick.Controls.Basic
+            Window {
+                width: 300; height: 300; visible: true
+                property alias field: field
+                property alias combo: combo
+                TextInput { id: field; width: 100; height: 20 }
+                ComboBox { objectName: "combo"; id: combo; y: 30; model: ["a", "b", "c"] }
+                Popup { objectName: "focusedPopup"; focus: true; width: 50; height: 50 }
+                Menu { objectName: "menu"; MenuItem { text: "a" } MenuItem { text: "b" } }
+                ToolTip { objectName: "toolTip"; text: "tip" }
+                Dialog { objectName: "question"; modal: true; focus: true; title: "Sure?"; standardButtons: Dialog.Ok | Dialog.Cancel }
+            })",
+                          QUrl());
+        root.reset(component.create());
+        window = qobject_cast<QQuickWindow*>(root.get());
+        ASSERT_NE(window, nullptr) << component.errorString().toStdString();
+        window->requestActivate();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    }
+    // Opens a pop-up of the window (a combo box's list: the box focused first, as a click does).
+    QObject* open(const QString& name)
+    {
+        QObject* popup = root->findChild<QObject*>(name);
+        if (name == QLatin1String("combo"))
+        {
+            auto* combo = qobject_cast<QQuickItem*>(popup);
+            combo->forceActiveFocus();
+            popup = combo->property("popup").value<QObject*>();
+        }
+        QMetaObject::invokeMethod(popup, "open");
+        return QTest::qWaitFor([popup] { return popup->property("opened").toBool(); }, 5000) ? popup
+                                                                                             : nullptr;
+    }
+
     QQmlEngine engine;
-    QQmlComponent component(&engine);
-    component.setData(R"(
-        import QtQuick
-        import QtQuick.Controls.Basic
-        Window {
-            width: 200; height: 200; visible: true
-            property alias field: field
-            property alias popup: popup
-            TextInput { id: field; width: 100; height: 20 }
-            Popup { id: popup; focus: true; width: 50; height: 50 }
-        })",
-                      QUrl());
-    const std::unique_ptr<QObject> root(component.create());
-    auto* window = qobject_cast<QQuickWindow*>(root.get());
-    ASSERT_NE(window, nullptr) << component.errorString().toStdString();
-    window->requestActivate();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
-    auto* field = root->property("field").value<QQuickItem*>();
-    QObject* popup = root->property("popup").value<QObject*>();
+    QQmlComponent component{&engine};
+    std::unique_ptr<QObject> root;
+    QQuickWindow* window = nullptr;
+};
+
+// A field one types into and an open menu get the keys before the hotkeys: what they take (the
+// letters typed; a menu's navigation; everything, for a pop-up that takes the focus) is reported
+// neither pressed nor released, what they leave is reported as ever. A tooltip takes no key first,
+// a question only those that move among its buttons (the arrows and Tab, here).
+TEST_F(KeyCaptureQuickTest, KeysThatAFieldOrAnOpenMenuTakesAreNotReported)
+{
     KeyEventManager manager(nullptr);
     Reports reports(manager.defaultKeyEventHandler());
-
     QTest::keyClick(window, Qt::Key_A);
     EXPECT_EQ(reports.take(), (QStringList{"+A", "-A"})) << "nothing takes it";
 
+    auto* field = root->property("field").value<QQuickItem*>();
     field->forceActiveFocus();
     QTest::keyClick(window, Qt::Key_A);
     QTest::keyClick(window, Qt::Key_F5);
     EXPECT_EQ(reports.take(), (QStringList{"+F5", "-F5"})) << "the field takes the letter";
     EXPECT_EQ(field->property("text").toString(), QStringLiteral("a"));
+    field->setFocus(false);
 
-    QMetaObject::invokeMethod(popup, "open");
-    ASSERT_TRUE(QTest::qWaitFor([popup] { return popup->property("opened").toBool(); }, 5000));
-    QTest::keyClick(window, Qt::Key_B);
-    QTest::keyClick(window, Qt::Key_Escape);
-    EXPECT_TRUE(reports.take().isEmpty()) << "the pop-up takes them";
-    EXPECT_TRUE(QTest::qWaitFor([popup] { return !popup->property("visible").toBool(); }, 5000));
-    QTest::keyClick(window, Qt::Key_F6);
-    EXPECT_EQ(reports.take(), (QStringList{"+F6", "-F6"})) << "closed, it takes no more";
+    struct Case
+    {
+        const char* popup;
+        bool takesKeys;
+        QStringList reports; // of Down, Tab, then F8
+    };
+    const Case cases[] = {
+        {"focusedPopup", true, {}},
+        {"menu", true, {}},
+        {"combo", true, {"+F8", "-F8"}},
+        {"toolTip", false, {"+Down", "-Down", "+Tab", "-Tab", "+F8", "-F8"}},
+        {"question", true, {"+F8", "-F8"}},
+    };
+    for (const Case& c : cases)
+    {
+        QObject* popup = open(QString::fromLatin1(c.popup));
+        ASSERT_NE(popup, nullptr) << c.popup;
+        EXPECT_EQ(KeyEvent::takesKeysFirst(window), c.takesKeys) << c.popup;
+        QTest::keyClick(window, Qt::Key_Down);
+        QTest::keyClick(window, Qt::Key_Tab);
+        QTest::keyClick(window, Qt::Key_F8);
+        EXPECT_EQ(reports.take(), c.reports) << c.popup;
+        QMetaObject::invokeMethod(popup, "close");
+        ASSERT_TRUE(QTest::qWaitFor([popup] { return !popup->property("visible").toBool(); }, 5000))
+            << c.popup;
+        QTest::keyClick(window, Qt::Key_F6);
+        EXPECT_EQ(reports.take(), (QStringList{"+F6", "-F6"})) << c.popup << ": closed, it takes no more";
+    }
+}
+
+// The capture's report of a press and the window's key event of it come in either order; the
+// capture follows what became of the press in the window, known by the X key code and time.
+TEST_F(KeyCaptureQuickTest, TheCaptureDropsAPressThatAnOpenMenuTookInEitherOrder)
+{
+    KeyEventManager manager(nullptr);
+    manager.startNativeEvent();
+    KeyEvent::X11::NativeKeyEventHandler* native = manager.nativeKeyEventHandler();
+    ASSERT_TRUE(native->isEnabled());
+    Reports reports(native);
+    quint32 time = 1000;
+    // The order in which the window and the capture get a press and its release.
+    enum class Order
+    {
+        CaptureFirst,        // the capture's press, the window's press and release, the capture's release
+        CaptureReleaseFirst, // the capture's press and release, then the window's (the usual order)
+        WindowFirst,         // the window's press, the capture's press, and so on
+    };
+    const auto press = [&](Qt::Key key, quint32 code, Order order)
+    {
+        ++time;
+        QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier, code, 0, 0);
+        down.setTimestamp(time);
+        QKeyEvent up(QEvent::KeyRelease, key, Qt::NoModifier, code, 0, 0);
+        up.setTimestamp(time + 1);
+        if (order != Order::WindowFirst)
+            native->handleKeyCode(true, code, time);
+        if (order == Order::CaptureReleaseFirst)
+            native->handleKeyCode(false, code, time + 1);
+        QCoreApplication::sendEvent(window, &down);
+        if (order == Order::WindowFirst)
+            native->handleKeyCode(true, code, time);
+        QCoreApplication::sendEvent(window, &up);
+        if (order != Order::CaptureReleaseFirst)
+            native->handleKeyCode(false, code, time + 1);
+    };
+    constexpr quint32 codeDown = 116;
+    constexpr quint32 codeF8 = 74;
+    for (const auto& [order, name] : {std::pair{Order::CaptureFirst, "the capture first"},
+                                      {Order::CaptureReleaseFirst, "the capture's release first"},
+                                      {Order::WindowFirst, "the window first"}})
+    {
+        press(Qt::Key_Down, codeDown, order);
+        EXPECT_EQ(reports.take(), (QStringList{"+Down", "-Down"})) << name << ": nothing open";
+        QObject* popup = open(QStringLiteral("combo"));
+        ASSERT_NE(popup, nullptr);
+        press(Qt::Key_Down, codeDown, order);
+        press(Qt::Key_F8, codeF8, order);
+        EXPECT_EQ(reports.take(), (QStringList{"+F8", "-F8"})) << name << ": the list takes Down only";
+        QMetaObject::invokeMethod(popup, "close");
+        ASSERT_TRUE(QTest::qWaitFor([popup] { return !popup->property("visible").toBool(); }, 5000));
+    }
+    // A press the window never gets (the window manager took it) is never reported, and the key's
+    // next press is one of its own.
+    ASSERT_NE(open(QStringLiteral("menu")), nullptr);
+    native->handleKeyCode(true, codeF8, ++time);
+    native->handleKeyCode(false, codeF8, ++time);
+    EXPECT_TRUE(reports.take().isEmpty());
+    QMetaObject::invokeMethod(root->findChild<QObject*>(QStringLiteral("menu")), "close");
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !KeyEvent::takesKeysFirst(window); }, 5000));
+    press(Qt::Key_F8, codeF8, Order::CaptureReleaseFirst);
+    EXPECT_EQ(reports.take(), (QStringList{"+F8", "-F8"}));
 }
 
 // Alt+F4 on a window of ours: Alt's press reaches the window, its release the window manager,

@@ -55,6 +55,40 @@ bool waitUntil(const std::function<bool()>& condition)
     return true;
 }
 
+// The settings of a run of their own (a process that sets the port and says "changed"), ended
+// outright with SIGKILL as a crash, kill -9 or a power cut ends a run.
+struct ChangeProbe
+{
+    explicit ChangeProbe(const QString& port)
+    {
+        process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process.start(QStringLiteral(VEVO_SETTINGS_CHANGE_PROBE),
+                      {QCoreApplication::organizationName(), QCoreApplication::applicationName(), port});
+    }
+    // Whether the run has said the text; it is waited for until the run ends.
+    bool said(const QByteArray& text)
+    {
+        waitUntil(
+            [&]
+            {
+                process.waitForReadyRead(100);
+                output += process.readAllStandardOutput();
+                return output.contains(text) || process.state() == QProcess::NotRunning;
+            });
+        return output.contains(text);
+    }
+    bool kill()
+    {
+        if (process.processId() <= 0) // 0 once it ended: kill(0) would reach the whole group
+            return false;
+        ::kill(static_cast<pid_t>(process.processId()), SIGKILL);
+        return process.waitForFinished(30000) && process.exitStatus() == QProcess::CrashExit;
+    }
+
+    QProcess process;
+    QByteArray output;
+};
+
 class SettingsObjectTest : public ::testing::Test
 {
 protected:
@@ -164,30 +198,52 @@ TEST_F(SettingsObjectTest, ShutdownSavesTheFileAndTheSecretsApart)
 // kill -9, a power cut) keeps it: the run here is a process of its own, killed with SIGKILL.
 TEST_F(SettingsObjectTest, AChangeReachesTheFileSoonAndOutlivesAKilledRun)
 {
-    QProcess probe;
-    probe.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    probe.start(
-        QStringLiteral(VEVO_SETTINGS_CHANGE_PROBE),
-        {QCoreApplication::organizationName(), QCoreApplication::applicationName(), QStringLiteral("4321")});
-    ASSERT_TRUE(probe.waitForStarted(30000));
-    QByteArray said;
-    ASSERT_TRUE(waitUntil(
-        [&]
-        {
-            probe.waitForReadyRead(100);
-            said += probe.readAllStandardOutput();
-            return said.contains("changed");
-        }))
-        << said.toStdString();
+    ChangeProbe probe(QStringLiteral("4321"));
+    ASSERT_TRUE(probe.said("changed")) << probe.output.toStdString();
     EXPECT_TRUE(waitUntil([] { return readFile(Settings::path()).contains("port=4321"); }));
-    ASSERT_GT(probe.processId(), 0); // 0 once it ended: kill(0) would reach the whole group
-    ::kill(static_cast<pid_t>(probe.processId()), SIGKILL);
-    ASSERT_TRUE(probe.waitForFinished(30000));
-    EXPECT_EQ(probe.exitStatus(), QProcess::CrashExit);
+    ASSERT_TRUE(probe.kill());
 
     auto settings = make();
     settings->load();
     EXPECT_EQ(settings->port(), 4321);
+}
+
+// settings.ini a link into a folder that is gone (a synced or mounted folder): the start says so with
+// the path of the link, kept aside as it is, and why; a change made then reaches a regular
+// settings.ini and outlives a killed run. A link into a folder that is there is written through.
+TEST_F(SettingsObjectTest, ALinkIntoAFolderThatIsGoneIsKeptAsideAndAChangeOutlivesAKilledRun)
+{
+    const QString file = Settings::path();
+    QDir().mkpath(QFileInfo(file).path());
+    const QString target = env.home.filePath(QStringLiteral("sync/vevo/settings.ini"));
+    ASSERT_TRUE(QFile::link(target, file));
+    ChangeProbe probe(QStringLiteral("4321"));
+    const QByteArray told =
+        "kept aside " + QFile::encodeName(file) +
+        ".damaged: the file is a link to a place that does not exist: " + QFile::encodeName(target) + "\n";
+    EXPECT_TRUE(probe.said(told)) << probe.output.toStdString();
+    EXPECT_TRUE(waitUntil([&] { return readFile(file).contains("port=4321"); }));
+    ASSERT_TRUE(probe.kill());
+    EXPECT_FALSE(probe.output.contains("failing")) << probe.output.toStdString();
+    EXPECT_TRUE(QFileInfo(file).isFile() && !QFileInfo(file).isSymLink());
+    EXPECT_EQ(QFileInfo(file + QStringLiteral(".damaged")).symLinkTarget(), target);
+    {
+        auto settings = make();
+        settings->load();
+        EXPECT_EQ(settings->port(), 4321);
+    }
+
+    QFile::remove(file);
+    QFile::remove(file + QStringLiteral(".damaged"));
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(target).path()));
+    ASSERT_TRUE(QFile::link(target, file));
+    auto settings = make();
+    settings->load();
+    EXPECT_TRUE(settings->notices()->take(SettingsFileNotices::Notice::DamagedKeptAside).isEmpty());
+    settings->setPort(5151);
+    ASSERT_TRUE(settings->save());
+    EXPECT_TRUE(QFileInfo(file).isSymLink());
+    EXPECT_TRUE(readFile(target).contains("port=5151"));
 }
 
 // A disk that takes only part of settings.ini (here a file-size limit, as on a full disk) keeps the
@@ -507,9 +563,51 @@ TEST_F(SettingsObjectTest, ResetKeepsTheSettingsAsideAndTheNextLoadNamesTheCopy)
 
     // Once settings.ini is there again, nothing is told.
     writeIni("[General]\nport=3333\n");
+    {
+        auto settings = make();
+        settings->load();
+        EXPECT_TRUE(settings->notices()->take(Notice::KeptAfterAFailedRun).isEmpty());
+    }
+
+    // The copies are numbered in the order of the runs, also where an earlier copy is gone.
+    QFile::remove(copy);
+    {
+        vevo::testsupport::LogCapture log;
+        Settings::reset();
+    }
+    const QString third = copy + QStringLiteral(".3");
+    EXPECT_EQ(QSettings(third, QSettings::IniFormat).value("port").toInt(), 3333);
+    EXPECT_FALSE(QFileInfo::exists(copy));
+
+    // A second failed start in a row, begun on the defaults, leaves no copy of those defaults: the
+    // next start still names the copy that holds the user's settings. One whose defaults were
+    // changed before it failed keeps them as the next copy, which is then named.
+    for (const bool changed : {false, true})
+    {
+        SCOPED_TRACE(changed ? "changed" : "defaults");
+        {
+            auto settings = make();
+            settings->load();
+            EXPECT_EQ(settings->notices()->take(Notice::KeptAfterAFailedRun), third);
+            if (changed)
+            {
+                settings->setPort(4242);
+            }
+            destroy(settings);
+        }
+        ASSERT_TRUE(QFileInfo::exists(Settings::path()));
+        {
+            vevo::testsupport::LogCapture log;
+            Settings::reset();
+        }
+        EXPECT_FALSE(QFileInfo::exists(Settings::path()));
+        EXPECT_EQ(QFileInfo::exists(copy + QStringLiteral(".4")), changed);
+    }
     auto settings = make();
     settings->load();
-    EXPECT_TRUE(settings->notices()->take(Notice::KeptAfterAFailedRun).isEmpty());
+    EXPECT_EQ(settings->notices()->take(Notice::KeptAfterAFailedRun), copy + QStringLiteral(".4"));
+    EXPECT_EQ(settings->port(), 54321);
+    EXPECT_EQ(QSettings(copy + QStringLiteral(".4"), QSettings::IniFormat).value("port").toInt(), 4242);
 }
 
 TEST_F(SettingsObjectTest, TheTemporaryFolderIsPrivateAndNeverFollowsALink)
@@ -776,7 +874,9 @@ TEST_F(SettingsObjectTest, AFileWithoutReadPermissionIsMovedAsideOrNamedAtEveryS
         QProcess probe;
         ASSERT_TRUE(start(probe));
         QByteArray said;
-        EXPECT_TRUE(waitToHear(probe, said, "kept aside " + QFile::encodeName(file) + ".damaged\n"))
+        EXPECT_TRUE(waitToHear(probe, said,
+                               "kept aside " + QFile::encodeName(file) +
+                                   ".damaged: no permission to read the file\n"))
             << said.toStdString();
         EXPECT_TRUE(waitUntil([&] { return readFile(file).contains("port=4321"); }));
         end(probe);
@@ -797,9 +897,11 @@ TEST_F(SettingsObjectTest, AFileWithoutReadPermissionIsMovedAsideOrNamedAtEveryS
         QProcess probe;
         ASSERT_TRUE(start(probe));
         QByteArray said;
-        EXPECT_TRUE(waitToHear(probe, said, "not kept aside " + QFile::encodeName(file) + "\n"))
+        // The mark says why, as the notice does.
+        const QByteArray why = ": no permission to read the file\n";
+        EXPECT_TRUE(waitToHear(probe, said, "not kept aside " + QFile::encodeName(file) + why))
             << said.toStdString();
-        EXPECT_TRUE(waitToHear(probe, said, "failing " + QFile::encodeName(file) + "\n"))
+        EXPECT_TRUE(waitToHear(probe, said, "failing " + QFile::encodeName(file) + why))
             << said.toStdString();
         end(probe);
     }

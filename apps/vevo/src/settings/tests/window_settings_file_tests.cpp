@@ -6,12 +6,16 @@
 #include "window_settings_file.hpp"
 
 #include <vevo/testsupport/file_size_limit.hpp>
+#include <vevo/testsupport/log_capture.hpp>
 
 #include <QCoreApplication>
+#include <QRandomGenerator>
 #include <QRect>
 #include <QSettings>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace Tavrin::Selvo::Vevo
 {
@@ -105,23 +109,24 @@ TEST_F(WindowSettingsFileTest, AFullDiskKeepsTheEarlierFileWholeAndTheNextSyncSt
         {
             vevo::testsupport::FileSizeLimit full(limit);
             store.sync();
+            // A disk that refuses even the lock file of the write leaves the writer uncalled: the
+            // check's own write fails the same way and is told.
+            EXPECT_FALSE(checkWindowSettingsStored({{QStringLiteral("mainWindow/x"), limit + 1}}));
         }
         const QByteArray kept = readFile(path());
         EXPECT_TRUE(kept == earlier) << kept.size() << " bytes where " << earlier.size() << " were";
         EXPECT_EQ(QDir(QFileInfo(path()).path()).entryList(QDir::Files),
                   QStringList{QFileInfo(path()).fileName()});
-        // A disk that refuses even the lock file of the write leaves the writer uncalled: the
-        // change is found missing from the file.
-        EXPECT_FALSE(checkWindowSettingsStored({{QStringLiteral("mainWindow/x"), limit + 1}}));
+        EXPECT_FALSE(windowSettingsNotices().failingReason().isEmpty());
     }
     // Named as failing until a write succeeds; told once.
     EXPECT_EQ(windowSettingsNotices().failingFile(), path());
     EXPECT_FALSE(windowSettingsNotices().take(SettingsFileNotices::Notice::SaveFailed).isEmpty());
     EXPECT_TRUE(windowSettingsNotices().take(SettingsFileNotices::Notice::SaveFailed).isEmpty());
 
-    store.sync();
-    EXPECT_TRUE(windowSettingsNotices().failingFile().isEmpty());
+    // The check makes the write it looks at: what the windows left unwritten is stored with it.
     EXPECT_TRUE(checkWindowSettingsStored({{QStringLiteral("mainWindow/x"), int(earlier.size())}}));
+    EXPECT_TRUE(windowSettingsNotices().failingFile().isEmpty());
     const QSettings ini(path(), QSettings::IniFormat);
     EXPECT_EQ(ini.value(QStringLiteral("mainWindow/x")).toInt(), int(earlier.size()));
     EXPECT_EQ(ini.value(QStringLiteral("mainWindow/note")).toString(), QString(200, u'n'));
@@ -144,8 +149,13 @@ TEST_F(WindowSettingsFileTest, ADamagedFileIsKeptAsideAndWrittenAfresh)
         QByteArray bytes;
         int x; // what the windows read of mainWindow/x (0: nothing)
     };
+    QByteArray random;
+    QRandomGenerator generator(105);
+    for (int i = 0; i < 8192; ++i)
+        random.append(char(generator.bounded(256)));
     const QList<Row> rows = {
         {"binary", binary, 0},
+        {"random", random, 0},
         {"cut", "[mainWindow]\nx=-20\ntipsInvisible=true\n[upd", -20},
     };
     QDir().mkpath(QFileInfo(path()).path());
@@ -164,13 +174,24 @@ TEST_F(WindowSettingsFileTest, ADamagedFileIsKeptAsideAndWrittenAfresh)
         EXPECT_EQ(QSettings(path(), QSettings::IniFormat).value(QStringLiteral("mainWindow/x")).toInt(),
                   row.x);
         {
-            QSettings store;
-            store.setValue(QStringLiteral("mainWindow/y"), 5);
+            vevo::testsupport::LogCapture log;
+            {
+                QSettings store;
+                store.setValue(QStringLiteral("mainWindow/y"), 5);
+            }
+            EXPECT_TRUE(log.warnings().filter(QStringLiteral("Empty key")).isEmpty())
+                << log.warnings().join(u'\n').toStdString();
         }
         const QSettings ini(path(), QSettings::IniFormat);
         EXPECT_EQ(ini.status(), QSettings::NoError);
         EXPECT_EQ(ini.value(QStringLiteral("mainWindow/y")).toInt(), 5);
         EXPECT_EQ(ini.value(QStringLiteral("mainWindow/x")).toInt(), row.x);
+        // Only the program's own keys are written afresh, none that QSettings made of the damage.
+        const QStringList own =
+            row.x == 0 ? QStringList{QStringLiteral("mainWindow/y")}
+                       : QStringList{QStringLiteral("mainWindow/tipsInvisible"),
+                                     QStringLiteral("mainWindow/x"), QStringLiteral("mainWindow/y")};
+        EXPECT_EQ(ini.allKeys(), own) << readFile(path()).left(400).toStdString();
         EXPECT_TRUE(windowSettingsNotices().failingFile().isEmpty());
     }
 
@@ -178,6 +199,81 @@ TEST_F(WindowSettingsFileTest, ADamagedFileIsKeptAsideAndWrittenAfresh)
     writeFile(path(), "\xef\xbb\xbf[mainWindow]\nx=7\n");
     EXPECT_EQ(QSettings().value(QStringLiteral("mainWindow/x")).toInt(), 7);
     EXPECT_FALSE(QFileInfo::exists(nextCopy));
+}
+
+// The look at the file after a window move makes the write first and looks only at the program's own
+// file: a change that QSettings still holds unwritten (its delayed write has not landed, as on a
+// loaded machine), or another file of this format read since, is no failure to tell.
+TEST_F(WindowSettingsFileTest, TheCheckOfAMoveWritesFirstAndLooksOnlyAtTheProgramsOwnFile)
+{
+    const QString other = env.home.filePath(QStringLiteral("other.ini"));
+    writeFile(other, "[mainWindow]\nx=1\n");
+    QSettings store;
+    store.setValue(QStringLiteral("mainWindow/x"), 33);
+    store.setValue(QStringLiteral("mainWindow/y"), 44);
+    {
+        const QSettings elsewhere(other, windowSettingsFormat());
+        EXPECT_EQ(elsewhere.value(QStringLiteral("mainWindow/x")).toInt(), 1);
+    }
+    {
+        vevo::testsupport::LogCapture log;
+        EXPECT_TRUE(checkWindowSettingsStored(
+            {{QStringLiteral("mainWindow/x"), 33}, {QStringLiteral("mainWindow/y"), 44}}));
+    }
+    EXPECT_TRUE(windowSettingsNotices().failingFile().isEmpty());
+    const QSettings ini(path(), QSettings::IniFormat);
+    EXPECT_EQ(ini.value(QStringLiteral("mainWindow/x")).toInt(), 33);
+    EXPECT_EQ(ini.value(QStringLiteral("mainWindow/y")).toInt(), 44);
+    EXPECT_EQ(readFile(other), "[mainWindow]\nx=1\n");
+}
+
+// A file that QSettings cannot open (a folder in its place, a link into a folder that is gone) would
+// be given up on unseen at every start, and no window's setting stored: the start moves it aside as
+// it is, tells it once with the copy's path and why, and the next write makes the file afresh.
+TEST_F(WindowSettingsFileTest, AFileThatCannotBeOpenedIsMovedAsideAtTheStartAndWrittenAfresh)
+{
+    using Notice = SettingsFileNotices::Notice;
+    const QString gone = env.home.filePath(QStringLiteral("sync/settings.ini"));
+    struct Row
+    {
+        const char* kind;
+        std::function<bool(const QString&)> make;
+        QString reason;
+    };
+    const QList<Row> rows = {
+        {"a folder",
+         [](const QString& file)
+         {
+             if (!QDir().mkpath(file))
+                 return false;
+             writeFile(file + QStringLiteral("/kept.txt"), "mine");
+             return true;
+         },
+         QStringLiteral("a folder stands where the file should be")},
+        {"a link into a folder that is gone",
+         [&gone](const QString& file) { return QFile::link(gone, file); },
+         QStringLiteral("the file is a link to a place that does not exist: ") + gone},
+    };
+    QDir().mkpath(QFileInfo(path()).path());
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.kind);
+        const QString copy = QtEx::freeCopyName(path(), QStringLiteral(".damaged"));
+        ASSERT_TRUE(row.make(path()));
+        {
+            vevo::testsupport::LogCapture log;
+            useWindowSettingsFormat();
+        }
+        QString reason;
+        EXPECT_EQ(windowSettingsNotices().take(Notice::DamagedKeptAside, &reason), copy);
+        EXPECT_EQ(reason, row.reason);
+        EXPECT_TRUE(QFileInfo(copy).isSymLink() || QFileInfo::exists(copy + QStringLiteral("/kept.txt")));
+        EXPECT_TRUE(checkWindowSettingsStored({{QStringLiteral("mainWindow/x"), 12}}));
+        EXPECT_TRUE(QFileInfo(path()).isFile() && !QFileInfo(path()).isSymLink());
+        EXPECT_EQ(QSettings(path(), QSettings::IniFormat).value(QStringLiteral("mainWindow/x")).toInt(), 12);
+        EXPECT_TRUE(windowSettingsNotices().failingFile().isEmpty());
+        QFile::remove(path());
+    }
 }
 
 } // namespace

@@ -33,7 +33,8 @@ QString describeWriteError(int error, const QString& fallback);
 
 // A reason of this file's words (or one of the readers' and writers' own, such as "the file is
 // empty") in the language of the user interface, for a message that shows it; any other reason
-// (a system's own text) as it is. The reasons stay English in the log.
+// (a system's own text) as it is. What a known reason names after ": " (a path) is kept as it is.
+// The reasons stay English in the log.
 QString translatedWriteError(const QString& reason);
 
 // A reason (as translatedWriteError takes it) as a sentence of its own, for a message that tells

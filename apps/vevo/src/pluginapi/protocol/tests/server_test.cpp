@@ -330,7 +330,135 @@ namespace Tavrin::Selvo::PluginApi
 namespace
 {
 
-TEST_F(ServerTest, APlugInThatNeverReadsIsCutOffWithItsUnsentBytesBounded)
+// A plug-in over a QWebSocket that keeps the "Id" of every answer, in the order they came.
+struct TestPlugIn
+{
+    explicit TestPlugIn(const QString& port)
+    {
+        QObject::connect(&socket, &QWebSocket::textMessageReceived,
+                         [this](const QString& text)
+                         { ids << QJsonDocument::fromJson(text.toUtf8()).object().value("Id").toString(); });
+        QObject::connect(&socket, &QWebSocket::disconnected, [this] { closed = true; });
+        QSignalSpy connected(&socket, &QWebSocket::connected);
+        socket.open(QUrl("ws://127.0.0.1:" + port));
+        EXPECT_TRUE(connected.wait(longWait));
+    }
+    // A plug-in that does not read leaves its socket unread: the web socket reads its socket only
+    // when told that bytes came, so it is told nothing, and the socket reads no more than a byte.
+    void setReading(bool reading)
+    {
+        auto* tcp = socket.findChild<QTcpSocket*>();
+        ASSERT_TRUE(tcp);
+        tcp->blockSignals(!reading);
+        tcp->setReadBufferSize(reading ? 0 : 1);
+        if (reading && tcp->bytesAvailable() > 0)
+            Q_EMIT tcp->readyRead();
+    }
+
+    QWebSocket socket;
+    QStringList ids;
+    bool closed = false;
+};
+
+// A plug-in that the server tells apart by the token given to its connection there.
+std::unique_ptr<TestPlugIn> namedPlugIn(WebSocketServer& server, const QString& port, const QString& name)
+{
+    auto made = std::make_unique<TestPlugIn>(port);
+    EXPECT_TRUE(QTest::qWaitFor([&server] { return server.connection(QString()) != nullptr; }, longWait));
+    if (Connection* connection = server.connection(QString()))
+        connection->token = name;
+    return made;
+}
+
+QString requestText(const QString& id)
+{
+    return QJsonDocument(
+               QJsonObject{
+                   {"sLPlugin", "1.1.0"}, {"Id", id}, {"Type", "Request"}, {"Method", "NoSuchMethod"}})
+        .toJson(QJsonDocument::Compact);
+}
+
+TEST_F(ServerTest, ABurstIsAnsweredWholeAndInOrderWhileAPlugInThatNeverReadsIsClosedWith1008)
+{
+    vevo::testsupport::LogCapture log;
+    const auto bursting = namedPlugIn(server, port, "bursting");
+    const auto neverReading = namedPlugIn(server, port, "never reading");
+    const auto waiting = namedPlugIn(server, port, "waiting");
+    ASSERT_FALSE(HasFailure());
+    const QPointer<WebSocketConnection> burstConnection =
+        qobject_cast<WebSocketConnection*>(server.connection("bursting"));
+    ASSERT_TRUE(burstConnection);
+
+    // Answers of 64 KiB, which it never takes; it asks again whenever one went, so that it always
+    // has some waiting.
+    neverReading->setReading(false);
+    const QString bigRequest = requestText(QString(64 * 1024, u'n'));
+    QObject::connect(&adapter, &Adapter::messageSent,
+                     [&](const QString& token)
+                     {
+                         if (token == "never reading")
+                             neverReading->socket.sendTextMessage(bigRequest);
+                     });
+    for (int i = 0; i < 4; ++i)
+        neverReading->socket.sendTextMessage(bigRequest);
+    // Five thousand at once, all on their way before the server reads any.
+    constexpr int burst = 5000;
+    QStringList asked;
+    for (int i = 0; i < burst; ++i)
+    {
+        asked << QString::number(i);
+        bursting->socket.sendTextMessage(requestText(asked.last()));
+    }
+    bursting->socket.flush();
+    neverReading->socket.flush();
+    // One request at a time, each once the last is answered.
+    constexpr int turns = 20;
+    QObject::connect(&waiting->socket, &QWebSocket::textMessageReceived,
+                     [&]
+                     {
+                         if (waiting->ids.size() < turns)
+                             waiting->socket.sendTextMessage(requestText("waiting"));
+                     });
+    waiting->socket.sendTextMessage(requestText("waiting"));
+
+    int mostUnread = 0;
+    bool heldBack = false;
+    QObject::connect(&adapter, &Adapter::messageReceived,
+                     [&]
+                     {
+                         if (!burstConnection)
+                             return;
+                         mostUnread = std::max(mostUnread, burstConnection->unreadRequests());
+                         heldBack = heldBack || burstConnection->isHeldBack();
+                     });
+
+    // Once closed, it reads again, and finds its answers and then the close frame with the reason.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return log.hasWarning("it does not read its messages!!"); }, longWait));
+    neverReading->setReading(true);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return neverReading->closed; }, longWait));
+    EXPECT_EQ(neverReading->socket.closeCode(), QWebSocketProtocol::CloseCodePolicyViolated);
+    EXPECT_EQ(neverReading->socket.closeReason(), "it does not read its messages");
+    EXPECT_GT(neverReading->ids.size(), 0);
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bursting->ids.size() == burst || bursting->closed; }, longWait));
+    EXPECT_EQ(bursting->ids, asked);
+    EXPECT_FALSE(bursting->closed);
+    EXPECT_EQ(bursting->socket.state(), QAbstractSocket::ConnectedState);
+    // Held back while it had the most waiting, by what TCP lets the socket read: the server waited
+    // with little more than its bound.
+    EXPECT_TRUE(heldBack);
+    EXPECT_LE(mostUnread, 2 * WebSocketConnection::maxUnreadRequests);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return waiting->ids.size() == turns; }, longWait));
+    EXPECT_FALSE(waiting->closed);
+
+    // And after it, still answered.
+    bursting->socket.sendTextMessage(requestText("after"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bursting->ids.size() == burst + 1; }, longWait));
+    EXPECT_EQ(bursting->ids.last(), "after");
+    EXPECT_EQ(log.countWarnings("Plug-in connection closed: "), 1);
+}
+
+TEST_F(ServerTest, APlugInThatNeverReadsIsClosedWithItsUnsentBytesBounded)
 {
     // A raw client that asks and asks and, after the handshake, reads nothing more: each request
     // carries a mebibyte of "Id", which every error reply sends back. It asks again whenever an
@@ -342,11 +470,7 @@ TEST_F(ServerTest, APlugInThatNeverReadsIsCutOffWithItsUnsentBytesBounded)
     ASSERT_TRUE(QTest::qWaitFor([this] { return server.connection(QString()) != nullptr; }, longWait));
     const QPointer<Connection> connection = server.connection(QString());
 
-    const QByteArray request = QJsonDocument(QJsonObject{{"sLPlugin", "1.1.0"},
-                                                         {"Id", QString(1024 * 1024, u'i')},
-                                                         {"Type", "Request"},
-                                                         {"Method", "NoSuchMethod"}})
-                                   .toJson(QJsonDocument::Compact);
+    const QByteArray request = requestText(QString(1024 * 1024, u'i')).toUtf8();
     // Masked with a zero key, so the payload goes as it is.
     QByteArray frame = QByteArray::fromHex("81ff");
     for (int shift = 56; shift >= 0; shift -= 8)
@@ -383,22 +507,25 @@ TEST_F(ServerTest, APlugInThatNeverReadsIsCutOffWithItsUnsentBytesBounded)
     EXPECT_EQ(disconnected.count(), 1) << replies << " of " << requests << " replies sent, "
                                        << (connection ? connection->unsentBytes() : -1) << " bytes unsent";
     EXPECT_LT(replies, requests);
-    EXPECT_LE(mostUnsent, WebSocketConnection::maxUnsentBytes);
-    EXPECT_GT(mostUnsent, WebSocketConnection::maxUnsentBytes / 2);
+    // Its answers waited once a mebibyte was unsent, and then it was closed.
+    EXPECT_LE(mostUnsent, WebSocketConnection::maxUnsentToServe + request.size() + 64);
     EXPECT_TRUE(log.hasWarning("Plug-in connection closed: it does not read its messages!!"));
     EXPECT_TRUE(QTest::qWaitFor([this] { return server.connection(QString()) == nullptr; }, longWait));
 }
 
-TEST_F(ServerTest, FloodingPlugInsAreClosedWhileOneThatWaitsForItsAnswersIsAnswered)
+TEST_F(ServerTest, FloodingPlugInsThatNeverReadAreClosedWhileOneThatWaitsForItsAnswersIsAnswered)
 {
+#if defined(__SANITIZE_ADDRESS__)
+    // Twenty plug-ins flooding a server that the sanitizers slow several times over measure how the
+    // server keeps up, which this build does not show; the default build runs it.
+    GTEST_SKIP() << "the flood's pace needs the default build";
+#endif
     vevo::testsupport::LogCapture log;
     // Each sends without end and reads nothing; closed, it connects again.
     std::vector<std::unique_ptr<Client>> flooders;
     for (int i = 0; i < 20; ++i)
         flooders.push_back(std::make_unique<Client>(QStringLiteral(VEVO_PLUGINAPI_FLOOD),
-                                                    QStringList{"--port", port, "--seconds", "120"}));
-    for (const auto& flooder : flooders)
-        ASSERT_TRUE(flooder->waitForOutput("closed ")) << flooder->output.toStdString();
+                                                    QStringList{"--port", port, "--seconds", "240"}));
 
     // The probe asks one thing at a time, and waits for each answer, while they go on.
     Client probe(QStringLiteral(VEVO_PLUGINAPI_PROBE), {"--port", port});
@@ -407,69 +534,70 @@ TEST_F(ServerTest, FloodingPlugInsAreClosedWhileOneThatWaitsForItsAnswersIsAnswe
         answered << line.section(u'\t', 0, 0);
     EXPECT_EQ(answered, (QStringList{"not-json", "no-version", "version-2", "kind-response", "unknown-method",
                                      "delay-250"}));
-    // The flooders were served too, and cut off again and again; the log tells the first close
-    // and counts the others.
+    // The flooders were served, held back and then closed, as they never read; the log tells the
+    // first close of a spell in full and counts the others.
+    int closes = 0;
     for (const auto& flooder : flooders)
-        EXPECT_GE(flooder->lines().filter(QRegularExpression("^closed [1-9]")).size(), 1);
-    EXPECT_EQ(log.countWarnings("Plug-in connection closed: "), 1);
-    EXPECT_EQ(log.countWarnings("Plug-in connection closed: it does not read its messages!!"), 0);
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return log.hasWarning("Plug-in connections closed in the last second: "); }, longWait));
+    {
+        EXPECT_TRUE(flooder->waitForOutput("closed ")) << flooder->output.toStdString();
+        closes += int(flooder->output.count(QStringLiteral("closed ")));
+    }
+    const int told = log.countWarnings("Plug-in connection closed: ");
+    EXPECT_GE(told, 1);
+    EXPECT_EQ(log.countWarnings("Plug-in connection closed: it does not read its messages!!"), told);
+    // Those of a spell that it did not tell in full, it counted.
+    if (told < closes)
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return log.hasWarning("Plug-in connections closed in the last second: "); }, longWait));
 }
 
-TEST_F(ServerTest, WhatWaitsIsBoundedOverAllConnectionsAndThoseThatFitAreAnsweredWhole)
+TEST_F(ServerTest, WhatWaitsIsBoundedOverAllConnectionsAndEveryReaderIsAnsweredWhole)
 {
     // Six plug-ins that read their answers, each with less waiting than its own bound, but more
-    // than all together may have: the one with the most goes, until the others fit.
+    // than all together may have: each is held back at its share, and none is closed.
     constexpr int plugIns = 6;
     constexpr int each = WebSocketConnection::maxUnreadRequests - 24;
-    // With room for what the server serves while the bursts still arrive.
     static_assert(plugIns * each > WebSocketServer::maxUnreadRequestsInAll + 1000);
-    static_assert(each * (plugIns / 2) < WebSocketServer::maxUnreadRequestsInAll);
     vevo::testsupport::LogCapture log;
-    const QString request = QJsonDocument(QJsonObject{{"sLPlugin", "1.1.0"},
-                                                      {"Id", "burst"},
-                                                      {"Type", "Request"},
-                                                      {"Method", "NoSuchMethod"}})
-                                .toJson(QJsonDocument::Compact);
-    std::vector<int> answers(plugIns, 0);
-    std::vector<bool> closed(plugIns, false);
-    // After what their signals write to: a socket that goes says it closed.
-    std::vector<std::unique_ptr<QWebSocket>> sockets;
+    const QString request = requestText("burst");
+    std::vector<std::unique_ptr<TestPlugIn>> sockets;
     for (int i = 0; i < plugIns; ++i)
-    {
-        QWebSocket* socket = sockets.emplace_back(std::make_unique<QWebSocket>()).get();
-        QObject::connect(socket, &QWebSocket::textMessageReceived, [&answers, i] { ++answers[i]; });
-        QObject::connect(socket, &QWebSocket::disconnected, [&closed, i] { closed[i] = true; });
-        QSignalSpy connected(socket, &QWebSocket::connected);
-        socket->open(QUrl("ws://127.0.0.1:" + port));
-        ASSERT_TRUE(connected.wait(longWait));
-    }
+        sockets.push_back(namedPlugIn(server, port, QString::number(i)));
+    ASSERT_FALSE(HasFailure());
+    int mostInAll = 0;
+    QObject::connect(
+        &adapter, &Adapter::messageReceived,
+        [&]
+        {
+            int inAll = 0;
+            for (int i = 0; i < plugIns; ++i)
+            {
+                if (auto* c = qobject_cast<WebSocketConnection*>(server.connection(QString::number(i))))
+                    inAll += c->unreadRequests();
+            }
+            mostInAll = std::max(mostInAll, inAll);
+        });
     // All of it is on its way before the server reads any.
     for (const auto& socket : sockets)
     {
         for (int k = 0; k < each; ++k)
-            socket->sendTextMessage(request);
-        socket->flush();
+            socket->socket.sendTextMessage(request);
+        socket->socket.flush();
     }
     const auto settled = [&]
     {
-        for (int i = 0; i < plugIns; ++i)
-        {
-            if (!closed[i] && answers[i] < each)
-                return false;
-        }
-        return true;
+        return std::all_of(sockets.begin(), sockets.end(),
+                           [&](const auto& s) { return s->closed || s->ids.size() >= each; });
     };
     ASSERT_TRUE(QTest::qWaitFor(settled, longWait));
-    const auto cut = int(std::count(closed.begin(), closed.end(), true));
-    EXPECT_GE(cut, 1);
-    EXPECT_LE(cut, plugIns / 2);
-    // The first close is told in full.
-    EXPECT_EQ(log.countWarnings("Plug-in connection closed: "), 1);
-    EXPECT_EQ(log.countWarnings("it has the most requests waiting!!"), 1);
     for (int i = 0; i < plugIns; ++i)
-        EXPECT_TRUE(closed[i] || answers[i] == each) << i << ": " << answers[i];
+    {
+        EXPECT_FALSE(sockets[i]->closed) << i;
+        EXPECT_EQ(sockets[i]->ids.size(), each) << i;
+    }
+    // What the sockets had read when they were held back comes on top of the shares.
+    EXPECT_LE(mostInAll, WebSocketServer::maxUnreadRequestsInAll + plugIns * 64 * 1024 / request.size());
+    EXPECT_EQ(log.countWarnings("Plug-in connection closed: "), 0);
     EXPECT_EQ(adapter.pendingRequestCount(), 0);
 }
 

@@ -7,9 +7,14 @@
 #include "scene/x11_key_event.hpp"
 
 #include <vevo/testsupport/log_capture.hpp>
+#include <vevo/testsupport/private_x_server.hpp>
 
 #include <QGuiApplication>
 #include <QProcess>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTest>
 #include <QWindow>
@@ -154,6 +159,60 @@ TEST_F(X11CaptureTest, BackgroundHotkeysFireOnceFromAnyWindowForegroundOnesOnlyF
     EXPECT_EQ(fg.pressed.count(), 2);
 }
 
+// A key that an open list of ours takes goes to the list first, and the capture, which sees the
+// same press, follows what became of it there: the key is a hotkey of neither source, while one
+// the list leaves fires each of its hotkeys once.
+TEST_F(X11CaptureTest, AKeyAnOpenListTakesIsAHotkeyOfNeitherSource)
+{
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    QQmlEngine engine;
+    QQmlComponent component(&engine);
+    component.setData(R"(
+        import QtQuick
+        import QtQuick.Controls.Basic
+        Window {
+            x: 0; y: 0; width: 200; height: 200; visible: true
+            property alias combo: combo
+            ComboBox { id: combo; model: ["a", "b", "c"] }
+        })",
+                      QUrl());
+    const std::unique_ptr<QObject> root(component.create());
+    auto* quick = qobject_cast<QQuickWindow*>(root.get());
+    ASSERT_NE(quick, nullptr) << component.errorString().toStdString();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(quick, timeoutMs));
+    other.give(xcb_window_t(quick->winId()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(quick, timeoutMs));
+    auto* combo = root->property("combo").value<QQuickItem*>();
+    combo->forceActiveFocus();
+    QObject* list = combo->property("popup").value<QObject*>();
+    QMetaObject::invokeMethod(list, "open");
+    ASSERT_TRUE(QTest::qWaitFor([list] { return list->property("opened").toBool(); }, timeoutMs));
+
+    HotkeysManager manager(nullptr);
+    manager.setNativeEventEnabled(true);
+    ASSERT_TRUE(manager.nativeEventEnabled());
+    QObject owner;
+    Hotkey* downAnywhere = manager.create(QKeyCombination(Qt::Key_Down), &owner);
+    Hotkey* downHere = manager.create(QKeyCombination(Qt::Key_Down), &owner);
+    downHere->setBackgroundEnabled(false);
+    Hotkey* leftAnywhere = manager.create(QKeyCombination(Qt::Key_F8), &owner);
+    Hotkey* leftHere = manager.create(QKeyCombination(Qt::Key_F8), &owner);
+    leftHere->setBackgroundEnabled(false);
+    Spies bgDown(downAnywhere), fgDown(downHere), bgLeft(leftAnywhere), fgLeft(leftHere);
+
+    ASSERT_TRUE(xdotool({"key", "Down", "F8"}));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bgLeft.released.count() == 1 && fgLeft.released.count() == 1; },
+                                timeoutMs))
+        << "F8, which the list leaves, fired " << bgLeft.pressed.count() << " times from the capture and "
+        << fgLeft.pressed.count() << " from the window";
+    settle();
+    EXPECT_EQ(bgLeft.pressed.count(), 1);
+    EXPECT_EQ(fgLeft.pressed.count(), 1);
+    EXPECT_EQ(bgDown.pressed.count(), 0) << "the capture reported the list's key";
+    EXPECT_EQ(fgDown.pressed.count(), 0) << "the window reported the list's key";
+    EXPECT_EQ(combo->property("highlightedIndex").toInt(), 1) << "the list got Down";
+}
+
 // Every report of a key source as "+key" or "-key".
 QStringList* record(KeyEvent::KeyEventHandler* handler, QObject* context)
 {
@@ -204,42 +263,11 @@ TEST_F(X11CaptureTest, FocusLostToAnotherClientReleasesHeldKeys)
     EXPECT_EQ(lines->size(), 4);
 }
 
-// An X server of the test's own that it can take away: the capture records there, since it
-// follows DISPLAY, while the application stays on the test's display.
-class ServerToLose
-{
-public:
-    ServerToLose()
-    {
-        m_server.start(QStringLiteral("Xvfb"),
-                       {"-displayfd", "1", "-screen", "0", "320x240x24", "-nolisten", "tcp"});
-        if (!m_server.waitForStarted(timeoutMs))
-            return;
-        while (!m_server.canReadLine() && m_server.waitForReadyRead(timeoutMs))
-        {
-        }
-        m_display = ":" + m_server.readLine().trimmed();
-    }
-    ~ServerToLose()
-    {
-        m_server.kill();
-        m_server.waitForFinished(timeoutMs);
-    }
-    QByteArray display() const { return m_display; }
-    void kill()
-    {
-        m_server.kill();
-        m_server.waitForFinished(timeoutMs);
-    }
-
-private:
-    QProcess m_server;
-    QByteArray m_display;
-};
-
 TEST_F(X11CaptureTest, ALostConnectionStopsTheCaptureWithAWarning)
 {
-    ServerToLose server;
+    // An X server of the test's own that it can take away: the capture records there, since it
+    // follows DISPLAY, while the application stays on the test's display.
+    vevo::testsupport::PrivateXServer server;
     ASSERT_FALSE(server.display().isEmpty());
     const QByteArray ours = qgetenv("DISPLAY");
     qputenv("DISPLAY", server.display());
