@@ -3,10 +3,11 @@
 
 It sends one request (of an unknown method, which needs no registered plug-in) after another and
 reads nothing, until the program closes the connection; then it connects again, until --seconds
-pass. Lines: "open" for each connection, "closed <requests sent>" for each that the program
-closed. Its connections keep no pings of their own (a program that holds the flood back must not
-look gone to it) and a small receive buffer, so that the answers it leaves unread fill the system's
-buffers soon, as they do over a slow link; only the program ends them.
+pass. Lines: "open" for each connection, "closed <requests sent> <close code>" for each that the
+program closed ("none" for the code when no close frame was read, as it reads nothing). Its
+connections keep no pings of their own (a program that holds the flood back must not look gone to
+it) and a small receive buffer, so that the answers it leaves unread fill the system's buffers
+soon, as they do over a slow link; only the program ends them.
 """
 
 import argparse
@@ -38,8 +39,8 @@ async def flood(port, seconds):
                 while time.monotonic() < end:
                     await ws.send(REQUEST)
                     sent += 1
-            except websockets.exceptions.ConnectionClosed:
-                print("closed", sent, flush=True)
+            except websockets.exceptions.ConnectionClosed as closed:
+                print("closed", sent, closed.rcvd.code if closed.rcvd else "none", flush=True)
 
 
 def main():

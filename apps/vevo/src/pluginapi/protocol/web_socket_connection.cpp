@@ -30,6 +30,22 @@ constexpr qint64 largestFrame = WebSocketServer::maxMessageSize + 14;
 // The system's send buffer of each socket (which the system doubles for its own records).
 constexpr qint64 systemSendBuffer = 128 * 1024;
 
+// Qt's web socket gives up on a frame whose rest has not come for a few seconds, by a timer of its
+// frame reader, and closes the connection ("Timeout when reading data from socket."). A plug-in
+// held back mid-frame sends the rest as soon as it is read again, so that wait is not its fault:
+// while it is held back the timer is stopped. The reader starts it again if the rest is still
+// missing once it reads again.
+void stopFrameWait(QWebSocket* socket)
+{
+    const QList<QTimer*> timers = socket->findChildren<QTimer*>();
+    for (QTimer* timer : timers)
+    {
+        if (timer->parent() &&
+            qstrcmp(timer->parent()->metaObject()->className(), "QWebSocketDataProcessor") == 0)
+            timer->stop();
+    }
+}
+
 } // namespace
 
 struct WebSocketConnection::Private
@@ -228,6 +244,15 @@ void WebSocketConnection::holdBack()
     // plug-in.
     d->tcp->blockSignals(true);
     d->tcp->setReadBufferSize(1);
+    // After the web socket has taken what the socket had read, and perhaps begun a frame.
+    QMetaObject::invokeMethod(
+        this,
+        [this]
+        {
+            if (d->heldBack && d->socket)
+                stopFrameWait(d->socket.data());
+        },
+        Qt::QueuedConnection);
 }
 
 void WebSocketConnection::readAgainIfDrained()

@@ -515,11 +515,8 @@ TEST_F(ServerTest, APlugInThatNeverReadsIsClosedWithItsUnsentBytesBounded)
 
 TEST_F(ServerTest, FloodingPlugInsThatNeverReadAreClosedWhileOneThatWaitsForItsAnswersIsAnswered)
 {
-#if defined(__SANITIZE_ADDRESS__)
-    // Twenty plug-ins flooding a server that the sanitizers slow several times over measure how the
-    // server keeps up, which this build does not show; the default build runs it.
-    GTEST_SKIP() << "the flood's pace needs the default build";
-#endif
+    // Slowed down (the sanitizer build), the server holds the flooders back for seconds at a time,
+    // mostly in the middle of a frame: they are still closed by it, for not reading, and told so.
     vevo::testsupport::LogCapture log;
     // Each sends without end and reads nothing; closed, it connects again.
     std::vector<std::unique_ptr<Client>> flooders;
