@@ -58,6 +58,17 @@ quint16 freePort()
     return probe.listen(QHostAddress::LocalHost, 0) ? probe.serverPort() : 0;
 }
 
+// Writes the settings of a start with the plug-in API on at the port and the first-start tips
+// left out.
+void enablePluginApi(Home& home, quint16 port)
+{
+    QSettings settings(home.appData() + "/settings.ini", QSettings::IniFormat);
+    settings.setValue("pluginApiEnabled", true);
+    settings.setValue("pluginApiPort", port);
+    QSettings windows(home.path("config/Tavrin/selvo VEVO.ini"), QSettings::IniFormat);
+    windows.setValue("mainWindow/tipsInvisible", true);
+}
+
 // Waits until the program's plug-in API takes connections on the port.
 bool pluginApiListens(quint16 port)
 {
@@ -188,13 +199,7 @@ TEST(ProgramOutside, AClickIsAnsweredWhilePlugInsFloodTheApiAndTheFloodersAreClo
     home.useService(signedIn().standin.baseUrl());
     const quint16 port = freePort();
     ASSERT_NE(port, 0);
-    {
-        QSettings settings(home.appData() + "/settings.ini", QSettings::IniFormat);
-        settings.setValue("pluginApiEnabled", true);
-        settings.setValue("pluginApiPort", port);
-        QSettings windows(home.path("config/Tavrin/selvo VEVO.ini"), QSettings::IniFormat);
-        windows.setValue("mainWindow/tipsInvisible", true);
-    }
+    enablePluginApi(home, port);
     XDisplay display;
     ASSERT_TRUE(display.isOpen());
     auto process = home.start();
@@ -266,14 +271,8 @@ TEST(ProgramOutside, TheDisplayGoingAwayEndsTheRunInOrder)
         home.useService(signedIn().standin.baseUrl());
         const quint16 port = freePort();
         ASSERT_NE(port, 0);
-        {
-            QSettings settings(home.appData() + "/settings.ini", QSettings::IniFormat);
-            settings.setValue("pluginApiEnabled", true);
-            settings.setValue("pluginApiPort", port);
-            settings.setValue("port", 4711);
-            QSettings windows(home.path("config/Tavrin/selvo VEVO.ini"), QSettings::IniFormat);
-            windows.setValue("mainWindow/tipsInvisible", true);
-        }
+        enablePluginApi(home, port);
+        QSettings(home.appData() + "/settings.ini", QSettings::IniFormat).setValue("port", 4711);
         // The program's display, of the test's own.
         vevo::testsupport::PrivateXServer server(QStringLiteral("1280x800x24"));
         ASSERT_FALSE(server.display().isEmpty());
