@@ -7,7 +7,10 @@ pass. Lines: "open" for each connection, "closed <requests sent> <close code>" f
 program closed ("none" for the code when no close frame was read, as it reads nothing). Its
 connections keep no pings of their own (a program that holds the flood back must not look gone to
 it) and a small receive buffer, so that the answers it leaves unread fill the system's buffers
-soon, as they do over a slow link; only the program ends them.
+soon, as they do over a slow link; only the program ends them. With --id-bytes, each request's Id
+is that long, and so is each answer, which sends the Id back: the unread answers fill the buffers
+after a few dozen, where a program that serves many plug-ins slowly takes minutes to send the
+thousands of short ones that fill them.
 """
 
 import argparse
@@ -19,11 +22,12 @@ import time
 
 import websockets
 
-REQUEST = json.dumps({"sLPlugin": "1.1.0", "Timestamp": 0, "Id": "flood", "Type": "Request",
-                      "Method": "NoSuchMethod", "Data": {}})
+def request(id_bytes):
+    return json.dumps({"sLPlugin": "1.1.0", "Timestamp": 0, "Id": "f" * id_bytes if id_bytes else "flood",
+                       "Type": "Request", "Method": "NoSuchMethod", "Data": {}})
 
 
-async def flood(port, seconds):
+async def flood(port, seconds, text):
     end = time.monotonic() + seconds
     while time.monotonic() < end:
         sent = 0
@@ -37,7 +41,7 @@ async def flood(port, seconds):
             print("open", flush=True)
             try:
                 while time.monotonic() < end:
-                    await ws.send(REQUEST)
+                    await ws.send(text)
                     sent += 1
             except websockets.exceptions.ConnectionClosed as closed:
                 print("closed", sent, closed.rcvd.code if closed.rcvd else "none", flush=True)
@@ -47,9 +51,10 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--port", type=int, default=22022)
     parser.add_argument("--seconds", type=float, default=60.0)
+    parser.add_argument("--id-bytes", type=int, default=0, help="length of each request's Id")
     args = parser.parse_args()
     try:
-        asyncio.run(flood(args.port, args.seconds))
+        asyncio.run(flood(args.port, args.seconds, request(args.id_bytes)))
     except (OSError, websockets.exceptions.WebSocketException) as error:
         print(f"flood_plugin: {error!r}", file=sys.stderr)
         return 1

@@ -518,11 +518,14 @@ TEST_F(ServerTest, FloodingPlugInsThatNeverReadAreClosedWhileOneThatWaitsForItsA
     // Slowed down (the sanitizer build), the server holds the flooders back for seconds at a time,
     // mostly in the middle of a frame: they are still closed by it, for not reading, and told so.
     vevo::testsupport::LogCapture log;
-    // Each sends without end and reads nothing; closed, it connects again.
+    // Each sends without end and reads nothing; closed, it connects again. Their answers are long,
+    // so that a few dozen unread ones fill the system's buffers: twenty served in turn on a loaded
+    // machine each get a few dozen answers a second.
     std::vector<std::unique_ptr<Client>> flooders;
     for (int i = 0; i < 20; ++i)
-        flooders.push_back(std::make_unique<Client>(QStringLiteral(VEVO_PLUGINAPI_FLOOD),
-                                                    QStringList{"--port", port, "--seconds", "240"}));
+        flooders.push_back(
+            std::make_unique<Client>(QStringLiteral(VEVO_PLUGINAPI_FLOOD),
+                                     QStringList{"--port", port, "--seconds", "240", "--id-bytes", "8192"}));
 
     // The probe asks one thing at a time, and waits for each answer, while they go on.
     Client probe(QStringLiteral(VEVO_PLUGINAPI_PROBE), {"--port", port});
@@ -544,8 +547,10 @@ TEST_F(ServerTest, FloodingPlugInsThatNeverReadAreClosedWhileOneThatWaitsForItsA
     EXPECT_EQ(log.countWarnings("Plug-in connection closed: it does not read its messages!!"), told);
     // Those of a spell that it did not tell in full, it counted.
     if (told < closes)
+    {
         EXPECT_TRUE(QTest::qWaitFor(
             [&] { return log.hasWarning("Plug-in connections closed in the last second: "); }, longWait));
+    }
 }
 
 TEST_F(ServerTest, WhatWaitsIsBoundedOverAllConnectionsAndEveryReaderIsAnsweredWhole)
