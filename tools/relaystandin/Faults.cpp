@@ -38,7 +38,7 @@ void FaultyLink::push(Packet datagram, int64_t nowMs)
             mWindow.push_back(datagram);
         mWindow.push_back(std::move(datagram));
         if (int(mWindow.size()) >= mFaults.reorderWindow)
-            takeDue(nowMs);
+            releaseWindow(nowMs);
         return;
     }
     if (twice)
@@ -58,16 +58,18 @@ void FaultyLink::schedule(Packet datagram, int64_t nowMs)
     mScheduled.insert(it, std::move(datagram));
 }
 
+void FaultyLink::releaseWindow(int64_t nowMs)
+{
+    std::shuffle(mWindow.begin(), mWindow.end(), mRandom);
+    for (Packet& d : mWindow)
+        schedule(std::move(d), nowMs);
+    mWindow.clear();
+}
+
 std::vector<Packet> FaultyLink::takeDue(int64_t nowMs)
 {
-    if (!mWindow.empty() &&
-        (int(mWindow.size()) >= mFaults.reorderWindow || nowMs - mWindowOpened >= WINDOW_FLUSH_MS))
-    {
-        std::shuffle(mWindow.begin(), mWindow.end(), mRandom);
-        for (Packet& d : mWindow)
-            schedule(std::move(d), nowMs);
-        mWindow.clear();
-    }
+    if (!mWindow.empty() && nowMs - mWindowOpened >= WINDOW_FLUSH_MS)
+        releaseWindow(nowMs);
     std::vector<Packet> due;
     auto end = mScheduled.begin();
     while (end != mScheduled.end() && end->due <= nowMs)

@@ -35,6 +35,8 @@ public:
 private:
     bool chance(double percent);
     void schedule(Packet datagram, int64_t nowMs);
+    // Shuffles the reorder window's datagrams into the schedule, where takeDue finds them.
+    void releaseWindow(int64_t nowMs);
 
     DirectionFaults mFaults;
     std::mt19937 mRandom;
