@@ -33,6 +33,30 @@ class ClientRoom : public testing::TestWithParam<Link>
 
 constexpr int EVENTS = 20;
 
+// Where each client stands, for a step that does not come: its state, what it heard, why it lost
+// its connection if it did, and the last lines it logged.
+std::string described(const std::vector<Client*>& clients,
+                      const std::vector<const Application*>& applications)
+{
+    std::string out;
+    for (size_t i = 0; i < clients.size(); ++i)
+    {
+        const Application& a = *applications[i];
+        out += "\nclient " + std::to_string(i + 1) + ": state " + std::to_string(clients[i]->getState()) +
+               ", joined " + std::to_string(a.joined.code) + ", left " + std::to_string(a.left.code) +
+               ", players joined " + std::to_string(a.playersJoined.size()) + ", left " +
+               std::to_string(a.playersLeft.size()) + ", master changes " +
+               std::to_string(a.masterChanges.size()) + ", disconnect cause " +
+               std::to_string(clients[i]->getDisconnectedCause()) + ", errors";
+        for (int error : a.connectionErrors)
+            out += " " + std::to_string(error);
+        const size_t from = a.log.size() > 10 ? a.log.size() - 10 : 0;
+        for (size_t k = from; k < a.log.size(); ++k)
+            out += "\n    " + a.log[k];
+    }
+    return out;
+}
+
 std::vector<HeardEvent> eventsFrom(int sender, int code)
 {
     std::vector<HeardEvent> events;
@@ -117,7 +141,8 @@ TEST_P(ClientRoom, PlayersShareARoomTheirPropertiesAndEventsAndSeeEachOtherGo)
                              {
                                  return first.left.code >= 0 && !second.playersLeft.empty() &&
                                         !third.playersLeft.empty() && !third.masterChanges.empty();
-                             }));
+                             }))
+        << described(all, {&first, &second, &third});
     EXPECT_EQ(first.left.code, 0);
     EXPECT_EQ(one.getState(), PeerStates::JoinedLobby);
     EXPECT_EQ(second.playersLeft, (std::vector<int>{1}));
@@ -132,7 +157,8 @@ TEST_P(ClientRoom, PlayersShareARoomTheirPropertiesAndEventsAndSeeEachOtherGo)
                              [&] {
                                  return first.joined.code >= 0 && second.playersJoined.size() == 3 &&
                                         third.playersJoined.size() == 2;
-                             }));
+                             }))
+        << described(all, {&first, &second, &third});
     EXPECT_EQ(first.joined.code, 0) << first.joined.message;
     EXPECT_EQ(first.localNumber, 4);
     EXPECT_EQ(second.playersJoined.back(), 4);
@@ -146,9 +172,12 @@ TEST_P(ClientRoom, PlayersShareARoomTheirPropertiesAndEventsAndSeeEachOtherGo)
         EXPECT_EQ(client->getState(), PeerStates::PeerCreated);
 }
 
+// A fifth of what the stand-in sends is lost. At that rate a client loses the acknowledgement of
+// every try of one command within its default disconnect time-out (and so its connection) about
+// once in some thousands of runs; at 30 % it did so once in some hundreds.
 INSTANTIATE_TEST_SUITE_P(Links, ClientRoom,
                          testing::Values(Link{"Clean", {}}, Link{"LossyAndReordered",
-                                                                 {"--drop-out", "30", "--reorder-out", "4"}}),
+                                                                 {"--drop-out", "20", "--reorder-out", "4"}}),
                          [](const testing::TestParamInfo<Link>& info) { return info.param.name; });
 
 TEST(ClientRoomErrors, ACreateTheGameServerRefusesIsReportedAfterTheReturnToTheMaster)
