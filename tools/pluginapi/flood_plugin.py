@@ -22,6 +22,7 @@ import time
 
 import websockets
 
+
 def request(id_bytes):
     return json.dumps({"sLPlugin": "1.1.0", "Timestamp": 0, "Id": "f" * id_bytes if id_bytes else "flood",
                        "Type": "Request", "Method": "NoSuchMethod", "Data": {}})
