@@ -8,6 +8,7 @@
 
 #include <QPointF>
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QTest>
 
 #include <utility>
@@ -15,10 +16,12 @@
 namespace vevo::testsupport
 {
 
-// True once the item has a width and stands at one scene position on two looks in a row, and, when
-// it lies in a pop-up (a menu, a combo box's list), once that pop-up has opened: its opening
-// transition is over and a click reaches the item. False when it has not settled within
-// timeoutMs.
+// True once the item has a width and stands at one scene position on two looks in a row, with a
+// frame of its window drawn between them, and, when it lies in a pop-up (a menu, a combo box's
+// list), once that pop-up has opened: its opening transition is over and a click reaches the item.
+// The frame matters: a positioner places an item that has just become visible only when the
+// window polishes its next frame, so until then the item stands still where it was last placed,
+// often on top of a neighbour. False when it has not settled within timeoutMs.
 inline bool waitUntilStill(const QQuickItem* item, int timeoutMs = windowPatienceMs)
 {
     const QObject* popup = nullptr;
@@ -27,10 +30,23 @@ inline bool waitUntilStill(const QQuickItem* item, int timeoutMs = windowPatienc
         if (at->inherits("QQuickPopupItem"))
             popup = at->parent();
     }
+    // Counted on this thread: the threaded render loop swaps frames on its own thread, whose
+    // signals come here queued, and end with this object.
+    QObject counter;
+    int frames = 0;
+    QQuickWindow* window = item->window();
+    if (window)
+        QObject::connect(window, &QQuickWindow::frameSwapped, &counter, [&frames] { ++frames; });
+    int framesAtLastLook = -1;
     QPointF last(-1, -1);
     return QTest::qWaitFor(
         [&]
         {
+            if (window && frames == framesAtLastLook)
+                return false;
+            framesAtLastLook = frames;
+            if (window)
+                window->update();
             const QPointF at = item->mapToScene(QPointF(0, 0));
             return std::exchange(last, at) == at && item->width() > 0 &&
                    (!popup || popup->property("opened").toBool());
