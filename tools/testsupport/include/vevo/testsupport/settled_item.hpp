@@ -4,6 +4,7 @@
 // control may still be moving into its place while the layout around it settles, which on a busy
 // machine takes a while. Header-only; the users link Qt Quick and Qt Test.
 
+#include <vevo/testsupport/frame_count.hpp>
 #include <vevo/testsupport/patience.hpp>
 
 #include <QPointF>
@@ -30,21 +31,16 @@ inline bool waitUntilStill(const QQuickItem* item, int timeoutMs = windowPatienc
         if (at->inherits("QQuickPopupItem"))
             popup = at->parent();
     }
-    // Counted on this thread: the threaded render loop swaps frames on its own thread, whose
-    // signals come here queued, and end with this object.
-    QObject counter;
-    int frames = 0;
     QQuickWindow* window = item->window();
-    if (window)
-        QObject::connect(window, &QQuickWindow::frameSwapped, &counter, [&frames] { ++frames; });
+    const FrameCount frames(window);
     int framesAtLastLook = -1;
     QPointF last(-1, -1);
     return QTest::qWaitFor(
         [&]
         {
-            if (window && frames == framesAtLastLook)
+            if (window && frames() == framesAtLastLook)
                 return false;
-            framesAtLastLook = frames;
+            framesAtLastLook = frames();
             if (window)
                 window->update();
             const QPointF at = item->mapToScene(QPointF(0, 0));

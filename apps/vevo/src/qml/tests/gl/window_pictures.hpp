@@ -1,8 +1,9 @@
 #pragma once
 // Pictures of the program's windows in a test process, and how far two of them differ.
 
+#include <vevo/testsupport/frame_count.hpp>
+
 #include <QImage>
-#include <QObject>
 #include <QQuickWindow>
 #include <QTest>
 
@@ -12,16 +13,12 @@
 namespace Tavrin::Selvo::Vevo::Testing
 {
 
-// The window's picture once it has drawn a few frames since the changes made so far. The render
-// thread signals the frames; they are counted on this thread.
+// The window's picture once it has drawn a few frames since the changes made so far.
 inline QImage freshPicture(QQuickWindow* window)
 {
-    int frames = 0;
-    QObject counter;
-    QObject::connect(
-        window, &QQuickWindow::frameSwapped, &counter, [&frames] { ++frames; }, Qt::QueuedConnection);
+    const vevo::testsupport::FrameCount frames(window);
     window->update();
-    (void)QTest::qWaitFor([&frames] { return frames >= 3; }, 10000);
+    (void)QTest::qWaitFor([&frames] { return frames() >= 3; }, 10000);
     return window->grabWindow();
 }
 

@@ -6,6 +6,8 @@
 // floor met by a tiny change of the input) are left out, so that rounding on either side of a step
 // is not a failure; the test asserts that they stay few. A table of flat pictures in one colour
 // each pins the compositing of half-transparent pictures to values worked out by hand.
+#include <vevo/testsupport/frame_count.hpp>
+
 #include <QDir>
 #include <QGuiApplication>
 #include <QImage>
@@ -898,14 +900,10 @@ Item {
         auto* item = qobject_cast<QQuickItem*>(root.get());
         item->setParentItem(window.contentItem());
         auto* pass = item->findChild<QQuickItem*>(QStringLiteral("pass"));
-        // The first frame uploads the fixtures; the grab then draws the pass by itself. The
-        // render thread signals the frame; it is counted on this thread.
-        int frames = 0;
-        QObject counter;
-        QObject::connect(
-            &window, &QQuickWindow::frameSwapped, &counter, [&frames] { ++frames; }, Qt::QueuedConnection);
+        // The first frame uploads the fixtures; the grab then draws the pass by itself.
+        const vevo::testsupport::FrameCount frames(&window);
         window.update();
-        EXPECT_TRUE(QTest::qWaitFor([&frames] { return frames > 0; }, 30000));
+        EXPECT_TRUE(QTest::qWaitFor([&frames] { return frames() > 0; }, 30000));
         QSharedPointer<QQuickItemGrabResult> grab = pass->grabToImage(QSize(side, side));
         EXPECT_TRUE(grab);
         if (!grab)
