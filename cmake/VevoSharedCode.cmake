@@ -132,7 +132,7 @@ function(vevo_share_program_code program shared)
 
   list(JOIN archives " " archive_list)
   set(stub ${CMAKE_BINARY_DIR}/${shared}_stub.cpp)
-  file(WRITE ${stub} "// The shared library's code comes whole from the program's static libraries.\n")
+  vevo_write_if_changed(${stub} "// The shared library's code comes whole from the program's static libraries.\n")
   add_library(${shared} SHARED ${stub})
   set_property(TARGET ${shared} PROPERTY VEVO_LINKS_STATIC_CODE ON)
   add_dependencies(${shared} ${static_libs})

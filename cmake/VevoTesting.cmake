@@ -41,7 +41,7 @@ function(vevo_add_test target)
   # gtest_discover_tests flattens list-valued properties, so the labels are set by a script of our
   # own that CTest reads after the discovered cases.
   set(label_script "${CMAKE_CURRENT_BINARY_DIR}/${target}_labels.cmake")
-  file(WRITE "${label_script}"
+  vevo_write_if_changed("${label_script}"
     "foreach(t IN LISTS ${target}_TESTS)\n  set_tests_properties(\"\${t}\" PROPERTIES LABELS \"${labels}\")\nendforeach()\n")
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${label_script}")
 endfunction()
