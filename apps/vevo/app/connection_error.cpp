@@ -6,7 +6,9 @@
 // the executable exports an xcb_connection_has_error of its own, which the libraries in the process
 // reach before libxcb's: it returns libxcb's answer, and when that is an error it first lets the
 // end of a run whose display went away (core/lost_display.hpp) end the run in order, which it does
-// on the GUI thread and only for the application's own connection.
+// on the GUI thread and only for the application's own connection. Asked again while that end runs
+// (a wait inside it that turns the event loop), it answers that nothing broke, so that Qt leaves the
+// end to finish.
 
 #include "core/lost_display.hpp"
 
@@ -20,7 +22,7 @@ extern "C" int xcb_connection_has_error(xcb_connection_t* connection)
     using HasError = int (*)(xcb_connection_t*);
     static const auto next = reinterpret_cast<HasError>(dlsym(RTLD_NEXT, "xcb_connection_has_error"));
     const int error = next ? next(connection) : XCB_CONN_ERROR;
-    if (error != 0)
-        Tavrin::Selvo::Vevo::LostDisplay::connectionBroken(connection, error);
+    if (error != 0 && Tavrin::Selvo::Vevo::LostDisplay::connectionBroken(connection, error))
+        return 0;
     return error;
 }

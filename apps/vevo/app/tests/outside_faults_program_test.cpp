@@ -6,6 +6,7 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QMatrix4x4>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSettings>
@@ -255,13 +256,103 @@ TEST(ProgramOutside, AClickIsAnsweredWhilePlugInsFloodTheApiAndTheFloodersAreClo
         EXPECT_TRUE(log.contains("Plug-in connections closed in the last second: "));
 }
 
+// A desktop that restarts its session bus ends the bus under the running program, which reaches
+// the keychain through it: the run goes on, and says once that the keychain cannot be reached.
+TEST(ProgramOutside, TheSessionBusGoingAwayLeavesTheRunGoing)
+{
+    Home home;
+    home.useService(signedIn().standin.baseUrl());
+    {
+        QSettings windows(home.path("config/Tavrin/selvo VEVO.ini"), QSettings::IniFormat);
+        windows.setValue("mainWindow/tipsInvisible", true);
+    }
+    XDisplay display;
+    ASSERT_TRUE(display.isOpen());
+    auto process = home.start();
+    const auto scene = waitForWindow(display, *process);
+    ASSERT_NE(scene, 0u) << home.log().toStdString();
+    ASSERT_TRUE(home.session);
+
+    home.session->endBus();
+    // No event loop runs here: the process's end is only seen inside a wait.
+    const auto ended = [&]
+    { return process->state() == QProcess::NotRunning || process->waitForFinished(0); };
+    const char* told = "The keychain cannot be reached";
+    EXPECT_TRUE(waitFor([&] { return ended() || home.log().contains(told); }, 30000));
+    ASSERT_FALSE(ended()) << "exit code " << process->exitCode() << ": "
+                          << home.log().right(3000).toStdString();
+    // It still draws and answers: the ☺ button of the left column opens its window.
+    const QRegularExpression motionTitle(QStringLiteral("^(Expression/Motion|表情・モーション)"));
+    ASSERT_TRUE(xdotool({"mousemove", "--window", QString::number(scene), "26", "389"}) &&
+                xdotool({"click", "1"}));
+    EXPECT_TRUE(
+        waitFor([&] { return ended() || shownWindow(display, *process, motionTitle, scene) != 0; }, 60000));
+    ASSERT_FALSE(ended()) << home.log().right(3000).toStdString();
+    display.requestClose(scene);
+    ASSERT_TRUE(process->waitForFinished(30000));
+    EXPECT_EQ(process->exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(process->exitCode(), 0);
+    stop(*process);
+    const QString log = home.log();
+    EXPECT_EQ(log.count(told), 1) << log.right(3000).toStdString();
+    EXPECT_FALSE(log.contains("Signal 15 received")) << log.right(3000).toStdString();
+}
+
+// The X display that the X tools the test runs (xdotool) reach, while the object lives.
+class ToolsDisplay
+{
+public:
+    explicit ToolsDisplay(const QByteArray& display) : m_before(qgetenv("DISPLAY"))
+    {
+        qputenv("DISPLAY", display);
+    }
+    ~ToolsDisplay() { qputenv("DISPLAY", m_before); }
+    ToolsDisplay(const ToolsDisplay&) = delete;
+    ToolsDisplay& operator=(const ToolsDisplay&) = delete;
+
+private:
+    QByteArray m_before;
+};
+
+// Drags the character to the right as a person does, pressed on its middle and let go further on,
+// and returns once the window shows it moved (false when it never does). The drag is one move, so
+// that it changes the scene within a few milliseconds.
+bool dragTheCharacterAside(XDisplay& display, xcb_window_t window)
+{
+    QImage shown;
+    if (!waitFor(
+            [&]
+            {
+                shown = display.grab(window);
+                return characterPixels(shown) > 500;
+            },
+            windowPatienceMs))
+        return false;
+    const double before = characterMiddle(shown);
+    const QPoint from = display.position(window) + QPoint(shown.width() / 2, shown.height() / 2);
+    const auto at = [](QPoint p) { return QStringList{QString::number(p.x()), QString::number(p.y())}; };
+    // A loaded machine may miss the first press of a window that has just come up.
+    for (int attempt = 0; attempt < 3; ++attempt)
+    {
+        if (!xdotool({"windowfocus", "--sync", QString::number(window)}) ||
+            !xdotool(QStringList{"mousemove"} + at(from)) || !xdotool({"mousedown", "1"}) ||
+            !xdotool(QStringList{"mousemove"} + at(from + QPoint(150, 0))) || !xdotool({"mouseup", "1"}))
+            return false;
+        if (waitFor([&] { return characterMiddle(display.grab(window)) > before + 40; }, 10000))
+            return true;
+    }
+    return false;
+}
+
 // A logout or a crashed X server takes the display away while the program runs with its network
-// parts busy (plug-ins flooding the plug-in server, the signed-in online service): what must be
-// kept is written, and the program ends with the status of a lost display, not by a signal, with
-// nothing destroyed under a running thread. With the render loop the program chooses here (the
-// basic one, which meets the broken connection in the OpenGL driver's calls on the GUI thread) and
-// with the threaded one of real graphics cards (which meets it on the render thread, while the GUI
-// thread learns of it from Qt's X event handling).
+// parts busy (plug-ins flooding the plug-in server, the signed-in online service), just after the
+// user dragged the character aside: what must be kept is written (the character's new place, which
+// the settings' delayed save has not written yet, and what was there before), and the program ends
+// with the status of a lost display, not by a signal, with nothing destroyed under a running
+// thread. With the render loop the program chooses here (the basic one, which meets the broken
+// connection in the OpenGL driver's calls on the GUI thread) and with the threaded one of real
+// graphics cards (which meets it on the render thread, often while the GUI thread waits for that
+// thread's frame).
 TEST(ProgramOutside, TheDisplayGoingAwayEndsTheRunInOrder)
 {
     for (const QString& renderLoop : {QString(), QStringLiteral("threaded")})
@@ -276,6 +367,7 @@ TEST(ProgramOutside, TheDisplayGoingAwayEndsTheRunInOrder)
         // The program's display, of the test's own.
         vevo::testsupport::PrivateXServer server(QStringLiteral("1280x800x24"));
         ASSERT_FALSE(server.display().isEmpty());
+        const ToolsDisplay tools(server.display());
         home.variables.insert("DISPLAY", QString::fromLatin1(server.display()));
         if (!renderLoop.isEmpty())
             home.variables.insert("QSG_RENDER_LOOP", renderLoop);
@@ -289,7 +381,18 @@ TEST(ProgramOutside, TheDisplayGoingAwayEndsTheRunInOrder)
         std::vector<QString> seen(flooders.size());
         ASSERT_TRUE(allSaid(flooders, seen, QStringLiteral("open"), 60000))
             << "some flooding plug-in did not connect";
+        // Where the start put the character, once stored.
+        QMatrix4x4 stored;
+        ASSERT_TRUE(waitFor(
+            [&]
+            {
+                stored = storedCharacterMatrix(home);
+                return !stored.isIdentity();
+            },
+            30000))
+            << home.settingsIni().toStdString();
 
+        ASSERT_TRUE(dragTheCharacterAside(display, scene)) << "the character did not move";
         server.kill();
         ASSERT_TRUE(process->waitForFinished(60000)) << "the program lives on without its display";
         const QString errors = QString::fromUtf8(process->readAllStandardError());
@@ -304,6 +407,8 @@ TEST(ProgramOutside, TheDisplayGoingAwayEndsTheRunInOrder)
         EXPECT_EQ(kept.status(), QSettings::NoError);
         EXPECT_EQ(kept.value("port").toInt(), 4711) << home.settingsIni().toStdString();
         EXPECT_EQ(kept.value("pluginApiPort").toInt(), port);
+        EXPECT_GT(storedCharacterMatrix(home)(0, 3), stored(0, 3) + 0.01f)
+            << "the drag was not kept: " << home.settingsIni().toStdString();
         // The log is closed with the run's last lines in it.
         const QString log = home.log();
         EXPECT_TRUE(log.contains("The display's connection broke")) << log.right(3000).toStdString();

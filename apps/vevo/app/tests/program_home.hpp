@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QImage>
 #include <QMap>
+#include <QMatrix4x4>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSettings>
@@ -124,6 +125,13 @@ public:
     {
         if (m_keyring.processId() > 0)
             ::kill(static_cast<pid_t>(m_keyring.processId()), hold ? SIGSTOP : SIGCONT);
+    }
+
+    // Ends the session bus, as a desktop that restarts it does; the keyring daemon stays.
+    void endBus()
+    {
+        m_bus.terminate();
+        m_bus.waitForFinished(10000);
     }
 
     ~Session()
@@ -313,6 +321,36 @@ inline int characterPixels(const QImage& image)
         }
     }
     return count;
+}
+
+// The middle of the character along the window: the mean column of the middle band's pixels that
+// differ from the scene's background beside it; 0 when none does.
+inline double characterMiddle(const QImage& image)
+{
+    const QRgb background = image.pixel(image.width() * 17 / 20, image.height() / 2);
+    double sum = 0;
+    int count = 0;
+    for (int y = image.height() / 3; y < 2 * image.height() / 3; y += 2)
+        for (int x = image.width() / 5; x < image.width() * 4 / 5; x += 2)
+        {
+            const QRgb p = image.pixel(x, y);
+            if (std::abs(qRed(p) - qRed(background)) + std::abs(qGreen(p) - qGreen(background)) +
+                    std::abs(qBlue(p) - qBlue(background)) >
+                90)
+            {
+                sum += x;
+                ++count;
+            }
+        }
+    return count ? sum / count : 0.0;
+}
+
+// The character's matrix in a home's settings.ini.
+inline QMatrix4x4 storedCharacterMatrix(const Home& home)
+{
+    return QSettings(home.appData() + "/settings.ini", QSettings::IniFormat)
+        .value("Model_0/matrix")
+        .value<QMatrix4x4>();
 }
 
 inline int changedPixels(const QImage& a, const QImage& b)

@@ -585,14 +585,6 @@ TEST(Program, TheUpdateCheckAsksTheRepositoryOfTheServiceTheSettingsName)
 namespace
 {
 
-// The character's matrix in a home's settings.ini.
-QMatrix4x4 storedCharacterMatrix(const Home& home)
-{
-    return QSettings(home.appData() + "/settings.ini", QSettings::IniFormat)
-        .value("Model_0/matrix")
-        .value<QMatrix4x4>();
-}
-
 // A second run of `home` (the first one seeds the user folders and stores the character where it
 // stands) whose character is dragged aside with the mouse, as a person does once the window has
 // the focus: the run goes on in `process`, and `stored` is where the character stood before.
@@ -618,30 +610,9 @@ void startAndDragTheCharacterAside(Home& home, XDisplay& display, std::unique_pt
             return characterPixels(shown) > 500;
         },
         windowPatienceMs));
-    // The middle of the character along the window: the mean column of the middle band's pixels
-    // that differ from the scene's background beside it.
-    const auto middle = [](const QImage& image)
-    {
-        const QRgb background = image.pixel(image.width() * 17 / 20, image.height() / 2);
-        double sum = 0;
-        int count = 0;
-        for (int y = image.height() / 3; y < 2 * image.height() / 3; y += 2)
-            for (int x = image.width() / 5; x < image.width() * 4 / 5; x += 2)
-            {
-                const QRgb p = image.pixel(x, y);
-                if (std::abs(qRed(p) - qRed(background)) + std::abs(qGreen(p) - qGreen(background)) +
-                        std::abs(qBlue(p) - qBlue(background)) >
-                    90)
-                {
-                    sum += x;
-                    ++count;
-                }
-            }
-        return count ? sum / count : 0.0;
-    };
     // A drag from the middle of the character to the right, as a person makes it once the window
     // has the focus; a loaded machine may miss the first press of a window that has just come up.
-    const double before = middle(shown);
+    const double before = characterMiddle(shown);
     const QPoint from = display.position(window) + QPoint(shown.width() / 2, shown.height() / 2);
     const auto at = [](QPoint p) { return QStringList{QString::number(p.x()), QString::number(p.y())}; };
     bool dragged = false;
@@ -653,7 +624,7 @@ void startAndDragTheCharacterAside(Home& home, XDisplay& display, std::unique_pt
         for (int step = 1; step <= 5; ++step)
             ASSERT_TRUE(xdotool(QStringList{"mousemove"} + at(from + QPoint(30 * step, 0))));
         ASSERT_TRUE(xdotool({"mouseup", "1"}));
-        dragged = waitFor([&] { return middle(display.grab(window)) > before + 40; }, 10000);
+        dragged = waitFor([&] { return characterMiddle(display.grab(window)) > before + 40; }, 10000);
     }
     EXPECT_TRUE(dragged) << "the character moved";
 }

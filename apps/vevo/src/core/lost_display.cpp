@@ -9,12 +9,15 @@
 
 #include <atomic>
 #include <cerrno>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <iterator>
+#include <mutex>
 #include <thread>
 
+#include <fcntl.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 namespace Tavrin::Selvo::Vevo
@@ -23,19 +26,26 @@ namespace Tavrin::Selvo::Vevo
 namespace
 {
 
-// What the handlers need of the live instance.
+// What the handlers need, from the first instance to the end of the process.
 struct Watch
 {
+    // Held while `keep` is set, read or run: the instance's end waits for a `keep` under way.
+    std::timed_mutex keepLock;
     std::function<void()> keep;
     std::function<void()> close;
     std::thread::id guiThread;
+    pid_t guiTask = 0;
     Display* display = nullptr;
     xcb_connection_t* connection = nullptr;
 };
 
+// Set once and never freed: the handlers use it until the process ends.
 std::atomic<Watch*> watched{nullptr};
 // Set by the one end; a sight of the broken connection while it runs changes nothing.
 std::atomic<bool> ending{false};
+// The thread that ends the run, once one does.
+std::atomic<std::thread::id> endingThread{};
+std::once_flag deadlineStarted;
 
 // xcb's reasons for a broken connection, by their code.
 QString connectionError(int code)
@@ -53,34 +63,120 @@ QString connectionError(int code)
     return QStringLiteral("error %1").arg(code);
 }
 
-[[noreturn]] void endTheRun(const Watch& watch, const QString& reason)
+// From the first sight of the broken connection on any thread: past the deadline the process ends
+// whatever the end is doing. Only what is safe while another thread may hold any lock: a line
+// written straight to the error output, and _exit.
+void startDeadline()
 {
-    qWarning().noquote()
-        << QStringLiteral("The display's connection broke (%1): the run ends here").arg(reason);
+    std::call_once(deadlineStarted,
+                   []
+                   {
+                       std::thread(
+                           []
+                           {
+                               std::this_thread::sleep_for(LostDisplay::deadline);
+                               static const char line[] = "The display's connection broke and the end "
+                                                          "did not finish in time: the run ends here\n";
+                               [[maybe_unused]] const ssize_t written =
+                                   ::write(STDERR_FILENO, line, sizeof line - 1);
+                               ::_exit(LostDisplay::exitCode);
+                           })
+                           .detach();
+                   });
+}
+
+[[noreturn]] void parkForEver()
+{
+    for (;;)
+        std::this_thread::sleep_for(std::chrono::hours(1));
+}
+
+// Claims the end for this thread; false when another end is under way.
+bool claimTheEnd()
+{
+    if (ending.exchange(true))
+        return false;
+    endingThread = std::this_thread::get_id();
+    return true;
+}
+
+[[noreturn]] void endTheRun(Watch& watch, const QString& reason, bool onGuiThread)
+{
+    const QString told =
+        onGuiThread ? QStringLiteral("The display's connection broke (%1): the run ends here")
+                    : QStringLiteral("The display's connection broke (%1) while the GUI thread waits for the "
+                                     "thread that met it: the run ends there");
+    qWarning().noquote() << told.arg(reason);
     // Qt's X event handling ends the process with exit() in any turn of the event loop now: a wait
     // inside what follows (the keychain's) returns at once instead of turning it.
-    QCoreApplication::exit(LostDisplay::exitCode);
-    if (watch.keep)
-        watch.keep();
+    if (onGuiThread)
+        QCoreApplication::exit(LostDisplay::exitCode);
+    // Bounded: the instance's end holds the lock only while it clears `keep`.
+    if (watch.keepLock.try_lock_for(std::chrono::seconds(1)))
+    {
+        if (watch.keep)
+            watch.keep();
+        watch.keepLock.unlock();
+    }
     if (watch.close)
         watch.close();
     std::fflush(nullptr);
     ::_exit(LostDisplay::exitCode);
 }
 
-// Ends the run when called on the GUI thread and no end is under way; returns otherwise.
-void endOnTheGuiThread(const QString& reason)
+// The GUI thread's answer to a broken connection: it ends the run unless an end is under way. That
+// of another thread goes on while this one stands still; this thread's own returns, and the call
+// that met the break fails.
+void onTheGuiThread(Watch& watch, const QString& reason)
 {
-    Watch* watch = watched.load();
-    if (!watch || std::this_thread::get_id() != watch->guiThread || ending.exchange(true))
-        return;
-    endTheRun(*watch, reason);
+    startDeadline();
+    if (claimTheEnd())
+        endTheRun(watch, reason, true);
+    if (endingThread.load() != std::this_thread::get_id())
+        parkForEver();
 }
 
-// How long a thread other than the GUI thread that met the broken connection waits for the GUI
-// thread to end the run. The GUI thread never does when it waits for that very thread (the
-// threaded render loop's, for a frame's synchronisation).
-constexpr std::chrono::seconds guiThreadLimit{5};
+// Whether the GUI thread waits in the kernel on a futex now (a lock or a wait condition, as for the
+// render thread's frame), as the kernel tells it for the task.
+bool guiThreadWaits(const Watch& watch)
+{
+    char path[64];
+    std::snprintf(path, sizeof path, "/proc/self/task/%d/syscall", int(watch.guiTask));
+    const int fd = ::open(path, O_RDONLY | O_CLOEXEC);
+    if (fd == -1)
+        return false;
+    char text[32] = {};
+    const ssize_t size = ::read(fd, text, sizeof text - 1);
+    ::close(fd);
+    if (size <= 0)
+        return false;
+    // The number of the call the task is in, or "running".
+    char* end = nullptr;
+    const long call = std::strtol(text, &end, 10);
+    return end != text && call == SYS_futex;
+}
+
+// How long the GUI thread must have stood in its wait before another thread ends the run in its
+// place, and how often that is looked at.
+constexpr std::chrono::milliseconds guiThreadStill{600};
+constexpr std::chrono::milliseconds lookEvery{20};
+
+[[noreturn]] void onAnotherThread(Watch& watch, const QString& reason)
+{
+    startDeadline();
+    auto stillSince = std::chrono::steady_clock::now();
+    for (;;)
+    {
+        if (ending.load())
+            parkForEver();
+        const auto now = std::chrono::steady_clock::now();
+        if (!guiThreadWaits(watch))
+            stillSince = now;
+        else if (now - stillSince >= guiThreadStill && claimTheEnd())
+            endTheRun(watch, reason, false);
+        std::this_thread::sleep_for(lookEvery);
+    }
+}
 
 extern "C" int onXlibIOError(Display*)
 {
@@ -90,27 +186,11 @@ extern "C" int onXlibIOError(Display*)
         return 0;
     const int error = xcb_connection_has_error(watch->connection);
     const QString reason = error ? connectionError(error) : qt_error_string(systemError);
-    endOnTheGuiThread(reason);
-    // A call made on the GUI thread while the end runs fails, and the end goes on.
     if (std::this_thread::get_id() == watch->guiThread)
-        return 0;
-    // Another thread: the calls it makes after this one would find Xlib's state spoilt (the OpenGL
-    // driver's go on to crash), so it stays here while the GUI thread sees the broken connection
-    // and ends the run. Past the limit it ends the run itself, with what is safe on any thread.
-    std::this_thread::sleep_for(guiThreadLimit);
-    if (!ending.exchange(true))
-    {
-        qWarning().noquote() << QStringLiteral(
-                                    "The display's connection broke (%1) and the GUI thread did not "
-                                    "end the run: it ends without storing the settings")
-                                    .arg(reason);
-        if (watch->close)
-            watch->close();
-        std::fflush(nullptr);
-        ::_exit(LostDisplay::exitCode);
-    }
-    for (;;)
-        std::this_thread::sleep_for(guiThreadLimit);
+        onTheGuiThread(*watch, reason);
+    else
+        onAnotherThread(*watch, reason);
+    return 0;
 }
 
 // Xlib ends the process once its I/O error handler returns unless the display has a handler of
@@ -119,44 +199,60 @@ extern "C" void onXlibIOErrorExit(Display*, void*) {}
 
 } // namespace
 
-struct LostDisplay::Impl
-{
-    Watch watch;
-    XIOErrorHandler previous = nullptr;
-    bool installed = false;
-};
-
 LostDisplay::LostDisplay(std::function<void()> keep, std::function<void()> close)
-    : d(std::make_unique<Impl>())
 {
     auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    if (!x11 || !x11->connection() || watched.load())
+    if (!x11 || !x11->connection())
         return;
-    d->watch = {std::move(keep), std::move(close), std::this_thread::get_id(), x11->display(),
-                x11->connection()};
-    watched = &d->watch;
-    d->installed = true;
-    // Qt's handler, which exits, is the one Xlib has now.
-    d->previous = XSetIOErrorHandler(onXlibIOError);
-    if (d->watch.display)
-        XSetIOErrorExitHandler(d->watch.display, onXlibIOErrorExit, nullptr);
+    Watch* watch = watched.load();
+    if (watch)
+    {
+        // A later instance, after the first one went, on the same connection.
+        const std::lock_guard lock(watch->keepLock);
+        if (watch->keep || watch->connection != x11->connection())
+            return;
+        watch->keep = std::move(keep);
+        watch->close = std::move(close);
+        m_owner = true;
+        return;
+    }
+    watch = new Watch;
+    watch->keep = std::move(keep);
+    watch->close = std::move(close);
+    watch->guiThread = std::this_thread::get_id();
+    watch->guiTask = pid_t(::syscall(SYS_gettid));
+    watch->display = x11->display();
+    watch->connection = x11->connection();
+    watched = watch;
+    m_owner = true;
+    // Qt's handler, which exits, is the one Xlib has now; it is not given back.
+    XSetIOErrorHandler(onXlibIOError);
+    if (watch->display)
+        XSetIOErrorExitHandler(watch->display, onXlibIOErrorExit, nullptr);
 }
 
 LostDisplay::~LostDisplay()
 {
-    if (!d->installed)
+    if (!m_owner)
         return;
-    watched = nullptr;
-    if (d->watch.display)
-        XSetIOErrorExitHandler(d->watch.display, nullptr, nullptr);
-    XSetIOErrorHandler(d->previous);
+    Watch* watch = watched.load();
+    const std::lock_guard lock(watch->keepLock);
+    watch->keep = nullptr;
 }
 
-void LostDisplay::connectionBroken(xcb_connection_t* connection, int error)
+bool LostDisplay::connectionBroken(xcb_connection_t* connection, int error)
 {
-    const Watch* watch = watched.load();
-    if (watch && connection == watch->connection)
-        endOnTheGuiThread(connectionError(error));
+    Watch* watch = watched.load();
+    if (!watch || connection != watch->connection)
+        return false;
+    if (std::this_thread::get_id() != watch->guiThread)
+    {
+        startDeadline();
+        return false;
+    }
+    onTheGuiThread(*watch, connectionError(error));
+    // Only inside this thread's own end.
+    return true;
 }
 
 } // namespace Tavrin::Selvo::Vevo

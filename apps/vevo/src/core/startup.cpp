@@ -10,6 +10,7 @@
 #include "core/message_box_manager.hpp"
 #include "core/profiler.hpp"
 #include "core/render_loop.hpp"
+#include "core/session_bus.hpp"
 #include "core/termination.hpp"
 #include "core/translator.hpp"
 #include "core/vevo_core.hpp"
@@ -40,6 +41,7 @@
 #include <QImageReader>
 #include <QMessageBox>
 #include <QNetworkAccessManager>
+#include <QPointer>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
 #include <QScopeGuard>
@@ -293,18 +295,21 @@ int runApplication(CustomApplication& application, const SignInService& signIn)
     // The display going away (a logout, an X server that dies) ends the run at once with its own
     // status, as a logout's signal would end it but without the windows, which are gone: the
     // scenes left open and the settings are stored, the crash marker goes and the log is closed.
-    // The hub is kept from the end of its construction to the start of its destruction.
+    // The hub's windows are stored from the end of its construction to the start of its
+    // destruction, and the settings until they are destroyed, in the hub's destruction (a slow
+    // end, as with many plug-ins to close). After this function only the crash marker and the log
+    // are left to close.
     VevoCore* hubToKeep = nullptr;
+    QPointer<Settings> settingsToKeep;
     const LostDisplay lostDisplay(
-        [&hubToKeep]
+        [&hubToKeep, &settingsToKeep]
         {
-            if (!hubToKeep)
-                return;
-            storeWindowsLeftOpen(*hubToKeep, shownMainWindows());
-            if (auto* settings = hubToKeep->settings())
+            if (hubToKeep)
+                storeWindowsLeftOpen(*hubToKeep, shownMainWindows());
+            if (settingsToKeep)
             {
-                settings->close();
-                settings->removeTempFiles();
+                settingsToKeep->close();
+                settingsToKeep->removeTempFiles();
             }
         },
         [lockPath]
@@ -314,6 +319,14 @@ int runApplication(CustomApplication& application, const SignInService& signIn)
             qInfo().noquote() << QStringLiteral("Close Application: %1").arg(LostDisplay::exitCode);
             if (auto* file = logger.load())
                 file->close();
+        });
+    // Before the keychain is first asked (the settings' secrets, the sign-in): a session bus that
+    // goes away ends nothing.
+    const SessionBusGuard sessionBus(
+        []
+        {
+            qWarning().noquote() << "The keychain cannot be reached: the session bus went away!! The run "
+                                    "goes on, and the sign-in the keychain holds stays for the next start";
         });
     dumpInfo();
     // Before the first Qt Quick window (the sign-in's) makes the scene graph choose its loop.
@@ -339,6 +352,7 @@ int runApplication(CustomApplication& application, const SignInService& signIn)
     const auto forgetHub = qScopeGuard([&hubToKeep] { hubToKeep = nullptr; });
     Framework::PerformanceOption::enabled = true;
     auto* settings = core.settings();
+    settingsToKeep = settings;
 
     // Every start goes through the web sign-in: silent when the keychain holds a valid one, the
     // 560 × 840 sign-in window otherwise.
