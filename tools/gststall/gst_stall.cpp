@@ -1,5 +1,6 @@
 #include "vevo/gststall/gst_stall.hpp"
 
+#include <atomic>
 #include <condition_variable>
 #include <dlfcn.h>
 #include <mutex>
@@ -10,6 +11,9 @@
 extern "C"
 {
     using GstElement = struct _GstElement;
+    using GstPad = struct _GstPad;
+    using GstBuffer = struct _GstBuffer;
+    using GstFlowReturn = int;
     using GstStateChangeReturn = int;
     using GstState = int;
     using gboolean = int;
@@ -21,7 +25,8 @@ extern "C"
 namespace
 {
 
-constexpr GstState paused = 3; // GST_STATE_PAUSED
+constexpr GstState paused = 3;          // GST_STATE_PAUSED
+constexpr GstFlowReturn flowError = -5; // GST_FLOW_ERROR
 
 struct Holds
 {
@@ -35,7 +40,13 @@ struct Holds
     int seeks = 0;
     int streamingHolds = 0;
     int mainHolds = 0;
+    std::string failingElement;
+    int pushesBeforeFailure = 0;
+    int failedPushes = 0;
 };
+
+// Read without the lock on every push, so that the pushes of a test that fails none cost nothing.
+std::atomic<bool> failureArmed{false};
 
 Holds& holds()
 {
@@ -54,16 +65,31 @@ void* gstreamer(const char* name)
     return library ? dlsym(library, name) : nullptr;
 }
 
-std::string nameOf(GstElement* element)
+std::string nameOf(void* object)
 {
     using GetName = char* (*)(void*);
     using Free = void (*)(void*);
     static const auto getName = reinterpret_cast<GetName>(gstreamer("gst_object_get_name"));
     static const auto freeName = reinterpret_cast<Free>(gstreamer("g_free"));
-    char* name = element && getName ? getName(element) : nullptr;
+    char* name = object && getName ? getName(object) : nullptr;
     std::string result = name ? name : "";
     if (name && freeName)
         freeName(name);
+    return result;
+}
+
+// The name of the element a pad belongs to; empty for a pad of no element (a ghost pad's inner
+// pad belongs to the ghost pad).
+std::string elementOf(GstPad* pad)
+{
+    using GetParent = void* (*)(void*);
+    using Unref = void (*)(void*);
+    static const auto getParent = reinterpret_cast<GetParent>(gstreamer("gst_pad_get_parent_element"));
+    static const auto unref = reinterpret_cast<Unref>(gstreamer("gst_object_unref"));
+    void* element = pad && getParent ? getParent(pad) : nullptr;
+    std::string result = nameOf(element);
+    if (element && unref)
+        unref(element);
     return result;
 }
 
@@ -117,6 +143,34 @@ gst_element_seek(GstElement* element, double rate, GstFormat format, GstSeekFlag
     return real(element, rate, format, flags, startType, start, stopType, stop);
 }
 
+extern "C" __attribute__((visibility("default"))) GstFlowReturn gst_pad_push(GstPad* pad, GstBuffer* buffer)
+{
+    using Push = GstFlowReturn (*)(GstPad*, GstBuffer*);
+    using Unref = void (*)(void*);
+    static const auto real = reinterpret_cast<Push>(gstreamer("gst_pad_push"));
+    if (failureArmed.load(std::memory_order_relaxed))
+    {
+        const std::string element = elementOf(pad);
+        Holds& h = holds();
+        std::unique_lock lock(h.mutex);
+        if (!h.failingElement.empty() && element.rfind(h.failingElement, 0) == 0 &&
+            --h.pushesBeforeFailure <= 0)
+        {
+            // The pushed buffer is ours to drop, as a pad that refuses it would.
+            h.failingElement.clear();
+            failureArmed = false;
+            ++h.failedPushes;
+            h.changed.notify_all();
+            lock.unlock();
+            static const auto unref = reinterpret_cast<Unref>(gstreamer("gst_mini_object_unref"));
+            if (buffer && unref)
+                unref(buffer);
+            return flowError;
+        }
+    }
+    return real(pad, buffer);
+}
+
 namespace vevo::gststall
 {
 
@@ -152,6 +206,22 @@ int mainHolds()
     return h.mainHolds;
 }
 
+void failPushAfter(const std::string& element, int buffers)
+{
+    Holds& h = holds();
+    const std::lock_guard lock(h.mutex);
+    h.failingElement = element;
+    h.pushesBeforeFailure = buffers;
+    failureArmed = !element.empty();
+}
+
+int failedPushes()
+{
+    Holds& h = holds();
+    const std::lock_guard lock(h.mutex);
+    return h.failedPushes;
+}
+
 void release()
 {
     Holds& h = holds();
@@ -160,6 +230,9 @@ void release()
     h.mainElement.clear();
     h.streamingHolds = 0;
     h.mainHolds = 0;
+    h.failingElement.clear();
+    h.failedPushes = 0;
+    failureArmed = false;
     h.changed.notify_all();
 }
 

@@ -213,6 +213,16 @@ class Camera::Private
 public:
     Private(Camera* owner, const CameraDeviceInfo& info) : q(owner), info(info) {}
 
+    // The media framework tells an error from inside its own handling of it, which goes on with
+    // the player or the camera once the signal has returned. A user that hears of the failure may
+    // let the camera go, so the users hear of it only after that handling is over; a camera gone
+    // by then tells nothing.
+    void tellFailure(const QString& text)
+    {
+        QMetaObject::invokeMethod(
+            q, [camera = q, text] { Q_EMIT camera->cameraFailed(text); }, Qt::QueuedConnection);
+    }
+
     Camera* q;
     CameraDeviceInfo info;
     QMediaCaptureSession session;
@@ -272,7 +282,7 @@ Camera::Camera(const CameraDeviceInfo& info, QObject* parent)
                 [this](QMediaPlayer::Error error, const QString& text)
                 {
                     qInfo() << "Camera error occurred" << error << text;
-                    Q_EMIT cameraFailed(text);
+                    d->tellFailure(text);
                 });
         connect(&d->timer, &QTimer::timeout, this,
                 [this]
@@ -293,7 +303,7 @@ Camera::Camera(const CameraDeviceInfo& info, QObject* parent)
             [this](QCamera::Error error, const QString& text)
             {
                 qInfo() << "Camera error occurred" << error << text;
-                Q_EMIT cameraFailed(text);
+                d->tellFailure(text);
             });
 }
 

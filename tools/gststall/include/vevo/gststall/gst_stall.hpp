@@ -19,11 +19,18 @@ void holdStreamingStateChangeUntilSeek(const std::string& element, std::chrono::
 // streaming thread has reached the hold-up above, for at most `bound`.
 void holdMainAfterStateChangeUntilStreamingHeld(const std::string& element, std::chrono::milliseconds bound);
 
+// The `buffers`-th buffer pushed out of a pad of an element whose name begins with `element` fails
+// with a flow error instead of going on, once; GStreamer then reports "Internal data stream
+// error.", as it does for a camera unplugged while it streams. Each call arms one failure.
+void failPushAfter(const std::string& element, int buffers);
+// How many pushes failed so.
+int failedPushes();
+
 // How often a streaming thread was held up, and how often the main thread.
 int streamingHolds();
 int mainHolds();
 
-// No hold-ups any more; the counts start from zero.
+// No hold-ups and no failures any more; the counts start from zero.
 void release();
 
 } // namespace vevo::gststall

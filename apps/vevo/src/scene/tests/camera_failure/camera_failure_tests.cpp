@@ -1,0 +1,120 @@
+// A camera that fails while it streams, as an unplugged one does, under a model tracking its face
+// and its hands from it. GStreamer's push of a frame fails through the hold-ups of tools/gststall,
+// which this executable exports in place of GStreamer's own.
+
+#include "scene_fixture.hpp"
+
+#include "tracking/camera.hpp"
+#include "tracking/face_analyzer_source.hpp"
+#include "tracking/hands_analyzer_source.hpp"
+
+#include <vevo/gststall/gst_stall.hpp>
+#include <vevo/testsupport/test_videos.hpp>
+
+#include <QDeadlineTimer>
+#include <QSignalSpy>
+
+#include <dlfcn.h>
+
+namespace scenetest
+{
+namespace
+{
+
+using Vevo::AbstractTrackingSource;
+using Vevo::Model;
+
+// Runs the event loop until `done` holds; false when it did not within `ms`.
+bool waitFor(const std::function<bool()>& done, int ms = 20000)
+{
+    const QDeadlineTimer deadline(ms);
+    while (!done())
+    {
+        if (deadline.hasExpired())
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    return true;
+}
+
+class CameraFailureTest : public SceneTest
+{
+protected:
+    void SetUp() override
+    {
+        // A GStreamer call on an object already gone tells a critical: it ends the test at once.
+        using SetAlwaysFatal = int (*)(int);
+        const auto setAlwaysFatal =
+            reinterpret_cast<SetAlwaysFatal>(dlsym(RTLD_DEFAULT, "g_log_set_always_fatal"));
+        ASSERT_NE(setAlwaysFatal, nullptr);
+        constexpr int criticals = 1 << 3; // G_LOG_LEVEL_CRITICAL
+        setAlwaysFatal(criticals);
+        SceneTest::SetUp();
+        scene = newTrackerScene();
+        ASSERT_NE(scene, nullptr);
+        const QString clip = home.filePath(QStringLiteral("desk.avi"));
+        ASSERT_TRUE(vevo::testsupport::makePatternVideo(clip, 1.0));
+        camera = Vevo::standInCameraId(clip);
+    }
+    void TearDown() override
+    {
+        vevo::gststall::release();
+        SceneTest::TearDown();
+    }
+
+    // Face and hands on the camera; true once frames of it reach both sources.
+    bool track(Model* model)
+    {
+        model->setCameraDeviceId(camera);
+        model->setHandTrackingDeviceId(camera);
+        auto* face = model->findChild<Vevo::FaceAnalyzerSource*>();
+        auto* hands = model->findChild<Vevo::HandsAnalyzerSource*>();
+        if (face == nullptr || hands == nullptr ||
+            model->trackingType() != AbstractTrackingSource::WebCamera || !model->isUsingHandTracking())
+            return false;
+        // Each analysed frame tells its result, here that the test trackers found nothing.
+        QSignalSpy faceValues(face, &AbstractTrackingSource::parametersChanged);
+        QSignalSpy handValues(hands, &AbstractTrackingSource::parametersChanged);
+        return waitFor([&] { return faceValues.count() >= 3 && handValues.count() >= 3; });
+    }
+
+    Vevo::Scene* scene = nullptr;
+    QString camera;
+};
+
+// Each round the camera's stream breaks after a few frames: GStreamer tells "Internal data stream
+// error." while it handles the broken stream, and the model drops the face and the hands, tells
+// the error for each and takes the camera again at the next choice.
+TEST_F(CameraFailureTest, ACameraThatFailsWhileItStreamsIsDroppedAndCanBeChosenAgain)
+{
+    // VEVO_CAMERA_FAILURE_ROUNDS asks for more rounds than the 20 a test run can spare.
+    const int asked = qEnvironmentVariableIntValue("VEVO_CAMERA_FAILURE_ROUNDS");
+    const int rounds = asked > 0 ? asked : 20;
+    auto* model = new Model(scene, false, scene);
+    QSignalSpy errors(model, &Model::sourceErrorOccured);
+    for (int round = 0; round < rounds; ++round)
+    {
+        SCOPED_TRACE(round);
+        ASSERT_TRUE(track(model));
+        const int failedBefore = vevo::gststall::failedPushes();
+        const qsizetype errorsBefore = errors.count();
+        vevo::gststall::failPushAfter("avidemux", 5);
+        ASSERT_TRUE(waitFor(
+            [&] {
+                return model->trackingType() == AbstractTrackingSource::None && !model->isUsingHandTracking();
+            }));
+        EXPECT_EQ(vevo::gststall::failedPushes(), failedBefore + 1);
+        // One shared camera failed: the face and the hands each tell it.
+        ASSERT_TRUE(waitFor([&] { return errors.count() == errorsBefore + 2; }));
+        EXPECT_EQ(errors.last().first().toString(), QStringLiteral("Internal data stream error."));
+        EXPECT_TRUE(model->cameraDeviceId().isEmpty());
+        EXPECT_TRUE(model->handTrackingDeviceId().isEmpty());
+        flushDeletes();
+    }
+    EXPECT_EQ(errors.count(), 2 * rounds);
+    // After them all the camera tracks again.
+    EXPECT_TRUE(track(model));
+}
+
+} // namespace
+} // namespace scenetest
