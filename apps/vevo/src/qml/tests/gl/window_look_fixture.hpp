@@ -1,0 +1,280 @@
+#pragma once
+// The signed-in program's first window in a test process, as the window look tests open it: the
+// sign-in answered, the main window shown in the language a case asks for (English unless it asks
+// for another), active, with the first start's tips put away unless a case keeps them. A case
+// opens tool windows as a person does (the main window's buttons and the extra menu's entries,
+// clicked) and reads where they lie.
+#include "core/main_windows.hpp"
+#include "core/translator.hpp"
+#include "online/account_manager.hpp"
+#include "program_window_fixture.hpp"
+#include "qml/common/vevo_gui.hpp"
+#include "settings/settings.hpp"
+
+#include <vevo/testsupport/settled_item.hpp>
+
+#include <QGuiApplication>
+#include <QProcess>
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QRect>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <algorithm>
+#include <functional>
+
+namespace Tavrin::Selvo::Vevo::Testing
+{
+
+inline QQuickItem* findItem(QQuickItem* item, const QString& name)
+{
+    if (!item)
+        return nullptr;
+    if (item->objectName() == name)
+        return item;
+    for (QQuickItem* child : item->childItems())
+    {
+        if (QQuickItem* found = findItem(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
+inline void click(QQuickWindow* window, QQuickItem* item)
+{
+    const QPoint centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+    QTest::mouseMove(window, centre);
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, centre);
+}
+
+// click once the item stands still (see waitUntilStill).
+inline void clickSettled(QQuickWindow* window, QQuickItem* item)
+{
+    (void)vevo::testsupport::waitUntilStill(item);
+    click(window, item);
+}
+
+// The items drawn in `shown`: its content and the pop-ups open over it, with the delegates of its
+// lists (which have no owner but the list they are drawn in).
+inline QList<QQuickItem*> drawnItemsOf(QQuickWindow* shown)
+{
+    QList<QQuickItem*> items;
+    std::function<void(QQuickItem*)> collect = [&](QQuickItem* item)
+    {
+        items.append(item);
+        for (QQuickItem* child : item->childItems())
+            collect(child);
+    };
+    collect(shown->contentItem());
+    return items;
+}
+
+// The last visible item of that name drawn in `shown`, or null.
+inline QQuickItem* shownItemNamed(QQuickWindow* shown, const QString& name)
+{
+    QQuickItem* found = nullptr;
+    for (QQuickItem* item : drawnItemsOf(shown))
+    {
+        if (item->isVisible() && item->objectName() == name)
+            found = item;
+    }
+    return found;
+}
+
+// xdotool run with `arguments`, as another client of the X server; whether it succeeded.
+inline bool xdotool(const QStringList& arguments)
+{
+    return QProcess::execute(QStringLiteral("xdotool"), arguments) == 0;
+}
+
+class WindowLookTest : public Vevo::Testing::ProgramWindowTest
+{
+protected:
+    // language: the index of the language the windows show.
+    explicit WindowLookTest(int language = 1) : ProgramWindowTest(false), language(language) {}
+
+    void SetUp() override
+    {
+        // The texts a person reads in a language other than the source's, which run longer than
+        // the Japanese ones: English unless a case asks for another.
+        followLanguage(translator, *hub->settings(), engine);
+        hub->settings()->setLanguageIndex(language);
+        account.start();
+        ASSERT_TRUE(QSignalSpy(&account, &AccountManager::uiReady).wait(2000));
+        Q_EMIT service->signedIn(QString());
+        for (auto* object : engine.rootObjects())
+        {
+            if (object->objectName().startsWith(QStringLiteral("RootWindow")))
+                window = qobject_cast<QQuickWindow*>(object);
+        }
+        ASSERT_NE(window, nullptr);
+        contents = window->findChild<QQuickItem*>(QStringLiteral("contents"));
+        ASSERT_NE(contents, nullptr);
+        if (!keepTips)
+            window->findChild<QQuickItem*>(QStringLiteral("tipsOverlay"))->setVisible(false);
+        window->requestActivate();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window, 10000));
+    }
+
+    // The tool window the click on the main window's item `name` opened (shown, drawn).
+    QQuickWindow* openFromButton(const QString& name)
+    {
+        QQuickItem* button = findItem(window->contentItem(), name);
+        if (!button || !button->isEnabled())
+            return nullptr;
+        const QList<QQuickWindow*> before = shownWindows();
+        window->requestActivate();
+        (void)QTest::qWaitForWindowActive(window, 5000);
+        waitForNoPopup();
+        click(window, button);
+        return newWindow(before);
+    }
+
+    // The tool window the extra menu's entry `name` opened.
+    QQuickWindow* openFromExtraMenu(const QString& name)
+    {
+        const QList<QQuickWindow*> before = shownWindows();
+        return chooseFromExtraMenu(name) ? newWindow(before) : nullptr;
+    }
+
+    // Clicks the extra menu's entry `name`; false when the menu does not show it.
+    bool chooseFromExtraMenu(const QString& name)
+    {
+        QQuickItem* menuButton = findItem(window->contentItem(), QStringLiteral("extraMenuButton"));
+        if (!menuButton)
+            return false;
+        window->requestActivate();
+        (void)QTest::qWaitForWindowActive(window, 5000);
+        click(window, menuButton);
+        QQuickItem* entry = nullptr;
+        if (!QTest::qWaitFor(
+                [&]
+                {
+                    entry = findItem(window->contentItem(), name);
+                    return entry && entry->isVisible() && entry->width() > 0;
+                },
+                5000))
+            return false;
+        QTest::qWait(200); // the menu's opening transition
+        click(window, entry);
+        waitForNoPopup();
+        return true;
+    }
+
+    // Until a menu of the main window has gone, a press outside it only closes it.
+    void waitForNoPopup() const
+    {
+        (void)QTest::qWaitFor(
+            [&]
+            {
+                const QList<QObject*> objects = window->findChildren<QObject*>();
+                return std::none_of(objects.cbegin(), objects.cend(),
+                                    [](QObject* object) {
+                                        return object->inherits("QQuickPopup") &&
+                                               object->property("visible").toBool();
+                                    });
+            },
+            5000);
+    }
+
+    QList<QQuickWindow*> shownWindows() const
+    {
+        QList<QQuickWindow*> shown;
+        for (QQuickWindow* child : window->findChildren<QQuickWindow*>())
+        {
+            if (child->isVisible())
+                shown.append(child);
+        }
+        return shown;
+    }
+
+    QQuickWindow* newWindow(const QList<QQuickWindow*>& before) const
+    {
+        QQuickWindow* opened = nullptr;
+        (void)QTest::qWaitFor(
+            [&]
+            {
+                for (QQuickWindow* child : shownWindows())
+                {
+                    if (!before.contains(child) && child->isExposed())
+                        opened = child;
+                }
+                return opened != nullptr;
+            },
+            10000);
+        return opened;
+    }
+
+    // The main window's button columns (its main menu and its quick menu) on the screen, while
+    // they show: a click there belongs to their buttons.
+    QList<QRect> buttonColumns() const
+    {
+        QList<QRect> columns;
+        for (const char* name : {"mainMenu", "quickMenu"})
+        {
+            const QQuickItem* column = findItem(window->contentItem(), QString::fromLatin1(name));
+            if (column && column->isVisible())
+                columns << QRectF(column->mapToGlobal(QPointF(0, 0)), column->size()).toAlignedRect();
+        }
+        return columns;
+    }
+
+    // What is wrong with where the tool window `shown` lies, once it has had a moment to settle
+    // (a window manager frames and moves it): its frame not wholly in the screen's available area,
+    // or over a button column of the main window.
+    QStringList placementFaultsOf(QQuickWindow* shown, const QString& name) const
+    {
+        const auto text = [](const QRect& rect) {
+            return QStringLiteral("%1,%2 %3x%4")
+                .arg(rect.x())
+                .arg(rect.y())
+                .arg(rect.width())
+                .arg(rect.height());
+        };
+        QStringList faults;
+        (void)QTest::qWaitFor(
+            [&]
+            {
+                faults.clear();
+                const QRect frame = shown->frameGeometry();
+                const QRect area = shown->screen()->availableGeometry();
+                if (!area.contains(frame))
+                    faults << QStringLiteral("%1 (%2): %3 is not wholly on the screen's %4")
+                                  .arg(name, shown->title(), text(frame), text(area));
+                for (const QRect& column : buttonColumns())
+                {
+                    if (frame.intersects(column))
+                        faults << QStringLiteral("%1 (%2): %3 lies over the main window's buttons at %4")
+                                      .arg(name, shown->title(), text(frame), text(column));
+                }
+                return faults.isEmpty();
+            },
+            5000);
+        return faults;
+    }
+
+    const int language;
+    // Whether the first window keeps the tips the first start shows over it.
+    bool keepTips = false;
+    Translator translator;
+    QQuickWindow* window = nullptr;
+    QQuickItem* contents = nullptr;
+};
+
+// The main window's buttons and the extra menu's entries that open tool windows.
+inline const QStringList toolButtons = {
+    QStringLiteral("modelListButton"),     QStringLiteral("backgroundButton"),
+    QStringLiteral("effectButton"),        QStringLiteral("collaborationButton"),
+    QStringLiteral("itemListButton"),      QStringLiteral("sceneObjectButton"),
+    QStringLiteral("motionButton"),        QStringLiteral("parameterButton"),
+    QStringLiteral("sceneSettingsButton"),
+};
+inline const QStringList toolEntries = {
+    QStringLiteral("accountEntry"), QStringLiteral("optionEntry"), QStringLiteral("motionRecorderEntry"),
+    QStringLiteral("pluginEntry"),  QStringLiteral("scriptEntry"),
+};
+
+} // namespace Tavrin::Selvo::Vevo::Testing
