@@ -12,6 +12,7 @@
 #include <QSettings>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTemporaryDir>
 
 #include <vevo/testsupport/private_x_server.hpp>
 #include <vevo/testsupport/window_manager.hpp>
@@ -413,6 +414,54 @@ TEST(ProgramOutside, TheDisplayGoingAwayEndsTheRunInOrder)
         const QString log = home.log();
         EXPECT_TRUE(log.contains("The display's connection broke")) << log.right(3000).toStdString();
         EXPECT_TRUE(log.contains("Close Application: 6")) << log.right(3000).toStdString();
+    }
+}
+
+// The moments of a lost display that the program's runs cannot choose, in a probe that watches its
+// display as the program does (tests/lost_display_probe.cpp): each ends with the status of a lost
+// display, whatever holds the end up, and what must be kept is written where it still can be.
+TEST(ProgramOutside, ADisplayLostAtAnyMomentEndsTheProcessWithItsStatus)
+{
+    struct Case
+    {
+        const char* mode;
+        bool kept;
+    };
+    // Another thread meets the break while the GUI thread waits for it; what is kept never ends
+    // (the deadline ends the process); the watch's instance is gone, as in a slow end.
+    for (const Case& moment : {Case{"waiting", true}, Case{"hanging", true}, Case{"gone", false}})
+    {
+        SCOPED_TRACE(moment.mode);
+        QTemporaryDir folder;
+        vevo::testsupport::PrivateXServer server;
+        ASSERT_FALSE(server.display().isEmpty());
+        QProcess probe;
+        auto env = QProcessEnvironment::systemEnvironment();
+        env.insert("DISPLAY", QString::fromLatin1(server.display()));
+        env.remove("QT_QPA_PLATFORM");
+        probe.setProcessEnvironment(env);
+        const QString keptFile = folder.filePath("kept");
+        probe.start(VEVO_LOST_DISPLAY_PROBE, {moment.mode, keptFile});
+        ASSERT_TRUE(probe.waitForStarted());
+        QByteArray said;
+        ASSERT_TRUE(waitFor(
+            [&]
+            {
+                probe.waitForReadyRead(100);
+                said += probe.readAllStandardOutput();
+                return said.contains("ready") || probe.state() == QProcess::NotRunning;
+            },
+            windowPatienceMs));
+        ASSERT_TRUE(said.contains("ready")) << probe.readAllStandardError().toStdString();
+
+        server.kill();
+        const bool ended = probe.waitForFinished(60000);
+        stop(probe);
+        ASSERT_TRUE(ended) << "the probe lives on without its display";
+        const QString errors = QString::fromUtf8(probe.readAllStandardError());
+        EXPECT_EQ(probe.exitStatus(), QProcess::NormalExit) << errors.toStdString();
+        EXPECT_EQ(probe.exitCode(), 6) << errors.toStdString();
+        EXPECT_EQ(QFile::exists(keptFile), moment.kept) << errors.toStdString();
     }
 }
 
