@@ -610,6 +610,7 @@ MainForm {
         function onOpenEffectWindowExecuted() { main.effectButton.clicked() }
         function onOpenCollabWindowExecuted() { main.openWindow("collaboration", { mainWindow: main }) }
         function onOpenItemWindowExecuted() { main.openItemListWindow() }
+        function onOpenAccountWindowExecuted() { main.openWindow("account") }
         function onOpenOptionWindowExecuted() { main.openOptionWindow() }
         function onOpenSceneObjWindowExecuted() { main.openSceneObjectWindow() }
         function onSelectNextModelExecuted() { main.sceneModelStrip.selectNext() }
@@ -629,6 +630,7 @@ MainForm {
         function onOpenSceneWindowExecuted() { main.openWindow("scene", { mainContext: main.mainContext }) }
         function onOpenVantorWindowExecuted() { main.openWindow("vantor") }
         function onOpenPluginWindowExecuted() { main.openWindow("plugin") }
+        function onOpenScriptWindowExecuted() { main.openWindow("script") }
     }
 
     // A model the editor exported is offered by the window of the current scene only.

@@ -3,6 +3,8 @@
 #include "scene/key_event.hpp"
 #include "scene/x11_key_event.hpp"
 
+#include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLoggingCategory>
 #include <QMultiHash>
 #include <QPointer>
@@ -119,13 +121,23 @@ struct HotkeysManager::Private
         }
     }
 
-    bool onKeyPressed(bool native, Qt::Key key)
+    // What became of a press.
+    enum class Press
+    {
+        Passed,   // no hotkey has it: it goes on as ever
+        Hotkey,   // it is a hotkey's, fired from this source or from the other one
+        Consumed, // a key selector recorded it
+    };
+
+    Press onKeyPressed(bool native, Qt::Key key)
     {
         modifiers |= modifierOf(key);
         const QKeyCombination combination(modifiers, key);
         switch (mode)
         {
         case NormalMode:
+        {
+            bool hotkey = false;
             // A copy: a pressed() handler may register or destroy hotkeys.
             for (const QPointer<Hotkey>& entry : hotkeys.values(key))
             {
@@ -134,19 +146,23 @@ struct HotkeysManager::Private
                     qWarning() << "Hotkey is null!";
                     continue;
                 }
-                if (entry->combination() != combination || !counts(*entry, native) || entry->d->pressed)
+                if (entry->combination() != combination)
+                    continue;
+                hotkey = true;
+                if (!counts(*entry, native) || entry->d->pressed)
                     continue;
                 entry->d->pressed = true;
                 Q_EMIT entry->pressed();
             }
-            return false;
+            return hotkey ? Press::Hotkey : Press::Passed;
+        }
         case KeySelectorMode:
             Q_EMIT q->keySelected(combination);
-            return true;
+            return Press::Consumed;
         case TextFieldMode:
-            return false;
+            return Press::Passed;
         }
-        return false;
+        return Press::Passed;
     }
 
     bool onKeyReleased(bool native, Qt::Key key)
@@ -276,7 +292,15 @@ KeyEvent::KeyEventManager* HotkeysManager::keyEventManager() const
 
 void HotkeysManager::onDefaultKeyPressed(Qt::Key key, QEvent* event)
 {
-    if (d->onKeyPressed(false, key) && event != nullptr)
+    // A hotkey's key does one thing: the control with the focus, which would act on it as well
+    // (a closed combo box's type-ahead turning a stored choice, a slider's arrows), does not get it.
+    // Asked before the hotkeys fire, which may move the focus or remove the control.
+    const bool focusActs =
+        event != nullptr && event->type() == QEvent::KeyPress &&
+        KeyEvent::focusActsOn(QGuiApplication::focusWindow(), static_cast<QKeyEvent*>(event));
+    const Private::Press press = d->onKeyPressed(false, key);
+    if (event != nullptr &&
+        (press == Private::Press::Consumed || (press == Private::Press::Hotkey && focusActs)))
         event->accept();
 }
 
@@ -288,7 +312,7 @@ void HotkeysManager::onDefaultKeyReleased(Qt::Key key, QEvent* event)
 
 void HotkeysManager::onNativeKeyPressed(Qt::Key key, QEvent* event)
 {
-    if (d->onKeyPressed(true, key) && event != nullptr)
+    if (d->onKeyPressed(true, key) == Private::Press::Consumed && event != nullptr)
         event->accept();
 }
 

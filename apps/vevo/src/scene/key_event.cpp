@@ -13,6 +13,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <initializer_list>
 #include <utility>
 
 namespace Tavrin::Selvo::KeyEvent
@@ -77,10 +78,11 @@ bool isWindow(const QObject* object)
 
 // Whether an open pop-up is a menu: a Menu, a combo box's list, or a pop-up that takes the keyboard
 // focus, as a list or menu of our own asks for the keys; a dialog (a question, a notice) is none,
-// whatever it holds, and a tooltip takes no focus.
+// whatever it holds, and neither is a tooltip, though it shows on a combo box as its list does.
 bool isMenu(const QObject* popup)
 {
-    if (popup == nullptr || !popup->inherits("QQuickPopup") || popup->inherits("QQuickDialog"))
+    if (popup == nullptr || !popup->inherits("QQuickPopup") || popup->inherits("QQuickDialog") ||
+        popup->inherits("QQuickToolTip"))
         return false;
     if (popup->inherits("QQuickMenu") || popup->property("focus").toBool())
         return true;
@@ -149,6 +151,49 @@ bool takesKeysFirst(QWindow* window, const QKeyEvent* key)
     QInputMethodQueryEvent query(Qt::ImEnabled);
     QCoreApplication::sendEvent(focus, &query);
     return query.value(Qt::ImEnabled).toBool();
+}
+
+bool focusActsOn(QWindow* window, const QKeyEvent* key)
+{
+    if (window == nullptr || key == nullptr)
+        return false;
+    // The control around the focus: a range slider's focus lies on one of its handles.
+    const QObject* control = window->focusObject();
+    if (control == window)
+        return false;
+    for (const auto* item = qobject_cast<const QQuickItem*>(control); item != nullptr;
+         item = item->parentItem())
+    {
+        control = item;
+        if (item->inherits("QQuickControl"))
+            break;
+    }
+    if (control == nullptr)
+        return false;
+    const int pressed = key->key();
+    const auto isOneOf = [pressed](std::initializer_list<int> keys)
+    { return std::find(keys.begin(), keys.end(), pressed) != keys.end(); };
+    if (control->inherits("QQuickComboBox"))
+    {
+        // Any printable text searches the entries for one that begins with it.
+        const QString text = key->text();
+        return (!text.isEmpty() && text.at(0).isPrint()) ||
+               isOneOf({Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter, Qt::Key_Up, Qt::Key_Down, Qt::Key_Home,
+                        Qt::Key_End, Qt::Key_PageUp, Qt::Key_PageDown});
+    }
+    if (control->inherits("QQuickSpinBox"))
+        return isOneOf({Qt::Key_Up, Qt::Key_Down, Qt::Key_PageUp, Qt::Key_PageDown});
+    if (control->inherits("QQuickDial"))
+        return isOneOf({Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down, Qt::Key_Home, Qt::Key_End});
+    if (control->inherits("QQuickSlider") || control->inherits("QQuickRangeSlider"))
+    {
+        if (control->property("orientation").toInt() == Qt::Vertical)
+            return isOneOf({Qt::Key_Up, Qt::Key_Down});
+        return isOneOf({Qt::Key_Left, Qt::Key_Right});
+    }
+    if (control->inherits("QQuickAbstractButton"))
+        return isOneOf({Qt::Key_Space, Qt::Key_Select});
+    return false;
 }
 
 bool DefaultKeyEventHandler::takenFirst(QObject* window, QKeyEvent* event)
@@ -264,7 +309,13 @@ bool DefaultKeyEventHandler::eventFilter(QObject* watched, QEvent* event)
         event->setAccepted(false);
         Q_EMIT keyPressed(actual, event);
         Q_EMIT qtKeyPressed(reported);
-        return event->isAccepted();
+        if (!event->isAccepted())
+            return false;
+        // Its release goes where the press went: a control that never saw the press gets no
+        // lone release either.
+        if (const auto held = m_pressed.find(id); held != m_pressed.end())
+            held->withheld = true;
+        return true;
     }
     case QEvent::KeyRelease:
     {
@@ -281,7 +332,7 @@ bool DefaultKeyEventHandler::eventFilter(QObject* watched, QEvent* event)
         event->setAccepted(false);
         Q_EMIT keyReleased(pressed.actual, event);
         Q_EMIT qtKeyReleased(Qt::Key(key->key()));
-        return event->isAccepted();
+        return pressed.withheld || event->isAccepted();
     }
     case QEvent::FocusOut:
     {

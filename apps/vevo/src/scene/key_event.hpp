@@ -53,13 +53,21 @@ private:
 // key sources.
 bool takesKeysFirst(QWindow* window, const QKeyEvent* key = nullptr);
 
+// Whether the control with the focus in the window acts on the key itself when it gets it: a
+// closed combo box on a letter (its type-ahead) and on the keys that step through its entries, a
+// slider, dial or spin box on the arrows that move its value, a button on Space. The hotkeys keep
+// a key that fires one from such a control, so that one press does one thing; a focused item that
+// does nothing with the key (Tab moves the focus on, Escape passes a closed box by) still gets it.
+bool focusActsOn(QWindow* window, const QKeyEvent* key);
+
 // Watches every event of the application through an application-wide filter. Each physical press
 // and release is reported once, however far Qt propagates the event, and auto-repeat is dropped.
 // Held keys are let go when the window of ours they were pressed in loses the focus or closes, or
 // when the focus leaves the application, and a held modifier that the next key's modifiers lack is
 // let go before that key. While the window a key goes to takes keys first (takesKeysFirst), the key
 // goes to what is open or focused there first: one that takes it is neither reported nor its
-// release.
+// release. Otherwise a press that a receiver of keyPressed accepts is kept from the window, and so
+// is its release.
 class DefaultKeyEventHandler : public KeyEventHandler
 {
     Q_OBJECT
@@ -103,6 +111,7 @@ private:
         Qt::Key actual;        // as keyPressed carried it
         const QObject* window; // the window with the focus at the press; only compared
         bool taken = false;    // a pop-up or a field took the press, which was not reported
+        bool withheld = false; // reported and accepted there, so kept from the window
     };
     // Keyed by the physical key (its scan code) where the event has one, else by the reported key:
     // a release may carry another key than its press did (Shift let go first), and still belongs

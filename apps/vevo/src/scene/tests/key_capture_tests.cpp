@@ -1,14 +1,18 @@
 // Key presses and releases from the application's own windows: once per physical key, the
 // unshifted key with Shift, releases matched to their presses, focus moving between our own
 // windows and a window closing with keys held (focus lost to another X client is in the display
-// tests), and the keys an open menu or a field takes first. Also the X key-code translation and
+// tests), the keys an open menu or a field takes first, and the hotkeys' keys kept from a focused
+// control that would act on them as well. Also the X key-code translation and
 // the capture handler's press rules, which need no X server, its following of what became of a
 // press in our windows among them.
 
+#include "scene/hotkeys_manager.hpp"
 #include "scene/key_event.hpp"
 #include "scene/x11_key_event.hpp"
 
 #include "key_window.hpp"
+
+#include <vevo/testsupport/settled_item.hpp>
 
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -19,6 +23,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QWindow>
+#include <functional>
 #include <gtest/gtest.h>
 #include <limits>
 #include <memory>
@@ -331,6 +336,170 @@ TEST_F(KeyCaptureQuickTest, TheCaptureDropsAPressThatAnOpenMenuTookInEitherOrder
     ASSERT_TRUE(QTest::qWaitFor([this] { return !KeyEvent::takesKeysFirst(window); }, 5000));
     press(Qt::Key_F8, codeF8, Order::CaptureReleaseFirst);
     EXPECT_EQ(reports.take(), (QStringList{"+F8", "-F8"}));
+}
+
+// A window of controls that act on keys of their own, inside a column that hears every key they
+// leave to it.
+class HotkeyOverAControlTest : public KeyCaptureQuickTest
+{
+protected:
+    void SetUp() override
+    {
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+        component.setData(R"(
+            import QtQuick
+            import QtQuick.Controls.Basic
+            Window {
+                width: 300; height: 400; visible: true
+                property var reached: []
+                Column {
+                    spacing: 10
+                    Keys.onPressed: (event) => reached.push(event.key)
+                    ComboBox { objectName: "combo"; width: 200; model: ["Normal", "Multiply", "Screen", "Soft light"] }
+                    ComboBox {
+                        objectName: "tippedCombo"; width: 200; model: ["Normal", "Multiply", "Screen"]
+                        currentIndex: 1
+                        ToolTip.visible: activeFocus; ToolTip.text: "blend mode"; ToolTip.delay: 0
+                    }
+                    Slider { objectName: "slider"; from: 0; to: 10; stepSize: 1; value: 5 }
+                    SpinBox { objectName: "spinBox"; value: 5 }
+                    Button { objectName: "button"; text: "press"; property int clicks: 0; onClicked: clicks++ }
+                }
+            })",
+                          QUrl());
+        root.reset(component.create());
+        window = qobject_cast<QQuickWindow*>(root.get());
+        ASSERT_NE(window, nullptr) << component.errorString().toStdString();
+        window->requestActivate();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    }
+    QQuickItem* item(const char* name) const { return root->findChild<QQuickItem*>(QLatin1String(name)); }
+    // The keys that the focused control left to the column around it.
+    QList<int> reached() const
+    {
+        QList<int> keys;
+        for (const QVariant& key : root->property("reached").toList())
+            keys << key.toInt();
+        root->setProperty("reached", QVariantList());
+        return keys;
+    }
+    void click(QQuickItem* at)
+    {
+        ASSERT_TRUE(vevo::testsupport::waitUntilStill(at));
+        QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier,
+                          at->mapToScene(QPointF(at->width() / 2, at->height() / 2)).toPoint());
+    }
+    // Chooses the entry `text` of the combo box with two clicks, as a person does; the box keeps
+    // the focus.
+    void choose(QQuickItem* box, const QString& text)
+    {
+        auto* popup = box->property("popup").value<QObject*>();
+        ASSERT_NO_FATAL_FAILURE(click(box));
+        ASSERT_TRUE(QTest::qWaitFor([popup] { return popup->property("opened").toBool(); }, 5000));
+        QQuickItem* entry = nullptr;
+        std::function<void(QQuickItem*)> find = [&](QQuickItem* at)
+        {
+            if (at->inherits("QQuickItemDelegate") && at->isVisible() &&
+                at->property("text").toString() == text)
+                entry = at;
+            for (QQuickItem* child : at->childItems())
+                find(child);
+        };
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&]
+            {
+                find(window->contentItem());
+                return entry != nullptr;
+            },
+            5000));
+        ASSERT_NO_FATAL_FAILURE(click(entry));
+        ASSERT_TRUE(QTest::qWaitFor([popup] { return !popup->property("visible").toBool(); }, 5000));
+        ASSERT_EQ(box->property("currentText").toString().toStdString(), text.toStdString());
+        ASSERT_TRUE(box->hasActiveFocus());
+    }
+};
+
+// A key that fires a hotkey does one thing: the focused control that would act on it too (a
+// closed combo box's type-ahead, a slider's or a spin box's arrow, a button's Space) does not get
+// it, neither press nor release; a hotkey's key that the control does nothing with goes on to it
+// and past it as ever, and so does a key of no hotkey. A tooltip on a combo box is no menu: it
+// takes no key first.
+TEST_F(HotkeyOverAControlTest, AKeyThatFiresAHotkeyIsKeptFromAFocusedControlThatWouldActOnIt)
+{
+    Vevo::HotkeysManager hotkeys(nullptr);
+    QObject owner;
+    QHash<int, Vevo::Hotkey*> hotkey;
+    QHash<int, std::shared_ptr<QSignalSpy>> fired;
+    for (const Qt::Key key : {Qt::Key_S, Qt::Key_Right, Qt::Key_Up, Qt::Key_Space, Qt::Key_F8})
+    {
+        hotkey.insert(key, hotkeys.create(QKeyCombination(key), &owner));
+        fired.insert(key, std::make_shared<QSignalSpy>(hotkey.value(key), &Vevo::Hotkey::pressed));
+    }
+    const auto firedOnce = [&](Qt::Key key)
+    {
+        const bool once = fired.value(key)->size() == 1;
+        fired.value(key)->clear();
+        return once;
+    };
+
+    QQuickItem* combo = item("combo");
+    ASSERT_NO_FATAL_FAILURE(choose(combo, QStringLiteral("Multiply")));
+    reached();
+    QTest::keyClick(window, 's');
+    EXPECT_TRUE(firedOnce(Qt::Key_S));
+    EXPECT_EQ(combo->property("currentText").toString().toStdString(), "Multiply") << "the box turned too";
+    QTest::keyClick(window, Qt::Key_F8);
+    EXPECT_TRUE(firedOnce(Qt::Key_F8));
+    EXPECT_EQ(reached(), (QList<int>{Qt::Key_F8})) << "a key the box does nothing with goes on";
+
+    QQuickItem* tipped = item("tippedCombo");
+    tipped->forceActiveFocus(Qt::TabFocusReason);
+    const auto tipShows = [this]
+    {
+        for (const QQuickItem* layer : window->contentItem()->childItems())
+        {
+            for (const QQuickItem* shown : layer->childItems())
+            {
+                if (layer->inherits("QQuickOverlay") && shown->isVisible() && shown->parent() &&
+                    shown->parent()->inherits("QQuickToolTip"))
+                    return true;
+            }
+        }
+        return false;
+    };
+    ASSERT_TRUE(QTest::qWaitFor(tipShows, 5000)) << "the tooltip does not show";
+    EXPECT_FALSE(KeyEvent::takesKeysFirst(window));
+    QTest::keyClick(window, 's');
+    EXPECT_TRUE(firedOnce(Qt::Key_S)) << "the box under its tooltip took the key";
+    EXPECT_EQ(tipped->property("currentText").toString().toStdString(), "Multiply");
+
+    QQuickItem* slider = item("slider");
+    slider->forceActiveFocus(Qt::TabFocusReason);
+    QTest::keyClick(window, Qt::Key_Right);
+    EXPECT_TRUE(firedOnce(Qt::Key_Right));
+    EXPECT_EQ(slider->property("value").toDouble(), 5.0);
+    QQuickItem* spinBox = item("spinBox");
+    spinBox->forceActiveFocus(Qt::TabFocusReason);
+    QTest::keyClick(window, Qt::Key_Up);
+    EXPECT_TRUE(firedOnce(Qt::Key_Up));
+    EXPECT_EQ(spinBox->property("value").toInt(), 5);
+    QQuickItem* button = item("button");
+    button->forceActiveFocus(Qt::TabFocusReason);
+    QTest::keyClick(window, Qt::Key_Space);
+    EXPECT_TRUE(firedOnce(Qt::Key_Space));
+    EXPECT_EQ(button->property("clicks").toInt(), 0);
+    EXPECT_TRUE(reached().isEmpty()) << "a kept key went past its control";
+
+    // Keys of no hotkey reach the controls as ever.
+    QTest::keyClick(window, Qt::Key_Down);
+    EXPECT_EQ(reached(), (QList<int>{Qt::Key_Down})) << "the button does nothing with Down";
+    slider->forceActiveFocus(Qt::TabFocusReason);
+    QTest::keyClick(window, Qt::Key_Left);
+    EXPECT_EQ(slider->property("value").toDouble(), 4.0);
+    delete hotkey.take(Qt::Key_S);
+    combo->forceActiveFocus(Qt::TabFocusReason);
+    QTest::keyClick(window, 's');
+    EXPECT_EQ(combo->property("currentText").toString().toStdString(), "Screen");
 }
 
 // Alt+F4 on a window of ours: Alt's press reaches the window, its release the window manager,
