@@ -4,7 +4,8 @@
 // the screenshot shortcut saves the scene's picture, the screenshot button opens its preview and
 // the recording shortcut starts and stops the recorder; a scene saved in the scene window with a
 // key comes back when the key is pressed in the main window; a script made from a template in the
-// script window takes the name typed for it.
+// script window takes the name typed for it; every window shortcut typed opens its window, and an
+// expression's key typed over a focused blend mode box switches the expression alone.
 #include "core/main_windows.hpp"
 #include "core/termination.hpp"
 #include "core/translator.hpp"
@@ -23,10 +24,12 @@
 #include "qml/item_list/registered_item_list.hpp"
 #include "qml/main/main_context.hpp"
 #include "qml/scene/scene_context.hpp"
+#include "scene/expression_action.hpp"
 #include "scene/general_actions.hpp"
 #include "scene/hotkeys_manager.hpp"
 #include "scene/model.hpp"
 #include "scene/scene.hpp"
+#include "scene/trigger.hpp"
 #include "settings/folders.hpp"
 #include "settings/settings.hpp"
 #include "settings/window_settings_file.hpp"
@@ -44,7 +47,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QJsonDocument>
 #include <QJsonValue>
+#include <QKeySequence>
 #include <QProcess>
 #include <QQmlApplicationEngine>
 #include <QQmlListReference>
@@ -1448,4 +1453,214 @@ TEST_F(MainWindowShortcutTest, AFailureInTheMessageAreaShowsTheWarningMarkInTheE
             windowPatienceMs))
             << context->userMessage().toStdString();
     }
+}
+
+namespace
+{
+
+// The last shown item of that name in the window's content and the pop-ups open over it.
+QQuickItem* shownItemNamed(QQuickItem* root, const QString& name)
+{
+    QQuickItem* found = nullptr;
+    if (root->isVisible() && root->objectName() == name)
+        found = root;
+    for (QQuickItem* child : root->childItems())
+    {
+        if (QQuickItem* inside = shownItemNamed(child, name))
+            found = inside;
+    }
+    return found;
+}
+
+// The shown item of that name in `shown`, once it is there and stands still; null when it does
+// not come.
+QQuickItem* settledItem(QQuickWindow* shown, const QString& name)
+{
+    QQuickItem* item = nullptr;
+    if (!QTest::qWaitFor([&] { return (item = shownItemNamed(shown->contentItem(), name)) != nullptr; },
+                         windowPatienceMs) ||
+        !vevo::testsupport::waitUntilStill(item))
+        return nullptr;
+    return item;
+}
+
+// The shown windows of the main window.
+QList<QQuickWindow*> shownWindowsOf(QQuickWindow* main)
+{
+    QList<QQuickWindow*> shown;
+    for (QQuickWindow* child : main->findChildren<QQuickWindow*>())
+    {
+        if (child->isVisible())
+            shown.append(child);
+    }
+    return shown;
+}
+
+} // namespace
+
+// Every window shortcut, set as the options window sets it and typed into the active main window,
+// opens its window, known by its title.
+TEST_F(MainWindowShortcutTest, EveryWindowShortcutTypedOpensItsWindow)
+{
+    struct Case
+    {
+        void (Settings::*set)(const QString&);
+        Qt::Key letter;
+        const char* title; // the start of the window's title
+    };
+    const Case cases[] = {
+        {&Settings::setOpenModelWindowKey, Qt::Key_M, "モデル一覧"},
+        {&Settings::setOpenCameraWindowKey, Qt::Key_C, "カメラ"},
+        {&Settings::setOpenBackgroundWindowKey, Qt::Key_B, "背景設定"},
+        {&Settings::setOpenEffectWindowKey, Qt::Key_E, "エフェクト設定"},
+        {&Settings::setOpenCollabWindowKey, Qt::Key_L, "ルームに入る"},
+        {&Settings::setOpenItemWindowKey, Qt::Key_I, "アイテム一覧"},
+        {&Settings::setOpenSceneObjWindowKey, Qt::Key_O, "アイテム操作"},
+        {&Settings::setOpenMotionExpWindowKey, Qt::Key_X, "表情・モーション"},
+        {&Settings::setOpenParameterWindowKey, Qt::Key_P, "パラメータ設定"},
+        {&Settings::setOpenAccountWindowKey, Qt::Key_A, "selvo アカウント"},
+        {&Settings::setOpenOptionWindowKey, Qt::Key_G, "オプション"},
+        {&Settings::setOpenPluginWindowKey, Qt::Key_U, "プラグイン"},
+        {&Settings::setOpenScriptWindowKey, Qt::Key_S, "スクリプトマネージャー"},
+        {&Settings::setOpenVantorWindowKey, Qt::Key_V, "Vantor 連携"},
+        {&Settings::setOpenSceneWindowKey, Qt::Key_N, "シーン設定"},
+    };
+    for (const Case& c : cases)
+        (hub->settings()->*c.set)(QStringLiteral("Ctrl+Shift+") + QKeySequence(c.letter).toString());
+
+    QStringList faults;
+    for (const Case& c : cases)
+    {
+        const QString title = QString::fromUtf8(c.title);
+        window->requestActivate();
+        if (!QTest::qWaitForWindowActive(window, windowPatienceMs))
+        {
+            faults << QStringLiteral("%1: the main window is not active").arg(title);
+            continue;
+        }
+        const QList<QQuickWindow*> before = shownWindowsOf(window);
+        QTest::keyClick(window, c.letter, Qt::ControlModifier | Qt::ShiftModifier);
+        QQuickWindow* opened = nullptr;
+        (void)QTest::qWaitFor(
+            [&]
+            {
+                for (QQuickWindow* shown : shownWindowsOf(window))
+                {
+                    if (!before.contains(shown) && shown->isExposed() && shown->title().startsWith(title))
+                        opened = shown;
+                }
+                return opened != nullptr;
+            },
+            windowPatienceMs);
+        if (!opened)
+            faults << QStringLiteral("Ctrl+Shift+%1 opened no \"%2\" window")
+                          .arg(QKeySequence(c.letter).toString(), title);
+        // What it opened along with it (the effect window's notes) goes too.
+        for (QQuickWindow* shown : shownWindowsOf(window))
+        {
+            if (!before.contains(shown))
+            {
+                shown->close();
+                (void)QTest::qWaitFor([shown] { return !shown->isVisible(); }, windowPatienceMs);
+            }
+        }
+    }
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+}
+
+// In English, with Smile's shortcut "S" and the effect window's blend mode box left focused after
+// Multiply was chosen in it with clicks, one "s" switches Smile and nothing else: the box (whose
+// type-ahead would turn it to Screen) and the scene keep Multiply.
+TEST_F(MainWindowShortcutTest, AnExpressionKeyTypedOverAFocusedBlendModeBoxOnlySwitchesTheExpression)
+{
+    Translator translator;
+    followLanguage(translator, *hub->settings(), engine);
+    hub->settings()->setLanguageIndex(1);
+    ASSERT_EQ(hub->settings()->language(), QStringLiteral("en"));
+    Model* model = context->scene()->currentModel();
+    ASSERT_NE(model, nullptr);
+    ExpressionAction* smile = nullptr;
+    QStringList files;
+    for (ExpressionAction* expression : model->expressionActions())
+    {
+        files << expression->file();
+        if (expression->file().startsWith(QStringLiteral("Smile")))
+            smile = expression;
+    }
+    ASSERT_NE(smile, nullptr) << files.join(QStringLiteral(", ")).toStdString();
+    smile->hotkey()->setKeyCombinationString(QStringLiteral("S"));
+    const bool smiling = smile->active();
+
+    const QList<QQuickWindow*> before = shownWindowsOf(window);
+    QQuickItem* button = settledItem(window, QStringLiteral("effectButton"));
+    ASSERT_NE(button, nullptr);
+    clickOn(window, button);
+    QQuickWindow* effects = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&]
+        {
+            effects = window->findChild<QQuickWindow*>(QStringLiteral("effectWindow"));
+            return effects && effects->isExposed();
+        },
+        windowPatienceMs));
+    for (QQuickWindow* shown : shownWindowsOf(window))
+    {
+        if (!before.contains(shown) && shown != effects)
+            shown->close();
+    }
+    effects->requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(effects, windowPatienceMs));
+    QQuickItem* shaders = settledItem(effects, QStringLiteral("shaderListSwitch"));
+    ASSERT_NE(shaders, nullptr);
+    if (!shaders->property("checked").toBool())
+        clickOn(effects, shaders);
+    QQuickItem* item = settledItem(effects, QStringLiteral("addEffectButton"));
+    ASSERT_NE(item, nullptr);
+    clickOn(effects, item);
+    ASSERT_NE(item = settledItem(effects, QStringLiteral("effectSearch")), nullptr);
+    clickOn(effects, item);
+    ASSERT_TRUE(QTest::qWaitFor([item] { return item->hasActiveFocus(); }, windowPatienceMs));
+    typeInto(effects, "colorize");
+    ASSERT_NE(item = settledItem(effects, QStringLiteral("effectEntry_Colorize")), nullptr);
+    clickOn(effects, item);
+    ASSERT_NE(item = settledItem(effects, QStringLiteral("effectAddButton")), nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([item] { return item->isEnabled(); }, windowPatienceMs));
+    clickOn(effects, item);
+
+    QQuickItem* box = settledItem(effects, QStringLiteral("choiceBox"));
+    ASSERT_NE(box, nullptr);
+    auto* list = box->property("popup").value<QObject*>();
+    ASSERT_NE(list, nullptr);
+    clickOn(effects, box);
+    ASSERT_TRUE(QTest::qWaitFor([list] { return list->property("opened").toBool(); }, windowPatienceMs));
+    QString multiply;
+    QMetaObject::invokeMethod(box, "textAt", Q_RETURN_ARG(QString, multiply), Q_ARG(int, 1));
+    QQuickItem* entry = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&]
+        {
+            entry = shownItemWithText(list->property("contentItem").value<QQuickItem*>(), multiply);
+            return entry != nullptr;
+        },
+        windowPatienceMs))
+        << multiply.toStdString();
+    ASSERT_TRUE(vevo::testsupport::waitUntilStill(entry));
+    clickOn(effects, entry);
+    ASSERT_TRUE(QTest::qWaitFor([list] { return !list->property("visible").toBool(); }, windowPatienceMs));
+    const auto stored = [this]
+    {
+        return QString::fromUtf8(
+            QJsonDocument(context->scene()->createEffectObject()).toJson(QJsonDocument::Compact));
+    };
+    ASSERT_TRUE(stored().contains(QStringLiteral(R"("blendMode":"Multiply")"))) << stored().toStdString();
+    ASSERT_TRUE(box->hasActiveFocus());
+
+    QSignalSpy switched(smile, &ExpressionAction::activeChanged);
+    QTest::keyClick(effects, 's');
+    ASSERT_TRUE(QTest::qWaitFor([&] { return smile->active() != smiling; }, windowPatienceMs))
+        << "Smile did not switch";
+    EXPECT_EQ(switched.size(), 1);
+    EXPECT_EQ(box->property("currentIndex").toInt(), 1)
+        << box->property("displayText").toString().toStdString();
+    EXPECT_TRUE(stored().contains(QStringLiteral(R"("blendMode":"Multiply")"))) << stored().toStdString();
 }
