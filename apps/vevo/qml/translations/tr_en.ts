@@ -621,6 +621,10 @@ Save the following files before closing?</translation>
         <translation>Camera acquisition failed</translation>
     </message>
     <message>
+        <source>リップシンクはマイクを待っています。マイクが使えるようになると自動で始まります</source>
+        <translation>Lip sync is waiting for a microphone and starts by itself once one is available</translation>
+    </message>
+    <message>
         <source>設定を保存できませんでした（%1）</source>
         <translation>The settings could not be saved (%1)</translation>
     </message>

@@ -621,6 +621,10 @@ Está por debajo del valor mínimo posible.</translation>
         <translation>Error al obtener la cámara</translation>
     </message>
     <message>
+        <source>リップシンクはマイクを待っています。マイクが使えるようになると自動で始まります</source>
+        <translation>La sincronización labial espera un micrófono y empezará sola cuando haya uno disponible</translation>
+    </message>
+    <message>
         <source>設定を保存できませんでした（%1）</source>
         <translation>No se pudieron guardar los ajustes (%1)</translation>
     </message>

@@ -621,6 +621,10 @@ Simpan file berikut sebelum menutup?</translation>
         <translation>Gagal mendapatkan kamera</translation>
     </message>
     <message>
+        <source>リップシンクはマイクを待っています。マイクが使えるようになると自動で始まります</source>
+        <translation>Sinkronisasi bibir menunggu mikrofon dan akan dimulai sendiri saat mikrofon tersedia</translation>
+    </message>
+    <message>
         <source>設定を保存できませんでした（%1）</source>
         <translation>Pengaturan tidak dapat disimpan (%1)</translation>
     </message>

@@ -621,6 +621,10 @@
         <translation>카메라를 가져오지 못했습니다</translation>
     </message>
     <message>
+        <source>リップシンクはマイクを待っています。マイクが使えるようになると自動で始まります</source>
+        <translation>립싱크가 마이크를 기다리고 있습니다. 마이크를 사용할 수 있게 되면 자동으로 시작됩니다</translation>
+    </message>
+    <message>
         <source>設定を保存できませんでした（%1）</source>
         <translation>설정을 저장하지 못했습니다 (%1)</translation>
     </message>

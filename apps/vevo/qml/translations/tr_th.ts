@@ -621,6 +621,10 @@
         <translation>ไม่สามารถรับสัญญาณกล้องได้</translation>
     </message>
     <message>
+        <source>リップシンクはマイクを待っています。マイクが使えるようになると自動で始まります</source>
+        <translation>ลิปซิงก์กำลังรอไมโครโฟน และจะเริ่มทำงานเองเมื่อมีไมโครโฟนพร้อมใช้งาน</translation>
+    </message>
+    <message>
         <source>設定を保存できませんでした（%1）</source>
         <translation>ไม่สามารถบันทึกการตั้งค่าได้ (%1)</translation>
     </message>

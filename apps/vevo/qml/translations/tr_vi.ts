@@ -621,6 +621,10 @@ Lưu các tệp sau trước khi đóng?</translation>
         <translation>Không thể lấy camera</translation>
     </message>
     <message>
+        <source>リップシンクはマイクを待っています。マイクが使えるようになると自動で始まります</source>
+        <translation>Đồng bộ môi đang chờ micrô và sẽ tự bắt đầu khi có micrô</translation>
+    </message>
+    <message>
         <source>設定を保存できませんでした（%1）</source>
         <translation>Không thể lưu cài đặt (%1)</translation>
     </message>

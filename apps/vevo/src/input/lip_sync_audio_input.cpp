@@ -111,6 +111,14 @@ bool AudioInput::MicrophoneInput::open(const QAudioFormat& format)
     source->setBufferSize(
         static_cast<qsizetype>(sourceBufferChunks * static_cast<int32_t>(bytesOfInterval(format))));
     source->start(&buffer);
+    // A device that went, or a sound server that is not there, refuses at once.
+    if (source->error() != QAudio::NoError)
+    {
+        qWarning() << "The microphone did not open:" << source->error();
+        source.reset();
+        buffer.close();
+        return false;
+    }
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include "framework/pipeline/source_attributes.hpp"
 #include "input/lip_sync.hpp"
 #include "input/lip_sync_audio_input.hpp"
+#include "input/sound_server_watch.hpp"
 
 #include <QDebug>
 #include <QMediaDevices>
@@ -82,6 +83,8 @@ void registerSourceAttributes()
 struct LipSyncManager::Impl
 {
     static constexpr std::chrono::milliseconds lipsyncTimeout{2000};
+    // How often a start is tried again while no microphone opens.
+    static constexpr std::chrono::milliseconds retryInterval{3000};
 
     bool blendWithCamera = false;
     QMediaDevices mediaDevices;
@@ -90,12 +93,24 @@ struct LipSyncManager::Impl
     QPointer<LipSync::LipSync> lipSync;
     AudioInput audioInput;
     QTimer processedWatchdog;
+    // The user's choice, kept whatever the capture does.
+    bool wanted = false;
+    bool waiting = false;
+    QTimer retry;
+    // A device chosen (by the stored settings) while it was not there, taken once it comes.
+    QByteArray awaitedDeviceId;
 
     void resetPreviewValues() { previewValues.fill(0.0f); }
 };
 
-LipSyncManager::LipSyncManager(QObject* parent) : QObject(parent), d(std::make_unique<Impl>())
+LipSyncManager::LipSyncManager(QObject* parent) : QObject(parent)
 {
+    // The manager makes the program's first use of the audio devices, so that the sound server's
+    // connection it makes can be brought back (see SoundServerWatch).
+    SoundServerWatch::findConnection();
+    d = std::make_unique<Impl>();
+    d->retry.setInterval(Impl::retryInterval);
+    connect(&d->retry, &QTimer::timeout, this, &LipSyncManager::retryStart);
     connect(&d->mediaDevices, &QMediaDevices::audioInputsChanged, this, &LipSyncManager::refreshInputDevices);
     refreshInputDevices();
     registerSourceAttributes();
@@ -163,6 +178,7 @@ LipSyncManager::~LipSyncManager()
     // Closing the capture runs the event loop for a moment, so it is closed while everything its
     // callbacks reach still stands. The analyser, a child, goes after.
     d->processedWatchdog.stop();
+    d->retry.stop();
     d->audioInput.stop();
     d.reset();
 }
@@ -174,8 +190,17 @@ bool LipSyncManager::lipSyncEnabled() const
 
 void LipSyncManager::setLipSyncEnabled(bool enabled)
 {
+    if (enabled != d->wanted)
+    {
+        d->wanted = enabled;
+        Q_EMIT lipSyncWantedChanged(enabled);
+    }
     if (enabled == lipSyncEnabled())
     {
+        if (!enabled)
+        {
+            setWaiting(false);
+        }
         return;
     }
     if (enabled)
@@ -188,6 +213,82 @@ void LipSyncManager::setLipSyncEnabled(bool enabled)
         stop();
     }
     Q_EMIT lipSyncEnabledChanged(lipSyncEnabled());
+}
+
+bool LipSyncManager::lipSyncWanted() const
+{
+    return d->wanted;
+}
+
+bool LipSyncManager::waitingForMicrophone() const
+{
+    return d->waiting;
+}
+
+void LipSyncManager::setWaiting(bool waiting)
+{
+    if (waiting == d->waiting)
+    {
+        return;
+    }
+    d->waiting = waiting;
+    if (waiting)
+    {
+        qInfo() << "LipSync waits for a microphone";
+        d->retry.start();
+    }
+    else
+    {
+        d->retry.stop();
+    }
+    Q_EMIT waitingForMicrophoneChanged(waiting);
+}
+
+void LipSyncManager::retryStart()
+{
+    if (!d->wanted || lipSyncEnabled())
+    {
+        setWaiting(false);
+        return;
+    }
+    const QList<QAudioDevice> devices = QMediaDevices::audioInputs();
+    if (!devices.isEmpty())
+    {
+        // The device asked for where it came, else the selected one, else the default.
+        const auto awaited =
+            std::find_if(devices.begin(), devices.end(),
+                         [this](const QAudioDevice& device) { return device.id() == d->awaitedDeviceId; });
+        QAudioDevice device = d->audioInput.microphone.device;
+        if (awaited != devices.end())
+        {
+            device = *awaited;
+            d->awaitedDeviceId.clear();
+        }
+        else if (!devices.contains(device))
+        {
+            device = QMediaDevices::defaultAudioInput();
+        }
+        const bool moved = device.id() != inputDeviceId();
+        d->audioInput.microphone.device = device;
+        if (moved)
+        {
+            qInfo() << "Set lipsync input device:" << device.description();
+            Q_EMIT inputDeviceIndexChanged(inputDeviceIndex());
+            Q_EMIT inputDeviceIdChanged(inputDeviceId());
+        }
+        d->audioInput.fileMode = false;
+        d->lipSync->reset();
+        start();
+        if (lipSyncEnabled())
+        {
+            return;
+        }
+    }
+    // Nothing opened: Qt's connection may have given up on a server that answers now.
+    if (SoundServerWatch::serverAnswers() != SoundServerWatch::Answer::No)
+    {
+        SoundServerWatch::reconnect();
+    }
 }
 
 QStringList LipSyncManager::inputDevices() const
@@ -232,8 +333,10 @@ void LipSyncManager::setInputDeviceId(const QByteArray& id)
                                     [&id](const QAudioDevice& device) { return device.id() == id; });
     if (found == devices.end())
     {
+        d->awaitedDeviceId = id;
         return;
     }
+    d->awaitedDeviceId.clear();
     setInputDevice(*found);
     Q_EMIT inputDeviceIndexChanged(inputDeviceIndex());
     Q_EMIT inputDeviceIdChanged(inputDeviceId());
@@ -260,12 +363,26 @@ void LipSyncManager::refreshInputDevices()
     Q_EMIT inputDevicesChanged();
     Q_EMIT inputDeviceIndexChanged(inputDeviceIndex());
     Q_EMIT inputDeviceIdChanged(inputDeviceId());
+    if (d->waiting)
+    {
+        QMetaObject::invokeMethod(this, &LipSyncManager::retryStart, Qt::QueuedConnection);
+    }
 }
 
 void LipSyncManager::start()
 {
     d->audioInput.startMicrophone();
     d->lipSync->init(d->audioInput.format);
+    if (d->audioInput.running)
+    {
+        setWaiting(false);
+        // A capture that never brings a frame is restarted as one that stops bringing them is.
+        d->processedWatchdog.start(Impl::lipsyncTimeout);
+    }
+    else if (d->wanted)
+    {
+        setWaiting(true);
+    }
     Q_EMIT lipSyncEnabledChanged(d->audioInput.running);
 }
 

@@ -27,6 +27,8 @@ class LipSyncManager : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(bool lipSyncEnabled READ lipSyncEnabled WRITE setLipSyncEnabled NOTIFY lipSyncEnabledChanged)
+    Q_PROPERTY(bool lipSyncWanted READ lipSyncWanted NOTIFY lipSyncWantedChanged)
+    Q_PROPERTY(bool waitingForMicrophone READ waitingForMicrophone NOTIFY waitingForMicrophoneChanged)
     Q_PROPERTY(QStringList inputDevices READ inputDevices NOTIFY inputDevicesChanged)
     Q_PROPERTY(
         int inputDeviceIndex READ inputDeviceIndex WRITE setInputDeviceIndex NOTIFY inputDeviceIndexChanged)
@@ -48,9 +50,15 @@ public:
     explicit LipSyncManager(QObject* parent = nullptr);
     ~LipSyncManager() override;
 
+    // Whether capture runs.
     bool lipSyncEnabled() const;
-    // Starts capture from the microphone, or stops capture.
+    // The user's choice: starts capture from the microphone, or stops capture. A start that finds
+    // no microphone to open keeps the choice and waits: it starts again by itself once one comes.
     void setLipSyncEnabled(bool enabled);
+    // What the user chose last, whether capture runs or not.
+    bool lipSyncWanted() const;
+    // Lip sync is chosen but no microphone could be opened; it starts once one can.
+    bool waitingForMicrophone() const;
 
     QStringList inputDevices() const;
     // -1 when the selected device is not in the current list.
@@ -115,6 +123,8 @@ public:
 
 Q_SIGNALS:
     void lipSyncEnabledChanged(bool enabled);
+    void lipSyncWantedChanged(bool wanted);
+    void waitingForMicrophoneChanged(bool waiting);
     void inputDevicesChanged();
     void inputDeviceIndexChanged(int index);
     void inputDeviceIdChanged(const QByteArray& id);
@@ -136,6 +146,11 @@ private Q_SLOTS:
     void refreshInputDevices();
 
 private:
+    // While waiting: tries a start again where a microphone is listed, and has Qt's connection to
+    // the sound server made again where the server answers and nothing opens.
+    void retryStart();
+    void setWaiting(bool waiting);
+
     struct Impl;
     std::unique_ptr<Impl> d;
 };

@@ -48,12 +48,19 @@ QList<Ini::ApiPlugin> storedPlugins(const ApiPluginList& list)
 
 void Settings::setupLipSync(LipSyncManager* manager)
 {
-    // The manager holds the live state; what it changes is stored, and so reaches the file.
+    // The manager holds the live state; what it changes is stored, and so reaches the file. Of the
+    // switch, what the user chose is stored, not whether capture runs: a start that found no
+    // microphone waits for one, and so does the next run.
     SettingsImpl& impl = *d;
-    connect(manager, &LipSyncManager::lipSyncEnabledChanged, this,
+    connect(manager, &LipSyncManager::lipSyncWantedChanged, this,
             [&impl](bool value) { store(impl, &Ini::Settings::lipSyncEnabled, value); });
+    // No device at all is no choice: the one chosen before is kept for when it comes.
     connect(manager, &LipSyncManager::inputDeviceIdChanged, this,
-            [&impl](const QByteArray& value) { store(impl, &Ini::Settings::lipSyncDeviceId, value); });
+            [&impl](const QByteArray& value)
+            {
+                if (!value.isEmpty())
+                    store(impl, &Ini::Settings::lipSyncDeviceId, value);
+            });
     connect(manager, &LipSyncManager::scaleChanged, this,
             [&impl](float value) { store(impl, &Ini::Settings::lipSyncScale, value); });
     connect(manager, &LipSyncManager::thresholdChanged, this,

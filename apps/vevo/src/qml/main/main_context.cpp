@@ -2,6 +2,7 @@
 
 #include "core/qml_functions.hpp"
 #include "core/vevo_core.hpp"
+#include "input/lip_sync_manager.hpp"
 #include "online/maintenance_tool.hpp"
 #include "output/pipe_manager.hpp"
 #include "output/vcam.hpp"
@@ -135,6 +136,20 @@ MainContext::MainContext(VevoCore* core, Framework::SceneId sceneId, AccountMana
             { setUserMessage(tr("カメラの取得に失敗しました"), {}, MessageKind::Failure); });
     connect(d->recorder, &Recorder::stateChanged, this, &MainContext::recordingChanged);
 
+    // The first window tells, once a wait begins, that lip sync waits for a microphone; a wait
+    // that began before the window came is told as it opens.
+    if (LipSyncManager* lipSync = core->lipSyncManager(); lipSync && sceneId.sequentialNumber() == 0)
+    {
+        const auto tellWait = [this](bool waiting)
+        {
+            if (waiting)
+                setUserMessage(
+                    tr("リップシンクはマイクを待っています。マイクが使えるようになると自動で始まります"), {},
+                    MessageKind::Failure);
+        };
+        connect(lipSync, &LipSyncManager::waitingForMicrophoneChanged, this, tellWait);
+        tellWait(lipSync->waitingForMicrophone());
+    }
     auto* settings = core->settings();
     if (settings)
         followSettingsNotices(settings->notices());
