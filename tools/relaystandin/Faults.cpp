@@ -27,7 +27,7 @@ bool FaultyLink::chance(double percent)
 
 void FaultyLink::push(Packet datagram, int64_t nowMs)
 {
-    if (chance(mFaults.dropPercent))
+    if (!(datagram.repeat && mFaults.spareRepeats) && chance(mFaults.dropPercent))
         return;
     const bool twice = chance(mFaults.duplicatePercent);
     if (mFaults.reorderWindow > 1)

@@ -1,7 +1,8 @@
 #pragma once
 // One direction of a faulty link: datagrams go in, and leave when their time has come, minus the
 // dropped ones, plus duplicates, delayed with jitter and shuffled within a reorder window. Every
-// choice comes from one seeded generator, so a run repeats.
+// choice comes from one seeded generator, so a run repeats; a link that spares repeats drops only
+// first tries.
 
 #include "Options.h"
 
@@ -19,6 +20,9 @@ struct Packet
     sockaddr_storage peer{};
     socklen_t peerLength = 0;
     int64_t due = 0;
+    // It carries something its sender sent before: a resend, or the acknowledgement of a command
+    // heard before.
+    bool repeat = false;
 };
 
 class FaultyLink

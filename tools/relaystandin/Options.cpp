@@ -40,6 +40,9 @@ const char* usage()
            "  --reorder[-in|-out] N     let datagrams go in shuffled groups of N\n"
            "  --alter-crc-out N         alter the CRC of the Nth datagram sent\n"
            "  --foreign-challenge-out N send the Nth datagram with a challenge of another connection\n"
+           "  --spare-repeats-out       drop nothing the stand-in sends again (a resend, or the\n"
+           "                            acknowledgement of a command heard before): a command loses\n"
+           "                            at most its first try\n"
            "  --silence-after MS        after MS milliseconds answer nothing (stay bound)\n"
            "  --stop-after MS           after MS milliseconds exit at once\n"
            "  --session-timeout MS      drop a connection silent for MS milliseconds (default 60000)\n"
@@ -121,6 +124,11 @@ bool parseOptions(int argc, char** argv, Options& options, std::string& error, b
         if (name == "--end-with-stdin")
         {
             options.endWithStdin = true;
+            continue;
+        }
+        if (name == "--spare-repeats-out")
+        {
+            options.out.spareRepeats = true;
             continue;
         }
         if (i + 1 >= argc)

@@ -11,6 +11,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <netinet/in.h>
+#include <set>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -85,6 +86,28 @@ struct UdpEndpoint::Session
         std::vector<EnetCommand> heldUnreliable;
         uint32_t outReliable = 0;
         uint32_t outUnreliable = 0;
+        // The reliable numbers heard on the channel: all up to `heardThrough`, and those above it.
+        uint32_t heardThrough = 0;
+        std::set<uint32_t> heardAbove;
+
+        // False for a number heard before: the sender tries it again.
+        bool hearFirstTime(uint32_t sequence)
+        {
+            if (sequence <= heardThrough || !heardAbove.insert(sequence).second)
+                return false;
+            while (!heardAbove.empty() && *heardAbove.begin() == heardThrough + 1)
+            {
+                heardAbove.erase(heardAbove.begin());
+                ++heardThrough;
+            }
+            return true;
+        }
+    };
+    struct Ack
+    {
+        std::vector<uint8_t> bytes;
+        // Of a command heard before.
+        bool repeat = false;
     };
     struct Queued
     {
@@ -107,7 +130,7 @@ struct UdpEndpoint::Session
     uint32_t challenge = 0;
     bool crc = false;
     std::map<uint8_t, Channel> channels;
-    std::deque<std::vector<uint8_t>> acks;
+    std::deque<Ack> acks;
     std::deque<Queued> outgoing;
     std::deque<Sent> sent;
     MessageSession messages;
@@ -395,10 +418,12 @@ void UdpEndpoint::receive(const Packet& datagram, int64_t nowMs)
         ended.peerID = readUInt16(&bytes[Datagram::PEER_ID]);
         ended.challenge = challenge;
         ended.crc = crc;
+        // A disconnect that comes after its session is a try again (or of a session forgotten).
         for (const EnetCommand& c : commands)
             if (c.mCommandType == CT_DISCONNECT && (c.mCommandFlags & Command::FLAG_RELIABLE))
-                ended.acks.push_back(command(CT_ACK, c.mCommandChannelID, Command::FLAG_UNRELIABLE, 0,
-                                             {c.mReliableSequenceNumber, c.mCommandSentTime}, nullptr, 0));
+                ended.acks.push_back({command(CT_ACK, c.mCommandChannelID, Command::FLAG_UNRELIABLE, 0,
+                                              {c.mReliableSequenceNumber, c.mCommandSentTime}, nullptr, 0),
+                                      true});
         if (!ended.acks.empty())
             flush(ended, nowMs);
         return;
@@ -411,8 +436,10 @@ void UdpEndpoint::receive(const Packet& datagram, int64_t nowMs)
     for (EnetCommand& c : commands)
     {
         if (c.mCommandFlags & Command::FLAG_RELIABLE)
-            session.acks.push_back(command(CT_ACK, c.mCommandChannelID, Command::FLAG_UNRELIABLE, 0,
-                                           {c.mReliableSequenceNumber, c.mCommandSentTime}, nullptr, 0));
+            session.acks.push_back(
+                {command(CT_ACK, c.mCommandChannelID, Command::FLAG_UNRELIABLE, 0,
+                         {c.mReliableSequenceNumber, c.mCommandSentTime}, nullptr, 0),
+                 !session.channels[c.mCommandChannelID].hearFirstTime(c.mReliableSequenceNumber)});
         switch (c.mCommandType)
         {
         case CT_ACK:
@@ -459,21 +486,24 @@ void UdpEndpoint::flush(Session& session, int64_t nowMs)
     const size_t header = session.crc ? Datagram::HEADER_SIZE_WITH_CRC : Datagram::HEADER_SIZE;
     std::vector<uint8_t> datagram(header);
     int count = 0;
-    auto add = [&](const std::vector<uint8_t>& bytes)
+    bool repeat = false;
+    auto add = [&](const std::vector<uint8_t>& bytes, bool again)
     {
         if (datagram.size() + bytes.size() > MTU || count == 255)
         {
             datagram[Datagram::COMMAND_COUNT] = uint8_t(count);
-            transmit(session, std::move(datagram), nowMs);
+            transmit(session, std::move(datagram), repeat, nowMs);
             datagram.assign(header, 0);
             count = 0;
+            repeat = false;
         }
         datagram.insert(datagram.end(), bytes.begin(), bytes.end());
         ++count;
+        repeat = repeat || again;
     };
     while (!session.acks.empty())
     {
-        add(session.acks.front());
+        add(session.acks.front().bytes, session.acks.front().repeat);
         session.acks.pop_front();
     }
     for (Session::Sent& sent : session.sent)
@@ -481,24 +511,24 @@ void UdpEndpoint::flush(Session& session, int64_t nowMs)
         {
             sent.lastSent = nowMs;
             sent.timeout = std::min(sent.timeout * 2, LONGEST_RESEND_MS);
-            add(sent.command.bytes);
+            add(sent.command.bytes, true);
         }
     while (!session.outgoing.empty())
     {
         Session::Queued queued = std::move(session.outgoing.front());
         session.outgoing.pop_front();
-        add(queued.bytes);
+        add(queued.bytes, false);
         if (queued.reliable)
             session.sent.push_back({std::move(queued), nowMs, nowMs, FIRST_RESEND_MS});
     }
     if (count)
     {
         datagram[Datagram::COMMAND_COUNT] = uint8_t(count);
-        transmit(session, std::move(datagram), nowMs);
+        transmit(session, std::move(datagram), repeat, nowMs);
     }
 }
 
-void UdpEndpoint::transmit(Session& session, std::vector<uint8_t> datagram, int64_t nowMs)
+void UdpEndpoint::transmit(Session& session, std::vector<uint8_t> datagram, bool repeat, int64_t nowMs)
 {
     ++mDatagramsSent;
     writeUInt16(&datagram[Datagram::PEER_ID], session.peerID);
@@ -515,6 +545,7 @@ void UdpEndpoint::transmit(Session& session, std::vector<uint8_t> datagram, int6
     out.bytes = std::move(datagram);
     out.peer = session.address;
     out.peerLength = session.addressLength;
+    out.repeat = repeat;
     mOut->push(std::move(out), nowMs);
 }
 

@@ -33,30 +33,6 @@ class ClientRoom : public testing::TestWithParam<Link>
 
 constexpr int EVENTS = 20;
 
-// Where each client stands, for a step that does not come: its state, what it heard, why it lost
-// its connection if it did, and the last lines it logged.
-std::string described(const std::vector<Client*>& clients,
-                      const std::vector<const Application*>& applications)
-{
-    std::string out;
-    for (size_t i = 0; i < clients.size(); ++i)
-    {
-        const Application& a = *applications[i];
-        out += "\nclient " + std::to_string(i + 1) + ": state " + std::to_string(clients[i]->getState()) +
-               ", joined " + std::to_string(a.joined.code) + ", left " + std::to_string(a.left.code) +
-               ", players joined " + std::to_string(a.playersJoined.size()) + ", left " +
-               std::to_string(a.playersLeft.size()) + ", master changes " +
-               std::to_string(a.masterChanges.size()) + ", disconnect cause " +
-               std::to_string(clients[i]->getDisconnectedCause()) + ", errors";
-        for (int error : a.connectionErrors)
-            out += " " + std::to_string(error);
-        const size_t from = a.log.size() > 10 ? a.log.size() - 10 : 0;
-        for (size_t k = from; k < a.log.size(); ++k)
-            out += "\n    " + a.log[k];
-    }
-    return out;
-}
-
 std::vector<HeardEvent> eventsFrom(int sender, int code)
 {
     std::vector<HeardEvent> events;
@@ -77,17 +53,22 @@ TEST_P(ClientRoom, PlayersShareARoomTheirPropertiesAndEventsAndSeeEachOtherGo)
     Client two(second, L"app", L"1.5", selectRegion);
     Client three(third, L"app", L"1.5", selectRegion);
     const std::vector<Client*> all{&one, &two, &three};
-    reachMaster(one, first, standin, L"ann");
-    reachMaster(two, second, standin, L"bob");
-    reachMaster(three, third, standin, L"cy");
+    // The flow's steps and the operations in the log, for a step that does not come.
+    for (Client* client : all)
+        client->setDebugOutputLevel(Relay::Common::DebugLevel::INFO);
+    ASSERT_NO_FATAL_FAILURE(reachMaster(one, first, standin, L"ann"));
+    ASSERT_NO_FATAL_FAILURE(reachMaster(two, second, standin, L"bob"));
+    ASSERT_NO_FATAL_FAILURE(reachMaster(three, third, standin, L"cy"));
 
     ASSERT_TRUE(one.opCreateRoom(L"studio"));
-    ASSERT_TRUE(serviceUntil(all, [&] { return first.created.code >= 0; }));
+    const std::vector<const Application*> applications{&first, &second, &third};
+    ASSERT_TRUE(serviceUntil(all, [&] { return first.created.code >= 0; })) << described(all, applications);
     ASSERT_EQ(first.created.code, 0) << first.created.message;
     ASSERT_TRUE(two.opJoinRoom(L"studio"));
-    ASSERT_TRUE(serviceUntil(all, [&] { return second.joined.code >= 0; }));
+    ASSERT_TRUE(serviceUntil(all, [&] { return second.joined.code >= 0; })) << described(all, applications);
     ASSERT_TRUE(three.opJoinRoom(L"studio"));
-    ASSERT_TRUE(serviceUntil(all, [&] { return third.joined.code >= 0 && first.playersJoined.size() == 3; }));
+    ASSERT_TRUE(serviceUntil(all, [&] { return third.joined.code >= 0 && first.playersJoined.size() == 3; }))
+        << described(all, applications);
     EXPECT_EQ(second.joined.code, 0) << second.joined.message;
     EXPECT_EQ(third.joined.code, 0) << third.joined.message;
     EXPECT_EQ((std::vector<int>{first.localNumber, second.localNumber, third.localNumber}),
@@ -142,7 +123,7 @@ TEST_P(ClientRoom, PlayersShareARoomTheirPropertiesAndEventsAndSeeEachOtherGo)
                                  return first.left.code >= 0 && !second.playersLeft.empty() &&
                                         !third.playersLeft.empty() && !third.masterChanges.empty();
                              }))
-        << described(all, {&first, &second, &third});
+        << described(all, applications);
     EXPECT_EQ(first.left.code, 0);
     EXPECT_EQ(one.getState(), PeerStates::JoinedLobby);
     EXPECT_EQ(second.playersLeft, (std::vector<int>{1}));
@@ -158,7 +139,7 @@ TEST_P(ClientRoom, PlayersShareARoomTheirPropertiesAndEventsAndSeeEachOtherGo)
                                  return first.joined.code >= 0 && second.playersJoined.size() == 3 &&
                                         third.playersJoined.size() == 2;
                              }))
-        << described(all, {&first, &second, &third});
+        << described(all, applications);
     EXPECT_EQ(first.joined.code, 0) << first.joined.message;
     EXPECT_EQ(first.localNumber, 4);
     EXPECT_EQ(second.playersJoined.back(), 4);
@@ -172,12 +153,15 @@ TEST_P(ClientRoom, PlayersShareARoomTheirPropertiesAndEventsAndSeeEachOtherGo)
         EXPECT_EQ(client->getState(), PeerStates::PeerCreated);
 }
 
-// A fifth of what the stand-in sends is lost. At that rate a client loses the acknowledgement of
-// every try of one command within its default disconnect time-out (and so its connection) about
-// once in some thousands of runs; at 30 % it did so once in some hundreds.
+// A fifth of what the stand-in sends for the first time is lost, and its datagrams leave shuffled
+// in fours. What it sends again (its resends, and the acknowledgements of commands tried again) is
+// spared: the seeded losses follow the datagrams in the order sent, and without that spare a run of
+// them that met every try of one command (a disconnect answered by one datagram a try, say) took
+// the client's connection whenever a busy machine shifted the sends onto it.
 INSTANTIATE_TEST_SUITE_P(Links, ClientRoom,
                          testing::Values(Link{"Clean", {}}, Link{"LossyAndReordered",
-                                                                 {"--drop-out", "20", "--reorder-out", "4"}}),
+                                                                 {"--drop-out", "20", "--reorder-out", "4",
+                                                                  "--spare-repeats-out"}}),
                          [](const testing::TestParamInfo<Link>& info) { return info.param.name; });
 
 TEST(ClientRoomErrors, ACreateTheGameServerRefusesIsReportedAfterTheReturnToTheMaster)
@@ -187,8 +171,8 @@ TEST(ClientRoomErrors, ACreateTheGameServerRefusesIsReportedAfterTheReturnToTheM
     Application first, second;
     Client one(first, L"app", L"1.5", selectRegion);
     Client two(second, L"app", L"1.5", selectRegion);
-    reachMaster(one, first, standin, L"ann");
-    reachMaster(two, second, standin, L"bob");
+    ASSERT_NO_FATAL_FAILURE(reachMaster(one, first, standin, L"ann"));
+    ASSERT_NO_FATAL_FAILURE(reachMaster(two, second, standin, L"bob"));
     // Both are sent on before either has made the room: the game server takes one create only.
     ASSERT_TRUE(one.opCreateRoom(L"studio"));
     ASSERT_TRUE(two.opCreateRoom(L"studio"));
@@ -203,7 +187,7 @@ TEST(ClientRoomErrors, ACreateTheGameServerRefusesIsReportedAfterTheReturnToTheM
     // A join of a room no game server holds is refused on the master server.
     Application third;
     Client three(third, L"app", L"1.5", selectRegion);
-    reachMaster(three, third, standin, L"cy");
+    ASSERT_NO_FATAL_FAILURE(reachMaster(three, third, standin, L"cy"));
     ASSERT_TRUE(three.opJoinRoom(L"nowhere"));
     ASSERT_TRUE(serviceUntil({&one, &two, &three}, [&] { return third.joined.code >= 0; }));
     EXPECT_EQ(third.joined.code, 32758);
@@ -220,7 +204,7 @@ void silenceTheStandinInARoom(bool ended, int expectedError, int expectedCause)
     ASSERT_TRUE(standin.ready());
     Application application;
     Client client(application, L"app", L"1.5", selectRegion);
-    reachMaster(client, application, standin, L"ann");
+    ASSERT_NO_FATAL_FAILURE(reachMaster(client, application, standin, L"ann"));
     ASSERT_TRUE(client.opCreateRoom(L"studio"));
     ASSERT_TRUE(serviceUntil({&client}, [&] { return application.created.code >= 0; }));
     ASSERT_EQ(application.created.code, 0);
@@ -259,7 +243,7 @@ TEST(ClientRoomLog, EveryRequestIsLoggedByRoleWithTheSecretsHidden)
         ASSERT_TRUE(standin.ready());
         Application application;
         Client client(application, L"app", L"1.5", selectRegion);
-        reachMaster(client, application, standin, L"ann");
+        ASSERT_NO_FATAL_FAILURE(reachMaster(client, application, standin, L"ann"));
         ASSERT_TRUE(client.opCreateRoom(L"studio"));
         ASSERT_TRUE(serviceUntil({&client}, [&] { return application.created.code >= 0; }));
         ASSERT_EQ(application.created.code, 0);
@@ -307,8 +291,8 @@ TEST_P(ClientRoomDirect, TwoPlayersPunchThroughAndSendDirectMessages)
     Client two(second, L"app", L"1.5", selectRegion);
     one.setDebugOutputLevel(Relay::Common::DebugLevel::ALL);
     two.setDebugOutputLevel(Relay::Common::DebugLevel::ALL);
-    reachMaster(one, first, standin, L"ann");
-    reachMaster(two, second, standin, L"bob");
+    ASSERT_NO_FATAL_FAILURE(reachMaster(one, first, standin, L"ann"));
+    ASSERT_NO_FATAL_FAILURE(reachMaster(two, second, standin, L"bob"));
     // Direct messages need a room that punches: before, they go nowhere.
     EXPECT_EQ(one.sendDirect(JVector<uint8_t>()), 0);
     ASSERT_TRUE(one.opCreateRoom(L"studio", RoomOptions().setDirectMode(uint8_t(GetParam()))));

@@ -127,6 +127,30 @@ inline bool serviceUntil(const std::vector<Client*>& clients, const std::functio
         done);
 }
 
+// Where each client stands, for a step that does not come: its state, what it heard, why it lost
+// its connection if it did, and the last lines it logged.
+inline std::string described(const std::vector<Client*>& clients,
+                             const std::vector<const Application*>& applications, size_t lines = 10)
+{
+    std::string out;
+    for (size_t i = 0; i < clients.size(); ++i)
+    {
+        const Application& a = *applications[i];
+        out += "\nclient " + std::to_string(i + 1) + ": state " + std::to_string(clients[i]->getState()) +
+               ", connected " + std::to_string(a.connected.code) + ", joined " +
+               std::to_string(a.joined.code) + ", left " + std::to_string(a.left.code) + ", players joined " +
+               std::to_string(a.playersJoined.size()) + ", left " + std::to_string(a.playersLeft.size()) +
+               ", master changes " + std::to_string(a.masterChanges.size()) + ", disconnect cause " +
+               std::to_string(clients[i]->getDisconnectedCause()) + ", errors";
+        for (int error : a.connectionErrors)
+            out += " " + std::to_string(error);
+        const size_t from = a.log.size() > lines ? a.log.size() - lines : 0;
+        for (size_t k = from; k < a.log.size(); ++k)
+            out += "\n    " + a.log[k];
+    }
+    return out;
+}
+
 // The collaboration feature's choices: UDP, the region chosen by the application.
 inline const ClientConstructOptions selectRegion(0, false, RegionSelectionMode::SELECT, false, 1);
 
@@ -135,16 +159,23 @@ inline ConnectOptions toNameServer(const PeerTesting::RelayStandin& standin, con
     return ConnectOptions(AuthenticationValues(), user, JString(standin.address("udp").c_str()));
 }
 
-// Name server, region list, the region chosen, master server, lobby: connected in region eu.
+// Name server, region list, the region chosen, master server, lobby: connected in region eu. A
+// connection lost on the way ends the wait at once, told with where the client stood.
 inline void reachMaster(Client& client, Application& application, const PeerTesting::RelayStandin& standin,
                         const wchar_t* user)
 {
     ASSERT_TRUE(client.connect(toNameServer(standin, user)));
-    ASSERT_TRUE(serviceUntil({&client}, [&] { return !application.regions.empty(); }));
+    ASSERT_TRUE(
+        serviceUntil({&client}, [&] { return !application.regions.empty() || application.disconnected; }));
+    ASSERT_FALSE(application.disconnected)
+        << described({&client}, {&application}) << "\nstand-in: " << standin.fate();
     const std::string server = standin.address("udp");
     EXPECT_EQ(application.regions, (std::vector<std::string>{"eu@" + server, "us@" + server}));
     ASSERT_TRUE(client.selectRegion(L"eu"));
-    ASSERT_TRUE(serviceUntil({&client}, [&] { return application.connected.code >= 0; }));
+    ASSERT_TRUE(
+        serviceUntil({&client}, [&] { return application.connected.code >= 0 || application.disconnected; }));
+    ASSERT_FALSE(application.disconnected)
+        << described({&client}, {&application}) << "\nstand-in: " << standin.fate();
     EXPECT_EQ(application.connected.code, 0) << application.connected.message;
     EXPECT_EQ(application.connectedRegion, "eu/default");
     EXPECT_EQ(client.getState(), PeerStates::JoinedLobby);

@@ -175,6 +175,35 @@ TEST(EnetPeerStandin, ThousandReliableMessagesArriveOnceInOrderOverALossyLink)
     EXPECT_FALSE(client.listener.has(StatusCode::TimeoutDisconnect));
 }
 
+// Everything the stand-in sends for the first time is lost; what it sends again (its resends, its
+// acknowledgements of commands tried again) is spared. Each command then gets through on its second
+// try at the latest, well within the default allowance and time-out: connect, requests, disconnect.
+TEST(EnetPeerStandin, ALinkThatLosesEveryFirstTryLetsEachCommandThroughOnItsSecond)
+{
+    RelayStandin standin({"--drop-out", "100", "--spare-repeats-out"});
+    Client client;
+    ASSERT_TRUE(client.connectTo(standin));
+    for (int i = 0; i < 5; ++i)
+    {
+        // The answer comes with the stand-in's resend, the acknowledgement with the peer's own.
+        const int resent = client.peer->getResentReliableCommands();
+        const OperationRequest op = request(5, 1, ValueObject<int>(i));
+        ASSERT_TRUE(client.peer->opCustom(&op, true, 0, false));
+        ASSERT_TRUE(client.serviceUntil(
+            [&]
+            {
+                return (client.listener.responses.size() > size_t(i) &&
+                        client.peer->getResentReliableCommands() > resent) ||
+                       client.listener.has(StatusCode::Disconnect);
+            }));
+        ASSERT_EQ(client.listener.responses.size(), size_t(i + 1));
+        EXPECT_EQ(intParameter(client.listener.responses.back(), 1), i);
+    }
+    client.peer->disconnect();
+    ASSERT_TRUE(client.serviceUntil([&] { return client.listener.has(StatusCode::Disconnect); }));
+    EXPECT_FALSE(client.listener.has(StatusCode::TimeoutDisconnect));
+}
+
 TEST(EnetPeerStandin, LargeMessagesTravelInNineFragmentsBothWays)
 {
     RelayStandin standin({});

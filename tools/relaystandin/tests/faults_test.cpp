@@ -88,3 +88,35 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(Case{"Clean", 0, 0, 1}, Case{"Lossy", 30, 0, 4}, Case{"ReorderedOneAtATime", 0, 4, 1},
                     Case{"ReorderedInBursts", 0, 4, 6}, Case{"LossyAndReorderedInBursts", 30, 4, 4}),
     [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+
+// A link that spares repeats drops first tries only: at a drop rate of 100 % every repeat still
+// leaves, and without the spare none does.
+TEST(FaultyLinkRepeats, ASparingLinkDropsOnlyFirstTries)
+{
+    for (const bool spare : {true, false})
+    {
+        SCOPED_TRACE(spare ? "sparing" : "not sparing");
+        DirectionFaults faults;
+        faults.dropPercent = 100;
+        faults.reorderWindow = 4;
+        faults.spareRepeats = spare;
+        FaultyLink link(faults, 7);
+        std::vector<uint32_t> left;
+        int64_t now = 1000;
+        for (uint32_t sent = 0; sent < 200; ++sent)
+        {
+            Packet packet = numbered(sent);
+            packet.repeat = sent % 3 == 0;
+            link.push(std::move(packet), now++);
+            for (const Packet& out : link.takeDue(now))
+                left.push_back(numberOf(out));
+        }
+        for (const Packet& out : link.takeDue(now + 100))
+            left.push_back(numberOf(out));
+        std::sort(left.begin(), left.end());
+        std::vector<uint32_t> repeats;
+        for (uint32_t sent = 0; spare && sent < 200; sent += 3)
+            repeats.push_back(sent);
+        EXPECT_EQ(left, repeats);
+    }
+}
