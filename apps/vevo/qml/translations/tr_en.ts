@@ -625,6 +625,10 @@ Save the following files before closing?</translation>
         <translation>Lip sync is waiting for a microphone and starts by itself once one is available</translation>
     </message>
     <message>
+        <source>キーチェーンに接続できなくなりました。実行はそのまま続き、サインイン情報は次回の起動まで保たれます</source>
+        <translation>The keychain can no longer be reached. The run goes on, and the sign-in is kept for the next start</translation>
+    </message>
+    <message>
         <source>設定を保存できませんでした（%1）</source>
         <translation>The settings could not be saved (%1)</translation>
     </message>

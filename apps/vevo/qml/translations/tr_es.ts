@@ -625,6 +625,10 @@ Está por debajo del valor mínimo posible.</translation>
         <translation>La sincronización labial espera un micrófono y empezará sola cuando haya uno disponible</translation>
     </message>
     <message>
+        <source>キーチェーンに接続できなくなりました。実行はそのまま続き、サインイン情報は次回の起動まで保たれます</source>
+        <translation>Ya no se puede acceder al llavero. La ejecución continúa y el inicio de sesión se conserva para el próximo arranque</translation>
+    </message>
+    <message>
         <source>設定を保存できませんでした（%1）</source>
         <translation>No se pudieron guardar los ajustes (%1)</translation>
     </message>

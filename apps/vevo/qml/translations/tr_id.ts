@@ -625,6 +625,10 @@ Simpan file berikut sebelum menutup?</translation>
         <translation>Sinkronisasi bibir menunggu mikrofon dan akan dimulai sendiri saat mikrofon tersedia</translation>
     </message>
     <message>
+        <source>キーチェーンに接続できなくなりました。実行はそのまま続き、サインイン情報は次回の起動まで保たれます</source>
+        <translation>Gantungan kunci tidak dapat dijangkau lagi. Program tetap berjalan, dan info masuk disimpan untuk peluncuran berikutnya</translation>
+    </message>
+    <message>
         <source>設定を保存できませんでした（%1）</source>
         <translation>Pengaturan tidak dapat disimpan (%1)</translation>
     </message>

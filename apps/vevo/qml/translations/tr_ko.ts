@@ -625,6 +625,10 @@
         <translation>립싱크가 마이크를 기다리고 있습니다. 마이크를 사용할 수 있게 되면 자동으로 시작됩니다</translation>
     </message>
     <message>
+        <source>キーチェーンに接続できなくなりました。実行はそのまま続き、サインイン情報は次回の起動まで保たれます</source>
+        <translation>키체인에 더 이상 연결할 수 없습니다. 실행은 계속되며, 로그인 정보는 다음 시작까지 유지됩니다</translation>
+    </message>
+    <message>
         <source>設定を保存できませんでした（%1）</source>
         <translation>설정을 저장하지 못했습니다 (%1)</translation>
     </message>

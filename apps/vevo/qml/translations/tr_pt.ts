@@ -625,6 +625,10 @@ Salvar os arquivos a seguir antes de fechar?</translation>
         <translation>A sincronização labial aguarda um microfone e começa sozinha quando houver um disponível</translation>
     </message>
     <message>
+        <source>キーチェーンに接続できなくなりました。実行はそのまま続き、サインイン情報は次回の起動まで保たれます</source>
+        <translation>O chaveiro já não pode ser acessado. A execução continua, e o login é mantido para a próxima inicialização</translation>
+    </message>
+    <message>
         <source>設定を保存できませんでした（%1）</source>
         <translation>Não foi possível salvar as configurações (%1)</translation>
     </message>

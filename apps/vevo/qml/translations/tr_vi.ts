@@ -625,6 +625,10 @@ Lưu các tệp sau trước khi đóng?</translation>
         <translation>Đồng bộ môi đang chờ micrô và sẽ tự bắt đầu khi có micrô</translation>
     </message>
     <message>
+        <source>キーチェーンに接続できなくなりました。実行はそのまま続き、サインイン情報は次回の起動まで保たれます</source>
+        <translation>Không thể kết nối với chuỗi khóa nữa. Chương trình vẫn tiếp tục chạy, và thông tin đăng nhập được giữ cho lần khởi động sau</translation>
+    </message>
+    <message>
         <source>設定を保存できませんでした（%1）</source>
         <translation>Không thể lưu cài đặt (%1)</translation>
     </message>

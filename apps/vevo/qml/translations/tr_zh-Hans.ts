@@ -625,6 +625,10 @@
         <translation>口型同步正在等待麦克风，麦克风可用后将自动开始</translation>
     </message>
     <message>
+        <source>キーチェーンに接続できなくなりました。実行はそのまま続き、サインイン情報は次回の起動まで保たれます</source>
+        <translation>无法再连接到钥匙串。程序继续运行，登录信息会保留到下次启动</translation>
+    </message>
+    <message>
         <source>設定を保存できませんでした（%1）</source>
         <translation>无法保存设置（%1）</translation>
     </message>

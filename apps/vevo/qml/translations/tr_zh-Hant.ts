@@ -625,6 +625,10 @@
         <translation>對嘴同步正在等待麥克風，麥克風可用後將自動開始</translation>
     </message>
     <message>
+        <source>キーチェーンに接続できなくなりました。実行はそのまま続き、サインイン情報は次回の起動まで保たれます</source>
+        <translation>無法再連接到鑰匙圈。程式繼續執行，登入資訊會保留到下次啟動</translation>
+    </message>
+    <message>
         <source>設定を保存できませんでした（%1）</source>
         <translation>無法儲存設定（%1）</translation>
     </message>

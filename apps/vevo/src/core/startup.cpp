@@ -27,6 +27,7 @@
 #include "script/script_delegate.hpp"
 #include "script/script_manager.hpp"
 #include "settings/settings.hpp"
+#include "settings/settings_file_notices.hpp"
 #include "settings/window_settings_file.hpp"
 #include "tracking/analyzer_display_info.hpp"
 
@@ -323,10 +324,13 @@ int runApplication(CustomApplication& application, const SignInService& signIn)
     // Before the keychain is first asked (the settings' secrets, the sign-in): a session bus that
     // goes away ends nothing.
     const SessionBusGuard sessionBus(
-        []
+        [&settingsToKeep]
         {
             qWarning().noquote() << "The keychain cannot be reached: the session bus went away!! The run "
                                     "goes on, and the sign-in the keychain holds stays for the next start";
+            if (settingsToKeep)
+                settingsToKeep->notices()->post(SettingsFileNotices::Notice::KeychainUnreachable,
+                                                QStringLiteral("session bus"));
         });
     dumpInfo();
     // Before the first Qt Quick window (the sign-in's) makes the scene graph choose its loop.

@@ -26,6 +26,7 @@ public:
         DamagedNotKeptAside, // the file could not be read nor moved aside: the file's path, and why
         KeptAfterAFailedRun, // no file; a run that ended with an error left its settings: the copy
         SaveFailed,          // the first failed save since the last that succeeded: the reason
+        KeychainUnreachable, // the keychain that holds the settings' secrets went away: what went
     };
 
     explicit SettingsFileNotices(QObject* parent = nullptr);

@@ -176,6 +176,8 @@ void MainContext::followSettingsNotices(SettingsFileNotices* notices)
              tr("設定ファイルを読み込めませんでした。%2 元のファイルは %1 に残し、設定は新しく保存します")},
             {Notice::KeptAfterAFailedRun, tr("設定ファイルがないため、既定の設定で起動しました。エラーで終了"
                                              "した実行の設定は %1 に残っています")},
+            {Notice::KeychainUnreachable, tr("キーチェーンに接続できなくなりました。実行はそのまま続き、"
+                                             "サインイン情報は次回の起動まで保たれます")},
         };
         for (const auto& [notice, text] : texts)
         {
@@ -183,6 +185,11 @@ void MainContext::followSettingsNotices(SettingsFileNotices* notices)
             const QString detail = notices->take(notice, &reason);
             if (detail.isEmpty())
                 continue;
+            if (notice == Notice::KeychainUnreachable)
+            {
+                setUserMessage(text, {}, MessageKind::Failure);
+                continue;
+            }
             QString message = text.arg(notice == Notice::SaveFailed ? Framework::translatedWriteError(detail)
                                                                     : QDir::toNativeSeparators(detail));
             if (notice == Notice::DamagedKeptAside || notice == Notice::DamagedNotKeptAside)

@@ -32,6 +32,7 @@
 #include "scene/trigger.hpp"
 #include "settings/folders.hpp"
 #include "settings/settings.hpp"
+#include "settings/settings_file_notices.hpp"
 #include "settings/window_settings_file.hpp"
 #include "standin_fixture.hpp"
 #include "tracker_messages.hpp"
@@ -299,6 +300,40 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<KeptSettingsCase>& info) {
         return info.index == 0 ? "Damaged" : info.index == 1 ? "Reset" : "LinkToNowhere";
     });
+
+// A keychain that goes away while the program runs (its session bus went) is told once in the
+// window's message area, as a failure, and the run goes on.
+TEST_F(MainWindowTest, AKeychainThatGoesAwayIsToldOnceInTheMessageArea)
+{
+    account.start();
+    ASSERT_TRUE(QSignalSpy(&account, &AccountManager::uiReady).wait(windowPatienceMs));
+    Q_EMIT service->signedIn(QString());
+    auto* first = rootWindow(engine, windowName(*hub, 0));
+    ASSERT_NE(first, nullptr);
+    auto* area = first->findChild<QQuickItem*>(QStringLiteral("messageArea"));
+    auto* text = first->findChild<QQuickItem*>(QStringLiteral("messageText"));
+    ASSERT_TRUE(area && text);
+    const QString told = QCoreApplication::translate(
+        "Tavrin::Selvo::Vevo::Qml::MainContext", "キーチェーンに接続できなくなりました。実行はそのまま続き、"
+                                                 "サインイン情報は次回の起動まで保たれます");
+    SettingsFileNotices& notices = *hub->settings()->notices();
+    notices.post(SettingsFileNotices::Notice::KeychainUnreachable, QStringLiteral("session bus"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return text->property("text").toString() == told; }, windowPatienceMs))
+        << text->property("text").toString().toStdString();
+    EXPECT_TRUE(area->isVisible());
+    EXPECT_EQ(area->state(), QStringLiteral("failure"));
+
+    // Told once: the same loss again (the bus gone a second time) says nothing more.
+    auto* cross = first->findChild<QQuickItem*>(QStringLiteral("messageCloseArea"));
+    ASSERT_NE(cross, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(first, windowPatienceMs));
+    QTest::mouseClick(first, Qt::LeftButton, Qt::NoModifier,
+                      cross->mapToScene(QPointF(cross->width() / 2, cross->height() / 2)).toPoint());
+    ASSERT_TRUE(QTest::qWaitFor([area] { return !area->isVisible(); }, windowPatienceMs));
+    notices.post(SettingsFileNotices::Notice::KeychainUnreachable, QStringLiteral("session bus"));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(area->isVisible());
+}
 
 namespace
 {
