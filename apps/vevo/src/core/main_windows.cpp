@@ -60,6 +60,8 @@ void loadMainWindow(QQmlApplicationEngine& engine, Qml::MainContext* context, co
 void connectWindowHooks(QQmlApplicationEngine& engine, Qml::VevoGui& gui, const Settings& settings,
                         const QUrl& url, const bool& firstWindow, QObject* application)
 {
+    // The sign-in window, the scene windows and every other window open within the screen.
+    QtEx::keepShownWindowsOnScreen(application);
     QObject::connect(&gui, &Qml::VevoGui::mainContextAdded, &gui,
                      [&engine, &settings, url, &firstWindow](Qml::MainContext* context)
                      { loadMainWindow(engine, context, url, firstWindow, settings); });

@@ -1,6 +1,7 @@
 #include "develop/screens.hpp"
 
 #include <QElapsedTimer>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWindow>
@@ -56,14 +57,18 @@ void fitFrame(QWindow* window)
         window->setPosition(x, y);
 }
 
+constexpr auto frameFitterName = "frameFitter";
+
 // Fits the window's frame once the window manager has put it around the shown window, and goes.
-// Qt tells no change of the frame: its margins are looked at every 50 ms, for two
-// seconds at most (a window without a frame keeps none).
+// Qt tells no change of the frame: its margins are looked at every 50 ms, for two seconds at most
+// (a window without a frame keeps none). A window that asks for none is fitted once it shows, since
+// what set its place while it was being shown (a QML window's stored settings) may have come later.
 class FrameFitter : public QObject
 {
 public:
     explicit FrameFitter(QWindow* window) : QObject(window), m_window(window)
     {
+        setObjectName(QLatin1String(frameFitterName));
         m_clock.start();
         startTimer(std::chrono::milliseconds(50));
     }
@@ -71,7 +76,8 @@ public:
 protected:
     void timerEvent(QTimerEvent*) override
     {
-        const bool framed = m_window->isExposed() && !m_window->frameMargins().isNull();
+        const bool frameless = m_window->flags().testFlag(Qt::FramelessWindowHint);
+        const bool framed = m_window->isExposed() && (frameless || !m_window->frameMargins().isNull());
         if (framed)
             fitFrame(m_window);
         if (framed || !m_window->isVisible() || m_clock.hasExpired(2000))
@@ -90,8 +96,42 @@ void keepOnScreen(QWindow* window)
     if (!window)
         return;
     fitFrame(window);
-    if (window->frameMargins().isNull())
+    if (window->frameMargins().isNull() &&
+        !window->findChild<QObject*>(QLatin1String(frameFitterName), Qt::FindDirectChildrenOnly))
         new FrameFitter(window);
+}
+
+namespace
+{
+
+// Keeps each top-level window that shows within its screen. Pop-ups, tooltips and the like place
+// themselves by what they belong to.
+class ShownWindowsOnScreen : public QObject
+{
+public:
+    static constexpr auto name = "shownWindowsOnScreen";
+
+    explicit ShownWindowsOnScreen(QObject* parent) : QObject(parent) { setObjectName(QLatin1String(name)); }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::Show || !watched->isWindowType())
+            return false;
+        auto* window = static_cast<QWindow*>(watched);
+        const Qt::WindowType type = window->type();
+        if (window->isTopLevel() && (type == Qt::Window || type == Qt::Dialog || type == Qt::Tool))
+            keepOnScreen(window);
+        return false;
+    }
+};
+
+} // namespace
+
+void keepShownWindowsOnScreen(QObject* application)
+{
+    if (application && !application->findChild<QObject*>(QLatin1String(ShownWindowsOnScreen::name),
+                                                         Qt::FindDirectChildrenOnly))
+        application->installEventFilter(new ShownWindowsOnScreen(application));
 }
 
 } // namespace Tavrin::Selvo::QtEx

@@ -3,6 +3,7 @@
 
 #include <QPoint>
 
+class QObject;
 class QWindow;
 
 namespace Tavrin::Selvo::QtEx
@@ -19,5 +20,10 @@ QPoint validWindowPosition();
 // area of its screen; again once the window manager has put its frame around the shown window.
 // GUI thread.
 void keepOnScreen(QWindow* window);
+
+// Keeps every top-level window of the application within its screen as keepOnScreen does, each
+// time it is shown: a place or size stored on a larger screen is brought onto the current one.
+// Installed once on the application object, which owns what watches. GUI thread.
+void keepShownWindowsOnScreen(QObject* application);
 
 } // namespace Tavrin::Selvo::QtEx

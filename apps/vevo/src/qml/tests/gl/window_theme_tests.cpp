@@ -8,6 +8,7 @@
 #include <vevo/testsupport/log_capture.hpp>
 
 #include <QFontMetricsF>
+#include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
@@ -219,13 +220,20 @@ QStringList openDialogFaults(const QString& where, QObject* dialog)
 }
 
 // Every dialog of a window, opened in turn, once its layout has settled (the button box lays out
-// its buttons a frame after it gets its width).
+// its buttons a frame after it gets its width). The dialogs are found first: what the window owns
+// may come and go while one opens (a helper of the window that has done its work).
 QStringList dialogFaultsOf(QQuickWindow* shown)
 {
     QStringList faults;
-    for (QObject* dialog : shown->findChildren<QObject*>())
+    QList<QPointer<QObject>> dialogs;
+    for (QObject* object : shown->findChildren<QObject*>())
     {
-        if (!dialog->inherits("QQuickDialog"))
+        if (object->inherits("QQuickDialog"))
+            dialogs.append(object);
+    }
+    for (const QPointer<QObject>& dialog : std::as_const(dialogs))
+    {
+        if (!dialog)
             continue;
         QMetaObject::invokeMethod(dialog, "open");
         if (!QTest::qWaitFor([dialog] { return dialog->property("opened").toBool(); }, 5000))

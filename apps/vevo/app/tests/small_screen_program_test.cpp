@@ -1,0 +1,176 @@
+// The program on a laptop's 1366 x 768 screen under a window manager (openbox, which frames the
+// sign-in window with a title bar and edges), started as its users start it: the first start's
+// sign-in window and the scene window after it lie with their frames wholly on the screen, and a
+// scene window whose stored place and size come from a larger screen opens wholly on this one.
+#include "program_home.hpp"
+
+#include <vevo/testsupport/window_manager.hpp>
+
+#include <QGuiApplication>
+#include <QProcess>
+#include <QRect>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QSettings>
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+namespace
+{
+
+using namespace programtest;
+
+QString run(const QString& program, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    process.waitForFinished(20000);
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// The visible windows of the process with their titles, as the window manager's clients (the
+// X server's root holds the frames).
+QMap<QString, QString> windowsOf(const QProcess& program)
+{
+    QMap<QString, QString> windows;
+    const QString ids =
+        run("xdotool", {"search", "--onlyvisible", "--pid", QString::number(program.processId())});
+    for (const QString& id : ids.split('\n', Qt::SkipEmptyParts))
+        windows.insert(id, run("xdotool", {"getwindowname", id}).trimmed());
+    return windows;
+}
+
+// The window that `wanted` picks by its title, once shown (empty after a generous wait or when the
+// program ends).
+QString waitForWindow(const QProcess& program, const std::function<bool(const QString&)>& wanted)
+{
+    QString found;
+    waitFor(
+        [&]
+        {
+            const auto windows = windowsOf(program);
+            for (auto window = windows.cbegin(); window != windows.cend(); ++window)
+            {
+                if (wanted(window.value()))
+                    found = window.key();
+            }
+            return !found.isEmpty() || program.state() == QProcess::NotRunning;
+        },
+        windowPatienceMs * 4);
+    return found;
+}
+
+// Where the window lies on the screen with the frame the window manager put around it.
+QRect frameOf(const QString& window)
+{
+    // xwininfo's absolute place of the client (xdotool's counts the offset inside the frame twice).
+    const QString info = run("xwininfo", {"-id", window});
+    const auto field = [&info](const char* name)
+    {
+        const auto match = QRegularExpression(QString("%1:\\s+(-?\\d+)").arg(name)).match(info);
+        return match.hasMatch() ? std::optional<int>(match.captured(1).toInt()) : std::nullopt;
+    };
+    const auto x = field("Absolute upper-left X");
+    const auto y = field("Absolute upper-left Y");
+    const auto width = field("Width");
+    const auto height = field("Height");
+    if (!x || !y || !width || !height)
+        return {};
+    QRect frame(*x, *y, *width, *height);
+    const auto extents = QRegularExpression(R"(= (\d+), (\d+), (\d+), (\d+))")
+                             .match(run("xprop", {"-id", window, "_NET_FRAME_EXTENTS"}));
+    if (extents.hasMatch())
+        frame.adjust(-extents.captured(1).toInt(), -extents.captured(3).toInt(), extents.captured(2).toInt(),
+                     extents.captured(4).toInt());
+    return frame;
+}
+
+QString text(const QRect& rect)
+{
+    return QString("%1,%2 %3x%4").arg(rect.x()).arg(rect.y()).arg(rect.width()).arg(rect.height());
+}
+
+// Empty when the window's frame lies wholly in the screen's available area, once the window
+// manager has framed and placed it; else what is wrong.
+QString offScreen(const QString& window, const QString& name)
+{
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    QRect frame;
+    if (waitFor(
+            [&]
+            {
+                frame = frameOf(window);
+                return frame.isValid() && area.contains(frame);
+            },
+            10000))
+        return {};
+    return QString("%1: %2 is not wholly on the screen's %3").arg(name, text(frame), text(area));
+}
+
+} // namespace
+
+TEST(SmallScreen, TheSignInAndSceneWindowsAndAPlaceFromALargerScreenLieWhollyOnTheScreen)
+{
+    const vevo::testsupport::WindowManager manager;
+    ASSERT_TRUE(manager.error().isEmpty()) << manager.error().toStdString();
+    ASSERT_EQ(QGuiApplication::primaryScreen()->size(), QSize(1366, 768));
+    // The installer's repository offers the program's own version: no update window comes.
+    QTemporaryDir data;
+    const QString config = data.filePath("standin.json");
+    QFile file(config);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(R"({"repository": {"packages": [{"name": "com.tavrin.selvo.vevo",
+                  "displayname": "selvo VEVO", "version": "2.5.1", "size": 183500800}]}})");
+    file.close();
+    Tavrin::Selvo::OnlineStandin::StandinProcess standin;
+    ASSERT_TRUE(standin.start(VEVO_ONLINE_STANDIN, data.filePath("service"), config))
+        << standin.output().toStdString();
+    Home home(true);
+    home.serviceUrl = standin.baseUrl();
+
+    // The first start: the sign-in window (560 x 840 with its page) and, once signed in, the
+    // scene window (the stored default size, 1440 x 810 inside its own title bar and edge).
+    auto process = home.start();
+    ASSERT_EQ(process->state(), QProcess::Running);
+    const QString signIn = waitForWindow(*process, [](const QString& title) { return title == "Sign in"; });
+    ASSERT_FALSE(signIn.isEmpty()) << "no sign-in window: " << home.log().toStdString();
+    EXPECT_EQ(offScreen(signIn, "the sign-in window").toStdString(), "");
+    QString scene;
+    for (int tries = 0; scene.isEmpty() && tries < 5 && process->state() == QProcess::Running; ++tries)
+    {
+        const QString form = waitForWindow(*process, [](const QString& title) { return title == "Sign in"; });
+        if (!form.isEmpty())
+            typeDemoAccount(form.toUInt());
+        QElapsedTimer typed;
+        typed.start();
+        scene =
+            waitForWindow(*process, [&](const QString& title)
+                          { return isSceneTitle(title) || (typed.elapsed() > 30000 && title == "Sign in"); });
+        if (!isSceneTitle(windowsOf(*process).value(scene)))
+            scene.clear();
+    }
+    ASSERT_FALSE(scene.isEmpty()) << "no scene window: " << home.log().toStdString();
+    EXPECT_EQ(offScreen(scene, "the scene window").toStdString(), "");
+    run("wmctrl", {"-ic", scene});
+    ASSERT_TRUE(process->waitForFinished(30000));
+    EXPECT_EQ(process->exitCode(), 0) << home.log().toStdString();
+
+    // The place and size a 2560 x 1440 screen left (a place on this screen too, from where the
+    // window would run past its right and bottom edges), signed in from the keyring.
+    {
+        QSettings windows(home.path("config/Tavrin/selvo VEVO.ini"), QSettings::IniFormat);
+        windows.setValue("mainWindow/x", 600);
+        windows.setValue("mainWindow/y", 300);
+        windows.setValue("mainWindow/width", 1800);
+        windows.setValue("mainWindow/height", 1100);
+    }
+    process = home.start();
+    scene = waitForWindow(*process, isSceneTitle);
+    ASSERT_FALSE(scene.isEmpty()) << "no scene window at the second start: " << home.log().toStdString();
+    EXPECT_EQ(offScreen(scene, "the scene window from a larger screen").toStdString(), "");
+    run("wmctrl", {"-ic", scene});
+    ASSERT_TRUE(process->waitForFinished(30000));
+    EXPECT_TRUE(home.log().contains("was closed by the window manager")) << home.log().toStdString();
+}
