@@ -13,7 +13,7 @@ packages=(
   libqt6opengl6-dev qt6-qpa-plugins libarchive-dev qtkeychain-qt6-dev gnome-keyring dbus
   qt6-websockets-dev python3-websockets qt6-httpserver-dev
   libspdlog-dev qt6-l10n-tools qml6-module-qtquick qml6-module-qtquick-window qml6-module-qtqml-workerscript
-  libx11-dev libxcb1-dev libxcb-record0-dev libxkbcommon-x11-dev xdotool
+  libx11-dev libxcb1-dev libxcb-record0-dev libxkbcommon-x11-dev xdotool wmctrl
   xdg-utils file
   qt6-webengine-dev
   libcereal-dev rapidjson-dev
@@ -26,7 +26,7 @@ packages=(
   qml6-module-qt-labs-settings qml6-module-qtquick-dialogs qml6-module-qtquick-shapes qml6-module-qtqml
   qml6-module-qtmultimedia qml6-module-qtquick-particles
   qt6-webchannel-dev
-  qml6-module-qtcore
+  qml6-module-qtcore qt6-translations-l10n
 )
 
 missing=()

@@ -27,6 +27,8 @@ Popup {
         motionRecorderEntry.onClicked: { popup.close(); popup.motionRecorderRequested() }
         pluginEntry.onClicked: { popup.close(); popup.parent.openWindow("plugin") }
         scriptEntry.onClicked: { popup.close(); main.openWindow("script") }
+        pluginEntry.dimmed: !VevoGui.apiPluginContext || !VevoGui.apiPluginContext.listening
+        scriptEntry.dimmed: !VevoGui.scriptContext || !VevoGui.scriptContext.scriptEnabled
         editorLinkEntry.dimmed: !VevoGui.vantorContext || !VevoGui.vantorContext.active
         editorLinkEntry.onClicked: { popup.close(); popup.parent.openWindow("vantor") }
         helpEntry.onClicked: {

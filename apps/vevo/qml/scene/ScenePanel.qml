@@ -107,11 +107,13 @@ Rectangle {
 
         SLText { text: qsTr("シーン") }
         RowLayout {
-            // A file name longer than the room beside the buttons takes a second line.
+            // A file name longer than the room beside the buttons takes a second line, broken
+            // after one of its dots (each followed by a zero-width space, where a line may break)
+            // rather than inside a word.
             SLText {
                 objectName: "fileText"
                 Layout.fillWidth: true
-                text: panel.file
+                text: panel.file.replace(/\./g, ".\u200b")
                 color: SLStyle.noteTextColor
                 wrapMode: Text.Wrap
                 maximumLineCount: 2

@@ -6693,4 +6693,35 @@ Are you sure you want to overwrite it?</translation>
         <translation>[E301] Failed to reconnect (physics). Invalid call!</translation>
     </message>
 </context>
+<context>
+    <name>Tavrin::Selvo::QtEx::FileDialog</name>
+    <message>
+        <source>Open model3.json</source>
+        <translation>Open model3.json</translation>
+    </message>
+    <message>
+        <source>Open Image file</source>
+        <translation>Open Image file</translation>
+    </message>
+    <message>
+        <source>Open Item File</source>
+        <translation>Open Item File</translation>
+    </message>
+    <message>
+        <source>Load Vevo Settings</source>
+        <translation>Load Vevo Settings</translation>
+    </message>
+    <message>
+        <source>Save vevo.json</source>
+        <translation>Save vevo.json</translation>
+    </message>
+    <message>
+        <source>Open Scene json file</source>
+        <translation>Open Scene json file</translation>
+    </message>
+    <message>
+        <source>Export Motion Data</source>
+        <translation>Export Motion Data</translation>
+    </message>
+</context>
 </TS>

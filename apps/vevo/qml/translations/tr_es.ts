@@ -6693,4 +6693,35 @@ Puede no funcionar de forma estable.</translation>
         <translation>[E301] Error al volver a conectar (física). ¡Llamada no válida!</translation>
     </message>
 </context>
+<context>
+    <name>Tavrin::Selvo::QtEx::FileDialog</name>
+    <message>
+        <source>Open model3.json</source>
+        <translation>Abrir model3.json</translation>
+    </message>
+    <message>
+        <source>Open Image file</source>
+        <translation>Abrir archivo de imagen</translation>
+    </message>
+    <message>
+        <source>Open Item File</source>
+        <translation>Abrir archivo de objeto</translation>
+    </message>
+    <message>
+        <source>Load Vevo Settings</source>
+        <translation>Cargar ajustes de Vevo</translation>
+    </message>
+    <message>
+        <source>Save vevo.json</source>
+        <translation>Guardar vevo.json</translation>
+    </message>
+    <message>
+        <source>Open Scene json file</source>
+        <translation>Abrir archivo JSON de escena</translation>
+    </message>
+    <message>
+        <source>Export Motion Data</source>
+        <translation>Exportar datos de movimiento</translation>
+    </message>
+</context>
 </TS>

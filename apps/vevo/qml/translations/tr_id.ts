@@ -6693,4 +6693,35 @@ Yakin ingin menimpanya?</translation>
         <translation>[E301] Gagal menghubungkan ulang (fisika). Panggilan tidak valid!</translation>
     </message>
 </context>
+<context>
+    <name>Tavrin::Selvo::QtEx::FileDialog</name>
+    <message>
+        <source>Open model3.json</source>
+        <translation>Buka model3.json</translation>
+    </message>
+    <message>
+        <source>Open Image file</source>
+        <translation>Buka berkas gambar</translation>
+    </message>
+    <message>
+        <source>Open Item File</source>
+        <translation>Buka berkas item</translation>
+    </message>
+    <message>
+        <source>Load Vevo Settings</source>
+        <translation>Muat pengaturan Vevo</translation>
+    </message>
+    <message>
+        <source>Save vevo.json</source>
+        <translation>Simpan vevo.json</translation>
+    </message>
+    <message>
+        <source>Open Scene json file</source>
+        <translation>Buka berkas JSON adegan</translation>
+    </message>
+    <message>
+        <source>Export Motion Data</source>
+        <translation>Ekspor data gerakan</translation>
+    </message>
+</context>
 </TS>

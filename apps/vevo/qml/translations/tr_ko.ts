@@ -6693,4 +6693,35 @@ iTunes가 설치되어 있는지 확인해 주세요.</translation>
         <translation>[E301]다시 연결하는 데 실패했습니다(물리). 잘못된 호출입니다!</translation>
     </message>
 </context>
+<context>
+    <name>Tavrin::Selvo::QtEx::FileDialog</name>
+    <message>
+        <source>Open model3.json</source>
+        <translation>model3.json 열기</translation>
+    </message>
+    <message>
+        <source>Open Image file</source>
+        <translation>이미지 파일 열기</translation>
+    </message>
+    <message>
+        <source>Open Item File</source>
+        <translation>아이템 파일 열기</translation>
+    </message>
+    <message>
+        <source>Load Vevo Settings</source>
+        <translation>Vevo 설정 불러오기</translation>
+    </message>
+    <message>
+        <source>Save vevo.json</source>
+        <translation>vevo.json 저장</translation>
+    </message>
+    <message>
+        <source>Open Scene json file</source>
+        <translation>장면 JSON 파일 열기</translation>
+    </message>
+    <message>
+        <source>Export Motion Data</source>
+        <translation>모션 데이터 내보내기</translation>
+    </message>
+</context>
 </TS>

@@ -6693,4 +6693,35 @@ Tem certeza de que deseja substituí-la?</translation>
         <translation>[E301] Falha ao reconectar (física). Chamada inválida!</translation>
     </message>
 </context>
+<context>
+    <name>Tavrin::Selvo::QtEx::FileDialog</name>
+    <message>
+        <source>Open model3.json</source>
+        <translation>Abrir model3.json</translation>
+    </message>
+    <message>
+        <source>Open Image file</source>
+        <translation>Abrir arquivo de imagem</translation>
+    </message>
+    <message>
+        <source>Open Item File</source>
+        <translation>Abrir arquivo de item</translation>
+    </message>
+    <message>
+        <source>Load Vevo Settings</source>
+        <translation>Carregar configurações do Vevo</translation>
+    </message>
+    <message>
+        <source>Save vevo.json</source>
+        <translation>Salvar vevo.json</translation>
+    </message>
+    <message>
+        <source>Open Scene json file</source>
+        <translation>Abrir arquivo JSON de cena</translation>
+    </message>
+    <message>
+        <source>Export Motion Data</source>
+        <translation>Exportar dados de movimento</translation>
+    </message>
+</context>
 </TS>

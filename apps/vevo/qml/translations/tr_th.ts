@@ -6693,4 +6693,35 @@ iTunesがインストールされていることをご確認ください。</sou
         <translation>[E301]เชื่อมต่อใหม่ไม่สำเร็จ (ฟิสิกส์) การเรียกไม่ถูกต้อง</translation>
     </message>
 </context>
+<context>
+    <name>Tavrin::Selvo::QtEx::FileDialog</name>
+    <message>
+        <source>Open model3.json</source>
+        <translation>เปิด model3.json</translation>
+    </message>
+    <message>
+        <source>Open Image file</source>
+        <translation>เปิดไฟล์รูปภาพ</translation>
+    </message>
+    <message>
+        <source>Open Item File</source>
+        <translation>เปิดไฟล์ไอเทม</translation>
+    </message>
+    <message>
+        <source>Load Vevo Settings</source>
+        <translation>โหลดการตั้งค่า Vevo</translation>
+    </message>
+    <message>
+        <source>Save vevo.json</source>
+        <translation>บันทึก vevo.json</translation>
+    </message>
+    <message>
+        <source>Open Scene json file</source>
+        <translation>เปิดไฟล์ JSON ของฉาก</translation>
+    </message>
+    <message>
+        <source>Export Motion Data</source>
+        <translation>ส่งออกข้อมูลโมชัน</translation>
+    </message>
+</context>
 </TS>

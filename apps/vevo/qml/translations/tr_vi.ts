@@ -6693,4 +6693,35 @@ Bạn có chắc muốn ghi đè không?</translation>
         <translation>[E301] Không thể kết nối lại (vật lý). Lệnh gọi không hợp lệ!</translation>
     </message>
 </context>
+<context>
+    <name>Tavrin::Selvo::QtEx::FileDialog</name>
+    <message>
+        <source>Open model3.json</source>
+        <translation>Mở model3.json</translation>
+    </message>
+    <message>
+        <source>Open Image file</source>
+        <translation>Mở tệp hình ảnh</translation>
+    </message>
+    <message>
+        <source>Open Item File</source>
+        <translation>Mở tệp vật phẩm</translation>
+    </message>
+    <message>
+        <source>Load Vevo Settings</source>
+        <translation>Tải cài đặt Vevo</translation>
+    </message>
+    <message>
+        <source>Save vevo.json</source>
+        <translation>Lưu vevo.json</translation>
+    </message>
+    <message>
+        <source>Open Scene json file</source>
+        <translation>Mở tệp JSON cảnh</translation>
+    </message>
+    <message>
+        <source>Export Motion Data</source>
+        <translation>Xuất dữ liệu chuyển động</translation>
+    </message>
+</context>
 </TS>

@@ -6693,4 +6693,35 @@ iTunesがインストールされていることをご確認ください。</sou
         <translation>[E301]重新连接失败（物理）。调用无效！</translation>
     </message>
 </context>
+<context>
+    <name>Tavrin::Selvo::QtEx::FileDialog</name>
+    <message>
+        <source>Open model3.json</source>
+        <translation>打开 model3.json</translation>
+    </message>
+    <message>
+        <source>Open Image file</source>
+        <translation>打开图像文件</translation>
+    </message>
+    <message>
+        <source>Open Item File</source>
+        <translation>打开道具文件</translation>
+    </message>
+    <message>
+        <source>Load Vevo Settings</source>
+        <translation>加载 Vevo 设置</translation>
+    </message>
+    <message>
+        <source>Save vevo.json</source>
+        <translation>保存 vevo.json</translation>
+    </message>
+    <message>
+        <source>Open Scene json file</source>
+        <translation>打开场景 JSON 文件</translation>
+    </message>
+    <message>
+        <source>Export Motion Data</source>
+        <translation>导出动作数据</translation>
+    </message>
+</context>
 </TS>

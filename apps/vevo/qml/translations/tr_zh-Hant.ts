@@ -6693,4 +6693,35 @@ iTunesがインストールされていることをご確認ください。</sou
         <translation>[E301]重新連接失敗（物理）。呼叫無效！</translation>
     </message>
 </context>
+<context>
+    <name>Tavrin::Selvo::QtEx::FileDialog</name>
+    <message>
+        <source>Open model3.json</source>
+        <translation>開啟 model3.json</translation>
+    </message>
+    <message>
+        <source>Open Image file</source>
+        <translation>開啟圖片檔案</translation>
+    </message>
+    <message>
+        <source>Open Item File</source>
+        <translation>開啟道具檔案</translation>
+    </message>
+    <message>
+        <source>Load Vevo Settings</source>
+        <translation>載入 Vevo 設定</translation>
+    </message>
+    <message>
+        <source>Save vevo.json</source>
+        <translation>儲存 vevo.json</translation>
+    </message>
+    <message>
+        <source>Open Scene json file</source>
+        <translation>開啟場景 JSON 檔案</translation>
+    </message>
+    <message>
+        <source>Export Motion Data</source>
+        <translation>匯出動作資料</translation>
+    </message>
+</context>
 </TS>

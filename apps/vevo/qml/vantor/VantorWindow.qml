@@ -86,7 +86,8 @@ Window {
                 SLTextField {
                     id: portField
                     objectName: "portField"
-                    width: 60
+                    // Five digits beside the field's padding.
+                    width: 70
                     height: 30
                     externalText: context ? String(context.port) : ""
                     placeholderText: "22033"
@@ -168,12 +169,16 @@ Window {
 
             SLSwitch {
                 objectName: "sendingSwitch"
+                Layout.fillWidth: true
+                wraps: true
                 text: qsTr("パラメータ送信")
                 checked: !!context && context.sendingParameters
                 onToggled: if (context) context.sendingParameters = checked
             }
             SLSwitch {
                 objectName: "physicsSwitch"
+                Layout.fillWidth: true
+                wraps: true
                 text: qsTr("物理演算パラメータの送信")
                 enabled: !!context && context.sendingParameters
                 checked: !!context && context.includesPhysics
@@ -181,12 +186,16 @@ Window {
             }
             SLSwitch {
                 objectName: "physicsWindowSwitch"
+                Layout.fillWidth: true
+                wraps: true
                 text: qsTr("物理演算設定時のみ送信")
                 checked: !!context && context.physicsWindowOnly
                 onToggled: if (context) context.physicsWindowOnly = checked
             }
             SLSwitch {
                 objectName: "delaySwitch"
+                Layout.fillWidth: true
+                wraps: true
                 text: qsTr("Vantor Editor 送信時に遅延をかける")
                 checked: !!context && context.insertDelay
                 onToggled: if (context) context.insertDelay = checked
@@ -223,6 +232,8 @@ Window {
             }
             SLSwitch {
                 objectName: "notifySwitch"
+                Layout.fillWidth: true
+                wraps: true
                 text: qsTr("Vantor Editor 書き出し時にモデルを自動読み込み")
                 checked: !!context && context.notifyExported
                 onToggled: if (context) context.notifyExported = checked

@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QFileInfo>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QQmlEngine>
 
 #include "settings/settings.hpp"
@@ -32,8 +34,11 @@ constexpr std::array<std::pair<int, const char*>, 10> languages{{
 Translator::~Translator()
 {
     clearTranslator();
+    if (m_qt)
+        QCoreApplication::removeTranslator(m_qt);
     delete m_translator;
     delete m_english;
+    delete m_qt;
 }
 
 void Translator::setLanguage(const QString& code)
@@ -42,6 +47,8 @@ void Translator::setLanguage(const QString& code)
     {
         if (code != QLatin1String(name))
             continue;
+        // First, so that the program's own catalogues, installed after it, are searched first.
+        changeQtTranslator(code);
         if (index == 0)
             clearTranslator();
         else
@@ -49,6 +56,26 @@ void Translator::setLanguage(const QString& code)
         return;
     }
     qWarning() << "Unknown Language" << code;
+}
+
+void Translator::changeQtTranslator(const QString& code)
+{
+    if (m_qt)
+        QCoreApplication::removeTranslator(m_qt);
+    // English is Qt's own language; for the others Qt's catalogue ("qt_<language>.qm", which
+    // loads those of its modules) comes from where Qt is installed (on Debian the package
+    // qt6-translations-l10n), and a language it does not translate stays English.
+    if (code == QLatin1String("en"))
+        return;
+    if (!m_qt)
+        m_qt = new QTranslator;
+    if (!m_qt->load(QLocale(code), QStringLiteral("qt"), QStringLiteral("_"),
+                    QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    {
+        qDebug() << "No Qt catalogue for" << code;
+        return;
+    }
+    QCoreApplication::installTranslator(m_qt);
 }
 
 void Translator::changeTranslator(const QString& fileName)

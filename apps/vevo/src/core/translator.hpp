@@ -24,7 +24,8 @@ public:
     Translator& operator=(const Translator&) = delete;
 
     // One of the ten codes: "ja" removes the translator, the nine others install "tr_<code>.qm";
-    // any other code is refused with the warning "Unknown Language".
+    // any other code is refused with the warning "Unknown Language". Qt's own catalogue of the
+    // language (the file dialogs' and standard buttons' texts) lies beneath, where Qt has one.
     void setLanguage(const QString& code);
     // A file of that name in the working folder wins over the one at the root of the resources.
     void changeTranslator(const QString& fileName);
@@ -34,10 +35,16 @@ public:
     QTranslator* translator() const { return m_translator; }
 
 private:
+    // Qt's catalogue of the language in place of the one before, or none for English.
+    void changeQtTranslator(const QString& code);
+
     // Made on first use without a parent; removing a language keeps it for the next one.
     QPointer<QTranslator> m_translator;
     // English, installed beneath every other language; made on the first such change.
     QPointer<QTranslator> m_english;
+    // Qt's own catalogue of the language, beneath the program's; made on the first language Qt
+    // translates.
+    QPointer<QTranslator> m_qt;
 };
 
 // Applies the saved language, and every later change of it at once: the QML engine re-evaluates

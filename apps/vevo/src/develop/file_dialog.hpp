@@ -24,6 +24,8 @@ protected:
     bool filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const override;
 };
 
+// The program's file dialogs' titles stand in the catalogues under this class's context (its name
+// with its namespaces), wherever the dialog is opened.
 class FileDialog : public QFileDialog
 {
     Q_OBJECT

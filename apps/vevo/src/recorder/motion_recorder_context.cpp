@@ -12,6 +12,7 @@
 #include <framework/base/file_writing.hpp>
 #include <framework/model/motion_writer.hpp>
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QDesktopServices>
 #include <QDir>
@@ -253,8 +254,9 @@ void MotionRecorderContext::exportMotionData()
         approximateBezierCurves(*d->data, d->smoothing);
     // A name typed without a suffix gets the filter's, before the dialog asks about replacing a
     // file of that name.
-    QFileDialog dialog(nullptr, QStringLiteral("Export Motion Data"), QDir::homePath(),
-                       QStringLiteral("Motion JSON (*.motion3.json)"));
+    QFileDialog dialog(nullptr,
+                       QCoreApplication::translate("Tavrin::Selvo::QtEx::FileDialog", "Export Motion Data"),
+                       QDir::homePath(), QStringLiteral("Motion JSON (*.motion3.json)"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QStringLiteral("motion3.json"));
     const QString path = dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();

@@ -114,12 +114,58 @@ Item {
                 mouseClick(findChild(sceneWindow.contentItem, "confirmCreateButton"))
                 tryVerify(() => panel(0) !== null)
                 const file = findChild(panel(0), "fileText")
-                tryCompare(file, "text", "Opening night rehearsal.scene.json")
+                tryVerify(() => shownName(file) === "Opening night rehearsal.scene.json")
                 waitForRendering(file)
                 verify(!file.truncated, "the file name is cut: " + file.paintedWidth + " in " + file.width)
                 verify(file.lineCount > 1)
                 const bottom = file.mapToItem(panel(0), 0, file.height).y
                 verify(bottom <= panel(0).height, "the file name runs out of its panel: " + bottom)
+            }
+
+            // The file name as a person reads it (the breaks the name allows are not drawn).
+            function shownName(file) {
+                return file.text.replace(/\u200b/g, "")
+            }
+
+            // A file name without spaces breaks after one of its dots where it takes more than its
+            // line: its widest line is as wide as the name up to a dot, never a line cut inside a
+            // word; one that fits keeps one line.
+            function test_aFileNameBreaksAtItsDots_data() {
+                return [{ tag: "a name that fits", name: "Opening" },
+                        { tag: "a name that takes two lines", name: "OpeningNight" }]
+            }
+            function test_aFileNameBreaksAtItsDots(data) {
+                VevoGui.optionContext.languageIndex = 1
+                const field = create()
+                mouseClick(field)
+                tryVerify(() => field.activeFocus)
+                keySequence(StandardKey.SelectAll)
+                keyClick(Qt.Key_Backspace)
+                for (const c of data.name)
+                    keyClick(c)
+                mouseClick(findChild(sceneWindow.contentItem, "confirmCreateButton"))
+                tryVerify(() => panel(0) !== null)
+                const file = findChild(panel(0), "fileText")
+                const name = data.name + ".scene.json"
+                tryVerify(() => shownName(file) === name)
+                waitForRendering(file)
+                const metrics = Qt.createQmlObject("import QtQuick; TextMetrics {}", file)
+                metrics.font = file.font
+                const widths = []
+                for (let at = name.indexOf("."); at >= 0; at = name.indexOf(".", at + 1)) {
+                    metrics.text = name.substring(0, at + 1)
+                    widths.push(metrics.advanceWidth)
+                }
+                metrics.text = name
+                const whole = metrics.advanceWidth
+                metrics.destroy()
+                verify(!file.truncated, "the file name is cut: " + file.paintedWidth + " in " + file.width)
+                if (whole <= file.width)
+                    compare(file.lineCount, 1)
+                else
+                    verify(widths.some(w => Math.abs(w - file.paintedWidth) < 1.5),
+                           "\"" + name + "\" breaks inside a word: its widest line is " + file.paintedWidth
+                           + " wide in " + file.width + ", the name up to each dot " + widths.join(", "))
             }
 
             function test_panelEditsAreStoredInTheFile() {

@@ -89,3 +89,25 @@ TEST(Translator, ATextALanguageLacksShowsInEnglishAndJapaneseTakesBothAway)
     EXPECT_EQ(QCoreApplication::translate("MainWindow", tip), QString::fromUtf8(tip));
     EXPECT_TRUE(log.lines(QtWarningMsg).isEmpty()) << log.lines(QtWarningMsg).join('\n').toStdString();
 }
+
+// Qt's own texts (the file dialogs', the standard buttons') follow the language as the program's
+// do: Spanish and Japanese from Qt's catalogues where Qt is installed, English again after.
+TEST(Translator, QtsOwnTextsFollowTheLanguage)
+{
+    Translator translator;
+    const auto open = [] { return QCoreApplication::translate("QFileDialog", "Open"); };
+    const std::pair<const char*, QString> cases[] = {
+        {"es", QStringLiteral("Abrir")},
+        {"ja", QStringLiteral("開く")},
+        {"en", QStringLiteral("Open")},
+    };
+    for (const auto& [code, expected] : cases)
+    {
+        translator.setLanguage(code);
+        EXPECT_EQ(open(), expected) << code;
+    }
+    // The program's catalogue is still searched before Qt's.
+    translator.setLanguage("es");
+    EXPECT_EQ(QCoreApplication::translate("Tavrin::Selvo::QtEx::FileDialog", "Open Item File"),
+              QStringLiteral("Abrir archivo de objeto"));
+}

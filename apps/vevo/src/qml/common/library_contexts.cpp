@@ -15,6 +15,7 @@
 #include <framework/base/file_writing.hpp>
 #include <framework/loading/model_folder.hpp>
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
 #include <QFileDialog>
@@ -163,9 +164,9 @@ int RegisteredModelContext::addScene(const QString& path)
 QString RegisteredModelContext::selectModel()
 {
     Settings* settings = m_core ? m_core->settings() : nullptr;
-    const QString path = QFileDialog::getOpenFileName(nullptr, QStringLiteral("Open model3.json"),
-                                                      libraryStartFolder(settings),
-                                                      QStringLiteral("model3.json (*.model3.json)"));
+    const QString path = QFileDialog::getOpenFileName(
+        nullptr, QCoreApplication::translate("Tavrin::Selvo::QtEx::FileDialog", "Open model3.json"),
+        libraryStartFolder(settings), QStringLiteral("model3.json (*.model3.json)"));
     if (path.isEmpty() || !QFileInfo(path).isFile())
     {
         return {};
@@ -338,9 +339,9 @@ void RegisteredModelContext::downloadAllModels()
 QUrl RegisteredModelContext::selectImage()
 {
     Settings* settings = m_core ? m_core->settings() : nullptr;
-    const QUrl url = QFileDialog::getOpenFileUrl(nullptr, QStringLiteral("Open Image file"),
-                                                 QUrl::fromLocalFile(libraryStartFolder(settings)),
-                                                 QStringLiteral("Image File (*.png *.jpg)"));
+    const QUrl url = QFileDialog::getOpenFileUrl(
+        nullptr, QCoreApplication::translate("Tavrin::Selvo::QtEx::FileDialog", "Open Image file"),
+        QUrl::fromLocalFile(libraryStartFolder(settings)), QStringLiteral("Image File (*.png *.jpg)"));
     if (!url.isEmpty() && settings)
     {
         settings->setLastSelectedDir(url.toLocalFile());
@@ -433,7 +434,7 @@ void RegisteredItemContext::registerItem(const QString& itemType, bool animatedF
 {
     Settings* settings = m_core ? m_core->settings() : nullptr;
     const QString start = libraryStartFolder(settings);
-    const QString caption = QStringLiteral("Open Item File");
+    const QString caption = QCoreApplication::translate("Tavrin::Selvo::QtEx::FileDialog", "Open Item File");
     QString path;
     switch (itemTypeEnum(itemType))
     {
@@ -788,8 +789,8 @@ QString BackgroundContext::chooseFile(const QString& caption, const QString& fil
 void BackgroundContext::registerBackground()
 {
     const QString path =
-        chooseFile(QStringLiteral("Open Image file"), QStringLiteral("Image Files (*.png *.jpg);;All (*)"),
-                   QStringLiteral("image/"));
+        chooseFile(QCoreApplication::translate("Tavrin::Selvo::QtEx::FileDialog", "Open Image file"),
+                   QStringLiteral("Image Files (*.png *.jpg);;All (*)"), QStringLiteral("image/"));
     if (!path.isEmpty())
     {
         registerVideo(path);

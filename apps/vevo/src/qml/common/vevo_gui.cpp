@@ -270,8 +270,9 @@ int VevoGui::open()
     QString folder = settings ? settings->lastSelectedDir() : QString();
     if (folder.isEmpty())
         folder = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
-    const QString path = QFileDialog::getOpenFileName(nullptr, QStringLiteral("Open model3.json"), folder,
-                                                      QString(), nullptr, {});
+    const QString path = QFileDialog::getOpenFileName(
+        nullptr, QCoreApplication::translate("Tavrin::Selvo::QtEx::FileDialog", "Open model3.json"), folder,
+        QString(), nullptr, {});
     if (path.isEmpty())
         return -1;
     if (settings)

@@ -5,6 +5,7 @@
 #include "qml/common/role_map.hpp"
 #include "settings/settings.hpp"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QFileDialog>
 
@@ -132,9 +133,9 @@ QVariantMap RegisteredItemList::get(int row) const
 
 QString RegisteredItemList::registerIcon(int row)
 {
-    const QString path = QFileDialog::getOpenFileName(nullptr, QStringLiteral("Open Image file"),
-                                                      libraryStartFolder(settings()),
-                                                      QStringLiteral("Image File (*.png *.jpg *.jpeg)"));
+    const QString path = QFileDialog::getOpenFileName(
+        nullptr, QCoreApplication::translate("Tavrin::Selvo::QtEx::FileDialog", "Open Image file"),
+        libraryStartFolder(settings()), QStringLiteral("Image File (*.png *.jpg *.jpeg)"));
     if (path.isEmpty())
     {
         return {};

@@ -22,6 +22,7 @@
 #include <framework/pipeline/source_attributes.hpp>
 #include <framework/pipeline/vevo_settings.hpp>
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QDesktopServices>
 #include <QFileDialog>
@@ -588,8 +589,9 @@ void ParameterSettingsContext::loadVevoSettings()
 {
     if (!m_model)
         return void(qWarning() << "Failed to load!! No model!!");
-    const QString path = QFileDialog::getOpenFileName(nullptr, QStringLiteral("Load Vevo Settings"),
-                                                      m_model->homeDir(), vevoJsonFilter);
+    const QString path = QFileDialog::getOpenFileName(
+        nullptr, QCoreApplication::translate("Tavrin::Selvo::QtEx::FileDialog", "Load Vevo Settings"),
+        m_model->homeDir(), vevoJsonFilter);
     if (path.isEmpty())
         return void(qDebug() << "Canceled");
     try
@@ -640,8 +642,9 @@ void ParameterSettingsContext::saveAsVevoSettings()
     if (!m_model)
         return;
     const QString proposed = m_model->homeDir() + QStringLiteral("%1.vevo.json").arg(m_model->displayName());
-    const QString path =
-        QFileDialog::getSaveFileName(nullptr, QStringLiteral("Save vevo.json"), proposed, vevoJsonFilter);
+    const QString path = QFileDialog::getSaveFileName(
+        nullptr, QCoreApplication::translate("Tavrin::Selvo::QtEx::FileDialog", "Save vevo.json"), proposed,
+        vevoJsonFilter);
     if (path.isEmpty())
         return void(qDebug() << "cancel");
     try

@@ -9,6 +9,7 @@
 #include "script/script_manager.hpp"
 #include "settings/settings.hpp"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QDesktopServices>
 #include <QDir>
@@ -127,8 +128,9 @@ void SceneContext::importScene()
     QString folder = settings ? settings->lastSelectedDir() : QString();
     if (folder.isEmpty())
         folder = userSceneDir();
-    const QString path = QFileDialog::getOpenFileName(nullptr, QStringLiteral("Open Scene json file"), folder,
-                                                      QStringLiteral("Scene json Files (*.scene.json)"));
+    const QString path = QFileDialog::getOpenFileName(
+        nullptr, QCoreApplication::translate("Tavrin::Selvo::QtEx::FileDialog", "Open Scene json file"),
+        folder, QStringLiteral("Scene json Files (*.scene.json)"));
     if (path.isEmpty())
         return;
     if (settings)

@@ -228,3 +228,47 @@ TEST_F(FirstStartTest, AWindowShortcutOpensItsWindowOverTheTipsAndAQuestion)
     EXPECT_TRUE(tips->isVisible());
     EXPECT_TRUE(question->property("visible").toBool()) << "the question is answered by its own buttons";
 }
+
+// The settings menu's editor link entry, with the link off: its name reads as brightly as the
+// other entries' (only its state mark is dimmed), and a click on it opens the editor link window,
+// as the window's shortcut typed in the main window does.
+TEST_F(WindowLookTest, TheEditorLinkEntryAndItsShortcutBothOpenTheWindowWhileTheLinkIsOff)
+{
+    ASSERT_FALSE(hub->settings()->vantorActive());
+    hub->settings()->setOpenVantorWindowKey(QStringLiteral("Shift+F3"));
+    QQuickItem* menuButton = findItem(window->contentItem(), QStringLiteral("extraMenuButton"));
+    ASSERT_NE(menuButton, nullptr);
+    click(window, menuButton);
+    QQuickItem* entry = nullptr;
+    QQuickItem* other = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&]
+        {
+            entry = findItem(window->contentItem(), QStringLiteral("editorLinkEntry"));
+            other = findItem(window->contentItem(), QStringLiteral("optionEntry"));
+            return entry && other && entry->isVisible() && entry->width() > 0;
+        },
+        5000));
+    auto* name = entry->property("contentItem").value<QQuickItem*>();
+    auto* otherName = other->property("contentItem").value<QQuickItem*>();
+    ASSERT_TRUE(name && otherName);
+    EXPECT_TRUE(entry->isEnabled());
+    EXPECT_EQ(name->opacity(), otherName->opacity()) << "the entry's name reads as disabled";
+    QQuickItem* mark = findItem(entry, QStringLiteral("editorLinkEntryState"));
+    ASSERT_NE(mark, nullptr);
+    EXPECT_TRUE(mark->isVisible());
+    EXPECT_LT(mark->opacity(), 1.0) << "the state mark shows the link on";
+    QTest::keyClick(window, Qt::Key_Escape);
+    waitForNoPopup();
+
+    QQuickWindow* fromEntry = openFromExtraMenu(QStringLiteral("editorLinkEntry"));
+    ASSERT_NE(fromEntry, nullptr) << "the entry opened nothing";
+    EXPECT_EQ(fromEntry->title(), QStringLiteral("Vantor Plugin"));
+    fromEntry->close();
+    ASSERT_TRUE(QTest::qWaitFor([fromEntry] { return !fromEntry->isVisible(); }, 5000));
+    const QList<QQuickWindow*> before = shownWindows();
+    ASSERT_TRUE(typeInto(window, QStringLiteral("shift+F3")));
+    QQuickWindow* fromKey = newWindow(before);
+    ASSERT_NE(fromKey, nullptr) << "the shortcut opened nothing";
+    EXPECT_EQ(fromKey, fromEntry);
+}

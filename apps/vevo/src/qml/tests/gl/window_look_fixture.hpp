@@ -274,7 +274,7 @@ inline const QStringList toolButtons = {
 };
 inline const QStringList toolEntries = {
     QStringLiteral("accountEntry"), QStringLiteral("optionEntry"), QStringLiteral("motionRecorderEntry"),
-    QStringLiteral("pluginEntry"),  QStringLiteral("scriptEntry"),
+    QStringLiteral("pluginEntry"),  QStringLiteral("scriptEntry"), QStringLiteral("editorLinkEntry"),
 };
 
 } // namespace Tavrin::Selvo::Vevo::Testing

@@ -1,7 +1,8 @@
 // The texts of the windows in every language offered: the menus, the effect picker and the tool
 // windows, opened as a person opens them, show each text whole on each tab, in each combo box's
 // items and each row of their lists, the cards of the catalogue of an online stand-in of the test's
-// own among them; and the effect picker names its effects in a language chosen after it opened.
+// own among them; the effect picker names its effects in a language chosen after it opened; and a
+// file dialog speaks the language chosen, title and buttons.
 #include "window_look_fixture.hpp"
 
 #include "scene/scene.hpp"
@@ -9,8 +10,11 @@
 
 #include <vevo/testsupport/pulse_audio_server.hpp>
 
+#include <QApplication>
+#include <QFileDialog>
 #include <QJsonDocument>
 #include <QPointer>
+#include <QPushButton>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSet>
@@ -1008,6 +1012,70 @@ TEST_P(WindowTextTest, TheMenusTheEffectPickerAndTheWindowsShowEveryTextWhole)
 
     faults.removeDuplicates();
     EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+}
+
+// The windows in Spanish.
+class SpanishWindowTest : public WindowLookTest
+{
+protected:
+    SpanishWindowTest() : WindowLookTest(7) {}
+};
+
+// A file dialog opened from a window, as the model list's "+" tile opens one, speaks the language
+// chosen: its title from the program's catalogue, its buttons from Qt's; once the language changes,
+// the next one speaks the new language.
+TEST_F(SpanishWindowTest, AFileDialogSpeaksTheLanguageChosen)
+{
+    struct Seen
+    {
+        QString title;
+        QStringList buttons;
+    };
+    const auto dialogOfTheModelList = [this]
+    {
+        Seen seen;
+        QQuickWindow* list = openFromButton(QStringLiteral("modelListButton"));
+        QQuickItem* tile = list ? shownItemNamed(list, QStringLiteral("registerTile")) : nullptr;
+        if (!tile)
+            return seen;
+        // The dialog is modal: it is read and put away from within its own event loop.
+        bool done = false;
+        QTimer look;
+        QObject::connect(&look, &QTimer::timeout, &look,
+                         [&]
+                         {
+                             auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+                             if (!dialog || !dialog->isVisible())
+                                 return;
+                             seen.title = dialog->windowTitle();
+                             for (const QPushButton* button : dialog->findChildren<QPushButton*>())
+                             {
+                                 if (button->isVisible())
+                                     seen.buttons << button->text().remove(QLatin1Char('&'));
+                             }
+                             dialog->reject();
+                             look.stop();
+                             done = true;
+                         });
+        look.start(100);
+        clickSettled(list, tile);
+        (void)QTest::qWaitFor([&done] { return done; }, vevo::testsupport::windowPatienceMs);
+        list->close();
+        (void)QTest::qWaitFor([list] { return !list->isVisible(); }, 5000);
+        return seen;
+    };
+    const Seen spanish = dialogOfTheModelList();
+    EXPECT_EQ(spanish.title, QStringLiteral("Abrir model3.json"));
+    EXPECT_TRUE(spanish.buttons.contains(QStringLiteral("Abrir")) &&
+                spanish.buttons.contains(QStringLiteral("Cancelar")))
+        << spanish.buttons.join(QLatin1String(", ")).toStdString();
+
+    hub->settings()->setLanguageIndex(1);
+    const Seen english = dialogOfTheModelList();
+    EXPECT_EQ(english.title, QStringLiteral("Open model3.json"));
+    EXPECT_TRUE(english.buttons.contains(QStringLiteral("Open")) &&
+                english.buttons.contains(QStringLiteral("Cancel")))
+        << english.buttons.join(QLatin1String(", ")).toStdString();
 }
 
 // Every tool window, opened as a person opens it (also the phone window and the parameter window
