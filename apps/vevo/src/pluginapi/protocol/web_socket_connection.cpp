@@ -5,11 +5,25 @@
 
 #include <QDebug>
 #include <QElapsedTimer>
+#include <QHostAddress>
 #include <QPointer>
 #include <QQueue>
 #include <QTcpSocket>
 #include <QTimer>
 #include <QWebSocket>
+
+#include <atomic>
+#include <cstring>
+
+#include <linux/inet_diag.h>
+#include <linux/netlink.h>
+#include <linux/sock_diag.h>
+#include <linux/sockios.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/ioctl.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace Tavrin::Selvo::PluginApi
 {
@@ -17,7 +31,7 @@ namespace Tavrin::Selvo::PluginApi
 static_assert(WebSocketConnection::maxUnsentBytes >
               Adapter::maxUnsentForFrames + WebSocketServer::maxMessageSize);
 static_assert(WebSocketConnection::maxUnreadBytes >= WebSocketServer::maxMessageSize);
-static_assert(WebSocketConnection::maxUnsentToServe < WebSocketConnection::maxUnsentBytes);
+static_assert(WebSocketConnection::maxUntakenToServe < WebSocketConnection::maxUnsentBytes);
 
 namespace
 {
@@ -34,17 +48,105 @@ constexpr qint64 systemSendBuffer = 128 * 1024;
 // frame reader, and closes the connection ("Timeout when reading data from socket."). A plug-in
 // held back mid-frame sends the rest as soon as it is read again, so that wait is not its fault:
 // while it is held back the timer is stopped. The reader starts it again if the rest is still
-// missing once it reads again.
-void stopFrameWait(QWebSocket* socket)
+// missing once it reads again. False when no such timer was found.
+bool stopFrameWait(QWebSocket* socket)
 {
+    bool found = false;
     const QList<QTimer*> timers = socket->findChildren<QTimer*>();
     for (QTimer* timer : timers)
     {
         if (timer->parent() &&
             qstrcmp(timer->parent()->metaObject()->className(), "QWebSocketDataProcessor") == 0)
+        {
             timer->stop();
+            found = true;
+        }
     }
+    return found;
 }
+
+// The bytes written to the socket that the plug-in's side has not acknowledged, so not taken into
+// its own buffers yet; 0 for a socket that has gone.
+qint64 unacknowledged(const QTcpSocket* tcp)
+{
+    int bytes = 0;
+    if (!tcp || tcp->socketDescriptor() < 0 || ::ioctl(int(tcp->socketDescriptor()), SIOCOUTQ, &bytes) != 0)
+        return 0;
+    return bytes;
+}
+
+// One end of a connection as the system's socket tables name it; false for an address of neither
+// family.
+bool diagnosticEnd(const QHostAddress& address, quint16 port, __be16& diagPort, __be32* diagAddress,
+                   int& family)
+{
+    bool isIpv4 = false;
+    const quint32 ipv4 = address.toIPv4Address(&isIpv4);
+    diagPort = htons(port);
+    if (isIpv4)
+    {
+        diagAddress[0] = htonl(ipv4);
+        family = AF_INET;
+        return true;
+    }
+    if (address.protocol() != QAbstractSocket::IPv6Protocol)
+        return false;
+    const Q_IPV6ADDR ipv6 = address.toIPv6Address();
+    std::memcpy(diagAddress, &ipv6, sizeof ipv6);
+    family = AF_INET6;
+    return true;
+}
+
+// The bytes that the socket at the plug-in's end has received and the plug-in has not read, when
+// it is on this machine; -1 when that cannot be told. The system takes hundreds of kilobytes there
+// for a plug-in that reads nothing, and acknowledges them as taken.
+qint64 unreadAtThePeer(const QTcpSocket* tcp)
+{
+    if (!tcp || tcp->state() != QAbstractSocket::ConnectedState || !tcp->peerAddress().isLoopback())
+        return -1;
+    struct
+    {
+        nlmsghdr header;
+        inet_diag_req_v2 request;
+    } query{};
+    query.header.nlmsg_len = sizeof query;
+    query.header.nlmsg_type = SOCK_DIAG_BY_FAMILY;
+    query.header.nlmsg_flags = NLM_F_REQUEST;
+    query.request.sdiag_protocol = IPPROTO_TCP;
+    query.request.idiag_states =
+        1u << TCP_ESTABLISHED | 1u << TCP_CLOSE_WAIT | 1u << TCP_FIN_WAIT1 | 1u << TCP_FIN_WAIT2;
+    inet_diag_sockid& id = query.request.id;
+    int family = 0, localFamily = 0;
+    // The plug-in's socket: its source is our peer, its destination us.
+    if (!diagnosticEnd(tcp->peerAddress(), tcp->peerPort(), id.idiag_sport, id.idiag_src, family) ||
+        !diagnosticEnd(tcp->localAddress(), tcp->localPort(), id.idiag_dport, id.idiag_dst, localFamily) ||
+        family != localFamily)
+        return -1;
+    query.request.sdiag_family = quint8(family);
+    id.idiag_if = 0;
+    id.idiag_cookie[0] = INET_DIAG_NOCOOKIE;
+    id.idiag_cookie[1] = INET_DIAG_NOCOOKIE;
+    const int link = ::socket(AF_NETLINK, SOCK_DGRAM | SOCK_CLOEXEC, NETLINK_SOCK_DIAG);
+    if (link < 0)
+        return -1;
+    qint64 unread = -1;
+    alignas(nlmsghdr) char answer[1024];
+    if (::send(link, &query, sizeof query, 0) == ssize_t(sizeof query))
+    {
+        const ssize_t got = ::recv(link, answer, sizeof answer, 0);
+        const auto* header = reinterpret_cast<const nlmsghdr*>(answer);
+        if (got >= ssize_t(NLMSG_LENGTH(sizeof(inet_diag_msg))) && NLMSG_OK(header, quint32(got)) &&
+            header->nlmsg_type == SOCK_DIAG_BY_FAMILY)
+            unread = static_cast<const inet_diag_msg*>(NLMSG_DATA(header))->idiag_rqueue;
+    }
+    ::close(link);
+    return unread;
+}
+
+// How often the plug-in's end is looked at while it has requests waiting; and, while they wait for
+// it to read what it holds, first after the shortest wait, then after twice as long each time.
+constexpr std::chrono::milliseconds peerLookInterval{50};
+constexpr std::chrono::milliseconds shortestPeerLook{2};
 
 } // namespace
 
@@ -62,11 +164,21 @@ struct WebSocketConnection::Private
     // the socket is closed from the event loop, outside the sender's call.
     bool dropped = false;
     bool heldBack = false;
-    // The bytes handed to the socket, and how many of them it had written at the last look, and
+    // The bytes handed to the socket, and the most of them the plug-in had taken at a look, and
     // since when: a plug-in reads while that grows.
     qint64 handed = 0;
-    qint64 written = 0;
-    QElapsedTimer sinceWritten;
+    qint64 taken = 0;
+    QElapsedTimer sinceTaken;
+    // What the plug-in's end held unread at the last look, and since when (invalid before the
+    // first); -1 when it cannot be told, and then only this end counts.
+    qint64 unreadAtPeer = -1;
+    QElapsedTimer sincePeerLook;
+    std::chrono::milliseconds peerLookWait = shortestPeerLook;
+    // Its requests wait until its end is looked at again: it had too much not taken.
+    bool untakenBound = false;
+    // Runs while the plug-in has ended its side and has answers left to take.
+    QTimer watching;
+    bool peerEnded = false;
     // Runs from the close frame until the abort.
     QTimer closing;
     // The socket has closed; the plug-in is reported gone once its unread requests are served.
@@ -105,8 +217,21 @@ WebSocketConnection::WebSocketConnection(Adapter* adapter, QWebSocket* socket, Q
                     d->tcp->setReadBufferSize(readAhead);
             },
             Qt::QueuedConnection);
+        // The plug-in sends nothing more, and nothing waits for its turn that would look at it: if
+        // it leaves its answers, it is closed as one that reads nothing.
+        connect(tcp, &QIODevice::readChannelFinished, this, &WebSocketConnection::peerEnded);
     }
-    d->sinceWritten.start();
+    d->sinceTaken.start();
+    d->watching.setInterval(readTimeout / 5);
+    connect(&d->watching, &QTimer::timeout, this,
+            [this]
+            {
+                const bool looked = lookAtPeer(peerLookInterval);
+                if (d->dropped || untakenBytes() == 0)
+                    d->watching.stop();
+                else
+                    checkTaking(untakenBytes(), looked);
+            });
     d->closing.setSingleShot(true);
     connect(&d->closing, &QTimer::timeout, this,
             [this]
@@ -149,7 +274,7 @@ void WebSocketConnection::processRequest(const QString& text)
     }
     if (d->server && !d->dropped)
     {
-        d->server->requestWaiting();
+        d->server->requestWaiting(this);
     }
 }
 
@@ -182,30 +307,76 @@ qint64 WebSocketConnection::unreadBytes() const
     return d->unreadBytes;
 }
 
+bool WebSocketConnection::lookAtPeer(std::chrono::milliseconds interval)
+{
+    if (d->sincePeerLook.isValid() && !d->sincePeerLook.hasExpired(interval.count()))
+        return false;
+    d->unreadAtPeer = unreadAtThePeer(d->tcp);
+    d->sincePeerLook.start();
+    return true;
+}
+
+bool WebSocketConnection::checkTaking(qint64 untaken, bool looked)
+{
+    // Between two looks at the plug-in's end, what this end wrote since would look taken.
+    if (looked || d->unreadAtPeer < 0)
+    {
+        const qint64 taken = d->handed - untaken;
+        if (taken > d->taken || untaken == 0)
+        {
+            d->taken = std::max(d->taken, taken);
+            d->sinceTaken.restart();
+            return true;
+        }
+    }
+    if (!d->sinceTaken.hasExpired(readTimeout.count()))
+        return true;
+    drop("it does not read its messages");
+    return false;
+}
+
+void WebSocketConnection::peerEnded()
+{
+    if (d->peerEnded || d->dropped)
+        return;
+    d->peerEnded = true;
+    d->watching.start();
+}
+
 bool WebSocketConnection::serveNext()
 {
     if (d->unread.isEmpty() || d->dropped)
     {
         return false;
     }
-    // Bytes wait here only while the system's buffers are full: if none of them goes for a while,
-    // the plug-in reads nothing.
-    const qint64 unsent = unsentBytes();
-    const qint64 written = d->handed - unsent;
-    if (written != d->written || unsent == 0)
+    // Nothing that lets it be served changes before the next look, and served in turn with many
+    // others it is asked often.
+    if (d->untakenBound && d->sincePeerLook.isValid() &&
+        !d->sincePeerLook.hasExpired(d->peerLookWait.count()))
     {
-        d->written = written;
-        d->sinceWritten.restart();
-    }
-    else if (d->sinceWritten.hasExpired(readTimeout.count()))
-    {
-        drop("it does not read its messages");
+        if (d->sinceTaken.hasExpired(readTimeout.count()))
+            drop("it does not read its messages");
         return false;
     }
-    if (unsent > maxUnsentToServe)
+    bool looked = lookAtPeer(peerLookInterval);
+    qint64 untaken = untakenBytes();
+    // Held up by what its end held: a reader soon takes it.
+    if (!looked && untaken > maxUntakenToServe && d->unreadAtPeer > 0 && lookAtPeer(d->peerLookWait))
+    {
+        looked = true;
+        untaken = untakenBytes();
+    }
+    if (!checkTaking(untaken, looked))
     {
         return false;
     }
+    d->untakenBound = untaken > maxUntakenToServe;
+    if (d->untakenBound)
+    {
+        d->peerLookWait = std::min(2 * d->peerLookWait, std::chrono::milliseconds(peerLookInterval));
+        return false;
+    }
+    d->peerLookWait = shortestPeerLook;
     const QByteArray text = d->unread.dequeue();
     d->unreadBytes -= text.size();
     const QPointer<WebSocketConnection> self(this);
@@ -231,6 +402,12 @@ bool WebSocketConnection::isHeldBack() const
     return d->heldBack;
 }
 
+void WebSocketConnection::flush()
+{
+    if (d->socket && !d->dropped)
+        d->socket->flush();
+}
+
 void WebSocketConnection::holdBack()
 {
     if (!d->tcp)
@@ -249,8 +426,13 @@ void WebSocketConnection::holdBack()
         this,
         [this]
         {
-            if (d->heldBack && d->socket)
-                stopFrameWait(d->socket.data());
+            // The web socket leaves a frame's start in the socket until the rest has come.
+            static std::atomic<bool> told = false;
+            if (d->heldBack && d->socket && !stopFrameWait(d->socket.data()) && d->tcp &&
+                d->tcp->bytesAvailable() > 0 && !told.exchange(true))
+                qWarning(
+                    "Plug-in connection: the web socket's wait for the rest of a frame was not found, so "
+                    "a plug-in held back in the middle of a frame may be closed by it after some seconds!!");
         },
         Qt::QueuedConnection);
 }
@@ -288,6 +470,7 @@ void WebSocketConnection::drop(const char* reason)
         qWarning().noquote() << QStringLiteral("Plug-in connection closed: %1!!").arg(QLatin1String(reason))
                              << unsentBytes() << "bytes unsent," << d->unread.size() << "requests unread";
     d->dropped = true;
+    d->watching.stop();
     d->unread.clear();
     d->unreadBytes = 0;
     QMetaObject::invokeMethod(
@@ -361,6 +544,11 @@ void WebSocketConnection::close()
 qint64 WebSocketConnection::unsentBytes() const
 {
     return d->socket ? d->socket->bytesToWrite() : 0;
+}
+
+qint64 WebSocketConnection::untakenBytes() const
+{
+    return unsentBytes() + unacknowledged(d->tcp) + std::max<qint64>(0, d->unreadAtPeer);
 }
 
 } // namespace Tavrin::Selvo::PluginApi

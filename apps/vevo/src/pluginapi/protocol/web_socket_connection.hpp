@@ -5,8 +5,10 @@
 //
 // A plug-in that sends faster than it is served is held back, not cut off: while its unread
 // requests are at their bound the socket is not read, so TCP stops the sender, and reading goes
-// on once they have drained to half. A plug-in that does not read what it is sent is closed with
+// on once they have drained to half. A plug-in that does not take what it is sent is closed with
 // a close frame (1008, with the reason), and the socket is aborted if it is not gone soon after.
+// What it has not taken is what waits here and in the system's send buffer of the socket: the
+// system's buffers take thousands of short answers before anything waits here.
 
 #include "pluginapi/protocol/connection.hpp"
 
@@ -32,12 +34,12 @@ public:
     // is unsent) closes the connection instead, since the plug-in does not read. Above the frame
     // events' own bound plus the largest message a plug-in can make us echo.
     static constexpr qint64 maxUnsentBytes = 32 * 1024 * 1024;
-    // Requests wait, unserved, while more than this is unsent: the plug-in reads slower than its
-    // answers come, and its answers would otherwise pile up here instead of in its requests, which
-    // TCP holds back.
-    static constexpr qint64 maxUnsentToServe = 1024 * 1024;
-    // With requests waiting, a plug-in that has bytes unsent (so the system's buffers are full) and
-    // takes none of them for this long does not read, and is closed.
+    // Requests wait, unserved, while the plug-in has more than this not taken: it reads slower than
+    // its answers come, and its answers would otherwise pile up here instead of in its requests,
+    // which TCP holds back. Nor does a plug-in that has stopped reading take the others' turns.
+    static constexpr qint64 maxUntakenToServe = 16 * 1024;
+    // With requests waiting, or after it has ended its side of the connection, a plug-in that has
+    // answers not taken and takes none of them for this long does not read, and is closed.
     static constexpr std::chrono::milliseconds readTimeout{5000};
     // After the close frame, the socket is aborted if the plug-in has not closed it by then.
     static constexpr std::chrono::milliseconds closeTimeout{5000};
@@ -63,13 +65,18 @@ public:
     void sendText(const QByteArray& compactJson) override;
     void close() override;
     qint64 unsentBytes() const override;
+    // What the plug-in has not taken of what it was sent: unsent here, unacknowledged in the
+    // system's send buffer, and, where its end is on this machine, unread there at the last look.
+    qint64 untakenBytes() const;
 
     int unreadRequests() const;
     qint64 unreadBytes() const;
     // Hands the oldest unread request to the adapter; false when none waited, when the plug-in
-    // has more than maxUnsentToServe unsent, or when it has not read for readTimeout (and then it
-    // is closed).
+    // has more than maxUntakenToServe not taken, or when it has not read for readTimeout (and then
+    // it is closed).
     bool serveNext();
+    // Writes what waits to the socket now rather than on the next pass of the event loop.
+    void flush();
     // Whether its socket is not being read.
     bool isHeldBack() const;
     // Reads its socket again if it is held back and its unread requests have drained to half.
@@ -83,6 +90,15 @@ public:
 
 private:
     void holdBack();
+    // Looks at what the plug-in's end holds unread unless it was looked at within interval; true
+    // when it looked.
+    bool lookAtPeer(std::chrono::milliseconds interval);
+    // Whether the plug-in took any of what it was sent within readTimeout, or has nothing to take
+    // (untaken, as untakenBytes; its end just looked at, or not); false closes it.
+    bool checkTaking(qint64 untaken, bool looked);
+    // The plug-in has ended its side: what it has left to take is watched until it is taken or
+    // the plug-in is closed for not reading it.
+    void peerEnded();
     std::pair<int, qint64> unreadBounds() const;
 
     struct Private;

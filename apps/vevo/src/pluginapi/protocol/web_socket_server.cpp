@@ -22,6 +22,9 @@ namespace Tavrin::Selvo::PluginApi
 namespace
 {
 
+// How soon the turns come again when none of those waiting could be served.
+constexpr std::chrono::milliseconds untakenWait{2};
+
 // Plug-in programs send no Origin; a browser always does, whatever runs in it: a web page, a
 // local file ("null"), an extension ("chrome-extension://…", "moz-extension://…"). Any of those
 // could otherwise talk to the API, so every handshake that names an origin is refused.
@@ -60,6 +63,17 @@ struct WebSocketServer::Private
     QTimer serving;
     // The position in `connections` whose turn is next.
     qsizetype turn = 0;
+    // In nanoseconds of the clock: when this frame began, what the turns and the lone requests have
+    // spent of it, when the last slice of turns ended and what lone requests spent since.
+    QElapsedTimer clock;
+    qint64 frameStart = 0;
+    qint64 spentInFrame = 0;
+    qint64 aloneInFrame = 0;
+    qint64 lastSliceEnd = 0;
+    qint64 aloneSinceSlice = 0;
+    // The turns wait for the next frame because this one's budget is spent, not because those
+    // waiting could not be served.
+    bool budgetSpent = false;
     Framework::RepeatedWarning closes{QStringLiteral("Plug-in connections closed in the last second: %1")};
 
     bool anyUnread() const
@@ -79,6 +93,7 @@ WebSocketServer::WebSocketServer(Adapter* adapter) : QObject(adapter), d(new Pri
     connect(d->server, &QWebSocketServer::originAuthenticationRequired, this,
             [this](QWebSocketCorsAuthenticator* authenticator)
             { authenticator->setAllowed(originAllowed(authenticator->origin())); });
+    d->clock.start();
     d->serving.setSingleShot(true);
     connect(&d->serving, &QTimer::timeout, this, &WebSocketServer::serveInTurn);
 }
@@ -167,13 +182,51 @@ void WebSocketServer::acceptPending()
     }
 }
 
-void WebSocketServer::requestWaiting()
+void WebSocketServer::requestWaiting(WebSocketConnection* connection)
 {
     applyBoundsInAll();
-    if (!d->serving.isActive())
+    // Once the web socket has taken all that its socket read: more may have come with it.
+    if (connection->unreadRequests() == 1 && !connection->isHeldBack())
+    {
+        QMetaObject::invokeMethod(
+            this, [this, connection = QPointer<WebSocketConnection>(connection)] { serveAlone(connection); },
+            Qt::QueuedConnection);
+    }
+    if (!d->serving.isActive() || !d->budgetSpent)
     {
         d->serving.start(0);
     }
+}
+
+void WebSocketServer::beginFrameIfDue(qint64 now)
+{
+    if (now - d->frameStart >= std::chrono::nanoseconds(frameInterval).count())
+    {
+        d->frameStart = now;
+        d->spentInFrame = 0;
+        d->aloneInFrame = 0;
+    }
+}
+
+void WebSocketServer::serveAlone(WebSocketConnection* connection)
+{
+    if (!connection || connection->unreadRequests() != 1 || connection->isHeldBack() ||
+        !d->connections.contains(connection))
+        return;
+    const qint64 start = d->clock.nsecsElapsed();
+    beginFrameIfDue(start);
+    if (d->aloneInFrame >= std::chrono::nanoseconds(serviceBudget).count())
+        return;
+    const QPointer<WebSocketConnection> served(connection);
+    if (connection->serveNext())
+    {
+        if (served)
+            served->flush();
+        applyBoundsInAll();
+    }
+    const qint64 spent = d->clock.nsecsElapsed() - start;
+    d->aloneInFrame += spent;
+    d->aloneSinceSlice += spent;
 }
 
 void WebSocketServer::connectionGone(Connection* connection)
@@ -185,18 +238,30 @@ void WebSocketServer::connectionGone(Connection* connection)
 
 void WebSocketServer::serveInTurn()
 {
+    const qint64 now = d->clock.nsecsElapsed();
+    beginFrameIfDue(now);
+    const qint64 budget = std::chrono::nanoseconds(serviceBudget).count();
+    // Lone requests answered meanwhile are the plug-ins' work, not the window's.
+    const bool windowIdle =
+        now - d->lastSliceEnd - d->aloneSinceSlice < std::chrono::nanoseconds(idleGap).count();
+    qint64 allowed = 0;
+    if (d->spentInFrame < budget)
+        allowed = budget - d->spentInFrame;
+    else if (windowIdle)
+        allowed = std::chrono::nanoseconds(idleSlice).count();
     QElapsedTimer spent;
     spent.start();
-    const qint64 budget = std::chrono::nanoseconds(serviceBudget).count();
-    // One request of each connection in turn, until the budget is spent or none waits.
+    bool served = false;
+    // One request of each connection in turn, until the slice is spent or none waits.
     qsizetype idle = 0;
-    while (!d->connections.isEmpty() && idle < d->connections.size() && spent.nsecsElapsed() < budget)
+    while (!d->connections.isEmpty() && idle < d->connections.size() && spent.nsecsElapsed() < allowed)
     {
         d->turn %= d->connections.size();
         const QPointer<WebSocketConnection> connection = d->connections.at(d->turn++);
         if (connection && connection->serveNext())
         {
             idle = 0;
+            served = true;
             // Its answers may have passed a bound of unsent bytes.
             applyBoundsInAll();
         }
@@ -213,10 +278,27 @@ void WebSocketServer::serveInTurn()
         if (connection)
             connection->readAgainIfDrained();
     }
-    if (d->anyUnread())
+    d->spentInFrame += spent.nsecsElapsed();
+    d->lastSliceEnd = d->clock.nsecsElapsed();
+    d->aloneSinceSlice = 0;
+    d->budgetSpent = allowed == 0;
+    if (!d->anyUnread())
+        return;
+    if (served)
     {
-        d->serving.start(frameInterval - serviceBudget);
+        // Back after what else waits for the event loop; how long that took tells whether the
+        // window is busy.
+        d->serving.start(0);
+        return;
     }
+    // Nothing more this frame while the window is busy and its budget is spent; otherwise those
+    // waiting may not be served until their plug-ins take what they were sent, which those that
+    // read soon do.
+    const auto rest = std::chrono::nanoseconds(
+        d->frameStart + std::chrono::nanoseconds(frameInterval).count() - d->lastSliceEnd);
+    d->serving.start(d->budgetSpent ? std::max(std::chrono::duration_cast<std::chrono::milliseconds>(rest),
+                                               std::chrono::milliseconds(1))
+                                    : untakenWait);
 }
 
 std::pair<int, qint64> WebSocketServer::unreadBoundsOfEach() const

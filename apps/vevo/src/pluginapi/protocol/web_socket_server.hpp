@@ -4,8 +4,12 @@
 // closes them all when it stops. GUI thread; a child of the adapter.
 //
 // Every request is handled on the GUI thread, so no plug-in may take it over: the connections
-// are served one request each in turn, for at most serviceBudget of every frameInterval while
-// requests wait, and the window draws and takes its input in the rest. What waits is bounded for
+// are served one request each in turn, for serviceBudget of every frameInterval while requests
+// wait, and the window draws and takes its input in the rest; past that, they are served in slices
+// of idleSlice while the event loop comes straight back to them, so while the window has nothing
+// else to do. A request that comes alone, to a connection with nothing else waiting (a plug-in
+// that waits for each answer), is answered at once, within a budget of its own, rather than in its
+// turn behind those that send in bulk. What waits is bounded for
 // each connection (WebSocketConnection) and over all of them (below): the bounds of the requests
 // over all are shared out equally, each connection held back at its share; past the bound of the
 // bytes unsent over all, the connection with the most is closed, until the others fit.
@@ -21,6 +25,7 @@ namespace Tavrin::Selvo::PluginApi
 
 class Adapter;
 class Connection;
+class WebSocketConnection;
 
 class WebSocketServer : public QObject
 {
@@ -31,6 +36,10 @@ public:
     static constexpr qint64 maxMessageSize = 16 * 1024 * 1024;
     static constexpr std::chrono::milliseconds serviceBudget{4};
     static constexpr std::chrono::milliseconds frameInterval{16};
+    // The event loop came back to the requests within idleGap of the last slice: nothing else
+    // waited for it.
+    static constexpr std::chrono::microseconds idleSlice{1000};
+    static constexpr std::chrono::microseconds idleGap{1000};
     // Over all connections: the requests waiting to be served, their bytes, and the bytes unsent.
     static constexpr int maxUnreadRequestsInAll = 4096;
     static constexpr qint64 maxUnreadBytesInAll = 64 * 1024 * 1024;
@@ -54,8 +63,14 @@ private:
 
     void acceptPending();
     // A connection has a request waiting: its turn comes on the next pass of the event loop, or
-    // after the pause when the budget of this frame is spent. Applies the bounds over all.
-    void requestWaiting();
+    // after the pause when the budget of this frame is spent; alone, it is answered at once.
+    // Applies the bounds over all.
+    void requestWaiting(WebSocketConnection* connection);
+    // Serves the one request of a connection that has nothing else waiting, and writes the answer
+    // out, while the budget of such requests in this frame lasts.
+    void serveAlone(WebSocketConnection* connection);
+    // Starts the budgets of a new frame once the last one is over; now as the server's clock.
+    void beginFrameIfDue(qint64 now);
     // Its socket closed and every request it sent was served: it leaves the list and is deleted.
     void connectionGone(Connection* connection);
     void serveInTurn();

@@ -2,17 +2,21 @@
 // DelayTest round trip over loopback. Goals: under 50 us, under 200 us, and a median under 1 ms.
 // And how long an event of the thread that serves the plug-ins (a click, a repaint) waits while
 // plug-ins flood it with requests and read nothing: goal under 100 ms at the most, so that a
-// click's window comes well within a second.
+// click's window comes well within a second. And how soon plug-ins that read nothing are let go
+// beside one that reads, and a standard client's burst against its keep-alive pings (below).
 
 #include "pluginapi/protocol/adapter.hpp"
 #include "pluginapi/protocol/connection.hpp"
 #include "pluginapi/protocol/web_socket_server.hpp"
+
+#include "pluginapi/protocol/web_socket_connection.hpp"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QProcess>
 #include <QTimer>
 #include <QWebSocket>
 
@@ -25,6 +29,7 @@
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -175,11 +180,14 @@ void delayTestRoundTrip(benchmark::State& state)
 BENCHMARK(delayTestRoundTrip)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 // A plug-in on a thread of its own that sends requests as fast as the socket takes them and reads
-// nothing after the handshake; closed, it connects again, until it is stopped.
+// nothing after the handshake; closed, it connects again (or, with once, ends), until it is stopped.
 class Flooder
 {
 public:
-    explicit Flooder(quint16 port) : m_port(port), m_thread([this] { run(); }) {}
+    explicit Flooder(quint16 port, bool once = false)
+        : m_port(port), m_once(once), m_thread([this] { run(); })
+    {
+    }
     ~Flooder()
     {
         m_stop = true;
@@ -226,10 +234,13 @@ private:
                 }
             }
             ::close(fd);
+            if (m_once)
+                return;
         }
     }
 
     const quint16 m_port;
+    const bool m_once;
     std::atomic<bool> m_stop = false;
     std::atomic<int> m_connections = 0;
     std::thread m_thread;
@@ -285,5 +296,280 @@ BENCHMARK(eventDelayWhilePlugInsFlood)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(200);
+
+// The socket of a plug-in that has spoken the handshake, or -1.
+int openPlugInSocket(quint16 port)
+{
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(port);
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    const QByteArray handshake = "GET / HTTP/1.1\r\nHost: 127.0.0.1\r\nUpgrade: websocket\r\n"
+                                 "Connection: Upgrade\r\nSec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\n"
+                                 "Sec-WebSocket-Version: 13\r\n\r\n";
+    QByteArray answer;
+    if (::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
+        ::send(fd, handshake.constData(), size_t(handshake.size()), MSG_NOSIGNAL) > 0)
+    {
+        char byte;
+        while (!answer.endsWith("\r\n\r\n") && ::recv(fd, &byte, 1, 0) == 1)
+            answer.append(byte);
+    }
+    if (!answer.startsWith("HTTP/1.1 101"))
+    {
+        ::close(fd);
+        return -1;
+    }
+    const int on = 1;
+    ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+    return fd;
+}
+
+bool readFully(int fd, char* into, size_t size)
+{
+    while (size > 0)
+    {
+        const ssize_t got = ::recv(fd, into, size, 0);
+        if (got <= 0)
+            return false;
+        into += got;
+        size -= size_t(got);
+    }
+    return true;
+}
+
+// A plug-in on a thread of its own that asks one thing at a time: it sends a request, reads its
+// answer and sends the next, until it is stopped or closed; it counts its answers.
+class SteadyReader
+{
+public:
+    explicit SteadyReader(quint16 port) : m_port(port), m_thread([this] { run(); }) {}
+    ~SteadyReader()
+    {
+        m_stop = true;
+        m_thread.join();
+    }
+    int answers() const { return m_answers; }
+    bool closed() const { return m_closed; }
+
+private:
+    void run()
+    {
+        const int fd = openPlugInSocket(m_port);
+        const QByteArray request = QJsonDocument(envelope("NoSuchMethod", {})).toJson(QJsonDocument::Compact);
+        QByteArray frame;
+        frame.append(char(0x81))
+            .append(char(0x80 | request.size()))
+            .append(QByteArray(4, '\0'))
+            .append(request);
+        while (fd >= 0 && !m_stop)
+        {
+            // Text frames of the server: unmasked, a short or a 16-bit length.
+            unsigned char header[2];
+            if (::send(fd, frame.constData(), size_t(frame.size()), MSG_NOSIGNAL) != frame.size() ||
+                !readFully(fd, reinterpret_cast<char*>(header), 2) || header[0] != 0x81)
+                break;
+            size_t length = header[1] & 0x7f;
+            if (length == 126)
+            {
+                unsigned char extended[2];
+                if (!readFully(fd, reinterpret_cast<char*>(extended), 2))
+                    break;
+                length = size_t(extended[0]) << 8 | extended[1];
+            }
+            std::vector<char> payload(length);
+            if (!readFully(fd, payload.data(), length))
+                break;
+            ++m_answers;
+        }
+        m_closed = !m_stop;
+        if (fd >= 0)
+            ::close(fd);
+    }
+
+    const quint16 m_port;
+    std::atomic<bool> m_stop = false;
+    std::atomic<bool> m_closed = false;
+    std::atomic<int> m_answers = 0;
+    std::thread m_thread;
+};
+
+// Runs the event loop for the given time.
+void serveFor(std::chrono::milliseconds time)
+{
+    QEventLoop loop;
+    QTimer::singleShot(time, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+void spin(std::chrono::microseconds time)
+{
+    QElapsedTimer busy;
+    busy.start();
+    while (busy.nsecsElapsed() < std::chrono::nanoseconds(time).count())
+    {
+    }
+}
+
+// A program on a slower or loaded machine: its window spends so many milliseconds of each frame
+// on the thread that serves the plug-ins, and each answer costs so many microseconds more.
+class BusyProgram
+{
+public:
+    BusyProgram(Adapter& adapter, int windowMs, int answerUs)
+    {
+        if (answerUs > 0)
+            QObject::connect(&adapter, &Adapter::messageSent,
+                             [answerUs] { spin(std::chrono::microseconds(answerUs)); });
+        if (windowMs <= 0)
+            return;
+        m_frames.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&m_frames, &QTimer::timeout,
+                         [windowMs] { spin(std::chrono::milliseconds(windowMs)); });
+        m_frames.start(WebSocketServer::frameInterval);
+    }
+
+private:
+    QTimer m_frames;
+};
+
+// Plug-ins that send short requests and read none of the answers, beside one that reads each
+// answer before it asks again: how soon all of them are closed (1008 sent), and the reader's
+// answers a second alone, beside them until they are closed, and in its slowest second there; in a
+// fast program, and in a slow one (BusyProgram). Goals: all closed within 20 s, and the reader at
+// 70 % of its pace alone or more.
+void neverReadersLetGoBesideASteadyReader(benchmark::State& state)
+{
+    application();
+    for (auto _ : state)
+    {
+        Adapter adapter;
+        const BusyProgram program(adapter, int(state.range(1)), int(state.range(2)));
+        auto* server = new WebSocketServer(&adapter);
+        server->start(0, true);
+        SteadyReader reader(server->port());
+        serveFor(std::chrono::milliseconds(500));
+        const int startAlone = reader.answers();
+        serveFor(std::chrono::seconds(3));
+        const double alone = (reader.answers() - startAlone) / 3.0;
+
+        const auto neverReaders = int(state.range(0));
+        std::vector<std::unique_ptr<Flooder>> flooders;
+        for (int i = 0; i < neverReaders; ++i)
+            flooders.push_back(std::make_unique<Flooder>(server->port(), true));
+        // A connection closed for not reading may go at once, between two looks.
+        const QList<WebSocketConnection*> readers = adapter.findChildren<WebSocketConnection*>();
+        QSet<const QObject*> seen, closed;
+        // Goes before the sets, with what it heard.
+        QObject listening;
+        const int startBeside = reader.answers();
+        int lastSecond = startBeside;
+        double slowestSecond = 1e9;
+        QElapsedTimer since;
+        since.start();
+        QElapsedTimer second;
+        second.start();
+        while (closed.size() < neverReaders && since.elapsed() < 60000 && !reader.closed())
+        {
+            serveFor(std::chrono::milliseconds(20));
+            for (WebSocketConnection* connection : adapter.findChildren<WebSocketConnection*>())
+            {
+                if (readers.contains(connection))
+                    continue;
+                if (!seen.contains(connection))
+                {
+                    seen.insert(connection);
+                    QObject::connect(connection, &QObject::destroyed, &listening,
+                                     [&closed, connection] { closed.insert(connection); });
+                }
+                if (connection->isDropped())
+                    closed.insert(connection);
+            }
+            if (second.elapsed() >= 1000)
+            {
+                slowestSecond =
+                    std::min(slowestSecond, (reader.answers() - lastSecond) * 1000.0 / second.elapsed());
+                lastSecond = reader.answers();
+                second.restart();
+            }
+        }
+        const double seconds = since.elapsed() / 1000.0;
+        const double beside = (reader.answers() - startBeside) / seconds;
+        flooders.clear();
+        if (reader.closed() || alone <= 0 || closed.size() < neverReaders)
+            state.SkipWithError(
+                QString("%1 of %2 closed in %3 s; the reader %4, %5 answers a second alone, %6 beside")
+                    .arg(closed.size())
+                    .arg(neverReaders)
+                    .arg(seconds)
+                    .arg(reader.closed() ? "closed" : "open")
+                    .arg(alone)
+                    .arg(beside)
+                    .toStdString()
+                    .c_str());
+        state.counters["closed_all_s"] = seconds;
+        state.counters["closed"] = double(closed.size());
+        state.counters["reader_alone_per_s"] = alone;
+        state.counters["reader_beside_per_s"] = beside;
+        state.counters["reader_share_pct"] = alone > 0 ? 100.0 * beside / alone : 0.0;
+        state.counters["reader_slowest_s_per_s"] = slowestSecond < 1e9 ? slowestSecond : 0.0;
+        server->stop();
+        serveFor(std::chrono::milliseconds(100));
+    }
+}
+BENCHMARK(neverReadersLetGoBesideASteadyReader)
+    ->Args({20, 0, 0})
+    ->Args({20, 2, 300})
+    ->ArgNames({"never-readers", "window-ms", "answer-us"})
+    ->Unit(benchmark::kSecond)
+    ->UseRealTime()
+    ->Iterations(1);
+
+// A standard client (Python websockets, with its keep-alive pings) that sends this many requests
+// at once and reads every answer, in a fast and a slow program (BusyProgram): whether all
+// come back in order before its pings time out, and how long that takes. Goal: all of them, within
+// its ping's patience (20 s after its first ping, which it sends after 20 s).
+void aBurstOfAClientWithItsPings(benchmark::State& state)
+{
+    application();
+    for (auto _ : state)
+    {
+        Adapter adapter;
+        const BusyProgram program(adapter, int(state.range(1)), int(state.range(2)));
+        auto* server = new WebSocketServer(&adapter);
+        server->start(0, true);
+        QProcess client;
+        client.setProgram(QStringLiteral(VEVO_PYTHON));
+        client.setArguments({QStringLiteral(VEVO_PLUGINAPI_BURST), "--port", QString::number(server->port()),
+                             "--requests", QString::number(state.range(0))});
+        client.start();
+        QEventLoop loop;
+        QObject::connect(&client, &QProcess::finished, &loop, &QEventLoop::quit);
+        QTimer::singleShot(std::chrono::minutes(5), &loop, &QEventLoop::quit);
+        QElapsedTimer took;
+        took.start();
+        loop.exec();
+        const QString line =
+            QString::fromUtf8(client.readAllStandardOutput() + client.readAllStandardError()).trimmed();
+        state.SetLabel(line.toStdString());
+        state.counters["seconds"] = took.elapsed() / 1000.0;
+        if (client.state() != QProcess::NotRunning || client.exitCode() != 0)
+            state.SkipWithError(("not answered whole: " + line).toStdString().c_str());
+        client.kill();
+        client.waitForFinished();
+        server->stop();
+        serveFor(std::chrono::milliseconds(100));
+    }
+}
+BENCHMARK(aBurstOfAClientWithItsPings)
+    ->Args({30000, 0, 0})
+    ->Args({50000, 0, 0})
+    ->Args({30000, 2, 300})
+    ->Args({50000, 2, 300})
+    ->ArgNames({"requests", "window-ms", "answer-us"})
+    ->Unit(benchmark::kSecond)
+    ->UseRealTime()
+    ->Iterations(1);
 
 } // namespace

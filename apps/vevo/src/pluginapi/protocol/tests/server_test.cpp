@@ -508,7 +508,7 @@ TEST_F(ServerTest, APlugInThatNeverReadsIsClosedWithItsUnsentBytesBounded)
                                        << (connection ? connection->unsentBytes() : -1) << " bytes unsent";
     EXPECT_LT(replies, requests);
     // Its answers waited once a mebibyte was unsent, and then it was closed.
-    EXPECT_LE(mostUnsent, WebSocketConnection::maxUnsentToServe + request.size() + 64);
+    EXPECT_LE(mostUnsent, WebSocketConnection::maxUntakenToServe + request.size() + 64);
     EXPECT_TRUE(log.hasWarning("Plug-in connection closed: it does not read its messages!!"));
     EXPECT_TRUE(QTest::qWaitFor([this] { return server.connection(QString()) == nullptr; }, longWait));
 }
@@ -525,7 +525,7 @@ TEST_F(ServerTest, FloodingPlugInsThatNeverReadAreClosedWhileOneThatWaitsForItsA
     for (int i = 0; i < 20; ++i)
         flooders.push_back(
             std::make_unique<Client>(QStringLiteral(VEVO_PLUGINAPI_FLOOD),
-                                     QStringList{"--port", port, "--seconds", "240", "--id-bytes", "8192"}));
+                                     QStringList{"--port", port, "--seconds", "240"}));
 
     // The probe asks one thing at a time, and waits for each answer, while they go on.
     Client probe(QStringLiteral(VEVO_PLUGINAPI_PROBE), {"--port", port});
