@@ -2,7 +2,7 @@
 # The windows of the signed-in program driven as a person drives them, sourced after
 # program_session.sh by the benchmarks that open them: the main window's shortcuts for every tool
 # window (written into the settings by windows_shortcuts), a scroll and a click inside, the window
-# manager's close key; the collaboration peer and the relay stand-in of a room; a catalogue entry
+# manager's close of that window; the collaboration peer and the relay stand-in of a room; a catalogue entry
 # whose archive the program refuses, downloaded from the model list, and the refusal's OK.
 #
 #   windows_shortcuts          the shortcut keys below in the settings (before session_start)
@@ -14,6 +14,8 @@
 #   windows_refusal            the refused download from the model list and the refusal box's OK;
 #                              0 when the box came and went
 #   program_alive              0 while the program runs
+
+command -v wmctrl >/dev/null || session_fail "wmctrl is missing (scripts/install-deps.sh)"
 
 # The tool windows and the keys that open them from the main window.
 windows_keys=(
@@ -70,16 +72,20 @@ windows_find_main() {
   done
 }
 
-# Closes every visible window of the program but the main one: the window manager's close key on
-# each, the active one first, until none is left (a question a close brings up goes the same way).
+# Asks the window manager to close the window of that id, as its close button does. Never a key:
+# a key goes to whatever has the focus when it lands, which under load may be the main window
+# once the window meant has gone.
+window_close() { wmctrl -ic "$1" 2>/dev/null || true; }
+
+# Closes every visible window of the program but the main one, each by its id through the window
+# manager, the last listed first, until none is left (a question a close brings up goes the same way).
 windows_close_others() {
   local window tries
   for tries in $(seq 30); do
     program_alive || return 0
     window=$(windows_others | tail -n1)
     [ -n "$window" ] || return 0
-    xdotool windowactivate --sync "$window" 2>/dev/null || true
-    if [ "$(xdotool getactivewindow 2>/dev/null || true)" = "$window" ]; then xdotool key --clearmodifiers alt+F4; fi
+    window_close "$window"
     sleep 0.5
   done
   echo "  windows left open: $(windows_others | tr '\n' ' ')" >&2
@@ -206,8 +212,7 @@ windows_leave() {
   local window size left
   left=$(grep -c '"userLeft"' "$root/peer.log" || true)
   for window in $(windows_others); do
-    xdotool windowactivate --sync "$window" 2>/dev/null || true
-    xdotool key --clearmodifiers alt+F4
+    window_close "$window"
     sleep 1
     windows_picture -leave
     size=$(window_size "$window")

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The program's resident memory over a long use: signed in on a private display (program_session.sh),
 # lip sync listening to the stand-in microphone, the parameter window opened (its shortcut, F9, on
-# the main window) and closed (Alt+F4 through the window manager) at a steady pace, and a plug-in
+# the main window) and closed (by its id, through the window manager) at a steady pace, and a plug-in
 # (tools/pluginapi/steady_plugin.py) setting a model parameter ten times a second over the plug-in
 # API. The plug-in is enabled as a person does it: the plug-in window opened from its shortcut (F8),
 # the plug-in's switch clicked and its access allowed. The resident size is sampled each minute; the
@@ -71,6 +71,8 @@ every=${every:-20}
 bench_name=soak_bench.sh
 # shellcheck source=apps/vevo/app/bench/program_session.sh
 source apps/vevo/app/bench/program_session.sh
+# shellcheck source=apps/vevo/app/bench/program_windows.sh
+source apps/vevo/app/bench/program_windows.sh
 session_keep=$keep
 session_prepare
 session_microphone
@@ -102,14 +104,14 @@ shown() {
   return 1
 }
 parameter='^(Parameter settings|パラメータ設定)'
-# Closes the window of the title with the window manager's key once it is the active one. Qt may
-# replace a window's X window while it comes up, so the window is looked up again each try.
+# Closes the window of the title by its id through the window manager (window_close), never by
+# a key, which lands on whatever has the focus by then. Qt may replace a window's X window while it
+# comes up, so the window is looked up again each try.
 close_window() {
   local window
   for _ in $(seq 40); do
     window=$(shown "$1") || return 0
-    xdotool windowactivate --sync "$window" 2>/dev/null || true
-    [ "$(xdotool getactivewindow 2>/dev/null || true)" = "$window" ] && xdotool key --clearmodifiers alt+F4
+    window_close "$window"
     sleep 0.5
   done
   echo "  a window did not close: $1" >&2

@@ -64,6 +64,8 @@ program_died() {
   else
     echo "  the program ended in cycle $((cycles + 1)) with status $code"
   fi
+  # What the program says ended its run: a scene window's close and by what, its quit, a signal.
+  grep -E 'was closed by|ends the run|the run ends' "$root/program.err" | tail -n 3 | sed 's/^/  /'
   tail -n 20 "$root/program.err" >&2
   status=$((code == 0 ? 1 : code))
 }
@@ -72,9 +74,15 @@ program_died() {
 sleep 5
 windows_close_others
 end=$(($(date +%s) + minutes * 60))
+# The soak closes only the tool windows: a main window gone while the program lives is a fault.
+main_gone() {
+  echo "  the main window went in cycle $((cycles + 1))"
+  grep -E 'was closed by|ends the run|the run ends' "$root/program.err" | tail -n 3 | sed 's/^/  /'
+  status=1
+}
 while [ "$(date +%s)" -lt "$end" ]; do
   program_alive || { program_died; break; }
-  windows_find_main
+  windows_find_main || { program_alive && main_gone || program_died; break; }
   cycle_windows=()
   for entry in "${windows_keys[@]}"; do
     [ "${entry%% *}" = openCollabWindowKey ] && continue

@@ -9,16 +9,112 @@
 #include "qml/main/main_context.hpp"
 #include "settings/settings.hpp"
 
+#include <QAbstractNativeEventFilter>
 #include <QCoreApplication>
 #include <QDebug>
+#include <QEvent>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QQmlApplicationEngine>
 #include <QWindow>
 
+#include <xcb/xcb.h>
+
+#include <cstdlib>
 #include <memory>
 
 namespace Tavrin::Selvo::Vevo
 {
+
+namespace
+{
+
+// The X atom of `name`, or none (0) off X11 or where the server does not know it.
+xcb_atom_t knownAtom(const char* name)
+{
+    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+    if (!connection)
+        return 0;
+    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
+        connection, xcb_intern_atom(connection, 1, uint16_t(qstrlen(name)), name), nullptr);
+    const xcb_atom_t atom = reply ? reply->atom : 0;
+    std::free(reply);
+    return atom;
+}
+
+// Tells in the log what closed a scene window once its close went through: the window manager (the
+// desktop's close, a key such as Alt+F4 that it turns into one), the window's own close button, or
+// the program (its scene's request, the close that follows an answer to the save question). The
+// last window's close ends the run, and a run that ends so says why. Qt delivers every close as a
+// spontaneous event, so the window manager's is known by its X message (WM_DELETE_WINDOW).
+class CloseWitness : public QObject, public QAbstractNativeEventFilter
+{
+    Q_OBJECT
+
+public:
+    explicit CloseWitness(QWindow* window) : QObject(window), m_window(window)
+    {
+        window->installEventFilter(this);
+        QCoreApplication::instance()->installNativeEventFilter(this);
+        connect(window, SIGNAL(closeButtonClicked()), this, SLOT(buttonClicked()));
+        connect(window, SIGNAL(closed()), this, SLOT(closed()));
+    }
+    ~CloseWitness() override
+    {
+        if (auto* application = QCoreApplication::instance())
+            application->removeNativeEventFilter(this);
+    }
+    CloseWitness(const CloseWitness&) = delete;
+    CloseWitness& operator=(const CloseWitness&) = delete;
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == m_window && event->type() == QEvent::Close)
+        {
+            m_by = m_managerAsked    ? "the window manager"
+                   : m_buttonClicked ? "its close button"
+                                     : "the program";
+            m_managerAsked = false;
+            m_buttonClicked = false;
+        }
+        return false;
+    }
+
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override
+    {
+        if (type != "xcb_generic_event_t" || !m_window || !m_window->handle())
+            return false;
+        const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        if ((event->response_type & 0x7f) != XCB_CLIENT_MESSAGE)
+            return false;
+        const auto* client = static_cast<const xcb_client_message_event_t*>(message);
+        if (client->window != xcb_window_t(m_window->winId()) || client->format != 32)
+            return false;
+        if (!m_deleteWindow)
+            m_deleteWindow = knownAtom("WM_DELETE_WINDOW");
+        if (m_deleteWindow && client->data.data32[0] == m_deleteWindow)
+            m_managerAsked = true;
+        return false;
+    }
+
+private Q_SLOTS:
+    void buttonClicked() { m_buttonClicked = true; }
+    void closed()
+    {
+        qInfo().noquote() << QStringLiteral("The scene window %1 was closed by %2")
+                                 .arg(m_window ? m_window->objectName() : QString(), QLatin1String(m_by));
+    }
+
+private:
+    QPointer<QWindow> m_window;
+    xcb_atom_t m_deleteWindow = 0;
+    const char* m_by = "the program";
+    bool m_managerAsked = false;
+    bool m_buttonClicked = false;
+};
+
+} // namespace
 
 QUrl mainWindowUrl()
 {
@@ -70,6 +166,8 @@ void connectWindowHooks(QQmlApplicationEngine& engine, Qml::VevoGui& gui, const 
                      {
                          if (!object || created != mainWindowUrl())
                              return;
+                         if (auto* window = qobject_cast<QWindow*>(object))
+                             new CloseWitness(window);
                          QObject::connect(object, SIGNAL(closed()), object, SLOT(deleteLater()));
                          QObject::connect(object, &QObject::destroyed,
                                           [name = object->objectName()] {
@@ -124,3 +222,5 @@ void storeWindowsLeftOpen(VevoCore& core, const QList<QWindow*>& windows)
 }
 
 } // namespace Tavrin::Selvo::Vevo
+
+#include "main_windows.moc"

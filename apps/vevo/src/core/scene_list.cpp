@@ -263,6 +263,7 @@ Item* VevoCore::item(Framework::SceneObjectId id) const
 
 void VevoCore::quit() const
 {
+    qInfo() << "The program's quit ends the run";
     QCoreApplication::quit();
 }
 

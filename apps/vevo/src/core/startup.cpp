@@ -458,7 +458,12 @@ int runApplication(CustomApplication& application, const SignInService& signIn)
     // The run ends with its last window, asked for here: with the sign-in's web engine loaded, the
     // automatic quit was dropped when the window closed while a sign-in page still loaded (no
     // window left, the event loop idle for ever).
-    QObject::connect(&application, &QGuiApplication::lastWindowClosed, &application, &QCoreApplication::quit);
+    QObject::connect(&application, &QGuiApplication::lastWindowClosed, &application,
+                     []
+                     {
+                         qInfo() << "The last window closed: the run ends";
+                         QCoreApplication::quit();
+                     });
     // The first pass of the event loop: from here a termination signal ends the run at once.
     QTimer::singleShot(0, &application,
                        [&running, &core, &endAsked, &endRun]
