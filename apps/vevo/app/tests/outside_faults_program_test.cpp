@@ -13,12 +13,14 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <vevo/testsupport/private_x_server.hpp>
 #include <vevo/testsupport/window_manager.hpp>
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <memory>
 #include <vector>
 
@@ -345,6 +347,26 @@ bool dragTheCharacterAside(XDisplay& display, xcb_window_t window)
     return false;
 }
 
+// Stops the process where it is, as a loaded machine may leave it for a while: false when it had
+// ended already.
+bool holdWhereItIs(QProcess& process)
+{
+    const auto pid = static_cast<pid_t>(process.processId());
+    if (pid <= 0 || ::kill(pid, SIGSTOP) != 0)
+        return false;
+    char state = 0;
+    waitFor(
+        [&]
+        {
+            const QString stat = readAll(QStringLiteral("/proc/%1/stat").arg(pid));
+            const auto name = stat.lastIndexOf(')');
+            state = name >= 0 && name + 2 < stat.size() ? stat.at(name + 2).toLatin1() : 'X';
+            return state != 'R' && state != 'S' && state != 'D';
+        },
+        10000);
+    return state == 'T';
+}
+
 // A logout or a crashed X server takes the display away while the program runs with its network
 // parts busy (plug-ins flooding the plug-in server, the signed-in online service), just after the
 // user dragged the character aside: what must be kept is written (the character's new place, which
@@ -353,12 +375,25 @@ bool dragTheCharacterAside(XDisplay& display, xcb_window_t window)
 // thread. With the render loop the program chooses here (the basic one, which meets the broken
 // connection in the OpenGL driver's calls on the GUI thread) and with the threaded one of real
 // graphics cards (which meets it on the render thread, often while the GUI thread waits for that
-// thread's frame).
+// thread's frame). A logout also sends SIGTERM before the X server ends, so the display may go
+// during the end: there too the status is that of a lost display, up to the process's last moment
+// on its connection.
 TEST(ProgramOutside, TheDisplayGoingAwayEndsTheRunInOrder)
 {
-    for (const QString& renderLoop : {QString(), QStringLiteral("threaded")})
+    struct Case
     {
+        const char* renderLoop;
+        int flooders;
+        // A logout's SIGTERM before the display goes: it goes in the last part of the end, once the
+        // run's objects are gone and only the application object and the process's end are left.
+        bool terminated;
+    };
+    for (const Case& run :
+         {Case{"", 8, false}, Case{"threaded", 8, false}, Case{"", 100, true}, Case{"threaded", 100, true}})
+    {
+        const QString renderLoop = QString::fromLatin1(run.renderLoop);
         SCOPED_TRACE(renderLoop.isEmpty() ? "the program's render loop" : "the threaded render loop");
+        SCOPED_TRACE(run.terminated ? "at the end of a run ended by SIGTERM" : "while it runs");
         Home home;
         home.useService(signedIn().standin.baseUrl());
         const quint16 port = freePort();
@@ -378,7 +413,7 @@ TEST(ProgramOutside, TheDisplayGoingAwayEndsTheRunInOrder)
         const auto scene = waitForWindow(display, *process);
         ASSERT_NE(scene, 0u) << home.log().toStdString();
         ASSERT_TRUE(pluginApiListens(port));
-        auto flooders = startFlooders(8, port);
+        auto flooders = startFlooders(run.flooders, port);
         std::vector<QString> seen(flooders.size());
         ASSERT_TRUE(allSaid(flooders, seen, QStringLiteral("open"), 60000))
             << "some flooding plug-in did not connect";
@@ -394,14 +429,35 @@ TEST(ProgramOutside, TheDisplayGoingAwayEndsTheRunInOrder)
             << home.settingsIni().toStdString();
 
         ASSERT_TRUE(dragTheCharacterAside(display, scene)) << "the character did not move";
+        if (run.terminated)
+        {
+            ::kill(static_cast<pid_t>(process->processId()), SIGTERM);
+            // The run's last line, written as the objects of the run are gone; the rest of the end
+            // takes some tens of milliseconds, so it is looked for without a pause.
+            const auto ended = [&]
+            { return process->state() == QProcess::NotRunning || process->waitForFinished(0); };
+            QElapsedTimer sinceSignal;
+            sinceSignal.start();
+            while (!ended() && !home.log().contains("Close Application: 0") && sinceSignal.elapsed() < 60000)
+                QThread::usleep(500);
+            ASSERT_TRUE(holdWhereItIs(*process)) << "the end was over before the display went";
+        }
         server.kill();
+        if (run.terminated)
+            ::kill(static_cast<pid_t>(process->processId()), SIGCONT);
         ASSERT_TRUE(process->waitForFinished(60000)) << "the program lives on without its display";
         const QString errors = QString::fromUtf8(process->readAllStandardError());
         for (auto& flooder : flooders)
             stop(*flooder);
         EXPECT_EQ(process->exitStatus(), QProcess::NormalExit) << errors.right(3000).toStdString();
+        const QString log = home.log();
+        // The end of a run ended by SIGTERM may be over with the display before it meets the
+        // break: it then ends as it began, with 0. Never by Qt's or Xlib's own handler.
+        const bool met = !run.terminated || log.contains("The display's connection broke");
         // The status of a run whose display went away.
-        EXPECT_EQ(process->exitCode(), 6) << errors.right(3000).toStdString();
+        EXPECT_EQ(process->exitCode(), met ? 6 : 0) << errors.right(3000).toStdString();
+        EXPECT_FALSE(errors.contains("The X11 connection broke") || errors.contains("XIO:"))
+            << errors.right(3000).toStdString();
         EXPECT_FALSE(errors.contains("QMutex: destroying locked mutex")) << errors.right(3000).toStdString();
         EXPECT_FALSE(QFile::exists(home.lockFile())) << "the crash marker of an end in order";
         const QSettings kept(home.appData() + "/settings.ini", QSettings::IniFormat);
@@ -411,9 +467,9 @@ TEST(ProgramOutside, TheDisplayGoingAwayEndsTheRunInOrder)
         EXPECT_GT(storedCharacterMatrix(home)(0, 3), stored(0, 3) + 0.01f)
             << "the drag was not kept: " << home.settingsIni().toStdString();
         // The log is closed with the run's last lines in it.
-        const QString log = home.log();
-        EXPECT_TRUE(log.contains("The display's connection broke")) << log.right(3000).toStdString();
-        EXPECT_TRUE(log.contains("Close Application: 6")) << log.right(3000).toStdString();
+        EXPECT_TRUE(log.contains("The display's connection broke") || !met) << log.right(3000).toStdString();
+        EXPECT_TRUE(log.contains(met ? "Close Application: 6" : "Close Application: 0"))
+            << log.right(3000).toStdString();
     }
 }
 
