@@ -22,6 +22,8 @@ Window {
 
     // The close button's request; the window decides in onClosing whether to close.
     signal closeButtonClicked()
+    // True while the close button's request is being served, for those who tell what closed it.
+    property bool closingByButton: false
 
     flags: SLStyle.mainWindowFlags | Qt.FramelessWindowHint | Qt.NoDropShadowWindowHint
     color: "transparent"
@@ -30,7 +32,11 @@ Window {
     maximumWidth: sizeFixed ? width : 16777215
     maximumHeight: sizeFixed ? height : 16777215
 
-    onCloseButtonClicked: close()
+    onCloseButtonClicked: {
+        closingByButton = true
+        close()
+        closingByButton = false
+    }
 
     Rectangle {
         id: frame

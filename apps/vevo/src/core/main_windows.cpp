@@ -47,7 +47,8 @@ xcb_atom_t knownAtom(const char* name)
 // desktop's close, a key such as Alt+F4 that it turns into one), the window's own close button, or
 // the program (its scene's request, the close that follows an answer to the save question). The
 // last window's close ends the run, and a run that ends so says why. Qt delivers every close as a
-// spontaneous event, so the window manager's is known by its X message (WM_DELETE_WINDOW).
+// spontaneous event, so the window manager's is known by its X message (WM_DELETE_WINDOW), and the
+// close button's by the window's own word (closingByButton).
 class CloseWitness : public QObject, public QAbstractNativeEventFilter
 {
     Q_OBJECT
@@ -57,7 +58,6 @@ public:
     {
         window->installEventFilter(this);
         QCoreApplication::instance()->installNativeEventFilter(this);
-        connect(window, SIGNAL(closeButtonClicked()), this, SLOT(buttonClicked()));
         connect(window, SIGNAL(closed()), this, SLOT(closed()));
     }
     ~CloseWitness() override
@@ -72,11 +72,10 @@ public:
     {
         if (watched == m_window && event->type() == QEvent::Close)
         {
-            m_by = m_managerAsked    ? "the window manager"
-                   : m_buttonClicked ? "its close button"
-                                     : "the program";
+            m_by = m_managerAsked                                   ? "the window manager"
+                   : m_window->property("closingByButton").toBool() ? "its close button"
+                                                                    : "the program";
             m_managerAsked = false;
-            m_buttonClicked = false;
         }
         return false;
     }
@@ -99,7 +98,6 @@ public:
     }
 
 private Q_SLOTS:
-    void buttonClicked() { m_buttonClicked = true; }
     void closed()
     {
         qInfo().noquote() << QStringLiteral("The scene window %1 was closed by %2")
@@ -111,7 +109,6 @@ private:
     xcb_atom_t m_deleteWindow = 0;
     const char* m_by = "the program";
     bool m_managerAsked = false;
-    bool m_buttonClicked = false;
 };
 
 } // namespace

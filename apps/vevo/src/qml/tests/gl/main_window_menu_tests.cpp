@@ -1,13 +1,19 @@
 // The main window's menus and keys, typed as a person types them: Escape, its reset shortcut, asks
 // in the main window and belongs to a tool window that has the keys, and closes an open menu of the
 // main window without being a hotkey; a menu that opens hides its button's tooltip; and a window
-// shortcut opens its window over the first start's tips and a question.
+// shortcut opens its window over the first start's tips and a question; the log says what closed
+// the scene window.
 #include "window_look_fixture.hpp"
 
 #include "qml/option/option_context.hpp"
 #include "scene/hotkeys_manager.hpp"
 
+#include <vevo/testsupport/log_capture.hpp>
+#include <vevo/testsupport/window_manager.hpp>
+
 #include <QGuiApplication>
+#include <QPointer>
+#include <QProcess>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
@@ -271,4 +277,45 @@ TEST_F(WindowLookTest, TheEditorLinkEntryAndItsShortcutBothOpenTheWindowWhileThe
     QQuickWindow* fromKey = newWindow(before);
     ASSERT_NE(fromKey, nullptr) << "the shortcut opened nothing";
     EXPECT_EQ(fromKey, fromEntry);
+}
+
+// What closed the scene window stands in the log once the close went through: its title bar's
+// close button clicked, or (below) the window manager's close asked for the window by its id, as
+// the desktop's close and a key such as Alt+F4 ask for it.
+TEST_F(WindowLookTest, TheLogSaysTheCloseButtonClosedTheSceneWindow)
+{
+    const QString button =
+        QStringLiteral("The scene window %1 was closed by its close button").arg(window->objectName());
+    const QString manager =
+        QStringLiteral("The scene window %1 was closed by the window manager").arg(window->objectName());
+    vevo::testsupport::LogCapture log;
+    const QPointer<QQuickWindow> scene = window;
+    QQuickItem* close = findItem(window->contentItem(), QStringLiteral("closeButton"));
+    ASSERT_NE(close, nullptr);
+    clickSettled(window, close);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !scene || !scene->isVisible(); }, 10000)) << "the window stays";
+    EXPECT_TRUE(log.contains(QtInfoMsg, button)) << log.all().join(QLatin1Char('\n')).toStdString();
+    EXPECT_FALSE(log.contains(QtInfoMsg, manager));
+}
+
+TEST_F(WindowLookTest, TheLogSaysTheWindowManagerClosedTheSceneWindow)
+{
+    const vevo::testsupport::WindowManager windowManager;
+    ASSERT_TRUE(windowManager.error().isEmpty()) << windowManager.error().toStdString();
+    const QString manager =
+        QStringLiteral("The scene window %1 was closed by the window manager").arg(window->objectName());
+    vevo::testsupport::LogCapture log;
+    const QPointer<QQuickWindow> scene = window;
+    // Asked again until the window manager, which may have come after the window, manages it.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&]
+        {
+            if (scene && scene->isVisible())
+                QProcess::execute(QStringLiteral("wmctrl"),
+                                  {QStringLiteral("-ic"), QString::number(scene->winId())});
+            return QTest::qWaitFor([&] { return !scene || !scene->isVisible(); }, 1000);
+        },
+        20000))
+        << "the window stays";
+    EXPECT_TRUE(log.contains(QtInfoMsg, manager)) << log.all().join(QLatin1Char('\n')).toStdString();
 }
