@@ -102,7 +102,7 @@ bool diagnosticEnd(const QHostAddress& address, quint16 port, __be16& diagPort, 
 // for a plug-in that reads nothing, and acknowledges them as taken.
 qint64 unreadAtThePeer(const QTcpSocket* tcp)
 {
-    if (!tcp || tcp->state() != QAbstractSocket::ConnectedState || !tcp->peerAddress().isLoopback())
+    if (!tcp || tcp->socketDescriptor() < 0 || !tcp->peerAddress().isLoopback())
         return -1;
     struct
     {
@@ -113,8 +113,9 @@ qint64 unreadAtThePeer(const QTcpSocket* tcp)
     query.header.nlmsg_type = SOCK_DIAG_BY_FAMILY;
     query.header.nlmsg_flags = NLM_F_REQUEST;
     query.request.sdiag_protocol = IPPROTO_TCP;
+    // Its side ended (FIN_WAIT), or ours too (CLOSING): what it holds still counts.
     query.request.idiag_states =
-        1u << TCP_ESTABLISHED | 1u << TCP_CLOSE_WAIT | 1u << TCP_FIN_WAIT1 | 1u << TCP_FIN_WAIT2;
+        1u << TCP_ESTABLISHED | 1u << TCP_FIN_WAIT1 | 1u << TCP_FIN_WAIT2 | 1u << TCP_CLOSING;
     inet_diag_sockid& id = query.request.id;
     int family = 0, localFamily = 0;
     // The plug-in's socket: its source is our peer, its destination us.
@@ -176,9 +177,6 @@ struct WebSocketConnection::Private
     std::chrono::milliseconds peerLookWait = shortestPeerLook;
     // Its requests wait until its end is looked at again: it had too much not taken.
     bool untakenBound = false;
-    // Runs while the plug-in has ended its side and has answers left to take.
-    QTimer watching;
-    bool peerEnded = false;
     // Runs from the close frame until the abort.
     QTimer closing;
     // The socket has closed; the plug-in is reported gone once its unread requests are served.
@@ -217,21 +215,8 @@ WebSocketConnection::WebSocketConnection(Adapter* adapter, QWebSocket* socket, Q
                     d->tcp->setReadBufferSize(readAhead);
             },
             Qt::QueuedConnection);
-        // The plug-in sends nothing more, and nothing waits for its turn that would look at it: if
-        // it leaves its answers, it is closed as one that reads nothing.
-        connect(tcp, &QIODevice::readChannelFinished, this, &WebSocketConnection::peerEnded);
     }
     d->sinceTaken.start();
-    d->watching.setInterval(readTimeout / 5);
-    connect(&d->watching, &QTimer::timeout, this,
-            [this]
-            {
-                const bool looked = lookAtPeer(peerLookInterval);
-                if (d->dropped || untakenBytes() == 0)
-                    d->watching.stop();
-                else
-                    checkTaking(untakenBytes(), looked);
-            });
     d->closing.setSingleShot(true);
     connect(&d->closing, &QTimer::timeout, this,
             [this]
@@ -333,14 +318,6 @@ bool WebSocketConnection::checkTaking(qint64 untaken, bool looked)
         return true;
     drop("it does not read its messages");
     return false;
-}
-
-void WebSocketConnection::peerEnded()
-{
-    if (d->peerEnded || d->dropped)
-        return;
-    d->peerEnded = true;
-    d->watching.start();
 }
 
 bool WebSocketConnection::serveNext()
@@ -470,7 +447,6 @@ void WebSocketConnection::drop(const char* reason)
         qWarning().noquote() << QStringLiteral("Plug-in connection closed: %1!!").arg(QLatin1String(reason))
                              << unsentBytes() << "bytes unsent," << d->unread.size() << "requests unread";
     d->dropped = true;
-    d->watching.stop();
     d->unread.clear();
     d->unreadBytes = 0;
     QMetaObject::invokeMethod(

@@ -38,8 +38,8 @@ public:
     // its answers come, and its answers would otherwise pile up here instead of in its requests,
     // which TCP holds back. Nor does a plug-in that has stopped reading take the others' turns.
     static constexpr qint64 maxUntakenToServe = 16 * 1024;
-    // With requests waiting, or after it has ended its side of the connection, a plug-in that has
-    // answers not taken and takes none of them for this long does not read, and is closed.
+    // With requests waiting, a plug-in that has answers not taken and takes none of them for this
+    // long does not read, and is closed.
     static constexpr std::chrono::milliseconds readTimeout{5000};
     // After the close frame, the socket is aborted if the plug-in has not closed it by then.
     static constexpr std::chrono::milliseconds closeTimeout{5000};
@@ -96,9 +96,6 @@ private:
     // Whether the plug-in took any of what it was sent within readTimeout, or has nothing to take
     // (untaken, as untakenBytes; its end just looked at, or not); false closes it.
     bool checkTaking(qint64 untaken, bool looked);
-    // The plug-in has ended its side: what it has left to take is watched until it is taken or
-    // the plug-in is closed for not reading it.
-    void peerEnded();
     std::pair<int, qint64> unreadBounds() const;
 
     struct Private;

@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/socket.h>
+
 namespace Tavrin::Selvo::PluginApi
 {
 namespace
@@ -523,9 +525,8 @@ TEST_F(ServerTest, FloodingPlugInsThatNeverReadAreClosedWhileOneThatWaitsForItsA
     // machine each get a few dozen answers a second.
     std::vector<std::unique_ptr<Client>> flooders;
     for (int i = 0; i < 20; ++i)
-        flooders.push_back(
-            std::make_unique<Client>(QStringLiteral(VEVO_PLUGINAPI_FLOOD),
-                                     QStringList{"--port", port, "--seconds", "240"}));
+        flooders.push_back(std::make_unique<Client>(QStringLiteral(VEVO_PLUGINAPI_FLOOD),
+                                                    QStringList{"--port", port, "--seconds", "240"}));
 
     // The probe asks one thing at a time, and waits for each answer, while they go on.
     Client probe(QStringLiteral(VEVO_PLUGINAPI_PROBE), {"--port", port});
@@ -601,6 +602,152 @@ TEST_F(ServerTest, WhatWaitsIsBoundedOverAllConnectionsAndEveryReaderIsAnsweredW
     EXPECT_LE(mostInAll, WebSocketServer::maxUnreadRequestsInAll + plugIns * 64 * 1024 / request.size());
     EXPECT_EQ(log.countWarnings("Plug-in connection closed: "), 0);
     EXPECT_EQ(adapter.pendingRequestCount(), 0);
+}
+
+} // namespace
+} // namespace Tavrin::Selvo::PluginApi
+
+namespace Tavrin::Selvo::PluginApi
+{
+namespace
+{
+
+// The frames a raw client sends: text, final, masked with a zero key so that the payload goes as
+// it is.
+QByteArray maskedFrames(const QByteArray& payload, int count)
+{
+    QByteArray frame = QByteArray::fromHex("81");
+    if (payload.size() < 126)
+    {
+        frame.append(char(0x80 | payload.size()));
+    }
+    else
+    {
+        frame.append(char(0xfe)).append(char(payload.size() >> 8)).append(char(payload.size() & 0xff));
+    }
+    frame.append(QByteArray(4, '\0')).append(payload);
+    return frame.repeated(count);
+}
+
+// The server's frames, unmasked, as opcode and payload; the rest that is not a whole frame stays.
+QList<std::pair<int, QByteArray>> serverFrames(const QByteArray& bytes)
+{
+    QList<std::pair<int, QByteArray>> frames;
+    qsizetype at = 0;
+    while (at + 2 <= bytes.size())
+    {
+        qint64 length = quint8(bytes[at + 1]) & 0x7f;
+        qsizetype header = 2;
+        if (length == 126 && at + 4 <= bytes.size())
+        {
+            length = quint8(bytes[at + 2]) << 8 | quint8(bytes[at + 3]);
+            header = 4;
+        }
+        else if (length == 127 && at + 10 <= bytes.size())
+        {
+            length = 0;
+            for (int i = 0; i < 8; ++i)
+                length = length << 8 | quint8(bytes[at + 2 + i]);
+            header = 10;
+        }
+        else if (length >= 126)
+        {
+            break;
+        }
+        if (at + header + length > bytes.size())
+            break;
+        frames.append({quint8(bytes[at]) & 0x0f, bytes.mid(at + header, length)});
+        at += header + length;
+    }
+    return frames;
+}
+
+TEST_F(ServerTest, APlugInThatEndsItsSideAndTakesNoneOfItsShortAnswersIsClosedWith1008)
+{
+    // Short answers: the system's buffers at both ends take all of them without a byte waiting
+    // here, and the plug-in still reads none of them. Its end is seen only once it is read again.
+    vevo::testsupport::LogCapture log;
+    QTcpSocket socket;
+    openRawSocket(socket, port);
+    ASSERT_FALSE(HasFailure());
+    socket.setReadBufferSize(1);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return server.connection(QString()) != nullptr; }, longWait));
+    QSignalSpy disconnected(&adapter, &Adapter::disconnected);
+    // More than it may have waiting, so that it is held back and its end is not read either.
+    constexpr int requests = 3 * WebSocketConnection::maxUnreadRequests;
+    socket.write(maskedFrames(requestText("short").toUtf8(), requests));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return socket.bytesToWrite() == 0; }, longWait));
+    ASSERT_EQ(::shutdown(int(socket.socketDescriptor()), SHUT_WR), 0);
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return log.hasWarning("it does not read its messages!!"); }, longWait));
+    // Read at last: its answers, then the close frame with the reason.
+    socket.setReadBufferSize(0);
+    QByteArray received;
+    QList<std::pair<int, QByteArray>> frames;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&]
+        {
+            received += socket.readAll();
+            frames = serverFrames(received);
+            return (!frames.isEmpty() && frames.last().first == 0x8) ||
+                   socket.state() != QAbstractSocket::ConnectedState;
+        },
+        longWait));
+    received += socket.readAll();
+    frames = serverFrames(received);
+    ASSERT_FALSE(frames.isEmpty());
+    EXPECT_GT(frames.size(), 1);
+    EXPECT_LT(frames.size(), requests);
+    ASSERT_EQ(frames.last().first, 0x8);
+    const QByteArray close = frames.last().second;
+    ASSERT_GE(close.size(), 2);
+    EXPECT_EQ(quint8(close[0]) << 8 | quint8(close[1]), 1008);
+    EXPECT_EQ(close.mid(2), "it does not read its messages");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return disconnected.count() == 1; }, longWait));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return server.connection(QString()) == nullptr; }, longWait));
+}
+
+TEST_F(ServerTest, APlugInThatGoesWhileHeldBackIsReportedGone)
+{
+    // Held back by long requests, mostly in the middle of a frame: one never reads and is killed,
+    // one reads its answers and closes the connection itself behind the requests it sent.
+    for (const bool killed : {true, false})
+    {
+        SCOPED_TRACE(killed ? "killed" : "closed");
+        vevo::testsupport::LogCapture log;
+        QSignalSpy disconnected(&adapter, &Adapter::disconnected);
+        constexpr int burst = 3000;
+        int served = 0;
+        const QMetaObject::Connection counting =
+            QObject::connect(&adapter, &Adapter::messageReceived, &adapter, [&served] { ++served; });
+        Client plugIn(killed ? QStringLiteral(VEVO_PLUGINAPI_FLOOD) : client(),
+                      killed ? QStringList{"--port", port, "--seconds", "240", "--id-bytes", "8192"}
+                             : QStringList{"burst-close", port, QString::number(burst)});
+        ASSERT_TRUE(QTest::qWaitFor([this] { return server.connection(QString()) != nullptr; }, longWait));
+        const QPointer<WebSocketConnection> connection =
+            qobject_cast<WebSocketConnection*>(server.connection(QString()));
+        ASSERT_TRUE(connection);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !connection || connection->isHeldBack(); }, longWait));
+        ASSERT_TRUE(connection);
+        if (killed)
+            plugIn.process.kill();
+        else
+            EXPECT_EQ(plugIn.finish(), QStringList{"closed 1000"});
+
+        ASSERT_TRUE(QTest::qWaitFor([&] { return disconnected.count() == 1; }, longWait));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return connection.isNull(); }, longWait));
+        EXPECT_EQ(server.connection(QString()), nullptr);
+        if (!killed)
+        {
+            // What it sent before its close was all served, though the answers that were due once
+            // its close had come were not sent.
+            EXPECT_EQ(served, burst);
+            EXPECT_EQ(log.countWarnings("Plug-in connection closed: "), 0);
+        }
+        // Qt's web socket has its wait for the rest of a frame where the server looks for it.
+        EXPECT_FALSE(log.hasWarning("wait for the rest of a frame was not found"));
+        QObject::disconnect(counting);
+    }
 }
 
 } // namespace

@@ -37,12 +37,33 @@ async def big(port, size):
         print("closed", ws.close_code, flush=True)
 
 
+async def burst_close(port, count):
+    async with websockets.connect(f"ws://127.0.0.1:{port}", max_size=None, close_timeout=120) as ws:
+        async def send():
+            for number in range(count):
+                await ws.send(json.dumps({"sLPlugin": "1.1.0", "Timestamp": 0, "Id": str(number) + "c" * 2000,
+                                          "Type": "Request", "Method": "NoSuchMethod", "Data": {}}))
+            await ws.close()
+
+        async def receive():
+            try:
+                while True:
+                    await ws.recv()
+            except websockets.exceptions.ConnectionClosed:
+                pass
+
+        await asyncio.gather(send(), receive())
+        print("closed", ws.close_code, flush=True)
+
+
 def main():
     mode, port = sys.argv[1], int(sys.argv[2])
     if mode == "register":
         asyncio.run(register(port))
     elif mode == "origin":
         asyncio.run(origin(port, sys.argv[3] if len(sys.argv) > 3 else ""))
+    elif mode == "burst-close":
+        asyncio.run(burst_close(port, int(sys.argv[3])))
     elif mode == "big":
         asyncio.run(big(port, int(sys.argv[3])))
     else:
