@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <QWebSocket>
 
+#include <algorithm>
 #include <atomic>
 #include <cstring>
 
@@ -63,6 +64,16 @@ bool stopFrameWait(QWebSocket* socket)
         }
     }
     return found;
+}
+
+// Whether the web socket waits for the rest of a frame, as far as can be told without its frame
+// reader: the start of one left in the socket it reads, or a timer of its own running.
+bool frameUnderWay(const QWebSocket* socket, const QTcpSocket* tcp)
+{
+    if (tcp && tcp->bytesAvailable() > 0)
+        return true;
+    const QList<QTimer*> timers = socket->findChildren<QTimer*>();
+    return std::any_of(timers.cbegin(), timers.cend(), [](const QTimer* timer) { return timer->isActive(); });
 }
 
 // The bytes written to the socket that the plug-in's side has not acknowledged, so not taken into
@@ -403,10 +414,10 @@ void WebSocketConnection::holdBack()
         this,
         [this]
         {
-            // The web socket leaves a frame's start in the socket until the rest has come.
+            // Told once: a Qt that names or places it otherwise does so for every connection.
             static std::atomic<bool> told = false;
-            if (d->heldBack && d->socket && !stopFrameWait(d->socket.data()) && d->tcp &&
-                d->tcp->bytesAvailable() > 0 && !told.exchange(true))
+            if (d->heldBack && d->socket && !stopFrameWait(d->socket.data()) &&
+                frameUnderWay(d->socket.data(), d->tcp) && !told.exchange(true))
                 qWarning(
                     "Plug-in connection: the web socket's wait for the rest of a frame was not found, so "
                     "a plug-in held back in the middle of a frame may be closed by it after some seconds!!");
