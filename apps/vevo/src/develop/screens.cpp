@@ -39,7 +39,8 @@ namespace
 void fitFrame(QWindow* window)
 {
     const QScreen* screen = window->screen();
-    if (!screen)
+    // A full-screen or maximised window has the size its screen gives it.
+    if (!screen || (window->windowStates() & (Qt::WindowFullScreen | Qt::WindowMaximized)))
         return;
     const QRect area = screen->availableGeometry();
     const QMargins margins = window->frameMargins();
