@@ -29,9 +29,11 @@
 #                 collabpeer, beside the relay stand-in) and leaves it, and every C cycles
 #                 (--refusal-every, default 5) it downloads a catalogue model whose archive the
 #                 program refuses from the model list and clicks the refusal box's OK. When the
-#                 program dies it says how and ends with the program's status; a key that opens
-#                 no window is named and fails the soak (status 1). Its last line is
-#                 "cycles: C, crashes: K, keys that opened no window: U".
+#                 program dies it says how (and what its log says ended the run) and ends with the
+#                 program's status; a key that opens no window, a room not joined or left, a
+#                 refusal box that does not come, and the main window gone fail the soak
+#                 (status 1). Its last line is "cycles: C, crashes: K, keys that opened no
+#                 window: U, steps that did nothing: S".
 # --gl-threads FILE  runs the program under gdb (gl_threads.py): the threads that call into the
 #                 OpenGL driver, per entry point, with the first call's backtrace, into FILE;
 #                 gdb's own output (a fatal signal and every thread's backtrace) into FILE.gdb.

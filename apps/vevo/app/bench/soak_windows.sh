@@ -22,6 +22,8 @@ windows_relay "$room"
 cycles=0
 crashes=0
 unopened=0
+# The room's join or leave and the refusal box, each a step that did nothing when it fails.
+idle=0
 status=0
 soak_summary() {
   local ended=$?
@@ -35,7 +37,7 @@ soak_summary() {
   elif [ -z "$gl_threads" ] && [ "$crashes" -eq 0 ] && [ -n "$program_end" ]; then
     echo "  the program's end with the session: status $program_end"
   fi
-  echo "cycles: $cycles, crashes: $crashes, keys that opened no window: $unopened"
+  echo "cycles: $cycles, crashes: $crashes, keys that opened no window: $unopened, steps that did nothing: $idle"
   [ "$status" -ne 0 ] && exit "$status"
   exit "$ended"
 }
@@ -74,6 +76,11 @@ program_died() {
 sleep 5
 windows_close_others
 end=$(($(date +%s) + minutes * 60))
+# A step of the cycle that did nothing fails the soak: what it was to use was never used.
+step_idle() {
+  idle=$((idle + 1))
+  status=1
+}
 # The soak closes only the tool windows: a main window gone while the program lives is a fault.
 main_gone() {
   echo "  the main window went in cycle $((cycles + 1))"
@@ -100,14 +107,15 @@ while [ "$(date +%s)" -lt "$end" ]; do
   if [ $(((cycles + 1) % room_every)) -eq 0 ]; then
     if windows_join "$room"; then
       sleep 5
-      if windows_leave; then extra="$extra, room joined and left"; else extra="$extra, room joined, not left"; fi
+      if windows_leave; then extra="$extra, room joined and left"; else extra="$extra, room joined, not left"; step_idle; fi
     else
       extra="$extra, room not joined"
+      step_idle
       windows_close_others
     fi
   fi
   if [ $(((cycles + 1) % refusal_every)) -eq 0 ]; then
-    windows_refusal && extra="$extra, refusal box closed" || extra="$extra, no refusal box"
+    if windows_refusal; then extra="$extra, refusal box closed"; else extra="$extra, no refusal box"; step_idle; fi
   fi
   program_alive || { program_died; break; }
   # The windows the first cycle met, by title.
