@@ -7,6 +7,7 @@
 #include "settings.hpp"
 
 #include "input/lip_sync_manager.hpp"
+#include "input/tests/no_sound_server_environment.hpp"
 
 #include <vevo/microphone/virtual_microphone.hpp>
 #include <vevo/testsupport/pulse_audio_server.hpp>
@@ -25,24 +26,7 @@ namespace Tavrin::Selvo::Vevo
 namespace
 {
 
-// Until a test starts one, the client library looks for a server only where none listens.
-class NoSoundServerYet : public ::testing::Environment
-{
-public:
-    void SetUp() override
-    {
-        ASSERT_TRUE(folder.isValid());
-        QFile config(folder.filePath(QStringLiteral("client.conf")));
-        ASSERT_TRUE(config.open(QIODevice::WriteOnly));
-        config.write("autospawn = no\n");
-        config.close();
-        qputenv("PULSE_SERVER", ("unix:" + folder.filePath(QStringLiteral("nobody"))).toUtf8());
-        qputenv("PULSE_CLIENTCONFIG", config.fileName().toUtf8());
-    }
-
-    QTemporaryDir folder;
-};
-const auto* const environment = ::testing::AddGlobalTestEnvironment(new NoSoundServerYet);
+const auto* const environment = ::testing::AddGlobalTestEnvironment(new Testing::NoSoundServer);
 
 // Lip sync comes back within this of its microphone appearing.
 constexpr int comebackMs = 30000;

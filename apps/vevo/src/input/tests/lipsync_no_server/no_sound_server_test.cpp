@@ -1,6 +1,7 @@
 // Lip sync on a machine without any sound server: no inputs, and enabling fails cleanly.
 
 #include "input/lip_sync_manager.hpp"
+#include "input/tests/no_sound_server_environment.hpp"
 
 #include <vevo/testsupport/log_capture.hpp>
 
@@ -16,24 +17,7 @@ namespace
 
 using vevo::testsupport::LogCapture;
 
-// The client library looks for a server only at an address where none listens, and starts none.
-class NoSoundServer : public ::testing::Environment
-{
-public:
-    void SetUp() override
-    {
-        ASSERT_TRUE(folder.isValid());
-        QFile config(folder.filePath(QStringLiteral("client.conf")));
-        ASSERT_TRUE(config.open(QIODevice::WriteOnly));
-        config.write("autospawn = no\n");
-        config.close();
-        qputenv("PULSE_SERVER", ("unix:" + folder.filePath(QStringLiteral("nobody"))).toUtf8());
-        qputenv("PULSE_CLIENTCONFIG", config.fileName().toUtf8());
-    }
-
-    QTemporaryDir folder;
-};
-const auto* const environment = ::testing::AddGlobalTestEnvironment(new NoSoundServer);
+const auto* const environment = ::testing::AddGlobalTestEnvironment(new Testing::NoSoundServer);
 
 TEST(LipSyncWithoutSoundServerTest, NoInputIsListedAndEnablingReportsOffTwice)
 {
