@@ -60,7 +60,8 @@ TEST(LipSyncComebackTest, AChoiceMadeWithoutASoundServerIsKeptAndCaptureStartsOn
     EXPECT_TRUE(manager.waitingForMicrophone());
     ASSERT_TRUE(settings->save());
     EXPECT_TRUE(storedSwitch(Settings::path()));
-    // The retries while nothing answers tell nothing more.
+    // The sound server comes some seconds after the program, as at a login; the retries until
+    // then tell nothing more.
     QTest::qWait(7000);
     EXPECT_FALSE(manager.lipSyncEnabled());
     ASSERT_EQ(waiting.count(), 1);
