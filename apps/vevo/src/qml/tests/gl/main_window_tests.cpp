@@ -92,6 +92,21 @@ QQuickWindow* rootWindow(QQmlApplicationEngine& engine, const QString& name)
     return nullptr;
 }
 
+// The tool window of that name once the main window has shown it (with `exposed`, once it is on
+// the screen as well); null when it did not come in time.
+QQuickWindow* shownToolWindow(QQuickWindow* main, const QString& name, bool exposed = false)
+{
+    QQuickWindow* tool = nullptr;
+    const bool shown = QTest::qWaitFor(
+        [&]
+        {
+            tool = main->findChild<QQuickWindow*>(name);
+            return tool && (exposed ? tool->isExposed() : tool->isVisible());
+        },
+        windowPatienceMs);
+    return shown ? tool : nullptr;
+}
+
 class MainWindowTest : public Vevo::Testing::ProgramWindowTest
 {
 protected:
@@ -758,14 +773,8 @@ TEST_F(MainWindowShortcutTest, ASceneSavedWithAKeyComesBackWhenTheKeyIsPressed)
     ASSERT_NE(button, nullptr);
     ASSERT_TRUE(button->isEnabled());
     QMetaObject::invokeMethod(button, "clicked");
-    QQuickWindow* sceneWindow = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&]
-        {
-            sceneWindow = window->findChild<QQuickWindow*>(QStringLiteral("sceneWindow"));
-            return sceneWindow && sceneWindow->isVisible();
-        },
-        windowPatienceMs));
+    QQuickWindow* sceneWindow = shownToolWindow(window, QStringLiteral("sceneWindow"));
+    ASSERT_NE(sceneWindow, nullptr);
     ASSERT_TRUE(QMetaObject::invokeMethod(sceneWindow, "create", Q_ARG(QVariant, QStringLiteral("シーン1"))));
     QAbstractListModel* scenes = context->sceneContext()->scenes();
     ASSERT_EQ(scenes->rowCount(), 1);
@@ -1075,14 +1084,8 @@ TEST_F(MainWindowShortcutTest, AnItemPlacedFromTheItemListShowsInTheSceneAndItsO
     ASSERT_NE(button, nullptr);
     ASSERT_TRUE(button->isEnabled());
     QMetaObject::invokeMethod(button, "clicked");
-    QQuickWindow* itemWindow = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&]
-        {
-            itemWindow = window->findChild<QQuickWindow*>(QStringLiteral("itemListWindow"));
-            return itemWindow && itemWindow->isVisible();
-        },
-        windowPatienceMs));
+    QQuickWindow* itemWindow = shownToolWindow(window, QStringLiteral("itemListWindow"));
+    ASSERT_NE(itemWindow, nullptr);
     ASSERT_TRUE(QMetaObject::invokeMethod(itemWindow, "showKind", Q_ARG(QVariant, QStringLiteral("still"))));
     const int row = gui->registeredItemContext()->itemList()->itemIndex(registered);
     ASSERT_GE(row, 0);
@@ -1227,14 +1230,8 @@ TEST_F(MainWindowShortcutTest, TheModelListShortcutShowsTheRegisteredModels)
     const int registered = models->list()->rowCount();
     ASSERT_GT(registered, 0);
     hub->generalActions()->openModelWindow->trigger();
-    QQuickWindow* list = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&]
-        {
-            list = window->findChild<QQuickWindow*>(QStringLiteral("modelListWindow"));
-            return list && list->isVisible();
-        },
-        windowPatienceMs));
+    QQuickWindow* list = shownToolWindow(window, QStringLiteral("modelListWindow"));
+    ASSERT_NE(list, nullptr);
     EXPECT_EQ(list->property("context").value<QObject*>(), models);
     QQuickItem* grid = findItem(list->contentItem(), QStringLiteral("modelGrid"));
     ASSERT_NE(grid, nullptr);
@@ -1630,14 +1627,8 @@ TEST_F(MainWindowShortcutTest, AnExpressionKeyTypedOverAFocusedBlendModeBoxOnlyS
     QQuickItem* button = settledItem(window, QStringLiteral("effectButton"));
     ASSERT_NE(button, nullptr);
     clickOn(window, button);
-    QQuickWindow* effects = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&]
-        {
-            effects = window->findChild<QQuickWindow*>(QStringLiteral("effectWindow"));
-            return effects && effects->isExposed();
-        },
-        windowPatienceMs));
+    QQuickWindow* effects = shownToolWindow(window, QStringLiteral("effectWindow"), true);
+    ASSERT_NE(effects, nullptr);
     for (QQuickWindow* shown : shownWindowsOf(window))
     {
         if (!before.contains(shown) && shown != effects)
