@@ -70,6 +70,7 @@
 
 using namespace Tavrin::Selvo;
 using namespace Tavrin::Selvo::Vevo;
+using Tavrin::Selvo::Vevo::Testing::findItem;
 using Tavrin::Selvo::Vevo::Testing::freshPicture;
 using vevo::testsupport::windowPatienceMs;
 
@@ -817,25 +818,6 @@ TEST_F(MainWindowShortcutTest, ASceneSavedWithAKeyComesBackWhenTheKeyIsPressed)
     ASSERT_TRUE(QTest::qWaitFor([&] { return !overlay->isVisible(); }, windowPatienceMs));
     EXPECT_EQ(scene->modelsExcludeItem().size(), saved);
 }
-
-namespace
-{
-
-// The item of that name in the visual tree under item (the effect window's cards come from
-// repeaters).
-QQuickItem* findItem(QQuickItem* item, const QString& name)
-{
-    if (item->objectName() == name)
-        return item;
-    for (QQuickItem* child : item->childItems())
-    {
-        if (QQuickItem* found = findItem(child, name))
-            return found;
-    }
-    return nullptr;
-}
-
-} // namespace
 
 TEST_F(MainWindowShortcutTest, BrightnessAddedInTheEffectWindowBrightensTheModel)
 {

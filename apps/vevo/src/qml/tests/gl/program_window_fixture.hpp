@@ -15,12 +15,29 @@
 
 #include <QCoreApplication>
 #include <QQmlApplicationEngine>
+#include <QQuickItem>
 #include <QTimer>
 
 #include <memory>
 
 namespace Tavrin::Selvo::Vevo::Testing
 {
+
+// The item of that name in the visual tree under item (cards that repeaters make included); null
+// where there is none.
+inline QQuickItem* findItem(QQuickItem* item, const QString& name)
+{
+    if (!item)
+        return nullptr;
+    if (item->objectName() == name)
+        return item;
+    for (QQuickItem* child : item->childItems())
+    {
+        if (QQuickItem* found = findItem(child, name))
+            return found;
+    }
+    return nullptr;
+}
 
 // A sign-in page that is ready at once; the test emits signedIn itself.
 class ScriptedSignIn : public AccountService

@@ -29,20 +29,6 @@
 namespace Tavrin::Selvo::Vevo::Testing
 {
 
-inline QQuickItem* findItem(QQuickItem* item, const QString& name)
-{
-    if (!item)
-        return nullptr;
-    if (item->objectName() == name)
-        return item;
-    for (QQuickItem* child : item->childItems())
-    {
-        if (QQuickItem* found = findItem(child, name))
-            return found;
-    }
-    return nullptr;
-}
-
 inline void click(QQuickWindow* window, QQuickItem* item)
 {
     const QPoint centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
@@ -89,6 +75,19 @@ inline bool xdotool(const QStringList& arguments)
 {
     return QProcess::execute(QStringLiteral("xdotool"), arguments) == 0;
 }
+
+// The main window's buttons and the extra menu's entries that open tool windows.
+inline const QStringList toolButtons = {
+    QStringLiteral("modelListButton"),     QStringLiteral("backgroundButton"),
+    QStringLiteral("effectButton"),        QStringLiteral("collaborationButton"),
+    QStringLiteral("itemListButton"),      QStringLiteral("sceneObjectButton"),
+    QStringLiteral("motionButton"),        QStringLiteral("parameterButton"),
+    QStringLiteral("sceneSettingsButton"),
+};
+inline const QStringList toolEntries = {
+    QStringLiteral("accountEntry"), QStringLiteral("optionEntry"), QStringLiteral("motionRecorderEntry"),
+    QStringLiteral("pluginEntry"),  QStringLiteral("scriptEntry"), QStringLiteral("editorLinkEntry"),
+};
 
 class WindowLookTest : public Vevo::Testing::ProgramWindowTest
 {
@@ -138,6 +137,30 @@ protected:
     {
         const QList<QQuickWindow*> before = shownWindows();
         return chooseFromExtraMenu(name) ? newWindow(before) : nullptr;
+    }
+
+    // Opens every tool window as a person does, from its button and then from its extra menu
+    // entry, hands each to `look` with its name, and closes it again: the faults `look` found,
+    // and one for each window that did not open.
+    QStringList faultsOfEveryToolWindow(const std::function<QStringList(QQuickWindow*, const QString&)>& look)
+    {
+        QStringList faults;
+        const auto visit = [&](QQuickWindow* shown, const QString& name)
+        {
+            if (!shown)
+            {
+                faults << QStringLiteral("%1 opened no window").arg(name);
+                return;
+            }
+            faults << look(shown, name);
+            shown->close();
+            (void)QTest::qWaitFor([shown] { return !shown->isVisible(); }, 5000);
+        };
+        for (const QString& name : toolButtons)
+            visit(openFromButton(name), name);
+        for (const QString& name : toolEntries)
+            visit(openFromExtraMenu(name), name);
+        return faults;
     }
 
     // Clicks the extra menu's entry `name`; false when the menu does not show it.
@@ -262,19 +285,6 @@ protected:
     Translator translator;
     QQuickWindow* window = nullptr;
     QQuickItem* contents = nullptr;
-};
-
-// The main window's buttons and the extra menu's entries that open tool windows.
-inline const QStringList toolButtons = {
-    QStringLiteral("modelListButton"),     QStringLiteral("backgroundButton"),
-    QStringLiteral("effectButton"),        QStringLiteral("collaborationButton"),
-    QStringLiteral("itemListButton"),      QStringLiteral("sceneObjectButton"),
-    QStringLiteral("motionButton"),        QStringLiteral("parameterButton"),
-    QStringLiteral("sceneSettingsButton"),
-};
-inline const QStringList toolEntries = {
-    QStringLiteral("accountEntry"), QStringLiteral("optionEntry"), QStringLiteral("motionRecorderEntry"),
-    QStringLiteral("pluginEntry"),  QStringLiteral("scriptEntry"), QStringLiteral("editorLinkEntry"),
 };
 
 } // namespace Tavrin::Selvo::Vevo::Testing

@@ -87,28 +87,18 @@ TEST_F(WindowLookTest, AWindowShowsItsOwnPictureAgainWhenUncoveredRaisedAndResto
 // window with one context).
 TEST_F(WindowLookTest, EveryToolWindowOpenedFromTheMainWindowShowsItsOwnPictureOnTheScreen)
 {
-    QStringList faults;
-    const auto check = [&](QQuickWindow* shown, const QString& name)
-    {
-        if (!shown)
+    const QStringList faults = faultsOfEveryToolWindow(
+        [this](QQuickWindow* shown, const QString& name) -> QStringList
         {
-            faults << QStringLiteral("%1 opened no window").arg(name);
-            return;
-        }
-        if (!moveWindow(shown, QPoint(40, 40)))
-            faults << QStringLiteral("%1 (%2) could not be moved").arg(name, shown->title());
-        else if (const qsizetype differing = screenDifference(shown);
-                 differing >= shown->width() * shown->height() / 100)
-            faults << QStringLiteral("%1 (%2): %3 of %4 pixels on the screen are not its own")
-                          .arg(name, shown->title())
-                          .arg(differing)
-                          .arg(shown->width() * shown->height());
-        shown->close();
-        (void)QTest::qWaitFor([shown] { return !shown->isVisible(); }, 5000);
-    };
-    for (const QString& name : toolButtons)
-        check(openFromButton(name), name);
-    for (const QString& name : toolEntries)
-        check(openFromExtraMenu(name), name);
+            if (!moveWindow(shown, QPoint(40, 40)))
+                return {QStringLiteral("%1 (%2) could not be moved").arg(name, shown->title())};
+            if (const qsizetype differing = screenDifference(shown);
+                differing >= shown->width() * shown->height() / 100)
+                return {QStringLiteral("%1 (%2): %3 of %4 pixels on the screen are not its own")
+                            .arg(name, shown->title())
+                            .arg(differing)
+                            .arg(shown->width() * shown->height())};
+            return {};
+        });
     EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
 }

@@ -48,24 +48,13 @@ TEST_F(WindowLookTest, EveryToolWindowOpensWithItsFrameWhollyOnTheScreen)
     window->setPosition(area.right() + 1 - window->width(), area.bottom() + 1 - window->height());
     ASSERT_TRUE(QTest::qWaitFor([&] { return window->y() + window->height() >= area.bottom() - 10; }, 10000));
 
-    QStringList faults;
-    const auto check = [&](QQuickWindow* shown, const QString& name)
-    {
-        if (!shown)
+    const QStringList faults = faultsOfEveryToolWindow(
+        [this](QQuickWindow* shown, const QString& name)
         {
-            faults << QStringLiteral("%1 opened no window").arg(name);
-            return;
-        }
-        // Framed once the window manager has taken it; then wholly inside, off the buttons.
-        (void)QTest::qWaitFor([&] { return shown->frameMargins().top() > 0; }, 5000);
-        faults << placementFaultsOf(shown, name);
-        shown->close();
-        (void)QTest::qWaitFor([shown] { return !shown->isVisible(); }, 5000);
-    };
-    for (const QString& name : toolButtons)
-        check(openFromButton(name), name);
-    for (const QString& name : toolEntries)
-        check(openFromExtraMenu(name), name);
+            // Framed once the window manager has taken it; then wholly inside, off the buttons.
+            (void)QTest::qWaitFor([&] { return shown->frameMargins().top() > 0; }, 5000);
+            return placementFaultsOf(shown, name);
+        });
     EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
 }
 

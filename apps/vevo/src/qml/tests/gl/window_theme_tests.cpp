@@ -264,37 +264,25 @@ TEST_F(WindowLookTest, EveryWindowReadsOnTheThemeAndHoldsItsTexts)
     vevo::testsupport::LogCapture log;
     // The main window's own labels and dialogs first.
     QStringList faults = faultsOf(window) + dialogFaultsOf(window);
-    const QStringList& buttons = toolButtons;
-    const QStringList& entries = toolEntries;
     int opened = 0;
-    auto check = [&](QQuickWindow* shown, const QString& name)
-    {
-        if (!shown)
+    faults << faultsOfEveryToolWindow(
+        [&](QQuickWindow* shown, const QString&)
         {
-            faults << QStringLiteral("%1 opened no window").arg(name);
-            return;
-        }
-        ++opened;
-        // The first frames, the lists' first rows and the dialogs' final sizes: on a loaded
-        // machine a window may take a while to settle, so only what stays wrong counts.
-        QTest::qWait(300);
-        QStringList found;
-        (void)QTest::qWaitFor(
-            [&]
-            {
-                found = faultsOf(shown) + dialogFaultsOf(shown);
-                return found.isEmpty();
-            },
-            5000);
-        faults << found;
-        shown->close();
-        (void)QTest::qWaitFor([shown] { return !shown->isVisible(); }, 5000);
-    };
-    for (const QString& name : buttons)
-        check(openFromButton(name), name);
-    for (const QString& name : entries)
-        check(openFromExtraMenu(name), name);
-    EXPECT_EQ(opened, buttons.size() + entries.size());
+            ++opened;
+            // The first frames, the lists' first rows and the dialogs' final sizes: on a loaded
+            // machine a window may take a while to settle, so only what stays wrong counts.
+            QTest::qWait(300);
+            QStringList found;
+            (void)QTest::qWaitFor(
+                [&]
+                {
+                    found = faultsOf(shown) + dialogFaultsOf(shown);
+                    return found.isEmpty();
+                },
+                5000);
+            return found;
+        });
+    EXPECT_EQ(opened, toolButtons.size() + toolEntries.size());
     EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
     const QStringList loops = log.warnings().filter(QStringLiteral("Binding loop"));
     EXPECT_TRUE(loops.isEmpty()) << loops.join(QLatin1Char('\n')).toStdString();
