@@ -214,6 +214,8 @@ protected:
         return shown;
     }
 
+    // A window shown since `before`, once it is drawn; null when none came within the window
+    // patience (a sanitizer build on a loaded machine may take many seconds to open one).
     QQuickWindow* newWindow(const QList<QQuickWindow*>& before) const
     {
         QQuickWindow* opened = nullptr;
@@ -227,7 +229,7 @@ protected:
                 }
                 return opened != nullptr;
             },
-            10000);
+            vevo::testsupport::windowPatienceMs);
         return opened;
     }
 

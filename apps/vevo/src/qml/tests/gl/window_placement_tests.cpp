@@ -101,7 +101,7 @@ TEST_F(WindowLookTest, TheMotionAndEffectWindowsOpenedByTheirShortcutsLeaveTheMa
                 }
                 return shown != nullptr;
             },
-            10000))
+            vevo::testsupport::windowPatienceMs))
             << key;
         (void)QTest::qWaitFor([&] { return shown->frameMargins().top() > 0; }, 5000);
         faults << placementFaultsOf(shown, QString::fromLatin1(key));
