@@ -113,6 +113,17 @@ class MainWindowTest : public Vevo::Testing::ProgramWindowTest
 protected:
     MainWindowTest() : ProgramWindowTest(previousRunCrashed) {}
 
+    // Starts the sign-in, signs in and gives the first scene window; null where the sign-in page
+    // or the window did not come.
+    QQuickWindow* signInToTheFirstWindow()
+    {
+        account.start();
+        if (!QSignalSpy(&account, &AccountManager::uiReady).wait(windowPatienceMs))
+            return nullptr;
+        Q_EMIT service->signedIn(QString());
+        return rootWindow(engine, windowName(*hub, 0));
+    }
+
     // Whether the fixture's start found the crash marker of a run that never returned.
     static inline bool previousRunCrashed = false;
 };
@@ -127,11 +138,7 @@ protected:
     // Signs in and gives the first window's crash report offer once it shows, or null.
     QObject* offerOfTheFirstWindow()
     {
-        account.start();
-        if (!QSignalSpy(&account, &AccountManager::uiReady).wait(windowPatienceMs))
-            return nullptr;
-        Q_EMIT service->signedIn(QString());
-        auto* first = rootWindow(engine, windowName(*hub, 0));
+        auto* first = signInToTheFirstWindow();
         auto* offer = first ? first->findChild<QObject*>("crashOffer") : nullptr;
         // The offer opens on the next pass of the event loop.
         if (!offer ||
@@ -240,10 +247,7 @@ TEST_P(KeptSettingsWindowTest, TheFirstWindowTellsItOnceNamingTheKeptCopy)
         vevo::testsupport::LogCapture log;
         hub->settings()->load();
     }
-    account.start();
-    ASSERT_TRUE(QSignalSpy(&account, &AccountManager::uiReady).wait(windowPatienceMs));
-    Q_EMIT service->signedIn(QString());
-    auto* first = rootWindow(engine, windowName(*hub, 0));
+    auto* first = signInToTheFirstWindow();
     ASSERT_NE(first, nullptr);
     auto* text = first->findChild<QQuickItem*>(QStringLiteral("messageText"));
     auto* area = first->findChild<QQuickItem*>(QStringLiteral("messageArea"));
@@ -321,10 +325,7 @@ INSTANTIATE_TEST_SUITE_P(
 // window's message area, as a failure, and the run goes on.
 TEST_F(MainWindowTest, AKeychainThatGoesAwayIsToldOnceInTheMessageArea)
 {
-    account.start();
-    ASSERT_TRUE(QSignalSpy(&account, &AccountManager::uiReady).wait(windowPatienceMs));
-    Q_EMIT service->signedIn(QString());
-    auto* first = rootWindow(engine, windowName(*hub, 0));
+    auto* first = signInToTheFirstWindow();
     ASSERT_NE(first, nullptr);
     auto* area = first->findChild<QQuickItem*>(QStringLiteral("messageArea"));
     auto* text = first->findChild<QQuickItem*>(QStringLiteral("messageText"));
@@ -387,10 +388,7 @@ TEST_F(MainWindowTest, ASaveThatFailedBeforeTheFirstWindowIsToldThenMarkedUntilA
         vevo::testsupport::LogCapture log;
         ASSERT_FALSE(settings.save());
     }
-    account.start();
-    ASSERT_TRUE(QSignalSpy(&account, &AccountManager::uiReady).wait(2000));
-    Q_EMIT service->signedIn(QString());
-    auto* first = rootWindow(engine, windowName(*hub, 0));
+    auto* first = signInToTheFirstWindow();
     ASSERT_NE(first, nullptr);
     auto* area = first->findChild<QQuickItem*>(QStringLiteral("messageArea"));
     auto* text = first->findChild<QQuickItem*>(QStringLiteral("messageText"));
@@ -449,10 +447,7 @@ TEST_F(MainWindowTest, AWindowMovedOnAFullDiskIsToldAndMarkedUntilItsPlaceIsStor
     const WindowSettingsFileInUse windowSettings(environment.home.filePath(QStringLiteral("config")));
     const QString file = QSettings().fileName();
     ASSERT_TRUE(file.startsWith(environment.home.path())) << file.toStdString();
-    account.start();
-    ASSERT_TRUE(QSignalSpy(&account, &AccountManager::uiReady).wait(2000));
-    Q_EMIT service->signedIn(QString());
-    auto* window = rootWindow(engine, windowName(*hub, 0));
+    auto* window = signInToTheFirstWindow();
     ASSERT_NE(window, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window, windowPatienceMs));
     auto* area = window->findChild<QQuickItem*>(QStringLiteral("messageArea"));
@@ -557,10 +552,7 @@ TEST_F(MainWindowTest, ALanguageChangeRetranslatesTheOpenWindowsAtOnce)
     hub->settings()->setLanguageIndex(0);
     Translator translator;
     followLanguage(translator, *hub->settings(), engine);
-    account.start();
-    ASSERT_TRUE(QSignalSpy(&account, &AccountManager::uiReady).wait(windowPatienceMs));
-    Q_EMIT service->signedIn(QString());
-    auto* window = rootWindow(engine, windowName(*hub, 0));
+    auto* window = signInToTheFirstWindow();
     ASSERT_NE(window, nullptr);
     auto* tips = window->findChild<QObject*>("tips");
     ASSERT_NE(tips, nullptr);
@@ -611,10 +603,7 @@ TEST_F(AfterACrashTest, AgreeingSendsTheLogsToTheFileService)
 TEST_F(MainWindowTest, WithoutACrashTheFirstWindowShowsItsTipsButNoOffer)
 {
     EXPECT_FALSE(gui->crashDetected());
-    account.start();
-    ASSERT_TRUE(QSignalSpy(&account, &AccountManager::uiReady).wait(windowPatienceMs));
-    Q_EMIT service->signedIn(QString());
-    auto* first = rootWindow(engine, windowName(*hub, 0));
+    auto* first = signInToTheFirstWindow();
     ASSERT_NE(first, nullptr);
     EXPECT_FALSE(first->findChild<QObject*>("crashOffer")->property("visible").toBool());
     EXPECT_TRUE(first->findChild<QObject*>("tips")->property("visible").toBool());
