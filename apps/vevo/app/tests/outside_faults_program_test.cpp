@@ -29,18 +29,12 @@ namespace
 
 using namespace programtest;
 
-// The program's shown window, besides `except`, whose title matches; 0 when there is none. Asked
-// of xdotool, which finds the windows that a window manager has framed too.
+// The program's shown window, besides `except`, whose title matches; 0 when there is none.
 xcb_window_t shownWindow(XDisplay& display, QProcess& process, const QRegularExpression& title,
                          xcb_window_t except = 0)
 {
-    QProcess search;
-    search.start("xdotool", {"search", "--onlyvisible", "--pid", QString::number(process.processId())});
-    search.waitForFinished(30000);
-    for (const QString& line :
-         QString::fromUtf8(search.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts))
+    for (const xcb_window_t window : display.windowsOf(process.processId()))
     {
-        const auto window = xcb_window_t(line.toUInt());
         if (window != except && title.match(display.title(window)).hasMatch())
             return window;
     }

@@ -3,6 +3,7 @@
 // sign-in window and the scene window after it lie with their frames wholly on the screen, and a
 // scene window whose stored place and size come from a larger screen opens wholly on this one.
 #include "program_home.hpp"
+#include "x_display.hpp"
 
 #include <vevo/testsupport/window_manager.hpp>
 
@@ -30,41 +31,10 @@ QString run(const QString& program, const QStringList& arguments)
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
-// The visible windows of the process with their titles, as the window manager's clients (the
-// X server's root holds the frames).
-QMap<QString, QString> windowsOf(const QProcess& program)
-{
-    QMap<QString, QString> windows;
-    const QString ids =
-        run("xdotool", {"search", "--onlyvisible", "--pid", QString::number(program.processId())});
-    for (const QString& id : ids.split('\n', Qt::SkipEmptyParts))
-        windows.insert(id, run("xdotool", {"getwindowname", id}).trimmed());
-    return windows;
-}
-
-// The window that `wanted` picks by its title, once shown (empty after a generous wait or when the
-// program ends).
-QString waitForWindow(const QProcess& program, const std::function<bool(const QString&)>& wanted)
-{
-    QString found;
-    waitFor(
-        [&]
-        {
-            const auto windows = windowsOf(program);
-            for (auto window = windows.cbegin(); window != windows.cend(); ++window)
-            {
-                if (wanted(window.value()))
-                    found = window.key();
-            }
-            return !found.isEmpty() || program.state() == QProcess::NotRunning;
-        },
-        windowPatienceMs * 4);
-    return found;
-}
-
 // Where the window lies on the screen with the frame the window manager put around it.
-QRect frameOf(const QString& window)
+QRect frameOf(xcb_window_t client)
 {
+    const QString window = QString::number(client);
     // xwininfo's absolute place of the client (xdotool's counts the offset inside the frame twice).
     const QString info = run("xwininfo", {"-id", window});
     const auto field = [&info](const char* name)
@@ -94,7 +64,7 @@ QString text(const QRect& rect)
 
 // Empty when the window's frame lies wholly in the screen's available area, once the window
 // manager has framed and placed it; else what is wrong.
-QString offScreen(const QString& window, const QString& name)
+QString offScreen(xcb_window_t window, const QString& name)
 {
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
     QRect frame;
@@ -132,28 +102,29 @@ TEST(SmallScreen, TheSignInAndSceneWindowsAndAPlaceFromALargerScreenLieWhollyOnT
 
     // The first start: the sign-in window (560 x 840 with its page) and, once signed in, the
     // scene window (the stored default size, 1440 x 810 inside its own title bar and edge).
+    XDisplay display;
+    ASSERT_TRUE(display.isOpen());
     auto process = home.start();
     ASSERT_EQ(process->state(), QProcess::Running);
-    const QString signIn = waitForWindow(*process, [](const QString& title) { return title == "Sign in"; });
-    ASSERT_FALSE(signIn.isEmpty()) << "no sign-in window: " << home.log().toStdString();
+    xcb_window_t signIn = 0;
+    waitFor(
+        [&]
+        {
+            for (const xcb_window_t window : display.windowsOf(process->processId()))
+            {
+                if (display.title(window) == "Sign in")
+                    signIn = window;
+            }
+            return signIn != 0 || process->state() == QProcess::NotRunning;
+        },
+        windowPatienceMs * 4);
+    ASSERT_NE(signIn, 0u) << "no sign-in window: " << home.log().toStdString();
     EXPECT_EQ(offScreen(signIn, "the sign-in window").toStdString(), "");
-    QString scene;
-    for (int tries = 0; scene.isEmpty() && tries < 5 && process->state() == QProcess::Running; ++tries)
-    {
-        const QString form = waitForWindow(*process, [](const QString& title) { return title == "Sign in"; });
-        if (!form.isEmpty())
-            typeDemoAccount(form.toUInt());
-        QElapsedTimer typed;
-        typed.start();
-        scene =
-            waitForWindow(*process, [&](const QString& title)
-                          { return isSceneTitle(title) || (typed.elapsed() > 30000 && title == "Sign in"); });
-        if (!isSceneTitle(windowsOf(*process).value(scene)))
-            scene.clear();
-    }
-    ASSERT_FALSE(scene.isEmpty()) << "no scene window: " << home.log().toStdString();
+    QString error;
+    xcb_window_t scene = signInAsDemo(display, *process, error);
+    ASSERT_NE(scene, 0u) << error.toStdString() << ": " << home.log().toStdString();
     EXPECT_EQ(offScreen(scene, "the scene window").toStdString(), "");
-    run("wmctrl", {"-ic", scene});
+    run("wmctrl", {"-ic", QString::number(scene)});
     ASSERT_TRUE(process->waitForFinished(30000));
     EXPECT_EQ(process->exitCode(), 0) << home.log().toStdString();
 
@@ -167,10 +138,10 @@ TEST(SmallScreen, TheSignInAndSceneWindowsAndAPlaceFromALargerScreenLieWhollyOnT
         windows.setValue("mainWindow/height", 1100);
     }
     process = home.start();
-    scene = waitForWindow(*process, isSceneTitle);
-    ASSERT_FALSE(scene.isEmpty()) << "no scene window at the second start: " << home.log().toStdString();
+    scene = waitForWindow(display, *process);
+    ASSERT_NE(scene, 0u) << "no scene window at the second start: " << home.log().toStdString();
     EXPECT_EQ(offScreen(scene, "the scene window from a larger screen").toStdString(), "");
-    run("wmctrl", {"-ic", scene});
+    run("wmctrl", {"-ic", QString::number(scene)});
     ASSERT_TRUE(process->waitForFinished(30000));
     EXPECT_TRUE(home.log().contains("was closed by the window manager")) << home.log().toStdString();
 }

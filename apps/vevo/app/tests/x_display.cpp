@@ -47,9 +47,15 @@ xcb_atom_t XDisplay::atom(const char* name)
 QList<xcb_window_t> XDisplay::windowsOf(qint64 pid)
 {
     QList<xcb_window_t> result;
-    auto tree = reply(xcb_query_tree_reply(m_connection, xcb_query_tree(m_connection, m_root), nullptr));
+    collectWindowsOf(pid, m_root, 0, result);
+    return result;
+}
+
+void XDisplay::collectWindowsOf(qint64 pid, xcb_window_t parent, int depth, QList<xcb_window_t>& result)
+{
+    auto tree = reply(xcb_query_tree_reply(m_connection, xcb_query_tree(m_connection, parent), nullptr));
     if (!tree)
-        return result;
+        return;
     const xcb_atom_t pidAtom = atom("_NET_WM_PID");
     const auto* children = xcb_query_tree_children(tree.get());
     for (int i = 0; i < xcb_query_tree_children_length(tree.get()); ++i)
@@ -62,11 +68,16 @@ QList<xcb_window_t> XDisplay::windowsOf(qint64 pid)
         auto property = reply(xcb_get_property_reply(
             m_connection, xcb_get_property(m_connection, 0, window, pidAtom, XCB_ATOM_CARDINAL, 0, 1),
             nullptr));
-        if (property && xcb_get_property_value_length(property.get()) == 4 &&
-            *static_cast<const std::uint32_t*>(xcb_get_property_value(property.get())) == pid)
+        if (!property || xcb_get_property_value_length(property.get()) != 4)
+        {
+            // A window manager's frame holds the client a level or two down.
+            if (depth < maxFrameDepth)
+                collectWindowsOf(pid, window, depth + 1, result);
+            continue;
+        }
+        if (*static_cast<const std::uint32_t*>(xcb_get_property_value(property.get())) == pid)
             result << window;
     }
-    return result;
 }
 
 QString XDisplay::title(xcb_window_t window)

@@ -23,7 +23,8 @@ public:
 
     bool isOpen() const { return m_connection != nullptr; }
 
-    // The viewable windows whose _NET_WM_PID is `pid`, among the root's children.
+    // The viewable windows whose _NET_WM_PID is `pid`: the root's children, and under a window
+    // manager the clients inside its frames.
     QList<xcb_window_t> windowsOf(qint64 pid);
     QString title(xcb_window_t window);
     // Where the window's top left corner lies on the screen.
@@ -35,6 +36,9 @@ public:
 
 private:
     xcb_atom_t atom(const char* name);
+    // How far below a frame without the property a client is looked for.
+    static constexpr int maxFrameDepth = 2;
+    void collectWindowsOf(qint64 pid, xcb_window_t parent, int depth, QList<xcb_window_t>& result);
 
     xcb_connection_t* m_connection = nullptr;
     xcb_window_t m_root = 0;

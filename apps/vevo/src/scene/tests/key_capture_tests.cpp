@@ -183,8 +183,7 @@ class KeyCaptureQuickTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
-        component.setData(R"(
+        ASSERT_NO_FATAL_FAILURE(show(R"(
             import QtQuick
             import QtQuick.Controls.Basic
             Window {
@@ -197,8 +196,13 @@ protected:
                 Menu { objectName: "menu"; MenuItem { text: "a" } MenuItem { text: "b" } }
                 ToolTip { objectName: "toolTip"; text: "tip" }
                 Dialog { objectName: "question"; modal: true; focus: true; title: "Sure?"; standardButtons: Dialog.Ok | Dialog.Cancel }
-            })",
-                          QUrl());
+            })"));
+    }
+    // Shows the window of that QML text, active.
+    void show(const char* qml)
+    {
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+        component.setData(qml, QUrl());
         root.reset(component.create());
         window = qobject_cast<QQuickWindow*>(root.get());
         ASSERT_NE(window, nullptr) << component.errorString().toStdString();
@@ -345,8 +349,7 @@ class HotkeyOverAControlTest : public KeyCaptureQuickTest
 protected:
     void SetUp() override
     {
-        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
-        component.setData(R"(
+        ASSERT_NO_FATAL_FAILURE(show(R"(
             import QtQuick
             import QtQuick.Controls.Basic
             Window {
@@ -365,13 +368,7 @@ protected:
                     SpinBox { objectName: "spinBox"; value: 5 }
                     Button { objectName: "button"; text: "press"; property int clicks: 0; onClicked: clicks++ }
                 }
-            })",
-                          QUrl());
-        root.reset(component.create());
-        window = qobject_cast<QQuickWindow*>(root.get());
-        ASSERT_NE(window, nullptr) << component.errorString().toStdString();
-        window->requestActivate();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+            })"));
     }
     QQuickItem* item(const char* name) const { return root->findChild<QQuickItem*>(QLatin1String(name)); }
     // The keys that the focused control left to the column around it.

@@ -11,8 +11,8 @@
 #include <vevo/gststall/gst_stall.hpp>
 #include <vevo/testsupport/test_videos.hpp>
 
-#include <QDeadlineTimer>
 #include <QSignalSpy>
+#include <QTest>
 
 #include <dlfcn.h>
 
@@ -24,18 +24,8 @@ namespace
 using Vevo::AbstractTrackingSource;
 using Vevo::Model;
 
-// Runs the event loop until `done` holds; false when it did not within `ms`.
-bool waitFor(const std::function<bool()>& done, int ms = 20000)
-{
-    const QDeadlineTimer deadline(ms);
-    while (!done())
-    {
-        if (deadline.hasExpired())
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    }
-    return true;
-}
+// How long a camera's frames, failure and drop may take on a loaded machine.
+constexpr int patienceMs = 20000;
 
 class CameraFailureTest : public SceneTest
 {
@@ -75,7 +65,8 @@ protected:
         // Each analysed frame tells its result, here that the test trackers found nothing.
         QSignalSpy faceValues(face, &AbstractTrackingSource::parametersChanged);
         QSignalSpy handValues(hands, &AbstractTrackingSource::parametersChanged);
-        return waitFor([&] { return faceValues.count() >= 3 && handValues.count() >= 3; });
+        return QTest::qWaitFor([&] { return faceValues.count() >= 3 && handValues.count() >= 3; },
+                               patienceMs);
     }
 
     Vevo::Scene* scene = nullptr;
@@ -99,13 +90,14 @@ TEST_F(CameraFailureTest, ACameraThatFailsWhileItStreamsIsDroppedAndCanBeChosenA
         const int failedBefore = vevo::gststall::failedPushes();
         const qsizetype errorsBefore = errors.count();
         vevo::gststall::failPushAfter("avidemux", 5);
-        ASSERT_TRUE(waitFor(
+        ASSERT_TRUE(QTest::qWaitFor(
             [&] {
                 return model->trackingType() == AbstractTrackingSource::None && !model->isUsingHandTracking();
-            }));
+            },
+            patienceMs));
         EXPECT_EQ(vevo::gststall::failedPushes(), failedBefore + 1);
         // One shared camera failed: the face and the hands each tell it.
-        ASSERT_TRUE(waitFor([&] { return errors.count() == errorsBefore + 2; }));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return errors.count() == errorsBefore + 2; }, patienceMs));
         EXPECT_EQ(errors.last().first().toString(), QStringLiteral("Internal data stream error."));
         EXPECT_TRUE(model->cameraDeviceId().isEmpty());
         EXPECT_TRUE(model->handTrackingDeviceId().isEmpty());
