@@ -1,5 +1,5 @@
-// Speed of the relay client's common layer on one core: pooled allocation, a small property
-// table, and the deep copy of a typed array.
+// Speed of the relay client's common layer: pooled allocation on one core and on eight threads
+// that share the pools' lock, a small property table, and the deep copy of a typed array.
 #include "relay/common/Common.h"
 
 #include <benchmark/benchmark.h>
@@ -20,6 +20,8 @@ void mallocFree64(benchmark::State& state)
     }
 }
 BENCHMARK(mallocFree64);
+// Goal: under 500 ns a pair while eight threads take the pools' lock at once.
+BENCHMARK(mallocFree64)->Name("mallocFree64/contended")->Threads(8)->UseRealTime();
 
 // Goal: under 5 µs to fill a table with 10 byte keys and read every value back.
 void hashtableFillAndRead(benchmark::State& state)
