@@ -215,6 +215,18 @@ void failPushAfter(const std::string& element, int buffers)
     failureArmed = !element.empty();
 }
 
+bool failOnCriticals()
+{
+    using SetAlwaysFatal = int (*)(int);
+    const auto setAlwaysFatal =
+        reinterpret_cast<SetAlwaysFatal>(dlsym(RTLD_DEFAULT, "g_log_set_always_fatal"));
+    if (!setAlwaysFatal)
+        return false;
+    constexpr int criticals = 1 << 3; // G_LOG_LEVEL_CRITICAL
+    setAlwaysFatal(criticals);
+    return true;
+}
+
 int failedPushes()
 {
     Holds& h = holds();

@@ -26,6 +26,10 @@ void failPushAfter(const std::string& element, int buffers);
 // How many pushes failed so.
 int failedPushes();
 
+// From now on a GLib critical (a GStreamer call on an object already gone) ends the process at
+// once, so that a test fails where the call was made; false where GLib is not loaded.
+bool failOnCriticals();
+
 // How often a streaming thread was held up, and how often the main thread.
 int streamingHolds();
 int mainHolds();

@@ -6,11 +6,11 @@
 #include "input/lip_sync_manager.hpp"
 #include "online/account_manager.hpp"
 #include "pluginapi/api_plugin_manager.hpp"
-#include "program_window_fixture.hpp"
 #include "scene/model.hpp"
 #include "scene/scene.hpp"
 #include "settings/folders.hpp"
 #include "settings/settings.hpp"
+#include "signed_in_window_fixture.hpp"
 #include "tracking/camera.hpp"
 #include "tracking/tests/plugin_folder.hpp"
 #include "window_pictures.hpp"
@@ -43,8 +43,13 @@
 
 using namespace Tavrin::Selvo;
 using namespace Tavrin::Selvo::Vevo;
+using Tavrin::Selvo::Vevo::Testing::centreOf;
+using Tavrin::Selvo::Vevo::Testing::click;
 using Tavrin::Selvo::Vevo::Testing::differingPixels;
 using Tavrin::Selvo::Vevo::Testing::freshPicture;
+using Tavrin::Selvo::Vevo::Testing::itemsOf;
+using Tavrin::Selvo::Vevo::Testing::shown;
+using Tavrin::Selvo::Vevo::Testing::waitForItem;
 using vevo::testsupport::windowPatienceMs;
 
 namespace
@@ -106,70 +111,6 @@ bool keptInTime(const std::function<bool()>& holds)
     return QTest::qWaitFor(holds, keptWithinMs);
 }
 
-// Every item of the window, the open popups' among them, the shown ones first found.
-QList<QQuickItem*> itemsOf(QQuickWindow* window)
-{
-    QList<QQuickItem*> items;
-    std::function<void(QQuickItem*)> collect = [&](QQuickItem* item)
-    {
-        items.append(item);
-        for (QQuickItem* child : item->childItems())
-            collect(child);
-    };
-    QQuickItem* root =
-        window->contentItem()->parentItem() ? window->contentItem()->parentItem() : window->contentItem();
-    collect(root);
-    return items;
-}
-
-bool shown(const QQuickItem* item)
-{
-    for (const QQuickItem* at = item; at; at = at->parentItem())
-    {
-        if (!at->isVisible() || at->opacity() == 0)
-            return false;
-    }
-    return item->width() > 0 && item->height() > 0;
-}
-
-// The first shown item of that name, once there is one.
-QQuickItem* waitForItem(QQuickWindow* window, const QString& name, int index = 0)
-{
-    QQuickItem* found = nullptr;
-    (void)QTest::qWaitFor(
-        [&]
-        {
-            int seen = 0;
-            for (QQuickItem* item : itemsOf(window))
-            {
-                if (item->objectName() == name && shown(item) && seen++ == index)
-                {
-                    found = item;
-                    return true;
-                }
-            }
-            return false;
-        },
-        windowPatienceMs);
-    return found;
-}
-
-QPoint centreOf(const QQuickItem* item)
-{
-    return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
-}
-
-void click(QQuickWindow* window, QQuickItem* item, bool twice = false)
-{
-    (void)vevo::testsupport::waitUntilStill(item);
-    const QPoint at = centreOf(item);
-    QTest::mouseMove(window, at);
-    if (twice)
-        QTest::mouseDClick(window, Qt::LeftButton, Qt::NoModifier, at);
-    else
-        QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, at);
-}
-
 QList<QQuickWindow*> shownWindows()
 {
     QList<QQuickWindow*> windows;
@@ -221,32 +162,18 @@ void typeInto(QQuickWindow* window, QQuickItem* field, const QString& text)
         QTest::keyClick(window, letter.toLatin1());
 }
 
-class KeptChoicesTest : public Vevo::Testing::ProgramWindowTest
+class KeptChoicesTest : public Vevo::Testing::SignedInWindowTest
 {
 protected:
-    KeptChoicesTest() : ProgramWindowTest(false, trackerFolder()) {}
+    KeptChoicesTest() : SignedInWindowTest(trackerFolder()) {}
 
-    // The signed-in start: the sign-in, then the restored scene in the first window, its tips
-    // taken away with a click as a person does.
+    // The signed-in start (see SignedInWindowTest::signIn), once the start has stored the restored
+    // scene.
     void signIn()
     {
-        account.start();
-        ASSERT_TRUE(QSignalSpy(&account, &AccountManager::uiReady).wait(windowPatienceMs));
-        Q_EMIT service->signedIn(QString());
-        for (QObject* object : engine.rootObjects())
-        {
-            if (object->objectName().startsWith(QStringLiteral("RootWindow")))
-                main = qobject_cast<QQuickWindow*>(object);
-        }
-        ASSERT_NE(main, nullptr);
-        main->requestActivate();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(main, windowPatienceMs));
-        if (QQuickItem* tips = main->findChild<QQuickItem*>(QStringLiteral("tipsOverlay"));
-            tips && shown(tips))
-        {
-            QTest::mouseClick(main, Qt::LeftButton, Qt::NoModifier, QPoint(main->width() / 2, 60));
-            (void)QTest::qWaitFor([tips] { return !shown(tips); }, windowPatienceMs);
-        }
+        SignedInWindowTest::signIn();
+        if (::testing::Test::HasFatalFailure())
+            return;
         // The start stores the restored scene once, as it finds it: that store has reached the
         // file before the first change, so that each change is the only one that can bring its
         // value there.
@@ -292,40 +219,6 @@ protected:
         click(main, item);
         return newWindow(before);
     }
-
-    // The tracking menu opened with its button, and the row that reads `name` chosen in the device
-    // list of `entry`; false when there was none to choose.
-    bool chooseInTrackingMenu(const QString& entry, const QString& name)
-    {
-        main->requestActivate();
-        (void)QTest::qWaitForWindowActive(main, windowPatienceMs);
-        QQuickItem* button = waitForItem(main, QStringLiteral("trackingButton"));
-        if (!button)
-            return false;
-        click(main, button);
-        QQuickItem* list = waitForItem(main, entry);
-        if (!list)
-            return false;
-        click(main, list);
-        QQuickItem* row = nullptr;
-        if (!QTest::qWaitFor(
-                [&]
-                {
-                    for (QQuickItem* item : itemsOf(main))
-                    {
-                        if (item->objectName() == QStringLiteral("deviceName") && shown(item) &&
-                            item->property("text").toString() == name)
-                            row = item;
-                    }
-                    return row != nullptr;
-                },
-                windowPatienceMs))
-            return false;
-        click(main, row);
-        return true;
-    }
-
-    QQuickWindow* main = nullptr;
 };
 
 } // namespace

@@ -14,8 +14,6 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include <dlfcn.h>
-
 namespace scenetest
 {
 namespace
@@ -33,12 +31,7 @@ protected:
     void SetUp() override
     {
         // A GStreamer call on an object already gone tells a critical: it ends the test at once.
-        using SetAlwaysFatal = int (*)(int);
-        const auto setAlwaysFatal =
-            reinterpret_cast<SetAlwaysFatal>(dlsym(RTLD_DEFAULT, "g_log_set_always_fatal"));
-        ASSERT_NE(setAlwaysFatal, nullptr);
-        constexpr int criticals = 1 << 3; // G_LOG_LEVEL_CRITICAL
-        setAlwaysFatal(criticals);
+        ASSERT_TRUE(vevo::gststall::failOnCriticals());
         SceneTest::SetUp();
         scene = newTrackerScene();
         ASSERT_NE(scene, nullptr);

@@ -1,0 +1,151 @@
+#pragma once
+// The signed-in program's first window in a test process, driven as a person drives it: the
+// sign-in answered, the first window active with the first start's tips clicked away, and items
+// found where they are shown and clicked at their middle, the tracking menu's devices among them.
+
+#include "online/account_manager.hpp"
+#include "program_window_fixture.hpp"
+
+#include <vevo/testsupport/patience.hpp>
+#include <vevo/testsupport/settled_item.hpp>
+
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <functional>
+
+namespace Tavrin::Selvo::Vevo::Testing
+{
+
+// Every item of the window, the open popups' among them, the shown ones first found.
+inline QList<QQuickItem*> itemsOf(QQuickWindow* window)
+{
+    QList<QQuickItem*> items;
+    std::function<void(QQuickItem*)> collect = [&](QQuickItem* item)
+    {
+        items.append(item);
+        for (QQuickItem* child : item->childItems())
+            collect(child);
+    };
+    QQuickItem* root =
+        window->contentItem()->parentItem() ? window->contentItem()->parentItem() : window->contentItem();
+    collect(root);
+    return items;
+}
+
+inline bool shown(const QQuickItem* item)
+{
+    for (const QQuickItem* at = item; at; at = at->parentItem())
+    {
+        if (!at->isVisible() || at->opacity() == 0)
+            return false;
+    }
+    return item->width() > 0 && item->height() > 0;
+}
+
+// The first shown item of that name, once there is one.
+inline QQuickItem* waitForItem(QQuickWindow* window, const QString& name, int index = 0)
+{
+    QQuickItem* found = nullptr;
+    (void)QTest::qWaitFor(
+        [&]
+        {
+            int seen = 0;
+            for (QQuickItem* item : itemsOf(window))
+            {
+                if (item->objectName() == name && shown(item) && seen++ == index)
+                {
+                    found = item;
+                    return true;
+                }
+            }
+            return false;
+        },
+        vevo::testsupport::windowPatienceMs);
+    return found;
+}
+
+inline QPoint centreOf(const QQuickItem* item)
+{
+    return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+}
+
+inline void click(QQuickWindow* window, QQuickItem* item, bool twice = false)
+{
+    (void)vevo::testsupport::waitUntilStill(item);
+    const QPoint at = centreOf(item);
+    QTest::mouseMove(window, at);
+    if (twice)
+        QTest::mouseDClick(window, Qt::LeftButton, Qt::NoModifier, at);
+    else
+        QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, at);
+}
+
+class SignedInWindowTest : public ProgramWindowTest
+{
+protected:
+    // pluginRoot: the folder of the tracking plug-ins the hub loads (empty: the program's own).
+    explicit SignedInWindowTest(const QString& pluginRoot = {}) : ProgramWindowTest(false, pluginRoot) {}
+
+    // The signed-in start: the sign-in, then the restored scene in the first window, its tips
+    // taken away with a click as a person does.
+    void signIn()
+    {
+        using vevo::testsupport::windowPatienceMs;
+        account.start();
+        ASSERT_TRUE(QSignalSpy(&account, &AccountManager::uiReady).wait(windowPatienceMs));
+        Q_EMIT service->signedIn(QString());
+        for (QObject* object : engine.rootObjects())
+        {
+            if (object->objectName().startsWith(QStringLiteral("RootWindow")))
+                main = qobject_cast<QQuickWindow*>(object);
+        }
+        ASSERT_NE(main, nullptr);
+        main->requestActivate();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(main, windowPatienceMs));
+        if (QQuickItem* tips = main->findChild<QQuickItem*>(QStringLiteral("tipsOverlay"));
+            tips && shown(tips))
+        {
+            QTest::mouseClick(main, Qt::LeftButton, Qt::NoModifier, QPoint(main->width() / 2, 60));
+            (void)QTest::qWaitFor([tips] { return !shown(tips); }, windowPatienceMs);
+        }
+    }
+
+    // The tracking menu opened with its button, and the row that reads `name` chosen in the device
+    // list of `entry`; false when there was none to choose.
+    bool chooseInTrackingMenu(const QString& entry, const QString& name)
+    {
+        main->requestActivate();
+        (void)QTest::qWaitForWindowActive(main, vevo::testsupport::windowPatienceMs);
+        QQuickItem* button = waitForItem(main, QStringLiteral("trackingButton"));
+        if (!button)
+            return false;
+        click(main, button);
+        QQuickItem* list = waitForItem(main, entry);
+        if (!list)
+            return false;
+        click(main, list);
+        QQuickItem* row = nullptr;
+        if (!QTest::qWaitFor(
+                [&]
+                {
+                    for (QQuickItem* item : itemsOf(main))
+                    {
+                        if (item->objectName() == QStringLiteral("deviceName") && shown(item) &&
+                            item->property("text").toString() == name)
+                            row = item;
+                    }
+                    return row != nullptr;
+                },
+                vevo::testsupport::windowPatienceMs))
+            return false;
+        click(main, row);
+        return true;
+    }
+
+    QQuickWindow* main = nullptr;
+};
+
+} // namespace Tavrin::Selvo::Vevo::Testing
