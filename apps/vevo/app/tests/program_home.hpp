@@ -274,10 +274,13 @@ inline bool isSceneTitle(const QString& title)
     return sceneTitlePattern().match(title).hasMatch();
 }
 
-// The program's scene window, or 0 when none came up in time or the program ended first (its
-// exit code and error output are then printed, since a run that ends before its log exists
-// leaves nothing else to read).
-inline xcb_window_t waitForWindow(XDisplay& display, QProcess& process)
+// The program's window whose title `wanted` picks (its scene window unless asked otherwise), or 0
+// when none came up within `patienceMs` or the program ended first (its exit code and error
+// output are then printed, since a run that ends before its log exists leaves nothing else to
+// read).
+inline xcb_window_t waitForWindow(XDisplay& display, QProcess& process,
+                                  const std::function<bool(const QString&)>& wanted = isSceneTitle,
+                                  int patienceMs = 90000)
 {
     xcb_window_t found = 0;
     waitFor(
@@ -292,7 +295,7 @@ inline xcb_window_t waitForWindow(XDisplay& display, QProcess& process)
             const auto windows = display.windowsOf(process.processId());
             for (auto window : windows)
             {
-                if (isSceneTitle(display.title(window)))
+                if (wanted(display.title(window)))
                 {
                     found = window;
                     return true;
@@ -300,7 +303,7 @@ inline xcb_window_t waitForWindow(XDisplay& display, QProcess& process)
             }
             return false;
         },
-        90000);
+        patienceMs);
     return found;
 }
 

@@ -106,18 +106,8 @@ TEST(SmallScreen, TheSignInAndSceneWindowsAndAPlaceFromALargerScreenLieWhollyOnT
     ASSERT_TRUE(display.isOpen());
     auto process = home.start();
     ASSERT_EQ(process->state(), QProcess::Running);
-    xcb_window_t signIn = 0;
-    waitFor(
-        [&]
-        {
-            for (const xcb_window_t window : display.windowsOf(process->processId()))
-            {
-                if (display.title(window) == "Sign in")
-                    signIn = window;
-            }
-            return signIn != 0 || process->state() == QProcess::NotRunning;
-        },
-        windowPatienceMs * 4);
+    const xcb_window_t signIn = waitForWindow(
+        display, *process, [](const QString& title) { return title == "Sign in"; }, windowPatienceMs * 4);
     ASSERT_NE(signIn, 0u) << "no sign-in window: " << home.log().toStdString();
     EXPECT_EQ(offScreen(signIn, "the sign-in window").toStdString(), "");
     QString error;

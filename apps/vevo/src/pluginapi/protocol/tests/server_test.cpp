@@ -212,6 +212,30 @@ TEST_F(ServerTest, AMessageOverTheLimitClosesTheConnectionWith1009)
     EXPECT_EQ(adapter.pendingRequestCount(), 0);
 }
 
+// A frame a raw client sends: text, final, masked with a zero key so that the payload goes as it
+// is, its length in the shortest form that holds it.
+QByteArray maskedFrame(const QByteArray& payload)
+{
+    QByteArray frame = QByteArray::fromHex("81");
+    const auto size = quint64(payload.size());
+    if (size < 126)
+    {
+        frame.append(char(0x80 | size));
+    }
+    else if (size <= 0xffff)
+    {
+        frame.append(char(0xfe)).append(char(size >> 8)).append(char(size & 0xff));
+    }
+    else
+    {
+        frame.append(char(0xff));
+        for (int shift = 56; shift >= 0; shift -= 8)
+            frame.append(char((size >> shift) & 0xff));
+    }
+    frame.append(QByteArray(4, '\0')).append(payload);
+    return frame;
+}
+
 // A plain socket that has spoken the handshake; what the server sent after its answer.
 QByteArray openRawSocket(QTcpSocket& socket, const QString& port)
 {
@@ -473,12 +497,7 @@ TEST_F(ServerTest, APlugInThatNeverReadsIsClosedWithItsUnsentBytesBounded)
     const QPointer<Connection> connection = server.connection(QString());
 
     const QByteArray request = requestText(QString(1024 * 1024, u'i')).toUtf8();
-    // Masked with a zero key, so the payload goes as it is.
-    QByteArray frame = QByteArray::fromHex("81ff");
-    for (int shift = 56; shift >= 0; shift -= 8)
-        frame.append(char((quint64(request.size()) >> shift) & 0xff));
-    frame.append(QByteArray(4, '\0'));
-    frame.append(request);
+    const QByteArray frame = maskedFrame(request);
     // Twice what the server may hold, more than the system's socket buffers can take.
     const int requests = int(2 * WebSocketConnection::maxUnsentBytes / request.size());
     int written = 0;
@@ -612,23 +631,6 @@ namespace Tavrin::Selvo::PluginApi
 namespace
 {
 
-// The frames a raw client sends: text, final, masked with a zero key so that the payload goes as
-// it is.
-QByteArray maskedFrames(const QByteArray& payload, int count)
-{
-    QByteArray frame = QByteArray::fromHex("81");
-    if (payload.size() < 126)
-    {
-        frame.append(char(0x80 | payload.size()));
-    }
-    else
-    {
-        frame.append(char(0xfe)).append(char(payload.size() >> 8)).append(char(payload.size() & 0xff));
-    }
-    frame.append(QByteArray(4, '\0')).append(payload);
-    return frame.repeated(count);
-}
-
 // The server's frames, unmasked, as opcode and payload; the rest that is not a whole frame stays.
 QList<std::pair<int, QByteArray>> serverFrames(const QByteArray& bytes)
 {
@@ -675,7 +677,7 @@ TEST_F(ServerTest, APlugInThatEndsItsSideAndTakesNoneOfItsShortAnswersIsClosedWi
     QSignalSpy disconnected(&adapter, &Adapter::disconnected);
     // More than it may have waiting, so that it is held back and its end is not read either.
     constexpr int requests = 3 * WebSocketConnection::maxUnreadRequests;
-    socket.write(maskedFrames(requestText("short").toUtf8(), requests));
+    socket.write(maskedFrame(requestText("short").toUtf8()).repeated(requests));
     ASSERT_TRUE(QTest::qWaitFor([&] { return socket.bytesToWrite() == 0; }, longWait));
     ASSERT_EQ(::shutdown(int(socket.socketDescriptor()), SHUT_WR), 0);
 

@@ -72,26 +72,12 @@ using namespace Tavrin::Selvo;
 using namespace Tavrin::Selvo::Vevo;
 using Tavrin::Selvo::Vevo::Testing::findItem;
 using Tavrin::Selvo::Vevo::Testing::freshPicture;
+using Tavrin::Selvo::Vevo::Testing::rootWindow;
+using Tavrin::Selvo::Vevo::Testing::windowName;
 using vevo::testsupport::windowPatienceMs;
 
 namespace
 {
-
-// "RootWindow" and the number of the scene at `index` in the hub's list.
-QString windowName(VevoCore& hub, int index)
-{
-    return QStringLiteral("RootWindow%1").arg(Qml::MainContext::numberOf(hub.scenes().at(index)->id()));
-}
-
-QQuickWindow* rootWindow(QQmlApplicationEngine& engine, const QString& name)
-{
-    for (auto* object : engine.rootObjects())
-    {
-        if (object->objectName() == name)
-            return qobject_cast<QQuickWindow*>(object);
-    }
-    return nullptr;
-}
 
 // The tool window of that name once the main window has shown it (with `exposed`, once it is on
 // the screen as well); null when it did not come in time.
@@ -112,17 +98,6 @@ class MainWindowTest : public Vevo::Testing::ProgramWindowTest
 {
 protected:
     MainWindowTest() : ProgramWindowTest(previousRunCrashed) {}
-
-    // Starts the sign-in, signs in and gives the first scene window; null where the sign-in page
-    // or the window did not come.
-    QQuickWindow* signInToTheFirstWindow()
-    {
-        account.start();
-        if (!QSignalSpy(&account, &AccountManager::uiReady).wait(windowPatienceMs))
-            return nullptr;
-        Q_EMIT service->signedIn(QString());
-        return rootWindow(engine, windowName(*hub, 0));
-    }
 
     // Whether the fixture's start found the crash marker of a run that never returned.
     static inline bool previousRunCrashed = false;

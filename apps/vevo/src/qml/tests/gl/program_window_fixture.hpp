@@ -12,10 +12,15 @@
 #include "hub_fixture.hpp"
 #include "online/account_manager.hpp"
 #include "qml/common/vevo_gui.hpp"
+#include "qml/main/main_context.hpp"
+
+#include <vevo/testsupport/patience.hpp>
 
 #include <QCoreApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
+#include <QQuickWindow>
+#include <QSignalSpy>
 #include <QTimer>
 
 #include <memory>
@@ -35,6 +40,23 @@ inline QQuickItem* findItem(QQuickItem* item, const QString& name)
     {
         if (QQuickItem* found = findItem(child, name))
             return found;
+    }
+    return nullptr;
+}
+
+// "RootWindow" and the number of the scene at `index` in the hub's list.
+inline QString windowName(VevoCore& hub, int index)
+{
+    return QStringLiteral("RootWindow%1").arg(Qml::MainContext::numberOf(hub.scenes().at(index)->id()));
+}
+
+// The engine's top-level window of that name, or null.
+inline QQuickWindow* rootWindow(QQmlApplicationEngine& engine, const QString& name)
+{
+    for (auto* object : engine.rootObjects())
+    {
+        if (object->objectName() == name)
+            return qobject_cast<QQuickWindow*>(object);
     }
     return nullptr;
 }
@@ -75,6 +97,17 @@ protected:
     {
         engineOwner.reset();
         gui.reset();
+    }
+
+    // Starts the sign-in, signs in and gives the first scene window; null where the sign-in page
+    // or the window did not come.
+    QQuickWindow* signInToTheFirstWindow()
+    {
+        account.start();
+        if (!QSignalSpy(&account, &AccountManager::uiReady).wait(vevo::testsupport::windowPatienceMs))
+            return nullptr;
+        Q_EMIT service->signedIn(QString());
+        return rootWindow(engine, windowName(*hub, 0));
     }
 
     ExposeEventInterceptor interceptor;

@@ -3,7 +3,6 @@
 // sign-in answered, the first window active with the first start's tips clicked away, and items
 // found where they are shown and clicked at their middle, the tracking menu's devices among them.
 
-#include "online/account_manager.hpp"
 #include "program_window_fixture.hpp"
 
 #include <vevo/testsupport/patience.hpp>
@@ -11,7 +10,6 @@
 
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QSignalSpy>
 #include <QTest>
 
 #include <functional>
@@ -94,14 +92,7 @@ protected:
     void signIn()
     {
         using vevo::testsupport::windowPatienceMs;
-        account.start();
-        ASSERT_TRUE(QSignalSpy(&account, &AccountManager::uiReady).wait(windowPatienceMs));
-        Q_EMIT service->signedIn(QString());
-        for (QObject* object : engine.rootObjects())
-        {
-            if (object->objectName().startsWith(QStringLiteral("RootWindow")))
-                main = qobject_cast<QQuickWindow*>(object);
-        }
+        main = signInToTheFirstWindow();
         ASSERT_NE(main, nullptr);
         main->requestActivate();
         ASSERT_TRUE(QTest::qWaitForWindowActive(main, windowPatienceMs));

@@ -20,7 +20,6 @@
 #include <QQuickWindow>
 #include <QRect>
 #include <QScreen>
-#include <QSignalSpy>
 #include <QTest>
 
 #include <algorithm>
@@ -101,14 +100,7 @@ protected:
         // the Japanese ones: English unless a case asks for another.
         followLanguage(translator, *hub->settings(), engine);
         hub->settings()->setLanguageIndex(language);
-        account.start();
-        ASSERT_TRUE(QSignalSpy(&account, &AccountManager::uiReady).wait(2000));
-        Q_EMIT service->signedIn(QString());
-        for (auto* object : engine.rootObjects())
-        {
-            if (object->objectName().startsWith(QStringLiteral("RootWindow")))
-                window = qobject_cast<QQuickWindow*>(object);
-        }
+        window = signInToTheFirstWindow();
         ASSERT_NE(window, nullptr);
         contents = window->findChild<QQuickItem*>(QStringLiteral("contents"));
         ASSERT_NE(contents, nullptr);
