@@ -1,11 +1,18 @@
 #pragma once
 
 // A window manager (openbox) on the process's display for as long as the object lives, so that
-// windows are framed, placed and focused as on a person's desktop.
+// windows are framed, placed and focused as on a person's desktop. The constructor returns once
+// the manager has taken the display and every window already shown: a window moved before then
+// may be put back where the manager first found it.
 
+#include <vevo/testsupport/patience.hpp>
+
+#include <QDeadlineTimer>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QString>
+
+#include <algorithm>
 
 namespace vevo::testsupport
 {
@@ -21,9 +28,34 @@ public:
             error_ = QStringLiteral("openbox is missing (scripts/install-deps.sh installs it)");
             return;
         }
-        process_.start(openbox, {});
+        // openbox runs its start-up command once it manages the windows it found; that command
+        // prints to the output openbox shares with it.
+        process_.start(openbox,
+                       {QStringLiteral("--startup"), QStringLiteral("echo %1").arg(QLatin1String(ready))});
         if (!process_.waitForStarted())
+        {
             error_ = QStringLiteral("openbox did not start: %1").arg(process_.errorString());
+            return;
+        }
+        const QDeadlineTimer deadline(windowPatienceMs);
+        QByteArray output;
+        while (!output.contains(ready))
+        {
+            if (process_.state() == QProcess::NotRunning)
+            {
+                error_ = QStringLiteral("openbox ended at its start: %1")
+                             .arg(QString::fromLocal8Bit(process_.readAllStandardError()));
+                return;
+            }
+            if (deadline.hasExpired())
+            {
+                error_ =
+                    QStringLiteral("openbox did not take the display within %1 ms").arg(windowPatienceMs);
+                return;
+            }
+            process_.waitForReadyRead(static_cast<int>(std::min<qint64>(deadline.remainingTime(), 100)));
+            output += process_.readAllStandardOutput();
+        }
     }
     ~WindowManager()
     {
@@ -39,6 +71,8 @@ public:
     const QString& error() const { return error_; }
 
 private:
+    static constexpr char ready[] = "openbox-manages-the-display";
+
     QProcess process_;
     QString error_;
 };

@@ -87,7 +87,11 @@ TEST_F(WindowLookTest, TheMotionAndEffectWindowsOpenedByTheirShortcutsLeaveTheMa
                 return QGuiApplication::focusWindow() == window;
             },
             10000));
+        // Qt may not have heard yet that the manager took the focus at its start: the key goes to
+        // the window the X server gives the focus.
         const QList<QQuickWindow*> before = shownWindows();
+        ASSERT_TRUE(xdotool(
+            {QStringLiteral("windowfocus"), QStringLiteral("--sync"), QString::number(window->winId())}));
         ASSERT_TRUE(xdotool({QStringLiteral("key"), QString::fromLatin1(key)}));
         QQuickWindow* shown = nullptr;
         ASSERT_TRUE(QTest::qWaitFor(
