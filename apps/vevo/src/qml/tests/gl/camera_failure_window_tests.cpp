@@ -31,7 +31,7 @@
 
 using namespace Tavrin::Selvo;
 using namespace Tavrin::Selvo::Vevo;
-using Tavrin::Selvo::Vevo::Testing::click;
+using Tavrin::Selvo::Vevo::Testing::clickSettled;
 using Tavrin::Selvo::Vevo::Testing::freshPicture;
 using Tavrin::Selvo::Vevo::Testing::shown;
 using vevo::testsupport::windowPatienceMs;
@@ -149,7 +149,7 @@ TEST_P(CameraFailureWindowTest, ACameraThatFailsWhileItStreamsIsToldAndCanBeChos
         EXPECT_EQ(area->state(), QStringLiteral("failure"));
         // The window goes on drawing; the person closes the message as they read it.
         EXPECT_FALSE(freshPicture(main).isNull());
-        click(main, cross);
+        clickSettled(main, cross);
         ASSERT_TRUE(QTest::qWaitFor([area] { return !shown(area); }, windowPatienceMs));
     }
     EXPECT_EQ(errors.count(), 2 * rounds);

@@ -44,7 +44,7 @@
 using namespace Tavrin::Selvo;
 using namespace Tavrin::Selvo::Vevo;
 using Tavrin::Selvo::Vevo::Testing::centreOf;
-using Tavrin::Selvo::Vevo::Testing::click;
+using Tavrin::Selvo::Vevo::Testing::clickSettled;
 using Tavrin::Selvo::Vevo::Testing::differingPixels;
 using Tavrin::Selvo::Vevo::Testing::freshPicture;
 using Tavrin::Selvo::Vevo::Testing::itemsOf;
@@ -155,7 +155,7 @@ QQuickWindow* newWindow(const QList<QQuickWindow*>& before, const QString& skip 
 
 void typeInto(QQuickWindow* window, QQuickItem* field, const QString& text)
 {
-    click(window, field);
+    clickSettled(window, field);
     QTest::keyClick(window, Qt::Key_A, Qt::ControlModifier);
     // QTest types into widgets only: a window gets its letters one key at a time.
     for (const QChar letter : text)
@@ -200,7 +200,7 @@ protected:
         const QList<QQuickWindow*> before = shownWindows();
         main->requestActivate();
         (void)QTest::qWaitForWindowActive(main, windowPatienceMs);
-        click(main, button);
+        clickSettled(main, button);
         return newWindow(before, skip);
     }
 
@@ -212,11 +212,11 @@ protected:
         QQuickItem* menuButton = waitForItem(main, QStringLiteral("extraMenuButton"));
         if (!menuButton)
             return nullptr;
-        click(main, menuButton);
+        clickSettled(main, menuButton);
         QQuickItem* item = waitForItem(main, entry);
         if (!item)
             return nullptr;
-        click(main, item);
+        clickSettled(main, item);
         return newWindow(before);
     }
 };
@@ -269,10 +269,10 @@ TEST_F(KeptChoicesTest, EveryChoiceReachesTheFileWithinThreeSeconds)
         QQuickItem* shaders = waitForItem(effects, QStringLiteral("shaderListSwitch"));
         ASSERT_NE(shaders, nullptr);
         if (!shaders->property("checked").toBool())
-            click(effects, shaders);
+            clickSettled(effects, shaders);
         QQuickItem* add = waitForItem(effects, QStringLiteral("addEffectButton"));
         ASSERT_NE(add, nullptr);
-        click(effects, add);
+        clickSettled(effects, add);
         QQuickItem* entry = nullptr;
         ASSERT_TRUE(QTest::qWaitFor(
             [&]
@@ -285,7 +285,7 @@ TEST_F(KeptChoicesTest, EveryChoiceReachesTheFileWithinThreeSeconds)
                 return entry != nullptr;
             },
             windowPatienceMs));
-        click(effects, entry);
+        clickSettled(effects, entry);
         EXPECT_TRUE(keptInTime(
             [&]
             {
@@ -301,10 +301,10 @@ TEST_F(KeptChoicesTest, EveryChoiceReachesTheFileWithinThreeSeconds)
         QQuickWindow* items = openFromButton(QStringLiteral("itemListButton"));
         ASSERT_NE(items, nullptr);
         if (QQuickItem* still = waitForItem(items, QStringLiteral("stillTab")))
-            click(items, still);
+            clickSettled(items, still);
         QQuickItem* tile = waitForItem(items, QStringLiteral("tileArea"));
         ASSERT_NE(tile, nullptr);
-        click(items, tile, true);
+        clickSettled(items, tile, true);
         ASSERT_TRUE(
             QTest::qWaitFor([&] { return hub->scenes().first()->items().size() == 1; }, windowPatienceMs));
         items->close();
@@ -368,17 +368,17 @@ TEST_F(KeptChoicesTest, EveryChoiceReachesTheFileWithinThreeSeconds)
         ASSERT_TRUE(QTest::qWaitForWindowActive(main, windowPatienceMs));
         QQuickItem* button = waitForItem(main, QStringLiteral("trackingButton"));
         ASSERT_NE(button, nullptr);
-        click(main, button);
+        clickSettled(main, button);
         QQuickItem* entry = waitForItem(main, QStringLiteral("lipSyncSettingsEntry"));
         ASSERT_NE(entry, nullptr);
-        click(main, entry);
+        clickSettled(main, entry);
         QQuickWindow* settings = newWindow(before);
         ASSERT_NE(settings, nullptr);
         QQuickItem* lipSyncSwitch = waitForItem(settings, QStringLiteral("lipSyncSwitch"));
         ASSERT_NE(lipSyncSwitch, nullptr);
         ASSERT_TRUE(
             QTest::qWaitFor([&] { return lipSyncSwitch->property("checked").toBool(); }, windowPatienceMs));
-        click(settings, lipSyncSwitch);
+        clickSettled(settings, lipSyncSwitch);
         ASSERT_TRUE(QTest::qWaitFor([&] { return !lipSync->lipSyncEnabled(); }, windowPatienceMs));
         EXPECT_TRUE(keptInTime(
             []
@@ -388,7 +388,7 @@ TEST_F(KeptChoicesTest, EveryChoiceReachesTheFileWithinThreeSeconds)
             }))
             << readAll();
         const QList<QQuickWindow*> beforeOn = shownWindows();
-        click(settings, lipSyncSwitch);
+        clickSettled(settings, lipSyncSwitch);
         ASSERT_TRUE(QTest::qWaitFor([&] { return lipSync->lipSyncEnabled(); }, windowPatienceMs));
         EXPECT_TRUE(keptInTime([] { return stored(QStringLiteral("lipSyncEnabled")).toBool(); }))
             << readAll();
@@ -396,7 +396,7 @@ TEST_F(KeptChoicesTest, EveryChoiceReachesTheFileWithinThreeSeconds)
         if (QQuickWindow* help = newWindow(beforeOn))
         {
             if (QQuickItem* close = waitForItem(help, QStringLiteral("closeButton")))
-                click(help, close);
+                clickSettled(help, close);
         }
         settings->close();
     }
@@ -408,7 +408,7 @@ TEST_F(KeptChoicesTest, EveryChoiceReachesTheFileWithinThreeSeconds)
         QQuickItem* all = waitForItem(scripts, QStringLiteral("enableScriptSwitch"));
         ASSERT_NE(all, nullptr);
         if (!all->property("checked").toBool())
-            click(scripts, all);
+            clickSettled(scripts, all);
         QQuickItem* row = nullptr;
         ASSERT_TRUE(QTest::qWaitFor(
             [&]
@@ -421,7 +421,7 @@ TEST_F(KeptChoicesTest, EveryChoiceReachesTheFileWithinThreeSeconds)
                 return row != nullptr;
             },
             windowPatienceMs));
-        click(scripts, row);
+        clickSettled(scripts, row);
         EXPECT_TRUE(keptInTime(
             [&]
             {
@@ -445,10 +445,10 @@ TEST_F(KeptChoicesTest, EveryChoiceReachesTheFileWithinThreeSeconds)
                 enable = item;
         }
         ASSERT_NE(enable, nullptr);
-        click(plugins, enable);
+        clickSettled(plugins, enable);
         QQuickItem* confirm = waitForItem(plugins, QStringLiteral("approvalConfirm"));
         ASSERT_NE(confirm, nullptr);
-        click(plugins, confirm);
+        clickSettled(plugins, confirm);
         EXPECT_TRUE(keptInTime(
             [&]
             {
@@ -462,7 +462,7 @@ TEST_F(KeptChoicesTest, EveryChoiceReachesTheFileWithinThreeSeconds)
         typeInto(plugins, port, QStringLiteral("23999"));
         QQuickItem* listening = waitForItem(plugins, QStringLiteral("listeningSwitch"));
         ASSERT_NE(listening, nullptr);
-        click(plugins, listening);
+        clickSettled(plugins, listening);
         EXPECT_TRUE(keptInTime(
             [&]
             {
@@ -538,7 +538,7 @@ TEST_F(KeptChoicesTest, EffectsStoredAsOnAreDrawnByTheNextStart)
     // leaves the picture of a start without effects; then each switch goes off and on again.
     const auto clicked = [&](QQuickItem* control, bool on)
     {
-        click(effects, control);
+        clickSettled(effects, control);
         EXPECT_TRUE(
             QTest::qWaitFor([&] { return control->property("checked").toBool() == on; }, windowPatienceMs));
         return picture();

@@ -71,7 +71,7 @@ TEST_F(WindowLookTest, AMenuThatOpensHidesItsButtonsTooltip)
     // The text of the tooltip that shows over the main window, or an empty one.
     const auto tooltip = [this]
     {
-        for (QQuickItem* item : drawnItemsOf(window))
+        for (QQuickItem* item : itemsOf(window))
         {
             QObject* owner = item->inherits("QQuickPopupItem") ? item->parent() : nullptr;
             if (owner && owner->inherits("QQuickToolTip") && owner->property("visible").toBool())

@@ -70,6 +70,7 @@
 
 using namespace Tavrin::Selvo;
 using namespace Tavrin::Selvo::Vevo;
+using Tavrin::Selvo::Vevo::Testing::click;
 using Tavrin::Selvo::Vevo::Testing::findItem;
 using Tavrin::Selvo::Vevo::Testing::freshPicture;
 using Tavrin::Selvo::Vevo::Testing::rootWindow;
@@ -1203,18 +1204,11 @@ QQuickItem* shownItemWithText(QQuickItem* root, const QString& text)
     return nullptr;
 }
 
-void clickOn(QQuickWindow* window, QQuickItem* item)
-{
-    const QPoint centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
-    QTest::mouseMove(window, centre);
-    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, centre);
-}
-
 // The main window's script window, opened with clicks on its extra menu's entry; null when it
 // does not show.
 QQuickWindow* openScriptWindow(QQuickWindow* window)
 {
-    clickOn(window, findItem(window->contentItem(), QStringLiteral("extraMenuButton")));
+    click(window, findItem(window->contentItem(), QStringLiteral("extraMenuButton")));
     QQuickItem* entry = nullptr;
     if (!QTest::qWaitFor(
             [&]
@@ -1225,7 +1219,7 @@ QQuickWindow* openScriptWindow(QQuickWindow* window)
             windowPatienceMs) ||
         !vevo::testsupport::waitUntilStill(entry)) // the menu's opening transition
         return nullptr;
-    clickOn(window, entry);
+    click(window, entry);
     QQuickWindow* scripts = nullptr;
     const bool shown = QTest::qWaitFor(
         [&]
@@ -1257,13 +1251,13 @@ TEST_F(MainWindowShortcutTest, AScriptFromATemplateTakesTheTypedName)
     for (QQuickItem* at = opener; at && dir.isEmpty(); at = at->parentItem())
         dir = at->property("groupDir").toString();
     ASSERT_FALSE(dir.isEmpty());
-    clickOn(scripts, opener);
+    click(scripts, opener);
 
     QQuickItem* box = findItem(scripts->contentItem(), QStringLiteral("templateBox"));
     ASSERT_TRUE(box &&
                 QTest::qWaitFor([&] { return box->isVisible() && box->width() > 0; }, windowPatienceMs));
     ASSERT_TRUE(vevo::testsupport::waitUntilStill(box));
-    clickOn(scripts, box);
+    click(scripts, box);
     QQuickItem* paint = nullptr;
     ASSERT_TRUE(QTest::qWaitFor(
         [&]
@@ -1273,20 +1267,20 @@ TEST_F(MainWindowShortcutTest, AScriptFromATemplateTakesTheTypedName)
         },
         windowPatienceMs));
     ASSERT_TRUE(vevo::testsupport::waitUntilStill(paint)); // the pop-up's opening transition
-    clickOn(scripts, paint);
+    click(scripts, paint);
     ASSERT_TRUE(QTest::qWaitFor(
         [&] { return box->property("currentText").toString() == "paint_parameter.js"; }, windowPatienceMs));
 
     QQuickItem* field = findItem(scripts->contentItem(), QStringLiteral("fileNameField"));
     ASSERT_NE(field, nullptr);
-    clickOn(scripts, field);
+    click(scripts, field);
     ASSERT_TRUE(QTest::qWaitFor([&] { return field->hasActiveFocus(); }, windowPatienceMs));
     for (char key : std::string("paint"))
         QTest::keyClick(scripts, key);
     QQuickItem* create = findItem(scripts->contentItem(), QStringLiteral("createScriptButton"));
     ASSERT_NE(create, nullptr);
     ASSERT_TRUE(QTest::qWaitFor([&] { return create->isEnabled(); }, windowPatienceMs));
-    clickOn(scripts, create);
+    click(scripts, create);
 
     auto* scriptContext = gui->property("scriptContext").value<QObject*>();
     ASSERT_NE(scriptContext, nullptr);
@@ -1572,7 +1566,7 @@ TEST_F(MainWindowShortcutTest, AnExpressionKeyTypedOverAFocusedBlendModeBoxOnlyS
     const QList<QQuickWindow*> before = shownWindowsOf(window);
     QQuickItem* button = settledItem(window, QStringLiteral("effectButton"));
     ASSERT_NE(button, nullptr);
-    clickOn(window, button);
+    click(window, button);
     QQuickWindow* effects = shownToolWindow(window, QStringLiteral("effectWindow"), true);
     ASSERT_NE(effects, nullptr);
     for (QQuickWindow* shown : shownWindowsOf(window))
@@ -1585,25 +1579,25 @@ TEST_F(MainWindowShortcutTest, AnExpressionKeyTypedOverAFocusedBlendModeBoxOnlyS
     QQuickItem* shaders = settledItem(effects, QStringLiteral("shaderListSwitch"));
     ASSERT_NE(shaders, nullptr);
     if (!shaders->property("checked").toBool())
-        clickOn(effects, shaders);
+        click(effects, shaders);
     QQuickItem* item = settledItem(effects, QStringLiteral("addEffectButton"));
     ASSERT_NE(item, nullptr);
-    clickOn(effects, item);
+    click(effects, item);
     ASSERT_NE(item = settledItem(effects, QStringLiteral("effectSearch")), nullptr);
-    clickOn(effects, item);
+    click(effects, item);
     ASSERT_TRUE(QTest::qWaitFor([item] { return item->hasActiveFocus(); }, windowPatienceMs));
     typeInto(effects, "colorize");
     ASSERT_NE(item = settledItem(effects, QStringLiteral("effectEntry_Colorize")), nullptr);
-    clickOn(effects, item);
+    click(effects, item);
     ASSERT_NE(item = settledItem(effects, QStringLiteral("effectAddButton")), nullptr);
     ASSERT_TRUE(QTest::qWaitFor([item] { return item->isEnabled(); }, windowPatienceMs));
-    clickOn(effects, item);
+    click(effects, item);
 
     QQuickItem* box = settledItem(effects, QStringLiteral("choiceBox"));
     ASSERT_NE(box, nullptr);
     auto* list = box->property("popup").value<QObject*>();
     ASSERT_NE(list, nullptr);
-    clickOn(effects, box);
+    click(effects, box);
     ASSERT_TRUE(QTest::qWaitFor([list] { return list->property("opened").toBool(); }, windowPatienceMs));
     QString multiply;
     QMetaObject::invokeMethod(box, "textAt", Q_RETURN_ARG(QString, multiply), Q_ARG(int, 1));
@@ -1617,7 +1611,7 @@ TEST_F(MainWindowShortcutTest, AnExpressionKeyTypedOverAFocusedBlendModeBoxOnlyS
         windowPatienceMs))
         << multiply.toStdString();
     ASSERT_TRUE(vevo::testsupport::waitUntilStill(entry));
-    clickOn(effects, entry);
+    click(effects, entry);
     ASSERT_TRUE(QTest::qWaitFor([list] { return !list->property("visible").toBool(); }, windowPatienceMs));
     const auto stored = [this]
     {

@@ -15,14 +15,17 @@
 #include "qml/main/main_context.hpp"
 
 #include <vevo/testsupport/patience.hpp>
+#include <vevo/testsupport/settled_item.hpp>
 
 #include <QCoreApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
+#include <QTest>
 #include <QTimer>
 
+#include <functional>
 #include <memory>
 
 namespace Tavrin::Selvo::Vevo::Testing
@@ -42,6 +45,49 @@ inline QQuickItem* findItem(QQuickItem* item, const QString& name)
             return found;
     }
     return nullptr;
+}
+
+// Every item drawn in the window: its content, the pop-ups open over it and the delegates of its
+// lists (which have no owner but the list they are drawn in), the shown ones first found.
+inline QList<QQuickItem*> itemsOf(QQuickWindow* window)
+{
+    QList<QQuickItem*> items;
+    std::function<void(QQuickItem*)> collect = [&](QQuickItem* item)
+    {
+        items.append(item);
+        for (QQuickItem* child : item->childItems())
+            collect(child);
+    };
+    collect(window->contentItem());
+    return items;
+}
+
+// The item's middle in its window.
+inline QPoint centreOf(const QQuickItem* item)
+{
+    return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+}
+
+// A click at the item's middle, the pointer moved there first.
+inline void click(QQuickWindow* window, QQuickItem* item)
+{
+    const QPoint at = centreOf(item);
+    QTest::mouseMove(window, at);
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, at);
+}
+
+// click (or a double click) once the item stands still (see waitUntilStill).
+inline void clickSettled(QQuickWindow* window, QQuickItem* item, bool twice = false)
+{
+    (void)vevo::testsupport::waitUntilStill(item);
+    if (!twice)
+    {
+        click(window, item);
+        return;
+    }
+    const QPoint at = centreOf(item);
+    QTest::mouseMove(window, at);
+    QTest::mouseDClick(window, Qt::LeftButton, Qt::NoModifier, at);
 }
 
 // "RootWindow" and the number of the scene at `index` in the hub's list.

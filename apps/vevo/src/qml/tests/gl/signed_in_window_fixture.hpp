@@ -6,32 +6,13 @@
 #include "program_window_fixture.hpp"
 
 #include <vevo/testsupport/patience.hpp>
-#include <vevo/testsupport/settled_item.hpp>
 
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
 
-#include <functional>
-
 namespace Tavrin::Selvo::Vevo::Testing
 {
-
-// Every item of the window, the open popups' among them, the shown ones first found.
-inline QList<QQuickItem*> itemsOf(QQuickWindow* window)
-{
-    QList<QQuickItem*> items;
-    std::function<void(QQuickItem*)> collect = [&](QQuickItem* item)
-    {
-        items.append(item);
-        for (QQuickItem* child : item->childItems())
-            collect(child);
-    };
-    QQuickItem* root =
-        window->contentItem()->parentItem() ? window->contentItem()->parentItem() : window->contentItem();
-    collect(root);
-    return items;
-}
 
 inline bool shown(const QQuickItem* item)
 {
@@ -63,22 +44,6 @@ inline QQuickItem* waitForItem(QQuickWindow* window, const QString& name, int in
         },
         vevo::testsupport::windowPatienceMs);
     return found;
-}
-
-inline QPoint centreOf(const QQuickItem* item)
-{
-    return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
-}
-
-inline void click(QQuickWindow* window, QQuickItem* item, bool twice = false)
-{
-    (void)vevo::testsupport::waitUntilStill(item);
-    const QPoint at = centreOf(item);
-    QTest::mouseMove(window, at);
-    if (twice)
-        QTest::mouseDClick(window, Qt::LeftButton, Qt::NoModifier, at);
-    else
-        QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, at);
 }
 
 class SignedInWindowTest : public ProgramWindowTest
@@ -113,11 +78,11 @@ protected:
         QQuickItem* button = waitForItem(main, QStringLiteral("trackingButton"));
         if (!button)
             return false;
-        click(main, button);
+        clickSettled(main, button);
         QQuickItem* list = waitForItem(main, entry);
         if (!list)
             return false;
-        click(main, list);
+        clickSettled(main, list);
         QQuickItem* row = nullptr;
         if (!QTest::qWaitFor(
                 [&]
@@ -132,7 +97,7 @@ protected:
                 },
                 vevo::testsupport::windowPatienceMs))
             return false;
-        click(main, row);
+        clickSettled(main, row);
         return true;
     }
 

@@ -11,8 +11,6 @@
 #include "qml/common/vevo_gui.hpp"
 #include "settings/settings.hpp"
 
-#include <vevo/testsupport/settled_item.hpp>
-
 #include <QGuiApplication>
 #include <QProcess>
 #include <QQmlApplicationEngine>
@@ -28,40 +26,11 @@
 namespace Tavrin::Selvo::Vevo::Testing
 {
 
-inline void click(QQuickWindow* window, QQuickItem* item)
-{
-    const QPoint centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
-    QTest::mouseMove(window, centre);
-    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, centre);
-}
-
-// click once the item stands still (see waitUntilStill).
-inline void clickSettled(QQuickWindow* window, QQuickItem* item)
-{
-    (void)vevo::testsupport::waitUntilStill(item);
-    click(window, item);
-}
-
-// The items drawn in `shown`: its content and the pop-ups open over it, with the delegates of its
-// lists (which have no owner but the list they are drawn in).
-inline QList<QQuickItem*> drawnItemsOf(QQuickWindow* shown)
-{
-    QList<QQuickItem*> items;
-    std::function<void(QQuickItem*)> collect = [&](QQuickItem* item)
-    {
-        items.append(item);
-        for (QQuickItem* child : item->childItems())
-            collect(child);
-    };
-    collect(shown->contentItem());
-    return items;
-}
-
 // The last visible item of that name drawn in `shown`, or null.
 inline QQuickItem* shownItemNamed(QQuickWindow* shown, const QString& name)
 {
     QQuickItem* found = nullptr;
-    for (QQuickItem* item : drawnItemsOf(shown))
+    for (QQuickItem* item : itemsOf(shown))
     {
         if (item->isVisible() && item->objectName() == name)
             found = item;

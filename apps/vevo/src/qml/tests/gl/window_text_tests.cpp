@@ -255,7 +255,7 @@ QList<QPointer<QQuickItem>> guarded(const QList<QQuickItem*>& items)
 
 QStringList cutTextsOf(QQuickWindow* shown)
 {
-    return cutTextsOf(shown->title(), shown, drawnItemsOf(shown));
+    return cutTextsOf(shown->title(), shown, itemsOf(shown));
 }
 
 // What stays cut in `shown` once it has had a moment to lay itself out.
@@ -321,7 +321,7 @@ QStringList blankTextsOf(QQuickWindow* shown)
         [&]
         {
             found.clear();
-            for (QQuickItem* item : drawnItemsOf(shown))
+            for (QQuickItem* item : itemsOf(shown))
             {
                 const QString text = item->property("text").toString();
                 if (item->inherits("QQuickText") && item->isVisible() && item->opacity() > 0 &&
@@ -541,7 +541,7 @@ protected:
     void visitTabs(QQuickWindow* shown, QSet<QQuickItem*>& seen, QStringList& faults)
     {
         // A click may remove items (the rows of a page left): each is looked at while it lives.
-        for (const QPointer<QQuickItem>& bar : guarded(drawnItemsOf(shown)))
+        for (const QPointer<QQuickItem>& bar : guarded(itemsOf(shown)))
         {
             if (!bar || !bar->inherits("QQuickTabBar") || !bar->isVisible() || seen.contains(bar))
                 continue;
@@ -566,7 +566,7 @@ protected:
     QStringList comboFaultsOf(QQuickWindow* shown)
     {
         QStringList faults;
-        for (const QPointer<QQuickItem>& toggle : guarded(drawnItemsOf(shown)))
+        for (const QPointer<QQuickItem>& toggle : guarded(itemsOf(shown)))
         {
             if (!toggle || toggle->objectName() != QStringLiteral("detailToggle") || !toggle->isVisible() ||
                 toggle->property("text").toString() != QStringLiteral("▼") ||
@@ -579,7 +579,7 @@ protected:
                 faults << QStringLiteral("%1: a row does not unfold").arg(shown->title());
             faults << settledCutTextsOf(shown);
         }
-        for (const QPointer<QQuickItem>& combo : guarded(drawnItemsOf(shown)))
+        for (const QPointer<QQuickItem>& combo : guarded(itemsOf(shown)))
         {
             if (!combo || !combo->inherits("QQuickComboBox") || !combo->isVisible() || !combo->isEnabled() ||
                 layerOf(combo) || !scrolledIntoView(shown, combo))
@@ -623,7 +623,7 @@ protected:
         // The menu open over the window: the owner of a pop-up drawn in it.
         const auto openMenu = [shown]
         {
-            for (QQuickItem* item : drawnItemsOf(shown))
+            for (QQuickItem* item : itemsOf(shown))
             {
                 QObject* menu = item->inherits("QQuickPopupItem") ? item->parent() : nullptr;
                 if (menu && menu->inherits("QQuickMenu") && menu->property("opened").toBool())
@@ -631,7 +631,7 @@ protected:
             }
             return static_cast<QObject*>(nullptr);
         };
-        for (const QPointer<QQuickItem>& button : guarded(drawnItemsOf(shown)))
+        for (const QPointer<QQuickItem>& button : guarded(itemsOf(shown)))
         {
             if (!button || seen.contains(button) || !button->inherits("QQuickAbstractButton") ||
                 !button->isVisible() || !button->isEnabled() || layerOf(button) ||
@@ -672,7 +672,7 @@ protected:
         const bool listed = QTest::qWaitFor(
             [&]
             {
-                for (QQuickItem* item : drawnItemsOf(shown))
+                for (QQuickItem* item : itemsOf(shown))
                 {
                     if (item->inherits("QQuickItemDelegate") && item->isVisible() && layerOf(item) &&
                         item->property("text").toString() == text)
@@ -807,7 +807,7 @@ protected:
     QStringList expressionCardFaults(QQuickWindow* shown)
     {
         QQuickItem* card = nullptr;
-        for (QQuickItem* item : drawnItemsOf(shown))
+        for (QQuickItem* item : itemsOf(shown))
         {
             if (!card && item->isVisible() &&
                 item->objectName().startsWith(QStringLiteral("expressionCard_")))
@@ -883,7 +883,7 @@ TEST_P(WindowTextTest, TheMenusTheEffectPickerAndTheWindowsShowEveryTextWhole)
          {QStringLiteral("faceEntry"), QStringLiteral("handEntry"), QStringLiteral("lipSyncEntry")})
     {
         QQuickItem* item = findItem(window->contentItem(), entry);
-        QTest::mouseMove(window, item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
+        QTest::mouseMove(window, centreOf(item));
         EXPECT_TRUE(shows(QStringLiteral("deviceList"))) << entry.toStdString();
         if (entry == QStringLiteral("lipSyncEntry"))
         {
@@ -981,7 +981,7 @@ TEST_P(WindowTextTest, TheMenusTheEffectPickerAndTheWindowsShowEveryTextWhole)
     {
         grid->setProperty("contentY", at);
         faults << settledCutTextsOf(effects);
-        for (QQuickItem* item : drawnItemsOf(effects))
+        for (QQuickItem* item : itemsOf(effects))
         {
             if (item->isVisible() && item->objectName().startsWith(QStringLiteral("effectEntry_")) &&
                 !names.contains(item->objectName()))
