@@ -434,6 +434,21 @@ private:
     QTimer m_frames;
 };
 
+// A plug-in server listening on a port of its own in a program as busy as the benchmark's second
+// and third arguments say (the window's milliseconds a frame, the microseconds an answer costs).
+struct ServerInABusyProgram
+{
+    explicit ServerInABusyProgram(const benchmark::State& state)
+        : program(adapter, int(state.range(1)), int(state.range(2))), server(new WebSocketServer(&adapter))
+    {
+        server->start(0, true);
+    }
+
+    Adapter adapter;
+    const BusyProgram program;
+    WebSocketServer* const server;
+};
+
 // Plug-ins that send short requests and read none of the answers, beside one that reads each
 // answer before it asks again: how soon all of them are closed (1008 sent), and the reader's
 // answers a second alone, beside them until they are closed, and in its slowest second there; in a
@@ -444,10 +459,9 @@ void neverReadersLetGoBesideASteadyReader(benchmark::State& state)
     application();
     for (auto _ : state)
     {
-        Adapter adapter;
-        const BusyProgram program(adapter, int(state.range(1)), int(state.range(2)));
-        auto* server = new WebSocketServer(&adapter);
-        server->start(0, true);
+        ServerInABusyProgram busy(state);
+        Adapter& adapter = busy.adapter;
+        WebSocketServer* server = busy.server;
         SteadyReader reader(server->port());
         serveFor(std::chrono::milliseconds(500));
         const int startAlone = reader.answers();
@@ -535,10 +549,8 @@ void aBurstOfAClientWithItsPings(benchmark::State& state)
     application();
     for (auto _ : state)
     {
-        Adapter adapter;
-        const BusyProgram program(adapter, int(state.range(1)), int(state.range(2)));
-        auto* server = new WebSocketServer(&adapter);
-        server->start(0, true);
+        ServerInABusyProgram busy(state);
+        WebSocketServer* server = busy.server;
         QProcess client;
         client.setProgram(QStringLiteral(VEVO_PYTHON));
         client.setArguments({QStringLiteral(VEVO_PLUGINAPI_BURST), "--port", QString::number(server->port()),
