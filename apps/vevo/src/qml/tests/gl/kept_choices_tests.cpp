@@ -43,6 +43,7 @@
 
 using namespace Tavrin::Selvo;
 using namespace Tavrin::Selvo::Vevo;
+using Tavrin::Selvo::Vevo::Testing::activated;
 using Tavrin::Selvo::Vevo::Testing::centreOf;
 using Tavrin::Selvo::Vevo::Testing::clickSettled;
 using Tavrin::Selvo::Vevo::Testing::differingPixels;
@@ -147,8 +148,7 @@ QQuickWindow* newWindow(const QList<QQuickWindow*>& before, const QString& skip 
         windowPatienceMs);
     if (found)
     {
-        found->requestActivate();
-        (void)QTest::qWaitForWindowActive(found, windowPatienceMs);
+        (void)activated(found);
     }
     return found;
 }

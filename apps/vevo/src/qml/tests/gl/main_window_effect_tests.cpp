@@ -318,8 +318,7 @@ TEST_F(MainWindowShortcutTest, AnExpressionKeyTypedOverAFocusedBlendModeBoxOnlyS
         if (!before.contains(shown) && shown != effects)
             shown->close();
     }
-    effects->requestActivate();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(effects, windowPatienceMs));
+    ASSERT_TRUE(activated(effects));
     QQuickItem* shaders = settledItem(effects, QStringLiteral("shaderListSwitch"));
     ASSERT_NE(shaders, nullptr);
     if (!shaders->property("checked").toBool())

@@ -131,7 +131,7 @@ inline QQuickItem* shownItemWithText(QQuickItem* root, const QString& text)
 // does not show.
 inline QQuickWindow* openScriptWindow(QQuickWindow* window)
 {
-    click(window, findItem(window->contentItem(), QStringLiteral("extraMenuButton")));
+    clickSettled(window, findItem(window->contentItem(), QStringLiteral("extraMenuButton")));
     QQuickItem* entry = nullptr;
     if (!QTest::qWaitFor(
             [&]

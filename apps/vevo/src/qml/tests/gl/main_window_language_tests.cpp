@@ -58,10 +58,9 @@ TEST_F(MainWindowShortcutTest, SpanishPickedInTheOptionWindowTranslatesTheOpenWi
         windowPatienceMs));
     QQuickItem* box = findItem(options->contentItem(), QStringLiteral("languageBox"));
     ASSERT_NE(box, nullptr);
-    options->requestActivate();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(options, windowPatienceMs));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return box->isVisible() && box->width() > 0; }, windowPatienceMs));
-    const QPoint onTheBox = box->mapToScene(QPointF(box->width() / 2, box->height() / 2)).toPoint();
+    ASSERT_TRUE(activated(options));
+    ASSERT_TRUE(vevo::testsupport::waitUntilStill(box)); // the window's first layout
+    const QPoint onTheBox = centreOf(box);
     QTest::mouseMove(options, onTheBox);
     QTest::mousePress(options, Qt::LeftButton, Qt::NoModifier, onTheBox);
     QTest::mouseRelease(options, Qt::LeftButton, Qt::NoModifier, onTheBox, 80);

@@ -360,11 +360,8 @@ TEST_F(MainWindowShortcutTest, AFailureInTheMessageAreaShowsTheWarningMarkInTheE
     ASSERT_NE(field, nullptr);
     {
         vevo::testsupport::FileSizeLimit full(64);
-        options->requestActivate();
-        ASSERT_TRUE(
-            QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == options; }, windowPatienceMs));
-        QTest::mouseClick(options, Qt::LeftButton, Qt::NoModifier,
-                          field->mapToScene(QPointF(field->width() / 2, field->height() / 2)).toPoint());
+        ASSERT_TRUE(activated(options));
+        clickSettled(options, field);
         ASSERT_TRUE(QTest::qWaitFor([&] { return field->hasActiveFocus(); }, windowPatienceMs));
         typeInto(options, "Kai");
         ASSERT_TRUE(QTest::qWaitFor(

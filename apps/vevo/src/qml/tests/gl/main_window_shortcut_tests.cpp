@@ -311,14 +311,13 @@ TEST_F(MainWindowShortcutTest, AScriptFromATemplateTakesTheTypedName)
 {
     QQuickWindow* scripts = openScriptWindow(window);
     ASSERT_NE(scripts, nullptr);
-    scripts->requestActivate();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(scripts, windowPatienceMs));
+    ASSERT_TRUE(activated(scripts));
     QQuickItem* opener = findItem(scripts->contentItem(), QStringLiteral("createScriptOpener"));
     QString dir;
     for (QQuickItem* at = opener; at && dir.isEmpty(); at = at->parentItem())
         dir = at->property("groupDir").toString();
     ASSERT_FALSE(dir.isEmpty());
-    click(scripts, opener);
+    clickSettled(scripts, opener);
 
     QQuickItem* box = findItem(scripts->contentItem(), QStringLiteral("templateBox"));
     ASSERT_TRUE(box &&
@@ -340,14 +339,14 @@ TEST_F(MainWindowShortcutTest, AScriptFromATemplateTakesTheTypedName)
 
     QQuickItem* field = findItem(scripts->contentItem(), QStringLiteral("fileNameField"));
     ASSERT_NE(field, nullptr);
-    click(scripts, field);
+    clickSettled(scripts, field);
     ASSERT_TRUE(QTest::qWaitFor([&] { return field->hasActiveFocus(); }, windowPatienceMs));
     for (char key : std::string("paint"))
         QTest::keyClick(scripts, key);
     QQuickItem* create = findItem(scripts->contentItem(), QStringLiteral("createScriptButton"));
     ASSERT_NE(create, nullptr);
     ASSERT_TRUE(QTest::qWaitFor([&] { return create->isEnabled(); }, windowPatienceMs));
-    click(scripts, create);
+    clickSettled(scripts, create);
 
     auto* scriptContext = gui->property("scriptContext").value<QObject*>();
     ASSERT_NE(scriptContext, nullptr);

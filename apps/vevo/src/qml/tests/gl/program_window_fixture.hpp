@@ -18,6 +18,7 @@
 #include <vevo/testsupport/settled_item.hpp>
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -88,6 +89,19 @@ inline void clickSettled(QQuickWindow* window, QQuickItem* item, bool twice = fa
     const QPoint at = centreOf(item);
     QTest::mouseMove(window, at);
     QTest::mouseDClick(window, Qt::LeftButton, Qt::NoModifier, at);
+}
+
+// Gives `window` the keyboard focus: true once the window system has made it the focus window and
+// it is on the screen. A tool window counts as active (QWindow::isActive) while the main window it
+// belongs to has the focus, so QTest::qWaitForWindowActive returns at once for one that has not
+// even been mapped yet; a click sent then, before the window has its size, falls into content that
+// is not laid out and presses nothing.
+inline bool activated(QQuickWindow* window)
+{
+    window->requestActivate();
+    return QTest::qWaitFor([window]
+                           { return QGuiApplication::focusWindow() == window && window->isExposed(); },
+                           vevo::testsupport::windowPatienceMs);
 }
 
 // "RootWindow" and the number of the scene at `index` in the hub's list.

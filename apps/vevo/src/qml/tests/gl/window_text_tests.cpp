@@ -362,8 +362,7 @@ TEST_F(WindowLookTest, TheEffectPickerNamesTheEffectsInTheLanguageChosenLater)
         if (shown->objectName() == QStringLiteral("modelCopyrightHelp"))
             shown->close();
     }
-    effects->requestActivate();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(effects, 5000));
+    ASSERT_TRUE(activated(effects));
     QQuickItem* shaderSwitch = shownItemNamed(effects, QStringLiteral("shaderListSwitch"));
     ASSERT_NE(shaderSwitch, nullptr);
     if (!shaderSwitch->property("checked").toBool())
@@ -483,8 +482,7 @@ protected:
         if (!shown)
             return {QStringLiteral("%1 opened no window").arg(name)};
         QStringList faults = placementFaultsOf(shown, name);
-        shown->requestActivate();
-        (void)QTest::qWaitForWindowActive(shown, 5000);
+        (void)activated(shown);
         QTest::qWait(300); // the first frames
         answerTutorialQuestion(shown);
         faults << settledCutTextsOf(shown);
@@ -694,8 +692,7 @@ protected:
         QQuickWindow* options = openFromExtraMenu(QStringLiteral("optionEntry"));
         if (!options)
             return false;
-        options->requestActivate();
-        (void)QTest::qWaitForWindowActive(options, 5000);
+        (void)activated(options);
         QQuickItem* box = shownItemNamed(options, QStringLiteral("languageBox"));
         const bool chosen = box && chooseInComboBox(options, box, index) &&
                             QTest::qWaitFor([&] { return hub->settings()->languageIndex() == index; }, 5000);
@@ -724,8 +721,7 @@ protected:
                 shown->close();
         }
         QStringList faults = placementFaultsOf(effects, QStringLiteral("effectButton"));
-        effects->requestActivate();
-        (void)QTest::qWaitForWindowActive(effects, 5000);
+        (void)activated(effects);
         const QPointer<QQuickItem> tabs =
             findItem(effects->contentItem(), QStringLiteral("effectTargetTabs"));
         if (!tabs || !clickTab(effects, tabs, 1, faults))
@@ -949,8 +945,7 @@ TEST_P(WindowTextTest, TheMenusTheEffectPickerAndTheWindowsShowEveryTextWhole)
     faults << checkAndClose(shownWindow(QStringLiteral("modelCopyrightHelp")), QStringLiteral("the notice"));
     QQuickWindow* effects = shownWindow(QStringLiteral("effectWindow"));
     ASSERT_NE(effects, nullptr);
-    effects->requestActivate();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(effects, 5000));
+    ASSERT_TRUE(activated(effects));
     click(effects, findItem(effects->contentItem(), QStringLiteral("resetMenuButton")));
     QObject* resetMenu = effects->findChild<QObject*>(QStringLiteral("resetMenu"));
     ASSERT_NE(resetMenu, nullptr);
