@@ -27,7 +27,8 @@ bool FaultyLink::chance(double percent)
 
 void FaultyLink::push(Packet datagram, int64_t nowMs)
 {
-    if (!(datagram.repeat && mFaults.spareRepeats) && chance(mFaults.dropPercent))
+    const bool spared = mFaults.lostTriesAtMost > 0 && datagram.tries > mFaults.lostTriesAtMost;
+    if (!spared && chance(mFaults.dropPercent))
         return;
     const bool twice = chance(mFaults.duplicatePercent);
     if (mFaults.reorderWindow > 1)

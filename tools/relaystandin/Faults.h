@@ -1,8 +1,8 @@
 #pragma once
 // One direction of a faulty link: datagrams go in, and leave when their time has come, minus the
 // dropped ones, plus duplicates, delayed with jitter and shuffled within a reorder window. Every
-// choice comes from one seeded generator, so a run repeats; a link that spares repeats drops only
-// first tries.
+// choice comes from one seeded generator, so a run repeats; a link that spares later tries drops
+// only the first few tries of each command.
 
 #include "Options.h"
 
@@ -20,9 +20,9 @@ struct Packet
     sockaddr_storage peer{};
     socklen_t peerLength = 0;
     int64_t due = 0;
-    // It carries something its sender sent before: a resend, or the acknowledgement of a command
-    // heard before.
-    bool repeat = false;
+    // The latest try it carries: 1 for what its sender sends for the first time, 2 for a first
+    // resend or the acknowledgement of a command heard for the second time, and so on.
+    int tries = 1;
 };
 
 class FaultyLink

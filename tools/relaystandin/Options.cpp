@@ -40,9 +40,10 @@ const char* usage()
            "  --reorder[-in|-out] N     let datagrams go in shuffled groups of N\n"
            "  --alter-crc-out N         alter the CRC of the Nth datagram sent\n"
            "  --foreign-challenge-out N send the Nth datagram with a challenge of another connection\n"
-           "  --spare-repeats-out       drop nothing the stand-in sends again (a resend, or the\n"
-           "                            acknowledgement of a command heard before): a command loses\n"
-           "                            at most its first try\n"
+           "  --lose-tries-out N        drop only the first N tries of what the stand-in sends (a\n"
+           "                            resend is a later try, and so is the acknowledgement of a\n"
+           "                            command heard again): a command loses at most N tries in a row\n"
+           "  --spare-repeats-out       the same as --lose-tries-out 1\n"
            "  --silence-after MS        after MS milliseconds answer nothing (stay bound)\n"
            "  --stop-after MS           after MS milliseconds exit at once\n"
            "  --session-timeout MS      drop a connection silent for MS milliseconds (default 60000)\n"
@@ -112,6 +113,7 @@ bool parseOptions(int argc, char** argv, Options& options, std::string& error, b
         {"--reorder-out", {0, 1000, one(options.out, &DirectionFaults::reorderWindow)}},
         {"--alter-crc-out", {0, count, one(options.out, &DirectionFaults::alterCrcAt)}},
         {"--foreign-challenge-out", {0, count, one(options.out, &DirectionFaults::foreignChallengeAt)}},
+        {"--lose-tries-out", {1, count, one(options.out, &DirectionFaults::lostTriesAtMost)}},
     };
     for (int i = 1; i < argc; ++i)
     {
@@ -128,7 +130,7 @@ bool parseOptions(int argc, char** argv, Options& options, std::string& error, b
         }
         if (name == "--spare-repeats-out")
         {
-            options.out.spareRepeats = true;
+            options.out.lostTriesAtMost = 1;
             continue;
         }
         if (i + 1 >= argc)

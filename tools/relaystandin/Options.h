@@ -20,9 +20,10 @@ struct DirectionFaults
     // The Nth datagram (from 1) goes out with its CRC altered / with a foreign challenge; 0 = never.
     int alterCrcAt = 0;
     int foreignChallengeAt = 0;
-    // Datagrams that repeat what was sent before are never dropped, so that the drops take at most
-    // the first try of each command, however the tries fall on the seeded choices.
-    bool spareRepeats = false;
+    // A datagram whose every command is at most its Nth try may be dropped, a later try never, so
+    // that the drops take at most N tries in a row of each command, however the tries fall on the
+    // seeded choices; 0: any may be dropped.
+    int lostTriesAtMost = 0;
 };
 
 struct Options

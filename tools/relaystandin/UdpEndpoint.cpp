@@ -5,11 +5,14 @@
 #include "relay/peer/EnetCommand.h"
 #include "relay/peer/EnetLayout.h"
 
+#include <algorithm>
 #include <arpa/inet.h>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
 #include <fcntl.h>
+#include <limits>
+#include <map>
 #include <netinet/in.h>
 #include <set>
 #include <sys/socket.h>
@@ -86,28 +89,31 @@ struct UdpEndpoint::Session
         std::vector<EnetCommand> heldUnreliable;
         uint32_t outReliable = 0;
         uint32_t outUnreliable = 0;
-        // The reliable numbers heard on the channel: all up to `heardThrough`, and those above it.
+        // The reliable numbers heard on the channel: all up to `heardThrough`, and those above it;
+        // and how often those heard more than once were heard again.
         uint32_t heardThrough = 0;
         std::set<uint32_t> heardAbove;
+        std::map<uint32_t, int> heardAgain;
 
-        // False for a number heard before: the sender tries it again.
-        bool hearFirstTime(uint32_t sequence)
+        // How often the number has been heard, this time included: more than once when the sender
+        // tries it again.
+        int hear(uint32_t sequence)
         {
             if (sequence <= heardThrough || !heardAbove.insert(sequence).second)
-                return false;
+                return 1 + ++heardAgain[sequence];
             while (!heardAbove.empty() && *heardAbove.begin() == heardThrough + 1)
             {
                 heardAbove.erase(heardAbove.begin());
                 ++heardThrough;
             }
-            return true;
+            return 1;
         }
     };
     struct Ack
     {
         std::vector<uint8_t> bytes;
-        // Of a command heard before.
-        bool repeat = false;
+        // How often the command it acknowledges has been heard (see Packet::tries).
+        int tries = 1;
     };
     struct Queued
     {
@@ -122,6 +128,7 @@ struct UdpEndpoint::Session
         int64_t firstSent = 0;
         int64_t lastSent = 0;
         int64_t timeout = FIRST_RESEND_MS;
+        int tries = 1;
     };
 
     sockaddr_storage address{};
@@ -418,12 +425,13 @@ void UdpEndpoint::receive(const Packet& datagram, int64_t nowMs)
         ended.peerID = readUInt16(&bytes[Datagram::PEER_ID]);
         ended.challenge = challenge;
         ended.crc = crc;
-        // A disconnect that comes after its session is a try again (or of a session forgotten).
+        // A disconnect that comes after its session is a try again (or of a session forgotten), and
+        // nothing counts its tries: its acknowledgement is spared, however few tries a link loses.
         for (const EnetCommand& c : commands)
             if (c.mCommandType == CT_DISCONNECT && (c.mCommandFlags & Command::FLAG_RELIABLE))
                 ended.acks.push_back({command(CT_ACK, c.mCommandChannelID, Command::FLAG_UNRELIABLE, 0,
                                               {c.mReliableSequenceNumber, c.mCommandSentTime}, nullptr, 0),
-                                      true});
+                                      std::numeric_limits<int>::max()});
         if (!ended.acks.empty())
             flush(ended, nowMs);
         return;
@@ -436,10 +444,9 @@ void UdpEndpoint::receive(const Packet& datagram, int64_t nowMs)
     for (EnetCommand& c : commands)
     {
         if (c.mCommandFlags & Command::FLAG_RELIABLE)
-            session.acks.push_back(
-                {command(CT_ACK, c.mCommandChannelID, Command::FLAG_UNRELIABLE, 0,
-                         {c.mReliableSequenceNumber, c.mCommandSentTime}, nullptr, 0),
-                 !session.channels[c.mCommandChannelID].hearFirstTime(c.mReliableSequenceNumber)});
+            session.acks.push_back({command(CT_ACK, c.mCommandChannelID, Command::FLAG_UNRELIABLE, 0,
+                                            {c.mReliableSequenceNumber, c.mCommandSentTime}, nullptr, 0),
+                                    session.channels[c.mCommandChannelID].hear(c.mReliableSequenceNumber)});
         switch (c.mCommandType)
         {
         case CT_ACK:
@@ -486,24 +493,24 @@ void UdpEndpoint::flush(Session& session, int64_t nowMs)
     const size_t header = session.crc ? Datagram::HEADER_SIZE_WITH_CRC : Datagram::HEADER_SIZE;
     std::vector<uint8_t> datagram(header);
     int count = 0;
-    bool repeat = false;
-    auto add = [&](const std::vector<uint8_t>& bytes, bool again)
+    int tries = 1;
+    auto add = [&](const std::vector<uint8_t>& bytes, int triesOfThis)
     {
         if (datagram.size() + bytes.size() > MTU || count == 255)
         {
             datagram[Datagram::COMMAND_COUNT] = uint8_t(count);
-            transmit(session, std::move(datagram), repeat, nowMs);
+            transmit(session, std::move(datagram), tries, nowMs);
             datagram.assign(header, 0);
             count = 0;
-            repeat = false;
+            tries = 1;
         }
         datagram.insert(datagram.end(), bytes.begin(), bytes.end());
         ++count;
-        repeat = repeat || again;
+        tries = std::max(tries, triesOfThis);
     };
     while (!session.acks.empty())
     {
-        add(session.acks.front().bytes, session.acks.front().repeat);
+        add(session.acks.front().bytes, session.acks.front().tries);
         session.acks.pop_front();
     }
     for (Session::Sent& sent : session.sent)
@@ -511,24 +518,24 @@ void UdpEndpoint::flush(Session& session, int64_t nowMs)
         {
             sent.lastSent = nowMs;
             sent.timeout = std::min(sent.timeout * 2, LONGEST_RESEND_MS);
-            add(sent.command.bytes, true);
+            add(sent.command.bytes, ++sent.tries);
         }
     while (!session.outgoing.empty())
     {
         Session::Queued queued = std::move(session.outgoing.front());
         session.outgoing.pop_front();
-        add(queued.bytes, false);
+        add(queued.bytes, 1);
         if (queued.reliable)
-            session.sent.push_back({std::move(queued), nowMs, nowMs, FIRST_RESEND_MS});
+            session.sent.push_back({std::move(queued), nowMs, nowMs, FIRST_RESEND_MS, 1});
     }
     if (count)
     {
         datagram[Datagram::COMMAND_COUNT] = uint8_t(count);
-        transmit(session, std::move(datagram), repeat, nowMs);
+        transmit(session, std::move(datagram), tries, nowMs);
     }
 }
 
-void UdpEndpoint::transmit(Session& session, std::vector<uint8_t> datagram, bool repeat, int64_t nowMs)
+void UdpEndpoint::transmit(Session& session, std::vector<uint8_t> datagram, int tries, int64_t nowMs)
 {
     ++mDatagramsSent;
     writeUInt16(&datagram[Datagram::PEER_ID], session.peerID);
@@ -545,7 +552,7 @@ void UdpEndpoint::transmit(Session& session, std::vector<uint8_t> datagram, bool
     out.bytes = std::move(datagram);
     out.peer = session.address;
     out.peerLength = session.addressLength;
-    out.repeat = repeat;
+    out.tries = tries;
     mOut->push(std::move(out), nowMs);
 }
 

@@ -34,8 +34,8 @@ public:
 private:
     void receive(const Packet& datagram, int64_t nowMs);
     void flush(Session& session, int64_t nowMs);
-    // `repeat`: the datagram carries a resend or the acknowledgement of a command heard before.
-    void transmit(Session& session, std::vector<uint8_t> datagram, bool repeat, int64_t nowMs);
+    // `tries`: the latest try the datagram carries (see Packet::tries).
+    void transmit(Session& session, std::vector<uint8_t> datagram, int tries, int64_t nowMs);
 
     int mSocket = -1;
     uint16_t mPort = 0;

@@ -157,11 +157,18 @@ TEST_P(ClientRoom, PlayersShareARoomTheirPropertiesAndEventsAndSeeEachOtherGo)
 // in fours. What it sends again (its resends, and the acknowledgements of commands tried again) is
 // spared: the seeded losses follow the datagrams in the order sent, and without that spare a run of
 // them that met every try of one command (a disconnect answered by one datagram a try, say) took
-// the client's connection whenever a busy machine shifted the sends onto it.
+// the client's connection whenever a busy machine shifted the sends onto it. Real losses come in
+// bursts, though: on the bursty link a fifth of the first and second tries is lost (two in a row
+// now and then), the third and later ones spared, so that the clients' recovery over several
+// tries is met too.
 INSTANTIATE_TEST_SUITE_P(Links, ClientRoom,
-                         testing::Values(Link{"Clean", {}}, Link{"LossyAndReordered",
-                                                                 {"--drop-out", "20", "--reorder-out", "4",
-                                                                  "--spare-repeats-out"}}),
+                         testing::Values(Link{"Clean", {}},
+                                         Link{"LossyAndReordered",
+                                              {"--drop-out", "20", "--reorder-out", "4",
+                                               "--spare-repeats-out"}},
+                                         Link{"LossyInBurstsOfTwo",
+                                              {"--drop-out", "20", "--reorder-out", "4", "--lose-tries-out",
+                                               "2", "--seed", "11"}}),
                          [](const testing::TestParamInfo<Link>& info) { return info.param.name; });
 
 TEST(ClientRoomErrors, ACreateTheGameServerRefusesIsReportedAfterTheReturnToTheMaster)

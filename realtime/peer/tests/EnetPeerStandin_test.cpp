@@ -175,17 +175,34 @@ TEST(EnetPeerStandin, ThousandReliableMessagesArriveOnceInOrderOverALossyLink)
     EXPECT_FALSE(client.listener.has(StatusCode::TimeoutDisconnect));
 }
 
-// Everything the stand-in sends for the first time is lost; what it sends again (its resends, its
-// acknowledgements of commands tried again) is spared. Each command then gets through on its second
-// try at the latest, well within the default allowance and time-out: connect, requests, disconnect.
-TEST(EnetPeerStandin, ALinkThatLosesEveryFirstTryLetsEachCommandThroughOnItsSecond)
+namespace
 {
-    RelayStandin standin({"--drop-out", "100", "--spare-repeats-out"});
+struct LostTries
+{
+    const char* name;
+    std::vector<std::string> faults;
+    // How many tries in a row of each command the link loses.
+    int lost;
+};
+
+class EnetPeerStandinLosses : public testing::TestWithParam<LostTries>
+{
+};
+} // namespace
+
+// Every first try (or the first two) of what the stand-in sends is lost; its later tries (its
+// resends, its acknowledgements of commands tried again) are spared. Each command then gets
+// through on the try after the lost ones at the latest, within the default allowance and
+// time-out: connect, requests, disconnect.
+TEST_P(EnetPeerStandinLosses, ALinkThatLosesTheFirstTriesLetsEachCommandThroughOnTheNext)
+{
+    RelayStandin standin(GetParam().faults);
     Client client;
     ASSERT_TRUE(client.connectTo(standin));
     for (int i = 0; i < 5; ++i)
     {
-        // The answer comes with the stand-in's resend, the acknowledgement with the peer's own.
+        // The answer comes with the stand-in's resend, the acknowledgement with the peer's own,
+        // once for each try lost.
         const int resent = client.peer->getResentReliableCommands();
         const OperationRequest op = request(5, 1, ValueObject<int>(i));
         ASSERT_TRUE(client.peer->opCustom(&op, true, 0, false));
@@ -193,7 +210,7 @@ TEST(EnetPeerStandin, ALinkThatLosesEveryFirstTryLetsEachCommandThroughOnItsSeco
             [&]
             {
                 return (client.listener.responses.size() > size_t(i) &&
-                        client.peer->getResentReliableCommands() > resent) ||
+                        client.peer->getResentReliableCommands() >= resent + GetParam().lost) ||
                        client.listener.has(StatusCode::Disconnect);
             }));
         ASSERT_EQ(client.listener.responses.size(), size_t(i + 1));
@@ -203,6 +220,12 @@ TEST(EnetPeerStandin, ALinkThatLosesEveryFirstTryLetsEachCommandThroughOnItsSeco
     ASSERT_TRUE(client.serviceUntil([&] { return client.listener.has(StatusCode::Disconnect); }));
     EXPECT_FALSE(client.listener.has(StatusCode::TimeoutDisconnect));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Links, EnetPeerStandinLosses,
+    testing::Values(LostTries{"EveryFirstTry", {"--drop-out", "100", "--spare-repeats-out"}, 1},
+                    LostTries{"TheFirstTwoTries", {"--drop-out", "100", "--lose-tries-out", "2"}, 2}),
+    [](const testing::TestParamInfo<LostTries>& info) { return std::string(info.param.name); });
 
 TEST(EnetPeerStandin, LargeMessagesTravelInNineFragmentsBothWays)
 {

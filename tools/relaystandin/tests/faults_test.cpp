@@ -89,24 +89,26 @@ INSTANTIATE_TEST_SUITE_P(
                     Case{"ReorderedInBursts", 0, 4, 6}, Case{"LossyAndReorderedInBursts", 30, 4, 4}),
     [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
-// A link that spares repeats drops first tries only: at a drop rate of 100 % every repeat still
-// leaves, and without the spare none does.
-TEST(FaultyLinkRepeats, ASparingLinkDropsOnlyFirstTries)
+// A link that spares later tries drops only the first tries it may: at a drop rate of 100 % every
+// later try still leaves, and without the spare none does.
+TEST(FaultyLinkRepeats, ASparingLinkDropsOnlyTheFirstTriesItMay)
 {
-    for (const bool spare : {true, false})
+    for (const int lostTriesAtMost : {1, 2, 0})
     {
-        SCOPED_TRACE(spare ? "sparing" : "not sparing");
+        SCOPED_TRACE(lostTriesAtMost);
         DirectionFaults faults;
         faults.dropPercent = 100;
         faults.reorderWindow = 4;
-        faults.spareRepeats = spare;
+        faults.lostTriesAtMost = lostTriesAtMost;
         FaultyLink link(faults, 7);
         std::vector<uint32_t> left;
         int64_t now = 1000;
+        // First, second and third tries in turn.
+        const auto triesOf = [](uint32_t sent) { return int(sent % 3) + 1; };
         for (uint32_t sent = 0; sent < 200; ++sent)
         {
             Packet packet = numbered(sent);
-            packet.repeat = sent % 3 == 0;
+            packet.tries = triesOf(sent);
             link.push(std::move(packet), now++);
             for (const Packet& out : link.takeDue(now))
                 left.push_back(numberOf(out));
@@ -114,9 +116,12 @@ TEST(FaultyLinkRepeats, ASparingLinkDropsOnlyFirstTries)
         for (const Packet& out : link.takeDue(now + 100))
             left.push_back(numberOf(out));
         std::sort(left.begin(), left.end());
-        std::vector<uint32_t> repeats;
-        for (uint32_t sent = 0; spare && sent < 200; sent += 3)
-            repeats.push_back(sent);
-        EXPECT_EQ(left, repeats);
+        std::vector<uint32_t> later;
+        for (uint32_t sent = 0; lostTriesAtMost > 0 && sent < 200; ++sent)
+        {
+            if (triesOf(sent) > lostTriesAtMost)
+                later.push_back(sent);
+        }
+        EXPECT_EQ(left, later);
     }
 }
