@@ -1,6 +1,7 @@
 #include "core/logging.hpp"
 
 #include "collaboration/collaboration_manager.hpp"
+#include "core/build_id.hpp"
 #include "develop/file_logger.hpp"
 #include "tracking/camera.hpp"
 
@@ -16,10 +17,6 @@
 
 #include <archive.h>
 #include <spdlog/version.h>
-
-#ifndef VEVO_GIT_REVISION
-#define VEVO_GIT_REVISION ""
-#endif
 
 namespace Tavrin::Selvo::Vevo
 {
@@ -103,7 +100,7 @@ void dumpInfo()
     qInfo() << "Version:" << QCoreApplication::applicationVersion();
     qInfo() << "Platform:" << QSysInfo::prettyProductName();
     qDebug() << "Architecture: " << QSysInfo::currentCpuArchitecture();
-    qDebug() << "git:" << VEVO_GIT_REVISION << "";
+    qDebug() << "git:" << BuildId::commitHash() << "";
     qDebug() << "Qt:" << qVersion();
     qDebug() << "spdlog:"
              << QStringLiteral("%1.%2.%3").arg(SPDLOG_VER_MAJOR).arg(SPDLOG_VER_MINOR).arg(SPDLOG_VER_PATCH);

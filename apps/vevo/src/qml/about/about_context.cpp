@@ -1,5 +1,6 @@
 #include "qml/about/about_context.hpp"
 
+#include "core/build_id.hpp"
 #include "core/vevo_core.hpp"
 
 #include <QApplication>
@@ -42,12 +43,12 @@ bool AboutContext::ovrLipSyncEnabled() const
 
 QString AboutContext::gitHash() const
 {
-    return QStringLiteral(VEVO_GIT_HASH);
+    return QString::fromUtf8(BuildId::commitHash());
 }
 
 QString AboutContext::gitBranch() const
 {
-    return QStringLiteral(VEVO_GIT_BRANCH);
+    return QString::fromUtf8(BuildId::branch());
 }
 
 void AboutContext::aboutQt() const
