@@ -1,6 +1,7 @@
 #include "pluginapi/protocol/web_socket_server.hpp"
 
 #include "pluginapi/protocol/adapter.hpp"
+#include "pluginapi/protocol/peer_looks.hpp"
 #include "pluginapi/protocol/web_socket_connection.hpp"
 
 #include <framework/base/repeated_warning.hpp>
@@ -16,6 +17,7 @@
 #include <QWebSocketServer>
 
 #include <algorithm>
+#include <memory>
 
 namespace Tavrin::Selvo::PluginApi
 {
@@ -75,6 +77,14 @@ struct WebSocketServer::Private
     // waiting could not be served.
     bool budgetSpent = false;
     Framework::RepeatedWarning closes{QStringLiteral("Plug-in connections closed in the last second: %1")};
+    Clock steadyClock = [] { return std::chrono::steady_clock::now().time_since_epoch(); };
+    // The serving time, and the clock's time when it last grew (none yet while unset).
+    std::chrono::nanoseconds servingTime{0};
+    std::chrono::nanoseconds lastTick{0};
+    bool ticked = false;
+    // Runs while connections want their ends looked at.
+    QTimer looking;
+    std::unique_ptr<PeerLooks> looks;
 
     bool anyUnread() const
     {
@@ -96,11 +106,88 @@ WebSocketServer::WebSocketServer(Adapter* adapter) : QObject(adapter), d(new Pri
     d->clock.start();
     d->serving.setSingleShot(true);
     connect(&d->serving, &QTimer::timeout, this, &WebSocketServer::serveInTurn);
+    d->looking.setInterval(std::chrono::milliseconds(50));
+    connect(&d->looking, &QTimer::timeout, this, &WebSocketServer::lookAtPeers);
+    d->looks = std::make_unique<PeerLooks>(
+        [this](quint64 key, PeerQueues queues)
+        {
+            // Destroyed with the server, which waits for this thread first.
+            QMetaObject::invokeMethod(
+                this, [this, key, queues] { lookedAt(key, queues); }, Qt::QueuedConnection);
+        });
 }
 
 WebSocketServer::~WebSocketServer()
 {
+    d->looks.reset();
     stop();
+}
+
+void WebSocketServer::setClock(Clock clock)
+{
+    d->steadyClock = std::move(clock);
+    d->ticked = false;
+}
+
+std::chrono::nanoseconds WebSocketServer::servingTime(std::chrono::nanoseconds now)
+{
+    if (d->ticked)
+        d->servingTime += std::clamp<std::chrono::nanoseconds>(now - d->lastTick, std::chrono::nanoseconds(0),
+                                                               stallCounted);
+    d->lastTick = now;
+    d->ticked = true;
+    return d->servingTime;
+}
+
+void WebSocketServer::lookSoon()
+{
+    if (!d->looking.isActive())
+        d->looking.start();
+}
+
+void WebSocketServer::lookAtPeers()
+{
+    const std::chrono::nanoseconds now = d->steadyClock();
+    const std::chrono::nanoseconds serving = servingTime(now);
+    bool wanted = false;
+    bool resume = false;
+    const QList<QPointer<WebSocketConnection>> connections = d->connections;
+    for (const QPointer<WebSocketConnection>& connection : connections)
+    {
+        if (!connection || !connection->wantsLook())
+            continue;
+        wanted = true;
+        if (!connection->lookDue(now))
+            continue;
+        PeerEnd end;
+        if (connection->beginLook(now, end))
+            d->looks->look(connection->key(), end);
+        else
+            resume = connection->lookedAt(PeerQueues{}, serving) || resume;
+    }
+    if (resume)
+        resumeServing();
+    if (!wanted)
+        d->looking.stop();
+}
+
+void WebSocketServer::lookedAt(quint64 key, const PeerQueues& queues)
+{
+    for (const QPointer<WebSocketConnection>& connection : std::as_const(d->connections))
+    {
+        if (connection && connection->key() == key)
+        {
+            if (connection->lookedAt(queues, servingTime(d->steadyClock())))
+                resumeServing();
+            return;
+        }
+    }
+}
+
+void WebSocketServer::resumeServing()
+{
+    if (!d->serving.isActive() || !d->budgetSpent)
+        d->serving.start(0);
 }
 
 void WebSocketServer::start(quint16 port, bool localOnly)
@@ -125,6 +212,7 @@ void WebSocketServer::stop()
     const QList<QPointer<WebSocketConnection>> connections = d->connections;
     d->connections.clear();
     d->serving.stop();
+    d->looking.stop();
     for (const QPointer<WebSocketConnection>& connection : connections)
     {
         if (connection)
