@@ -17,12 +17,22 @@
 #include <QWebSocketServer>
 
 #include <algorithm>
+#include <ctime>
 #include <memory>
 
 namespace Tavrin::Selvo::PluginApi
 {
 namespace
 {
+
+// The time this thread has run, in nanoseconds: on a loaded machine the event loop comes back late
+// though nothing else ran on the thread, and only what ran counts as the window's work.
+qint64 threadTime()
+{
+    timespec time{};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return qint64(time.tv_sec) * 1000000000 + time.tv_nsec;
+}
 
 // How soon the turns come again when none of those waiting could be served.
 constexpr std::chrono::milliseconds untakenWait{2};
@@ -73,6 +83,8 @@ struct WebSocketServer::Private
     qint64 aloneInFrame = 0;
     qint64 lastSliceEnd = 0;
     qint64 aloneSinceSlice = 0;
+    // The thread's own time when the last slice ended: what it spent since on other work.
+    qint64 busyAtSliceEnd = 0;
     // The turns wait for the next frame because this one's budget is spent, not because those
     // waiting could not be served.
     bool budgetSpent = false;
@@ -331,7 +343,8 @@ void WebSocketServer::serveInTurn()
     const qint64 budget = std::chrono::nanoseconds(serviceBudget).count();
     // Lone requests answered meanwhile are the plug-ins' work, not the window's.
     const bool windowIdle =
-        now - d->lastSliceEnd - d->aloneSinceSlice < std::chrono::nanoseconds(idleGap).count();
+        std::min(now - d->lastSliceEnd, threadTime() - d->busyAtSliceEnd) - d->aloneSinceSlice <
+        std::chrono::nanoseconds(idleGap).count();
     qint64 allowed = 0;
     if (d->spentInFrame < budget)
         allowed = budget - d->spentInFrame;
@@ -368,6 +381,7 @@ void WebSocketServer::serveInTurn()
     }
     d->spentInFrame += spent.nsecsElapsed();
     d->lastSliceEnd = d->clock.nsecsElapsed();
+    d->busyAtSliceEnd = threadTime();
     d->aloneSinceSlice = 0;
     d->budgetSpent = allowed == 0;
     if (!d->anyUnread())

@@ -42,8 +42,8 @@ public:
     static constexpr qint64 maxMessageSize = 16 * 1024 * 1024;
     static constexpr std::chrono::milliseconds serviceBudget{4};
     static constexpr std::chrono::milliseconds frameInterval{16};
-    // The event loop came back to the requests within idleGap of the last slice: nothing else
-    // waited for it.
+    // The event loop came back to the requests within idleGap of the last slice, or having run
+    // for less than that on this thread meanwhile: nothing else waited for it.
     static constexpr std::chrono::microseconds idleSlice{1000};
     static constexpr std::chrono::microseconds idleGap{1000};
     // Over all connections: the requests waiting to be served, their bytes, and the bytes unsent.
