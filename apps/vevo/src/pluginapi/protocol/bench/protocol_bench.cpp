@@ -234,7 +234,9 @@ private:
                 }
             }
             ::close(fd);
-            if (m_once)
+            // A connect or handshake that timed out (a full backlog, a loaded machine) is tried
+            // again: once means one connection made.
+            if (m_once && m_connections > 0)
                 return;
         }
     }
@@ -466,13 +468,18 @@ void neverReadersLetGoBesideASteadyReader(benchmark::State& state)
         const int startBeside = reader.answers();
         int lastSecond = startBeside;
         double slowestSecond = 1e9;
+        double latestClick = 0;
         QElapsedTimer since;
         since.start();
         QElapsedTimer second;
         second.start();
         while (closed.size() < neverReaders && since.elapsed() < 60000 && !reader.closed())
         {
+            // How late the end of that spell came: what a click would have waited meanwhile.
+            QElapsedTimer spell;
+            spell.start();
             serveFor(std::chrono::milliseconds(20));
+            latestClick = std::max(latestClick, double(spell.nsecsElapsed()) / 1e6 - 20.0);
             for (WebSocketConnection* connection : adapter.findChildren<WebSocketConnection*>())
             {
                 if (readers.contains(connection))
@@ -514,6 +521,7 @@ void neverReadersLetGoBesideASteadyReader(benchmark::State& state)
         state.counters["reader_beside_per_s"] = beside;
         state.counters["reader_share_pct"] = alone > 0 ? 100.0 * beside / alone : 0.0;
         state.counters["reader_slowest_s_per_s"] = slowestSecond < 1e9 ? slowestSecond : 0.0;
+        state.counters["click_max_ms"] = latestClick;
         server->stop();
         serveFor(std::chrono::milliseconds(100));
     }
@@ -521,6 +529,8 @@ void neverReadersLetGoBesideASteadyReader(benchmark::State& state)
 BENCHMARK(neverReadersLetGoBesideASteadyReader)
     ->Args({20, 0, 0})
     ->Args({20, 2, 300})
+    ->Args({100, 0, 0})
+    ->Args({100, 2, 300})
     ->ArgNames({"never-readers", "window-ms", "answer-us"})
     ->Unit(benchmark::kSecond)
     ->UseRealTime()
@@ -563,6 +573,8 @@ void aBurstOfAClientWithItsPings(benchmark::State& state)
     }
 }
 BENCHMARK(aBurstOfAClientWithItsPings)
+    ->Args({5000, 0, 0})
+    ->Args({5000, 2, 300})
     ->Args({30000, 0, 0})
     ->Args({50000, 0, 0})
     ->Args({30000, 2, 300})
