@@ -323,7 +323,8 @@ bool WebSocketConnection::serveNext()
     {
         return false;
     }
-    if (untakenBytes() > maxUntakenToServe)
+    // Once its socket has closed nothing more is sent, and what it sent before is still served.
+    if (!d->closed && untakenBytes() > maxUntakenToServe)
     {
         // Served again once a look finds it took some.
         if (d->server)
@@ -503,8 +504,9 @@ qint64 WebSocketConnection::unsentBytes() const
 
 qint64 WebSocketConnection::untakenBytes() const
 {
+    const bool open = d->tcp && d->tcp->socketDescriptor() >= 0;
     return unsentBytes() + queuedInTheSystem(d->tcp, d->peerIsLocal) +
-           (d->peerIsLocal ? std::max<qint64>(0, d->unreadAtPeer) : 0);
+           (open && d->peerIsLocal ? std::max<qint64>(0, d->unreadAtPeer) : 0);
 }
 
 } // namespace Tavrin::Selvo::PluginApi

@@ -892,6 +892,7 @@ TEST_F(ServerTest, APlugInBusySendingForLongerThanTheTimeOutIsNotCutAndGetsEvery
 TEST_F(ServerTest, ABurstTakesItsTurnsBesideAnotherPlugInsRequestsAndStarvesThemOfNone)
 {
     // Both send theirs at once: while both have requests waiting, they are served one each in turn.
+    // The other's answers are too few ever to bring it to its bound of answers not taken.
     const auto bursting = namedPlugIn(server, port, "bursting");
     const auto other = namedPlugIn(server, port, "other");
     ASSERT_FALSE(HasFailure());
@@ -901,7 +902,7 @@ TEST_F(ServerTest, ABurstTakesItsTurnsBesideAnotherPlugInsRequestsAndStarvesThem
         qobject_cast<WebSocketConnection*>(server.connection("other"));
     ASSERT_TRUE(burstConnection && otherConnection);
     constexpr int burst = 3000;
-    constexpr int others = 300;
+    constexpr int others = 50;
     QStringList asked, otherAsked;
     for (int i = 0; i < burst; ++i)
     {
@@ -917,14 +918,16 @@ TEST_F(ServerTest, ABurstTakesItsTurnsBesideAnotherPlugInsRequestsAndStarvesThem
     other->socket.flush();
 
     // A request of the burst served after another of it, though the other plug-in had one waiting
-    // all along, took that one's turn.
+    // all along and could be served, took that one's turn.
     QString last;
     bool otherWaited = false;
     int turnsTaken = 0, servedBoth = 0;
     QObject::connect(&adapter, &Adapter::messageReceived,
                      [&](const QString& token)
                      {
-                         const bool otherWaits = otherConnection && otherConnection->unreadRequests() > 0;
+                         const bool otherWaits =
+                             otherConnection && otherConnection->unreadRequests() > 0 &&
+                             otherConnection->untakenBytes() <= WebSocketConnection::maxUntakenToServe;
                          if (token == "bursting" && last == "bursting" && otherWaited && otherWaits)
                              ++turnsTaken;
                          if (otherWaits && burstConnection && burstConnection->unreadRequests() > 0)
