@@ -217,14 +217,21 @@ private:
             address.sin_family = AF_INET;
             address.sin_port = htons(m_port);
             address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-            timeval timeout{0, 200000};
-            ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &timeout, sizeof timeout);
-            ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout);
+            // The one connection waits long for the server (a full backlog, a loaded machine), so
+            // that a connection the server accepted is not given up by its plug-in before it could be
+            // judged.
+            const auto timeOut = [fd](timeval timeout)
+            {
+                ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &timeout, sizeof timeout);
+                ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout);
+            };
+            timeOut(m_once ? timeval{10, 0} : timeval{0, 200000});
             char answer[1024];
             if (::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
                 ::send(fd, handshake.constData(), size_t(handshake.size()), MSG_NOSIGNAL) > 0 &&
                 ::recv(fd, answer, sizeof answer, 0) > 0)
             {
+                timeOut(timeval{0, 200000});
                 ++m_connections;
                 while (!m_stop)
                 {
@@ -234,8 +241,7 @@ private:
                 }
             }
             ::close(fd);
-            // A connect or handshake that timed out (a full backlog, a loaded machine) is tried
-            // again: once means one connection made.
+            // Once means one connection made; one that could not be made is tried again.
             if (m_once && m_connections > 0)
                 return;
         }
