@@ -136,11 +136,13 @@ struct WebSocketConnection::Private
     qint64 lookHanded = 0;
     qint64 lookUntakenHere = 0;
     qint64 lookReceived = 0;
-    qint64 handedAtLook = -1;
-    // Served since the last look, so below the bound meanwhile.
-    bool servedSinceLook = false;
-    // The serving time since which it has sat at the bound with requests waiting, taking nothing
-    // and sending little, and what it had sent by then.
+    qint64 handedAtLook = 0;
+    // What it had not taken at the last look; handed something when it had taken all before, its
+    // taking is timed afresh from the next look.
+    qint64 untakenAtLook = 0;
+    bool handedAfresh = false;
+    // The serving time since which it has taken nothing and sent little with requests waiting, and
+    // what it had sent by then.
     std::chrono::nanoseconds judgedSince{0};
     qint64 sentWhenJudged = 0;
     // Runs from the close frame until the abort.
@@ -304,17 +306,20 @@ bool WebSocketConnection::lookedAt(const PeerQueues& queues, std::chrono::nanose
     const qint64 sent = d->lookReceived + std::max<qint64>(0, queues.unsent);
     const bool took = taken > d->taken || untaken == 0;
     d->taken = std::max(d->taken, taken);
+    d->untakenAtLook = untaken;
     const bool atBound = untakenBytes() > maxUntakenToServe;
-    const bool served = std::exchange(d->servedSinceLook, false);
-    if (took || served || !atBound || d->unread.isEmpty() || sent - d->sentWhenJudged >= busySending)
+    if (took || std::exchange(d->handedAfresh, false) || d->unread.isEmpty() ||
+        sent - d->sentWhenJudged >= busySending)
     {
         d->judgedSince = serving;
         d->sentWhenJudged = sent;
-        return !atBound && !d->unread.isEmpty();
     }
-    if (serving - d->judgedSince >= readTimeout)
+    else if (atBound && serving - d->judgedSince >= readTimeout)
+    {
         drop("it does not read its messages");
-    return false;
+        return false;
+    }
+    return !atBound && !d->unread.isEmpty();
 }
 
 bool WebSocketConnection::serveNext()
@@ -331,7 +336,6 @@ bool WebSocketConnection::serveNext()
             d->server->lookSoon();
         return false;
     }
-    d->servedSinceLook = true;
     const QByteArray text = d->unread.dequeue();
     d->unreadBytes -= text.size();
     const QPointer<WebSocketConnection> self(this);
@@ -474,6 +478,8 @@ void WebSocketConnection::sendText(const QByteArray& compactJson)
         drop("it does not read its messages");
         return;
     }
+    if (d->untakenAtLook == 0 && d->handed == d->handedAtLook)
+        d->handedAfresh = true;
     d->socket->sendTextMessage(QString::fromUtf8(compactJson));
     d->handed += d->socket->bytesToWrite() - unsent;
     if (d->server)

@@ -41,9 +41,9 @@ public:
     // its answers come, and its answers would otherwise pile up here instead of in its requests,
     // which TCP holds back. Nor does a plug-in that has stopped reading take the others' turns.
     static constexpr qint64 maxUntakenToServe = 16 * 1024;
-    // A plug-in at that bound, with requests waiting, that takes none of its answers for this long
-    // of the server's serving time does not read, and is closed; unless it sent this much more
-    // meanwhile, as a plug-in does that reads once it has sent all it has to.
+    // A plug-in at that bound, with requests waiting, that has taken none of its answers for this
+    // long of the server's serving time does not read, and is closed; unless it sent this much
+    // more meanwhile, as a plug-in does that reads once it has sent all it has to.
     static constexpr std::chrono::milliseconds readTimeout{5000};
     static constexpr qint64 busySending = 16 * 1024;
     // After the close frame, the socket is aborted if the plug-in has not closed it by then.
@@ -108,8 +108,8 @@ private:
     bool lookDue(std::chrono::nanoseconds now) const;
     bool lookUnderWay() const;
     // The look begun is done (queues of -1: its end could not be told): a plug-in at the bound with
-    // requests waiting that took nothing and sent little since serving time readTimeout ago is
-    // closed. True when it may be served again.
+    // requests waiting that took nothing and sent little, with requests waiting, since serving time
+    // readTimeout ago is closed. True when it may be served again.
     bool lookedAt(const PeerQueues& queues, std::chrono::nanoseconds serving);
     quint64 key() const;
     std::pair<int, qint64> unreadBounds() const;

@@ -804,6 +804,8 @@ TEST_F(ServerTest, APlugInThatTakesNothingAtTheBoundIsClosedAfterFiveSecondsOfSe
         vevo::testsupport::LogCapture log;
         NeverReader plugIn(server, port);
         ASSERT_FALSE(HasFailure());
+        // Its taking is timed from its first answer.
+        const std::chrono::nanoseconds asked = clock.now;
         plugIn.ask(40, 2048);
         ASSERT_TRUE(QTest::qWaitFor(
             [&]
@@ -812,7 +814,6 @@ TEST_F(ServerTest, APlugInThatTakesNothingAtTheBoundIsClosedAfterFiveSecondsOfSe
                 return plugIn.atTheBound() || plugIn.closed();
             },
             longWait));
-        const std::chrono::nanoseconds atTheBound = clock.now;
         if (stalled)
         {
             // Judged for a second, then ten seconds in which nothing was served count as hardly any.
@@ -822,7 +823,7 @@ TEST_F(ServerTest, APlugInThatTakesNothingAtTheBoundIsClosedAfterFiveSecondsOfSe
                     [&]
                     {
                         clock.step();
-                        return clock.now - atTheBound >= time || plugIn.closed();
+                        return clock.now - asked >= time || plugIn.closed();
                     },
                     longWait);
             };
@@ -838,8 +839,8 @@ TEST_F(ServerTest, APlugInThatTakesNothingAtTheBoundIsClosedAfterFiveSecondsOfSe
                 return plugIn.closed();
             },
             longWait));
-        EXPECT_GE(clock.now - atTheBound, WebSocketConnection::readTimeout +
-                                              (stalled ? std::chrono::seconds(10) : std::chrono::seconds(0)));
+        EXPECT_GE(clock.now - asked, WebSocketConnection::readTimeout +
+                                         (stalled ? std::chrono::seconds(10) : std::chrono::seconds(0)));
         EXPECT_TRUE(log.hasWarning("Plug-in connection closed: it does not read its messages!!"));
         ASSERT_TRUE(QTest::qWaitFor([&] { return server.connection(QString()) == nullptr; }, longWait));
     }
