@@ -1,6 +1,7 @@
 #include "pluginapi/protocol/web_socket_connection.hpp"
 
 #include "pluginapi/protocol/adapter.hpp"
+#include "pluginapi/protocol/peer_looks.hpp"
 #include "pluginapi/protocol/web_socket_server.hpp"
 
 #include <QDebug>
@@ -14,17 +15,13 @@
 
 #include <algorithm>
 #include <atomic>
-#include <cstring>
+#include <cstddef>
 
-#include <linux/inet_diag.h>
-#include <linux/netlink.h>
-#include <linux/sock_diag.h>
 #include <linux/sockios.h>
+#include <linux/tcp.h>
 #include <netinet/in.h>
-#include <netinet/tcp.h>
 #include <sys/ioctl.h>
 #include <sys/socket.h>
-#include <unistd.h>
 
 namespace Tavrin::Selvo::PluginApi
 {
@@ -76,89 +73,34 @@ bool frameUnderWay(const QWebSocket* socket, const QTcpSocket* tcp)
     return std::any_of(timers.cbegin(), timers.cend(), [](const QTimer* timer) { return timer->isActive(); });
 }
 
-// The bytes written to the socket that the plug-in's side has not acknowledged, so not taken into
-// its own buffers yet; 0 for a socket that has gone.
-qint64 unacknowledged(const QTcpSocket* tcp)
+// What waits in the system's send buffer of the socket: all of it, or, for a plug-in elsewhere, what
+// has not been sent yet (what is on its way over a long link is not the plug-in's to take yet); 0
+// for a socket that has gone.
+qint64 queuedInTheSystem(const QTcpSocket* tcp, bool all)
 {
     int bytes = 0;
-    if (!tcp || tcp->socketDescriptor() < 0 || ::ioctl(int(tcp->socketDescriptor()), SIOCOUTQ, &bytes) != 0)
+    if (!tcp || tcp->socketDescriptor() < 0 ||
+        ::ioctl(int(tcp->socketDescriptor()), all ? SIOCOUTQ : SIOCOUTQNSD, &bytes) != 0)
         return 0;
     return bytes;
 }
 
-// One end of a connection as the system's socket tables name it; false for an address of neither
-// family.
-bool diagnosticEnd(const QHostAddress& address, quint16 port, __be16& diagPort, __be32* diagAddress,
-                   int& family)
+// The bytes of the plug-in that have reached this end, read or not; 0 when that cannot be told.
+qint64 receivedInTheSystem(const QTcpSocket* tcp)
 {
-    bool isIpv4 = false;
-    const quint32 ipv4 = address.toIPv4Address(&isIpv4);
-    diagPort = htons(port);
-    if (isIpv4)
-    {
-        diagAddress[0] = htonl(ipv4);
-        family = AF_INET;
-        return true;
-    }
-    if (address.protocol() != QAbstractSocket::IPv6Protocol)
-        return false;
-    const Q_IPV6ADDR ipv6 = address.toIPv6Address();
-    std::memcpy(diagAddress, &ipv6, sizeof ipv6);
-    family = AF_INET6;
-    return true;
+    tcp_info info{};
+    socklen_t size = sizeof info;
+    if (!tcp || tcp->socketDescriptor() < 0 ||
+        ::getsockopt(int(tcp->socketDescriptor()), IPPROTO_TCP, TCP_INFO, &info, &size) != 0 ||
+        size < offsetof(tcp_info, tcpi_bytes_received) + sizeof info.tcpi_bytes_received)
+        return 0;
+    return qint64(info.tcpi_bytes_received);
 }
 
-// The bytes that the socket at the plug-in's end has received and the plug-in has not read, when
-// it is on this machine; -1 when that cannot be told. The system takes hundreds of kilobytes there
-// for a plug-in that reads nothing, and acknowledges them as taken.
-qint64 unreadAtThePeer(const QTcpSocket* tcp)
-{
-    if (!tcp || tcp->socketDescriptor() < 0 || !tcp->peerAddress().isLoopback())
-        return -1;
-    struct
-    {
-        nlmsghdr header;
-        inet_diag_req_v2 request;
-    } query{};
-    query.header.nlmsg_len = sizeof query;
-    query.header.nlmsg_type = SOCK_DIAG_BY_FAMILY;
-    query.header.nlmsg_flags = NLM_F_REQUEST;
-    query.request.sdiag_protocol = IPPROTO_TCP;
-    // Its side ended (FIN_WAIT), or ours too (CLOSING): what it holds still counts.
-    query.request.idiag_states =
-        1u << TCP_ESTABLISHED | 1u << TCP_FIN_WAIT1 | 1u << TCP_FIN_WAIT2 | 1u << TCP_CLOSING;
-    inet_diag_sockid& id = query.request.id;
-    int family = 0, localFamily = 0;
-    // The plug-in's socket: its source is our peer, its destination us.
-    if (!diagnosticEnd(tcp->peerAddress(), tcp->peerPort(), id.idiag_sport, id.idiag_src, family) ||
-        !diagnosticEnd(tcp->localAddress(), tcp->localPort(), id.idiag_dport, id.idiag_dst, localFamily) ||
-        family != localFamily)
-        return -1;
-    query.request.sdiag_family = quint8(family);
-    id.idiag_if = 0;
-    id.idiag_cookie[0] = INET_DIAG_NOCOOKIE;
-    id.idiag_cookie[1] = INET_DIAG_NOCOOKIE;
-    const int link = ::socket(AF_NETLINK, SOCK_DGRAM | SOCK_CLOEXEC, NETLINK_SOCK_DIAG);
-    if (link < 0)
-        return -1;
-    qint64 unread = -1;
-    alignas(nlmsghdr) char answer[1024];
-    if (::send(link, &query, sizeof query, 0) == ssize_t(sizeof query))
-    {
-        const ssize_t got = ::recv(link, answer, sizeof answer, 0);
-        const auto* header = reinterpret_cast<const nlmsghdr*>(answer);
-        if (got >= ssize_t(NLMSG_LENGTH(sizeof(inet_diag_msg))) && NLMSG_OK(header, quint32(got)) &&
-            header->nlmsg_type == SOCK_DIAG_BY_FAMILY)
-            unread = static_cast<const inet_diag_msg*>(NLMSG_DATA(header))->idiag_rqueue;
-    }
-    ::close(link);
-    return unread;
-}
-
-// How often the plug-in's end is looked at while it has requests waiting; and, while they wait for
-// it to read what it holds, first after the shortest wait, then after twice as long each time.
+// How often a plug-in's end is looked at, at the most.
 constexpr std::chrono::milliseconds peerLookInterval{50};
-constexpr std::chrono::milliseconds shortestPeerLook{2};
+
+quint64 nextKey = 0;
 
 } // namespace
 
@@ -176,18 +118,33 @@ struct WebSocketConnection::Private
     // the socket is closed from the event loop, outside the sender's call.
     bool dropped = false;
     bool heldBack = false;
-    // The bytes handed to the socket, and the most of them the plug-in had taken at a look, and
-    // since when: a plug-in reads while that grows.
+    // Whether the plug-in's end is on this machine, where its queues can be looked at.
+    bool peerIsLocal = false;
+    quint64 key = ++nextKey;
+    // The bytes handed to the socket, and the most of them the plug-in had taken at a look: a
+    // plug-in reads while that grows.
     qint64 handed = 0;
     qint64 taken = 0;
-    QElapsedTimer sinceTaken;
-    // What the plug-in's end held unread at the last look, and since when (invalid before the
-    // first); -1 when it cannot be told, and then only this end counts.
+    // What the plug-in's end held unread at the last look; -1 when it cannot be told, and then only
+    // this end counts.
     qint64 unreadAtPeer = -1;
-    QElapsedTimer sincePeerLook;
-    std::chrono::milliseconds peerLookWait = shortestPeerLook;
-    // Its requests wait until its end is looked at again: it had too much not taken.
-    bool untakenBound = false;
+    // The look under way and what this end told when it began; when the last began (the server's
+    // clock), and what had been handed then.
+    bool lookUnderWay = false;
+    bool looked = false;
+    std::chrono::nanoseconds lastLook{0};
+    qint64 lookHanded = 0;
+    qint64 lookUntakenHere = 0;
+    qint64 lookReceived = 0;
+    qint64 handedAtLook = 0;
+    // What it had not taken at the last look; handed something when it had taken all before, its
+    // taking is timed afresh from the next look.
+    qint64 untakenAtLook = 0;
+    bool handedAfresh = false;
+    // The serving time since which it has taken nothing and sent little with requests waiting, and
+    // what it had sent by then.
+    std::chrono::nanoseconds judgedSince{0};
+    qint64 sentWhenJudged = 0;
     // Runs from the close frame until the abort.
     QTimer closing;
     // The socket has closed; the plug-in is reported gone once its unread requests are served.
@@ -203,6 +160,7 @@ WebSocketConnection::WebSocketConnection(Adapter* adapter, QWebSocket* socket, Q
     d->server = server;
     d->socket.reset(socket);
     d->tcp = tcp;
+    d->peerIsLocal = tcp && tcp->peerAddress().isLoopback();
     socket->setParent(nullptr);
     if (tcp)
     {
@@ -227,7 +185,6 @@ WebSocketConnection::WebSocketConnection(Adapter* adapter, QWebSocket* socket, Q
             },
             Qt::QueuedConnection);
     }
-    d->sinceTaken.start();
     d->closing.setSingleShot(true);
     connect(&d->closing, &QTimer::timeout, this,
             [this]
@@ -303,32 +260,66 @@ qint64 WebSocketConnection::unreadBytes() const
     return d->unreadBytes;
 }
 
-bool WebSocketConnection::lookAtPeer(std::chrono::milliseconds interval)
+quint64 WebSocketConnection::key() const
 {
-    if (d->sincePeerLook.isValid() && !d->sincePeerLook.hasExpired(interval.count()))
-        return false;
-    d->unreadAtPeer = unreadAtThePeer(d->tcp);
-    d->sincePeerLook.start();
-    return true;
+    return d->key;
 }
 
-bool WebSocketConnection::checkTaking(qint64 untaken, bool looked)
+bool WebSocketConnection::wantsLook() const
 {
-    // Between two looks at the plug-in's end, what this end wrote since would look taken.
-    if (looked || d->unreadAtPeer < 0)
+    return !d->dropped && d->tcp && (d->handed != d->handedAtLook || untakenBytes() > 0);
+}
+
+bool WebSocketConnection::lookDue(std::chrono::nanoseconds now) const
+{
+    return !d->lookUnderWay && (!d->looked || now - d->lastLook >= peerLookInterval);
+}
+
+bool WebSocketConnection::lookUnderWay() const
+{
+    return d->lookUnderWay;
+}
+
+bool WebSocketConnection::beginLook(std::chrono::nanoseconds now, PeerEnd& end)
+{
+    d->lookUnderWay = true;
+    d->looked = true;
+    d->lastLook = now;
+    d->lookHanded = d->handed;
+    d->handedAtLook = d->handed;
+    d->lookUntakenHere = unsentBytes() + queuedInTheSystem(d->tcp, d->peerIsLocal);
+    d->lookReceived = receivedInTheSystem(d->tcp);
+    return d->peerIsLocal && PeerEnd::of(d->tcp, end);
+}
+
+bool WebSocketConnection::lookedAt(const PeerQueues& queues, std::chrono::nanoseconds serving)
+{
+    d->lookUnderWay = false;
+    if (d->dropped)
+        return false;
+    d->unreadAtPeer = queues.unread;
+    // Counted here when the look began and there when it ended: what moved between is counted
+    // twice and what was handed meanwhile not at all, so the plug-in never looks as though it took
+    // what it did not.
+    const qint64 untaken = d->lookUntakenHere + std::max<qint64>(0, queues.unread);
+    const qint64 taken = d->lookHanded - untaken;
+    const qint64 sent = d->lookReceived + std::max<qint64>(0, queues.unsent);
+    const bool took = taken > d->taken || untaken == 0;
+    d->taken = std::max(d->taken, taken);
+    d->untakenAtLook = untaken;
+    const bool atBound = untakenBytes() > maxUntakenToServe;
+    if (took || std::exchange(d->handedAfresh, false) || d->unread.isEmpty() ||
+        sent - d->sentWhenJudged >= busySending)
     {
-        const qint64 taken = d->handed - untaken;
-        if (taken > d->taken || untaken == 0)
-        {
-            d->taken = std::max(d->taken, taken);
-            d->sinceTaken.restart();
-            return true;
-        }
+        d->judgedSince = serving;
+        d->sentWhenJudged = sent;
     }
-    if (!d->sinceTaken.hasExpired(readTimeout.count()))
-        return true;
-    drop("it does not read its messages");
-    return false;
+    else if (atBound && serving - d->judgedSince >= readTimeout)
+    {
+        drop("it does not read its messages");
+        return false;
+    }
+    return !atBound && !d->unread.isEmpty();
 }
 
 bool WebSocketConnection::serveNext()
@@ -337,34 +328,14 @@ bool WebSocketConnection::serveNext()
     {
         return false;
     }
-    // Nothing that lets it be served changes before the next look, and served in turn with many
-    // others it is asked often.
-    if (d->untakenBound && d->sincePeerLook.isValid() &&
-        !d->sincePeerLook.hasExpired(d->peerLookWait.count()))
+    // Once its socket has closed nothing more is sent, and what it sent before is still served.
+    if (!d->closed && untakenBytes() > maxUntakenToServe)
     {
-        if (d->sinceTaken.hasExpired(readTimeout.count()))
-            drop("it does not read its messages");
+        // Served again once a look finds it took some.
+        if (d->server)
+            d->server->lookSoon();
         return false;
     }
-    bool looked = lookAtPeer(peerLookInterval);
-    qint64 untaken = untakenBytes();
-    // Held up by what its end held: a reader soon takes it.
-    if (!looked && untaken > maxUntakenToServe && d->unreadAtPeer > 0 && lookAtPeer(d->peerLookWait))
-    {
-        looked = true;
-        untaken = untakenBytes();
-    }
-    if (!checkTaking(untaken, looked))
-    {
-        return false;
-    }
-    d->untakenBound = untaken > maxUntakenToServe;
-    if (d->untakenBound)
-    {
-        d->peerLookWait = std::min(2 * d->peerLookWait, std::chrono::milliseconds(peerLookInterval));
-        return false;
-    }
-    d->peerLookWait = shortestPeerLook;
     const QByteArray text = d->unread.dequeue();
     d->unreadBytes -= text.size();
     const QPointer<WebSocketConnection> self(this);
@@ -507,8 +478,12 @@ void WebSocketConnection::sendText(const QByteArray& compactJson)
         drop("it does not read its messages");
         return;
     }
+    if (d->untakenAtLook == 0 && d->handed == d->handedAtLook)
+        d->handedAfresh = true;
     d->socket->sendTextMessage(QString::fromUtf8(compactJson));
     d->handed += d->socket->bytesToWrite() - unsent;
+    if (d->server)
+        d->server->lookSoon();
     if (d->adapter)
     {
         d->adapter->reportSent(token, compactJson);
@@ -535,7 +510,9 @@ qint64 WebSocketConnection::unsentBytes() const
 
 qint64 WebSocketConnection::untakenBytes() const
 {
-    return unsentBytes() + unacknowledged(d->tcp) + std::max<qint64>(0, d->unreadAtPeer);
+    const bool open = d->tcp && d->tcp->socketDescriptor() >= 0;
+    return unsentBytes() + queuedInTheSystem(d->tcp, d->peerIsLocal) +
+           (open && d->peerIsLocal ? std::max<qint64>(0, d->unreadAtPeer) : 0);
 }
 
 } // namespace Tavrin::Selvo::PluginApi

@@ -5,10 +5,11 @@
 //
 // A plug-in that sends faster than it is served is held back, not cut off: while its unread
 // requests are at their bound the socket is not read, so TCP stops the sender, and reading goes
-// on once they have drained to half. A plug-in that does not take what it is sent is closed with
+// on once they have drained to half. A plug-in with more than maxUntakenToServe of its answers not
+// taken is not served until it takes some; one that sits there with requests waiting and, as
+// looks at its end show, takes nothing for readTimeout of the server's serving time is closed with
 // a close frame (1008, with the reason), and the socket is aborted if it is not gone soon after.
-// What it has not taken is what waits here and in the system's send buffer of the socket: the
-// system's buffers take thousands of short answers before anything waits here.
+// A plug-in that takes bytes is never closed for it.
 
 #include "pluginapi/protocol/connection.hpp"
 
@@ -24,6 +25,8 @@ namespace Tavrin::Selvo::PluginApi
 {
 
 class WebSocketServer;
+struct PeerEnd;
+struct PeerQueues;
 
 class WebSocketConnection : public Connection
 {
@@ -38,9 +41,11 @@ public:
     // its answers come, and its answers would otherwise pile up here instead of in its requests,
     // which TCP holds back. Nor does a plug-in that has stopped reading take the others' turns.
     static constexpr qint64 maxUntakenToServe = 16 * 1024;
-    // With requests waiting, a plug-in that has answers not taken and takes none of them for this
-    // long does not read, and is closed.
+    // A plug-in at that bound, with requests waiting, that has taken none of its answers for this
+    // long of the server's serving time does not read, and is closed; unless it sent this much
+    // more meanwhile, as a plug-in does that reads once it has sent all it has to.
     static constexpr std::chrono::milliseconds readTimeout{5000};
+    static constexpr qint64 busySending = 16 * 1024;
     // After the close frame, the socket is aborted if the plug-in has not closed it by then.
     static constexpr std::chrono::milliseconds closeTimeout{5000};
     // The unread requests, and bytes of them, at which the socket is no longer read (or the share
@@ -65,15 +70,16 @@ public:
     void sendText(const QByteArray& compactJson) override;
     void close() override;
     qint64 unsentBytes() const override;
-    // What the plug-in has not taken of what it was sent: unsent here, unacknowledged in the
-    // system's send buffer, and, where its end is on this machine, unread there at the last look.
+    // What the plug-in has not taken of what it was sent: unsent here and in the system's send
+    // buffer, and, where its end is on this machine, what is on its way there and unread there at
+    // the last look. Of a plug-in elsewhere, bytes on their way count as taken: a long link holds
+    // many, and a stalled one is seen as unsent soon enough.
     qint64 untakenBytes() const;
 
     int unreadRequests() const;
     qint64 unreadBytes() const;
-    // Hands the oldest unread request to the adapter; false when none waited, when the plug-in
-    // has more than maxUntakenToServe not taken, or when it has not read for readTimeout (and then
-    // it is closed).
+    // Hands the oldest unread request to the adapter; false when none waited or when the plug-in
+    // has more than maxUntakenToServe not taken.
     bool serveNext();
     // Writes what waits to the socket now rather than on the next pass of the event loop.
     void flush();
@@ -89,13 +95,23 @@ public:
     bool isDropped() const;
 
 private:
+    friend class WebSocketServer;
+
     void holdBack();
-    // Looks at what the plug-in's end holds unread unless it was looked at within interval; true
-    // when it looked.
-    bool lookAtPeer(std::chrono::milliseconds interval);
-    // Whether the plug-in took any of what it was sent within readTimeout, or has nothing to take
-    // (untaken, as untakenBytes; its end just looked at, or not); false closes it.
-    bool checkTaking(qint64 untaken, bool looked);
+    // Whether what the plug-in took, or sent, is to be looked at: it was handed something since
+    // the last look or has something not taken.
+    bool wantsLook() const;
+    // Notes what this end can tell at the server's time now; into end goes the plug-in's end when
+    // it is on this machine, and then its queues are to be looked at (false: it is judged by this
+    // end alone, at once).
+    bool beginLook(std::chrono::nanoseconds now, PeerEnd& end);
+    bool lookDue(std::chrono::nanoseconds now) const;
+    bool lookUnderWay() const;
+    // The look begun is done (queues of -1: its end could not be told): a plug-in at the bound with
+    // requests waiting that took nothing and sent little, with requests waiting, since serving time
+    // readTimeout ago is closed. True when it may be served again.
+    bool lookedAt(const PeerQueues& queues, std::chrono::nanoseconds serving);
+    quint64 key() const;
     std::pair<int, qint64> unreadBounds() const;
 
     struct Private;

@@ -1,6 +1,7 @@
 #include "pluginapi/protocol/web_socket_server.hpp"
 
 #include "pluginapi/protocol/adapter.hpp"
+#include "pluginapi/protocol/peer_looks.hpp"
 #include "pluginapi/protocol/web_socket_connection.hpp"
 
 #include <framework/base/repeated_warning.hpp>
@@ -16,11 +17,22 @@
 #include <QWebSocketServer>
 
 #include <algorithm>
+#include <ctime>
+#include <memory>
 
 namespace Tavrin::Selvo::PluginApi
 {
 namespace
 {
+
+// The time this thread has run, in nanoseconds: on a loaded machine the event loop comes back late
+// though nothing else ran on the thread, and only what ran counts as the window's work.
+qint64 threadTime()
+{
+    timespec time{};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return qint64(time.tv_sec) * 1000000000 + time.tv_nsec;
+}
 
 // How soon the turns come again when none of those waiting could be served.
 constexpr std::chrono::milliseconds untakenWait{2};
@@ -71,10 +83,20 @@ struct WebSocketServer::Private
     qint64 aloneInFrame = 0;
     qint64 lastSliceEnd = 0;
     qint64 aloneSinceSlice = 0;
+    // The thread's own time when the last slice ended: what it spent since on other work.
+    qint64 busyAtSliceEnd = 0;
     // The turns wait for the next frame because this one's budget is spent, not because those
     // waiting could not be served.
     bool budgetSpent = false;
     Framework::RepeatedWarning closes{QStringLiteral("Plug-in connections closed in the last second: %1")};
+    Clock steadyClock = [] { return std::chrono::steady_clock::now().time_since_epoch(); };
+    // The serving time, and the clock's time when it last grew (none yet while unset).
+    std::chrono::nanoseconds servingTime{0};
+    std::chrono::nanoseconds lastTick{0};
+    bool ticked = false;
+    // Runs while connections want their ends looked at.
+    QTimer looking;
+    std::unique_ptr<PeerLooks> looks;
 
     bool anyUnread() const
     {
@@ -96,11 +118,88 @@ WebSocketServer::WebSocketServer(Adapter* adapter) : QObject(adapter), d(new Pri
     d->clock.start();
     d->serving.setSingleShot(true);
     connect(&d->serving, &QTimer::timeout, this, &WebSocketServer::serveInTurn);
+    d->looking.setInterval(std::chrono::milliseconds(50));
+    connect(&d->looking, &QTimer::timeout, this, &WebSocketServer::lookAtPeers);
+    d->looks = std::make_unique<PeerLooks>(
+        [this](quint64 key, PeerQueues queues)
+        {
+            // Destroyed with the server, which waits for this thread first.
+            QMetaObject::invokeMethod(
+                this, [this, key, queues] { lookedAt(key, queues); }, Qt::QueuedConnection);
+        });
 }
 
 WebSocketServer::~WebSocketServer()
 {
+    d->looks.reset();
     stop();
+}
+
+void WebSocketServer::setClock(Clock clock)
+{
+    d->steadyClock = std::move(clock);
+    d->ticked = false;
+}
+
+std::chrono::nanoseconds WebSocketServer::servingTime(std::chrono::nanoseconds now)
+{
+    if (d->ticked)
+        d->servingTime += std::clamp<std::chrono::nanoseconds>(now - d->lastTick, std::chrono::nanoseconds(0),
+                                                               stallCounted);
+    d->lastTick = now;
+    d->ticked = true;
+    return d->servingTime;
+}
+
+void WebSocketServer::lookSoon()
+{
+    if (!d->looking.isActive())
+        d->looking.start();
+}
+
+void WebSocketServer::lookAtPeers()
+{
+    const std::chrono::nanoseconds now = d->steadyClock();
+    const std::chrono::nanoseconds serving = servingTime(now);
+    bool wanted = false;
+    bool resume = false;
+    const QList<QPointer<WebSocketConnection>> connections = d->connections;
+    for (const QPointer<WebSocketConnection>& connection : connections)
+    {
+        if (!connection || !connection->wantsLook())
+            continue;
+        wanted = true;
+        if (!connection->lookDue(now))
+            continue;
+        PeerEnd end;
+        if (connection->beginLook(now, end))
+            d->looks->look(connection->key(), end);
+        else
+            resume = connection->lookedAt(PeerQueues{}, serving) || resume;
+    }
+    if (resume)
+        resumeServing();
+    if (!wanted)
+        d->looking.stop();
+}
+
+void WebSocketServer::lookedAt(quint64 key, const PeerQueues& queues)
+{
+    for (const QPointer<WebSocketConnection>& connection : std::as_const(d->connections))
+    {
+        if (connection && connection->key() == key)
+        {
+            if (connection->lookedAt(queues, servingTime(d->steadyClock())))
+                resumeServing();
+            return;
+        }
+    }
+}
+
+void WebSocketServer::resumeServing()
+{
+    if (!d->serving.isActive() || !d->budgetSpent)
+        d->serving.start(0);
 }
 
 void WebSocketServer::start(quint16 port, bool localOnly)
@@ -125,6 +224,7 @@ void WebSocketServer::stop()
     const QList<QPointer<WebSocketConnection>> connections = d->connections;
     d->connections.clear();
     d->serving.stop();
+    d->looking.stop();
     for (const QPointer<WebSocketConnection>& connection : connections)
     {
         if (connection)
@@ -243,7 +343,8 @@ void WebSocketServer::serveInTurn()
     const qint64 budget = std::chrono::nanoseconds(serviceBudget).count();
     // Lone requests answered meanwhile are the plug-ins' work, not the window's.
     const bool windowIdle =
-        now - d->lastSliceEnd - d->aloneSinceSlice < std::chrono::nanoseconds(idleGap).count();
+        std::min(now - d->lastSliceEnd, threadTime() - d->busyAtSliceEnd) - d->aloneSinceSlice <
+        std::chrono::nanoseconds(idleGap).count();
     qint64 allowed = 0;
     if (d->spentInFrame < budget)
         allowed = budget - d->spentInFrame;
@@ -280,6 +381,7 @@ void WebSocketServer::serveInTurn()
     }
     d->spentInFrame += spent.nsecsElapsed();
     d->lastSliceEnd = d->clock.nsecsElapsed();
+    d->busyAtSliceEnd = threadTime();
     d->aloneSinceSlice = 0;
     d->budgetSpent = allowed == 0;
     if (!d->anyUnread())

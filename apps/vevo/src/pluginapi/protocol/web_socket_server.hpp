@@ -13,11 +13,16 @@
 // each connection (WebSocketConnection) and over all of them (below): the bounds of the requests
 // over all are shared out equally, each connection held back at its share; past the bound of the
 // bytes unsent over all, the connection with the most is closed, until the others fit.
+//
+// A plug-in is judged by its serving time: the time the server was there to serve it. A spell
+// longer than stallCounted between two looks is the program's own stall (a debugger, a long
+// frame, a machine out of memory), and only stallCounted of it counts against the plug-ins.
 
 #include <QObject>
 #include <QScopedPointer>
 
 #include <chrono>
+#include <functional>
 #include <utility>
 
 namespace Tavrin::Selvo::PluginApi
@@ -26,6 +31,7 @@ namespace Tavrin::Selvo::PluginApi
 class Adapter;
 class Connection;
 class WebSocketConnection;
+struct PeerQueues;
 
 class WebSocketServer : public QObject
 {
@@ -36,14 +42,17 @@ public:
     static constexpr qint64 maxMessageSize = 16 * 1024 * 1024;
     static constexpr std::chrono::milliseconds serviceBudget{4};
     static constexpr std::chrono::milliseconds frameInterval{16};
-    // The event loop came back to the requests within idleGap of the last slice: nothing else
-    // waited for it.
+    // The event loop came back to the requests within idleGap of the last slice, or having run
+    // for less than that on this thread meanwhile: nothing else waited for it.
     static constexpr std::chrono::microseconds idleSlice{1000};
     static constexpr std::chrono::microseconds idleGap{1000};
     // Over all connections: the requests waiting to be served, their bytes, and the bytes unsent.
     static constexpr int maxUnreadRequestsInAll = 4096;
     static constexpr qint64 maxUnreadBytesInAll = 64 * 1024 * 1024;
     static constexpr qint64 maxUnsentBytesInAll = 128 * 1024 * 1024;
+    static constexpr std::chrono::milliseconds stallCounted{250};
+    // A steady clock; the serving time and the looks at the plug-ins' ends go by it.
+    using Clock = std::function<std::chrono::nanoseconds()>;
 
     explicit WebSocketServer(Adapter* adapter);
     ~WebSocketServer() override;
@@ -57,6 +66,8 @@ public:
     quint16 port() const;
     // The first live connection, in acceptance order, bound to exactly this token.
     Connection* connection(const QString& token) const;
+    // The steady clock by default.
+    void setClock(Clock clock);
 
 private:
     friend class WebSocketConnection;
@@ -75,6 +86,14 @@ private:
     void connectionGone(Connection* connection);
     void serveInTurn();
     void applyBoundsInAll();
+    // Looks at the ends of the connections that want it, each at most once per look interval, on
+    // the looking thread; a connection that it finds may be served again is served.
+    void lookAtPeers();
+    void lookedAt(quint64 key, const PeerQueues& queues);
+    // The looks go on while any connection wants them.
+    void lookSoon();
+    std::chrono::nanoseconds servingTime(std::chrono::nanoseconds now);
+    void resumeServing();
     // The requests, and bytes of them, at which a connection is held back: its own bounds, or an
     // equal share of those over all where that is less.
     std::pair<int, qint64> unreadBoundsOfEach() const;

@@ -217,14 +217,21 @@ private:
             address.sin_family = AF_INET;
             address.sin_port = htons(m_port);
             address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-            timeval timeout{0, 200000};
-            ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &timeout, sizeof timeout);
-            ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout);
+            // The one connection waits long for the server (a full backlog, a loaded machine), so
+            // that a connection the server accepted is not given up by its plug-in before it could be
+            // judged.
+            const auto timeOut = [fd](timeval timeout)
+            {
+                ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &timeout, sizeof timeout);
+                ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout);
+            };
+            timeOut(m_once ? timeval{10, 0} : timeval{0, 200000});
             char answer[1024];
             if (::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
                 ::send(fd, handshake.constData(), size_t(handshake.size()), MSG_NOSIGNAL) > 0 &&
                 ::recv(fd, answer, sizeof answer, 0) > 0)
             {
+                timeOut(timeval{0, 200000});
                 ++m_connections;
                 while (!m_stop)
                 {
@@ -234,7 +241,8 @@ private:
                 }
             }
             ::close(fd);
-            if (m_once)
+            // Once means one connection made; one that could not be made is tried again.
+            if (m_once && m_connections > 0)
                 return;
         }
     }
@@ -480,13 +488,18 @@ void neverReadersLetGoBesideASteadyReader(benchmark::State& state)
         const int startBeside = reader.answers();
         int lastSecond = startBeside;
         double slowestSecond = 1e9;
+        double latestClick = 0;
         QElapsedTimer since;
         since.start();
         QElapsedTimer second;
         second.start();
         while (closed.size() < neverReaders && since.elapsed() < 60000 && !reader.closed())
         {
+            // How late the end of that spell came: what a click would have waited meanwhile.
+            QElapsedTimer spell;
+            spell.start();
             serveFor(std::chrono::milliseconds(20));
+            latestClick = std::max(latestClick, double(spell.nsecsElapsed()) / 1e6 - 20.0);
             for (WebSocketConnection* connection : adapter.findChildren<WebSocketConnection*>())
             {
                 if (readers.contains(connection))
@@ -528,6 +541,7 @@ void neverReadersLetGoBesideASteadyReader(benchmark::State& state)
         state.counters["reader_beside_per_s"] = beside;
         state.counters["reader_share_pct"] = alone > 0 ? 100.0 * beside / alone : 0.0;
         state.counters["reader_slowest_s_per_s"] = slowestSecond < 1e9 ? slowestSecond : 0.0;
+        state.counters["click_max_ms"] = latestClick;
         server->stop();
         serveFor(std::chrono::milliseconds(100));
     }
@@ -535,6 +549,8 @@ void neverReadersLetGoBesideASteadyReader(benchmark::State& state)
 BENCHMARK(neverReadersLetGoBesideASteadyReader)
     ->Args({20, 0, 0})
     ->Args({20, 2, 300})
+    ->Args({100, 0, 0})
+    ->Args({100, 2, 300})
     ->ArgNames({"never-readers", "window-ms", "answer-us"})
     ->Unit(benchmark::kSecond)
     ->UseRealTime()
@@ -575,6 +591,8 @@ void aBurstOfAClientWithItsPings(benchmark::State& state)
     }
 }
 BENCHMARK(aBurstOfAClientWithItsPings)
+    ->Args({5000, 0, 0})
+    ->Args({5000, 2, 300})
     ->Args({30000, 0, 0})
     ->Args({50000, 0, 0})
     ->Args({30000, 2, 300})

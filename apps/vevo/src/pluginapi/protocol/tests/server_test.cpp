@@ -752,5 +752,197 @@ TEST_F(ServerTest, APlugInThatGoesWhileHeldBackIsReportedGone)
     }
 }
 
+// The server's clock, moved on by the test: each step is a short spell of serving time, and a jump
+// is a stall of the program itself.
+struct StepClock
+{
+    explicit StepClock(WebSocketServer& server)
+    {
+        server.setClock([this] { return now; });
+    }
+    void step() { now += std::chrono::milliseconds(20); }
+
+    std::chrono::nanoseconds now{std::chrono::hours(1)};
+};
+
+// A plug-in over a plain socket that reads nothing after the handshake, and its connection there.
+struct NeverReader
+{
+    NeverReader(WebSocketServer& server, const QString& port)
+    {
+        openRawSocket(socket, port);
+        socket.setReadBufferSize(1);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return server.connection(QString()) != nullptr; }, longWait));
+        connection = qobject_cast<WebSocketConnection*>(server.connection(QString()));
+        EXPECT_TRUE(connection);
+    }
+    // Requests whose answers, which send the "Id" back, are about this long.
+    void ask(int requests, int answerBytes)
+    {
+        for (int i = 0; i < requests; ++i)
+            socket.write(
+                maskedFrame(requestText(QString::number(asked++) + QString(answerBytes, u'a')).toUtf8()));
+    }
+    bool atTheBound() const
+    {
+        return connection && connection->unreadRequests() > 0 &&
+               connection->untakenBytes() > WebSocketConnection::maxUntakenToServe;
+    }
+    bool closed() const { return !connection || connection->isDropped(); }
+
+    QTcpSocket socket;
+    QPointer<WebSocketConnection> connection;
+    int asked = 0;
+};
+
+TEST_F(ServerTest, APlugInThatTakesNothingAtTheBoundIsClosedAfterFiveSecondsOfServingTimeNotOfAStall)
+{
+    StepClock clock(server);
+    for (const bool stalled : {false, true})
+    {
+        SCOPED_TRACE(stalled ? "the program stalled" : "served throughout");
+        vevo::testsupport::LogCapture log;
+        NeverReader plugIn(server, port);
+        ASSERT_FALSE(HasFailure());
+        // Its taking is timed from its first answer.
+        const std::chrono::nanoseconds asked = clock.now;
+        plugIn.ask(40, 2048);
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&]
+            {
+                clock.step();
+                return plugIn.atTheBound() || plugIn.closed();
+            },
+            longWait));
+        if (stalled)
+        {
+            // Judged for a second, then ten seconds in which nothing was served count as hardly any.
+            const auto servedFor = [&](std::chrono::seconds time)
+            {
+                return QTest::qWaitFor(
+                    [&]
+                    {
+                        clock.step();
+                        return clock.now - asked >= time || plugIn.closed();
+                    },
+                    longWait);
+            };
+            ASSERT_TRUE(servedFor(std::chrono::seconds(1)));
+            clock.now += std::chrono::seconds(10);
+            ASSERT_TRUE(servedFor(std::chrono::seconds(14)));
+            EXPECT_FALSE(plugIn.closed());
+        }
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&]
+            {
+                clock.step();
+                return plugIn.closed();
+            },
+            longWait));
+        EXPECT_GE(clock.now - asked, WebSocketConnection::readTimeout +
+                                         (stalled ? std::chrono::seconds(10) : std::chrono::seconds(0)));
+        EXPECT_TRUE(log.hasWarning("Plug-in connection closed: it does not read its messages!!"));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return server.connection(QString()) == nullptr; }, longWait));
+    }
+}
+
+TEST_F(ServerTest, APlugInBusySendingForLongerThanTheTimeOutIsNotCutAndGetsEveryAnswer)
+{
+    // It sends, and reads nothing while it does, for twice the time-out: as a plug-in does whose
+    // sending loop does not give way to its reading until its socket is full.
+    StepClock clock(server);
+    vevo::testsupport::LogCapture log;
+    NeverReader plugIn(server, port);
+    ASSERT_FALSE(HasFailure());
+    const std::chrono::nanoseconds start = clock.now;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&]
+        {
+            clock.step();
+            plugIn.ask(1, 1024);
+            return clock.now - start >= 2 * WebSocketConnection::readTimeout || plugIn.closed();
+        },
+        longWait));
+    ASSERT_FALSE(plugIn.closed());
+    EXPECT_TRUE(plugIn.atTheBound());
+
+    // Then it reads, and everything comes, in order, and no close.
+    plugIn.socket.setReadBufferSize(0);
+    QByteArray received;
+    QList<std::pair<int, QByteArray>> frames;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&]
+        {
+            clock.step();
+            received += plugIn.socket.readAll();
+            frames = serverFrames(received);
+            return frames.size() >= plugIn.asked || plugIn.closed();
+        },
+        longWait));
+    EXPECT_FALSE(plugIn.closed());
+    ASSERT_EQ(frames.size(), plugIn.asked);
+    for (int i = 0; i < plugIn.asked; ++i)
+    {
+        ASSERT_EQ(frames[i].first, 0x1) << i;
+        const QString id = QJsonDocument::fromJson(frames[i].second).object().value("Id").toString();
+        ASSERT_TRUE(id.startsWith(QString::number(i) + 'a')) << i;
+    }
+    EXPECT_EQ(log.countWarnings("Plug-in connection closed: "), 0);
+}
+
+TEST_F(ServerTest, ABurstTakesItsTurnsBesideAnotherPlugInsRequestsAndStarvesThemOfNone)
+{
+    // Both send theirs at once: while both have requests waiting, they are served one each in turn.
+    // The other's answers are too few ever to bring it to its bound of answers not taken.
+    const auto bursting = namedPlugIn(server, port, "bursting");
+    const auto other = namedPlugIn(server, port, "other");
+    ASSERT_FALSE(HasFailure());
+    const QPointer<WebSocketConnection> burstConnection =
+        qobject_cast<WebSocketConnection*>(server.connection("bursting"));
+    const QPointer<WebSocketConnection> otherConnection =
+        qobject_cast<WebSocketConnection*>(server.connection("other"));
+    ASSERT_TRUE(burstConnection && otherConnection);
+    constexpr int burst = 3000;
+    constexpr int others = 50;
+    QStringList asked, otherAsked;
+    for (int i = 0; i < burst; ++i)
+    {
+        asked << QString::number(i);
+        bursting->socket.sendTextMessage(requestText(asked.last()));
+    }
+    for (int i = 0; i < others; ++i)
+    {
+        otherAsked << "o" + QString::number(i);
+        other->socket.sendTextMessage(requestText(otherAsked.last()));
+    }
+    bursting->socket.flush();
+    other->socket.flush();
+
+    // A request of the burst served after another of it, though the other plug-in had one waiting
+    // all along and could be served, took that one's turn.
+    QString last;
+    bool otherWaited = false;
+    int turnsTaken = 0, servedBoth = 0;
+    QObject::connect(&adapter, &Adapter::messageReceived,
+                     [&](const QString& token)
+                     {
+                         const bool otherWaits =
+                             otherConnection && otherConnection->unreadRequests() > 0 &&
+                             otherConnection->untakenBytes() <= WebSocketConnection::maxUntakenToServe;
+                         if (token == "bursting" && last == "bursting" && otherWaited && otherWaits)
+                             ++turnsTaken;
+                         if (otherWaits && burstConnection && burstConnection->unreadRequests() > 0)
+                             ++servedBoth;
+                         last = token;
+                         otherWaited = otherWaits;
+                     });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bursting->ids.size() == burst && other->ids.size() == others; },
+                                longWait));
+    EXPECT_EQ(bursting->ids, asked);
+    EXPECT_EQ(other->ids, otherAsked);
+    EXPECT_GT(servedBoth, 0);
+    EXPECT_EQ(turnsTaken, 0);
+}
+
 } // namespace
 } // namespace Tavrin::Selvo::PluginApi
