@@ -21,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <iostream>
+#include <memory>
 #include <vector>
 
 namespace Tavrin::Selvo::Vevo
@@ -117,7 +118,7 @@ TEST(LipSyncServerRestartTest, LipSyncComesBackWithinTenSecondsOfAServerKilledFo
             ASSERT_TRUE(microphone.play(tone));
             ASSERT_TRUE(waitFor([&] { return mouth.loud(); }));
             waiting.clear();
-            LogCapture log;
+            auto log = std::make_unique<LogCapture>();
             ASSERT_TRUE(server.kill());
             ASSERT_TRUE(waitFor([&] { return manager.waitingForMicrophone(); }, 5000));
             EXPECT_TRUE(mouth.atRest()) << "the mouth kept the sound's " << mouth.open.back();
@@ -128,6 +129,12 @@ TEST(LipSyncServerRestartTest, LipSyncComesBackWithinTenSecondsOfAServerKilledFo
             // The time the server stays away, with the program's event loop going.
             QTest::qWait(gapSeconds * 1000);
             EXPECT_EQ(mouth.count(), published) << "published while no microphone was there";
+            // The wait was told once, and nothing was tried while no microphone was listed.
+            EXPECT_EQ(linesOf(*log, QStringLiteral("LipSync waits for a microphone")), 1);
+            EXPECT_EQ(linesOf(*log, QStringLiteral("LipSync start(Mic Mode)")), 0)
+                << log->all().join('\n').toStdString();
+            EXPECT_EQ(log->countWarnings(QStringLiteral("The microphone did not open")), 0);
+            log.reset();
 
             ASSERT_TRUE(server.restart()) << server.error().toStdString();
             QElapsedTimer clock;
@@ -138,16 +145,9 @@ TEST(LipSyncServerRestartTest, LipSyncComesBackWithinTenSecondsOfAServerKilledFo
                       << clock.elapsed() << " ms after the server answered" << std::endl;
             EXPECT_EQ(manager.inputDeviceId(), "mic");
             EXPECT_FALSE(manager.waitingForMicrophone());
-
-            // The wait was told once, and nothing was tried while no microphone was listed.
-            ASSERT_GE(waiting.count(), 2);
+            ASSERT_EQ(waiting.count(), 2);
             EXPECT_TRUE(waiting.at(0).at(0).toBool());
             EXPECT_FALSE(waiting.at(1).at(0).toBool());
-            EXPECT_EQ(waiting.count(), 2);
-            EXPECT_EQ(linesOf(log, QStringLiteral("LipSync waits for a microphone")), 1);
-            EXPECT_EQ(linesOf(log, QStringLiteral("LipSync start(Mic Mode)")), 1)
-                << log.all().join('\n').toStdString();
-            EXPECT_EQ(log.countWarnings(QStringLiteral("The microphone did not open")), 0);
         }
     }
     manager.setLipSyncEnabled(false);
