@@ -19,7 +19,9 @@ Item {
     readonly property var lipSync: VevoGui.lipSync
     readonly property var senders: mocopi ? mocopi.deviceList : []
     readonly property string sender: mocopiSceneContext ? mocopiSceneContext.device : ""
-    readonly property bool lipSyncEnabled: lipSync ? lipSync.lipSyncEnabled : false
+    // The user's choice, which a wait for the microphone keeps.
+    readonly property bool lipSyncWanted: lipSync ? lipSync.lipSyncWanted : false
+    readonly property bool lipSyncWaiting: lipSyncWanted && lipSync.waitingForMicrophone
     // The device list shown: "face", "hand", "mocopi", "lipSync", or empty.
     readonly property string openList: form.listPopup.visible ? shownList : ""
     property string shownList: ""
@@ -113,7 +115,8 @@ Item {
         faceEntry.active: choice.faceActive
         handEntry.active: choice.usingHandTracking
         mocopiEntry.active: root.sender !== "" && root.senders.indexOf(root.sender) >= 0
-        lipSyncEntry.active: root.lipSyncEnabled
+        lipSyncEntry.active: root.lipSyncWanted
+        lipSyncEntry.note: root.lipSyncWaiting ? qsTr("マイク待ち") : ""
         resetEntry.enabled: choice.faceResettable
         mobileEntry.enabled: root.mobileConnectionAvailable
         lipSyncSettingsEntry.enabled: root.lipSyncSettingsAvailable
@@ -133,7 +136,7 @@ Item {
             if (root.shownList === "mocopi")
                 return root.sender !== "" && root.senders.indexOf(root.sender) >= 0 ? "mobile" : "off"
             if (root.shownList === "lipSync")
-                return root.lipSyncEnabled ? "mic" : "off"
+                return root.lipSyncWanted ? "mic" : "off"
             return "off"
         }
         deviceList.selectedIndex: {
@@ -144,7 +147,7 @@ Item {
             if (root.shownList === "mocopi")
                 return Math.max(0, root.senders.indexOf(root.sender))
             if (root.shownList === "lipSync")
-                return root.lipSyncEnabled ? root.lipSync.inputDeviceIndex : 0
+                return root.lipSyncWanted ? root.lipSync.inputDeviceIndex : 0
             return 0
         }
         deviceList.onSelected: (type, index) => root.choose(type, index)

@@ -17,6 +17,8 @@ Item {
         property bool active: false
         property bool showsState: false
         property bool opensList: false
+        // A state told beside the text, as a choice that waits for its device.
+        property string note
         readonly property bool hovered: mouse.containsMouse
 
         signal clicked()
@@ -54,17 +56,28 @@ Item {
             visible: entry.showsState && !entry.active && picture.visible
         }
         // The whole text beside the picture and the arrow, inside the card's margins.
-        implicitWidth: (picture.visible ? 14 + picture.width + 10 : 14) + label.implicitWidth + 8 + arrow.implicitWidth
-                       + 14 + 8
+        implicitWidth: (picture.visible ? 14 + picture.width + 10 : 14) + label.implicitWidth + 8
+                       + (noteText.visible ? noteText.implicitWidth + 8 : 0) + arrow.implicitWidth + 14 + 8
 
         SLText {
             id: label
             anchors.left: picture.visible ? picture.right : parent.left
             anchors.leftMargin: picture.visible ? 10 : 14
-            anchors.right: arrow.left
+            anchors.right: noteText.visible ? noteText.left : arrow.left
             anchors.verticalCenter: parent.verticalCenter
             text: entry.text
             color: entry.showsState && entry.active ? SLStyle.accentColor : SLStyle.textColor
+        }
+        SLText {
+            id: noteText
+            objectName: "entryNote"
+            anchors.right: arrow.left
+            anchors.rightMargin: 8
+            anchors.verticalCenter: parent.verticalCenter
+            visible: entry.note !== ""
+            text: entry.note
+            color: SLStyle.noteTextColor
+            font.pixelSize: SLStyle.fontSmall
         }
         SLText {
             id: arrow

@@ -132,11 +132,13 @@ ScrollView {
                 text: qsTr("リップシンク")
                 font.bold: true
             }
+            // The user's choice, which a wait for the microphone keeps: it can be switched off
+            // while no device is listed.
             SLCheckBox {
                 objectName: "lipSyncSwitch"
                 text: qsTr("リップシンクを有効にする")
-                enabled: panel.lipSync !== null && panel.lipSync.inputDevices.length > 0
-                checked: panel.lipSync !== null && panel.lipSync.lipSyncEnabled
+                enabled: panel.lipSync !== null && (panel.lipSync.inputDevices.length > 0 || panel.lipSync.lipSyncWanted)
+                checked: panel.lipSync !== null && panel.lipSync.lipSyncWanted
                 onToggled: {
                     if (!panel.lipSync)
                         return
@@ -146,8 +148,15 @@ ScrollView {
                 }
             }
             SLText {
+                id: waitingNote
+                objectName: "lipSyncWaitingNote"
+                visible: panel.lipSync !== null && panel.lipSync.lipSyncWanted && panel.lipSync.waitingForMicrophone
+                color: SLStyle.noteTextColor
+                text: qsTr("マイクを待っています")
+            }
+            SLText {
                 objectName: "noDeviceNote"
-                visible: panel.lipSync === null || panel.lipSync.inputDevices.length === 0
+                visible: (panel.lipSync === null || panel.lipSync.inputDevices.length === 0) && !waitingNote.visible
                 color: SLStyle.noteTextColor
                 text: qsTr("デバイスが見つかりません")
             }
@@ -164,8 +173,9 @@ ScrollView {
                 checked: panel.lipSync !== null && panel.lipSync.blendWithCamera
                 onToggled: panel.lipSync.blendWithCamera = checked
             }
+            // Follows the switch: a choice that waits for its microphone can take another.
             ColumnLayout {
-                enabled: panel.lipSync !== null && panel.lipSync.lipSyncEnabled
+                enabled: panel.lipSync !== null && panel.lipSync.lipSyncWanted
                 spacing: 8
 
                 RowLayout {

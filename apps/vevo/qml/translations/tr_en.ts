@@ -956,6 +956,10 @@ Please check the access privileges.</translation>
 <context>
     <name>OtherSettingsPanel</name>
     <message>
+        <source>マイクを待っています</source>
+        <translation>Waiting for the microphone</translation>
+    </message>
+    <message>
         <source>目のパーツ</source>
         <translation>Eye parts</translation>
     </message>
@@ -1924,6 +1928,10 @@ Are you sure?</translation>
 </context>
 <context>
     <name>CameraSettings</name>
+    <message>
+        <source>マイク待ち</source>
+        <translation>waiting</translation>
+    </message>
     <message>
         <source>表情リセットしました</source>
         <translation>Facial camera has been reset</translation>

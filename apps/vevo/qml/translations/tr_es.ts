@@ -956,6 +956,10 @@ Comprueba los permisos de acceso.</translation>
 <context>
     <name>OtherSettingsPanel</name>
     <message>
+        <source>マイクを待っています</source>
+        <translation>Esperando el micrófono</translation>
+    </message>
+    <message>
         <source>目のパーツ</source>
         <translation>Partes de los ojos</translation>
     </message>
@@ -1924,6 +1928,10 @@ Dura %1:%2.</translation>
 </context>
 <context>
     <name>CameraSettings</name>
+    <message>
+        <source>マイク待ち</source>
+        <translation>en espera</translation>
+    </message>
     <message>
         <source>表情リセットしました</source>
         <translation>Se restableció la cámara facial</translation>

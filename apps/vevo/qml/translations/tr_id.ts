@@ -956,6 +956,10 @@ Periksa hak akses.</translation>
 <context>
     <name>OtherSettingsPanel</name>
     <message>
+        <source>マイクを待っています</source>
+        <translation>Menunggu mikrofon</translation>
+    </message>
+    <message>
         <source>目のパーツ</source>
         <translation>Bagian mata</translation>
     </message>
@@ -1924,6 +1928,10 @@ Anda yakin?</translation>
 </context>
 <context>
     <name>CameraSettings</name>
+    <message>
+        <source>マイク待ち</source>
+        <translation>menunggu</translation>
+    </message>
     <message>
         <source>表情リセットしました</source>
         <translation>Kamera wajah telah diatur ulang</translation>

@@ -956,6 +956,10 @@
 <context>
     <name>OtherSettingsPanel</name>
     <message>
+        <source>マイクを待っています</source>
+        <translation>마이크를 기다리는 중</translation>
+    </message>
+    <message>
         <source>目のパーツ</source>
         <translation>눈 파츠</translation>
     </message>
@@ -1924,6 +1928,10 @@
 </context>
 <context>
     <name>CameraSettings</name>
+    <message>
+        <source>マイク待ち</source>
+        <translation>대기 중</translation>
+    </message>
     <message>
         <source>表情リセットしました</source>
         <translation>표정을 리셋했습니다</translation>

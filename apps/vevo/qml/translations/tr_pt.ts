@@ -956,6 +956,10 @@ Verifique as permissões de acesso.</translation>
 <context>
     <name>OtherSettingsPanel</name>
     <message>
+        <source>マイクを待っています</source>
+        <translation>Aguardando o microfone</translation>
+    </message>
+    <message>
         <source>目のパーツ</source>
         <translation>Partes dos olhos</translation>
     </message>
@@ -1924,6 +1928,10 @@ Tem certeza?</translation>
 </context>
 <context>
     <name>CameraSettings</name>
+    <message>
+        <source>マイク待ち</source>
+        <translation>aguardando</translation>
+    </message>
     <message>
         <source>表情リセットしました</source>
         <translation>A câmera facial foi redefinida</translation>

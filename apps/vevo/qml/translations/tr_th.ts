@@ -956,6 +956,10 @@
 <context>
     <name>OtherSettingsPanel</name>
     <message>
+        <source>マイクを待っています</source>
+        <translation>กำลังรอไมโครโฟน</translation>
+    </message>
+    <message>
         <source>目のパーツ</source>
         <translation>ส่วนประกอบของตา</translation>
     </message>
@@ -1924,6 +1928,10 @@
 </context>
 <context>
     <name>CameraSettings</name>
+    <message>
+        <source>マイク待ち</source>
+        <translation>กำลังรอ</translation>
+    </message>
     <message>
         <source>表情リセットしました</source>
         <translation>รีเซ็ตสีหน้าแล้ว</translation>

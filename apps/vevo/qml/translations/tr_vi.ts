@@ -956,6 +956,10 @@ Vui lòng kiểm tra quyền truy cập.</translation>
 <context>
     <name>OtherSettingsPanel</name>
     <message>
+        <source>マイクを待っています</source>
+        <translation>Đang chờ micrô</translation>
+    </message>
+    <message>
         <source>目のパーツ</source>
         <translation>Bộ phận mắt</translation>
     </message>
@@ -1924,6 +1928,10 @@ Bạn có chắc không?</translation>
 </context>
 <context>
     <name>CameraSettings</name>
+    <message>
+        <source>マイク待ち</source>
+        <translation>đang chờ</translation>
+    </message>
     <message>
         <source>表情リセットしました</source>
         <translation>Đã đặt lại camera khuôn mặt</translation>

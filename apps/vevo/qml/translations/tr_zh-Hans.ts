@@ -956,6 +956,10 @@
 <context>
     <name>OtherSettingsPanel</name>
     <message>
+        <source>マイクを待っています</source>
+        <translation>正在等待麦克风</translation>
+    </message>
+    <message>
         <source>目のパーツ</source>
         <translation>眼睛部件</translation>
     </message>
@@ -1924,6 +1928,10 @@
 </context>
 <context>
     <name>CameraSettings</name>
+    <message>
+        <source>マイク待ち</source>
+        <translation>等待中</translation>
+    </message>
     <message>
         <source>表情リセットしました</source>
         <translation>已重置表情</translation>

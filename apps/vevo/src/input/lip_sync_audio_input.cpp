@@ -17,7 +17,7 @@ constexpr int watchdogMSecs = 2000;
 constexpr int fileChunkMSecs = 10;
 // A file backlog longer than this many chunks goes out at once.
 constexpr qsizetype fileCatchUpChunks = 20;
-// The audio source's own buffer, in chunks, and the most a microphone read hands out.
+// The most a microphone read hands out, in chunks: the newest 40 ms.
 constexpr int32_t sourceBufferChunks = 4;
 
 qsizetype bytesOfInterval(const QAudioFormat& format)
@@ -27,33 +27,36 @@ qsizetype bytesOfInterval(const QAudioFormat& format)
 
 } // namespace
 
-AudioDeviceCapabilities AudioDeviceCapabilities::from(const QAudioDevice& device)
+AudioDeviceCapabilities AudioDeviceCapabilities::from(const SoundSource& device)
 {
     AudioDeviceCapabilities capabilities;
-    capabilities.preferredFormat = device.preferredFormat();
-    capabilities.minimumSampleRate = device.minimumSampleRate();
-    capabilities.maximumSampleRate = device.maximumSampleRate();
-    capabilities.minimumChannelCount = device.minimumChannelCount();
-    capabilities.maximumChannelCount = device.maximumChannelCount();
-    capabilities.supportedSampleFormats = device.supportedSampleFormats();
-    capabilities.isFormatSupported = [device](const QAudioFormat& format)
-    { return device.isFormatSupported(format); };
+    capabilities.preferredFormat = device.format;
+    capabilities.minimumSampleRate = 1;
+    capabilities.maximumSampleRate = SoundServerConnection::maximumSampleRate;
+    capabilities.minimumChannelCount = 1;
+    capabilities.maximumChannelCount = SoundServerConnection::maximumChannelCount;
+    capabilities.supportedSampleFormats = {QAudioFormat::UInt8, QAudioFormat::Int16, QAudioFormat::Int32,
+                                           QAudioFormat::Float};
+    capabilities.isFormatSupported = &SoundServerConnection::takes;
     return capabilities;
 }
 
-std::optional<QAudioFormat> selectAudioFormat(const QAudioDevice& device)
+std::optional<QAudioFormat> selectAudioFormat(const SoundSource& device, bool tell)
 {
     if (device.isNull())
     {
         return std::nullopt;
     }
-    return selectAudioFormat(AudioDeviceCapabilities::from(device));
+    return selectAudioFormat(AudioDeviceCapabilities::from(device), tell);
 }
 
-std::optional<QAudioFormat> selectAudioFormat(const AudioDeviceCapabilities& device)
+std::optional<QAudioFormat> selectAudioFormat(const AudioDeviceCapabilities& device, bool tell)
 {
     QAudioFormat format = device.preferredFormat;
-    qInfo() << "Input device preferred format:" << format;
+    if (tell)
+    {
+        qInfo() << "Input device preferred format:" << format;
+    }
     format.setSampleRate(std::max(device.minimumSampleRate, std::min(device.maximumSampleRate, 48000)));
     format.setChannelCount(std::max(device.minimumChannelCount, std::min(device.maximumChannelCount, 1)));
     if (device.supportedSampleFormats.contains(QAudioFormat::Float))
@@ -70,7 +73,10 @@ std::optional<QAudioFormat> selectAudioFormat(const AudioDeviceCapabilities& dev
         qWarning() << "Supported formats:" << device.supportedSampleFormats;
         return std::nullopt;
     }
-    qInfo() << "Input device selected format:" << format;
+    if (tell)
+    {
+        qInfo() << "Input device selected format:" << format;
+    }
     if (!device.isFormatSupported || !device.isFormatSupported(format))
     {
         qWarning() << "Input device format is not supported. Using preferred format.";
@@ -99,23 +105,29 @@ QAudioFormat monoFloatFormat()
     return format;
 }
 
-bool AudioInput::MicrophoneInput::open(const QAudioFormat& format)
+bool AudioInput::MicrophoneInput::open(const QAudioFormat& format, bool tell)
 {
+    if (!server)
+    {
+        return false;
+    }
     if (!buffer.open(QIODevice::ReadWrite))
     {
         qWarning() << "Failed to open audio buffer!";
         return false;
     }
     source.reset();
-    source = std::make_unique<QAudioSource>(device, format);
-    source->setBufferSize(
-        static_cast<qsizetype>(sourceBufferChunks * static_cast<int32_t>(bytesOfInterval(format))));
-    source->start(&buffer);
-    // A device that went, or a sound server that is not there, refuses at once.
-    if (source->error() != QAudio::NoError)
+    QString refused;
+    // The server hands the samples out in chunks of one processing interval, so that each one
+    // is analysed as it comes.
+    source = server->record(device.id, format, bytesOfInterval(format), &buffer, &refused);
+    // A device that went, one that is busy, or a sound server that is not there refuses at once.
+    if (!source)
     {
-        qWarning() << "The microphone did not open:" << source->error();
-        source.reset();
+        if (tell)
+        {
+            qWarning() << "The microphone did not open:" << refused;
+        }
         buffer.close();
         return false;
     }
@@ -125,11 +137,7 @@ bool AudioInput::MicrophoneInput::open(const QAudioFormat& format)
 void AudioInput::MicrophoneInput::close()
 {
     bufferWatchdog.stop();
-    // Stopping a source runs the event loop for a moment, so it is no longer ours by then.
-    if (const std::unique_ptr<QAudioSource> closing = std::move(source))
-    {
-        closing->stop();
-    }
+    source.reset();
     buffer.close();
 }
 
@@ -179,17 +187,23 @@ AudioInput::~AudioInput()
     }
 }
 
-bool AudioInput::startMicrophone()
+bool AudioInput::startMicrophone(bool tell)
 {
-    const std::optional<QAudioFormat> chosen = selectAudioFormat(microphone.device);
+    const std::optional<QAudioFormat> chosen = selectAudioFormat(microphone.device, tell);
     if (!chosen)
     {
-        qWarning() << "No valid audio format. Lipsync will not start.";
+        if (tell)
+        {
+            qWarning() << "No valid audio format. Lipsync will not start.";
+        }
         return false;
     }
-    qInfo() << "LipSync start(Mic Mode)";
+    if (tell)
+    {
+        qInfo() << "LipSync start(Mic Mode)";
+    }
     format = *chosen;
-    running = microphone.open(format);
+    running = microphone.open(format, tell);
     if (running)
     {
         fileMode = false;

@@ -1,11 +1,11 @@
 #pragma once
-// The capture half of lip sync: the microphone through Qt Multimedia into a memory buffer, read
-// on every readyRead up to the newest 40 ms (the source's own buffer), or a media file's sound queued and
-// handed out in 10 ms chunks. It emits nothing; the lip-sync manager forwards the chunks. GUI thread.
+// The capture half of lip sync: the microphone through the sound server's connection into a memory
+// buffer, read on every readyRead up to the newest 40 ms, or a media file's sound queued and handed
+// out in 10 ms chunks. It emits nothing; the lip-sync manager forwards the chunks. GUI thread.
 
-#include <QAudioDevice>
+#include "input/sound_server_connection.hpp"
+
 #include <QAudioFormat>
-#include <QAudioSource>
 #include <QBuffer>
 #include <QByteArray>
 #include <QList>
@@ -35,14 +35,16 @@ struct AudioDeviceCapabilities
     QList<QAudioFormat::SampleFormat> supportedSampleFormats;
     std::function<bool(const QAudioFormat&)> isFormatSupported;
 
-    static AudioDeviceCapabilities from(const QAudioDevice& device);
+    // The sound server converts what it records into any format it takes.
+    static AudioDeviceCapabilities from(const SoundSource& device);
 };
 
 // 48 kHz mono where the device allows, float samples before 16-bit integers; the device's
 // preferred format when it refuses that. Nothing when the samples are neither float nor 16-bit
 // integers, or when there are more than two channels (the analysis knows mono and stereo only).
-std::optional<QAudioFormat> selectAudioFormat(const QAudioDevice& device);
-std::optional<QAudioFormat> selectAudioFormat(const AudioDeviceCapabilities& device);
+// Without tell, only what refuses a format is logged.
+std::optional<QAudioFormat> selectAudioFormat(const SoundSource& device, bool tell = true);
+std::optional<QAudioFormat> selectAudioFormat(const AudioDeviceCapabilities& device, bool tell = true);
 
 // 48 kHz, one channel, float: the format of a media file's sound.
 QAudioFormat monoFloatFormat();
@@ -51,13 +53,15 @@ struct AudioInput
 {
     struct MicrophoneInput
     {
-        QAudioDevice device;
+        SoundServerConnection* server = nullptr; // the manager's
+        SoundSource device;
         // The source writes into the buffer until it is gone, so the buffer is declared first.
         QBuffer buffer;
-        std::unique_ptr<QAudioSource> source;
+        std::unique_ptr<SoundRecording> source;
         QTimer bufferWatchdog; // armed by an empty read, stopped by one with data
 
-        bool open(const QAudioFormat& format);
+        // Without tell, a refusal is not logged.
+        bool open(const QAudioFormat& format, bool tell = true);
         void close();
         void updateWatchdog(bool hasData, bool running);
     };
@@ -77,13 +81,14 @@ struct AudioInput
     AudioInput();
     ~AudioInput();
 
-    // Chooses the format for the microphone's device and opens it; returns running.
-    bool startMicrophone();
+    // Chooses the format for the microphone's device and opens it; returns running. Without tell,
+    // as for a try again that is not to be told, it logs nothing but what refuses a format.
+    bool startMicrophone(bool tell = true);
     bool startFile(const QString& path);
     void stop();
 
-    // What the microphone wrote since the last read, at most the newest four processing intervals
-    // (the source's buffer); empty when it wrote nothing.
+    // What the microphone wrote since the last read, at most the newest four processing intervals;
+    // empty when it wrote nothing.
     QByteArray readMicrophone();
     // Queued only while the file is the source.
     void appendFileAudio(const QByteArray& samples);

@@ -4,10 +4,8 @@
 #include "framework/pipeline/source_attributes.hpp"
 #include "input/lip_sync.hpp"
 #include "input/lip_sync_audio_input.hpp"
-#include "input/sound_server_watch.hpp"
 
 #include <QDebug>
-#include <QMediaDevices>
 #include <QPointer>
 #include <QTimer>
 
@@ -87,7 +85,8 @@ struct LipSyncManager::Impl
     static constexpr std::chrono::milliseconds retryInterval{3000};
 
     bool blendWithCamera = false;
-    QMediaDevices mediaDevices;
+    // Declared before the capture, which records through it.
+    SoundServerConnection sound;
     QStringList inputDevices;
     QList<float> previewValues = QList<float>(previewCount, 0.0f);
     QPointer<LipSync::LipSync> lipSync;
@@ -96,6 +95,8 @@ struct LipSyncManager::Impl
     // The user's choice, kept whatever the capture does.
     bool wanted = false;
     bool waiting = false;
+    // In a wait, the first refused try is told and the tries after it are not.
+    bool refusalTold = false;
     QTimer retry;
     // A device chosen (by the stored settings) while it was not there, taken once it comes.
     QByteArray awaitedDeviceId;
@@ -105,13 +106,11 @@ struct LipSyncManager::Impl
 
 LipSyncManager::LipSyncManager(QObject* parent) : QObject(parent)
 {
-    // The manager makes the program's first use of the audio devices, so that the sound server's
-    // connection it makes can be brought back (see SoundServerWatch).
-    SoundServerWatch::findConnection();
     d = std::make_unique<Impl>();
+    d->audioInput.microphone.server = &d->sound;
     d->retry.setInterval(Impl::retryInterval);
     connect(&d->retry, &QTimer::timeout, this, &LipSyncManager::retryStart);
-    connect(&d->mediaDevices, &QMediaDevices::audioInputsChanged, this, &LipSyncManager::refreshInputDevices);
+    connect(&d->sound, &SoundServerConnection::sourcesChanged, this, &LipSyncManager::refreshInputDevices);
     refreshInputDevices();
     registerSourceAttributes();
     d->lipSync = new LipSync::LipSync(this);
@@ -125,7 +124,7 @@ LipSyncManager::LipSyncManager(QObject* parent) : QObject(parent)
                     Q_EMIT audioBufferChanged(chunk);
                 }
             });
-    setInputDevice(QMediaDevices::defaultAudioInput());
+    setInputDevice(d->sound.defaultSource());
 
     // The analyser is the first receiver of every chunk, so the models connected later already see
     // the frame of the chunk they receive.
@@ -235,7 +234,9 @@ void LipSyncManager::setWaiting(bool waiting)
     if (waiting)
     {
         qInfo() << "LipSync waits for a microphone";
+        d->refusalTold = false;
         d->retry.start();
+        restMouth();
     }
     else
     {
@@ -251,44 +252,68 @@ void LipSyncManager::retryStart()
         setWaiting(false);
         return;
     }
-    const QList<QAudioDevice> devices = QMediaDevices::audioInputs();
-    if (!devices.isEmpty())
+    // The device asked for where it came, else the selected one, else, when none was ever
+    // selected, the default; one that is not listed is waited for.
+    SoundSource device;
+    if (!d->awaitedDeviceId.isEmpty())
     {
-        // The device asked for where it came, else the selected one, else the default.
-        const auto awaited =
-            std::find_if(devices.begin(), devices.end(),
-                         [this](const QAudioDevice& device) { return device.id() == d->awaitedDeviceId; });
-        QAudioDevice device = d->audioInput.microphone.device;
-        if (awaited != devices.end())
-        {
-            device = *awaited;
-            d->awaitedDeviceId.clear();
-        }
-        else if (!devices.contains(device))
-        {
-            device = QMediaDevices::defaultAudioInput();
-        }
-        const bool moved = device.id() != inputDeviceId();
-        d->audioInput.microphone.device = device;
-        if (moved)
-        {
-            qInfo() << "Set lipsync input device:" << device.description();
-            Q_EMIT inputDeviceIndexChanged(inputDeviceIndex());
-            Q_EMIT inputDeviceIdChanged(inputDeviceId());
-        }
-        d->audioInput.fileMode = false;
-        d->lipSync->reset();
-        start();
-        if (lipSyncEnabled())
-        {
-            return;
-        }
+        device = d->sound.source(d->awaitedDeviceId);
     }
-    // Nothing opened: Qt's connection may have given up on a server that answers now.
-    if (SoundServerWatch::serverAnswers() != SoundServerWatch::Answer::No)
+    if (!device.isNull())
     {
-        SoundServerWatch::reconnect();
+        d->awaitedDeviceId.clear();
     }
+    else if (!inputDeviceId().isEmpty())
+    {
+        device = d->sound.source(inputDeviceId());
+    }
+    else
+    {
+        device = d->sound.defaultSource();
+    }
+    if (device.isNull())
+    {
+        return;
+    }
+    const bool moved = device.id != inputDeviceId();
+    d->audioInput.microphone.device = device;
+    if (moved)
+    {
+        qInfo() << "Set lipsync input device:" << device.description;
+        Q_EMIT inputDeviceIndexChanged(inputDeviceIndex());
+        Q_EMIT inputDeviceIdChanged(inputDeviceId());
+    }
+    d->audioInput.fileMode = false;
+    d->lipSync->reset();
+    start();
+}
+
+void LipSyncManager::microphoneEnded(const QString& reason)
+{
+    if (!lipSyncEnabled() || d->audioInput.fileMode)
+    {
+        return;
+    }
+    qWarning() << "The microphone stopped:" << reason;
+    stop();
+    restMouth();
+    if (d->wanted)
+    {
+        setWaiting(true);
+    }
+}
+
+void LipSyncManager::restMouth()
+{
+    SourceParameters values;
+    values.insert(volumeId, 0.0f);
+    for (const QString& id : previewIds)
+    {
+        values.insert(id, 0.0f);
+    }
+    Q_EMIT sourceParametersChanged(values);
+    d->resetPreviewValues();
+    Q_EMIT previewValuesChanged();
 }
 
 QStringList LipSyncManager::inputDevices() const
@@ -298,7 +323,16 @@ QStringList LipSyncManager::inputDevices() const
 
 int LipSyncManager::inputDeviceIndex() const
 {
-    return static_cast<int>(QMediaDevices::audioInputs().indexOf(d->audioInput.microphone.device));
+    const QByteArray selected = inputDeviceId();
+    const QList<SoundSource> sources = d->sound.sources();
+    for (int i = 0; !selected.isEmpty() && i < sources.size(); ++i)
+    {
+        if (sources[i].id == selected)
+        {
+            return i;
+        }
+    }
+    return -1;
 }
 
 void LipSyncManager::setInputDeviceIndex(int index)
@@ -307,19 +341,21 @@ void LipSyncManager::setInputDeviceIndex(int index)
     {
         return;
     }
-    const QList<QAudioDevice> devices = QMediaDevices::audioInputs();
-    if (index < 0 || index >= devices.size())
+    const QList<SoundSource> sources = d->sound.sources();
+    if (index < 0 || index >= sources.size())
     {
         return;
     }
-    setInputDevice(devices[index]);
+    // The user's choice: a device the stored settings asked for is no longer awaited.
+    d->awaitedDeviceId.clear();
+    setInputDevice(sources[index]);
     Q_EMIT inputDeviceIndexChanged(inputDeviceIndex());
     Q_EMIT inputDeviceIdChanged(inputDeviceId());
 }
 
 QByteArray LipSyncManager::inputDeviceId() const
 {
-    return d->audioInput.microphone.device.id();
+    return d->audioInput.microphone.device.id;
 }
 
 void LipSyncManager::setInputDeviceId(const QByteArray& id)
@@ -328,37 +364,43 @@ void LipSyncManager::setInputDeviceId(const QByteArray& id)
     {
         return;
     }
-    const QList<QAudioDevice> devices = QMediaDevices::audioInputs();
-    const auto found = std::find_if(devices.begin(), devices.end(),
-                                    [&id](const QAudioDevice& device) { return device.id() == id; });
-    if (found == devices.end())
+    const SoundSource found = d->sound.source(id);
+    if (found.isNull())
     {
         d->awaitedDeviceId = id;
         return;
     }
     d->awaitedDeviceId.clear();
-    setInputDevice(*found);
+    setInputDevice(found);
     Q_EMIT inputDeviceIndexChanged(inputDeviceIndex());
     Q_EMIT inputDeviceIdChanged(inputDeviceId());
 }
 
-void LipSyncManager::setInputDevice(const QAudioDevice& device)
+void LipSyncManager::setInputDevice(const SoundSource& device)
 {
-    qInfo() << "Set lipsync input device:" << device.description();
+    qInfo() << "Set lipsync input device:" << device.description;
     d->audioInput.microphone.device = device;
-    if (lipSyncEnabled() && !device.isNull())
+    if (device.isNull())
+    {
+        return;
+    }
+    if (lipSyncEnabled())
     {
         stop();
         start();
+    }
+    else if (d->waiting)
+    {
+        QMetaObject::invokeMethod(this, &LipSyncManager::retryStart, Qt::QueuedConnection);
     }
 }
 
 void LipSyncManager::refreshInputDevices()
 {
     d->inputDevices.clear();
-    for (const QAudioDevice& device : QMediaDevices::audioInputs())
+    for (const SoundSource& source : d->sound.sources())
     {
-        d->inputDevices.append(device.description());
+        d->inputDevices.append(source.description);
     }
     Q_EMIT inputDevicesChanged();
     Q_EMIT inputDeviceIndexChanged(inputDeviceIndex());
@@ -371,10 +413,18 @@ void LipSyncManager::refreshInputDevices()
 
 void LipSyncManager::start()
 {
-    d->audioInput.startMicrophone();
+    // In a wait, the lines of the first try stand for the tries after it.
+    const bool tell = !d->waiting || !d->refusalTold;
+    d->audioInput.startMicrophone(tell);
     d->lipSync->init(d->audioInput.format);
     if (d->audioInput.running)
     {
+        connect(d->audioInput.microphone.source.get(), &SoundRecording::ended, this,
+                &LipSyncManager::microphoneEnded);
+        if (d->waiting)
+        {
+            qInfo() << "LipSync waited and captures from" << d->audioInput.microphone.device.description;
+        }
         setWaiting(false);
         // A capture that never brings a frame is restarted as one that stops bringing them is.
         d->processedWatchdog.start(Impl::lipsyncTimeout);
@@ -382,6 +432,7 @@ void LipSyncManager::start()
     else if (d->wanted)
     {
         setWaiting(true);
+        d->refusalTold = d->refusalTold || tell;
     }
     Q_EMIT lipSyncEnabledChanged(d->audioInput.running);
 }
@@ -622,6 +673,11 @@ void LipSyncManager::applySamples()
 LipSync::LipSync* LipSyncManager::analyser() const
 {
     return d->lipSync;
+}
+
+const SoundServerConnection& LipSyncManager::soundServer() const
+{
+    return d->sound;
 }
 
 } // namespace Tavrin::Selvo::Vevo

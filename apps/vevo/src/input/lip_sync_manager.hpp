@@ -5,8 +5,8 @@
 // tuning lives in the analyser; setters change a value and signal only when it differs. GUI thread.
 
 #include "framework/pipeline/source_parameters.hpp"
+#include "input/sound_server_connection.hpp"
 
-#include <QAudioDevice>
 #include <QAudioFormat>
 #include <QByteArray>
 #include <QList>
@@ -68,8 +68,8 @@ public:
     QByteArray inputDeviceId() const;
     // An id no present device has selects nothing.
     void setInputDeviceId(const QByteArray& id);
-    // Restarts a running capture on a non-null device.
-    void setInputDevice(const QAudioDevice& device);
+    // Restarts a running capture on a non-null device; while the choice waits, tries it at once.
+    void setInputDevice(const SoundSource& device);
 
     void start();
     void stop();
@@ -120,6 +120,8 @@ public:
 
     // The analyser, for tests and the motion recorder's checks.
     LipSync::LipSync* analyser() const;
+    // The connection the microphones are listed and recorded through, for tests.
+    const SoundServerConnection& soundServer() const;
 
 Q_SIGNALS:
     void lipSyncEnabledChanged(bool enabled);
@@ -146,10 +148,13 @@ private Q_SLOTS:
     void refreshInputDevices();
 
 private:
-    // While waiting: tries a start again where a microphone is listed, and has Qt's connection to
-    // the sound server made again where the server answers and nothing opens.
+    // While waiting: tries a start again once the chosen microphone is listed.
     void retryStart();
     void setWaiting(bool waiting);
+    // A microphone that stopped by itself (the server or the device went): the wait begins.
+    void microphoneEnded(const QString& reason);
+    // Publishes the mouth at rest, so that a model does not keep the last sound's mouth.
+    void restMouth();
 
     struct Impl;
     std::unique_ptr<Impl> d;

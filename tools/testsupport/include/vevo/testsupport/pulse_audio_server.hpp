@@ -9,6 +9,7 @@
 //   ASSERT_TRUE(pulse.addMicrophone("mic"));            // a source "mic", the default one
 //   ASSERT_TRUE(pulse.playIntoMicrophone("mic", wav));  // what "mic" records, in real time
 //   pulse.waitForPlayback();
+//   pulse.kill(); pulse.restart();                      // a crash, and the server back on its socket
 //
 // The daemon (package pulseaudio; pactl and paplay from pulseaudio-utils) runs in a temporary
 // folder with nothing but the modules asked for. While the object lives, this process's PulseAudio
@@ -30,6 +31,7 @@
 #include <QThread>
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include <signal.h>
@@ -81,42 +83,16 @@ public:
         // A test that crashes, or is killed at its time-out, never runs the destructor: the
         // daemon then goes with it instead of lingering.
         m_daemon.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
-        m_daemon.start(QStringLiteral("pulseaudio"),
-                       {QStringLiteral("-n"), QStringLiteral("-F"), script, QStringLiteral("--daemonize=no"),
-                        QStringLiteral("--exit-idle-time=-1"), QStringLiteral("--use-pid-file=no"),
-                        QStringLiteral("--system=no"), QStringLiteral("--realtime=no"),
-                        QStringLiteral("--high-priority=no"), QStringLiteral("--disable-shm=yes"),
-                        QStringLiteral("--log-target=stderr")});
-        if (!m_daemon.waitForStarted(startTimeoutMs))
-        {
-            m_error = QStringLiteral("pulseaudio did not start: ") + m_daemon.errorString();
+        m_script = script;
+        if (!startDaemon(startTimeoutMs))
             return;
-        }
 
         m_savedServer = saveVariable("PULSE_SERVER");
         m_savedClientConfig = saveVariable("PULSE_CLIENTCONFIG");
         m_environmentSet = true;
         qputenv("PULSE_SERVER", address().toUtf8());
         qputenv("PULSE_CLIENTCONFIG", client.toUtf8());
-
-        // Ready once a client gets an answer; the daemon may also fail on its own (its log says why).
-        const QDeadlineTimer deadline(startTimeoutMs);
-        while (!deadline.hasExpired())
-        {
-            if (m_daemon.state() != QProcess::Running)
-            {
-                m_error = QStringLiteral("pulseaudio stopped: ") + QString::fromLocal8Bit(m_daemon.readAll());
-                return;
-            }
-            if (QFileInfo::exists(m_socket) && pactl({QStringLiteral("info")}))
-            {
-                m_running = true;
-                return;
-            }
-            m_daemon.waitForReadyRead(50);
-        }
-        m_error = QStringLiteral("pulseaudio did not answer in time: ") +
-                  QString::fromLocal8Bit(m_daemon.readAll());
+        m_running = waitForAnswer(startTimeoutMs);
     }
 
     ~PulseAudioServer()
@@ -175,7 +151,35 @@ public:
         {
             return false;
         }
+        m_microphones.push_back({name, makeDefault, description});
         return !makeDefault || pactl({QStringLiteral("set-default-source"), name});
+    }
+
+    // Ends the daemon at once (SIGKILL), as a crash does: its clients lose it without a word, and
+    // its socket file stays behind.
+    bool kill()
+    {
+        m_running = false;
+        m_daemon.kill();
+        return m_daemon.waitForFinished(10000);
+    }
+
+    // Starts the daemon again on the same socket, with the microphones it had, as a session
+    // brings its sound server and devices back; true once it answers.
+    bool restart(int timeoutMs = 30000)
+    {
+        if (m_daemon.state() != QProcess::NotRunning)
+            kill();
+        m_error.clear();
+        if (!startDaemon(timeoutMs) || !waitForAnswer(timeoutMs))
+            return false;
+        const std::vector<Microphone> microphones = std::exchange(m_microphones, {});
+        for (const Microphone& microphone : microphones)
+        {
+            if (!addMicrophone(microphone.name, microphone.makeDefault, microphone.description))
+                return false;
+        }
+        return true;
     }
 
     // Starts playing the WAV file into the microphone called name, in real time, and returns at
@@ -218,6 +222,52 @@ private:
         QByteArray value;
     };
 
+    struct Microphone
+    {
+        QString name;
+        bool makeDefault;
+        QString description;
+    };
+
+    bool startDaemon(int timeoutMs)
+    {
+        m_daemon.start(QStringLiteral("pulseaudio"),
+                       {QStringLiteral("-n"), QStringLiteral("-F"), m_script,
+                        QStringLiteral("--daemonize=no"), QStringLiteral("--exit-idle-time=-1"),
+                        QStringLiteral("--use-pid-file=no"), QStringLiteral("--system=no"),
+                        QStringLiteral("--realtime=no"), QStringLiteral("--high-priority=no"),
+                        QStringLiteral("--disable-shm=yes"), QStringLiteral("--log-target=stderr")});
+        if (!m_daemon.waitForStarted(timeoutMs))
+        {
+            m_error = QStringLiteral("pulseaudio did not start: ") + m_daemon.errorString();
+            return false;
+        }
+        return true;
+    }
+
+    // Ready once a client gets an answer; the daemon may also fail on its own (its log says why).
+    bool waitForAnswer(int timeoutMs)
+    {
+        const QDeadlineTimer deadline(timeoutMs);
+        while (!deadline.hasExpired())
+        {
+            if (m_daemon.state() != QProcess::Running)
+            {
+                m_error = QStringLiteral("pulseaudio stopped: ") + QString::fromLocal8Bit(m_daemon.readAll());
+                return false;
+            }
+            if (QFileInfo::exists(m_socket) && pactl({QStringLiteral("info")}))
+            {
+                m_running = true;
+                return true;
+            }
+            m_daemon.waitForReadyRead(50);
+        }
+        m_error = QStringLiteral("pulseaudio did not answer in time: ") +
+                  QString::fromLocal8Bit(m_daemon.readAll());
+        return false;
+    }
+
     static bool writeFile(const QString& path, const QString& text)
     {
         QFile file(path);
@@ -247,6 +297,8 @@ private:
 
     QTemporaryDir m_folder;
     QString m_socket;
+    QString m_script;
+    std::vector<Microphone> m_microphones;
     QProcess m_daemon;
     std::vector<std::unique_ptr<QProcess>> m_players;
     Saved m_savedServer;

@@ -13,7 +13,6 @@
 #include <vevo/testsupport/log_capture.hpp>
 #include <vevo/testsupport/pulse_audio_server.hpp>
 
-#include <QMediaDevices>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -254,7 +253,7 @@ TEST(LipSyncAudioInputTest, TheFormatIsChosenFromWhatTheDeviceOffers)
             EXPECT_TRUE(log.warnings().isEmpty());
         }
     }
-    EXPECT_FALSE(selectAudioFormat(QAudioDevice()));
+    EXPECT_FALSE(selectAudioFormat(SoundSource()));
 }
 
 TEST(LipSyncAudioInputTest, AMicrophoneReadHandsOutWhatCameUpToTheSourcesBufferAndAnEmptyOneArmsTheWatchdog)
@@ -413,12 +412,16 @@ TEST(LipSyncManagerTest, ASuspendedMicrophoneIsRestartedAfterTwoSecondsAndCaptur
 TEST(LipSyncManagerTest, DevicesAreListedAndSelectedByIndexOrIdAndAnUnknownOneSelectsNothing)
 {
     LipSyncManager manager;
-    const QList<QAudioDevice> devices = QMediaDevices::audioInputs();
-    ASSERT_GE(devices.size(), 2);
+    // The microphones, and none of the monitors of the outputs the server has too.
+    const QList<SoundSource> devices = manager.soundServer().sources();
+    QByteArrayList ids;
+    for (const SoundSource& device : devices)
+        ids.append(device.id);
+    ASSERT_EQ(ids, (QByteArrayList{"mic", "headset"}));
     EXPECT_EQ(manager.inputDevices().size(), devices.size());
     const int mic = manager.inputDeviceIndex();
-    ASSERT_GE(mic, 0);
-    EXPECT_EQ(manager.inputDevices()[mic], devices[mic].description());
+    ASSERT_EQ(mic, 0);
+    EXPECT_EQ(manager.inputDevices()[mic], devices[mic].description);
 
     QSignalSpy index(&manager, &LipSyncManager::inputDeviceIndexChanged);
     QSignalSpy id(&manager, &LipSyncManager::inputDeviceIdChanged);

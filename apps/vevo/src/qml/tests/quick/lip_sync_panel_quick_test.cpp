@@ -11,8 +11,6 @@
 #include <vevo/testsupport/pulse_audio_server.hpp>
 
 #include <QApplication>
-#include <QAudioDevice>
-#include <QMediaDevices>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QTemporaryDir>
@@ -54,15 +52,16 @@ public:
     {
     }
     void setContext(QObject* context) { m_context = context; }
+    void setManager(const Vevo::LipSyncManager* manager) { m_manager = manager; }
 
     bool isReady() const { return m_mic.isReady() && m_headset.isReady(); }
 
-    // The index of the microphone among the inputs Qt lists, as the manager lists them.
+    // The index of the microphone among the inputs the manager lists.
     Q_INVOKABLE int indexOf(const QString& name) const
     {
-        const QList<QAudioDevice> inputs = QMediaDevices::audioInputs();
+        const QList<Vevo::SoundSource> inputs = m_manager->soundServer().sources();
         for (int i = 0; i < inputs.size(); ++i)
-            if (inputs[i].id() == name.toUtf8())
+            if (inputs[i].id == name.toUtf8())
                 return i;
         return -1;
     }
@@ -83,6 +82,7 @@ private:
     VirtualMicrophone m_headset;
     QString m_sentence;
     QObject* m_context = nullptr;
+    const Vevo::LipSyncManager* m_manager = nullptr;
 };
 
 } // namespace
@@ -121,6 +121,7 @@ int main(int argc, char** argv)
         auto context = std::make_unique<Vevo::Qml::ParameterSettingsContext>(
             sample.model, sample.hub->clipboard(), nullptr);
         microphones.setContext(context.get());
+        microphones.setManager(sample.hub->lipSyncManager());
         GuiWithoutInput gui;
         qmlRegisterSingletonInstance("SLContext", 1, 0, "VevoGui", &gui);
         result = quicktest::runQuickTests(argc, argv, "lip_sync_panel", &microphones);

@@ -1,0 +1,600 @@
+#include "input/sound_server_connection.hpp"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QIODevice>
+#include <QMap>
+#include <QMutex>
+
+#include <pulse/pulseaudio.h>
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+
+namespace Tavrin::Selvo::Vevo
+{
+namespace
+{
+
+// How long after the server went, or did not answer, the next connection is tried.
+constexpr pa_usec_t reconnectUsec = 1000 * PA_USEC_PER_MSEC;
+// How long the constructor waits for the server's first answer, and a recording for its stream.
+constexpr std::chrono::milliseconds firstAnswerWait{3000};
+constexpr std::chrono::milliseconds streamWait{2000};
+
+bool specOf(const QAudioFormat& format, pa_sample_spec* spec)
+{
+    switch (format.sampleFormat())
+    {
+    case QAudioFormat::UInt8:
+        spec->format = PA_SAMPLE_U8;
+        break;
+    case QAudioFormat::Int16:
+        spec->format = PA_SAMPLE_S16NE;
+        break;
+    case QAudioFormat::Int32:
+        spec->format = PA_SAMPLE_S32NE;
+        break;
+    case QAudioFormat::Float:
+        spec->format = PA_SAMPLE_FLOAT32NE;
+        break;
+    default:
+        return false;
+    }
+    if (format.sampleRate() <= 0 || format.channelCount() <= 0)
+        return false;
+    spec->rate = static_cast<uint32_t>(format.sampleRate());
+    spec->channels = static_cast<uint8_t>(std::min(format.channelCount(), 255));
+    return pa_sample_spec_valid(spec) != 0;
+}
+
+QAudioFormat formatOf(const pa_sample_spec& spec)
+{
+    QAudioFormat format;
+    format.setSampleRate(static_cast<int>(spec.rate));
+    format.setChannelCount(spec.channels);
+    switch (spec.format)
+    {
+    case PA_SAMPLE_U8:
+        format.setSampleFormat(QAudioFormat::UInt8);
+        break;
+    case PA_SAMPLE_S16NE:
+        format.setSampleFormat(QAudioFormat::Int16);
+        break;
+    case PA_SAMPLE_S32NE:
+        format.setSampleFormat(QAudioFormat::Int32);
+        break;
+    case PA_SAMPLE_FLOAT32NE:
+        format.setSampleFormat(QAudioFormat::Float);
+        break;
+    default:
+        break;
+    }
+    return format;
+}
+
+void unref(pa_operation* operation)
+{
+    if (operation)
+        pa_operation_unref(operation);
+}
+
+} // namespace
+
+// The client library's side: its main loop and thread, the context and what the server said.
+// Everything here but the first-answer wait is guarded by the main loop's lock, which the
+// library's callbacks hold while they run.
+struct SoundServerLoop
+{
+    pa_threaded_mainloop* mainloop = nullptr;
+    pa_mainloop_api* api = nullptr;
+    pa_context* context = nullptr;
+    pa_time_event* reconnect = nullptr;
+    QByteArray clientName;
+    SoundServerConnection* owner = nullptr;
+    std::atomic<bool> notifyPending{false};
+
+    bool ready = false;
+    bool listed = false;
+    bool informed = false;
+    QMap<uint32_t, SoundSource> sources; // by the server's index, which is its order
+    QByteArray defaultId;
+
+    std::mutex answerMutex;
+    std::condition_variable answered;
+    bool firstAnswer = false;
+
+    SoundServerLoop()
+    {
+        mainloop = pa_threaded_mainloop_new();
+        if (mainloop)
+            api = pa_threaded_mainloop_get_api(mainloop);
+    }
+
+    ~SoundServerLoop()
+    {
+        if (!mainloop)
+            return;
+        pa_threaded_mainloop_stop(mainloop);
+        // The loop's thread is gone: nothing else touches the context now.
+        dropContext();
+        if (reconnect)
+            api->time_free(reconnect);
+        pa_threaded_mainloop_free(mainloop);
+    }
+
+    bool connectedFully() const { return ready && listed && informed; }
+
+    void tellAnswer()
+    {
+        {
+            const std::lock_guard<std::mutex> lock(answerMutex);
+            firstAnswer = true;
+        }
+        answered.notify_all();
+    }
+
+    // Hands what changed to the GUI thread, at most one call at a time.
+    void notify()
+    {
+        if (owner && !notifyPending.exchange(true))
+        {
+            SoundServerConnection* connection = owner;
+            QMetaObject::invokeMethod(
+                connection, [connection] { connection->takeServerState(); }, Qt::QueuedConnection);
+        }
+    }
+
+    void dropContext()
+    {
+        if (!context)
+            return;
+        pa_context_set_state_callback(context, nullptr, nullptr);
+        pa_context_set_subscribe_callback(context, nullptr, nullptr);
+        pa_context_disconnect(context);
+        pa_context_unref(context);
+        context = nullptr;
+    }
+
+    void connectNow()
+    {
+        dropContext();
+        ready = listed = informed = false;
+        sources.clear();
+        defaultId.clear();
+        pa_proplist* properties = pa_proplist_new();
+        pa_proplist_sets(properties, PA_PROP_APPLICATION_NAME, clientName.constData());
+        context = pa_context_new_with_proplist(api, clientName.constData(), properties);
+        pa_proplist_free(properties);
+        if (!context)
+        {
+            failed();
+            return;
+        }
+        pa_context_set_state_callback(context, &SoundServerLoop::contextState, this);
+        pa_context_set_subscribe_callback(context, &SoundServerLoop::subscribed, this);
+        // No server is started on the program's behalf: the session starts its own, and the
+        // connection is tried again until it answers.
+        if (pa_context_connect(context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0)
+            failed();
+    }
+
+    void failed()
+    {
+        ready = listed = informed = false;
+        sources.clear();
+        defaultId.clear();
+        timeval at{};
+        pa_timeval_add(pa_gettimeofday(&at), reconnectUsec);
+        if (reconnect)
+            api->time_restart(reconnect, &at);
+        else
+            reconnect = api->time_new(api, &at, &SoundServerLoop::reconnectNow, this);
+        tellAnswer();
+        notify();
+    }
+
+    void listedFully()
+    {
+        if (connectedFully())
+        {
+            tellAnswer();
+            notify();
+        }
+    }
+
+    void take(const pa_source_info& info)
+    {
+        if (info.monitor_of_sink != PA_INVALID_INDEX)
+        {
+            sources.remove(info.index);
+            return;
+        }
+        SoundSource source;
+        source.id = QByteArray(info.name);
+        source.description = QString::fromUtf8(info.description ? info.description : info.name);
+        source.format = formatOf(info.sample_spec);
+        sources.insert(info.index, source);
+    }
+
+    static void reconnectNow(pa_mainloop_api*, pa_time_event*, const timeval*, void* userdata)
+    {
+        static_cast<SoundServerLoop*>(userdata)->connectNow();
+    }
+
+    static void contextState(pa_context* context, void* userdata)
+    {
+        auto* loop = static_cast<SoundServerLoop*>(userdata);
+        if (context != loop->context)
+            return;
+        switch (pa_context_get_state(context))
+        {
+        case PA_CONTEXT_READY:
+            loop->ready = true;
+            unref(pa_context_subscribe(
+                context, pa_subscription_mask_t(PA_SUBSCRIPTION_MASK_SOURCE | PA_SUBSCRIPTION_MASK_SERVER),
+                nullptr, nullptr));
+            unref(pa_context_get_server_info(context, &SoundServerLoop::serverInfo, loop));
+            unref(pa_context_get_source_info_list(context, &SoundServerLoop::sourceList, loop));
+            break;
+        case PA_CONTEXT_FAILED:
+        case PA_CONTEXT_TERMINATED:
+            loop->failed();
+            break;
+        default:
+            break;
+        }
+    }
+
+    static void serverInfo(pa_context* context, const pa_server_info* info, void* userdata)
+    {
+        auto* loop = static_cast<SoundServerLoop*>(userdata);
+        if (context != loop->context)
+            return;
+        loop->defaultId =
+            info && info->default_source_name ? QByteArray(info->default_source_name) : QByteArray();
+        if (!loop->informed)
+        {
+            loop->informed = true;
+            loop->listedFully();
+        }
+        else
+        {
+            loop->notify();
+        }
+    }
+
+    static void sourceList(pa_context* context, const pa_source_info* info, int last, void* userdata)
+    {
+        auto* loop = static_cast<SoundServerLoop*>(userdata);
+        if (context != loop->context)
+            return;
+        if (last != 0)
+        {
+            loop->listed = true;
+            loop->listedFully();
+            return;
+        }
+        if (info)
+            loop->take(*info);
+    }
+
+    static void sourceChanged(pa_context* context, const pa_source_info* info, int last, void* userdata)
+    {
+        auto* loop = static_cast<SoundServerLoop*>(userdata);
+        if (context != loop->context || last != 0 || !info)
+            return;
+        loop->take(*info);
+        if (loop->connectedFully())
+            loop->notify();
+    }
+
+    static void subscribed(pa_context* context, pa_subscription_event_type_t event, uint32_t index,
+                           void* userdata)
+    {
+        auto* loop = static_cast<SoundServerLoop*>(userdata);
+        if (context != loop->context)
+            return;
+        const unsigned facility = event & PA_SUBSCRIPTION_EVENT_FACILITY_MASK;
+        const unsigned type = event & PA_SUBSCRIPTION_EVENT_TYPE_MASK;
+        if (facility == PA_SUBSCRIPTION_EVENT_SOURCE)
+        {
+            if (type == PA_SUBSCRIPTION_EVENT_REMOVE)
+            {
+                if (loop->sources.remove(index) > 0 && loop->connectedFully())
+                    loop->notify();
+            }
+            else
+            {
+                unref(pa_context_get_source_info_by_index(context, index, &SoundServerLoop::sourceChanged,
+                                                          loop));
+            }
+        }
+        else if (facility == PA_SUBSCRIPTION_EVENT_SERVER)
+        {
+            unref(pa_context_get_server_info(context, &SoundServerLoop::serverInfo, loop));
+        }
+    }
+};
+
+struct SoundRecording::Stream
+{
+    pa_stream* stream = nullptr;
+    SoundRecording* owner = nullptr; // guarded by the main loop's lock
+    bool wasReady = false;
+
+    std::mutex stateMutex;
+    std::condition_variable stateChanged;
+    pa_stream_state_t state = PA_STREAM_UNCONNECTED;
+    QString error;
+
+    QMutex dataMutex;
+    QByteArray pending;
+    qsizetype maxPending = 0;
+    std::atomic<bool> deliverPending{false};
+
+    static void changed(pa_stream* stream, void* userdata)
+    {
+        auto* self = static_cast<Stream*>(userdata);
+        const pa_stream_state_t now = pa_stream_get_state(stream);
+        const bool over = now == PA_STREAM_FAILED || now == PA_STREAM_TERMINATED;
+        {
+            const std::lock_guard<std::mutex> lock(self->stateMutex);
+            self->state = now;
+            if (over)
+            {
+                pa_context* context = pa_stream_get_context(stream);
+                self->error = context && pa_context_get_state(context) == PA_CONTEXT_READY
+                                  ? QString::fromUtf8(pa_strerror(pa_context_errno(context)))
+                                  : QStringLiteral("the sound server went");
+            }
+        }
+        self->stateChanged.notify_all();
+        if (now == PA_STREAM_READY)
+            self->wasReady = true;
+        if (over && self->wasReady && self->owner)
+        {
+            SoundRecording* recording = self->owner;
+            const QString reason = self->error;
+            QMetaObject::invokeMethod(
+                recording, [recording, reason] { Q_EMIT recording->ended(reason); }, Qt::QueuedConnection);
+        }
+    }
+
+    static void readable(pa_stream* stream, size_t, void* userdata)
+    {
+        auto* self = static_cast<Stream*>(userdata);
+        bool any = false;
+        while (pa_stream_readable_size(stream) > 0)
+        {
+            const void* data = nullptr;
+            size_t bytes = 0;
+            if (pa_stream_peek(stream, &data, &bytes) < 0 || bytes == 0)
+                break;
+            // No data with a size is a hole in the recording: dropped like the rest.
+            if (data)
+            {
+                const QMutexLocker locker(&self->dataMutex);
+                self->pending.append(static_cast<const char*>(data), qsizetype(bytes));
+                // A GUI thread that does not come keeps only the newest part.
+                if (self->pending.size() > self->maxPending)
+                    self->pending.remove(0, self->pending.size() - self->maxPending);
+                any = true;
+            }
+            pa_stream_drop(stream);
+        }
+        if (any && self->owner && !self->deliverPending.exchange(true))
+        {
+            SoundRecording* recording = self->owner;
+            QMetaObject::invokeMethod(
+                recording, [recording] { recording->deliver(); }, Qt::QueuedConnection);
+        }
+    }
+};
+
+SoundRecording::SoundRecording(std::shared_ptr<SoundServerLoop> loop)
+    : m_loop(std::move(loop)), m_stream(std::make_unique<Stream>())
+{
+}
+
+SoundRecording::~SoundRecording()
+{
+    if (!m_stream->stream)
+        return;
+    pa_threaded_mainloop_lock(m_loop->mainloop);
+    pa_stream* stream = std::exchange(m_stream->stream, nullptr);
+    m_stream->owner = nullptr;
+    pa_stream_set_state_callback(stream, nullptr, nullptr);
+    pa_stream_set_read_callback(stream, nullptr, nullptr);
+    const pa_stream_state_t state = pa_stream_get_state(stream);
+    if (state == PA_STREAM_READY || state == PA_STREAM_CREATING)
+        pa_stream_disconnect(stream);
+    pa_stream_unref(stream);
+    pa_threaded_mainloop_unlock(m_loop->mainloop);
+}
+
+void SoundRecording::deliver()
+{
+    m_stream->deliverPending = false;
+    QByteArray samples;
+    {
+        const QMutexLocker locker(&m_stream->dataMutex);
+        samples.swap(m_stream->pending);
+    }
+    if (!samples.isEmpty() && m_target && m_target->isOpen())
+        m_target->write(samples);
+}
+
+SoundServerConnection::SoundServerConnection(QObject* parent)
+    : QObject(parent), m_loop(std::make_shared<SoundServerLoop>())
+{
+    SoundServerLoop& loop = *m_loop;
+    if (!loop.mainloop)
+    {
+        qWarning() << "The sound server's client library did not start: no microphone can be used";
+        return;
+    }
+    const QString name = QCoreApplication::applicationName();
+    loop.clientName = name.isEmpty() ? QByteArrayLiteral("selvo VEVO") : name.toUtf8();
+    loop.owner = this;
+    pa_threaded_mainloop_lock(loop.mainloop);
+    loop.connectNow();
+    pa_threaded_mainloop_unlock(loop.mainloop);
+    if (pa_threaded_mainloop_start(loop.mainloop) < 0)
+    {
+        qWarning() << "The sound server's client library did not start: no microphone can be used";
+        return;
+    }
+    {
+        std::unique_lock<std::mutex> lock(loop.answerMutex);
+        loop.answered.wait_for(lock, firstAnswerWait, [&loop] { return loop.firstAnswer; });
+    }
+    takeServerState();
+    if (!m_connected)
+        qInfo() << "The sound server does not answer; its microphones are listed once it does";
+}
+
+SoundServerConnection::~SoundServerConnection()
+{
+    if (m_loop->mainloop)
+    {
+        pa_threaded_mainloop_lock(m_loop->mainloop);
+        m_loop->owner = nullptr;
+        pa_threaded_mainloop_unlock(m_loop->mainloop);
+    }
+}
+
+void SoundServerConnection::takeServerState()
+{
+    SoundServerLoop& loop = *m_loop;
+    if (!loop.mainloop)
+        return;
+    pa_threaded_mainloop_lock(loop.mainloop);
+    loop.notifyPending = false;
+    const bool connected = loop.connectedFully();
+    const QList<SoundSource> sources = connected ? loop.sources.values() : QList<SoundSource>();
+    const QByteArray defaultId = connected ? loop.defaultId : QByteArray();
+    pa_threaded_mainloop_unlock(loop.mainloop);
+
+    const bool connection = connected != m_connected;
+    const bool listed = sources != m_sources || defaultId != m_defaultId;
+    m_connected = connected;
+    m_sources = sources;
+    m_defaultId = defaultId;
+    if (connection)
+    {
+        if (connected)
+            qInfo() << "Connected to the sound server";
+        else
+            qInfo() << "The sound server went; connecting again once it answers";
+        Q_EMIT connectedChanged(connected);
+    }
+    if (listed)
+        Q_EMIT sourcesChanged();
+}
+
+bool SoundServerConnection::takes(const QAudioFormat& format)
+{
+    pa_sample_spec spec{};
+    return specOf(format, &spec) && format.sampleRate() <= maximumSampleRate &&
+           format.channelCount() <= maximumChannelCount;
+}
+
+bool SoundServerConnection::connected() const
+{
+    return m_connected;
+}
+
+QList<SoundSource> SoundServerConnection::sources() const
+{
+    return m_sources;
+}
+
+SoundSource SoundServerConnection::defaultSource() const
+{
+    return source(m_defaultId);
+}
+
+SoundSource SoundServerConnection::source(const QByteArray& id) const
+{
+    if (id.isEmpty())
+        return {};
+    for (const SoundSource& source : m_sources)
+    {
+        if (source.id == id)
+            return source;
+    }
+    return {};
+}
+
+std::unique_ptr<SoundRecording> SoundServerConnection::record(const QByteArray& sourceId,
+                                                              const QAudioFormat& format,
+                                                              qsizetype fragmentBytes, QIODevice* target,
+                                                              QString* error)
+{
+    const auto refuse = [error](const QString& why)
+    {
+        if (error)
+            *error = why;
+        return std::unique_ptr<SoundRecording>();
+    };
+    pa_sample_spec spec{};
+    if (!specOf(format, &spec))
+        return refuse(QStringLiteral("the sound server takes no such format"));
+    if (!m_loop->mainloop)
+        return refuse(QStringLiteral("the sound server's client library did not start"));
+
+    std::unique_ptr<SoundRecording> recording(new SoundRecording(m_loop));
+    recording->m_target = target;
+    SoundRecording::Stream& stream = *recording->m_stream;
+    stream.maxPending = std::max<qsizetype>(fragmentBytes, format.bytesForDuration(1000000));
+
+    SoundServerLoop& loop = *m_loop;
+    pa_threaded_mainloop_lock(loop.mainloop);
+    QString refused;
+    if (!loop.context || !loop.connectedFully())
+    {
+        refused = QStringLiteral("the sound server does not answer");
+    }
+    else if (!(stream.stream = pa_stream_new(loop.context, "Lip sync", &spec, nullptr)))
+    {
+        refused = QString::fromUtf8(pa_strerror(pa_context_errno(loop.context)));
+    }
+    else
+    {
+        stream.owner = recording.get();
+        pa_stream_set_state_callback(stream.stream, &SoundRecording::Stream::changed, &stream);
+        pa_stream_set_read_callback(stream.stream, &SoundRecording::Stream::readable, &stream);
+        pa_buffer_attr attributes;
+        attributes.maxlength = uint32_t(-1);
+        attributes.tlength = uint32_t(-1);
+        attributes.prebuf = uint32_t(-1);
+        attributes.minreq = uint32_t(-1);
+        attributes.fragsize = uint32_t(fragmentBytes);
+        // The stream stays on its microphone: one that goes ends it, and it is made again on the
+        // same one once that is back.
+        if (pa_stream_connect_record(stream.stream, sourceId.constData(), &attributes,
+                                     pa_stream_flags_t(PA_STREAM_ADJUST_LATENCY | PA_STREAM_DONT_MOVE)) < 0)
+            refused = QString::fromUtf8(pa_strerror(pa_context_errno(loop.context)));
+    }
+    pa_threaded_mainloop_unlock(loop.mainloop);
+    if (!refused.isEmpty())
+        return refuse(refused);
+
+    std::unique_lock<std::mutex> lock(stream.stateMutex);
+    const bool answered = stream.stateChanged.wait_for(
+        lock, streamWait,
+        [&stream] { return stream.state != PA_STREAM_UNCONNECTED && stream.state != PA_STREAM_CREATING; });
+    const pa_stream_state_t state = stream.state;
+    const QString why = stream.error;
+    lock.unlock();
+    if (!answered)
+        return refuse(QStringLiteral("the sound server did not answer in time"));
+    if (state != PA_STREAM_READY)
+        return refuse(why);
+    return recording;
+}
+
+} // namespace Tavrin::Selvo::Vevo
