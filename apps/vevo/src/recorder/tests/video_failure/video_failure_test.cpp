@@ -174,7 +174,7 @@ TEST_F(VideoFailureTest, ARecordingFromAVideoPlaysToItsEndOrEndsWithTheBreakOfIt
         lipSync->setLipSyncEnabled(c.lipSync);
         ASSERT_EQ(lipSync->lipSyncEnabled(), c.lipSync);
         choose(clip());
-        QSignalSpy failures(model, &Model::sourceErrorOccured);
+        QSignalSpy failures(model, &Model::videoFileFailed);
         vevo::testsupport::LogCapture log;
         const std::chrono::milliseconds end = record(c.breaks);
         if (c.breaks)
@@ -191,6 +191,7 @@ TEST_F(VideoFailureTest, ARecordingFromAVideoPlaysToItsEndOrEndsWithTheBreakOfIt
                 EXPECT_TRUE(QTest::qWaitFor(
                     [&] { return model->trackingType() == AbstractTrackingSource::None; }, patienceMs));
                 EXPECT_TRUE(QTest::qWaitFor([&] { return !failures.isEmpty(); }, patienceMs));
+                EXPECT_EQ(failures.last().first().toString(), clip());
             }
             else
             {
@@ -218,7 +219,9 @@ TEST_F(VideoFailureTest, ARecordingFromAVideoPlaysToItsEndOrEndsWithTheBreakOfIt
 // mid-play drops the source from inside the media framework's error, and the file tracks again.
 TEST_F(VideoFailureTest, AVideoTrackedAloneThatBreaksIsDroppedAndTracksAgain)
 {
-    QSignalSpy failures(model, &Model::sourceErrorOccured);
+    // Told as the video's failure, not as a camera's.
+    QSignalSpy failures(model, &Model::videoFileFailed);
+    QSignalSpy cameraFailures(model, &Model::sourceErrorOccured);
     for (int round = 0; round < 3; ++round)
     {
         SCOPED_TRACE(round);
@@ -228,7 +231,8 @@ TEST_F(VideoFailureTest, AVideoTrackedAloneThatBreaksIsDroppedAndTracksAgain)
         ASSERT_TRUE(QTest::qWaitFor([&] { return model->trackingType() == AbstractTrackingSource::None; },
                                     patienceMs));
         ASSERT_TRUE(QTest::qWaitFor([&] { return failures.count() == round + 1; }, patienceMs));
-        EXPECT_EQ(failures.last().first().toString(), QStringLiteral("Internal data stream error."));
+        EXPECT_EQ(failures.last().at(0).toString(), clip());
+        EXPECT_EQ(failures.last().at(1).toString(), QStringLiteral("Internal data stream error."));
         vevo::gststall::release();
     }
     // Played to its end, the video's end ends the source.
@@ -240,6 +244,7 @@ TEST_F(VideoFailureTest, AVideoTrackedAloneThatBreaksIsDroppedAndTracksAgain)
     EXPECT_TRUE(QTest::qWaitFor([&] { return !finished.isEmpty(); }, patienceMs));
     EXPECT_GE(values.count(), 30);
     EXPECT_EQ(failures.count(), 3);
+    EXPECT_TRUE(cameraFailures.isEmpty());
 }
 
 } // namespace
