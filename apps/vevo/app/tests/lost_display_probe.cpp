@@ -4,11 +4,17 @@
 //             for that thread, as for the threaded render loop's frame: `keep` must still run.
 //   hanging   `keep` never returns: the deadline ends the process.
 //   gone      the watch's instance is gone (the end of a run that takes long) when the display goes.
+//   wandering another thread meets the break while the GUI thread waits on a lock that it leaves by
+//             itself now and then, to write what `keep` writes: `keep` takes long, and a write of
+//             the GUI thread while it runs leaves a file named as the second argument with
+//             ".overlap" after it.
 // `keep` writes the file named by the second argument. "ready" on the output once it watches.
 #include "core/lost_display.hpp"
 
 #include <QFile>
 #include <QGuiApplication>
+
+#include <atomic>
 
 #include <X11/Xlib.h>
 
@@ -31,9 +37,13 @@ int main(int argc, char** argv)
         return 2;
     using Tavrin::Selvo::Vevo::LostDisplay;
     std::optional<LostDisplay> watch;
+    static std::atomic<bool> keeping{false};
     watch.emplace(
-        [&keptFile, hang = mode == "hanging"]
+        [&keptFile, hang = mode == "hanging", slow = mode == "wandering"]
         {
+            keeping = true;
+            if (slow)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1500));
             QFile kept(keptFile);
             if (kept.open(QIODevice::WriteOnly))
                 kept.write("kept");
@@ -46,7 +56,7 @@ int main(int argc, char** argv)
         watch.reset();
     std::puts("ready");
     std::fflush(stdout);
-    if (mode != "waiting")
+    if (mode != "waiting" && mode != "wandering")
         return application.exec();
 
     Display* display = x11->display();
@@ -64,6 +74,17 @@ int main(int argc, char** argv)
     std::mutex lock;
     std::condition_variable never;
     std::unique_lock held(lock);
-    never.wait(held, [] { return false; });
+    if (mode == "waiting")
+        never.wait(held, [] { return false; });
+    for (;;)
+    {
+        never.wait_for(held, std::chrono::milliseconds(1000));
+        if (keeping)
+        {
+            QFile overlap(keptFile + QStringLiteral(".overlap"));
+            if (overlap.open(QIODevice::WriteOnly))
+                overlap.write("written by the GUI thread while kept elsewhere");
+        }
+    }
     return 0;
 }

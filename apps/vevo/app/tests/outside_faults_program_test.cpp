@@ -477,9 +477,11 @@ TEST(ProgramOutside, ADisplayLostAtAnyMomentEndsTheProcessWithItsStatus)
         const char* mode;
         bool kept;
     };
-    // Another thread meets the break while the GUI thread waits for it; what is kept never ends
-    // (the deadline ends the process); the watch's instance is gone, as in a slow end.
-    for (const Case& moment : {Case{"waiting", true}, Case{"hanging", true}, Case{"gone", false}})
+    // Another thread meets the break while the GUI thread waits for it, or while it waits on a
+    // lock it leaves by itself; what is kept never ends (the deadline ends the process); the
+    // watch's instance is gone, as in a slow end.
+    for (const Case& moment :
+         {Case{"waiting", true}, Case{"wandering", true}, Case{"hanging", true}, Case{"gone", false}})
     {
         SCOPED_TRACE(moment.mode);
         QTemporaryDir folder;
@@ -512,6 +514,7 @@ TEST(ProgramOutside, ADisplayLostAtAnyMomentEndsTheProcessWithItsStatus)
         EXPECT_EQ(probe.exitStatus(), QProcess::NormalExit) << errors.toStdString();
         EXPECT_EQ(probe.exitCode(), 6) << errors.toStdString();
         EXPECT_EQ(QFile::exists(keptFile), moment.kept) << errors.toStdString();
+        EXPECT_FALSE(QFile::exists(keptFile + ".overlap")) << "two threads wrote what is kept";
     }
 }
 

@@ -621,6 +621,10 @@ Save the following files before closing?</translation>
         <translation>Camera acquisition failed</translation>
     </message>
     <message>
+        <source>動画ファイル %1 を再生できませんでした</source>
+        <translation>The video file %1 could not be played</translation>
+    </message>
+    <message>
         <source>リップシンクはマイクを待っています。マイクが使えるようになると自動で始まります</source>
         <translation>Lip sync is waiting for a microphone and starts by itself once one is available</translation>
     </message>

@@ -621,6 +621,10 @@ Está por debajo del valor mínimo posible.</translation>
         <translation>Error al obtener la cámara</translation>
     </message>
     <message>
+        <source>動画ファイル %1 を再生できませんでした</source>
+        <translation>No se pudo reproducir el archivo de vídeo %1</translation>
+    </message>
+    <message>
         <source>リップシンクはマイクを待っています。マイクが使えるようになると自動で始まります</source>
         <translation>La sincronización labial espera un micrófono y empezará sola cuando haya uno disponible</translation>
     </message>

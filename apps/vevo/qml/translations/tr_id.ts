@@ -621,6 +621,10 @@ Simpan file berikut sebelum menutup?</translation>
         <translation>Gagal mendapatkan kamera</translation>
     </message>
     <message>
+        <source>動画ファイル %1 を再生できませんでした</source>
+        <translation>File video %1 tidak dapat diputar</translation>
+    </message>
+    <message>
         <source>リップシンクはマイクを待っています。マイクが使えるようになると自動で始まります</source>
         <translation>Sinkronisasi bibir menunggu mikrofon dan akan dimulai sendiri saat mikrofon tersedia</translation>
     </message>

@@ -621,6 +621,10 @@
         <translation>카메라를 가져오지 못했습니다</translation>
     </message>
     <message>
+        <source>動画ファイル %1 を再生できませんでした</source>
+        <translation>동영상 파일 %1을(를) 재생할 수 없습니다</translation>
+    </message>
+    <message>
         <source>リップシンクはマイクを待っています。マイクが使えるようになると自動で始まります</source>
         <translation>립싱크가 마이크를 기다리고 있습니다. 마이크를 사용할 수 있게 되면 자동으로 시작됩니다</translation>
     </message>

@@ -621,6 +621,10 @@ Salvar os arquivos a seguir antes de fechar?</translation>
         <translation>Falha ao obter a câmera</translation>
     </message>
     <message>
+        <source>動画ファイル %1 を再生できませんでした</source>
+        <translation>Não foi possível reproduzir o arquivo de vídeo %1</translation>
+    </message>
+    <message>
         <source>リップシンクはマイクを待っています。マイクが使えるようになると自動で始まります</source>
         <translation>A sincronização labial aguarda um microfone e começa sozinha quando houver um disponível</translation>
     </message>

@@ -621,6 +621,10 @@
         <translation>ไม่สามารถรับสัญญาณกล้องได้</translation>
     </message>
     <message>
+        <source>動画ファイル %1 を再生できませんでした</source>
+        <translation>ไม่สามารถเล่นไฟล์วิดีโอ %1 ได้</translation>
+    </message>
+    <message>
         <source>リップシンクはマイクを待っています。マイクが使えるようになると自動で始まります</source>
         <translation>ลิปซิงก์กำลังรอไมโครโฟน และจะเริ่มทำงานเองเมื่อมีไมโครโฟนพร้อมใช้งาน</translation>
     </message>

@@ -621,6 +621,10 @@ Lưu các tệp sau trước khi đóng?</translation>
         <translation>Không thể lấy camera</translation>
     </message>
     <message>
+        <source>動画ファイル %1 を再生できませんでした</source>
+        <translation>Không thể phát tệp video %1</translation>
+    </message>
+    <message>
         <source>リップシンクはマイクを待っています。マイクが使えるようになると自動で始まります</source>
         <translation>Đồng bộ môi đang chờ micrô và sẽ tự bắt đầu khi có micrô</translation>
     </message>

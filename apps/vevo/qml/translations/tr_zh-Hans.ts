@@ -621,6 +621,10 @@
         <translation>获取摄像头失败</translation>
     </message>
     <message>
+        <source>動画ファイル %1 を再生できませんでした</source>
+        <translation>无法播放视频文件 %1</translation>
+    </message>
+    <message>
         <source>リップシンクはマイクを待っています。マイクが使えるようになると自動で始まります</source>
         <translation>口型同步正在等待麦克风，麦克风可用后将自动开始</translation>
     </message>

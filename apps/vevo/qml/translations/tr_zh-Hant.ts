@@ -621,6 +621,10 @@
         <translation>取得攝影機失敗</translation>
     </message>
     <message>
+        <source>動画ファイル %1 を再生できませんでした</source>
+        <translation>無法播放影片檔案 %1</translation>
+    </message>
+    <message>
         <source>リップシンクはマイクを待っています。マイクが使えるようになると自動で始まります</source>
         <translation>對嘴同步正在等待麥克風，麥克風可用後將自動開始</translation>
     </message>

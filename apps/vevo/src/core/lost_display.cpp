@@ -17,7 +17,9 @@
 #include <thread>
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/syscall.h>
+#include <ucontext.h>
 #include <unistd.h>
 
 namespace Tavrin::Selvo::Vevo
@@ -160,6 +162,82 @@ bool guiThreadWaits(const Watch& watch)
 // place, and how often that is looked at.
 constexpr std::chrono::milliseconds guiThreadStill{600};
 constexpr std::chrono::milliseconds lookEvery{20};
+// How long the GUI thread may take to answer the signal that stops it.
+constexpr std::chrono::milliseconds answerWithin{500};
+
+// Sent by the thread that met the break to the GUI thread, which stops for good where it was if
+// that was a wait in the kernel, and goes on otherwise.
+int stopSignal()
+{
+    return SIGRTMIN + 5;
+}
+
+enum class GuiAnswer : int
+{
+    Unanswered,
+    Stopped,
+    GoesOn,
+};
+std::atomic<GuiAnswer> guiAnswer{GuiAnswer::Unanswered};
+
+// Whether the signal came while the thread waited in the kernel on a futex (or was about to),
+// from the registers it was interrupted with: a wait the signal cut short is made again, so the
+// thread stands before the call instruction with the call's number; one that ended with EINTR
+// stands just after it.
+bool interruptedInAWait(const void* context)
+{
+#if defined(__x86_64__)
+    const auto* user = static_cast<const ucontext_t*>(context);
+    const greg_t call = user->uc_mcontext.gregs[REG_RAX];
+    const auto* at = reinterpret_cast<const unsigned char*>(user->uc_mcontext.gregs[REG_RIP]);
+    const bool before = at[0] == 0x0f && at[1] == 0x05;
+    const bool after = at[-2] == 0x0f && at[-1] == 0x05;
+    return (before && (call == SYS_futex || call == SYS_restart_syscall)) || (after && call == -EINTR);
+#else
+    Q_UNUSED(context);
+    return false;
+#endif
+}
+
+extern "C" void onStopSignal(int, siginfo_t*, void* context)
+{
+    // The GUI thread's own end goes on.
+    if (ending.load() && endingThread.load() == std::this_thread::get_id())
+    {
+        guiAnswer = GuiAnswer::GoesOn;
+        return;
+    }
+    if (!interruptedInAWait(context))
+    {
+        guiAnswer = GuiAnswer::GoesOn;
+        return;
+    }
+    guiAnswer = GuiAnswer::Stopped;
+    parkForEver();
+}
+
+void installStopSignal()
+{
+    struct sigaction action = {};
+    action.sa_sigaction = onStopSignal;
+    action.sa_flags = SA_SIGINFO | SA_RESTART;
+    sigemptyset(&action.sa_mask);
+    sigaction(stopSignal(), &action, nullptr);
+}
+
+// Stops the GUI thread where it waits, so that it never runs again while this thread keeps what
+// must be kept: a wait seen in the kernel may end by itself, and the GUI thread would then write
+// the same settings. False when it was not waiting after all and goes on.
+bool stopTheGuiThread(const Watch& watch)
+{
+    guiAnswer = GuiAnswer::Unanswered;
+    if (::syscall(SYS_tgkill, ::getpid(), watch.guiTask, stopSignal()) != 0)
+        return false;
+    const auto until = std::chrono::steady_clock::now() + answerWithin;
+    while (guiAnswer.load() == GuiAnswer::Unanswered && std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    return guiAnswer.load() == GuiAnswer::Stopped;
+}
 
 [[noreturn]] void onAnotherThread(Watch& watch, const QString& reason)
 {
@@ -172,8 +250,12 @@ constexpr std::chrono::milliseconds lookEvery{20};
         const auto now = std::chrono::steady_clock::now();
         if (!guiThreadWaits(watch))
             stillSince = now;
-        else if (now - stillSince >= guiThreadStill && claimTheEnd())
-            endTheRun(watch, reason, false);
+        else if (now - stillSince >= guiThreadStill)
+        {
+            if (stopTheGuiThread(watch) && claimTheEnd())
+                endTheRun(watch, reason, false);
+            stillSince = std::chrono::steady_clock::now();
+        }
         std::this_thread::sleep_for(lookEvery);
     }
 }
@@ -225,6 +307,7 @@ LostDisplay::LostDisplay(std::function<void()> keep, std::function<void()> close
     watch->connection = x11->connection();
     watched = watch;
     m_owner = true;
+    installStopSignal();
     // Qt's handler, which exits, is the one Xlib has now; it is not given back.
     XSetIOErrorHandler(onXlibIOError);
     if (watch->display)

@@ -19,8 +19,10 @@
 // thread whose Xlib call meets it (the threaded render loop's) stays in Xlib's handler, since the
 // calls it would make next find Xlib's state spoilt. The GUI thread then ends the run, unless it
 // waits for that very thread (for a frame's synchronisation), and so never comes: once it has been
-// seen waiting in the kernel for a while, the thread that met the break runs `keep` and `close` in
-// its place, with the GUI thread standing still. GUI thread; one instance at a time.
+// seen waiting in the kernel for a while, the thread that met the break stops it there for good (a
+// signal whose handler parks the GUI thread when it interrupted a wait, and lets it go on
+// otherwise, since a wait may end by itself) and only then runs `keep` and `close` in its place,
+// so that no two threads ever write what is kept. GUI thread; one instance at a time.
 
 #include <chrono>
 #include <functional>
@@ -40,7 +42,7 @@ public:
     static constexpr std::chrono::seconds deadline{5};
 
     // Does nothing off X11. `keep` runs once, with the event loop stopped, on the GUI thread or on
-    // the thread that met the break while the GUI thread stands still; it runs only while this
+    // the thread that met the break once the GUI thread is stopped in a wait; it runs only while this
     // instance lives. `close` after it, on either thread, also after the instance is gone: it must
     // hold nothing that ends before the process.
     LostDisplay(std::function<void()> keep, std::function<void()> close);

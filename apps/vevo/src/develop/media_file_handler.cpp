@@ -4,8 +4,11 @@
 #include "develop/player_source.hpp"
 
 #include <QAudioOutput>
+#include <QCoreApplication>
+#include <QDateTime>
 #include <QDebug>
 #include <QEventLoop>
+#include <QFile>
 #include <QHash>
 #include <QMediaMetaData>
 #include <QMediaPlayer>
@@ -15,17 +18,136 @@
 #include <QVideoFrame>
 #include <QVideoSink>
 
+#include <functional>
+
+#include <sys/stat.h>
+
 namespace Tavrin::Selvo::QtEx
 {
+
+namespace
+{
+
+// How long a player that goes may wait for its pipeline to end a change of state.
+constexpr int settleTimeoutMs = 5000;
+
+// Players that go, until the GUI thread's event loop has taken them down; at the end of the
+// application those still waiting go at once.
+QList<QMediaPlayer*>& retiringPlayers()
+{
+    static QList<QMediaPlayer*> players;
+    return players;
+}
+
+void takeDown(QMediaPlayer* media)
+{
+    if (!retiringPlayers().removeOne(media))
+        return;
+    media->stop();
+    delete media;
+}
+
+void takeDownTheRest()
+{
+    while (!retiringPlayers().isEmpty())
+        takeDown(retiringPlayers().constFirst());
+}
+
+// Runs `step` once control is back in the event loop at this level or an outer one: a deferred
+// deletion is never handled by an event loop nested inside the code that asked for it, such as a
+// signal of the media framework.
+void whenBackInTheEventLoop(QMediaPlayer* media, std::function<void()> step)
+{
+    auto* token = new QObject;
+    QObject::connect(token, &QObject::destroyed, media, std::move(step));
+    token->deleteLater();
+}
+
+bool changingState(const QMediaPlayer& media)
+{
+    const QMediaPlayer::MediaStatus status = media.mediaStatus();
+    return media.error() == QMediaPlayer::NoError &&
+           (status == QMediaPlayer::LoadingMedia || status == QMediaPlayer::BufferingMedia ||
+            status == QMediaPlayer::StalledMedia);
+}
+
+void settleAndTakeDown(QMediaPlayer* media, const QDateTime& deadline)
+{
+    if (changingState(*media) && QDateTime::currentDateTimeUtc() < deadline)
+    {
+        // Again from the event loop once the status moves on, or once the wait is over.
+        auto* again = new QTimer(media);
+        again->setSingleShot(true);
+        const auto retry = [media, deadline, again]
+        {
+            QObject::disconnect(media, &QMediaPlayer::mediaStatusChanged, again, nullptr);
+            again->stop();
+            whenBackInTheEventLoop(media, [media, deadline] { settleAndTakeDown(media, deadline); });
+            again->deleteLater();
+        };
+        QObject::connect(again, &QTimer::timeout, again, retry);
+        QObject::connect(media, &QMediaPlayer::mediaStatusChanged, again, retry);
+        again->start(static_cast<int>(QDateTime::currentDateTimeUtc().msecsTo(deadline)) + 1);
+        return;
+    }
+    // Stopped now, destroyed once the messages of the stop have been through the event loop.
+    media->stop();
+    whenBackInTheEventLoop(media, [media] { takeDown(media); });
+}
+
+// The last handler of a player let go of it. Whatever the framework may still call back into is
+// disconnected now; the player is stopped and destroyed later, from the GUI thread's event loop,
+// once its pipeline is no longer changing state: the handler may have gone from inside a signal of
+// the media framework, which goes on using the player after the signal returns.
+void retire(QMediaPlayer* media)
+{
+    // The handlers' own connections went with them; the buffer outputs follow the player.
+    while (AudioBufferOutput* output = AudioBufferOutput::of(*media))
+        output->retire();
+    if (QCoreApplication::instance() == nullptr)
+    {
+        media->stop();
+        delete media;
+        return;
+    }
+    static const bool routineAdded = (qAddPostRoutine(takeDownTheRest), true);
+    Q_UNUSED(routineAdded);
+    retiringPlayers().append(media);
+    const QDateTime deadline = QDateTime::currentDateTimeUtc().addMSecs(settleTimeoutMs);
+    whenBackInTheEventLoop(media, [media, deadline] { settleAndTakeDown(media, deadline); });
+}
+
+// What a file on disk is: a file replaced under the same name is another file.
+QString identityOf(const QString& path)
+{
+    struct stat status = {};
+    if (::stat(QFile::encodeName(path).constData(), &status) != 0)
+        return {};
+    return QStringLiteral("%1:%2/%3/%4.%5")
+        .arg(status.st_dev)
+        .arg(status.st_ino)
+        .arg(status.st_size)
+        .arg(status.st_mtim.tv_sec)
+        .arg(status.st_mtim.tv_nsec);
+}
+
+} // namespace
 
 struct MediaFileHandler::Private
 {
     explicit Private(const QString& path);
 
-    // Players by the path text they were created for, compared as written.
-    static QHash<QString, std::weak_ptr<QMediaPlayer>>& sharedPlayers()
+    struct Shared
     {
-        static QHash<QString, std::weak_ptr<QMediaPlayer>> table;
+        std::weak_ptr<QMediaPlayer> player;
+        QString identity;
+    };
+
+    // Players by the path text they were created for, compared as written, with what the file
+    // was when each was made.
+    static QHash<QString, Shared>& sharedPlayers()
+    {
+        static QHash<QString, Shared> table;
         return table;
     }
 
@@ -38,27 +160,26 @@ struct MediaFileHandler::Private
 MediaFileHandler::Private::Private(const QString& path)
 {
     auto& players = sharedPlayers();
-    player = players.value(path).lock();
-    if (player)
+    const QString identity = identityOf(path);
+    const Shared shared = players.value(path);
+    player = shared.player.lock();
+    // A player that failed, or one of a file since replaced, is not handed out again: the file
+    // is opened afresh.
+    if (player && player->error() == QMediaPlayer::NoError && shared.identity == identity)
     {
         return;
     }
     fresh = true;
     // The sink and the audio output are the player's children, so they outlive its back end,
     // which renders into them.
-    player = std::shared_ptr<QMediaPlayer>(new QMediaPlayer,
-                                           [](QMediaPlayer* media)
-                                           {
-                                               media->stop();
-                                               delete media;
-                                           });
+    player = std::shared_ptr<QMediaPlayer>(new QMediaPlayer, retire);
     // The outputs before the source: the back end builds its pipeline for the outputs it has.
     player->setVideoSink(new QVideoSink(player.get()));
     player->setAudioOutput(new QAudioOutput(player.get()));
     player->setSource(QUrl::fromLocalFile(path));
     // Entries of players that are gone would otherwise pile up for the life of the process.
-    players.removeIf([](const auto& entry) { return entry.value().expired(); });
-    players.insert(path, player);
+    players.removeIf([](const auto& entry) { return entry.value().player.expired(); });
+    players.insert(path, Shared{player, identity});
 }
 
 namespace
@@ -122,6 +243,8 @@ MediaFileHandler::MediaFileHandler(const QString& path, QObject* parent)
     : QObject(parent), d(std::make_unique<Private>(path))
 {
     QMediaPlayer* media = d->player.get();
+    // What the player reports is handed on by queued calls, once the media framework's own
+    // handling has returned: a user may drop the file, and with it the player, on any of them.
     connect(media, &QMediaPlayer::mediaStatusChanged, this,
             [this](QMediaPlayer::MediaStatus status)
             {
@@ -129,11 +252,11 @@ MediaFileHandler::MediaFileHandler(const QString& path, QObject* parent)
                 if (status == QMediaPlayer::LoadedMedia)
                 {
                     logLoadedMedia(*d->player);
-                    Q_EMIT loaded();
+                    QMetaObject::invokeMethod(this, &MediaFileHandler::loaded, Qt::QueuedConnection);
                 }
                 else if (status == QMediaPlayer::EndOfMedia)
                 {
-                    Q_EMIT finished();
+                    QMetaObject::invokeMethod(this, &MediaFileHandler::finished, Qt::QueuedConnection);
                 }
             });
     // The sink also reports the empty frame that clears it when playback stops; only pictures
@@ -142,10 +265,16 @@ MediaFileHandler::MediaFileHandler(const QString& path, QObject* parent)
             [this](const QVideoFrame& frame)
             {
                 if (frame.isValid())
-                    Q_EMIT updated(frame.toImage());
+                    QMetaObject::invokeMethod(
+                        this, [this, frame] { Q_EMIT updated(frame.toImage()); }, Qt::QueuedConnection);
             });
     connect(media, &QMediaPlayer::errorOccurred, this,
-            [this](QMediaPlayer::Error, const QString& text) { Q_EMIT errorOccurred(text); });
+            [this](QMediaPlayer::Error, const QString& text)
+            {
+                qWarning() << "MediaFileHandler: the player failed:" << text;
+                QMetaObject::invokeMethod(
+                    this, [this, text] { Q_EMIT errorOccurred(text); }, Qt::QueuedConnection);
+            });
     if (d->fresh)
     {
         waitForLoading(media);
@@ -160,8 +289,9 @@ MediaFileHandler::MediaFileHandler(const QString& path, QObject* parent)
 
 MediaFileHandler::~MediaFileHandler()
 {
+    // Only the last handler's player stops, as it goes (retire): the others still play it, and a
+    // recording that follows the file would never hear of its end.
     qDebug() << "MediaFileHandler: destructor called";
-    d->player->stop();
 }
 
 bool MediaFileHandler::isValid() const

@@ -63,7 +63,10 @@ QString MotionRecorderContext::videoPath() const
 
 void MotionRecorderContext::setVideoPath(const QString& path)
 {
-    if (path == d->videoPath)
+    // The same file chosen again is opened afresh: it may have been replaced under its name, or
+    // have failed.
+    const bool same = path == d->videoPath;
+    if (same && path.isEmpty())
         return;
     if (d->recording)
         stop();
@@ -77,7 +80,8 @@ void MotionRecorderContext::setVideoPath(const QString& path)
         return;
     }
     d->createMediaFileHandler();
-    Q_EMIT videoPathChanged(path);
+    if (!same)
+        Q_EMIT videoPathChanged(path);
     Q_EMIT videoDescriptionChanged(videoDescription());
 }
 

@@ -275,7 +275,8 @@ public:
     // At most one face-level source at a time (a camera or a video file through the face
     // analyser, a phone, a collaboration peer); its setters do nothing for an unchanged value
     // and refuse with the warning "Tracking Locked" on another user's model. A source that
-    // fails is dropped and its message passed on through sourceErrorOccured.
+    // fails is dropped and its message passed on through sourceErrorOccured, or through
+    // videoFileFailed with the file's path when it was a video file.
     // A camera the face source cannot open leaves the model without a face-level source.
     void setCameraDeviceId(const QString& id);
     void setVideoFile(const QString& path);
@@ -442,6 +443,8 @@ Q_SIGNALS:
     void collaborationExpired(Tavrin::Selvo::Framework::ModelId id);
     // A source failed and was dropped; the text is for the user.
     void sourceErrorOccured(const QString& message);
+    // The video file the face tracked could not be played and was dropped.
+    void videoFileFailed(const QString& path, const QString& message);
     void sourceValuesChanged(const Tavrin::Selvo::Framework::SourceParameters& values);
     void nameChanged(const QString& name);
     void motionCountChanged();

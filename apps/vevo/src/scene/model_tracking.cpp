@@ -131,10 +131,16 @@ FaceAnalyzerSource* Model::faceSourceFor(std::function<QString()> key)
     connect(source, &AbstractTrackingSource::parametersChanged, this,
             [this, key](const Framework::SourceParameters& values) { pushTrackingValues(key(), values); });
     connect(source, &AbstractTrackingSource::errorOccurred, this,
-            [this](const QString& message)
+            [this, source](const QString& message)
             {
+                // A broken video is that file's failure, not a camera's.
+                const QString video =
+                    source->type() == AbstractTrackingSource::Video ? source->videoFile() : QString();
                 clearTrackingSource();
-                Q_EMIT sourceErrorOccured(message);
+                if (video.isEmpty())
+                    Q_EMIT sourceErrorOccured(message);
+                else
+                    Q_EMIT videoFileFailed(video, message);
             });
     setTrackingSource(source, std::move(key));
     return source;

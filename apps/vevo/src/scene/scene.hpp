@@ -271,6 +271,7 @@ Q_SIGNALS:
     void expressionCountChanged(Tavrin::Selvo::Framework::ModelId modelId);
     void documentEdited(Tavrin::Selvo::Framework::ModelId modelId);
     void sourceErrorOccured(const QString& message);
+    void videoFileFailed(const QString& path, const QString& message);
     void currentModelChanged(Tavrin::Selvo::Vevo::Model* model);
     void baseModelChanged(Tavrin::Selvo::Vevo::Model* model);
     void afterUpdating();

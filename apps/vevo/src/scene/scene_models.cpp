@@ -314,6 +314,7 @@ void Scene::connectModelSignals(Model* model)
     connect(model, &Model::attached, this, [this, id](Item* item) { Q_EMIT itemAttached(id, item->id()); });
     connect(model, &Model::detached, this, [this, id](Item* item) { Q_EMIT itemDetached(id, item->id()); });
     connect(model, &Model::sourceErrorOccured, this, &Scene::sourceErrorOccured);
+    connect(model, &Model::videoFileFailed, this, &Scene::videoFileFailed);
 }
 
 // ---- Collaboration --------------------------------------------------------------------------

@@ -134,6 +134,12 @@ MainContext::MainContext(VevoCore* core, Framework::SceneId sceneId, AccountMana
     connect(scene, &Scene::sourceErrorOccured, this,
             [this](const QString&)
             { setUserMessage(tr("カメラの取得に失敗しました"), {}, MessageKind::Failure); });
+    connect(scene, &Scene::videoFileFailed, this,
+            [this](const QString& path, const QString&)
+            {
+                setUserMessage(tr("動画ファイル %1 を再生できませんでした").arg(QFileInfo(path).fileName()),
+                               {}, MessageKind::Failure);
+            });
     connect(d->recorder, &Recorder::stateChanged, this, &MainContext::recordingChanged);
 
     // The first window tells, once a wait begins, that lip sync waits for a microphone; a wait

@@ -150,11 +150,15 @@ TEST_F(FaceSourceTest, ASourceThatBreaksOffIsDroppedAndReportedOnceWhileThePoseS
     const float held = roll->value();
     EXPECT_GT(held, 5.0f);
 
-    QSignalSpy errors(model, &Model::sourceErrorOccured);
+    // A video's failure is told as that file's, not as a camera's.
+    QSignalSpy errors(model, &Model::videoFileFailed);
+    QSignalSpy cameraErrors(model, &Model::sourceErrorOccured);
     Q_EMIT source->errorOccurred(QStringLiteral("the video broke off"));
     Q_EMIT source->errorOccurred(QStringLiteral("the video broke off"));
     ASSERT_EQ(errors.count(), 1);
-    EXPECT_EQ(errors.first().first().toString(), QStringLiteral("the video broke off"));
+    EXPECT_EQ(errors.first().at(0).toString(), video);
+    EXPECT_EQ(errors.first().at(1).toString(), QStringLiteral("the video broke off"));
+    EXPECT_TRUE(cameraErrors.isEmpty());
     EXPECT_EQ(model->trackingType(), AbstractTrackingSource::None);
     runFrames(scene, 5);
     EXPECT_NEAR(roll->value(), held, 1.0f);

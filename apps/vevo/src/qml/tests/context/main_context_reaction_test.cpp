@@ -101,6 +101,15 @@ TEST_F(MainContextReactionTest, EverySignalAroundTheContextBringsItsChange)
              EXPECT_EQ(m.userMessage(), QStringLiteral("カメラの取得に失敗しました"));
              EXPECT_EQ(m.userMessageLink(), QString());
          }},
+        {"a video file that broke, by its name",
+         [](auto&, Scene& s, auto&)
+         {
+             Q_EMIT s.videoFileFailed(QStringLiteral("/videos/clip.mp4"),
+                                      QStringLiteral("Internal data stream error."));
+         },
+         self, SIGNAL(userMessageChanged(QString)),
+         [](Qml::MainContext& m, const QList<QVariant>&)
+         { EXPECT_EQ(m.userMessage(), QString::fromUtf8("動画ファイル clip.mp4 を再生できませんでした")); }},
         {"a signed-out user", [](auto&, Scene& s, auto&) { Q_EMIT s.expired(); }, self,
          SIGNAL(closeRequested()), none},
     };

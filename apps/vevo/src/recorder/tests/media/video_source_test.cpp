@@ -165,10 +165,20 @@ TEST_F(VideoSourceTest, DescriptionsMutingAndTheAddressRules)
     load(path("voice.wav"));
     EXPECT_EQ(context->videoDescription(), QString::fromUtf8("voice.wav (3.00 秒)音声のみ"));
 
-    // The same path again changes nothing; an empty one removes the video.
-    described.clear();
+    // The same path again opens the file afresh: one replaced under its name shows what it is
+    // now. An empty path removes the video.
     QSignalSpy paths(context.get(), &Qml::MotionRecorderContext::videoPathChanged);
-    context->setVideoPath(path("voice.wav"));
+    QFile::remove(path("again.wav"));
+    ASSERT_TRUE(QFile::copy(path("voice.wav"), path("again.wav")));
+    load(path("again.wav"));
+    EXPECT_EQ(context->videoDescription(), QString::fromUtf8("again.wav (3.00 秒)音声のみ"));
+    QProcess sox;
+    sox.start("sox", {"-n", "-r", "16000", "-c", "1", path("longer.wav"), "synth", "4", "sine", "440"});
+    ASSERT_TRUE(sox.waitForFinished(60000) && sox.exitCode() == 0);
+    ASSERT_TRUE(QFile::remove(path("again.wav")) && QFile::rename(path("longer.wav"), path("again.wav")));
+    paths.clear();
+    load(path("again.wav"));
+    EXPECT_EQ(context->videoDescription(), QString::fromUtf8("again.wav (4.00 秒)音声のみ"));
     EXPECT_TRUE(paths.isEmpty());
     context->setVideoPath(QString());
     EXPECT_EQ(paths.count(), 1);
