@@ -19,6 +19,7 @@ packages=(
   libcereal-dev rapidjson-dev
   libavcodec-dev libavformat-dev libavutil-dev libswscale-dev libswresample-dev
   qt6-multimedia-dev gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-libav ffmpeg gstreamer1.0-tools
+  libgstreamer1.0-dev libgstreamer-plugins-base1.0-dev
   pulseaudio pulseaudio-utils espeak-ng sox libpulse-dev
   xvfb openbox xauth x11-utils libgl1-mesa-dri libgl-dev libegl-dev fonts-dejavu-core fonts-ipafont-gothic
   fonts-nanum fonts-wqy-microhei fonts-tlwg-loma

@@ -20,6 +20,7 @@ extern "C"
     using GstFormat = int;
     using GstSeekFlags = int;
     using GstSeekType = int;
+    using GstPadLinkReturn = int;
 }
 
 namespace
@@ -38,10 +39,15 @@ struct Holds
     std::string mainElement;
     std::chrono::milliseconds mainBound{0};
     int seeks = 0;
+    int mainStateChanges = 0;
+    bool linkHold = false;
+    std::chrono::milliseconds linkBound{0};
+    int linkHolds = 0;
     int streamingHolds = 0;
     int mainHolds = 0;
     std::string failingElement;
     int pushesBeforeFailure = 0;
+    int pushesSeen = 0;
     int failedPushes = 0;
 };
 
@@ -115,6 +121,11 @@ gst_element_set_state(GstElement* element, GstState state)
         if (h.changed.wait_for(lock, h.streamingBound, [&] { return h.seeks != seeks; }))
             h.changed.wait_for(lock, h.grace, [] { return false; });
     }
+    if (main)
+    {
+        ++h.mainStateChanges;
+        h.changed.notify_all();
+    }
     lock.unlock();
     const GstStateChangeReturn result = real(element, state);
     if (mainHold)
@@ -143,6 +154,26 @@ gst_element_seek(GstElement* element, double rate, GstFormat format, GstSeekFlag
     return real(element, rate, format, flags, startType, start, stopType, stop);
 }
 
+extern "C" __attribute__((visibility("default"))) GstPadLinkReturn gst_pad_link(GstPad* source, GstPad* sink)
+{
+    using Link = GstPadLinkReturn (*)(GstPad*, GstPad*);
+    static const auto real = reinterpret_cast<Link>(gstreamer("gst_pad_link"));
+    if (!onMainThread())
+    {
+        Holds& h = holds();
+        std::unique_lock lock(h.mutex);
+        if (h.linkHold)
+        {
+            h.linkHold = false;
+            ++h.linkHolds;
+            const int changes = h.mainStateChanges;
+            h.changed.notify_all();
+            h.changed.wait_for(lock, h.linkBound, [&] { return h.mainStateChanges != changes; });
+        }
+    }
+    return real(source, sink);
+}
+
 extern "C" __attribute__((visibility("default"))) GstFlowReturn gst_pad_push(GstPad* pad, GstBuffer* buffer)
 {
     using Push = GstFlowReturn (*)(GstPad*, GstBuffer*);
@@ -153,8 +184,12 @@ extern "C" __attribute__((visibility("default"))) GstFlowReturn gst_pad_push(Gst
         const std::string element = elementOf(pad);
         Holds& h = holds();
         std::unique_lock lock(h.mutex);
-        if (!h.failingElement.empty() && element.rfind(h.failingElement, 0) == 0 &&
-            --h.pushesBeforeFailure <= 0)
+        const bool chosen = !h.failingElement.empty() && element.rfind(h.failingElement, 0) == 0;
+        if (chosen)
+        {
+            ++h.pushesSeen;
+        }
+        if (chosen && --h.pushesBeforeFailure <= 0)
         {
             // The pushed buffer is ours to drop, as a pad that refuses it would.
             h.failingElement.clear();
@@ -192,6 +227,21 @@ void holdMainAfterStateChangeUntilStreamingHeld(const std::string& element, std:
     h.mainBound = bound;
 }
 
+void holdStreamingLinkUntilMainStateChange(std::chrono::milliseconds bound)
+{
+    Holds& h = holds();
+    const std::lock_guard lock(h.mutex);
+    h.linkHold = true;
+    h.linkBound = bound;
+}
+
+int linkHolds()
+{
+    Holds& h = holds();
+    const std::lock_guard lock(h.mutex);
+    return h.linkHolds;
+}
+
 int streamingHolds()
 {
     Holds& h = holds();
@@ -212,6 +262,7 @@ void failPushAfter(const std::string& element, int buffers)
     const std::lock_guard lock(h.mutex);
     h.failingElement = element;
     h.pushesBeforeFailure = buffers;
+    h.pushesSeen = 0;
     failureArmed = !element.empty();
 }
 
@@ -225,6 +276,13 @@ bool failOnCriticals()
     constexpr int criticals = 1 << 3; // G_LOG_LEVEL_CRITICAL
     setAlwaysFatal(criticals);
     return true;
+}
+
+int pushesSeen()
+{
+    Holds& h = holds();
+    const std::lock_guard lock(h.mutex);
+    return h.pushesSeen;
 }
 
 int failedPushes()
@@ -242,6 +300,8 @@ void release()
     h.mainElement.clear();
     h.streamingHolds = 0;
     h.mainHolds = 0;
+    h.linkHold = false;
+    h.linkHolds = 0;
     h.failingElement.clear();
     h.failedPushes = 0;
     failureArmed = false;

@@ -33,10 +33,14 @@ session_finish() {
   for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
   # How the program ended, as the session's end (its display and helpers gone at once) left it:
   # its status, 128 + the signal for a signal.
+  # A crash is told by the status (a signal) or by the crash marker the run leaves behind, never
+  # by the kernel's log, which names the thread that died ("matroskademux0: segfault").
   program_end=
+  program_crashed=
   if [ -n "${program_pid:-}" ]; then
     program_end=0
     wait "$program_pid" 2>/dev/null || program_end=$?
+    if [ "$program_end" -gt 128 ] || [ -e "${appdata:-}/running.lock" ]; then program_crashed=1; fi
   fi
   wait 2>/dev/null || true
   if [ -n "$session_keep" ]; then echo "home kept in $root"; else rm -rf "$root"; fi

@@ -30,10 +30,14 @@ soak_summary() {
   session_finish
   # The end of the session takes the display away with the rest: the program ends in order then,
   # never by a signal (a program under gdb is not the soak's own child, so its end is not known).
-  if [ -z "$gl_threads" ] && [ "$crashes" -eq 0 ] && [ -n "$program_end" ] && [ "$program_end" -gt 128 ]; then
-    echo "  the program died at the session's end: signal $((program_end - 128)) ($(kill -l $((program_end - 128)) 2>/dev/null || echo ?))"
+  if [ -z "$gl_threads" ] && [ "$crashes" -eq 0 ] && [ -n "$program_crashed" ]; then
+    if [ "$program_end" -gt 128 ]; then
+      echo "  the program died at the session's end: signal $((program_end - 128)) ($(kill -l $((program_end - 128)) 2>/dev/null || echo ?))"
+    else
+      echo "  the program ended at the session's end with status $program_end and left its crash marker"
+    fi
     crashes=$((crashes + 1))
-    status=$program_end
+    status=$((program_end == 0 ? 1 : program_end))
   elif [ -z "$gl_threads" ] && [ "$crashes" -eq 0 ] && [ -n "$program_end" ]; then
     echo "  the program's end with the session: status $program_end"
   fi

@@ -1,27 +1,24 @@
 #include "tracking/camera.hpp"
 
+#include "develop/media_teardown.hpp"
+#include "develop/video_pipeline.hpp"
 #include "settings/folders.hpp"
 #include "tracking/camera_permission.hpp"
 
 #include <QCamera>
 #include <QCameraDevice>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QImageCapture>
 #include <QMap>
 #include <QMediaCaptureSession>
 #include <QMediaDevices>
-#include <QMediaPlayer>
 #include <QMetaProperty>
 #include <QMimeDatabase>
 #include <QMutex>
 #include <QMutexLocker>
 #include <QPointer>
 #include <QTimer>
-#include <QUrl>
-#include <QVideoFrame>
-#include <QVideoSink>
 
 #include <cmath>
 
@@ -230,13 +227,8 @@ public:
     QCamera camera;
     QTimer timer;
     double fps = 30.0;
-    // The stand-in for a video file of the "cameras" folder, and its newest frame.
-    // Declared in this order so that the file, the frame and the sink outlive the player, which
-    // reads the one and renders into the others until it is gone.
-    QFile file;
-    QVideoFrame newest;
-    std::unique_ptr<QVideoSink> sink;
-    std::unique_ptr<QMediaPlayer> player;
+    // The stand-in for a video file of the "cameras" folder.
+    std::unique_ptr<QtEx::VideoPipeline> player;
 };
 
 Camera::Camera(const CameraDeviceInfo& info, QObject* parent)
@@ -257,39 +249,21 @@ Camera::Camera(const CameraDeviceInfo& info, QObject* parent)
     if (!attached && info.id.startsWith(standInPrefix))
     {
         // The newest decoded frame waits for the capture tick, as a still capture would.
-        d->sink = std::make_unique<QVideoSink>();
-        d->player = std::make_unique<QMediaPlayer>();
-        d->player->setVideoSink(d->sink.get());
-        d->player->setLoops(QMediaPlayer::Infinite);
-        // The player reads the file through the device, not by its URL. By its URL the back end's
-        // decoder reads on its own threads, and where its first video pad comes while the player
-        // still seeks to the start inside setSource, the two wait for each other for ever; through
-        // the device the data comes only from this thread, once setSourceDevice has returned.
-        // A file that does not open goes by its URL, so that the player tells the error.
-        const QUrl url = QUrl::fromLocalFile(info.id.mid(standInPrefix.size()));
-        d->file.setFileName(url.toLocalFile());
-        if (d->file.open(QIODevice::ReadOnly))
-        {
-            d->player->setSourceDevice(&d->file, url);
-        }
-        else
-        {
-            d->player->setSource(url);
-        }
-        connect(d->sink.get(), &QVideoSink::videoFrameChanged, this,
-                [this](const QVideoFrame& frame) { d->newest = frame; });
-        connect(d->player.get(), &QMediaPlayer::errorOccurred, this,
-                [this](QMediaPlayer::Error error, const QString& text)
+        d->player = std::make_unique<QtEx::VideoPipeline>(info.id.mid(standInPrefix.size()));
+        d->player->setLooping(true);
+        connect(d->player.get(), &QtEx::VideoPipeline::errorOccurred, this,
+                [this](const QString& text)
                 {
-                    qInfo() << "Camera error occurred" << error << text;
+                    qInfo() << "Camera error occurred" << text;
                     d->tellFailure(text);
                 });
         connect(&d->timer, &QTimer::timeout, this,
                 [this]
                 {
-                    if (d->newest.isValid())
+                    const QImage newest = d->player->newest();
+                    if (!newest.isNull())
                     {
-                        Q_EMIT update(d->newest.toImage());
+                        Q_EMIT update(newest);
                     }
                 });
     }
@@ -310,12 +284,9 @@ Camera::Camera(const CameraDeviceInfo& info, QObject* parent)
 Camera::~Camera()
 {
     d->timer.stop();
-    if (d->player)
-    {
-        // The sink reports the end of the stream while the player stops and goes.
-        d->sink->disconnect(this);
-        d->player->stop();
-    }
+    // A camera may go while the file's pipeline still starts, or from within the handling of its
+    // failure: the pipeline stops once the event loop is back.
+    QtEx::MediaTeardown::retire(std::unique_ptr<QObject>(d->player.release()));
 }
 
 QString Camera::id() const

@@ -19,12 +19,21 @@ void holdStreamingStateChangeUntilSeek(const std::string& element, std::chrono::
 // streaming thread has reached the hold-up above, for at most `bound`.
 void holdMainAfterStateChangeUntilStreamingHeld(const std::string& element, std::chrono::milliseconds bound);
 
+// The next link of two pads made on a thread other than the main one (a decoder's new pad linked
+// on its streaming thread) waits before it is made until the main thread changes the state of an
+// element, for at most `bound`; once.
+void holdStreamingLinkUntilMainStateChange(std::chrono::milliseconds bound);
+// How often such a link was held up.
+int linkHolds();
+
 // The `buffers`-th buffer pushed out of a pad of an element whose name begins with `element` fails
 // with a flow error instead of going on, once; GStreamer then reports "Internal data stream
 // error.", as it does for a camera unplugged while it streams. Each call arms one failure.
 void failPushAfter(const std::string& element, int buffers);
 // How many pushes failed so.
 int failedPushes();
+// How many buffers the element armed last has pushed, the failing one included.
+int pushesSeen();
 
 // From now on a GLib critical (a GStreamer call on an object already gone) ends the process at
 // once, so that a test fails where the call was made; false where GLib is not loaded.

@@ -11,6 +11,7 @@
 #include <vevo/gststall/gst_stall.hpp>
 #include <vevo/testsupport/test_videos.hpp>
 
+#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -98,6 +99,68 @@ TEST_F(CameraFailureTest, ACameraThatFailsWhileItStreamsIsDroppedAndCanBeChosenA
     }
     EXPECT_EQ(errors.count(), 2 * rounds);
     // After them all the camera tracks again.
+    EXPECT_TRUE(track(model));
+}
+
+// A camera that breaks while it starts: the stream fails within its first frames, before the
+// sources have had any, while the start of the run keeps the event loop busy.
+TEST_F(CameraFailureTest, ACameraThatFailsWhileItStartsIsDroppedAndCanBeChosenAgain)
+{
+    auto* model = new Model(scene, false, scene);
+    QSignalSpy errors(model, &Model::sourceErrorOccured);
+    vevo::gststall::failPushAfter("avidemux", 5);
+    model->setCameraDeviceId(camera);
+    model->setHandTrackingDeviceId(camera);
+    // The rest of the start keeps the GUI thread from its event loop once the stream has begun,
+    // as a loaded machine does: the streaming threads meet the failure alone.
+    ASSERT_TRUE(QTest::qWaitFor([] { return vevo::gststall::pushesSeen() >= 1; }, patienceMs));
+    QElapsedTimer busy;
+    busy.start();
+    while (busy.elapsed() < 1500)
+        ;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&]
+        { return model->trackingType() == AbstractTrackingSource::None && !model->isUsingHandTracking(); },
+        patienceMs));
+    // One shared camera failed: the face and the hands each tell it.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return errors.count() == 2; }, patienceMs));
+    EXPECT_FALSE(errors.last().first().toString().isEmpty());
+    flushDeletes();
+    EXPECT_TRUE(track(model));
+}
+
+// Scene switches, as the scene actions apply them: the scene's model goes, with its face tracking
+// from one camera and its hand tracking from another, and the next scene's model tracks from them
+// again. The cameras go at whatever point their streams have reached: still starting, with their
+// first frames, or running.
+TEST_F(CameraFailureTest, SceneSwitchesThatTurnTrackingOffAndOnAgainKeepTheCamerasTracking)
+{
+    const QString handClip = home.filePath(QStringLiteral("hand.avi"));
+    ASSERT_TRUE(vevo::testsupport::makePatternVideo(handClip, 1.0));
+    const QString handCamera = Vevo::standInCameraId(handClip);
+    // VEVO_SCENE_SWITCH_ROUNDS asks for more switches than the 12 a test run can spare.
+    const int asked = qEnvironmentVariableIntValue("VEVO_SCENE_SWITCH_ROUNDS");
+    const int rounds = asked > 0 ? asked : 12;
+    for (int round = 0; round < rounds; ++round)
+    {
+        SCOPED_TRACE(round);
+        auto* model = new Model(scene, false, scene);
+        model->setCameraDeviceId(camera);
+        model->setHandTrackingDeviceId(handCamera);
+        auto* face = model->findChild<Vevo::FaceAnalyzerSource*>();
+        auto* hands = model->findChild<Vevo::HandsAnalyzerSource*>();
+        ASSERT_NE(face, nullptr);
+        ASSERT_NE(hands, nullptr);
+        QSignalSpy faceValues(face, &AbstractTrackingSource::parametersChanged);
+        QSignalSpy handValues(hands, &AbstractTrackingSource::parametersChanged);
+        // Every reset starts undetected: values beyond that one come from the camera's frames.
+        const int frames = round % 3 == 0 ? 0 : round % 3 == 1 ? 2 : 6;
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return faceValues.count() >= frames && handValues.count() >= frames; }, patienceMs));
+        ASSERT_TRUE(scene->removeModel(model));
+        flushDeletes();
+    }
+    auto* model = new Model(scene, false, scene);
     EXPECT_TRUE(track(model));
 }
 

@@ -1,9 +1,12 @@
 // The stand-in camera under the GStreamer hold-ups of tools/gststall, in an executable of its own
 // that exports the hold-ups' symbols.
+#include "develop/media_teardown.hpp"
 #include "tracking/camera.hpp"
 #include "video_folder.hpp"
 
+#include <QCoreApplication>
 #include <QSignalSpy>
+#include <QTest>
 
 #include <vevo/gststall/gst_stall.hpp>
 #include <vevo/testsupport/test_videos.hpp>
@@ -61,25 +64,32 @@ private:
 
 } // namespace
 
-// The interleaving of a hang once seen under load: the main thread is held up inside the
-// player's change to PAUSED once the file's reader runs, until the decoder, on its streaming
-// thread, has linked the video output; that thread then starts the output only once the main
-// thread has begun its seek to the start. Read by its URL, the file's decoder and the seek wait
-// for each other for ever; read through the device, the decoder has no data before the seek.
-TEST(StandInCamera, OpensAndDeliversFramesWhenTheDecoderConnectsItsVideoDuringTheSeek)
+// The decoder of the camera's file links its pads on its streaming thread. Held there until the
+// main thread changes a state, the link meets the camera's restart (a new rate: stop and start)
+// or its end: the restarted camera delivers frames, and a camera that goes meanwhile neither
+// hangs nor leaves its pipeline behind once the event loop is back.
+TEST(StandInCamera, DeliversFramesOrGoesWhenItsDecoderLinksWhileTheCameraChangesState)
 {
     Testing::VideoFolder folder;
     ASSERT_TRUE(vevo::testsupport::makePatternVideo(folder.cameras() + "/desk.avi", 1.0));
     const QString id = Vevo::standInCameraId(folder.cameras() + "/desk.avi");
-    vevo::gststall::holdMainAfterStateChangeUntilStreamingHeld("source", 5000ms);
-    vevo::gststall::holdStreamingStateChangeUntilSeek("videoOutput", 2000ms, 100ms);
+    for (const bool restart : {true, false})
     {
-        const Watchdog watchdog(60s, "the stand-in camera hung while it opened");
-        Vevo::CameraHandler handler(id);
-        QSignalSpy frames(&handler, &Vevo::CameraHandler::updated);
-        EXPECT_TRUE(frames.wait(20000));
+        SCOPED_TRACE(restart ? "restarted" : "gone");
+        vevo::gststall::holdStreamingLinkUntilMainStateChange(5000ms);
+        const Watchdog watchdog(60s, "the stand-in camera hung while its decoder linked");
+        auto handler = std::make_unique<Vevo::CameraHandler>(id);
+        QSignalSpy frames(handler.get(), &Vevo::CameraHandler::updated);
+        ASSERT_TRUE(QTest::qWaitFor([] { return vevo::gststall::linkHolds() > 0; }, 20000));
+        if (restart)
+        {
+            handler->setFps(15);
+            EXPECT_TRUE(frames.wait(20000));
+        }
+        handler.reset();
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(QtEx::MediaTeardown::pending(), 0);
+        vevo::gststall::release();
     }
-    // The video output was connected on a streaming thread and held up there: the race was met.
-    EXPECT_GT(vevo::gststall::streamingHolds(), 0);
-    vevo::gststall::release();
 }
