@@ -93,23 +93,34 @@ TEST(TwoMonitors, ASceneWindowDraggedAcrossBothMonitorsOpensThereAgain)
 
     // Dragged by its title bar 600 to the right, as a person moves it: pressed, moved a step at a
     // time once the window follows the pointer (the window manager takes the move over from the
-    // program's press), and let go there.
+    // program's press), and let go there. A press the busy program took up too late for the move
+    // is let go and made again.
     const QPoint grab(first.left() + 200, first.top() + 12);
-    ASSERT_TRUE(
-        xdotool({"mousemove", QString::number(grab.x()), QString::number(grab.y()), "mousedown", "1"}));
     const auto pointerAt = [](int x, int y) {
         return xdotool({"mousemove", QString::number(x), QString::number(y)});
     };
     int nudge = 0;
-    ASSERT_TRUE(waitFor(
-        [&]
+    bool following = false;
+    for (int press = 0; press < 5 && !following; ++press)
+    {
+        ASSERT_TRUE(
+            xdotool({"mousemove", QString::number(grab.x()), QString::number(grab.y()), "mousedown", "1"}));
+        nudge = 0;
+        following = waitFor(
+            [&]
+            {
+                nudge = std::min(nudge + 5, 60);
+                pointerAt(grab.x() + nudge, grab.y());
+                return placeOf(scene).left() > first.left();
+            },
+            5000);
+        if (!following)
         {
-            nudge = std::min(nudge + 5, 60);
-            pointerAt(grab.x() + nudge, grab.y());
-            return placeOf(scene).left() > first.left();
-        },
-        10000))
-        << "the window does not follow the pressed pointer";
+            ASSERT_TRUE(xdotool({"mouseup", "1"}));
+            ASSERT_TRUE(waitFor([&] { return placeOf(scene).left() == first.left(); }, 5000));
+        }
+    }
+    ASSERT_TRUE(following) << "the window does not follow the pressed pointer";
     // The window keeps where the pointer took it from; each step waits for it to follow.
     const int offset = placeOf(scene).left() - (grab.x() + nudge);
     for (int x = grab.x() + nudge + 60; x + offset < first.left() + 600 + 60; x += 60)
