@@ -21,7 +21,7 @@ packages=(
   qt6-multimedia-dev gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-libav ffmpeg gstreamer1.0-tools
   libgstreamer1.0-dev libgstreamer-plugins-base1.0-dev
   pulseaudio pulseaudio-utils espeak-ng sox libpulse-dev
-  xvfb openbox xauth x11-utils libgl1-mesa-dri libgl-dev libegl-dev fonts-dejavu-core fonts-ipafont-gothic
+  xvfb openbox xauth x11-utils x11-xserver-utils libgl1-mesa-dri libgl-dev libegl-dev fonts-dejavu-core fonts-ipafont-gothic
   fonts-nanum fonts-wqy-microhei fonts-tlwg-loma
   qml6-module-qtquick-controls qml6-module-qtquick-layouts qml6-module-qtquick-templates qml6-module-qttest libqt6svg6
   qml6-module-qt-labs-settings qml6-module-qtquick-dialogs qml6-module-qtquick-shapes qml6-module-qtqml

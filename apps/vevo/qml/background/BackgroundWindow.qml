@@ -11,6 +11,7 @@ import "../controls"
 
 Window {
     id: window
+    flags: SLStyle.windowFlags
 
     // The background context (list, busy, progress, hasNewBackground and the operations).
     property var context: null

@@ -78,6 +78,11 @@ Item {
                 hoverTimer.stop()
             }
         }
+        // Still moving: the pointer is on its way across the entry, to another one.
+        function onPointerMoved() {
+            if (target.hovered && hoverTimer.list === list && hoverTimer.running)
+                hoverTimer.restart()
+        }
         function onClicked() {
             root.showList(list)
         }
@@ -100,11 +105,13 @@ Item {
         cameraContext: root.cameraContext
     }
 
-    // A list opens when the pointer rests on its entry for a moment.
+    // A list opens when the pointer rests on its entry for a moment, as a desktop menu's sub-menu
+    // does: a pointer that only passes over the entry on its way to the next one opens nothing.
     Timer {
         id: hoverTimer
+        objectName: "listRest"
         property string list
-        interval: 100
+        interval: 200
         onTriggered: root.showList(list)
     }
 

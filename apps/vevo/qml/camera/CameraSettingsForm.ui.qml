@@ -22,6 +22,8 @@ Item {
         readonly property bool hovered: mouse.containsMouse
 
         signal clicked()
+        // The pointer moved over the entry.
+        signal pointerMoved()
 
         width: parent ? parent.width : 0
         height: 40
@@ -92,6 +94,7 @@ Item {
             anchors.fill: parent
             hoverEnabled: true
             onClicked: entry.clicked()
+            onPositionChanged: entry.pointerMoved()
         }
     }
 

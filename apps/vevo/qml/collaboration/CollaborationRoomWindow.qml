@@ -86,9 +86,14 @@ Window {
 
     Connections {
         target: root.collabCtx
+        // The relay dropped the session: the window goes, and the scene window says why.
         function onDisconnectedUnexpectedly() {
+            if (!root.visible)
+                return
             root.closeEnable = true
             root.close()
+            if (root.mainView && root.mainView.mainContext)
+                root.mainView.mainContext.tellRoomLost()
         }
         function onMainWindowClosed(no) {
             console.log("close model window for userNo:", no)

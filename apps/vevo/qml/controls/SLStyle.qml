@@ -17,8 +17,10 @@ QtObject {
     readonly property color connectedColor: "#3ecf8e"
     readonly property color runningColor: "#d9534f"
     readonly property color errorTextColor: "#ff6b6b"
-    // The flags of the tool windows.
-    readonly property int windowFlags: Qt.Window
+    // The flags of the tool windows: a tool window belongs to the main window it is opened from
+    // (its transient parent), and the window manager keeps it above that window, as desktop tools
+    // stay above their document; a plain window would be buried by any click on the main window.
+    readonly property int windowFlags: Qt.Tool
     // The main windows' and dialogs' flags; the stay-on-top option adds its hint to both.
     property int mainWindowFlags: Qt.Window
     property int dialogFlags: Qt.Dialog

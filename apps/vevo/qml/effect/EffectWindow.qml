@@ -9,6 +9,7 @@ import "../controls"
 
 Window {
     id: window
+    flags: SLStyle.windowFlags
 
     // The scene window's main view, which holds the three layer managers.
     property var mainView: null

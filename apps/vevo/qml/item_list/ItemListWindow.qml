@@ -12,6 +12,7 @@ import "../marketplace"
 
 Window {
     id: window
+    flags: SLStyle.windowFlags
 
     // The registered item context (list, busy, progress, the new-entry flags and the operations).
     property var context: null

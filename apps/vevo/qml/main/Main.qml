@@ -82,6 +82,9 @@ MainForm {
             window = createObject(entry.url, mainWindow, properties ?? {})
             if (!window)
                 return null
+            // Kept above the main window by the window manager.
+            if (!window.transientParent)
+                window.transientParent = mainWindow
             windows[key] = window
         }
         if (!window.visible) {
@@ -138,6 +141,12 @@ MainForm {
         const right = mapToGlobal(width - quickMenu.width - 10, quickMenu.y)
         return [{ x: left.x, y: left.y, width: mainMenu.width, height: mainMenu.height },
                 { x: right.x, y: right.y, width: quickMenu.width, height: quickMenu.height }]
+    }
+
+    // What a click on an enabled button of the menu columns does.
+    function pressButton(button) {
+        if (button.enabled)
+            button.clicked()
     }
 
     // The options window follows the screenshot countdown for as long as it lives.
@@ -603,31 +612,27 @@ MainForm {
             if (main.mainContext && !main.resetQuestionOpen())
                 Qt.callLater(resetSceneDialog.open)
         }
-        // As its button: the list's context comes with it, or the window shows no model.
-        function onOpenModelWindowExecuted() { main.modelListButton.clicked() }
+        // A window's shortcut opens it as its button does, with the context the button passes,
+        // and not while the button is disabled: the windows are kept, so a window opened bare
+        // would stay bare for the rest of the run.
+        function onOpenModelWindowExecuted() { main.pressButton(main.modelListButton) }
         function onOpenCameraWindowExecuted() { main.openWindow("camera", { mainContext: main.mainContext }) }
-        function onOpenBackgroundWindowExecuted() { main.openWindow("background") }
-        function onOpenEffectWindowExecuted() { main.effectButton.clicked() }
-        function onOpenCollabWindowExecuted() { main.openWindow("collaboration", { mainWindow: main }) }
-        function onOpenItemWindowExecuted() { main.openItemListWindow() }
+        function onOpenBackgroundWindowExecuted() { main.pressButton(main.backgroundButton) }
+        function onOpenEffectWindowExecuted() { main.pressButton(main.effectButton) }
+        function onOpenCollabWindowExecuted() { main.pressButton(main.collaborationButton) }
+        function onOpenItemWindowExecuted() { main.pressButton(main.itemListButton) }
         function onOpenAccountWindowExecuted() { main.openWindow("account") }
         function onOpenOptionWindowExecuted() { main.openOptionWindow() }
-        function onOpenSceneObjWindowExecuted() { main.openSceneObjectWindow() }
+        function onOpenSceneObjWindowExecuted() { main.pressButton(main.sceneObjectButton) }
         function onSelectNextModelExecuted() { main.sceneModelStrip.selectNext() }
         function onSelectNextSceneObjectExecuted() {
             const window = main.windows["sceneObject"] ?? null
             if (window)
                 window.selectNextSceneObject()
         }
-        function onOpenMotionExpWindowExecuted() {
-            if (main.motionButton.enabled)
-                main.openWindow("motion", { mainContext: main.mainContext, mainView: main })
-        }
-        function onOpenParameterWindowExecuted() {
-            if (main.parameterButton.enabled)
-                main.openWindow("parameter", { mainContext: main.mainContext })
-        }
-        function onOpenSceneWindowExecuted() { main.openWindow("scene", { mainContext: main.mainContext }) }
+        function onOpenMotionExpWindowExecuted() { main.pressButton(main.motionButton) }
+        function onOpenParameterWindowExecuted() { main.pressButton(main.parameterButton) }
+        function onOpenSceneWindowExecuted() { main.pressButton(main.sceneSettingsButton) }
         function onOpenVantorWindowExecuted() { main.openWindow("vantor") }
         function onOpenPluginWindowExecuted() { main.openWindow("plugin") }
         function onOpenScriptWindowExecuted() { main.openWindow("script") }

@@ -13,6 +13,7 @@ import "../marketplace"
 
 Window {
     id: window
+    flags: SLStyle.windowFlags
 
     // The registered model context (list, busy, progress, hasNewModel and the operations).
     property var context: null

@@ -117,6 +117,11 @@ Rectangle {
                 color: SLStyle.noteTextColor
                 wrapMode: Text.Wrap
                 maximumLineCount: 2
+                // A name cut short shows whole while the pointer rests on it.
+                HoverHandler { id: fileHover }
+                ToolTip.visible: truncated && fileHover.hovered
+                ToolTip.text: panel.file
+                ToolTip.delay: 500
             }
             SLButton {
                 objectName: "overwriteButton"

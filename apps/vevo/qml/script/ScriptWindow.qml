@@ -9,6 +9,7 @@ import "../controls"
 
 Window {
     id: window
+    flags: SLStyle.windowFlags
 
     readonly property var scriptContext: VevoGui.scriptContext
     property var logWindow: null

@@ -633,6 +633,10 @@ Save the following files before closing?</translation>
         <translation>The keychain can no longer be reached. The run goes on, and the sign-in is kept for the next start</translation>
     </message>
     <message>
+        <source>コラボルームとの接続が切れ、ルームから退出しました</source>
+        <translation>The connection to the room was lost, and you have left it</translation>
+    </message>
+    <message>
         <source>設定を保存できませんでした（%1）</source>
         <translation>The settings could not be saved (%1)</translation>
     </message>

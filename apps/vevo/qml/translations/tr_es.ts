@@ -633,6 +633,10 @@ Está por debajo del valor mínimo posible.</translation>
         <translation>Ya no se puede acceder al llavero. La ejecución continúa y el inicio de sesión se conserva para el próximo arranque</translation>
     </message>
     <message>
+        <source>コラボルームとの接続が切れ、ルームから退出しました</source>
+        <translation>Se perdió la conexión con la sala y has salido de ella</translation>
+    </message>
+    <message>
         <source>設定を保存できませんでした（%1）</source>
         <translation>No se pudieron guardar los ajustes (%1)</translation>
     </message>

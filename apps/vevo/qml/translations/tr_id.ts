@@ -633,6 +633,10 @@ Simpan file berikut sebelum menutup?</translation>
         <translation>Gantungan kunci tidak dapat dijangkau lagi. Program tetap berjalan, dan info masuk disimpan untuk peluncuran berikutnya</translation>
     </message>
     <message>
+        <source>コラボルームとの接続が切れ、ルームから退出しました</source>
+        <translation>Koneksi ke ruang terputus, dan Anda telah keluar dari ruang</translation>
+    </message>
+    <message>
         <source>設定を保存できませんでした（%1）</source>
         <translation>Pengaturan tidak dapat disimpan (%1)</translation>
     </message>

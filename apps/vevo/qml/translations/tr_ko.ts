@@ -633,6 +633,10 @@
         <translation>키체인에 더 이상 연결할 수 없습니다. 실행은 계속되며, 로그인 정보는 다음 시작까지 유지됩니다</translation>
     </message>
     <message>
+        <source>コラボルームとの接続が切れ、ルームから退出しました</source>
+        <translation>콜라보 룸과의 연결이 끊겨 룸에서 나왔습니다</translation>
+    </message>
+    <message>
         <source>設定を保存できませんでした（%1）</source>
         <translation>설정을 저장하지 못했습니다 (%1)</translation>
     </message>

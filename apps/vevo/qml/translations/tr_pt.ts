@@ -633,6 +633,10 @@ Salvar os arquivos a seguir antes de fechar?</translation>
         <translation>O chaveiro já não pode ser acessado. A execução continua, e o login é mantido para a próxima inicialização</translation>
     </message>
     <message>
+        <source>コラボルームとの接続が切れ、ルームから退出しました</source>
+        <translation>A conexão com a sala foi perdida e você saiu dela</translation>
+    </message>
+    <message>
         <source>設定を保存できませんでした（%1）</source>
         <translation>Não foi possível salvar as configurações (%1)</translation>
     </message>

@@ -633,6 +633,10 @@ Lưu các tệp sau trước khi đóng?</translation>
         <translation>Không thể kết nối với chuỗi khóa nữa. Chương trình vẫn tiếp tục chạy, và thông tin đăng nhập được giữ cho lần khởi động sau</translation>
     </message>
     <message>
+        <source>コラボルームとの接続が切れ、ルームから退出しました</source>
+        <translation>Mất kết nối với phòng, bạn đã rời khỏi phòng</translation>
+    </message>
+    <message>
         <source>設定を保存できませんでした（%1）</source>
         <translation>Không thể lưu cài đặt (%1)</translation>
     </message>

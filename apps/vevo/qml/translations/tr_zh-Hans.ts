@@ -633,6 +633,10 @@
         <translation>无法再连接到钥匙串。程序继续运行，登录信息会保留到下次启动</translation>
     </message>
     <message>
+        <source>コラボルームとの接続が切れ、ルームから退出しました</source>
+        <translation>与联动房间的连接已断开，已退出房间</translation>
+    </message>
+    <message>
         <source>設定を保存できませんでした（%1）</source>
         <translation>无法保存设置（%1）</translation>
     </message>

@@ -633,6 +633,10 @@
         <translation>無法再連接到鑰匙圈。程式繼續執行，登入資訊會保留到下次啟動</translation>
     </message>
     <message>
+        <source>コラボルームとの接続が切れ、ルームから退出しました</source>
+        <translation>與聯動房間的連線已中斷，已退出房間</translation>
+    </message>
+    <message>
         <source>設定を保存できませんでした（%1）</source>
         <translation>無法儲存設定（%1）</translation>
     </message>

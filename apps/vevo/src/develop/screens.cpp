@@ -3,6 +3,7 @@
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QRect>
 #include <QScreen>
 #include <QWindow>
 
@@ -34,16 +35,48 @@ QPoint validWindowPosition()
 namespace
 {
 
+// How much of its screen a window is brought onto: wholly into its screen's available area, or only
+// when it would be lost (its frame on no screen's area, or larger than the whole desktop), leaving
+// where the user put it otherwise, across two monitors or past a screen's edge.
+enum class Fit
+{
+    Wholly,
+    WhenLost,
+};
+
+// The bounding box of every screen's available area.
+QRect desktopArea()
+{
+    QRect desktop;
+    const auto screens = QGuiApplication::screens();
+    for (const auto* screen : screens)
+        desktop = desktop.united(screen->availableGeometry());
+    return desktop;
+}
+
+bool lost(const QRect& frame)
+{
+    const QRect desktop = desktopArea();
+    if (frame.width() > desktop.width() || frame.height() > desktop.height())
+        return true;
+    const auto screens = QGuiApplication::screens();
+    return std::none_of(screens.cbegin(), screens.cend(),
+                        [&frame](const QScreen* screen)
+                        { return screen->availableGeometry().intersects(frame); });
+}
+
 // The frame's margins are those the window manager reports; before the window is shown there are
 // none, and the frame is the window itself.
-void fitFrame(QWindow* window)
+void fitFrame(QWindow* window, Fit fit)
 {
     const QScreen* screen = window->screen();
     // A full-screen or maximised window has the size its screen gives it.
     if (!screen || (window->windowStates() & (Qt::WindowFullScreen | Qt::WindowMaximized)))
         return;
-    const QRect area = screen->availableGeometry();
     const QMargins margins = window->frameMargins();
+    if (fit == Fit::WhenLost && !lost(window->geometry().marginsAdded(margins)))
+        return;
+    const QRect area = screen->availableGeometry();
     const int width = std::max(std::min(window->width(), area.width() - margins.left() - margins.right()),
                                window->minimumWidth());
     const int height = std::max(std::min(window->height(), area.height() - margins.top() - margins.bottom()),
@@ -67,11 +100,18 @@ constexpr auto frameFitterName = "frameFitter";
 class FrameFitter : public QObject
 {
 public:
-    explicit FrameFitter(QWindow* window) : QObject(window), m_window(window)
+    FrameFitter(QWindow* window, Fit fit) : QObject(window), m_window(window), m_fit(fit)
     {
         setObjectName(QLatin1String(frameFitterName));
         m_clock.start();
         startTimer(std::chrono::milliseconds(50));
+    }
+
+    // A wholly fit asked for while a fit when lost waits is the one made.
+    void widen(Fit fit)
+    {
+        if (fit == Fit::Wholly)
+            m_fit = fit;
     }
 
 protected:
@@ -80,32 +120,47 @@ protected:
         const bool frameless = m_window->flags().testFlag(Qt::FramelessWindowHint);
         const bool framed = m_window->isExposed() && (frameless || !m_window->frameMargins().isNull());
         if (framed)
-            fitFrame(m_window);
+            fitFrame(m_window, m_fit);
         if (framed || !m_window->isVisible() || m_clock.hasExpired(2000))
             deleteLater();
     }
 
 private:
     QWindow* m_window;
+    Fit m_fit;
     QElapsedTimer m_clock;
 };
+
+void fit(QWindow* window, Fit fit)
+{
+    if (!window)
+        return;
+    fitFrame(window, fit);
+    if (!window->frameMargins().isNull())
+        return;
+    if (auto* waiting =
+            window->findChild<QObject*>(QLatin1String(frameFitterName), Qt::FindDirectChildrenOnly))
+        static_cast<FrameFitter*>(waiting)->widen(fit);
+    else
+        new FrameFitter(window, fit);
+}
 
 } // namespace
 
 void keepOnScreen(QWindow* window)
 {
-    if (!window)
-        return;
-    fitFrame(window);
-    if (window->frameMargins().isNull() &&
-        !window->findChild<QObject*>(QLatin1String(frameFitterName), Qt::FindDirectChildrenOnly))
-        new FrameFitter(window);
+    fit(window, Fit::Wholly);
+}
+
+void keepReachable(QWindow* window)
+{
+    fit(window, Fit::WhenLost);
 }
 
 namespace
 {
 
-// Keeps each top-level window that shows within its screen. Pop-ups, tooltips and the like place
+// Keeps each top-level window that shows within reach. Pop-ups, tooltips and the like place
 // themselves by what they belong to.
 class ShownWindowsOnScreen : public QObject
 {
@@ -121,7 +176,7 @@ public:
         auto* window = static_cast<QWindow*>(watched);
         const Qt::WindowType type = window->type();
         if (window->isTopLevel() && (type == Qt::Window || type == Qt::Dialog || type == Qt::Tool))
-            keepOnScreen(window);
+            keepReachable(window);
         return false;
     }
 };

@@ -21,9 +21,14 @@ QPoint validWindowPosition();
 // GUI thread.
 void keepOnScreen(QWindow* window);
 
-// Keeps every top-level window of the application within its screen as keepOnScreen does, each
-// time it is shown: a place or size stored on a larger screen is brought onto the current one.
-// Installed once on the application object, which owns what watches. GUI thread.
+// As keepOnScreen, but only for a window that would be lost: one whose frame lies on no screen's
+// available area (a place stored with a screen since unplugged) or that is larger than all of them
+// together. Any other place and size the user chose stay, across two monitors or past an edge.
+// GUI thread.
+void keepReachable(QWindow* window);
+
+// Keeps every top-level window of the application within reach as keepReachable does, each time it
+// is shown. Installed once on the application object, which owns what watches. GUI thread.
 void keepShownWindowsOnScreen(QObject* application);
 
 } // namespace Tavrin::Selvo::QtEx

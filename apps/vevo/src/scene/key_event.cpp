@@ -76,19 +76,70 @@ bool isWindow(const QObject* object)
                        [object](const QWindow* window) { return window == object; });
 }
 
+// Whether an open pop-up is a combo box's list; a tooltip is none, though it shows on a combo box as
+// its list does.
+bool isComboBoxList(const QObject* popup)
+{
+    if (popup == nullptr || !popup->inherits("QQuickPopup") || popup->inherits("QQuickDialog") ||
+        popup->inherits("QQuickToolTip"))
+        return false;
+    const QObject* owner = popup->property("parent").value<QQuickItem*>();
+    return (owner != nullptr && owner->inherits("QQuickComboBox")) ||
+           (popup->parent() != nullptr && popup->parent()->inherits("QQuickComboBox"));
+}
+
 // Whether an open pop-up is a menu: a Menu, a combo box's list, or a pop-up that takes the keyboard
 // focus, as a list or menu of our own asks for the keys; a dialog (a question, a notice) is none,
-// whatever it holds, and neither is a tooltip, though it shows on a combo box as its list does.
+// whatever it holds, and neither is a tooltip.
 bool isMenu(const QObject* popup)
 {
     if (popup == nullptr || !popup->inherits("QQuickPopup") || popup->inherits("QQuickDialog") ||
         popup->inherits("QQuickToolTip"))
         return false;
-    if (popup->inherits("QQuickMenu") || popup->property("focus").toBool())
-        return true;
-    const QObject* owner = popup->property("parent").value<QQuickItem*>();
-    return (owner != nullptr && owner->inherits("QQuickComboBox")) ||
-           (popup->parent() != nullptr && popup->parent()->inherits("QQuickComboBox"));
+    return popup->inherits("QQuickMenu") || popup->property("focus").toBool() || isComboBoxList(popup);
+}
+
+// The pop-ups open in the window: they lie in its overlay, above its content, each item a child of
+// its pop-up.
+QList<const QObject*> openPopups(QWindow* window)
+{
+    QList<const QObject*> open;
+    auto* quick = qobject_cast<QQuickWindow*>(window);
+    if (quick == nullptr)
+        return open;
+    for (const QQuickItem* layer : quick->contentItem()->childItems())
+    {
+        if (!layer->inherits("QQuickOverlay"))
+            continue;
+        for (const QQuickItem* item : layer->childItems())
+        {
+            if (item->isVisible() && item->inherits("QQuickPopupItem"))
+                open.append(item->parent());
+        }
+    }
+    return open;
+}
+
+// Whether a combo box's list is open in the window.
+bool comboBoxListOpen(QWindow* window)
+{
+    const QList<const QObject*> open = openPopups(window);
+    return std::any_of(open.cbegin(), open.cend(), isComboBoxList);
+}
+
+bool isOneOf(int pressed, std::initializer_list<int> keys)
+{
+    return std::find(keys.begin(), keys.end(), pressed) != keys.end();
+}
+
+// The keys a combo box acts on, open or closed: any printable text searches its entries for one
+// that begins with it, and the keys that step through them or choose one.
+bool comboBoxActsOn(const QKeyEvent* key)
+{
+    const QString text = key->text();
+    return (!text.isEmpty() && text.at(0).isPrint()) ||
+           isOneOf(key->key(), {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter, Qt::Key_Up, Qt::Key_Down,
+                                Qt::Key_Home, Qt::Key_End, Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Escape});
 }
 
 // Whether an open pop-up is a dialog (a question, a notice), which takes the keys that move among
@@ -125,26 +176,12 @@ bool takesKeysFirst(QWindow* window, const QKeyEvent* key)
 {
     if (window == nullptr)
         return false;
-    if (auto* quick = qobject_cast<QQuickWindow*>(window))
-    {
-        // The pop-ups lie in the window's overlay, above its content, each item a child of its
-        // pop-up.
-        for (const QQuickItem* layer : quick->contentItem()->childItems())
-        {
-            if (!layer->inherits("QQuickOverlay"))
-                continue;
-            const QList<QQuickItem*> popups = layer->childItems();
-            if (std::any_of(popups.cbegin(), popups.cend(),
-                            [key](const QQuickItem* item)
-                            {
-                                if (!item->isVisible() || !item->inherits("QQuickPopupItem"))
-                                    return false;
-                                return isMenu(item->parent()) ||
-                                       (isDialog(item->parent()) && (key == nullptr || movesInADialog(key)));
-                            }))
-                return true;
-        }
-    }
+    const QList<const QObject*> open = openPopups(window);
+    if (std::any_of(open.cbegin(), open.cend(),
+                    [key](const QObject* popup) {
+                        return isMenu(popup) || (isDialog(popup) && (key == nullptr || movesInADialog(key)));
+                    }))
+        return true;
     QObject* focus = window->focusObject();
     if (focus == nullptr || focus == window)
         return false;
@@ -172,15 +209,10 @@ bool focusActsOn(QWindow* window, const QKeyEvent* key)
         return false;
     const int pressed = key->key();
     const auto isOneOf = [pressed](std::initializer_list<int> keys)
-    { return std::find(keys.begin(), keys.end(), pressed) != keys.end(); };
+    { return KeyEvent::isOneOf(pressed, keys); };
+    // A closed box passes Escape by.
     if (control->inherits("QQuickComboBox"))
-    {
-        // Any printable text searches the entries for one that begins with it.
-        const QString text = key->text();
-        return (!text.isEmpty() && text.at(0).isPrint()) ||
-               isOneOf({Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter, Qt::Key_Up, Qt::Key_Down, Qt::Key_Home,
-                        Qt::Key_End, Qt::Key_PageUp, Qt::Key_PageDown});
-    }
+        return pressed != Qt::Key_Escape && comboBoxActsOn(key);
     if (control->inherits("QQuickSpinBox"))
         return isOneOf({Qt::Key_Up, Qt::Key_Down, Qt::Key_PageUp, Qt::Key_PageDown});
     if (control->inherits("QQuickDial"))
@@ -293,7 +325,10 @@ bool DefaultKeyEventHandler::eventFilter(QObject* watched, QEvent* event)
         if (isWindow(watched) && takesKeysFirst(static_cast<QWindow*>(watched), key))
         {
             m_pressed.insert(id, {reported, actual, QGuiApplication::focusWindow(), true});
-            const bool taken = takenFirst(watched, key);
+            // An open list takes the keys it acts on alone: its type-ahead acts on a letter without
+            // taking the key, which would go on to fire a hotkey as well.
+            const bool listActs = comboBoxListOpen(static_cast<QWindow*>(watched)) && comboBoxActsOn(key);
+            const bool taken = takenFirst(watched, key) || listActs;
             // Released meanwhile (a question opened by the key ran its own loop): nothing to report.
             const auto held = m_pressed.find(id);
             decided(key, taken || held == m_pressed.end());

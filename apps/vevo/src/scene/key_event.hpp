@@ -66,8 +66,9 @@ bool focusActsOn(QWindow* window, const QKeyEvent* key);
 // when the focus leaves the application, and a held modifier that the next key's modifiers lack is
 // let go before that key. While the window a key goes to takes keys first (takesKeysFirst), the key
 // goes to what is open or focused there first: one that takes it is neither reported nor its
-// release. Otherwise a press that a receiver of keyPressed accepts is kept from the window, and so
-// is its release.
+// release, and an open combo box's list takes the keys it acts on (a letter of its type-ahead, the
+// keys that step through it), whether its type-ahead found an entry or not. Otherwise a press that a receiver
+// of keyPressed accepts is kept from the window, and so is its release.
 class DefaultKeyEventHandler : public KeyEventHandler
 {
     Q_OBJECT

@@ -238,6 +238,39 @@ Item {
             compare(closeRequests.count, 0)
         }
 
+        // The pointer that crosses the hand entry on its way up to the face entry, moving all the
+        // while, opens no list there; resting on the face entry opens the face list. A crossing
+        // held up by a busy machine for longer than the rest proves nothing and is made again.
+        function test_aPointerPassingOverAnEntryOpensNoList() {
+            const rest = findChild(menu, "listRest").interval
+            let proven = false
+            for (let round = 0; round < 5 && !proven; ++round) {
+                mouseMove(root, 5, root.height - 5)
+                tryCompare(menu, "openList", "")
+                let opened = false
+                let longest = 0
+                let last = Date.now()
+                const watch = () => { opened = opened || menu.openList === "hand" }
+                menu.openListChanged.connect(watch)
+                for (let y = form.handEntry.height - 1; y >= 0; y -= 2) {
+                    mouseMove(form.handEntry, 30 + y, y)
+                    wait(rest / 8)
+                    const now = Date.now()
+                    longest = Math.max(longest, now - last)
+                    last = now
+                }
+                mouseMove(form.faceEntry, 30, form.faceEntry.height - 4)
+                longest = Math.max(longest, Date.now() - last)
+                tryCompare(menu, "openList", "face", 5000)
+                menu.openListChanged.disconnect(watch)
+                if (longest >= rest)
+                    continue
+                proven = true
+                verify(!opened, "the hand list opened under a pointer that never rested on it")
+            }
+            verify(proven, "no crossing quicker than the rest in 5 rounds")
+        }
+
         function test_theFaceResetAndTheWindowEntries() {
             camera.webCameraIndex = cameraIndex("desk.avi")
             tryVerify(() => form.resetEntry.enabled)

@@ -4,7 +4,7 @@
 // the options is the one a start takes, each invalid field shows its red text and starts nothing,
 // ten unknown room ids lock the start, a start while the last session still closes gives [C001],
 // the display buttons name themselves on the pointer, and the leave dialog with a scene window
-// closed during the room.
+// closed during the room, and a room the relay drops told in the scene window.
 import QtQuick
 import QtQuick.Controls
 import QtTest
@@ -26,6 +26,11 @@ Item {
         readonly property var windowTable: ({ "collaborationRoom": { place: "right", top: 30 } })
         property var placed: []
         function place(window, entry) { placed.push({ window: window, entry: entry }) }
+        // The scene window's context, which counts the room losses it was asked to tell.
+        readonly property QtObject mainContext: QtObject {
+            property int roomLossesTold: 0
+            function tellRoomLost() { ++roomLossesTold }
+        }
     }
 
     Component {
@@ -47,6 +52,8 @@ Item {
 
         readonly property var ctx: VevoGui.collaboration
         property var joinWindow: null
+        // Whether a case ended the relay, which its cleanup then starts afresh.
+        property bool relayEnded: false
 
         function child(parent, name) {
             const found = findChild(parent, name)
@@ -90,6 +97,10 @@ Item {
         }
 
         function cleanup() {
+            if (relayEnded) {
+                relayEnded = false
+                verify(collaborationTest.restartRelay(), "no fresh relay")
+            }
             const room = joinWindow ? joinWindow.content.collaborationRoomWindow : null
             if (room && room.visible) {
                 room.closeEnable = true
@@ -239,6 +250,23 @@ Item {
             // OK closes the join window: the next attempt is a fresh opening.
             mouseClick(child(join.errorDialog.footer, "dialogAccept"))
             tryCompare(joinWindow, "visible", false)
+        }
+
+        // The relay drops the room (it ends): the room window goes, and the scene window is asked
+        // to tell the loss once.
+        function test_3b_aRoomTheRelayDropsIsToldInTheSceneWindow() {
+            const join = openJoin(true)
+            typeInto(join.userNameField, "cat")
+            click(join.sendModel)
+            click(join.startButton)
+            tryVerify(() => join.collaborationRoomWindow && join.collaborationRoomWindow.visible, 60000)
+            const room = join.collaborationRoomWindow
+            compare(mainView.mainContext.roomLossesTold, 0)
+            relayEnded = true
+            collaborationTest.endRelay()
+            tryCompare(room, "visible", false, 60000)
+            compare(mainView.mainContext.roomLossesTold, 1)
+            compare(ctx.roomUiShowing, false)
         }
 
         function test_4_tenUnknownRoomIdsLockTheStart() {

@@ -4,6 +4,7 @@
 // buttons that stay drawn meanwhile, a full disk that keeps the saved scene and says so, the
 // overlay around applying a scene, removing and reordering by drag.
 import QtQuick
+import QtQuick.Controls
 import QtTest
 import SLContext 1.0
 import ".."
@@ -120,6 +121,34 @@ Item {
                 verify(file.lineCount > 1)
                 const bottom = file.mapToItem(panel(0), 0, file.height).y
                 verify(bottom <= panel(0).height, "the file name runs out of its panel: " + bottom)
+            }
+
+            // A file name too long for its two lines is cut short in its panel; the pointer
+            // resting on it shows the whole name.
+            function test_aFileNameCutShortShowsWholeUnderThePointer() {
+                VevoGui.optionContext.languageIndex = 1
+                const field = create()
+                mouseClick(field)
+                tryVerify(() => field.activeFocus)
+                keySequence(StandardKey.SelectAll)
+                keyClick(Qt.Key_Backspace)
+                const typed = "Quiet.sunset.longtakewiththewholebandandthestringsectionbehindthem"
+                for (const c of typed)
+                    keyClick(c)
+                mouseClick(findChild(sceneWindow.contentItem, "confirmCreateButton"))
+                tryVerify(() => panel(0) !== null)
+                const file = findChild(panel(0), "fileText")
+                const name = typed + ".scene.json"
+                tryVerify(() => shownName(file) === name)
+                waitForRendering(file)
+                verify(file.truncated, "the name is not cut short, the case shows nothing")
+                const tip = file.ToolTip.toolTip
+                verify(!tip.visible)
+                mouseMove(file, file.width / 2, file.height / 2)
+                tryCompare(tip, "visible", true)
+                compare(tip.text, name)
+                mouseMove(sceneWindow.contentItem, 2, 2)
+                tryCompare(tip, "visible", false)
             }
 
             // The file name as a person reads it (the breaks the name allows are not drawn).

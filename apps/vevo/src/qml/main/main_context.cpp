@@ -513,6 +513,11 @@ void MainContext::setUserMessageText(const QString& message)
     setUserMessage(message, {}, MessageKind::Success);
 }
 
+void MainContext::tellRoomLost()
+{
+    setUserMessage(tr("コラボルームとの接続が切れ、ルームから退出しました"), {}, MessageKind::Failure);
+}
+
 MaintenanceTool* MainContext::maintenanceTool() const
 {
     return d->core ? d->core->maintenanceTool() : nullptr;

@@ -152,6 +152,9 @@ public:
     void setUserMessage(const QString& message, const QString& link = QString(),
                         MessageKind kind = MessageKind::Information);
     void setUserMessageText(const QString& message);
+    // Tells in the message area, as other losses are told, that the relay dropped this window's
+    // collaboration from its room and the room window went.
+    Q_INVOKABLE void tellRoomLost();
     QStringList unsavedSettingsFiles() const;
     QStringList unsavedSettingsReasons() const;
     // Whether the windows' settings file holds the window's place, a moment after the window moved;

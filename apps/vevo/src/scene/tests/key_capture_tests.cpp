@@ -499,6 +499,30 @@ TEST_F(HotkeyOverAControlTest, AKeyThatFiresAHotkeyIsKeptFromAFocusedControlThat
     EXPECT_EQ(combo->property("currentText").toString().toStdString(), "Screen");
 }
 
+// An open combo box list takes the keys it acts on alone: a letter of a hotkey goes to its
+// type-ahead and fires nothing, and so does a key that steps through it; a hotkey's key the list
+// does nothing with fires as ever.
+TEST_F(HotkeyOverAControlTest, AnOpenListTakesItsTypeAheadLetterFromTheHotkeys)
+{
+    Vevo::HotkeysManager hotkeys(nullptr);
+    QObject owner;
+    QHash<int, std::shared_ptr<QSignalSpy>> fired;
+    for (const Qt::Key key : {Qt::Key_S, Qt::Key_Down, Qt::Key_F8})
+        fired.insert(key, std::make_shared<QSignalSpy>(hotkeys.create(QKeyCombination(key), &owner),
+                                                       &Vevo::Hotkey::pressed));
+    QQuickItem* combo = item("combo");
+    auto* popup = combo->property("popup").value<QObject*>();
+    ASSERT_NO_FATAL_FAILURE(click(combo));
+    ASSERT_TRUE(QTest::qWaitFor([popup] { return popup->property("opened").toBool(); }, 5000));
+    QTest::keyClick(window, 's');
+    QTest::keyClick(window, Qt::Key_Down);
+    QTest::keyClick(window, Qt::Key_F8);
+    EXPECT_EQ(fired.value(Qt::Key_S)->size(), 0) << "the list's type-ahead letter fired its hotkey";
+    EXPECT_EQ(fired.value(Qt::Key_Down)->size(), 0) << "the list's step fired its hotkey";
+    EXPECT_EQ(fired.value(Qt::Key_F8)->size(), 1);
+    EXPECT_TRUE(popup->property("visible").toBool());
+}
+
 // Alt+F4 on a window of ours: Alt's press reaches the window, its release the window manager,
 // which closes the window. Neither Alt nor a key held in the closed window stays held.
 TEST_F(KeyCaptureTest, KeysHeldInAClosingWindowAndModifiersReleasedElsewhereAreLetGo)

@@ -17,6 +17,8 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 
+#include <memory>
+
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/lsan_interface.h>
 #endif
@@ -44,8 +46,9 @@ class Setup : public QObject
     Q_OBJECT
 
 public:
-    Setup(Vevo::CollaborationManager* manager, Vevo::Settings* settings)
-        : m_manager(manager), m_settings(settings)
+    Setup(Vevo::CollaborationManager* manager, Vevo::Settings* settings,
+          std::unique_ptr<Beam::Testing::RelayRoom>& relay)
+        : m_manager(manager), m_settings(settings), m_relay(relay)
     {
     }
 
@@ -72,10 +75,19 @@ public Q_SLOTS:
     QString localUserName() const { return m_manager->localUserName(); }
     // The name the options window keeps for the next start.
     void setDefaultUserName(const QString& name) { m_settings->setDefaultUserName(name); }
+    // The relay ends at once, dropping the room's users; a fresh one serves the next start.
+    void endRelay() { m_relay->standin->end(); }
+    bool restartRelay()
+    {
+        m_relay.reset();
+        m_relay = std::make_unique<Beam::Testing::RelayRoom>();
+        return m_relay->ready();
+    }
 
 private:
     Vevo::CollaborationManager* m_manager;
     Vevo::Settings* m_settings;
+    std::unique_ptr<Beam::Testing::RelayRoom>& m_relay;
 };
 
 } // namespace
@@ -88,13 +100,13 @@ int main(int argc, char** argv)
         quicktest::SampleHub sample;
         if (!sample.model)
             return 1;
-        Beam::Testing::RelayRoom relay;
-        if (!relay.ready())
+        auto relay = std::make_unique<Beam::Testing::RelayRoom>();
+        if (!relay->ready())
             return 1;
         Vevo::Qml::CollaborationContext context(sample.hub.get(), nullptr);
         GuiStandIn gui(&context);
         qmlRegisterSingletonInstance("SLContext", 1, 0, "VevoGui", &gui);
-        Setup setup(sample.hub->collaborationManager(), sample.hub->settings());
+        Setup setup(sample.hub->collaborationManager(), sample.hub->settings(), relay);
         result = quicktest::runQuickTests(argc, argv, "collaboration_windows", &setup);
         sample.hub->collaborationManager()->reset();
     }

@@ -1,0 +1,185 @@
+// The program on a desktop of two laptop monitors side by side (1366 x 768 each, one X screen split
+// into two monitors) under a window manager, started as its users start it: the scene window a
+// person drags across both monitors opens where it was left at the next start, across both.
+#include "program_home.hpp"
+#include "x_display.hpp"
+
+#include <vevo/testsupport/window_manager.hpp>
+
+#include <QGuiApplication>
+#include <QProcess>
+#include <QRect>
+#include <QRegularExpression>
+#include <QSettings>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
+
+namespace
+{
+
+using namespace programtest;
+
+QString run(const QString& program, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    process.waitForFinished(20000);
+    return QString::fromUtf8(process.readAllStandardOutput()) +
+           QString::fromUtf8(process.readAllStandardError());
+}
+
+// Where the client window lies on the screen (xwininfo's absolute place and size).
+QRect placeOf(xcb_window_t client)
+{
+    const QString info = run("xwininfo", {"-id", QString::number(client)});
+    const auto field = [&info](const char* name)
+    {
+        const auto match = QRegularExpression(QString("%1:\\s+(-?\\d+)").arg(name)).match(info);
+        return match.hasMatch() ? std::optional<int>(match.captured(1).toInt()) : std::nullopt;
+    };
+    const auto x = field("Absolute upper-left X");
+    const auto y = field("Absolute upper-left Y");
+    const auto width = field("Width");
+    const auto height = field("Height");
+    if (!x || !y || !width || !height)
+        return {};
+    return QRect(*x, *y, *width, *height);
+}
+
+QString text(const QRect& rect)
+{
+    return QString("%1,%2 %3x%4").arg(rect.x()).arg(rect.y()).arg(rect.width()).arg(rect.height());
+}
+
+constexpr int monitorWidth = 1366;
+
+bool acrossBothMonitors(const QRect& place)
+{
+    return place.isValid() && place.left() < monitorWidth - 100 && place.right() > monitorWidth + 100;
+}
+
+} // namespace
+
+TEST(TwoMonitors, ASceneWindowDraggedAcrossBothMonitorsOpensThereAgain)
+{
+    // The X screen split into a left and a right monitor, before the window manager and the
+    // program look at it.
+    ASSERT_EQ(QProcess::execute("xrandr", {"--setmonitor", "left", "1366/361x768/203+0+0", "screen"}), 0);
+    ASSERT_EQ(QProcess::execute("xrandr", {"--setmonitor", "right", "1366/361x768/203+1366+0", "none"}), 0);
+    const QString monitors = run("xrandr", {"--listmonitors"});
+    ASSERT_TRUE(monitors.startsWith("Monitors: 2")) << monitors.toStdString();
+    const vevo::testsupport::WindowManager manager;
+    ASSERT_TRUE(manager.error().isEmpty()) << manager.error().toStdString();
+    Home home;
+
+    XDisplay display;
+    ASSERT_TRUE(display.isOpen());
+    auto process = home.start();
+    ASSERT_EQ(process->state(), QProcess::Running);
+    xcb_window_t scene = waitForWindow(display, *process);
+    ASSERT_NE(scene, 0u) << "no scene window: " << home.log().toStdString();
+    QRect first;
+    ASSERT_TRUE(waitFor(
+        [&]
+        {
+            first = placeOf(scene);
+            return first.isValid() && first.right() < monitorWidth;
+        },
+        10000))
+        << "the first scene window is not on the left monitor: " << text(first).toStdString();
+
+    // Dragged by its title bar 600 to the right, as a person moves it: pressed, moved a step at a
+    // time once the window follows the pointer (the window manager takes the move over from the
+    // program's press), and let go there. A press the busy program took up too late for the move
+    // is let go and made again.
+    const QPoint grab(first.left() + 200, first.top() + 12);
+    const auto pointerAt = [](int x, int y) {
+        return xdotool({"mousemove", QString::number(x), QString::number(y)});
+    };
+    int nudge = 0;
+    bool following = false;
+    for (int press = 0; press < 5 && !following; ++press)
+    {
+        ASSERT_TRUE(
+            xdotool({"mousemove", QString::number(grab.x()), QString::number(grab.y()), "mousedown", "1"}));
+        nudge = 0;
+        following = waitFor(
+            [&]
+            {
+                nudge = std::min(nudge + 5, 60);
+                pointerAt(grab.x() + nudge, grab.y());
+                return placeOf(scene).left() > first.left();
+            },
+            5000);
+        if (!following)
+        {
+            ASSERT_TRUE(xdotool({"mouseup", "1"}));
+            ASSERT_TRUE(waitFor([&] { return placeOf(scene).left() == first.left(); }, 5000));
+        }
+    }
+    ASSERT_TRUE(following) << "the window does not follow the pressed pointer";
+    // The window keeps where the pointer took it from; each step waits for it to follow.
+    const int offset = placeOf(scene).left() - (grab.x() + nudge);
+    for (int x = grab.x() + nudge + 60; x + offset < first.left() + 600 + 60; x += 60)
+    {
+        ASSERT_TRUE(pointerAt(x, grab.y()));
+        ASSERT_TRUE(waitFor([&] { return std::abs(placeOf(scene).left() - (x + offset)) <= 2; }, 10000))
+            << "the window stopped following at " << x << ": " << text(placeOf(scene)).toStdString();
+    }
+    ASSERT_TRUE(xdotool({"mouseup", "1"}));
+    QRect dragged;
+    ASSERT_TRUE(waitFor(
+        [&]
+        {
+            dragged = placeOf(scene);
+            return acrossBothMonitors(dragged);
+        },
+        10000))
+        << "the drag left the window at " << text(dragged).toStdString();
+    // The place is stored a moment after the window moves.
+    const QString ini = home.path("config/Tavrin/selvo VEVO.ini");
+    int stored = 0;
+    ASSERT_TRUE(waitFor(
+        [&]
+        {
+            QSettings windows(ini, QSettings::IniFormat);
+            stored = windows.value("mainWindow/x").toInt();
+            return std::abs(stored - dragged.left()) <= 2;
+        },
+        10000))
+        << "the dragged place " << text(dragged).toStdString() << " was not stored: x=" << stored
+        << " now at " << text(placeOf(scene)).toStdString();
+    run("wmctrl", {"-ic", QString::number(scene)});
+    ASSERT_TRUE(process->waitForFinished(30000));
+    ASSERT_EQ(process->exitCode(), 0) << home.log().toStdString();
+
+    // The next start opens the window where it was left; nothing pushes it onto one monitor once
+    // the window manager has framed it (which the program watches for two seconds at most).
+    process = home.start();
+    scene = waitForWindow(display, *process);
+    ASSERT_NE(scene, 0u) << "no scene window at the second start: " << home.log().toStdString();
+    QRect again;
+    EXPECT_TRUE(waitFor(
+        [&]
+        {
+            again = placeOf(scene);
+            return again.isValid() && std::abs(again.left() - dragged.left()) <= 2 &&
+                   std::abs(again.top() - dragged.top()) <= 2 && again.size() == dragged.size();
+        },
+        10000))
+        << "left at " << text(dragged).toStdString() << ", opened at " << text(again).toStdString();
+    EXPECT_FALSE(waitFor(
+        [&]
+        {
+            again = placeOf(scene);
+            return !acrossBothMonitors(again);
+        },
+        4000))
+        << "pushed onto one monitor: " << text(again).toStdString();
+    run("wmctrl", {"-ic", QString::number(scene)});
+    ASSERT_TRUE(process->waitForFinished(30000));
+    EXPECT_EQ(process->exitCode(), 0) << home.log().toStdString();
+}

@@ -1,0 +1,146 @@
+// The tool windows of the signed-in first window on a laptop's 1366 x 768 screen, where the main
+// window fills the screen: under a window manager, a tool window stays above the main window it
+// belongs to when a person clicks on the main window; and a window's shortcut, typed on the X
+// server, opens the window its button opens, the background window with its list.
+#include "qml/common/library_contexts.hpp"
+#include "window_look_fixture.hpp"
+
+#include <vevo/testsupport/patience.hpp>
+#include <vevo/testsupport/window_manager.hpp>
+
+#include <QAbstractItemModel>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QScreen>
+#include <QTest>
+
+using namespace Tavrin::Selvo::Vevo::Testing;
+using vevo::testsupport::windowPatienceMs;
+
+namespace
+{
+
+// The client windows the window manager stacks, from the bottom up.
+QList<WId> stacking()
+{
+    QProcess xprop;
+    xprop.start(QStringLiteral("xprop"),
+                {QStringLiteral("-root"), QStringLiteral("_NET_CLIENT_LIST_STACKING")});
+    xprop.waitForFinished(10000);
+    const QString text = QString::fromLatin1(xprop.readAllStandardOutput());
+    QList<WId> windows;
+    for (const QString& id : text.mid(text.indexOf(QLatin1Char('#')) + 1).split(QLatin1Char(',')))
+    {
+        bool ok = false;
+        const WId window = id.trimmed().toULongLong(&ok, 16);
+        if (ok)
+            windows << window;
+    }
+    return windows;
+}
+
+// A left click where a person's pointer goes, at a point of the screen.
+bool clickAt(const QPoint& at)
+{
+    return xdotool({QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()),
+                    QStringLiteral("click"), QStringLiteral("1")});
+}
+
+} // namespace
+
+class ToolWindowTest : public WindowLookTest
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_EQ(QGuiApplication::primaryScreen()->size(), QSize(1366, 768));
+        ASSERT_TRUE(manager.error().isEmpty()) << manager.error().toStdString();
+        WindowLookTest::SetUp();
+    }
+
+    // The main window has the keys from the X server, as after a person's click on it.
+    bool focusMain()
+    {
+        window->requestActivate();
+        return QTest::qWaitFor([this] { return QGuiApplication::focusWindow() == window; }, windowPatienceMs);
+    }
+
+    const vevo::testsupport::WindowManager manager;
+};
+
+// A click on the main window's canvas beside an open tool window gives the main window the keys and
+// leaves the tool window above it, where it stays in sight.
+TEST_F(ToolWindowTest, AClickOnTheMainWindowLeavesAnOpenToolWindowAboveIt)
+{
+    QQuickWindow* tool = openFromButton(QStringLiteral("backgroundButton"));
+    ASSERT_NE(tool, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([tool] { return tool->frameMargins().top() > 0; }, windowPatienceMs))
+        << "the window manager did not frame the tool window";
+    ASSERT_TRUE(QTest::qWaitFor([tool] { return QGuiApplication::focusWindow() == tool; }, windowPatienceMs));
+    // A point of the canvas off the tool window and the main window's buttons.
+    const QRect frame = tool->frameGeometry();
+    const QRect main = window->geometry();
+    const QList<QRect> columns = buttonColumns();
+    QPoint at;
+    for (int y = main.bottom() - 40; y > main.top() + 60 && at.isNull(); y -= 40)
+    {
+        for (int x = main.left() + 120; x < main.right() - 120 && at.isNull(); x += 40)
+        {
+            const QPoint point(x, y);
+            if (!frame.adjusted(-10, -10, 10, 10).contains(point) &&
+                std::none_of(columns.cbegin(), columns.cend(),
+                             [&](const QRect& column)
+                             { return column.adjusted(-10, -10, 10, 10).contains(point); }))
+                at = point;
+        }
+    }
+    ASSERT_FALSE(at.isNull()) << "the tool window covers the whole canvas";
+    ASSERT_TRUE(clickAt(at));
+    ASSERT_TRUE(
+        QTest::qWaitFor([this] { return QGuiApplication::focusWindow() == window; }, windowPatienceMs))
+        << "the click did not reach the main window";
+    const auto above = [&]
+    {
+        const QList<WId> order = stacking();
+        return order.contains(window->winId()) &&
+               order.indexOf(tool->winId()) > order.indexOf(window->winId());
+    };
+    // The window manager raised what it raises with the click it gave the main window.
+    EXPECT_TRUE(above()) << "the main window lies over the tool window";
+    EXPECT_TRUE(tool->isExposed());
+}
+
+// The background window's shortcut typed on the X server opens the window the ▧ button opens: it
+// lists the library's backgrounds, and the button then shows the same window with the same list.
+TEST_F(ToolWindowTest, TheBackgroundWindowByItsShortcutListsTheBackgrounds)
+{
+    QAbstractItemModel* library =
+        gui->backgroundContext() ? gui->backgroundContext()->property("list").value<QAbstractItemModel*>()
+                                 : nullptr;
+    ASSERT_NE(library, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([library] { return library->rowCount() > 0; }, windowPatienceMs))
+        << "the library lists no background to show";
+    hub->settings()->setOpenBackgroundWindowKey(QStringLiteral("Ctrl+Shift+B"));
+    ASSERT_TRUE(focusMain());
+    const QList<QQuickWindow*> before = shownWindows();
+    ASSERT_TRUE(xdotool({QStringLiteral("key"), QStringLiteral("ctrl+shift+b")}));
+    QQuickWindow* shown = newWindow(before);
+    ASSERT_NE(shown, nullptr) << "the shortcut opened no window";
+    ASSERT_EQ(shown->objectName().toStdString(), "backgroundWindow");
+    const auto rowsShown = [shown, library]
+    {
+        auto* view = findItem(shown->contentItem(), QStringLiteral("backgroundListView"));
+        return view && view->property("count").toInt() == library->rowCount();
+    };
+    EXPECT_TRUE(QTest::qWaitFor(rowsShown, windowPatienceMs))
+        << "the window opened by its shortcut lists nothing";
+    EXPECT_EQ(shown->property("mainView").value<QObject*>(), contents) << "the window shows no background";
+    shown->close();
+    ASSERT_TRUE(QTest::qWaitFor([shown] { return !shown->isVisible(); }, windowPatienceMs));
+
+    QQuickWindow* again = openFromButton(QStringLiteral("backgroundButton"));
+    ASSERT_EQ(again, shown);
+    EXPECT_TRUE(QTest::qWaitFor(rowsShown, windowPatienceMs)) << "the button's window lists nothing";
+}
