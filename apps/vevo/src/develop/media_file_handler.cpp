@@ -1,11 +1,10 @@
 #include "develop/media_file_handler.hpp"
 
 #include "develop/audio_buffer_output.hpp"
+#include "develop/media_teardown.hpp"
 #include "develop/player_source.hpp"
 
 #include <QAudioOutput>
-#include <QCoreApplication>
-#include <QDateTime>
 #include <QDebug>
 #include <QEventLoop>
 #include <QFile>
@@ -18,8 +17,6 @@
 #include <QVideoFrame>
 #include <QVideoSink>
 
-#include <functional>
-
 #include <sys/stat.h>
 
 namespace Tavrin::Selvo::QtEx
@@ -28,93 +25,14 @@ namespace Tavrin::Selvo::QtEx
 namespace
 {
 
-// How long a player that goes may wait for its pipeline to end a change of state.
-constexpr int settleTimeoutMs = 5000;
-
-// Players that go, until the GUI thread's event loop has taken them down; at the end of the
-// application those still waiting go at once.
-QList<QMediaPlayer*>& retiringPlayers()
-{
-    static QList<QMediaPlayer*> players;
-    return players;
-}
-
-void takeDown(QMediaPlayer* media)
-{
-    if (!retiringPlayers().removeOne(media))
-        return;
-    media->stop();
-    delete media;
-}
-
-void takeDownTheRest()
-{
-    while (!retiringPlayers().isEmpty())
-        takeDown(retiringPlayers().constFirst());
-}
-
-// Runs `step` once control is back in the event loop at this level or an outer one: a deferred
-// deletion is never handled by an event loop nested inside the code that asked for it, such as a
-// signal of the media framework.
-void whenBackInTheEventLoop(QMediaPlayer* media, std::function<void()> step)
-{
-    auto* token = new QObject;
-    QObject::connect(token, &QObject::destroyed, media, std::move(step));
-    token->deleteLater();
-}
-
-bool changingState(const QMediaPlayer& media)
-{
-    const QMediaPlayer::MediaStatus status = media.mediaStatus();
-    return media.error() == QMediaPlayer::NoError &&
-           (status == QMediaPlayer::LoadingMedia || status == QMediaPlayer::BufferingMedia ||
-            status == QMediaPlayer::StalledMedia);
-}
-
-void settleAndTakeDown(QMediaPlayer* media, const QDateTime& deadline)
-{
-    if (changingState(*media) && QDateTime::currentDateTimeUtc() < deadline)
-    {
-        // Again from the event loop once the status moves on, or once the wait is over.
-        auto* again = new QTimer(media);
-        again->setSingleShot(true);
-        const auto retry = [media, deadline, again]
-        {
-            QObject::disconnect(media, &QMediaPlayer::mediaStatusChanged, again, nullptr);
-            again->stop();
-            whenBackInTheEventLoop(media, [media, deadline] { settleAndTakeDown(media, deadline); });
-            again->deleteLater();
-        };
-        QObject::connect(again, &QTimer::timeout, again, retry);
-        QObject::connect(media, &QMediaPlayer::mediaStatusChanged, again, retry);
-        again->start(static_cast<int>(QDateTime::currentDateTimeUtc().msecsTo(deadline)) + 1);
-        return;
-    }
-    // Stopped now, destroyed once the messages of the stop have been through the event loop.
-    media->stop();
-    whenBackInTheEventLoop(media, [media] { takeDown(media); });
-}
-
-// The last handler of a player let go of it. Whatever the framework may still call back into is
-// disconnected now; the player is stopped and destroyed later, from the GUI thread's event loop,
-// once its pipeline is no longer changing state: the handler may have gone from inside a signal of
-// the media framework, which goes on using the player after the signal returns.
+// The last handler of a player let go of it: its buffer outputs follow it, and the teardown stops
+// and destroys it from the event loop (the handler may have gone from inside a signal of the media
+// framework, which goes on using the player after the signal returns).
 void retire(QMediaPlayer* media)
 {
-    // The handlers' own connections went with them; the buffer outputs follow the player.
     while (AudioBufferOutput* output = AudioBufferOutput::of(*media))
         output->retire();
-    if (QCoreApplication::instance() == nullptr)
-    {
-        media->stop();
-        delete media;
-        return;
-    }
-    static const bool routineAdded = (qAddPostRoutine(takeDownTheRest), true);
-    Q_UNUSED(routineAdded);
-    retiringPlayers().append(media);
-    const QDateTime deadline = QDateTime::currentDateTimeUtc().addMSecs(settleTimeoutMs);
-    whenBackInTheEventLoop(media, [media, deadline] { settleAndTakeDown(media, deadline); });
+    MediaTeardown::retire(std::unique_ptr<QMediaPlayer>(media));
 }
 
 // What a file on disk is: a file replaced under the same name is another file.

@@ -3,7 +3,6 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QMediaPlayer>
-#include <QPointer>
 #include <QTimer>
 
 #include <set>
@@ -14,22 +13,24 @@ namespace Tavrin::Selvo::QtEx
 namespace
 {
 
-// How long a player that still loads its media is waited for before it is ended all the same.
-constexpr int loadingBoundMs = 5000;
+// How long a player whose pipeline still changes state is waited for before it is ended all the
+// same.
+constexpr int settleBoundMs = 5000;
 
-// One retired player and what it plays into; ending it is deleting it.
+// One retired object; ending it is deleting it.
 class Ending : public QObject
 {
 public:
     ~Ending() override;
 
-    // Deletes this once the player, if any, no longer loads, or the bound has passed.
+    // Stops the player once its pipeline no longer changes state (or the bound has passed) and
+    // deletes this a turn of the event loop later.
     void settle();
 
     std::unique_ptr<QObject> object;
     std::unique_ptr<QMediaPlayer> player;
-    std::vector<std::unique_ptr<QObject>> keepAlive;
     QElapsedTimer clock;
+    QTimer bound;
     bool waiting = false;
 };
 
@@ -47,31 +48,48 @@ Ending::~Ending()
         player->stop();
     }
     player.reset();
-    keepAlive.clear();
     object.reset();
+}
+
+bool changingState(const QMediaPlayer& media)
+{
+    const QMediaPlayer::MediaStatus status = media.mediaStatus();
+    return media.error() == QMediaPlayer::NoError &&
+           (status == QMediaPlayer::LoadingMedia || status == QMediaPlayer::BufferingMedia ||
+            status == QMediaPlayer::StalledMedia);
 }
 
 void Ending::settle()
 {
-    const bool loading = player && player->mediaStatus() == QMediaPlayer::LoadingMedia;
-    if (!loading || clock.elapsed() >= loadingBoundMs)
+    if (player && changingState(*player) && clock.elapsed() < settleBoundMs)
     {
-        deleteLater();
+        if (!waiting)
+        {
+            waiting = true;
+            connect(player.get(), &QMediaPlayer::mediaStatusChanged, this, &Ending::settle,
+                    Qt::QueuedConnection);
+            bound.setSingleShot(true);
+            connect(&bound, &QTimer::timeout, this, &Ending::settle);
+            bound.start(int(settleBoundMs - clock.elapsed()) + 1);
+        }
         return;
     }
-    if (waiting)
+    bound.stop();
+    if (player)
     {
-        return;
+        disconnect(player.get(), nullptr, this, nullptr);
+        // Stopped now, destroyed once the messages of the stop have been through the event loop.
+        player->stop();
     }
-    waiting = true;
-    connect(player.get(), &QMediaPlayer::mediaStatusChanged, this, &Ending::settle, Qt::QueuedConnection);
-    QTimer::singleShot(int(loadingBoundMs - clock.elapsed()), this, &Ending::settle);
+    // A deferred deletion is never handled by an event loop nested inside the code that asked for
+    // it, such as a signal of the media framework.
+    deleteLater();
 }
 
 // Set once the run's event loop has ended for good: no event loop comes back to end a player.
 bool quitting = false;
 
-// Cuts what the player still tells, and lets the event loop end it.
+// Cuts what the object still tells, and lets the event loop end it.
 void start(Ending* ending, QObject* player)
 {
     QObject::disconnect(player, nullptr, nullptr, nullptr);
@@ -91,9 +109,22 @@ void start(Ending* ending, QObject* player)
                                                                        MediaTeardown::finishAll();
                                                                    });
     (void)atQuit;
+    // Tests end without the event loop's quit: what still waits goes with the application object.
+    static const bool routineAdded = (qAddPostRoutine(
+                                          []
+                                          {
+                                              quitting = true;
+                                              MediaTeardown::finishAll();
+                                          }),
+                                      true);
+    (void)routineAdded;
     if (ending->player)
     {
-        QMetaObject::invokeMethod(ending, &Ending::settle, Qt::QueuedConnection);
+        // Looked at once the event loop is back at this level or an outer one: the pipeline may be
+        // changing state right now, on the way back from the signal that retired it.
+        auto* token = new QObject;
+        QObject::connect(token, &QObject::destroyed, ending, &Ending::settle);
+        token->deleteLater();
     }
     else
     {
@@ -115,8 +146,7 @@ void MediaTeardown::retire(std::unique_ptr<QObject> player)
     start(ending, raw);
 }
 
-void MediaTeardown::retire(std::unique_ptr<QMediaPlayer> player,
-                           std::vector<std::unique_ptr<QObject>> keepAlive)
+void MediaTeardown::retire(std::unique_ptr<QMediaPlayer> player)
 {
     if (!player)
     {
@@ -125,14 +155,6 @@ void MediaTeardown::retire(std::unique_ptr<QMediaPlayer> player,
     auto* ending = new Ending;
     QObject* raw = player.get();
     ending->player = std::move(player);
-    ending->keepAlive = std::move(keepAlive);
-    for (const std::unique_ptr<QObject>& kept : ending->keepAlive)
-    {
-        if (kept)
-        {
-            QObject::disconnect(kept.get(), nullptr, nullptr, nullptr);
-        }
-    }
     start(ending, raw);
 }
 

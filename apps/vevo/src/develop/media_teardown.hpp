@@ -2,15 +2,14 @@
 // Where the players the program owns end: a media player, a camera or a pipeline of our own is
 // stopped and destroyed only from the GUI thread's own event loop, never from inside a signal the
 // media framework emits (which goes on with the player once the signal has returned), and a Qt
-// player only once it no longer loads its media (Qt 6.4's player walks its decoder tables, without
-// a lock, from the decoder's streaming threads while it loads). Every connection from the player
+// player only once its pipeline no longer changes state (Qt 6.4's player walks its decoder tables,
+// without a lock, from the decoder's streaming threads while it loads). Every connection from the player
 // is cut at once, so nothing hears of it any more; at the end of the run those still waiting are
 // ended before the application object goes. GUI thread.
 
 #include <QObject>
 
 #include <memory>
-#include <vector>
 
 class QMediaPlayer;
 
@@ -23,11 +22,10 @@ public:
     // Takes the object: cuts its connections, and deletes it once the event loop is back; its
     // destructor stops what it plays.
     static void retire(std::unique_ptr<QObject> player);
-    // Takes the player: cuts its connections, and once the event loop is back and the player no
-    // longer loads (at most a few seconds), stops it and deletes it. The objects of keepAlive
-    // (its video sink, audio output, source device) go right after it.
-    static void retire(std::unique_ptr<QMediaPlayer> player,
-                       std::vector<std::unique_ptr<QObject>> keepAlive = {});
+    // Takes the player: cuts its connections, and once the event loop is back and its pipeline no
+    // longer changes state (at most a few seconds), stops it, and deletes it (with its children,
+    // the sink and outputs it renders into) once the stop has been through the event loop.
+    static void retire(std::unique_ptr<QMediaPlayer> player);
     // Ends every player still waiting, at once; true when there was none. Called when the run
     // ends, and by tests that need every player gone.
     static bool finishAll();
