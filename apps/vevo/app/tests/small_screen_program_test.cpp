@@ -3,6 +3,7 @@
 // sign-in window and the scene window after it lie with their frames wholly on the screen, and a
 // scene window whose stored place and size come from a larger screen opens wholly on this one.
 #include "program_home.hpp"
+#include "window_place.hpp"
 #include "x_display.hpp"
 
 #include <vevo/testsupport/window_manager.hpp>
@@ -23,43 +24,18 @@ namespace
 
 using namespace programtest;
 
-QString run(const QString& program, const QStringList& arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    process.waitForFinished(20000);
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
 // Where the window lies on the screen with the frame the window manager put around it.
 QRect frameOf(xcb_window_t client)
 {
-    const QString window = QString::number(client);
-    // xwininfo's absolute place of the client (xdotool's counts the offset inside the frame twice).
-    const QString info = run("xwininfo", {"-id", window});
-    const auto field = [&info](const char* name)
-    {
-        const auto match = QRegularExpression(QString("%1:\\s+(-?\\d+)").arg(name)).match(info);
-        return match.hasMatch() ? std::optional<int>(match.captured(1).toInt()) : std::nullopt;
-    };
-    const auto x = field("Absolute upper-left X");
-    const auto y = field("Absolute upper-left Y");
-    const auto width = field("Width");
-    const auto height = field("Height");
-    if (!x || !y || !width || !height)
+    QRect frame = placeOf(client);
+    if (frame.isNull())
         return {};
-    QRect frame(*x, *y, *width, *height);
     const auto extents = QRegularExpression(R"(= (\d+), (\d+), (\d+), (\d+))")
-                             .match(run("xprop", {"-id", window, "_NET_FRAME_EXTENTS"}));
+                             .match(runTool("xprop", {"-id", QString::number(client), "_NET_FRAME_EXTENTS"}));
     if (extents.hasMatch())
         frame.adjust(-extents.captured(1).toInt(), -extents.captured(3).toInt(), extents.captured(2).toInt(),
                      extents.captured(4).toInt());
     return frame;
-}
-
-QString text(const QRect& rect)
-{
-    return QString("%1,%2 %3x%4").arg(rect.x()).arg(rect.y()).arg(rect.width()).arg(rect.height());
 }
 
 // Empty when the window's frame lies wholly in the screen's available area, once the window
@@ -114,7 +90,7 @@ TEST(SmallScreen, TheSignInAndSceneWindowsAndAPlaceFromALargerScreenLieWhollyOnT
     xcb_window_t scene = signInAsDemo(display, *process, error);
     ASSERT_NE(scene, 0u) << error.toStdString() << ": " << home.log().toStdString();
     EXPECT_EQ(offScreen(scene, "the scene window").toStdString(), "");
-    run("wmctrl", {"-ic", QString::number(scene)});
+    runTool("wmctrl", {"-ic", QString::number(scene)});
     ASSERT_TRUE(process->waitForFinished(30000));
     EXPECT_EQ(process->exitCode(), 0) << home.log().toStdString();
 
@@ -131,7 +107,7 @@ TEST(SmallScreen, TheSignInAndSceneWindowsAndAPlaceFromALargerScreenLieWhollyOnT
     scene = waitForWindow(display, *process);
     ASSERT_NE(scene, 0u) << "no scene window at the second start: " << home.log().toStdString();
     EXPECT_EQ(offScreen(scene, "the scene window from a larger screen").toStdString(), "");
-    run("wmctrl", {"-ic", QString::number(scene)});
+    runTool("wmctrl", {"-ic", QString::number(scene)});
     ASSERT_TRUE(process->waitForFinished(30000));
     EXPECT_TRUE(home.log().contains("was closed by the window manager")) << home.log().toStdString();
 }

@@ -2,6 +2,7 @@
 // into two monitors) under a window manager, started as its users start it: the scene window a
 // person drags across both monitors opens where it was left at the next start, across both.
 #include "program_home.hpp"
+#include "window_place.hpp"
 #include "x_display.hpp"
 
 #include <vevo/testsupport/window_manager.hpp>
@@ -9,50 +10,16 @@
 #include <QGuiApplication>
 #include <QProcess>
 #include <QRect>
-#include <QRegularExpression>
 #include <QSettings>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <optional>
 
 namespace
 {
 
 using namespace programtest;
-
-QString run(const QString& program, const QStringList& arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    process.waitForFinished(20000);
-    return QString::fromUtf8(process.readAllStandardOutput()) +
-           QString::fromUtf8(process.readAllStandardError());
-}
-
-// Where the client window lies on the screen (xwininfo's absolute place and size).
-QRect placeOf(xcb_window_t client)
-{
-    const QString info = run("xwininfo", {"-id", QString::number(client)});
-    const auto field = [&info](const char* name)
-    {
-        const auto match = QRegularExpression(QString("%1:\\s+(-?\\d+)").arg(name)).match(info);
-        return match.hasMatch() ? std::optional<int>(match.captured(1).toInt()) : std::nullopt;
-    };
-    const auto x = field("Absolute upper-left X");
-    const auto y = field("Absolute upper-left Y");
-    const auto width = field("Width");
-    const auto height = field("Height");
-    if (!x || !y || !width || !height)
-        return {};
-    return QRect(*x, *y, *width, *height);
-}
-
-QString text(const QRect& rect)
-{
-    return QString("%1,%2 %3x%4").arg(rect.x()).arg(rect.y()).arg(rect.width()).arg(rect.height());
-}
 
 constexpr int monitorWidth = 1366;
 
@@ -69,7 +36,7 @@ TEST(TwoMonitors, ASceneWindowDraggedAcrossBothMonitorsOpensThereAgain)
     // program look at it.
     ASSERT_EQ(QProcess::execute("xrandr", {"--setmonitor", "left", "1366/361x768/203+0+0", "screen"}), 0);
     ASSERT_EQ(QProcess::execute("xrandr", {"--setmonitor", "right", "1366/361x768/203+1366+0", "none"}), 0);
-    const QString monitors = run("xrandr", {"--listmonitors"});
+    const QString monitors = runTool("xrandr", {"--listmonitors"});
     ASSERT_TRUE(monitors.startsWith("Monitors: 2")) << monitors.toStdString();
     const vevo::testsupport::WindowManager manager;
     ASSERT_TRUE(manager.error().isEmpty()) << manager.error().toStdString();
@@ -152,7 +119,7 @@ TEST(TwoMonitors, ASceneWindowDraggedAcrossBothMonitorsOpensThereAgain)
         10000))
         << "the dragged place " << text(dragged).toStdString() << " was not stored: x=" << stored
         << " now at " << text(placeOf(scene)).toStdString();
-    run("wmctrl", {"-ic", QString::number(scene)});
+    runTool("wmctrl", {"-ic", QString::number(scene)});
     ASSERT_TRUE(process->waitForFinished(30000));
     ASSERT_EQ(process->exitCode(), 0) << home.log().toStdString();
 
@@ -179,7 +146,7 @@ TEST(TwoMonitors, ASceneWindowDraggedAcrossBothMonitorsOpensThereAgain)
         },
         4000))
         << "pushed onto one monitor: " << text(again).toStdString();
-    run("wmctrl", {"-ic", QString::number(scene)});
+    runTool("wmctrl", {"-ic", QString::number(scene)});
     ASSERT_TRUE(process->waitForFinished(30000));
     EXPECT_EQ(process->exitCode(), 0) << home.log().toStdString();
 }
