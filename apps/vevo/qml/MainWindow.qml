@@ -173,13 +173,13 @@ SLWindow {
     }
 
     // The question for one edited document: the current model's, or an item's or other model's.
-    SLDialog {
+    SLQuestion {
         id: singleSaveCheckWindow
         objectName: "singleSaveCheckWindow"
+        owner: root
         property int id: -1
         property bool currentModel: true
         property alias text: singleText.text
-        anchors.centerIn: parent
         modal: true
         title: qsTr("保存確認")
         Column {
@@ -220,9 +220,10 @@ SLWindow {
     }
 
     // The question for several edited documents: the ticked ones are saved.
-    SLDialog {
+    SLQuestion {
         id: multiSaveCheckWindow
         objectName: "multiSaveCheckWindow"
+        owner: root
         property var ids: []
         property var labels: []
         property var files: []
@@ -235,7 +236,6 @@ SLWindow {
             }
             return result
         }
-        anchors.centerIn: parent
         modal: true
         title: qsTr("保存確認")
         Column {
@@ -287,10 +287,10 @@ SLWindow {
         }
     }
 
-    SLDialog {
+    SLQuestion {
         id: savePasswordDialog
         objectName: "savePasswordDialog"
-        anchors.centerIn: parent
+        owner: root
         modal: true
         title: qsTr("次回ログイン時の自動入力設定")
         Column {
@@ -307,10 +307,10 @@ SLWindow {
         onRejected: VevoGui.account.savePasswordEnabled = false
     }
 
-    SLDialog {
+    SLQuestion {
         id: crashOffer
         objectName: "crashOffer"
-        anchors.centerIn: parent
+        owner: root
         modal: true
         title: qsTr("ログ送信のお願い")
         width: 640

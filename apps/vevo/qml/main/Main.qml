@@ -699,10 +699,10 @@ MainForm {
         onAboutRequested: main.openWindow("about")
     }
 
-    SLDialog {
+    SLQuestion {
         id: resetModelDialog
         objectName: "resetModelDialog"
-        anchors.centerIn: parent
+        owner: main.mainWindow
         modal: true
         title: qsTr("位置、拡縮、回転のリセット")
         standardButtons: Dialog.Ok | Dialog.Cancel
@@ -718,10 +718,10 @@ MainForm {
                 main.mainContext.reset()
         }
     }
-    SLDialog {
+    SLQuestion {
         id: resetSceneDialog
         objectName: "resetSceneDialog"
-        anchors.centerIn: parent
+        owner: main.mainWindow
         modal: true
         title: qsTr("位置、拡縮、回転のリセット")
         standardButtons: Dialog.Ok | Dialog.Cancel

@@ -48,8 +48,12 @@ TEST_F(WindowLookTest, EscapeInAToolWindowLeavesTheMainWindowsResetShortcutAlone
     ASSERT_TRUE(QTest::qWaitFor([this] { return QGuiApplication::focusWindow() == window; }, 10000));
     QTest::keyClick(window, Qt::Key_Escape);
     ASSERT_TRUE(QTest::qWaitFor([question] { return question->property("opened").toBool(); }, 5000));
-    // Escape again puts the question away, and the same key does not ask it again.
-    QTest::keyClick(window, Qt::Key_Escape);
+    // Escape again, in the question's own window, which has the keys once it shows, puts the
+    // question away, and the same key does not ask it again.
+    auto* asked = question->property("host").value<QQuickWindow*>();
+    ASSERT_NE(asked, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([asked] { return QGuiApplication::focusWindow() == asked; }, 10000));
+    QTest::keyClick(asked, Qt::Key_Escape);
     ASSERT_TRUE(QTest::qWaitFor([question] { return !question->property("visible").toBool(); }, 5000));
     QCoreApplication::processEvents();
     EXPECT_FALSE(question->property("visible").toBool()) << "asked again by the Escape that closed it";
@@ -183,7 +187,7 @@ TEST_F(WindowLookTest, EscapeWithAMenuOfTheMainWindowOpenOnlyClosesTheMenu)
     ASSERT_TRUE(QTest::qWaitFor([question] { return question->property("opened").toBool(); }, 5000));
     auto* dontAsk = question->findChild<QQuickItem*>(QStringLiteral("dontAskAgain"));
     ASSERT_NE(dontAsk, nullptr);
-    clickSettled(window, dontAsk);
+    clickSettled(dontAsk->window(), dontAsk);
     ASSERT_TRUE(QTest::qWaitFor([dontAsk] { return dontAsk->property("checked").toBool(); }, 5000));
     QQuickItem* ok = nullptr;
     for (auto* item : question->property("footer").value<QQuickItem*>()->findChildren<QQuickItem*>())
@@ -193,7 +197,7 @@ TEST_F(WindowLookTest, EscapeWithAMenuOfTheMainWindowOpenOnlyClosesTheMenu)
             ok = item;
     }
     ASSERT_NE(ok, nullptr);
-    clickSettled(window, ok);
+    clickSettled(ok->window(), ok);
     ASSERT_TRUE(QTest::qWaitFor([question] { return !question->property("visible").toBool(); }, 5000));
     escapeOnMenus(QStringLiteral("not asking"));
 }

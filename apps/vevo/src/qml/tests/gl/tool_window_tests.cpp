@@ -1,10 +1,13 @@
 // The tool windows of the signed-in first window on a laptop's 1366 x 768 screen, where the main
 // window fills the screen: under a window manager, a tool window stays above the main window it
 // belongs to when a person clicks on the main window; and a window's shortcut, typed on the X
-// server, opens the window its button opens, the background window with its list.
+// server, opens the window its button opens, the background window with its list; and a question
+// the main window asks as the window manager closes it stands above an open tool window.
+#include "app_environment.hpp"
 #include "qml/common/library_contexts.hpp"
 #include "window_look_fixture.hpp"
 
+#include <framework/pipeline/vevo_settings.hpp>
 #include <vevo/testsupport/patience.hpp>
 #include <vevo/testsupport/window_manager.hpp>
 
@@ -14,6 +17,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace Tavrin::Selvo::Vevo::Testing;
@@ -143,4 +147,61 @@ TEST_F(ToolWindowTest, TheBackgroundWindowByItsShortcutListsTheBackgrounds)
     QQuickWindow* again = openFromButton(QStringLiteral("backgroundButton"));
     ASSERT_EQ(again, shown);
     EXPECT_TRUE(QTest::qWaitFor(rowsShown, windowPatienceMs)) << "the button's window lists nothing";
+}
+
+// The main window closed through the window manager while a tool window lies over its middle, with
+// a model's settings edited: the save question stands above the tool window, where a person's
+// click on its Cancel button answers it, and the main window stays.
+TEST_F(ToolWindowTest, TheSaveQuestionOfAClosingMainWindowStandsAboveAnOpenToolWindow)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString file =
+        AppEnvironment::copySampleAs(folder.filePath(QStringLiteral("Edited")), QStringLiteral("Edited"));
+    auto added = hub->currentScene()->addModel(QUrl::fromLocalFile(file));
+    ASSERT_TRUE(added.has_value());
+    added.value()->vevoSettings()->setEdited(true);
+    auto* context = window->property("mainCtx").value<QObject*>();
+    ASSERT_NE(context, nullptr);
+    ASSERT_TRUE(
+        QTest::qWaitFor([context] { return context->property("hasLocalModel").toBool(); }, windowPatienceMs));
+
+    QQuickWindow* tool = openFromButton(QStringLiteral("backgroundButton"));
+    ASSERT_NE(tool, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([tool] { return QGuiApplication::focusWindow() == tool; }, windowPatienceMs));
+    ASSERT_TRUE(tool->frameGeometry().intersects(window->geometry()));
+    QObject* question = window->findChild<QObject*>(QStringLiteral("singleSaveCheckWindow"));
+    ASSERT_NE(question, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&]
+        {
+            if (!question->property("opened").toBool())
+                QProcess::execute(QStringLiteral("wmctrl"),
+                                  {QStringLiteral("-ic"), QString::number(window->winId())});
+            return QTest::qWaitFor([question] { return question->property("opened").toBool(); }, 1000);
+        },
+        windowPatienceMs))
+        << "the close asked nothing";
+    EXPECT_EQ(question->property("title").toString(), QStringLiteral("Confirm save"));
+
+    // Where the question is drawn: above the tool window in the window manager's stacking.
+    auto* cancel = question->findChild<QQuickItem*>(QStringLiteral("cancelButton"));
+    ASSERT_NE(cancel, nullptr);
+    QQuickWindow* shown = cancel->window();
+    ASSERT_NE(shown, nullptr);
+    const auto above = [&]
+    {
+        const QList<WId> order = stacking();
+        return order.contains(tool->winId()) && order.indexOf(shown->winId()) > order.indexOf(tool->winId());
+    };
+    EXPECT_TRUE(QTest::qWaitFor(above, windowPatienceMs)) << "the question lies under the tool window";
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return shown->isExposed() && cancel->width() > 0 && cancel->isVisible(); }, windowPatienceMs));
+    const QPoint at = cancel->mapToGlobal(QPointF(cancel->width() / 2, cancel->height() / 2)).toPoint();
+    ASSERT_TRUE(clickAt(at));
+    EXPECT_TRUE(
+        QTest::qWaitFor([question] { return !question->property("visible").toBool(); }, windowPatienceMs))
+        << "the click on Cancel did not reach the question";
+    EXPECT_TRUE(window->isVisible()) << "Cancel closed the main window";
+    EXPECT_TRUE(added.value()->vevoSettings()->isEdited());
 }

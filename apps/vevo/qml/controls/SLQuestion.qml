@@ -1,0 +1,75 @@
+// A question a main window asks: the dialog in a small window of its own, transient for the window
+// that asks (owner), centred over it. Drawn inside the main window, the question would lie under
+// the tool windows the window manager keeps above the main window; as the main window's newest
+// transient, shown last and raised, it stands above them. While it is open the owner's contents
+// take no pointer input, as under the modal dialog it was; the keys still reach the owner's
+// shortcuts when the owner has them. Texts, buttons and keys stay the dialog's own.
+import QtQuick
+import QtQuick.Window
+import QtQuick.Controls.Basic
+
+SLDialog {
+    id: question
+
+    // The window that asks.
+    property var owner: null
+    // The window the question is shown in.
+    readonly property Window host: Window {
+        id: host
+        objectName: question.objectName + "Window"
+        transientParent: question.owner
+        flags: SLStyle.dialogFlags | Qt.FramelessWindowHint
+        title: question.title
+        // The card's colour, as the question fills it.
+        color: SLStyle.cardColor
+        // Its whole size: the dialog is cut to the window it is in.
+        width: Math.max(1, Math.ceil(Math.max(question.implicitWidth, question.width)))
+        height: Math.max(1, Math.ceil(Math.max(question.implicitHeight, question.height)))
+        visible: question.visible
+
+        onVisibleChanged: {
+            if (!visible)
+                return
+            centre()
+            raise()
+            requestActivate()
+        }
+        onWidthChanged: if (visible) centre()
+        onHeightChanged: if (visible) centre()
+        function centre() {
+            if (!question.owner)
+                return
+            x = question.owner.x + Math.round((question.owner.width - width) / 2)
+            y = question.owner.y + Math.round((question.owner.height - height) / 2)
+        }
+        // The window manager's close is the question put away, as Escape puts it away.
+        onClosing: (close) => {
+            close.accepted = false
+            question.reject()
+        }
+    }
+    // Over the owner's contents while the question is open: it dims them and takes the pointer
+    // there, as the modal dialog's overlay did, where a press puts the question away unanswered.
+    readonly property Item shade: Rectangle {
+        parent: question.owner ? question.owner.contentItem : null
+        anchors.fill: parent
+        z: 1000000
+        visible: question.visible && question.modal
+        color: Qt.rgba(0, 0, 0, 0.5)
+        MouseArea {
+            anchors.fill: parent
+            acceptedButtons: Qt.AllButtons
+            hoverEnabled: true
+            onPressed: {
+                if (question.closePolicy & (Popup.CloseOnPressOutside | Popup.CloseOnPressOutsideParent))
+                    question.reject()
+            }
+            onWheel: (wheel) => wheel.accepted = true
+        }
+    }
+
+    parent: host.contentItem
+    x: 0
+    y: 0
+    focus: true
+}
