@@ -275,11 +275,6 @@ bool WebSocketConnection::lookDue(std::chrono::nanoseconds now) const
     return !d->lookUnderWay && (!d->looked || now - d->lastLook >= peerLookInterval);
 }
 
-bool WebSocketConnection::lookUnderWay() const
-{
-    return d->lookUnderWay;
-}
-
 bool WebSocketConnection::beginLook(std::chrono::nanoseconds now, PeerEnd& end)
 {
     d->lookUnderWay = true;

@@ -106,7 +106,6 @@ private:
     // end alone, at once).
     bool beginLook(std::chrono::nanoseconds now, PeerEnd& end);
     bool lookDue(std::chrono::nanoseconds now) const;
-    bool lookUnderWay() const;
     // The look begun is done (queues of -1: its end could not be told): a plug-in at the bound with
     // requests waiting that took nothing and sent little, with requests waiting, since serving time
     // readTimeout ago is closed. True when it may be served again.
