@@ -32,6 +32,8 @@
 
 #include <gtest/gtest.h>
 
+#include <iostream>
+
 namespace Tavrin::Selvo::Vevo
 {
 namespace
@@ -222,6 +224,9 @@ TEST_F(VideoFailureTest, AVideoTrackedAloneThatBreaksIsDroppedAndTracksAgain)
     // Told as the video's failure, not as a camera's.
     QSignalSpy failures(model, &Model::videoFileFailed);
     QSignalSpy cameraFailures(model, &Model::sourceErrorOccured);
+    // A round whose break never lands (on a loaded machine the demuxer may have handed on the whole
+    // short clip before the break is set) proves nothing and is played again, a few times at most.
+    int missed = 0;
     for (int round = 0; round < 3; ++round)
     {
         SCOPED_TRACE(round);
@@ -230,6 +235,15 @@ TEST_F(VideoFailureTest, AVideoTrackedAloneThatBreaksIsDroppedAndTracksAgain)
         vevo::gststall::failPushAfter("qtdemux", 10);
         ASSERT_TRUE(QTest::qWaitFor([&] { return model->trackingType() == AbstractTrackingSource::None; },
                                     patienceMs));
+        if (vevo::gststall::failedPushes() == 0 && failures.count() == round)
+        {
+            ASSERT_LT(++missed, 3) << "the break never landed";
+            std::cout << "The clip ended before its break (" << vevo::gststall::pushesSeen()
+                      << " pushes of the demuxer seen); the round is played again" << std::endl;
+            vevo::gststall::release();
+            --round;
+            continue;
+        }
         ASSERT_TRUE(QTest::qWaitFor([&] { return failures.count() == round + 1; }, patienceMs));
         EXPECT_EQ(failures.last().at(0).toString(), clip());
         EXPECT_EQ(failures.last().at(1).toString(), QStringLiteral("Internal data stream error."));
