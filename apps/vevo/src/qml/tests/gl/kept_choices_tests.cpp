@@ -15,7 +15,7 @@
 #include "tracking/tests/plugin_folder.hpp"
 #include "window_pictures.hpp"
 
-#include <vevo/testsupport/pulse_audio_server.hpp>
+#include <vevo/testsupport/microphones_environment.hpp>
 #include <vevo/testsupport/settled_item.hpp>
 #include <vevo/testsupport/test_videos.hpp>
 
@@ -63,24 +63,12 @@ constexpr int keptWithinMs = 3000;
 // The microphone the set-up's stand-in adds to a machine without one, as device lists name it.
 const QString standInMicrophone = QStringLiteral("Stand-in microphone (speaks a test sentence)");
 
-// A private sound server up before Qt Multimedia first lists the devices: a headset, the default
+// A private sound server up before the program first lists the devices: a headset, the default
 // input, and the stand-in microphone beside it.
-class Microphones : public ::testing::Environment
-{
-public:
-    void SetUp() override
-    {
-        server = std::make_unique<vevo::testsupport::PulseAudioServer>();
-        ASSERT_TRUE(server->isRunning()) << server->error().toStdString();
-        ASSERT_TRUE(server->addMicrophone(QStringLiteral("headset"), true, QStringLiteral("Headset")));
-        ASSERT_TRUE(server->addMicrophone(QStringLiteral("standin"), false, standInMicrophone));
-    }
-    void TearDown() override { server.reset(); }
-
-private:
-    std::unique_ptr<vevo::testsupport::PulseAudioServer> server;
-};
-const auto* const soundEnvironment = ::testing::AddGlobalTestEnvironment(new Microphones);
+const auto* const soundEnvironment =
+    ::testing::AddGlobalTestEnvironment(new vevo::testsupport::MicrophonesEnvironment(
+        {{QStringLiteral("headset"), true, QStringLiteral("Headset")},
+         {QStringLiteral("standin"), false, standInMicrophone}}));
 
 // The tracking plug-ins of the start: a hand tracker, as the program ships one.
 QString trackerFolder()

@@ -7,8 +7,8 @@
 #include "settings/settings.hpp"
 #include "signed_in_window_fixture.hpp"
 
+#include <vevo/testsupport/microphones_environment.hpp>
 #include <vevo/testsupport/patience.hpp>
-#include <vevo/testsupport/pulse_audio_server.hpp>
 #include <vevo/testsupport/settled_item.hpp>
 
 #include <QCoreApplication>
@@ -36,20 +36,9 @@ namespace
 const QString headset = QStringLiteral("Headset");
 
 // A private sound server with a headset, up before the hub lists the microphones.
-class SoundServer : public ::testing::Environment
-{
-public:
-    void SetUp() override
-    {
-        server = std::make_unique<vevo::testsupport::PulseAudioServer>();
-        ASSERT_TRUE(server->isRunning()) << server->error().toStdString();
-        ASSERT_TRUE(server->addMicrophone(QStringLiteral("headset"), true, headset));
-    }
-    void TearDown() override { server.reset(); }
-
-    static inline std::unique_ptr<vevo::testsupport::PulseAudioServer> server;
-};
-const auto* const soundEnvironment = ::testing::AddGlobalTestEnvironment(new SoundServer);
+using SoundServer = vevo::testsupport::MicrophonesEnvironment;
+const auto* const soundEnvironment =
+    ::testing::AddGlobalTestEnvironment(new SoundServer({{QStringLiteral("headset"), true, headset}}));
 
 QVariant stored(const QString& key)
 {
