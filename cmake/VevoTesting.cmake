@@ -1,20 +1,21 @@
 # Helpers shared by every library's tests and benchmarks.
 
 # vevo_add_test(<target> LABEL <labels...> SOURCES <files...> LIBS <libs...> [QT] [GL] [WIDGETS] [TIMEOUT <s>]
-#                [PRIVATE_DISPLAY <WxHxD>])
+#                [PRIVATE_DISPLAY <WxHxD>] [ENVIRONMENT <NAME=value>])
 # Builds one GoogleTest executable and registers its cases with CTest under its labels.
 # QT: the test main makes a QGuiApplication (offscreen platform unless the test says otherwise).
 # GL: the test needs a display with an OpenGL visual; it gets the label "gl" and the xcb platform.
 # WIDGETS: the test main makes a QApplication instead, for tests that open widget dialogs.
+# ENVIRONMENT: one variable more that every case runs with (not with GL).
 # Cases are listed without creating the application, so discovery needs no display.
 function(vevo_add_test target)
-  cmake_parse_arguments(ARG "QT;GL;WIDGETS" "TIMEOUT;PRIVATE_DISPLAY" "LABEL;SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "QT;GL;WIDGETS" "TIMEOUT;PRIVATE_DISPLAY;ENVIRONMENT" "LABEL;SOURCES;LIBS" ${ARGN})
   if(NOT VEVO_BUILD_TESTS)
     return()
   endif()
   add_executable(${target} ${ARG_SOURCES})
   set(labels ${ARG_LABEL})
-  set(environment "")
+  set(environment "${ARG_ENVIRONMENT}")
   if(ARG_WIDGETS)
     target_link_libraries(${target} PRIVATE ${ARG_LIBS} vevo_qt_widgets_test_main GTest::gtest)
   elseif(ARG_QT OR ARG_GL)
@@ -23,6 +24,9 @@ function(vevo_add_test target)
     target_link_libraries(${target} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main)
   endif()
   if(ARG_GL)
+    if(ARG_ENVIRONMENT)
+      message(FATAL_ERROR "${target}: gtest_discover_tests takes one environment variable, GL sets it")
+    endif()
     list(APPEND labels gl)
     set(environment "QT_QPA_PLATFORM=xcb")
   endif()

@@ -2,6 +2,8 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <cstdlib>
+#include <cstring>
 #include <dlfcn.h>
 #include <mutex>
 #include <sys/syscall.h>
@@ -276,6 +278,12 @@ bool failOnCriticals()
     constexpr int criticals = 1 << 3; // G_LOG_LEVEL_CRITICAL
     setAlwaysFatal(criticals);
     return true;
+}
+
+bool freedMemoryPoisoned()
+{
+    const char* tunables = std::getenv("GLIBC_TUNABLES");
+    return tunables && std::strstr(tunables, VEVO_POISONED_TUNABLES) != nullptr;
 }
 
 int pushesSeen()

@@ -4,6 +4,7 @@
 #include <QElapsedTimer>
 #include <QMediaPlayer>
 #include <QTimer>
+#include <QUrl>
 
 #include <set>
 
@@ -34,6 +35,18 @@ public:
     bool waiting = false;
 };
 
+// Stops the player and lets go of what it plays while the player is still whole. Qt 6.4's player
+// never disconnects its decoder's pad-removed handler, and its pipeline's last reference goes with
+// the player's video output, after the player's own tables are destroyed: a decoder still in the
+// pipeline then removes its remaining pads into them (the decoder built for a source device keeps
+// its sink pad until it is disposed). With the source cleared, the player takes its decoder out of
+// the pipeline and drops it now.
+void end(QMediaPlayer& media)
+{
+    media.stop();
+    media.setSource(QUrl());
+}
+
 std::set<Ending*>& endings()
 {
     static std::set<Ending*> all;
@@ -45,7 +58,7 @@ Ending::~Ending()
     endings().erase(this);
     if (player)
     {
-        player->stop();
+        end(*player);
     }
     player.reset();
     object.reset();
@@ -79,7 +92,7 @@ void Ending::settle()
     {
         disconnect(player.get(), nullptr, this, nullptr);
         // Stopped now, destroyed once the messages of the stop have been through the event loop.
-        player->stop();
+        end(*player);
     }
     // A deferred deletion is never handled by an event loop nested inside the code that asked for
     // it, such as a signal of the media framework.

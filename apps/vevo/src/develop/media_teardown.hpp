@@ -23,8 +23,9 @@ public:
     // destructor stops what it plays.
     static void retire(std::unique_ptr<QObject> player);
     // Takes the player: cuts its connections, and once the event loop is back and its pipeline no
-    // longer changes state (at most a few seconds), stops it, and deletes it (with its children,
-    // the sink and outputs it renders into) once the stop has been through the event loop.
+    // longer changes state (at most a few seconds), stops it and clears its source (so that its
+    // decoder goes while the player is whole), and deletes it (with its children, the sink and
+    // outputs it renders into) once the stop has been through the event loop.
     static void retire(std::unique_ptr<QMediaPlayer> player);
     // Ends every player still waiting, at once; true when there was none. Called when the run
     // ends, and by tests that need every player gone.

@@ -39,6 +39,13 @@ int pushesSeen();
 // once, so that a test fails where the call was made; false where GLib is not loaded.
 bool failOnCriticals();
 
+// True when the process runs with the allocator that CMakeLists.txt gives such a test
+// (VEVO_POISONED_ALLOCATOR): freed memory is overwritten at once and no freed block waits in a
+// per-thread cache, so that a read of an object already destroyed meets garbage, not the values it
+// had, and a use after destruction crashes every time instead of once in many runs. The C library
+// reads it when the process starts; a test that relies on it checks it first.
+bool freedMemoryPoisoned();
+
 // How often a streaming thread was held up, and how often the main thread.
 int streamingHolds();
 int mainHolds();
