@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # The signed-in program (program_session.sh) serving plug-ins on a loaded machine: busy loops on
 # every core (or --busy N) from the sign-in to the end. A plug-in that asks one thing at a time and
-# reads each answer (tools/pluginapi/probe.py --steady) runs throughout; its pace is taken alone,
-# then beside 20 and beside 100 plug-ins that never read an answer (tools/pluginapi/flood_plugin.py
-# --once), each over a window of the same length, and the time from each never-reader's open to the
-# close it saw. Then the Python client's bursts of 30,000 and 50,000 requests
-# (tools/pluginapi/burst_plugin.py) run beside 20 never-readers that connect again when closed.
+# reads each answer (tools/pluginapi/probe.py --steady) runs throughout; its pace is taken alone over
+# a window, then beside 20 and beside 100 plug-ins that never read an answer
+# (tools/pluginapi/flood_plugin.py --once) from when all are open over a window as long, or until
+# the last of them is closed; and the time from each never-reader's open to the close it saw. Then
+# the Python client's burst of 30,000 requests (tools/pluginapi/burst_plugin.py) runs alone, and its
+# bursts of 30,000 and 50,000 beside 20 never-readers that connect again whenever closed.
 # In every phase the main window's ☺ button is clicked as a person clicks it and the time until
 # its window shows is taken. Prints one table. Goals: every never-reader closed within 15 s, the
 # steady plug-in at 70 % of its pace alone or more, every burst answered whole and in order, every
@@ -96,9 +97,8 @@ alone=
 # that ends with its close. The pace window opens once all are open and ends with the last close,
 # or after the window's seconds when some are still open then.
 never_readers() {
-  local count=$1 i start opened end closed opens lasted ms beside share last_close phase_load never=()
+  local count=$1 i start opened end closed opens lasted ms beside share last_close never=()
   rm -f "$root"/never*.log
-  phase_load=$(load)
   start=$(now)
   for i in $(seq "$count"); do
     "$python" tools/pluginapi/flood_plugin.py --port "$plugin_port" --once --seconds 120 >"$root/never$i.log" 2>&1 &
@@ -133,7 +133,7 @@ never_readers() {
   share=$(echo "scale=0; 100 * $beside / $alone" | bc -l)
   rows+=("$(printf '| beside %d never-readers | %.1f | %s (%s %%) | %d of %d (%d opened); longest open to close %s s; last close %.1f s after the start | %s | %s |' \
     "$count" "$(echo "$end - $opened" | bc -l)" "$beside" "$share" "$closed" "$count" "$opens" "$lasted" \
-    "$(echo "${last_close:-0} - $start" | bc -l)" "$(longest "$ms")" "$phase_load")")
+    "$(echo "${last_close:-0} - $start" | bc -l)" "$(longest "$ms")" "$(load)")")
   [ "$closed" -gt 0 ] || nothing+=("none of the $count never-readers was closed")
   [ "$(echo "$beside > 0" | bc -l)" = 1 ] || nothing+=("the steady plug-in had no answer beside $count never-readers")
   [[ $ms != *none* ]] || nothing+=("a click beside $count never-readers opened no window")
@@ -142,33 +142,32 @@ never_readers() {
   for i in "${never[@]}"; do wait "$i" 2>/dev/null || true; done
 }
 
-# A burst of $1 requests by the Python client beside 20 never-readers that connect again whenever
+# A burst of $1 requests by the Python client beside $2 never-readers that connect again whenever
 # closed, with clicks while it runs.
 burst_beside_flood() {
-  local requests=$1 i floods=() burst_pid start result ms beside phase_load
-  phase_load=$(load)
-  for i in $(seq 20); do
+  local requests=$1 count=$2 i floods=() burst_pid start result ms beside
+  for i in $(seq "$count"); do
     "$python" tools/pluginapi/flood_plugin.py --port "$plugin_port" --seconds 600 >"$root/flood$i.log" 2>&1 &
     floods+=($!)
     pids+=($!)
   done
-  for i in $(seq 20); do await_lines "$root/flood$i.log" 60 1 '^open' || true; done
+  for i in $(seq "$count"); do await_lines "$root/flood$i.log" 60 1 '^open' || true; done
   start=$(now)
-  "$python" tools/pluginapi/burst_plugin.py --port "$plugin_port" --requests "$requests" >"$root/burst$requests.log" 2>&1 &
+  "$python" tools/pluginapi/burst_plugin.py --port "$plugin_port" --requests "$requests" >"$root/burst$requests-$count.log" 2>&1 &
   burst_pid=$!
   pids+=("$burst_pid")
   ms=$(windows_clicks_ms "$clicks")
   wait "$burst_pid" || true
   beside=$(pace "$start" "$(now)")
+  rows+=("$(printf '| burst of %d beside %d never-readers | %.1f | %s (%s %%) | %s | %s | %s |' \
+    "$requests" "$count" "$(echo "$(now) - $start" | bc -l)" "$beside" "$(echo "scale=0; 100 * $beside / $alone" | bc -l)" \
+    "$(tail -n1 "$root/burst$requests-$count.log")" "$(longest "$ms")" "$(load)")")
   for i in "${floods[@]}"; do kill "$i" 2>/dev/null || true; done
   for i in "${floods[@]}"; do wait "$i" 2>/dev/null || true; done
-  result=$(tail -n1 "$root/burst$requests.log")
-  rows+=("$(printf '| burst of %d beside 20 never-readers | %.1f | %s (%s %%) | %s | %s | %s |' \
-    "$requests" "$(echo "$(now) - $start" | bc -l)" "$beside" "$(echo "scale=0; 100 * $beside / $alone" | bc -l)" \
-    "$result" "$(longest "$ms")" "$phase_load")")
+  result=$(tail -n1 "$root/burst$requests-$count.log")
   case $result in
   "replies $requests of $requests in order "*" ms") ;;
-  *) nothing+=("the burst of $requests requests was not answered whole and in order: $result") ;;
+  *) nothing+=("the burst of $requests requests beside $count never-readers was not answered whole and in order: $result") ;;
   esac
   [[ $ms != *none* ]] || nothing+=("a click beside the burst of $requests opened no window")
 }
@@ -179,24 +178,24 @@ echo "plug-ins on a loaded machine: \"$title\" $geometry, $busy busy loops, ${wi
 pids+=($!)
 await_lines "$steady_log" 60 1 '^answers' || session_fail "the steady plug-in did not connect"
 sleep 2
-phase_load=$(load)
 start=$(now)
 ms=$(windows_clicks_ms "$clicks")
 sleep_until "$(echo "$start + $window" | bc -l)"
 alone=$(pace "$start" "$(now)")
-rows+=("$(printf '| alone | %.1f | %s | | %s | %s |' "$window" "$alone" "$(longest "$ms")" "$phase_load")")
+rows+=("$(printf '| alone | %.1f | %s | | %s | %s |' "$window" "$alone" "$(longest "$ms")" "$(load)")")
 [ "$(echo "$alone > 0" | bc -l)" = 1 ] || session_fail "the steady plug-in had no answer alone"
 [[ $ms != *none* ]] || nothing+=("a click with the steady plug-in alone opened no window")
 
 never_readers 20
 never_readers 100
-burst_beside_flood 30000
-burst_beside_flood 50000
+burst_beside_flood 30000 0
+burst_beside_flood 30000 20
+burst_beside_flood 50000 20
 
 program_alive || nothing+=("the program ended")
 if grep -q '^steady' "$steady_log"; then nothing+=("the steady plug-in ended: $(grep '^steady' "$steady_log")"); fi
 
-echo "| phase | window (s) | steady plug-in's answers a second (share of alone) | never-readers closed / burst | longest click to window (ms) | load at the start |"
+echo "| phase | window (s) | steady plug-in's answers a second (share of alone) | never-readers closed / burst | longest click to window (ms) | load at the end |"
 echo "| --- | --- | --- | --- | --- | --- |"
 printf '%s\n' "${rows[@]}"
 echo "load at the end $(cut -d' ' -f1-3 /proc/loadavg)"
