@@ -14,21 +14,25 @@
 # a window without an answer, no never-reader closed, a burst not answered whole and in order) or
 # the program ended. Run by scripts/bench.sh, never by CTest.
 #
-#   plugin_loaded_bench.sh [--busy N] [--window S] [--clicks N] [--keep]
+#   plugin_loaded_bench.sh [--busy N] [--window S] [--rounds N] [--clicks N] [--keep]
 #
 # --busy N     busy loops (default: one per core); --window S  seconds of each pace window
-# (default 15); --clicks N  clicks in each phase (default 3); --keep leaves the private home.
+# (default 15); --rounds N  rounds of the pace alone and beside the never-readers, as the pace
+# swings from run to run on a loaded machine (default 2); --clicks N  clicks in each phase
+# (default 3); --keep leaves the private home.
 # BUILD names the build folder (default build/default).
 set -euo pipefail
 cd "$(dirname "$0")/../../../.."
 busy=$(nproc)
 window=15
+rounds=2
 clicks=3
 keep=
 while [ $# -gt 0 ]; do
   case $1 in
   --busy) busy=$2; shift 2 ;;
   --window) window=$2; shift 2 ;;
+  --rounds) rounds=$2; shift 2 ;;
   --clicks) clicks=$2; shift 2 ;;
   --keep) keep=1; shift ;;
   *) echo "plugin_loaded_bench.sh: unknown argument $1" >&2; exit 1 ;;
@@ -131,8 +135,8 @@ never_readers() {
   last_close=$(cat "$root"/never*.log | awk '$1 == "lasted" && $5 > m { m = $5 } END { printf "%.3f", m }')
   opens=$(cat "$root"/never*.log | grep -c '^open' || true)
   share=$(echo "scale=0; 100 * $beside / $alone" | bc -l)
-  rows+=("$(printf '| beside %d never-readers | %.1f | %s (%s %%) | %d of %d (%d opened); longest open to close %s s; last close %.1f s after the start | %s | %s |' \
-    "$count" "$(echo "$end - $opened" | bc -l)" "$beside" "$share" "$closed" "$count" "$opens" "$lasted" \
+  rows+=("$(printf '| %sbeside %d never-readers | %.1f | %s (%s %%) | %d of %d (%d opened); longest open to close %s s; last close %.1f s after the start | %s | %s |' \
+    "$round_name" "$count" "$(echo "$end - $opened" | bc -l)" "$beside" "$share" "$closed" "$count" "$opens" "$lasted" \
     "$(echo "${last_close:-0} - $start" | bc -l)" "$(longest "$ms")" "$(load)")")
   [ "$closed" -gt 0 ] || nothing+=("none of the $count never-readers was closed")
   [ "$(echo "$beside > 0" | bc -l)" = 1 ] || nothing+=("the steady plug-in had no answer beside $count never-readers")
@@ -172,22 +176,26 @@ burst_beside_flood() {
   [[ $ms != *none* ]] || nothing+=("a click beside the burst of $requests opened no window")
 }
 
-echo "plug-ins on a loaded machine: \"$title\" $geometry, $busy busy loops, ${window} s windows, $clicks clicks a phase"
+echo "plug-ins on a loaded machine: \"$title\" $geometry, $busy busy loops, ${window} s windows, $rounds rounds, $clicks clicks a phase"
 # The steady plug-in's whole run: long enough for every phase; stopped at the end.
 "$python" tools/pluginapi/probe.py --port "$plugin_port" --steady 3600 >"$steady_log" 2>&1 &
 pids+=($!)
 await_lines "$steady_log" 60 1 '^answers' || session_fail "the steady plug-in did not connect"
 sleep 2
-start=$(now)
-ms=$(windows_clicks_ms "$clicks")
-sleep_until "$(echo "$start + $window" | bc -l)"
-alone=$(pace "$start" "$(now)")
-rows+=("$(printf '| alone | %.1f | %s | | %s | %s |' "$window" "$alone" "$(longest "$ms")" "$(load)")")
-[ "$(echo "$alone > 0" | bc -l)" = 1 ] || session_fail "the steady plug-in had no answer alone"
-[[ $ms != *none* ]] || nothing+=("a click with the steady plug-in alone opened no window")
+for round in $(seq "$rounds"); do
+  round_name=
+  [ "$rounds" -eq 1 ] || round_name="round $round: "
+  start=$(now)
+  ms=$(windows_clicks_ms "$clicks")
+  sleep_until "$(echo "$start + $window" | bc -l)"
+  alone=$(pace "$start" "$(now)")
+  rows+=("$(printf '| %salone | %.1f | %s | | %s | %s |' "$round_name" "$window" "$alone" "$(longest "$ms")" "$(load)")")
+  [ "$(echo "$alone > 0" | bc -l)" = 1 ] || session_fail "the steady plug-in had no answer alone"
+  [[ $ms != *none* ]] || nothing+=("a click with the steady plug-in alone opened no window")
 
-never_readers 20
-never_readers 100
+  never_readers 20
+  never_readers 100
+done
 burst_beside_flood 30000 0
 burst_beside_flood 30000 20
 burst_beside_flood 50000 20
