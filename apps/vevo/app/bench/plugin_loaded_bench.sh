@@ -178,7 +178,7 @@ burst_beside_flood() {
 
 echo "plug-ins on a loaded machine: \"$title\" $geometry, $busy busy loops, ${window} s windows, $rounds rounds, $clicks clicks a phase"
 # The steady plug-in's whole run: long enough for every phase; stopped at the end.
-"$python" tools/pluginapi/probe.py --port "$plugin_port" --steady 3600 >"$steady_log" 2>&1 &
+"$python" tools/pluginapi/probe.py --port "$plugin_port" --steady 3600 --timeout 60 >"$steady_log" 2>&1 &
 pids+=($!)
 await_lines "$steady_log" 60 1 '^answers' || session_fail "the steady plug-in did not connect"
 sleep 2
@@ -201,7 +201,7 @@ burst_beside_flood 30000 20
 burst_beside_flood 50000 20
 
 program_alive || nothing+=("the program ended")
-if grep -q '^steady' "$steady_log"; then nothing+=("the steady plug-in ended: $(grep '^steady' "$steady_log")"); fi
+if grep -q '^steady\|^probe:' "$steady_log"; then nothing+=("the steady plug-in ended: $(grep '^steady\|^probe:' "$steady_log")"); fi
 
 echo "| phase | window (s) | steady plug-in's answers a second (share of alone) | never-readers closed / burst | longest click to window (ms) | load at the end |"
 echo "| --- | --- | --- | --- | --- | --- |"
