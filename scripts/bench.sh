@@ -10,7 +10,10 @@
 # catalogue download (apps/vevo/app/bench/refused_archive_bench.sh) runs 10 tries when the filter
 # matches "refused"; REFUSED_BENCH_ARGS passes it options, e.g. "--tries 100". The clicks answered while
 # twenty plug-ins flood the plug-in API (apps/vevo/app/bench/plugin_flood_bench.sh) run when the filter
-# matches "flood"; FLOOD_BENCH_ARGS passes it options, e.g. "--plugins 40".
+# matches "flood"; FLOOD_BENCH_ARGS passes it options, e.g. "--plugins 40". The plug-ins served on a
+# loaded machine (apps/vevo/app/bench/plugin_loaded_bench.sh: busy loops on every core, a steady
+# plug-in beside 20 and 100 never-readers, the 30,000 and 50,000 bursts, clicks meanwhile) run when
+# the filter matches "loaded"; LOADED_BENCH_ARGS passes it options, e.g. "--busy 30".
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -45,4 +48,9 @@ if grep -Eq -- "$filter" <<<flood; then
   echo "== apps/vevo/app/bench/plugin_flood_bench.sh"
   # shellcheck disable=SC2086 # the options are words
   apps/vevo/app/bench/plugin_flood_bench.sh ${FLOOD_BENCH_ARGS:-}
+fi
+if grep -Eq -- "$filter" <<<loaded; then
+  echo "== apps/vevo/app/bench/plugin_loaded_bench.sh"
+  # shellcheck disable=SC2086 # the options are words
+  apps/vevo/app/bench/plugin_loaded_bench.sh ${LOADED_BENCH_ARGS:-}
 fi

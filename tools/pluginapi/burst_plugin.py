@@ -30,16 +30,16 @@ async def burst(port, requests, timeout):
             for number in range(requests):
                 await ws.send(request(number))
 
+        # Kept outside the reader, so that a close counts the answers that came before it.
+        ids = []
+
         async def receive():
-            ids = []
             while len(ids) < requests:
                 ids.append(json.loads(await asyncio.wait_for(ws.recv(), timeout)).get("Id"))
-            return ids
 
         closed = ""
-        ids = []
         try:
-            _, ids = await asyncio.gather(send(), receive())
+            await asyncio.gather(send(), receive())
         except websockets.exceptions.ConnectionClosed as error:
             closed = f" closed {error.code} {error.reason}"
         elapsed = (time.monotonic() - start) * 1000.0

@@ -46,30 +46,8 @@ log_bytes() { cat "$appdata"/log/*.txt | wc -c; }
 sleep 5
 windows_close_others
 
-# Milliseconds from the click on ☺ (the left column's eighth button) to its window on the screen;
-# "none" when it did not come within 60 s. The window is closed again.
-click_ms() {
-  local before start window=
-  before=$(windows_visible)
-  start=$(date +%s%N)
-  window_click "$main" 26 389
-  for _ in $(seq 1200); do
-    window=$(windows_new "$before" | head -n1)
-    [ -n "$window" ] && break
-    sleep 0.05
-  done
-  if [ -n "$window" ]; then echo $((($(date +%s%N) - start) / 1000000)); else echo none; fi
-  windows_close_others
-  sleep 1
-}
-clicks_ms() {
-  local out=() _
-  for _ in $(seq "$clicks"); do out+=("$(click_ms)"); done
-  echo "${out[*]}"
-}
-
 echo "plug-in flood benchmark: \"$title\" $geometry, $plugins plug-ins flooding for ${seconds} s, $clicks clicks"
-echo "  alone:          click to window (ms): $(clicks_ms)"
+echo "  alone:          click to window (ms): $(windows_clicks_ms "$clicks")"
 log_before=$(log_bytes)
 floods=()
 for i in $(seq "$plugins"); do
@@ -78,7 +56,7 @@ for i in $(seq "$plugins"); do
   pids+=($!)
 done
 sleep 3
-echo "  while flooding: click to window (ms): $(clicks_ms)"
+echo "  while flooding: click to window (ms): $(windows_clicks_ms "$clicks")"
 probe=$("$python" tools/pluginapi/probe.py --port "$plugin_port" --timeout 30 2>&1 | cut -f1,2 | tr '\t\n' '= ' || true)
 echo "  a plug-in that waits for its answers, each with its delay (ms): $probe"
 for requests in 5000 10000; do

@@ -14,6 +14,8 @@
 #   windows_refusal            the refused download from the model list and the refusal box's OK;
 #                              0 when the box came and went
 #   program_alive              0 while the program runs
+#   windows_click_ms / windows_clicks_ms N   the main window's ☺ button clicked (N times), and the
+#                              milliseconds until its window showed, each
 
 command -v wmctrl >/dev/null || session_fail "wmctrl is missing (scripts/install-deps.sh)"
 
@@ -93,6 +95,31 @@ windows_close_others() {
 
 # Clicks at x y of a window, in its own coordinates.
 window_click() { xdotool mousemove --window "$1" "$2" "$3" click 1 2>/dev/null || true; }
+
+# Milliseconds from a click on the main window's ☺ button ("Expression/Motion", the left column's
+# eighth button) to its window on the screen; "none" when it did not come within 60 s. The window
+# is closed again.
+windows_click_ms() {
+  local before start window=
+  before=$(windows_visible)
+  start=$(date +%s%N)
+  window_click "$main" 26 389
+  for _ in $(seq 1200); do
+    window=$(windows_new "$before" | head -n1)
+    [ -n "$window" ] && break
+    sleep 0.05
+  done
+  if [ -n "$window" ]; then echo $((($(date +%s%N) - start) / 1000000)); else echo none; fi
+  windows_close_others
+  sleep 1
+}
+
+# The clicks' milliseconds on one line.
+windows_clicks_ms() {
+  local out=() _
+  for _ in $(seq "$1"); do out+=("$(windows_click_ms)"); done
+  echo "${out[*]}"
+}
 
 window_size() { xdotool getwindowgeometry "$1" 2>/dev/null | sed -n 's/.*Geometry: //p'; }
 
