@@ -83,7 +83,8 @@ MediaFileHandler::Private::Private(const QString& path)
     player = shared.player.lock();
     // A player that failed, or one of a file since replaced, is not handed out again: the file
     // is opened afresh.
-    if (player && player->error() == QMediaPlayer::NoError && shared.identity == identity)
+    if (player && player->error() == QMediaPlayer::NoError && !DecodingFailure::hasFailed(*player) &&
+        shared.identity == identity)
     {
         return;
     }
@@ -193,6 +194,14 @@ MediaFileHandler::MediaFileHandler(const QString& path, QObject* parent)
                 QMetaObject::invokeMethod(
                     this, [this, text] { Q_EMIT errorOccurred(text); }, Qt::QueuedConnection);
             });
+    // The file's sound that broke beside the player is the file's failure for every handler of it.
+    connect(&DecodingFailure::of(*media), &DecodingFailure::occurred, this,
+            [this](const QString& text)
+            {
+                qWarning() << "MediaFileHandler: the file's sound failed:" << text;
+                QMetaObject::invokeMethod(
+                    this, [this, text] { Q_EMIT errorOccurred(text); }, Qt::QueuedConnection);
+            });
     if (d->fresh)
     {
         waitForLoading(media);
@@ -214,7 +223,7 @@ MediaFileHandler::~MediaFileHandler()
 
 bool MediaFileHandler::isValid() const
 {
-    return d->player->error() == QMediaPlayer::NoError;
+    return d->player->error() == QMediaPlayer::NoError && !DecodingFailure::hasFailed(*d->player);
 }
 
 bool MediaFileHandler::isLoaded() const

@@ -3,8 +3,9 @@
 // PCM format is chosen, as decoded audio in that format, in playback time. Handlers of the same
 // path text share one player (with its video sink, audio output and audio buffer output), so a
 // file is decoded once however many listeners it has, and every control, the mute flag and the
-// source act on all of them; a player that failed, or one of a file since replaced under its
-// name, is not shared: the file is opened afresh. Nothing plays until play() or restart().
+// source act on all of them, and each hears the player's errors, the file's sound that stops
+// decoding among them; a player that failed so, or one of a file since replaced under its name,
+// is not shared: the file is opened afresh. Nothing plays until play() or restart().
 // Everything the player reports reaches the signals by a queued call, so a handler may be
 // destroyed from any of them; the last handler's player is stopped and destroyed later, from the
 // event loop. GUI thread. Durations are milliseconds.
@@ -30,7 +31,7 @@ public:
     explicit MediaFileHandler(const QString& path, QObject* parent = nullptr);
     ~MediaFileHandler() override;
 
-    // The player reports no error.
+    // Neither the player nor the decoding of the file's sound reports an error.
     bool isValid() const;
     bool isLoaded() const;
     void play();

@@ -303,6 +303,22 @@ void LipSyncManager::microphoneEnded(const QString& reason)
     }
 }
 
+void LipSyncManager::fileFailed(const QString& path, const QString& message)
+{
+    if (!lipSyncEnabled() || !d->audioInput.fileMode)
+    {
+        return;
+    }
+    // The file brings no more sound: nothing would ever end the wait for it.
+    qWarning() << "LipSync: the file" << path << "failed:" << message;
+    stop();
+    restMouth();
+    if (d->wanted)
+    {
+        start();
+    }
+}
+
 void LipSyncManager::restMouth()
 {
     SourceParameters values;
@@ -458,8 +474,17 @@ void LipSyncManager::startWithFile(const QString& path)
     Q_EMIT lipSyncEnabledChanged(d->audioInput.running);
 
     AudioInput& input = d->audioInput;
-    connect(input.file.handler.get(), &QtEx::MediaFileHandler::audioBufferReceived, this,
+    QtEx::MediaFileHandler* handler = input.file.handler.get();
+    connect(handler, &QtEx::MediaFileHandler::audioBufferReceived, this,
             [&input](const QByteArray& samples) { input.appendFileAudio(samples); });
+    connect(handler, &QtEx::MediaFileHandler::errorOccurred, this,
+            [this, handler, path](const QString& message)
+            {
+                if (d->audioInput.file.handler.get() == handler)
+                {
+                    fileFailed(path, message);
+                }
+            });
     connect(input.file.timer, &QTimer::timeout, this,
             [this]
             {

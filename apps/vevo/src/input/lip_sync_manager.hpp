@@ -73,7 +73,8 @@ public:
 
     void start();
     void stop();
-    // Captures the sound of a media file while it plays (a running capture is stopped first).
+    // Captures the sound of a media file while it plays (a running capture is stopped first). A
+    // file that fails ends it, and lip sync the user chose goes back to the microphone.
     void startWithFile(const QString& path);
     // The format of the chunks of audioBufferChanged.
     QAudioFormat audioFormat() const;
@@ -153,6 +154,8 @@ private:
     void setWaiting(bool waiting);
     // A microphone that stopped by itself (the server or the device went): the wait begins.
     void microphoneEnded(const QString& reason);
+    // The file whose sound was captured failed.
+    void fileFailed(const QString& path, const QString& message);
     // Publishes the mouth at rest, so that a model does not keep the last sound's mouth.
     void restMouth();
 

@@ -30,6 +30,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <gst/gst.h>
 #include <gtest/gtest.h>
 
 #include <iostream>
@@ -116,10 +117,22 @@ protected:
             << qPrintable(context->videoDescription());
     }
 
-    // The recording from start to stop, and the end of the last recorded curve; the face tracks
-    // the video meanwhile. When `breaks`, the file's stream breaks once the face has tracked it.
-    std::chrono::milliseconds record(bool breaks = false)
+    enum class Break
     {
+        None,
+        // Once the face has tracked the video.
+        WhileTheFaceTracks,
+        // While lip sync's sound of the file is decoded, beside the playing.
+        WhileTheSoundDecodes,
+    };
+
+    // The recording from start to stop, and the end of the last recorded curve; the face tracks
+    // the video meanwhile, and the file's stream may break.
+    std::chrono::milliseconds record(Break at = Break::None)
+    {
+        // Lip sync's sound of the file is decoded by a demuxer of its own, the next one made.
+        if (at == Break::WhileTheSoundDecodes)
+            vevo::gststall::failPushAfter(nextDemuxerName(), 20);
         context->start();
         EXPECT_TRUE(context->recording());
         EXPECT_EQ(model->trackingType(), AbstractTrackingSource::Video);
@@ -129,13 +142,30 @@ protected:
         EXPECT_TRUE(
             QTest::qWaitFor([&] { return faceValues.count() >= 3 || !context->recording(); }, patienceMs))
             << "the face did not track the video";
-        if (breaks)
+        if (at == Break::WhileTheFaceTracks)
             vevo::gststall::failPushAfter("qtdemux", 5);
         EXPECT_TRUE(QTest::qWaitFor([&] { return !context->recording(); }, patienceMs));
         if (!context->data() || context->data()->curves.isEmpty() ||
             context->data()->curves.front().points.isEmpty())
             return {};
         return context->data()->curves.front().points.back().time;
+    }
+
+    // The name GStreamer gives the next demuxer of this kind made in the process: it numbers the
+    // elements of a kind in the order they are made.
+    static std::string nextDemuxerName()
+    {
+        GstElement* probe = gst_element_factory_make("qtdemux", nullptr);
+        if (!probe)
+            return "qtdemux";
+        gchar* name = gst_object_get_name(GST_OBJECT(probe));
+        const std::string made = name ? name : "";
+        g_free(name);
+        gst_object_unref(gst_object_ref_sink(probe));
+        const std::string kind = "qtdemux";
+        if (made.rfind(kind, 0) != 0)
+            return kind;
+        return kind + std::to_string(std::stoi(made.substr(kind.size())) + 1);
     }
 
     static QString clip() { return media->filePath(QStringLiteral("clip.mp4")); }
@@ -156,60 +186,66 @@ protected:
 };
 
 // With and without lip sync from the file's sound, the recording follows the clip to its end; a
-// stream that breaks mid-play ends it with the error told and the face tracking of the video
-// dropped (a break of the sound's own decoding leaves the video playing to its end), and the file
-// chosen again plays to its end.
+// stream that breaks mid-play, the picture's or the sound's that lip sync hears, ends it with the
+// file's failure told and the face tracking of the video dropped, lip sync goes back to the
+// microphone, and the file chosen again plays to its end.
 TEST_F(VideoFailureTest, ARecordingFromAVideoPlaysToItsEndOrEndsWithTheBreakOfItsFile)
 {
     struct Case
     {
         const char* name;
         bool lipSync;
-        bool breaks;
+        Break at;
     };
-    for (const Case& c : {Case{"to its end", false, false}, Case{"to its end, lip sync", true, false},
-                          Case{"broken", false, true}, Case{"broken, lip sync", true, true}})
+    for (const Case& c :
+         {Case{"to its end", false, Break::None}, Case{"to its end, lip sync", true, Break::None},
+          Case{"broken", false, Break::WhileTheFaceTracks},
+          Case{"broken, lip sync", true, Break::WhileTheFaceTracks},
+          Case{"its sound broken, lip sync", true, Break::WhileTheSoundDecodes}})
     {
         SCOPED_TRACE(c.name);
         LipSyncManager* lipSync = hub->lipSyncManager();
         ASSERT_TRUE(lipSync);
+        // Off first, so that no file input of an earlier case keeps the clip's player.
+        lipSync->setLipSyncEnabled(false);
         lipSync->setLipSyncEnabled(c.lipSync);
         ASSERT_EQ(lipSync->lipSyncEnabled(), c.lipSync);
         choose(clip());
         QSignalSpy failures(model, &Model::videoFileFailed);
         vevo::testsupport::LogCapture log;
-        const std::chrono::milliseconds end = record(c.breaks);
-        if (c.breaks)
+        const std::chrono::milliseconds end = record(c.at);
+        if (c.at == Break::None)
+        {
+            EXPECT_FALSE(log.hasWarning("Video file error:")) << qPrintable(log.warnings().join(u'\n'));
+            EXPECT_TRUE(failures.isEmpty()) << qPrintable(failures.first().first().toString());
+            EXPECT_GE(end, nearTheEnd());
+        }
+        else
         {
             EXPECT_EQ(vevo::gststall::failedPushes(), 1);
-            // The demuxer that breaks is the player's, or with lip sync the one that decodes the
-            // file's sound for it: then the video plays on to its end.
-            const bool playerBroke = log.hasWarning("Video file error:");
-            EXPECT_TRUE(playerBroke || c.lipSync);
-            if (playerBroke)
-            {
-                EXPECT_LT(end, nearTheEnd());
-                // The face tracking of the broken video is dropped and told.
-                EXPECT_TRUE(QTest::qWaitFor(
-                    [&] { return model->trackingType() == AbstractTrackingSource::None; }, patienceMs));
-                EXPECT_TRUE(QTest::qWaitFor([&] { return !failures.isEmpty(); }, patienceMs));
+            if (c.at == Break::WhileTheSoundDecodes)
+                EXPECT_TRUE(log.hasWarning("the file's sound could not be decoded"));
+            // Whichever demuxer broke, the recording ends with it and the file's failure is told.
+            EXPECT_TRUE(log.hasWarning("Video file error:")) << qPrintable(log.warnings().join(u'\n'));
+            EXPECT_LT(end, nearTheEnd());
+            EXPECT_TRUE(QTest::qWaitFor([&] { return model->trackingType() == AbstractTrackingSource::None; },
+                                        patienceMs));
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !failures.isEmpty(); }, patienceMs));
+            if (!failures.isEmpty())
                 EXPECT_EQ(failures.last().first().toString(), clip());
-            }
-            else
+            if (c.lipSync)
             {
-                EXPECT_GE(end, nearTheEnd());
+                // Lip sync waits for no more of the file's sound: it hears the microphone again.
+                EXPECT_TRUE(QTest::qWaitFor(
+                    [&] { return log.contains(QtInfoMsg, "LipSync start(Mic Mode)"); }, patienceMs))
+                    << qPrintable(log.all().join(u'\n'));
+                EXPECT_TRUE(lipSync->lipSyncEnabled());
             }
             vevo::gststall::release();
             // Chosen again, the same file is opened afresh and plays to its end.
             context->setVideoPath(QString());
             choose(clip());
             EXPECT_GE(record(), nearTheEnd());
-        }
-        else
-        {
-            EXPECT_FALSE(log.hasWarning("Video file error:")) << qPrintable(log.warnings().join(u'\n'));
-            EXPECT_TRUE(failures.isEmpty()) << qPrintable(failures.first().first().toString());
-            EXPECT_GE(end, nearTheEnd());
         }
         context->setVideoPath(QString());
         model->clearTrackingSource();
