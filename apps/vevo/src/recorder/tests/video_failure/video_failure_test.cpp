@@ -224,7 +224,9 @@ TEST_F(VideoFailureTest, ARecordingFromAVideoPlaysToItsEndOrEndsWithTheBreakOfIt
         {
             EXPECT_EQ(vevo::gststall::failedPushes(), 1);
             if (c.at == Break::WhileTheSoundDecodes)
+            {
                 EXPECT_TRUE(log.hasWarning("the file's sound could not be decoded"));
+            }
             // Whichever demuxer broke, the recording ends with it and the file's failure is told.
             EXPECT_TRUE(log.hasWarning("Video file error:")) << qPrintable(log.warnings().join(u'\n'));
             EXPECT_LT(end, nearTheEnd());
@@ -232,7 +234,9 @@ TEST_F(VideoFailureTest, ARecordingFromAVideoPlaysToItsEndOrEndsWithTheBreakOfIt
                                         patienceMs));
             EXPECT_TRUE(QTest::qWaitFor([&] { return !failures.isEmpty(); }, patienceMs));
             if (!failures.isEmpty())
+            {
                 EXPECT_EQ(failures.last().first().toString(), clip());
+            }
             if (c.lipSync)
             {
                 // Lip sync waits for no more of the file's sound: it hears the microphone again.
