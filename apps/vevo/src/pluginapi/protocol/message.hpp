@@ -115,12 +115,12 @@ class Message
 public:
     static const QString currentVersion; // "1.1.0"
 
-    QString version = currentVersion;                   // "sLPlugin"
-    QDateTime timestamp = QDateTime::currentDateTime(); // "Timestamp", ms since the epoch
-    QString id;                                         // "Id"
-    Type::Enum type = Type::Invalid;                    // "Type"
-    Method::Enum method = Method::Invalid;              // "Method"
-    QJsonObject data;                                   // "Data"
+    QString version = currentVersion;                      // "sLPlugin"
+    QDateTime timestamp = QDateTime::currentDateTimeUtc(); // "Timestamp", ms since the epoch
+    QString id;                                            // "Id"
+    Type::Enum type = Type::Invalid;                       // "Type"
+    Method::Enum method = Method::Invalid;                 // "Method"
+    QJsonObject data;                                      // "Data"
 
     static Message fromJson(const QJsonObject& object);
     QJsonObject toJson() const;

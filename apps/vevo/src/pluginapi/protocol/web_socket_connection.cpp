@@ -99,6 +99,11 @@ qint64 receivedInTheSystem(const QTcpSocket* tcp)
 
 // How often a plug-in's end is looked at, at the most.
 constexpr std::chrono::milliseconds peerLookInterval{50};
+// While a plug-in stays at the bound of what it has not taken, the system is asked again at most
+// this often: every pass of the turns would otherwise ask it of every plug-in held there, and a
+// few dozen that read nothing would cost the one that reads a system call each for each of its
+// requests.
+constexpr std::chrono::milliseconds untakenRecheck{2};
 
 quint64 nextKey = 0;
 
@@ -141,6 +146,9 @@ struct WebSocketConnection::Private
     // taking is timed afresh from the next look.
     qint64 untakenAtLook = 0;
     bool handedAfresh = false;
+    // Found at that bound, and when it was last asked of the system (invalid: ask again).
+    bool atBound = false;
+    QElapsedTimer boundAsked;
     // The serving time since which it has taken nothing and sent little with requests waiting, and
     // what it had sent by then.
     std::chrono::nanoseconds judgedSince{0};
@@ -290,6 +298,8 @@ bool WebSocketConnection::beginLook(std::chrono::nanoseconds now, PeerEnd& end)
 bool WebSocketConnection::lookedAt(const PeerQueues& queues, std::chrono::nanoseconds serving)
 {
     d->lookUnderWay = false;
+    // What it took shows at once.
+    d->boundAsked.invalidate();
     if (d->dropped)
         return false;
     d->unreadAtPeer = queues.unread;
@@ -324,7 +334,7 @@ bool WebSocketConnection::serveNext()
         return false;
     }
     // Once its socket has closed nothing more is sent, and what it sent before is still served.
-    if (!d->closed && untakenBytes() > maxUntakenToServe)
+    if (!d->closed && atUntakenBound())
     {
         // Served again once a look finds it took some.
         if (d->server)
@@ -343,6 +353,22 @@ bool WebSocketConnection::serveNext()
         disconnected();
     }
     return true;
+}
+
+bool WebSocketConnection::atUntakenBound()
+{
+    // What is known here without asking the system: a plug-in that still held that much unread at
+    // the last look is there until the next.
+    const bool open = d->tcp && d->tcp->socketDescriptor() >= 0;
+    if (unsentBytes() + (open && d->peerIsLocal ? std::max<qint64>(0, d->unreadAtPeer) : 0) >
+        maxUntakenToServe)
+        return true;
+    if (d->atBound && d->boundAsked.isValid() &&
+        d->boundAsked.nsecsElapsed() < std::chrono::nanoseconds(untakenRecheck).count())
+        return true;
+    d->atBound = untakenBytes() > maxUntakenToServe;
+    d->boundAsked.start();
+    return d->atBound;
 }
 
 std::pair<int, qint64> WebSocketConnection::unreadBounds() const

@@ -98,6 +98,9 @@ private:
     friend class WebSocketServer;
 
     void holdBack();
+    // Whether it has more than maxUntakenToServe not taken, as last asked of the system when it
+    // was found there lately and no look came since.
+    bool atUntakenBound();
     // Whether what the plug-in took, or sent, is to be looked at: it was handed something since
     // the last look or has something not taken.
     bool wantsLook() const;

@@ -459,9 +459,9 @@ struct ServerInABusyProgram
 
 // Plug-ins that send short requests and read none of the answers, beside one that reads each
 // answer before it asks again: how soon all of them are closed (1008 sent), and the reader's
-// answers a second alone, beside them until they are closed, and in its slowest second there; in a
-// fast program, and in a slow one (BusyProgram). Goals: all closed within 20 s, and the reader at
-// 70 % of its pace alone or more.
+// answers a second alone (before they come and once they are gone), beside them until they are
+// closed, and in its slowest second there; in a fast program, and in a slow one (BusyProgram).
+// Goals: all closed within 15 s, and the reader at 70 % of its pace alone or more.
 void neverReadersLetGoBesideASteadyReader(benchmark::State& state)
 {
     application();
@@ -472,9 +472,16 @@ void neverReadersLetGoBesideASteadyReader(benchmark::State& state)
         WebSocketServer* server = busy.server;
         SteadyReader reader(server->port());
         serveFor(std::chrono::milliseconds(500));
-        const int startAlone = reader.answers();
-        serveFor(std::chrono::seconds(3));
-        const double alone = (reader.answers() - startAlone) / 3.0;
+        // Alone before the never-readers come and again once they are gone, for as long each time:
+        // on a loaded machine its pace swings from second to second, and one spell of it before
+        // would be set against the one beside them as though the load had stood still.
+        const auto paceAlone = [&reader]
+        {
+            const int start = reader.answers();
+            serveFor(std::chrono::seconds(3));
+            return (reader.answers() - start) / 3.0;
+        };
+        const double aloneBefore = paceAlone();
 
         const auto neverReaders = int(state.range(0));
         std::vector<std::unique_ptr<Flooder>> flooders;
@@ -524,7 +531,15 @@ void neverReadersLetGoBesideASteadyReader(benchmark::State& state)
         const double seconds = since.elapsed() / 1000.0;
         const double beside = (reader.answers() - startBeside) / seconds;
         flooders.clear();
-        if (reader.closed() || alone <= 0 || closed.size() < neverReaders)
+        // Their connections gone first.
+        QElapsedTimer going;
+        going.start();
+        while (adapter.findChildren<WebSocketConnection*>().size() > readers.size() &&
+               going.elapsed() < 10000)
+            serveFor(std::chrono::milliseconds(20));
+        const double aloneAfter = reader.closed() ? 0.0 : paceAlone();
+        const double alone = (aloneBefore + aloneAfter) / 2;
+        if (reader.closed() || aloneBefore <= 0 || closed.size() < neverReaders)
             state.SkipWithError(
                 QString("%1 of %2 closed in %3 s; the reader %4, %5 answers a second alone, %6 beside")
                     .arg(closed.size())
@@ -538,6 +553,8 @@ void neverReadersLetGoBesideASteadyReader(benchmark::State& state)
         state.counters["closed_all_s"] = seconds;
         state.counters["closed"] = double(closed.size());
         state.counters["reader_alone_per_s"] = alone;
+        state.counters["reader_alone_before_per_s"] = aloneBefore;
+        state.counters["reader_alone_after_per_s"] = aloneAfter;
         state.counters["reader_beside_per_s"] = beside;
         state.counters["reader_share_pct"] = alone > 0 ? 100.0 * beside / alone : 0.0;
         state.counters["reader_slowest_s_per_s"] = slowestSecond < 1e9 ? slowestSecond : 0.0;
