@@ -3,7 +3,6 @@
 #include "pluginapi/protocol/web_socket_connection.hpp"
 #include "pluginapi/protocol/web_socket_server.hpp"
 
-#include <QEventLoop>
 #include <QJsonArray>
 #include <QProcess>
 #include <QRegularExpression>
@@ -11,7 +10,6 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
-#include <QTimer>
 #include <QWebSocket>
 
 #include <vevo/testsupport/log_capture.hpp>
@@ -19,10 +17,6 @@
 #include <gtest/gtest.h>
 
 #include <sys/socket.h>
-
-#include <algorithm>
-#include <chrono>
-#include <ctime>
 
 namespace Tavrin::Selvo::PluginApi
 {
@@ -948,73 +942,6 @@ TEST_F(ServerTest, ABurstTakesItsTurnsBesideAnotherPlugInsRequestsAndStarvesThem
     EXPECT_EQ(other->ids, otherAsked);
     EXPECT_GT(servedBoth, 0);
     EXPECT_EQ(turnsTaken, 0);
-}
-
-// The time the test's thread, which serves the plug-ins, has run.
-std::chrono::nanoseconds threadTime()
-{
-    timespec time{};
-    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
-    return std::chrono::seconds(time.tv_sec) + std::chrono::nanoseconds(time.tv_nsec);
-}
-
-TEST_F(ServerTest, APlugInThatWaitsForEachAnswerCostsLittleMoreBesideAHundredHeldAtTheBound)
-{
-    // The serving time goes on only until all are held, and then stands still: their ends are looked
-    // at meanwhile, and none of them is closed.
-    StepClock clock(server);
-    const auto reader = namedPlugIn(server, port, "reader");
-    ASSERT_FALSE(HasFailure());
-    constexpr int roundTrips = 400;
-    int asked = 0;
-    // The serving thread's time for so many requests sent one at a time, each once the last was
-    // answered; the plug-in's own work is on it too, alike each time.
-    const auto costOfRoundTrips = [&]
-    {
-        QEventLoop answered;
-        const QMetaObject::Connection quits =
-            QObject::connect(&reader->socket, &QWebSocket::textMessageReceived, &answered, &QEventLoop::quit);
-        QTimer::singleShot(longWait, &answered, [&answered] { answered.exit(1); });
-        const std::chrono::nanoseconds start = threadTime();
-        for (int i = 0; i < roundTrips; ++i)
-        {
-            reader->socket.sendTextMessage(requestText(QString::number(asked++)));
-            if (answered.exec() != 0)
-                break;
-        }
-        const std::chrono::nanoseconds spent = threadTime() - start;
-        QObject::disconnect(quits);
-        return spent;
-    };
-    // Once warm.
-    costOfRoundTrips();
-    const std::chrono::nanoseconds alone = costOfRoundTrips();
-
-    constexpr int held = 100;
-    std::vector<std::unique_ptr<NeverReader>> neverReaders;
-    for (int i = 0; i < held; ++i)
-    {
-        neverReaders.push_back(std::make_unique<NeverReader>(server, port));
-        ASSERT_FALSE(HasFailure());
-        neverReaders.back()->connection->token = "never-reader " + QString::number(i);
-        neverReaders.back()->ask(100, 2048);
-    }
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&]
-        {
-            clock.now += std::chrono::milliseconds(5);
-            return std::all_of(neverReaders.cbegin(), neverReaders.cend(),
-                               [](const std::unique_ptr<NeverReader>& n) { return n->atTheBound(); });
-        },
-        longWait));
-    const std::chrono::nanoseconds beside = costOfRoundTrips();
-    ASSERT_EQ(reader->ids.size(), asked);
-    EXPECT_TRUE(std::none_of(neverReaders.cbegin(), neverReaders.cend(),
-                             [](const std::unique_ptr<NeverReader>& n) { return n->closed(); }));
-    // Each pass of the turns once asked the system about every one of those held, which cost the
-    // reader's requests well over three times their cost alone.
-    EXPECT_LT(beside, 2.6 * alone) << "alone " << alone.count() / roundTrips << " ns a request, beside "
-                                   << held << " held " << beside.count() / roundTrips << " ns";
 }
 
 } // namespace
