@@ -14,12 +14,14 @@
 # a window without an answer, no never-reader closed, a burst not answered whole and in order) or
 # the program ended. Run by scripts/bench.sh, never by CTest.
 #
-#   plugin_loaded_bench.sh [--busy N] [--window S] [--rounds N] [--clicks N] [--keep]
+#   plugin_loaded_bench.sh [--busy N] [--window S] [--rounds N] [--clicks N] [--every MS] [--keep]
 #
 # --busy N     busy loops (default: one per core); --window S  seconds of each pace window
 # (default 15); --rounds N  rounds of the pace alone and beside the never-readers, as the pace
 # swings from run to run on a loaded machine (default 2); --clicks N  clicks in each phase
-# (default 3); --keep leaves the private home.
+# (default 3); --every MS  the steady plug-in waits so long after each answer before it asks
+# again, as a tracking plug-in that sends at its own rate does (default 0: at once); --keep leaves
+# the private home.
 # BUILD names the build folder (default build/default).
 set -euo pipefail
 cd "$(dirname "$0")/../../../.."
@@ -27,6 +29,7 @@ busy=$(nproc)
 window=15
 rounds=2
 clicks=3
+every=0
 keep=
 while [ $# -gt 0 ]; do
   case $1 in
@@ -34,6 +37,7 @@ while [ $# -gt 0 ]; do
   --window) window=$2; shift 2 ;;
   --rounds) rounds=$2; shift 2 ;;
   --clicks) clicks=$2; shift 2 ;;
+  --every) every=$2; shift 2 ;;
   --keep) keep=1; shift ;;
   *) echo "plugin_loaded_bench.sh: unknown argument $1" >&2; exit 1 ;;
   esac
@@ -176,9 +180,9 @@ burst_beside_flood() {
   [[ $ms != *none* ]] || nothing+=("a click beside the burst of $requests opened no window")
 }
 
-echo "plug-ins on a loaded machine: \"$title\" $geometry, $busy busy loops, ${window} s windows, $rounds rounds, $clicks clicks a phase"
+echo "plug-ins on a loaded machine: \"$title\" $geometry, $busy busy loops, ${window} s windows, $rounds rounds, $clicks clicks a phase, the steady plug-in asking again ${every} ms after each answer"
 # The steady plug-in's whole run: long enough for every phase; stopped at the end.
-"$python" tools/pluginapi/probe.py --port "$plugin_port" --steady 3600 --timeout 60 >"$steady_log" 2>&1 &
+"$python" tools/pluginapi/probe.py --port "$plugin_port" --steady 3600 --every "$every" --timeout 60 >"$steady_log" 2>&1 &
 pids+=($!)
 await_lines "$steady_log" 60 1 '^answers' || session_fail "the steady plug-in did not connect"
 sleep 2
