@@ -97,8 +97,6 @@ qint64 receivedInTheSystem(const QTcpSocket* tcp)
     return qint64(info.tcpi_bytes_received);
 }
 
-// How often a plug-in's end is looked at, at the most.
-constexpr std::chrono::milliseconds peerLookInterval{50};
 // While a plug-in stays at the bound of what it has not taken, the system is asked again at most
 // this often: every pass of the turns would otherwise ask it of every plug-in held there, and a
 // few dozen that read nothing would cost the one that reads a system call each for each of its
@@ -138,10 +136,9 @@ struct WebSocketConnection::Private
     bool lookUnderWay = false;
     bool looked = false;
     std::chrono::nanoseconds lastLook{0};
-    qint64 lookHanded = 0;
+    qint64 handedAtLook = 0;
     qint64 lookUntakenHere = 0;
     qint64 lookReceived = 0;
-    qint64 handedAtLook = 0;
     // What it had not taken at the last look; handed something when it had taken all before, its
     // taking is timed afresh from the next look.
     qint64 untakenAtLook = 0;
@@ -288,7 +285,6 @@ bool WebSocketConnection::beginLook(std::chrono::nanoseconds now, PeerEnd& end)
     d->lookUnderWay = true;
     d->looked = true;
     d->lastLook = now;
-    d->lookHanded = d->handed;
     d->handedAtLook = d->handed;
     d->lookUntakenHere = unsentBytes() + queuedInTheSystem(d->tcp, d->peerIsLocal);
     d->lookReceived = receivedInTheSystem(d->tcp);
@@ -307,7 +303,7 @@ bool WebSocketConnection::lookedAt(const PeerQueues& queues, std::chrono::nanose
     // twice and what was handed meanwhile not at all, so the plug-in never looks as though it took
     // what it did not.
     const qint64 untaken = d->lookUntakenHere + std::max<qint64>(0, queues.unread);
-    const qint64 taken = d->lookHanded - untaken;
+    const qint64 taken = d->handedAtLook - untaken;
     const qint64 sent = d->lookReceived + std::max<qint64>(0, queues.unsent);
     const bool took = taken > d->taken || untaken == 0;
     d->taken = std::max(d->taken, taken);
@@ -359,9 +355,7 @@ bool WebSocketConnection::atUntakenBound()
 {
     // What is known here without asking the system: a plug-in that still held that much unread at
     // the last look is there until the next.
-    const bool open = d->tcp && d->tcp->socketDescriptor() >= 0;
-    if (unsentBytes() + (open && d->peerIsLocal ? std::max<qint64>(0, d->unreadAtPeer) : 0) >
-        maxUntakenToServe)
+    if (untakenKnownHere() > maxUntakenToServe)
         return true;
     if (d->atBound && d->boundAsked.isValid() &&
         d->boundAsked.nsecsElapsed() < std::chrono::nanoseconds(untakenRecheck).count())
@@ -529,11 +523,15 @@ qint64 WebSocketConnection::unsentBytes() const
     return d->socket ? d->socket->bytesToWrite() : 0;
 }
 
-qint64 WebSocketConnection::untakenBytes() const
+qint64 WebSocketConnection::untakenKnownHere() const
 {
     const bool open = d->tcp && d->tcp->socketDescriptor() >= 0;
-    return unsentBytes() + queuedInTheSystem(d->tcp, d->peerIsLocal) +
-           (open && d->peerIsLocal ? std::max<qint64>(0, d->unreadAtPeer) : 0);
+    return unsentBytes() + (open && d->peerIsLocal ? std::max<qint64>(0, d->unreadAtPeer) : 0);
+}
+
+qint64 WebSocketConnection::untakenBytes() const
+{
+    return untakenKnownHere() + queuedInTheSystem(d->tcp, d->peerIsLocal);
 }
 
 } // namespace Tavrin::Selvo::PluginApi

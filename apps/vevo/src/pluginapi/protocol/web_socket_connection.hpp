@@ -46,6 +46,8 @@ public:
     // more meanwhile, as a plug-in does that reads once it has sent all it has to.
     static constexpr std::chrono::milliseconds readTimeout{5000};
     static constexpr qint64 busySending = 16 * 1024;
+    // How often a plug-in's end is looked at, at the most.
+    static constexpr std::chrono::milliseconds peerLookInterval{50};
     // After the close frame, the socket is aborted if the plug-in has not closed it by then.
     static constexpr std::chrono::milliseconds closeTimeout{5000};
     // The unread requests, and bytes of them, at which the socket is no longer read (or the share
@@ -101,6 +103,9 @@ private:
     // Whether it has more than maxUntakenToServe not taken, as last asked of the system when it
     // was found there lately and no look came since.
     bool atUntakenBound();
+    // What it has not taken as far as is known without asking the system: unsent here, and unread
+    // at its end at the last look.
+    qint64 untakenKnownHere() const;
     // Whether what the plug-in took, or sent, is to be looked at: it was handed something since
     // the last look or has something not taken.
     bool wantsLook() const;

@@ -118,7 +118,7 @@ WebSocketServer::WebSocketServer(Adapter* adapter) : QObject(adapter), d(new Pri
     d->clock.start();
     d->serving.setSingleShot(true);
     connect(&d->serving, &QTimer::timeout, this, &WebSocketServer::serveInTurn);
-    d->looking.setInterval(std::chrono::milliseconds(50));
+    d->looking.setInterval(WebSocketConnection::peerLookInterval);
     connect(&d->looking, &QTimer::timeout, this, &WebSocketServer::lookAtPeers);
     d->looks = std::make_unique<PeerLooks>(
         [this](quint64 key, PeerQueues queues)
