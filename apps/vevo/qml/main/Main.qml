@@ -82,9 +82,6 @@ MainForm {
             window = createObject(entry.url, mainWindow, properties ?? {})
             if (!window)
                 return null
-            // Kept above the main window by the window manager.
-            if (!window.transientParent)
-                window.transientParent = mainWindow
             windows[key] = window
         }
         if (!window.visible) {

@@ -76,12 +76,19 @@ bool isWindow(const QObject* object)
                        [object](const QWindow* window) { return window == object; });
 }
 
+// Whether an open pop-up may ask for the keys at all: a dialog (a question, a notice) never does,
+// whatever it holds, and neither does a tooltip.
+bool mayTakeKeys(const QObject* popup)
+{
+    return popup != nullptr && popup->inherits("QQuickPopup") && !popup->inherits("QQuickDialog") &&
+           !popup->inherits("QQuickToolTip");
+}
+
 // Whether an open pop-up is a combo box's list; a tooltip is none, though it shows on a combo box as
 // its list does.
 bool isComboBoxList(const QObject* popup)
 {
-    if (popup == nullptr || !popup->inherits("QQuickPopup") || popup->inherits("QQuickDialog") ||
-        popup->inherits("QQuickToolTip"))
+    if (!mayTakeKeys(popup))
         return false;
     const QObject* owner = popup->property("parent").value<QQuickItem*>();
     return (owner != nullptr && owner->inherits("QQuickComboBox")) ||
@@ -93,8 +100,7 @@ bool isComboBoxList(const QObject* popup)
 // whatever it holds, and neither is a tooltip.
 bool isMenu(const QObject* popup)
 {
-    if (popup == nullptr || !popup->inherits("QQuickPopup") || popup->inherits("QQuickDialog") ||
-        popup->inherits("QQuickToolTip"))
+    if (!mayTakeKeys(popup))
         return false;
     return popup->inherits("QQuickMenu") || popup->property("focus").toBool() || isComboBoxList(popup);
 }
