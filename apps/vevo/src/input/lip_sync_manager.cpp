@@ -296,10 +296,14 @@ void LipSyncManager::microphoneEnded(const QString& reason)
     }
     qWarning() << "The microphone stopped:" << reason;
     stop();
-    restMouth();
+    // The wait rests the mouth as it begins.
     if (d->wanted)
     {
         setWaiting(true);
+    }
+    else
+    {
+        restMouth();
     }
 }
 
@@ -448,7 +452,8 @@ void LipSyncManager::start()
     else if (d->wanted)
     {
         setWaiting(true);
-        d->refusalTold = d->refusalTold || tell;
+        // This try told its refusal, or an earlier one of the wait did.
+        d->refusalTold = true;
     }
     Q_EMIT lipSyncEnabledChanged(d->audioInput.running);
 }

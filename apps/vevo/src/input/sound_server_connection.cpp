@@ -158,12 +158,18 @@ struct SoundServerLoop
         context = nullptr;
     }
 
-    void connectNow()
+    // Nothing is known of a server until it answers again.
+    void forget()
     {
-        dropContext();
         ready = listed = informed = false;
         sources.clear();
         defaultId.clear();
+    }
+
+    void connectNow()
+    {
+        dropContext();
+        forget();
         pa_proplist* properties = pa_proplist_new();
         pa_proplist_sets(properties, PA_PROP_APPLICATION_NAME, clientName.constData());
         context = pa_context_new_with_proplist(api, clientName.constData(), properties);
@@ -183,9 +189,7 @@ struct SoundServerLoop
 
     void failed()
     {
-        ready = listed = informed = false;
-        sources.clear();
-        defaultId.clear();
+        forget();
         timeval at{};
         pa_timeval_add(pa_gettimeofday(&at), reconnectUsec);
         if (reconnect)
@@ -489,7 +493,6 @@ void SoundServerConnection::takeServerState()
             qInfo() << "Connected to the sound server";
         else
             qInfo() << "The sound server went; connecting again once it answers";
-        Q_EMIT connectedChanged(connected);
     }
     if (listed)
         Q_EMIT sourcesChanged();
@@ -500,11 +503,6 @@ bool SoundServerConnection::takes(const QAudioFormat& format)
     pa_sample_spec spec{};
     return specOf(format, &spec) && format.sampleRate() <= maximumSampleRate &&
            format.channelCount() <= maximumChannelCount;
-}
-
-bool SoundServerConnection::connected() const
-{
-    return m_connected;
 }
 
 QList<SoundSource> SoundServerConnection::sources() const

@@ -70,7 +70,6 @@ public:
     explicit SoundServerConnection(QObject* parent = nullptr);
     ~SoundServerConnection() override;
 
-    bool connected() const;
     // In the server's order.
     QList<SoundSource> sources() const;
     // The null source when the server names none, or none of its microphones.
@@ -92,7 +91,6 @@ public:
 
 Q_SIGNALS:
     void sourcesChanged();
-    void connectedChanged(bool connected);
 
 private:
     friend struct SoundServerLoop;
