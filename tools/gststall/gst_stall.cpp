@@ -18,35 +18,22 @@ extern "C"
     using GstFlowReturn = int;
     using GstStateChangeReturn = int;
     using GstState = int;
-    using gboolean = int;
-    using GstFormat = int;
-    using GstSeekFlags = int;
-    using GstSeekType = int;
     using GstPadLinkReturn = int;
 }
 
 namespace
 {
 
-constexpr GstState paused = 3;          // GST_STATE_PAUSED
 constexpr GstFlowReturn flowError = -5; // GST_FLOW_ERROR
 
 struct Holds
 {
     std::mutex mutex;
     std::condition_variable changed;
-    std::string streamingElement;
-    std::chrono::milliseconds streamingBound{0};
-    std::chrono::milliseconds grace{0};
-    std::string mainElement;
-    std::chrono::milliseconds mainBound{0};
-    int seeks = 0;
     int mainStateChanges = 0;
     bool linkHold = false;
     std::chrono::milliseconds linkBound{0};
     int linkHolds = 0;
-    int streamingHolds = 0;
-    int mainHolds = 0;
     std::string failingElement;
     int pushesBeforeFailure = 0;
     int pushesSeen = 0;
@@ -108,52 +95,14 @@ gst_element_set_state(GstElement* element, GstState state)
 {
     using SetState = GstStateChangeReturn (*)(GstElement*, GstState);
     static const auto real = reinterpret_cast<SetState>(gstreamer("gst_element_set_state"));
-    Holds& h = holds();
-    const bool main = onMainThread();
-    std::unique_lock lock(h.mutex);
-    const bool streamingHold =
-        !main && state == paused && !h.streamingElement.empty() && nameOf(element) == h.streamingElement;
-    const bool mainHold =
-        main && state == paused && !h.mainElement.empty() && nameOf(element) == h.mainElement;
-    if (streamingHold)
-    {
-        ++h.streamingHolds;
-        const int seeks = h.seeks;
-        h.changed.notify_all();
-        if (h.changed.wait_for(lock, h.streamingBound, [&] { return h.seeks != seeks; }))
-            h.changed.wait_for(lock, h.grace, [] { return false; });
-    }
-    if (main)
-    {
-        ++h.mainStateChanges;
-        h.changed.notify_all();
-    }
-    lock.unlock();
-    const GstStateChangeReturn result = real(element, state);
-    if (mainHold)
-    {
-        lock.lock();
-        ++h.mainHolds;
-        h.changed.wait_for(lock, h.mainBound, [&] { return h.streamingHolds > 0; });
-    }
-    return result;
-}
-
-extern "C" __attribute__((visibility("default"))) gboolean
-gst_element_seek(GstElement* element, double rate, GstFormat format, GstSeekFlags flags,
-                 GstSeekType startType, long long start, GstSeekType stopType, long long stop)
-{
-    using Seek = gboolean (*)(GstElement*, double, GstFormat, GstSeekFlags, GstSeekType, long long,
-                              GstSeekType, long long);
-    static const auto real = reinterpret_cast<Seek>(gstreamer("gst_element_seek"));
     if (onMainThread())
     {
         Holds& h = holds();
         const std::lock_guard lock(h.mutex);
-        ++h.seeks;
+        ++h.mainStateChanges;
         h.changed.notify_all();
     }
-    return real(element, rate, format, flags, startType, start, stopType, stop);
+    return real(element, state);
 }
 
 extern "C" __attribute__((visibility("default"))) GstPadLinkReturn gst_pad_link(GstPad* source, GstPad* sink)
@@ -211,24 +160,6 @@ extern "C" __attribute__((visibility("default"))) GstFlowReturn gst_pad_push(Gst
 namespace vevo::gststall
 {
 
-void holdStreamingStateChangeUntilSeek(const std::string& element, std::chrono::milliseconds bound,
-                                       std::chrono::milliseconds grace)
-{
-    Holds& h = holds();
-    const std::lock_guard lock(h.mutex);
-    h.streamingElement = element;
-    h.streamingBound = bound;
-    h.grace = grace;
-}
-
-void holdMainAfterStateChangeUntilStreamingHeld(const std::string& element, std::chrono::milliseconds bound)
-{
-    Holds& h = holds();
-    const std::lock_guard lock(h.mutex);
-    h.mainElement = element;
-    h.mainBound = bound;
-}
-
 void holdStreamingLinkUntilMainStateChange(std::chrono::milliseconds bound)
 {
     Holds& h = holds();
@@ -242,20 +173,6 @@ int linkHolds()
     Holds& h = holds();
     const std::lock_guard lock(h.mutex);
     return h.linkHolds;
-}
-
-int streamingHolds()
-{
-    Holds& h = holds();
-    const std::lock_guard lock(h.mutex);
-    return h.streamingHolds;
-}
-
-int mainHolds()
-{
-    Holds& h = holds();
-    const std::lock_guard lock(h.mutex);
-    return h.mainHolds;
 }
 
 void failPushAfter(const std::string& element, int buffers)
@@ -304,10 +221,6 @@ void release()
 {
     Holds& h = holds();
     const std::lock_guard lock(h.mutex);
-    h.streamingElement.clear();
-    h.mainElement.clear();
-    h.streamingHolds = 0;
-    h.mainHolds = 0;
     h.linkHold = false;
     h.linkHolds = 0;
     h.failingElement.clear();

@@ -9,16 +9,6 @@
 namespace vevo::gststall
 {
 
-// A change to PAUSED of the element named `element`, made on a thread other than the main one,
-// waits before it is made until the main thread has begun a seek, for at most `bound`, and then
-// for `grace` more, so that the seek is under way when the change is made.
-void holdStreamingStateChangeUntilSeek(const std::string& element, std::chrono::milliseconds bound,
-                                       std::chrono::milliseconds grace);
-
-// Once the main thread has changed the element named `element` to PAUSED, it waits until the
-// streaming thread has reached the hold-up above, for at most `bound`.
-void holdMainAfterStateChangeUntilStreamingHeld(const std::string& element, std::chrono::milliseconds bound);
-
 // The next link of two pads made on a thread other than the main one (a decoder's new pad linked
 // on its streaming thread) waits before it is made until the main thread changes the state of an
 // element, for at most `bound`; once.
@@ -45,10 +35,6 @@ bool failOnCriticals();
 // had, and a use after destruction crashes every time instead of once in many runs. The C library
 // reads it when the process starts; a test that relies on it checks it first.
 bool freedMemoryPoisoned();
-
-// How often a streaming thread was held up, and how often the main thread.
-int streamingHolds();
-int mainHolds();
 
 // No hold-ups and no failures any more; the counts start from zero.
 void release();
