@@ -3,7 +3,6 @@
 #include <QDebug>
 #include <QMutex>
 #include <QMutexLocker>
-#include <QPointer>
 #include <QTimer>
 
 #include <gst/app/gstappsink.h>
@@ -30,7 +29,6 @@ struct VideoPipeline::Private
     GstElement* convert = nullptr;
     GstBus* bus = nullptr;
     QTimer busTimer;
-    bool looping = false;
     bool failed = false;
     mutable QMutex mutex;
     QImage newest;
@@ -112,7 +110,11 @@ VideoPipeline::VideoPipeline(const QString& path, QObject* parent)
                 gst_object_unref(element);
             }
         }
-        d->decoder = d->convert = nullptr;
+        if (d->pipeline != nullptr)
+        {
+            gst_object_unref(d->pipeline);
+        }
+        d->pipeline = d->decoder = d->convert = nullptr;
         d->failed = true;
         QMetaObject::invokeMethod(
             this, [this] { Q_EMIT errorOccurred(QStringLiteral("The video decoder is missing.")); },
@@ -168,19 +170,8 @@ VideoPipeline::VideoPipeline(const QString& path, QObject* parent)
                     {
                         continue;
                     }
-                    if (d->looping)
-                    {
-                        gst_element_seek_simple(d->pipeline, GST_FORMAT_TIME,
-                                                GstSeekFlags(GST_SEEK_FLAG_FLUSH | GST_SEEK_FLAG_KEY_UNIT),
-                                                0);
-                        continue;
-                    }
-                    const QPointer<VideoPipeline> alive(this);
-                    Q_EMIT finished();
-                    if (!alive)
-                    {
-                        return;
-                    }
+                    gst_element_seek_simple(d->pipeline, GST_FORMAT_TIME,
+                                            GstSeekFlags(GST_SEEK_FLAG_FLUSH | GST_SEEK_FLAG_KEY_UNIT), 0);
                 }
             });
     d->busTimer.start(busIntervalMs);
@@ -203,11 +194,6 @@ VideoPipeline::~VideoPipeline()
     }
     gst_object_unref(d->bus);
     gst_object_unref(d->pipeline);
-}
-
-void VideoPipeline::setLooping(bool looping)
-{
-    d->looping = looping;
 }
 
 void VideoPipeline::play()

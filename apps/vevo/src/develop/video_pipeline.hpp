@@ -3,10 +3,10 @@
 // decoder, colour conversion, application sink), in place of a media player whose own handlers
 // run on the decoder's streaming threads: here those threads only link the decoder to the
 // conversion and hand over frames. States are set on the GUI thread; the bus is read from the GUI
-// thread's event loop, so errors and the end of the file are told from there, never from inside
-// GStreamer; the destructor takes the pipeline down to NULL and waits until it is there. Frames
-// play at the file's rate; the newest is kept (as QImage::Format_RGB32) and can be read from any
-// thread. GUI thread.
+// thread's event loop, so errors are told from there, never from inside GStreamer, and at the end
+// the file plays again from its start; the destructor takes the pipeline down to NULL and waits
+// until it is there. Frames play at the file's rate; the newest is kept (as QImage::Format_RGB32) and can be
+// read from any thread. GUI thread.
 
 #include <QImage>
 #include <QObject>
@@ -27,8 +27,6 @@ public:
     explicit VideoPipeline(const QString& path, QObject* parent = nullptr);
     ~VideoPipeline() override;
 
-    // At the end the file plays again from its start instead of telling finished().
-    void setLooping(bool looping);
     void play();
     void pause();
     // The newest decoded frame; null before the first. Any thread.
@@ -37,7 +35,6 @@ public:
 Q_SIGNALS:
     // Once, with GStreamer's text ("Internal data stream error." for a stream that breaks).
     void errorOccurred(const QString& message);
-    void finished();
 
 private:
     struct Private;

@@ -250,7 +250,6 @@ Camera::Camera(const CameraDeviceInfo& info, QObject* parent)
     {
         // The newest decoded frame waits for the capture tick, as a still capture would.
         d->player = std::make_unique<QtEx::VideoPipeline>(info.id.mid(standInPrefix.size()));
-        d->player->setLooping(true);
         connect(d->player.get(), &QtEx::VideoPipeline::errorOccurred, this,
                 [this](const QString& text)
                 {
