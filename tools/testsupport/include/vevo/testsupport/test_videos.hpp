@@ -39,6 +39,19 @@ inline bool makePatternVideo(const QString& path, double seconds, int fps = 30, 
                       QStringLiteral("3"), path});
 }
 
+// A test picture with a 440 Hz tone, as a phone records it: an .mp4 of MPEG-4 video and AAC sound
+// of the given length, picture size ("640x360") and sample rate.
+inline bool makeToneVideo(const QString& path, const QString& seconds, const QString& size, int sampleRate)
+{
+    return runFfmpeg({QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+                      QStringLiteral("testsrc=size=%1:rate=30").arg(size), QStringLiteral("-f"),
+                      QStringLiteral("lavfi"), QStringLiteral("-i"),
+                      QStringLiteral("sine=frequency=440:sample_rate=%1").arg(sampleRate),
+                      QStringLiteral("-t"), seconds, QStringLiteral("-c:v"), QStringLiteral("mpeg4"),
+                      QStringLiteral("-q:v"), QStringLiteral("5"), QStringLiteral("-c:a"),
+                      QStringLiteral("aac"), QStringLiteral("-shortest"), path});
+}
+
 // An MJPEG video of the pictures in turn, each held for its seconds, at 30 frames per second.
 inline bool makeSlideVideo(const QString& path, const std::vector<std::pair<QImage, double>>& slides)
 {

@@ -49,7 +49,9 @@ using Tavrin::Selvo::Vevo::Testing::clickSettled;
 using Tavrin::Selvo::Vevo::Testing::differingPixels;
 using Tavrin::Selvo::Vevo::Testing::freshPicture;
 using Tavrin::Selvo::Vevo::Testing::itemsOf;
+using Tavrin::Selvo::Vevo::Testing::newWindow;
 using Tavrin::Selvo::Vevo::Testing::shown;
+using Tavrin::Selvo::Vevo::Testing::shownWindows;
 using Tavrin::Selvo::Vevo::Testing::waitForItem;
 using vevo::testsupport::windowPatienceMs;
 
@@ -98,47 +100,6 @@ std::string readAll()
 bool keptInTime(const std::function<bool()>& holds)
 {
     return QTest::qWaitFor(holds, keptWithinMs);
-}
-
-QList<QQuickWindow*> shownWindows()
-{
-    QList<QQuickWindow*> windows;
-    for (QWindow* window : QGuiApplication::topLevelWindows())
-    {
-        if (auto* quick = qobject_cast<QQuickWindow*>(window); quick && quick->isExposed())
-            windows.append(quick);
-    }
-    return windows;
-}
-
-// A window shown since `before`, once it is there and drawn; one named `skip` (a notice that comes
-// first) is closed.
-QQuickWindow* newWindow(const QList<QQuickWindow*>& before, const QString& skip = {})
-{
-    QQuickWindow* found = nullptr;
-    (void)QTest::qWaitFor(
-        [&]
-        {
-            for (QQuickWindow* window : shownWindows())
-            {
-                if (before.contains(window))
-                    continue;
-                if (!skip.isEmpty() && window->objectName() == skip)
-                {
-                    window->close();
-                    continue;
-                }
-                found = window;
-                return true;
-            }
-            return false;
-        },
-        windowPatienceMs);
-    if (found)
-    {
-        (void)activated(found);
-    }
-    return found;
 }
 
 void typeInto(QQuickWindow* window, QQuickItem* field, const QString& text)

@@ -26,7 +26,9 @@ using namespace Tavrin::Selvo;
 using namespace Tavrin::Selvo::Vevo;
 using Tavrin::Selvo::Vevo::Testing::clickSettled;
 using Tavrin::Selvo::Vevo::Testing::findItem;
+using Tavrin::Selvo::Vevo::Testing::newWindow;
 using Tavrin::Selvo::Vevo::Testing::shown;
+using Tavrin::Selvo::Vevo::Testing::shownWindows;
 using Tavrin::Selvo::Vevo::Testing::waitForItem;
 using vevo::testsupport::windowPatienceMs;
 
@@ -43,17 +45,6 @@ const auto* const soundEnvironment =
 QVariant stored(const QString& key)
 {
     return QSettings(Settings::path(), QSettings::IniFormat).value(key);
-}
-
-QList<QQuickWindow*> shownWindows()
-{
-    QList<QQuickWindow*> windows;
-    for (QWindow* window : QGuiApplication::topLevelWindows())
-    {
-        if (auto* quick = qobject_cast<QQuickWindow*>(window); quick && quick->isExposed())
-            windows.append(quick);
-    }
-    return windows;
 }
 
 class LipSyncWaitWindowTest : public Vevo::Testing::SignedInWindowTest
@@ -100,18 +91,8 @@ TEST_F(LipSyncWaitWindowTest, AChoiceThatWaitsForItsMicrophoneShowsOnAndIsSwitch
     ASSERT_NE(settingsEntry, nullptr);
     const QList<QQuickWindow*> before = shownWindows();
     clickSettled(main, settingsEntry);
-    QQuickWindow* settings = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&]
-        {
-            for (QQuickWindow* window : shownWindows())
-            {
-                if (!before.contains(window))
-                    settings = window;
-            }
-            return settings != nullptr;
-        },
-        windowPatienceMs));
+    QQuickWindow* settings = newWindow(before);
+    ASSERT_NE(settings, nullptr);
     settings->requestActivate();
     ASSERT_TRUE(QTest::qWaitForWindowActive(settings, windowPatienceMs));
     QQuickItem* lipSyncSwitch = waitForItem(settings, QStringLiteral("lipSyncSwitch"));

@@ -7,12 +7,55 @@
 
 #include <vevo/testsupport/patience.hpp>
 
+#include <QGuiApplication>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
 
 namespace Tavrin::Selvo::Vevo::Testing
 {
+
+// The program's windows on the screen.
+inline QList<QQuickWindow*> shownWindows()
+{
+    QList<QQuickWindow*> windows;
+    for (QWindow* window : QGuiApplication::topLevelWindows())
+    {
+        if (auto* quick = qobject_cast<QQuickWindow*>(window); quick && quick->isExposed())
+            windows.append(quick);
+    }
+    return windows;
+}
+
+// A window shown since `before`, once it is there and drawn; one named `skip` (a notice that comes
+// first) is closed.
+inline QQuickWindow* newWindow(const QList<QQuickWindow*>& before, const QString& skip = {})
+{
+    QQuickWindow* found = nullptr;
+    (void)QTest::qWaitFor(
+        [&]
+        {
+            for (QQuickWindow* window : shownWindows())
+            {
+                if (before.contains(window))
+                    continue;
+                if (!skip.isEmpty() && window->objectName() == skip)
+                {
+                    window->close();
+                    continue;
+                }
+                found = window;
+                return true;
+            }
+            return false;
+        },
+        vevo::testsupport::windowPatienceMs);
+    if (found)
+    {
+        (void)activated(found);
+    }
+    return found;
+}
 
 inline bool shown(const QQuickItem* item)
 {

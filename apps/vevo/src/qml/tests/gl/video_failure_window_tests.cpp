@@ -62,10 +62,8 @@ protected:
         // A GStreamer call on an object already gone tells a critical: it ends the test at once.
         ASSERT_TRUE(vevo::gststall::failOnCriticals());
         // A test picture with a tone, as a phone records it: an .mp4 of video and sound.
-        ASSERT_TRUE(vevo::testsupport::runFfmpeg({"-f", "lavfi", "-i", "testsrc=size=320x240:rate=30", "-f",
-                                                  "lavfi", "-i", "sine=frequency=440:sample_rate=48000", "-t",
-                                                  QString::number(clipSeconds), "-c:v", "mpeg4", "-q:v", "5",
-                                                  "-c:a", "aac", "-shortest", clip()}));
+        ASSERT_TRUE(vevo::testsupport::makeToneVideo(clip(), QString::number(clipSeconds),
+                                                     QStringLiteral("320x240"), 48000));
     }
     void TearDown() override { vevo::gststall::release(); }
 

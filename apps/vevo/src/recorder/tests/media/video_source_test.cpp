@@ -33,7 +33,6 @@ namespace
 using std::chrono::milliseconds;
 using Testing::RecorderTest;
 using vevo::testsupport::LogCapture;
-using vevo::testsupport::runFfmpeg;
 
 constexpr int Patience = 60000;
 
@@ -90,9 +89,7 @@ protected:
     {
         media = new QTemporaryDir;
         // A 2.5 s test picture with a 440 Hz tone, and 3 s of tone alone.
-        clipMade = runFfmpeg({"-f", "lavfi", "-i", "testsrc=size=64x64:rate=30", "-f", "lavfi", "-i",
-                              "sine=frequency=440:sample_rate=44100", "-t", "2.5", "-c:v", "mpeg4", "-q:v",
-                              "5", "-c:a", "aac", "-shortest", media->filePath("clip.mp4")});
+        clipMade = vevo::testsupport::makeToneVideo(media->filePath("clip.mp4"), "2.5", "64x64", 44100);
         QProcess sox;
         sox.start("sox", {"-n", "-r", "16000", "-c", "1", media->filePath("voice.wav"), "synth", "3", "sine",
                           "440"});

@@ -74,10 +74,8 @@ protected:
         const int asked = qEnvironmentVariableIntValue("VEVO_VIDEO_CLIP_SECONDS");
         seconds = asked > 3 ? asked : 3;
         // A test picture with a tone, as a phone records it: an .mp4 of video and sound.
-        clipMade = vevo::testsupport::runFfmpeg({"-f", "lavfi", "-i", "testsrc=size=640x360:rate=30", "-f",
-                                                 "lavfi", "-i", "sine=frequency=440:sample_rate=48000", "-t",
-                                                 QString::number(seconds), "-c:v", "mpeg4", "-q:v", "5",
-                                                 "-c:a", "aac", "-shortest", media->filePath("clip.mp4")});
+        clipMade = vevo::testsupport::makeToneVideo(media->filePath("clip.mp4"), QString::number(seconds),
+                                                    "640x360", 48000);
     }
     static void TearDownTestSuite()
     {
