@@ -83,8 +83,7 @@ MediaFileHandler::Private::Private(const QString& path)
     player = shared.player.lock();
     // A player that failed, or one of a file since replaced, is not handed out again: the file
     // is opened afresh.
-    if (player && player->error() == QMediaPlayer::NoError && !DecodingFailure::hasFailed(*player) &&
-        shared.identity == identity)
+    if (player && player->error() == QMediaPlayer::NoError && shared.identity == identity)
     {
         return;
     }
@@ -194,14 +193,6 @@ MediaFileHandler::MediaFileHandler(const QString& path, QObject* parent)
                 QMetaObject::invokeMethod(
                     this, [this, text] { Q_EMIT errorOccurred(text); }, Qt::QueuedConnection);
             });
-    // The file's sound that broke beside the player is the file's failure for every handler of it.
-    connect(&DecodingFailure::of(*media), &DecodingFailure::occurred, this,
-            [this](const QString& text)
-            {
-                qWarning() << "MediaFileHandler: the file's sound failed:" << text;
-                QMetaObject::invokeMethod(
-                    this, [this, text] { Q_EMIT errorOccurred(text); }, Qt::QueuedConnection);
-            });
     if (d->fresh)
     {
         waitForLoading(media);
@@ -223,7 +214,7 @@ MediaFileHandler::~MediaFileHandler()
 
 bool MediaFileHandler::isValid() const
 {
-    return d->player->error() == QMediaPlayer::NoError && !DecodingFailure::hasFailed(*d->player);
+    return d->player->error() == QMediaPlayer::NoError;
 }
 
 bool MediaFileHandler::isLoaded() const
@@ -254,6 +245,16 @@ void MediaFileHandler::restart()
     qDebug() << "restart video";
     d->player->setPosition(0);
     d->player->play();
+}
+
+bool MediaFileHandler::isPlaying() const
+{
+    return d->player->playbackState() == QMediaPlayer::PlayingState;
+}
+
+qint64 MediaFileHandler::position() const
+{
+    return d->player->position();
 }
 
 qint64 MediaFileHandler::duration() const
@@ -295,6 +296,14 @@ void MediaFileHandler::setAudioFormat(const QAudioFormat& format)
             {
                 if (buffer.byteCount() > 0)
                     Q_EMIT audioBufferReceived(QByteArray(buffer.constData<char>(), buffer.byteCount()));
+            });
+    connect(d->audioBufferOutput, &AudioBufferOutput::failed, this,
+            [this](const QString& text)
+            {
+                qWarning() << "MediaFileHandler: the file's sound could not be decoded for its listener:"
+                           << text;
+                QMetaObject::invokeMethod(
+                    this, [this, text] { Q_EMIT audioDecodingFailed(text); }, Qt::QueuedConnection);
             });
 }
 

@@ -84,9 +84,16 @@ bool waitFor(const std::function<bool()>& condition, int timeoutMs = 20000)
     return QTest::qWaitFor(condition, timeoutMs);
 }
 
+// The manager's connection has the server's list: it comes after the construction.
+bool listed(const LipSyncManager& manager)
+{
+    return waitFor([&] { return manager.soundServer().isConnected(); });
+}
+
 TEST(LipSyncManagerTest, TuningStartsAtItsDefaultsAndSignalsOnlyChangesInBothForms)
 {
     LipSyncManager manager;
+    ASSERT_TRUE(listed(manager));
     EXPECT_EQ(manager.scale(), 1.0f);
     EXPECT_EQ(manager.scaleDB(), 0.0f);
     EXPECT_EQ(manager.threshold(), 0.01f);
@@ -147,6 +154,7 @@ TEST(LipSyncManagerTest, TuningStartsAtItsDefaultsAndSignalsOnlyChangesInBothFor
 TEST(LipSyncManagerTest, EachFramePublishesTheEightValuesWithTheVolumeWithinItsRange)
 {
     LipSyncManager manager;
+    ASSERT_TRUE(listed(manager));
     for (const char* id : {"LipSyncVolume", "LipSyncMouthOpen", "LipSyncMouthSpread", "LipSyncMouthA",
                            "LipSyncMouthI", "LipSyncMouthU", "LipSyncMouthE", "LipSyncMouthO"})
     {
@@ -311,6 +319,7 @@ TEST(LipSyncAudioInputTest, FileSoundIsHandedOutInChunksCatchesUpAtOnceAndIsQueu
 TEST(LipSyncManagerTest, ASineFromTheMicrophoneGivesItsLoudnessOnTheSixtyDecibelScale)
 {
     LipSyncManager manager;
+    ASSERT_TRUE(listed(manager));
     EXPECT_EQ(manager.inputDeviceId(), "mic");
     QSignalSpy enabled(&manager, &LipSyncManager::lipSyncEnabledChanged);
     Volumes volumes(manager);
@@ -355,6 +364,7 @@ TEST(LipSyncManagerTest, ASineFromTheMicrophoneGivesItsLoudnessOnTheSixtyDecibel
 TEST(LipSyncManagerTest, ASpokenSentenceOpensTheMouthAndTheSilenceAfterItClosesIt)
 {
     LipSyncManager manager;
+    ASSERT_TRUE(listed(manager));
     QList<Framework::SourceParameters> published;
     QObject::connect(&manager, &LipSyncManager::sourceParametersChanged,
                      [&published](const Framework::SourceParameters& p) { published.append(p); });
@@ -383,6 +393,7 @@ TEST(LipSyncManagerTest, ASpokenSentenceOpensTheMouthAndTheSilenceAfterItClosesI
 TEST(LipSyncManagerTest, ASuspendedMicrophoneIsRestartedAfterTwoSecondsAndCapturesAgainOnResume)
 {
     LipSyncManager manager;
+    ASSERT_TRUE(listed(manager));
     Volumes volumes(manager);
     manager.setLipSyncEnabled(true);
     ASSERT_TRUE(waitFor([&] { return !volumes.values.empty(); }));
@@ -412,6 +423,7 @@ TEST(LipSyncManagerTest, ASuspendedMicrophoneIsRestartedAfterTwoSecondsAndCaptur
 TEST(LipSyncManagerTest, DevicesAreListedAndSelectedByIndexOrIdAndAnUnknownOneSelectsNothing)
 {
     LipSyncManager manager;
+    ASSERT_TRUE(listed(manager));
     // The microphones, and none of the monitors of the outputs the server has too.
     const QList<SoundSource> devices = manager.soundServer().sources();
     QByteArrayList ids;
@@ -457,6 +469,7 @@ TEST(LipSyncManagerTest, DevicesAreListedAndSelectedByIndexOrIdAndAnUnknownOneSe
 TEST(LipSyncManagerTest, AMediaFilesSoundDrivesLipSyncUntilItEndsThenTheMicrophoneTakesOver)
 {
     LipSyncManager manager;
+    ASSERT_TRUE(listed(manager));
     Volumes volumes(manager);
     manager.setLipSyncEnabled(true);
     ASSERT_TRUE(manager.lipSyncEnabled());
@@ -494,6 +507,7 @@ TEST(LipSyncManagerTest, AMediaFilesSoundDrivesLipSyncUntilItEndsThenTheMicropho
 TEST(LipSyncManagerTest, CalibratingStartsTheMicrophoneWhichKeepsRunningAfterwards)
 {
     LipSyncManager manager;
+    ASSERT_TRUE(listed(manager));
     ASSERT_FALSE(manager.lipSyncEnabled());
     manager.startSampling(QStringLiteral("aa"));
     EXPECT_TRUE(manager.lipSyncEnabled());

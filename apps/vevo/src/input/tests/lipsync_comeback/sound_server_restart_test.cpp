@@ -91,6 +91,12 @@ bool waitFor(const std::function<bool()>& condition, int timeoutMs = comebackMs)
     return QTest::qWaitFor(condition, timeoutMs);
 }
 
+// The manager's connection has the server's list: it comes after the construction.
+bool listed(const LipSyncManager& manager)
+{
+    return waitFor([&] { return manager.soundServer().isConnected(); });
+}
+
 TEST(LipSyncServerRestartTest, LipSyncComesBackWithinTenSecondsOfAServerKilledForFiveAndForThirtySeconds)
 {
     PulseAudioServer server;
@@ -103,6 +109,7 @@ TEST(LipSyncServerRestartTest, LipSyncComesBackWithinTenSecondsOfAServerKilledFo
     ASSERT_TRUE(vevo::microphone::sineToWav(440.0, 0.5, 4.0, tone, &error)) << error.toStdString();
 
     LipSyncManager manager;
+    ASSERT_TRUE(listed(manager));
     Mouth mouth(manager);
     QSignalSpy waiting(&manager, &LipSyncManager::waitingForMicrophoneChanged);
     manager.setLipSyncEnabled(true);
@@ -159,6 +166,7 @@ TEST(LipSyncServerRestartTest, AServerWithoutAMicrophoneIsWaitedOnOverOneConnect
     PulseAudioServer server;
     ASSERT_TRUE(server.isRunning()) << server.error().toStdString();
     LipSyncManager manager;
+    ASSERT_TRUE(listed(manager));
     EXPECT_TRUE(manager.inputDevices().isEmpty());
     EXPECT_EQ(manager.inputDeviceIndex(), -1);
     QSignalSpy waiting(&manager, &LipSyncManager::waitingForMicrophoneChanged);
@@ -201,20 +209,23 @@ TEST(LipSyncServerRestartTest, AMicrophoneThatRefusesIsToldOnceWithTheMouthAtRes
     ASSERT_TRUE(busy.readLine().startsWith("busy")) << busy.readAllStandardError().toStdString();
 
     LipSyncManager manager;
+    ASSERT_TRUE(listed(manager));
     ASSERT_EQ(manager.inputDeviceId(), "mic");
     Mouth mouth(manager);
     QSignalSpy waiting(&manager, &LipSyncManager::waitingForMicrophoneChanged);
     LogCapture log;
     manager.setLipSyncEnabled(true);
+    // The server refuses the microphone once it is asked.
+    EXPECT_TRUE(waitFor([&] { return manager.waitingForMicrophone(); }));
     EXPECT_FALSE(manager.lipSyncEnabled());
-    EXPECT_TRUE(manager.waitingForMicrophone());
     EXPECT_TRUE(mouth.atRest());
     const QList<int> clients = ourClients(server);
     ASSERT_EQ(clients.size(), 1);
 
     // Watched over three tries again (one every 3 s).
     QTest::qWait(10000);
-    EXPECT_FALSE(manager.lipSyncEnabled());
+    // Each try is refused as soon as the server is asked.
+    EXPECT_TRUE(waitFor([&] { return !manager.lipSyncEnabled(); }));
     EXPECT_EQ(waiting.count(), 1);
     EXPECT_EQ(log.countWarnings(QStringLiteral("The microphone did not open")), 1)
         << log.all().join('\n').toStdString();
