@@ -7,6 +7,10 @@
 // a file since replaced under its name, is not shared: the file is opened afresh. The sound of
 // the chosen audio format is decoded a second time, beside the player, for the handler that chose
 // it: its failure is that handler's alone (audioDecodingFailed), since the player plays on.
+// The player's sound is played through the program's own connection to the sound server
+// (develop/media_devices.hpp); while that connection has not yet heard the server answer, the
+// player has no audio output: a video plays silent (and has its sound from its next start once
+// the server answers), a file without pictures waits for it. The mute flag holds either way.
 // Nothing plays until play() or restart().
 // Everything the player reports reaches the signals by a queued call, so a handler may be
 // destroyed from any of them; the last handler's player is stopped and destroyed later, from the

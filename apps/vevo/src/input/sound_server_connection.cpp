@@ -1,5 +1,7 @@
 #include "input/sound_server_connection.hpp"
 
+#include "develop/media_devices.hpp"
+
 #include <QCoreApplication>
 #include <QDebug>
 #include <QIODevice>
@@ -9,8 +11,10 @@
 
 #include <pulse/pulseaudio.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <utility>
 
 namespace Tavrin::Selvo::Vevo
 {
@@ -93,6 +97,20 @@ void unref(pa_operation* operation)
         pa_operation_unref(operation);
 }
 
+// The loop of the program's connection, the first made that still lives: the players' sound goes
+// through it.
+struct ProgramLoop
+{
+    QMutex mutex;
+    std::weak_ptr<SoundServerLoop> loop;
+};
+
+ProgramLoop& programLoop()
+{
+    static ProgramLoop program;
+    return program;
+}
+
 } // namespace
 
 // The client library's side: its main loop and thread, the context and what the server said.
@@ -110,6 +128,8 @@ struct SoundServerLoop
     pa_time_event* probeBound = nullptr;
     bool probing = false;
     QByteArray clientName;
+    // Counts the contexts made: a stream of an older one is gone with it.
+    unsigned connection = 0;
     SoundServerConnection* owner = nullptr;
     std::atomic<bool> notifyPending{false};
 
@@ -194,6 +214,7 @@ struct SoundServerLoop
     {
         dropContext();
         forget();
+        ++connection;
         pa_proplist* properties = pa_proplist_new();
         pa_proplist_sets(properties, PA_PROP_APPLICATION_NAME, clientName.constData());
         context = pa_context_new_with_proplist(api, clientName.constData(), properties);
@@ -597,6 +618,12 @@ SoundServerConnection::SoundServerConnection(QObject* parent)
         qWarning() << "The sound server's client library did not start: no microphone can be used";
         return;
     }
+    {
+        ProgramLoop& program = programLoop();
+        const QMutexLocker locker(&program.mutex);
+        if (program.loop.expired())
+            program.loop = m_loop;
+    }
     // The microphones are listed when the server answers; the start does not wait for it.
     QTimer::singleShot(firstAnswerTell, this,
                        [this]
@@ -609,6 +636,16 @@ SoundServerConnection::SoundServerConnection(QObject* parent)
 
 SoundServerConnection::~SoundServerConnection()
 {
+    if (isProgramConnection())
+    {
+        {
+            ProgramLoop& program = programLoop();
+            const QMutexLocker locker(&program.mutex);
+            program.loop.reset();
+        }
+        if (m_connected)
+            QtEx::SoundOutputGate::instance().setServerAnswering(false);
+    }
     if (m_loop->mainloop)
     {
         pa_threaded_mainloop_lock(m_loop->mainloop);
@@ -644,11 +681,20 @@ void SoundServerConnection::takeServerState()
             qInfo() << "Connected to the sound server";
         else
             qInfo() << "The sound server went; connecting again once it answers";
+        if (isProgramConnection())
+            QtEx::SoundOutputGate::instance().setServerAnswering(connected);
     }
     if (listed)
         Q_EMIT sourcesChanged();
     if (connection)
         Q_EMIT connectedChanged(connected);
+}
+
+bool SoundServerConnection::isProgramConnection() const
+{
+    ProgramLoop& program = programLoop();
+    const QMutexLocker locker(&program.mutex);
+    return program.loop.lock() == m_loop;
 }
 
 bool SoundServerConnection::takes(const QAudioFormat& format)
@@ -753,6 +799,81 @@ std::unique_ptr<SoundRecording> SoundServerConnection::record(const QByteArray& 
     if (!refused.isEmpty())
         return refuse(refused);
     return recording;
+}
+
+std::unique_ptr<SoundPlayback> SoundPlayback::ofProgram(const QAudioFormat& format)
+{
+    pa_sample_spec spec{};
+    if (!specOf(format, &spec))
+        return {};
+    std::shared_ptr<SoundServerLoop> loop;
+    {
+        ProgramLoop& program = programLoop();
+        const QMutexLocker locker(&program.mutex);
+        loop = program.loop.lock();
+    }
+    if (!loop || !loop->mainloop)
+        return {};
+    return std::unique_ptr<SoundPlayback>(new SoundPlayback(std::move(loop), format));
+}
+
+SoundPlayback::SoundPlayback(std::shared_ptr<SoundServerLoop> loop, const QAudioFormat& format)
+    : m_loop(std::move(loop)), m_format(format)
+{
+}
+
+SoundPlayback::~SoundPlayback()
+{
+    pa_threaded_mainloop_lock(m_loop->mainloop);
+    dropStream();
+    pa_threaded_mainloop_unlock(m_loop->mainloop);
+}
+
+void SoundPlayback::dropStream()
+{
+    if (pa_stream* stream = std::exchange(m_stream, nullptr))
+    {
+        if (PA_STREAM_IS_GOOD(pa_stream_get_state(stream)))
+            pa_stream_disconnect(stream);
+        pa_stream_unref(stream);
+    }
+}
+
+void SoundPlayback::write(const char* data, qsizetype size)
+{
+    SoundServerLoop& loop = *m_loop;
+    pa_sample_spec spec{};
+    specOf(m_format, &spec);
+    pa_threaded_mainloop_lock(loop.mainloop);
+    // A stream of a connection that went is made again on the one that answers now.
+    if (m_stream && (m_connection != loop.connection || !PA_STREAM_IS_GOOD(pa_stream_get_state(m_stream))))
+        dropStream();
+    if (!m_stream && loop.context && loop.connectedFully())
+    {
+        m_stream = pa_stream_new(loop.context, "Media", &spec, nullptr);
+        pa_buffer_attr attributes;
+        attributes.maxlength = uint32_t(-1);
+        attributes.tlength = uint32_t(pa_usec_to_bytes(pa_usec_t(latency.count()) * PA_USEC_PER_MSEC, &spec));
+        attributes.prebuf = uint32_t(-1);
+        attributes.minreq = uint32_t(-1);
+        attributes.fragsize = uint32_t(-1);
+        if (m_stream && pa_stream_connect_playback(m_stream, nullptr, &attributes, PA_STREAM_ADJUST_LATENCY,
+                                                   nullptr, nullptr) < 0)
+            dropStream();
+        m_connection = loop.connection;
+    }
+    if (m_stream && pa_stream_get_state(m_stream) == PA_STREAM_READY)
+    {
+        const size_t room = pa_stream_writable_size(m_stream);
+        const size_t frame = pa_frame_size(&spec);
+        if (room != size_t(-1) && frame > 0)
+        {
+            const size_t bytes = std::min(room, size_t(size)) / frame * frame;
+            if (bytes > 0)
+                pa_stream_write(m_stream, data, bytes, nullptr, 0, PA_SEEK_RELATIVE);
+        }
+    }
+    pa_threaded_mainloop_unlock(loop.mainloop);
 }
 
 } // namespace Tavrin::Selvo::Vevo

@@ -1,12 +1,13 @@
 #pragma once
 // The program's one connection to the sound server, through the server's own client library (the
 // PulseAudio protocol, which PipeWire serves too), on the library's threaded main loop: every
-// list of microphones and every recording of the program goes through it. It keeps the list
-// current from the server's events, connects again by itself, once a second, whenever the server
-// is gone or stops answering, and records a microphone into a device of the GUI thread. Nothing
-// waits for the server: connections and streams are started, and their answers come later. The
-// object and its recordings live on the GUI thread; the library's callbacks run on its own thread
-// and reach them only through queued calls.
+// list of microphones, every recording and the sound the media players play go through it. It
+// keeps the list current from the server's events, connects again by itself, once a second,
+// whenever the server is gone or stops answering, records a microphone into a device of the GUI
+// thread and plays what the players hand it. Nothing waits for the server: connections and
+// streams are started, and their answers come later. The object and its recordings live on the
+// GUI thread; the library's callbacks run on its own thread and reach them only through queued
+// calls.
 
 #include <QAudioFormat>
 #include <QByteArray>
@@ -16,9 +17,11 @@
 #include <QString>
 #include <QStringList>
 
+#include <chrono>
 #include <memory>
 
 class QIODevice;
+struct pa_stream;
 
 namespace Tavrin::Selvo::Vevo
 {
@@ -74,6 +77,36 @@ private:
     bool m_ended = false;
 };
 
+// A playback stream of the program's connection (the first connection made that still lives),
+// for the sound of the media players (develop/media_devices.hpp). Any one thread at a time uses
+// it, and it never waits for the server: what comes while the server does not answer, or has no
+// room for it, is dropped, and the stream is made again on the server's next connection.
+class SoundPlayback
+{
+public:
+    // Null when the program has no connection, or the server takes no such format.
+    static std::unique_ptr<SoundPlayback> ofProgram(const QAudioFormat& format);
+    ~SoundPlayback();
+    SoundPlayback(const SoundPlayback&) = delete;
+    SoundPlayback& operator=(const SoundPlayback&) = delete;
+
+    void write(const char* data, qsizetype size);
+
+    // How long the server holds what it is handed before it is heard.
+    static constexpr std::chrono::milliseconds latency{100};
+
+private:
+    SoundPlayback(std::shared_ptr<SoundServerLoop> loop, const QAudioFormat& format);
+    // With the main loop's lock held.
+    void dropStream();
+
+    std::shared_ptr<SoundServerLoop> m_loop;
+    QAudioFormat m_format;
+    pa_stream* m_stream = nullptr;
+    // The connection the stream was made on.
+    unsigned m_connection = 0;
+};
+
 class SoundServerConnection : public QObject
 {
     Q_OBJECT
@@ -117,6 +150,9 @@ Q_SIGNALS:
 private:
     friend struct SoundServerLoop;
     void takeServerState();
+    // The first connection made that still lives: the players' sound goes through it, and it
+    // tells the players whether the server answers.
+    bool isProgramConnection() const;
 
     std::shared_ptr<SoundServerLoop> m_loop;
     bool m_connected = false;

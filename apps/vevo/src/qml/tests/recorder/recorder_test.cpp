@@ -52,7 +52,8 @@ SoundSource microphone(const VevoCore& hub)
 {
     const SoundServerConnection& sound = hub.lipSyncManager()->soundServer();
     SoundSource found;
-    QTest::qWaitFor(
+    // Not listed in time, it is the null source, which the callers check.
+    (void)QTest::qWaitFor(
         [&]
         {
             for (const SoundSource& source : sound.sources())
