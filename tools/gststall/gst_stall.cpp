@@ -85,26 +85,30 @@ void* gstreamerApp(const char* name)
     return library ? dlsym(library, name) : nullptr;
 }
 
-// The streaming thread waits here when a pull is to be held; true for the pull held.
-bool holdPull()
+using Pull = GstSample* (*)(GstAppSink*);
+
+// A pull of an app sink, held first when a hold is set.
+GstSample* pulled(Pull real, GstAppSink* sink)
 {
     Holds& h = holds();
     std::unique_lock lock(h.mutex);
-    if (!h.pullHold)
-        return false;
-    h.pullHold = false;
-    ++h.pullHolds;
-    h.released = false;
-    h.changed.notify_all();
-    h.changed.wait_for(lock, h.pullLength, [&] { return h.released; });
-    return true;
-}
-
-void pullDone()
-{
-    Holds& h = holds();
-    const std::lock_guard lock(h.mutex);
-    ++h.pullHoldsDone;
+    const bool held = h.pullHold;
+    if (held)
+    {
+        h.pullHold = false;
+        ++h.pullHolds;
+        h.released = false;
+        h.changed.notify_all();
+        h.changed.wait_for(lock, h.pullLength, [&] { return h.released; });
+    }
+    lock.unlock();
+    GstSample* sample = real(sink);
+    if (held)
+    {
+        lock.lock();
+        ++h.pullHoldsDone;
+    }
+    return sample;
 }
 
 // How deep this thread is in calls of gst_element_set_state.
@@ -168,24 +172,14 @@ gst_element_set_state(GstElement* element, GstState state)
 
 extern "C" __attribute__((visibility("default"))) GstSample* gst_app_sink_pull_preroll(GstAppSink* sink)
 {
-    using Pull = GstSample* (*)(GstAppSink*);
     static const auto real = reinterpret_cast<Pull>(gstreamerApp("gst_app_sink_pull_preroll"));
-    const bool held = holdPull();
-    GstSample* sample = real(sink);
-    if (held)
-        pullDone();
-    return sample;
+    return pulled(real, sink);
 }
 
 extern "C" __attribute__((visibility("default"))) GstSample* gst_app_sink_pull_sample(GstAppSink* sink)
 {
-    using Pull = GstSample* (*)(GstAppSink*);
     static const auto real = reinterpret_cast<Pull>(gstreamerApp("gst_app_sink_pull_sample"));
-    const bool held = holdPull();
-    GstSample* sample = real(sink);
-    if (held)
-        pullDone();
-    return sample;
+    return pulled(real, sink);
 }
 
 extern "C" __attribute__((visibility("default"))) GstPadLinkReturn gst_pad_link(GstPad* source, GstPad* sink)
@@ -256,6 +250,18 @@ extern "C" __attribute__((visibility("default"))) GstFlowReturn gst_pad_push(Gst
     return real(pad, buffer);
 }
 
+namespace
+{
+
+int counted(int Holds::*count)
+{
+    Holds& h = holds();
+    const std::lock_guard lock(h.mutex);
+    return h.*count;
+}
+
+} // namespace
+
 namespace vevo::gststall
 {
 
@@ -269,9 +275,7 @@ void holdStreamingLinkUntilMainStateChange(std::chrono::milliseconds bound)
 
 int linkHolds()
 {
-    Holds& h = holds();
-    const std::lock_guard lock(h.mutex);
-    return h.linkHolds;
+    return counted(&Holds::linkHolds);
 }
 
 void failPushAfter(const std::string& element, int buffers)
@@ -296,16 +300,12 @@ void holdPushAfter(const std::string& element, int buffers, std::chrono::millise
 
 int pushHolds()
 {
-    Holds& h = holds();
-    const std::lock_guard lock(h.mutex);
-    return h.pushHolds;
+    return counted(&Holds::pushHolds);
 }
 
 int pushHoldsDone()
 {
-    Holds& h = holds();
-    const std::lock_guard lock(h.mutex);
-    return h.pushHoldsDone;
+    return counted(&Holds::pushHoldsDone);
 }
 
 void holdPulledSample(std::chrono::milliseconds length)
@@ -318,23 +318,17 @@ void holdPulledSample(std::chrono::milliseconds length)
 
 int pullHolds()
 {
-    Holds& h = holds();
-    const std::lock_guard lock(h.mutex);
-    return h.pullHolds;
+    return counted(&Holds::pullHolds);
 }
 
 int pullHoldsDone()
 {
-    Holds& h = holds();
-    const std::lock_guard lock(h.mutex);
-    return h.pullHoldsDone;
+    return counted(&Holds::pullHoldsDone);
 }
 
 int nullStateChangesDone()
 {
-    Holds& h = holds();
-    const std::lock_guard lock(h.mutex);
-    return h.nullStateChangesDone;
+    return counted(&Holds::nullStateChangesDone);
 }
 
 bool failOnCriticals()
@@ -357,16 +351,12 @@ bool freedMemoryPoisoned()
 
 int pushesSeen()
 {
-    Holds& h = holds();
-    const std::lock_guard lock(h.mutex);
-    return h.pushesSeen;
+    return counted(&Holds::pushesSeen);
 }
 
 int failedPushes()
 {
-    Holds& h = holds();
-    const std::lock_guard lock(h.mutex);
-    return h.failedPushes;
+    return counted(&Holds::failedPushes);
 }
 
 void release()

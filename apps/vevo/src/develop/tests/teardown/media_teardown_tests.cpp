@@ -53,6 +53,16 @@ struct DevicePlayer
     int frames = 0;
 };
 
+// The process poisons what it frees, and a GLib critical ends it where it is told.
+::testing::AssertionResult poisonedAndStrict()
+{
+    if (!vevo::gststall::freedMemoryPoisoned())
+        return ::testing::AssertionFailure() << "run through CTest, which poisons what the allocator frees";
+    if (!vevo::gststall::failOnCriticals())
+        return ::testing::AssertionFailure() << "GLib is not loaded";
+    return ::testing::AssertionSuccess();
+}
+
 int rounds()
 {
     const char* set = std::getenv("VEVO_MEDIA_TEARDOWN_ROUNDS");
@@ -66,9 +76,7 @@ int rounds()
 // player's own state; the decoder it builds for a device still has a pad when the pipeline goes.
 TEST(MediaTeardown, PlayersReadThroughADeviceEndWithoutTheirDecoderReachingThemOnceGone)
 {
-    ASSERT_TRUE(vevo::gststall::freedMemoryPoisoned())
-        << "run through CTest, which poisons what the allocator frees";
-    ASSERT_TRUE(vevo::gststall::failOnCriticals());
+    ASSERT_TRUE(poisonedAndStrict());
     QTemporaryDir folder;
     const QString path = folder.filePath("clip.webm");
     ASSERT_TRUE(media_clips::makeClip(path));
@@ -93,9 +101,7 @@ TEST(MediaTeardown, PlayersReadThroughADeviceEndWithoutTheirDecoderReachingThemO
 // thread, let go later, still finds the state it writes into, and the pipeline then goes down.
 TEST(MediaTeardown, APipelineWhoseStreamingThreadIsHeldUpEndsInTimeAndItsThreadFindsItsStateAfterwards)
 {
-    ASSERT_TRUE(vevo::gststall::freedMemoryPoisoned())
-        << "run through CTest, which poisons what the allocator frees";
-    ASSERT_TRUE(vevo::gststall::failOnCriticals());
+    ASSERT_TRUE(poisonedAndStrict());
     QTemporaryDir folder;
     const QString path = folder.filePath("clip.avi");
     ASSERT_TRUE(media_clips::makeClip(path));

@@ -99,6 +99,28 @@ bool waitFor(const std::function<bool()>& condition, int timeoutMs = comebackMs)
     return QTest::qWaitFor(condition, timeoutMs);
 }
 
+// A private server with the microphone "mic", and a tone to play into it.
+struct SpeakingServer
+{
+    ::testing::AssertionResult ready() const
+    {
+        if (!server.isRunning())
+            return ::testing::AssertionFailure() << server.error().toStdString();
+        if (!microphone.isReady())
+            return ::testing::AssertionFailure() << "the microphone is not there";
+        if (!toneWritten)
+            return ::testing::AssertionFailure() << error.toStdString();
+        return ::testing::AssertionSuccess();
+    }
+
+    PulseAudioServer server;
+    VirtualMicrophone microphone{server, QStringLiteral("mic")};
+    QTemporaryDir sounds;
+    const QString tone = sounds.filePath(QStringLiteral("tone.wav"));
+    QString error;
+    const bool toneWritten = vevo::microphone::sineToWav(440.0, 0.5, 4.0, tone, &error);
+};
+
 // The manager's connection has the server's list: it comes after the construction.
 bool listed(const LipSyncManager& manager)
 {
@@ -186,14 +208,8 @@ constexpr double silenceHeard = 0.005;
 
 TEST(LipSyncServerRestartTest, LipSyncComesBackWithinTenSecondsOfAServerKilledForFiveAndForThirtySeconds)
 {
-    PulseAudioServer server;
-    ASSERT_TRUE(server.isRunning()) << server.error().toStdString();
-    VirtualMicrophone microphone(server, QStringLiteral("mic"));
-    ASSERT_TRUE(microphone.isReady());
-    QTemporaryDir sounds;
-    const QString tone = sounds.filePath(QStringLiteral("tone.wav"));
-    QString error;
-    ASSERT_TRUE(vevo::microphone::sineToWav(440.0, 0.5, 4.0, tone, &error)) << error.toStdString();
+    SpeakingServer speaking;
+    ASSERT_TRUE(speaking.ready());
 
     LipSyncManager manager;
     ASSERT_TRUE(listed(manager));
@@ -209,11 +225,11 @@ TEST(LipSyncServerRestartTest, LipSyncComesBackWithinTenSecondsOfAServerKilledFo
         {
             SCOPED_TRACE(::testing::Message() << "a gap of " << gapSeconds << " s, round " << round);
             // The server goes while the mouth follows a sound.
-            ASSERT_TRUE(microphone.play(tone));
+            ASSERT_TRUE(speaking.microphone.play(speaking.tone));
             ASSERT_TRUE(waitFor([&] { return mouth.loud(); }));
             waiting.clear();
             auto log = std::make_unique<LogCapture>();
-            ASSERT_TRUE(server.kill());
+            ASSERT_TRUE(speaking.server.kill());
             ASSERT_TRUE(waitFor([&] { return manager.waitingForMicrophone(); }, 5000));
             EXPECT_TRUE(mouth.atRest()) << "the mouth kept the sound's " << mouth.open.back();
             EXPECT_FALSE(manager.lipSyncEnabled());
@@ -230,7 +246,7 @@ TEST(LipSyncServerRestartTest, LipSyncComesBackWithinTenSecondsOfAServerKilledFo
             EXPECT_EQ(log->countWarnings(QStringLiteral("The microphone did not open")), 0);
             log.reset();
 
-            ASSERT_TRUE(server.restart()) << server.error().toStdString();
+            ASSERT_TRUE(speaking.server.restart()) << speaking.server.error().toStdString();
             QElapsedTimer clock;
             clock.start();
             EXPECT_TRUE(waitFor([&] { return manager.lipSyncEnabled() && mouth.count() > published + 10; }))
@@ -252,26 +268,20 @@ TEST(LipSyncServerRestartTest, LipSyncComesBackWithinTenSecondsOfAServerKilledFo
 // once, and once it answers again the capture comes back.
 TEST(LipSyncServerRestartTest, AServerThatStopsAnsweringHoldsNothingIsRefusedAtOnceAndCaptureComesBack)
 {
-    PulseAudioServer server;
-    ASSERT_TRUE(server.isRunning()) << server.error().toStdString();
-    VirtualMicrophone microphone(server, QStringLiteral("mic"));
-    ASSERT_TRUE(microphone.isReady());
-    QTemporaryDir sounds;
-    const QString tone = sounds.filePath(QStringLiteral("tone.wav"));
-    QString error;
-    ASSERT_TRUE(vevo::microphone::sineToWav(440.0, 0.5, 4.0, tone, &error)) << error.toStdString();
+    SpeakingServer speaking;
+    ASSERT_TRUE(speaking.ready());
 
     LipSyncManager manager;
     ASSERT_TRUE(listed(manager));
     Mouth mouth(manager);
     manager.setLipSyncEnabled(true);
-    ASSERT_TRUE(microphone.play(tone));
+    ASSERT_TRUE(speaking.microphone.play(speaking.tone));
     ASSERT_TRUE(waitFor([&] { return mouth.loud(); }));
-    ASSERT_TRUE(microphone.waitForPlayback());
+    ASSERT_TRUE(speaking.microphone.waitForPlayback());
 
     EventLoopGaps gaps;
     LogCapture log;
-    ASSERT_TRUE(server.freeze());
+    ASSERT_TRUE(speaking.server.freeze());
     // The capture stops, lip sync starts it again, the server does not start the new stream and
     // does not answer a question either: the connection is dropped.
     SoundServerConnection& sound = manager.soundServer();
@@ -281,6 +291,7 @@ TEST(LipSyncServerRestartTest, AServerThatStopsAnsweringHoldsNothingIsRefusedAtO
     EXPECT_TRUE(mouth.atRest());
 
     // What is asked of it from now on is refused at once, however often it is asked.
+    QString error;
     QBuffer samples;
     samples.open(QIODevice::ReadWrite);
     QAudioFormat format;
@@ -299,11 +310,11 @@ TEST(LipSyncServerRestartTest, AServerThatStopsAnsweringHoldsNothingIsRefusedAtO
     EXPECT_LT(gaps.longestMs(), heldMs) << "the GUI thread waited for the hung server";
 
     // It answers again, and the microphone is captured as before.
-    ASSERT_TRUE(server.thaw());
+    ASSERT_TRUE(speaking.server.thaw());
     ASSERT_TRUE(listed(manager));
     const size_t published = mouth.count();
     EXPECT_TRUE(waitFor([&] { return manager.lipSyncEnabled() && mouth.count() > published + 10; }));
-    ASSERT_TRUE(microphone.play(tone));
+    ASSERT_TRUE(speaking.microphone.play(speaking.tone));
     EXPECT_TRUE(waitFor([&] { return mouth.loud(); }));
     EXPECT_LT(gaps.longestMs(), heldMs) << "the GUI thread waited for the server";
     manager.setLipSyncEnabled(false);
