@@ -169,7 +169,7 @@ void WebSocketServer::lookAtPeers()
         if (!connection || !connection->wantsLook())
             continue;
         wanted = true;
-        if (!connection->lookDue(now))
+        if (!connection->lookDue(now) || connection->endIfGoneUnheard(true))
             continue;
         PeerEnd end;
         if (connection->beginLook(now, end))
@@ -249,7 +249,7 @@ Connection* WebSocketServer::connection(const QString& token) const
 {
     for (const QPointer<WebSocketConnection>& connection : d->connections)
     {
-        if (connection && connection->token == token)
+        if (connection && connection->isLive() && connection->token == token)
         {
             return connection;
         }

@@ -64,7 +64,10 @@ public:
     bool isListening() const;
     // 0 while not listening.
     quint16 port() const;
-    // The first live connection, in acceptance order, bound to exactly this token.
+    // The first live connection, in acceptance order, bound to exactly this token: one whose
+    // plug-in is still there to be written to, not one that was closed for a policy or whose
+    // plug-in went while what it sent before is still served (a plug-in that connected again has
+    // its events on its new connection at once).
     Connection* connection(const QString& token) const;
     // The steady clock by default.
     void setClock(Clock clock);
