@@ -38,7 +38,8 @@ namespace
 // back: a frame is taken only once all of it has been read, so for a longer one the socket reads
 // up to a whole frame of the largest size, with its longest header, until the frame arrives.
 constexpr qint64 readAhead = 64 * 1024;
-constexpr qint64 largestFrame = WebSocketServer::maxMessageSize + 14;
+constexpr qint64 frameHeaderAtMost = 14;
+constexpr qint64 largestFrame = WebSocketServer::maxMessageSize + frameHeaderAtMost;
 // The system's send buffer of each socket (which the system doubles for its own records).
 constexpr qint64 systemSendBuffer = 128 * 1024;
 
@@ -567,7 +568,10 @@ void WebSocketConnection::sendText(const QByteArray& compactJson)
     d->socket->sendTextMessage(QString::fromUtf8(compactJson));
     d->handed += d->socket->bytesToWrite() - unsent;
     if (d->server)
+    {
+        d->server->handed(compactJson.size() + frameHeaderAtMost);
         d->server->lookSoon();
+    }
     if (d->adapter)
     {
         d->adapter->reportSent(token, compactJson);
