@@ -437,6 +437,8 @@ void SceneContext::applyScene(const QString& filePath)
     scene->restoreEffect(info.effect);
     if (root.value(QLatin1String("general")).isObject())
         applyEnabledScripts(settings, m_core ? m_core->scriptManager() : nullptr, root);
+    // For a user reading the log after a key that seemed to do nothing.
+    qInfo().noquote() << "Scene applied:" << filePath;
     setBusyLater(false);
 }
 
