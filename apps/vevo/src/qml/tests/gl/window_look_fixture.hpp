@@ -75,8 +75,17 @@ protected:
         ASSERT_NE(contents, nullptr);
         if (!keepTips)
             window->findChild<QQuickItem*>(QStringLiteral("tipsOverlay"))->setVisible(false);
-        window->requestActivate();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window, 10000));
+        // A case clicks the menu buttons first: once the window has the focus and is on the
+        // screen, and its button columns have been laid out in frames it drew (a column places its
+        // buttons only as the window polishes a frame; a slow build draws its first late, and a
+        // click before it lands where no button is yet).
+        ASSERT_TRUE(activated(window));
+        for (const char* name : {"trackingButton", "extraMenuButton"})
+        {
+            QQuickItem* button = findItem(window->contentItem(), QString::fromLatin1(name));
+            ASSERT_NE(button, nullptr) << name;
+            ASSERT_TRUE(vevo::testsupport::waitUntilStill(button)) << name;
+        }
     }
 
     // The tool window the click on the main window's item `name` opened (shown, drawn).
@@ -86,8 +95,7 @@ protected:
         if (!button || !button->isEnabled())
             return nullptr;
         const QList<QQuickWindow*> before = shownWindows();
-        window->requestActivate();
-        (void)QTest::qWaitForWindowActive(window, 5000);
+        (void)activated(window);
         waitForNoPopup();
         click(window, button);
         return newWindow(before);
@@ -130,8 +138,7 @@ protected:
         QQuickItem* menuButton = findItem(window->contentItem(), QStringLiteral("extraMenuButton"));
         if (!menuButton)
             return false;
-        window->requestActivate();
-        (void)QTest::qWaitForWindowActive(window, 5000);
+        (void)activated(window);
         click(window, menuButton);
         QQuickItem* entry = nullptr;
         if (!QTest::qWaitFor(
