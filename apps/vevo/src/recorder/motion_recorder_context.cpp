@@ -168,6 +168,11 @@ void MotionRecorderContext::start()
         Model* model = d->selectedModel();
         if (!model)
             return;
+        // A player that failed is shared with nobody: the file is opened afresh here first, so
+        // that the face and lip sync take the same new player, and the one that failed plays no
+        // more beside it.
+        if (d->mediaFileHandler && !d->mediaFileHandler->isValid())
+            d->createMediaFileHandler();
         model->setVideoFile(d->videoPath);
         LipSyncManager* lipSync = d->core->lipSyncManager();
         if (lipSync && lipSync->lipSyncEnabled() && videoHasAudio())

@@ -9,7 +9,10 @@
 #include <QPointer>
 #include <QStringList>
 
-class QMediaDevices;
+namespace Tavrin::Selvo::QtEx
+{
+class CameraWatch;
+}
 
 namespace Tavrin::Selvo::Vevo
 {
@@ -131,7 +134,7 @@ private:
     QPointer<VevoCore> m_core;
     QPointer<Settings> m_settings;
     // Only for its camera-list announcements.
-    QMediaDevices* m_mediaDevices;
+    QtEx::CameraWatch* m_cameraWatch;
     QPointer<QObject> m_active;
 };
 

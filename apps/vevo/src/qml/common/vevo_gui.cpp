@@ -2,6 +2,7 @@
 
 #include "collaboration/collaboration_manager.hpp"
 #include "core/vevo_core.hpp"
+#include "develop/media_teardown.hpp"
 #include "develop/screens.hpp"
 #include "effects/media_manager.hpp"
 #include "input/lip_sync_manager.hpp"
@@ -32,8 +33,11 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QMediaPlayer>
 #include <QMessageBox>
+#include <QQmlEngine>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QUrlQuery>
 
 #include <exception>
@@ -320,33 +324,72 @@ void VevoGui::keepOnScreen(QWindow* window) const
     QtEx::keepOnScreen(window);
 }
 
-QUrl playableClipUrl(const QUrl& url)
+void endWindowPlayer(QObject* player)
 {
-    if (url.scheme() != QStringLiteral("qrc"))
-        return url;
-    QFile resource(QLatin1Char(':') + url.path());
-    if (!resource.open(QIODevice::ReadOnly))
-        return url;
-    const QByteArray clip = resource.readAll();
-    const QString path = QDir::cleanPath(QStandardPaths::writableLocation(QStandardPaths::CacheLocation) +
-                                         QStringLiteral("/resources/") + url.path());
+    auto* media = qobject_cast<QMediaPlayer*>(player);
+    if (!media)
+        return;
+    // From now on the program's, not the engine's: the rule deletes it.
+    QQmlEngine::setObjectOwnership(media, QQmlEngine::CppOwnership);
+    QtEx::MediaTeardown::retire(std::unique_ptr<QMediaPlayer>(media));
+}
+
+namespace
+{
+
+// The clip at path, copied there when it is not yet; false when no copy can be written.
+bool copyClip(const QByteArray& clip, const QString& path, const QUrl& url)
+{
     QFile existing(path);
     if (existing.open(QIODevice::ReadOnly) && existing.size() == clip.size() && existing.readAll() == clip)
-        return QUrl::fromLocalFile(path);
+        return true;
     existing.close();
     // Written whole under a temporary name and renamed, so that a second instance of the program
     // never plays half a copy.
     if (!QDir().mkpath(QFileInfo(path).absolutePath()))
     {
         qWarning() << "Could not copy" << url << "to" << path << ": the folder cannot be made";
-        return url;
+        return false;
     }
     if (const Framework::FileWriteResult written = Framework::writeFileWhole(path, clip); !written)
     {
         qWarning() << "Could not copy" << url << "to" << path << ":" << written.reason;
-        return url;
+        return false;
     }
-    return QUrl::fromLocalFile(path);
+    return true;
+}
+
+// A folder of this run's own (readable by the user alone), gone with the run: where the clips go
+// when the cache folder takes none.
+QString runClipFolder()
+{
+    static QTemporaryDir folder(QDir::tempPath() + QStringLiteral("/selvo-vevo-clips-XXXXXX"));
+    return folder.isValid() ? folder.path() : QString();
+}
+
+} // namespace
+
+QUrl playableClipUrl(const QUrl& url)
+{
+    if (url.scheme() != QStringLiteral("qrc"))
+        return url;
+    QFile resource(QLatin1Char(':') + url.path());
+    if (!resource.open(QIODevice::ReadOnly))
+    {
+        qWarning() << "The clip" << url << "cannot be played: it is not among the resources";
+        return {};
+    }
+    const QByteArray clip = resource.readAll();
+    const QString relative = QStringLiteral("/resources/") + url.path();
+    for (const QString& folder :
+         {QStandardPaths::writableLocation(QStandardPaths::CacheLocation), runClipFolder()})
+    {
+        const QString path = QDir::cleanPath(folder + relative);
+        if (!folder.isEmpty() && copyClip(clip, path, url))
+            return QUrl::fromLocalFile(path);
+    }
+    qWarning() << "The clip" << url << "cannot be played: no copy of it could be written";
+    return {};
 }
 
 void VevoGui::updateCheckMessage(VersionChecker::UpdateChecker::Status status, const QString& message,

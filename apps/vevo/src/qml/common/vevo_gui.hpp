@@ -53,9 +53,14 @@ class UpdaterContext;
 class VantorContext;
 
 // An address a media player reads reliably: a resource's clip is copied once into the cache
-// folder and played from there (the media framework's reading of resources stalls now and then
-// on a loaded machine); any other address, or a copy that fails, comes back as it is.
+// folder, or where that takes no copy into a folder of the run's own, and played from there. A
+// player is never handed a resource's address: Qt 6.4 plays one through a device, whose decoder
+// reaches the player after it is destroyed. Any other address comes back as it is; a clip of
+// which no copy can be written comes back empty (nothing to play).
 QUrl playableClipUrl(const QUrl& url);
+// A media player a window made, ended as every player of the program ends
+// (QtEx::MediaTeardown::retire): stopped, its source cleared, deleted from the event loop.
+void endWindowPlayer(QObject* player);
 
 class VevoGui : public QObject
 {
@@ -154,6 +159,8 @@ public:
     Q_INVOKABLE void keepOnScreen(QWindow* window) const;
     // The clip's address for a media player (playableClipUrl).
     Q_INVOKABLE QUrl playableUrl(const QUrl& url) const { return playableClipUrl(url); }
+    // A player the windows made, ended as every player of the program ends (endWindowPlayer).
+    Q_INVOKABLE void endPlayer(QObject* player) const { endWindowPlayer(player); }
 
     // The update check's answer. An expired version always tells the user, then ends the event
     // loop with 0; a version that is still usable offers the download; the latest says nothing.

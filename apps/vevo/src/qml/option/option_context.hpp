@@ -3,6 +3,7 @@
 // content folders, screenshots and recordings, user name, language, frame rates, video outputs,
 // shortcuts, keeping windows on top, wind and gravity, move delay and mask size. GUI thread.
 
+#include "input/sound_server_connection.hpp"
 #include "qml/common/user_message.hpp"
 
 #include <QObject>
@@ -195,6 +196,9 @@ Q_SIGNALS:
         Tavrin::Selvo::Vevo::Qml::MessageKind kind = Tavrin::Selvo::Vevo::Qml::MessageKind::Information);
 
 private:
+    // The program's connection to the sound server, which lists the microphones; none without a hub.
+    SoundServerConnection* soundServer() const;
+    QList<SoundSource> microphones() const;
     // Creates the folder when needed, then shows it; a failure is only logged.
     static void showFolder(const QString& path, const char* failedCreating);
     // Lets the user pick a folder starting at `current`; empty when cancelled.

@@ -9,6 +9,7 @@
 
 #include "core/vevo_core.hpp"
 #include "hub_fixture.hpp"
+#include "input/lip_sync_manager.hpp"
 #include "qml/tests/opened_urls.hpp"
 #include "settings/settings.hpp"
 #include "standin_fixture.hpp"
@@ -170,7 +171,7 @@ TEST_F(SupportDiagnosticsTest, SecretKeysAreKnownByName)
 
 TEST_F(SupportDiagnosticsTest, TheEnvironmentReportDescribesTheMachine)
 {
-    const QString path = Diag::writeEnvironmentLog(log.path());
+    const QString path = Diag::writeEnvironmentLog(log.path(), &hub->lipSyncManager()->soundServer());
     EXPECT_EQ(path, report());
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -182,7 +183,7 @@ TEST_F(SupportDiagnosticsTest, TheEnvironmentReportDescribesTheMachine)
     // A folder that cannot be written to gives the path and a warning.
     LogCapture capture;
     const QString missing = log.filePath(QStringLiteral("missing"));
-    EXPECT_EQ(Diag::writeEnvironmentLog(missing), missing + QStringLiteral("/environment.log"));
+    EXPECT_EQ(Diag::writeEnvironmentLog(missing, nullptr), missing + QStringLiteral("/environment.log"));
     EXPECT_TRUE(capture.warnings().join(u'\n').contains(QStringLiteral("can't open file")));
 }
 
