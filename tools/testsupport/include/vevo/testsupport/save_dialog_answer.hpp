@@ -8,6 +8,7 @@
 
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QPointer>
 #include <QString>
 
 namespace vevo::testsupport
@@ -17,7 +18,7 @@ inline void answerSaveDialog(const QString& path, bool* answered = nullptr, int 
                              QString* proposed = nullptr)
 {
     answerModal<QFileDialog>(
-        [path, proposed](QFileDialog& dialog)
+        [path, proposed, timeoutMs](QFileDialog& dialog)
         {
             if (proposed)
                 *proposed = dialog.selectedFiles().value(0);
@@ -26,9 +27,33 @@ inline void answerSaveDialog(const QString& path, bool* answered = nullptr, int 
                 dialog.reject();
                 return;
             }
-            if (auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
-                name->setText(path);
-            static_cast<QDialog&>(dialog).accept();
+            // Once its folder has loaded, the dialog selects the file it offered and writes that
+            // name over what was typed (and asks whether to replace it, when it exists): the name
+            // is typed and accepted again until the dialog has gone, as a person would do.
+            const QPointer<QFileDialog> shown(&dialog);
+            const auto type = [shown, path]
+            {
+                if (auto* name = shown->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+                    name->setText(path);
+                static_cast<QDialog*>(shown.data())->accept();
+            };
+            type();
+            auto* again = new QTimer(QApplication::instance());
+            const QDeadlineTimer deadline(timeoutMs);
+            QObject::connect(again, &QTimer::timeout, again,
+                             [again, shown, type, deadline]
+                             {
+                                 if (!shown || !shown->isVisible() || deadline.hasExpired())
+                                 {
+                                     again->stop();
+                                     again->deleteLater();
+                                     return;
+                                 }
+                                 if (!QApplication::activeModalWidget() ||
+                                     QApplication::activeModalWidget() == shown)
+                                     type();
+                             });
+            again->start(50);
         },
         answered, timeoutMs);
 }
