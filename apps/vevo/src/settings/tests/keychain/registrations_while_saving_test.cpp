@@ -14,6 +14,8 @@
 
 #include <framework/base/selvo_framework.hpp>
 
+#include <vevo/testsupport/served_events.hpp>
+
 #include <QCoreApplication>
 #include <QNetworkAccessManager>
 #include <QProcess>
@@ -77,6 +79,27 @@ TEST(RegistrationsWhileSaving, EveryRegistrationIsAnsweredInOrderWhileTheSetting
     const auto keychain = makeKeychainSecretStore(QCoreApplication::applicationName(), 10s);
     EXPECT_EQ(keychain->read(Ini::Settings::apiPluginSecretName({stored}, 0)), std::optional<QString>(token));
     Framework::SelvoFramework::cleanUp();
+}
+
+// The start reads the secrets and the end writes those still under way: both wait for the keychain,
+// bounded, and serve no event meanwhile (no plug-in request, timer or key runs under them).
+TEST(RegistrationsWhileSaving, TheStartAndTheEndWaitForTheKeychainWithoutServingEvents)
+{
+    Testing::KeyringStandIn keyring(keychainDelayMs);
+    ASSERT_TRUE(keyring.ready());
+    Testing::AppEnvironment environment;
+    const QString service = QCoreApplication::applicationName();
+    ASSERT_TRUE(makeKeychainSecretStore(service, 10s)
+                    ->write(Ini::Settings::vantorTokenSecretName(), QStringLiteral("kept token")));
+    {
+        Settings settings;
+        EXPECT_FALSE(vevo::testsupport::servesEvents([&] { settings.load(); }));
+        EXPECT_EQ(settings.vantorToken(), QStringLiteral("kept token"));
+        settings.setVantorToken(QStringLiteral("new token"));
+        EXPECT_FALSE(vevo::testsupport::servesEvents([&] { settings.close(); }));
+    }
+    EXPECT_EQ(makeKeychainSecretStore(service, 10s)->read(Ini::Settings::vantorTokenSecretName()),
+              std::optional<QString>(QStringLiteral("new token")));
 }
 
 } // namespace
