@@ -6,7 +6,9 @@
 
 #include <vevo/testsupport/modal_answer.hpp>
 
+#include <QAbstractItemView>
 #include <QFileDialog>
+#include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QString>
@@ -27,12 +29,18 @@ inline void answerSaveDialog(const QString& path, bool* answered = nullptr, int 
                 dialog.reject();
                 return;
             }
-            // Once its folder has loaded, the dialog selects the file it offered and writes that
-            // name over what was typed (and asks whether to replace it, when it exists): the name
-            // is typed and accepted again until the dialog has gone, as a person would do.
+            // Once its folder has loaded, the dialog selects the file it offered in its list, and
+            // a selection wins over the name field unless that has the focus; a person's typing
+            // into the field drops it. So the selection is dropped and the name typed and accepted
+            // again until the dialog has gone.
             const QPointer<QFileDialog> shown(&dialog);
             const auto type = [shown, path]
             {
+                for (QAbstractItemView* view : shown->findChildren<QAbstractItemView*>())
+                {
+                    if (view->selectionModel())
+                        view->selectionModel()->clearSelection();
+                }
                 if (auto* name = shown->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
                     name->setText(path);
                 static_cast<QDialog*>(shown.data())->accept();
