@@ -119,12 +119,18 @@ protected:
     static QString path(const char* name) { return media->filePath(QLatin1String(name)); }
 
     // Sets the path and waits until the handler has loaded the file.
+    // The file set, once its handler has read it: until then the description knows neither the
+    // kind nor the length.
     void load(const QString& file)
     {
         QSignalSpy described(context.get(), &Qml::MotionRecorderContext::videoDescriptionChanged);
         context->setVideoPath(file);
         ASSERT_TRUE(QTest::qWaitFor(
-            [&] { return !described.isEmpty() && !described.last().at(0).toString().contains("Invalid"); },
+            [&]
+            {
+                const QString text = described.isEmpty() ? QString() : described.last().at(0).toString();
+                return !text.isEmpty() && !text.contains("Invalid") && !text.contains("(0.00");
+            },
             Patience))
             << qPrintable(context->videoDescription());
     }
