@@ -7,13 +7,11 @@
 
 #include <QAudioOutput>
 #include <QDebug>
-#include <QEventLoop>
 #include <QFile>
 #include <QHash>
 #include <QMediaMetaData>
 #include <QMediaPlayer>
 #include <QPointer>
-#include <QTimer>
 #include <QUrl>
 #include <QVideoFrame>
 #include <QVideoSink>
@@ -135,7 +133,6 @@ struct MediaFileHandler::Private
     std::shared_ptr<QMediaPlayer> player;
     QPointer<AudioBufferOutput> audioBufferOutput;
     QAudioFormat requestedFormat;
-    bool fresh = false;
 };
 
 MediaFileHandler::Private::Private(const QString& path)
@@ -150,7 +147,6 @@ MediaFileHandler::Private::Private(const QString& path)
     {
         return;
     }
-    fresh = true;
     leaveSoundDevicesToOwnConnection();
     // The sink and the audio output are the player's children, so they outlive its back end,
     // which renders into them.
@@ -170,38 +166,6 @@ MediaFileHandler::Private::Private(const QString& path)
 
 namespace
 {
-
-// How long a new player may take to find out whether its file plays.
-constexpr int loadTimeoutMs = 5000;
-
-// Waits (bounded) until the player knows whether the file plays: the owner asks isValid() right
-// after construction.
-void waitForLoading(QMediaPlayer* media)
-{
-    const auto loading = [media]
-    {
-        const QMediaPlayer::MediaStatus status = media->mediaStatus();
-        return media->error() == QMediaPlayer::NoError &&
-               (status == QMediaPlayer::LoadingMedia || status == QMediaPlayer::NoMedia);
-    };
-    if (!loading())
-    {
-        return;
-    }
-    QEventLoop loop;
-    QTimer timeout;
-    timeout.setSingleShot(true);
-    QObject::connect(&timeout, &QTimer::timeout, &loop, &QEventLoop::quit);
-    QObject::connect(media, &QMediaPlayer::mediaStatusChanged, &loop,
-                     [&]
-                     {
-                         if (!loading())
-                             loop.quit();
-                     });
-    QObject::connect(media, &QMediaPlayer::errorOccurred, &loop, &QEventLoop::quit);
-    timeout.start(loadTimeoutMs);
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
-}
 
 void logLoadedMedia(const QMediaPlayer& media)
 {
@@ -261,10 +225,8 @@ MediaFileHandler::MediaFileHandler(const QString& path, QObject* parent)
                 QMetaObject::invokeMethod(
                     this, [this, text] { Q_EMIT errorOccurred(text); }, Qt::QueuedConnection);
             });
-    if (d->fresh)
-    {
-        waitForLoading(media);
-    }
+    // Nothing waits for the player to find out whether the file plays: a file that does not
+    // reports it by errorOccurred, later, from the event loop.
     if (!isValid())
     {
         qWarning() << "MediaFileHandler: failed to load video:" << path;

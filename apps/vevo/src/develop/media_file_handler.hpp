@@ -32,8 +32,8 @@ class MediaFileHandler : public QObject
     Q_OBJECT
 
 public:
-    // Never throws. A file that cannot be opened or decoded is found out while the handler is
-    // constructed, or reported later through errorOccurred.
+    // Never throws and never waits. A file that cannot be opened or decoded is reported through
+    // errorOccurred, from the event loop, once the player has found out.
     explicit MediaFileHandler(const QString& path, QObject* parent = nullptr);
     ~MediaFileHandler() override;
 

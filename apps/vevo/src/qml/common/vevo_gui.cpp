@@ -2,6 +2,7 @@
 
 #include "collaboration/collaboration_manager.hpp"
 #include "core/vevo_core.hpp"
+#include "develop/dialogs.hpp"
 #include "develop/media_teardown.hpp"
 #include "develop/screens.hpp"
 #include "effects/media_manager.hpp"
@@ -31,7 +32,6 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QMediaPlayer>
 #include <QMessageBox>
@@ -49,7 +49,7 @@ namespace
 
 void showTransferFailure(const QString& text)
 {
-    QMessageBox::critical(nullptr, QStringLiteral("Error"), text, QMessageBox::Ok);
+    QtEx::showMessageBox(QMessageBox::Critical, QStringLiteral("Error"), text);
 }
 
 } // namespace
@@ -268,20 +268,22 @@ QList<MainContext*> VevoGui::mainContexts() const
     return findChildren<MainContext*>();
 }
 
-int VevoGui::open()
+void VevoGui::open()
 {
     Settings* settings = m_core ? m_core->settings() : nullptr;
     QString folder = settings ? settings->lastSelectedDir() : QString();
     if (folder.isEmpty())
         folder = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
-    const QString path = QFileDialog::getOpenFileName(
-        nullptr, QCoreApplication::translate("Tavrin::Selvo::QtEx::FileDialog", "Open model3.json"), folder,
-        QString(), nullptr, {});
-    if (path.isEmpty())
-        return -1;
-    if (settings)
-        settings->setLastSelectedDir(path);
-    return openFile(path);
+    QtEx::askForFile(
+        {QCoreApplication::translate("Tavrin::Selvo::QtEx::FileDialog", "Open model3.json"), folder}, this,
+        [this](const QString& path)
+        {
+            if (path.isEmpty())
+                return;
+            if (Settings* settings = m_core ? m_core->settings() : nullptr)
+                settings->setLastSelectedDir(path);
+            openFile(path);
+        });
 }
 
 int VevoGui::openFile(const QString& path)
@@ -297,7 +299,7 @@ int VevoGui::openFile(const QString& path)
     catch (const std::exception& error)
     {
         qCritical() << error.what();
-        QMessageBox::critical(nullptr, tr("エラー"), tr("読み込めませんでした"), QMessageBox::Ok);
+        QtEx::showMessageBox(QMessageBox::Critical, tr("エラー"), tr("読み込めませんでした"));
         return -1;
     }
 }
@@ -413,17 +415,23 @@ void VevoGui::updateCheckMessage(VersionChecker::UpdateChecker::Status status, c
     QString text = message;
     if (text.isEmpty() && status == Checker::Expired)
         text = tr("このバージョンはご利用いただけなくなりました。最新版をダウンロードしてください。");
-    bool download = false;
-    if (!text.isEmpty())
+    const bool expired = status == Checker::Expired;
+    if (text.isEmpty())
     {
-        QMessageBox box(QMessageBox::Information, QStringLiteral("Information"), text,
-                        QMessageBox::Yes | QMessageBox::Cancel);
-        download = box.exec() == QMessageBox::Yes;
-        if (download)
-            QDesktopServices::openUrl(downloadPageUrl());
+        if (expired)
+            QCoreApplication::exit(0);
+        return;
     }
-    if (status == Checker::Expired || download)
-        QCoreApplication::exit(0);
+    QtEx::showMessageBox(QMessageBox::Information, QStringLiteral("Information"), text,
+                         QMessageBox::Yes | QMessageBox::Cancel, this,
+                         [expired](int answer)
+                         {
+                             const bool download = answer == QMessageBox::Yes;
+                             if (download)
+                                 QDesktopServices::openUrl(downloadPageUrl());
+                             if (expired || download)
+                                 QCoreApplication::exit(0);
+                         });
 }
 
 void VevoGui::onSceneAdded(Scene* scene)

@@ -147,8 +147,9 @@ public:
     // Every main context among this object's descendants, in object-tree order.
     QList<MainContext*> mainContexts() const;
 
-    // A model file from the open-file dialog: the new scene's id, or -1 (also when cancelled).
-    Q_INVOKABLE int open();
+    // Asks for a model file and returns at once; once the user has chosen one, it opens in a new
+    // scene (openFile).
+    Q_INVOKABLE void open();
     // A new scene with the model of the file: its id, or -1 after an error box.
     Q_INVOKABLE int openFile(const QString& path);
     // A local file goes to openFile; any other address is refused with -1.

@@ -1,6 +1,7 @@
 #include "qml/option/option_context.hpp"
 
 #include "core/vevo_core.hpp"
+#include "develop/dialogs.hpp"
 #include "input/lip_sync_manager.hpp"
 #include "online/upload_manager.hpp"
 #include "output/spout2_manager.hpp"
@@ -18,7 +19,6 @@
 #include <QDebug>
 #include <QDesktopServices>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QFuture>
 #include <QPromise>
@@ -546,10 +546,23 @@ void OptionContext::createLogZip()
         const QStringList files = Diag::expandLogFiles(Diag::logZipCandidates(folder));
         const QString proposed = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
                                  QDir::separator() + Diag::logZipName(QDateTime::currentDateTime());
-        const QString path = QFileDialog::getSaveFileName(nullptr, QStringLiteral("Save Log"), proposed,
-                                                          QStringLiteral("Zip (*.zip)"));
-        if (path.isEmpty())
-            return;
+        QtEx::askForFile(
+            QtEx::FileQuestion::save(QStringLiteral("Save Log"), proposed, QStringLiteral("Zip (*.zip)")),
+            this, [this, files, report](const QString& path) { packLogZip(files, report, path); });
+    }
+    catch (const std::exception& e)
+    {
+        Diag::dropReport("OptionContext::createLogZip:", e, report);
+    }
+}
+
+void OptionContext::packLogZip(const QStringList& files, const QString& report, const QString& path)
+{
+    namespace Diag = SupportDiagnostics;
+    if (path.isEmpty())
+        return;
+    try
+    {
         qInfo() << "End to create log zip file. Save to" << path;
         // The settings travel as copies without their secrets and the report as a copy of its own,
         // kept until the packing is done.
@@ -692,10 +705,14 @@ QString OptionContext::checkError()
     return lines.join(u'\n');
 }
 
-QString OptionContext::chooseFolder(const QString& current)
+void OptionContext::chooseFolder(const QString& current, void (Settings::*store)(const QString&))
 {
-    return QFileDialog::getExistingDirectory(nullptr, QStringLiteral("Select Save Directory"), current,
-                                             QFileDialog::ShowDirsOnly);
+    QtEx::askForFile(QtEx::FileQuestion::folderOf(QStringLiteral("Select Save Directory"), current), this,
+                     [this, store](const QString& chosen)
+                     {
+                         if (!chosen.isEmpty() && m_settings)
+                             (m_settings->*store)(chosen);
+                     });
 }
 
 void OptionContext::showFolder(const QString& path, const char* failedCreating)
@@ -707,9 +724,7 @@ void OptionContext::showFolder(const QString& path, const char* failedCreating)
 
 void OptionContext::setScreenshotDir()
 {
-    const QString chosen = chooseFolder(screenshotDir());
-    if (!chosen.isEmpty() && m_settings)
-        m_settings->setScreenshotDir(chosen);
+    chooseFolder(screenshotDir(), &Settings::setScreenshotDir);
 }
 
 void OptionContext::openScreenshotDir()
@@ -719,9 +734,7 @@ void OptionContext::openScreenshotDir()
 
 void OptionContext::setRecordDir()
 {
-    const QString chosen = chooseFolder(recordDir());
-    if (!chosen.isEmpty() && m_settings)
-        m_settings->setRecordDir(chosen);
+    chooseFolder(recordDir(), &Settings::setRecordDir);
 }
 
 void OptionContext::openRecordDir()

@@ -201,8 +201,12 @@ private:
     QList<SoundSource> microphones() const;
     // Creates the folder when needed, then shows it; a failure is only logged.
     static void showFolder(const QString& path, const char* failedCreating);
-    // Lets the user pick a folder starting at `current`; empty when cancelled.
-    static QString chooseFolder(const QString& current);
+    // Lets the user pick a folder starting at `current` and returns at once; the chosen folder
+    // goes to the settings through `store` (nothing when cancelled).
+    void chooseFolder(const QString& current, void (Settings::*store)(const QString&));
+    // The second half of createLogZip, once the user has chosen where the zip goes (nothing when
+    // cancelled): packs the files on the global pool and tells how that ended.
+    void packLogZip(const QStringList& files, const QString& report, const QString& path);
     // Tells the user how upload `id` ended, once.
     void awaitUpload(UploadManager* uploads, int id);
 

@@ -292,6 +292,7 @@ TEST_F(OptionContextTest, TheFolderChooserStoresAChoiceAndACancelChangesNothing)
     bool answered = false;
     answerModal<QFileDialog>([](QFileDialog& dialog) { dialog.reject(); }, &answered);
     options->setScreenshotDir();
+    EXPECT_TRUE(vevo::testsupport::dialogsClosed());
     EXPECT_TRUE(answered);
     EXPECT_EQ(options->screenshotDir(), before);
     EXPECT_TRUE(changed.isEmpty());
@@ -308,6 +309,7 @@ TEST_F(OptionContextTest, TheFolderChooserStoresAChoiceAndACancelChangesNothing)
         },
         &answered);
     options->setRecordDir();
+    EXPECT_TRUE(vevo::testsupport::dialogsClosed());
     EXPECT_TRUE(answered);
     EXPECT_EQ(caption, QStringLiteral("Select Save Directory"));
     EXPECT_EQ(QDir(options->recordDir()), QDir(chosen.path()));

@@ -197,6 +197,7 @@ TEST_F(SupportDiagnosticsTest, TheLogArchiveHoldsTheLogsAndShowsItsFolder)
     QString proposed;
     answerSaveDialog(path, &proposed);
     options->createLogZip();
+    EXPECT_TRUE(vevo::testsupport::dialogsClosed());
     ASSERT_TRUE(answered);
     EXPECT_EQ(QFileInfo(proposed).fileName().size(), QStringLiteral("log20260102030405.zip").size());
     EXPECT_TRUE(QFileInfo(proposed).fileName().startsWith(QStringLiteral("log")));
@@ -223,6 +224,7 @@ TEST_F(SupportDiagnosticsTest, ACancelledOrFailedArchiveLeavesNoArchive)
     QSignalSpy messages(options.get(), &Qml::OptionContext::userMessageRequested);
     answerSaveDialog(QString());
     options->createLogZip();
+    EXPECT_TRUE(vevo::testsupport::dialogsClosed());
     ASSERT_TRUE(answered);
     // The report stays for the next operation to overwrite.
     EXPECT_TRUE(QFile::exists(report()));
@@ -233,6 +235,7 @@ TEST_F(SupportDiagnosticsTest, ACancelledOrFailedArchiveLeavesNoArchive)
     answerSaveDialog(saved.filePath(QStringLiteral("gone/support.zip")));
     LogCapture capture;
     options->createLogZip();
+    EXPECT_TRUE(vevo::testsupport::dialogsClosed());
     ASSERT_TRUE(answered);
     ASSERT_TRUE(waitUntil([&] { return messages.size() == 1; }));
     EXPECT_TRUE(messages.at(0).at(0).toString().startsWith(QStringLiteral("作成に失敗しました。 ")))
