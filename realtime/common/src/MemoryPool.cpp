@@ -1,6 +1,7 @@
 #include "relay/common/MemoryPool.h"
 
 #include "relay/common/MathHelper.h"
+#include "relay/common/ProcessLifetime.h"
 
 #include <algorithm>
 
@@ -88,8 +89,9 @@ void MemoryPool::dealloc(void* p)
 
 MemoryPoolManager& MemoryPoolManager::get()
 {
-    static MemoryPoolManager manager;
-    return manager;
+    // A detached worker may still allocate and free while the program ends.
+    static Helpers::ProcessLifetime<MemoryPoolManager> manager;
+    return manager.get();
 }
 
 MemoryPoolManager::MemoryPoolManager()
@@ -104,8 +106,8 @@ MemoryPoolManager::MemoryPoolManager()
 
 MemoryPoolManager::~MemoryPoolManager()
 {
-    // Taking the lock once orders the chunks' release after the last pool operation of any other
-    // thread (a detached worker that freed its record just before the process ended).
+    // Only a manager of a test's own ends (the process's is never destroyed); taking the lock once
+    // orders the chunks' release after the last pool operation of any other thread that used it.
     Helpers::Lockguard guard(mLock);
 }
 
@@ -165,8 +167,8 @@ void MemoryPoolManager::setCapacityIncrements(unsigned char count, const size_t*
 
 DirectAllocator& DirectAllocator::get()
 {
-    static DirectAllocator allocator;
-    return allocator;
+    static Helpers::ProcessLifetime<DirectAllocator> allocator;
+    return allocator.get();
 }
 
 void* DirectAllocator::alloc(size_t size)

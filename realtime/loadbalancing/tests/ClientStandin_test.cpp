@@ -3,6 +3,11 @@
 // room creation refused there.
 
 #include "StandinApplication.h"
+#include "ThreadGate.h"
+
+#include <cstdlib>
+#include <malloc.h>
+#include <memory>
 
 using namespace LbTesting;
 
@@ -67,6 +72,37 @@ TEST(ClientStandin, TheBestRegionIsFoundByPingingTheRegions)
     const std::string best = text(client.getRegionWithBestPing());
     EXPECT_TRUE(best == "eu/*" || best == "us/*") << best;
     EXPECT_EQ(application.connectedRegion, best.substr(0, 2) + "/default");
+}
+
+// A client ended while its region pings are still out, and the program ending right after it:
+// the pings, held at their start until the program's static objects are gone, still find all
+// they use then, and the program ends with its own exit code.
+TEST(ClientStandin, AClientEndedWithItsPingsOutLetsTheProgramEndCleanly)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            PeerTesting::RelayStandin standin({"--regions", "eu,us"});
+            Application application;
+            auto client = std::make_unique<Client>(
+                application, L"app", L"1.5", ClientConstructOptions(0, false, RegionSelectionMode::BEST));
+            // The key exchange and the region request each take a round trip after the name
+            // server's connection: the gate closes before the region pings start. A step that
+            // does not come ends the program with a code of its own.
+            if (!standin.ready() || !client->connect(toNameServer(standin, L"ann")) ||
+                !serviceUntil({client.get()},
+                              [&] { return client->getState() == PeerStates::ConnectedToNameserver; }))
+                std::exit(2);
+            ThreadGate::close();
+            if (!serviceUntil({client.get()}, [] { return ThreadGate::held() == 2; }))
+                std::exit(3);
+            client.reset();
+            // Memory given back to the C library is filled from here on, so that a thread that
+            // still works in it fails at once rather than by chance.
+            mallopt(M_PERTURB, 0xA5);
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 TEST(ClientStandin, TheMasterServerRefusesASecretItNeverHandedOut)

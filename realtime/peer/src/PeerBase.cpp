@@ -8,6 +8,7 @@
 #include "relay/common/BaseCharString.h"
 #include "relay/common/MemoryManagement.h"
 #include "relay/common/ObjectConversion.h"
+#include "relay/common/ProcessLifetime.h"
 #include "relay/common/Protocol16.h"
 #include "relay/common/Protocol18.h"
 #include "relay/common/Serializer.h"
@@ -312,8 +313,9 @@ void PeerBase::resetTrafficStats()
 
 std::mutex& PeerBase::pingResultMutex()
 {
-    static std::mutex mutex;
-    return mutex;
+    // A ping thread still running when the program ends hands its results over under it.
+    static Common::Helpers::ProcessLifetime<std::mutex> mutex;
+    return mutex.get();
 }
 
 void PeerBase::addPingResult(const JString& address, int roundTripTime)

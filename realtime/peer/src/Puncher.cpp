@@ -4,6 +4,7 @@
 #include "relay/peer/Stun.h"
 
 #include "relay/common/JTime.h"
+#include "relay/common/ProcessLifetime.h"
 #include "relay/common/Thread.h"
 
 #include <arpa/inet.h>
@@ -77,10 +78,11 @@ struct Servers
     std::atomic<int> state{StunServers::NOT_STARTED};
 };
 
+// A resolution still running when the program ends writes its result here.
 Servers& servers()
 {
-    static Servers shared;
-    return shared;
+    static Common::Helpers::ProcessLifetime<Servers> shared;
+    return shared.get();
 }
 
 bool parseEndpoint(const std::string& text, sockaddr_in& address)

@@ -14,8 +14,8 @@ template <typename T> class LoggingBase : public virtual ToString
 class Base : public LoggingBase<Base>
 {
 public:
-    // Made at program start with level 2 (warnings) and no listener.
-    static Logger mLogger;
+    // Made at program start with level 2 (warnings) and no listener; never destroyed.
+    static Logger& mLogger;
 };
 
 } // namespace Relay::Common
