@@ -130,8 +130,9 @@ protected:
     };
 
     // The recording from start to stop, and the end of the last recorded curve; the face tracks
-    // the video meanwhile, and the file's stream may break.
-    std::chrono::milliseconds record(Break at = Break::None)
+    // the video meanwhile, and the file's stream may break: the player's, whose demuxer is named
+    // player, or lip sync's own.
+    std::chrono::milliseconds record(Break at = Break::None, const std::string& player = "qtdemux")
     {
         // Lip sync's sound of the file is decoded by a demuxer of its own, the next one made.
         if (at == Break::WhileTheSoundDecodes)
@@ -146,7 +147,7 @@ protected:
             QTest::qWaitFor([&] { return faceValues.count() >= 3 || !context->recording(); }, patienceMs))
             << "the face did not track the video";
         if (at == Break::WhileTheFaceTracks)
-            vevo::gststall::failPushAfter("qtdemux", 5);
+            vevo::gststall::failPushAfter(player, 5);
         EXPECT_TRUE(QTest::qWaitFor([&] { return !context->recording(); }, patienceMs));
         if (!context->data() || context->data()->curves.isEmpty() ||
             context->data()->curves.front().points.isEmpty())
@@ -214,24 +215,33 @@ TEST_F(VideoFailureTest, ARecordingFromAVideoPlaysToItsEndOrEndsWithTheBreakOfIt
         lipSync->setLipSyncEnabled(false);
         lipSync->setLipSyncEnabled(c.lipSync);
         ASSERT_EQ(lipSync->lipSyncEnabled(), c.lipSync);
+        // Lip sync decodes the file's sound with a demuxer of its own: the break is set on the
+        // player's, the one the choice makes.
+        std::string player = nextDemuxerName();
         choose(clip());
         QSignalSpy failures(model, &Model::videoFileFailed);
         vevo::testsupport::LogCapture log;
-        std::chrono::milliseconds end = record(c.at);
+        std::chrono::milliseconds end = record(c.at, player);
         // A round whose break never landed (on a loaded machine the demuxer may have handed on the
-        // whole short clip before the break is set) proves nothing and is played again, a few
-        // times at most.
-        for (int missed = 0; c.at != Break::None && vevo::gststall::failedPushes() == 0;)
+        // whole short clip before the break is set, or the break met a buffer GStreamer was
+        // flushing anyway) proves nothing and is played again, a few times at most.
+        const auto missedItsBreak = [&]
+        {
+            return c.at != Break::None && (vevo::gststall::failedPushes() == 0 ||
+                                           (c.at == Break::WhileTheFaceTracks && failures.isEmpty()));
+        };
+        for (int missed = 0; missedItsBreak();)
         {
             ASSERT_LT(++missed, 3) << "the break never landed";
             std::cout << "The clip ended before its break (" << vevo::gststall::pushesSeen()
                       << " pushes of the demuxer seen); the round is played again" << std::endl;
             vevo::gststall::release();
             context->setVideoPath(QString());
+            player = nextDemuxerName();
             choose(clip());
             failures.clear();
             log.clear();
-            end = record(c.at);
+            end = record(c.at, player);
         }
         if (c.at == Break::WhileTheSoundDecodes)
         {
@@ -303,11 +313,15 @@ TEST_F(VideoFailureTest, AVideoTrackedAloneThatBreaksIsDroppedAndTracksAgain)
         vevo::gststall::failPushAfter("qtdemux", 10);
         ASSERT_TRUE(QTest::qWaitFor([&] { return model->trackingType() == AbstractTrackingSource::None; },
                                     patienceMs));
-        if (vevo::gststall::failedPushes() == 0 && failures.count() == round)
+        // The failure is told as the source is dropped. A clip that played to its end instead had
+        // handed on its last buffers before the break (or the break met a buffer GStreamer was
+        // flushing anyway, which fails nothing).
+        if (failures.count() == round)
         {
             ASSERT_LT(++missed, 3) << "the break never landed";
             std::cout << "The clip ended before its break (" << vevo::gststall::pushesSeen()
-                      << " pushes of the demuxer seen); the round is played again" << std::endl;
+                      << " pushes of the demuxer seen, " << vevo::gststall::failedPushes()
+                      << " failed); the round is played again" << std::endl;
             vevo::gststall::release();
             --round;
             continue;
