@@ -165,6 +165,9 @@ struct WebSocketConnection::Private
     QTimer closing;
     // The socket has closed; the plug-in is reported gone once its unread requests are served.
     bool closed = false;
+    // A close was sent or answered: the web socket closes its socket at once, which may be while
+    // it is held back and so unheard, and that is no plug-in gone unheard.
+    bool closeHeard = false;
     bool reportedGone = false;
 };
 
@@ -209,6 +212,7 @@ WebSocketConnection::WebSocketConnection(Adapter* adapter, QWebSocket* socket, Q
                     d->socket->abort();
             });
     connect(socket, &QWebSocket::textMessageReceived, this, &WebSocketConnection::processRequest);
+    connect(socket, &QWebSocket::aboutToClose, this, [this] { d->closeHeard = true; });
     connect(socket, &QWebSocket::disconnected, this, &WebSocketConnection::disconnected);
 }
 
@@ -346,7 +350,7 @@ bool WebSocketConnection::serveNext()
         return false;
     }
     // Once its socket has closed nothing more is sent, and what it sent before is still served.
-    if (!d->closed && atUntakenBound())
+    if (!d->closed && !d->closeHeard && atUntakenBound())
     {
         // Served again once a look finds it took some.
         if (d->server)
@@ -360,7 +364,7 @@ bool WebSocketConnection::serveNext()
     {
         d->adapter->parse(this, QJsonDocument::fromJson(text));
     }
-    if (self && d->closed && d->unread.isEmpty())
+    if (self && (d->closed || d->closeHeard) && d->unread.isEmpty())
     {
         disconnected();
     }
@@ -429,7 +433,7 @@ void WebSocketConnection::holdBack()
 
 bool WebSocketConnection::goneUnheard(bool systemToo) const
 {
-    if (!d->heldBack || !d->tcp || d->reportedGone)
+    if (!d->heldBack || !d->tcp || d->reportedGone || d->closeHeard)
         return false;
     if (d->tcp->state() != QAbstractSocket::ConnectedState)
         return true;
@@ -533,7 +537,7 @@ bool WebSocketConnection::isDropped() const
 
 bool WebSocketConnection::isLive() const
 {
-    if (d->dropped || d->closed || d->reportedGone)
+    if (d->dropped || d->closed || d->closeHeard || d->reportedGone)
         return false;
     // Held back, its end is not heard: the plug-in may have closed or gone meanwhile, which the
     // system has seen.
