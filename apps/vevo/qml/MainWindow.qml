@@ -287,6 +287,23 @@ SLWindow {
         }
     }
 
+    // The auto-fill question waits until the main window shows and the update window that opens by
+    // itself then is closed again: under it the question could be neither read nor answered.
+    property bool savePasswordPending: false
+    function askSavePasswordWhenFree() {
+        const offer = contents.updateOffer
+        if (!savePasswordPending || !visible || !offer.looked || offer.showing)
+            return
+        savePasswordPending = false
+        savePasswordDialog.open()
+    }
+    onVisibleChanged: Qt.callLater(askSavePasswordWhenFree)
+    Connections {
+        target: root.contents.updateOffer
+        function onLookedChanged() { Qt.callLater(root.askSavePasswordWhenFree) }
+        function onShowingChanged() { Qt.callLater(root.askSavePasswordWhenFree) }
+    }
+
     SLQuestion {
         id: savePasswordDialog
         objectName: "savePasswordDialog"
@@ -347,8 +364,10 @@ SLWindow {
         width = width
         height = height
         const account = VevoGui.account
-        if (account && typeof account.savePasswordDialogVisible === "function" && account.savePasswordDialogVisible())
-            savePasswordDialog.open()
+        if (account && typeof account.savePasswordDialogVisible === "function" && account.savePasswordDialogVisible()) {
+            savePasswordPending = true
+            Qt.callLater(askSavePasswordWhenFree)
+        }
         if (mainCtx)
             mainCtx.setCaptureItems(contents.scene, contents.captureArea)
         if (firstWindow && VevoGui.crashDetected)

@@ -225,7 +225,7 @@ Item {
             compare(contents.messageText.text, "Saved")
             verify(timer.running)
             // Once slid in, a click on the cross empties the message at once.
-            tryCompare(contents.messageArea, "y", 10)
+            tryCompare(contents.messageWindow, "placeY", 10)
             mouseClick(contents.messageCloseArea)
             compare(context.userMessage, "")
             verify(!contents.messageArea.visible)

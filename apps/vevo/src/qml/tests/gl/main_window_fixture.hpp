@@ -165,13 +165,13 @@ inline void typeInto(QWindow* window, const char* text)
         QTest::keyClick(window, *c);
 }
 
-// The shown windows of the main window.
+// The shown windows of the main window, the windows its pop-ups show in aside.
 inline QList<QQuickWindow*> shownWindowsOf(QQuickWindow* main)
 {
     QList<QQuickWindow*> shown;
     for (QQuickWindow* child : main->findChildren<QQuickWindow*>())
     {
-        if (child->isVisible())
+        if (child->isVisible() && !isPopupWindow(child))
             shown.append(child);
     }
     return shown;

@@ -133,17 +133,17 @@ protected:
         window->requestActivate();
         (void)QTest::qWaitForWindowActive(window, 5000);
         click(window, menuButton);
+        // The menu shows in a window of its own, which takes a moment to come.
         QQuickItem* entry = nullptr;
         if (!QTest::qWaitFor(
                 [&]
                 {
-                    entry = findItem(window->contentItem(), name);
-                    return entry && entry->isVisible() && entry->width() > 0;
+                    entry = findShownItem(window, name);
+                    return entry && entry->isVisible() && entry->width() > 0 && entry->window()->isExposed();
                 },
-                5000))
+                vevo::testsupport::windowPatienceMs))
             return false;
-        QTest::qWait(200); // the menu's opening transition
-        click(window, entry);
+        clickSettled(window, entry);
         waitForNoPopup();
         return true;
     }
@@ -169,7 +169,7 @@ protected:
         QList<QQuickWindow*> shown;
         for (QQuickWindow* child : window->findChildren<QQuickWindow*>())
         {
-            if (child->isVisible())
+            if (child->isVisible() && !isPopupWindow(child))
                 shown.append(child);
         }
         return shown;
