@@ -2,8 +2,8 @@
 // sign-in window with a title bar and edges), started as its users start it: the first start's
 // sign-in window and the scene window after it lie with their frames wholly on the screen, a scene
 // window whose stored place and size come from a larger screen opens wholly on this one, and one
-// whose stored place left only its edge or all but its title bar on this screen comes onto it by
-// its title bar; and the first start's auto-fill question waits for the update window to close.
+// whose stored place left only an edge of its title bar on this screen comes onto it by its title
+// bar; and the first start's auto-fill question waits for the update window to close.
 #include "program_home.hpp"
 #include "window_place.hpp"
 #include "x_display.hpp"
@@ -113,9 +113,10 @@ TEST(SmallScreen, TheSignInAndSceneWindowsAndPlacesFromAnotherScreenLieWhollyOnT
     ASSERT_TRUE(process->waitForFinished(30000));
     EXPECT_TRUE(home.log().contains("was closed by the window manager")) << home.log().toStdString();
 
-    // Places that a monitor since unplugged or a resolution since lowered left, where a few pixels
-    // of the window, or all of it but its title bar, are still on this screen: the window comes
-    // onto the screen by its title bar, and keeps the rest of its place.
+    // Places that a monitor since unplugged or a resolution since lowered left, where the window's
+    // corner is on this screen but only a few pixels of its title bar: the window comes onto the
+    // screen by its title bar, and keeps the rest of its place. (A corner off every screen is put
+    // back at the start, before any window.)
     struct Place
     {
         const char* what;
@@ -123,7 +124,7 @@ TEST(SmallScreen, TheSignInAndSceneWindowsAndPlacesFromAnotherScreenLieWhollyOnT
         int y;
     };
     for (const Place place : {Place{"3 pixels left on the screen's right edge", 1363, 100},
-                              Place{"its title bar above the screen", 200, -20}})
+                              Place{"3 pixels left on the screen's bottom edge", 200, 765}})
     {
         {
             QSettings windows(home.path("config/Tavrin/selvo VEVO.ini"), QSettings::IniFormat);

@@ -132,17 +132,17 @@ inline QQuickItem* shownItemWithText(QQuickItem* root, const QString& text)
 inline QQuickWindow* openScriptWindow(QQuickWindow* window)
 {
     clickSettled(window, findItem(window->contentItem(), QStringLiteral("extraMenuButton")));
+    // The menu shows in a window of its own, which takes a moment to come.
     QQuickItem* entry = nullptr;
     if (!QTest::qWaitFor(
             [&]
             {
-                entry = findItem(window->contentItem(), QStringLiteral("scriptEntry"));
+                entry = findShownItem(window, QStringLiteral("scriptEntry"));
                 return entry && entry->isVisible() && entry->width() > 0;
             },
-            vevo::testsupport::windowPatienceMs) ||
-        !vevo::testsupport::waitUntilStill(entry)) // the menu's opening transition
+            vevo::testsupport::windowPatienceMs))
         return nullptr;
-    click(window, entry);
+    clickSettled(window, entry);
     QQuickWindow* scripts = nullptr;
     const bool shown = QTest::qWaitFor(
         [&]

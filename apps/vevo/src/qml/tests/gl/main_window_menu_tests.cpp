@@ -276,6 +276,9 @@ TEST_F(WindowLookTest, TheEditorLinkEntryAndItsShortcutBothOpenTheWindowWhileThe
     ASSERT_NE(mark, nullptr);
     EXPECT_TRUE(mark->isVisible());
     EXPECT_LT(mark->opacity(), 1.0) << "the state mark shows the link on";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == entry->window(); },
+                                vevo::testsupport::windowPatienceMs))
+        << "the menu has no keys";
     QTest::keyClick(entry->window(), Qt::Key_Escape);
     waitForNoPopup();
 

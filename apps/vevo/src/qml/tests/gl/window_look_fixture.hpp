@@ -86,8 +86,7 @@ protected:
         if (!button || !button->isEnabled())
             return nullptr;
         const QList<QQuickWindow*> before = shownWindows();
-        window->requestActivate();
-        (void)QTest::qWaitForWindowActive(window, 5000);
+        (void)activated(window);
         waitForNoPopup();
         click(window, button);
         return newWindow(before);
@@ -130,8 +129,9 @@ protected:
         QQuickItem* menuButton = findItem(window->contentItem(), QStringLiteral("extraMenuButton"));
         if (!menuButton)
             return false;
-        window->requestActivate();
-        (void)QTest::qWaitForWindowActive(window, 5000);
+        // The keys in the main window first: a menu open meanwhile would close as they come.
+        (void)activated(window);
+        waitForNoPopup();
         click(window, menuButton);
         // The menu shows in a window of its own, which takes a moment to come.
         QQuickItem* entry = nullptr;

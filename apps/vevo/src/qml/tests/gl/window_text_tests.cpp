@@ -905,7 +905,11 @@ TEST_P(WindowTextTest, TheMenusTheEffectPickerAndTheWindowsShowEveryTextWhole)
     QQuickItem* optionEntry = findShownItem(window, QStringLiteral("optionEntry"));
     ASSERT_TRUE(QTest::qWaitForWindowExposed(optionEntry->window(), vevo::testsupport::windowPatienceMs));
     faults << settledCutTextsOf(window);
+    // Escape in the menu, once its window has the keys.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == optionEntry->window(); },
+                                vevo::testsupport::windowPatienceMs));
     QTest::keyClick(optionEntry->window(), Qt::Key_Escape);
+    waitForNoPopup();
     faults << checkAndClose(openFromExtraMenu(QStringLiteral("optionEntry")), QStringLiteral("optionEntry"));
 
     // The recorder, also with a take paused in its timeline, where the speed shows.
@@ -1101,7 +1105,7 @@ TEST_P(WindowTextTest, EveryToolWindowShowsItsTabsComboItemsAndRowsWhole)
         if (!shows(entry))
             return static_cast<QQuickWindow*>(nullptr);
         const QList<QQuickWindow*> before = shownWindows();
-        clickSettled(window, findItem(window->contentItem(), entry));
+        clickSettled(window, findShownItem(window, entry));
         return newWindow(before);
     };
     faults << checkEveryTabAndClose(fromTrackingMenu(QStringLiteral("mobileEntry")),
