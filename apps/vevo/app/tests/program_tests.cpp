@@ -738,12 +738,12 @@ TEST(Program, AfterTheFirstSignInTheUpdateWindowIsAWindowOfItsOwnThatItsCloseBut
     const auto chooseUpdate = [&]
     {
         const QPoint entry(177, shown.height() - 281);
-        const QRgb before = display.grab(scene).pixel(entry);
+        const QRgb before = display.shown(scene).pixel(entry);
         return click(scene, QPoint(27, shown.height() - 27)) &&
                waitFor(
                    [&]
                    {
-                       const QImage now = display.grab(scene);
+                       const QImage now = display.shown(scene);
                        return !now.isNull() && now.pixel(entry) != before;
                    },
                    10000) &&
