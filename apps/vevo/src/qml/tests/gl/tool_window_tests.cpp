@@ -405,28 +405,37 @@ TEST_F(ToolWindowTest, TheTrackingMenuShowsOverTheParameterWindowLaidAcrossItsPl
     ASSERT_TRUE(pointAt(middleOnScreen(button)));
     // Its name, after the pointer rested on it.
     QQuickItem* tipText = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor(
+    EXPECT_TRUE(QTest::qWaitFor(
         [&]
         {
             tipText = findShownItem(window, QStringLiteral("tipText"));
             return tipText && tipText->window()->isExposed();
         },
         windowPatienceMs))
-        << "the button shows no name";
-    QQuickWindow* tip = tipText->window();
-    EXPECT_EQ(tipText->property("text").toString(), QStringLiteral("Camera settings"));
-    EXPECT_TRUE(tip->geometry().intersects(parameters->frameGeometry()));
-    EXPECT_TRUE(QTest::qWaitFor([tip] { return drawnOnTheScreen(tip); }, windowPatienceMs))
-        << "the name is covered";
+        << "the button shows no name in a window of its own";
+    if (tipText)
+    {
+        QQuickWindow* tip = tipText->window();
+        EXPECT_EQ(tipText->property("text").toString(), QStringLiteral("Camera settings"));
+        EXPECT_TRUE(tip->geometry().intersects(parameters->frameGeometry()));
+        EXPECT_TRUE(QTest::qWaitFor([tip] { return drawnOnTheScreen(tip); }, windowPatienceMs))
+            << "the name is covered";
+    }
 
     ASSERT_TRUE(clickAt(middleOnScreen(button)));
     QObject* menu = window->findChild<QObject*>(QStringLiteral("trackingPopup"));
     ASSERT_NE(menu, nullptr);
-    auto* menuWindow = menu->property("host").value<QQuickWindow*>();
-    ASSERT_NE(menuWindow, nullptr);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return menu->property("opened").toBool() && menuWindow->isExposed(); },
-                                windowPatienceMs))
+    QQuickItem* face = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&]
+        {
+            face = findShownItem(window, QStringLiteral("faceEntry"));
+            return menu->property("opened").toBool() && face && face->window()->isExposed();
+        },
+        windowPatienceMs))
         << "the click opened no menu";
+    // The window the menu is drawn in.
+    QQuickWindow* menuWindow = face->window();
     EXPECT_TRUE(menuWindow->geometry().intersects(parameters->frameGeometry()))
         << "the parameter window does not lie across the menu's place";
     EXPECT_TRUE(stackedAbove(menuWindow, parameters)) << "the menu lies under the parameter window";
@@ -439,11 +448,16 @@ TEST_F(ToolWindowTest, TheTrackingMenuShowsOverTheParameterWindowLaidAcrossItsPl
     ASSERT_TRUE(pointAt(middleOnScreen(lipSync)));
     QObject* list = window->findChild<QObject*>(QStringLiteral("listPopup"));
     ASSERT_NE(list, nullptr);
-    auto* listWindow = list->property("host").value<QQuickWindow*>();
-    ASSERT_NE(listWindow, nullptr);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return list->property("opened").toBool() && listWindow->isExposed(); },
-                                windowPatienceMs))
+    QQuickItem* rows = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&]
+        {
+            rows = findShownItem(window, QStringLiteral("deviceList"));
+            return list->property("opened").toBool() && rows && rows->window()->isExposed();
+        },
+        windowPatienceMs))
         << "resting on Lip-sync opened no list";
+    QQuickWindow* listWindow = rows->window();
     EXPECT_TRUE(menu->property("visible").toBool()) << "the list closed the menu";
     EXPECT_TRUE(stackedAbove(listWindow, parameters)) << "the list lies under the parameter window";
     EXPECT_TRUE(QTest::qWaitFor([listWindow] { return drawnOnTheScreen(listWindow); }, windowPatienceMs))
@@ -465,23 +479,21 @@ TEST_F(ToolWindowTest, TheMessageAreaShowsAboveAToolWindowAndAFailureStaysUntilI
     QQuickWindow* items = openFromButton(QStringLiteral("itemListButton"));
     ASSERT_NE(items, nullptr);
     ASSERT_TRUE(QTest::qWaitFor([items] { return items->frameMargins().top() > 0; }, windowPatienceMs));
-    QObject* message = window->findChild<QObject*>(QStringLiteral("messageWindow"));
     auto* area = window->findChild<QQuickItem*>(QStringLiteral("messageArea"));
     auto* cross = window->findChild<QQuickItem*>(QStringLiteral("messageCloseArea"));
-    ASSERT_TRUE(message && area && cross);
-    auto* shown = message->property("host").value<QQuickWindow*>();
-    ASSERT_NE(shown, nullptr);
+    ASSERT_TRUE(area && cross);
 
     // The keychain went away while the program runs: a failure the window tells.
     hub->settings()->notices()->post(SettingsFileNotices::Notice::KeychainUnreachable,
                                      QStringLiteral("session bus"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return area->isVisible() && shown->isExposed(); }, windowPatienceMs))
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return area->isVisible() && area->window()->isExposed(); }, windowPatienceMs))
         << "the failure is not told";
     EXPECT_EQ(area->state(), QStringLiteral("failure"));
-    // Once it has slid in.
-    ASSERT_TRUE(
-        QTest::qWaitFor([&] { return message->property("placeY").toReal() == 10 && area->opacity() == 1; },
-                        windowPatienceMs));
+    // The window it is drawn in, once it has slid in.
+    QQuickWindow* shown = area->window();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return area->opacity() == 1 && vevo::testsupport::waitUntilStill(area); }, windowPatienceMs));
     EXPECT_TRUE(shown->geometry().intersects(items->frameGeometry()))
         << "the item list window does not lie over the message's place";
     EXPECT_TRUE(stackedAbove(shown, items)) << "the message lies under the item list window";
