@@ -131,13 +131,13 @@ bool isInsideOf(const QQuickItem* item, const QQuickItem* ancestor)
     return false;
 }
 
-// Where a press on the window manager's title bar of `tool` goes, off `other`: the press that
-// raises a window above its siblings.
-QPoint titleBarOf(const QWindow* tool, const QWindow* other)
+// Where a click into `tool` goes, off `other`: near the foot of its content, where the window
+// manager raises the window above its siblings as it gives it the keys.
+QPoint insideOf(const QWindow* tool, const QWindow* other)
 {
-    const QRect frame = tool->frameGeometry();
-    const int y = frame.top() + std::max(2, tool->frameMargins().top() / 2);
-    for (int x = frame.center().x(); x > frame.left() + 30; x -= 20)
+    const QRect inside = tool->geometry();
+    const int y = inside.bottom() - 6;
+    for (int x = inside.left() + 6; x < inside.right() - 6; x += 20)
     {
         if (!other->frameGeometry().contains(QPoint(x, y)))
             return {x, y};
@@ -306,7 +306,7 @@ TEST_F(ToolWindowTest, TheSaveQuestionOfAClosingMainWindowStandsAboveAnOpenToolW
     EXPECT_TRUE(QTest::qWaitFor(above, windowPatienceMs)) << "the question lies under the tool window";
     // A click into the tool window, which the window manager raises with the keys it gives it,
     // leaves the question above it, unanswered.
-    const QPoint into = titleBarOf(tool, shown);
+    const QPoint into = insideOf(tool, shown);
     ASSERT_FALSE(into.isNull());
     QSignalSpy focused(qGuiApp, &QGuiApplication::focusWindowChanged);
     ASSERT_TRUE(clickAt(into));
@@ -327,8 +327,8 @@ TEST_F(ToolWindowTest, TheSaveQuestionOfAClosingMainWindowStandsAboveAnOpenToolW
 }
 
 // Escape, the reset shortcut, typed on the main window beside the open effect window asks whether to
-// reset; a click into the effect window's title bar, which raises that window, leaves the question
-// above it, where a person's click on OK answers it.
+// reset; a click into the effect window, which raises that window, leaves the question above it,
+// where a person's click on OK answers it.
 TEST_F(ToolWindowTest, TheResetQuestionStaysAboveTheEffectWindowAfterAClickIntoIt)
 {
     // The notes on modifying models, which the effect window's button also opens, ticked away before.
@@ -350,7 +350,7 @@ TEST_F(ToolWindowTest, TheResetQuestionStaysAboveTheEffectWindowAfterAClickIntoI
         QTest::qWaitFor([&] { return asked->isExposed() && stackedAbove(asked, effects); }, windowPatienceMs))
         << "the question lies under the effect window";
 
-    const QPoint into = titleBarOf(effects, asked);
+    const QPoint into = insideOf(effects, asked);
     ASSERT_FALSE(into.isNull());
     QSignalSpy focused(qGuiApp, &QGuiApplication::focusWindowChanged);
     ASSERT_TRUE(clickAt(into));
