@@ -156,15 +156,11 @@ TEST(SmallScreen, TheAutoFillQuestionComesWithTheKeysOnceTheUpdateWindowIsClosed
 {
     const vevo::testsupport::WindowManager manager;
     ASSERT_TRUE(manager.error().isEmpty()) << manager.error().toStdString();
-    // The stand-in's installer repository offers 2.5.2, newer than the program.
-    QTemporaryDir data;
-    Tavrin::Selvo::OnlineStandin::StandinProcess standin;
-    ASSERT_TRUE(standin.start(VEVO_ONLINE_STANDIN, data.path())) << standin.output().toStdString();
-    Home home(true);
-    home.serviceUrl = standin.baseUrl();
+    NewerVersionHome newer;
+    ASSERT_FALSE(::testing::Test::HasFailure());
+    Home& home = newer.home;
     {
         QSettings windows(home.path("config/Tavrin/selvo VEVO.ini"), QSettings::IniFormat);
-        windows.setValue("mainWindow/tipsInvisible", true);
         windows.setValue("mainWindow/width", 900);
         windows.setValue("mainWindow/height", 560);
     }

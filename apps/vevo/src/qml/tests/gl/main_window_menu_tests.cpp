@@ -197,13 +197,7 @@ TEST_F(WindowLookTest, EscapeWithAMenuOfTheMainWindowOpenOnlyClosesTheMenu)
     ASSERT_NE(dontAsk, nullptr);
     clickSettled(dontAsk->window(), dontAsk);
     ASSERT_TRUE(QTest::qWaitFor([dontAsk] { return dontAsk->property("checked").toBool(); }, 5000));
-    QQuickItem* ok = nullptr;
-    for (auto* item : question->property("footer").value<QQuickItem*>()->findChildren<QQuickItem*>())
-    {
-        if (item->inherits("QQuickAbstractButton") &&
-            item->property("text").toString() == QStringLiteral("OK"))
-            ok = item;
-    }
+    QQuickItem* ok = questionButton(question, QStringLiteral("OK"));
     ASSERT_NE(ok, nullptr);
     clickSettled(ok->window(), ok);
     ASSERT_TRUE(QTest::qWaitFor([question] { return !question->property("visible").toBool(); }, 5000));

@@ -186,6 +186,21 @@ protected:
         return {};
     }
 
+    // The window that the open pop-up's item `name` is drawn in, once it shows; null when none
+    // comes.
+    QQuickWindow* shownIn(QObject* popup, const QString& name) const
+    {
+        QQuickItem* item = nullptr;
+        const bool shown = QTest::qWaitFor(
+            [&]
+            {
+                item = findShownItem(window, name);
+                return popup->property("opened").toBool() && item && item->window()->isExposed();
+            },
+            windowPatienceMs);
+        return shown ? item->window() : nullptr;
+    }
+
     // A person's click on the main window's canvas beside the tool window, which gives the main
     // window the keys.
     bool clickMainBeside(const QWindow* tool)
@@ -361,13 +376,7 @@ TEST_F(ToolWindowTest, TheResetQuestionStaysAboveTheEffectWindowAfterAClickIntoI
     EXPECT_TRUE(QTest::qWaitFor([asked] { return drawnOnTheScreen(asked); }, windowPatienceMs))
         << "the question is not wholly in sight";
 
-    QQuickItem* ok = nullptr;
-    for (auto* item : question->property("footer").value<QQuickItem*>()->findChildren<QQuickItem*>())
-    {
-        if (item->inherits("QQuickAbstractButton") &&
-            item->property("text").toString() == QStringLiteral("OK"))
-            ok = item;
-    }
+    QQuickItem* ok = questionButton(question, QStringLiteral("OK"));
     ASSERT_NE(ok, nullptr);
     ASSERT_TRUE(clickAt(middleOnScreen(ok)));
     EXPECT_TRUE(
@@ -425,17 +434,8 @@ TEST_F(ToolWindowTest, TheTrackingMenuShowsOverTheParameterWindowLaidAcrossItsPl
     ASSERT_TRUE(clickAt(middleOnScreen(button)));
     QObject* menu = window->findChild<QObject*>(QStringLiteral("trackingPopup"));
     ASSERT_NE(menu, nullptr);
-    QQuickItem* face = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&]
-        {
-            face = findShownItem(window, QStringLiteral("faceEntry"));
-            return menu->property("opened").toBool() && face && face->window()->isExposed();
-        },
-        windowPatienceMs))
-        << "the click opened no menu";
-    // The window the menu is drawn in.
-    QQuickWindow* menuWindow = face->window();
+    QQuickWindow* menuWindow = shownIn(menu, QStringLiteral("faceEntry"));
+    ASSERT_NE(menuWindow, nullptr) << "the click opened no menu";
     EXPECT_TRUE(menuWindow->geometry().intersects(parameters->frameGeometry()))
         << "the parameter window does not lie across the menu's place";
     EXPECT_TRUE(stackedAbove(menuWindow, parameters)) << "the menu lies under the parameter window";
@@ -448,16 +448,8 @@ TEST_F(ToolWindowTest, TheTrackingMenuShowsOverTheParameterWindowLaidAcrossItsPl
     ASSERT_TRUE(pointAt(middleOnScreen(lipSync)));
     QObject* list = window->findChild<QObject*>(QStringLiteral("listPopup"));
     ASSERT_NE(list, nullptr);
-    QQuickItem* rows = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&]
-        {
-            rows = findShownItem(window, QStringLiteral("deviceList"));
-            return list->property("opened").toBool() && rows && rows->window()->isExposed();
-        },
-        windowPatienceMs))
-        << "resting on Lip-sync opened no list";
-    QQuickWindow* listWindow = rows->window();
+    QQuickWindow* listWindow = shownIn(list, QStringLiteral("deviceList"));
+    ASSERT_NE(listWindow, nullptr) << "resting on Lip-sync opened no list";
     EXPECT_TRUE(menu->property("visible").toBool()) << "the list closed the menu";
     EXPECT_TRUE(stackedAbove(listWindow, parameters)) << "the list lies under the parameter window";
     EXPECT_TRUE(QTest::qWaitFor([listWindow] { return drawnOnTheScreen(listWindow); }, windowPatienceMs))

@@ -38,6 +38,20 @@ inline QQuickItem* shownItemNamed(QQuickWindow* shown, const QString& name)
     return found;
 }
 
+// The button of the question's footer that reads `text`, or null.
+inline QQuickItem* questionButton(const QObject* question, const QString& text)
+{
+    auto* footer = question->property("footer").value<QQuickItem*>();
+    if (!footer)
+        return nullptr;
+    for (auto* item : footer->findChildren<QQuickItem*>())
+    {
+        if (item->inherits("QQuickAbstractButton") && item->property("text").toString() == text)
+            return item;
+    }
+    return nullptr;
+}
+
 // xdotool run with `arguments`, as another client of the X server; whether it succeeded.
 inline bool xdotool(const QStringList& arguments)
 {
