@@ -2,17 +2,21 @@
 // window fills the screen: under a window manager, a tool window stays above the main window it
 // belongs to when a person clicks on the main window; a window's shortcut, typed on the X server,
 // opens the window its button opens, the background window with its list; a question the main
-// window asks stands above the tool windows, also after a click into one of them; the tracking
+// window asks (the save question, the reset question, the question whether to leave a room on the
+// relay stand-in) stands above the tool windows, also after a click into one of them; the tracking
 // menu, its lists, the buttons' names and the message area show above a tool window that lies
 // across their place, and a failure told there stays until its cross is clicked; the notes on
 // modifying models close with Escape; and a key field of the shortcut table stops recording on a
 // click elsewhere and on Escape.
 #include "app_environment.hpp"
+#include "collaboration/collaboration_manager.hpp"
 #include "qml/common/library_contexts.hpp"
 #include "scene/hotkeys_manager.hpp"
 #include "settings/settings.hpp"
 #include "settings/settings_file_notices.hpp"
 #include "window_look_fixture.hpp"
+
+#include "relay_room.hpp"
 
 #include <framework/pipeline/vevo_settings.hpp>
 #include <vevo/testsupport/patience.hpp>
@@ -22,6 +26,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPixmap>
+#include <QPointer>
 #include <QProcess>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -29,6 +34,8 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <memory>
 
 using namespace Tavrin::Selvo;
 using namespace Tavrin::Selvo::Vevo;
@@ -319,8 +326,18 @@ TEST_F(ToolWindowTest, TheSaveQuestionOfAClosingMainWindowStandsAboveAnOpenToolW
         return order.contains(tool->winId()) && order.indexOf(shown->winId()) > order.indexOf(tool->winId());
     };
     EXPECT_TRUE(QTest::qWaitFor(above, windowPatienceMs)) << "the question lies under the tool window";
+    // The question as a person sees it before the click: over the tool window, whole, with the
+    // keys. A click while it still comes would be followed by its own raise.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&]
+        {
+            return shown->isExposed() && QGuiApplication::focusWindow() == shown &&
+                   shown->geometry().intersects(tool->frameGeometry()) && drawnOnTheScreen(shown);
+        },
+        windowPatienceMs))
+        << "the question did not settle over the tool window";
     // A click into the tool window, which the window manager raises with the keys it gives it,
-    // leaves the question above it, unanswered.
+    // leaves the question above it, unanswered and in sight.
     const QPoint into = insideOf(tool, shown);
     ASSERT_FALSE(into.isNull());
     QSignalSpy focused(qGuiApp, &QGuiApplication::focusWindowChanged);
@@ -329,6 +346,8 @@ TEST_F(ToolWindowTest, TheSaveQuestionOfAClosingMainWindowStandsAboveAnOpenToolW
         << "the click did not reach the tool window";
     EXPECT_TRUE(QTest::qWaitFor(above, windowPatienceMs))
         << "a click into the tool window put the question under it";
+    EXPECT_TRUE(QTest::qWaitFor([shown] { return drawnOnTheScreen(shown); }, windowPatienceMs))
+        << "the question's buttons are covered";
     EXPECT_TRUE(question->property("visible").toBool());
     ASSERT_TRUE(QTest::qWaitFor(
         [&] { return shown->isExposed() && cancel->width() > 0 && cancel->isVisible(); }, windowPatienceMs));
@@ -339,6 +358,157 @@ TEST_F(ToolWindowTest, TheSaveQuestionOfAClosingMainWindowStandsAboveAnOpenToolW
         << "the click on Cancel did not reach the question";
     EXPECT_TRUE(window->isVisible()) << "Cancel closed the main window";
     EXPECT_TRUE(added.value()->vevoSettings()->isEdited());
+}
+
+// A person in a room of the relay stand-in, made with the room window (the collaboration button, a
+// user name typed, "Send model data", "Create Room"), with the effect window opened over the room
+// window and the background window over the main window's middle, closes the main window with its
+// close button: "Leave collaboration room?" shows above every window of the program, whole, also
+// after a click into the effect window. "Cancel", clicked, keeps the room and the main window;
+// "Leave", clicked after the next close, leaves the room and closes the main window.
+TEST_F(ToolWindowTest, TheLeaveRoomQuestionOfAClosingMainWindowStandsAboveEveryWindowAndIsAnsweredByClicks)
+{
+    Beam::Testing::RelayRoom relay;
+    ASSERT_TRUE(relay.ready());
+    CollaborationManager* collaboration = hub->collaborationManager();
+    ASSERT_NE(collaboration, nullptr);
+    // The room is left however the case ends, before its relay goes.
+    const std::unique_ptr<CollaborationManager, void (*)(CollaborationManager*)> leftAtTheEnd(
+        collaboration,
+        [](CollaborationManager* manager)
+        {
+            if (manager->isCollaborating())
+                manager->reset();
+        });
+    // The character the room is sent.
+    ASSERT_TRUE(hub->currentScene()->addModel(sampleUrl()).has_value());
+    const QPointer<QQuickWindow> scene = window;
+    const auto typeIntoField = [](QQuickItem* field, const QString& text)
+    {
+        return clickAt(middleOnScreen(field)) &&
+               QTest::qWaitFor([field] { return field->hasActiveFocus(); }, windowPatienceMs) &&
+               xdotool({QStringLiteral("key"), QStringLiteral("ctrl+a"), QStringLiteral("BackSpace")}) &&
+               xdotool({QStringLiteral("type"), text}) &&
+               QTest::qWaitFor([&] { return field->property("text").toString() == text; }, windowPatienceMs);
+    };
+
+    QQuickWindow* join = openFromButton(QStringLiteral("collaborationButton"));
+    ASSERT_NE(join, nullptr) << "the collaboration button opened no window";
+    ASSERT_TRUE(QTest::qWaitFor([join] { return QGuiApplication::focusWindow() == join; }, windowPatienceMs));
+    QQuickItem* userName = findItem(join->contentItem(), QStringLiteral("userNameField"));
+    QQuickItem* sendModel = findItem(join->contentItem(), QStringLiteral("sendModel"));
+    QQuickItem* start = findItem(join->contentItem(), QStringLiteral("startButton"));
+    ASSERT_TRUE(userName && sendModel && start);
+    ASSERT_TRUE(vevo::testsupport::waitUntilStill(start));
+    ASSERT_TRUE(typeIntoField(userName, QStringLiteral("cat")))
+        << userName->property("text").toString().toStdString();
+    ASSERT_TRUE(clickAt(middleOnScreen(sendModel)));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sendModel->property("checked").toBool() && start->isEnabled(); },
+                                windowPatienceMs))
+        << "no character to send";
+    const QList<QQuickWindow*> beforeRoom = shownWindows();
+    ASSERT_TRUE(clickAt(middleOnScreen(start)));
+    ASSERT_TRUE(
+        QTest::qWaitFor([collaboration] { return collaboration->isCollaborating(); }, windowPatienceMs))
+        << "no room came";
+    QQuickWindow* room = newWindow(beforeRoom);
+    ASSERT_NE(room, nullptr) << "no room window";
+    ASSERT_EQ(room->title().toStdString(), "Room");
+    ASSERT_TRUE(QTest::qWaitFor([room] { return room->frameMargins().top() > 0; }, windowPatienceMs));
+
+    // The notes on modifying models, which the effect window's button also opens, ticked away before.
+    contents->setProperty("modelCopyrightHelpDisabled", true);
+    QQuickWindow* effects = openFromButton(QStringLiteral("effectButton"));
+    ASSERT_NE(effects, nullptr);
+    QQuickWindow* backgrounds = openFromButton(QStringLiteral("backgroundButton"));
+    ASSERT_NE(backgrounds, nullptr);
+    const QList<QQuickWindow*> tools{room, effects, backgrounds};
+    for (QQuickWindow* tool : tools)
+        ASSERT_TRUE(QTest::qWaitFor([tool] { return tool->frameMargins().top() > 0; }, windowPatienceMs));
+    ASSERT_TRUE(effects->frameGeometry().intersects(room->frameGeometry()))
+        << "the effect window does not lie over the room window";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return stackedAbove(effects, room); }, windowPatienceMs));
+
+    // The window that shows the question's text, once it is drawn and stands still.
+    const auto asked = [&]() -> QQuickWindow*
+    {
+        for (QWindow* shown : QGuiApplication::topLevelWindows())
+        {
+            auto* quick = qobject_cast<QQuickWindow*>(shown);
+            if (!quick || !quick->isVisible())
+                continue;
+            for (QQuickItem* item : itemsOf(quick))
+            {
+                if (item->isVisible() && item->opacity() > 0 &&
+                    item->property("text").toString().startsWith(QStringLiteral("Leave collaboration room?")))
+                    return quick;
+            }
+        }
+        return nullptr;
+    };
+    const auto askedInSight = [&]
+    {
+        QQuickWindow* question = asked();
+        if (!question || !question->isExposed())
+            return false;
+        for (const QWindow* other : QList<const QWindow*>{window, room, effects, backgrounds})
+        {
+            if (other != question && !stackedAbove(question, other))
+                return false;
+        }
+        return drawnOnTheScreen(question);
+    };
+    // The button of the question that reads `text`.
+    const auto answer = [&](const QString& text) -> QQuickItem*
+    {
+        QQuickWindow* question = asked();
+        if (!question)
+            return nullptr;
+        for (QQuickItem* item : itemsOf(question))
+        {
+            if (item->inherits("QQuickAbstractButton") && item->isVisible() &&
+                item->property("text").toString() == text)
+                return item;
+        }
+        return nullptr;
+    };
+    QQuickItem* close = findItem(window->contentItem(), QStringLiteral("closeButton"));
+    ASSERT_NE(close, nullptr);
+
+    ASSERT_TRUE(clickAt(middleOnScreen(close)));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return asked() != nullptr; }, windowPatienceMs))
+        << "the close asked nothing";
+    // Under another window, it could not be answered with a click.
+    ASSERT_TRUE(QTest::qWaitFor(askedInSight, windowPatienceMs))
+        << "the question lies under a window of the program";
+    const QPoint into = insideOf(effects, asked());
+    ASSERT_FALSE(into.isNull());
+    QSignalSpy focused(qGuiApp, &QGuiApplication::focusWindowChanged);
+    ASSERT_TRUE(clickAt(into));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return gotTheKeys(focused, effects); }, windowPatienceMs))
+        << "the click did not reach the effect window";
+    EXPECT_TRUE(QTest::qWaitFor(askedInSight, windowPatienceMs))
+        << "the click into the effect window put the question under it";
+    QQuickItem* cancel = answer(QStringLiteral("Cancel"));
+    ASSERT_NE(cancel, nullptr);
+    ASSERT_TRUE(clickAt(middleOnScreen(cancel)));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return asked() == nullptr; }, windowPatienceMs))
+        << "the click on Cancel did not reach the question";
+    EXPECT_TRUE(scene && scene->isVisible()) << "Cancel closed the main window";
+    EXPECT_TRUE(collaboration->isCollaborating()) << "Cancel left the room";
+    EXPECT_TRUE(room->isVisible());
+    ASSERT_TRUE(scene);
+
+    ASSERT_TRUE(clickAt(middleOnScreen(close)));
+    ASSERT_TRUE(QTest::qWaitFor(askedInSight, windowPatienceMs)) << "the second close asked nothing in sight";
+    QQuickItem* leave = answer(QStringLiteral("Leave"));
+    ASSERT_NE(leave, nullptr);
+    ASSERT_TRUE(clickAt(middleOnScreen(leave)));
+    EXPECT_TRUE(
+        QTest::qWaitFor([collaboration] { return !collaboration->isCollaborating(); }, windowPatienceMs))
+        << "Leave kept the room";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !scene || !scene->isVisible(); }, windowPatienceMs))
+        << "Leave kept the main window";
 }
 
 // Escape, the reset shortcut, typed on the main window beside the open effect window asks whether to
