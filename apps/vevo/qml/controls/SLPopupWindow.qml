@@ -44,7 +44,10 @@ Popup {
         readonly property bool popupWindow: true
         readonly property bool keptAbove: true
         transientParent: popup.ownerWindow
-        flags: (popup.tooltip ? Qt.ToolTip | Qt.WindowTransparentForInput : Qt.Tool)
+        // A tooltip carries the hint to stay on top, as Qt gives it one: a window whose hint changes
+        // is made anew as it shows, and Qt 6.4 makes it so without emptying its input region again,
+        // which would then take a press and give it to no one.
+        flags: (popup.tooltip ? Qt.ToolTip | Qt.WindowTransparentForInput | Qt.WindowStaysOnTopHint : Qt.Tool)
                | Qt.FramelessWindowHint | Qt.NoDropShadowWindowHint
                | (popup.takesKeys ? 0 : Qt.WindowDoesNotAcceptFocus)
         color: "transparent"

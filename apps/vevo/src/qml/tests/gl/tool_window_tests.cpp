@@ -5,9 +5,10 @@
 // window asks (the save question, the reset question, the question whether to leave a room on the
 // relay stand-in) stands above the tool windows, also after a click into one of them; the tracking
 // menu, its lists, the buttons' names and the message area show above a tool window that lies
-// across their place, and a failure told there stays until its cross is clicked; the notes on
-// modifying models close with Escape; and a key field of the shortcut table stops recording on a
-// click elsewhere and on Escape.
+// across their place, a failure told there stays until its cross is clicked, and neither the
+// message area nor the buttons' names take the keys from a window a person types in, nor a click
+// on what lies under them; the notes on modifying models close with Escape; and a key field of the
+// shortcut table stops recording on a click elsewhere and on Escape.
 #include "app_environment.hpp"
 #include "collaboration/collaboration_manager.hpp"
 #include "qml/common/library_contexts.hpp"
@@ -676,6 +677,80 @@ TEST_F(ToolWindowTest, TheMessageAreaShowsAboveAToolWindowAndAFailureStaysUntilI
     EXPECT_NE(area->state(), QStringLiteral("failure"));
     EXPECT_TRUE(QTest::qWaitFor([area] { return !area->isVisible(); }, 3000 + windowPatienceMs))
         << "the short result stays";
+}
+
+// A person types a user name into the options window while a failure comes into the message area,
+// after a click on the main window and back into the field, and while the pointer rests on the ◉
+// button, whose name then shows: every letter lands in the field. The name, drawn over the foot of
+// the ☰ button above, lets a click there through to the button, which opens the model list.
+TEST_F(ToolWindowTest, TheMessageAreaAndTheButtonsNamesTakeNeitherTheKeysNorAClick)
+{
+    QQuickWindow* options = openFromExtraMenu(QStringLiteral("optionEntry"));
+    ASSERT_NE(options, nullptr);
+    QQuickItem* field = findItem(options->contentItem(), QStringLiteral("userNameField"));
+    ASSERT_NE(field, nullptr);
+    ASSERT_TRUE(vevo::testsupport::waitUntilStill(field));
+    const auto intoField = [&]
+    {
+        return clickAt(middleOnScreen(field)) &&
+               QTest::qWaitFor(
+                   [&] { return QGuiApplication::focusWindow() == options && field->hasActiveFocus(); },
+                   windowPatienceMs);
+    };
+    const auto typed = [&](const QString& text, const QString& whole)
+    {
+        return xdotool({QStringLiteral("type"), text}) &&
+               QTest::qWaitFor([&] { return field->property("text").toString() == whole; }, windowPatienceMs);
+    };
+    ASSERT_TRUE(intoField());
+    ASSERT_TRUE(xdotool({QStringLiteral("key"), QStringLiteral("ctrl+a"), QStringLiteral("BackSpace")}));
+    ASSERT_TRUE(typed(QStringLiteral("cat"), QStringLiteral("cat")));
+
+    // The keychain went away: a failure, which stays until it is closed.
+    auto* area = window->findChild<QQuickItem*>(QStringLiteral("messageArea"));
+    ASSERT_NE(area, nullptr);
+    hub->settings()->notices()->post(SettingsFileNotices::Notice::KeychainUnreachable,
+                                     QStringLiteral("session bus"));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return area->isVisible() && area->window()->isExposed(); }, windowPatienceMs))
+        << "the failure is not told";
+    EXPECT_TRUE(typed(QStringLiteral("walk"), QStringLiteral("catwalk")))
+        << "typed while the message came: " << field->property("text").toString().toStdString();
+    // The keys to the main window and back, which raises the message area again.
+    ASSERT_TRUE(clickMainBeside(options));
+    ASSERT_TRUE(intoField());
+    EXPECT_TRUE(typed(QStringLiteral("er"), QStringLiteral("catwalker")))
+        << "typed after the click back: " << field->property("text").toString().toStdString();
+
+    QQuickItem* tracking = findItem(window->contentItem(), QStringLiteral("trackingButton"));
+    QQuickItem* models = findItem(window->contentItem(), QStringLiteral("modelListButton"));
+    ASSERT_TRUE(tracking && models);
+    ASSERT_TRUE(pointAt(middleOnScreen(tracking)));
+    QQuickItem* tipText = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&]
+        {
+            tipText = findShownItem(window, QStringLiteral("tipText"));
+            return tipText && tipText->window()->isExposed() && drawnOnTheScreen(tipText->window());
+        },
+        windowPatienceMs))
+        << "the ◉ button shows no name";
+    EXPECT_EQ(tipText->property("text").toString(), QStringLiteral("Camera settings"));
+    EXPECT_TRUE(typed(QStringLiteral("s"), QStringLiteral("catwalkers")))
+        << "typed while the name shows: " << field->property("text").toString().toStdString();
+    EXPECT_EQ(QGuiApplication::focusWindow(), options);
+
+    // The ☰ button where the name lies over it, clicked while the name shows: the program hears
+    // the press only once xdotool is done, and so the name is still there when the press comes.
+    const QRect tip = tipText->window()->geometry();
+    const QRect button = QRectF(models->mapToGlobal(QPointF(0, 0)), models->size()).toAlignedRect();
+    const QRect covered = tip.intersected(button);
+    ASSERT_FALSE(covered.isEmpty()) << "the name does not lie over the ☰ button";
+    const QList<QQuickWindow*> before = shownWindows();
+    ASSERT_TRUE(clickAt(covered.center()));
+    QQuickWindow* list = newWindow(before);
+    ASSERT_NE(list, nullptr) << "the click on the ☰ button through its neighbour's name was lost";
+    EXPECT_EQ(list->objectName().toStdString(), "modelListWindow");
 }
 
 // The notes on modifying models, which the effect window's button opens with the effect window,
