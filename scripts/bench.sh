@@ -13,7 +13,10 @@
 # matches "flood"; FLOOD_BENCH_ARGS passes it options, e.g. "--plugins 40". The plug-ins served on a
 # loaded machine (apps/vevo/app/bench/plugin_loaded_bench.sh: busy loops on every core, a steady
 # plug-in beside 20 and 100 never-readers, the 30,000 and 50,000 bursts, clicks meanwhile) run when
-# the filter matches "loaded"; LOADED_BENCH_ARGS passes it options, e.g. "--busy 30".
+# the filter matches "loaded"; LOADED_BENCH_ARGS passes it options, e.g. "--busy 30". The resident
+# memory while two saved scenes (one with face and hand tracking, lip sync and snow) are applied
+# by their keys 100 times (apps/vevo/app/bench/scene_bench.sh) runs when the filter matches
+# "scene"; SCENE_BENCH_ARGS passes it options, e.g. "--rounds 12 --from 4".
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -53,4 +56,9 @@ if grep -Eq -- "$filter" <<<loaded; then
   echo "== apps/vevo/app/bench/plugin_loaded_bench.sh"
   # shellcheck disable=SC2086 # the options are words
   apps/vevo/app/bench/plugin_loaded_bench.sh ${LOADED_BENCH_ARGS:-}
+fi
+if grep -Eq -- "$filter" <<<scene; then
+  echo "== apps/vevo/app/bench/scene_bench.sh"
+  # shellcheck disable=SC2086 # the options are words
+  apps/vevo/app/bench/scene_bench.sh ${SCENE_BENCH_ARGS:-}
 fi

@@ -14,7 +14,7 @@ packages=(
   qt6-websockets-dev python3-websockets qt6-httpserver-dev
   libspdlog-dev qt6-l10n-tools qml6-module-qtquick qml6-module-qtquick-window qml6-module-qtqml-workerscript
   libx11-dev libxcb1-dev libxcb-record0-dev libxkbcommon-x11-dev xdotool wmctrl
-  xdg-utils file
+  xdg-utils file bc
   qt6-webengine-dev
   libcereal-dev rapidjson-dev
   libavcodec-dev libavformat-dev libavutil-dev libswscale-dev libswresample-dev

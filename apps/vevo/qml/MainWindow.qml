@@ -31,6 +31,8 @@ SLWindow {
     // Set once a close went through; the scene closes with the window then, not when the whole
     // application quits.
     property bool closeAccepted: false
+    // What the save question that is open goes on with once answered (see askToSave).
+    property var afterSaveAnswer: null
 
     // A close was accepted.
     signal closed()
@@ -43,25 +45,55 @@ SLWindow {
             roomWindow.mainWindowClosing()
             return roomWindow
         }
-        if (!saveCheck || !mainCtx || !mainCtx.hasLocalModel)
+        if (!saveCheck)
+            return null
+        return askToSave(closeAfterAnswer, false)
+    }
+
+    // The save question for the scene's edited documents, asked before something that would lose
+    // them: the close, or (switchingScene) a saved scene that replaces the scene's models. Null
+    // when nothing is edited, or the dialog that now waits. Once the user has saved or chosen not
+    // to, then(savedIds) goes on with the ids of the documents saved; a cancel goes on with
+    // nothing.
+    function askToSave(then, switchingScene) {
+        if (!mainCtx || !mainCtx.hasLocalModel)
             return null
         const ids = mainCtx.editedVevoSettingsIds()
         if (ids.length === 0)
             return null
+        afterSaveAnswer = then
         if (ids.length === 1) {
+            const label = mainCtx.editedDocument ? mainCtx.modelName : (mainCtx.editedVevoSettingsMessages()[0] ?? "")
             singleSaveCheckWindow.id = ids[0]
             singleSaveCheckWindow.currentModel = mainCtx.editedDocument
-            singleSaveCheckWindow.text = mainCtx.editedDocument
-                ? qsTr("モデルが編集されました。\n閉じる前に\"%1\"の変更を保存しますか？").arg(mainCtx.modelName)
-                : qsTr("ファイルが編集されました。\n閉じる前に\"%1\"を保存しますか？").arg(mainCtx.editedVevoSettingsMessages()[0] ?? "")
+            if (mainCtx.editedDocument)
+                singleSaveCheckWindow.text = (switchingScene
+                    ? qsTr("モデルが編集されました。\nシーンを切り替える前に\"%1\"の変更を保存しますか？")
+                    : qsTr("モデルが編集されました。\n閉じる前に\"%1\"の変更を保存しますか？")).arg(label)
+            else
+                singleSaveCheckWindow.text = (switchingScene
+                    ? qsTr("ファイルが編集されました。\nシーンを切り替える前に\"%1\"を保存しますか？")
+                    : qsTr("ファイルが編集されました。\n閉じる前に\"%1\"を保存しますか？")).arg(label)
             singleSaveCheckWindow.open()
             return singleSaveCheckWindow
         }
         multiSaveCheckWindow.ids = ids
         multiSaveCheckWindow.labels = mainCtx.editedVevoSettingsMessages()
         multiSaveCheckWindow.files = mainCtx.editedVevoSettingsFiles()
+        multiSaveCheckWindow.text = switchingScene
+            ? qsTr("ファイルが編集されました。\nシーンを切り替える前に以下のファイルを保存しますか？")
+            : qsTr("ファイルが編集されました。\n閉じる前に以下のファイルを保存しますか？")
         multiSaveCheckWindow.open()
         return multiSaveCheckWindow
+    }
+
+    // The user answered the save question of dialog, having saved the documents of savedIds.
+    function answerSaveQuestion(dialog, savedIds) {
+        const next = afterSaveAnswer
+        afterSaveAnswer = null
+        dialog.close()
+        if (next)
+            next(savedIds)
     }
 
     // The user answered a save question: closing goes through now.
@@ -195,10 +227,7 @@ SLWindow {
                 objectName: "discardButton"
                 text: qsTr("保存しない")
                 DialogButtonBox.buttonRole: DialogButtonBox.DestructiveRole
-                onClicked: {
-                    singleSaveCheckWindow.close()
-                    root.closeAfterAnswer()
-                }
+                onClicked: root.answerSaveQuestion(singleSaveCheckWindow, [])
             }
             Button {
                 objectName: "cancelButton"
@@ -215,7 +244,7 @@ SLWindow {
             } else {
                 root.mainCtx.saveMultiVevoSettings([id])
             }
-            root.closeAfterAnswer()
+            root.answerSaveQuestion(singleSaveCheckWindow, [id])
         }
     }
 
@@ -227,6 +256,7 @@ SLWindow {
         property var ids: []
         property var labels: []
         property var files: []
+        property alias text: multiText.text
         // The ids of the ticked entries, in list order.
         function tickedIds() {
             const result = []
@@ -240,7 +270,7 @@ SLWindow {
         title: qsTr("保存確認")
         Column {
             spacing: 8
-            SLDialogText { text: qsTr("ファイルが編集されました。\n閉じる前に以下のファイルを保存しますか？") }
+            SLDialogText { id: multiText }
             Repeater {
                 id: entries
                 objectName: "entries"
@@ -267,17 +297,13 @@ SLWindow {
                         return
                     }
                     root.mainCtx.saveMultiVevoSettings(ticked)
-                    multiSaveCheckWindow.close()
-                    root.closeAfterAnswer()
+                    root.answerSaveQuestion(multiSaveCheckWindow, ticked)
                 }
             }
             Button {
                 objectName: "discardButton"
                 text: qsTr("保存しない")
-                onClicked: {
-                    multiSaveCheckWindow.close()
-                    root.closeAfterAnswer()
-                }
+                onClicked: root.answerSaveQuestion(multiSaveCheckWindow, [])
             }
             Button {
                 objectName: "cancelButton"

@@ -129,16 +129,6 @@ sleep "$warmup"
 [ -z "${PROGRAM_BENCH_PICTURE:-}" ] || import -window root "$PROGRAM_BENCH_PICTURE" || true
 
 ticks=$(getconf CLK_TCK)
-# utime + stime of a stat line (fields 14 and 15; the name in brackets may hold spaces).
-cpu_of() { { sed 's/.*) //' "$1" 2>/dev/null || true; } | awk '{ print $12 + $13 }'; }
-threads() {
-  local task name
-  for task in /proc/"$program_pid"/task/*; do
-    name=$(cat "$task/comm" 2>/dev/null || true)
-    [ -n "$name" ] && printf '%s %s %s\n' "${task##*/}" "$(cpu_of "$task/stat")" "${name// /_}"
-  done
-  true
-}
 # A process's descendants, one a line.
 descendants() {
   local child
@@ -163,8 +153,6 @@ tracker_cpu() {
   # shellcheck disable=SC2046 # process ids, one word each
   cpu_sum "$tracker" $(descendants "$tracker")
 }
-frames_so_far() { { grep -o 'window 0x[0-9a-f]*\].*frame rendered' "$root/program.err" || true; } | awk '{ print $2 }' | sort | uniq -c; }
-
 threads >"$root/threads.before"
 frames_so_far >"$root/frames.before"
 process_before=$(cpu_of /proc/"$program_pid"/stat)
@@ -187,8 +175,7 @@ frames_so_far >"$root/frames.after"
 
 span=$(echo "$end - $start" | bc -l)
 rate() { echo "scale=3; $1 / $ticks / $span" | bc -l; }
-frames=$(join -1 2 -2 2 -a 2 -e 0 -o 0,1.1,2.1 <(sort -k2 "$root/frames.before") <(sort -k2 "$root/frames.after") |
-  awk '{ d = $3 - $2; if (d > best) best = d } END { print best + 0 }')
+frames=$(frames_between "$root/frames.before" "$root/frames.after")
 main_thread=$(awk -v p="$program_pid" '$1 == p { print $2 }' "$root/threads.before")
 main_thread_after=$(awk -v p="$program_pid" '$1 == p { print $2 }' "$root/threads.after")
 if grep -q 'renderloop\].*\[render thread' "$root/program.err"; then loop=threaded; else loop=basic; fi

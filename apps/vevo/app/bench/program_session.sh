@@ -13,6 +13,14 @@
 #                                leaves it) on a port free now; sets python and plugin_port
 #   session_start [wrapper...]   starts the program (under the wrapper words, e.g. heaptrack) and
 #                                signs in; sets program_pid, main (the main X window), title, geometry
+#   session_start_heaptrack FILE session_start under heaptrack, its profile into FILE.zst, when
+#                                FILE is not empty
+#   cpu_of STAT                  the CPU ticks (utime + stime) of a /proc stat file
+#   threads                      the program's threads, one a line: id, CPU ticks, name
+#   frames_so_far                the frames each window has swapped so far, "count window" a line,
+#                                from the scene graph's timing lines (QSG_RENDER_TIMING=1 and the
+#                                rule qt.scenegraph.time.renderloop.debug=true, before session_start)
+#   frames_between BEFORE AFTER  the frames the busiest window swapped between two such lists
 #   session_keep=1               leaves the private home for reading when the benchmark ends
 #
 # BUILD names the build folder (default build/default). The benchmark names itself in bench_name.
@@ -186,4 +194,29 @@ session_start() {
   geometry=$(xdotool getwindowgeometry "$main" | sed -n 's/.*Geometry: //p')
   # shellcheck disable=SC2034
   title=$(xdotool getwindowname "$main")
+}
+
+session_start_heaptrack() {
+  if [ -z "$1" ]; then
+    session_start
+    return
+  fi
+  command -v heaptrack >/dev/null || session_fail "heaptrack is missing"
+  session_start heaptrack -o "$1"
+}
+
+# utime + stime of a stat line (fields 14 and 15; the name in brackets may hold spaces).
+cpu_of() { { sed 's/.*) //' "$1" 2>/dev/null || true; } | awk '{ print $12 + $13 }'; }
+threads() {
+  local task name
+  for task in /proc/"$program_pid"/task/*; do
+    name=$(cat "$task/comm" 2>/dev/null || true)
+    [ -n "$name" ] && printf '%s %s %s\n' "${task##*/}" "$(cpu_of "$task/stat")" "${name// /_}"
+  done
+  true
+}
+frames_so_far() { { grep -o 'window 0x[0-9a-f]*\].*frame rendered' "$root/program.err" || true; } | awk '{ print $2 }' | sort | uniq -c; }
+frames_between() {
+  join -1 2 -2 2 -a 2 -e 0 -o 0,1.1,2.1 <(sort -k2 "$1") <(sort -k2 "$2") |
+    awk '{ d = $3 - $2; if (d > best) best = d } END { print best + 0 }'
 }

@@ -9,7 +9,9 @@
 #   windows_refused_archive    a catalogue model whose archive holds an entry over the size limit
 #                              (before session_start: the catalogue is read at the sign-in)
 #   windows_relay ROOM         the relay stand-in (unless one listens) and a peer that made ROOM
-#   window_cycle KEY           opens the window of KEY, scrolls, clicks inside, closes it
+#   window_cycle KEY           opens the window of KEY, scrolls, clicks inside, closes it; a key
+#                              that met a question instead prints "(question: TITLE)" and answers it
+#   windows_first_start        the first start's news closed and its questions answered
 #   windows_join ROOM / windows_leave   joins the peer's room with the room window, and leaves it
 #   windows_refusal            the refused download from the model list and the refusal box's OK;
 #                              0 when the box came and went
@@ -67,8 +69,9 @@ windows_find_main() {
   for window in $(windows_visible); do
     if [[ $(xdotool getwindowname "$window" 2>/dev/null || true) =~ ^[0-9]+\ (.+\ )?selvo\ VEVO\  ]]; then
       main=$window
-      # A question left open over the main window (one that a stray key opened) goes first.
-      xdotool windowactivate --sync "$main" 2>/dev/null && xdotool key --clearmodifiers Escape || true
+      # A question left open over the main window (one that a stray key opened) is answered
+      # first; Escape typed in the main window would ask one (the reset of the model's place).
+      for window in $(windows_questions); do window_answer "$window" || true; done
       return 0
     fi
   done
@@ -95,6 +98,69 @@ windows_close_others() {
 
 # Clicks at x y of a window, in its own coordinates.
 window_click() { xdotool mousemove --window "$1" "$2" "$3" click 1 2>/dev/null || true; }
+
+# Whether the window of that id is a question the program asks: a dialog of its own without the
+# window manager's frame, transient for the main window.
+window_is_question() {
+  local properties
+  properties=$(xprop -id "$1" _NET_WM_WINDOW_TYPE _MOTIF_WM_HINTS WM_TRANSIENT_FOR 2>/dev/null) || return 1
+  grep -q '_NET_WM_WINDOW_TYPE_DIALOG' <<<"$properties" &&
+    grep -Eq '^_MOTIF_WM_HINTS\([A-Z_]+\) = 0x[0-9a-f]+, 0x[0-9a-f]+, 0x0,' <<<"$properties" &&
+    grep -q 'WM_TRANSIENT_FOR(WINDOW): window id #' <<<"$properties"
+}
+
+# The questions shown now, one id a line.
+windows_questions() {
+  local window
+  for window in $(windows_others); do
+    if window_is_question "$window"; then echo "$window"; fi
+  done
+}
+
+# Answers the question of that id as a person does who wants none of what it offers: a click on
+# its last button, at its bottom right ("No", "Cancel"). 0 once it has gone.
+window_answer() {
+  local size
+  size=$(window_size "$1")
+  [ -n "$size" ] || return 0
+  xdotool windowactivate --sync "$1" 2>/dev/null || true
+  window_click "$1" $((${size%x*} - windows_answer_dx)) $((${size#*x} - windows_answer_dy))
+  for _ in $(seq 20); do
+    windows_visible | grep -qx "$1" || return 0
+    sleep 0.25
+  done
+  return 1
+}
+
+# The first start as a newcomer meets it: the update news closed, then each question the start
+# asks answered as it comes, whether with the news or once the news has gone (whether to fill the
+# sign-in in next time), until none came for $1 seconds (default 5). Prints a line for each
+# question; fails the session when one would not go.
+windows_first_start() {
+  local quiet=0 window
+  windows_close_news
+  while [ "$quiet" -lt $((${1:-5} * 2)) ]; do
+    program_alive || return 0
+    window=$(windows_questions | head -n1)
+    if [ -z "$window" ]; then
+      windows_close_news
+      quiet=$((quiet + 1))
+      sleep 0.5
+      continue
+    fi
+    quiet=0
+    echo "  the first start asked \"$(xdotool getwindowname "$window" 2>/dev/null)\": answered"
+    window_answer "$window" || session_fail "the question \"$(xdotool getwindowname "$window" 2>/dev/null)\" would not go"
+  done
+}
+
+# The windows other than the main one and the questions, closed by the window manager.
+windows_close_news() {
+  local window
+  for window in $(windows_others); do
+    window_is_question "$window" || window_close "$window"
+  done
+}
 
 # Milliseconds from a click on the main window's ☺ button ("Expression/Motion", the left column's
 # eighth button) to its window on the screen; "none" when it did not come within 60 s. The window
@@ -138,11 +204,21 @@ window_awaited() {
 # Opens the window of the key from the main window, scrolls its middle down and up, clicks its
 # empty left edge, lets it draw and closes it. Prints the window's title.
 window_cycle() {
-  local before window size width height
+  local before window size width height question
   before=$(windows_visible)
   xdotool windowactivate --sync "$main" 2>/dev/null || true
   xdotool key --clearmodifiers "$1"
-  window=$(window_awaited "$before" 20) || { echo "(none)"; return 0; }
+  window=$(window_awaited "$before" 20) || window=
+  # A question that was there, or came instead, had the key: told apart from a key that opened
+  # nothing, and answered.
+  question=$(windows_questions | head -n1)
+  if [ -n "$question" ] && { [ -z "$window" ] || [ "$window" = "$question" ]; }; then
+    echo "(question: $(xdotool getwindowname "$question" 2>/dev/null))"
+    window_answer "$question" || true
+    windows_close_others
+    return 0
+  fi
+  [ -n "$window" ] || { echo "(none)"; return 0; }
   sleep 1
   windows_picture "-$1"
   size=$(window_size "$window")
@@ -324,5 +400,7 @@ windows_tile_x=70
 windows_tile_y=290
 windows_ok_dx=50
 windows_ok_dy=25
+windows_answer_dx=50
+windows_answer_dy=25
 windows_add_effect_x=80
 windows_add_effect_dy=30

@@ -88,12 +88,7 @@ printf '[General]\nlipSyncEnabled=true\n' >>"$settings"
 printf '[Shortcut]\nopenParameterWindowKey=F9\nopenPluginWindowKey=F8\n' >>"$settings"
 tracking=off
 [ -n "$no_tracking" ] || session_tracking
-wrapper=()
-if [ -n "$heapout" ]; then
-  command -v heaptrack >/dev/null || session_fail "heaptrack is missing"
-  wrapper=(heaptrack -o "$heapout")
-fi
-session_start "${wrapper[@]}"
+session_start_heaptrack "$heapout"
 [ -z "$keep" ] || echo "home $root"
 
 rss() { awk '/^VmRSS/ { print $2 }' /proc/"$program_pid"/status; }

@@ -22,6 +22,7 @@ windows_relay "$room"
 cycles=0
 crashes=0
 unopened=0
+asked=0
 # The room's join or leave and the refusal box, each a step that did nothing when it fails.
 idle=0
 status=0
@@ -41,7 +42,8 @@ soak_summary() {
   elif [ -z "$gl_threads" ] && [ "$crashes" -eq 0 ] && [ -n "$program_end" ]; then
     echo "  the program's end with the session: status $program_end"
   fi
-  echo "cycles: $cycles, crashes: $crashes, keys that opened no window: $unopened, steps that did nothing: $idle"
+  echo "cycles: $cycles, crashes: $crashes, keys that opened no window: $unopened, keys a question took: $asked," \
+    "steps that did nothing: $idle"
   [ "$status" -ne 0 ] && exit "$status"
   exit "$ended"
 }
@@ -76,9 +78,10 @@ program_died() {
   status=$((code == 0 ? 1 : code))
 }
 
-# The first start's other windows (the update news) go first.
+# The first start's other windows go first, as a newcomer puts them away: the update news, and
+# the questions the start asks.
 sleep 5
-windows_close_others
+windows_first_start
 end=$(($(date +%s) + minutes * 60))
 # A step of the cycle that did nothing fails the soak: what it was to use was never used.
 step_idle() {
@@ -99,10 +102,16 @@ while [ "$(date +%s)" -lt "$end" ]; do
     [ "${entry%% *}" = openCollabWindowKey ] && continue
     cycle_windows+=("$(window_cycle "${entry#* }")")
     program_alive || break
-    # A key that opens nothing fails the soak: the windows it was to use were never used.
+    # A key that opens nothing fails the soak: the windows it was to use were never used. So does
+    # one that a question took: the first start's are answered before the cycles.
     if [ "${cycle_windows[-1]}" = "(none)" ]; then
       unopened=$((unopened + 1))
       echo "  cycle $((cycles + 1)): ${entry#* } opened no window" >&2
+      status=1
+    elif [[ ${cycle_windows[-1]} == "(question: "* ]]; then
+      asked=$((asked + 1))
+      question=${cycle_windows[-1]#(question: }
+      echo "  cycle $((cycles + 1)): ${entry#* } met the question \"${question%)}\", which was answered" >&2
       status=1
     fi
   done

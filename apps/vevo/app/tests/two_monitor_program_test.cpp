@@ -41,6 +41,9 @@ TEST(TwoMonitors, ASceneWindowDraggedAcrossBothMonitorsOpensThereAgain)
     const vevo::testsupport::WindowManager manager;
     ASSERT_TRUE(manager.error().isEmpty()) << manager.error().toStdString();
     Home home;
+    // Qt tells the screens it makes of the monitors: the program must see two, not one screen as
+    // wide as both, on which the window would lie wholly whatever the placement did.
+    home.variables.insert("QT_LOGGING_RULES", "qt.qpa.screen.debug=true");
 
     XDisplay display;
     ASSERT_TRUE(display.isOpen());
@@ -48,6 +51,14 @@ TEST(TwoMonitors, ASceneWindowDraggedAcrossBothMonitorsOpensThereAgain)
     ASSERT_EQ(process->state(), QProcess::Running);
     xcb_window_t scene = waitForWindow(display, *process);
     ASSERT_NE(scene, 0u) << "no scene window: " << home.log().toStdString();
+    const QString told = QString::fromUtf8(process->readAllStandardError()) + home.log();
+    QStringList screens;
+    for (const QString& line : told.split(u'\n'))
+    {
+        if (line.contains("adding QXcbScreen("))
+            screens << line.section(QStringLiteral("name=\""), 1).section(u'"', 0, 0);
+    }
+    ASSERT_EQ(screens, QStringList({"left", "right"})) << "the program's screens: " << told.toStdString();
     QRect first;
     ASSERT_TRUE(waitFor(
         [&]

@@ -63,6 +63,14 @@ Item {
         for (let i = 0; i < list.length; ++i)
             list[i].parent = manager
     }
+    // Takes an entry out of the item tree before it is destroyed. Its inputs stay as they are:
+    // the entry before it has moved on to its new place already, and the entry's own items (a
+    // particle layer's particle system) must stay its children and go with it. Taken from it,
+    // they would be destroyed without a parent, and a particle system destroyed so keeps all its
+    // particle data (Qt 6.4), some megabytes a layer.
+    function release(entry) {
+        entry.parent = null
+    }
     function link(list) {
         for (let i = 1; i < list.length; ++i) {
             const rest = list[i].inputs.slice(1)
@@ -97,8 +105,7 @@ Item {
         const kept = layerList.slice(0, index).concat(layerList.slice(index + 1))
         detach(layerList)
         link(kept)
-        removed.inputs = []
-        removed.parent = null
+        release(removed)
         layerList = kept
         removed.destroy()
     }
@@ -117,8 +124,7 @@ Item {
         const old = layerList.slice(1)
         detach(layerList)
         for (let i = 0; i < old.length; ++i) {
-            old[i].inputs = []
-            old[i].parent = null
+            release(old[i])
             old[i].destroy()
         }
         layerList = [sourceLayer]

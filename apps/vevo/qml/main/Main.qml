@@ -588,13 +588,30 @@ MainForm {
         target: main.mainContext ? (main.mainContext.sceneContext ?? null) : null
         ignoreUnknownSignals: true
         function onRequestUpdateSettings(settings) { main.applySceneSettings(settings) }
-        function onSceneActionTriggered(path) {
-            const window = main.windows["scene"] ?? null
-            if (window && typeof window.applyScene === "function")
-                window.applyScene(path)
-            else
-                main.mainContext.sceneContext.applyScene(path)
+        function onSceneActionTriggered(path) { main.applySceneFile(path, false) }
+        // The scene would replace edits not saved yet: the window's save question first, as its
+        // close asks it; a cancel leaves the scene as it is.
+        function onSaveQuestionRequested(path) {
+            const then = savedIds => {
+                // A document whose save failed (the user was told) keeps its edits and the scene.
+                const edited = main.mainContext ? main.mainContext.editedVevoSettingsIds() : []
+                if (!savedIds.some(id => edited.indexOf(id) >= 0))
+                    main.applySceneFile(path, true)
+            }
+            const window = main.mainWindow
+            if (!window || typeof window.askToSave !== "function" || window.askToSave(then, true) === null)
+                then([])
         }
+    }
+
+    // Applies a scene file through the scene window, which shows its busy overlay first, or at
+    // once; editsAnswered once the save question was answered.
+    function applySceneFile(path, editsAnswered) {
+        const window = main.windows["scene"] ?? null
+        if (window && typeof window.applyScene === "function")
+            window.applyScene(path, editsAnswered)
+        else if (main.mainContext && main.mainContext.sceneContext)
+            main.mainContext.sceneContext.applyScene(path, editsAnswered)
     }
 
     Connections {

@@ -517,6 +517,24 @@ Save "%1" before closing?</translation>
 Save the following files before closing?</translation>
     </message>
     <message>
+        <source>モデルが編集されました。
+シーンを切り替える前に"%1"の変更を保存しますか？</source>
+        <translation>Model has been edited. 
+Save "%1" change before switching the scene?</translation>
+    </message>
+    <message>
+        <source>ファイルが編集されました。
+シーンを切り替える前に"%1"を保存しますか？</source>
+        <translation>File has been edited. 
+Save "%1" before switching the scene?</translation>
+    </message>
+    <message>
+        <source>ファイルが編集されました。
+シーンを切り替える前に以下のファイルを保存しますか？</source>
+        <translation>Files have been edited. 
+Save the following files before switching the scene?</translation>
+    </message>
+    <message>
         <source>保存確認</source>
         <translation>Confirm save</translation>
     </message>

@@ -517,6 +517,24 @@ Está por debajo del valor mínimo posible.</translation>
 ¿Guardar los siguientes archivos antes de cerrar?</translation>
     </message>
     <message>
+        <source>モデルが編集されました。
+シーンを切り替える前に"%1"の変更を保存しますか？</source>
+        <translation>El modelo se ha editado. 
+¿Guardar los cambios de "%1" antes de cambiar de escena?</translation>
+    </message>
+    <message>
+        <source>ファイルが編集されました。
+シーンを切り替える前に"%1"を保存しますか？</source>
+        <translation>El archivo se ha editado. 
+¿Guardar "%1" antes de cambiar de escena?</translation>
+    </message>
+    <message>
+        <source>ファイルが編集されました。
+シーンを切り替える前に以下のファイルを保存しますか？</source>
+        <translation>Se han editado archivos. 
+¿Guardar los siguientes archivos antes de cambiar de escena?</translation>
+    </message>
+    <message>
         <source>保存確認</source>
         <translation>Confirmar guardado</translation>
     </message>

@@ -517,6 +517,24 @@ Simpan "%1" sebelum menutup?</translation>
 Simpan file berikut sebelum menutup?</translation>
     </message>
     <message>
+        <source>モデルが編集されました。
+シーンを切り替える前に"%1"の変更を保存しますか？</source>
+        <translation>Model telah diedit. 
+Simpan perubahan "%1" sebelum mengganti adegan?</translation>
+    </message>
+    <message>
+        <source>ファイルが編集されました。
+シーンを切り替える前に"%1"を保存しますか？</source>
+        <translation>File telah diedit. 
+Simpan "%1" sebelum mengganti adegan?</translation>
+    </message>
+    <message>
+        <source>ファイルが編集されました。
+シーンを切り替える前に以下のファイルを保存しますか？</source>
+        <translation>File telah diedit. 
+Simpan file berikut sebelum mengganti adegan?</translation>
+    </message>
+    <message>
         <source>保存確認</source>
         <translation>Konfirmasi simpan</translation>
     </message>

@@ -517,6 +517,24 @@
 닫기 전에 다음 파일을 저장하시겠습니까?</translation>
     </message>
     <message>
+        <source>モデルが編集されました。
+シーンを切り替える前に"%1"の変更を保存しますか？</source>
+        <translation>모델이 편집되었습니다.
+장면을 전환하기 전에 "%1"의 변경 사항을 저장하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>ファイルが編集されました。
+シーンを切り替える前に"%1"を保存しますか？</source>
+        <translation>파일이 편집되었습니다.
+장면을 전환하기 전에 "%1"을(를) 저장하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>ファイルが編集されました。
+シーンを切り替える前に以下のファイルを保存しますか？</source>
+        <translation>파일이 편집되었습니다.
+장면을 전환하기 전에 다음 파일을 저장하시겠습니까?</translation>
+    </message>
+    <message>
         <source>保存確認</source>
         <translation>저장 확인</translation>
     </message>

@@ -517,6 +517,24 @@ Salvar "%1" antes de fechar?</translation>
 Salvar os arquivos a seguir antes de fechar?</translation>
     </message>
     <message>
+        <source>モデルが編集されました。
+シーンを切り替える前に"%1"の変更を保存しますか？</source>
+        <translation>O modelo foi editado. 
+Salvar as alterações de "%1" antes de trocar de cena?</translation>
+    </message>
+    <message>
+        <source>ファイルが編集されました。
+シーンを切り替える前に"%1"を保存しますか？</source>
+        <translation>O arquivo foi editado. 
+Salvar "%1" antes de trocar de cena?</translation>
+    </message>
+    <message>
+        <source>ファイルが編集されました。
+シーンを切り替える前に以下のファイルを保存しますか？</source>
+        <translation>Arquivos foram editados. 
+Salvar os arquivos a seguir antes de trocar de cena?</translation>
+    </message>
+    <message>
         <source>保存確認</source>
         <translation>Confirmar salvamento</translation>
     </message>

@@ -517,6 +517,24 @@
 บันทึกไฟล์ต่อไปนี้ก่อนปิดหรือไม่?</translation>
     </message>
     <message>
+        <source>モデルが編集されました。
+シーンを切り替える前に"%1"の変更を保存しますか？</source>
+        <translation>โมเดลถูกแก้ไขแล้ว
+บันทึกการเปลี่ยนแปลงของ "%1" ก่อนเปลี่ยนฉากหรือไม่?</translation>
+    </message>
+    <message>
+        <source>ファイルが編集されました。
+シーンを切り替える前に"%1"を保存しますか？</source>
+        <translation>ไฟล์ถูกแก้ไขแล้ว
+บันทึก "%1" ก่อนเปลี่ยนฉากหรือไม่?</translation>
+    </message>
+    <message>
+        <source>ファイルが編集されました。
+シーンを切り替える前に以下のファイルを保存しますか？</source>
+        <translation>ไฟล์ถูกแก้ไขแล้ว
+บันทึกไฟล์ต่อไปนี้ก่อนเปลี่ยนฉากหรือไม่?</translation>
+    </message>
+    <message>
         <source>保存確認</source>
         <translation>ยืนยันการบันทึก</translation>
     </message>

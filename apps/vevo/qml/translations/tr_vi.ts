@@ -517,6 +517,24 @@ Lưu "%1" trước khi đóng?</translation>
 Lưu các tệp sau trước khi đóng?</translation>
     </message>
     <message>
+        <source>モデルが編集されました。
+シーンを切り替える前に"%1"の変更を保存しますか？</source>
+        <translation>Mô hình đã được chỉnh sửa. 
+Lưu thay đổi của "%1" trước khi chuyển cảnh?</translation>
+    </message>
+    <message>
+        <source>ファイルが編集されました。
+シーンを切り替える前に"%1"を保存しますか？</source>
+        <translation>Tệp đã được chỉnh sửa. 
+Lưu "%1" trước khi chuyển cảnh?</translation>
+    </message>
+    <message>
+        <source>ファイルが編集されました。
+シーンを切り替える前に以下のファイルを保存しますか？</source>
+        <translation>Các tệp đã được chỉnh sửa. 
+Lưu các tệp sau trước khi chuyển cảnh?</translation>
+    </message>
+    <message>
         <source>保存確認</source>
         <translation>Xác nhận lưu</translation>
     </message>

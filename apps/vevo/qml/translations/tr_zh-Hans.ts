@@ -517,6 +517,24 @@
 关闭前是否保存以下文件？</translation>
     </message>
     <message>
+        <source>モデルが編集されました。
+シーンを切り替える前に"%1"の変更を保存しますか？</source>
+        <translation>模型已被编辑。
+切换场景前是否保存对“%1”的更改？</translation>
+    </message>
+    <message>
+        <source>ファイルが編集されました。
+シーンを切り替える前に"%1"を保存しますか？</source>
+        <translation>文件已被编辑。
+切换场景前是否保存“%1”？</translation>
+    </message>
+    <message>
+        <source>ファイルが編集されました。
+シーンを切り替える前に以下のファイルを保存しますか？</source>
+        <translation>文件已被编辑。
+切换场景前是否保存以下文件？</translation>
+    </message>
+    <message>
         <source>保存確認</source>
         <translation>保存确认</translation>
     </message>

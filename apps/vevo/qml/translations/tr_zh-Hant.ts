@@ -517,6 +517,24 @@
 關閉前是否儲存以下檔案？</translation>
     </message>
     <message>
+        <source>モデルが編集されました。
+シーンを切り替える前に"%1"の変更を保存しますか？</source>
+        <translation>模型已被編輯。
+切換場景前是否儲存對「%1」的變更？</translation>
+    </message>
+    <message>
+        <source>ファイルが編集されました。
+シーンを切り替える前に"%1"を保存しますか？</source>
+        <translation>檔案已被編輯。
+切換場景前是否儲存「%1」？</translation>
+    </message>
+    <message>
+        <source>ファイルが編集されました。
+シーンを切り替える前に以下のファイルを保存しますか？</source>
+        <translation>檔案已被編輯。
+切換場景前是否儲存以下檔案？</translation>
+    </message>
+    <message>
         <source>保存確認</source>
         <translation>儲存確認</translation>
     </message>

@@ -136,13 +136,10 @@ void VevoCore::storeScenesLeftOpen()
     const QList<Scene*> open = scenes();
     for (const Scene* scene : open)
     {
-        for (const Model* model : scene->modelsIncludeItem())
+        for (const Model* model : scene->editedModels())
         {
-            const Framework::VevoSettings* edited = model->vevoSettingsOrNull();
-            if (edited && edited->isEdited())
-            {
-                qWarning().noquote() << "Unsaved edits not kept!!" << edited->path() << model->name();
-            }
+            qWarning().noquote() << "Unsaved edits not kept!!" << model->vevoSettingsOrNull()->path()
+                                 << model->name();
         }
     }
     if (open.isEmpty())

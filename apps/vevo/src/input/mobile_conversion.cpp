@@ -118,9 +118,8 @@ Framework::SourceParameters fromParameters(const std::array<float, Mobile::Index
     return parameters;
 }
 
-QList<QKeyCombination> keyCombinations(const QStringList& texts)
+void forEachKey(const QStringList& texts, const std::function<void(QKeyCombination)>& hand)
 {
-    QList<QKeyCombination> keys;
     for (const QString& text : texts)
     {
         const QKeySequence sequence(text, QKeySequence::NativeText);
@@ -129,9 +128,8 @@ QList<QKeyCombination> keyCombinations(const QStringList& texts)
             qWarning() << "Invalid hotkey received from mobile:" << text;
             continue;
         }
-        keys.append(sequence[0]);
+        hand(sequence[0]);
     }
-    return keys;
 }
 
 } // namespace Tavrin::Selvo::Vevo::MobileConversion

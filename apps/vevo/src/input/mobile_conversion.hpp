@@ -10,6 +10,7 @@
 #include <QList>
 #include <QStringList>
 #include <array>
+#include <functional>
 
 namespace Tavrin::Selvo::Vevo::MobileConversion
 {
@@ -24,8 +25,8 @@ Framework::SourceParameters fromBlendShapes(const std::array<float, Mobile::Inde
 // 17 entries; the phone's TongueOut value is not used.
 Framework::SourceParameters fromParameters(const std::array<float, Mobile::Index::parameters>& values);
 
-// The first key combination of each text, in order; an empty or unreadable text is skipped with
-// the warning "Invalid hotkey received from mobile:".
-QList<QKeyCombination> keyCombinations(const QStringList& texts);
+// Hands on the first key combination of each text, in order; an empty or unreadable text is
+// skipped with the warning "Invalid hotkey received from mobile:" in its place in the list.
+void forEachKey(const QStringList& texts, const std::function<void(QKeyCombination)>& hand);
 
 } // namespace Tavrin::Selvo::Vevo::MobileConversion

@@ -254,22 +254,22 @@ void MobileManager::registerConnection(MobileConnection* connection)
             [connection](const QStringList& keys)
             {
                 qDebug() << "mobile key pressed:" << keys;
-                for (const QKeyCombination key : MobileConversion::keyCombinations(keys))
-                    MobileReceiveSource::pressKey(connection->id(), key);
+                MobileConversion::forEachKey(keys, [connection](QKeyCombination key)
+                                             { MobileReceiveSource::pressKey(connection->id(), key); });
             });
     connect(connection, &MobileConnection::released, this,
             [connection](const QStringList& keys)
             {
                 qDebug() << "mobile key released:" << keys;
-                for (const QKeyCombination key : MobileConversion::keyCombinations(keys))
-                    MobileReceiveSource::releaseKey(connection->id(), key);
+                MobileConversion::forEachKey(keys, [connection](QKeyCombination key)
+                                             { MobileReceiveSource::releaseKey(connection->id(), key); });
             });
     connect(connection, &MobileConnection::clicked, this,
             [connection](const QStringList& keys)
             {
                 qDebug() << "mobile key clicked:" << keys;
-                for (const QKeyCombination key : MobileConversion::keyCombinations(keys))
-                    MobileReceiveSource::clickKey(connection->id(), key);
+                MobileConversion::forEachKey(keys, [connection](QKeyCombination key)
+                                             { MobileReceiveSource::clickKey(connection->id(), key); });
             });
     connect(connection, &MobileConnection::modelSendCompleted, this,
             [this, connection](const QString& modelPath)

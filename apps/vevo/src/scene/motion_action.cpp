@@ -123,7 +123,9 @@ QString MotionAction::eventName() const
 
 void MotionAction::setEventName(const QString& name)
 {
-    if (m_model)
+    // The event it plays by already (a scene restoring its motions) makes no record of it, and
+    // leaves the mapping unedited.
+    if (m_model && name != eventName())
         m_model->setMotionEvent(key(), name);
 }
 

@@ -124,6 +124,9 @@ public:
     // The scene's own models (not items), and every model, in creation order.
     QList<Model*> modelsExcludeItem() const;
     QList<Model*> modelsIncludeItem() const;
+    // The models and item models whose live settings document holds edits not saved yet, in
+    // creation order; never a peer's copy.
+    QList<Model*> editedModels() const;
     Model* model(Framework::ModelId id) const;
     // The current model, or null when its id names no own model any more.
     Model* currentModel() const;

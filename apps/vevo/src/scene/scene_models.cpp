@@ -258,6 +258,19 @@ QList<Model*> Scene::modelsIncludeItem() const
     return models;
 }
 
+QList<Model*> Scene::editedModels() const
+{
+    QList<Model*> models = modelsIncludeItem();
+    models.removeIf(
+        [](const Model* model)
+        {
+            // A peer's copy is the peer's to edit: nothing of it is saved here.
+            const Framework::VevoSettings* settings = model->vevoSettingsOrNull();
+            return model->isOtherUserModel() || !settings || !settings->isEdited();
+        });
+    return models;
+}
+
 QList<Model*> Scene::modelsExcludeItem() const
 {
     QList<Model*> models = modelsIncludeItem();

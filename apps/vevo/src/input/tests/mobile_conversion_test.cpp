@@ -56,8 +56,10 @@ TEST(MobileConversionTest, ThePhonesFaceValuesPassUnchanged)
 
 TEST(MobileConversionTest, EachKeyTextGivesItsFirstCombination)
 {
-    const QList<QKeyCombination> keys = MobileConversion::keyCombinations(
-        {QStringLiteral("Ctrl+Shift+A"), QString(), QStringLiteral("Ctrl+A, B"), QStringLiteral("F5")});
+    QList<QKeyCombination> keys;
+    MobileConversion::forEachKey(
+        {QStringLiteral("Ctrl+Shift+A"), QString(), QStringLiteral("Ctrl+A, B"), QStringLiteral("F5")},
+        [&keys](QKeyCombination key) { keys.append(key); });
     const QList<QKeyCombination> expected = {
         QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_A),
         QKeyCombination(Qt::ControlModifier, Qt::Key_A),

@@ -38,7 +38,8 @@ namespace
 // back: a frame is taken only once all of it has been read, so for a longer one the socket reads
 // up to a whole frame of the largest size, with its longest header, until the frame arrives.
 constexpr qint64 readAhead = 64 * 1024;
-constexpr qint64 largestFrame = WebSocketServer::maxMessageSize + 14;
+constexpr qint64 frameHeaderAtMost = 14;
+constexpr qint64 largestFrame = WebSocketServer::maxMessageSize + frameHeaderAtMost;
 // The system's send buffer of each socket (which the system doubles for its own records).
 constexpr qint64 systemSendBuffer = 128 * 1024;
 
@@ -85,16 +86,26 @@ qint64 queuedInTheSystem(const QTcpSocket* tcp, bool all)
     return bytes;
 }
 
+// The system's state of a connection it has ended (its TCP_CLOSE, which the header of the tcp_info
+// read here does not name).
+constexpr quint8 systemEnded = 7;
+// And of one open both ways (TCP_ESTABLISHED).
+constexpr quint8 systemEstablished = 1;
+
+// What the system tells of the socket's connection; false when it cannot be told.
+bool systemInfo(const QTcpSocket* tcp, tcp_info& info)
+{
+    socklen_t size = sizeof info;
+    return tcp && tcp->socketDescriptor() >= 0 &&
+           ::getsockopt(int(tcp->socketDescriptor()), IPPROTO_TCP, TCP_INFO, &info, &size) == 0 &&
+           size >= offsetof(tcp_info, tcpi_bytes_received) + sizeof info.tcpi_bytes_received;
+}
+
 // The bytes of the plug-in that have reached this end, read or not; 0 when that cannot be told.
 qint64 receivedInTheSystem(const QTcpSocket* tcp)
 {
     tcp_info info{};
-    socklen_t size = sizeof info;
-    if (!tcp || tcp->socketDescriptor() < 0 ||
-        ::getsockopt(int(tcp->socketDescriptor()), IPPROTO_TCP, TCP_INFO, &info, &size) != 0 ||
-        size < offsetof(tcp_info, tcpi_bytes_received) + sizeof info.tcpi_bytes_received)
-        return 0;
-    return qint64(info.tcpi_bytes_received);
+    return systemInfo(tcp, info) ? qint64(info.tcpi_bytes_received) : 0;
 }
 
 // While a plug-in stays at the bound of what it has not taken, the system is asked again at most
@@ -212,6 +223,11 @@ WebSocketConnection::~WebSocketConnection()
     if (d->socket)
     {
         d->socket->disconnect();
+        // A socket that closed unheard is told to the web socket, which would otherwise write its
+        // close into it.
+        if (d->tcp && d->tcp->state() == QAbstractSocket::UnconnectedState &&
+            d->socket->state() != QAbstractSocket::UnconnectedState)
+            Q_EMIT d->tcp->stateChanged(QAbstractSocket::UnconnectedState);
     }
     d->socket.reset();
 }
@@ -325,7 +341,7 @@ bool WebSocketConnection::lookedAt(const PeerQueues& queues, std::chrono::nanose
 
 bool WebSocketConnection::serveNext()
 {
-    if (d->unread.isEmpty() || d->dropped)
+    if (d->unread.isEmpty() || d->dropped || endIfGoneUnheard(false))
     {
         return false;
     }
@@ -411,8 +427,47 @@ void WebSocketConnection::holdBack()
         Qt::QueuedConnection);
 }
 
+bool WebSocketConnection::goneUnheard(bool systemToo) const
+{
+    if (!d->heldBack || !d->tcp || d->reportedGone)
+        return false;
+    if (d->tcp->state() != QAbstractSocket::ConnectedState)
+        return true;
+    // A reset that no read or write of the socket met yet: the system has ended the connection.
+    tcp_info info{};
+    return systemToo && systemInfo(d->tcp, info) && info.tcpi_state == systemEnded;
+}
+
+bool WebSocketConnection::endIfGoneUnheard(bool systemToo)
+{
+    if (!goneUnheard(systemToo))
+        return false;
+    endGone();
+    return true;
+}
+
+void WebSocketConnection::endGone()
+{
+    d->unread.clear();
+    d->unreadBytes = 0;
+    d->heldBack = false;
+    d->closing.stop();
+    const QPointer<WebSocketConnection> self(this);
+    // Heard again: the web socket learns from the socket's own signals that it is closed, and so
+    // writes nothing more to it, its close included, and tells this connection.
+    d->tcp->blockSignals(false);
+    if (d->tcp->state() != QAbstractSocket::UnconnectedState)
+        d->tcp->abort();
+    else
+        Q_EMIT d->tcp->stateChanged(QAbstractSocket::UnconnectedState);
+    if (self && !d->reportedGone)
+        disconnected();
+}
+
 void WebSocketConnection::readAgainIfDrained()
 {
+    if (endIfGoneUnheard(false))
+        return;
     const auto [requests, bytes] = unreadBounds();
     if (!d->heldBack || d->dropped || d->unread.size() > requests / 2 || d->unreadBytes > bytes / 2)
     {
@@ -457,6 +512,9 @@ void WebSocketConnection::drop(const char* reason)
             }
             if (!d->socket)
                 return;
+            // Gone while held back: there is no one to tell why.
+            if (endIfGoneUnheard(true))
+                return;
             // Heard again, so that the end is seen; a closing socket reads nothing more.
             if (d->tcp)
                 d->tcp->blockSignals(false);
@@ -471,6 +529,18 @@ void WebSocketConnection::drop(const char* reason)
 bool WebSocketConnection::isDropped() const
 {
     return d->dropped;
+}
+
+bool WebSocketConnection::isLive() const
+{
+    if (d->dropped || d->closed || d->reportedGone)
+        return false;
+    // Held back, its end is not heard: the plug-in may have closed or gone meanwhile, which the
+    // system has seen.
+    tcp_info info{};
+    return !d->heldBack || !d->tcp ||
+           (d->tcp->state() == QAbstractSocket::ConnectedState &&
+            (!systemInfo(d->tcp, info) || info.tcpi_state == systemEstablished));
 }
 
 void WebSocketConnection::send(const QJsonDocument& document)
@@ -498,7 +568,10 @@ void WebSocketConnection::sendText(const QByteArray& compactJson)
     d->socket->sendTextMessage(QString::fromUtf8(compactJson));
     d->handed += d->socket->bytesToWrite() - unsent;
     if (d->server)
+    {
+        d->server->handed(compactJson.size() + frameHeaderAtMost);
         d->server->lookSoon();
+    }
     if (d->adapter)
     {
         d->adapter->reportSent(token, compactJson);

@@ -95,11 +95,23 @@ public:
     void drop(const char* reason);
     // Closed for a policy and on its way out: it counts for no bound.
     bool isDropped() const;
+    // Its plug-in is there to be written to: not closed for a policy, and neither its socket closed
+    // nor, while it is held back and so not heard, its plug-in's end closed or gone.
+    bool isLive() const;
 
 private:
     friend class WebSocketServer;
 
     void holdBack();
+    // While it is held back its socket's signals are not heard, so a plug-in that went then (a
+    // reset that a write met, or that the system saw come) is not told by them: whether the
+    // socket, or with systemToo the system's end of it, shows it gone.
+    bool goneUnheard(bool systemToo) const;
+    // Ends a connection whose plug-in went unheard at once: what it sent is dropped, as no answer
+    // can reach it, nothing is written to it, and it is reported gone.
+    void endGone();
+    // endGone when goneUnheard; whether it was.
+    bool endIfGoneUnheard(bool systemToo);
     // Whether it has more than maxUntakenToServe not taken, as last asked of the system when it
     // was found there lately and no look came since.
     bool atUntakenBound();

@@ -81,6 +81,9 @@ struct WebSocketServer::Private
     qint64 frameStart = 0;
     qint64 spentInFrame = 0;
     qint64 aloneInFrame = 0;
+    // The budget of this frame for the turns, and for the lone requests: serviceBudget for each
+    // frame that passed since the last began.
+    qint64 frameBudget = std::chrono::nanoseconds(serviceBudget).count();
     qint64 lastSliceEnd = 0;
     qint64 aloneSinceSlice = 0;
     // The thread's own time when the last slice ended: what it spent since on other work.
@@ -88,6 +91,10 @@ struct WebSocketServer::Private
     // The turns wait for the next frame because this one's budget is spent, not because those
     // waiting could not be served.
     bool budgetSpent = false;
+    // At least the bytes unsent over all connections: what they were handed since they were last
+    // counted, added to that count (what they wrote out meanwhile is not known without counting
+    // again), so that they are counted only once they may be past the bound over all.
+    qint64 unsentAtMost = 0;
     Framework::RepeatedWarning closes{QStringLiteral("Plug-in connections closed in the last second: %1")};
     Clock steadyClock = [] { return std::chrono::steady_clock::now().time_since_epoch(); };
     // The serving time, and the clock's time when it last grew (none yet while unset).
@@ -169,7 +176,7 @@ void WebSocketServer::lookAtPeers()
         if (!connection || !connection->wantsLook())
             continue;
         wanted = true;
-        if (!connection->lookDue(now))
+        if (!connection->lookDue(now) || connection->endIfGoneUnheard(true))
             continue;
         PeerEnd end;
         if (connection->beginLook(now, end))
@@ -249,7 +256,7 @@ Connection* WebSocketServer::connection(const QString& token) const
 {
     for (const QPointer<WebSocketConnection>& connection : d->connections)
     {
-        if (connection && connection->token == token)
+        if (connection && connection->isLive() && connection->token == token)
         {
             return connection;
         }
@@ -292,7 +299,8 @@ void WebSocketServer::requestWaiting(WebSocketConnection* connection)
             this, [this, connection = QPointer<WebSocketConnection>(connection)] { serveAlone(connection); },
             Qt::QueuedConnection);
     }
-    if (!d->serving.isActive() || !d->budgetSpent)
+    // Its turn is due at once, unless it is already.
+    if (!d->serving.isActive() || (!d->budgetSpent && d->serving.interval() != 0))
     {
         d->serving.start(0);
     }
@@ -300,8 +308,14 @@ void WebSocketServer::requestWaiting(WebSocketConnection* connection)
 
 void WebSocketServer::beginFrameIfDue(qint64 now)
 {
-    if (now - d->frameStart >= std::chrono::nanoseconds(frameInterval).count())
+    const qint64 interval = std::chrono::nanoseconds(frameInterval).count();
+    if (now - d->frameStart >= interval)
     {
+        // The event loop comes back to the plug-ins once a pass; where a pass takes longer than a
+        // frame (the window of a loaded machine draws at a lower rate), what the frames that went
+        // by owed them is theirs now.
+        d->frameBudget = std::min<qint64>((now - d->frameStart) / interval, framesOwedAtMost) *
+                         std::chrono::nanoseconds(serviceBudget).count();
         d->frameStart = now;
         d->spentInFrame = 0;
         d->aloneInFrame = 0;
@@ -315,7 +329,7 @@ void WebSocketServer::serveAlone(WebSocketConnection* connection)
         return;
     const qint64 start = d->clock.nsecsElapsed();
     beginFrameIfDue(start);
-    if (d->aloneInFrame >= std::chrono::nanoseconds(serviceBudget).count())
+    if (d->aloneInFrame >= d->frameBudget)
         return;
     const QPointer<WebSocketConnection> served(connection);
     if (connection->serveNext())
@@ -340,7 +354,7 @@ void WebSocketServer::serveInTurn()
 {
     const qint64 now = d->clock.nsecsElapsed();
     beginFrameIfDue(now);
-    const qint64 budget = std::chrono::nanoseconds(serviceBudget).count();
+    const qint64 budget = d->frameBudget;
     // Lone requests answered meanwhile are the plug-ins' work, not the window's.
     const bool windowIdle =
         std::min(now - d->lastSliceEnd, threadTime() - d->busyAtSliceEnd) - d->aloneSinceSlice <
@@ -415,8 +429,15 @@ bool WebSocketServer::tellsClose()
     return d->closes.admit();
 }
 
+void WebSocketServer::handed(qint64 bytes)
+{
+    d->unsentAtMost += bytes;
+}
+
 void WebSocketServer::applyBoundsInAll()
 {
+    if (d->unsentAtMost <= maxUnsentBytesInAll)
+        return;
     // The connection with the most unsent goes, until the others fit; those already closed for a
     // policy count no more.
     for (;;)
@@ -433,6 +454,7 @@ void WebSocketServer::applyBoundsInAll()
             if (!mostUnsent || connection->unsentBytes() > mostUnsent->unsentBytes())
                 mostUnsent = connection;
         }
+        d->unsentAtMost = unsent;
         if (unsent <= maxUnsentBytesInAll)
             return;
         mostUnsent->drop("of the plug-ins that do not read their messages, it has the most unsent");

@@ -5,14 +5,15 @@
 //
 // Every request is handled on the GUI thread, so no plug-in may take it over: the connections
 // are served one request each in turn, for serviceBudget of every frameInterval while requests
-// wait, and the window draws and takes its input in the rest; past that, they are served in slices
-// of idleSlice while the event loop comes straight back to them, so while the window has nothing
-// else to do. A request that comes alone, to a connection with nothing else waiting (a plug-in
-// that waits for each answer), is answered at once, within a budget of its own, rather than in its
-// turn behind those that send in bulk. What waits is bounded for
-// each connection (WebSocketConnection) and over all of them (below): the bounds of the requests
-// over all are shared out equally, each connection held back at its share; past the bound of the
-// bytes unsent over all, the connection with the most is closed, until the others fit.
+// wait (a pass of the event loop that comes only after several frames has the budget of each, up
+// to framesOwedAtMost), and the window draws and takes its input in the rest; past that, they are
+// served in slices of idleSlice while the event loop comes straight back to them, so while the
+// window has nothing else to do. A request that comes alone, to a connection with nothing else
+// waiting (a plug-in that waits for each answer), is answered at once, within a budget of its own,
+// rather than in its turn behind those that send in bulk. What waits is bounded for each
+// connection (WebSocketConnection) and over all of them (below): the bounds of the requests over
+// all are shared out equally, each connection held back at its share; past the bound of the bytes
+// unsent over all, the connection with the most is closed, until the others fit.
 //
 // A plug-in is judged by its serving time: the time the server was there to serve it. A spell
 // longer than stallCounted between two looks is the program's own stall (a debugger, a long
@@ -42,6 +43,9 @@ public:
     static constexpr qint64 maxMessageSize = 16 * 1024 * 1024;
     static constexpr std::chrono::milliseconds serviceBudget{4};
     static constexpr std::chrono::milliseconds frameInterval{16};
+    // A pass of the event loop that comes after several frames has the budget of each, up to this
+    // many: the window still draws between two slices.
+    static constexpr int framesOwedAtMost = 4;
     // The event loop came back to the requests within idleGap of the last slice, or having run
     // for less than that on this thread meanwhile: nothing else waited for it.
     static constexpr std::chrono::microseconds idleSlice{1000};
@@ -64,7 +68,10 @@ public:
     bool isListening() const;
     // 0 while not listening.
     quint16 port() const;
-    // The first live connection, in acceptance order, bound to exactly this token.
+    // The first live connection, in acceptance order, bound to exactly this token: one whose
+    // plug-in is still there to be written to, not one that was closed for a policy or whose
+    // plug-in went while what it sent before is still served (a plug-in that connected again has
+    // its events on its new connection at once).
     Connection* connection(const QString& token) const;
     // The steady clock by default.
     void setClock(Clock clock);
@@ -85,6 +92,8 @@ private:
     // Its socket closed and every request it sent was served: it leaves the list and is deleted.
     void connectionGone(Connection* connection);
     void serveInTurn();
+    // A connection was handed so many bytes to send.
+    void handed(qint64 bytes);
     void applyBoundsInAll();
     // Looks at the ends of the connections that want it, each at most once per look interval, on
     // the looking thread; a connection that it finds may be served again is served.

@@ -684,12 +684,9 @@ QList<Entry> editedEntries(const Scene* scene,
                            const std::function<Entry(Model*, Framework::VevoSettings*)>& entry)
 {
     QList<Entry> entries;
-    for (Model* model : scene ? scene->modelsIncludeItem() : QList<Model*>())
+    for (Model* model : scene ? scene->editedModels() : QList<Model*>())
     {
-        auto* settings = editedSettings(model);
-        if (!settings)
-            continue;
-        const Entry value = entry(model, settings);
+        const Entry value = entry(model, model->vevoSettingsOrNull());
         if (!entries.contains(value))
             entries.append(value);
     }

@@ -54,8 +54,11 @@ public:
     Q_INVOKABLE void importScene();
     // Replaces the scene's content with the file's. Checks come first: a file that is unreadable,
     // empty or names no existing model leaves the scene as it was. A call while one runs (and for
-    // 500 ms after it) is dropped.
-    Q_INVOKABLE void applyScene(const QString& filePath);
+    // 500 ms after it) is dropped. While a model or item of the scene holds unsaved edits, which
+    // the file's content would replace, nothing is applied unless editsAnswered: the window is
+    // asked to put its save question (saveQuestionRequested) and applies the file again once the
+    // user has answered it.
+    Q_INVOKABLE void applyScene(const QString& filePath, bool editsAnswered = false);
     // Overwrites the saved scene of the row with the current scene, keeping its display name,
     // key and background flag. Says it is done only when the scene and its properties are all in
     // the file; otherwise the error box gives the reason.
@@ -71,6 +74,8 @@ Q_SIGNALS:
     void requestUpdateSettings(const QJsonObject& object);
     void sceneActionTriggered(const QString& path);
     void busyChanged(bool busy);
+    // The scene file at path would replace edits not saved yet; it was not applied.
+    void saveQuestionRequested(const QString& path);
 
 private:
     // The error box's text for a file that is no scene: that it is none, why, and the file.

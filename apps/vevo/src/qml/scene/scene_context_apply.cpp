@@ -20,6 +20,7 @@
 #include <QPointer>
 #include <QUrl>
 
+#include <algorithm>
 #include <exception>
 
 namespace Tavrin::Selvo::Vevo::Qml
@@ -69,6 +70,13 @@ void checkSceneVersion(const QJsonObject& root, const QString& path)
 }
 
 // A peer's shared model carries no path: a file must name at least one model file that exists.
+bool namesAModelFile(const Settings::SceneDisplayInfo& info)
+{
+    return std::any_of(info.models.cbegin(), info.models.cend(),
+                       [](const Ini::Model& model)
+                       { return !model.path.isEmpty() && fileExists(model.path); });
+}
+
 bool validateSceneModels(const Settings::SceneDisplayInfo& info, const QString& path)
 {
     if (info.models.isEmpty())
@@ -77,11 +85,8 @@ bool validateSceneModels(const Settings::SceneDisplayInfo& info, const QString& 
         errorMessageBox(QStringLiteral("No model data!!\n") + path);
         return false;
     }
-    for (const Ini::Model& model : info.models)
-    {
-        if (!model.path.isEmpty() && fileExists(model.path))
-            return true;
-    }
+    if (namesAModelFile(info))
+        return true;
     qWarning().noquote() << "model3.json not found!!" << path;
     errorMessageBox(QStringLiteral("model3.json not found!!\n") + path);
     return false;
@@ -308,7 +313,7 @@ QString SceneContext::unreadableSceneText(const SceneDocument::ReadResult& read,
     return tr("読み込めるシーンファイルではありません: JSON ではありません\n%1").arg(path);
 }
 
-void SceneContext::applyScene(const QString& filePath)
+void SceneContext::applyScene(const QString& filePath, bool editsAnswered)
 {
     if (m_busy)
         return;
@@ -332,6 +337,15 @@ void SceneContext::applyScene(const QString& filePath)
     }
     const QJsonObject& root = read.root;
     const Settings::SceneDisplayInfo info = SceneDocument::readDisplayInfo(root);
+    // Asked before the version's and models' boxes, which the apply after the answer shows; a
+    // file whose model files are all missing, which leaves the scene as it is, asks nothing.
+    if (!editsAnswered && !scene->editedModels().isEmpty() && namesAModelFile(info))
+    {
+        qInfo().noquote() << "Scene waits for the save question:" << filePath;
+        setBusy(false);
+        Q_EMIT saveQuestionRequested(filePath);
+        return;
+    }
     checkSceneVersion(root, filePath);
     if (!validateSceneModels(info, filePath))
     {
@@ -437,6 +451,8 @@ void SceneContext::applyScene(const QString& filePath)
     scene->restoreEffect(info.effect);
     if (root.value(QLatin1String("general")).isObject())
         applyEnabledScripts(settings, m_core ? m_core->scriptManager() : nullptr, root);
+    // For a user reading the log after a key that seemed to do nothing.
+    qInfo().noquote() << "Scene applied:" << filePath;
     setBusyLater(false);
 }
 

@@ -77,6 +77,12 @@ TEST_F(ActionTest, MotionWithoutRecordReadsDefaultsAndTheFirstSetterCreatesIt)
     EXPECT_TRUE(motion->hotkey()->isBackgroundEnabled());
     EXPECT_TRUE(motion->isHotkeyToggle());
     EXPECT_FALSE(document->hasMotionProperty(key));
+    // The event it plays by already (a scene restoring its motions) makes no record either, and
+    // leaves the mapping unedited.
+    document->clearEdited();
+    motion->setEventName(motion->eventName());
+    EXPECT_FALSE(document->hasMotionProperty(key));
+    EXPECT_FALSE(document->isEdited());
 
     QSignalSpy names(motion, &Vevo::MotionAction::nameChanged);
     motion->setName(QStringLiteral("Wave"));

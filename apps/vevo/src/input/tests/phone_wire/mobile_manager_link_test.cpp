@@ -12,6 +12,7 @@
 #include <vevo/testsupport/log_capture.hpp>
 
 #include <QCryptographicHash>
+#include <QKeySequence>
 #include <QNetworkDatagram>
 #include <QRandomGenerator>
 #include <QSignalSpy>
@@ -148,6 +149,35 @@ TEST(MobileManagerLinkTest, NoiseIsDroppedAndTheBeaconGoesOutOnlyWhileBound)
     noise.writeDatagram("not a message", QHostAddress::LocalHost, manager.udpPort());
     ASSERT_TRUE(waitForStatus(manager, MobileManager::Connected)); // any datagram counts
     EXPECT_TRUE(params.isEmpty());
+}
+
+// A phone's button sends its keys as one list: each reaches the phone's sources in its place, and
+// an empty entry is told where it stands, between the keys before and after it.
+TEST(MobileManagerLinkTest, AButtonsKeysAndTheWarningOfAnEmptyOneComeInTheirOrder)
+{
+    auto manager = listeningManager();
+    MobileReceiveSource source(nullptr);
+    source.setAddress(QStringLiteral("127.0.0.1"));
+    vevo::testsupport::LogCapture log;
+    const auto invalid = [&log] { return log.countWarnings("Invalid hotkey received from mobile:"); };
+    // Each key with the number of warnings told before it.
+    QStringList seen;
+    QObject::connect(&source, &MobileReceiveSource::keyClicked, &source,
+                     [&](QKeyCombination key)
+                     {
+                         seen << QStringLiteral("%1 after %2 warnings")
+                                     .arg(QKeySequence(key).toString(QKeySequence::PortableText))
+                                     .arg(invalid());
+                     });
+    QUdpSocket phone;
+    const QByteArray click =
+        Mobile::OSC::Message{Mobile::OSC::Address::Actions::Clicked,
+                             {1, 2, QStringLiteral("A"), QString(), QStringLiteral("Shift+F5")}}
+            .toBytes();
+    ASSERT_EQ(phone.writeDatagram(click, QHostAddress::LocalHost, manager->udpPort()), click.size());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return seen.size() == 2; }, timeout));
+    EXPECT_EQ(seen.join(" | ").toStdString(), "A after 0 warnings | Shift+F5 after 1 warnings");
+    EXPECT_EQ(invalid(), 1);
 }
 
 // Any host may send: beyond 32 addresses further senders are dropped, with one warning.

@@ -24,6 +24,7 @@
 
 using namespace Tavrin::Selvo;
 using namespace Tavrin::Selvo::Vevo;
+using Tavrin::Selvo::Vevo::Testing::activated;
 using Tavrin::Selvo::Vevo::Testing::clickSettled;
 using Tavrin::Selvo::Vevo::Testing::findItem;
 using Tavrin::Selvo::Vevo::Testing::newWindow;
@@ -93,8 +94,7 @@ TEST_F(LipSyncWaitWindowTest, AChoiceThatWaitsForItsMicrophoneShowsOnAndIsSwitch
     clickSettled(main, settingsEntry);
     QQuickWindow* settings = newWindow(before);
     ASSERT_NE(settings, nullptr);
-    settings->requestActivate();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(settings, windowPatienceMs));
+    ASSERT_TRUE(activated(settings));
     QQuickItem* lipSyncSwitch = waitForItem(settings, QStringLiteral("lipSyncSwitch"));
     ASSERT_NE(lipSyncSwitch, nullptr);
     EXPECT_TRUE(lipSyncSwitch->property("checked").toBool());

@@ -102,6 +102,25 @@ protected:
         return shown ? options : nullptr;
     }
 
+    // The main window given the focus and held a while, as a person clicks into it first: on a
+    // display without a window manager its activation may come late. A focus change lets held
+    // keys go.
+    bool mainWindowFocused()
+    {
+        return QTest::qWaitFor(
+            [&]
+            {
+                if (QGuiApplication::focusWindow() != window)
+                {
+                    window->requestActivate();
+                    return false;
+                }
+                QTest::qWait(500);
+                return QGuiApplication::focusWindow() == window;
+            },
+            vevo::testsupport::windowPatienceMs);
+    }
+
     QStringList shots() const
     {
         return QDir(folders.filePath(QStringLiteral("shots"))).entryList(QDir::Files);

@@ -140,21 +140,8 @@ TEST_F(MainWindowShortcutTest, ASceneSavedWithAKeyComesBackWhenTheKeyIsPressed)
     const qsizetype saved = scene->modelsExcludeItem().size();
     ASSERT_TRUE(scene->addModel(Vevo::Testing::sampleUrl()).has_value());
 
-    // The scene window takes the focus as it opens, and on a display without a window manager its
-    // activation may come late; the key is pressed once the main window has held the focus for a
-    // while, as a person clicks into it first. A focus change lets held keys go.
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&]
-        {
-            if (QGuiApplication::focusWindow() != window)
-            {
-                window->requestActivate();
-                return false;
-            }
-            QTest::qWait(500);
-            return QGuiApplication::focusWindow() == window;
-        },
-        windowPatienceMs));
+    // The scene window takes the focus as it opens; the key is pressed in the main window.
+    ASSERT_TRUE(mainWindowFocused());
     auto* overlay = sceneWindow->findChild<QQuickItem*>(QStringLiteral("busyOverlay"));
     ASSERT_NE(overlay, nullptr);
     EXPECT_FALSE(overlay->isVisible());

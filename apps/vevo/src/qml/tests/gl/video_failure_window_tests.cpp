@@ -30,6 +30,7 @@
 
 using namespace Tavrin::Selvo;
 using namespace Tavrin::Selvo::Vevo;
+using Tavrin::Selvo::Vevo::Testing::activated;
 using Tavrin::Selvo::Vevo::Testing::clickSettled;
 using Tavrin::Selvo::Vevo::Testing::findItem;
 using Tavrin::Selvo::Vevo::Testing::shown;
@@ -190,8 +191,7 @@ TEST_F(VideoFailureWindowTest, AVideoThatBreaksWhileItIsRecordedIsToldWithItsNam
     vevo::gststall::release();
 
     // Chosen again, the same file is opened afresh and recorded to its end.
-    recorder->requestActivate();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(recorder, windowPatienceMs));
+    ASSERT_TRUE(activated(recorder));
     ASSERT_TRUE(chooseTheClip(recorder));
     clickSettled(recorder, record);
     ASSERT_TRUE(QTest::qWaitFor([context] { return context->recording(); }, windowPatienceMs));

@@ -89,8 +89,17 @@ protected:
         ASSERT_NE(contents, nullptr);
         if (!keepTips)
             window->findChild<QQuickItem*>(QStringLiteral("tipsOverlay"))->setVisible(false);
-        window->requestActivate();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window, 10000));
+        // A case clicks the menu buttons first: once the window has the focus and is on the
+        // screen, and its button columns have been laid out in frames it drew (a column places its
+        // buttons only as the window polishes a frame; a slow build draws its first late, and a
+        // click before it lands where no button is yet).
+        ASSERT_TRUE(activated(window));
+        for (const char* name : {"trackingButton", "extraMenuButton"})
+        {
+            QQuickItem* button = findItem(window->contentItem(), QString::fromLatin1(name));
+            ASSERT_NE(button, nullptr) << name;
+            ASSERT_TRUE(vevo::testsupport::waitUntilStill(button)) << name;
+        }
     }
 
     // The tool window the click on the main window's item `name` opened (shown, drawn).

@@ -211,7 +211,22 @@ TEST_F(VideoFailureTest, ARecordingFromAVideoPlaysToItsEndOrEndsWithTheBreakOfIt
         choose(clip());
         QSignalSpy failures(model, &Model::videoFileFailed);
         vevo::testsupport::LogCapture log;
-        const std::chrono::milliseconds end = record(c.at);
+        std::chrono::milliseconds end = record(c.at);
+        // A round whose break never landed (on a loaded machine the demuxer may have handed on the
+        // whole short clip before the break is set) proves nothing and is played again, a few
+        // times at most.
+        for (int missed = 0; c.at != Break::None && vevo::gststall::failedPushes() == 0;)
+        {
+            ASSERT_LT(++missed, 3) << "the break never landed";
+            std::cout << "The clip ended before its break (" << vevo::gststall::pushesSeen()
+                      << " pushes of the demuxer seen); the round is played again" << std::endl;
+            vevo::gststall::release();
+            context->setVideoPath(QString());
+            choose(clip());
+            failures.clear();
+            log.clear();
+            end = record(c.at);
+        }
         if (c.at == Break::None)
         {
             EXPECT_FALSE(log.hasWarning("Video file error:")) << qPrintable(log.warnings().join(u'\n'));
