@@ -562,8 +562,15 @@ TEST_F(ToolWindowTest, TheTrackingMenuShowsOverTheParameterWindowLaidAcrossItsPl
 {
     QQuickWindow* parameters = openFromButton(QStringLiteral("parameterButton"));
     ASSERT_NE(parameters, nullptr);
-    ASSERT_TRUE(
-        QTest::qWaitFor([parameters] { return parameters->frameMargins().top() > 0; }, windowPatienceMs));
+    // Framed, and brought wholly onto the screen by the window manager, which would otherwise put
+    // it back where the program asked for it after it was laid elsewhere.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [parameters]
+        {
+            return parameters->frameMargins().top() > 0 &&
+                   parameters->screen()->availableGeometry().contains(parameters->frameGeometry());
+        },
+        windowPatienceMs));
     const QPoint laid(window->x() + 70, window->y() + 40);
     const auto there = [&] { return (parameters->frameGeometry().topLeft() - laid).manhattanLength() <= 40; };
     ASSERT_TRUE(QTest::qWaitFor(
