@@ -153,6 +153,18 @@ QPoint insideOf(const QWindow* tool, const QWindow* other)
     return {};
 }
 
+// A person's click into the tool window beside the question shown in `asked`, near the foot of
+// its content, where the window manager raises the tool window as it gives it the keys; whether
+// the click reached it.
+bool clickIntoBeside(const QWindow* tool, const QWindow* asked)
+{
+    const QPoint into = insideOf(tool, asked);
+    if (into.isNull())
+        return false;
+    QSignalSpy focused(qGuiApp, &QGuiApplication::focusWindowChanged);
+    return clickAt(into) && QTest::qWaitFor([&] { return gotTheKeys(focused, tool); }, windowPatienceMs);
+}
+
 } // namespace
 
 class ToolWindowTest : public WindowLookTest
@@ -339,12 +351,7 @@ TEST_F(ToolWindowTest, TheSaveQuestionOfAClosingMainWindowStandsAboveAnOpenToolW
         << "the question did not settle over the tool window";
     // A click into the tool window, which the window manager raises with the keys it gives it,
     // leaves the question above it, unanswered and in sight.
-    const QPoint into = insideOf(tool, shown);
-    ASSERT_FALSE(into.isNull());
-    QSignalSpy focused(qGuiApp, &QGuiApplication::focusWindowChanged);
-    ASSERT_TRUE(clickAt(into));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return gotTheKeys(focused, tool); }, windowPatienceMs))
-        << "the click did not reach the tool window";
+    ASSERT_TRUE(clickIntoBeside(tool, shown)) << "the click did not reach the tool window";
     EXPECT_TRUE(QTest::qWaitFor(above, windowPatienceMs))
         << "a click into the tool window put the question under it";
     EXPECT_TRUE(QTest::qWaitFor([shown] { return drawnOnTheScreen(shown); }, windowPatienceMs))
@@ -482,12 +489,7 @@ TEST_F(ToolWindowTest, TheLeaveRoomQuestionOfAClosingMainWindowStandsAboveEveryW
     // Under another window, it could not be answered with a click.
     ASSERT_TRUE(QTest::qWaitFor(askedInSight, windowPatienceMs))
         << "the question lies under a window of the program";
-    const QPoint into = insideOf(effects, asked());
-    ASSERT_FALSE(into.isNull());
-    QSignalSpy focused(qGuiApp, &QGuiApplication::focusWindowChanged);
-    ASSERT_TRUE(clickAt(into));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return gotTheKeys(focused, effects); }, windowPatienceMs))
-        << "the click did not reach the effect window";
+    ASSERT_TRUE(clickIntoBeside(effects, asked())) << "the click did not reach the effect window";
     EXPECT_TRUE(QTest::qWaitFor(askedInSight, windowPatienceMs))
         << "the click into the effect window put the question under it";
     QQuickItem* cancel = answer(QStringLiteral("Cancel"));
@@ -536,12 +538,7 @@ TEST_F(ToolWindowTest, TheResetQuestionStaysAboveTheEffectWindowAfterAClickIntoI
         QTest::qWaitFor([&] { return asked->isExposed() && stackedAbove(asked, effects); }, windowPatienceMs))
         << "the question lies under the effect window";
 
-    const QPoint into = insideOf(effects, asked);
-    ASSERT_FALSE(into.isNull());
-    QSignalSpy focused(qGuiApp, &QGuiApplication::focusWindowChanged);
-    ASSERT_TRUE(clickAt(into));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return gotTheKeys(focused, effects); }, windowPatienceMs))
-        << "the click did not reach the effect window";
+    ASSERT_TRUE(clickIntoBeside(effects, asked)) << "the click did not reach the effect window";
     EXPECT_TRUE(QTest::qWaitFor([&] { return stackedAbove(asked, effects); }, windowPatienceMs))
         << "the click into the effect window put the question under it";
     EXPECT_TRUE(QTest::qWaitFor([asked] { return drawnOnTheScreen(asked); }, windowPatienceMs))
