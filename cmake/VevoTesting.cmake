@@ -50,6 +50,21 @@ function(vevo_add_test target)
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${label_script}")
 endfunction()
 
+# vevo_poison_allocator(<targets...>)
+# The tests of players, cameras, recordings and lip sync run with freed memory poisoned
+# (tools/gststall): a player's state read after it was destroyed crashes the test at once. Only the
+# default build: the sanitizers bring an allocator of their own.
+function(vevo_poison_allocator)
+  if(NOT VEVO_BUILD_TESTS OR VEVO_SANITIZE)
+    return()
+  endif()
+  foreach(target ${ARGN})
+    if(TARGET ${target})
+      target_sources(${target} PRIVATE $<TARGET_OBJECTS:vevo_poisoned_allocator>)
+    endif()
+  endforeach()
+endfunction()
+
 # vevo_add_benchmark(<target> SOURCES <files...> LIBS <libs...>)
 # Benchmarks are built by the default preset and run by hand, never by CTest.
 function(vevo_add_benchmark target)

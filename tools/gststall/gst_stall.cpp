@@ -15,6 +15,8 @@ extern "C"
     using GstElement = struct _GstElement;
     using GstPad = struct _GstPad;
     using GstBuffer = struct _GstBuffer;
+    using GstAppSink = struct _GstAppSink;
+    using GstSample = struct _GstSample;
     using GstFlowReturn = int;
     using GstStateChangeReturn = int;
     using GstState = int;
@@ -38,10 +40,27 @@ struct Holds
     int pushesBeforeFailure = 0;
     int pushesSeen = 0;
     int failedPushes = 0;
+    std::string heldElement;
+    int pushesBeforeHold = 0;
+    std::chrono::milliseconds holdLength{0};
+    int pushHolds = 0;
+    int pushHoldsDone = 0;
+    bool released = false;
+    bool pullHold = false;
+    std::chrono::milliseconds pullLength{0};
+    int pullHolds = 0;
+    int pullHoldsDone = 0;
+    int nullStateChangesDone = 0;
 };
 
-// Read without the lock on every push, so that the pushes of a test that fails none cost nothing.
+// Read without the lock on every push, so that the pushes of a test that arms nothing cost nothing.
 std::atomic<bool> failureArmed{false};
+std::atomic<bool> holdArmed{false};
+
+bool chosen(const std::string& element, const std::string& armed)
+{
+    return !armed.empty() && element.rfind(armed, 0) == 0;
+}
 
 Holds& holds()
 {
@@ -59,6 +78,43 @@ void* gstreamer(const char* name)
     static void* library = dlopen("libgstreamer-1.0.so.0", RTLD_NOW | RTLD_NOLOAD);
     return library ? dlsym(library, name) : nullptr;
 }
+
+void* gstreamerApp(const char* name)
+{
+    static void* library = dlopen("libgstapp-1.0.so.0", RTLD_NOW | RTLD_NOLOAD);
+    return library ? dlsym(library, name) : nullptr;
+}
+
+using Pull = GstSample* (*)(GstAppSink*);
+
+// A pull of an app sink, held first when a hold is set.
+GstSample* pulled(Pull real, GstAppSink* sink)
+{
+    Holds& h = holds();
+    std::unique_lock lock(h.mutex);
+    const bool held = h.pullHold;
+    if (held)
+    {
+        h.pullHold = false;
+        ++h.pullHolds;
+        h.released = false;
+        h.changed.notify_all();
+        h.changed.wait_for(lock, h.pullLength, [&] { return h.released; });
+    }
+    lock.unlock();
+    GstSample* sample = real(sink);
+    if (held)
+    {
+        lock.lock();
+        ++h.pullHoldsDone;
+    }
+    return sample;
+}
+
+// How deep this thread is in calls of gst_element_set_state.
+thread_local int stateChangeDepth = 0;
+
+constexpr GstState nullState = 1; // GST_STATE_NULL
 
 std::string nameOf(void* object)
 {
@@ -102,7 +158,28 @@ gst_element_set_state(GstElement* element, GstState state)
         ++h.mainStateChanges;
         h.changed.notify_all();
     }
-    return real(element, state);
+    ++stateChangeDepth;
+    const GstStateChangeReturn result = real(element, state);
+    if (--stateChangeDepth == 0 && state == nullState)
+    {
+        Holds& h = holds();
+        const std::lock_guard lock(h.mutex);
+        ++h.nullStateChangesDone;
+        h.changed.notify_all();
+    }
+    return result;
+}
+
+extern "C" __attribute__((visibility("default"))) GstSample* gst_app_sink_pull_preroll(GstAppSink* sink)
+{
+    static const auto real = reinterpret_cast<Pull>(gstreamerApp("gst_app_sink_pull_preroll"));
+    return pulled(real, sink);
+}
+
+extern "C" __attribute__((visibility("default"))) GstSample* gst_app_sink_pull_sample(GstAppSink* sink)
+{
+    static const auto real = reinterpret_cast<Pull>(gstreamerApp("gst_app_sink_pull_sample"));
+    return pulled(real, sink);
 }
 
 extern "C" __attribute__((visibility("default"))) GstPadLinkReturn gst_pad_link(GstPad* source, GstPad* sink)
@@ -130,17 +207,33 @@ extern "C" __attribute__((visibility("default"))) GstFlowReturn gst_pad_push(Gst
     using Push = GstFlowReturn (*)(GstPad*, GstBuffer*);
     using Unref = void (*)(void*);
     static const auto real = reinterpret_cast<Push>(gstreamer("gst_pad_push"));
+    if (holdArmed.load(std::memory_order_relaxed))
+    {
+        const std::string element = elementOf(pad);
+        Holds& h = holds();
+        std::unique_lock lock(h.mutex);
+        if (chosen(element, h.heldElement) && --h.pushesBeforeHold <= 0)
+        {
+            h.heldElement.clear();
+            holdArmed = false;
+            ++h.pushHolds;
+            h.released = false;
+            h.changed.notify_all();
+            h.changed.wait_for(lock, h.holdLength, [&] { return h.released; });
+            ++h.pushHoldsDone;
+        }
+    }
     if (failureArmed.load(std::memory_order_relaxed))
     {
         const std::string element = elementOf(pad);
         Holds& h = holds();
         std::unique_lock lock(h.mutex);
-        const bool chosen = !h.failingElement.empty() && element.rfind(h.failingElement, 0) == 0;
-        if (chosen)
+        const bool failing = chosen(element, h.failingElement);
+        if (failing)
         {
             ++h.pushesSeen;
         }
-        if (chosen && --h.pushesBeforeFailure <= 0)
+        if (failing && --h.pushesBeforeFailure <= 0)
         {
             // The pushed buffer is ours to drop, as a pad that refuses it would.
             h.failingElement.clear();
@@ -157,6 +250,18 @@ extern "C" __attribute__((visibility("default"))) GstFlowReturn gst_pad_push(Gst
     return real(pad, buffer);
 }
 
+namespace
+{
+
+int counted(int Holds::*count)
+{
+    Holds& h = holds();
+    const std::lock_guard lock(h.mutex);
+    return h.*count;
+}
+
+} // namespace
+
 namespace vevo::gststall
 {
 
@@ -170,9 +275,7 @@ void holdStreamingLinkUntilMainStateChange(std::chrono::milliseconds bound)
 
 int linkHolds()
 {
-    Holds& h = holds();
-    const std::lock_guard lock(h.mutex);
-    return h.linkHolds;
+    return counted(&Holds::linkHolds);
 }
 
 void failPushAfter(const std::string& element, int buffers)
@@ -183,6 +286,49 @@ void failPushAfter(const std::string& element, int buffers)
     h.pushesBeforeFailure = buffers;
     h.pushesSeen = 0;
     failureArmed = !element.empty();
+}
+
+void holdPushAfter(const std::string& element, int buffers, std::chrono::milliseconds length)
+{
+    Holds& h = holds();
+    const std::lock_guard lock(h.mutex);
+    h.heldElement = element;
+    h.pushesBeforeHold = buffers;
+    h.holdLength = length;
+    holdArmed = !element.empty();
+}
+
+int pushHolds()
+{
+    return counted(&Holds::pushHolds);
+}
+
+int pushHoldsDone()
+{
+    return counted(&Holds::pushHoldsDone);
+}
+
+void holdPulledSample(std::chrono::milliseconds length)
+{
+    Holds& h = holds();
+    const std::lock_guard lock(h.mutex);
+    h.pullHold = true;
+    h.pullLength = length;
+}
+
+int pullHolds()
+{
+    return counted(&Holds::pullHolds);
+}
+
+int pullHoldsDone()
+{
+    return counted(&Holds::pullHoldsDone);
+}
+
+int nullStateChangesDone()
+{
+    return counted(&Holds::nullStateChangesDone);
 }
 
 bool failOnCriticals()
@@ -205,16 +351,12 @@ bool freedMemoryPoisoned()
 
 int pushesSeen()
 {
-    Holds& h = holds();
-    const std::lock_guard lock(h.mutex);
-    return h.pushesSeen;
+    return counted(&Holds::pushesSeen);
 }
 
 int failedPushes()
 {
-    Holds& h = holds();
-    const std::lock_guard lock(h.mutex);
-    return h.failedPushes;
+    return counted(&Holds::failedPushes);
 }
 
 void release()
@@ -226,6 +368,14 @@ void release()
     h.failingElement.clear();
     h.failedPushes = 0;
     failureArmed = false;
+    h.heldElement.clear();
+    h.pushHolds = 0;
+    h.pushHoldsDone = 0;
+    h.pullHold = false;
+    h.pullHolds = 0;
+    h.pullHoldsDone = 0;
+    h.released = true;
+    holdArmed = false;
     h.changed.notify_all();
 }
 

@@ -9,7 +9,6 @@
 #include <QErrorMessage>
 #include <QInputDialog>
 #include <QMessageBox>
-#include <QScopeGuard>
 #include <QTimer>
 #include <QTimerEvent>
 
@@ -75,19 +74,24 @@ void connectNumber(QInputDialog& dialog, void (QInputDialog::*selectedSignal)(Nu
 
 bool ScriptGlobalObject::beginModal(const char* what)
 {
-    // From update a dialog would otherwise nest one per frame inside the last one's event loop.
-    if (m_modalOpen)
+    // From update a dialog would otherwise open one per frame over the last one.
+    if (m_modal)
     {
         qWarning() << "A script dialog is already open; refused:" << what;
         return false;
     }
-    m_modalOpen = true;
     return true;
 }
 
-void ScriptGlobalObject::endModal()
+void ScriptGlobalObject::showModal(QDialog* dialog)
 {
-    m_modalOpen = false;
+    // Modal to the whole application, as exec() made it, but nothing waits for it: the script
+    // that asked goes on, and the answer comes to its callbacks from the event loop.
+    m_modal = dialog;
+    dialog->setWindowModality(Qt::ApplicationModal);
+    dialog->setAttribute(Qt::WA_QuitOnClose, false);
+    connect(dialog, &QDialog::finished, dialog, &QObject::deleteLater);
+    dialog->show();
 }
 
 template <typename Setup>
@@ -98,13 +102,11 @@ void ScriptGlobalObject::runInputDialog(const char* what, const QString& title,
     {
         return;
     }
-    const auto closed = qScopeGuard([this] { endModal(); });
-    QInputDialog dialog;
-    dialog.setWindowTitle(title);
-    setup(dialog);
-    connectRejected(dialog, canceledCallback);
-    const int result = dialog.exec();
-    qDebug() << "exec result" << result;
+    auto* dialog = new QInputDialog;
+    dialog->setWindowTitle(title);
+    setup(*dialog);
+    connectRejected(*dialog, canceledCallback);
+    showModal(dialog);
 }
 
 void ScriptGlobalObject::openColorDialog(const QJSValue& selectedCallback, const QJSValue& canceledCallback,
@@ -114,15 +116,13 @@ void ScriptGlobalObject::openColorDialog(const QJSValue& selectedCallback, const
     {
         return;
     }
-    const auto closed = qScopeGuard([this] { endModal(); });
-    QColorDialog dialog;
-    connect(&dialog, &QColorDialog::colorSelected, &dialog,
+    auto* dialog = new QColorDialog;
+    connect(dialog, &QColorDialog::colorSelected, dialog,
             [selectedCallback](const QColor& color) { callBack(selectedCallback, colorArguments(color)); });
-    connect(&dialog, &QColorDialog::currentColorChanged, &dialog,
+    connect(dialog, &QColorDialog::currentColorChanged, dialog,
             [changedCallback](const QColor& color) { callBack(changedCallback, colorArguments(color)); });
-    connectRejected(dialog, canceledCallback);
-    const int result = dialog.exec();
-    qDebug() << "end" << result << dialog.selectedColor();
+    connectRejected(*dialog, canceledCallback);
+    showModal(dialog);
 }
 
 void ScriptGlobalObject::openListDialog(const QString& title, const QString& text, const QStringList& list,

@@ -14,7 +14,6 @@
 #include <QJSEngine>
 #include <QJsonObject>
 #include <QMessageBox>
-#include <QScopeGuard>
 #include <QSettings>
 #include <QTimerEvent>
 #include <QUrl>
@@ -83,7 +82,11 @@ ScriptGlobalObject::ScriptGlobalObject(QObject* parent) : QObject(parent)
     qRegisterMetaType<QList<ScriptItem*>>();
 }
 
-ScriptGlobalObject::~ScriptGlobalObject() = default;
+ScriptGlobalObject::~ScriptGlobalObject()
+{
+    // A dialog whose scripts are gone is not left open.
+    delete m_modal.data();
+}
 
 void ScriptGlobalObject::setRoot(QObject* root)
 {
@@ -336,15 +339,20 @@ bool ScriptGlobalObject::openFile(const QString& path)
         {
             return false;
         }
-        const auto closed = qScopeGuard([this] { endModal(); });
-        QMessageBox question(QMessageBox::Question, QStringLiteral("Open File"),
-                             tr("OS標準のアプリケーションで開きますか? \n%1").arg(file.fileName()),
-                             QMessageBox::Yes | QMessageBox::No);
-        if (question.exec() != QMessageBox::Yes)
-        {
-            return false;
-        }
-        return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+        auto* question =
+            new QMessageBox(QMessageBox::Question, QStringLiteral("Open File"),
+                            tr("OS標準のアプリケーションで開きますか? \n%1").arg(file.fileName()),
+                            QMessageBox::Yes | QMessageBox::No);
+        connect(question, &QDialog::finished, question,
+                [path](int answer)
+                {
+                    if (answer == QMessageBox::Yes && !QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
+                    {
+                        qWarning() << "The file could not be opened:" << path;
+                    }
+                });
+        showModal(question);
+        return true;
     }
     catch (const std::exception&)
     {

@@ -1,11 +1,13 @@
 // The program against what other programs do to it: a window whose X window another client
-// destroys, plug-ins that flood the plug-in API with requests and read none of the answers, and
-// the display taken away while the program runs.
+// destroys, plug-ins that flood the plug-in API with requests and read none of the answers, a
+// sound server that takes connections and never answers, and the display taken away while the
+// program runs.
 #include "program_home.hpp"
 #include "x_display.hpp"
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLocalServer>
 #include <QMatrix4x4>
 #include <QProcess>
 #include <QRegularExpression>
@@ -21,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <iostream>
 #include <memory>
 #include <vector>
 
@@ -121,6 +124,65 @@ bool pressIn(xcb_window_t window, const QString& key)
 {
     return xdotool({"windowfocus", "--sync", QString::number(window)}) &&
            xdotool({"key", "--window", "0", key});
+}
+
+// A sound server that has hung: its socket takes every connection (the system queues them) and
+// nothing on it ever reads or answers.
+struct HungSoundServer
+{
+    explicit HungSoundServer(const QString& path)
+    {
+        QLocalServer::removeServer(path);
+        socket.setSocketOptions(QLocalServer::UserAccessOption);
+        listening = socket.listen(path);
+        address = QStringLiteral("unix:") + path;
+    }
+    QLocalServer socket;
+    bool listening = false;
+    QString address;
+};
+
+// Beside a hung sound server, the program lists and records its microphones through its own
+// connection, which waits for nothing, and keeps the media framework off the server: the sign-in
+// window, the scene window after the sign-in and the end of the run come as without one.
+TEST(ProgramOutside, BesideASoundServerThatNeverAnswersTheWindowsComeInTimeAndTheRunEnds)
+{
+    ASSERT_TRUE(signedIn().error.isEmpty()) << signedIn().error.toStdString();
+    Home home(true);
+    home.serviceUrl = signedIn().standin.baseUrl();
+    HungSoundServer sound(home.path("runtime/hung-sound-server"));
+    ASSERT_TRUE(sound.listening) << sound.socket.errorString().toStdString();
+    home.variables.insert("PULSE_SERVER", sound.address);
+    XDisplay display;
+    ASSERT_TRUE(display.isOpen());
+    QElapsedTimer clock;
+    clock.start();
+    auto process = home.start();
+    xcb_window_t signIn = 0;
+    ASSERT_TRUE(waitFor(
+        [&]
+        {
+            return process->state() == QProcess::NotRunning ||
+                   (signIn = shownWindow(display, *process, QRegularExpression("^Sign in$"))) != 0;
+        },
+        40000))
+        << "no sign-in window within 40 s: " << process->readAllStandardError().right(3000).toStdString();
+    ASSERT_NE(signIn, 0u) << process->readAllStandardError().right(3000).toStdString();
+    std::cout << "The sign-in window came after " << clock.elapsed() << " ms" << std::endl;
+
+    clock.restart();
+    QString error;
+    const xcb_window_t scene = signInAsDemo(display, *process, error);
+    ASSERT_NE(scene, 0u) << error.toStdString() << home.log().right(3000).toStdString();
+    EXPECT_LT(clock.elapsed(), 40000)
+        << "the scene window came " << clock.elapsed() << " ms after the sign-in";
+    std::cout << "The scene window came " << clock.elapsed() << " ms after the sign-in" << std::endl;
+
+    display.requestClose(scene);
+    ASSERT_TRUE(process->waitForFinished(30000)) << home.log().right(3000).toStdString();
+    EXPECT_EQ(process->exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(process->exitCode(), 0);
+    stop(*process);
 }
 
 // On a desktop with a window manager, as a person has it (openbox, on the test's own display).

@@ -348,11 +348,10 @@ Window {
                                                           : (window.selected ? window.selected.icon : "")
                     MouseArea {
                         anchors.fill: parent
-                        onClicked: {
-                            const icon = window.list.registerIcon(window.selectedRow)
+                        onClicked: window.list.registerIcon(window.selectedRow, function (icon) {
                             if (icon.length > 0)
                                 window.pendingIcon = icon
-                        }
+                        })
                     }
                 }
                 SLTextField { id: nameField; objectName: "nameField"; Layout.fillWidth: true; keepsTyped: true }

@@ -2,6 +2,7 @@
 // Switching from an image to a video keeps the image until the video plays.
 import QtQuick
 import QtMultimedia
+import SLContext 1.0
 
 Item {
     id: background
@@ -10,10 +11,32 @@ Item {
     property color backgroundColor: "black"
     property url imageUrl
     property url videoUrl
-    readonly property bool videoPlaying: player.playbackState === MediaPlayer.PlayingState
+    // The player of the video while there is one. A video that changes gets a fresh player, and
+    // each ends as every player of the program ends (VevoGui.endPlayer).
+    property MediaPlayer player: null
+    readonly property url playedUrl: backgroundState === "video" ? videoUrl : ""
+    readonly property bool videoPlaying: player !== null && player.playbackState === MediaPlayer.PlayingState
 
     // A video stopped or loaded: the background window may drop the files it meant to remove.
     signal videoChanged()
+
+    function endPlayer() {
+        if (!player)
+            return
+        const ending = player
+        player = null
+        ending.videoOutput = null
+        VevoGui.endPlayer(ending)
+    }
+    function replay() {
+        endPlayer()
+        if (String(playedUrl).length > 0)
+            player = playerComponent.createObject(background, { source: playedUrl })
+        background.videoChanged()
+    }
+    onPlayedUrlChanged: replay()
+    Component.onCompleted: if (String(playedUrl).length > 0) replay()
+    Component.onDestruction: endPlayer()
 
     Rectangle {
         anchors.fill: parent
@@ -41,17 +64,12 @@ Item {
         visible: background.backgroundState === "video" && background.videoPlaying
         sourceComponent: VideoOutput { fillMode: VideoOutput.PreserveAspectCrop }
     }
-    MediaPlayer {
-        id: player
-        videoOutput: output.item
-        loops: MediaPlayer.Infinite
-        source: background.backgroundState === "video" ? background.videoUrl : ""
-        onSourceChanged: {
-            background.videoChanged()
-            if (String(player.source).length > 0)
-                play()
-            else
-                stop()
+    Component {
+        id: playerComponent
+        MediaPlayer {
+            videoOutput: output.item
+            loops: MediaPlayer.Infinite
+            Component.onCompleted: play()
         }
     }
 }

@@ -152,8 +152,8 @@ Window {
                         SLText { anchors.centerIn: parent; text: "+" }
                         MouseArea {
                             anchors.fill: parent
-                            onClicked: {
-                                const path = window.context.selectModel()
+                            // The answer comes once the user has chosen: the click has ended by then.
+                            onClicked: window.context.selectModel(function (path) {
                                 if (path.length === 0)
                                     return
                                 if (window.context.existModel(path)) {
@@ -162,7 +162,7 @@ Window {
                                 } else {
                                     window.registerChosen(path)
                                 }
-                            }
+                            })
                         }
                     }
                     delegate: Rectangle {
@@ -302,11 +302,10 @@ Window {
                                                                      : (window.selected ? window.selected.iconSrc : "")
                     MouseArea {
                         anchors.fill: parent
-                        onClicked: {
-                            const icon = window.context.selectImage()
-                            if (icon.toString().length > 0)
+                        onClicked: window.context.selectImage(function (icon) {
+                            if (icon.length > 0)
                                 window.pendingIcon = icon
-                        }
+                        })
                     }
                 }
                 SLTextField { id: nameField; objectName: "nameField"; Layout.fillWidth: true; keepsTyped: true }

@@ -12,8 +12,8 @@ Popup {
 
     // The clip's address. The player reads a resource's clip from a copy in the cache folder.
     property url source
-    // The player of the clip while it is wanted. Each showing gets a fresh one: a player that
-    // stopped does not read a resource's clip a second time.
+    // The player of the clip while it is wanted. Each showing gets a fresh one, and each one ends
+    // as every player of the program ends.
     property MediaPlayer player: null
     readonly property int duration: player ? player.duration : 0
     // The player could not read or play the clip.
@@ -22,18 +22,28 @@ Popup {
 
     // Loads the clip (its length becomes known) without playing it.
     function load() {
-        if (!player)
-            player = playerComponent.createObject(video, { source: VevoGui.playableUrl(video.source), videoOutput: output })
+        if (player)
+            return true
+        const playable = VevoGui.playableUrl(video.source)
+        if (String(playable).length === 0) {
+            video.failed("no copy of the clip could be written")
+            return false
+        }
+        player = playerComponent.createObject(video, { source: playable, videoOutput: output })
+        return true
     }
     function unload() {
         if (!player)
             return
-        player.stop()
-        player.destroy()
+        const ending = player
         player = null
+        // The output is this popup's: the next player draws into it.
+        ending.videoOutput = null
+        VevoGui.endPlayer(ending)
     }
     function play() {
-        load()
+        if (!load())
+            return
         open()
         player.play()
     }

@@ -742,6 +742,14 @@ Please check the access privileges.</translation>
 <context>
     <name>Tavrin::Selvo::Vevo::Qml::Recorder</name>
     <message>
+        <source>マイク「%1」を開けなかったため、録画を開始しませんでした</source>
+        <translation>The microphone &quot;%1&quot; could not be opened, so the recording did not start</translation>
+    </message>
+    <message>
+        <source>マイク「%1」が停止しました。録画は音声なしで続きます</source>
+        <translation>The microphone &quot;%1&quot; stopped. The recording goes on without sound</translation>
+    </message>
+    <message>
         <source>録画中にエラーが発生しました</source>
         <translation>An error occurred during recording</translation>
     </message>

@@ -742,6 +742,14 @@ Comprueba los permisos de acceso.</translation>
 <context>
     <name>Tavrin::Selvo::Vevo::Qml::Recorder</name>
     <message>
+        <source>マイク「%1」を開けなかったため、録画を開始しませんでした</source>
+        <translation>No se pudo abrir el micrófono &quot;%1&quot;, así que la grabación no se inició</translation>
+    </message>
+    <message>
+        <source>マイク「%1」が停止しました。録画は音声なしで続きます</source>
+        <translation>El micrófono &quot;%1&quot; se detuvo. La grabación continúa sin sonido</translation>
+    </message>
+    <message>
         <source>録画中にエラーが発生しました</source>
         <translation>Se produjo un error durante la grabación</translation>
     </message>

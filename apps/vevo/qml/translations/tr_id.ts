@@ -742,6 +742,14 @@ Periksa hak akses.</translation>
 <context>
     <name>Tavrin::Selvo::Vevo::Qml::Recorder</name>
     <message>
+        <source>マイク「%1」を開けなかったため、録画を開始しませんでした</source>
+        <translation>Mikrofon &quot;%1&quot; tidak dapat dibuka, sehingga perekaman tidak dimulai</translation>
+    </message>
+    <message>
+        <source>マイク「%1」が停止しました。録画は音声なしで続きます</source>
+        <translation>Mikrofon &quot;%1&quot; berhenti. Perekaman berlanjut tanpa suara</translation>
+    </message>
+    <message>
         <source>録画中にエラーが発生しました</source>
         <translation>Terjadi kesalahan saat merekam</translation>
     </message>

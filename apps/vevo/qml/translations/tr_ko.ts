@@ -742,6 +742,14 @@
 <context>
     <name>Tavrin::Selvo::Vevo::Qml::Recorder</name>
     <message>
+        <source>マイク「%1」を開けなかったため、録画を開始しませんでした</source>
+        <translation>마이크 &quot;%1&quot;을(를) 열 수 없어 녹화를 시작하지 않았습니다</translation>
+    </message>
+    <message>
+        <source>マイク「%1」が停止しました。録画は音声なしで続きます</source>
+        <translation>마이크 &quot;%1&quot;이(가) 멈췄습니다. 녹화는 소리 없이 계속됩니다</translation>
+    </message>
+    <message>
         <source>録画中にエラーが発生しました</source>
         <translation>녹화 중 오류가 발생했습니다</translation>
     </message>

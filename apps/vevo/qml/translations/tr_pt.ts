@@ -742,6 +742,14 @@ Verifique as permissões de acesso.</translation>
 <context>
     <name>Tavrin::Selvo::Vevo::Qml::Recorder</name>
     <message>
+        <source>マイク「%1」を開けなかったため、録画を開始しませんでした</source>
+        <translation>Não foi possível abrir o microfone &quot;%1&quot;, então a gravação não começou</translation>
+    </message>
+    <message>
+        <source>マイク「%1」が停止しました。録画は音声なしで続きます</source>
+        <translation>O microfone &quot;%1&quot; parou. A gravação continua sem som</translation>
+    </message>
+    <message>
         <source>録画中にエラーが発生しました</source>
         <translation>Ocorreu um erro durante a gravação</translation>
     </message>

@@ -742,6 +742,14 @@
 <context>
     <name>Tavrin::Selvo::Vevo::Qml::Recorder</name>
     <message>
+        <source>マイク「%1」を開けなかったため、録画を開始しませんでした</source>
+        <translation>ไม่สามารถเปิดไมโครโฟน &quot;%1&quot; ได้ จึงไม่ได้เริ่มการบันทึก</translation>
+    </message>
+    <message>
+        <source>マイク「%1」が停止しました。録画は音声なしで続きます</source>
+        <translation>ไมโครโฟน &quot;%1&quot; หยุดทำงาน การบันทึกดำเนินต่อโดยไม่มีเสียง</translation>
+    </message>
+    <message>
         <source>録画中にエラーが発生しました</source>
         <translation>เกิดข้อผิดพลาดระหว่างอัดบันทึก</translation>
     </message>

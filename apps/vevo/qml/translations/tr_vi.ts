@@ -742,6 +742,14 @@ Vui lòng kiểm tra quyền truy cập.</translation>
 <context>
     <name>Tavrin::Selvo::Vevo::Qml::Recorder</name>
     <message>
+        <source>マイク「%1」を開けなかったため、録画を開始しませんでした</source>
+        <translation>Không thể mở micrô &quot;%1&quot; nên chưa bắt đầu ghi hình</translation>
+    </message>
+    <message>
+        <source>マイク「%1」が停止しました。録画は音声なしで続きます</source>
+        <translation>Micrô &quot;%1&quot; đã dừng. Quá trình ghi hình tiếp tục không có âm thanh</translation>
+    </message>
+    <message>
         <source>録画中にエラーが発生しました</source>
         <translation>Đã xảy ra lỗi khi quay video</translation>
     </message>

@@ -742,6 +742,14 @@
 <context>
     <name>Tavrin::Selvo::Vevo::Qml::Recorder</name>
     <message>
+        <source>マイク「%1」を開けなかったため、録画を開始しませんでした</source>
+        <translation>无法打开麦克风“%1”，因此未开始录制</translation>
+    </message>
+    <message>
+        <source>マイク「%1」が停止しました。録画は音声なしで続きます</source>
+        <translation>麦克风“%1”已停止。录制将在无声音的情况下继续</translation>
+    </message>
+    <message>
         <source>録画中にエラーが発生しました</source>
         <translation>录制时发生错误</translation>
     </message>

@@ -742,6 +742,14 @@
 <context>
     <name>Tavrin::Selvo::Vevo::Qml::Recorder</name>
     <message>
+        <source>マイク「%1」を開けなかったため、録画を開始しませんでした</source>
+        <translation>無法開啟麥克風「%1」，因此未開始錄製</translation>
+    </message>
+    <message>
+        <source>マイク「%1」が停止しました。録画は音声なしで続きます</source>
+        <translation>麥克風「%1」已停止。錄製將在無聲音的情況下繼續</translation>
+    </message>
+    <message>
         <source>録画中にエラーが発生しました</source>
         <translation>錄製時發生錯誤</translation>
     </message>

@@ -31,7 +31,7 @@ JsInterface::UserStore keychainUserStore()
 {
     std::shared_ptr<SecretStore> store = makeKeychainSecretStore(Keychain::key, 10s);
     return {[store] { return store->read(sessionEntry).value_or(QString()); },
-            [store](const QString& value) { store->write(sessionEntry, value); }};
+            [store](const QString& value) { store->startWrite(sessionEntry, value, nullptr, {}); }};
 }
 
 QString literal(const QString& text)
@@ -195,8 +195,24 @@ void WebAccountService::pageLoaded()
     {
         return;
     }
-    const Keychain::Credential saved =
-        m_saved.remember ? Keychain::parseCredentialRecord(Keychain::read()) : Keychain::Credential();
+    const quint64 load = ++m_loadedPages;
+    if (!m_saved.remember)
+    {
+        fillForm({});
+        return;
+    }
+    // The keychain answers later; by then another page may have loaded, and only the last one is
+    // filled.
+    Keychain::read(this,
+                   [this, load](const QString& record)
+                   {
+                       if (load == m_loadedPages && m_saved.remember)
+                           fillForm(Keychain::parseCredentialRecord(record));
+                   });
+}
+
+void WebAccountService::fillForm(const Keychain::Credential& saved)
+{
     m_page->runJavaScript(m_channelScript);
     m_page->runJavaScript(formScript(saved));
 }

@@ -61,6 +61,7 @@ public:
 
 private:
     void pageLoaded();
+    void fillForm(const Keychain::Credential& saved);
     void accountReport(bool auth, const QString& json, bool interactive);
 
     Options m_options;
@@ -74,6 +75,8 @@ private:
     Keychain::Credential m_typed;
     // Typed into a sign-in that succeeded while the user had not decided about saving.
     Keychain::Credential m_awaitingAnswer;
+    // Counts the authority's pages loaded, so that the keychain's late answer fills only the last.
+    quint64 m_loadedPages = 0;
 };
 
 } // namespace Tavrin::Selvo::Vevo::Account

@@ -107,6 +107,11 @@ public:
     void finish(FinishReason reason);
     void reset();
     bool isCollaborating() const;
+    // The end of the run: starts removing every part this program's shares stored on the file
+    // service, and has those still going up removed once stored; returns at once. The file
+    // service answers from the event loop while transfersUnderWay().
+    void removeStoredParts();
+    bool transfersUnderWay() const;
     void sendFrameData(const Beam::FrameData& frame);
 
     QString roomId() const;

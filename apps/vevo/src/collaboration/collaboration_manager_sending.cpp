@@ -6,9 +6,7 @@
 #include "collaboration/collaboration_manager_private.hpp"
 #include "online/split_uploader.hpp"
 
-#include <QCoreApplication>
 #include <QDebug>
-#include <QElapsedTimer>
 
 #include <algorithm>
 #include <chrono>
@@ -25,9 +23,6 @@ bool partsInFlight(const ModelUploader::SplitUploader* uploader)
 {
     return uploader && uploader->isUploading() && !uploader->isCompleted();
 }
-
-// How long the end of the application waits for uploads that must be removed once stored.
-constexpr std::chrono::milliseconds retiringUploadWait{3000};
 
 } // namespace
 
@@ -198,29 +193,39 @@ void CollaborationManager::Impl::clearLocalUser()
     localUser.clear();
 }
 
-void CollaborationManager::Impl::finishRetiringUploads()
+void CollaborationManager::removeStoredParts()
 {
-    QElapsedTimer waited;
-    waited.start();
-    auto running = [this]
-    {
-        return std::any_of(retiring.cbegin(), retiring.cend(),
-                           [](const auto& uploader) { return partsInFlight(uploader); });
-    };
-    for (const QPointer<ModelUploader::SplitUploader>& uploader : std::as_const(retiring))
+    d->retireRunningUploads();
+    const auto removeParts = [](ModelUploader::SplitUploader* uploader)
     {
         if (uploader)
         {
-            QObject::disconnect(uploader, nullptr, uploader, nullptr);
+            uploader->remove();
         }
-    }
-    while (running() && waited.elapsed() < retiringUploadWait.count())
+    };
+    removeParts(d->localUser.modelUploader.uploader);
+    for (LocalUserInfo::ItemUploader& item : d->localUser.itemUploaders)
     {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        removeParts(item.uploader);
     }
+    for (const QPointer<ModelUploader::SplitUploader>& uploader : std::as_const(d->retiring))
+    {
+        removeParts(uploader);
+    }
+}
+
+bool CollaborationManager::transfersUnderWay() const
+{
+    return d->fileApi && d->fileApi->transferring();
+}
+
+void CollaborationManager::Impl::finishRetiringUploads()
+{
     for (const QPointer<ModelUploader::SplitUploader>& uploader : std::as_const(retiring))
     {
-        // Its destructor removes what it stored, within its own bound.
+        // Its destructor removes what it stored and has the parts still going up removed once
+        // stored; nothing waits for the file service here (the end of the run gives it time
+        // before the hub goes: removeStoredParts).
         delete uploader.data();
     }
     retiring.clear();

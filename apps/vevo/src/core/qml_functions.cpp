@@ -1,8 +1,8 @@
 #include "core/qml_functions.hpp"
+#include "develop/dialogs.hpp"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QMessageBox>
 
 #include <array>
 #include <utility>
@@ -51,11 +51,9 @@ bool fileExists(const QString& path)
     return QFileInfo::exists(path);
 }
 
-int errorMessageBox(const QString& text)
+void errorMessageBox(const QString& text)
 {
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("Error"), text, QMessageBox::Ok);
-    box.setTextInteractionFlags(Qt::TextSelectableByMouse);
-    return box.exec();
+    QtEx::showWarningBox(QStringLiteral("Error"), text)->setTextInteractionFlags(Qt::TextSelectableByMouse);
 }
 
 QString itemTypeString(ItemType type)

@@ -27,8 +27,8 @@ bool fileExists(const QString& path);
 // name (or whole URL when it is not local).
 QString getDisplayName(Model* model, VevoCore* core);
 
-// A modal warning box with selectable text; the dialog's result.
-int errorMessageBox(const QString& text);
+// A warning box with selectable text, modal while it shows; returns at once (QtEx::showMessageBox).
+void errorMessageBox(const QString& text);
 
 // The user interface's names of the item kinds: "Tavrin" is not the catalogue's "tavrin".
 QString itemTypeString(ItemType type);

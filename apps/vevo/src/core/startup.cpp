@@ -36,6 +36,7 @@
 
 #include <QBuffer>
 #include <QCommandLineParser>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -76,6 +77,8 @@ constexpr int versionPatch = 1;
 constexpr const char* buildTag = "for Vantor 5.3 beta3_1";
 // The reverse-domain identifier that also prefixes the plug-in interface ids.
 constexpr const char* organisationDomain = "com.tavrin.selvo";
+// How long the end of a run in a room waits for the file service to remove the share's files.
+constexpr std::chrono::milliseconds roomTransfersWait{3000};
 
 QString qmlCacheName()
 {
@@ -235,6 +238,22 @@ int runGuarded(int argc, char** argv, bool& anotherInstance, const SignInService
     __lsan_do_leak_check();
 #endif
     return code;
+}
+
+// The parts a room share stored on the file service go before the hub does, as do those still
+// going up once stored. Their requests are answered from the event loop, which runs on here, at
+// the top of the run, where no handler waits underneath, for a few seconds at most.
+void finishRoomTransfers(VevoCore& core)
+{
+    CollaborationManager* collaboration = core.collaborationManager();
+    if (!collaboration)
+        return;
+    collaboration->removeStoredParts();
+    const QDeadlineTimer deadline(roomTransfersWait);
+    while (collaboration->transfersUnderWay() && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    if (collaboration->transfersUnderWay())
+        qWarning() << "The file service did not answer every removal of the room's files in time!!";
 }
 
 // The run between the single-instance guard and the end of the application object.
@@ -476,6 +495,7 @@ int runApplication(CustomApplication& application, const SignInService& signIn)
 
     const int code = QApplication::exec();
     running = nullptr;
+    finishRoomTransfers(core);
     qInfo().noquote() << QStringLiteral("Close Application: %1").arg(code);
     return code;
 }

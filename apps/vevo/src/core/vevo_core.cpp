@@ -6,6 +6,7 @@
 #include "core/image_provider.hpp"
 #include "core/profiler.hpp"
 #include "core/vevo_core_impl.hpp"
+#include "develop/media_devices.hpp"
 #include "effects/media_manager.hpp"
 #include "input/lip_sync_manager.hpp"
 #include "input/mobile_manager.hpp"
@@ -51,6 +52,8 @@ ModelUploader::FileApiManager* processLifetimeFileService()
 VevoCore::Impl::Impl(VevoCore& hub, QNetworkAccessManager* network, std::unique_ptr<SecretStore> secrets,
                      const QString& pluginRoot)
 {
+    // Before anything of the hub makes a media object: the first one starts the media back end.
+    QtEx::leaveSoundDevicesToOwnConnection();
     sceneManager = new SceneManager(&hub);
     currentSceneId = Framework::SceneId();
     fileApiManager = processLifetimeFileService();

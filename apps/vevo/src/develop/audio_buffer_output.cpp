@@ -11,27 +11,6 @@
 namespace Tavrin::Selvo::QtEx
 {
 
-DecodingFailure& DecodingFailure::of(QMediaPlayer& player)
-{
-    if (auto* failure = player.findChild<DecodingFailure*>(QString(), Qt::FindDirectChildrenOnly))
-        return *failure;
-    return *new DecodingFailure(&player);
-}
-
-bool DecodingFailure::hasFailed(const QMediaPlayer& player)
-{
-    const auto* failure = player.findChild<DecodingFailure*>(QString(), Qt::FindDirectChildrenOnly);
-    return failure && failure->m_failed;
-}
-
-void DecodingFailure::tell(const QString& message)
-{
-    if (m_failed)
-        return;
-    m_failed = true;
-    Q_EMIT occurred(message);
-}
-
 AudioBufferOutput::AudioBufferOutput(const QAudioFormat& format, QMediaPlayer* player)
     : QObject(player), m_format(format), m_player(player), m_decoder(new QAudioDecoder(this))
 {
@@ -56,10 +35,10 @@ AudioBufferOutput::AudioBufferOutput(const QAudioFormat& format, QMediaPlayer* p
     connect(m_decoder, qOverload<QAudioDecoder::Error>(&QAudioDecoder::error), this,
             [this](QAudioDecoder::Error error)
             {
-                if (m_retired)
+                if (m_retired || m_failed)
                     return;
-                // A file without audio is no failure of the player's; a sound that was found and
-                // stops decoding is the file's, though the player may play its pictures on.
+                // A file without audio has nothing to decode; a sound that was found and stops
+                // decoding is this decoder's failure, though the player may play the file on.
                 if (!m_player->hasAudio() && m_buffers.isEmpty())
                 {
                     qDebug() << "AudioBufferOutput: audio decoding failed:" << error
@@ -68,7 +47,8 @@ AudioBufferOutput::AudioBufferOutput(const QAudioFormat& format, QMediaPlayer* p
                 }
                 qWarning() << "AudioBufferOutput: the file's sound could not be decoded:" << error
                            << m_decoder->errorString();
-                DecodingFailure::of(*m_player).tell(m_decoder->errorString());
+                m_failed = true;
+                Q_EMIT failed(m_decoder->errorString());
             });
     connect(m_player, &QMediaPlayer::positionChanged, this, &AudioBufferOutput::deliverUpTo);
     connect(m_player, &QMediaPlayer::mediaStatusChanged, this,

@@ -2,9 +2,9 @@
 // The decoded audio of a media player's file, in a chosen PCM format, delivered in playback time.
 // Qt 6.4 has no buffer output for a player, so this decodes the player's source a second time
 // with QAudioDecoder into the format and hands each buffer on once the player's position has
-// passed its start: after a seek back (a restart), from there again. A file whose sound stops
-// decoding is told through the player's DecodingFailure, since the player itself plays on. GUI
-// thread.
+// passed its start: after a seek back (a restart), from there again. A sound that stops decoding
+// here is this decoder's failure, told through failed: the player plays on by itself, and its own
+// errors are its own. GUI thread.
 
 #include <QAudioBuffer>
 #include <QAudioFormat>
@@ -17,27 +17,6 @@ class QMediaPlayer;
 
 namespace Tavrin::Selvo::QtEx
 {
-
-// The failure of a player's file that the player does not report itself: its sound, decoded beside
-// the player, broke. Every user of the player hears it, as it hears the player's own errors. One
-// per player, its child, made on first use; told once.
-class DecodingFailure : public QObject
-{
-    Q_OBJECT
-
-public:
-    static DecodingFailure& of(QMediaPlayer& player);
-    // Whether the player's file failed so; false for a player never told.
-    static bool hasFailed(const QMediaPlayer& player);
-    void tell(const QString& message);
-
-Q_SIGNALS:
-    void occurred(const QString& message);
-
-private:
-    using QObject::QObject;
-    bool m_failed = false;
-};
 
 class AudioBufferOutput : public QObject
 {
@@ -58,6 +37,8 @@ public:
 
 Q_SIGNALS:
     void audioBufferReceived(const QAudioBuffer& buffer);
+    // The file's sound, found, stopped decoding: no buffer comes after it. Told once.
+    void failed(const QString& message);
 
 private:
     void decodeSource();
@@ -71,6 +52,7 @@ private:
     qsizetype m_next = 0;
     qint64 m_lastPosition = 0;
     bool m_retired = false;
+    bool m_failed = false;
 };
 
 } // namespace Tavrin::Selvo::QtEx

@@ -2,6 +2,7 @@
 
 #include "collaboration/collaboration_manager.hpp"
 #include "core/vevo_core.hpp"
+#include "develop/dialogs.hpp"
 #include "develop/gui_message_handler.hpp"
 #include "develop/log_list_model.hpp"
 #include "develop/message_pool.hpp"
@@ -22,7 +23,6 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -555,8 +555,12 @@ void DevTools::open()
 {
     if (!d->gui)
         return;
-    const QUrl url = QFileDialog::getOpenFileUrl(nullptr, QStringLiteral("open"));
-    d->gui->openUrl(url);
+    QtEx::askForFile({QStringLiteral("open")}, this,
+                     [this](const QString& path)
+                     {
+                         if (d->gui)
+                             d->gui->openUrl(path.isEmpty() ? QUrl() : QUrl::fromLocalFile(path));
+                     });
 }
 
 QString DevTools::appDataDir() const

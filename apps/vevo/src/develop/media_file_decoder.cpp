@@ -1,6 +1,7 @@
 #include "develop/media_file_decoder.hpp"
 
 #include "develop/audio_decoding.hpp"
+#include "develop/media_teardown.hpp"
 #include "develop/player_source.hpp"
 
 #include <QAudioBuffer>
@@ -140,12 +141,27 @@ MediaFileDecoder::MediaFileDecoder(QObject* parent) : QObject(parent), d(std::ma
         Qt::QueuedConnection);
 }
 
-// The player goes first, while the record its notifications use is still there.
+// The player, its sink and the sound's decoder end as every player of the program ends, from the
+// event loop (the decoder is often destroyed from inside the handling of one of their errors),
+// cut off from this decoder at once. The sink goes with the player, after the player's back end
+// that renders into it.
 MediaFileDecoder::~MediaFileDecoder()
 {
-    delete d->player;
-    delete d->videoSink;
-    delete d->audioDecoder;
+    d->frameTimeout->stop();
+    if (QMediaPlayer* player = d->player)
+    {
+        if (QVideoSink* sink = d->videoSink)
+        {
+            disconnect(sink, nullptr, this, nullptr);
+            sink->setParent(player);
+        }
+        MediaTeardown::retire(std::unique_ptr<QMediaPlayer>(player));
+    }
+    if (QAudioDecoder* decoder = d->audioDecoder)
+    {
+        decoder->stop();
+        MediaTeardown::retire(std::unique_ptr<QObject>(decoder));
+    }
 }
 
 QString MediaFileDecoder::source() const

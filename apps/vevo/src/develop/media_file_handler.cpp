@@ -1,18 +1,17 @@
 #include "develop/media_file_handler.hpp"
 
 #include "develop/audio_buffer_output.hpp"
+#include "develop/media_devices.hpp"
 #include "develop/media_teardown.hpp"
 #include "develop/player_source.hpp"
 
 #include <QAudioOutput>
 #include <QDebug>
-#include <QEventLoop>
 #include <QFile>
 #include <QHash>
 #include <QMediaMetaData>
 #include <QMediaPlayer>
 #include <QPointer>
-#include <QTimer>
 #include <QUrl>
 #include <QVideoFrame>
 #include <QVideoSink>
@@ -34,6 +33,68 @@ void retire(QMediaPlayer* media)
         output->retire();
     MediaTeardown::retire(std::unique_ptr<QMediaPlayer>(media));
 }
+
+// The sound of one player, its child: its audio output, made once the gate lets one be made, and
+// the mute flag, which holds from the start whether the output is there yet or not.
+class PlayerSound : public QObject
+{
+public:
+    static PlayerSound& of(QMediaPlayer& player)
+    {
+        for (QObject* child : player.children())
+        {
+            if (auto* sound = dynamic_cast<PlayerSound*>(child))
+                return *sound;
+        }
+        return *new PlayerSound(player);
+    }
+
+    bool isMuted() const { return m_muted; }
+    void setMuted(bool muted)
+    {
+        m_muted = muted;
+        if (QAudioOutput* output = m_player.audioOutput())
+            output->setMuted(muted);
+    }
+
+    // Gives the player its audio output once the gate lets one be made. Qt 6.4's player links an
+    // output only as it loads its file, so the file is loaded again with it: at once when it stands
+    // stopped or has no pictures (which then have not moved), else, for a video that plays or stands
+    // paused, at its next start from the beginning (restarting), so that it is not taken back.
+    void giveOutput(bool restarting = false)
+    {
+        const QMediaPlayer::PlaybackState state = m_player.playbackState();
+        if (m_player.audioOutput() || !SoundOutputGate::instance().isOpen() ||
+            (!restarting && state != QMediaPlayer::StoppedState && m_player.hasVideo()))
+            return;
+        SoundOutputGate::instance().outputMade();
+        auto* output = new QAudioOutput(&m_player);
+        output->setMuted(m_muted);
+        m_player.setAudioOutput(output);
+        const QUrl source = m_player.source();
+        if (source.isEmpty())
+            return;
+        m_player.setSource(QUrl());
+        m_player.setSource(source);
+        if (state == QMediaPlayer::PlayingState)
+            m_player.play();
+        else if (state == QMediaPlayer::PausedState)
+            m_player.pause();
+    }
+
+private:
+    explicit PlayerSound(QMediaPlayer& player) : QObject(&player), m_player(player)
+    {
+        SoundOutputGate& gate = SoundOutputGate::instance();
+        if (gate.isOpen())
+            giveOutput();
+        else
+            connect(&gate, &SoundOutputGate::opened, this, [this] { giveOutput(); });
+    }
+
+    QMediaPlayer& m_player;
+    bool m_muted = false;
+};
 
 // What a file on disk is: a file replaced under the same name is another file.
 QString identityOf(const QString& path)
@@ -72,7 +133,6 @@ struct MediaFileHandler::Private
     std::shared_ptr<QMediaPlayer> player;
     QPointer<AudioBufferOutput> audioBufferOutput;
     QAudioFormat requestedFormat;
-    bool fresh = false;
 };
 
 MediaFileHandler::Private::Private(const QString& path)
@@ -83,18 +143,21 @@ MediaFileHandler::Private::Private(const QString& path)
     player = shared.player.lock();
     // A player that failed, or one of a file since replaced, is not handed out again: the file
     // is opened afresh.
-    if (player && player->error() == QMediaPlayer::NoError && !DecodingFailure::hasFailed(*player) &&
-        shared.identity == identity)
+    if (player && player->error() == QMediaPlayer::NoError && shared.identity == identity)
     {
         return;
     }
-    fresh = true;
+    leaveSoundDevicesToOwnConnection();
     // The sink and the audio output are the player's children, so they outlive its back end,
     // which renders into them.
     player = std::shared_ptr<QMediaPlayer>(new QMediaPlayer, retire);
     // The outputs before the source: the back end builds its pipeline for the outputs it has.
     player->setVideoSink(new QVideoSink(player.get()));
-    player->setAudioOutput(new QAudioOutput(player.get()));
+    PlayerSound::of(*player);
+    if (!player->audioOutput())
+        qWarning() << "MediaFileHandler: the sound server has not answered yet; until it does, the file "
+                      "plays without sound, and a file without pictures does not play:"
+                   << path;
     player->setSource(QUrl::fromLocalFile(path));
     // Entries of players that are gone would otherwise pile up for the life of the process.
     players.removeIf([](const auto& entry) { return entry.value().player.expired(); });
@@ -103,38 +166,6 @@ MediaFileHandler::Private::Private(const QString& path)
 
 namespace
 {
-
-// How long a new player may take to find out whether its file plays.
-constexpr int loadTimeoutMs = 5000;
-
-// Waits (bounded) until the player knows whether the file plays: the owner asks isValid() right
-// after construction.
-void waitForLoading(QMediaPlayer* media)
-{
-    const auto loading = [media]
-    {
-        const QMediaPlayer::MediaStatus status = media->mediaStatus();
-        return media->error() == QMediaPlayer::NoError &&
-               (status == QMediaPlayer::LoadingMedia || status == QMediaPlayer::NoMedia);
-    };
-    if (!loading())
-    {
-        return;
-    }
-    QEventLoop loop;
-    QTimer timeout;
-    timeout.setSingleShot(true);
-    QObject::connect(&timeout, &QTimer::timeout, &loop, &QEventLoop::quit);
-    QObject::connect(media, &QMediaPlayer::mediaStatusChanged, &loop,
-                     [&]
-                     {
-                         if (!loading())
-                             loop.quit();
-                     });
-    QObject::connect(media, &QMediaPlayer::errorOccurred, &loop, &QEventLoop::quit);
-    timeout.start(loadTimeoutMs);
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
-}
 
 void logLoadedMedia(const QMediaPlayer& media)
 {
@@ -194,18 +225,8 @@ MediaFileHandler::MediaFileHandler(const QString& path, QObject* parent)
                 QMetaObject::invokeMethod(
                     this, [this, text] { Q_EMIT errorOccurred(text); }, Qt::QueuedConnection);
             });
-    // The file's sound that broke beside the player is the file's failure for every handler of it.
-    connect(&DecodingFailure::of(*media), &DecodingFailure::occurred, this,
-            [this](const QString& text)
-            {
-                qWarning() << "MediaFileHandler: the file's sound failed:" << text;
-                QMetaObject::invokeMethod(
-                    this, [this, text] { Q_EMIT errorOccurred(text); }, Qt::QueuedConnection);
-            });
-    if (d->fresh)
-    {
-        waitForLoading(media);
-    }
+    // Nothing waits for the player to find out whether the file plays: a file that does not
+    // reports it by errorOccurred, later, from the event loop.
     if (!isValid())
     {
         qWarning() << "MediaFileHandler: failed to load video:" << path;
@@ -223,7 +244,7 @@ MediaFileHandler::~MediaFileHandler()
 
 bool MediaFileHandler::isValid() const
 {
-    return d->player->error() == QMediaPlayer::NoError && !DecodingFailure::hasFailed(*d->player);
+    return d->player->error() == QMediaPlayer::NoError;
 }
 
 bool MediaFileHandler::isLoaded() const
@@ -234,6 +255,7 @@ bool MediaFileHandler::isLoaded() const
 void MediaFileHandler::play()
 {
     qDebug() << "play video";
+    PlayerSound::of(*d->player).giveOutput();
     d->player->play();
 }
 
@@ -252,8 +274,19 @@ void MediaFileHandler::stop()
 void MediaFileHandler::restart()
 {
     qDebug() << "restart video";
+    PlayerSound::of(*d->player).giveOutput(true);
     d->player->setPosition(0);
     d->player->play();
+}
+
+bool MediaFileHandler::isPlaying() const
+{
+    return d->player->playbackState() == QMediaPlayer::PlayingState;
+}
+
+qint64 MediaFileHandler::position() const
+{
+    return d->player->position();
 }
 
 qint64 MediaFileHandler::duration() const
@@ -273,12 +306,12 @@ bool MediaFileHandler::hasVideo() const
 
 void MediaFileHandler::setMuted(bool muted)
 {
-    d->player->audioOutput()->setMuted(muted);
+    PlayerSound::of(*d->player).setMuted(muted);
 }
 
 bool MediaFileHandler::isMuted() const
 {
-    return d->player->audioOutput()->isMuted();
+    return PlayerSound::of(*d->player).isMuted();
 }
 
 void MediaFileHandler::setAudioFormat(const QAudioFormat& format)
@@ -295,6 +328,14 @@ void MediaFileHandler::setAudioFormat(const QAudioFormat& format)
             {
                 if (buffer.byteCount() > 0)
                     Q_EMIT audioBufferReceived(QByteArray(buffer.constData<char>(), buffer.byteCount()));
+            });
+    connect(d->audioBufferOutput, &AudioBufferOutput::failed, this,
+            [this](const QString& text)
+            {
+                qWarning() << "MediaFileHandler: the file's sound could not be decoded for its listener:"
+                           << text;
+                QMetaObject::invokeMethod(
+                    this, [this, text] { Q_EMIT audioDecodingFailed(text); }, Qt::QueuedConnection);
             });
 }
 

@@ -3,9 +3,15 @@
 // PCM format is chosen, as decoded audio in that format, in playback time. Handlers of the same
 // path text share one player (with its video sink, audio output and audio buffer output), so a
 // file is decoded once however many listeners it has, and every control, the mute flag and the
-// source act on all of them, and each hears the player's errors, the file's sound that stops
-// decoding among them; a player that failed so, or one of a file since replaced under its name,
-// is not shared: the file is opened afresh. Nothing plays until play() or restart().
+// source act on all of them, and each hears the player's errors; a player that failed, or one of
+// a file since replaced under its name, is not shared: the file is opened afresh. The sound of
+// the chosen audio format is decoded a second time, beside the player, for the handler that chose
+// it: its failure is that handler's alone (audioDecodingFailed), since the player plays on.
+// The player's sound is played through the program's own connection to the sound server
+// (develop/media_devices.hpp); while that connection has not yet heard the server answer, the
+// player has no audio output: a video plays silent (and has its sound from its next start once
+// the server answers), a file without pictures waits for it. The mute flag holds either way.
+// Nothing plays until play() or restart().
 // Everything the player reports reaches the signals by a queued call, so a handler may be
 // destroyed from any of them; the last handler's player is stopped and destroyed later, from the
 // event loop. GUI thread. Durations are milliseconds.
@@ -26,12 +32,12 @@ class MediaFileHandler : public QObject
     Q_OBJECT
 
 public:
-    // Never throws. A file that cannot be opened or decoded is found out while the handler is
-    // constructed, or reported later through errorOccurred.
+    // Never throws and never waits. A file that cannot be opened or decoded is reported through
+    // errorOccurred, from the event loop, once the player has found out.
     explicit MediaFileHandler(const QString& path, QObject* parent = nullptr);
     ~MediaFileHandler() override;
 
-    // Neither the player nor the decoding of the file's sound reports an error.
+    // The player reports no error.
     bool isValid() const;
     bool isLoaded() const;
     void play();
@@ -40,6 +46,8 @@ public:
     void stop();
     // Plays again from the first frame.
     void restart();
+    bool isPlaying() const;
+    qint64 position() const;
     qint64 duration() const;
     bool hasAudio() const;
     bool hasVideo() const;
@@ -60,6 +68,8 @@ Q_SIGNALS:
     void updated(const QImage& image);
     void audioBufferReceived(const QByteArray& data);
     void errorOccurred(const QString& message);
+    // The sound of audioFormat(), decoded beside the player, broke: no more audio buffers come.
+    void audioDecodingFailed(const QString& message);
     void finished();
 
 private:

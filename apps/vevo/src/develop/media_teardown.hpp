@@ -1,11 +1,15 @@
 #pragma once
-// Where the players the program owns end: a media player, a camera or a pipeline of our own is
-// stopped and destroyed only from the GUI thread's own event loop, never from inside a signal the
-// media framework emits (which goes on with the player once the signal has returned), and a Qt
-// player only once its pipeline no longer changes state (Qt 6.4's player walks its decoder tables,
-// without a lock, from the decoder's streaming threads while it loads). Every connection from the player
-// is cut at once, so nothing hears of it any more; at the end of the run those still waiting are
-// ended before the application object goes. GUI thread.
+// Where the players the program owns end: the media files' players (and their sound's decoders),
+// the frame-by-frame decoder's player, the windows' players (the tutorial clip, the background
+// video) and the video-file cameras' pipelines. Each is stopped and destroyed only from the GUI
+// thread's own event loop, never from inside a signal the media framework emits (which goes on
+// with the player once the signal has returned); a Qt player only once its pipeline no longer
+// changes state (Qt 6.4's player walks its decoder tables, without a lock, from the decoder's
+// streaming threads while it loads), and with its source cleared before it is destroyed (its
+// decoder would otherwise remove its last pads into the player's destroyed tables). Every
+// connection from the player is cut at once, so nothing hears of it any more; at the end of the
+// run those still waiting are ended before the application object goes. Real camera devices end
+// with their camera. GUI thread.
 
 #include <QObject>
 

@@ -1,6 +1,5 @@
 #include "develop/splash.hpp"
 
-#include <QCoreApplication>
 #include <QPainter>
 
 // Q_INIT_RESOURCE names a function of the global namespace.
@@ -54,8 +53,8 @@ void Splash::setStatus(const QString& status)
         return;
     }
     m_status = status;
-    update();
-    QCoreApplication::processEvents();
+    // Painted now, without serving any other event: the start goes on under the splash.
+    repaint();
     Q_EMIT statusChanged(m_status);
 }
 

@@ -1,4 +1,5 @@
 #include "develop/text_edit_window.hpp"
+#include "develop/dialogs.hpp"
 
 #include <framework/base/file_writing.hpp>
 
@@ -6,7 +7,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMenuBar>
-#include <QMessageBox>
 
 namespace Tavrin::Selvo::QtEx
 {
@@ -51,8 +51,8 @@ void TextEditWindow::save()
     {
         qWarning() << "Failed to write" << filePath << written.reason;
         // The window's own texts are untranslated, as the developer tools' are.
-        QMessageBox::warning(
-            this, QStringLiteral("Error"),
+        QtEx::showWarningBox(
+            QStringLiteral("Error"),
             QStringLiteral("Failed to save. %1").arg(Framework::reasonSentence(written.reason)));
         return;
     }

@@ -9,6 +9,9 @@
 #include <gst/gst.h>
 #include <gst/video/video.h>
 
+#include <future>
+#include <thread>
+
 namespace Tavrin::Selvo::QtEx
 {
 
@@ -17,8 +20,8 @@ namespace
 
 // How often the bus is read while the pipeline lives.
 constexpr int busIntervalMs = 15;
-// How long the change down to NULL may take before the pipeline is let go all the same.
-constexpr GstClockTime stopBound = 10 * GST_SECOND;
+// How long the GUI thread waits for the change down to NULL before it lets the pipeline go.
+constexpr std::chrono::seconds stopBound{3};
 
 } // namespace
 
@@ -28,7 +31,6 @@ struct VideoPipeline::Private
     GstElement* decoder = nullptr;
     GstElement* convert = nullptr;
     GstBus* bus = nullptr;
-    QTimer busTimer;
     bool failed = false;
     mutable QMutex mutex;
     QImage newest;
@@ -36,7 +38,7 @@ struct VideoPipeline::Private
     // Streaming thread: the decoder's video pad goes to the conversion, once.
     static void padAdded(GstElement*, GstPad* pad, gpointer data)
     {
-        auto* self = static_cast<Private*>(data);
+        Private* self = of(data);
         GstPad* sink = gst_element_get_static_pad(self->convert, "sink");
         if (sink == nullptr)
         {
@@ -65,7 +67,7 @@ struct VideoPipeline::Private
     // Streaming thread: keeps a copy of the frame the sink was handed.
     static GstFlowReturn keep(GstAppSink* sink, bool preroll, gpointer data)
     {
-        auto* self = static_cast<Private*>(data);
+        Private* self = of(data);
         GstSample* sample = preroll ? gst_app_sink_pull_preroll(sink) : gst_app_sink_pull_sample(sink);
         if (sample == nullptr)
         {
@@ -89,10 +91,30 @@ struct VideoPipeline::Private
     }
     static GstFlowReturn newSample(GstAppSink* sink, gpointer data) { return keep(sink, false, data); }
     static GstFlowReturn newPreroll(GstAppSink* sink, gpointer data) { return keep(sink, true, data); }
+
+    // The share of the state that a streaming thread's callbacks hold: GStreamer lets it go once
+    // no callback of it runs any more, however long after the pipeline's owner has gone.
+    static gpointer share(const std::shared_ptr<Private>& state)
+    {
+        return new std::shared_ptr<Private>(state);
+    }
+    static void unshare(gpointer data) { delete static_cast<std::shared_ptr<Private>*>(data); }
+    static void unshareClosure(gpointer data, GClosure*) { unshare(data); }
+    static Private* of(gpointer data) { return static_cast<std::shared_ptr<Private>*>(data)->get(); }
+
+    // Down to NULL (which waits for the streaming threads), then the pipeline goes.
+    void end()
+    {
+        gst_element_set_state(pipeline, GST_STATE_NULL);
+        gst_object_unref(bus);
+        gst_object_unref(pipeline);
+        bus = nullptr;
+        pipeline = nullptr;
+    }
 };
 
 VideoPipeline::VideoPipeline(const QString& path, QObject* parent)
-    : QObject(parent), d(std::make_unique<Private>())
+    : QObject(parent), d(std::make_shared<Private>())
 {
     gst_init(nullptr, nullptr);
     d->pipeline = gst_pipeline_new(nullptr);
@@ -129,14 +151,15 @@ VideoPipeline::VideoPipeline(const QString& path, QObject* parent)
     GstAppSinkCallbacks callbacks{};
     callbacks.new_preroll = &Private::newPreroll;
     callbacks.new_sample = &Private::newSample;
-    gst_app_sink_set_callbacks(GST_APP_SINK(sink), &callbacks, d.get(), nullptr);
+    gst_app_sink_set_callbacks(GST_APP_SINK(sink), &callbacks, Private::share(d), &Private::unshare);
     gst_bin_add_many(GST_BIN(d->pipeline), source, d->decoder, d->convert, sink, nullptr);
     gst_element_link(source, d->decoder);
     gst_element_link(d->convert, sink);
-    g_signal_connect(d->decoder, "pad-added", G_CALLBACK(&Private::padAdded), d.get());
+    g_signal_connect_data(d->decoder, "pad-added", G_CALLBACK(&Private::padAdded), Private::share(d),
+                          &Private::unshareClosure, GConnectFlags(0));
     d->bus = gst_element_get_bus(d->pipeline);
 
-    connect(&d->busTimer, &QTimer::timeout, this,
+    connect(&m_busTimer, &QTimer::timeout, this,
             [this]
             {
                 while (GstMessage* message =
@@ -174,26 +197,29 @@ VideoPipeline::VideoPipeline(const QString& path, QObject* parent)
                                             GstSeekFlags(GST_SEEK_FLAG_FLUSH | GST_SEEK_FLAG_KEY_UNIT), 0);
                 }
             });
-    d->busTimer.start(busIntervalMs);
+    m_busTimer.start(busIntervalMs);
     gst_element_set_state(d->pipeline, GST_STATE_PAUSED);
 }
 
 VideoPipeline::~VideoPipeline()
 {
-    d->busTimer.stop();
+    m_busTimer.stop();
     if (d->pipeline == nullptr)
     {
         return;
     }
-    // Nothing of this object is reached from the streaming threads once they have ended.
-    g_signal_handlers_disconnect_by_data(d->decoder, d.get());
-    gst_element_set_state(d->pipeline, GST_STATE_NULL);
-    if (gst_element_get_state(d->pipeline, nullptr, nullptr, stopBound) == GST_STATE_CHANGE_FAILURE)
+    // A streaming thread that is held up (an element stuck in a push) holds the change to NULL up
+    // with it: the change is made beside the GUI thread, which waits for it only so long.
+    std::packaged_task<void()> ending([state = d] { state->end(); });
+    std::future<void> ended = ending.get_future();
+    std::thread thread(std::move(ending));
+    if (ended.wait_for(stopBound) == std::future_status::ready)
     {
-        qWarning() << "The video pipeline did not stop";
+        thread.join();
+        return;
     }
-    gst_object_unref(d->bus);
-    gst_object_unref(d->pipeline);
+    qWarning() << "The video pipeline did not stop in time: it is let go once it has";
+    thread.detach();
 }
 
 void VideoPipeline::play()

@@ -4,13 +4,16 @@
 // run on the decoder's streaming threads: here those threads only link the decoder to the
 // conversion and hand over frames. States are set on the GUI thread; the bus is read from the GUI
 // thread's event loop, so errors are told from there, never from inside GStreamer, and at the end
-// the file plays again from its start; the destructor takes the pipeline down to NULL and waits
-// until it is there. Frames play at the file's rate; the newest is kept (as QImage::Format_RGB32) and can be
-// read from any thread. GUI thread.
+// the file plays again from its start. The destructor takes the pipeline down to NULL on a thread
+// of its own and waits a bounded time for it: a pipeline held up in its streaming threads is let go
+// once it is down, with the state those threads write into, which they own a share of. Frames
+// play at the file's rate; the newest is kept (as QImage::Format_RGB32) and can be read from any
+// thread. GUI thread.
 
 #include <QImage>
 #include <QObject>
 #include <QString>
+#include <QTimer>
 
 #include <memory>
 
@@ -38,7 +41,8 @@ Q_SIGNALS:
 
 private:
     struct Private;
-    std::unique_ptr<Private> d;
+    std::shared_ptr<Private> d;
+    QTimer m_busTimer;
 };
 
 } // namespace Tavrin::Selvo::QtEx

@@ -100,6 +100,8 @@ struct LipSyncManager::Impl
     QTimer retry;
     // A device chosen (by the stored settings) while it was not there, taken once it comes.
     QByteArray awaitedDeviceId;
+    // Where the file played when its sound was last analysed.
+    qint64 filePositionAtFrame = 0;
 
     void resetPreviewValues() { previewValues.fill(0.0f); }
 };
@@ -145,6 +147,10 @@ LipSyncManager::LipSyncManager(QObject* parent) : QObject(parent)
             [this]
             {
                 setSourceParameters();
+                if (const QtEx::MediaFileHandler* file = fileHandler())
+                {
+                    d->filePositionAtFrame = file->position();
+                }
                 d->processedWatchdog.start(Impl::lipsyncTimeout);
                 Q_EMIT volumePreviewChanged(volumePreview());
                 Q_EMIT volumePreviewDBChanged(volumePreviewDB());
@@ -153,11 +159,15 @@ LipSyncManager::LipSyncManager(QObject* parent) : QObject(parent)
     auto restartOnTimeout = [this](QTimer& watchdog, const char* whileRunning, const char* whileStopped)
     {
         connect(&watchdog, &QTimer::timeout, this,
-                [this, whileRunning, whileStopped]
+                [this, &watchdog, whileRunning, whileStopped]
                 {
                     if (!d->audioInput.running)
                     {
                         qWarning() << whileStopped;
+                        return;
+                    }
+                    if (&watchdog == &d->processedWatchdog && fileKeepsComing())
+                    {
                         return;
                     }
                     qWarning() << whileRunning;
@@ -174,8 +184,8 @@ LipSyncManager::LipSyncManager(QObject* parent) : QObject(parent)
 
 LipSyncManager::~LipSyncManager()
 {
-    // Closing the capture runs the event loop for a moment, so it is closed while everything its
-    // callbacks reach still stands. The analyser, a child, goes after.
+    // The capture is closed while everything it reaches still stands; the analyser, a child, goes
+    // after.
     d->processedWatchdog.stop();
     d->retry.stop();
     d->audioInput.stop();
@@ -247,9 +257,19 @@ void LipSyncManager::setWaiting(bool waiting)
 
 void LipSyncManager::retryStart()
 {
-    if (!d->wanted || lipSyncEnabled())
+    if (!d->wanted)
     {
         setWaiting(false);
+        return;
+    }
+    if (lipSyncEnabled())
+    {
+        // A microphone still opening ends the wait once it has started.
+        const SoundRecording* source = d->audioInput.microphone.source.get();
+        if (d->audioInput.fileMode || (source && source->isStarted()))
+        {
+            setWaiting(false);
+        }
         return;
     }
     // The device asked for where it came, else the selected one, else, when none was ever
@@ -288,10 +308,36 @@ void LipSyncManager::retryStart()
     start();
 }
 
-void LipSyncManager::microphoneEnded(const QString& reason)
+void LipSyncManager::microphoneStarted()
 {
-    if (!lipSyncEnabled() || d->audioInput.fileMode)
+    if (d->waiting)
     {
+        qInfo() << "LipSync waited and captures from" << d->audioInput.microphone.device.description;
+    }
+    setWaiting(false);
+    // A capture that never brings a frame is restarted as one that stops bringing them is.
+    d->processedWatchdog.start(Impl::lipsyncTimeout);
+}
+
+void LipSyncManager::microphoneEnded(const SoundRecording* source, const QString& reason)
+{
+    if (!lipSyncEnabled() || d->audioInput.fileMode || source != d->audioInput.microphone.source.get())
+    {
+        return;
+    }
+    if (!source->wasStarted())
+    {
+        // The server refused the microphone: a refusal like one of the start itself.
+        if (!d->waiting || !d->refusalTold)
+        {
+            qWarning() << "The microphone did not open:" << reason;
+        }
+        stop();
+        if (d->wanted)
+        {
+            setWaiting(true);
+            d->refusalTold = true;
+        }
         return;
     }
     qWarning() << "The microphone stopped:" << reason;
@@ -321,6 +367,26 @@ void LipSyncManager::fileFailed(const QString& path, const QString& message)
     {
         start();
     }
+}
+
+QtEx::MediaFileHandler* LipSyncManager::fileHandler() const
+{
+    return d->audioInput.running && d->audioInput.fileMode ? d->audioInput.file.handler.get() : nullptr;
+}
+
+bool LipSyncManager::fileKeepsComing()
+{
+    // A file's sound comes at the file's pace, which on a busy machine is slower than the clock's:
+    // while the file plays, the stall is counted in the file's own time. One that ended or stopped
+    // brings no more.
+    const QtEx::MediaFileHandler* file = fileHandler();
+    if (!file || !file->isPlaying() ||
+        file->position() - d->filePositionAtFrame >= qint64(Impl::lipsyncTimeout.count()))
+    {
+        return false;
+    }
+    d->processedWatchdog.start(Impl::lipsyncTimeout);
+    return true;
 }
 
 void LipSyncManager::restMouth()
@@ -417,6 +483,23 @@ void LipSyncManager::setInputDevice(const SoundSource& device)
 
 void LipSyncManager::refreshInputDevices()
 {
+    // The list comes once the server answers, after the settings have asked for their device: it
+    // is taken once it is listed, and the default until a device is chosen. A wait takes them in
+    // its own try.
+    if (!d->waiting)
+    {
+        const SoundSource awaited = d->sound.source(d->awaitedDeviceId);
+        if (!awaited.isNull())
+        {
+            d->awaitedDeviceId.clear();
+            setInputDevice(awaited);
+        }
+        else if (d->awaitedDeviceId.isEmpty() && inputDeviceId().isEmpty() &&
+                 !d->sound.defaultSource().isNull())
+        {
+            setInputDevice(d->sound.defaultSource());
+        }
+    }
     d->inputDevices.clear();
     for (const SoundSource& source : d->sound.sources())
     {
@@ -439,15 +522,12 @@ void LipSyncManager::start()
     d->lipSync->init(d->audioInput.format);
     if (d->audioInput.running)
     {
-        connect(d->audioInput.microphone.source.get(), &SoundRecording::ended, this,
-                &LipSyncManager::microphoneEnded);
-        if (d->waiting)
-        {
-            qInfo() << "LipSync waited and captures from" << d->audioInput.microphone.device.description;
-        }
-        setWaiting(false);
-        // A capture that never brings a frame is restarted as one that stops bringing them is.
-        d->processedWatchdog.start(Impl::lipsyncTimeout);
+        // The server answers later: the capture runs from now on, and sound comes once it has
+        // started the stream.
+        const SoundRecording* source = d->audioInput.microphone.source.get();
+        connect(source, &SoundRecording::started, this, &LipSyncManager::microphoneStarted);
+        connect(source, &SoundRecording::ended, this,
+                [this, source](const QString& reason) { microphoneEnded(source, reason); });
     }
     else if (d->wanted)
     {
@@ -460,7 +540,6 @@ void LipSyncManager::start()
 
 void LipSyncManager::stop()
 {
-    // Closing the device runs the event loop for a moment: no stall may be noticed meanwhile.
     d->processedWatchdog.stop();
     d->audioInput.stop();
     d->lipSync->reset();
@@ -475,6 +554,7 @@ void LipSyncManager::startWithFile(const QString& path)
         stop();
     }
     d->audioInput.startFile(path);
+    d->filePositionAtFrame = d->audioInput.file.handler->position();
     d->lipSync->init(d->audioInput.format);
     Q_EMIT lipSyncEnabledChanged(d->audioInput.running);
 
@@ -482,14 +562,20 @@ void LipSyncManager::startWithFile(const QString& path)
     QtEx::MediaFileHandler* handler = input.file.handler.get();
     connect(handler, &QtEx::MediaFileHandler::audioBufferReceived, this,
             [&input](const QByteArray& samples) { input.appendFileAudio(samples); });
-    connect(handler, &QtEx::MediaFileHandler::errorOccurred, this,
-            [this, handler, path](const QString& message)
-            {
-                if (d->audioInput.file.handler.get() == handler)
+    // The player's failure, or that of lip sync's own decoding of the file's sound: either way no
+    // more sound comes, and the file input ends (the recording of the file goes on with the player).
+    for (auto failure :
+         {&QtEx::MediaFileHandler::errorOccurred, &QtEx::MediaFileHandler::audioDecodingFailed})
+    {
+        connect(handler, failure, this,
+                [this, handler, path](const QString& message)
                 {
-                    fileFailed(path, message);
-                }
-            });
+                    if (d->audioInput.file.handler.get() == handler)
+                    {
+                        fileFailed(path, message);
+                    }
+                });
+    }
     connect(input.file.timer, &QTimer::timeout, this,
             [this]
             {
@@ -705,7 +791,7 @@ LipSync::LipSync* LipSyncManager::analyser() const
     return d->lipSync;
 }
 
-const SoundServerConnection& LipSyncManager::soundServer() const
+SoundServerConnection& LipSyncManager::soundServer() const
 {
     return d->sound;
 }

@@ -20,6 +20,11 @@ namespace Tavrin::Selvo::LipSync
 class LipSync;
 }
 
+namespace Tavrin::Selvo::QtEx
+{
+class MediaFileHandler;
+}
+
 namespace Tavrin::Selvo::Vevo
 {
 
@@ -121,8 +126,9 @@ public:
 
     // The analyser, for tests and the motion recorder's checks.
     LipSync::LipSync* analyser() const;
-    // The connection the microphones are listed and recorded through, for tests.
-    const SoundServerConnection& soundServer() const;
+    // The program's one connection to the sound server: every list of microphones and every
+    // recording goes through it.
+    SoundServerConnection& soundServer() const;
 
 Q_SIGNALS:
     void lipSyncEnabledChanged(bool enabled);
@@ -152,12 +158,20 @@ private:
     // While waiting: tries a start again once the chosen microphone is listed.
     void retryStart();
     void setWaiting(bool waiting);
-    // A microphone that stopped by itself (the server or the device went): the wait begins.
-    void microphoneEnded(const QString& reason);
+    // The server started the microphone's stream.
+    void microphoneStarted();
+    // A microphone that the server refused, or that stopped by itself (the server or the device
+    // went): the wait begins.
+    void microphoneEnded(const SoundRecording* source, const QString& reason);
     // The file whose sound was captured failed.
     void fileFailed(const QString& path, const QString& message);
     // Publishes the mouth at rest, so that a model does not keep the last sound's mouth.
     void restMouth();
+    // The file whose sound is captured; none while the microphone is, or nothing.
+    QtEx::MediaFileHandler* fileHandler() const;
+    // A stall of the file's sound, measured in the file's time: false once it is one; true (and
+    // the watchdog armed again) while the file plays and has not gone on long enough.
+    bool fileKeepsComing();
 
     struct Impl;
     std::unique_ptr<Impl> d;

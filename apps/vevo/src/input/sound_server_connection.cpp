@@ -1,17 +1,20 @@
 #include "input/sound_server_connection.hpp"
 
+#include "develop/media_devices.hpp"
+
 #include <QCoreApplication>
 #include <QDebug>
 #include <QIODevice>
 #include <QMap>
 #include <QMutex>
+#include <QTimer>
 
 #include <pulse/pulseaudio.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
-#include <condition_variable>
-#include <mutex>
+#include <utility>
 
 namespace Tavrin::Selvo::Vevo
 {
@@ -20,9 +23,22 @@ namespace
 
 // How long after the server went, or did not answer, the next connection is tried.
 constexpr pa_usec_t reconnectUsec = 1000 * PA_USEC_PER_MSEC;
-// How long the constructor waits for the server's first answer, and a recording for its stream.
-constexpr std::chrono::milliseconds firstAnswerWait{3000};
-constexpr std::chrono::milliseconds streamWait{2000};
+// How long a connection may take to list the server's microphones, and a record stream to start,
+// before the server counts as not answering. Nothing waits for them: they only bound how long a
+// server that accepted and went silent is taken for one that answers.
+constexpr pa_usec_t connectBoundUsec = 10000 * PA_USEC_PER_MSEC;
+constexpr pa_usec_t streamBoundUsec = 5000 * PA_USEC_PER_MSEC;
+// How long the server may take to answer a plain question once a stream of it has not started.
+constexpr pa_usec_t probeBoundUsec = 3000 * PA_USEC_PER_MSEC;
+// When the start tells that the server has not answered yet.
+constexpr std::chrono::milliseconds firstAnswerTell{3000};
+
+timeval after(pa_usec_t usec)
+{
+    timeval at{};
+    pa_timeval_add(pa_gettimeofday(&at), usec);
+    return at;
+}
 
 bool specOf(const QAudioFormat& format, pa_sample_spec* spec)
 {
@@ -81,18 +97,39 @@ void unref(pa_operation* operation)
         pa_operation_unref(operation);
 }
 
+// The loop of the program's connection, the first made that still lives: the players' sound goes
+// through it.
+struct ProgramLoop
+{
+    QMutex mutex;
+    std::weak_ptr<SoundServerLoop> loop;
+};
+
+ProgramLoop& programLoop()
+{
+    static ProgramLoop program;
+    return program;
+}
+
 } // namespace
 
 // The client library's side: its main loop and thread, the context and what the server said.
-// Everything here but the first-answer wait is guarded by the main loop's lock, which the
-// library's callbacks hold while they run.
+// Everything here is guarded by the main loop's lock, which the library's callbacks hold while
+// they run.
 struct SoundServerLoop
 {
     pa_threaded_mainloop* mainloop = nullptr;
     pa_mainloop_api* api = nullptr;
     pa_context* context = nullptr;
     pa_time_event* reconnect = nullptr;
+    // Ends a connection that has not listed the server's microphones in time, or that has not
+    // answered a question in time.
+    pa_time_event* connectBound = nullptr;
+    pa_time_event* probeBound = nullptr;
+    bool probing = false;
     QByteArray clientName;
+    // Counts the contexts made: a stream of an older one is gone with it.
+    unsigned connection = 0;
     SoundServerConnection* owner = nullptr;
     std::atomic<bool> notifyPending{false};
 
@@ -100,11 +137,8 @@ struct SoundServerLoop
     bool listed = false;
     bool informed = false;
     QMap<uint32_t, SoundSource> sources; // by the server's index, which is its order
+    QMap<uint32_t, QString> speakers;    // the outputs' descriptions, by index
     QByteArray defaultId;
-
-    std::mutex answerMutex;
-    std::condition_variable answered;
-    bool firstAnswer = false;
 
     SoundServerLoop()
     {
@@ -120,20 +154,29 @@ struct SoundServerLoop
         pa_threaded_mainloop_stop(mainloop);
         // The loop's thread is gone: nothing else touches the context now.
         dropContext();
-        if (reconnect)
-            api->time_free(reconnect);
+        for (pa_time_event* event : {reconnect, connectBound, probeBound})
+        {
+            if (event)
+                api->time_free(event);
+        }
         pa_threaded_mainloop_free(mainloop);
     }
 
     bool connectedFully() const { return ready && listed && informed; }
 
-    void tellAnswer()
+    void arm(pa_time_event*& event, pa_usec_t usec, pa_time_event_cb_t callback, void* userdata)
     {
-        {
-            const std::lock_guard<std::mutex> lock(answerMutex);
-            firstAnswer = true;
-        }
-        answered.notify_all();
+        const timeval at = after(usec);
+        if (event)
+            api->time_restart(event, &at);
+        else
+            event = api->time_new(api, &at, callback, userdata);
+    }
+
+    void disarm(pa_time_event* event)
+    {
+        if (event)
+            api->time_restart(event, nullptr);
     }
 
     // Hands what changed to the GUI thread, at most one call at a time.
@@ -163,6 +206,7 @@ struct SoundServerLoop
     {
         ready = listed = informed = false;
         sources.clear();
+        speakers.clear();
         defaultId.clear();
     }
 
@@ -170,6 +214,7 @@ struct SoundServerLoop
     {
         dropContext();
         forget();
+        ++connection;
         pa_proplist* properties = pa_proplist_new();
         pa_proplist_sets(properties, PA_PROP_APPLICATION_NAME, clientName.constData());
         context = pa_context_new_with_proplist(api, clientName.constData(), properties);
@@ -184,19 +229,23 @@ struct SoundServerLoop
         // No server is started on the program's behalf: the session starts its own, and the
         // connection is tried again until it answers.
         if (pa_context_connect(context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0)
+        {
             failed();
+            return;
+        }
+        arm(connectBound, connectBoundUsec, &SoundServerLoop::connectTooSlow, this);
     }
 
+    // The server went, refused, or does not answer: what it said is forgotten, the context goes
+    // (and with it every stream on it), and the connection is tried again in a moment.
     void failed()
     {
         forget();
-        timeval at{};
-        pa_timeval_add(pa_gettimeofday(&at), reconnectUsec);
-        if (reconnect)
-            api->time_restart(reconnect, &at);
-        else
-            reconnect = api->time_new(api, &at, &SoundServerLoop::reconnectNow, this);
-        tellAnswer();
+        disarm(connectBound);
+        disarm(probeBound);
+        probing = false;
+        dropContext();
+        arm(reconnect, reconnectUsec, &SoundServerLoop::reconnectNow, this);
         notify();
     }
 
@@ -204,7 +253,7 @@ struct SoundServerLoop
     {
         if (connectedFully())
         {
-            tellAnswer();
+            disarm(connectBound);
             notify();
         }
     }
@@ -228,6 +277,44 @@ struct SoundServerLoop
         static_cast<SoundServerLoop*>(userdata)->connectNow();
     }
 
+    static void connectTooSlow(pa_mainloop_api*, pa_time_event*, const timeval*, void* userdata)
+    {
+        auto* loop = static_cast<SoundServerLoop*>(userdata);
+        if (!loop->connectedFully())
+            loop->failed();
+    }
+
+    // A stream that does not start may wait for its source (a suspended one resumes first), or
+    // for a server that stopped answering: a plain question tells which. One that is not
+    // answered in time ends the connection, so that the next try is refused at once instead of
+    // waiting in its turn.
+    void probe()
+    {
+        if (probing || !context || !connectedFully())
+            return;
+        probing = true;
+        unref(pa_context_get_server_info(context, &SoundServerLoop::probeAnswered, this));
+        arm(probeBound, probeBoundUsec, &SoundServerLoop::probeTooSlow, this);
+    }
+
+    static void probeAnswered(pa_context* context, const pa_server_info*, void* userdata)
+    {
+        auto* loop = static_cast<SoundServerLoop*>(userdata);
+        if (context != loop->context)
+            return;
+        loop->probing = false;
+        loop->disarm(loop->probeBound);
+    }
+
+    static void probeTooSlow(pa_mainloop_api*, pa_time_event*, const timeval*, void* userdata)
+    {
+        auto* loop = static_cast<SoundServerLoop*>(userdata);
+        if (!loop->probing)
+            return;
+        qWarning() << "The sound server stopped answering: connecting again";
+        loop->failed();
+    }
+
     static void contextState(pa_context* context, void* userdata)
     {
         auto* loop = static_cast<SoundServerLoop*>(userdata);
@@ -237,11 +324,14 @@ struct SoundServerLoop
         {
         case PA_CONTEXT_READY:
             loop->ready = true;
-            unref(pa_context_subscribe(
-                context, pa_subscription_mask_t(PA_SUBSCRIPTION_MASK_SOURCE | PA_SUBSCRIPTION_MASK_SERVER),
-                nullptr, nullptr));
+            unref(pa_context_subscribe(context,
+                                       pa_subscription_mask_t(PA_SUBSCRIPTION_MASK_SOURCE |
+                                                              PA_SUBSCRIPTION_MASK_SINK |
+                                                              PA_SUBSCRIPTION_MASK_SERVER),
+                                       nullptr, nullptr));
             unref(pa_context_get_server_info(context, &SoundServerLoop::serverInfo, loop));
             unref(pa_context_get_source_info_list(context, &SoundServerLoop::sourceList, loop));
+            unref(pa_context_get_sink_info_list(context, &SoundServerLoop::speakerListed, loop));
             break;
         case PA_CONTEXT_FAILED:
         case PA_CONTEXT_TERMINATED:
@@ -295,6 +385,18 @@ struct SoundServerLoop
             loop->notify();
     }
 
+    static void speakerListed(pa_context* context, const pa_sink_info* info, int last, void* userdata)
+    {
+        auto* loop = static_cast<SoundServerLoop*>(userdata);
+        if (context != loop->context)
+            return;
+        if (info && last == 0)
+            loop->speakers.insert(info->index,
+                                  QString::fromUtf8(info->description ? info->description : info->name));
+        if (loop->connectedFully())
+            loop->notify();
+    }
+
     static void subscribed(pa_context* context, pa_subscription_event_type_t event, uint32_t index,
                            void* userdata)
     {
@@ -316,6 +418,19 @@ struct SoundServerLoop
                                                           loop));
             }
         }
+        else if (facility == PA_SUBSCRIPTION_EVENT_SINK)
+        {
+            if (type == PA_SUBSCRIPTION_EVENT_REMOVE)
+            {
+                if (loop->speakers.remove(index) > 0 && loop->connectedFully())
+                    loop->notify();
+            }
+            else
+            {
+                unref(
+                    pa_context_get_sink_info_by_index(context, index, &SoundServerLoop::speakerListed, loop));
+            }
+        }
         else if (facility == PA_SUBSCRIPTION_EVENT_SERVER)
         {
             unref(pa_context_get_server_info(context, &SoundServerLoop::serverInfo, loop));
@@ -323,48 +438,87 @@ struct SoundServerLoop
     }
 };
 
+// One record stream on the library's side. Its state is guarded by the main loop's lock; what it
+// tells the recording goes by queued calls, each at most once.
 struct SoundRecording::Stream
 {
+    SoundServerLoop* loop = nullptr;
     pa_stream* stream = nullptr;
-    SoundRecording* owner = nullptr; // guarded by the main loop's lock
+    SoundRecording* owner = nullptr;
+    // Ends a stream that the server has not started in time.
+    pa_time_event* bound = nullptr;
     bool wasReady = false;
-
-    std::mutex stateMutex;
-    std::condition_variable stateChanged;
-    pa_stream_state_t state = PA_STREAM_UNCONNECTED;
-    QString error;
+    bool over = false;
 
     QMutex dataMutex;
     QByteArray pending;
     qsizetype maxPending = 0;
     std::atomic<bool> deliverPending{false};
 
+    void tellStarted()
+    {
+        if (SoundRecording* recording = owner)
+        {
+            QMetaObject::invokeMethod(
+                recording,
+                [recording]
+                {
+                    recording->m_started = true;
+                    Q_EMIT recording->started();
+                },
+                Qt::QueuedConnection);
+        }
+    }
+
+    void tellEnded(const QString& reason)
+    {
+        if (over)
+            return;
+        over = true;
+        if (bound)
+            loop->disarm(bound);
+        if (SoundRecording* recording = owner)
+        {
+            QMetaObject::invokeMethod(
+                recording,
+                [recording, reason]
+                {
+                    recording->m_ended = true;
+                    Q_EMIT recording->ended(reason);
+                },
+                Qt::QueuedConnection);
+        }
+    }
+
     static void changed(pa_stream* stream, void* userdata)
     {
         auto* self = static_cast<Stream*>(userdata);
         const pa_stream_state_t now = pa_stream_get_state(stream);
-        const bool over = now == PA_STREAM_FAILED || now == PA_STREAM_TERMINATED;
+        if (now == PA_STREAM_READY && !self->wasReady)
         {
-            const std::lock_guard<std::mutex> lock(self->stateMutex);
-            self->state = now;
-            if (over)
-            {
-                pa_context* context = pa_stream_get_context(stream);
-                self->error = context && pa_context_get_state(context) == PA_CONTEXT_READY
-                                  ? QString::fromUtf8(pa_strerror(pa_context_errno(context)))
-                                  : QStringLiteral("the sound server went");
-            }
-        }
-        self->stateChanged.notify_all();
-        if (now == PA_STREAM_READY)
             self->wasReady = true;
-        if (over && self->wasReady && self->owner)
-        {
-            SoundRecording* recording = self->owner;
-            const QString reason = self->error;
-            QMetaObject::invokeMethod(
-                recording, [recording, reason] { Q_EMIT recording->ended(reason); }, Qt::QueuedConnection);
+            if (self->bound)
+                self->loop->disarm(self->bound);
+            self->tellStarted();
         }
+        else if (now == PA_STREAM_FAILED || now == PA_STREAM_TERMINATED)
+        {
+            pa_context* context = pa_stream_get_context(stream);
+            self->tellEnded(context && pa_context_get_state(context) == PA_CONTEXT_READY
+                                ? QString::fromUtf8(pa_strerror(pa_context_errno(context)))
+                                : QStringLiteral("the sound server went"));
+        }
+    }
+
+    // The server took the stream and has not started it: this try ends, and the server is asked
+    // whether it still answers at all.
+    static void tooSlow(pa_mainloop_api*, pa_time_event*, const timeval*, void* userdata)
+    {
+        auto* self = static_cast<Stream*>(userdata);
+        if (self->wasReady || self->over)
+            return;
+        self->tellEnded(QStringLiteral("the sound server did not start the stream in time"));
+        self->loop->probe();
     }
 
     static void readable(pa_stream* stream, size_t, void* userdata)
@@ -401,22 +555,35 @@ struct SoundRecording::Stream
 SoundRecording::SoundRecording(std::shared_ptr<SoundServerLoop> loop)
     : m_loop(std::move(loop)), m_stream(std::make_unique<Stream>())
 {
+    m_stream->loop = m_loop.get();
 }
 
 SoundRecording::~SoundRecording()
 {
-    if (!m_stream->stream)
-        return;
     pa_threaded_mainloop_lock(m_loop->mainloop);
-    pa_stream* stream = std::exchange(m_stream->stream, nullptr);
     m_stream->owner = nullptr;
-    pa_stream_set_state_callback(stream, nullptr, nullptr);
-    pa_stream_set_read_callback(stream, nullptr, nullptr);
-    const pa_stream_state_t state = pa_stream_get_state(stream);
-    if (state == PA_STREAM_READY || state == PA_STREAM_CREATING)
-        pa_stream_disconnect(stream);
-    pa_stream_unref(stream);
+    if (m_stream->bound)
+        m_loop->api->time_free(std::exchange(m_stream->bound, nullptr));
+    if (pa_stream* stream = std::exchange(m_stream->stream, nullptr))
+    {
+        pa_stream_set_state_callback(stream, nullptr, nullptr);
+        pa_stream_set_read_callback(stream, nullptr, nullptr);
+        const pa_stream_state_t state = pa_stream_get_state(stream);
+        if (state == PA_STREAM_READY || state == PA_STREAM_CREATING)
+            pa_stream_disconnect(stream);
+        pa_stream_unref(stream);
+    }
     pa_threaded_mainloop_unlock(m_loop->mainloop);
+}
+
+bool SoundRecording::isStarted() const
+{
+    return m_started && !m_ended;
+}
+
+bool SoundRecording::wasStarted() const
+{
+    return m_started;
 }
 
 void SoundRecording::deliver()
@@ -452,16 +619,33 @@ SoundServerConnection::SoundServerConnection(QObject* parent)
         return;
     }
     {
-        std::unique_lock<std::mutex> lock(loop.answerMutex);
-        loop.answered.wait_for(lock, firstAnswerWait, [&loop] { return loop.firstAnswer; });
+        ProgramLoop& program = programLoop();
+        const QMutexLocker locker(&program.mutex);
+        if (program.loop.expired())
+            program.loop = m_loop;
     }
-    takeServerState();
-    if (!m_connected)
-        qInfo() << "The sound server does not answer; its microphones are listed once it does";
+    // The microphones are listed when the server answers; the start does not wait for it.
+    QTimer::singleShot(firstAnswerTell, this,
+                       [this]
+                       {
+                           if (!m_connected)
+                               qInfo() << "The sound server does not answer; its microphones are "
+                                          "listed once it does";
+                       });
 }
 
 SoundServerConnection::~SoundServerConnection()
 {
+    if (isProgramConnection())
+    {
+        {
+            ProgramLoop& program = programLoop();
+            const QMutexLocker locker(&program.mutex);
+            program.loop.reset();
+        }
+        if (m_connected)
+            QtEx::SoundOutputGate::instance().setServerAnswering(false);
+    }
     if (m_loop->mainloop)
     {
         pa_threaded_mainloop_lock(m_loop->mainloop);
@@ -480,22 +664,37 @@ void SoundServerConnection::takeServerState()
     const bool connected = loop.connectedFully();
     const QList<SoundSource> sources = connected ? loop.sources.values() : QList<SoundSource>();
     const QByteArray defaultId = connected ? loop.defaultId : QByteArray();
+    const QStringList speakers = connected ? QStringList(loop.speakers.values()) : QStringList();
     pa_threaded_mainloop_unlock(loop.mainloop);
+    m_speakers = speakers;
 
     const bool connection = connected != m_connected;
     const bool listed = sources != m_sources || defaultId != m_defaultId;
     m_connected = connected;
     m_sources = sources;
     m_defaultId = defaultId;
+    for (const SoundSource& source : sources)
+        m_seenNames.insert(source.id, source.description);
     if (connection)
     {
         if (connected)
             qInfo() << "Connected to the sound server";
         else
             qInfo() << "The sound server went; connecting again once it answers";
+        if (isProgramConnection())
+            QtEx::SoundOutputGate::instance().setServerAnswering(connected);
     }
     if (listed)
         Q_EMIT sourcesChanged();
+    if (connection)
+        Q_EMIT connectedChanged(connected);
+}
+
+bool SoundServerConnection::isProgramConnection() const
+{
+    ProgramLoop& program = programLoop();
+    const QMutexLocker locker(&program.mutex);
+    return program.loop.lock() == m_loop;
 }
 
 bool SoundServerConnection::takes(const QAudioFormat& format)
@@ -505,9 +704,19 @@ bool SoundServerConnection::takes(const QAudioFormat& format)
            format.channelCount() <= maximumChannelCount;
 }
 
+bool SoundServerConnection::isConnected() const
+{
+    return m_connected;
+}
+
 QList<SoundSource> SoundServerConnection::sources() const
 {
     return m_sources;
+}
+
+QStringList SoundServerConnection::speakers() const
+{
+    return m_speakers;
 }
 
 SoundSource SoundServerConnection::defaultSource() const
@@ -525,6 +734,11 @@ SoundSource SoundServerConnection::source(const QByteArray& id) const
             return source;
     }
     return {};
+}
+
+QString SoundServerConnection::nameOf(const QByteArray& id) const
+{
+    return m_seenNames.value(id, QString::fromUtf8(id));
 }
 
 std::unique_ptr<SoundRecording> SoundServerConnection::record(const QByteArray& sourceId,
@@ -576,23 +790,90 @@ std::unique_ptr<SoundRecording> SoundServerConnection::record(const QByteArray& 
         if (pa_stream_connect_record(stream.stream, sourceId.constData(), &attributes,
                                      pa_stream_flags_t(PA_STREAM_ADJUST_LATENCY | PA_STREAM_DONT_MOVE)) < 0)
             refused = QString::fromUtf8(pa_strerror(pa_context_errno(loop.context)));
+        else
+            loop.arm(stream.bound, streamBoundUsec, &SoundRecording::Stream::tooSlow, &stream);
     }
+    if (!refused.isEmpty())
+        stream.owner = nullptr;
     pa_threaded_mainloop_unlock(loop.mainloop);
     if (!refused.isEmpty())
         return refuse(refused);
-
-    std::unique_lock<std::mutex> lock(stream.stateMutex);
-    const bool answered = stream.stateChanged.wait_for(
-        lock, streamWait,
-        [&stream] { return stream.state != PA_STREAM_UNCONNECTED && stream.state != PA_STREAM_CREATING; });
-    const pa_stream_state_t state = stream.state;
-    const QString why = stream.error;
-    lock.unlock();
-    if (!answered)
-        return refuse(QStringLiteral("the sound server did not answer in time"));
-    if (state != PA_STREAM_READY)
-        return refuse(why);
     return recording;
+}
+
+std::unique_ptr<SoundPlayback> SoundPlayback::ofProgram(const QAudioFormat& format)
+{
+    pa_sample_spec spec{};
+    if (!specOf(format, &spec))
+        return {};
+    std::shared_ptr<SoundServerLoop> loop;
+    {
+        ProgramLoop& program = programLoop();
+        const QMutexLocker locker(&program.mutex);
+        loop = program.loop.lock();
+    }
+    if (!loop || !loop->mainloop)
+        return {};
+    return std::unique_ptr<SoundPlayback>(new SoundPlayback(std::move(loop), format));
+}
+
+SoundPlayback::SoundPlayback(std::shared_ptr<SoundServerLoop> loop, const QAudioFormat& format)
+    : m_loop(std::move(loop)), m_format(format)
+{
+}
+
+SoundPlayback::~SoundPlayback()
+{
+    pa_threaded_mainloop_lock(m_loop->mainloop);
+    dropStream();
+    pa_threaded_mainloop_unlock(m_loop->mainloop);
+}
+
+void SoundPlayback::dropStream()
+{
+    if (pa_stream* stream = std::exchange(m_stream, nullptr))
+    {
+        if (PA_STREAM_IS_GOOD(pa_stream_get_state(stream)))
+            pa_stream_disconnect(stream);
+        pa_stream_unref(stream);
+    }
+}
+
+void SoundPlayback::write(const char* data, qsizetype size)
+{
+    SoundServerLoop& loop = *m_loop;
+    pa_sample_spec spec{};
+    specOf(m_format, &spec);
+    pa_threaded_mainloop_lock(loop.mainloop);
+    // A stream of a connection that went is made again on the one that answers now.
+    if (m_stream && (m_connection != loop.connection || !PA_STREAM_IS_GOOD(pa_stream_get_state(m_stream))))
+        dropStream();
+    if (!m_stream && loop.context && loop.connectedFully())
+    {
+        m_stream = pa_stream_new(loop.context, "Media", &spec, nullptr);
+        pa_buffer_attr attributes;
+        attributes.maxlength = uint32_t(-1);
+        attributes.tlength = uint32_t(pa_usec_to_bytes(pa_usec_t(latency.count()) * PA_USEC_PER_MSEC, &spec));
+        attributes.prebuf = uint32_t(-1);
+        attributes.minreq = uint32_t(-1);
+        attributes.fragsize = uint32_t(-1);
+        if (m_stream && pa_stream_connect_playback(m_stream, nullptr, &attributes, PA_STREAM_ADJUST_LATENCY,
+                                                   nullptr, nullptr) < 0)
+            dropStream();
+        m_connection = loop.connection;
+    }
+    if (m_stream && pa_stream_get_state(m_stream) == PA_STREAM_READY)
+    {
+        const size_t room = pa_stream_writable_size(m_stream);
+        const size_t frame = pa_frame_size(&spec);
+        if (room != size_t(-1) && frame > 0)
+        {
+            const size_t bytes = std::min(room, size_t(size)) / frame * frame;
+            if (bytes > 0)
+                pa_stream_write(m_stream, data, bytes, nullptr, 0, PA_SEEK_RELATIVE);
+        }
+    }
+    pa_threaded_mainloop_unlock(loop.mainloop);
 }
 
 } // namespace Tavrin::Selvo::Vevo

@@ -1,20 +1,27 @@
 #pragma once
-// The program's connection to the sound server through the server's own client library (the
-// PulseAudio protocol, which PipeWire serves too), on the library's threaded main loop. It keeps
-// the list of microphones current from the server's events, connects again by itself, once a
-// second, whenever the server is gone, and records a microphone into a device of the GUI thread.
-// The object and its recordings live on the GUI thread; the library's callbacks run on its own
-// thread and reach them only through queued calls.
+// The program's one connection to the sound server, through the server's own client library (the
+// PulseAudio protocol, which PipeWire serves too), on the library's threaded main loop: every
+// list of microphones, every recording and the sound the media players play go through it. It
+// keeps the list current from the server's events, connects again by itself, once a second,
+// whenever the server is gone or stops answering, records a microphone into a device of the GUI
+// thread and plays what the players hand it. Nothing waits for the server: connections and
+// streams are started, and their answers come later. The object and its recordings live on the
+// GUI thread; the library's callbacks run on its own thread and reach them only through queued
+// calls.
 
 #include <QAudioFormat>
 #include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
+#include <chrono>
 #include <memory>
 
 class QIODevice;
+struct pa_stream;
 
 namespace Tavrin::Selvo::Vevo
 {
@@ -36,8 +43,8 @@ struct SoundSource
     }
 };
 
-// A record stream of one source. It writes what it records into its target, on the GUI thread,
-// until it is destroyed or it ends.
+// A record stream of one source. Once the server has started it, it writes what it records into
+// its target, on the GUI thread, until it is destroyed or it ends.
 class SoundRecording : public QObject
 {
     Q_OBJECT
@@ -45,8 +52,16 @@ class SoundRecording : public QObject
 public:
     ~SoundRecording() override;
 
+    // Started and not ended.
+    bool isStarted() const;
+    // The server started it, whether it has ended since or not.
+    bool wasStarted() const;
+
 Q_SIGNALS:
-    // The stream ended without being closed: the server or the source went, or the server ended it.
+    // The server started the stream: sound comes from now on.
+    void started();
+    // The stream ended without being closed, before or after it started: the server refused it,
+    // did not answer in time, went, or the source went. Told once.
     void ended(const QString& reason);
 
 private:
@@ -58,6 +73,38 @@ private:
     std::shared_ptr<SoundServerLoop> m_loop;
     std::unique_ptr<Stream> m_stream;
     QIODevice* m_target = nullptr;
+    bool m_started = false;
+    bool m_ended = false;
+};
+
+// A playback stream of the program's connection (the first connection made that still lives),
+// for the sound of the media players (develop/media_devices.hpp). Any one thread at a time uses
+// it, and it never waits for the server: what comes while the server does not answer, or has no
+// room for it, is dropped, and the stream is made again on the server's next connection.
+class SoundPlayback
+{
+public:
+    // Null when the program has no connection, or the server takes no such format.
+    static std::unique_ptr<SoundPlayback> ofProgram(const QAudioFormat& format);
+    ~SoundPlayback();
+    SoundPlayback(const SoundPlayback&) = delete;
+    SoundPlayback& operator=(const SoundPlayback&) = delete;
+
+    void write(const char* data, qsizetype size);
+
+    // How long the server holds what it is handed before it is heard.
+    static constexpr std::chrono::milliseconds latency{100};
+
+private:
+    SoundPlayback(std::shared_ptr<SoundServerLoop> loop, const QAudioFormat& format);
+    // With the main loop's lock held.
+    void dropStream();
+
+    std::shared_ptr<SoundServerLoop> m_loop;
+    QAudioFormat m_format;
+    pa_stream* m_stream = nullptr;
+    // The connection the stream was made on.
+    unsigned m_connection = 0;
 };
 
 class SoundServerConnection : public QObject
@@ -65,22 +112,29 @@ class SoundServerConnection : public QObject
     Q_OBJECT
 
 public:
-    // Connects, and waits a moment for the server's first answer (its list of microphones, or
-    // that it is not there), so that the list is known when the constructor returns.
+    // Starts connecting; the list is empty until the server answers.
     explicit SoundServerConnection(QObject* parent = nullptr);
     ~SoundServerConnection() override;
 
+    // The server has answered and listed its microphones.
+    bool isConnected() const;
+
     // In the server's order.
     QList<SoundSource> sources() const;
+    // The descriptions of the server's outputs, in its order.
+    QStringList speakers() const;
     // The null source when the server names none, or none of its microphones.
     SoundSource defaultSource() const;
     // The null source when none of that id is listed.
     SoundSource source(const QByteArray& id) const;
+    // What a person calls the source: its description when it was listed in this run, else its id.
+    QString nameOf(const QByteArray& id) const;
 
     // A record stream of the source in the format (float, 32- or 16-bit integer or unsigned 8-bit
     // samples, any rate and channel count the server takes), handed out in fragments of
-    // fragmentBytes, written into target as they come. Nothing when the server refuses it or
-    // does not answer in time; why goes into error.
+    // fragmentBytes, written into target as they come once it has started. Nothing when it is
+    // refused at once (no connection, a format the server takes not); why goes into error. A
+    // refusal of the server comes later, as the recording's ended.
     std::unique_ptr<SoundRecording> record(const QByteArray& sourceId, const QAudioFormat& format,
                                            qsizetype fragmentBytes, QIODevice* target, QString* error);
 
@@ -91,15 +145,21 @@ public:
 
 Q_SIGNALS:
     void sourcesChanged();
+    void connectedChanged(bool connected);
 
 private:
     friend struct SoundServerLoop;
     void takeServerState();
+    // The first connection made that still lives: the players' sound goes through it, and it
+    // tells the players whether the server answers.
+    bool isProgramConnection() const;
 
     std::shared_ptr<SoundServerLoop> m_loop;
     bool m_connected = false;
     QList<SoundSource> m_sources;
     QByteArray m_defaultId;
+    QHash<QByteArray, QString> m_seenNames;
+    QStringList m_speakers;
 };
 
 } // namespace Tavrin::Selvo::Vevo

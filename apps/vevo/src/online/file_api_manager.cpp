@@ -207,9 +207,16 @@ bool FileApiManager::upload(QNetworkAccessManager& network, const QString& folde
             {
                 --m_uploading;
                 qInfo() << "selvo API post data result. counter:" << m_uploading;
+                const bool unwanted = m_unwanted.remove({folder, filename});
                 if (const auto status = replyError(reply))
                 {
                     Q_EMIT uploadFailed(folder, filename, *status, reply->errorString());
+                }
+                else if (unwanted)
+                {
+                    qDebug() << "remove an upload nobody wants any more" << folder << filename;
+                    if (QNetworkAccessManager* network = reply->manager())
+                        remove(*network, folder, filename);
                 }
                 else
                 {
@@ -303,6 +310,11 @@ bool FileApiManager::download(QNetworkAccessManager& network, const QUrl& url)
                 reply->deleteLater();
             });
     return true;
+}
+
+void FileApiManager::removeOnceStored(const QString& folder, const QString& filename)
+{
+    m_unwanted.insert({folder, filename});
 }
 
 int FileApiManager::removingCount() const

@@ -6,6 +6,8 @@
 #include "online/development_environment.hpp"
 
 #include <QObject>
+#include <QPair>
+#include <QSet>
 #include <QString>
 #include <QUrl>
 
@@ -57,9 +59,14 @@ public:
     bool upload(QNetworkAccessManager& network, const QString& folder, const QString& filename,
                 const QUrl& file, const QByteArray& bytes);
     bool remove(QNetworkAccessManager& network, const QString& folder, const QString& filename);
+    // An upload under way whose file must not stay: it is removed as soon as it is stored (a
+    // failed upload stored nothing).
+    void removeOnceStored(const QString& folder, const QString& filename);
     bool download(QNetworkAccessManager& network, const QUrl& url);
 
     int removingCount() const;
+    // Uploads or removals under way.
+    bool transferring() const { return m_uploading > 0 || m_removing > 0; }
 
 Q_SIGNALS:
     void uploaded(const QString& folder, const QString& filename, const QUrl& url, const QString& message);
@@ -80,6 +87,7 @@ private:
     int m_uploading = 0;
     int m_downloading = 0;
     int m_removing = 0;
+    QSet<QPair<QString, QString>> m_unwanted; // (folder, file name) of removeOnceStored
 };
 
 } // namespace Tavrin::Selvo::ModelUploader

@@ -1,11 +1,8 @@
 #include "online/keychain.hpp"
 
-#include <QEventLoop>
-#include <QRandomGenerator>
-#include <QtDebug>
-#include <qt6keychain/keychain.h>
+#include "online/keychain_jobs.hpp"
 
-#include <memory>
+#include <QRandomGenerator>
 
 namespace Tavrin::Selvo::Vevo::Keychain
 {
@@ -15,67 +12,65 @@ const QString key = QStringLiteral("selvo VEVO");
 namespace
 {
 
-// The whole job, for the read's text or bytes; empty after an error.
-std::unique_ptr<QKeychain::ReadPasswordJob> finishedRead()
+KeychainJobs::Request itemJob(KeychainJobs::Kind kind, const char* failure, const QByteArray& data = {})
 {
-    auto job = std::make_unique<QKeychain::ReadPasswordJob>(key);
-    job->setAutoDelete(false);
-    job->setInsecureFallback(false);
-    job->setKey(key);
-    QEventLoop loop;
-    QObject::connect(job.get(), &QKeychain::Job::finished, &loop, &QEventLoop::quit);
-    job->start();
-    loop.exec();
-    if (job->error() != QKeychain::NoError)
-    {
-        qWarning().noquote() << "Restoring password failed: " + job->errorString().toLocal8Bit();
-    }
-    return job;
-}
-
-void startAndForget(QKeychain::Job* job, const char* failure)
-{
-    job->setAutoDelete(true);
-    job->setInsecureFallback(false);
-    job->setKey(key);
-    QObject::connect(job, &QKeychain::Job::finished, job,
-                     [failure](QKeychain::Job* finished)
-                     {
-                         if (finished->error() != QKeychain::NoError)
-                         {
-                             qWarning().noquote() << QString::fromLatin1(failure) + finished->errorString();
-                         }
-                     });
-    job->start();
+    KeychainJobs::Request request;
+    request.kind = kind;
+    request.service = key;
+    request.key = key;
+    request.data = data;
+    request.failureWarning = QString::fromLatin1(failure);
+    request.missingIsFailure = true;
+    return request;
 }
 
 // A pad that fits the enciphered bytes: the item as bytes, unless it already holds a record.
-QByteArray padFor(const QByteArray& enciphered)
+QByteArray padFor(const QByteArray& enciphered, const QByteArray& item)
+{
+    if (enciphered.isEmpty() || item.size() != enciphered.size() ||
+        !parseCredentialRecord(QString::fromUtf8(item)).isEmpty())
+    {
+        return {};
+    }
+    return item;
+}
+
+// Deciphers with the item as the pad, once the keychain has answered, and stores what `record`
+// makes of the deciphered bytes; nothing when the pad does not fit.
+void moveWithPad(const QByteArray& enciphered, std::function<QByteArray(const QByteArray&)> record)
 {
     if (enciphered.isEmpty())
     {
-        return {};
+        return;
     }
-    const QByteArray pad = readBytes();
-    if (pad.size() != enciphered.size() || !parseCredentialRecord(QString::fromUtf8(pad)).isEmpty())
-    {
-        return {};
-    }
-    return pad;
+    readBytes(nullptr,
+              [enciphered, record = std::move(record)](const QByteArray& item)
+              {
+                  const QByteArray pad = padFor(enciphered, item);
+                  if (pad.isEmpty())
+                  {
+                      return;
+                  }
+                  const QByteArray made = record(decrypt(enciphered, pad));
+                  if (!made.isEmpty())
+                  {
+                      writeBytes(made);
+                  }
+              });
 }
 
 } // namespace
 
-QString read()
+void read(QObject* context, std::function<void(const QString&)> done)
 {
-    const auto job = finishedRead();
-    return job->error() == QKeychain::NoError ? QString::fromUtf8(job->binaryData()) : QString();
+    readBytes(context, [done = std::move(done)](const QByteArray& bytes) { done(QString::fromUtf8(bytes)); });
 }
 
-QByteArray readBytes()
+void readBytes(QObject* context, std::function<void(const QByteArray&)> done)
 {
-    const auto job = finishedRead();
-    return job->error() == QKeychain::NoError ? job->binaryData() : QByteArray();
+    KeychainJobs::start(itemJob(KeychainJobs::Kind::Read, "Restoring password failed: "), context,
+                        [done = std::move(done)](const KeychainJobs::Answer& answer)
+                        { done(answer.result == KeychainJobs::Answer::Done ? answer.data : QByteArray()); });
 }
 
 void write(const QString& text)
@@ -85,14 +80,12 @@ void write(const QString& text)
 
 void writeBytes(const QByteArray& data)
 {
-    auto* job = new QKeychain::WritePasswordJob(key);
-    job->setBinaryData(data);
-    startAndForget(job, "Storing password failed: ");
+    KeychainJobs::start(itemJob(KeychainJobs::Kind::Write, "Storing password failed: ", data), nullptr);
 }
 
 void remove()
 {
-    startAndForget(new QKeychain::DeletePasswordJob(key), "Deleting password failed: ");
+    KeychainJobs::start(itemJob(KeychainJobs::Kind::Remove, "Deleting password failed: "), nullptr);
 }
 
 QByteArray randomBytes(qint64 size)
@@ -150,31 +143,20 @@ Credential parseCredentialRecord(const QString& record)
     return {record.mid(comma + 1, length), record.mid(comma + 1 + length)};
 }
 
-bool moveEncipheredRecord(const QByteArray& enciphered)
+void moveEncipheredRecord(const QByteArray& enciphered)
 {
-    const QByteArray pad = padFor(enciphered);
-    if (pad.isEmpty())
-    {
-        return false;
-    }
-    const QByteArray record = decrypt(enciphered, pad);
-    if (parseCredentialRecord(QString::fromUtf8(record)).isEmpty())
-    {
-        return false;
-    }
-    writeBytes(record);
-    return true;
+    moveWithPad(enciphered,
+                [](const QByteArray& record) {
+                    return parseCredentialRecord(QString::fromUtf8(record)).isEmpty() ? QByteArray() : record;
+                });
 }
 
-bool moveEncipheredPassword(const QString& email, const QByteArray& encipheredPassword)
+void moveEncipheredPassword(const QString& email, const QByteArray& encipheredPassword)
 {
-    const QByteArray pad = padFor(encipheredPassword);
-    if (pad.isEmpty())
-    {
-        return false;
-    }
-    write(credentialRecord({email, QString::fromUtf8(decrypt(encipheredPassword, pad))}));
-    return true;
+    moveWithPad(encipheredPassword,
+                [email](const QByteArray& password) {
+                    return credentialRecord({email, QString::fromUtf8(password)}).toUtf8();
+                });
 }
 
 } // namespace Tavrin::Selvo::Vevo::Keychain

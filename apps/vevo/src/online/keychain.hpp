@@ -1,13 +1,17 @@
 #pragma once
-// The application's one secret item in the system keychain: the saved sign-in credential. Reads
-// wait for the keychain in a nested event loop (every event is delivered meanwhile, so callers
-// must bear re-entry); writes and removals start and finish on their own. Failures are logged
-// and otherwise ignored: an empty read means nothing is saved. GUI thread only.
+// The application's one secret item in the system keychain: the saved sign-in credential. Every
+// call starts its job and returns at once (KeychainJobs): a read hands what it found to its
+// callback later, from the event loop; writes and removals finish on their own, in the order they
+// were asked for, so a read asked for after a write sees it. Failures are logged and otherwise
+// ignored: an empty read means nothing is saved. GUI thread only.
 //
 // The credential exists only here: nothing from which it could be rebuilt goes to settings.ini.
 
 #include <QByteArray>
+#include <QObject>
 #include <QString>
+
+#include <functional>
 
 namespace Tavrin::Selvo::Vevo::Keychain
 {
@@ -15,8 +19,10 @@ namespace Tavrin::Selvo::Vevo::Keychain
 // The service name of every job and the key of the one item: the application's name.
 extern const QString key;
 
-QString read();
-QByteArray readBytes();
+// `done` gets the item (empty when there is none or it cannot be read), unless `context` is gone
+// by then; without a context it always does.
+void read(QObject* context, std::function<void(const QString&)> done);
+void readBytes(QObject* context, std::function<void(const QByteArray&)> done);
 void write(const QString& text);
 void writeBytes(const QByteArray& data);
 void remove();
@@ -46,10 +52,10 @@ Credential parseCredentialRecord(const QString& record);
 // Earlier versions kept the record enciphered in settings.ini ("globalDeviceName", base64) with
 // its pad as the keychain item. Deciphers it with the pad and stores the record as the item;
 // nothing when the item already holds a record (the move was made before) or the pad does not fit.
-// True when the item now holds the record.
-bool moveEncipheredRecord(const QByteArray& enciphered);
+// The move ends on its own, once the keychain has given the pad.
+void moveEncipheredRecord(const QByteArray& enciphered);
 // Older still: the e-mail in the clear and the password enciphered on its own (base64) in
 // settings.ini, with its pad as the item. The same move.
-bool moveEncipheredPassword(const QString& email, const QByteArray& encipheredPassword);
+void moveEncipheredPassword(const QString& email, const QByteArray& encipheredPassword);
 
 } // namespace Tavrin::Selvo::Vevo::Keychain

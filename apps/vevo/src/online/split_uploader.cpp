@@ -2,8 +2,6 @@
 
 #include "online/file_api_manager.hpp"
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QLoggingCategory>
 #include <QNetworkAccessManager>
 
@@ -38,9 +36,11 @@ SplitUploader::~SplitUploader()
             qCDebug(uploaderLog) << *url;
         }
     }
+    // Nothing waits for the file service here: the removals end on their own, from the event
+    // loop (the end of the run gives them time before the hub goes).
     try
     {
-        removeAsync(std::chrono::milliseconds(3000));
+        remove();
     }
     catch (const std::exception& e)
     {
@@ -172,31 +172,22 @@ bool SplitUploader::remove()
     bool ok = true;
     for (int i = 0; i < m_parts.size(); ++i)
     {
-        if (m_parts.at(i) && !m_fileApi->remove(*m_network, m_folder, generateFileName(i)))
+        if (m_parts.at(i))
         {
-            qCWarning(uploaderLog) << "Failed to remove";
-            ok = false;
+            if (!m_fileApi->remove(*m_network, m_folder, generateFileName(i)))
+            {
+                qCWarning(uploaderLog) << "Failed to remove";
+                ok = false;
+            }
+        }
+        else if (m_uploading)
+        {
+            // Still going up (or failed, which stored nothing): it goes once stored.
+            m_fileApi->removeOnceStored(m_folder, generateFileName(i));
         }
     }
     m_parts.clear();
     return ok;
-}
-
-bool SplitUploader::removeAsync(std::chrono::milliseconds timeout)
-{
-    const bool result = remove();
-    QElapsedTimer timer;
-    timer.start();
-    while (m_fileApi && m_fileApi->removingCount() != 0)
-    {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        if (timer.elapsed() > timeout.count())
-        {
-            qCWarning(uploaderLog) << "Failed to delete API for timeout.";
-            break;
-        }
-    }
-    return result;
 }
 
 QList<QUrl> SplitUploader::downloadUrls() const

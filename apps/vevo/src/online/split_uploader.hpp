@@ -1,8 +1,8 @@
 #pragma once
 // Stores up to 100,000,000 bytes on the file service as parts that each stay under its size
 // limit, all in flight at once, and reports the parts' addresses in order once every part is
-// stored. Removes its parts again on request and when it is destroyed still holding them. GUI
-// thread.
+// stored. Removes its parts again on request and when it is destroyed still holding them, without
+// waiting for the file service's answers. GUI thread.
 
 #include <QDebug>
 #include <QList>
@@ -10,7 +10,6 @@
 #include <QPointer>
 #include <QUrl>
 
-#include <chrono>
 #include <optional>
 
 class QNetworkAccessManager;
@@ -36,8 +35,9 @@ public:
     // Throws std::logic_error when a collaborator is gone, std::invalid_argument for an empty
     // folder or a negative user number.
     bool upload(const QString& folder, int userNo, const QByteArray& data, const QString& name);
+    // Starts removing the stored parts, and has those still going up removed once stored;
+    // returns at once. False when a removal could not be started.
     bool remove();
-    bool removeAsync(std::chrono::milliseconds timeout);
     // Throws std::logic_error "Not Uploaded!!" unless isCompleted().
     QList<QUrl> downloadUrls() const;
     bool isCompleted() const;

@@ -1,6 +1,7 @@
 #include "recorder/motion_recorder_context.hpp"
 
 #include "core/qml_functions.hpp"
+#include "develop/dialogs.hpp"
 #include "input/lip_sync_manager.hpp"
 #include "recorder/bezier_fitting.hpp"
 #include "recorder/curve_thinning.hpp"
@@ -51,6 +52,12 @@ MotionRecorderContext::MotionRecorderContext(VevoCore* core, Framework::SceneId 
 MotionRecorderContext::~MotionRecorderContext()
 {
     disconnect(d->frameConnection);
+    if (d->videoAnalysis)
+    {
+        delete d->videoAnalysis.data();
+        if (d->core)
+            d->core->blockUpdate(false);
+    }
 }
 
 const Data* MotionRecorderContext::data() const
@@ -168,6 +175,11 @@ void MotionRecorderContext::start()
         Model* model = d->selectedModel();
         if (!model)
             return;
+        // A player that failed is shared with nobody: the file is opened afresh here first, so
+        // that the face and lip sync take the same new player, and the one that failed plays no
+        // more beside it.
+        if (d->mediaFileHandler && !d->mediaFileHandler->isValid())
+            d->createMediaFileHandler();
         model->setVideoFile(d->videoPath);
         LipSyncManager* lipSync = d->core->lipSyncManager();
         if (lipSync && lipSync->lipSyncEnabled() && videoHasAudio())
@@ -223,6 +235,8 @@ void MotionRecorderContext::stop()
 {
     if (!d->recording)
         return;
+    if (d->videoAnalysis)
+        return d->endVideoAnalysis();
     disconnect(d->frameConnection);
     if (!d->videoPath.isEmpty())
     {
@@ -254,17 +268,22 @@ void MotionRecorderContext::exportMotionData()
         approximateBezierCurves(*d->data, d->smoothing);
     // A name typed without a suffix gets the filter's, before the dialog asks about replacing a
     // file of that name.
-    QFileDialog dialog(nullptr,
-                       QCoreApplication::translate("Tavrin::Selvo::QtEx::FileDialog", "Export Motion Data"),
-                       QDir::homePath(), QStringLiteral("Motion JSON (*.motion3.json)"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setDefaultSuffix(QStringLiteral("motion3.json"));
-    const QString path = dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+    QtEx::FileQuestion question = QtEx::FileQuestion::save(
+        QCoreApplication::translate("Tavrin::Selvo::QtEx::FileDialog", "Export Motion Data"),
+        QDir::homePath(), QStringLiteral("Motion JSON (*.motion3.json)"));
+    question.mode = QFileDialog::AnyFile;
+    question.defaultSuffix = QStringLiteral("motion3.json");
+    QtEx::askForFile(question, this, [this](const QString& path) { writeMotion(path); });
+}
+
+void MotionRecorderContext::writeMotion(const QString& path)
+{
     if (path.isEmpty())
     {
         qDebug() << "Export cancelled";
         return;
     }
+    // The recording as it is once the user has chosen: the context's own, read anew.
     const std::unique_ptr<Vantor::Framework::VantorMotionData> motion = d->convertToVantorMotionData();
     if (!motion)
     {

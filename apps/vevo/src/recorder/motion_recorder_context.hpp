@@ -122,7 +122,8 @@ public:
     Q_INVOKABLE void stopPlayback();
     // Removes the values a playback set on the played model.
     Q_INVOKABLE void resetAllParameters();
-    // Asks for a file and writes the checked parameters' curves as a motion file.
+    // Asks for a file and returns at once; once the user has chosen it, the checked parameters'
+    // curves are written there as a motion file.
     Q_INVOKABLE void exportMotionData();
     // Refused while recording; selecting any model, the same one too, starts an empty recording.
     Q_INVOKABLE void selectModel(int modelId);
@@ -132,8 +133,11 @@ public:
     Q_INVOKABLE QVariantList getParameterDataBezier(int parameterIndex) const;
     // Only local files; any other address is refused with a warning.
     Q_INVOKABLE void setVideoUrl(const QUrl& url);
+    // Asks for a video file and returns at once; the chosen file becomes the video path.
     Q_INVOKABLE void selectVideoPath();
-    // Analyses the video frame by frame through the face tracker, behind a progress dialog.
+    // Starts analysing the video frame by frame through the face tracker, behind a progress
+    // dialog, once the user has read the warning, and returns at once; the analysis runs from the
+    // event loop and ends the recording when it ends (or stop() ends it).
     Q_INVOKABLE void startAsync();
 
 public Q_SLOTS:
@@ -167,6 +171,10 @@ public:
     struct Private;
 
 private:
+    // The second half of exportMotionData, once the user has chosen the file (nothing when
+    // cancelled).
+    void writeMotion(const QString& path);
+
     std::unique_ptr<Private> d;
 };
 

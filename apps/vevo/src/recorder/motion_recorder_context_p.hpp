@@ -6,12 +6,14 @@
 #include "core/vevo_core.hpp"
 #include "develop/media_file_handler.hpp"
 #include "recorder/motion_recorder_context.hpp"
+#include "recorder/motion_video.hpp"
 #include "scene/model.hpp"
 #include "scene/scene.hpp"
 
 #include <framework/model/parameter.hpp>
 
 #include <QPointer>
+#include <QProgressDialog>
 #include <QSet>
 #include <QTimer>
 
@@ -123,6 +125,11 @@ struct MotionRecorderContext::Private
     QString videoPath;
     bool muted = true;
     std::unique_ptr<QtEx::MediaFileHandler> mediaFileHandler;
+    // The frame-by-frame analysis of startAsync while it runs (a child of the context), and its
+    // progress dialog.
+    QPointer<VideoAnalysis> videoAnalysis;
+    std::unique_ptr<QProgressDialog> analysisProgress;
+    bool hadDataBeforeAnalysis = false;
 
     Model* selectedModel() const
     {
@@ -195,6 +202,10 @@ struct MotionRecorderContext::Private
     std::unique_ptr<Vantor::Framework::VantorMotionData> convertToVantorMotionData() const;
     // The video's handler, made for the stored path and wired to end a recording with the file.
     void createMediaFileHandler();
+    // startAsync's analysis, once the user has read its warning; its end (or stop()) ends the
+    // recording as the analysis leaves it.
+    void startVideoAnalysis();
+    void endVideoAnalysis();
 
     // The recording's parameter of a list row, or -1.
     int parameterIndexOf(int row) const

@@ -3,6 +3,7 @@
 // face tracker while the hub's own frame updates are held.
 #include "recorder/motion_video.hpp"
 
+#include "develop/dialogs.hpp"
 #include "develop/media_file_decoder.hpp"
 #include "input/lip_sync_manager.hpp"
 #include "interfaces/face_tracking_interface.hpp"
@@ -15,7 +16,6 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
-#include <QEventLoop>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -151,15 +151,18 @@ void MotionRecorderContext::setVideoUrl(const QUrl& url)
 
 void MotionRecorderContext::selectVideoPath()
 {
-    const QString path = QFileDialog::getOpenFileName(
-        nullptr, MotionRecorderContext::tr("動画ファイルを選択"), QDir::homePath(),
-        QStringLiteral("Video Files (*.mp4 *.mov);;All Files (*)"));
-    if (path.isEmpty())
-    {
-        qDebug() << "Video selection cancelled";
-        return;
-    }
-    setVideoPath(path);
+    QtEx::askForFile({MotionRecorderContext::tr("動画ファイルを選択"), QDir::homePath(),
+                      QStringLiteral("Video Files (*.mp4 *.mov);;All Files (*)")},
+                     this,
+                     [this](const QString& path)
+                     {
+                         if (path.isEmpty())
+                         {
+                             qDebug() << "Video selection cancelled";
+                             return;
+                         }
+                         setVideoPath(path);
+                     });
 }
 
 void MotionRecorderContext::startAsync()
@@ -172,7 +175,7 @@ void MotionRecorderContext::startAsync()
         qDebug() << "No model selected";
         return;
     }
-    const bool hadData = hasData();
+    d->hadDataBeforeAnalysis = hasData();
     d->data->curves.clear();
     d->startTime = d->clock();
     qInfo() << "motion recorder(video) start async:" << d->videoPath;
@@ -181,120 +184,167 @@ void MotionRecorderContext::startAsync()
     Q_EMIT recordingChanged(true);
     Q_EMIT recordingElapsedTimeMsChanged(0);
 
-    QMessageBox::warning(nullptr, MotionRecorderContext::tr("注意"),
+    // The analysis starts once the user has read the warning; the recording may have been stopped
+    // (its model removed, say) by then.
+    QtEx::showMessageBox(QMessageBox::Warning, MotionRecorderContext::tr("注意"),
                          MotionRecorderContext::tr("実験的機能のため非常に重い可能性があります"),
-                         QMessageBox::Ok);
-    QProgressDialog progress(MotionRecorderContext::tr("録画中..."), MotionRecorderContext::tr("停止"), 0,
-                             100);
-    d->core->blockUpdate(true);
-    analyzeVideo(d->videoPath, *model, d->core->currentFaceAnalyzer(), *d->data, &progress);
-    d->core->blockUpdate(false);
-    d->recording = false;
-    Q_EMIT recordingChanged(false);
-    if (d->data && d->smoothing > 0.0f)
-        approximateBezierCurves(*d->data, d->smoothing);
-    if (hasData() != hadData)
-        Q_EMIT hasDataChanged(hasData());
-    qDebug() << "Motion recorder(video) stopped.";
+                         QMessageBox::Ok, this,
+                         [this](int)
+                         {
+                             if (d->recording && !d->videoAnalysis)
+                                 d->startVideoAnalysis();
+                         });
 }
 
-bool analyzeVideo(const QString& path, Model& model,
-                  const std::weak_ptr<Plugin::FaceTrackingInterface>& faceTracker, Data& data,
-                  QProgressDialog* progress)
+void MotionRecorderContext::Private::startVideoAnalysis()
 {
-    static const char* const expired =
-        "MotionRecorderContext::analyzeVideo: Face tracking interface is expired.";
-    if (faceTracker.expired())
+    Model* model = selectedModel();
+    if (!model || !data || !core)
     {
-        qWarning() << expired;
-        return false;
+        self->stop();
+        return;
     }
-    // A script or plug-in may remove the model while the loop below runs.
-    const QPointer<Model> alive(&model);
-    model.clearTrackingSource();
-    model.clearLastUpdatedTime();
-    const Framework::SourceParametersAdjuster adjuster;
-    const auto steadyStart = std::chrono::steady_clock::now();
-    const auto systemStart = std::chrono::system_clock::now();
-    std::chrono::milliseconds clock{0};
-    progress->setWindowModality(Qt::ApplicationModal);
+    analysisProgress = std::make_unique<QProgressDialog>(MotionRecorderContext::tr("録画中..."),
+                                                         MotionRecorderContext::tr("停止"), 0, 100);
+    core->blockUpdate(true);
+    videoAnalysis = new VideoAnalysis(videoPath, *model, core->currentFaceAnalyzer(), *data,
+                                      analysisProgress.get(), self);
+    QObject::connect(videoAnalysis, &VideoAnalysis::ended, self, [this] { endVideoAnalysis(); });
+    videoAnalysis->start();
+}
 
-    QEventLoop loop;
-    QtEx::MediaFileDecoder decoder;
-    // Set by every way the analysis can end, so that an end signalled before the loop runs is
-    // not waited for.
-    bool ended = false;
-    const auto end = [&]
+void MotionRecorderContext::Private::endVideoAnalysis()
+{
+    if (!videoAnalysis)
+        return;
+    // Also reached from inside the analysis's own frame (a tracker that removes the model).
+    videoAnalysis->stop();
+    videoAnalysis->deleteLater();
+    videoAnalysis = nullptr;
+    if (core)
+        core->blockUpdate(false);
+    recording = false;
+    Q_EMIT self->recordingChanged(false);
+    if (data && smoothing > 0.0f)
+        approximateBezierCurves(*data, smoothing);
+    if (self->hasData() != hadDataBeforeAnalysis)
+        Q_EMIT self->hasDataChanged(self->hasData());
+    qDebug() << "Motion recorder(video) stopped.";
+    analysisProgress.reset();
+}
+
+VideoAnalysis::VideoAnalysis(const QString& path, Model& model,
+                             std::weak_ptr<Plugin::FaceTrackingInterface> faceTracker, Data& data,
+                             QProgressDialog* progress, QObject* parent)
+    : QObject(parent), m_path(path), m_model(&model), m_faceTracker(std::move(faceTracker)), m_data(data),
+      m_progress(progress), m_decoder(std::make_unique<QtEx::MediaFileDecoder>())
+{
+}
+
+VideoAnalysis::~VideoAnalysis() = default;
+
+namespace
+{
+
+const char* const trackerExpired = "MotionRecorderContext::analyzeVideo: Face tracking interface is expired.";
+
+} // namespace
+
+void VideoAnalysis::start()
+{
+    if (m_faceTracker.expired())
     {
-        ended = true;
-        loop.quit();
-    };
-    QObject::connect(&decoder, &QtEx::MediaFileDecoder::videoLoaded, &loop,
-                     [&]
-                     {
-                         progress->setMaximum(static_cast<int>(decoder.duration()));
-                         qDebug() << "Video duration (ms):" << decoder.duration();
-                     });
-    const auto showProgress = [&]
-    { progress->setValue(static_cast<int>(decoder.videoPosition() + decoder.audioPosition())); };
-    QObject::connect(&decoder, &QtEx::MediaFileDecoder::videoPositionChanged, &loop, showProgress);
-    QObject::connect(&decoder, &QtEx::MediaFileDecoder::audioPositionChanged, &loop, showProgress);
-    QObject::connect(&decoder, &QtEx::MediaFileDecoder::finished, &loop, end);
-    QObject::connect(&decoder, &QtEx::MediaFileDecoder::errorOccurred, &loop,
-                     [&](const QString& text)
-                     {
-                         qWarning() << "MediaFileDecoder error:" << text;
-                         end();
-                     });
-    QObject::connect(&decoder, &QtEx::MediaFileDecoder::videoFrameReady, &loop,
-                     [&](const QImage& image)
-                     {
-                         if (ended)
-                             return;
-                         if (progress->wasCanceled())
-                         {
-                             end();
-                             return;
-                         }
-                         if (!alive)
-                         {
-                             qWarning() << "MotionRecorderContext::analyzeVideo: The model was removed.";
-                             end();
-                             return;
-                         }
-                         const std::shared_ptr<Plugin::FaceTrackingInterface> tracker = faceTracker.lock();
-                         if (!tracker)
-                         {
-                             qWarning() << expired;
-                             end();
-                             return;
-                         }
-                         // A frame the tracker turns down leaves no trace, not even on the clock.
-                         if (!tracker->process(image, 0) || !alive)
-                             return;
-                         const Framework::SourceParameters values =
-                             adjuster.adjust(Framework::toSourceParameters(tracker->getParameters(0)));
-                         Model::TrackingOptions options;
-                         options.weight = 1.0f;
-                         alive->pushTrackingValues(QStringLiteral("DummyDevice"), values, options);
-                         clock +=
-                             std::chrono::milliseconds(static_cast<qint64>(1000.0 / decoder.frameRate()));
-                         alive->update(steadyStart + clock, systemStart + clock);
-                         sampleInto(data, clock,
-                                    [&](qsizetype i) -> const Framework::Parameter*
-                                    { return alive->parameter(data.parameters[i].id); });
-                     });
+        qWarning() << trackerExpired;
+        m_ended = true;
+        QMetaObject::invokeMethod(
+            this, [this] { Q_EMIT ended(false); }, Qt::QueuedConnection);
+        return;
+    }
+    m_model->clearTrackingSource();
+    m_model->clearLastUpdatedTime();
+    m_steadyStart = std::chrono::steady_clock::now();
+    m_systemStart = std::chrono::system_clock::now();
+    m_clock = std::chrono::milliseconds{0};
+    if (m_progress)
+        m_progress->setWindowModality(Qt::ApplicationModal);
 
-    decoder.setSource(path);
-    // A decoder that cannot start (no readable file) never signals again, so nothing is waited for.
-    if (!decoder.start())
-        ended = true;
-    if (!ended)
-        loop.exec();
-    if (!alive)
-        return false;
-    alive->clearLastUpdatedTime();
-    return !progress->wasCanceled();
+    QtEx::MediaFileDecoder* decoder = m_decoder.get();
+    connect(decoder, &QtEx::MediaFileDecoder::videoLoaded, this,
+            [this]
+            {
+                if (m_progress)
+                    m_progress->setMaximum(static_cast<int>(m_decoder->duration()));
+                qDebug() << "Video duration (ms):" << m_decoder->duration();
+            });
+    const auto showProgress = [this]
+    {
+        if (m_progress)
+            m_progress->setValue(static_cast<int>(m_decoder->videoPosition() + m_decoder->audioPosition()));
+    };
+    connect(decoder, &QtEx::MediaFileDecoder::videoPositionChanged, this, showProgress);
+    connect(decoder, &QtEx::MediaFileDecoder::audioPositionChanged, this, showProgress);
+    connect(decoder, &QtEx::MediaFileDecoder::finished, this, &VideoAnalysis::end);
+    connect(decoder, &QtEx::MediaFileDecoder::errorOccurred, this,
+            [this](const QString& text)
+            {
+                qWarning() << "MediaFileDecoder error:" << text;
+                end();
+            });
+    connect(decoder, &QtEx::MediaFileDecoder::videoFrameReady, this, &VideoAnalysis::frame);
+    decoder->setSource(m_path);
+    // A decoder that cannot start (no readable file) never signals again.
+    if (!decoder->start())
+        end();
+}
+
+void VideoAnalysis::frame(const QImage& image)
+{
+    if (m_ended)
+        return;
+    if (m_progress && m_progress->wasCanceled())
+        return end();
+    // A script or plug-in may remove the model while the analysis runs.
+    if (!m_model)
+    {
+        qWarning() << "MotionRecorderContext::analyzeVideo: The model was removed.";
+        return end();
+    }
+    const std::shared_ptr<Plugin::FaceTrackingInterface> tracker = m_faceTracker.lock();
+    if (!tracker)
+    {
+        qWarning() << trackerExpired;
+        return end();
+    }
+    // A frame the tracker turns down leaves no trace, not even on the clock.
+    if (!tracker->process(image, 0) || !m_model)
+        return;
+    const Framework::SourceParameters values =
+        m_adjuster.adjust(Framework::toSourceParameters(tracker->getParameters(0)));
+    Model::TrackingOptions options;
+    options.weight = 1.0f;
+    m_model->pushTrackingValues(QStringLiteral("DummyDevice"), values, options);
+    m_clock += std::chrono::milliseconds(static_cast<qint64>(1000.0 / m_decoder->frameRate()));
+    m_model->update(m_steadyStart + m_clock, m_systemStart + m_clock);
+    sampleInto(m_data, m_clock,
+               [this](qsizetype i) -> const Framework::Parameter*
+               { return m_model->parameter(m_data.parameters[i].id); });
+}
+
+void VideoAnalysis::stop()
+{
+    m_ended = true;
+}
+
+void VideoAnalysis::end()
+{
+    if (m_ended)
+        return;
+    m_ended = true;
+    if (m_model)
+        m_model->clearLastUpdatedTime();
+    const bool whole = m_model && !(m_progress && m_progress->wasCanceled());
+    QMetaObject::invokeMethod(
+        this, [this, whole] { Q_EMIT ended(whole); }, Qt::QueuedConnection);
 }
 
 } // namespace Tavrin::Selvo::Vevo::Qml

@@ -268,9 +268,8 @@ struct Settings
     // Not persisted: keychain entries that did not answer at load. Saving leaves them alone
     // rather than deleting a secret it never saw.
     QStringList unansweredSecrets;
-    // Not persisted: what the keychain holds as far as this run knows. Settings are saved after
-    // every change, and a keychain that is slow to answer would hold each save: only the secrets
-    // that differ are written.
+    // Not persisted: what the keychain holds as far as this run knows, counting the writes still
+    // under way. Settings are saved after every change: only the secrets that differ are written.
     mutable QHash<QString, QString> knownSecrets;
 
     // What load found of the clear secrets that earlier versions wrote into the file; the
@@ -288,8 +287,18 @@ struct Settings
     LegacySecrets load(QSettings& settings, const QString& defaultModelPath, SecretStore& secrets);
     void recovery();
     static void clearGroup(QSettings& settings);
-    // Writes the record; the tokens go to the store, never to the file.
-    void save(QSettings& settings, SecretStore& secrets) const;
+    // Writes the record, without its secrets (the tokens go to the keychain, never to the file).
+    void save(QSettings& settings) const;
+    // A secret of the record under its keychain entry name.
+    struct Secret
+    {
+        QString name;
+        QString value;
+    };
+    // The secrets a save writes to the keychain, in the order of the save (the plug-ins' tokens,
+    // then the editor link's): those that differ from knownSecrets, leaving alone the entries the
+    // keychain did not answer for at load while they are empty.
+    QList<Secret> changedSecrets() const;
     // Removes the clear secret keys that load reported, leaving every other key as it is.
     static void removeLegacySecrets(QSettings& settings, const LegacySecrets& found);
     // Applies `edit` to the keys of the ini file at `path` (none when it is absent) and puts the

@@ -2,7 +2,6 @@
 
 #include "ini_settings.hpp"
 #include "ini_settings_private.hpp"
-#include "secret_store.hpp"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -36,28 +35,6 @@ void writeIndexArray(QSettings& s, const char* array, const char* entry, const Q
         s.setValue(k(entry), values[i]);
     }
     s.endArray();
-}
-
-void writeSecret(SecretStore& secrets, const QString& name, const QString& value,
-                 const QStringList& unanswered, QHash<QString, QString>& known)
-{
-    if (value.isEmpty() && unanswered.contains(name))
-    {
-        return;
-    }
-    const auto stored = known.constFind(name);
-    if (stored != known.cend() && *stored == value)
-    {
-        return;
-    }
-    if (secrets.write(name, value))
-    {
-        known.insert(name, value);
-    }
-    else
-    {
-        qCWarning(CIniSettings) << "Failed to write secret to keychain:" << name;
-    }
 }
 
 } // namespace
@@ -207,7 +184,7 @@ void Settings::removeLegacySecrets(QSettings& s, const LegacySecrets& found)
     }
 }
 
-void Settings::save(QSettings& s, SecretStore& secrets) const
+void Settings::save(QSettings& s) const
 {
     // 1
     s.remove(k(Key::savePasswordEnabled));
@@ -384,11 +361,6 @@ void Settings::save(QSettings& s, SecretStore& secrets) const
         s.setValue(k(AP::programHash), plugin.programHash);
     }
     s.endArray();
-    for (qsizetype i = 0; i < apiPlugins.size(); ++i)
-    {
-        writeSecret(secrets, apiPluginSecretName(apiPlugins, i), apiPlugins.at(i).token, unansweredSecrets,
-                    knownSecrets);
-    }
 
     // 8
     s.setValue(k(Key::moveDelayMs), moveDelayMs);
@@ -409,7 +381,6 @@ void Settings::save(QSettings& s, SecretStore& secrets) const
     s.setValue(k(Key::vantorDelayMs), vantorDelayMs);
     s.setValue(k(Key::vantorNotifyExported), vantorNotifyExported);
     s.setValue(k(Key::vantorForceOverwriting), vantorForceOverwriting);
-    writeSecret(secrets, vantorTokenSecretName(), vantorToken, unansweredSecrets, knownSecrets);
 
     // 9: the same iteration order as the first pass, so each "pluginJson" lands beside its own
     // "pluginName"
@@ -463,6 +434,27 @@ void Settings::save(QSettings& s, SecretStore& secrets) const
 
     // 13
     qCDebug(CIniSettings) << "Save QSettings:" << s.fileName();
+}
+
+QList<Settings::Secret> Settings::changedSecrets() const
+{
+    QList<Secret> all;
+    for (qsizetype i = 0; i < apiPlugins.size(); ++i)
+    {
+        all.append({apiPluginSecretName(apiPlugins, i), apiPlugins.at(i).token});
+    }
+    all.append({vantorTokenSecretName(), vantorToken});
+    QList<Secret> changed;
+    for (const Secret& secret : std::as_const(all))
+    {
+        const auto known = knownSecrets.constFind(secret.name);
+        const bool same = known != knownSecrets.cend() && *known == secret.value;
+        if (!same && !(secret.value.isEmpty() && unansweredSecrets.contains(secret.name)))
+        {
+            changed.append(secret);
+        }
+    }
+    return changed;
 }
 
 } // namespace Tavrin::Selvo::Ini

@@ -1,14 +1,17 @@
 #include "secret_store.hpp"
 
-#include <QEventLoop>
+#include "online/keychain_jobs.hpp"
+
+#include <QCoreApplication>
 #include <QTimer>
 #include <QtDebug>
-#include <qt6keychain/keychain.h>
 
 namespace Tavrin::Selvo
 {
 namespace
 {
+
+namespace Jobs = Vevo::KeychainJobs;
 
 class KeychainSecretStore final : public SecretStore
 {
@@ -20,98 +23,82 @@ public:
 
     std::optional<QString> read(const QString& name) override
     {
-        if (m_unresponsive)
+        Jobs::Request request = job(Jobs::Kind::Read, name);
+        request.failureWarning = QStringLiteral("Keychain read failed: %1: ").arg(name);
+        const std::optional<Jobs::Answer> answer = wait(request);
+        if (!answer || answer->result == Jobs::Answer::Failed)
         {
             return std::nullopt;
         }
-        auto* job = new QKeychain::ReadPasswordJob(m_service);
-        job->setKey(name);
-        const auto error = run(job, name);
-        if (!error)
-        {
-            return std::nullopt;
-        }
-        std::optional<QString> result;
-        if (*error == QKeychain::NoError)
-        {
-            result = job->textData();
-        }
-        else if (*error == QKeychain::EntryNotFound)
-        {
-            result = QString();
-        }
-        else
-        {
-            qWarning() << "Keychain read failed:" << name << job->errorString();
-        }
-        job->deleteLater();
-        return result;
+        return answer->result == Jobs::Answer::Done ? QString::fromUtf8(answer->data) : QString();
     }
 
     bool write(const QString& name, const QString& secret) override
     {
-        if (m_unresponsive)
-        {
-            return false;
-        }
-        QKeychain::Job* job = nullptr;
-        if (secret.isEmpty())
-        {
-            job = new QKeychain::DeletePasswordJob(m_service);
-        }
-        else
-        {
-            auto* writeJob = new QKeychain::WritePasswordJob(m_service);
-            writeJob->setTextData(secret);
-            job = writeJob;
-        }
-        job->setKey(name);
-        const auto error = run(job, name);
-        if (!error)
-        {
-            return false;
-        }
-        const bool ok =
-            *error == QKeychain::NoError || (secret.isEmpty() && *error == QKeychain::EntryNotFound);
-        if (!ok)
-        {
-            qWarning() << "Keychain write failed:" << name << job->errorString();
-        }
-        job->deleteLater();
-        return ok;
+        const std::optional<Jobs::Answer> answer = wait(writeJob(name, secret));
+        return answer && stored(*answer);
     }
 
-private:
-    // Runs the job and waits for it in a local loop, bounded by the timeout. Nothing when the
-    // keychain did not answer in time; the job then deletes itself whenever it ends, and the
-    // store asks the keychain nothing more, so that one hung daemon costs one timeout, not one
-    // per entry.
-    std::optional<QKeychain::Error> run(QKeychain::Job* job, const QString& name)
+    void startWrite(const QString& name, const QString& secret, QObject* context,
+                    std::function<void(bool)> done) override
     {
-        job->setAutoDelete(false);
-        job->setInsecureFallback(false);
-        QEventLoop loop;
-        bool finished = false;
-        QObject::connect(job, &QKeychain::Job::finished, &loop,
-                         [&]
-                         {
-                             finished = true;
-                             loop.quit();
-                         });
-        QTimer::singleShot(m_timeout, &loop, &QEventLoop::quit);
-        job->start();
-        if (!finished)
+        if (m_unresponsive)
         {
-            loop.exec(QEventLoop::ExcludeUserInputEvents);
+            if (done)
+            {
+                QTimer::singleShot(0, context ? context : QCoreApplication::instance(),
+                                   [done = std::move(done)] { done(false); });
+            }
+            return;
         }
-        if (!finished)
+        Jobs::start(writeJob(name, secret), context,
+                    [done = std::move(done)](const Jobs::Answer& answer)
+                    {
+                        if (done)
+                            done(stored(answer));
+                    });
+    }
+
+    bool finishWrites(std::chrono::milliseconds limit) override { return Jobs::finish(limit); }
+
+private:
+    Jobs::Request job(Jobs::Kind kind, const QString& name) const
+    {
+        Jobs::Request request;
+        request.kind = kind;
+        request.service = m_service;
+        request.key = name;
+        request.text = true;
+        return request;
+    }
+
+    // An empty secret removes the entry; removing one that is not there is no failure.
+    Jobs::Request writeJob(const QString& name, const QString& secret) const
+    {
+        Jobs::Request request = job(secret.isEmpty() ? Jobs::Kind::Remove : Jobs::Kind::Write, name);
+        request.data = secret.toUtf8();
+        request.failureWarning = QStringLiteral("Keychain write failed: %1: ").arg(name);
+        return request;
+    }
+
+    static bool stored(const Jobs::Answer& answer) { return answer.result != Jobs::Answer::Failed; }
+
+    // Nothing when the keychain did not answer in time: the job then ends whenever it does, and
+    // the store asks the keychain nothing more, so that one hung daemon costs one timeout, not one
+    // per entry.
+    std::optional<Jobs::Answer> wait(const Jobs::Request& request)
+    {
+        if (m_unresponsive)
         {
-            qWarning() << "Keychain did not answer in time:" << name;
-            job->setAutoDelete(true);
-            m_unresponsive = true;
             return std::nullopt;
         }
-        return job->error();
+        const std::optional<Jobs::Answer> answer = Jobs::wait(request, m_timeout);
+        if (!answer)
+        {
+            qWarning() << "Keychain did not answer in time:" << request.key;
+            m_unresponsive = true;
+        }
+        return answer;
     }
 
     QString m_service;

@@ -29,7 +29,7 @@ namespace Tavrin::Selvo::Vevo
 namespace
 {
 
-// A keychain that does not answer holds start-up and shutdown for this long at most per entry.
+// A keychain that does not answer holds start-up and shutdown for this long at most.
 constexpr std::chrono::milliseconds keychainTimeout{3000};
 // How long after the first unsaved change settings.ini is written; later changes join that write.
 constexpr std::chrono::milliseconds saveDelay{1000};
@@ -159,14 +159,6 @@ Framework::VevoSettingsDocument existingDocument(const QString& path, const char
     }
 }
 
-// A store that keeps nothing: the bytes of a save are made without reaching the keychain.
-class NoSecrets : public SecretStore
-{
-public:
-    std::optional<QString> read(const QString&) override { return QString(); }
-    bool write(const QString&, const QString&) override { return true; }
-};
-
 // The bytes that this process's start wrote into settings.ini from the defaults, where it found
 // none: a run that fails leaves nothing of the user's in a file that still holds just these.
 struct OwnDefaults
@@ -228,6 +220,7 @@ Settings::~Settings()
     if (d->loaded)
     {
         save();
+        d->finishSecretWrites();
     }
     removeTempFiles();
 }
@@ -388,11 +381,9 @@ void Settings::load()
     ownDefaults() = {};
     if (noFile)
     {
-        Ini::Settings record = d->ini;
         QByteArray bytes;
-        NoSecrets none;
         if (Ini::Settings::iniBytes(
-                {}, [&](QSettings& file) { record.save(file, none); }, bytes))
+                {}, [this](QSettings& file) { d->ini.save(file); }, bytes))
         {
             ownDefaults() = {path(), bytes};
         }
@@ -472,21 +463,73 @@ void Settings::close()
     }
     d->loaded = false;
     d->saveTimer->stop();
+    d->finishSecretWrites();
+}
+
+void SettingsImpl::storeChangedSecrets(QObject* owner)
+{
+    for (const Ini::Settings::Secret& secret : ini.changedSecrets())
+    {
+        // Counted as known while the write is under way, so that the next save does not ask for
+        // it again.
+        ini.knownSecrets.insert(secret.name, secret.value);
+        // One write per entry at a time: a value that changes while its write is under way (a
+        // plug-in that registers again and again) is written once that write has ended, and
+        // only its latest value.
+        if (secretsUnderWay.contains(secret.name))
+        {
+            secretsToWrite.insert(secret.name, secret.value);
+        }
+        else
+        {
+            startSecretWrite(owner, secret);
+        }
+    }
+}
+
+void SettingsImpl::startSecretWrite(QObject* owner, const Ini::Settings::Secret& secret)
+{
+    secretsUnderWay.insert(secret.name);
+    secrets->startWrite(secret.name, secret.value, owner,
+                        [this, owner, secret](bool stored)
+                        {
+                            secretsUnderWay.remove(secret.name);
+                            // Forgotten when it failed, so that the next save tries again.
+                            const auto known = ini.knownSecrets.constFind(secret.name);
+                            if (!stored && known != ini.knownSecrets.cend() && *known == secret.value)
+                            {
+                                ini.knownSecrets.remove(secret.name);
+                            }
+                            if (const auto next = secretsToWrite.constFind(secret.name);
+                                next != secretsToWrite.cend())
+                            {
+                                const Ini::Settings::Secret newer{secret.name, *next};
+                                secretsToWrite.erase(next);
+                                startSecretWrite(owner, newer);
+                            }
+                        });
+}
+
+void SettingsImpl::finishSecretWrites()
+{
+    // No answer is heard from here on: the writes that waited for one start now, behind the
+    // writes of their entries, so that the latest value is the one the keychain keeps.
+    for (auto it = secretsToWrite.cbegin(); it != secretsToWrite.cend(); ++it)
+    {
+        secrets->startWrite(it.key(), it.value(), nullptr, {});
+    }
+    secretsToWrite.clear();
+    secretsUnderWay.clear();
+    if (!secrets->finishWrites(keychainTimeout))
+    {
+        qWarning() << "The keychain did not store every secret in time!!";
+    }
 }
 
 bool Settings::save()
 {
     qDebug() << "Settings save:" << path();
     d->saveTimer->stop();
-    // A keychain that is slow to answer serves events inside a save: a save asked for then
-    // follows this one instead of running inside it.
-    if (d->saving)
-    {
-        d->saveAgain = true;
-        return false;
-    }
-    d->saving = true;
-    d->saveAgain = false;
     const QString file = path();
     QDir().mkpath(QFileInfo(file).absolutePath());
     const auto write = [this, &file]
@@ -501,7 +544,7 @@ bool Settings::save()
             [this](QSettings& settings)
             {
                 Ini::Settings::clearGroup(settings);
-                d->ini.save(settings, *d->secrets);
+                d->ini.save(settings);
             },
             d->damaged && !d->damagedCopy.isEmpty());
     };
@@ -518,11 +561,9 @@ bool Settings::save()
             written = write();
         }
     }
-    d->saving = false;
-    if (d->saveAgain)
-    {
-        d->scheduleSave();
-    }
+    // Neither the file nor the keychain waits for the other: the keychain's answers come later,
+    // and nothing here waits for them.
+    d->storeChangedSecrets(this);
     if (written)
     {
         d->damaged = false;

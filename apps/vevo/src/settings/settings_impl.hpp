@@ -39,6 +39,15 @@ public:
     }
     // Starts the debounced write, unless one is pending already.
     void scheduleSave();
+    // Starts writing the secrets that changed since the keychain last heard of them; their
+    // answers come to `owner`'s thread later.
+    void storeChangedSecrets(QObject* owner);
+    void startSecretWrite(QObject* owner, const Ini::Settings::Secret& secret);
+    QSet<QString> secretsUnderWay;          // entries with a write under way
+    QHash<QString, QString> secretsToWrite; // their newer values, written once that write ends
+    // Waits, without serving events and within the keychain's bound, for the secret writes still
+    // under way (the end of the run).
+    void finishSecretWrites();
 
     // The owner. The hub keeps the download manager and the image provider as its own children;
     // the content look-ups find them there.
@@ -57,8 +66,6 @@ public:
     QString lastSelectedDir;
     bool loaded = false;                    // settings.ini was read; only then is it written
     QTimer* saveTimer = nullptr;            // the save a change asked for; a child of the settings object
-    bool saving = false;                    // a save is under way (a keychain answer may serve events)
-    bool saveAgain = false;                 // a save was asked for while one was under way
     SettingsFileNotices* notices = nullptr; // a child of the settings object
     // settings.ini as it lies on the disk cannot be parsed: the next save writes it afresh, once
     // the damaged file is kept aside (as damagedCopy).

@@ -4,6 +4,7 @@
 #include "tracking/camera.hpp"
 
 #include <QDebug>
+#include <QFileInfo>
 
 namespace Tavrin::Selvo::Vevo
 {
@@ -36,7 +37,9 @@ bool ImageSource::isValid() const
     }
     if (mediaFileHandler)
     {
-        return mediaFileHandler->isValid();
+        // Whether a file plays is found out later, from the event loop; one that is not there
+        // is refused at once.
+        return QFileInfo(mediaFileHandler->source()).isFile() && mediaFileHandler->isValid();
     }
     return false;
 }

@@ -75,6 +75,36 @@ template <typename Dialog> void answer(std::function<void(Dialog&)> act)
     timer->start(10);
 }
 
+// The warnings of the scripts' code, without those of the windowing back end of the tests
+// (the offscreen platform warns about a dialog's size hints as it shows).
+QStringList ownWarnings(const LogCapture& log)
+{
+    QStringList own = log.warnings();
+    own.removeIf([](const QString& line)
+                 { return line.startsWith(QLatin1String("This plugin does not support")); });
+    return own;
+}
+
+// Runs the event loop until no dialog shows any more and the closed ones are gone: the dialogs
+// return at once, and their answers (with the callbacks they call) come from the event loop.
+bool settled()
+{
+    const bool closed = QTest::qWaitFor([] { return showing<QDialog>() == nullptr; }, patienceMs);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return closed;
+}
+
+// Whether a call runs an event loop of its own, inside which the dialog would be answered.
+bool servesEvents(const std::function<void()>& call)
+{
+    bool delivered = false;
+    QTimer::singleShot(0, [&delivered] { delivered = true; });
+    call();
+    const bool inside = delivered;
+    QTest::qWaitFor([&delivered] { return delivered; }, patienceMs);
+    return inside;
+}
+
 class ScriptDialogsTest : public ::testing::Test
 {
 protected:
@@ -113,6 +143,7 @@ TEST_F(ScriptDialogsTest, NumberDialogsOpenWithTheirDefaultsAndReturnTheChosenVa
             dialog.reject();
         });
     run("vevo.openIntDialog('Count', 'How many?')");
+    ASSERT_TRUE(settled());
     EXPECT_EQ(seen, QStringLiteral("Count 0..100 0 1 How many?"));
 
     answer<QInputDialog>(
@@ -126,6 +157,7 @@ TEST_F(ScriptDialogsTest, NumberDialogsOpenWithTheirDefaultsAndReturnTheChosenVa
             dialog.accept();
         });
     run("vevo.openFloatDialog('Size', 'How big?', 1, 5)");
+    ASSERT_TRUE(settled());
     EXPECT_EQ(seen, QStringLiteral("1..100 5 0.1"));
 
     answer<QInputDialog>(
@@ -137,6 +169,7 @@ TEST_F(ScriptDialogsTest, NumberDialogsOpenWithTheirDefaultsAndReturnTheChosenVa
     run("var changes = []; var got = null;"
         "vevo.openIntDialog('Count', 'How many?', 0, 7, 50, function (v) { got = v; },"
         "  function () { got = 'canceled'; }, function (v) { changes.push(v); })");
+    ASSERT_TRUE(settled());
     EXPECT_EQ(global("got"), QStringLiteral("42"));
     EXPECT_EQ(global("changes"), QStringLiteral("42"));
 }
@@ -150,6 +183,7 @@ TEST_F(ScriptDialogsTest, TheColourDialogHandsOverFourComponentsOrCancels)
             dialog.accept();
         });
     run("var got = null; vevo.openColorDialog(function (r, g, b, a) { got = [r, g, b, a].join(' '); })");
+    ASSERT_TRUE(settled());
     EXPECT_EQ(global("got"), QStringLiteral("1 0 0 1"));
 
     answer<QColorDialog>(
@@ -162,15 +196,17 @@ TEST_F(ScriptDialogsTest, TheColourDialogHandsOverFourComponentsOrCancels)
         "vevo.openColorDialog(function () { calls.push('selected'); }, function () { calls.push('canceled'); "
         "},"
         "  function (r, g, b) { calls.push('changed ' + b); })");
+    ASSERT_TRUE(settled());
     EXPECT_EQ(global("calls"), QStringLiteral("changed 1,canceled"));
 
     // Canceled without a canceled callback: nothing is called.
     answer<QColorDialog>([](QColorDialog& dialog) { dialog.reject(); });
     run("got = null; vevo.openColorDialog(function () { got = 'selected'; })");
+    ASSERT_TRUE(settled());
     EXPECT_EQ(global("got"), QStringLiteral("null"));
 }
 
-TEST_F(ScriptDialogsTest, TextDialogsReturnAfterTheirCallbacksRan)
+TEST_F(ScriptDialogsTest, TextDialogsReturnAtOnceAndCallBackWhenAnswered)
 {
     answer<QInputDialog>(
         [](QInputDialog& dialog)
@@ -178,11 +214,19 @@ TEST_F(ScriptDialogsTest, TextDialogsReturnAfterTheirCallbacksRan)
             dialog.setTextValue(QStringLiteral("Ann"));
             dialog.accept();
         });
-    run("var order = [];"
-        "vevo.openTextDialog('Name', 'Who?', function (t) { order.push('selected ' + t); }, undefined,"
-        "  function (t) { order.push('changed ' + t); });"
-        "order.push('returned');");
-    EXPECT_EQ(global("order"), QStringLiteral("changed Ann,selected Ann,returned"));
+    // Nothing waits inside the call: what reaches the program while the dialog shows (a timer, a
+    // key, a request) runs from the application's own loop, not under the script.
+    EXPECT_FALSE(servesEvents(
+        [&]
+        {
+            run("var order = [];"
+                "vevo.openTextDialog('Name', 'Who?', function (t) { order.push('selected ' + t); }, "
+                "undefined,"
+                "  function (t) { order.push('changed ' + t); });"
+                "order.push('returned');");
+        }));
+    ASSERT_TRUE(settled());
+    EXPECT_EQ(global("order"), QStringLiteral("returned,changed Ann,selected Ann"));
 
     QString shown;
     answer<QInputDialog>(
@@ -196,6 +240,7 @@ TEST_F(ScriptDialogsTest, TextDialogsReturnAfterTheirCallbacksRan)
             dialog.accept();
         });
     run("var got = null; vevo.openMultiTextDialog('Notes', 'one\\ntwo', function (t) { got = t; })");
+    ASSERT_TRUE(settled());
     EXPECT_EQ(shown, QStringLiteral("[] one\ntwo plain"));
     EXPECT_EQ(global("got"), QStringLiteral("new\ntext"));
 
@@ -208,6 +253,7 @@ TEST_F(ScriptDialogsTest, TextDialogsReturnAfterTheirCallbacksRan)
             dialog.accept();
         });
     run("got = null; vevo.openListDialog('Pick', 'Which?', ['a', 'b', 'c'], function (t) { got = t; })");
+    ASSERT_TRUE(settled());
     EXPECT_EQ(offered, QStringList({"a", "b", "c"}));
     EXPECT_EQ(global("got"), QStringLiteral("b"));
 }
@@ -249,9 +295,10 @@ TEST_F(ScriptDialogsTest, AThrowingCallbackIsReportedOnceAndAThrownStringIsNot)
     answer<QInputDialog>([](QInputDialog& dialog) { dialog.accept(); });
     LogCapture log;
     run("vevo.openIntDialog('x', 'y', 0, 0, 10, function () { nothing.here(); })");
-    ASSERT_EQ(log.warnings().size(), 1) << log.warnings().join(u'|').toStdString();
+    ASSERT_TRUE(settled());
+    ASSERT_EQ(ownWarnings(log).size(), 1) << ownWarnings(log).join(u'|').toStdString();
     // The stack itself spans a line per frame.
-    const QStringList lines = log.warnings().first().split(QLatin1Char('\n'));
+    const QStringList lines = ownWarnings(log).first().split(QLatin1Char('\n'));
     ASSERT_GE(lines.size(), 2);
     EXPECT_TRUE(lines[0].startsWith(QStringLiteral("ReferenceError : nothing is not defined [")));
     EXPECT_TRUE(lines[0].contains(QStringLiteral(":1] ")));
@@ -260,7 +307,8 @@ TEST_F(ScriptDialogsTest, AThrowingCallbackIsReportedOnceAndAThrownStringIsNot)
     answer<QInputDialog>([](QInputDialog& dialog) { dialog.accept(); });
     LogCapture quiet;
     run("vevo.openIntDialog('x', 'y', 0, 0, 10, function () { throw 'plain'; })");
-    EXPECT_TRUE(quiet.warnings().isEmpty());
+    ASSERT_TRUE(settled());
+    EXPECT_TRUE(ownWarnings(quiet).isEmpty());
 }
 
 TEST_F(ScriptDialogsTest, OneModalDialogAtATime)
@@ -276,8 +324,9 @@ TEST_F(ScriptDialogsTest, OneModalDialogAtATime)
         });
     LogCapture log;
     run("vevo.openTextDialog('first', 'first', function () {})");
+    ASSERT_TRUE(settled());
     EXPECT_EQ(nested, QStringLiteral("returned"));
-    EXPECT_EQ(log.warnings().size(), 1);
+    EXPECT_EQ(ownWarnings(log).size(), 1) << ownWarnings(log).join(u'|').toStdString();
     // Closed: the next one opens.
     bool opened = false;
     answer<QInputDialog>(
@@ -287,6 +336,7 @@ TEST_F(ScriptDialogsTest, OneModalDialogAtATime)
             dialog.reject();
         });
     run("vevo.openIntDialog('later', 'later')");
+    ASSERT_TRUE(settled());
     EXPECT_TRUE(opened);
 }
 
@@ -322,13 +372,17 @@ TEST_F(ScriptDialogsTest, OpenFileAsksFirstAndOpensWithTheSystemsApplicationAfte
             question = box.windowTitle() + u'|' + box.text();
             box.button(QMessageBox::No)->click();
         });
-    m_context.keyPressEvent(QStringLiteral("O"));
+    // The question is asked and the key's function goes on at once; No opens nothing.
+    EXPECT_FALSE(servesEvents([&] { m_context.keyPressEvent(QStringLiteral("O")); }));
+    EXPECT_EQ(global("opened"), QStringLiteral("true"));
+    ASSERT_TRUE(settled());
     EXPECT_EQ(question, QStringLiteral("Open File|OS標準のアプリケーションで開きますか? \nnotes.txt"));
-    EXPECT_EQ(global("opened"), QStringLiteral("false"));
+    EXPECT_FALSE(QFile::exists(record));
 
     answer<QMessageBox>([](QMessageBox& box) { box.button(QMessageBox::Yes)->click(); });
     m_context.keyPressEvent(QStringLiteral("O"));
     EXPECT_EQ(global("opened"), QStringLiteral("true"));
+    ASSERT_TRUE(settled());
     ASSERT_TRUE(
         QTest::qWaitFor([&] { return QFile::exists(record) && QFile(record).size() > 0; }, patienceMs));
     QFile recorded(record);

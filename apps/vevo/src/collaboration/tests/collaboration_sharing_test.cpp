@@ -18,6 +18,7 @@
 #include <framework/pipeline/source_attributes.hpp>
 
 #include <vevo/testsupport/log_capture.hpp>
+#include <vevo/testsupport/served_events.hpp>
 
 #include <QDir>
 #include <QJsonArray>
@@ -525,7 +526,8 @@ TEST_F(CollaborationSharingTest, AnUploadRunningWhenTheShareEndsIsRemovedOnceSto
             60000));
         if (exit)
         {
-            manager.reset();
+            // Nothing reaches the program while the manager goes: the removals come later.
+            EXPECT_FALSE(vevo::testsupport::servesEvents([&] { manager.reset(); }));
         }
         else
         {

@@ -109,7 +109,8 @@ void BM_SplitUpload100MB(benchmark::State& state)
             break;
         }
         state.PauseTiming();
-        uploader.removeAsync(std::chrono::seconds(30));
+        uploader.remove();
+        waitUntil([&] { return !s.api.transferring(); });
         state.ResumeTiming();
     }
     state.SetBytesProcessed(state.iterations() * s.payload.size());

@@ -5,11 +5,12 @@
 #include "standin_fixture.hpp"
 
 #include <QCryptographicHash>
-#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QNetworkAccessManager>
 #include <QRandomGenerator>
 #include <QSignalSpy>
+
+#include <vevo/testsupport/served_events.hpp>
 
 #include <gtest/gtest.h>
 
@@ -177,28 +178,35 @@ TEST(SplitTransferTest, AFailedPartIsReportedOnceAndRemoveDeletesTheStoredOnes)
     EXPECT_EQ(removed, QStringList({QStringLiteral("m_2_0"), QStringLiteral("m_2_2")}));
 }
 
-TEST(SplitTransferTest, DestroyingAnUploaderWaitsAtMostThreeSecondsForItsRemoves)
+TEST(SplitTransferTest, DestroyingAnUploaderWaitsForNothingAndAPartStillGoingUpGoesOnceStored)
 {
-    OnlineStandin standin(withFaults({fault(QStringLiteral("DELETE"), QStringLiteral("/service/storage"),
-                                            {{QStringLiteral("hang"), true}})}));
+    OnlineStandin standin(withFaults(
+        {fault(QStringLiteral("POST"), QStringLiteral("/service/storage"),
+               {{QStringLiteral("file"), QStringLiteral("m_1_1")}, {QStringLiteral("delayMs"), 1500}})}));
     ASSERT_TRUE(standin.started());
     FileApiManager api;
     QNetworkAccessManager network;
+    QSignalSpy stored(&api, &FileApiManager::uploaded);
     auto uploader = std::make_unique<SplitUploader>(&network, &api);
-    QSignalSpy uploaded(uploader.get(), &SplitUploader::uploaded);
     ASSERT_TRUE(uploader->upload(QStringLiteral("room"), 1, randomBytes(10), QStringLiteral("m")));
-    ASSERT_TRUE(waitUntil([&] { return uploaded.count() == 1; }));
-    QElapsedTimer timer;
-    timer.start();
-    uploader.reset();
-    EXPECT_LT(timer.elapsed(), 3500);
-    EXPECT_EQ(api.removingCount(), 2);
+    ASSERT_TRUE(waitUntil([&] { return stored.count() == 1; }));
+    // Nothing reaches the program inside the destructor; the stored part is removed at once and
+    // the other once the service has stored it.
+    EXPECT_FALSE(vevo::testsupport::servesEvents([&] { uploader.reset(); }));
+    EXPECT_TRUE(api.transferring());
+    ASSERT_TRUE(waitUntil(
+        [&] { return logLines(standin, QStringLiteral("DELETE")).size() == 2 && !api.transferring(); }));
+    QStringList removed;
+    for (const QJsonObject& line : logLines(standin, QStringLiteral("DELETE")))
+    {
+        removed << line.value(QStringLiteral("file")).toString();
+    }
+    removed.sort();
+    EXPECT_EQ(removed, QStringList({QStringLiteral("m_1_0"), QStringLiteral("m_1_1")}));
 
-    // With nothing stored the destructor sends nothing and does not wait.
-    timer.restart();
+    // With nothing stored the destructor sends nothing.
     SplitUploader(&network, &api);
-    EXPECT_LT(timer.elapsed(), 1000);
-    EXPECT_EQ(api.removingCount(), 2);
+    EXPECT_FALSE(api.transferring());
 }
 
 TEST(SplitTransferTest, PartsArrivingInReverseAreJoinedInListOrder)

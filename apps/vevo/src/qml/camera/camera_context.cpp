@@ -2,6 +2,7 @@
 
 #include "collaboration/collaboration_manager.hpp"
 #include "core/vevo_core.hpp"
+#include "develop/media_devices.hpp"
 #include "input/mobile_manager.hpp"
 #include "input/mobile_receive_source.hpp"
 #include "input/mocopi_attributes.hpp"
@@ -20,7 +21,6 @@
 #include "tracking/hands_analyzer_source.hpp"
 
 #include <QDebug>
-#include <QMediaDevices>
 #include <QPointer>
 #include <QQuickItem>
 
@@ -73,7 +73,7 @@ class CameraContext::Impl
 public:
     Impl(Scene* scene, CameraContext* context)
         : scene(scene), faceSource(settingsOf(scene)), handsSource(settingsOf(scene)),
-          mobileSource(coreOf(scene)), mocopiSource(coreOf(scene)), mediaDevices(context)
+          mobileSource(coreOf(scene)), mocopiSource(coreOf(scene)), cameraWatch(context)
     {
         // Rows read their source key afresh on every store and load, since the key follows the
         // monitoring sources.
@@ -119,7 +119,7 @@ public:
     HandsPreview handsPreview;
     // Parented to the context only so that its list can be refreshed from outside; the member
     // leaves its parent when the Impl goes, before the context deletes its children.
-    QMediaDevices mediaDevices;
+    QtEx::CameraWatch cameraWatch;
     QStringList collaborationNames;
     QList<int> collaborationUserNos;
     std::unique_ptr<Rows> rows;
@@ -491,7 +491,7 @@ CameraContext::CameraContext(Scene* scene, QObject* parent)
         connect(scene, &Scene::collaborationUserNoChanged, this,
                 ifCurrent([this] { Q_EMIT collaborationIndexChanged(collaborationIndex()); }));
     }
-    connect(&d->mediaDevices, &QMediaDevices::videoInputsChanged, this, &CameraContext::refreshCameras);
+    connect(&d->cameraWatch, &QtEx::CameraWatch::camerasChanged, this, &CameraContext::refreshCameras);
     if (settings)
     {
         connect(settings, &Settings::currentPluginIndexChanged, this,

@@ -2,6 +2,7 @@
 
 #include "core/qml_functions.hpp"
 #include "core/vevo_core.hpp"
+#include "develop/dialogs.hpp"
 #include "qml/collaboration/collaboration_lists.hpp"
 #include "scene/model.hpp"
 #include "scene/scene.hpp"
@@ -10,7 +11,6 @@
 
 #include <QDebug>
 #include <QFileInfo>
-#include <QMessageBox>
 #include <QMetaEnum>
 
 #include <stdexcept>
@@ -456,7 +456,7 @@ int CollaborationContext::cameraCount() const
 
 void CollaborationContext::showMessage(const QString& text) const
 {
-    QMessageBox::warning(nullptr, QStringLiteral("Error"), text, QMessageBox::Ok, QMessageBox::NoButton);
+    QtEx::showWarningBox(QStringLiteral("Error"), text);
 }
 
 } // namespace Tavrin::Selvo::Vevo::Qml

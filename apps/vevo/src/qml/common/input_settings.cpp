@@ -2,6 +2,7 @@
 
 #include "collaboration/collaboration_manager.hpp"
 #include "core/vevo_core.hpp"
+#include "develop/media_devices.hpp"
 #include "input/mobile_manager.hpp"
 #include "scene/hotkeys_manager.hpp"
 #include "settings/settings.hpp"
@@ -9,7 +10,6 @@
 
 #include <QGuiApplication>
 #include <QKeySequence>
-#include <QMediaDevices>
 #include <QMetaObject>
 #include <QMouseEvent>
 #include <QQuickItem>
@@ -20,7 +20,7 @@ namespace Tavrin::Selvo::Vevo::Qml
 
 InputSettings::InputSettings(VevoCore* core, QObject* parent)
     : QObject(parent), m_core(core), m_settings(core ? core->settings() : nullptr),
-      m_mediaDevices(new QMediaDevices(this))
+      m_cameraWatch(new QtEx::CameraWatch(this))
 {
     if (Settings* s = m_settings)
     {
@@ -41,7 +41,7 @@ InputSettings::InputSettings(VevoCore* core, QObject* parent)
         connect(s, &Settings::pluginNamesChanged, this, &InputSettings::faceAnalyzerNameListChanged);
         connect(s, &Settings::currentPluginIndexChanged, this, &InputSettings::faceAnalyzerIndexChanged);
     }
-    connect(m_mediaDevices, &QMediaDevices::videoInputsChanged, this, &InputSettings::webcamNameListChanged);
+    connect(m_cameraWatch, &QtEx::CameraWatch::camerasChanged, this, &InputSettings::webcamNameListChanged);
     if (MobileManager* mobile = core ? core->mobileNetworkManager() : nullptr)
         connect(mobile, &MobileManager::deviceChanged, this, &InputSettings::mobileNameListChanged);
     if (CollaborationManager* room = core ? core->collaborationManager() : nullptr)

@@ -9,7 +9,10 @@
 #include <QPointer>
 #include <QStringList>
 
-class QMediaDevices;
+namespace Tavrin::Selvo::QtEx
+{
+class CameraWatch;
+}
 
 namespace Tavrin::Selvo::Vevo
 {
@@ -138,7 +141,7 @@ private:
     QPointer<VevoCore> m_core;
     QPointer<Settings> m_settings;
     // Only for its camera-list announcements.
-    QMediaDevices* m_mediaDevices;
+    QtEx::CameraWatch* m_cameraWatch;
     QPointer<QObject> m_active;
     // Whether m_active is a key selector, which hears the presses of every window.
     bool m_selecting = false;

@@ -2,9 +2,11 @@
 
 #include "core/qml_functions.hpp"
 #include "core/vevo_core.hpp"
+#include "develop/dialogs.hpp"
 #include "online/download_manager.hpp"
 #include "qml/background/background_list.hpp"
 #include "qml/common/download_batch.hpp"
+#include "qml/common/qml_answer.hpp"
 #include "qml/item_list/registered_item_list.hpp"
 #include "qml/model_list/registered_model_list.hpp"
 #include "scene/scene.hpp"
@@ -18,7 +20,6 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QMimeDatabase>
 #include <QStandardPaths>
@@ -161,21 +162,24 @@ int RegisteredModelContext::addScene(const QString& path)
     }
 }
 
-QString RegisteredModelContext::selectModel()
+void RegisteredModelContext::selectModel(const QJSValue& chosen)
 {
     Settings* settings = m_core ? m_core->settings() : nullptr;
-    const QString path = QFileDialog::getOpenFileName(
-        nullptr, QCoreApplication::translate("Tavrin::Selvo::QtEx::FileDialog", "Open model3.json"),
-        libraryStartFolder(settings), QStringLiteral("model3.json (*.model3.json)"));
-    if (path.isEmpty() || !QFileInfo(path).isFile())
-    {
-        return {};
-    }
-    if (settings)
-    {
-        settings->setLastSelectedDir(path);
-    }
-    return path;
+    QtEx::askForFile({QCoreApplication::translate("Tavrin::Selvo::QtEx::FileDialog", "Open model3.json"),
+                      libraryStartFolder(settings), QStringLiteral("model3.json (*.model3.json)")},
+                     this,
+                     [this, chosen](const QString& path)
+                     {
+                         if (path.isEmpty() || !QFileInfo(path).isFile())
+                         {
+                             return answerQml(chosen, {QString()});
+                         }
+                         if (Settings* settings = m_core ? m_core->settings() : nullptr)
+                         {
+                             settings->setLastSelectedDir(path);
+                         }
+                         answerQml(chosen, {path});
+                     });
 }
 
 bool RegisteredModelContext::existModel(const QString& path) const
@@ -336,17 +340,22 @@ void RegisteredModelContext::downloadAllModels()
     }
 }
 
-QUrl RegisteredModelContext::selectImage()
+void RegisteredModelContext::selectImage(const QJSValue& chosen)
 {
     Settings* settings = m_core ? m_core->settings() : nullptr;
-    const QUrl url = QFileDialog::getOpenFileUrl(
-        nullptr, QCoreApplication::translate("Tavrin::Selvo::QtEx::FileDialog", "Open Image file"),
-        QUrl::fromLocalFile(libraryStartFolder(settings)), QStringLiteral("Image File (*.png *.jpg)"));
-    if (!url.isEmpty() && settings)
-    {
-        settings->setLastSelectedDir(url.toLocalFile());
-    }
-    return url;
+    QtEx::askForFile({QCoreApplication::translate("Tavrin::Selvo::QtEx::FileDialog", "Open Image file"),
+                      libraryStartFolder(settings), QStringLiteral("Image File (*.png *.jpg)")},
+                     this,
+                     [this, chosen](const QString& path)
+                     {
+                         Settings* settings = m_core ? m_core->settings() : nullptr;
+                         if (!path.isEmpty() && settings)
+                         {
+                             settings->setLastSelectedDir(path);
+                         }
+                         answerQml(chosen,
+                                   {path.isEmpty() ? QString() : QUrl::fromLocalFile(path).toString()});
+                     });
 }
 
 RegisteredItemContext::RegisteredItemContext(VevoCore* core, QObject* parent)
@@ -435,48 +444,50 @@ void RegisteredItemContext::registerItem(const QString& itemType, bool animatedF
     Settings* settings = m_core ? m_core->settings() : nullptr;
     const QString start = libraryStartFolder(settings);
     const QString caption = QCoreApplication::translate("Tavrin::Selvo::QtEx::FileDialog", "Open Item File");
-    QString path;
+    QtEx::FileQuestion question;
     switch (itemTypeEnum(itemType))
     {
     case ModelItem:
-        path = QFileDialog::getOpenFileName(nullptr, caption, start,
-                                            QStringLiteral("Item File (*.model3.json)"));
+        question = {caption, start, QStringLiteral("Item File (*.model3.json)")};
         break;
     case StillImageItem:
-        path = QFileDialog::getOpenFileName(nullptr, caption, start,
-                                            QStringLiteral("Image File (*.png *.jpg *.jpeg)"));
+        question = {caption, start, QStringLiteral("Image File (*.png *.jpg *.jpeg)")};
         break;
     case AnimatedImageItem:
-        path = animatedFolder ? QFileDialog::getExistingDirectory(nullptr, QStringLiteral("Open Item Folder"),
-                                                                  start, QFileDialog::ShowDirsOnly)
-                              : QFileDialog::getOpenFileName(nullptr, caption, start,
-                                                             QStringLiteral("Animation File (*.gif)"));
+        question = animatedFolder
+                       ? QtEx::FileQuestion::folderOf(QStringLiteral("Open Item Folder"), start)
+                       : QtEx::FileQuestion{caption, start, QStringLiteral("Animation File (*.gif)")};
         break;
     default:
         return;
     }
-    if (path.isEmpty())
-    {
-        return;
-    }
-    try
-    {
-        settings = settingsOf(m_core);
-        settings->setLastSelectedDir(path);
-        settings->registerItem(path);
-    }
-    catch (const NoSequenceImageDir&)
-    {
-        errorMessageBox(
-            tr("登録に失敗しました。対応したフォーマットの連番画像のフォルダを指定してください。"));
-    }
-    catch (const std::exception& e)
-    {
-        qWarning() << "Failed to register item" << path;
-        qCritical() << e.what();
-        errorMessageBox(tr("[E002]アイテムの登録に失敗しました。 %1")
-                            .arg(Framework::reasonSentence(QString::fromUtf8(e.what()))));
-    }
+    QtEx::askForFile(
+        question, this,
+        [this](const QString& path)
+        {
+            if (path.isEmpty())
+            {
+                return;
+            }
+            try
+            {
+                Settings* settings = settingsOf(m_core);
+                settings->setLastSelectedDir(path);
+                settings->registerItem(path);
+            }
+            catch (const NoSequenceImageDir&)
+            {
+                errorMessageBox(
+                    tr("登録に失敗しました。対応したフォーマットの連番画像のフォルダを指定してください。"));
+            }
+            catch (const std::exception& e)
+            {
+                qWarning() << "Failed to register item" << path;
+                qCritical() << e.what();
+                errorMessageBox(tr("[E002]アイテムの登録に失敗しました。 %1")
+                                    .arg(Framework::reasonSentence(QString::fromUtf8(e.what()))));
+            }
+        });
 }
 
 void RegisteredItemContext::itemRegistered(const QString& srcPath, const QString& registeredPath,
@@ -586,25 +597,28 @@ void RegisteredItemContext::loadItem(const QString& urlString)
     const QUrl url(urlString);
     const QFileInfo item(url.toLocalFile());
     const QString folder = item.isDir() ? item.absoluteFilePath() : item.absolutePath();
-    const QString chosen = QFileDialog::getOpenFileName(nullptr, QStringLiteral("Load vevo.json"), folder,
-                                                        QStringLiteral("Vevo Json (*.vevo.json)"));
-    if (chosen.isEmpty())
-    {
-        qDebug() << "cancel";
-        return;
-    }
-    qDebug() << "load Item" << urlString;
-    try
-    {
-        settingsOf(m_core)->loadItem(url, chosen);
-    }
-    catch (const std::exception& e)
-    {
-        qWarning() << "Failed to load item" << urlString;
-        qCritical() << e.what();
-        errorMessageBox(tr("[L010]読み込みに失敗しました。 %1")
-                            .arg(Framework::reasonSentence(QString::fromUtf8(e.what()))));
-    }
+    QtEx::askForFile(
+        {QStringLiteral("Load vevo.json"), folder, QStringLiteral("Vevo Json (*.vevo.json)")}, this,
+        [this, url, urlString](const QString& chosen)
+        {
+            if (chosen.isEmpty())
+            {
+                qDebug() << "cancel";
+                return;
+            }
+            qDebug() << "load Item" << urlString;
+            try
+            {
+                settingsOf(m_core)->loadItem(url, chosen);
+            }
+            catch (const std::exception& e)
+            {
+                qWarning() << "Failed to load item" << urlString;
+                qCritical() << e.what();
+                errorMessageBox(tr("[L010]読み込みに失敗しました。 %1")
+                                    .arg(Framework::reasonSentence(QString::fromUtf8(e.what()))));
+            }
+        });
 }
 
 void RegisteredItemContext::saveItem(const QString& urlString)
@@ -757,60 +771,61 @@ void BackgroundContext::setHasNewBackground(bool flag)
     }
 }
 
-QString BackgroundContext::chooseFile(const QString& caption, const QString& filter, const QString& prefix)
+void BackgroundContext::chooseFile(const QString& caption, const QString& filter, const QString& prefix,
+                                   std::function<void(const QString&)> chosen)
 {
     Settings* settings = m_core ? m_core->settings() : nullptr;
-    const QString path = QFileDialog::getOpenFileName(nullptr, caption, libraryStartFolder(settings), filter);
-    if (path.isEmpty())
-    {
-        return {};
-    }
-    if (settings)
-    {
-        settings->setLastSelectedDir(path);
-    }
-    const bool image = prefix == QLatin1String("image/");
-    const QMimeType type = QMimeDatabase().mimeTypeForFile(path);
-    if (!type.isValid())
-    {
-        qWarning() << "Invalid MIME type:" << path;
-        errorMessageBox(image ? tr("不明な画像ファイル形式です") : tr("不明な動画ファイル形式です"));
-        return {};
-    }
-    if (!type.name().startsWith(prefix))
-    {
-        qWarning() << (image ? "MIME type is not image:" : "MIME type is not video:") << type.name() << path;
-        errorMessageBox(image ? tr("画像ファイルではありません") : tr("動画ファイルではありません"));
-        return {};
-    }
-    return path;
+    QtEx::askForFile(
+        {caption, libraryStartFolder(settings), filter}, this,
+        [this, prefix, chosen = std::move(chosen)](const QString& path)
+        {
+            if (path.isEmpty())
+            {
+                return;
+            }
+            if (Settings* settings = m_core ? m_core->settings() : nullptr)
+            {
+                settings->setLastSelectedDir(path);
+            }
+            const bool image = prefix == QLatin1String("image/");
+            const QMimeType type = QMimeDatabase().mimeTypeForFile(path);
+            if (!type.isValid())
+            {
+                qWarning() << "Invalid MIME type:" << path;
+                errorMessageBox(image ? tr("不明な画像ファイル形式です") : tr("不明な動画ファイル形式です"));
+                return;
+            }
+            if (!type.name().startsWith(prefix))
+            {
+                qWarning() << (image ? "MIME type is not image:" : "MIME type is not video:") << type.name()
+                           << path;
+                errorMessageBox(image ? tr("画像ファイルではありません") : tr("動画ファイルではありません"));
+                return;
+            }
+            chosen(path);
+        });
 }
 
 void BackgroundContext::registerBackground()
 {
-    const QString path =
-        chooseFile(QCoreApplication::translate("Tavrin::Selvo::QtEx::FileDialog", "Open Image file"),
-                   QStringLiteral("Image Files (*.png *.jpg);;All (*)"), QStringLiteral("image/"));
-    if (!path.isEmpty())
-    {
-        registerVideo(path);
-    }
+    chooseFile(QCoreApplication::translate("Tavrin::Selvo::QtEx::FileDialog", "Open Image file"),
+               QStringLiteral("Image Files (*.png *.jpg);;All (*)"), QStringLiteral("image/"),
+               [this](const QString& path) { registerVideo(path); });
 }
 
 void BackgroundContext::registerVideo()
 {
-    const QString path = chooseFile(QStringLiteral("Open Video file"),
-                                    QStringLiteral("Video Files (*.mp4);;All (*)"), QStringLiteral("video/"));
-    if (path.isEmpty())
-    {
-        return;
-    }
-    if (QFileInfo(path).size() >= largeVideoBytes)
-    {
-        Q_EMIT sizeCheckRequired(path);
-        return;
-    }
-    registerVideo(path);
+    chooseFile(QStringLiteral("Open Video file"), QStringLiteral("Video Files (*.mp4);;All (*)"),
+               QStringLiteral("video/"),
+               [this](const QString& path)
+               {
+                   if (QFileInfo(path).size() >= largeVideoBytes)
+                   {
+                       Q_EMIT sizeCheckRequired(path);
+                       return;
+                   }
+                   registerVideo(path);
+               });
 }
 
 void BackgroundContext::registerVideo(const QString& path)

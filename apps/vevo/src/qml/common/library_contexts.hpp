@@ -5,9 +5,12 @@
 // picture. GUI thread.
 
 #include <QAbstractListModel>
+#include <QJSValue>
 #include <QObject>
 #include <QPointer>
 #include <QUrl>
+
+#include <functional>
 
 namespace Tavrin::Selvo::Vevo
 {
@@ -48,8 +51,9 @@ public:
 
     // A new scene window with the model; its scene's id, or -1.
     Q_INVOKABLE int addScene(const QString& path);
-    // The chosen model3.json, or empty.
-    Q_INVOKABLE QString selectModel();
+    // Asks for a model3.json and returns at once; `chosen` gets its path once the user has chosen,
+    // or an empty text.
+    Q_INVOKABLE void selectModel(const QJSValue& chosen);
     // Whether registering would overwrite an installed model folder of the same name.
     Q_INVOKABLE bool existModel(const QString& path) const;
     // The registered model3.json, which becomes a favourite; empty after the error box.
@@ -60,7 +64,9 @@ public:
     // Every catalogue model not installed, one at a time; ignored while a batch runs.
     Q_INVOKABLE void downloadAllModels();
     Q_INVOKABLE void updateModel(int index);
-    Q_INVOKABLE QUrl selectImage();
+    // Asks for a picture and returns at once; `chosen` gets its file URL once the user has chosen,
+    // or an empty text.
+    Q_INVOKABLE void selectImage(const QJSValue& chosen);
 
 Q_SIGNALS:
     void busyChanged();
@@ -200,8 +206,10 @@ Q_SIGNALS:
     void sizeCheckRequired(const QString& path);
 
 private:
-    // The chosen file when its type begins with prefix; empty when cancelled or after the box.
-    QString chooseFile(const QString& caption, const QString& filter, const QString& prefix);
+    // Asks for a file and returns at once; `chosen` gets it once chosen, when its type begins with
+    // prefix (not when cancelled, nor after the box that says its type is wrong).
+    void chooseFile(const QString& caption, const QString& filter, const QString& prefix,
+                    std::function<void(const QString&)> chosen);
     // False after the [E400] box.
     bool download(int index);
 

@@ -2,6 +2,8 @@
 
 #include "collaboration/collaboration_manager.hpp"
 #include "core/vevo_core.hpp"
+#include "develop/dialogs.hpp"
+#include "develop/media_teardown.hpp"
 #include "develop/screens.hpp"
 #include "effects/media_manager.hpp"
 #include "input/lip_sync_manager.hpp"
@@ -30,10 +32,12 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
+#include <QMediaPlayer>
 #include <QMessageBox>
+#include <QQmlEngine>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QUrlQuery>
 
 #include <exception>
@@ -45,7 +49,7 @@ namespace
 
 void showTransferFailure(const QString& text)
 {
-    QMessageBox::critical(nullptr, QStringLiteral("Error"), text, QMessageBox::Ok);
+    QtEx::showMessageBox(QMessageBox::Critical, QStringLiteral("Error"), text);
 }
 
 } // namespace
@@ -264,20 +268,22 @@ QList<MainContext*> VevoGui::mainContexts() const
     return findChildren<MainContext*>();
 }
 
-int VevoGui::open()
+void VevoGui::open()
 {
     Settings* settings = m_core ? m_core->settings() : nullptr;
     QString folder = settings ? settings->lastSelectedDir() : QString();
     if (folder.isEmpty())
         folder = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
-    const QString path = QFileDialog::getOpenFileName(
-        nullptr, QCoreApplication::translate("Tavrin::Selvo::QtEx::FileDialog", "Open model3.json"), folder,
-        QString(), nullptr, {});
-    if (path.isEmpty())
-        return -1;
-    if (settings)
-        settings->setLastSelectedDir(path);
-    return openFile(path);
+    QtEx::askForFile(
+        {QCoreApplication::translate("Tavrin::Selvo::QtEx::FileDialog", "Open model3.json"), folder}, this,
+        [this](const QString& path)
+        {
+            if (path.isEmpty())
+                return;
+            if (Settings* settings = m_core ? m_core->settings() : nullptr)
+                settings->setLastSelectedDir(path);
+            openFile(path);
+        });
 }
 
 int VevoGui::openFile(const QString& path)
@@ -293,7 +299,7 @@ int VevoGui::openFile(const QString& path)
     catch (const std::exception& error)
     {
         qCritical() << error.what();
-        QMessageBox::critical(nullptr, tr("エラー"), tr("読み込めませんでした"), QMessageBox::Ok);
+        QtEx::showMessageBox(QMessageBox::Critical, tr("エラー"), tr("読み込めませんでした"));
         return -1;
     }
 }
@@ -320,33 +326,72 @@ void VevoGui::keepOnScreen(QWindow* window) const
     QtEx::keepOnScreen(window);
 }
 
-QUrl playableClipUrl(const QUrl& url)
+void endWindowPlayer(QObject* player)
 {
-    if (url.scheme() != QStringLiteral("qrc"))
-        return url;
-    QFile resource(QLatin1Char(':') + url.path());
-    if (!resource.open(QIODevice::ReadOnly))
-        return url;
-    const QByteArray clip = resource.readAll();
-    const QString path = QDir::cleanPath(QStandardPaths::writableLocation(QStandardPaths::CacheLocation) +
-                                         QStringLiteral("/resources/") + url.path());
+    auto* media = qobject_cast<QMediaPlayer*>(player);
+    if (!media)
+        return;
+    // From now on the program's, not the engine's: the rule deletes it.
+    QQmlEngine::setObjectOwnership(media, QQmlEngine::CppOwnership);
+    QtEx::MediaTeardown::retire(std::unique_ptr<QMediaPlayer>(media));
+}
+
+namespace
+{
+
+// The clip at path, copied there when it is not yet; false when no copy can be written.
+bool copyClip(const QByteArray& clip, const QString& path, const QUrl& url)
+{
     QFile existing(path);
     if (existing.open(QIODevice::ReadOnly) && existing.size() == clip.size() && existing.readAll() == clip)
-        return QUrl::fromLocalFile(path);
+        return true;
     existing.close();
     // Written whole under a temporary name and renamed, so that a second instance of the program
     // never plays half a copy.
     if (!QDir().mkpath(QFileInfo(path).absolutePath()))
     {
         qWarning() << "Could not copy" << url << "to" << path << ": the folder cannot be made";
-        return url;
+        return false;
     }
     if (const Framework::FileWriteResult written = Framework::writeFileWhole(path, clip); !written)
     {
         qWarning() << "Could not copy" << url << "to" << path << ":" << written.reason;
-        return url;
+        return false;
     }
-    return QUrl::fromLocalFile(path);
+    return true;
+}
+
+// A folder of this run's own (readable by the user alone), gone with the run: where the clips go
+// when the cache folder takes none.
+QString runClipFolder()
+{
+    static QTemporaryDir folder(QDir::tempPath() + QStringLiteral("/selvo-vevo-clips-XXXXXX"));
+    return folder.isValid() ? folder.path() : QString();
+}
+
+} // namespace
+
+QUrl playableClipUrl(const QUrl& url)
+{
+    if (url.scheme() != QStringLiteral("qrc"))
+        return url;
+    QFile resource(QLatin1Char(':') + url.path());
+    if (!resource.open(QIODevice::ReadOnly))
+    {
+        qWarning() << "The clip" << url << "cannot be played: it is not among the resources";
+        return {};
+    }
+    const QByteArray clip = resource.readAll();
+    const QString relative = QStringLiteral("/resources/") + url.path();
+    for (const QString& folder :
+         {QStandardPaths::writableLocation(QStandardPaths::CacheLocation), runClipFolder()})
+    {
+        const QString path = QDir::cleanPath(folder + relative);
+        if (!folder.isEmpty() && copyClip(clip, path, url))
+            return QUrl::fromLocalFile(path);
+    }
+    qWarning() << "The clip" << url << "cannot be played: no copy of it could be written";
+    return {};
 }
 
 void VevoGui::updateCheckMessage(VersionChecker::UpdateChecker::Status status, const QString& message,
@@ -370,17 +415,23 @@ void VevoGui::updateCheckMessage(VersionChecker::UpdateChecker::Status status, c
     QString text = message;
     if (text.isEmpty() && status == Checker::Expired)
         text = tr("このバージョンはご利用いただけなくなりました。最新版をダウンロードしてください。");
-    bool download = false;
-    if (!text.isEmpty())
+    const bool expired = status == Checker::Expired;
+    if (text.isEmpty())
     {
-        QMessageBox box(QMessageBox::Information, QStringLiteral("Information"), text,
-                        QMessageBox::Yes | QMessageBox::Cancel);
-        download = box.exec() == QMessageBox::Yes;
-        if (download)
-            QDesktopServices::openUrl(downloadPageUrl());
+        if (expired)
+            QCoreApplication::exit(0);
+        return;
     }
-    if (status == Checker::Expired || download)
-        QCoreApplication::exit(0);
+    QtEx::showMessageBox(QMessageBox::Information, QStringLiteral("Information"), text,
+                         QMessageBox::Yes | QMessageBox::Cancel, this,
+                         [expired](int answer)
+                         {
+                             const bool download = answer == QMessageBox::Yes;
+                             if (download)
+                                 QDesktopServices::openUrl(downloadPageUrl());
+                             if (expired || download)
+                                 QCoreApplication::exit(0);
+                         });
 }
 
 void VevoGui::onSceneAdded(Scene* scene)

@@ -53,9 +53,14 @@ class UpdaterContext;
 class VantorContext;
 
 // An address a media player reads reliably: a resource's clip is copied once into the cache
-// folder and played from there (the media framework's reading of resources stalls now and then
-// on a loaded machine); any other address, or a copy that fails, comes back as it is.
+// folder, or where that takes no copy into a folder of the run's own, and played from there. A
+// player is never handed a resource's address: Qt 6.4 plays one through a device, whose decoder
+// reaches the player after it is destroyed. Any other address comes back as it is; a clip of
+// which no copy can be written comes back empty (nothing to play).
 QUrl playableClipUrl(const QUrl& url);
+// A media player a window made, ended as every player of the program ends
+// (QtEx::MediaTeardown::retire): stopped, its source cleared, deleted from the event loop.
+void endWindowPlayer(QObject* player);
 
 class VevoGui : public QObject
 {
@@ -142,8 +147,9 @@ public:
     // Every main context among this object's descendants, in object-tree order.
     QList<MainContext*> mainContexts() const;
 
-    // A model file from the open-file dialog: the new scene's id, or -1 (also when cancelled).
-    Q_INVOKABLE int open();
+    // Asks for a model file and returns at once; once the user has chosen one, it opens in a new
+    // scene (openFile).
+    Q_INVOKABLE void open();
     // A new scene with the model of the file: its id, or -1 after an error box.
     Q_INVOKABLE int openFile(const QString& path);
     // A local file goes to openFile; any other address is refused with -1.
@@ -154,6 +160,8 @@ public:
     Q_INVOKABLE void keepOnScreen(QWindow* window) const;
     // The clip's address for a media player (playableClipUrl).
     Q_INVOKABLE QUrl playableUrl(const QUrl& url) const { return playableClipUrl(url); }
+    // A player the windows made, ended as every player of the program ends (endWindowPlayer).
+    Q_INVOKABLE void endPlayer(QObject* player) const { endWindowPlayer(player); }
 
     // The update check's answer. An expired version always tells the user, then ends the event
     // loop with 0; a version that is still usable offers the download; the latest says nothing.

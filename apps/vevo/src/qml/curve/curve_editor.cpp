@@ -1,11 +1,11 @@
 #include "qml/curve/curve_editor.hpp"
 
+#include "develop/dialogs.hpp"
 #include "qml/curve/curve_painter.hpp"
 
 #include <QClipboard>
 #include <QDebug>
 #include <QGuiApplication>
-#include <QMessageBox>
 
 #include <cmath>
 #include <exception>
@@ -40,7 +40,7 @@ template <typename T, typename Read> T guarded(T fallback, Read read)
 
 void showError(const QString& text)
 {
-    QMessageBox::warning(nullptr, QStringLiteral("Error"), text, QMessageBox::Ok);
+    QtEx::showWarningBox(QStringLiteral("Error"), text);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // icon, importing preset files and folders, applying, removing and downloading presets.
 #include "core/qml_functions.hpp"
 #include "core/vevo_core.hpp"
+#include "develop/dialogs.hpp"
 #include "online/download_manager.hpp"
 #include "qml/common/download_batch.hpp"
 #include "qml/effect/effect_context.hpp"
@@ -14,7 +15,6 @@
 #include <QDebug>
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QStandardPaths>
@@ -119,41 +119,47 @@ bool EffectContext::existEffect() const
 void EffectContext::registerEffect()
 {
     Settings* settings = m_core ? m_core->settings() : nullptr;
-    const QString path =
-        QFileDialog::getOpenFileName(nullptr, QStringLiteral("Open Effect json file"), startFolder(settings),
-                                     QStringLiteral("Effect json Files (*effect.json)"));
-    if (path.isEmpty())
-    {
-        return;
-    }
-    try
-    {
-        settingsOf(m_core)->setLastSelectedDir(path);
-        settingsOf(m_core)->registerEffect(path);
-    }
-    catch (const std::exception& e)
-    {
-        qWarning() << "Failed to register effect" << path;
-        qCritical() << e.what();
-        errorMessageBox(tr("[E003] Failed to register effect. %1")
-                            .arg(Framework::reasonSentence(QString::fromUtf8(e.what()))));
-    }
+    QtEx::askForFile({QStringLiteral("Open Effect json file"), startFolder(settings),
+                      QStringLiteral("Effect json Files (*effect.json)")},
+                     this,
+                     [this](const QString& path)
+                     {
+                         if (path.isEmpty())
+                         {
+                             return;
+                         }
+                         try
+                         {
+                             settingsOf(m_core)->setLastSelectedDir(path);
+                             settingsOf(m_core)->registerEffect(path);
+                         }
+                         catch (const std::exception& e)
+                         {
+                             qWarning() << "Failed to register effect" << path;
+                             qCritical() << e.what();
+                             errorMessageBox(
+                                 tr("[E003] Failed to register effect. %1")
+                                     .arg(Framework::reasonSentence(QString::fromUtf8(e.what()))));
+                         }
+                     });
 }
 
 void EffectContext::registerEffects()
 {
     Settings* settings = m_core ? m_core->settings() : nullptr;
-    const QString folder = QFileDialog::getExistingDirectory(
-        nullptr, QStringLiteral("Open Folder"), startFolder(settings), QFileDialog::ShowDirsOnly);
-    if (folder.isEmpty())
-    {
-        return;
-    }
-    if (settings)
-    {
-        settings->setLastSelectedDir(folder);
-    }
-    registerEffects(folder);
+    QtEx::askForFile(QtEx::FileQuestion::folderOf(QStringLiteral("Open Folder"), startFolder(settings)), this,
+                     [this](const QString& folder)
+                     {
+                         if (folder.isEmpty())
+                         {
+                             return;
+                         }
+                         if (Settings* settings = m_core ? m_core->settings() : nullptr)
+                         {
+                             settings->setLastSelectedDir(folder);
+                         }
+                         registerEffects(folder);
+                     });
 }
 
 void EffectContext::registerEffects(const QString& path)

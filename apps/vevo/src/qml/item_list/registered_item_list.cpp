@@ -1,13 +1,14 @@
 #include "qml/item_list/registered_item_list.hpp"
 
 #include "core/qml_functions.hpp"
+#include "develop/dialogs.hpp"
 #include "qml/common/library_contexts.hpp"
+#include "qml/common/qml_answer.hpp"
 #include "qml/common/role_map.hpp"
 #include "settings/settings.hpp"
 
 #include <QCoreApplication>
 #include <QDebug>
-#include <QFileDialog>
 
 namespace Tavrin::Selvo::Vevo::Qml
 {
@@ -131,24 +132,31 @@ QVariantMap RegisteredItemList::get(int row) const
     return roleMap(*this, row, {PhysicsWeightRole, BreathRole});
 }
 
-QString RegisteredItemList::registerIcon(int row)
+void RegisteredItemList::registerIcon(int row, const QJSValue& registered)
 {
-    const QString path = QFileDialog::getOpenFileName(
-        nullptr, QCoreApplication::translate("Tavrin::Selvo::QtEx::FileDialog", "Open Image file"),
-        libraryStartFolder(settings()), QStringLiteral("Image File (*.png *.jpg *.jpeg)"));
-    if (path.isEmpty())
-    {
-        return {};
-    }
-    return storeIcon(
-        row, "Invalid item index!",
-        [&](Settings& s)
-        {
-            s.setLastSelectedDir(path);
-            return s.registerItemIconPath(row, path);
-        },
-        [&] { qWarning() << "Failed to register item icon" << path; },
-        tr("[E302]アイテムアイコンの登録に失敗しました。"));
+    // The rows may change while the user chooses: the item is found again by its path.
+    const QString item = data(index(row, 0), PathRole).toString();
+    QtEx::askForFile({QCoreApplication::translate("Tavrin::Selvo::QtEx::FileDialog", "Open Image file"),
+                      libraryStartFolder(settings()), QStringLiteral("Image File (*.png *.jpg *.jpeg)")},
+                     this,
+                     [this, item, registered](const QString& path)
+                     {
+                         if (path.isEmpty())
+                         {
+                             return answerQml(registered, {QString()});
+                         }
+                         const int now = item.isEmpty() ? -1 : itemIndex(item);
+                         answerQml(registered,
+                                   {storeIcon(
+                                       now, "Invalid item index!",
+                                       [&](Settings& s)
+                                       {
+                                           s.setLastSelectedDir(path);
+                                           return s.registerItemIconPath(now, path);
+                                       },
+                                       [&] { qWarning() << "Failed to register item icon" << path; },
+                                       tr("[E302]アイテムアイコンの登録に失敗しました。"))});
+                     });
 }
 
 } // namespace Tavrin::Selvo::Vevo::Qml

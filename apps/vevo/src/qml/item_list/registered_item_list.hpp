@@ -6,6 +6,7 @@
 
 #include "qml/common/library_list_model.hpp"
 
+#include <QJSValue>
 #include <QVariantMap>
 
 namespace Tavrin::Selvo::Vevo::Qml
@@ -45,9 +46,10 @@ public:
     Q_INVOKABLE int itemIndex(const QString& urlString) const;
     // The row's values by role name, without the two roles that hold nothing.
     Q_INVOKABLE QVariantMap get(int row) const;
-    // Asks for a picture and copies it into the item's folder; the path to store as its icon,
-    // or empty when cancelled or after the error box.
-    Q_INVOKABLE QString registerIcon(int row);
+    // Asks for a picture and returns at once; once the user has chosen, copies it into the item's
+    // folder and hands `registered` the path to store as its icon, or an empty text when cancelled
+    // or after the error box.
+    Q_INVOKABLE void registerIcon(int row, const QJSValue& registered);
 
 Q_SIGNALS:
     void reloaded();

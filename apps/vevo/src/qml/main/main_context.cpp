@@ -2,6 +2,7 @@
 
 #include "core/qml_functions.hpp"
 #include "core/vevo_core.hpp"
+#include "develop/dialogs.hpp"
 #include "input/lip_sync_manager.hpp"
 #include "online/maintenance_tool.hpp"
 #include "output/pipe_manager.hpp"
@@ -32,7 +33,6 @@
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
-#include <QMessageBox>
 
 #include <exception>
 #include <functional>
@@ -714,10 +714,9 @@ void MainContext::saveVevoSettings()
     catch (const std::exception& e)
     {
         qWarning() << e.what();
-        QMessageBox::warning(
-            nullptr, QStringLiteral("Error"),
-            tr("保存に失敗しました。 %1").arg(Framework::reasonSentence(QString::fromUtf8(e.what()))),
-            QMessageBox::Ok);
+        QtEx::showWarningBox(
+            QStringLiteral("Error"),
+            tr("保存に失敗しました。 %1").arg(Framework::reasonSentence(QString::fromUtf8(e.what()))));
         return;
     }
     setUserMessage(tr("モデル設定を保存しました"), {}, MessageKind::Success);
@@ -783,14 +782,13 @@ void MainContext::saveMultiVevoSettings(const QList<int>& sceneObjectIds)
             catch (const std::exception& e)
             {
                 // One document that cannot be written keeps the others from nothing; the user
-                // hears of each before the window closes.
+                // hears of each in a box of its own, which stays when the window closes.
                 qWarning() << e.what();
-                QMessageBox::warning(nullptr, QStringLiteral("Error"),
+                QtEx::showWarningBox(QStringLiteral("Error"),
                                      tr("保存に失敗しました。 %1")
                                          .arg(Framework::reasonSentence(
                                              QFileInfo(settings->path()).fileName() + QStringLiteral(": ") +
-                                             Framework::translatedWriteError(QString::fromUtf8(e.what())))),
-                                     QMessageBox::Ok);
+                                             Framework::translatedWriteError(QString::fromUtf8(e.what())))));
             }
         }
         else

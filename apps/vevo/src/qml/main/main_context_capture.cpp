@@ -1,6 +1,7 @@
 // The main context's screenshots: capture requests answered by the next delivered frame, the
 // stored preview captures, and saving a picture as a file with its four failure boxes.
 #include "core/image_provider.hpp"
+#include "develop/dialogs.hpp"
 #include "output/vcam.hpp"
 #include "qml/main/main_context.hpp"
 #include "qml/main/main_context_private.hpp"
@@ -16,7 +17,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QMessageBox>
 #include <QStandardPaths>
 #include <QTemporaryFile>
 #include <QUrl>
@@ -31,7 +31,7 @@ namespace
 
 void showError(const QString& text)
 {
-    QMessageBox::warning(nullptr, QStringLiteral("Error"), text, QMessageBox::Ok);
+    QtEx::showWarningBox(QStringLiteral("Error"), text);
 }
 
 QString defaultScreenshotDir()

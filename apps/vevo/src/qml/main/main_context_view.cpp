@@ -3,6 +3,7 @@
 // model and the current scene.
 #include "collaboration/collaboration_manager.hpp"
 #include "core/qml_functions.hpp"
+#include "develop/dialogs.hpp"
 #include "output/spout2_manager.hpp"
 #include "output/syphon_manager.hpp"
 #include "output/vcam.hpp"
@@ -20,7 +21,6 @@
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
-#include <QMessageBox>
 #include <QQuickItem>
 #include <QQuickItemGrabResult>
 #include <QQuickWindow>
@@ -103,8 +103,7 @@ QString missingPhysicsMessage(const Model* model)
 void showLoadFailureBox(const std::exception& e)
 {
     qWarning() << e.what();
-    QMessageBox::warning(nullptr, QStringLiteral("Error"), MainContext::tr("[L000]読み込みに失敗しました"),
-                         QMessageBox::Ok);
+    QtEx::showWarningBox(QStringLiteral("Error"), MainContext::tr("[L000]読み込みに失敗しました"));
 }
 
 } // namespace

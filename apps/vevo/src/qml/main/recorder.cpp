@@ -1,18 +1,17 @@
 #include "qml/main/recorder.hpp"
 
 #include "core/vevo_core.hpp"
+#include "input/lip_sync_manager.hpp"
 #include "scene/scene.hpp"
 #include "settings/settings.hpp"
 
 #include <framework/rendering/rhi.hpp>
 #include <framework/rendering/scene_renderer.hpp>
 
-#include <QAudioDevice>
 #include <QDateTime>
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
-#include <QMediaDevices>
 #include <QTimer>
 #include <QUrl>
 
@@ -66,7 +65,7 @@ void Recorder::setState(RecorderState state)
 void Recorder::start()
 {
     // A second start would restart the media recorder under the running file.
-    if (m_state != Idle)
+    if (m_state != Idle || opening())
     {
         qWarning() << "Recorder is already running";
         return;
@@ -113,22 +112,107 @@ void Recorder::start()
         return;
     }
 
-    setState(Recording);
-
+    // The microphone is opened first, and the recording begins once it records: a recording that
+    // was asked for with sound never runs silent unannounced.
     const QByteArray deviceId = settings->recordAudioInputDeviceId();
-    bool withSound = false;
-    if (!deviceId.isEmpty())
+    if (deviceId.isEmpty())
     {
-        for (const QAudioDevice& device : QMediaDevices::audioInputs())
-        {
-            if (device.id() == deviceId)
-            {
-                m_audioInput.setDevice(device);
-                withSound = true;
-                break;
-            }
-        }
+        begin(location, format, renderer, QString());
+        return;
     }
+    SoundServerConnection* sound =
+        m_core->lipSyncManager() ? &m_core->lipSyncManager()->soundServer() : nullptr;
+    const QString name = sound ? sound->nameOf(deviceId) : QString::fromUtf8(deviceId);
+    const SoundSource source = sound ? sound->source(deviceId) : SoundSource();
+    if (source.isNull())
+    {
+        microphoneFailed(name, QStringLiteral("it is not connected"));
+        return;
+    }
+    const AudioSettings audio = audioSettingsFor(SoundServerConnection::maximumSampleRate,
+                                                 SoundServerConnection::maximumChannelCount);
+    QAudioFormat samples;
+    samples.setSampleRate(audio.sampleRate);
+    samples.setChannelCount(audio.channelCount);
+    samples.setSampleFormat(QAudioFormat::Int16);
+    if (!m_sound.isOpen())
+        m_sound.open(QIODevice::ReadWrite | QIODevice::Unbuffered);
+    m_sound.readAll();
+    QString refused;
+    m_microphone =
+        sound->record(deviceId, samples, samples.bytesForDuration(microphoneFragmentUs), &m_sound, &refused);
+    if (!m_microphone)
+    {
+        microphoneFailed(name, refused);
+        return;
+    }
+    m_soundFormat = samples;
+    QPointer<Framework::Rendering::SceneRenderer> drawn(renderer);
+    const SoundRecording* opening = m_microphone.get();
+    connect(opening, &SoundRecording::started, this,
+            [this, location, format, drawn, name]
+            {
+                if (!drawn)
+                {
+                    closeMicrophone();
+                    qWarning() << "Failed to setup Recording! No SceneRenderer found!";
+                    Q_EMIT userMessageRequested(tr("録画の準備に失敗しました"), QString(),
+                                                MessageKind::Failure);
+                    return;
+                }
+                begin(location, format, drawn, name);
+            });
+    connect(opening, &SoundRecording::ended, this,
+            [this, opening, name](const QString& reason)
+            {
+                if (m_microphone.get() != opening)
+                    return;
+                if (m_state == Idle)
+                {
+                    microphoneFailed(name, reason);
+                    return;
+                }
+                // What was recorded stays; the rest of the recording has no sound.
+                qWarning() << "The microphone of the recording stopped:" << name << reason;
+                Q_EMIT userMessageRequested(
+                    tr("マイク「%1」が停止しました。録画は音声なしで続きます").arg(name), QString(),
+                    MessageKind::Failure);
+            });
+}
+
+void Recorder::microphoneFailed(const QString& name, const QString& reason)
+{
+    closeMicrophone();
+    qWarning() << "The microphone of the recording did not open:" << name << reason;
+    Q_EMIT userMessageRequested(tr("マイク「%1」を開けなかったため、録画を開始しませんでした").arg(name) +
+                                    QLatin1Char('\n') + reason,
+                                QString(), MessageKind::Failure);
+}
+
+void Recorder::closeMicrophone()
+{
+    if (m_microphone)
+        disconnect(m_microphone.get(), nullptr, this, nullptr);
+    m_microphone.reset();
+}
+
+bool Recorder::opening() const
+{
+    return m_microphone && m_state == Idle;
+}
+
+void Recorder::begin(const QUrl& location, const QMediaFormat& format,
+                     Framework::Rendering::SceneRenderer* renderer, const QString& microphone)
+{
+    Settings* settings = m_core ? m_core->settings() : nullptr;
+    if (!settings)
+    {
+        closeMicrophone();
+        qWarning() << "Recorder not initialized";
+        return;
+    }
+    setState(Recording);
+    const bool withSound = !microphone.isEmpty();
 
     // Before the renderer has drawn, the first frame gives the size.
     const QRhiTexture* buffer = renderer->renderBuffer();
@@ -140,14 +224,11 @@ void Recorder::start()
     m_mediaRecorder.setVideoFrameRate(frameRate);
 
     const int audioBitRate = 160000;
-    AudioSettings audio{0, 0};
     if (withSound)
     {
-        const QAudioDevice device = m_audioInput.device();
-        audio = audioSettingsFor(device.maximumSampleRate(), device.maximumChannelCount());
         m_mediaRecorder.setAudioBitRate(audioBitRate);
-        m_mediaRecorder.setAudioSampleRate(audio.sampleRate);
-        m_mediaRecorder.setAudioChannelCount(audio.channelCount);
+        m_mediaRecorder.setAudioSampleRate(m_soundFormat.sampleRate());
+        m_mediaRecorder.setAudioChannelCount(m_soundFormat.channelCount());
     }
 
     m_mediaRecorder.setOutputLocation(location);
@@ -155,7 +236,10 @@ void Recorder::start()
     m_mediaRecorder.setEncodingMode(QMediaRecorder::ConstantQualityEncoding);
     m_mediaRecorder.setMediaFormat(format);
 
-    m_captureSession.setAudioInput(withSound ? &m_audioInput : nullptr);
+    if (withSound)
+        m_captureSession.setAudioInput(&m_sound, m_soundFormat);
+    else
+        m_captureSession.setAudioInput(nullptr);
     m_captureSession.setVideoFrameInput(&m_frameInput);
     m_captureSession.setRecorder(&m_mediaRecorder);
 
@@ -167,10 +251,10 @@ void Recorder::start()
     qInfo() << "Audio:";
     if (withSound)
     {
-        qInfo() << "\tDevice:" << m_audioInput.device().description();
+        qInfo() << "\tDevice:" << microphone;
         qInfo() << "\tBit rate:" << audioBitRate;
-        qInfo() << "\tSample rate:" << audio.sampleRate;
-        qInfo() << "\tChannel count:" << audio.channelCount;
+        qInfo() << "\tSample rate:" << m_soundFormat.sampleRate();
+        qInfo() << "\tChannel count:" << m_soundFormat.channelCount();
     }
     else
     {
@@ -231,6 +315,12 @@ void Recorder::sendVideoFrame()
 
 void Recorder::stop()
 {
+    if (opening())
+    {
+        // Stopped before it began: nothing was recorded.
+        closeMicrophone();
+        return;
+    }
     if (m_state == Idle)
         return;
     setState(Stopping);
@@ -243,6 +333,7 @@ void Recorder::stop()
     }
 
     m_mediaRecorder.stop();
+    closeMicrophone();
     // A file that could not be finished has been reported as an error.
     if (m_state == Idle)
         return;
@@ -259,6 +350,7 @@ void Recorder::handleError(Media::MediaRecorder::Error error, const QString& err
 {
     m_timer.invalidate();
     m_mediaRecorder.stop();
+    closeMicrophone();
     qWarning() << "Recorder error" << error << errorString;
     Q_EMIT userMessageRequested(tr("録画中にエラーが発生しました") + QLatin1Char('\n') + errorString,
                                 QString(), MessageKind::Failure);

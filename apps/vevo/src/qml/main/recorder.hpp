@@ -4,10 +4,11 @@
 // one while recording; stopping hands over what is still queued before the file is closed. What
 // happens is told to the user through userMessageRequested. GUI thread.
 
+#include "input/sound_server_connection.hpp"
 #include "qml/common/user_message.hpp"
 #include "qml/main/video_frame_input.hpp"
 
-#include <QAudioInput>
+#include <QAudioFormat>
 #include <QElapsedTimer>
 #include <QImage>
 #include <QList>
@@ -19,6 +20,12 @@
 #include <framework/base/id.hpp>
 
 #include <functional>
+#include <memory>
+
+namespace Tavrin::Selvo::Framework::Rendering
+{
+class SceneRenderer;
+}
 
 namespace Tavrin::Selvo::Vevo
 {
@@ -46,6 +53,8 @@ public:
     static constexpr qint64 maxQueuedUs = 2'000'000;
     // The wait between two hand-overs while stopping.
     static constexpr int stopRetryMs = 200;
+    // The microphone's sound comes in pieces of this length.
+    static constexpr qint64 microphoneFragmentUs = 20000;
 
     // What a microphone is recorded with: its highest sample rate and channel count, at most
     // 48000 Hz and two channels.
@@ -59,7 +68,9 @@ public:
     Recorder(VevoCore* core, Framework::SceneId sceneId, QObject* parent = nullptr);
     ~Recorder() override;
 
-    // Refused with a warning while a recording runs or stops.
+    // Refused with a warning while a recording runs, stops or waits for its microphone. With a
+    // microphone chosen, the recording begins once the sound server has started it; one that
+    // cannot be opened is told with its name, and nothing is recorded.
     void start();
     void stop();
     void appendVideoFrame(const QImage& image);
@@ -80,11 +91,21 @@ Q_SIGNALS:
     void stateChanged(bool state);
 
 private:
+    // The recording proper, with the started microphone of that name, or without sound.
+    void begin(const QUrl& location, const QMediaFormat& format,
+               Framework::Rendering::SceneRenderer* renderer, const QString& microphone);
+    void microphoneFailed(const QString& name, const QString& reason);
+    void closeMicrophone();
+    // The microphone is asked for and the recording has not begun.
+    bool opening() const;
     void handleError(Media::MediaRecorder::Error error, const QString& errorString);
     static void logSupportedFormats();
 
     RecorderState m_state = Idle;
-    QAudioInput m_audioInput;
+    // The microphone's sound, written by its recording and read by the media recorder.
+    Media::SampleQueue m_sound;
+    QAudioFormat m_soundFormat;
+    std::unique_ptr<SoundRecording> m_microphone;
     Media::VideoFrameInput m_frameInput;
     Media::MediaCaptureSession m_captureSession;
     Media::MediaRecorder m_mediaRecorder;

@@ -1,9 +1,7 @@
 #include "qml/main/video_frame_input.hpp"
 #include "qml/main/video_frame_input_private.hpp"
 
-#include <QAudioDevice>
 #include <QAudioFormat>
-#include <QAudioSource>
 #include <QDebug>
 #include <QFile>
 #include <QFileInfo>
@@ -478,18 +476,16 @@ void MediaRecorder::record()
     settings.sampleRate = d->sampleRate > 0 ? d->sampleRate : 48000;
     settings.channels = d->channelCount > 0 ? d->channelCount : 2;
 
-    // The session that names this recorder gives the microphone.
-    QAudioInput* audioInput = d->session ? d->session->audioInput() : nullptr;
+    // The session that names this recorder gives the sound, in the format it is written in.
+    QIODevice* audioInput = d->session ? d->session->audioInput() : nullptr;
     if (audioInput && d->format.audioCodec() != QMediaFormat::AudioCodec::Unspecified)
     {
-        QAudioFormat asked;
-        asked.setSampleRate(settings.sampleRate);
-        asked.setChannelCount(settings.channels);
-        asked.setSampleFormat(QAudioFormat::Int16);
-        const QAudioDevice device = audioInput->device();
-        d->audioFormat = device.isFormatSupported(asked) ? asked : device.preferredFormat();
-        if (sampleFormatOf(d->audioFormat.sampleFormat()) == AV_SAMPLE_FMT_NONE)
-            d->audioFormat.setSampleFormat(QAudioFormat::Int16);
+        d->audioFormat = d->session->audioFormat();
+        if (!d->audioFormat.isValid() || sampleFormatOf(d->audioFormat.sampleFormat()) == AV_SAMPLE_FMT_NONE)
+        {
+            fail(QMediaRecorder::FormatError, QStringLiteral("The sound's format is not supported"));
+            return;
+        }
         settings.input = d->audioFormat;
     }
 
@@ -556,14 +552,10 @@ void MediaRecorder::record()
 
     if (settings.input)
     {
-        d->audioSource = std::make_unique<QAudioSource>(audioInput->device(), d->audioFormat);
-        d->audioSource->setVolume(audioInput->isMuted() ? 0.0 : audioInput->volume());
-        d->audioDevice = d->audioSource->start();
-        if (d->audioDevice)
-            connect(d->audioDevice, &QIODevice::readyRead, this, &MediaRecorder::readAudio);
-        else
-            qWarning() << "The microphone cannot be opened; the recording stays silent:"
-                       << audioInput->device().description() << d->audioSource->error();
+        // The sound from now on: what came before belongs to no frame of the file.
+        audioInput->readAll();
+        d->audioDevice = audioInput;
+        connect(audioInput, &QIODevice::readyRead, this, &MediaRecorder::readAudio);
     }
 
     const QUrl actual = QUrl::fromLocalFile(path);
@@ -630,13 +622,10 @@ void MediaRecorder::readAudio()
 
 QString MediaRecorder::finish()
 {
-    if (d->audioSource)
+    if (d->audioDevice)
     {
         readAudio();
-        if (d->audioDevice)
-            disconnect(d->audioDevice, nullptr, this, nullptr);
-        d->audioSource->stop();
-        d->audioSource.reset();
+        disconnect(d->audioDevice, nullptr, this, nullptr);
         d->audioDevice = nullptr;
     }
     QString error;

@@ -2,12 +2,15 @@
 // Recording frames that the application draws itself, with sound from a microphone, into a video
 // file. Qt 6.4's capture session takes only cameras and screens, so this is a small capture
 // session of our own: a frame input that frames are pushed into, a media recorder that encodes
-// them and the microphone's sound with FFmpeg (libavcodec, libavformat, libswscale,
-// libswresample) on a thread of its own, and the session that joins them. Their operations are
-// named as Qt's later versions name them, so that the recorder reads the same over both.
-// GUI thread; only the encoding runs on the recorder's thread.
+// them and the sound written into its audio input with FFmpeg (libavcodec, libavformat,
+// libswscale, libswresample) on a thread of its own, and the session that joins them. Their
+// operations are named as Qt's later versions name them, so that the recorder reads the same over
+// both. The microphone itself is recorded by the program's sound-server connection into the
+// audio input. GUI thread; only the encoding runs on the recorder's thread.
 
-#include <QAudioInput>
+#include <QAudioFormat>
+#include <QByteArray>
+#include <QIODevice>
 #include <QImage>
 #include <QList>
 #include <QMediaFormat>
@@ -20,8 +23,6 @@
 
 #include <memory>
 
-class QAudioSource;
-
 namespace Tavrin::Selvo::Vevo::Media
 {
 
@@ -31,6 +32,25 @@ class MediaRecorder;
 // A video frame holding a copy of the image (Qt 6.4 makes no frame from an image); an invalid
 // frame for a null image.
 QVideoFrame videoFrameFromImage(const QImage& image);
+
+// Where the sound of a recording enters it: samples written in are read out in the order they
+// came, once each.
+class SampleQueue : public QIODevice
+{
+    Q_OBJECT
+
+public:
+    explicit SampleQueue(QObject* parent = nullptr);
+    bool isSequential() const override;
+    qint64 bytesAvailable() const override;
+
+protected:
+    qint64 readData(char* data, qint64 maxSize) override;
+    qint64 writeData(const char* data, qint64 size) override;
+
+private:
+    QByteArray m_samples;
+};
 
 // Where frames enter a recording. A frame is accepted while a recording runs and its encoder has
 // room; after a refusal, readyToSendVideoFrame tells when there is room again.
@@ -62,16 +82,19 @@ public:
     explicit MediaCaptureSession(QObject* parent = nullptr);
     ~MediaCaptureSession() override;
 
-    // Null for a recording without sound.
-    void setAudioInput(QAudioInput* input);
-    QAudioInput* audioInput() const;
+    // The samples of the recording's sound, in their format, as they are written into the device;
+    // null for a recording without sound.
+    void setAudioInput(QIODevice* input, const QAudioFormat& format = QAudioFormat());
+    QIODevice* audioInput() const;
+    QAudioFormat audioFormat() const;
     void setVideoFrameInput(VideoFrameInput* input);
     VideoFrameInput* videoFrameInput() const;
     void setRecorder(MediaRecorder* recorder);
     MediaRecorder* recorder() const;
 
 private:
-    QPointer<QAudioInput> m_audioInput;
+    QPointer<QIODevice> m_audioInput;
+    QAudioFormat m_audioFormat;
     QPointer<VideoFrameInput> m_frameInput;
     QPointer<MediaRecorder> m_recorder;
 };

@@ -74,8 +74,7 @@ struct MediaRecorder::Private
     QString errorString;
     qint64 duration = 0;
 
-    std::unique_ptr<QAudioSource> audioSource;
-    QIODevice* audioDevice = nullptr;
+    QPointer<QIODevice> audioDevice;
     QAudioFormat audioFormat;
     qint64 audioBytes = 0;
 

@@ -4,8 +4,40 @@
 #include "qml/main/video_frame_input.hpp"
 #include "qml/main/video_frame_input_private.hpp"
 
+#include <algorithm>
+#include <cstring>
+
 namespace Tavrin::Selvo::Vevo::Media
 {
+
+// ---- Sample queue
+
+SampleQueue::SampleQueue(QObject* parent) : QIODevice(parent) {}
+
+bool SampleQueue::isSequential() const
+{
+    return true;
+}
+
+qint64 SampleQueue::bytesAvailable() const
+{
+    return m_samples.size() + QIODevice::bytesAvailable();
+}
+
+qint64 SampleQueue::readData(char* data, qint64 maxSize)
+{
+    const qint64 size = std::min<qint64>(maxSize, m_samples.size());
+    std::memcpy(data, m_samples.constData(), size_t(size));
+    m_samples.remove(0, size);
+    return size;
+}
+
+qint64 SampleQueue::writeData(const char* data, qint64 size)
+{
+    m_samples.append(data, size);
+    Q_EMIT readyRead();
+    return size;
+}
 
 // ---- Frame input
 
@@ -34,14 +66,20 @@ MediaCaptureSession::~MediaCaptureSession()
         m_frameInput->m_session = nullptr;
 }
 
-void MediaCaptureSession::setAudioInput(QAudioInput* input)
+void MediaCaptureSession::setAudioInput(QIODevice* input, const QAudioFormat& format)
 {
     m_audioInput = input;
+    m_audioFormat = input ? format : QAudioFormat();
 }
 
-QAudioInput* MediaCaptureSession::audioInput() const
+QIODevice* MediaCaptureSession::audioInput() const
 {
     return m_audioInput;
+}
+
+QAudioFormat MediaCaptureSession::audioFormat() const
+{
+    return m_audioFormat;
 }
 
 void MediaCaptureSession::setVideoFrameInput(VideoFrameInput* input)

@@ -1,5 +1,6 @@
 #include "qml/motion/action_row_list.hpp"
 
+#include "develop/dialogs.hpp"
 #include "scene/hotkey_action.hpp"
 #include "scene/model.hpp"
 #include "scene/scene.hpp"
@@ -8,7 +9,6 @@
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
-#include <QMessageBox>
 
 namespace Tavrin::Selvo::Vevo::Qml
 {
@@ -16,7 +16,7 @@ namespace Tavrin::Selvo::Vevo::Qml
 void showActionFailure(const std::exception& failure, const QString& text)
 {
     qCritical() << failure.what();
-    QMessageBox::warning(nullptr, QStringLiteral("Error"), text, QMessageBox::Ok, QMessageBox::NoButton);
+    QtEx::showWarningBox(QStringLiteral("Error"), text);
 }
 
 ActionRowList::ActionRowList(const Texts& texts, Scene* scene,

@@ -67,19 +67,19 @@ bool ExpressionContext::clearExpressions()
     return true;
 }
 
-bool ExpressionContext::addExpression()
+void ExpressionContext::addExpression()
 {
-    const QString path =
-        chooseFile(QStringLiteral("Open Expression file"), QStringLiteral("Expression Files (*.exp3.json)"));
-    if (path.isEmpty())
-        return false;
-    qDebug() << "Expression selected:" << path;
-    return guarded(QStringLiteral("[X000] Failed to add expression."),
-                   [&](Model& m)
-                   {
-                       m.addExpression(path);
-                       return true;
-                   });
+    chooseFile(QStringLiteral("Open Expression file"), QStringLiteral("Expression Files (*.exp3.json)"),
+               [this](const QString& path)
+               {
+                   qDebug() << "Expression selected:" << path;
+                   guarded(QStringLiteral("[X000] Failed to add expression."),
+                           [&](Model& m)
+                           {
+                               m.addExpression(path);
+                               return true;
+                           });
+               });
 }
 
 bool ExpressionContext::addExpression(const QUrl& url)

@@ -43,8 +43,9 @@ public:
 
     // Fires the model's clear action; true also without one.
     Q_INVOKABLE bool clearExpressions();
-    // Opens the file dialog.
-    Q_INVOKABLE bool addExpression();
+    // Opens the file dialog and returns at once; the chosen file is added once the user has
+    // chosen it.
+    Q_INVOKABLE void addExpression();
     Q_INVOKABLE bool addExpression(const QUrl& url);
     // Clears the active expressions, then loads the file (full path) into the editor.
     Q_INVOKABLE bool editExpression(const QString& file);

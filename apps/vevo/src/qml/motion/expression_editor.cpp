@@ -1,5 +1,6 @@
 #include "qml/motion/expression_editor.hpp"
 
+#include "develop/dialogs.hpp"
 #include "scene/expression_action.hpp"
 #include "scene/model.hpp"
 #include "scene/parameter_rows.hpp"
@@ -16,7 +17,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QMap>
-#include <QMessageBox>
 
 #include <stdexcept>
 
@@ -32,7 +32,7 @@ const QStringList blendNames{QStringLiteral("Add"), QStringLiteral("Multiply"), 
 
 void showFailure(const QString& text)
 {
-    QMessageBox::warning(nullptr, QStringLiteral("Error"), text, QMessageBox::Ok, QMessageBox::NoButton);
+    QtEx::showWarningBox(QStringLiteral("Error"), text);
 }
 
 // Indented JSON: the target is replaced whole or left as it was.

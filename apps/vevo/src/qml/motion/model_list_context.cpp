@@ -1,12 +1,12 @@
 #include "qml/motion/model_list_context.hpp"
 
+#include "develop/dialogs.hpp"
 #include "qml/common/general_shortcut.hpp"
 #include "scene/model.hpp"
 #include "scene/scene.hpp"
 #include "settings/settings.hpp"
 
 #include <QDebug>
-#include <QFileDialog>
 #include <QStandardPaths>
 
 #include <framework/loading/url_paths.hpp>
@@ -57,25 +57,29 @@ ShortcutItem* ModelListContext::makeKeyItem(HotkeyAction* action)
     return new ShortcutItem(action, this);
 }
 
-QString ModelListContext::chooseFile(const QString& title, const QString& filter) const
+void ModelListContext::chooseFile(const QString& title, const QString& filter,
+                                  std::function<void(const QString&)> chosen)
 {
     if (!m_model)
-        return {};
+        return;
     Settings* settings = m_scene ? m_scene->settings() : nullptr;
     QString start = settings ? settings->lastSelectedDir() : QString();
     if (start.isEmpty())
         start = m_model->homeDir();
     if (start.isEmpty())
         start = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
-    const QString path = QFileDialog::getOpenFileName(nullptr, title, start, filter);
-    if (path.isEmpty())
-    {
-        qDebug() << "Canceled";
-        return {};
-    }
-    if (settings)
-        settings->setLastSelectedDir(path);
-    return path;
+    QtEx::askForFile({title, start, filter}, this,
+                     [this, chosen = std::move(chosen)](const QString& path)
+                     {
+                         if (path.isEmpty())
+                         {
+                             qDebug() << "Canceled";
+                             return;
+                         }
+                         if (Settings* settings = m_scene ? m_scene->settings() : nullptr)
+                             settings->setLastSelectedDir(path);
+                         chosen(path);
+                     });
 }
 
 bool ModelListContext::addUrl(const QUrl& url, const QString& failureText,

@@ -59,9 +59,10 @@ protected:
         if (action)
             connect(item, &ShortcutItem::keyCombinationChanged, static_cast<Derived*>(this), changed);
     }
-    // The file dialog of the add buttons: from the last chosen folder, else the model's, else the
-    // desktop; the choice's folder is kept. Empty when cancelled or without a model.
-    QString chooseFile(const QString& title, const QString& filter) const;
+    // The file dialog of the add buttons, from the last chosen folder, else the model's, else the
+    // desktop; returns at once. `chosen` gets the file once chosen (not when cancelled, nor without
+    // a model), and its folder is kept.
+    void chooseFile(const QString& title, const QString& filter, std::function<void(const QString&)> chosen);
     // The dropped-file form of adding: an empty URL or no model gives false, a failure the box.
     bool addUrl(const QUrl& url, const QString& failureText,
                 const std::function<void(Model&, const QString&)>& add);

@@ -49,19 +49,19 @@ bool MotionContext::stopMotion()
     return true;
 }
 
-bool MotionContext::addMotion()
+void MotionContext::addMotion()
 {
-    const QString path =
-        chooseFile(QStringLiteral("Open Motion file"), QStringLiteral("Motion Files (*.motion3.json)"));
-    if (path.isEmpty())
-        return false;
-    qDebug() << "Motion selected:" << path;
-    return guarded(QStringLiteral("[X000] Failed to add motion."),
-                   [&](Model& m)
-                   {
-                       m.addMotion(path);
-                       return true;
-                   });
+    chooseFile(QStringLiteral("Open Motion file"), QStringLiteral("Motion Files (*.motion3.json)"),
+               [this](const QString& path)
+               {
+                   qDebug() << "Motion selected:" << path;
+                   guarded(QStringLiteral("[X000] Failed to add motion."),
+                           [&](Model& m)
+                           {
+                               m.addMotion(path);
+                               return true;
+                           });
+               });
 }
 
 bool MotionContext::addMotion(const QUrl& url)

@@ -37,8 +37,9 @@ public:
     // Fire the model's clear or stop action; true also without one.
     Q_INVOKABLE bool clearMotion();
     Q_INVOKABLE bool stopMotion();
-    // Opens the file dialog.
-    Q_INVOKABLE bool addMotion();
+    // Opens the file dialog and returns at once; the chosen file is added once the user has
+    // chosen it.
+    Q_INVOKABLE void addMotion();
     Q_INVOKABLE bool addMotion(const QUrl& url);
     // file: the motion's full path; the file stays on disk.
     Q_INVOKABLE bool removeMotion(const QString& file);

@@ -1,6 +1,8 @@
 #include "qml/option/option_context.hpp"
 
 #include "core/vevo_core.hpp"
+#include "develop/dialogs.hpp"
+#include "input/lip_sync_manager.hpp"
 #include "online/upload_manager.hpp"
 #include "output/spout2_manager.hpp"
 #include "output/syphon_manager.hpp"
@@ -14,14 +16,11 @@
 
 #include <framework/loading/archive.hpp>
 
-#include <QAudioDevice>
 #include <QDebug>
 #include <QDesktopServices>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QFuture>
-#include <QMediaDevices>
 #include <QPromise>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -87,6 +86,16 @@ OptionContext::OptionContext(VevoCore* core, QObject* parent)
       m_generalShortcut(new GeneralShortcut(core, this))
 {
     setObjectName(QStringLiteral("Option"));
+    // The list follows the sound server: microphones that come, go, or are listed once it answers.
+    if (SoundServerConnection* sound = soundServer())
+    {
+        connect(sound, &SoundServerConnection::sourcesChanged, this,
+                [this]
+                {
+                    Q_EMIT recordInputListChanged();
+                    Q_EMIT recordInputIndexChanged(recordInputIndex());
+                });
+    }
     if (Settings* s = m_settings)
     {
         connect(s, &Settings::screenshotDirChanged, this, [this] { Q_EMIT screenshotDirChanged(); });
@@ -328,11 +337,23 @@ QString OptionContext::recordDir() const
     return m_settings ? m_settings->recordDir() : QString();
 }
 
+SoundServerConnection* OptionContext::soundServer() const
+{
+    LipSyncManager* lipSync = m_core ? m_core->lipSyncManager() : nullptr;
+    return lipSync ? &lipSync->soundServer() : nullptr;
+}
+
+QList<SoundSource> OptionContext::microphones() const
+{
+    const SoundServerConnection* sound = soundServer();
+    return sound ? sound->sources() : QList<SoundSource>();
+}
+
 QStringList OptionContext::recordInputList() const
 {
     QStringList names{tr("選択なし")};
-    for (const QAudioDevice& device : QMediaDevices::audioInputs())
-        names.append(device.description());
+    for (const SoundSource& source : microphones())
+        names.append(source.description);
     return names;
 }
 
@@ -341,10 +362,10 @@ int OptionContext::recordInputIndex() const
     const QByteArray id = m_settings ? m_settings->recordAudioInputDeviceId() : QByteArray();
     if (id.isEmpty())
         return 0;
-    const QList<QAudioDevice> inputs = QMediaDevices::audioInputs();
+    const QList<SoundSource> inputs = microphones();
     for (int i = 0; i < inputs.size(); ++i)
     {
-        if (inputs[i].id() == id)
+        if (inputs[i].id == id)
             return i + 1;
     }
     return 0;
@@ -360,7 +381,7 @@ void OptionContext::setRecordInputIndex(int value)
     }
     else
     {
-        const QList<QAudioDevice> inputs = QMediaDevices::audioInputs();
+        const QList<SoundSource> inputs = microphones();
         const int position = value - 1;
         if (position < 0 || position >= inputs.size())
         {
@@ -368,7 +389,7 @@ void OptionContext::setRecordInputIndex(int value)
             setRecordInputIndex(0);
             return;
         }
-        m_settings->setRecordAudioInputDeviceId(inputs[position].id());
+        m_settings->setRecordAudioInputDeviceId(inputs[position].id);
     }
     Q_EMIT recordInputIndexChanged(value);
 }
@@ -521,14 +542,27 @@ void OptionContext::createLogZip()
     try
     {
         // The platform's crash files would be collected here; this platform writes none.
-        report = Diag::writeEnvironmentLog(folder);
+        report = Diag::writeEnvironmentLog(folder, soundServer());
         const QStringList files = Diag::expandLogFiles(Diag::logZipCandidates(folder));
         const QString proposed = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
                                  QDir::separator() + Diag::logZipName(QDateTime::currentDateTime());
-        const QString path = QFileDialog::getSaveFileName(nullptr, QStringLiteral("Save Log"), proposed,
-                                                          QStringLiteral("Zip (*.zip)"));
-        if (path.isEmpty())
-            return;
+        QtEx::askForFile(
+            QtEx::FileQuestion::save(QStringLiteral("Save Log"), proposed, QStringLiteral("Zip (*.zip)")),
+            this, [this, files, report](const QString& path) { packLogZip(files, report, path); });
+    }
+    catch (const std::exception& e)
+    {
+        Diag::dropReport("OptionContext::createLogZip:", e, report);
+    }
+}
+
+void OptionContext::packLogZip(const QStringList& files, const QString& report, const QString& path)
+{
+    namespace Diag = SupportDiagnostics;
+    if (path.isEmpty())
+        return;
+    try
+    {
         qInfo() << "End to create log zip file. Save to" << path;
         // The settings travel as copies without their secrets and the report as a copy of its own,
         // kept until the packing is done.
@@ -590,7 +624,7 @@ void OptionContext::uploadCrashLog()
     QString report;
     try
     {
-        report = Diag::writeEnvironmentLog(folder);
+        report = Diag::writeEnvironmentLog(folder, soundServer());
         const QStringList files = Diag::expandLogFiles(Diag::crashLogCandidates(folder));
         if (files.isEmpty())
             return;
@@ -671,10 +705,14 @@ QString OptionContext::checkError()
     return lines.join(u'\n');
 }
 
-QString OptionContext::chooseFolder(const QString& current)
+void OptionContext::chooseFolder(const QString& current, void (Settings::*store)(const QString&))
 {
-    return QFileDialog::getExistingDirectory(nullptr, QStringLiteral("Select Save Directory"), current,
-                                             QFileDialog::ShowDirsOnly);
+    QtEx::askForFile(QtEx::FileQuestion::folderOf(QStringLiteral("Select Save Directory"), current), this,
+                     [this, store](const QString& chosen)
+                     {
+                         if (!chosen.isEmpty() && m_settings)
+                             (m_settings->*store)(chosen);
+                     });
 }
 
 void OptionContext::showFolder(const QString& path, const char* failedCreating)
@@ -686,9 +724,7 @@ void OptionContext::showFolder(const QString& path, const char* failedCreating)
 
 void OptionContext::setScreenshotDir()
 {
-    const QString chosen = chooseFolder(screenshotDir());
-    if (!chosen.isEmpty() && m_settings)
-        m_settings->setScreenshotDir(chosen);
+    chooseFolder(screenshotDir(), &Settings::setScreenshotDir);
 }
 
 void OptionContext::openScreenshotDir()
@@ -698,9 +734,7 @@ void OptionContext::openScreenshotDir()
 
 void OptionContext::setRecordDir()
 {
-    const QString chosen = chooseFolder(recordDir());
-    if (!chosen.isEmpty() && m_settings)
-        m_settings->setRecordDir(chosen);
+    chooseFolder(recordDir(), &Settings::setRecordDir);
 }
 
 void OptionContext::openRecordDir()

@@ -3,6 +3,7 @@
 // content folders, screenshots and recordings, user name, language, frame rates, video outputs,
 // shortcuts, keeping windows on top, wind and gravity, move delay and mask size. GUI thread.
 
+#include "input/sound_server_connection.hpp"
 #include "qml/common/user_message.hpp"
 
 #include <QObject>
@@ -195,10 +196,17 @@ Q_SIGNALS:
         Tavrin::Selvo::Vevo::Qml::MessageKind kind = Tavrin::Selvo::Vevo::Qml::MessageKind::Information);
 
 private:
+    // The program's connection to the sound server, which lists the microphones; none without a hub.
+    SoundServerConnection* soundServer() const;
+    QList<SoundSource> microphones() const;
     // Creates the folder when needed, then shows it; a failure is only logged.
     static void showFolder(const QString& path, const char* failedCreating);
-    // Lets the user pick a folder starting at `current`; empty when cancelled.
-    static QString chooseFolder(const QString& current);
+    // Lets the user pick a folder starting at `current` and returns at once; the chosen folder
+    // goes to the settings through `store` (nothing when cancelled).
+    void chooseFolder(const QString& current, void (Settings::*store)(const QString&));
+    // The second half of createLogZip, once the user has chosen where the zip goes (nothing when
+    // cancelled): packs the files on the global pool and tells how that ended.
+    void packLogZip(const QStringList& files, const QString& report, const QString& path);
     // Tells the user how upload `id` ended, once.
     void awaitUpload(UploadManager* uploads, int id);
 

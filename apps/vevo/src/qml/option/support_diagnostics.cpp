@@ -1,10 +1,10 @@
 #include "qml/option/support_diagnostics.hpp"
 
+#include "input/sound_server_connection.hpp"
 #include "settings/settings.hpp"
 
 #include <framework/base/file_writing.hpp>
 
-#include <QAudioDevice>
 #include <QCameraDevice>
 #include <QDebug>
 #include <QDir>
@@ -125,13 +125,13 @@ void writeLine(QTextStream& out, const QString& line)
     out.flush();
 }
 
-template <typename Device> void writeDevices(QTextStream& out, const QList<Device>& devices, const char* kind)
+void writeDevices(QTextStream& out, const QStringList& names, const char* kind)
 {
     int number = 1;
-    for (const Device& device : devices)
+    for (const QString& name : names)
     {
         writeLine(out, QStringLiteral("%1%2:").arg(QLatin1String(kind)).arg(number++));
-        writeLine(out, QStringLiteral(" device Name:") + device.description());
+        writeLine(out, QStringLiteral(" device Name:") + name);
     }
 }
 
@@ -142,7 +142,7 @@ QString logFolder()
     return appDataFolder() + QStringLiteral("/log");
 }
 
-QString writeEnvironmentLog(const QString& folder)
+QString writeEnvironmentLog(const QString& folder, const SoundServerConnection* sound)
 {
     const QString path = QDir(folder).filePath(QStringLiteral("environment.log"));
     QString text;
@@ -166,9 +166,15 @@ QString writeEnvironmentLog(const QString& folder)
         out.flush();
     }
     writeLine(out, QStringLiteral("Platform:") + QSysInfo::prettyProductName());
-    writeDevices(out, QMediaDevices::audioInputs(), "microphone");
-    writeDevices(out, QMediaDevices::audioOutputs(), "speaker");
-    writeDevices(out, QMediaDevices::videoInputs(), "camera");
+    QStringList microphones;
+    for (const SoundSource& source : sound ? sound->sources() : QList<SoundSource>())
+        microphones.append(source.description);
+    writeDevices(out, microphones, "microphone");
+    writeDevices(out, sound ? sound->speakers() : QStringList(), "speaker");
+    QStringList cameras;
+    for (const QCameraDevice& camera : QMediaDevices::videoInputs())
+        cameras.append(camera.description());
+    writeDevices(out, cameras, "camera");
     out.flush();
     if (const Framework::FileWriteResult written = Framework::writeFileWhole(path, text.toUtf8()); !written)
         qWarning() << "can't open file" << path << written.reason;

@@ -9,6 +9,11 @@
 
 #include <exception>
 
+namespace Tavrin::Selvo::Vevo
+{
+class SoundServerConnection;
+}
+
 namespace Tavrin::Selvo::Vevo::Qml::SupportDiagnostics
 {
 
@@ -16,8 +21,9 @@ namespace Tavrin::Selvo::Vevo::Qml::SupportDiagnostics
 QString logFolder();
 
 // Writes "environment.log" in `logFolder` afresh (CPU, GPU, memory, storage, screens, system,
-// audio and camera devices, one item per line) and returns its path, written or not.
-QString writeEnvironmentLog(const QString& logFolder);
+// the sound server's microphones and speakers as `sound` lists them, cameras, one item per line)
+// and returns its path, written or not.
+QString writeEnvironmentLog(const QString& logFolder, const SoundServerConnection* sound);
 
 // The candidates of the log archive and of the crash-log upload, in their order; wildcards in the
 // last path component stand for the matching files.

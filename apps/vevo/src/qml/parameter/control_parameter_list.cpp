@@ -1,5 +1,6 @@
 #include "qml/parameter/control_parameter_list.hpp"
 
+#include "develop/dialogs.hpp"
 #include "qml/parameter/parameter_settings_context.hpp"
 #include "scene/model.hpp"
 #include "scene/parameter_rows.hpp"
@@ -9,7 +10,6 @@
 #include <framework/pipeline/vevo_settings.hpp>
 
 #include <QDebug>
-#include <QMessageBox>
 
 #include <optional>
 #include <stdexcept>
@@ -34,7 +34,7 @@ Registry& registry()
 void showEditorWarning(const QString& text)
 {
     qWarning() << text;
-    QMessageBox::warning(nullptr, QStringLiteral("Error"), text, QMessageBox::Ok, QMessageBox::NoButton);
+    QtEx::showWarningBox(QStringLiteral("Error"), text);
 }
 
 // ---- ControlParameterList ----------------------------------------------------------------------

@@ -2,6 +2,7 @@
 
 #include "core/clipboard.hpp"
 #include "core/vevo_core.hpp"
+#include "develop/dialogs.hpp"
 #include "input/lip_sync_manager.hpp"
 #include "interfaces/hands_parameters.hpp"
 #include "qml/curve/curve_editor.hpp"
@@ -25,9 +26,7 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QDesktopServices>
-#include <QFileDialog>
 #include <QFileInfo>
-#include <QMessageBox>
 #include <QQuickItem>
 #include <QRegularExpression>
 #include <QSortFilterProxyModel>
@@ -589,23 +588,29 @@ void ParameterSettingsContext::loadVevoSettings()
 {
     if (!m_model)
         return void(qWarning() << "Failed to load!! No model!!");
-    const QString path = QFileDialog::getOpenFileName(
-        nullptr, QCoreApplication::translate("Tavrin::Selvo::QtEx::FileDialog", "Load Vevo Settings"),
-        m_model->homeDir(), vevoJsonFilter);
-    if (path.isEmpty())
-        return void(qDebug() << "Canceled");
-    try
-    {
-        m_model->importVevoSettings(QUrl::fromLocalFile(path));
-    }
-    catch (const std::exception& e)
-    {
-        qWarning() << "Failed to load vevo.json:" << e.what();
-        QMessageBox::warning(nullptr, QStringLiteral("Load Error"),
-                             QStringLiteral("Failed to serialize. %1")
-                                 .arg(Framework::reasonSentence(QString::fromUtf8(e.what()))),
-                             QMessageBox::Ok);
-    }
+    QtEx::askForFile({QCoreApplication::translate("Tavrin::Selvo::QtEx::FileDialog", "Load Vevo Settings"),
+                      m_model->homeDir(), vevoJsonFilter},
+                     this,
+                     [this](const QString& path)
+                     {
+                         if (path.isEmpty())
+                             return void(qDebug() << "Canceled");
+                         // The model may have gone while the user chose.
+                         if (!m_model)
+                             return void(qWarning() << "Failed to load!! No model!!");
+                         try
+                         {
+                             m_model->importVevoSettings(QUrl::fromLocalFile(path));
+                         }
+                         catch (const std::exception& e)
+                         {
+                             qWarning() << "Failed to load vevo.json:" << e.what();
+                             QtEx::showWarningBox(
+                                 QStringLiteral("Load Error"),
+                                 QStringLiteral("Failed to serialize. %1")
+                                     .arg(Framework::reasonSentence(QString::fromUtf8(e.what()))));
+                         }
+                     });
 }
 
 void ParameterSettingsContext::saveVevoSettings()
@@ -619,10 +624,9 @@ void ParameterSettingsContext::saveVevoSettings()
     catch (const std::exception& e)
     {
         qWarning() << e.what();
-        QMessageBox::warning(
-            nullptr, QStringLiteral("Error"),
-            tr("保存に失敗しました。 %1").arg(Framework::reasonSentence(QString::fromUtf8(e.what()))),
-            QMessageBox::Ok);
+        QtEx::showWarningBox(
+            QStringLiteral("Error"),
+            tr("保存に失敗しました。 %1").arg(Framework::reasonSentence(QString::fromUtf8(e.what()))));
         return;
     }
     if (auto* main = qobject_cast<MainContext*>(parent()))
@@ -642,24 +646,31 @@ void ParameterSettingsContext::saveAsVevoSettings()
     if (!m_model)
         return;
     const QString proposed = m_model->homeDir() + QStringLiteral("%1.vevo.json").arg(m_model->displayName());
-    const QString path = QFileDialog::getSaveFileName(
-        nullptr, QCoreApplication::translate("Tavrin::Selvo::QtEx::FileDialog", "Save vevo.json"), proposed,
-        vevoJsonFilter);
-    if (path.isEmpty())
-        return void(qDebug() << "cancel");
-    try
-    {
-        m_model->exportVevoSettings(QUrl::fromLocalFile(path));
-        QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(path).absolutePath()));
-    }
-    catch (const std::exception& e)
-    {
-        qWarning() << e.what();
-        QMessageBox::warning(
-            nullptr, QStringLiteral("Save Error"),
-            tr("エクスポートに失敗しました。 %1").arg(Framework::reasonSentence(QString::fromUtf8(e.what()))),
-            QMessageBox::Ok);
-    }
+    QtEx::askForFile(QtEx::FileQuestion::save(
+                         QCoreApplication::translate("Tavrin::Selvo::QtEx::FileDialog", "Save vevo.json"),
+                         proposed, vevoJsonFilter),
+                     this,
+                     [this](const QString& path)
+                     {
+                         if (path.isEmpty())
+                             return void(qDebug() << "cancel");
+                         // The model may have gone while the user chose.
+                         if (!m_model)
+                             return void(qWarning() << "Failed to save!! No model!!");
+                         try
+                         {
+                             m_model->exportVevoSettings(QUrl::fromLocalFile(path));
+                             QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(path).absolutePath()));
+                         }
+                         catch (const std::exception& e)
+                         {
+                             qWarning() << e.what();
+                             QtEx::showWarningBox(
+                                 QStringLiteral("Save Error"),
+                                 tr("エクスポートに失敗しました。 %1")
+                                     .arg(Framework::reasonSentence(QString::fromUtf8(e.what()))));
+                         }
+                     });
 }
 
 } // namespace Tavrin::Selvo::Vevo::Qml

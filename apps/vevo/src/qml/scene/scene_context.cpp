@@ -2,6 +2,7 @@
 
 #include "core/qml_functions.hpp"
 #include "core/vevo_core.hpp"
+#include "develop/dialogs.hpp"
 #include "qml/scene/scene_list.hpp"
 #include "scene/scene.hpp"
 #include "scene/scene_document.hpp"
@@ -13,7 +14,6 @@
 #include <QDebug>
 #include <QDesktopServices>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QTimer>
 #include <QUrl>
@@ -128,16 +128,20 @@ void SceneContext::importScene()
     QString folder = settings ? settings->lastSelectedDir() : QString();
     if (folder.isEmpty())
         folder = userSceneDir();
-    const QString path = QFileDialog::getOpenFileName(
-        nullptr, QCoreApplication::translate("Tavrin::Selvo::QtEx::FileDialog", "Open Scene json file"),
-        folder, QStringLiteral("Scene json Files (*.scene.json)"));
-    if (path.isEmpty())
-        return;
-    if (settings)
-        settings->setLastSelectedDir(path);
-    applyScene(path);
-    if (m_list)
-        m_list->fetchMore(QModelIndex());
+    QtEx::askForFile({QCoreApplication::translate("Tavrin::Selvo::QtEx::FileDialog", "Open Scene json file"),
+                      folder, QStringLiteral("Scene json Files (*.scene.json)")},
+                     this,
+                     [this](const QString& path)
+                     {
+                         // The scene may have gone while the user chose.
+                         if (path.isEmpty() || !m_core || !m_scene)
+                             return;
+                         if (Settings* settings = m_core->settings())
+                             settings->setLastSelectedDir(path);
+                         applyScene(path);
+                         if (m_list)
+                             m_list->fetchMore(QModelIndex());
+                     });
 }
 
 void SceneContext::editScene(int index)

@@ -319,7 +319,7 @@ void SceneContext::applyScene(const QString& filePath, bool editsAnswered)
         return;
     setBusy(true);
     qInfo().noquote() << "Apply scene:" << filePath;
-    // The error boxes below wait in an event loop of their own, in which the scene may go.
+    // Guarded: the scene may go while the apply is under way.
     const QPointer<Scene> scene = m_scene;
     if (!scene)
     {

@@ -1,6 +1,7 @@
 #include "qml/script/script_manager_context.hpp"
 
 #include "core/qml_functions.hpp"
+#include "develop/dialogs.hpp"
 #include "script/painted_item.hpp"
 #include "script/script_download_list.hpp"
 #include "script/script_manager.hpp"
@@ -18,7 +19,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QMessageBox>
 #include <QMetaEnum>
 #include <QQuickItem>
 #include <QScopedValueRollback>
@@ -445,8 +445,8 @@ void ScriptManagerContext::openScriptDir(const QString& dir)
 {
     if (!QDir(dir).exists() && !QDir().mkpath(dir))
     {
-        QMessageBox::warning(nullptr, QStringLiteral("Error"),
-                             QStringLiteral("[X000] Failed to create script dir!!") + dir, QMessageBox::Ok);
+        QtEx::showWarningBox(QStringLiteral("Error"),
+                             QStringLiteral("[X000] Failed to create script dir!!") + dir);
     }
     if (!openFolder(dir))
     {

@@ -4,6 +4,7 @@
 #include "app_environment.hpp"
 #include "collaboration/collaboration_manager.hpp"
 #include "core/vevo_core.hpp"
+#include "develop/media_devices.hpp"
 #include "input/mobile_manager.hpp"
 #include "input/phone_wire/tracker_protocol.hpp"
 #include "memory_secret_store.hpp"
@@ -26,7 +27,6 @@
 #include <vevo/testsupport/test_videos.hpp>
 
 #include <QCoreApplication>
-#include <QMediaDevices>
 #include <QNetworkAccessManager>
 #include <QQuickItem>
 #include <QSignalSpy>
@@ -285,9 +285,9 @@ TEST_F(CameraContextTest, AnUnpluggedCameraRefreshesTheListsAndLeavesNoIndex)
     ASSERT_TRUE(QFile::remove(cameraId.mid(cameraId.indexOf(u':') + 1)));
     ASSERT_TRUE(QTest::qWaitFor([&] { return Vevo::CameraHandler::findDeviceIndex(cameraId) < 0; }, 10000));
     // What the system's device watcher announces when a camera goes.
-    auto* devices = context.findChild<QMediaDevices*>();
+    auto* devices = context.findChild<QtEx::CameraWatch*>();
     ASSERT_NE(devices, nullptr);
-    Q_EMIT devices->videoInputsChanged();
+    Q_EMIT devices->camerasChanged();
     ASSERT_EQ(names.count(), 1);
     EXPECT_FALSE(names.first().first().toStringList().contains(QStringLiteral("usb.avi")));
     ASSERT_EQ(index.count(), 1);

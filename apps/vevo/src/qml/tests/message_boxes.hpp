@@ -1,39 +1,50 @@
 #pragma once
-// Closes the warning boxes a context shows (they are modal) and keeps what they said.
+// Closes the warning boxes a context shows and keeps what they said. A box is shown modal and
+// returns at once (QtEx::showMessageBox): its text is kept as it shows, inside the call that
+// showed it, and the box is closed, as a person closes it, from the event loop.
 
 #include <QApplication>
+#include <QEvent>
 #include <QMessageBox>
+#include <QPointer>
 #include <QStringList>
 #include <QTimer>
 
 namespace Tavrin::Selvo::Vevo::Testing
 {
 
-// Closes every warning box as it opens and keeps its text, in order.
+// Keeps every warning box's text, in order, and closes the box.
 class MessageBoxes : public QObject
 {
 public:
-    MessageBoxes()
+    MessageBoxes() { qApp->installEventFilter(this); }
+    // The boxes it took are closed before it goes.
+    ~MessageBoxes() override
     {
-        connect(&m_timer, &QTimer::timeout, this, &MessageBoxes::closeOpenBoxes);
-        m_timer.start(10);
+        for (const QPointer<QMessageBox>& box : std::as_const(m_seen))
+        {
+            if (box && box->isVisible())
+                box->done(QMessageBox::Ok);
+        }
+        qApp->removeEventFilter(this);
     }
     QStringList texts;
 
-private:
-    void closeOpenBoxes()
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
     {
-        for (QWidget* widget : QApplication::topLevelWidgets())
+        auto* box = qobject_cast<QMessageBox*>(watched);
+        if (box && event->type() == QEvent::Show && !m_seen.contains(box))
         {
-            auto* box = qobject_cast<QMessageBox*>(widget);
-            if (box && box->isVisible())
-            {
-                texts.append(box->windowTitle() + QStringLiteral(": ") + box->text());
-                box->done(QMessageBox::Ok);
-            }
+            m_seen.append(box);
+            texts.append(box->windowTitle() + QStringLiteral(": ") + box->text());
+            QTimer::singleShot(0, box, [box] { box->done(QMessageBox::Ok); });
         }
+        return QObject::eventFilter(watched, event);
     }
-    QTimer m_timer;
+
+private:
+    QList<QPointer<QMessageBox>> m_seen;
 };
 
 } // namespace Tavrin::Selvo::Vevo::Testing

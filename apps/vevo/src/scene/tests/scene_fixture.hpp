@@ -8,8 +8,8 @@
 #include "online/tests/closed_online_service.hpp"
 #include "scene/scene.hpp"
 #include "scene/scene_manager.hpp"
-#include "settings/secret_store.hpp"
 #include "settings/settings.hpp"
+#include "settings/tests/memory_secret_store.hpp"
 #include "tracking/analyzer_threads.hpp"
 #include "tracking/tests/plugin_folder.hpp"
 
@@ -49,13 +49,8 @@ using namespace Tavrin::Selvo;
 using vevo::testsupport::LogCapture;
 using vevo::testsupport::zipFolder;
 
-// The scenes never reach a secret; the settings still want a store that is not the keychain.
-class NoSecrets final : public SecretStore
-{
-public:
-    std::optional<QString> read(const QString&) override { return QString(); }
-    bool write(const QString&, const QString&) override { return true; }
-};
+// The settings never reach the system keychain here.
+using NoSecrets = Tavrin::Selvo::Testing::MemorySecretStore;
 
 inline void writeBytes(const QString& path, const QByteArray& bytes)
 {

@@ -56,8 +56,13 @@ protected:
         {
             QSettings s(iniPath, QSettings::IniFormat);
             Settings::clearGroup(s);
-            settings.save(s, secrets);
+            settings.save(s);
             s.sync();
+        }
+        // What the settings object then hands to the keychain.
+        for (const Settings::Secret& secret : settings.changedSecrets())
+        {
+            secrets.write(secret.name, secret.value);
         }
         return QString::fromUtf8(Testing::readFile(iniPath));
     }

@@ -1,9 +1,11 @@
 #pragma once
 // The keychain of the unit tests: a map in memory that can be told to stop answering.
 
-#include "secret_store.hpp"
+#include "settings/secret_store.hpp"
 
+#include <QCoreApplication>
 #include <QHash>
+#include <QTimer>
 
 #include <memory>
 
@@ -40,6 +42,20 @@ public:
         }
         return true;
     }
+
+    // Stored at once, as far as a reader can tell; the answer comes later, as the keychain's does.
+    void startWrite(const QString& name, const QString& secret, QObject* context,
+                    std::function<void(bool)> done) override
+    {
+        const bool stored = write(name, secret);
+        if (done)
+        {
+            QTimer::singleShot(0, context ? context : QCoreApplication::instance(),
+                               [done = std::move(done), stored] { done(stored); });
+        }
+    }
+
+    bool finishWrites(std::chrono::milliseconds) override { return true; }
 
     // The entries outlive the store when a test keeps this pointer.
     std::shared_ptr<QHash<QString, QString>> storage = std::make_shared<QHash<QString, QString>>();

@@ -11,6 +11,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QElapsedTimer>
+#include <QTest>
 
 #include <QHostAddress>
 #include <QJsonObject>
@@ -293,7 +294,8 @@ TEST_F(SettingsObjectTest, AFailedSaveKeepsTheEarlierFileWholeAndIsToldOnce)
 }
 
 // Settings are saved after each change: a keychain that is slow to answer is asked to store only
-// the secrets that changed, not every secret at every save.
+// the secrets that changed, not every secret at every save, and one entry once at a time: values
+// that change while its write is under way are written after it, only the latest.
 TEST_F(SettingsObjectTest, ASaveWritesOnlyTheSecretsThatChanged)
 {
     auto settings = make();
@@ -304,10 +306,14 @@ TEST_F(SettingsObjectTest, ASaveWritesOnlyTheSecretsThatChanged)
     settings->setPort(1234);
     ASSERT_TRUE(settings->save());
     EXPECT_EQ(secrets->writes, written);
-    settings->setVantorToken(QStringLiteral("another"));
-    ASSERT_TRUE(settings->save());
-    EXPECT_EQ(secrets->writes, written + 1);
-    EXPECT_EQ(storage->value(Ini::Settings::vantorTokenSecretName()), QStringLiteral("another"));
+    for (const char* token : {"another", "the latest"})
+    {
+        settings->setVantorToken(QLatin1String(token));
+        ASSERT_TRUE(settings->save());
+    }
+    EXPECT_EQ(secrets->writes, written); // the first write's answer has not come yet
+    EXPECT_TRUE(QTest::qWaitFor([&] { return secrets->writes == written + 1; }));
+    EXPECT_EQ(storage->value(Ini::Settings::vantorTokenSecretName()), QStringLiteral("the latest"));
 }
 
 TEST_F(SettingsObjectTest, ShutdownWithoutLoadKeepsTheUsersFile)

@@ -12,6 +12,7 @@
 #include <QTest>
 
 #include <vevo/testsupport/log_capture.hpp>
+#include <vevo/testsupport/served_events.hpp>
 
 #include <gtest/gtest.h>
 
@@ -377,7 +378,7 @@ TEST_F(FaceAnalyzer, AThrowingTrackerIsReportedOnceAndTheNextFrameIsAnalysed)
     EXPECT_EQ(log.warnings(), QStringList({"Unknown Error Occurred in Face Analysis: \"tracker broke\""}));
 }
 
-TEST_F(FaceAnalyzer, AGoneTrackerOrABrokenVideoLeavesTheSourceWithoutWorker)
+TEST_F(FaceAnalyzer, AGoneTrackerLeavesTheSourceWithoutWorkerAndABrokenVideoIsToldLater)
 {
     FaceAnalyzerSource source(&settings);
     {
@@ -393,12 +394,13 @@ TEST_F(FaceAnalyzer, AGoneTrackerOrABrokenVideoLeavesTheSourceWithoutWorker)
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(QByteArray(2048, 'x'));
     file.close();
-    vevo::testsupport::LogCapture log;
-    EXPECT_FALSE(source.setVideoFile(broken));
+    // Choosing the video waits for nothing (no event reaches the program inside the call): the
+    // player finds out later that the file does not play, and the source says so.
+    QSignalSpy failed(&source, &Vevo::AbstractTrackingSource::errorOccurred);
+    EXPECT_FALSE(vevo::testsupport::servesEvents([&] { source.setVideoFile(broken); }));
     EXPECT_EQ(source.type(), Vevo::AbstractTrackingSource::Video);
     EXPECT_EQ(source.typeName(), "Video");
-    EXPECT_TRUE(log.warnings().join('\n').contains("Failed to open camera(or video): " + broken))
-        << log.all().join('\n').toStdString();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return failed.count() > 0; }, 30000));
 }
 
 TEST_F(FaceAnalyzer, TheHostWaitsForEveryWorkerBeforeThePluginsGo)

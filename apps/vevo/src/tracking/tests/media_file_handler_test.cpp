@@ -8,9 +8,12 @@
 #include <QTest>
 
 #include <vevo/testsupport/log_capture.hpp>
+#include <vevo/testsupport/served_events.hpp>
 #include <vevo/testsupport/test_videos.hpp>
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 using Tavrin::Selvo::QtEx::MediaFileHandler;
 
@@ -57,7 +60,9 @@ TEST(MediaFileHandler, HandlersOfOnePathShareOnePlayer)
     EXPECT_GT(secondFrames.size(), 10);
 }
 
-TEST(MediaFileHandler, AFileThatDoesNotDecodeIsNotValidAndWarns)
+// The handler waits for nothing: the player's finding that the file does not play comes later,
+// from the event loop.
+TEST(MediaFileHandler, AFileThatDoesNotDecodeIsToldLaterAndIsNotValid)
 {
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("broken.avi"));
@@ -66,11 +71,15 @@ TEST(MediaFileHandler, AFileThatDoesNotDecodeIsNotValidAndWarns)
     file.write(QByteArray(4096, 'x'));
     file.close();
     vevo::testsupport::LogCapture log;
-    MediaFileHandler handler(path);
-    EXPECT_FALSE(handler.isValid());
-    EXPECT_TRUE(log.warnings().join('\n').contains(QStringLiteral("MediaFileHandler: failed to load video:")))
+    for (const QString& name : {path, folder.filePath(QStringLiteral("missing.avi"))})
+    {
+        std::unique_ptr<MediaFileHandler> handler;
+        EXPECT_FALSE(
+            vevo::testsupport::servesEvents([&] { handler = std::make_unique<MediaFileHandler>(name); }));
+        QSignalSpy failed(handler.get(), &MediaFileHandler::errorOccurred);
+        EXPECT_TRUE(failed.wait(15000)) << name.toStdString();
+        EXPECT_FALSE(handler->isValid());
+    }
+    EXPECT_TRUE(log.warnings().join('\n').contains(QStringLiteral("MediaFileHandler: the player failed:")))
         << log.all().join('\n').toStdString();
-
-    MediaFileHandler missing(folder.filePath(QStringLiteral("missing.avi")));
-    EXPECT_FALSE(missing.isValid());
 }

@@ -4,6 +4,7 @@
 #include "interfaces/hands_tracking_interface.hpp"
 #include "interfaces/vevo_json_compatibility_interface.hpp"
 #include "settings/settings.hpp"
+#include "settings/tests/memory_secret_store.hpp"
 #include "tracking/native_plugin_manager.hpp"
 #include "tracking/plugin_activation.hpp"
 
@@ -23,12 +24,8 @@ using vevo::testsupport::LogCapture;
 namespace
 {
 
-class NoSecrets final : public SecretStore
-{
-public:
-    std::optional<QString> read(const QString&) override { return QString(); }
-    bool write(const QString&, const QString&) override { return true; }
-};
+// The settings never reach the system keychain here.
+using NoSecrets = Tavrin::Selvo::Testing::MemorySecretStore;
 
 // Every case starts and ends without an installed converter: the slot is process-wide.
 class PluginActivation : public ::testing::Test

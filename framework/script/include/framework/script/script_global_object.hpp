@@ -19,6 +19,8 @@
 
 #include <optional>
 
+class QDialog;
+
 namespace Tavrin::Selvo::Framework
 {
 
@@ -91,8 +93,9 @@ public:
     QStringList shaderEffectLayerIds() const;
     QStringList shaderEffectLayerIdsCached();
 
-    // Dialogs. One modal dialog (or openFile question) at a time: a request while one is open is
-    // refused with a warning.
+    // Dialogs. Each is modal and returns at once: its answer comes to the callbacks later, from
+    // the event loop. One dialog (or openFile question) at a time: a request while one is open
+    // is refused with a warning.
     Q_INVOKABLE void openColorDialog(const QJSValue& selectedCallback, const QJSValue& canceledCallback = {},
                                      const QJSValue& changedCallback = {});
     Q_INVOKABLE void openListDialog(const QString& title, const QString& text, const QStringList& list,
@@ -136,7 +139,8 @@ public:
                                QJSValue arg2 = {}, QJSValue arg3 = {});
 
     Q_INVOKABLE void showMessage(const QString& text);
-    // Only from an input event function, for something that exists, after the user said Yes.
+    // Only from an input event function, for something that exists: asks the user and returns
+    // at once, true when the question was asked; the file opens once the user has said Yes.
     Q_INVOKABLE bool openFile(const QString& path);
     Q_INVOKABLE QJsonArray currentParameters(const QString& modelId = QString());
 
@@ -144,11 +148,11 @@ protected:
     void timerEvent(QTimerEvent* event) override;
 
 private:
-    // False, with a warning, while another modal dialog of the scripts is open; endModal when it
-    // closed.
+    // False, with a warning, while another dialog of the scripts is open.
     bool beginModal(const char* what);
-    void endModal();
-    // One modal input dialog, set up by the caller; returns once it closed.
+    // Shows the dialog as the one open dialog of the scripts; it goes once closed.
+    void showModal(QDialog* dialog);
+    // One input dialog, set up by the caller, shown with showModal.
     template <typename Setup>
     void runInputDialog(const char* what, const QString& title, const QJSValue& canceledCallback,
                         Setup&& setup);
@@ -159,7 +163,7 @@ private:
     std::optional<QJsonArray> m_registeredModels;
     std::optional<QJsonArray> m_registeredItems;
     std::optional<QStringList> m_shaderEffectLayerIds;
-    bool m_modalOpen = false;
+    QPointer<QDialog> m_modal; // the open dialog, until it goes
 };
 
 } // namespace Tavrin::Selvo::Framework

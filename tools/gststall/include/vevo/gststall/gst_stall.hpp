@@ -25,6 +25,26 @@ int failedPushes();
 // How many buffers the element armed last has pushed, the failing one included.
 int pushesSeen();
 
+// The `buffers`-th buffer pushed out of a pad of an element whose name begins with `element` waits
+// `length` before it goes on, once, as a stream does whose decoding falls behind on a busy
+// machine; the elements after it starve meanwhile. Each call arms one hold.
+void holdPushAfter(const std::string& element, int buffers, std::chrono::milliseconds length);
+// How many pushes were held so, and how many of them have gone on since.
+int pushHolds();
+int pushHoldsDone();
+
+// The next sample an app sink hands to a pull (gst_app_sink_pull_preroll or _pull_sample, called
+// by the sink's own callback on its streaming thread) is handed over only after `length`, once:
+// the streaming thread stands held inside the sink's callback, as one stuck in a push, and holds
+// the pipeline's change down to NULL up with it.
+void holdPulledSample(std::chrono::milliseconds length);
+// How many pulls were held so, and how many of them have returned since.
+int pullHolds();
+int pullHoldsDone();
+// How many changes of an element down to NULL have returned, counting the outermost call of each
+// thread only (not the changes of a bin's children it makes).
+int nullStateChangesDone();
+
 // From now on a GLib critical (a GStreamer call on an object already gone) ends the process at
 // once, so that a test fails where the call was made; false where GLib is not loaded.
 bool failOnCriticals();

@@ -10,6 +10,7 @@
 //   ASSERT_TRUE(pulse.playIntoMicrophone("mic", wav));  // what "mic" records, in real time
 //   pulse.waitForPlayback();
 //   pulse.kill(); pulse.restart();                      // a crash, and the server back on its socket
+//   pulse.freeze(); pulse.thaw();                       // a server that hangs, and answers again
 //
 // The daemon (package pulseaudio; pactl and paplay from pulseaudio-utils) runs in a temporary
 // folder with nothing but the modules asked for. While the object lives, this process's PulseAudio
@@ -81,8 +82,8 @@ public:
         m_daemon.setProcessEnvironment(environment);
         m_daemon.setProcessChannelMode(QProcess::MergedChannels);
         // A test that crashes, or is killed at its time-out, never runs the destructor: the
-        // daemon then goes with it instead of lingering.
-        m_daemon.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
+        // daemon then goes with it instead of lingering, frozen or not.
+        m_daemon.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGKILL); });
         m_script = script;
         if (!startDaemon(startTimeoutMs))
             return;
@@ -104,6 +105,7 @@ public:
         }
         if (m_daemon.state() != QProcess::NotRunning)
         {
+            thaw();
             m_daemon.terminate();
             if (!m_daemon.waitForFinished(10000))
             {
@@ -163,6 +165,12 @@ public:
         m_daemon.kill();
         return m_daemon.waitForFinished(10000);
     }
+
+    // Stops the daemon where it is (SIGSTOP), as a server hangs: its socket still takes
+    // connections and what its clients send, and nothing answers, until thaw(). pactl and the
+    // playback into microphones wait meanwhile too.
+    bool freeze() { return signal(SIGSTOP); }
+    bool thaw() { return signal(SIGCONT); }
 
     // Starts the daemon again on the same socket, with the microphones it had, as a session
     // brings its sound server and devices back; true once it answers.
@@ -228,6 +236,12 @@ private:
         bool makeDefault;
         QString description;
     };
+
+    bool signal(int number)
+    {
+        const qint64 pid = m_daemon.processId();
+        return pid > 0 && ::kill(pid_t(pid), number) == 0;
+    }
 
     bool startDaemon(int timeoutMs)
     {

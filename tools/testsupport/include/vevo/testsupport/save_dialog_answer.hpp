@@ -6,8 +6,11 @@
 
 #include <vevo/testsupport/modal_answer.hpp>
 
+#include <QAbstractItemView>
 #include <QFileDialog>
+#include <QItemSelectionModel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QString>
 
 namespace vevo::testsupport
@@ -17,7 +20,7 @@ inline void answerSaveDialog(const QString& path, bool* answered = nullptr, int 
                              QString* proposed = nullptr)
 {
     answerModal<QFileDialog>(
-        [path, proposed](QFileDialog& dialog)
+        [path, proposed, timeoutMs](QFileDialog& dialog)
         {
             if (proposed)
                 *proposed = dialog.selectedFiles().value(0);
@@ -26,9 +29,39 @@ inline void answerSaveDialog(const QString& path, bool* answered = nullptr, int 
                 dialog.reject();
                 return;
             }
-            if (auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
-                name->setText(path);
-            static_cast<QDialog&>(dialog).accept();
+            // Once its folder has loaded, the dialog selects the file it offered in its list, and
+            // a selection wins over the name field unless that has the focus; a person's typing
+            // into the field drops it. So the selection is dropped and the name typed and accepted
+            // again until the dialog has gone.
+            const QPointer<QFileDialog> shown(&dialog);
+            const auto type = [shown, path]
+            {
+                for (QAbstractItemView* view : shown->findChildren<QAbstractItemView*>())
+                {
+                    if (view->selectionModel())
+                        view->selectionModel()->clearSelection();
+                }
+                if (auto* name = shown->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+                    name->setText(path);
+                static_cast<QDialog*>(shown.data())->accept();
+            };
+            type();
+            auto* again = new QTimer(QApplication::instance());
+            const QDeadlineTimer deadline(timeoutMs);
+            QObject::connect(again, &QTimer::timeout, again,
+                             [again, shown, type, deadline]
+                             {
+                                 if (!shown || !shown->isVisible() || deadline.hasExpired())
+                                 {
+                                     again->stop();
+                                     again->deleteLater();
+                                     return;
+                                 }
+                                 if (!QApplication::activeModalWidget() ||
+                                     QApplication::activeModalWidget() == shown)
+                                     type();
+                             });
+            again->start(50);
         },
         answered, timeoutMs);
 }

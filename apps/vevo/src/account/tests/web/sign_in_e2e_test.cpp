@@ -23,6 +23,9 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <optional>
+
 using namespace Tavrin::Selvo;
 using namespace Tavrin::Selvo::Vevo;
 
@@ -42,6 +45,15 @@ bool waitUntil(const std::function<bool()>& done, int timeoutMs = 120000)
         QThread::msleep(5);
     }
     return done();
+}
+
+// The keychain item's text once the keychain has answered.
+QString keychainItem()
+{
+    auto item = std::make_shared<std::optional<QString>>();
+    Keychain::read(nullptr, [item](const QString& text) { *item = text; });
+    EXPECT_TRUE(waitUntil([item] { return item->has_value(); }, 10000)) << "the keychain did not answer";
+    return item->value_or(QString());
 }
 
 bool xdotool(const QStringList& arguments)
@@ -125,7 +137,7 @@ TEST(SignIn, APersonSignsInOnceAndLaterStartsAreSilent)
         EXPECT_TRUE(start.failed.isEmpty());
         EXPECT_FALSE(start.service->view()->isVisible());
         // What was typed is saved in the keychain item, and only there.
-        EXPECT_EQ(Keychain::parseCredentialRecord(Keychain::read()),
+        EXPECT_EQ(Keychain::parseCredentialRecord(keychainItem()),
                   (Keychain::Credential{demoEmail, demoPassword}));
     }
 
@@ -160,9 +172,9 @@ TEST(SignIn, APersonSignsInOnceAndLaterStartsAreSilent)
         ASSERT_TRUE(waitUntil([&] { return !start.loggedOut.isEmpty(); }));
         start.typeIntoForm({demoEmail, "@Tab", demoPassword, "@Return"});
         ASSERT_TRUE(start.signedInAs("42"));
-        EXPECT_TRUE(Keychain::read().isEmpty());
+        EXPECT_TRUE(keychainItem().isEmpty());
         start.manager.setSavePasswordEnabled(true);
-        EXPECT_EQ(Keychain::parseCredentialRecord(Keychain::read()),
+        EXPECT_EQ(Keychain::parseCredentialRecord(keychainItem()),
                   (Keychain::Credential{demoEmail, demoPassword}));
     }
 

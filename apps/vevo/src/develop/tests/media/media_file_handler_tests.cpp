@@ -57,7 +57,8 @@ TEST(MediaFileHandler, HandlersOfOnePathShareFramesControlsAndMute)
     MediaFileHandler first(path);
     MediaFileHandler second(path);
     ASSERT_TRUE(first.isValid());
-    EXPECT_TRUE(first.isLoaded());
+    // Loaded later, from the event loop: the handler waits for nothing.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return first.isLoaded(); }, 30000));
     EXPECT_TRUE(first.hasVideo());
     EXPECT_TRUE(first.hasAudio());
     EXPECT_NEAR(double(second.duration()), 2000.0, 50.0);
@@ -133,8 +134,8 @@ TEST(MediaFileHandler, AMissingFileIsNotValidAndSourcesChangeOnlyToFiles)
     QTemporaryDir folder;
     vevo::testsupport::LogCapture log;
     MediaFileHandler missing(folder.filePath("missing.webm"));
-    EXPECT_FALSE(missing.isValid());
-    EXPECT_TRUE(log.hasWarning("MediaFileHandler: failed to load video:"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !missing.isValid(); }, 30000));
+    EXPECT_TRUE(log.hasWarning("MediaFileHandler: the player failed:"));
 
     const QString path = folder.filePath("clip.avi");
     const QString other = folder.filePath("other.avi");

@@ -366,7 +366,7 @@ TEST_F(DevToolsTest, ACancelledOpenAddsNoScene)
     cancel.start(50);
     vevo::testsupport::LogCapture log;
     tools->open();
-    EXPECT_TRUE(log.hasWarning(QStringLiteral("Invalid URL")));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return log.hasWarning(QStringLiteral("Invalid URL")); }));
     EXPECT_EQ(hub->scenes().size(), scenes);
 }
 

@@ -229,6 +229,7 @@ TEST(TextEditWindow, LoadsItsFileAndSavesOnlyWhereTheFileExists)
         bool answered = false;
         vevo::testsupport::acceptMessageBox(&shown, &answered);
         onFolder.save();
+        EXPECT_TRUE(vevo::testsupport::dialogsClosed());
         EXPECT_TRUE(answered);
         EXPECT_TRUE(shown.startsWith("Failed to save. ")) << shown.toStdString();
         EXPECT_TRUE(log.hasWarning("Failed to write"));

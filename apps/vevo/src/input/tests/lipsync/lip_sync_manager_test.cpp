@@ -9,6 +9,7 @@
 #include "develop/media_file_handler.hpp"
 #include "framework/pipeline/source_attributes.hpp"
 
+#include <vevo/gststall/gst_stall.hpp>
 #include <vevo/microphone/spoken_microphone_environment.hpp>
 #include <vevo/testsupport/log_capture.hpp>
 #include <vevo/testsupport/pulse_audio_server.hpp>
@@ -84,9 +85,16 @@ bool waitFor(const std::function<bool()>& condition, int timeoutMs = 20000)
     return QTest::qWaitFor(condition, timeoutMs);
 }
 
+// The manager's connection has the server's list: it comes after the construction.
+bool listed(const LipSyncManager& manager)
+{
+    return waitFor([&] { return manager.soundServer().isConnected(); });
+}
+
 TEST(LipSyncManagerTest, TuningStartsAtItsDefaultsAndSignalsOnlyChangesInBothForms)
 {
     LipSyncManager manager;
+    ASSERT_TRUE(listed(manager));
     EXPECT_EQ(manager.scale(), 1.0f);
     EXPECT_EQ(manager.scaleDB(), 0.0f);
     EXPECT_EQ(manager.threshold(), 0.01f);
@@ -147,6 +155,7 @@ TEST(LipSyncManagerTest, TuningStartsAtItsDefaultsAndSignalsOnlyChangesInBothFor
 TEST(LipSyncManagerTest, EachFramePublishesTheEightValuesWithTheVolumeWithinItsRange)
 {
     LipSyncManager manager;
+    ASSERT_TRUE(listed(manager));
     for (const char* id : {"LipSyncVolume", "LipSyncMouthOpen", "LipSyncMouthSpread", "LipSyncMouthA",
                            "LipSyncMouthI", "LipSyncMouthU", "LipSyncMouthE", "LipSyncMouthO"})
     {
@@ -311,6 +320,7 @@ TEST(LipSyncAudioInputTest, FileSoundIsHandedOutInChunksCatchesUpAtOnceAndIsQueu
 TEST(LipSyncManagerTest, ASineFromTheMicrophoneGivesItsLoudnessOnTheSixtyDecibelScale)
 {
     LipSyncManager manager;
+    ASSERT_TRUE(listed(manager));
     EXPECT_EQ(manager.inputDeviceId(), "mic");
     QSignalSpy enabled(&manager, &LipSyncManager::lipSyncEnabledChanged);
     Volumes volumes(manager);
@@ -355,6 +365,7 @@ TEST(LipSyncManagerTest, ASineFromTheMicrophoneGivesItsLoudnessOnTheSixtyDecibel
 TEST(LipSyncManagerTest, ASpokenSentenceOpensTheMouthAndTheSilenceAfterItClosesIt)
 {
     LipSyncManager manager;
+    ASSERT_TRUE(listed(manager));
     QList<Framework::SourceParameters> published;
     QObject::connect(&manager, &LipSyncManager::sourceParametersChanged,
                      [&published](const Framework::SourceParameters& p) { published.append(p); });
@@ -383,6 +394,7 @@ TEST(LipSyncManagerTest, ASpokenSentenceOpensTheMouthAndTheSilenceAfterItClosesI
 TEST(LipSyncManagerTest, ASuspendedMicrophoneIsRestartedAfterTwoSecondsAndCapturesAgainOnResume)
 {
     LipSyncManager manager;
+    ASSERT_TRUE(listed(manager));
     Volumes volumes(manager);
     manager.setLipSyncEnabled(true);
     ASSERT_TRUE(waitFor([&] { return !volumes.values.empty(); }));
@@ -412,6 +424,7 @@ TEST(LipSyncManagerTest, ASuspendedMicrophoneIsRestartedAfterTwoSecondsAndCaptur
 TEST(LipSyncManagerTest, DevicesAreListedAndSelectedByIndexOrIdAndAnUnknownOneSelectsNothing)
 {
     LipSyncManager manager;
+    ASSERT_TRUE(listed(manager));
     // The microphones, and none of the monitors of the outputs the server has too.
     const QList<SoundSource> devices = manager.soundServer().sources();
     QByteArrayList ids;
@@ -457,6 +470,7 @@ TEST(LipSyncManagerTest, DevicesAreListedAndSelectedByIndexOrIdAndAnUnknownOneSe
 TEST(LipSyncManagerTest, AMediaFilesSoundDrivesLipSyncUntilItEndsThenTheMicrophoneTakesOver)
 {
     LipSyncManager manager;
+    ASSERT_TRUE(listed(manager));
     Volumes volumes(manager);
     manager.setLipSyncEnabled(true);
     ASSERT_TRUE(manager.lipSyncEnabled());
@@ -491,9 +505,48 @@ TEST(LipSyncManagerTest, AMediaFilesSoundDrivesLipSyncUntilItEndsThenTheMicropho
     EXPECT_TRUE(waitFor([&] { return volumes.values.size() > before + 10; }));
 }
 
+// On a busy machine a file plays slower than the clock runs, by fits and starts: lip sync follows
+// the file's own pace and stays on it through a stall longer than its watchdog's, to its end.
+TEST(LipSyncManagerTest, AFileThatStallsWhileItPlaysDrivesLipSyncToItsEnd)
+{
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("long_sine.wav"));
+    QString error;
+    ASSERT_TRUE(vevo::microphone::sineToWav(440.0, 0.5, 10.0, file, &error)) << error.toStdString();
+    LipSyncManager manager;
+    ASSERT_TRUE(listed(manager));
+    Volumes volumes(manager);
+    manager.setLipSyncEnabled(true);
+    LogCapture log;
+    manager.startWithFile(file);
+    QtEx::MediaFileHandler playback(file);
+    ASSERT_TRUE(waitFor([&] { return playback.isLoaded(); }));
+    // The player's sound stops in the file's first seconds for longer than lip sync waits for
+    // sound, as its decoding falls behind.
+    vevo::gststall::holdPushAfter("audioResample", 20, std::chrono::milliseconds(3000));
+    QStringList atTheEnd;
+    QObject::connect(&playback, &QtEx::MediaFileHandler::finished, &manager, [&] { atTheEnd = log.all(); });
+    playback.play();
+    ASSERT_TRUE(waitFor([&] { return vevo::gststall::pushHoldsDone() == 1; }));
+    const size_t held = volumes.values.size();
+    ASSERT_TRUE(waitFor([&] { return !atTheEnd.isEmpty(); }, 30000));
+    vevo::gststall::release();
+
+    EXPECT_FALSE(atTheEnd.contains("LipSync is running, but timeout. Restarting..."))
+        << atTheEnd.join('\n').toStdString();
+    EXPECT_FALSE(atTheEnd.contains("LipSync start(Mic Mode)")) << atTheEnd.join('\n').toStdString();
+    // The file's tone was heard after the stall, to its end.
+    const auto tone = std::count_if(volumes.values.begin() + qsizetype(held), volumes.values.end(),
+                                    [](float v) { return std::abs(v - 0.849f) < 0.01f; });
+    EXPECT_GT(tone, 20) << ::testing::PrintToString(volumes.values);
+    // Once it has ended, the microphone takes over.
+    EXPECT_TRUE(waitFor([&] { return log.all().contains("LipSync start(Mic Mode)"); }));
+}
+
 TEST(LipSyncManagerTest, CalibratingStartsTheMicrophoneWhichKeepsRunningAfterwards)
 {
     LipSyncManager manager;
+    ASSERT_TRUE(listed(manager));
     ASSERT_FALSE(manager.lipSyncEnabled());
     manager.startSampling(QStringLiteral("aa"));
     EXPECT_TRUE(manager.lipSyncEnabled());

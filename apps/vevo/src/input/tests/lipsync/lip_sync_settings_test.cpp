@@ -8,6 +8,7 @@
 #include "input/lip_sync_manager.hpp"
 
 #include <QSignalSpy>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -29,6 +30,7 @@ TEST(LipSyncSettingsTest, TheChosenMicrophoneAndTheSwitchStartCaptureOnTheNextRu
     {
         auto settings = loadSettings();
         LipSyncManager manager;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return manager.soundServer().isConnected(); }, 10000));
         settings->setupLipSync(&manager);
         EXPECT_FALSE(manager.lipSyncEnabled()); // off by default
         manager.setInputDeviceId("headset");
@@ -38,13 +40,26 @@ TEST(LipSyncSettingsTest, TheChosenMicrophoneAndTheSwitchStartCaptureOnTheNextRu
     }
     auto settings = loadSettings();
     LipSyncManager manager;
-    EXPECT_EQ(manager.inputDeviceId(), "mic"); // the default source, until the settings speak
     QSignalSpy enabled(&manager, &LipSyncManager::lipSyncEnabledChanged);
+    // As at the program's start: the settings speak before the sound server has answered, and
+    // the capture starts on their microphone once it has.
     settings->setupLipSync(&manager);
+    EXPECT_TRUE(manager.lipSyncWanted());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return manager.lipSyncEnabled(); }, 10000));
     EXPECT_EQ(manager.inputDeviceId(), "headset");
-    EXPECT_TRUE(manager.lipSyncEnabled());
-    ASSERT_EQ(enabled.count(), 2); // from the start, then from the switch
-    EXPECT_TRUE(enabled.at(1).at(0).toBool());
+    EXPECT_TRUE(enabled.last().at(0).toBool());
+
+    // Over a connection that has listed the microphones, the settings take effect at once.
+    LipSyncManager listed;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return listed.soundServer().isConnected(); }, 10000));
+    EXPECT_EQ(listed.inputDeviceId(), "mic"); // the default source, until the settings speak
+    QSignalSpy switched(&listed, &LipSyncManager::lipSyncEnabledChanged);
+    auto again = loadSettings();
+    again->setupLipSync(&listed);
+    EXPECT_EQ(listed.inputDeviceId(), "headset");
+    EXPECT_TRUE(listed.lipSyncEnabled());
+    ASSERT_EQ(switched.count(), 2); // from the start, then from the switch
+    EXPECT_TRUE(switched.at(1).at(0).toBool());
 }
 
 } // namespace

@@ -1,14 +1,18 @@
-// Lip sync through what a desktop's sound server does to a running program: the server killed, as
-// a crash kills it, and started again on its socket after a gap; a server that lists no
-// microphone; a microphone that refuses. While the choice waits, the mouth rests, the wait is told
-// once and the connection to a server that answers is kept.
+// Lip sync and the players' sound through what a desktop's sound server does to a running
+// program: the server killed, as a crash kills it, and started again on its socket after a gap; a
+// server that hangs; a server that lists no microphone; a microphone that refuses. While the
+// choice waits, the mouth rests, the wait is told once and the connection to a server that
+// answers is kept; nothing waits for the server on the GUI thread.
 
+#include "develop/media_file_handler.hpp"
 #include "input/lip_sync_manager.hpp"
 
 #include <vevo/microphone/virtual_microphone.hpp>
 #include <vevo/testsupport/log_capture.hpp>
 #include <vevo/testsupport/pulse_audio_server.hpp>
+#include <vevo/testsupport/test_videos.hpp>
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
@@ -17,9 +21,13 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstring>
 #include <iostream>
 #include <memory>
 #include <vector>
@@ -91,18 +99,120 @@ bool waitFor(const std::function<bool()>& condition, int timeoutMs = comebackMs)
     return QTest::qWaitFor(condition, timeoutMs);
 }
 
-TEST(LipSyncServerRestartTest, LipSyncComesBackWithinTenSecondsOfAServerKilledForFiveAndForThirtySeconds)
+// A private server with the microphone "mic", and a tone to play into it.
+struct SpeakingServer
 {
+    ::testing::AssertionResult ready() const
+    {
+        if (!server.isRunning())
+            return ::testing::AssertionFailure() << server.error().toStdString();
+        if (!microphone.isReady())
+            return ::testing::AssertionFailure() << "the microphone is not there";
+        if (!toneWritten)
+            return ::testing::AssertionFailure() << error.toStdString();
+        return ::testing::AssertionSuccess();
+    }
+
     PulseAudioServer server;
-    ASSERT_TRUE(server.isRunning()) << server.error().toStdString();
-    VirtualMicrophone microphone(server, QStringLiteral("mic"));
-    ASSERT_TRUE(microphone.isReady());
+    VirtualMicrophone microphone{server, QStringLiteral("mic")};
     QTemporaryDir sounds;
     const QString tone = sounds.filePath(QStringLiteral("tone.wav"));
     QString error;
-    ASSERT_TRUE(vevo::microphone::sineToWav(440.0, 0.5, 4.0, tone, &error)) << error.toStdString();
+    const bool toneWritten = vevo::microphone::sineToWav(440.0, 0.5, 4.0, tone, &error);
+};
+
+// The manager's connection has the server's list: it comes after the construction.
+bool listed(const LipSyncManager& manager)
+{
+    return waitFor([&] { return manager.soundServer().isConnected(); });
+}
+
+// The longest time the GUI thread's event loop did not come round since construction: whatever
+// waits on that thread shows as such a gap.
+class EventLoopGaps
+{
+public:
+    EventLoopGaps()
+    {
+        m_clock.start();
+        QObject::connect(&m_tick, &QTimer::timeout, &m_tick,
+                         [this]
+                         {
+                             const qint64 now = m_clock.elapsed();
+                             m_longest = std::max(m_longest, now - m_last);
+                             m_last = now;
+                         });
+        m_tick.start(20);
+    }
+    qint64 longestMs() const { return std::max(m_longest, m_clock.elapsed() - m_last); }
+
+private:
+    QElapsedTimer m_clock;
+    QTimer m_tick;
+    qint64 m_last = 0;
+    qint64 m_longest = 0;
+};
+
+// A GUI thread that waited for the sound server would stand still for this long and more.
+constexpr qint64 heldMs = 1000;
+
+// What the server plays, as its output's monitor records it through the program's connection.
+class Heard
+{
+public:
+    explicit Heard(SoundServerConnection& sound) : m_sound(sound) { listen(); }
+
+    // Again, after the server has come back.
+    bool listen()
+    {
+        m_recording.reset();
+        m_samples.close();
+        m_samples.setData(QByteArray());
+        m_samples.open(QIODevice::ReadWrite);
+        QAudioFormat format;
+        format.setSampleRate(48000);
+        format.setChannelCount(1);
+        format.setSampleFormat(QAudioFormat::Float);
+        m_recording = m_sound.record(QByteArray(PulseAudioServer::nullSink) + ".monitor", format,
+                                     format.bytesForDuration(20000), &m_samples, nullptr);
+        return m_recording != nullptr;
+    }
+
+    // The root mean square of the last fifth of a second heard; 0 before there is as much.
+    double loudness() const
+    {
+        constexpr qsizetype count = 48000 / 5;
+        const QByteArray& all = m_samples.data();
+        if (all.size() < count * qsizetype(sizeof(float)))
+            return 0.0;
+        const char* last = all.constData() + all.size() - count * qsizetype(sizeof(float));
+        double sum = 0.0;
+        for (qsizetype i = 0; i < count; ++i)
+        {
+            float sample;
+            std::memcpy(&sample, last + i * qsizetype(sizeof(float)), sizeof sample);
+            sum += double(sample) * sample;
+        }
+        return std::sqrt(sum / double(count));
+    }
+
+private:
+    SoundServerConnection& m_sound;
+    QBuffer m_samples;
+    std::unique_ptr<SoundRecording> m_recording;
+};
+
+// The tone of the test videos (an eighth of full scale) against silence.
+constexpr double toneHeard = 0.03;
+constexpr double silenceHeard = 0.005;
+
+TEST(LipSyncServerRestartTest, LipSyncComesBackWithinTenSecondsOfAServerKilledForFiveAndForThirtySeconds)
+{
+    SpeakingServer speaking;
+    ASSERT_TRUE(speaking.ready());
 
     LipSyncManager manager;
+    ASSERT_TRUE(listed(manager));
     Mouth mouth(manager);
     QSignalSpy waiting(&manager, &LipSyncManager::waitingForMicrophoneChanged);
     manager.setLipSyncEnabled(true);
@@ -115,11 +225,11 @@ TEST(LipSyncServerRestartTest, LipSyncComesBackWithinTenSecondsOfAServerKilledFo
         {
             SCOPED_TRACE(::testing::Message() << "a gap of " << gapSeconds << " s, round " << round);
             // The server goes while the mouth follows a sound.
-            ASSERT_TRUE(microphone.play(tone));
+            ASSERT_TRUE(speaking.microphone.play(speaking.tone));
             ASSERT_TRUE(waitFor([&] { return mouth.loud(); }));
             waiting.clear();
             auto log = std::make_unique<LogCapture>();
-            ASSERT_TRUE(server.kill());
+            ASSERT_TRUE(speaking.server.kill());
             ASSERT_TRUE(waitFor([&] { return manager.waitingForMicrophone(); }, 5000));
             EXPECT_TRUE(mouth.atRest()) << "the mouth kept the sound's " << mouth.open.back();
             EXPECT_FALSE(manager.lipSyncEnabled());
@@ -136,7 +246,7 @@ TEST(LipSyncServerRestartTest, LipSyncComesBackWithinTenSecondsOfAServerKilledFo
             EXPECT_EQ(log->countWarnings(QStringLiteral("The microphone did not open")), 0);
             log.reset();
 
-            ASSERT_TRUE(server.restart()) << server.error().toStdString();
+            ASSERT_TRUE(speaking.server.restart()) << speaking.server.error().toStdString();
             QElapsedTimer clock;
             clock.start();
             EXPECT_TRUE(waitFor([&] { return manager.lipSyncEnabled() && mouth.count() > published + 10; }))
@@ -153,12 +263,124 @@ TEST(LipSyncServerRestartTest, LipSyncComesBackWithinTenSecondsOfAServerKilledFo
     manager.setLipSyncEnabled(false);
 }
 
+// A server that answered and then hangs (its socket still takes what is sent): nothing waits for it
+// on the GUI thread, the program finds out that it no longer answers, later tries are refused at
+// once, and once it answers again the capture comes back.
+TEST(LipSyncServerRestartTest, AServerThatStopsAnsweringHoldsNothingIsRefusedAtOnceAndCaptureComesBack)
+{
+    SpeakingServer speaking;
+    ASSERT_TRUE(speaking.ready());
+
+    LipSyncManager manager;
+    ASSERT_TRUE(listed(manager));
+    Mouth mouth(manager);
+    manager.setLipSyncEnabled(true);
+    ASSERT_TRUE(speaking.microphone.play(speaking.tone));
+    ASSERT_TRUE(waitFor([&] { return mouth.loud(); }));
+    ASSERT_TRUE(speaking.microphone.waitForPlayback());
+
+    EventLoopGaps gaps;
+    LogCapture log;
+    ASSERT_TRUE(speaking.server.freeze());
+    // The capture stops, lip sync starts it again, the server does not start the new stream and
+    // does not answer a question either: the connection is dropped.
+    SoundServerConnection& sound = manager.soundServer();
+    ASSERT_TRUE(waitFor([&] { return !sound.isConnected(); }, 30000)) << log.all().join('\n').toStdString();
+    EXPECT_TRUE(log.hasWarning("The sound server stopped answering")) << log.all().join('\n').toStdString();
+    EXPECT_TRUE(waitFor([&] { return manager.waitingForMicrophone(); }));
+    EXPECT_TRUE(mouth.atRest());
+
+    // What is asked of it from now on is refused at once, however often it is asked.
+    QString error;
+    QBuffer samples;
+    samples.open(QIODevice::ReadWrite);
+    QAudioFormat format;
+    format.setSampleRate(48000);
+    format.setChannelCount(1);
+    format.setSampleFormat(QAudioFormat::Float);
+    for (int i = 0; i < 3; ++i)
+    {
+        QElapsedTimer asked;
+        asked.start();
+        EXPECT_EQ(sound.record("mic", format, 1920, &samples, &error), nullptr);
+        EXPECT_LT(asked.elapsed(), 100);
+        EXPECT_EQ(error, QStringLiteral("the sound server does not answer"));
+        QTest::qWait(1000);
+    }
+    EXPECT_LT(gaps.longestMs(), heldMs) << "the GUI thread waited for the hung server";
+
+    // It answers again, and the microphone is captured as before.
+    ASSERT_TRUE(speaking.server.thaw());
+    ASSERT_TRUE(listed(manager));
+    const size_t published = mouth.count();
+    EXPECT_TRUE(waitFor([&] { return manager.lipSyncEnabled() && mouth.count() > published + 10; }));
+    ASSERT_TRUE(speaking.microphone.play(speaking.tone));
+    EXPECT_TRUE(waitFor([&] { return mouth.loud(); }));
+    EXPECT_LT(gaps.longestMs(), heldMs) << "the GUI thread waited for the server";
+    manager.setLipSyncEnabled(false);
+}
+
+// A video opened beside a server that takes connections and never answers plays its pictures,
+// silent, and nothing of it waits on the GUI thread; once the server answers, its sound is heard
+// from its next start on, through the program's connection (and, muted, is not); a crash of the
+// server ends neither the video nor, once the server is back, its sound.
+TEST(LipSyncServerRestartTest, AVideoBesideAServerThatDoesNotAnswerPlaysAndIsHeardOnceItAnswersAndAfterACrash)
+{
+    PulseAudioServer server;
+    ASSERT_TRUE(server.isRunning()) << server.error().toStdString();
+    QTemporaryDir folder;
+    const QString clip = folder.filePath(QStringLiteral("tone.mp4"));
+    ASSERT_TRUE(vevo::testsupport::makeToneVideo(clip, QStringLiteral("60"), QStringLiteral("64x48"), 48000));
+    ASSERT_TRUE(server.freeze());
+
+    EventLoopGaps gaps;
+    LogCapture log;
+    LipSyncManager manager;
+    auto video = std::make_unique<QtEx::MediaFileHandler>(clip);
+    ASSERT_TRUE(video->isValid());
+    QSignalSpy frames(video.get(), &QtEx::MediaFileHandler::updated);
+    QSignalSpy failures(video.get(), &QtEx::MediaFileHandler::errorOccurred);
+    video->play();
+    ASSERT_TRUE(waitFor([&] { return frames.size() >= 30; }, 30000));
+    EXPECT_TRUE(log.hasWarning("the sound server has not answered yet"))
+        << log.all().join('\n').toStdString();
+    EXPECT_FALSE(manager.soundServer().isConnected());
+    EXPECT_LT(gaps.longestMs(), heldMs) << "the GUI thread waited for the hung server";
+
+    ASSERT_TRUE(server.thaw());
+    ASSERT_TRUE(listed(manager));
+    Heard heard(manager.soundServer());
+    video->stop();
+    video->play();
+    EXPECT_TRUE(waitFor([&] { return heard.loudness() > toneHeard; })) << heard.loudness();
+    video->setMuted(true);
+    EXPECT_TRUE(waitFor([&] { return heard.loudness() < silenceHeard; })) << heard.loudness();
+    video->setMuted(false);
+    EXPECT_TRUE(waitFor([&] { return heard.loudness() > toneHeard; })) << heard.loudness();
+
+    ASSERT_TRUE(server.kill());
+    ASSERT_TRUE(waitFor([&] { return !manager.soundServer().isConnected(); }));
+    ASSERT_TRUE(server.restart()) << server.error().toStdString();
+    ASSERT_TRUE(listed(manager));
+    ASSERT_TRUE(heard.listen());
+    EXPECT_TRUE(waitFor([&] { return heard.loudness() > toneHeard; })) << heard.loudness();
+    EXPECT_TRUE(failures.isEmpty()) << failures.first().first().toString().toStdString();
+    EXPECT_TRUE(video->isPlaying());
+    const qsizetype seen = frames.size();
+    EXPECT_TRUE(waitFor([&] { return frames.size() > seen + 10; }));
+
+    video->stop();
+    video.reset();
+    EXPECT_LT(gaps.longestMs(), heldMs) << "the GUI thread waited for the server";
+}
+
 TEST(LipSyncServerRestartTest, AServerWithoutAMicrophoneIsWaitedOnOverOneConnectionUntilOneIsPluggedIn)
 {
     // Only an output and its monitor, which is no input.
     PulseAudioServer server;
     ASSERT_TRUE(server.isRunning()) << server.error().toStdString();
     LipSyncManager manager;
+    ASSERT_TRUE(listed(manager));
     EXPECT_TRUE(manager.inputDevices().isEmpty());
     EXPECT_EQ(manager.inputDeviceIndex(), -1);
     QSignalSpy waiting(&manager, &LipSyncManager::waitingForMicrophoneChanged);
@@ -201,20 +423,23 @@ TEST(LipSyncServerRestartTest, AMicrophoneThatRefusesIsToldOnceWithTheMouthAtRes
     ASSERT_TRUE(busy.readLine().startsWith("busy")) << busy.readAllStandardError().toStdString();
 
     LipSyncManager manager;
+    ASSERT_TRUE(listed(manager));
     ASSERT_EQ(manager.inputDeviceId(), "mic");
     Mouth mouth(manager);
     QSignalSpy waiting(&manager, &LipSyncManager::waitingForMicrophoneChanged);
     LogCapture log;
     manager.setLipSyncEnabled(true);
+    // The server refuses the microphone once it is asked.
+    EXPECT_TRUE(waitFor([&] { return manager.waitingForMicrophone(); }));
     EXPECT_FALSE(manager.lipSyncEnabled());
-    EXPECT_TRUE(manager.waitingForMicrophone());
     EXPECT_TRUE(mouth.atRest());
     const QList<int> clients = ourClients(server);
     ASSERT_EQ(clients.size(), 1);
 
     // Watched over three tries again (one every 3 s).
     QTest::qWait(10000);
-    EXPECT_FALSE(manager.lipSyncEnabled());
+    // Each try is refused as soon as the server is asked.
+    EXPECT_TRUE(waitFor([&] { return !manager.lipSyncEnabled(); }));
     EXPECT_EQ(waiting.count(), 1);
     EXPECT_EQ(log.countWarnings(QStringLiteral("The microphone did not open")), 1)
         << log.all().join('\n').toStdString();

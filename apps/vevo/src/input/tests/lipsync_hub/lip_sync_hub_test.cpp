@@ -68,6 +68,8 @@ TEST_F(LipSyncHubTest, TheSampleOpensItsMouthWhileASentenceIsSpokenAndRestsInSil
                          ++window.published;
                          window.openPublished += values.value(QStringLiteral("LipSyncMouthOpen")) >= 0.3f;
                      });
+    // Once the sound server has listed the microphones, as a person chooses lip sync.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return lipSync->soundServer().isConnected(); }, 20000));
     lipSync->setLipSyncEnabled(true);
     ASSERT_TRUE(lipSync->lipSyncEnabled());
     ASSERT_TRUE(QTest::qWaitFor([&] { return !windows.empty(); }, 20000));

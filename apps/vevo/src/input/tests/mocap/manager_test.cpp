@@ -5,8 +5,8 @@
 #include "input/mocopi_manager.hpp"
 #include "loopback.hpp"
 #include "phone_standin.hpp"
-#include "settings/secret_store.hpp"
 #include "settings/settings.hpp"
+#include "settings/tests/memory_secret_store.hpp"
 
 #include "framework/pipeline/source_attributes.hpp"
 
@@ -29,13 +29,8 @@ using Framework::SourceParameters;
 
 constexpr int Patience = 30000;
 
-// The settings are never loaded or saved here: nothing reaches a keychain.
-class NoSecrets final : public SecretStore
-{
-public:
-    std::optional<QString> read(const QString&) override { return std::nullopt; }
-    bool write(const QString&, const QString&) override { return false; }
-};
+// The settings never reach the system keychain here.
+using NoSecrets = Tavrin::Selvo::Testing::MemorySecretStore;
 
 class MocopiManagerTest : public ::testing::Test
 {

@@ -6,21 +6,39 @@
 
 #include <QDeadlineTimer>
 #include <QStringList>
+#include <QTest>
 #include <QThread>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
+#include <optional>
 
 using namespace Tavrin::Selvo::Vevo;
 
 namespace
 {
 
+// The item as a read finds it, once the keychain has answered (the event loop runs meanwhile).
+QByteArray readItem()
+{
+    auto item = std::make_shared<std::optional<QByteArray>>();
+    Keychain::readBytes(nullptr, [item](const QByteArray& bytes) { *item = bytes; });
+    EXPECT_TRUE(QTest::qWaitFor([item] { return item->has_value(); }, 10000))
+        << "the keychain did not answer";
+    return item->value_or(QByteArray());
+}
+
+QString readText()
+{
+    return QString::fromUtf8(readItem());
+}
+
 // The item as a read finds it now; where a write came just before, itemOnceItIs waits for it.
 QByteArray settledItem()
 {
-    return Keychain::readBytes();
+    return readItem();
 }
 
 // The item once it holds the bytes, or as it is after ten seconds: on a loaded machine a read
@@ -28,11 +46,11 @@ QByteArray settledItem()
 QByteArray itemOnceItIs(const QByteArray& bytes)
 {
     QDeadlineTimer deadline(10000);
-    QByteArray item = Keychain::readBytes();
+    QByteArray item = readItem();
     while (item != bytes && !deadline.hasExpired())
     {
         QThread::msleep(20);
-        item = Keychain::readBytes();
+        item = readItem();
     }
     return item;
 }
@@ -89,20 +107,20 @@ TEST(KeychainItem, ReadsWritesAndRemovesTheOneItemWithWarningsForWhatIsMissing)
 {
     CapturedWarnings captured;
     Keychain::remove();
-    EXPECT_TRUE(Keychain::read().isEmpty());
+    EXPECT_TRUE(readText().isEmpty());
     EXPECT_EQ(takeWarnings("Restoring password failed: "), 1);
 
     const QByteArray bytes("\x00\xff\x10"
                            "binary",
                            9);
     Keychain::writeBytes(bytes);
-    EXPECT_EQ(Keychain::readBytes(), bytes);
+    EXPECT_EQ(readItem(), bytes);
     Keychain::write(QString::fromUtf8("13,a@example.orgpässword"));
-    EXPECT_EQ(Keychain::read(), QString::fromUtf8("13,a@example.orgpässword"));
+    EXPECT_EQ(readText(), QString::fromUtf8("13,a@example.orgpässword"));
 
     EXPECT_EQ(takeWarnings("Storing password failed: "), 0);
     Keychain::remove();
-    EXPECT_TRUE(Keychain::readBytes().isEmpty());
+    EXPECT_TRUE(readItem().isEmpty());
     EXPECT_EQ(takeWarnings("Restoring password failed: "), 1);
 
     // Removing what is not there has no other effect (the Secret Service does not even call it a

@@ -356,6 +356,7 @@ TEST_F(CurveEditorTest, DocumentFailuresBecomeFalseWithTheirMessagesAndNeverEsca
             b.done(QMessageBox::Ok);
         });
     EXPECT_FALSE(editor.remove());
+    EXPECT_TRUE(vevo::testsupport::dialogsClosed());
     EXPECT_EQ(box, QStringLiteral("Error: [E300] Failed to remove."));
 
     ASSERT_TRUE(click(editor, pixel(0.5, 0.5)));
@@ -377,6 +378,7 @@ TEST_F(CurveEditorTest, DocumentFailuresBecomeFalseWithTheirMessagesAndNeverEsca
             b.done(QMessageBox::Ok);
         });
     EXPECT_FALSE(editor.add(float(pixel(0.5, 0.5).x()), float(pixel(0.5, 0.5).y())));
+    EXPECT_TRUE(vevo::testsupport::dialogsClosed());
     EXPECT_EQ(box, QStringLiteral("Error: [E300] Failed to add."));
 
     // The row gone: neutral answers, operations refused.

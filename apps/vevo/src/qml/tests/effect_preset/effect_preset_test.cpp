@@ -73,21 +73,6 @@ protected:
         hub->imageProvider()->removeImage(key);
     }
 
-    // The text of the error box the action shows; empty when none came.
-    static QString boxOf(const std::function<void()>& action)
-    {
-        QString text;
-        vevo::testsupport::answerModal<QMessageBox>(
-            [&text](QMessageBox& box)
-            {
-                text = box.text();
-                box.accept();
-            },
-            nullptr, 5000);
-        action();
-        return text;
-    }
-
     QStringList folders() const
     {
         QStringList names = QDir(userEffectDir()).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
@@ -202,9 +187,11 @@ TEST_F(EffectPresetTest, UnreadableAndNonJsonPresetFiles)
     // Gone: the error box, and the targets stay.
     QFile::rename(file, file + QStringLiteral(".gone"));
     EXPECT_THROW(context.loadEffectObject(QUrl::fromLocalFile(file)), std::runtime_error);
-    EXPECT_EQ(boxOf([&] { context.loadEffect(0); }), QStringLiteral("Failed to open json file!"));
+    EXPECT_EQ(vevo::testsupport::messageBoxTextOf([&] { context.loadEffect(0); }),
+              QStringLiteral("Failed to open json file!"));
     EXPECT_EQ(scene->createEffectObject(), chain);
-    EXPECT_EQ(boxOf([&] { context.loadEffect(7); }), QStringLiteral("Invalid index!"));
+    EXPECT_EQ(vevo::testsupport::messageBoxTextOf([&] { context.loadEffect(7); }),
+              QStringLiteral("Invalid index!"));
 
     // Not an object: every target is reset.
     QFile::rename(file + QStringLiteral(".gone"), file);
@@ -273,7 +260,7 @@ TEST_F(EffectPresetTest, ASaveOrImportFailureShowsItsBox)
     };
     for (const auto& c : cases)
     {
-        EXPECT_EQ(boxOf(c.action), QString::fromUtf8(c.text));
+        EXPECT_EQ(vevo::testsupport::messageBoxTextOf(c.action), QString::fromUtf8(c.text));
     }
     EXPECT_TRUE(folders().isEmpty());
     EXPECT_FALSE(QFileInfo::exists(userEffectDir() + QStringLiteral("/../out")));
@@ -333,7 +320,7 @@ TEST_F(EffectPresetTest, DownloadAllFetchesOneAtATimeAndInstalls)
     QSignalSpy busy(&context, &EffectContext::busyChanged);
     context.downloadAllEffects();
     EXPECT_TRUE(busy.isEmpty());
-    EXPECT_EQ(boxOf([&] { context.updateEffect(5); }),
+    EXPECT_EQ(vevo::testsupport::messageBoxTextOf([&] { context.updateEffect(5); }),
               QStringLiteral("[E400] Failed to download effect. Invalid index!"));
 }
 

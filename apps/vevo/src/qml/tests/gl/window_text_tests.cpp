@@ -1042,7 +1042,8 @@ TEST_F(SpanishWindowTest, AFileDialogSpeaksTheLanguageChosen)
         QQuickItem* tile = list ? shownItemNamed(list, QStringLiteral("registerTile")) : nullptr;
         if (!tile)
             return seen;
-        // The dialog is modal: it is read and put away from within its own event loop.
+        // The dialog is modal and the click returns at once: it is read and put away from the
+        // event loop.
         bool done = false;
         QTimer look;
         QObject::connect(&look, &QTimer::timeout, &look,

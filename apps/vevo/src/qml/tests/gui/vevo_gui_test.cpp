@@ -36,6 +36,7 @@
 #include <QMessageBox>
 #include <QMetaEnum>
 #include <QMetaMethod>
+#include <QPointer>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -47,6 +48,7 @@
 #include <vevo/testsupport/log_capture.hpp>
 #include <vevo/testsupport/modal_answer.hpp>
 #include <vevo/testsupport/png_bytes.hpp>
+#include <vevo/testsupport/served_events.hpp>
 
 #include <functional>
 #include <memory>
@@ -99,35 +101,52 @@ private:
     QSignalSpyCallbackSet hooks{};
 };
 
-// Answers every message box that shows while it lives with one button and keeps what it showed.
-class BoxWatch
+// Answers every message box that shows while it lives with one button, from the event loop, and
+// keeps what it showed as it shows (the boxes return at once: the text is there when the call
+// that showed it has returned).
+class BoxWatch : public QObject
 {
 public:
-    explicit BoxWatch(QMessageBox::StandardButton button)
+    explicit BoxWatch(QMessageBox::StandardButton button) : m_button(button)
     {
-        QObject::connect(&timer, &QTimer::timeout,
-                         [this, button]
-                         {
-                             auto* box = vevo::testsupport::showing<QMessageBox>();
-                             if (!box)
-                                 return;
-                             texts << box->text();
-                             titles << box->windowTitle();
-                             icons << box->icon();
-                             if (QAbstractButton* chosen = box->button(button))
-                                 chosen->click();
-                             else
-                                 box->reject();
-                         });
-        timer.start(20);
+        qApp->installEventFilter(this);
+    }
+    // The boxes it took are answered before it goes.
+    ~BoxWatch() override
+    {
+        vevo::testsupport::dialogsClosed();
+        qApp->removeEventFilter(this);
     }
 
     QStringList texts;
     QStringList titles;
     QList<QMessageBox::Icon> icons;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* box = qobject_cast<QMessageBox*>(watched);
+        if (box && event->type() == QEvent::Show && !m_seen.contains(box))
+        {
+            m_seen.append(box);
+            texts << box->text();
+            titles << box->windowTitle();
+            icons << box->icon();
+            QTimer::singleShot(0, box,
+                               [box, button = m_button]
+                               {
+                                   if (QAbstractButton* chosen = box->button(button))
+                                       chosen->click();
+                                   else
+                                       box->reject();
+                               });
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
 private:
-    QTimer timer;
+    QMessageBox::StandardButton m_button;
+    QList<QPointer<QMessageBox>> m_seen;
 };
 
 class VevoGuiTest : public Testing::HubTest
@@ -143,16 +162,28 @@ protected:
 
     // Runs `step` inside the application's event loop and gives the loop's exit code: 7 when
     // nothing ended the loop.
+    // The step's code within the application's own loop, as start-up runs it: the loop's exit
+    // code, or 7 once no box is open any more and nothing ended the loop. Nothing may wait inside
+    // the step.
     static int runLoop(const std::function<void()>& step)
     {
         QTimer fallback;
-        fallback.setSingleShot(true);
-        QObject::connect(&fallback, &QTimer::timeout, [] { QCoreApplication::exit(7); });
+        // Two ticks in a row without a box: an answer that ended the loop in the same pass as one
+        // tick has its exit code kept.
+        int quiet = 0;
+        QObject::connect(&fallback, &QTimer::timeout,
+                         [&quiet]
+                         {
+                             if (vevo::testsupport::showing<QMessageBox>())
+                                 quiet = 0;
+                             else if (++quiet == 2)
+                                 QCoreApplication::exit(7);
+                         });
         QTimer::singleShot(0, &fallback,
                            [&]
                            {
-                               step();
-                               fallback.start(0);
+                               EXPECT_FALSE(vevo::testsupport::servesEvents(step));
+                               fallback.start(10);
                            });
         return QApplication::exec();
     }
@@ -376,7 +407,8 @@ TEST_F(VevoGuiTest, TheOpenDialogRemembersTheChosenFolderOnly)
             dialog.reject();
         },
         &answered);
-    EXPECT_EQ(gui->open(), -1);
+    EXPECT_FALSE(vevo::testsupport::servesEvents([&] { gui->open(); }));
+    EXPECT_TRUE(vevo::testsupport::dialogsClosed());
     EXPECT_TRUE(answered);
     EXPECT_EQ(caption, QStringLiteral("Open model3.json"));
     EXPECT_EQ(start, QDir(before).absolutePath());
@@ -394,11 +426,10 @@ TEST_F(VevoGuiTest, TheOpenDialogRemembersTheChosenFolderOnly)
             static_cast<QDialog&>(dialog).accept();
         },
         &answered);
-    const int id = gui->open();
+    gui->open();
+    EXPECT_TRUE(vevo::testsupport::dialogsClosed());
     EXPECT_TRUE(answered);
-    ASSERT_GE(id, 0);
     ASSERT_EQ(hub->scenes().size(), 1);
-    EXPECT_EQ(Qml::MainContext::numberOf(hub->scenes().at(0)->id()), id);
     EXPECT_TRUE(gui->contexts().contains(Qml::MainContext::contextIdOf(hub->scenes().at(0)->id())));
     EXPECT_EQ(QDir(settings.lastSelectedDir()).absolutePath(), QDir(folder.path()).absolutePath());
 }

@@ -68,6 +68,7 @@ protected:
                 &answered);
         }
         action();
+        EXPECT_TRUE(vevo::testsupport::dialogsClosed());
         EXPECT_EQ(answered, box);
         return text;
     }
@@ -152,6 +153,7 @@ TEST_F(BackgroundTest, RemovalTakesAFileUrlOrAPlainPath)
         },
         &answered);
     context.unregisterBackground(userBackgroundDir() + QStringLiteral("/gone.png"));
+    EXPECT_TRUE(vevo::testsupport::dialogsClosed());
     EXPECT_TRUE(answered);
     EXPECT_TRUE(text.startsWith(QStringLiteral("[E101]"))) << text.toStdString();
 }

@@ -52,26 +52,6 @@ void chooseNext(const QString& path)
     vevo::testsupport::answerSaveDialog(path);
 }
 
-// Runs action and gives the text of the error box it showed (answered at once), or empty when
-// none showed. The watch ends with the action, so no later box is taken for this one.
-QString boxOf(const std::function<void()>& action)
-{
-    QString text;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout,
-                     [&text]
-                     {
-                         if (auto* box = vevo::testsupport::showing<QMessageBox>())
-                         {
-                             text = box->text();
-                             box->accept();
-                         }
-                     });
-    poll.start(20);
-    action();
-    return text;
-}
-
 class RegisteredItemTest : public HubTest
 {
 protected:
@@ -98,6 +78,7 @@ TEST_F(RegisteredItemTest, RegisteredItemsGetFreeFolderNamesAndTheirRoles)
     {
         chooseNext(picture);
         context.registerItem(QStringLiteral("still"));
+        vevo::testsupport::dialogsClosed();
     }
     const QString folders[] = {QStringLiteral("a"), QStringLiteral("a (1)"), QStringLiteral("a (2)")};
     for (const QString& folder : folders)
@@ -191,7 +172,8 @@ TEST_F(RegisteredItemTest, EachKindAsksForItsOwnFiles)
     {
         SCOPED_TRACE(c.path.toStdString());
         chooseNext(c.path);
-        const QString box = boxOf([&] { context.registerItem(QString::fromLatin1(c.kind), c.folder); });
+        const QString box = vevo::testsupport::messageBoxTextOf(
+            [&] { context.registerItem(QString::fromLatin1(c.kind), c.folder); });
         EXPECT_TRUE(box.isEmpty()) << box.toStdString();
         const int row = rowOf(c.registered);
         ASSERT_GE(row, 0);
@@ -202,6 +184,7 @@ TEST_F(RegisteredItemTest, EachKindAsksForItsOwnFiles)
     // A cancelled dialog registers nothing.
     chooseNext(QString());
     context.registerItem(QStringLiteral("still"));
+    vevo::testsupport::dialogsClosed();
     EXPECT_EQ(list.rowCount(), 3);
 }
 
@@ -211,11 +194,13 @@ TEST_F(RegisteredItemTest, FailuresShowTheirBoxes)
     const QString picture = file(QStringLiteral("star.png"), pngBytes());
     chooseNext(picture);
     context.registerItem(QStringLiteral("still"));
+    vevo::testsupport::dialogsClosed();
     const QString registered = userItemDir() + QStringLiteral("/star/star.png");
     ASSERT_GE(rowOf(registered), 0);
     // A registered picture spoilt afterwards cannot be placed.
     chooseNext(file(QStringLiteral("broken.png"), pngBytes()));
     context.registerItem(QStringLiteral("still"));
+    vevo::testsupport::dialogsClosed();
     const QString broken = userItemDir() + QStringLiteral("/broken/broken.png");
     ASSERT_GE(rowOf(broken), 0);
     writeFile(broken, "not a picture");
@@ -240,6 +225,7 @@ TEST_F(RegisteredItemTest, FailuresShowTheirBoxes)
              writeFile(userItemDir() + QStringLiteral("/loose.png"), pngBytes());
              chooseNext(userItemDir() + QStringLiteral("/loose.png"));
              context.registerItem(QStringLiteral("still"));
+             vevo::testsupport::dialogsClosed();
          },
          "[E002]アイテムの登録に失敗しました。 Direct Item Path!"},
         {"a removed file",
@@ -251,7 +237,7 @@ TEST_F(RegisteredItemTest, FailuresShowTheirBoxes)
          [&]
          {
              chooseNext(picture);
-             EXPECT_TRUE(list.registerIcon(9).isEmpty());
+             list.registerIcon(9, QJSValue());
          },
          "[E302]アイテムアイコンの登録に失敗しました。"},
         {"no address to fetch", [&] { context.downloadItem(QString(), QStringLiteral("still")); },
@@ -266,7 +252,7 @@ TEST_F(RegisteredItemTest, FailuresShowTheirBoxes)
     {
         SCOPED_TRACE(c.what);
         const int rows = list.rowCount();
-        const QString box = boxOf(c.action);
+        const QString box = vevo::testsupport::messageBoxTextOf(c.action);
         EXPECT_TRUE(box.startsWith(QString::fromUtf8(c.box))) << box.toStdString();
         EXPECT_EQ(list.rowCount(), rows);
     }
@@ -279,10 +265,11 @@ TEST_F(RegisteredItemTest, ItemsArePlacedInTheCurrentSceneOnly)
 {
     chooseNext(file(QStringLiteral("star.png"), pngBytes()));
     context.registerItem(QStringLiteral("still"));
+    vevo::testsupport::dialogsClosed();
     const QString url = QUrl::fromLocalFile(userItemDir() + QStringLiteral("/star/star.png")).toString();
     {
         LogCapture log;
-        EXPECT_TRUE(boxOf([&] { context.addItem(url); }).isEmpty());
+        EXPECT_TRUE(vevo::testsupport::messageBoxTextOf([&] { context.addItem(url); }).isEmpty());
         EXPECT_TRUE(log.warnings().contains(QStringLiteral("Failed to add item!! No current scene!!")));
     }
     Scene* scene = hub->addScene();
@@ -303,7 +290,7 @@ TEST_F(RegisteredItemTest, ItemsArePlacedInTheCurrentSceneOnly)
         SCOPED_TRACE(c.url.toStdString());
         const qsizetype before = scene->items().size();
         LogCapture log;
-        EXPECT_TRUE(boxOf([&] { context.addItem(c.url); }).isEmpty());
+        EXPECT_TRUE(vevo::testsupport::messageBoxTextOf([&] { context.addItem(c.url); }).isEmpty());
         EXPECT_EQ(scene->items().size(), before + c.added);
         if (c.warning)
         {
@@ -317,13 +304,14 @@ TEST_F(RegisteredItemTest, SavedSettingsLoadBackAndABadDocumentChangesNothing)
 {
     chooseNext(file(QStringLiteral("star.png"), pngBytes()));
     context.registerItem(QStringLiteral("still"));
+    vevo::testsupport::dialogsClosed();
     const QString path = userItemDir() + QStringLiteral("/star/star.png");
     const QString url = QUrl::fromLocalFile(path).toString();
     const auto at = [&] { return list.index(rowOf(path)); };
     ASSERT_TRUE(list.setData(at(), QStringLiteral("Star"), RegisteredItemList::NameRole));
     ASSERT_TRUE(list.setData(at(), QStringLiteral("bright"), RegisteredItemList::DescriptionRole));
     ASSERT_TRUE(list.setData(at(), 0.75F, RegisteredItemList::EffectorWeightRole));
-    EXPECT_TRUE(boxOf([&] { context.saveItem(url); }).isEmpty());
+    EXPECT_TRUE(vevo::testsupport::messageBoxTextOf([&] { context.saveItem(url); }).isEmpty());
     const QString document =
         QDir(userItemDir() + QStringLiteral("/star")).entryList({"*.vevo.json"}).value(0);
     ASSERT_FALSE(document.isEmpty());
@@ -334,7 +322,7 @@ TEST_F(RegisteredItemTest, SavedSettingsLoadBackAndABadDocumentChangesNothing)
     ASSERT_TRUE(list.setData(at(), QStringLiteral("dull"), RegisteredItemList::DescriptionRole));
     QSignalSpy loaded(&context, &RegisteredItemContext::itemLoaded);
     chooseNext(saved);
-    EXPECT_TRUE(boxOf([&] { context.loadItem(url); }).isEmpty());
+    EXPECT_TRUE(vevo::testsupport::messageBoxTextOf([&] { context.loadItem(url); }).isEmpty());
     EXPECT_EQ(loaded.size(), 1);
     EXPECT_EQ(list.get(rowOf(path)).value("name"), QStringLiteral("Star"));
     EXPECT_EQ(list.get(rowOf(path)).value("description"), QStringLiteral("bright"));
@@ -346,13 +334,14 @@ TEST_F(RegisteredItemTest, SavedSettingsLoadBackAndABadDocumentChangesNothing)
     {
         SCOPED_TRACE(bad.toStdString());
         chooseNext(file(QStringLiteral("bad.vevo.json"), bad));
-        const QString box = boxOf([&] { context.loadItem(url); });
+        const QString box = vevo::testsupport::messageBoxTextOf([&] { context.loadItem(url); });
         EXPECT_TRUE(box.startsWith(QStringLiteral("[L010]"))) << box.toStdString();
         EXPECT_EQ(list.get(rowOf(path)), before);
     }
     // A cancelled dialog loads nothing.
     chooseNext(QString());
     context.loadItem(url);
+    vevo::testsupport::dialogsClosed();
     EXPECT_EQ(loaded.size(), 1);
 }
 
@@ -417,7 +406,7 @@ TEST_F(RegisteredItemTest, DownloadAllFetchesOneAtATimeAndClearsEveryFlag)
         ASSERT_TRUE(
             hub->downloadManager()->download(QUrl(server.baseUrl() + QStringLiteral("/busy%1").arg(i))));
     }
-    const QString refused = boxOf([&] { context.downloadAllItems(); });
+    const QString refused = vevo::testsupport::messageBoxTextOf([&] { context.downloadAllItems(); });
     EXPECT_EQ(refused, QStringLiteral("[E401]アイテムのダウンロードに失敗しました。 Too many download!"));
     EXPECT_FALSE(context.busy());
 

@@ -130,6 +130,7 @@ TEST_F(RegisteredModelTest, FailuresShowTheirCodedBoxes)
         bool answered = false;
         vevo::testsupport::acceptMessageBox(&text, &answered);
         action();
+        EXPECT_TRUE(vevo::testsupport::dialogsClosed());
         EXPECT_TRUE(answered);
         EXPECT_TRUE(text.startsWith(QLatin1String(code))) << text.toStdString();
     }

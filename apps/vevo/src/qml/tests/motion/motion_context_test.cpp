@@ -10,11 +10,13 @@
 #include "settings/settings.hpp"
 
 #include <vevo/testsupport/modal_answer.hpp>
+#include <vevo/testsupport/served_events.hpp>
 
 #include <QAbstractItemModelTester>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QSignalSpy>
+#include <QTest>
 
 namespace Tavrin::Selvo::Vevo::Testing
 {
@@ -263,7 +265,8 @@ TEST_F(MotionContextTest, WithoutAModelEverythingIsEmptyAndPeerModelsListNothing
     EXPECT_EQ(context.clearKeyItem(), nullptr);
     EXPECT_TRUE(context.clearMotion());
     EXPECT_TRUE(context.stopMotion());
-    EXPECT_FALSE(context.addMotion());
+    context.addMotion();
+    EXPECT_EQ(vevo::testsupport::showing<QFileDialog>(), nullptr); // no dialog without a model
     EXPECT_FALSE(context.addMotion(QUrl::fromLocalFile(QStringLiteral("/tmp/x.motion3.json"))));
     EXPECT_FALSE(context.removeMotion(QStringLiteral("/tmp/x.motion3.json")));
 
@@ -312,9 +315,10 @@ TEST_F(MotionContextTest, TheFileDialogStartsInTheModelFolderAndRemembersTheChos
     LogCapture log;
     bool answered = false;
     vevo::testsupport::answerModal<QFileDialog>([](QFileDialog& dialog) { dialog.reject(); }, &answered);
-    EXPECT_FALSE(context.addMotion());
+    // The dialog is answered from the event loop: nothing waits inside the call.
+    EXPECT_FALSE(vevo::testsupport::servesEvents([&] { context.addMotion(); }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return logged(log, QStringLiteral("Canceled")); }));
     EXPECT_TRUE(answered);
-    EXPECT_TRUE(logged(log, QStringLiteral("Canceled")));
 
     QString title;
     QString start;
@@ -330,7 +334,8 @@ TEST_F(MotionContextTest, TheFileDialogStartsInTheModelFolderAndRemembersTheChos
             static_cast<QDialog&>(dialog).accept();
         },
         &answered);
-    EXPECT_TRUE(context.addMotion());
+    context.addMotion();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return list().rowCount() == rows + 1; }));
     EXPECT_TRUE(answered);
     EXPECT_EQ(title, QStringLiteral("Open Motion file"));
     EXPECT_EQ(start, folderOf(*model));

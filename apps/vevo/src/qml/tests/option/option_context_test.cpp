@@ -3,6 +3,7 @@
 // settings.ini by hand, the signals emitted on every write, the real folder chooser answered from
 // a timer, the folder openers through a recording URL handler, and the inert outputs.
 
+#include "input/lip_sync_manager.hpp"
 #include "qml/common/general_shortcut.hpp"
 #include "qml/option/option_context.hpp"
 
@@ -11,12 +12,10 @@
 #include "qml/tests/opened_urls.hpp"
 #include "settings/settings.hpp"
 
-#include <QAudioDevice>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
-#include <QMediaDevices>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -205,16 +204,18 @@ TEST_F(OptionContextTest, TheMaskSizeIsWrittenByIndex)
 
 TEST_F(OptionContextTest, TheMicrophoneIsStoredByItsIdAndAnIndexOffTheListFallsBackToNone)
 {
-    const QList<QAudioDevice> inputs = QMediaDevices::audioInputs();
-    ASSERT_GE(inputs.size(), 2);
+    // The list is the sound server's, once it has answered.
+    const SoundServerConnection& sound = hub->lipSyncManager()->soundServer();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sound.sources().size() >= 2; }, 10000));
+    const QList<SoundSource> inputs = sound.sources();
     const QStringList names = options->recordInputList();
     ASSERT_EQ(names.size(), inputs.size() + 1);
     EXPECT_EQ(names.first(), QStringLiteral("選択なし"));
-    EXPECT_EQ(names.at(2), inputs.at(1).description());
+    EXPECT_EQ(names.at(2), inputs.at(1).description);
 
     QSignalSpy changed(options.get(), &Qml::OptionContext::recordInputIndexChanged);
     options->setRecordInputIndex(2);
-    EXPECT_EQ(settings().recordAudioInputDeviceId(), inputs.at(1).id());
+    EXPECT_EQ(settings().recordAudioInputDeviceId(), inputs.at(1).id);
     EXPECT_EQ(options->recordInputIndex(), 2);
     options->setRecordInputIndex(2);
     ASSERT_EQ(changed.size(), 1);
@@ -291,6 +292,7 @@ TEST_F(OptionContextTest, TheFolderChooserStoresAChoiceAndACancelChangesNothing)
     bool answered = false;
     answerModal<QFileDialog>([](QFileDialog& dialog) { dialog.reject(); }, &answered);
     options->setScreenshotDir();
+    EXPECT_TRUE(vevo::testsupport::dialogsClosed());
     EXPECT_TRUE(answered);
     EXPECT_EQ(options->screenshotDir(), before);
     EXPECT_TRUE(changed.isEmpty());
@@ -307,6 +309,7 @@ TEST_F(OptionContextTest, TheFolderChooserStoresAChoiceAndACancelChangesNothing)
         },
         &answered);
     options->setRecordDir();
+    EXPECT_TRUE(vevo::testsupport::dialogsClosed());
     EXPECT_TRUE(answered);
     EXPECT_EQ(caption, QStringLiteral("Select Save Directory"));
     EXPECT_EQ(QDir(options->recordDir()), QDir(chosen.path()));

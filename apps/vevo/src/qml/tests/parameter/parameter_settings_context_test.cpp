@@ -13,6 +13,7 @@
 #include <framework/model/parameter.hpp>
 
 #include <vevo/testsupport/modal_answer.hpp>
+#include <vevo/testsupport/save_dialog_answer.hpp>
 
 #include <QDesktopServices>
 #include <QFileDialog>
@@ -308,6 +309,7 @@ TEST_F(ParameterSettingsContextTest, ABrokenFileOnLoadShowsTheLoadErrorAndKeepsT
     bool answered = false;
     chooseFile(broken, &answered);
     editor->loadVevoSettings();
+    EXPECT_TRUE(vevo::testsupport::dialogsClosed());
     EXPECT_TRUE(answered);
     ASSERT_EQ(boxes.texts.size(), 1);
     EXPECT_TRUE(boxes.texts.at(0).startsWith(QStringLiteral("Load Error: Failed to serialize. ")))
@@ -318,6 +320,7 @@ TEST_F(ParameterSettingsContextTest, ABrokenFileOnLoadShowsTheLoadErrorAndKeepsT
     vevo::testsupport::LogCapture log;
     answerModal<QFileDialog>([](QFileDialog& dialog) { dialog.reject(); }, &answered);
     editor->loadVevoSettings();
+    EXPECT_TRUE(vevo::testsupport::dialogsClosed());
     EXPECT_TRUE(logged(log, QStringLiteral("Canceled")));
 }
 
@@ -348,13 +351,14 @@ TEST_F(ParameterSettingsContextTest, SavingWritesTheDocumentAndTellsTheWindow)
     const QString copy = QDir::home().filePath(QStringLiteral("exported/copy.vevo.json"));
     QDir().mkpath(QFileInfo(copy).path());
     bool answered = false;
-    chooseFile(copy, &answered);
+    vevo::testsupport::answerSaveDialog(copy, &answered);
     editor->saveAsVevoSettings();
+    EXPECT_TRUE(vevo::testsupport::dialogsClosed());
     QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
     EXPECT_TRUE(answered);
     EXPECT_TRUE(QFileInfo::exists(copy));
     EXPECT_EQ(opened.urls, QList<QUrl>({QUrl::fromLocalFile(QFileInfo(copy).absolutePath())}));
-    EXPECT_TRUE(boxes.texts.isEmpty());
+    EXPECT_TRUE(boxes.texts.isEmpty()) << boxes.texts.join(u'\n').toStdString();
 }
 
 } // namespace

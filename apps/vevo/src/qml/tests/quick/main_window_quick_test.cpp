@@ -7,6 +7,7 @@
 // The application lives in main, so that under the leak checker leaks are checked while the
 // OpenGL driver is still loaded (as the other quick tests' main does).
 #include "develop/screens.hpp"
+#include "qml/common/vevo_gui.hpp"
 
 #include <vevo/testsupport/private_home.hpp>
 #include <vevo/testsupport/test_videos.hpp>
@@ -73,6 +74,8 @@ public:
     QObject* none() const { return nullptr; }
     QObject* optionContext() { return &m_options; }
     Q_INVOKABLE void keepOnScreen(QWindow* window) const { Tavrin::Selvo::QtEx::keepOnScreen(window); }
+    // The background video's players end as the program's do.
+    Q_INVOKABLE void endPlayer(QObject* player) const { Tavrin::Selvo::Vevo::Qml::endWindowPlayer(player); }
 
 Q_SIGNALS:
     void contextsChanged();

@@ -14,9 +14,15 @@
 #include <framework/pipeline/vevo_settings.hpp>
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QStandardPaths>
+
+#include <algorithm>
+#include <cstring>
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/lsan_interface.h>
@@ -52,8 +58,9 @@ public:
     explicit GuiStandIn(QObject* input) : m_input(input) {}
     QObject* input() const { return m_input; }
     QObject* optionContext() { return &m_option; }
-    // The program's own copy of a resource's clip.
+    // The program's own copy of a resource's clip, and the end of its players.
     Q_INVOKABLE QUrl playableUrl(const QUrl& url) const { return Vevo::Qml::playableClipUrl(url); }
+    Q_INVOKABLE void endPlayer(QObject* player) const { Vevo::Qml::endWindowPlayer(player); }
 
 private:
     QObject* m_input;
@@ -97,8 +104,29 @@ private:
 
 } // namespace
 
+// With --cache-unwritable, the cache folder cannot be made, even by root: a file stands where it
+// would be.
+bool blockCache()
+{
+    const QString cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+    QDir(cache).removeRecursively();
+    QFile blocker(cache);
+    return QDir().mkpath(QFileInfo(cache).absolutePath()) && blocker.open(QIODevice::WriteOnly);
+}
+
 int main(int argc, char** argv)
 {
+    bool cacheUnwritable = false;
+    for (int i = 1; i < argc; ++i)
+    {
+        if (std::strcmp(argv[i], "--cache-unwritable") == 0)
+        {
+            cacheUnwritable = true;
+            std::copy(argv + i + 1, argv + argc, argv + i);
+            --argc;
+            break;
+        }
+    }
     // The context's warning boxes are widgets.
     QApplication app(argc, argv);
     // The window keeps its view settings in the application's settings store, as the program does.
@@ -108,7 +136,7 @@ int main(int argc, char** argv)
     {
         // The tests save the mapping: into a copy of the character.
         quicktest::SampleHub sample(true);
-        if (sample.model == nullptr)
+        if (sample.model == nullptr || (cacheUnwritable && !blockCache()))
             return 1;
         auto context = std::make_unique<Vevo::Qml::ParameterSettingsContext>(
             sample.model, sample.hub->clipboard(), nullptr);

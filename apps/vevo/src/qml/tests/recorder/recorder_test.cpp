@@ -2,17 +2,18 @@
 // the stand-in microphone speaking while coloured frames are recorded; the files are read back
 // with ffprobe and ffmpeg.
 
+#include "input/lip_sync_manager.hpp"
 #include "qml/main/recorder.hpp"
 #include "qml/option/option_context.hpp"
 
 #include "hub_fixture.hpp"
+#include "recorded_sound.hpp"
 #include "settings/settings.hpp"
 
 #include <vevo/microphone/spoken_microphone_environment.hpp>
 #include <vevo/testsupport/log_capture.hpp>
 #include <vevo/testsupport/pulse_audio_server.hpp>
 
-#include <QAudioDevice>
 #include <QColor>
 #include <QDir>
 #include <QElapsedTimer>
@@ -20,7 +21,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QMediaDevices>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -38,6 +38,7 @@ namespace Tavrin::Selvo::Vevo
 namespace
 {
 
+using Testing::soundRms;
 using vevo::microphone::runTool;
 using vevo::testsupport::LogCapture;
 
@@ -46,14 +47,24 @@ using SoundEnvironment = vevo::microphone::SpokenMicrophoneEnvironment;
 const auto* const environment = ::testing::AddGlobalTestEnvironment(new SoundEnvironment(
     QStringLiteral("recmic"), QStringLiteral("Recording a few seconds of speech for the video file."), 0.0));
 
-QByteArray microphoneId()
+// The stand-in microphone as the hub's sound-server connection lists it, once it does.
+SoundSource microphone(const VevoCore& hub)
 {
-    for (const QAudioDevice& device : QMediaDevices::audioInputs())
-    {
-        if (device.id().contains("recmic"))
-            return device.id();
-    }
-    return {};
+    const SoundServerConnection& sound = hub.lipSyncManager()->soundServer();
+    SoundSource found;
+    // Not listed in time, it is the null source, which the callers check.
+    (void)QTest::qWaitFor(
+        [&]
+        {
+            for (const SoundSource& source : sound.sources())
+            {
+                if (source.id.contains("recmic"))
+                    found = source;
+            }
+            return !found.isNull();
+        },
+        10000);
+    return found;
 }
 
 QImage filled(QSize size, QColor colour)
@@ -105,25 +116,6 @@ QColor pictureAt(const QString& path, double seconds, QSize size)
 }
 
 // The loudness of the file's sound as 48 kHz mono.
-double soundRms(const QString& path)
-{
-    QByteArray raw;
-    runTool(QStringLiteral("ffmpeg"),
-            {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-i"), path, QStringLiteral("-vn"),
-             QStringLiteral("-ac"), QStringLiteral("1"), QStringLiteral("-ar"), QStringLiteral("48000"),
-             QStringLiteral("-f"), QStringLiteral("f32le"), QStringLiteral("-")},
-            nullptr, &raw);
-    const qsizetype count = raw.size() / qsizetype(sizeof(float));
-    double sum = 0;
-    for (qsizetype i = 0; i < count; ++i)
-    {
-        float sample;
-        std::memcpy(&sample, raw.constData() + i * qsizetype(sizeof(float)), sizeof sample);
-        sum += double(sample) * sample;
-    }
-    return count ? std::sqrt(sum / double(count)) : 0.0;
-}
-
 bool near(QColor actual, QColor expected)
 {
     return std::abs(actual.red() - expected.red()) < 40 && std::abs(actual.green() - expected.green()) < 40 &&
@@ -168,7 +160,7 @@ protected:
 
 TEST_F(RecorderTest, RecordsTheGivenFramesAndTheMicrophoneIntoAnH264AndMp3File)
 {
-    const QByteArray id = microphoneId();
+    const QByteArray id = microphone(*hub).id;
     ASSERT_FALSE(id.isEmpty());
     settings().setRecordAudioInputDeviceId(id);
     Qml::Recorder recorder(hub.get(), scene->id());
@@ -177,7 +169,9 @@ TEST_F(RecorderTest, RecordsTheGivenFramesAndTheMicrophoneIntoAnH264AndMp3File)
 
     LogCapture log;
     recorder.start();
-    ASSERT_TRUE(recorder.running());
+    // It begins once the sound server has started the microphone.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return recorder.running(); }, 10000))
+        << qPrintable(log.all().join(u'\n'));
     ASSERT_EQ(messages(messagesSpy), QStringList{QStringLiteral("録画開始しました")});
     EXPECT_TRUE(log.all().contains(QStringLiteral("\tSample rate: 48000")));
     EXPECT_TRUE(log.all().contains(QStringLiteral("\tChannel count: 2")));
@@ -361,22 +355,46 @@ TEST_F(RecorderTest, WithoutItsSceneTheRecorderDoesNotStart)
     EXPECT_TRUE(log.warnings().contains(QStringLiteral("Recorder not initialized")));
 }
 
+// A microphone chosen in the settings that is not there is told with its name before anything is
+// recorded; so is one the sound server refuses (a format it cannot take is refused at once).
+TEST_F(RecorderTest, AChosenMicrophoneThatCannotBeOpenedIsToldByNameAndNothingIsRecorded)
+{
+    const SoundSource present = microphone(*hub);
+    ASSERT_FALSE(present.isNull());
+    settings().setRecordAudioInputDeviceId(QByteArrayLiteral("unplugged_mic"));
+    Qml::Recorder recorder(hub.get(), scene->id());
+    QSignalSpy messagesSpy(&recorder, &Qml::Recorder::userMessageRequested);
+    QSignalSpy states(&recorder, &Qml::Recorder::stateChanged);
+    recorder.start();
+    ASSERT_EQ(messagesSpy.size(), 1);
+    const QString text = messagesSpy.at(0).at(0).toString();
+    EXPECT_TRUE(text.contains(QStringLiteral("unplugged_mic"))) << text.toStdString();
+    EXPECT_TRUE(text.startsWith(QStringLiteral("マイク「unplugged_mic」を開けなかった")))
+        << text.toStdString();
+    EXPECT_EQ(messagesSpy.at(0).at(2).value<Qml::MessageKind>(), Qml::MessageKind::Failure);
+    EXPECT_FALSE(recorder.running());
+    EXPECT_TRUE(states.isEmpty());
+    EXPECT_TRUE(recordedFiles().isEmpty());
+}
+
 TEST_F(RecorderTest, TheOptionsListTheMicrophonesAfterNoSelectionAndStoreTheChosenOnesId)
 {
+    const SoundSource chosen = microphone(*hub);
+    ASSERT_FALSE(chosen.isNull());
     Qml::OptionContext options(hub.get());
     const QStringList inputs = options.recordInputList();
     ASSERT_GE(inputs.size(), 2);
     EXPECT_EQ(inputs.first(), QStringLiteral("選択なし"));
-    const QList<QAudioDevice> devices = QMediaDevices::audioInputs();
-    const auto microphone = std::find_if(devices.cbegin(), devices.cend(),
-                                         [](const QAudioDevice& d) { return d.id() == microphoneId(); });
-    ASSERT_NE(microphone, devices.cend());
-    const int index = int(microphone - devices.cbegin()) + 1;
-    EXPECT_EQ(inputs.at(index), microphone->description());
+    const QList<SoundSource> devices = hub->lipSyncManager()->soundServer().sources();
+    const auto found = std::find_if(devices.cbegin(), devices.cend(),
+                                    [&](const SoundSource& d) { return d.id == chosen.id; });
+    ASSERT_NE(found, devices.cend());
+    const int index = int(found - devices.cbegin()) + 1;
+    EXPECT_EQ(inputs.at(index), found->description);
 
     QSignalSpy changed(&options, &Qml::OptionContext::recordInputIndexChanged);
     options.setRecordInputIndex(index);
-    EXPECT_EQ(settings().recordAudioInputDeviceId(), microphoneId());
+    EXPECT_EQ(settings().recordAudioInputDeviceId(), chosen.id);
     EXPECT_EQ(options.recordInputIndex(), index);
     ASSERT_EQ(changed.size(), 1);
     EXPECT_EQ(changed.at(0).at(0).toInt(), index);

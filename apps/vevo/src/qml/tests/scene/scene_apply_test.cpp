@@ -17,6 +17,7 @@
 #include <framework/script/script_context.hpp>
 
 #include <vevo/testsupport/modal_answer.hpp>
+#include <vevo/testsupport/served_events.hpp>
 
 #include <QFile>
 #include <QFileDialog>
@@ -24,6 +25,7 @@
 #include <QPointer>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QTest>
 #include <QTimer>
 
 #include <string_view>
@@ -191,14 +193,15 @@ TEST_F(SceneApplyTest, ChecksComeBeforeTheSceneIsCleared)
     }
 }
 
-TEST_F(SceneApplyTest, ASceneClosedWhileAnErrorBoxShowsIsLeftAlone)
+TEST_F(SceneApplyTest, AnErrorBoxHoldsNothingUpAndASceneClosedMeanwhileGoesAfterTheApply)
 {
     const QString strips = stripModelFile(QStringLiteral("stored"));
     const QString path = QDir::home().filePath(QStringLiteral("closed.scene.json"));
     writeFile(path, QJsonDocument(
                         QJsonObject{{"major", 2.5}, {"models", QJsonArray{QJsonObject{{"path", strips}}}}})
                         .toJson());
-    // The first thing the box's own event loop does is to close the scene.
+    // Closing the scene reaches the program while the box shows: from the application's own loop,
+    // once the apply has returned, never inside it.
     const QPointer<Scene> closing(scene);
     QTimer::singleShot(0, hub.get(),
                        [this]
@@ -207,12 +210,13 @@ TEST_F(SceneApplyTest, ASceneClosedWhileAnErrorBoxShowsIsLeftAlone)
                            flushDeletes();
                        });
     LogCapture log;
-    apply(path);
-    EXPECT_TRUE(closing.isNull());
-    scene = nullptr;
+    EXPECT_FALSE(vevo::testsupport::servesEvents([&] { scenes->applyScene(path); }));
+    EXPECT_FALSE(closing.isNull());
     EXPECT_EQ(boxes.texts, QStringList{QStringLiteral("Error: Future major version!! 2.5\n") + path});
     boxes.texts.clear();
-    EXPECT_TRUE(logged(log, QStringLiteral("The scene was closed before it could be applied!!")));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return closing.isNull() && !scenes->busy(); }));
+    scene = nullptr;
+    EXPECT_FALSE(logged(log, QStringLiteral("The scene was closed before it could be applied!!")));
 }
 
 // A saved scene of the strips with a picture on S5, and a peer's entry of that name put first: the
@@ -359,6 +363,7 @@ TEST_F(SceneApplyTest, AnImportedFileIsAppliedWhereItLiesAndItsFolderRemembered)
         },
         &answered);
     scenes->importScene();
+    EXPECT_TRUE(vevo::testsupport::dialogsClosed());
     ASSERT_TRUE(answered);
     EXPECT_EQ(caption, "Open Scene json file");
     EXPECT_EQ(start, QDir(userSceneDir()).absolutePath());

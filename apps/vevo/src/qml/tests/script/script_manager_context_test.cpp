@@ -65,24 +65,6 @@ protected:
         QFile file(path);
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
-    // Runs the step while the error box it opens is answered; the box's text, empty for none.
-    static QString boxOf(const std::function<void()>& step)
-    {
-        QString text;
-        QTimer poll;
-        QObject::connect(&poll, &QTimer::timeout,
-                         [&text]
-                         {
-                             if (auto* box = vevo::testsupport::showing<QMessageBox>())
-                             {
-                                 text = box->text();
-                                 box->done(QMessageBox::Ok);
-                             }
-                         });
-        poll.start(20);
-        step();
-        return text;
-    }
 
     OpenedUrls opened;
     std::unique_ptr<Qml::ScriptManagerContext> context;
@@ -153,20 +135,24 @@ TEST_F(ScriptContextTest, CreatingAScriptCopiesItsTemplateAndNeverOverwrites)
     const QString dir = userApplicationScriptDir();
     write(dir + QStringLiteral("/template/hello.js"), "console.log('hello script');");
 
-    EXPECT_TRUE(
-        boxOf([&] { context->createScript(dir, QStringLiteral("hello.js"), QStringLiteral("hello.js")); })
-            .isEmpty());
+    EXPECT_TRUE(vevo::testsupport::messageBoxTextOf(
+                    [&]
+                    { context->createScript(dir, QStringLiteral("hello.js"), QStringLiteral("hello.js")); })
+                    .isEmpty());
     EXPECT_EQ(read(dir + QStringLiteral("/hello.js")), QByteArray("console.log('hello script');"));
     EXPECT_TRUE(scripts()->contains(dir + QStringLiteral("/hello.js")));
     EXPECT_EQ(opened.urls.value(0), QUrl::fromLocalFile(dir));
 
-    EXPECT_EQ(boxOf([&] { context->createScript(dir, QStringLiteral("hello.js"), QString()); }),
+    EXPECT_EQ(vevo::testsupport::messageBoxTextOf(
+                  [&] { context->createScript(dir, QStringLiteral("hello.js"), QString()); }),
               QStringLiteral("File already exists!!") + dir + QStringLiteral("/hello.js"));
     EXPECT_EQ(read(dir + QStringLiteral("/hello.js")), QByteArray("console.log('hello script');"));
-    EXPECT_EQ(boxOf([&] { context->createScript(QString(), QStringLiteral("x.js"), QString()); }),
+    EXPECT_EQ(vevo::testsupport::messageBoxTextOf(
+                  [&] { context->createScript(QString(), QStringLiteral("x.js"), QString()); }),
               QStringLiteral("Dir is empty!!"));
     // A missing template leaves the new file empty.
-    EXPECT_EQ(boxOf([&] { context->createScript(dir, QStringLiteral("e.js"), QStringLiteral("none.js")); }),
+    EXPECT_EQ(vevo::testsupport::messageBoxTextOf(
+                  [&] { context->createScript(dir, QStringLiteral("e.js"), QStringLiteral("none.js")); }),
               QStringLiteral("Template file not found!!") + dir + QStringLiteral("/template/none.js"));
     EXPECT_TRUE(QFile::exists(dir + QStringLiteral("/e.js")));
     EXPECT_TRUE(read(dir + QStringLiteral("/e.js")).isEmpty());
@@ -221,14 +207,15 @@ TEST_F(ScriptContextTest, ADownloadIsWrittenOnlyWithItsDigestAndNeverOverAFile)
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(boxOf([&] { context->downloadScript(dir, c.index); }), c.box);
+        EXPECT_EQ(vevo::testsupport::messageBoxTextOf([&] { context->downloadScript(dir, c.index); }), c.box);
         // Only the file name counts: nothing lands beside the folder.
         const QString target = QDir(dir).filePath(QFileInfo(c.file).fileName());
         EXPECT_EQ(read(target), c.written);
         EXPECT_EQ(QFile::exists(target), !c.written.isEmpty());
     }
     EXPECT_FALSE(QFile::exists(userApplicationScriptDir() + QStringLiteral("/good.js")));
-    EXPECT_EQ(boxOf([&] { context->downloadScript(QString(), 0); }), QStringLiteral("Dir is empty!!"));
+    EXPECT_EQ(vevo::testsupport::messageBoxTextOf([&] { context->downloadScript(QString(), 0); }),
+              QStringLiteral("Dir is empty!!"));
 }
 
 TEST_F(ScriptContextTest, TheWindowLoadsWithoutAWarningAndOpensWithItsTitle)

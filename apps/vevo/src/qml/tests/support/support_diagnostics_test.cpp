@@ -9,6 +9,7 @@
 
 #include "core/vevo_core.hpp"
 #include "hub_fixture.hpp"
+#include "input/lip_sync_manager.hpp"
 #include "qml/tests/opened_urls.hpp"
 #include "settings/settings.hpp"
 #include "standin_fixture.hpp"
@@ -170,7 +171,7 @@ TEST_F(SupportDiagnosticsTest, SecretKeysAreKnownByName)
 
 TEST_F(SupportDiagnosticsTest, TheEnvironmentReportDescribesTheMachine)
 {
-    const QString path = Diag::writeEnvironmentLog(log.path());
+    const QString path = Diag::writeEnvironmentLog(log.path(), &hub->lipSyncManager()->soundServer());
     EXPECT_EQ(path, report());
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -182,7 +183,7 @@ TEST_F(SupportDiagnosticsTest, TheEnvironmentReportDescribesTheMachine)
     // A folder that cannot be written to gives the path and a warning.
     LogCapture capture;
     const QString missing = log.filePath(QStringLiteral("missing"));
-    EXPECT_EQ(Diag::writeEnvironmentLog(missing), missing + QStringLiteral("/environment.log"));
+    EXPECT_EQ(Diag::writeEnvironmentLog(missing, nullptr), missing + QStringLiteral("/environment.log"));
     EXPECT_TRUE(capture.warnings().join(u'\n').contains(QStringLiteral("can't open file")));
 }
 
@@ -196,6 +197,7 @@ TEST_F(SupportDiagnosticsTest, TheLogArchiveHoldsTheLogsAndShowsItsFolder)
     QString proposed;
     answerSaveDialog(path, &proposed);
     options->createLogZip();
+    EXPECT_TRUE(vevo::testsupport::dialogsClosed());
     ASSERT_TRUE(answered);
     EXPECT_EQ(QFileInfo(proposed).fileName().size(), QStringLiteral("log20260102030405.zip").size());
     EXPECT_TRUE(QFileInfo(proposed).fileName().startsWith(QStringLiteral("log")));
@@ -222,6 +224,7 @@ TEST_F(SupportDiagnosticsTest, ACancelledOrFailedArchiveLeavesNoArchive)
     QSignalSpy messages(options.get(), &Qml::OptionContext::userMessageRequested);
     answerSaveDialog(QString());
     options->createLogZip();
+    EXPECT_TRUE(vevo::testsupport::dialogsClosed());
     ASSERT_TRUE(answered);
     // The report stays for the next operation to overwrite.
     EXPECT_TRUE(QFile::exists(report()));
@@ -232,6 +235,7 @@ TEST_F(SupportDiagnosticsTest, ACancelledOrFailedArchiveLeavesNoArchive)
     answerSaveDialog(saved.filePath(QStringLiteral("gone/support.zip")));
     LogCapture capture;
     options->createLogZip();
+    EXPECT_TRUE(vevo::testsupport::dialogsClosed());
     ASSERT_TRUE(answered);
     ASSERT_TRUE(waitUntil([&] { return messages.size() == 1; }));
     EXPECT_TRUE(messages.at(0).at(0).toString().startsWith(QStringLiteral("作成に失敗しました。 ")))

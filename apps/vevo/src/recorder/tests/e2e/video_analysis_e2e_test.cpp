@@ -59,7 +59,8 @@ TEST(VideoAnalysisE2eTest, TheRecordedRollFollowsTheTurnOfTheFaceInTheClip)
         vevo::testsupport::answerModal<QMessageBox>([](QMessageBox& box) { box.accept(); }, &answered,
                                                     Patience);
         context.startAsync();
-        EXPECT_TRUE(answered);
+        // The analysis runs from the event loop once the warning is read, until the file ends.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return answered && !context.recording(); }, Patience));
         ASSERT_TRUE(context.hasData());
 
         const Qml::Data* data = context.data();

@@ -186,6 +186,7 @@ protected:
         bool answered = false;
         answerSaveDialog(path, &answered);
         context->exportMotionData();
+        EXPECT_TRUE(vevo::testsupport::dialogsClosed());
         EXPECT_TRUE(answered);
         QFile file(path);
         EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << qPrintable(path);
@@ -299,6 +300,7 @@ TEST_F(MotionExportTest, FailedExportsWriteNothingAndSayWhy)
     bool answered = false;
     answerSaveDialog(QString(), &answered);
     context->exportMotionData();
+    EXPECT_TRUE(vevo::testsupport::dialogsClosed());
     EXPECT_TRUE(answered);
     EXPECT_TRUE(log.contains(QtDebugMsg, "Export cancelled"));
 
@@ -307,6 +309,7 @@ TEST_F(MotionExportTest, FailedExportsWriteNothingAndSayWhy)
     const QString unchecked = dir.filePath("unchecked.motion3.json");
     answerSaveDialog(unchecked, &answered);
     context->exportMotionData();
+    EXPECT_TRUE(vevo::testsupport::dialogsClosed());
     EXPECT_TRUE(answered);
     EXPECT_TRUE(log.hasWarning("No parameters with changing values"));
     EXPECT_TRUE(log.hasWarning("Failed to convert motion data"));
@@ -321,6 +324,7 @@ TEST_F(MotionExportTest, FailedExportsWriteNothingAndSayWhy)
     bool boxShown = false;
     vevo::testsupport::acceptMessageBox(&shown, &boxShown);
     context->exportMotionData();
+    EXPECT_TRUE(vevo::testsupport::dialogsClosed());
     EXPECT_TRUE(answered);
     EXPECT_TRUE(boxShown);
     EXPECT_FALSE(shown.isEmpty());

@@ -23,6 +23,7 @@
 #include <vevo/testsupport/log_capture.hpp>
 #include <vevo/testsupport/modal_answer.hpp>
 #include <vevo/testsupport/pulse_environment.hpp>
+#include <vevo/testsupport/served_events.hpp>
 #include <vevo/testsupport/test_videos.hpp>
 
 namespace Tavrin::Selvo::Vevo
@@ -118,12 +119,18 @@ protected:
     static QString path(const char* name) { return media->filePath(QLatin1String(name)); }
 
     // Sets the path and waits until the handler has loaded the file.
+    // The file set, once its handler has read it: until then the description knows neither the
+    // kind nor the length.
     void load(const QString& file)
     {
         QSignalSpy described(context.get(), &Qml::MotionRecorderContext::videoDescriptionChanged);
         context->setVideoPath(file);
         ASSERT_TRUE(QTest::qWaitFor(
-            [&] { return !described.isEmpty() && !described.last().at(0).toString().contains("Invalid"); },
+            [&]
+            {
+                const QString text = described.isEmpty() ? QString() : described.last().at(0).toString();
+                return !text.isEmpty() && !text.contains("Invalid") && !text.contains("(0.00");
+            },
             Patience))
             << qPrintable(context->videoDescription());
     }
@@ -217,6 +224,19 @@ class VideoAnalysisTest : public VideoSourceTest
 {
 protected:
     Qml::Data* recordingOf() { return const_cast<Qml::Data*>(context->data()); }
+
+    // Runs an analysis to its end as startAsync does, from the event loop (nothing waits inside
+    // the start); whether it ended whole.
+    static bool analyse(const QString& file, Model& model,
+                        std::weak_ptr<Plugin::FaceTrackingInterface> tracker, Qml::Data& data,
+                        QProgressDialog* progress)
+    {
+        Qml::VideoAnalysis analysis(file, model, std::move(tracker), data, progress);
+        QSignalSpy ended(&analysis, &Qml::VideoAnalysis::ended);
+        EXPECT_FALSE(vevo::testsupport::servesEvents([&] { analysis.start(); }));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !ended.isEmpty(); }, Patience)) << qPrintable(file);
+        return !ended.isEmpty() && ended.first().first().toBool();
+    }
 };
 
 TEST_F(VideoAnalysisTest, EachAcceptedFrameMovesTheClockOnByOneDecoderStep)
@@ -225,7 +245,7 @@ TEST_F(VideoAnalysisTest, EachAcceptedFrameMovesTheClockOnByOneDecoderStep)
     QProgressDialog progress;
     Qml::Data* data = recordingOf();
     data->curves.clear();
-    EXPECT_TRUE(Qml::analyzeVideo(path("clip.mp4"), *model, tracker, *data, &progress));
+    EXPECT_TRUE(analyse(path("clip.mp4"), *model, tracker, *data, &progress));
     // The decoder steps 100 ms of the file at a time; half the frames were turned down and left
     // the clock alone, so the recording is half as long as the file.
     const int accepted = static_cast<int>(tracker->frames().size());
@@ -240,7 +260,7 @@ TEST_F(VideoAnalysisTest, EachAcceptedFrameMovesTheClockOnByOneDecoderStep)
     // The frames handed to the tracker step through the file: the dark picture, then the bright.
     auto plain = std::make_shared<Testing::FakeFaceTracker>();
     data->curves.clear();
-    EXPECT_TRUE(Qml::analyzeVideo(path("slides.avi"), *model, plain, *data, &progress));
+    EXPECT_TRUE(analyse(path("slides.avi"), *model, plain, *data, &progress));
     const QList<int> reds = plain->frames();
     ASSERT_GE(reds.size(), 30);
     const auto dark = [](int red) { return red < 120; };
@@ -255,7 +275,7 @@ TEST_F(VideoAnalysisTest, CancellingEndsAtTheNextFrameAndKeepsTheSamples)
     auto tracker = std::make_shared<CancellingFaceTracker>(&progress);
     Qml::Data* data = recordingOf();
     data->curves.clear();
-    EXPECT_FALSE(Qml::analyzeVideo(path("slides.avi"), *model, tracker, *data, &progress));
+    EXPECT_FALSE(analyse(path("slides.avi"), *model, tracker, *data, &progress));
     EXPECT_EQ(tracker->calls, 5);
     ASSERT_FALSE(data->curves.isEmpty());
     EXPECT_EQ(data->curves.front().points.back().time, milliseconds(500));
@@ -269,7 +289,7 @@ TEST_F(VideoAnalysisTest, AModelRemovedDuringTheAnalysisEndsItAtTheNextFrame)
     data->curves.clear();
     const QPointer<Model> watched(model);
     LogCapture log;
-    EXPECT_FALSE(Qml::analyzeVideo(path("slides.avi"), *model, tracker, *data, &progress));
+    EXPECT_FALSE(analyse(path("slides.avi"), *model, tracker, *data, &progress));
     model = nullptr;
     EXPECT_TRUE(watched.isNull());
     EXPECT_EQ(tracker->calls, 3);
@@ -297,13 +317,13 @@ TEST_F(VideoAnalysisTest, ABrokenOrMissingFileOrAGoneTrackerEndsTheAnalysis)
     {
         LogCapture log;
         data->curves.clear();
-        EXPECT_TRUE(Qml::analyzeVideo(c.file, *model, tracker, *data, &progress)) << qPrintable(c.file);
+        EXPECT_TRUE(analyse(c.file, *model, tracker, *data, &progress)) << qPrintable(c.file);
         EXPECT_TRUE(log.hasWarning(c.warning)) << qPrintable(c.file);
         EXPECT_TRUE(data->curves.isEmpty());
     }
     LogCapture log;
-    EXPECT_FALSE(Qml::analyzeVideo(path("clip.mp4"), *model, std::weak_ptr<Plugin::FaceTrackingInterface>(),
-                                   *data, &progress));
+    EXPECT_FALSE(
+        analyse(path("clip.mp4"), *model, std::weak_ptr<Plugin::FaceTrackingInterface>(), *data, &progress));
     EXPECT_TRUE(log.hasWarning("Face tracking interface is expired."));
 }
 
@@ -315,7 +335,10 @@ TEST_F(VideoAnalysisTest, StartAsyncWarnsFirstAndHoldsTheHubsUpdatesWhileItRuns)
     vevo::testsupport::answerModal<QMessageBox>([](QMessageBox& box) { box.accept(); }, &answered, Patience);
     QSignalSpy recording(context.get(), &Qml::MotionRecorderContext::recordingChanged);
     LogCapture log;
-    context->startAsync();
+    // Nothing waits inside the call: the warning and the analysis come from the event loop.
+    EXPECT_FALSE(vevo::testsupport::servesEvents([&] { context->startAsync(); }));
+    EXPECT_TRUE(context->recording());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return recording.count() == 2; }, Patience));
     EXPECT_TRUE(answered);
     ASSERT_EQ(recording.count(), 2);
     EXPECT_TRUE(recording.at(0).at(0).toBool());

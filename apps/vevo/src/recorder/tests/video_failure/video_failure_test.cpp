@@ -184,9 +184,10 @@ protected:
 };
 
 // With and without lip sync from the file's sound, the recording follows the clip to its end; a
-// stream that breaks mid-play, the picture's or the sound's that lip sync hears, ends it with the
-// file's failure told and the face tracking of the video dropped, lip sync goes back to the
-// microphone, and the file chosen again plays to its end.
+// stream of the player that breaks mid-play ends it with the file's failure told and the face
+// tracking of the video dropped, lip sync goes back to the microphone, and the file chosen again
+// plays to its end. The break of lip sync's own decoding of the sound ends lip sync's hearing of
+// the file alone, told once: it goes back to the microphone, and the recording plays on to its end.
 TEST_F(VideoFailureTest, ARecordingFromAVideoPlaysToItsEndOrEndsWithTheBreakOfItsFile)
 {
     struct Case
@@ -227,7 +228,20 @@ TEST_F(VideoFailureTest, ARecordingFromAVideoPlaysToItsEndOrEndsWithTheBreakOfIt
             log.clear();
             end = record(c.at);
         }
-        if (c.at == Break::None)
+        if (c.at == Break::WhileTheSoundDecodes)
+        {
+            EXPECT_EQ(vevo::gststall::failedPushes(), 1);
+            EXPECT_TRUE(log.hasWarning("the file's sound could not be decoded"));
+            EXPECT_FALSE(log.hasWarning("Video file error:")) << qPrintable(log.warnings().join(u'\n'));
+            EXPECT_TRUE(failures.isEmpty());
+            EXPECT_GE(end, nearTheEnd());
+            EXPECT_EQ(log.countWarnings(QStringLiteral("LipSync: the file")), 1)
+                << qPrintable(log.warnings().join(u'\n'));
+            EXPECT_TRUE(log.contains(QtInfoMsg, "LipSync start(Mic Mode)"))
+                << qPrintable(log.all().join(u'\n'));
+            EXPECT_TRUE(lipSync->lipSyncEnabled());
+        }
+        else if (c.at == Break::None)
         {
             EXPECT_FALSE(log.hasWarning("Video file error:")) << qPrintable(log.warnings().join(u'\n'));
             EXPECT_TRUE(failures.isEmpty()) << qPrintable(failures.first().first().toString());
@@ -236,11 +250,7 @@ TEST_F(VideoFailureTest, ARecordingFromAVideoPlaysToItsEndOrEndsWithTheBreakOfIt
         else
         {
             EXPECT_EQ(vevo::gststall::failedPushes(), 1);
-            if (c.at == Break::WhileTheSoundDecodes)
-            {
-                EXPECT_TRUE(log.hasWarning("the file's sound could not be decoded"));
-            }
-            // Whichever demuxer broke, the recording ends with it and the file's failure is told.
+            // The player's break ends the recording, and the file's failure is told.
             EXPECT_TRUE(log.hasWarning("Video file error:")) << qPrintable(log.warnings().join(u'\n'));
             EXPECT_LT(end, nearTheEnd());
             EXPECT_TRUE(QTest::qWaitFor([&] { return model->trackingType() == AbstractTrackingSource::None; },
