@@ -36,6 +36,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 using namespace Tavrin::Selvo;
@@ -371,9 +372,10 @@ TEST_F(ToolWindowTest, TheSaveQuestionOfAClosingMainWindowStandsAboveAnOpenToolW
 // A person in a room of the relay stand-in, made with the room window (the collaboration button, a
 // user name typed, "Send model data", "Create Room"), with the effect window opened over the room
 // window and the background window over the main window's middle, closes the main window with its
-// close button: "Leave collaboration room?" shows above every window of the program, whole, also
-// after a click into the effect window. "Cancel", clicked, keeps the room and the main window;
-// "Leave", clicked after the next close, leaves the room and closes the main window.
+// close button: "Leave collaboration room?" shows above every window of the program, where a click
+// on its "Cancel" reaches it also after the effect window was laid across it and clicked into, and
+// keeps the room and the main window; after the next close it shows whole above every window, and
+// "Leave", clicked, leaves the room and closes the main window.
 TEST_F(ToolWindowTest, TheLeaveRoomQuestionOfAClosingMainWindowStandsAboveEveryWindowAndIsAnsweredByClicks)
 {
     Beam::Testing::RelayRoom relay;
@@ -484,25 +486,49 @@ TEST_F(ToolWindowTest, TheLeaveRoomQuestionOfAClosingMainWindowStandsAboveEveryW
     ASSERT_NE(close, nullptr);
 
     ASSERT_TRUE(clickAt(middleOnScreen(close)));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return asked() != nullptr; }, windowPatienceMs))
+    ASSERT_TRUE(QTest::qWaitFor([&] { return asked() != nullptr && asked()->isExposed(); }, windowPatienceMs))
         << "the close asked nothing";
-    // Under another window, it could not be answered with a click.
-    ASSERT_TRUE(QTest::qWaitFor(askedInSight, windowPatienceMs))
-        << "the question lies under a window of the program";
-    ASSERT_TRUE(clickIntoBeside(effects, asked())) << "the click did not reach the effect window";
-    EXPECT_TRUE(QTest::qWaitFor(askedInSight, windowPatienceMs))
-        << "the click into the effect window put the question under it";
     QQuickItem* cancel = answer(QStringLiteral("Cancel"));
     ASSERT_NE(cancel, nullptr);
+    ASSERT_TRUE(vevo::testsupport::waitUntilStill(cancel));
+    // The effect window laid across the question's Cancel, as a person may have left it there, then
+    // clicked into: a question under it could not be answered with a click.
+    const QPoint cancelAt = middleOnScreen(cancel);
+    const QRect free = effects->screen()->availableGeometry();
+    const QSize frame = effects->frameGeometry().size();
+    // As near the middle of the window as the screen lets it lie; the window manager keeps its
+    // title bar on the screen.
+    const auto within = [](int at, int low, int high) { return std::max(low, std::min(at, high)); };
+    const QPoint laid(within(cancelAt.x() - frame.width() / 2, free.left(), free.right() - frame.width()),
+                      within(cancelAt.y() - frame.height() / 2, free.top(), free.bottom() - frame.height()));
+    const auto across = [&]
+    { return effects->frameGeometry().adjusted(10, 10, -10, -10).contains(middleOnScreen(cancel)); };
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&]
+        {
+            if (across())
+                return true;
+            xdotool({QStringLiteral("windowmove"), QString::number(effects->winId()),
+                     QString::number(laid.x()), QString::number(laid.y())});
+            return QTest::qWaitFor(across, 1000);
+        },
+        windowPatienceMs))
+        << "the effect window did not move across the question";
+    ASSERT_TRUE(clickIntoBeside(effects, asked())) << "the click did not reach the effect window";
+    // The person clicks on Cancel once the question is back in sight, if it comes: the click is what
+    // tells whether it could be answered.
+    (void)QTest::qWaitFor([&] { return stackedAbove(asked(), effects) && drawnOnTheScreen(asked()); },
+                          windowPatienceMs);
     ASSERT_TRUE(clickAt(middleOnScreen(cancel)));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return asked() == nullptr; }, windowPatienceMs))
-        << "the click on Cancel did not reach the question";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return asked() == nullptr; }, windowPatienceMs))
+        << "the click on Cancel did not reach the question: it lay under the effect window";
     EXPECT_TRUE(scene && scene->isVisible()) << "Cancel closed the main window";
     EXPECT_TRUE(collaboration->isCollaborating()) << "Cancel left the room";
     EXPECT_TRUE(room->isVisible());
     ASSERT_TRUE(scene);
 
     ASSERT_TRUE(clickAt(middleOnScreen(close)));
+    // Above every window of the program, whole, however they lie.
     ASSERT_TRUE(QTest::qWaitFor(askedInSight, windowPatienceMs)) << "the second close asked nothing in sight";
     QQuickItem* leave = answer(QStringLiteral("Leave"));
     ASSERT_NE(leave, nullptr);
