@@ -53,8 +53,8 @@ SLWindow {
     // The save question for the scene's edited documents, asked before something that would lose
     // them: the close, or (switchingScene) a saved scene that replaces the scene's models. Null
     // when nothing is edited, or the dialog that now waits. Once the user has saved or chosen not
-    // to, then(savedIds) goes on with the ids of the documents saved; a cancel goes on with
-    // nothing.
+    // to, then() goes on; a cancel goes on with nothing, and so does a save that failed (the user
+    // was told): its document keeps its edits.
     function askToSave(then, switchingScene) {
         if (!mainCtx || !mainCtx.hasLocalModel)
             return null
@@ -92,8 +92,14 @@ SLWindow {
         const next = afterSaveAnswer
         afterSaveAnswer = null
         dialog.close()
-        if (next)
-            next(savedIds)
+        if (next && !anyStillEdited(savedIds))
+            next()
+    }
+
+    // Whether a document of ids still holds edits, as one whose save failed does.
+    function anyStillEdited(ids) {
+        const edited = mainCtx ? mainCtx.editedVevoSettingsIds() : []
+        return ids.some(id => edited.indexOf(id) >= 0)
     }
 
     // The user answered a save question: closing goes through now.

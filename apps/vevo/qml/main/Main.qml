@@ -590,17 +590,12 @@ MainForm {
         function onRequestUpdateSettings(settings) { main.applySceneSettings(settings) }
         function onSceneActionTriggered(path) { main.applySceneFile(path, false) }
         // The scene would replace edits not saved yet: the window's save question first, as its
-        // close asks it; a cancel leaves the scene as it is.
+        // close asks it; a cancel, or a save that failed, leaves the scene as it is, edits and all.
         function onSaveQuestionRequested(path) {
-            const then = savedIds => {
-                // A document whose save failed (the user was told) keeps its edits and the scene.
-                const edited = main.mainContext ? main.mainContext.editedVevoSettingsIds() : []
-                if (!savedIds.some(id => edited.indexOf(id) >= 0))
-                    main.applySceneFile(path, true)
-            }
+            const then = () => main.applySceneFile(path, true)
             const window = main.mainWindow
             if (!window || typeof window.askToSave !== "function" || window.askToSave(then, true) === null)
-                then([])
+                then()
         }
     }
 
