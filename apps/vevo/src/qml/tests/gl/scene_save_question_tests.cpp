@@ -269,7 +269,7 @@ TEST_F(SaveQuestionTest, AFailedSaveOfTheClosingMainWindowKeepsTheWindowAndItsEd
         << boxes.texts.first().toStdString();
 
     // A few frames later the window still shows, edit and all.
-    ASSERT_TRUE(main);
+    ASSERT_TRUE(main) << "the close went through with the edit unsaved";
     QSignalSpy frames(main.data(), &QQuickWindow::frameSwapped);
     for (int frame = 0; frame < 5 && main && main->isVisible(); ++frame)
     {

@@ -37,6 +37,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 
 using namespace Tavrin::Selvo;
@@ -164,6 +165,22 @@ bool clickIntoBeside(const QWindow* tool, const QWindow* asked)
         return false;
     QSignalSpy focused(qGuiApp, &QGuiApplication::focusWindowChanged);
     return clickAt(into) && QTest::qWaitFor([&] { return gotTheKeys(focused, tool); }, windowPatienceMs);
+}
+
+// The tool window moved to `laid` as a person drags it, until `there` holds:
+// the move is asked again while a window manager that is still placing the window puts it back.
+bool laidAt(const QWindow* tool, const QPoint& laid, const std::function<bool()>& there)
+{
+    return QTest::qWaitFor(
+        [&]
+        {
+            if (there())
+                return true;
+            xdotool({QStringLiteral("windowmove"), QString::number(tool->winId()), QString::number(laid.x()),
+                     QString::number(laid.y())});
+            return QTest::qWaitFor(there, 1000);
+        },
+        windowPatienceMs);
 }
 
 } // namespace
@@ -503,17 +520,7 @@ TEST_F(ToolWindowTest, TheLeaveRoomQuestionOfAClosingMainWindowStandsAboveEveryW
                       within(cancelAt.y() - frame.height() / 2, free.top(), free.bottom() - frame.height()));
     const auto across = [&]
     { return effects->frameGeometry().adjusted(10, 10, -10, -10).contains(middleOnScreen(cancel)); };
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&]
-        {
-            if (across())
-                return true;
-            xdotool({QStringLiteral("windowmove"), QString::number(effects->winId()),
-                     QString::number(laid.x()), QString::number(laid.y())});
-            return QTest::qWaitFor(across, 1000);
-        },
-        windowPatienceMs))
-        << "the effect window did not move across the question";
+    ASSERT_TRUE(laidAt(effects, laid, across)) << "the effect window did not move across the question";
     ASSERT_TRUE(clickIntoBeside(effects, asked())) << "the click did not reach the effect window";
     // The person clicks on Cancel once the question is back in sight, if it comes: the click is what
     // tells whether it could be answered.
@@ -596,17 +603,7 @@ TEST_F(ToolWindowTest, TheTrackingMenuShowsOverTheParameterWindowLaidAcrossItsPl
         windowPatienceMs));
     const QPoint laid(window->x() + 70, window->y() + 40);
     const auto there = [&] { return (parameters->frameGeometry().topLeft() - laid).manhattanLength() <= 40; };
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&]
-        {
-            if (there())
-                return true;
-            xdotool({QStringLiteral("windowmove"), QString::number(parameters->winId()),
-                     QString::number(laid.x()), QString::number(laid.y())});
-            return QTest::qWaitFor(there, 1000);
-        },
-        windowPatienceMs))
-        << "the parameter window did not move";
+    ASSERT_TRUE(laidAt(parameters, laid, there)) << "the parameter window did not move";
     ASSERT_TRUE(clickMainBeside(parameters));
     ASSERT_TRUE(QTest::qWaitFor([&] { return stackedAbove(parameters, window); }, windowPatienceMs));
 
