@@ -40,8 +40,12 @@ Item {
         function editedVevoSettingsIds() { return ids }
         function editedVevoSettingsMessages() { return labels }
         function editedVevoSettingsFiles() { return files }
-        function saveVevoSettings() { ++modelSaves }
-        function saveMultiVevoSettings(list) { saved = saved.concat([list]) }
+        // A document saved is no longer edited, as the real context's are.
+        function saveVevoSettings() { ++modelSaves; ids = [] }
+        function saveMultiVevoSettings(list) {
+            saved = saved.concat([list])
+            ids = ids.filter(id => list.indexOf(id) < 0)
+        }
         function saveVCamActive() { ++vcamSaves }
         function setCaptureItems(scene, area) {}
         function createRhiTextureItem(parent) {}
