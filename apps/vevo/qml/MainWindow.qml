@@ -53,8 +53,8 @@ SLWindow {
     // The save question for the scene's edited documents, asked before something that would lose
     // them: the close, or (switchingScene) a saved scene that replaces the scene's models. Null
     // when nothing is edited, or the dialog that now waits. Once the user has saved or chosen not
-    // to, then(savedIds) goes on with the ids of the documents saved; a cancel goes on with
-    // nothing.
+    // to, then() goes on; a cancel goes on with nothing, and so does a save that failed (the user
+    // was told): its document keeps its edits.
     function askToSave(then, switchingScene) {
         if (!mainCtx || !mainCtx.hasLocalModel)
             return null
@@ -92,8 +92,14 @@ SLWindow {
         const next = afterSaveAnswer
         afterSaveAnswer = null
         dialog.close()
-        if (next)
-            next(savedIds)
+        if (next && !anyStillEdited(savedIds))
+            next()
+    }
+
+    // Whether a document of ids still holds edits, as one whose save failed does.
+    function anyStillEdited(ids) {
+        const edited = mainCtx ? mainCtx.editedVevoSettingsIds() : []
+        return ids.some(id => edited.indexOf(id) >= 0)
     }
 
     // The user answered a save question: closing goes through now.
@@ -313,6 +319,23 @@ SLWindow {
         }
     }
 
+    // The auto-fill question waits until the main window shows and the update window that opens by
+    // itself then is closed again: under it the question could be neither read nor answered.
+    property bool savePasswordPending: false
+    function askSavePasswordWhenFree() {
+        const offer = contents.updateOffer
+        if (!savePasswordPending || !visible || !offer.looked || offer.showing)
+            return
+        savePasswordPending = false
+        savePasswordDialog.open()
+    }
+    onVisibleChanged: Qt.callLater(askSavePasswordWhenFree)
+    Connections {
+        target: root.contents.updateOffer
+        function onLookedChanged() { Qt.callLater(root.askSavePasswordWhenFree) }
+        function onShowingChanged() { Qt.callLater(root.askSavePasswordWhenFree) }
+    }
+
     SLQuestion {
         id: savePasswordDialog
         objectName: "savePasswordDialog"
@@ -373,8 +396,10 @@ SLWindow {
         width = width
         height = height
         const account = VevoGui.account
-        if (account && typeof account.savePasswordDialogVisible === "function" && account.savePasswordDialogVisible())
-            savePasswordDialog.open()
+        if (account && typeof account.savePasswordDialogVisible === "function" && account.savePasswordDialogVisible()) {
+            savePasswordPending = true
+            Qt.callLater(askSavePasswordWhenFree)
+        }
         if (mainCtx)
             mainCtx.setCaptureItems(contents.scene, contents.captureArea)
         if (firstWindow && VevoGui.crashDetected)

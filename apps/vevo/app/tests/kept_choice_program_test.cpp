@@ -33,7 +33,7 @@ QPoint openTrackingMenu(XDisplay& display, xcb_window_t window)
         waitFor(
             [&]
             {
-                menu = menuCorner(display.grab(window));
+                menu = menuCorner(display.shown(window));
                 return !menu.isNull();
             },
             10000);
@@ -44,7 +44,7 @@ QPoint openTrackingMenu(XDisplay& display, xcb_window_t window)
 // The face entry's row of the menu as it shows: its state reads the chosen device.
 QImage faceEntryPicture(XDisplay& display, xcb_window_t window, QPoint menu)
 {
-    return display.grab(window).copy(QRect(menu + QPoint(0, 8 + 32 + 2), QSize(240, 40)));
+    return display.shown(window).copy(QRect(menu + QPoint(0, 8 + 32 + 2), QSize(240, 40)));
 }
 
 } // namespace
@@ -77,10 +77,10 @@ TEST(KeptChoiceProgram, TheFaceCameraChosenThreeSecondsBeforeAKillIsShownByTheNe
     ASSERT_FALSE(menu.isNull()) << "the tracking menu did not open";
     const QImage off = faceEntryPicture(display, window, menu);
     // The face list: "OFF", then the cameras (the sample clips first).
-    const QImage closed = display.grab(window);
+    const QImage closed = display.shown(window);
     ASSERT_TRUE(clickAt(display, window, faceEntry(menu)));
     ASSERT_TRUE(
-        waitFor([&] { return drawnOver(closed, display.grab(window), listRow(menu, 1)); }, windowPatienceMs))
+        waitFor([&] { return drawnOver(closed, display.shown(window), listRow(menu, 1)); }, windowPatienceMs))
         << "the face list did not open";
     ASSERT_TRUE(clickAt(display, window, listRow(menu, 1)));
     ASSERT_TRUE(waitFor([&] { return home.log().contains("Set face tracking "); }, windowPatienceMs))

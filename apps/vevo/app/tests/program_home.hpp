@@ -451,6 +451,26 @@ inline xcb_window_t signInAsDemo(XDisplay& display, QProcess& process, QString& 
     return scene;
 }
 
+// A bare home whose online stand-in, of its own, has an installer repository that offers 2.5.2:
+// the maintenance tool beside the program, asked for the program's service, reports a newer
+// version while the sign-in window is still up, and the update window opens by itself after the
+// sign-in. The first start's tips are put away.
+struct NewerVersionHome
+{
+    NewerVersionHome()
+    {
+        if (!standin.start(VEVO_ONLINE_STANDIN, data.path()))
+            ADD_FAILURE() << "no online stand-in: " << standin.output().toStdString();
+        home.serviceUrl = standin.baseUrl();
+        QSettings windows(home.path("config/Tavrin/selvo VEVO.ini"), QSettings::IniFormat);
+        windows.setValue("mainWindow/tipsInvisible", true);
+    }
+
+    QTemporaryDir data;
+    Tavrin::Selvo::OnlineStandin::StandinProcess standin;
+    Home home{true};
+};
+
 struct SignedIn
 {
     QTemporaryDir data;

@@ -688,18 +688,9 @@ TEST_F(DraggedCharacterRun, AKilledRunKeepsWhereTheCharacterWasDragged)
 // taking clicks.
 TEST(Program, AfterTheFirstSignInTheUpdateWindowIsAWindowOfItsOwnThatItsCloseButtonCloses)
 {
-    // A stand-in of its own, whose installer repository offers 2.5.2: the maintenance tool beside
-    // the program, asked for the program's service, reports a newer version while the sign-in
-    // window is still up.
-    QTemporaryDir data;
-    Tavrin::Selvo::OnlineStandin::StandinProcess standin;
-    ASSERT_TRUE(standin.start(VEVO_ONLINE_STANDIN, data.path())) << standin.output().toStdString();
-    Home home(true);
-    home.serviceUrl = standin.baseUrl();
-    {
-        QSettings windows(home.path("config/Tavrin/selvo VEVO.ini"), QSettings::IniFormat);
-        windows.setValue("mainWindow/tipsInvisible", true);
-    }
+    NewerVersionHome newer;
+    ASSERT_FALSE(::testing::Test::HasFailure());
+    Home& home = newer.home;
     XDisplay display;
     ASSERT_TRUE(display.isOpen());
     ASSERT_TRUE(home.prepare());
@@ -738,12 +729,12 @@ TEST(Program, AfterTheFirstSignInTheUpdateWindowIsAWindowOfItsOwnThatItsCloseBut
     const auto chooseUpdate = [&]
     {
         const QPoint entry(177, shown.height() - 281);
-        const QRgb before = display.grab(scene).pixel(entry);
+        const QRgb before = display.shown(scene).pixel(entry);
         return click(scene, QPoint(27, shown.height() - 27)) &&
                waitFor(
                    [&]
                    {
-                       const QImage now = display.grab(scene);
+                       const QImage now = display.shown(scene);
                        return !now.isNull() && now.pixel(entry) != before;
                    },
                    10000) &&

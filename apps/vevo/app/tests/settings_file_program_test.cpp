@@ -155,7 +155,7 @@ TEST(SettingsFileProgram, AWindowsSettingsFileOfRandomBytesIsKeptAsideToldAndWri
     ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
     EXPECT_EQ(copy.readAll(), random);
     // The message of the start stays until it is closed.
-    EXPECT_TRUE(waitFor([&] { return failureColouredPixelsTopRight(display.grab(window)) > 50; }, 15000));
+    EXPECT_TRUE(waitFor([&] { return failureColouredPixelsTopRight(display.shown(window)) > 50; }, 15000));
 
     display.requestClose(window);
     ASSERT_TRUE(process->waitForFinished(30000));
@@ -194,7 +194,7 @@ TEST(SettingsFileProgram, AWindowsSettingsFolderIsMovedAsideAndADraggedWindowOut
     EXPECT_EQ(readAll(file + ".damaged/kept.txt"), "mine");
     EXPECT_TRUE(home.log().contains("The damaged windows' settings are kept as " + file + ".damaged"))
         << home.log().toStdString();
-    EXPECT_TRUE(waitFor([&] { return failureColouredPixelsTopRight(display.grab(window)) > 50; }, 15000));
+    EXPECT_TRUE(waitFor([&] { return failureColouredPixelsTopRight(display.shown(window)) > 50; }, 15000));
 
     ASSERT_TRUE(xdotool({"windowmove", QString::number(window), "210", "150"}));
     const auto stored = [&]

@@ -101,17 +101,17 @@ TEST(ProgramTracking, TheStandInCameraChosenInTheTrackingMenuMovesTheCharacter)
     ASSERT_TRUE(waitFor(
         [&]
         {
-            menu = menuCorner(display.grab(window));
+            menu = menuCorner(display.shown(window));
             return !menu.isNull();
         },
         10000))
         << "the tracking menu did not open";
     // The list opens on the click, over what the row's place showed before; "OFF", then the only
     // camera.
-    const QImage closed = display.grab(window);
+    const QImage closed = display.shown(window);
     ASSERT_TRUE(clickAt(display, window, faceEntry(menu)));
     ASSERT_TRUE(
-        waitFor([&] { return drawnOver(closed, display.grab(window), listRow(menu, 1)); }, windowPatienceMs))
+        waitFor([&] { return drawnOver(closed, display.shown(window), listRow(menu, 1)); }, windowPatienceMs))
         << "the face list did not open";
     ASSERT_TRUE(clickAt(display, window, listRow(menu, 1)));
     EXPECT_TRUE(

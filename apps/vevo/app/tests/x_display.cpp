@@ -1,5 +1,7 @@
 #include "x_display.hpp"
 
+#include <QRect>
+
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -116,6 +118,38 @@ QImage XDisplay::grab(xcb_window_t window)
     return QImage(xcb_get_image_data(image.get()), geometry->width, geometry->height, geometry->width * 4,
                   geometry->depth == 32 ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32)
         .copy();
+}
+
+QImage XDisplay::shown(xcb_window_t window)
+{
+    auto geometry =
+        reply(xcb_get_geometry_reply(m_connection, xcb_get_geometry(m_connection, window), nullptr));
+    auto root = reply(xcb_get_geometry_reply(m_connection, xcb_get_geometry(m_connection, m_root), nullptr));
+    if (!geometry || !root || root->depth != 24)
+        return {};
+    const QPoint at = position(window);
+    const QRect place =
+        QRect(at, QSize(geometry->width, geometry->height)) & QRect(0, 0, root->width, root->height);
+    if (place.isEmpty())
+        return {};
+    auto image =
+        reply(xcb_get_image_reply(m_connection,
+                                  xcb_get_image(m_connection, XCB_IMAGE_FORMAT_Z_PIXMAP, m_root, place.x(),
+                                                place.y(), place.width(), place.height(), ~0u),
+                                  nullptr));
+    if (!image || xcb_get_image_data_length(image.get()) < place.width() * place.height() * 4)
+        return {};
+    // What lies off the screen stays black, so that points keep their place in the window.
+    QImage picture(geometry->width, geometry->height, QImage::Format_RGB32);
+    picture.fill(Qt::black);
+    const QImage part(xcb_get_image_data(image.get()), place.width(), place.height(), place.width() * 4,
+                      QImage::Format_RGB32);
+    for (int y = 0; y < place.height(); ++y)
+    {
+        std::memcpy(picture.scanLine(y + place.y() - at.y()) + (place.x() - at.x()) * 4,
+                    part.constScanLine(y), place.width() * 4);
+    }
+    return picture;
 }
 
 void XDisplay::requestClose(xcb_window_t window)

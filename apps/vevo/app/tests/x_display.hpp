@@ -31,6 +31,10 @@ public:
     QPoint position(xcb_window_t window);
     // The window's picture; a null image when the server refuses.
     QImage grab(xcb_window_t window);
+    // What the screen shows where the window lies: the window with what lies above it, as the
+    // main window's menus, lists and message area in windows of their own. Without the alpha of a
+    // see-through window; a null image when the server refuses.
+    QImage shown(xcb_window_t window);
     // What a window manager sends when the user clicks the close button.
     void requestClose(xcb_window_t window);
 

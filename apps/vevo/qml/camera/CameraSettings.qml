@@ -9,6 +9,8 @@ Item {
 
     property var mainWindow: null
     property var mainContext: null
+    // The pop-up the menu is shown in, which its device lists open from.
+    property var menuPopup: null
     // The phone connection and lip-sync pages exist only where the main window can open them.
     property bool mobileConnectionAvailable: false
     property bool lipSyncSettingsAvailable: false
@@ -41,7 +43,7 @@ Item {
     function showList(list) {
         hoverTimer.stop()
         shownList = list
-        form.listPopup.y = entryOf(list).y + form.faceEntry.parent.y
+        form.listPopup.placeY = entryOf(list).y + form.faceEntry.parent.y
         form.listPopup.open()
         // The list is as tall as the rows of the list shown, and a view resized while its pop-up
         // was closed would keep the rows it made for the last size: made anew for this one.
@@ -118,6 +120,7 @@ Item {
     CameraSettingsForm {
         id: form
         anchors.fill: parent
+        listPopup.opensFrom: root.menuPopup
 
         faceEntry.active: choice.faceActive
         handEntry.active: choice.usingHandTracking
@@ -165,24 +168,25 @@ Item {
                 root.mainContext.userMessage = qsTr("表情リセットしました")
             root.closeMenuRequested()
         }
+        // The menu closes before the window opens, which then keeps the keys the menu gives back.
         cameraWindowEntry.onClicked: {
             console.log("clicked open camera window")
-            root.openCameraWindowRequested()
             root.closeMenuRequested()
+            root.openCameraWindowRequested()
         }
         mobileEntry.onClicked: {
             console.log("clicked mobile settings")
-            root.openMobileWindowRequested()
             root.closeMenuRequested()
+            root.openMobileWindowRequested()
         }
         mocopiSettingsEntry.onClicked: {
             console.log("clicked open mocopi window")
-            root.openMocopiWindowRequested()
             root.closeMenuRequested()
+            root.openMocopiWindowRequested()
         }
         lipSyncSettingsEntry.onClicked: {
-            root.openLipSyncSettingsRequested()
             root.closeMenuRequested()
+            root.openLipSyncSettingsRequested()
         }
 
         ListEntryHover {

@@ -206,18 +206,19 @@ Item {
         }
     }
 
-    Popup {
+    // In a window of its own beside the menu's, as the menu is in one beside the main window.
+    SLPopupWindow {
         id: listPopup
         objectName: "listPopup"
-        x: root.width + 8
+        at: root
+        placeX: root.width + 8
         width: Math.max(294, deviceList.implicitWidth + leftPadding + rightPadding)
         // As tall as its rows, up to 212 (where it scrolls): a short list, as the hand list of one
         // camera, leaves no empty rows below its entries.
         height: Math.min(212, deviceList.listView.count * deviceList.rowHeight + topPadding + bottomPadding)
         padding: 4
+        // Takes the keys while open, so that Escape closes it; a press on the menu beside it leaves it.
         closePolicy: Popup.CloseOnEscape
-        // Takes the keys while open, so that Escape closes it.
-        focus: true
         background: Rectangle {
             radius: 6
             color: SLStyle.cardColor

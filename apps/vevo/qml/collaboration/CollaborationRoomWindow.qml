@@ -2,6 +2,7 @@
 // otherwise the leave dialog asks first. Going through leaves the room.
 import QtQuick
 import QtQuick.Window
+import QtQuick.Controls.Basic
 import SLContext 1.0
 import "../controls"
 
@@ -14,15 +15,16 @@ Window {
     property var mainView: null
     readonly property alias content: room
     readonly property alias leaveDialog: leaveDialog
+    readonly property alias leaveQuestion: leaveQuestion
 
     signal closeMainWindow()
 
-    // The scene window is being closed during the session.
+    // The scene window is being closed during the session: it asks, as it asks its other questions
+    // before it closes, over itself and above every window (this one may lie under another).
     function mainWindowClosing() {
         if (closeEnable)
             return
-        leaveDialog.fromMainWindow = true
-        leaveDialog.open()
+        leaveQuestion.open()
     }
 
     width: 406
@@ -67,21 +69,43 @@ Window {
     CollaborationDialog {
         id: leaveDialog
         objectName: "leaveDialog"
-        // Opened because the scene window was being closed.
-        property bool fromMainWindow: false
         parent: room
         title: qsTr("退出確認")
         text: qsTr("コラボルームから退出しますか？\nルーム内に参加者がいる場合は、\n再入室できます。")
         acceptText: qsTr("退出")
         rejectText: qsTr("キャンセル")
         onAccepted: {
-            const fromMainWindow = leaveDialog.fromMainWindow
             root.closeEnable = true
             root.close()
-            if (fromMainWindow)
-                root.closeMainWindow()
         }
-        onClosed: fromMainWindow = false
+    }
+
+    SLQuestion {
+        id: leaveQuestion
+        objectName: "leaveRoomQuestion"
+        owner: root.mainView ? root.mainView.mainWindow : null
+        modal: true
+        title: leaveDialog.title
+        Column {
+            SLDialogText { text: leaveDialog.text }
+        }
+        footer: DialogButtonBox {
+            Button {
+                objectName: "leaveButton"
+                text: leaveDialog.acceptText
+                DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole
+            }
+            Button {
+                objectName: "cancelButton"
+                text: leaveDialog.rejectText
+                DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
+            }
+        }
+        onAccepted: {
+            root.closeEnable = true
+            root.close()
+            root.closeMainWindow()
+        }
     }
 
     Connections {

@@ -1,7 +1,9 @@
 // A question a main window asks: the dialog in a small window of its own, transient for the window
 // that asks (owner), centred over it. Drawn inside the main window, the question would lie under
-// the tool windows the window manager keeps above the main window; as the main window's newest
-// transient, shown last and raised, it stands above them. While it is open the owner's contents
+// the tool windows the window manager keeps above the main window; a window that only came last
+// would go under the next tool window a person clicks into, with its buttons. It stays above every
+// window of the program until it is answered: raised again whenever another one takes the keys
+// (keptAbove). While it is open the owner's contents
 // take no pointer input, as under the modal dialog it was; the keys still reach the owner's
 // shortcuts when the owner has them. Texts, buttons and keys stay the dialog's own.
 import QtQuick
@@ -19,6 +21,7 @@ SLDialog {
         objectName: question.objectName + "Window"
         transientParent: question.owner
         flags: SLStyle.dialogFlags | Qt.FramelessWindowHint
+        readonly property bool keptAbove: true
         title: question.title
         // The card's colour, as the question fills it.
         color: SLStyle.cardColor
@@ -48,8 +51,15 @@ SLDialog {
             question.reject()
         }
     }
+    // It goes with the owner when a person moves that.
+    readonly property Connections ownerMoves: Connections {
+        target: question.visible ? question.owner : null
+        function onXChanged() { host.centre() }
+        function onYChanged() { host.centre() }
+    }
     // Over the owner's contents while the question is open: it dims them and takes the pointer
     // there, as the modal dialog's overlay did, where a press puts the question away unanswered.
+    // A press on the owner's own title bar moves the owner, and is no answer.
     readonly property Item shade: Rectangle {
         parent: question.owner ? question.owner.contentItem : null
         anchors.fill: parent
@@ -58,6 +68,8 @@ SLDialog {
         color: Qt.rgba(0, 0, 0, 0.5)
         MouseArea {
             anchors.fill: parent
+            anchors.topMargin: question.owner && question.owner.titleBarHeight !== undefined
+                               ? question.owner.titleBarHeight + question.owner.frameWidth : 0
             acceptedButtons: Qt.AllButtons
             hoverEnabled: true
             onPressed: {

@@ -1,10 +1,11 @@
-// The help popup: about, the quick tutorial overlay, and the tutorial, screen and support pages.
+// The help popup, in a window of its own: about, the quick tutorial overlay, and the tutorial,
+// screen and support pages.
 import QtQuick
 import QtQuick.Controls.Basic
 import SLContext 1.0
 import "../controls"
 
-Popup {
+SLPopupWindow {
     id: popup
 
     property string tutorialUrl: ""
@@ -16,8 +17,6 @@ Popup {
     width: 210
     height: 233
     padding: 0
-    // Takes the keys while open, so that Escape closes it and reaches no shortcut.
-    focus: true
     background: Rectangle { color: SLStyle.cardColor; border.color: SLStyle.cardFrameColor; radius: 6 }
 
     component Entry: ItemDelegate {

@@ -328,6 +328,7 @@ MainForm {
         if (!trackingPopup.menu) {
             trackingPopup.menu = createObject("qrc:/qml/camera/CameraSettings.qml", trackingPopup.contentItem,
                                               { mainWindow: main.mainWindow, mainContext: main.mainContext,
+                                                menuPopup: trackingPopup,
                                                 mobileConnectionAvailable: windowTable["mobile"].available,
                                                 lipSyncSettingsAvailable: windowTable["parameter"].available })
             if (!trackingPopup.menu)
@@ -343,7 +344,7 @@ MainForm {
             })
         }
         // Placed on each opening: the button's place is only known once the menu column is laid out.
-        trackingPopup.y = main.trackingButton.mapToItem(main, 0, 0).y
+        trackingPopup.placeY = main.trackingButton.mapToItem(main, 0, 0).y
         trackingPopup.open()
     }
     backgroundButton.onClicked: openWindow("background", { context: VevoGui.backgroundContext, mainView: main })
@@ -481,7 +482,7 @@ MainForm {
     }
 
     // ---- Messages
-    messageArea.visible: !!mainContext && mainContext.userMessage.length > 0
+    messageWindow.visible: !!mainContext && mainContext.userMessage.length > 0
     messageText.text: mainContext ? mainContext.userMessage : ""
     messageArea.state: {
         const kind = mainContext ? mainContext.userMessageKind : ""
@@ -501,6 +502,7 @@ MainForm {
     unsavedSettingsText.text: unsavedSettingsFiles.map((file, i) => "⚠ " + qsTr("設定を保存できていません: %1（%2）")
                                                        .arg(file).arg(unsavedSettingsReasons[i] ?? "")).join("\n")
 
+    // A short result goes by itself; a failure stays until its cross is clicked, so that it is read.
     Timer {
         id: messageTimer
         objectName: "messageTimer"
@@ -510,9 +512,12 @@ MainForm {
                 main.mainContext.userMessage = ""
         }
     }
+    function messageStays() {
+        return !!mainContext && mainContext.userMessageKind === "failure"
+    }
     ParallelAnimation {
         id: messageAppear
-        NumberAnimation { target: main.messageArea; property: "y"; from: -40; to: 10; duration: 300 }
+        NumberAnimation { target: main.messageWindow; property: "placeY"; from: -40; to: 10; duration: 300 }
         NumberAnimation { target: main.messageArea; property: "opacity"; from: 0; to: 1; duration: 300 }
     }
 
@@ -528,7 +533,10 @@ MainForm {
         function onUserMessageChanged() {
             if (main.mainContext.userMessage.length > 0) {
                 messageAppear.restart()
-                messageTimer.restart()
+                if (main.messageStays())
+                    messageTimer.stop()
+                else
+                    messageTimer.restart()
             } else {
                 messageTimer.stop()
             }
@@ -582,17 +590,12 @@ MainForm {
         function onRequestUpdateSettings(settings) { main.applySceneSettings(settings) }
         function onSceneActionTriggered(path) { main.applySceneFile(path, false) }
         // The scene would replace edits not saved yet: the window's save question first, as its
-        // close asks it; a cancel leaves the scene as it is.
+        // close asks it; a cancel, or a save that failed, leaves the scene as it is, edits and all.
         function onSaveQuestionRequested(path) {
-            const then = savedIds => {
-                // A document whose save failed (the user was told) keeps its edits and the scene.
-                const edited = main.mainContext ? main.mainContext.editedVevoSettingsIds() : []
-                if (!savedIds.some(id => edited.indexOf(id) >= 0))
-                    main.applySceneFile(path, true)
-            }
+            const then = () => main.applySceneFile(path, true)
             const window = main.mainWindow
             if (!window || typeof window.askToSave !== "function" || window.askToSave(then, true) === null)
-                then([])
+                then()
         }
     }
 
@@ -679,13 +682,14 @@ MainForm {
     screenshotTimerOverlay.progress: screenshotCountdown.total > 0 ? Math.min(1, screenshotCountdown.elapsed / screenshotCountdown.total) : 0
     screenshotTimerOverlay.secondsLeft: Math.max(0, Math.ceil(screenshotCountdown.total - screenshotCountdown.elapsed - 0.001))
 
-    Popup {
+    // The menus show in windows of their own, above the tool windows; they take the keys while
+    // open, so that Escape closes them and reaches no shortcut.
+    SLPopupWindow {
         id: trackingPopup
         objectName: "trackingPopup"
         property var menu: null
-        // Takes the keys while open, so that Escape closes it and reaches no shortcut.
-        focus: true
-        x: main.mainMenu.width + 4
+        at: main
+        placeX: main.mainMenu.width + 4
         width: menu ? menu.implicitWidth : 0
         height: menu ? menu.implicitHeight : 0
         padding: 0
@@ -694,19 +698,19 @@ MainForm {
     ExtraMenuPopup {
         id: extraMenu
         objectName: "extraMenu"
-        x: main.mainMenu.width + 4
-        y: main.height - height - 10
+        at: main
+        placeX: main.mainMenu.width + 4
+        placeY: main.height - height - 10
         screenshotStart: main.screenshotStart
         onMotionRecorderRequested: main.openWindow("motionRecorder", { ctx: main.mainContext?.motionRecorder ?? null })
-        onHelpRequested: {
-            helpMenu.x = extraMenu.x + extraMenu.width + 4
-            helpMenu.y = main.height - helpMenu.height - 10
-            helpMenu.open()
-        }
+        onHelpRequested: helpMenu.open()
     }
     HelpMenuPopup {
         id: helpMenu
         objectName: "helpMenu"
+        at: main
+        placeX: extraMenu.placeX + extraMenu.width + 4
+        placeY: main.height - height - 10
         tutorialUrl: main.helpTutorialUrl
         screenUrl: main.helpScreenUrl
         onTipsToggled: main.tips.visible = !main.tips.visible

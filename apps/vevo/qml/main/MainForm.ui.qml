@@ -80,6 +80,7 @@ Item {
     property alias dimLayer: dimLayer
     property alias dimLayerArea: dimLayerArea
     property alias tips: tips
+    property alias messageWindow: messageWindow
     property alias messageArea: messageArea
     property alias messageText: messageText
     property alias messageMark: messageMark
@@ -335,77 +336,91 @@ Item {
         lockButton: Qt.point(quickMenu.x, quickMenu.y + lockButton.y + lockButton.height / 2)
     }
 
-    Rectangle {
-        id: messageArea
-        objectName: "messageArea"
-        anchors { right: parent.right; rightMargin: 10 }
-        y: 10
-        // A long message (a path, say) wraps inside the window instead of running past its edge.
-        height: Math.max(40, messageRow.implicitHeight + 16)
-        width: messageRow.implicitWidth + 24
-        radius: 6
-        color: SLStyle.cardColor
-        border.color: SLStyle.cardFrameColor
-        // Named after the message's kind; a result that was reached keeps the check mark.
-        states: [
-            State {
-                name: "information"
-                PropertyChanges { target: messageMark; text: "ℹ"; color: SLStyle.lightThemeColor }
-            },
-            State {
-                name: "failure"
-                PropertyChanges { target: messageMark; text: "⚠"; color: SLStyle.errorTextColor }
-                PropertyChanges { target: messageText; color: SLStyle.errorTextColor }
-                PropertyChanges { target: messageArea; border.color: SLStyle.errorTextColor }
-            }
-        ]
+    // The message area at the window's top right, in a window of its own: the tool windows placed
+    // at that edge would cover it. A press on it leaves the keys where they are.
+    SLPopupWindow {
+        id: messageWindow
+        objectName: "messageWindow"
+        at: form
+        takesKeys: false
+        closePolicy: Popup.NoAutoClose
+        padding: 0
+        background: null
+        width: messageArea.implicitWidth
+        height: messageArea.implicitHeight
+        placeX: form.width - width - 10
+        placeY: 10
 
-        MouseArea {
-            id: messageClickArea
-            objectName: "messageClickArea"
-            anchors.fill: parent
-            cursorShape: messageLinkIcon.visible ? Qt.PointingHandCursor : Qt.ArrowCursor
-        }
-        Row {
-            id: messageRow
-            anchors { verticalCenter: parent.verticalCenter; left: parent.left; leftMargin: 12 }
-            spacing: 8
-            Text {
-                id: messageMark
-                objectName: "messageMark"
-                text: "✔"
-                color: SLStyle.connectedColor
-                font.pixelSize: SLStyle.fontNormal
-                anchors.verticalCenter: parent.verticalCenter
+        Rectangle {
+            id: messageArea
+            objectName: "messageArea"
+            // A long message (a path, say) wraps inside the window instead of running past its edge.
+            implicitHeight: Math.max(40, messageRow.implicitHeight + 16)
+            implicitWidth: messageRow.implicitWidth + 24
+            radius: 6
+            color: SLStyle.cardColor
+            border.color: SLStyle.cardFrameColor
+            // Named after the message's kind; a result that was reached keeps the check mark.
+            states: [
+                State {
+                    name: "information"
+                    PropertyChanges { target: messageMark; text: "ℹ"; color: SLStyle.lightThemeColor }
+                },
+                State {
+                    name: "failure"
+                    PropertyChanges { target: messageMark; text: "⚠"; color: SLStyle.errorTextColor }
+                    PropertyChanges { target: messageText; color: SLStyle.errorTextColor }
+                    PropertyChanges { target: messageArea; border.color: SLStyle.errorTextColor }
+                }
+            ]
+
+            MouseArea {
+                id: messageClickArea
+                objectName: "messageClickArea"
+                anchors.fill: parent
+                cursorShape: messageLinkIcon.visible ? Qt.PointingHandCursor : Qt.ArrowCursor
             }
-            Image {
-                id: messageLinkIcon
-                objectName: "messageLinkIcon"
-                width: 16
-                height: 16
-                source: "qrc:/qml/images/folder.svg"
-                sourceSize: Qt.size(16, 16)
-                anchors.verticalCenter: parent.verticalCenter
-            }
-            Text {
-                id: messageText
-                objectName: "messageText"
-                // The mark, the folder icon and the cross take about 80 px beside it.
-                width: Math.min(implicitWidth, Math.max(100, messageArea.parent.width - 124))
-                wrapMode: Text.Wrap
-                color: messageLinkIcon.visible ? SLStyle.lightThemeColor : SLStyle.textColor
-                font.pixelSize: SLStyle.fontNormal
-                anchors.verticalCenter: parent.verticalCenter
-            }
-            Text {
-                text: "✕"
-                color: SLStyle.noteTextColor
-                font.pixelSize: SLStyle.fontNormal
-                anchors.verticalCenter: parent.verticalCenter
-                MouseArea {
-                    id: messageCloseArea
-                    objectName: "messageCloseArea"
-                    anchors { fill: parent; margins: -6 }
+            Row {
+                id: messageRow
+                anchors { verticalCenter: parent.verticalCenter; left: parent.left; leftMargin: 12 }
+                spacing: 8
+                Text {
+                    id: messageMark
+                    objectName: "messageMark"
+                    text: "✔"
+                    color: SLStyle.connectedColor
+                    font.pixelSize: SLStyle.fontNormal
+                    anchors.verticalCenter: parent.verticalCenter
+                }
+                Image {
+                    id: messageLinkIcon
+                    objectName: "messageLinkIcon"
+                    width: 16
+                    height: 16
+                    source: "qrc:/qml/images/folder.svg"
+                    sourceSize: Qt.size(16, 16)
+                    anchors.verticalCenter: parent.verticalCenter
+                }
+                Text {
+                    id: messageText
+                    objectName: "messageText"
+                    // The mark, the folder icon and the cross take about 80 px beside it.
+                    width: Math.min(implicitWidth, Math.max(100, form.width - 124))
+                    wrapMode: Text.Wrap
+                    color: messageLinkIcon.visible ? SLStyle.lightThemeColor : SLStyle.textColor
+                    font.pixelSize: SLStyle.fontNormal
+                    anchors.verticalCenter: parent.verticalCenter
+                }
+                Text {
+                    text: "✕"
+                    color: SLStyle.noteTextColor
+                    font.pixelSize: SLStyle.fontNormal
+                    anchors.verticalCenter: parent.verticalCenter
+                    MouseArea {
+                        id: messageCloseArea
+                        objectName: "messageCloseArea"
+                        anchors { fill: parent; margins: -6 }
+                    }
                 }
             }
         }
@@ -416,7 +431,7 @@ Item {
         id: unsavedSettingsMark
         objectName: "unsavedSettingsMark"
         anchors { right: parent.right; rightMargin: 10 }
-        y: messageArea.visible ? messageArea.y + messageArea.height + 6 : 56
+        y: messageArea.visible ? messageWindow.placeY + messageArea.height + 6 : 56
         // A line for each file; a long path wraps, so that its reason still shows.
         height: Math.max(28, unsavedSettingsText.height + 12)
         width: unsavedSettingsText.width + 20

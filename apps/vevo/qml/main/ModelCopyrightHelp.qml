@@ -23,6 +23,12 @@ Window {
     color: SLStyle.backgroundColor
     flags: SLStyle.dialogFlags
 
+    // A notice with one button: Escape closes it, as it closes a dialog.
+    Shortcut {
+        sequences: [StandardKey.Cancel]
+        onActivated: window.close()
+    }
+
     Column {
         id: column
         anchors { fill: parent; margins: 20 }

@@ -40,8 +40,12 @@ Item {
         function editedVevoSettingsIds() { return ids }
         function editedVevoSettingsMessages() { return labels }
         function editedVevoSettingsFiles() { return files }
-        function saveVevoSettings() { ++modelSaves }
-        function saveMultiVevoSettings(list) { saved = saved.concat([list]) }
+        // A document saved is no longer edited, as the real context's are.
+        function saveVevoSettings() { ++modelSaves; ids = [] }
+        function saveMultiVevoSettings(list) {
+            saved = saved.concat([list])
+            ids = ids.filter(id => list.indexOf(id) < 0)
+        }
         function saveVCamActive() { ++vcamSaves }
         function setCaptureItems(scene, area) {}
         function createRhiTextureItem(parent) {}
@@ -225,7 +229,7 @@ Item {
             compare(contents.messageText.text, "Saved")
             verify(timer.running)
             // Once slid in, a click on the cross empties the message at once.
-            tryCompare(contents.messageArea, "y", 10)
+            tryCompare(contents.messageWindow, "placeY", 10)
             mouseClick(contents.messageCloseArea)
             compare(context.userMessage, "")
             verify(!contents.messageArea.visible)

@@ -18,12 +18,20 @@ QtObject {
         property string skipVersion: ""
     }
 
+    // The update window once made, and whether it shows.
+    property var window: null
+    readonly property bool showing: !!window && window.visible
+    // The offer has looked, once the main window showed, whether to open the window by itself.
+    property bool looked: false
+
     function open() {
         if (!mainView)
             return null
         const made = !!mainView.windows["update"]
         const window = mainView.openWindow("update", { context: context,
                                                        versionUpdateEnabled: VevoGui.versionUpdateEnabled ?? false })
+        if (window)
+            offer.window = window
         if (window && !made) {
             window.skipButtonClicked.connect(() => {
                 settings.skipVersion = context ? context.latestVersion : ""
@@ -47,6 +55,8 @@ QtObject {
     function offerIfNew() {
         if (available && mainWindowShown && settings.skipVersion !== context.latestVersion)
             open()
+        if (mainWindowShown)
+            looked = true
     }
     onAvailableChanged: offerIfNew()
     onMainWindowShownChanged: Qt.callLater(offerIfNew)

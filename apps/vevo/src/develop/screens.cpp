@@ -36,8 +36,9 @@ namespace
 {
 
 // How much of its screen a window is brought onto: wholly into its screen's available area, or only
-// when it would be lost (its frame on no screen's area, or larger than the whole desktop), leaving
-// where the user put it otherwise, across two monitors or past a screen's edge.
+// when it would be lost (no grip of its title strip on a screen's area, or the frame larger than
+// the whole desktop), leaving where the user put it otherwise, across two monitors or past a
+// screen's edge.
 enum class Fit
 {
     Wholly,
@@ -54,15 +55,25 @@ QRect desktopArea()
     return desktop;
 }
 
+// What of a window's top must lie on one screen's available area for a person to take it by its
+// title bar and move it: a window manager's title bar, or the frameless main window's own.
+constexpr int graspWidth = 64;
+constexpr int graspHeight = 24;
+
 bool lost(const QRect& frame)
 {
     const QRect desktop = desktopArea();
     if (frame.width() > desktop.width() || frame.height() > desktop.height())
         return true;
+    const QRect strip(frame.topLeft(), QSize(frame.width(), std::min(graspHeight, frame.height())));
+    const int width = std::min(graspWidth, frame.width());
     const auto screens = QGuiApplication::screens();
     return std::none_of(screens.cbegin(), screens.cend(),
-                        [&frame](const QScreen* screen)
-                        { return screen->availableGeometry().intersects(frame); });
+                        [&](const QScreen* screen)
+                        {
+                            const QRect onScreen = screen->availableGeometry().intersected(strip);
+                            return onScreen.width() >= width && onScreen.height() == strip.height();
+                        });
 }
 
 // The frame's margins are those the window manager reports; before the window is shown there are
@@ -147,6 +158,45 @@ void fit(QWindow* window, Fit fit)
 
 } // namespace
 
+namespace
+{
+
+constexpr auto keptAboveProperty = "keptAbove";
+constexpr auto raiserName = "aboveOtherWindows";
+
+// Raises its window again when another window of the application takes the keys while it shows. A
+// window manager raises the window a person clicks into over its siblings, whatever they are: a
+// main window that fills the screen without a frame is even stacked, with every window that
+// belongs to it, above the windows kept on top. A window manager may take the raise for an
+// activation and give the keys back as well, as to a question that keeps them until answered.
+class Raiser : public QObject
+{
+public:
+    explicit Raiser(QWindow* window) : QObject(window), m_window(window)
+    {
+        setObjectName(QLatin1String(raiserName));
+        connect(qGuiApp, &QGuiApplication::focusWindowChanged, this,
+                [this](QWindow* focus)
+                {
+                    if (focus && focus != m_window && m_window->isVisible() &&
+                        !focus->property(keptAboveProperty).toBool())
+                        m_window->raise();
+                });
+    }
+
+private:
+    QWindow* m_window;
+};
+
+} // namespace
+
+void keepAboveOtherWindows(QWindow* window)
+{
+    if (window && qGuiApp &&
+        !window->findChild<QObject*>(QLatin1String(raiserName), Qt::FindDirectChildrenOnly))
+        new Raiser(window);
+}
+
 void keepOnScreen(QWindow* window)
 {
     fit(window, Fit::Wholly);
@@ -160,7 +210,8 @@ void keepReachable(QWindow* window)
 namespace
 {
 
-// Keeps each top-level window that shows within reach. Pop-ups, tooltips and the like place
+// Keeps each top-level window that shows within reach, and those that ask for it above the others.
+// Pop-ups, tooltips and the like place
 // themselves by what they belong to.
 class ShownWindowsOnScreen : public QObject
 {
@@ -177,6 +228,8 @@ public:
         const Qt::WindowType type = window->type();
         if (window->isTopLevel() && (type == Qt::Window || type == Qt::Dialog || type == Qt::Tool))
             keepReachable(window);
+        if (window->property(keptAboveProperty).toBool())
+            keepAboveOtherWindows(window);
         return false;
     }
 };

@@ -21,14 +21,23 @@ QPoint validWindowPosition();
 // GUI thread.
 void keepOnScreen(QWindow* window);
 
-// As keepOnScreen, but only for a window that would be lost: one whose frame lies on no screen's
-// available area (a place stored with a screen since unplugged) or that is larger than all of them
+// As keepOnScreen, but only for a window that would be lost: one whose title strip (the top 24
+// pixels of its frame) has no 64 pixels on one screen's available area to take it by (a place
+// stored with a screen since unplugged or a larger resolution) or that is larger than all of them
 // together. Any other place and size the user chose stay, across two monitors or past an edge.
 // GUI thread.
 void keepReachable(QWindow* window);
 
+// Keeps the window above the application's other windows while it shows (a question, a message, a
+// menu): each time another window of the application takes the keys, as the window manager raises
+// a window a person clicks into, the window is raised again; several kept above are raised in the
+// order they first showed. GUI thread.
+void keepAboveOtherWindows(QWindow* window);
+
 // Keeps every top-level window of the application within reach as keepReachable does, each time it
-// is shown. Installed once on the application object, which owns what watches. GUI thread.
+// is shown, and a window whose property "keptAbove" is true above the others as
+// keepAboveOtherWindows does. Installed once on the application object, which owns what watches.
+// GUI thread.
 void keepShownWindowsOnScreen(QObject* application);
 
 } // namespace Tavrin::Selvo::QtEx

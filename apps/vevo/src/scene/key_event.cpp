@@ -139,9 +139,12 @@ bool isOneOf(int pressed, std::initializer_list<int> keys)
 }
 
 // The keys a combo box acts on, open or closed: any printable text searches its entries for one
-// that begins with it, and the keys that step through them or choose one.
+// that begins with it, and the keys that step through them or choose one. A key held with Ctrl,
+// Alt or Meta is a shortcut's, whatever text it carries (Ctrl+1 carries "1").
 bool comboBoxActsOn(const QKeyEvent* key)
 {
+    if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return false;
     const QString text = key->text();
     return (!text.isEmpty() && text.at(0).isPrint()) ||
            isOneOf(key->key(), {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter, Qt::Key_Up, Qt::Key_Down,

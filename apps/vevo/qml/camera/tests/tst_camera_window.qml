@@ -224,12 +224,12 @@ Item {
             compare(form.listPopup.width, 294)
             // As tall as its rows, 212 at most.
             compare(form.listPopup.height, Math.min(212, 8 + form.deviceList.listView.count * form.deviceList.rowHeight))
-            compare(form.listPopup.x, menu.width + 8)
+            compare(form.listPopup.placeX, menu.width + 8)
             mouseMove(form.lipSyncEntry, 20, 10)
             tryCompare(menu, "openList", "lipSync", 5000)
             compare(rowsOf(form.deviceList).map(row => row.name),
                     ["OFF"].concat(VevoGui.lipSync.inputDevices))
-            compare(form.listPopup.y, form.lipSyncEntry.mapToItem(menu, 0, 0).y)
+            compare(form.listPopup.placeY, form.lipSyncEntry.mapToItem(menu, 0, 0).y)
             mouseMove(form.mocopiEntry, 20, 10)
             tryCompare(menu, "openList", "mocopi", 5000)
             compare(rowsOf(form.deviceList).map(row => row.name), ["OFF"].concat(VevoGui.mocopi.deviceList))

@@ -207,14 +207,17 @@ Item {
             tryVerify(() => { const bar = findChild(child(room.content, "userRow2"), "progressText"); return bar && bar.visible })
             compare(findChild(child(room.content, "userRow2"), "progressText").text, "0%")
 
-            // The scene window closes during the room: the leave dialog asks; Cancel keeps both.
+            // The scene window closes during the room: it asks whether to leave, in the question
+            // window the scene window asks its questions in; Cancel keeps both.
             mainWindowClose.target = room
             mainWindowClose.clear()
             room.mainWindowClosing()
-            tryCompare(room.leaveDialog, "opened", true)
-            verify(room.leaveDialog.fromMainWindow)
-            mouseClick(child(room.leaveDialog.footer, "dialogReject"))
-            tryCompare(room.leaveDialog, "visible", false)
+            tryCompare(room.leaveQuestion, "opened", true)
+            verify(!room.leaveDialog.visible)
+            compare(room.leaveQuestion.title, room.leaveDialog.title)
+            waitForRendering(room.leaveQuestion.host.contentItem)
+            mouseClick(child(room.leaveQuestion.footer, "cancelButton"))
+            tryCompare(room.leaveQuestion, "visible", false)
             verify(room.visible)
             compare(mainWindowClose.count, 0)
             // A close of the window itself asks too.
@@ -225,8 +228,9 @@ Item {
             tryCompare(room.leaveDialog, "visible", false)
             // "Leave" after the scene window's close request leaves and closes the scene window.
             room.mainWindowClosing()
-            tryCompare(room.leaveDialog, "opened", true)
-            mouseClick(child(room.leaveDialog.footer, "dialogAccept"))
+            tryCompare(room.leaveQuestion, "opened", true)
+            waitForRendering(room.leaveQuestion.host.contentItem)
+            mouseClick(child(room.leaveQuestion.footer, "leaveButton"))
             tryCompare(room, "visible", false)
             compare(mainWindowClose.count, 1)
             compare(ctx.roomUiShowing, false)

@@ -8,8 +8,12 @@
 #include "settings/settings.hpp"
 #include "tracking/camera.hpp"
 
+#include <QGuiApplication>
 #include <QKeySequence>
 #include <QMetaObject>
+#include <QMouseEvent>
+#include <QQuickItem>
+#include <QQuickWindow>
 
 namespace Tavrin::Selvo::Vevo::Qml
 {
@@ -268,6 +272,15 @@ QObject* InputSettings::activeControl() const
 void InputSettings::takeKeyboard(QObject* control, int mode)
 {
     m_active = control;
+    const bool selecting = mode == HotkeysManager::KeySelectorMode;
+    if (selecting != m_selecting && QCoreApplication::instance())
+    {
+        if (selecting)
+            QCoreApplication::instance()->installEventFilter(this);
+        else
+            QCoreApplication::instance()->removeEventFilter(this);
+    }
+    m_selecting = selecting;
     if (HotkeysManager* hotkeys = m_core ? m_core->hotkeysManager() : nullptr)
         hotkeys->setMode(HotkeysManager::Mode(mode));
 }
@@ -277,8 +290,33 @@ void InputSettings::releaseKeyboard(QObject* control)
     if (m_active != control)
         return;
     m_active = nullptr;
+    if (m_selecting && QCoreApplication::instance())
+        QCoreApplication::instance()->removeEventFilter(this);
+    m_selecting = false;
     if (HotkeysManager* hotkeys = m_core ? m_core->hotkeysManager() : nullptr)
         hotkeys->setMode(HotkeysManager::NormalMode);
+}
+
+void InputSettings::endKeySelection()
+{
+    QObject* control = m_active;
+    releaseKeyboard(control);
+    // Its focus gone, the selector tells it gave the keyboard back, and a later click records anew.
+    if (auto* item = qobject_cast<QQuickItem*>(control))
+        item->setFocus(false);
+}
+
+bool InputSettings::eventFilter(QObject* watched, QEvent* event)
+{
+    // A press comes to its window first, and then to the items in it.
+    if (m_selecting && event->type() == QEvent::MouseButtonPress && watched->isWindowType())
+    {
+        auto* selector = qobject_cast<QQuickItem*>(m_active.data());
+        const QPointF at = static_cast<QMouseEvent*>(event)->scenePosition();
+        if (!selector || selector->window() != watched || !selector->contains(selector->mapFromScene(at)))
+            endKeySelection();
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 void InputSettings::handOver(QKeyCombination combination)
@@ -297,6 +335,11 @@ void InputSettings::handOver(QKeyCombination combination)
     QObject* control = m_active;
     if (!control)
         return;
+    if (combination == QKeyCombination(Qt::Key_Escape))
+    {
+        endKeySelection();
+        return;
+    }
     const QString text = QKeySequence(combination).toString(QKeySequence::PortableText);
     const QMetaObject* meta = control->metaObject();
     // QML functions take their arguments as QVariant.

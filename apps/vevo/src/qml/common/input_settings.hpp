@@ -125,17 +125,26 @@ Q_SIGNALS:
     void mobileNameListChanged();
     void collaborationNameListChanged();
 
+protected:
+    // While a key selector records, a press anywhere but on it ends the recording.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void takeKeyboard(QObject* control, int mode);
     void releaseKeyboard(QObject* control);
-    // Hands a complete combination from key selection to the active control.
+    // Hands a complete combination from key selection to the active control; Escape records
+    // nothing and ends the recording.
     void handOver(QKeyCombination combination);
+    // The key selector that records gives the keyboard back, recording nothing.
+    void endKeySelection();
 
     QPointer<VevoCore> m_core;
     QPointer<Settings> m_settings;
     // Only for its camera-list announcements.
     QtEx::CameraWatch* m_cameraWatch;
     QPointer<QObject> m_active;
+    // Whether m_active is a key selector, which hears the presses of every window.
+    bool m_selecting = false;
 };
 
 } // namespace Tavrin::Selvo::Vevo::Qml

@@ -501,15 +501,18 @@ TEST_F(HotkeyOverAControlTest, AKeyThatFiresAHotkeyIsKeptFromAFocusedControlThat
 
 // An open combo box list takes the keys it acts on alone: a letter of a hotkey goes to its
 // type-ahead and fires nothing, and so does a key that steps through it; a hotkey's key the list
-// does nothing with fires as ever.
+// does nothing with fires as ever, and so does one held with Ctrl or Alt (a scene's Ctrl+1), whose
+// text the list would take for a letter typed.
 TEST_F(HotkeyOverAControlTest, AnOpenListTakesItsTypeAheadLetterFromTheHotkeys)
 {
     Vevo::HotkeysManager hotkeys(nullptr);
     QObject owner;
     QHash<int, std::shared_ptr<QSignalSpy>> fired;
-    for (const Qt::Key key : {Qt::Key_S, Qt::Key_Down, Qt::Key_F8})
-        fired.insert(key, std::make_shared<QSignalSpy>(hotkeys.create(QKeyCombination(key), &owner),
-                                                       &Vevo::Hotkey::pressed));
+    for (const QKeyCombination key :
+         {QKeyCombination(Qt::Key_S), QKeyCombination(Qt::Key_Down), QKeyCombination(Qt::Key_F8),
+          Qt::ControlModifier | Qt::Key_1, Qt::AltModifier | Qt::Key_M})
+        fired.insert(key.toCombined(),
+                     std::make_shared<QSignalSpy>(hotkeys.create(key, &owner), &Vevo::Hotkey::pressed));
     QQuickItem* combo = item("combo");
     auto* popup = combo->property("popup").value<QObject*>();
     ASSERT_NO_FATAL_FAILURE(click(combo));
@@ -521,6 +524,13 @@ TEST_F(HotkeyOverAControlTest, AnOpenListTakesItsTypeAheadLetterFromTheHotkeys)
     EXPECT_EQ(fired.value(Qt::Key_Down)->size(), 0) << "the list's step fired its hotkey";
     EXPECT_EQ(fired.value(Qt::Key_F8)->size(), 1);
     EXPECT_TRUE(popup->property("visible").toBool());
+    QTest::keyClick(window, Qt::Key_1, Qt::ControlModifier);
+    QTest::keyClick(window, Qt::Key_M, Qt::AltModifier);
+    EXPECT_EQ(fired.value((Qt::ControlModifier | Qt::Key_1).toCombined())->size(), 1)
+        << "the list took Ctrl+1 for a letter typed";
+    EXPECT_EQ(fired.value((Qt::AltModifier | Qt::Key_M).toCombined())->size(), 1)
+        << "the list took Alt+M for a letter typed";
+    EXPECT_EQ(combo->property("currentText").toString().toStdString(), "Normal");
 }
 
 // Alt+F4 on a window of ours: Alt's press reaches the window, its release the window manager,

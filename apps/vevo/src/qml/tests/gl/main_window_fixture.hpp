@@ -151,17 +151,17 @@ inline QQuickItem* shownItemWithText(QQuickItem* root, const QString& text)
 inline QQuickWindow* openScriptWindow(QQuickWindow* window)
 {
     clickSettled(window, findItem(window->contentItem(), QStringLiteral("extraMenuButton")));
+    // The menu shows in a window of its own, which takes a moment to come.
     QQuickItem* entry = nullptr;
     if (!QTest::qWaitFor(
             [&]
             {
-                entry = findItem(window->contentItem(), QStringLiteral("scriptEntry"));
+                entry = findShownItem(window, QStringLiteral("scriptEntry"));
                 return entry && entry->isVisible() && entry->width() > 0;
             },
-            vevo::testsupport::windowPatienceMs) ||
-        !vevo::testsupport::waitUntilStill(entry)) // the menu's opening transition
+            vevo::testsupport::windowPatienceMs))
         return nullptr;
-    click(window, entry);
+    clickSettled(window, entry);
     QQuickWindow* scripts = nullptr;
     const bool shown = QTest::qWaitFor(
         [&]
@@ -184,13 +184,13 @@ inline void typeInto(QWindow* window, const char* text)
         QTest::keyClick(window, *c);
 }
 
-// The shown windows of the main window.
+// The shown windows of the main window, the windows its pop-ups show in aside.
 inline QList<QQuickWindow*> shownWindowsOf(QQuickWindow* main)
 {
     QList<QQuickWindow*> shown;
     for (QQuickWindow* child : main->findChildren<QQuickWindow*>())
     {
-        if (child->isVisible())
+        if (child->isVisible() && !isPopupWindow(child))
             shown.append(child);
     }
     return shown;

@@ -72,14 +72,15 @@ TEST_F(WindowLookTest, EscapeInAToolWindowLeavesTheMainWindowsResetShortcutAlone
 // it shows (the tooltip would lie over the menu's entries).
 TEST_F(WindowLookTest, AMenuThatOpensHidesItsButtonsTooltip)
 {
-    // The text of the tooltip that shows over the main window, or an empty one.
+    // The text of the tooltip that shows over the main window, in a window of its own, or an empty
+    // one.
     const auto tooltip = [this]
     {
         for (QQuickItem* item : itemsOf(window))
         {
-            QObject* owner = item->inherits("QQuickPopupItem") ? item->parent() : nullptr;
-            if (owner && owner->inherits("QQuickToolTip") && owner->property("visible").toBool())
-                return owner->property("text").toString();
+            if (item->objectName() == QLatin1String("tipText") && item->isVisible() &&
+                item->window()->isExposed())
+                return item->property("text").toString();
         }
         return QString();
     };
@@ -139,6 +140,13 @@ TEST_F(WindowLookTest, EscapeWithAMenuOfTheMainWindowOpenOnlyClosesTheMenu)
     const auto [laterAnywhere, laterHere] = bothSources(Qt::Key_F12);
     const auto type = [this](const QString& key) { return typeInto(window, key); };
     const auto escape = [&] { return type(QStringLiteral("Escape")); };
+    // Escape where an open menu has the keys: in its own window.
+    const auto escapeOn = [](QObject* menu)
+    {
+        auto* shown = menu->property("host").value<QQuickWindow*>();
+        return shown && QTest::qWaitFor([shown] { return QGuiApplication::focusWindow() == shown; }, 10000) &&
+               xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
+    };
     // F12 reported by both sources, and then what its press set going (queued after what the
     // Escape's did).
     const auto later = [&]
@@ -166,7 +174,7 @@ TEST_F(WindowLookTest, EscapeWithAMenuOfTheMainWindowOpenOnlyClosesTheMenu)
             const qsizetype before = reset.size();
             const qsizetype capturedBefore = escapeAnywhere->size();
             const qsizetype reportedBefore = escapeHere->size();
-            ASSERT_TRUE(escape());
+            ASSERT_TRUE(escapeOn(menu)) << round.toStdString() << ": " << name << " has no keys";
             EXPECT_TRUE(QTest::qWaitFor([menu] { return !menu->property("visible").toBool(); }, 5000))
                 << round.toStdString() << ": " << name << " stays open";
             ASSERT_TRUE(later()) << round.toStdString() << ": F12 after Escape on " << name
@@ -189,13 +197,7 @@ TEST_F(WindowLookTest, EscapeWithAMenuOfTheMainWindowOpenOnlyClosesTheMenu)
     ASSERT_NE(dontAsk, nullptr);
     clickSettled(dontAsk->window(), dontAsk);
     ASSERT_TRUE(QTest::qWaitFor([dontAsk] { return dontAsk->property("checked").toBool(); }, 5000));
-    QQuickItem* ok = nullptr;
-    for (auto* item : question->property("footer").value<QQuickItem*>()->findChildren<QQuickItem*>())
-    {
-        if (item->inherits("QQuickAbstractButton") &&
-            item->property("text").toString() == QStringLiteral("OK"))
-            ok = item;
-    }
+    QQuickItem* ok = questionButton(question, QStringLiteral("OK"));
     ASSERT_NE(ok, nullptr);
     clickSettled(ok->window(), ok);
     ASSERT_TRUE(QTest::qWaitFor([question] { return !question->property("visible").toBool(); }, 5000));
@@ -254,11 +256,11 @@ TEST_F(WindowLookTest, TheEditorLinkEntryAndItsShortcutBothOpenTheWindowWhileThe
     ASSERT_TRUE(QTest::qWaitFor(
         [&]
         {
-            entry = findItem(window->contentItem(), QStringLiteral("editorLinkEntry"));
-            other = findItem(window->contentItem(), QStringLiteral("optionEntry"));
-            return entry && other && entry->isVisible() && entry->width() > 0;
+            entry = findShownItem(window, QStringLiteral("editorLinkEntry"));
+            other = findShownItem(window, QStringLiteral("optionEntry"));
+            return entry && other && entry->isVisible() && entry->width() > 0 && entry->window()->isExposed();
         },
-        5000));
+        vevo::testsupport::windowPatienceMs));
     auto* name = entry->property("contentItem").value<QQuickItem*>();
     auto* otherName = other->property("contentItem").value<QQuickItem*>();
     ASSERT_TRUE(name && otherName);
@@ -268,7 +270,10 @@ TEST_F(WindowLookTest, TheEditorLinkEntryAndItsShortcutBothOpenTheWindowWhileThe
     ASSERT_NE(mark, nullptr);
     EXPECT_TRUE(mark->isVisible());
     EXPECT_LT(mark->opacity(), 1.0) << "the state mark shows the link on";
-    QTest::keyClick(window, Qt::Key_Escape);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == entry->window(); },
+                                vevo::testsupport::windowPatienceMs))
+        << "the menu has no keys";
+    QTest::keyClick(entry->window(), Qt::Key_Escape);
     waitForNoPopup();
 
     QQuickWindow* fromEntry = openFromExtraMenu(QStringLiteral("editorLinkEntry"));

@@ -145,8 +145,9 @@ void closeTheMessage(QQuickWindow* window, QQuickItem* area)
 {
     auto* cross = window->findChild<QQuickItem*>(QStringLiteral("messageCloseArea"));
     ASSERT_NE(cross, nullptr);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window, windowPatienceMs));
-    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, centreOf(cross));
+    // The area shows in a window of its own.
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(cross->window(), windowPatienceMs));
+    QTest::mouseClick(cross->window(), Qt::LeftButton, Qt::NoModifier, centreOf(cross));
     ASSERT_TRUE(QTest::qWaitFor([area] { return !area->isVisible(); }, windowPatienceMs));
 }
 
@@ -322,11 +323,12 @@ TEST_F(MainWindowShortcutTest, AFailureInTheMessageAreaShowsTheWarningMarkInTheE
         return QTest::qWaitFor(
             [&]
             {
-                if (!area->isVisible() || area->opacity() < 1 || area->y() != 10)
+                QObject* shown = window->findChild<QObject*>(QStringLiteral("messageWindow"));
+                if (!area->isVisible() || area->opacity() < 1 || !shown || shown->property("placeY") != 10)
                     return false;
-                // At once: the area goes 3 s after the message came.
-                const QImage picture = window->grabWindow();
-                const qreal ratio = window->effectiveDevicePixelRatio();
+                // At once: a short result goes 3 s after it came. The area is in a window of its own.
+                const QImage picture = area->window()->grabWindow();
+                const qreal ratio = area->window()->effectiveDevicePixelRatio();
                 const QRectF box = mark->mapRectToScene(QRectF(0, 0, mark->width(), mark->height()));
                 for (int y = int(box.top() * ratio); y < int(box.bottom() * ratio); ++y)
                     for (int x = int(box.left() * ratio); x < int(box.right() * ratio); ++x)

@@ -48,8 +48,34 @@ inline QQuickItem* findItem(QQuickItem* item, const QString& name)
     return nullptr;
 }
 
-// Every item drawn in the window: its content, the pop-ups open over it and the delegates of its
-// lists (which have no owner but the list they are drawn in), the shown ones first found.
+// Whether the window is one a pop-up of another window shows in (a menu, a list, a tooltip, the
+// message area), not a window of its own.
+inline bool isPopupWindow(const QWindow* window)
+{
+    return window && window->property("popupWindow").toBool();
+}
+
+// The item of that name shown in the window or in one of the pop-up windows it holds (its menus
+// and their lists); null where none shows one.
+inline QQuickItem* findShownItem(QQuickWindow* window, const QString& name)
+{
+    if (!window)
+        return nullptr;
+    if (QQuickItem* found = findItem(window->contentItem(), name))
+        return found;
+    for (QQuickWindow* popup : window->findChildren<QQuickWindow*>())
+    {
+        if (!isPopupWindow(popup) || !popup->isVisible())
+            continue;
+        if (QQuickItem* found = findItem(popup->contentItem(), name))
+            return found;
+    }
+    return nullptr;
+}
+
+// Every item drawn in the window: its content, the pop-ups open over it or in windows of their own
+// beside it, and the delegates of its lists (which have no owner but the list they are drawn in),
+// the shown ones first found.
 inline QList<QQuickItem*> itemsOf(QQuickWindow* window)
 {
     QList<QQuickItem*> items;
@@ -60,6 +86,11 @@ inline QList<QQuickItem*> itemsOf(QQuickWindow* window)
             collect(child);
     };
     collect(window->contentItem());
+    for (QQuickWindow* popup : window->findChildren<QQuickWindow*>())
+    {
+        if (isPopupWindow(popup) && popup->isVisible())
+            collect(popup->contentItem());
+    }
     return items;
 }
 
@@ -69,18 +100,28 @@ inline QPoint centreOf(const QQuickItem* item)
     return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
 }
 
+// The window the item is drawn in: a pop-up's own window for an item of a menu or of the message
+// area of `window`.
+inline QQuickWindow* drawnIn(QQuickWindow* window, const QQuickItem* item)
+{
+    return item && item->window() ? item->window() : window;
+}
+
 // A click at the item's middle, the pointer moved there first.
 inline void click(QQuickWindow* window, QQuickItem* item)
 {
+    window = drawnIn(window, item);
     const QPoint at = centreOf(item);
     QTest::mouseMove(window, at);
     QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, at);
 }
 
-// click (or a double click) once the item stands still (see waitUntilStill).
+// click (or a double click) once the item stands still (see waitUntilStill), in a window that shows.
 inline void clickSettled(QQuickWindow* window, QQuickItem* item, bool twice = false)
 {
     (void)vevo::testsupport::waitUntilStill(item);
+    window = drawnIn(window, item);
+    (void)QTest::qWaitForWindowExposed(window, vevo::testsupport::windowPatienceMs);
     if (!twice)
     {
         click(window, item);

@@ -2,7 +2,8 @@
 // save question comes first, as its close asks it. A key set on an expression card with a real key
 // press is the edit; the scene's key is pressed in the main window; each answer is clicked; the
 // model's file is read back. With nothing edited the key applies the scene at once; a save that
-// fails is told and keeps the scene, edit and all.
+// fails is told and keeps the scene, edit and all. So does the main window's own close: a save
+// that fails there is told and keeps the window open, edit and all.
 #include "../message_boxes.hpp"
 #include "main_window_fixture.hpp"
 #include "qml/main/main_context.hpp"
@@ -84,7 +85,8 @@ struct AnswerCase
     Answer answer;
 };
 
-class SceneSaveQuestionTest : public MainWindowShortcutTest, public ::testing::WithParamInterface<AnswerCase>
+// The main window with the character's mapping edited as a person edits it.
+class SaveQuestionTest : public MainWindowShortcutTest
 {
 protected:
     // Opens the expression and motion window with its button, unfolds the first expression card
@@ -123,6 +125,10 @@ protected:
             << card->property("key").toString().toStdString();
         motions->close();
     }
+};
+
+class SceneSaveQuestionTest : public SaveQuestionTest, public ::testing::WithParamInterface<AnswerCase>
+{
 };
 
 } // namespace
@@ -226,3 +232,53 @@ INSTANTIATE_TEST_SUITE_P(Answers, SceneSaveQuestionTest,
                                            AnswerCase{"DoNotSave", Answer::DoNotSave},
                                            AnswerCase{"SaveFails", Answer::SaveFails}),
                          [](const ::testing::TestParamInfo<AnswerCase>& info) { return info.param.name; });
+
+// The main window closed with its close button while the mapping holds an edit, "Save" clicked on a
+// disk that takes nothing more: the failure is told, and the window stays open with its edit, as
+// the edit was not saved; a close that went through would lose it.
+TEST_F(SaveQuestionTest, AFailedSaveOfTheClosingMainWindowKeepsTheWindowAndItsEdit)
+{
+    Scene* scene = context->scene();
+    ASSERT_NE(scene, nullptr);
+    QPointer<Model> model = scene->currentModel();
+    ASSERT_NE(model, nullptr);
+    setKeyOnTheFirstExpressionCard();
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->title().endsWith(QLatin1Char('*')); }, windowPatienceMs))
+        << window->title().toStdString();
+
+    const QPointer<QQuickWindow> main = window;
+    QSignalSpy closed(window, SIGNAL(closed()));
+    ASSERT_TRUE(activated(window));
+    QQuickItem* close = findItem(window->contentItem(), QStringLiteral("closeButton"));
+    ASSERT_NE(close, nullptr);
+    clickSettled(window, close);
+    QQuickWindow* host = shownToolWindow(window, QStringLiteral("singleSaveCheckWindowWindow"), true);
+    ASSERT_NE(host, nullptr) << "the close asked nothing";
+    QQuickItem* save = findItem(host->contentItem(), QStringLiteral("saveButton"));
+    ASSERT_NE(save, nullptr);
+    ASSERT_TRUE(activated(host));
+    MessageBoxes boxes;
+    auto full = std::make_unique<vevo::testsupport::FileSizeLimit>(0);
+    clickSettled(host, save);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !boxes.texts.isEmpty(); }, windowPatienceMs))
+        << "no failure told";
+    full.reset();
+    EXPECT_TRUE(boxes.texts.first().contains(QStringLiteral("保存に失敗しました")))
+        << boxes.texts.first().toStdString();
+
+    // A few frames later the window still shows, edit and all.
+    ASSERT_TRUE(main) << "the close went through with the edit unsaved";
+    QSignalSpy frames(main.data(), &QQuickWindow::frameSwapped);
+    for (int frame = 0; frame < 5 && main && main->isVisible(); ++frame)
+    {
+        main->requestUpdate();
+        ASSERT_TRUE(frames.wait(windowPatienceMs));
+    }
+    ASSERT_TRUE(main && main->isVisible()) << "the close went through with the edit unsaved";
+    EXPECT_EQ(closed.count(), 0);
+    ASSERT_FALSE(model.isNull());
+    EXPECT_TRUE(model->isEdited());
+    EXPECT_TRUE(main->title().endsWith(QLatin1Char('*')));
+}

@@ -38,6 +38,20 @@ inline QQuickItem* shownItemNamed(QQuickWindow* shown, const QString& name)
     return found;
 }
 
+// The button of the question's footer that reads `text`, or null.
+inline QQuickItem* questionButton(const QObject* question, const QString& text)
+{
+    auto* footer = question->property("footer").value<QQuickItem*>();
+    if (!footer)
+        return nullptr;
+    for (auto* item : footer->findChildren<QQuickItem*>())
+    {
+        if (item->inherits("QQuickAbstractButton") && item->property("text").toString() == text)
+            return item;
+    }
+    return nullptr;
+}
+
 // xdotool run with `arguments`, as another client of the X server; whether it succeeded.
 inline bool xdotool(const QStringList& arguments)
 {
@@ -138,19 +152,21 @@ protected:
         QQuickItem* menuButton = findItem(window->contentItem(), QStringLiteral("extraMenuButton"));
         if (!menuButton)
             return false;
+        // The keys in the main window first: a menu open meanwhile would close as they come.
         (void)activated(window);
+        waitForNoPopup();
         click(window, menuButton);
+        // The menu shows in a window of its own, which takes a moment to come.
         QQuickItem* entry = nullptr;
         if (!QTest::qWaitFor(
                 [&]
                 {
-                    entry = findItem(window->contentItem(), name);
-                    return entry && entry->isVisible() && entry->width() > 0;
+                    entry = findShownItem(window, name);
+                    return entry && entry->isVisible() && entry->width() > 0 && entry->window()->isExposed();
                 },
-                5000))
+                vevo::testsupport::windowPatienceMs))
             return false;
-        QTest::qWait(200); // the menu's opening transition
-        click(window, entry);
+        clickSettled(window, entry);
         waitForNoPopup();
         return true;
     }
@@ -176,7 +192,7 @@ protected:
         QList<QQuickWindow*> shown;
         for (QQuickWindow* child : window->findChildren<QQuickWindow*>())
         {
-            if (child->isVisible())
+            if (child->isVisible() && !isPopupWindow(child))
                 shown.append(child);
         }
         return shown;

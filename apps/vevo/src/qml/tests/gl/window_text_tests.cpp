@@ -199,11 +199,13 @@ QStringList coveredTextsOf(const QString& where, const QList<QQuickItem*>& items
 QStringList cutTextsOf(const QString& where, QQuickWindow* shown, const QList<QQuickItem*>& items)
 {
     QStringList faults;
-    const QRectF windowRect(0, 0, shown->width(), shown->height());
     for (QQuickItem* item : items)
     {
         if (!item->isVisible() || item->opacity() <= 0)
             continue;
+        // The edges of the window it is drawn in: a menu's own, for an item of a menu.
+        const QQuickWindow* in = item->window() ? item->window() : shown;
+        const QRectF windowRect(0, 0, in->width(), in->height());
         const QString text = item->property("text").toString();
         if (text.isEmpty())
             continue;
@@ -435,8 +437,8 @@ protected:
         return QTest::qWaitFor(
             [&]
             {
-                QQuickItem* item = findItem(window->contentItem(), name);
-                return item && item->isVisible() && item->width() > 0;
+                QQuickItem* item = findShownItem(window, name);
+                return item && item->isVisible() && item->width() > 0 && item->window()->isExposed();
             },
             timeout);
     }
@@ -878,8 +880,10 @@ TEST_P(WindowTextTest, TheMenusTheEffectPickerAndTheWindowsShowEveryTextWhole)
     for (const QString& entry :
          {QStringLiteral("faceEntry"), QStringLiteral("handEntry"), QStringLiteral("lipSyncEntry")})
     {
-        QQuickItem* item = findItem(window->contentItem(), entry);
-        QTest::mouseMove(window, centreOf(item));
+        QQuickItem* item = findShownItem(window, entry);
+        ASSERT_NE(item, nullptr) << entry.toStdString();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(item->window(), vevo::testsupport::windowPatienceMs));
+        QTest::mouseMove(item->window(), centreOf(item));
         EXPECT_TRUE(shows(QStringLiteral("deviceList"))) << entry.toStdString();
         if (entry == QStringLiteral("lipSyncEntry"))
         {
@@ -889,7 +893,7 @@ TEST_P(WindowTextTest, TheMenusTheEffectPickerAndTheWindowsShowEveryTextWhole)
     }
     {
         const QList<QQuickWindow*> before = shownWindows();
-        click(window, findItem(window->contentItem(), QStringLiteral("cameraWindowEntry")));
+        click(window, findShownItem(window, QStringLiteral("cameraWindowEntry")));
         faults << checkAndClose(newWindow(before), QStringLiteral("cameraWindowEntry"));
     }
 
@@ -898,9 +902,14 @@ TEST_P(WindowTextTest, TheMenusTheEffectPickerAndTheWindowsShowEveryTextWhole)
     (void)QTest::qWaitForWindowActive(window, 5000);
     click(window, findItem(window->contentItem(), QStringLiteral("extraMenuButton")));
     ASSERT_TRUE(shows(QStringLiteral("optionEntry")));
-    QTest::qWait(200); // the menu's opening transition
+    QQuickItem* optionEntry = findShownItem(window, QStringLiteral("optionEntry"));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(optionEntry->window(), vevo::testsupport::windowPatienceMs));
     faults << settledCutTextsOf(window);
-    QTest::keyClick(window, Qt::Key_Escape);
+    // Escape in the menu, once its window has the keys.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == optionEntry->window(); },
+                                vevo::testsupport::windowPatienceMs));
+    QTest::keyClick(optionEntry->window(), Qt::Key_Escape);
+    waitForNoPopup();
     faults << checkAndClose(openFromExtraMenu(QStringLiteral("optionEntry")), QStringLiteral("optionEntry"));
 
     // The recorder, also with a take paused in its timeline, where the speed shows.
@@ -1097,7 +1106,7 @@ TEST_P(WindowTextTest, EveryToolWindowShowsItsTabsComboItemsAndRowsWhole)
         if (!shows(entry))
             return static_cast<QQuickWindow*>(nullptr);
         const QList<QQuickWindow*> before = shownWindows();
-        clickSettled(window, findItem(window->contentItem(), entry));
+        clickSettled(window, findShownItem(window, entry));
         return newWindow(before);
     };
     faults << checkEveryTabAndClose(fromTrackingMenu(QStringLiteral("mobileEntry")),
