@@ -15,7 +15,6 @@
 #include <QCoreApplication>
 #include <QDBusArgument>
 #include <QDBusConnection>
-#include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDBusMetaType>
 #include <QDBusObjectPath>
@@ -47,7 +46,6 @@ const QString noPrompt = QStringLiteral("/");
 const QString serviceInterface = QStringLiteral("org.freedesktop.Secret.Service");
 const QString collectionInterface = QStringLiteral("org.freedesktop.Secret.Collection");
 const QString itemInterface = QStringLiteral("org.freedesktop.Secret.Item");
-const QString sessionInterface = QStringLiteral("org.freedesktop.Secret.Session");
 const QString propertiesInterface = QStringLiteral("org.freedesktop.DBus.Properties");
 const QString introspectableInterface = QStringLiteral("org.freedesktop.DBus.Introspectable");
 
@@ -173,10 +171,7 @@ private:
         if (path == collectionPath && interface == collectionInterface)
             return collection(call);
         if (path.startsWith(sessionPrefix) && member == u"Close")
-        {
-            m_sessions.removeAll(path);
             return call.createReply();
-        }
         if (path.startsWith(itemPrefix) && interface == itemInterface && m_items.contains(path))
             return item(call);
         return call.createErrorReply(QStringLiteral("org.freedesktop.DBus.Error.UnknownMethod"),
@@ -195,7 +190,6 @@ private:
                                              QStringLiteral("Only plain sessions"));
             }
             const QString session = sessionPrefix + QString::number(++m_lastSession);
-            m_sessions.append(session);
             return call.createReply({variant(QString()), QVariant::fromValue(QDBusObjectPath(session))});
         }
         if (member == u"ReadAlias" && args.size() == 1)
@@ -374,7 +368,6 @@ private:
     QTimer m_next;
     int m_answered = 0;
     QMap<QString, Item> m_items;
-    QStringList m_sessions;
     int m_lastItem = 0;
     int m_lastSession = 0;
 };

@@ -8,8 +8,6 @@
 
 #include <QDebug>
 
-#include <algorithm>
-#include <chrono>
 #include <exception>
 
 namespace Tavrin::Selvo::Vevo

@@ -121,7 +121,8 @@ bool AudioInput::MicrophoneInput::open(const QAudioFormat& format, bool tell)
     // The server hands the samples out in chunks of one processing interval, so that each one
     // is analysed as it comes.
     source = server->record(device.id, format, bytesOfInterval(format), &buffer, &refused);
-    // A device that went, one that is busy, or a sound server that is not there refuses at once.
+    // No connection to the sound server, or a format it does not take, refuses at once; the
+    // server's own refusal of the device (gone, busy) comes later, as the recording's end.
     if (!source)
     {
         if (tell)

@@ -27,8 +27,7 @@ KeychainJobs::Request itemJob(KeychainJobs::Kind kind, const char* failure, cons
 // A pad that fits the enciphered bytes: the item as bytes, unless it already holds a record.
 QByteArray padFor(const QByteArray& enciphered, const QByteArray& item)
 {
-    if (enciphered.isEmpty() || item.size() != enciphered.size() ||
-        !parseCredentialRecord(QString::fromUtf8(item)).isEmpty())
+    if (item.size() != enciphered.size() || !parseCredentialRecord(QString::fromUtf8(item)).isEmpty())
     {
         return {};
     }

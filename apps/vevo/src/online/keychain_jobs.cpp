@@ -181,7 +181,7 @@ private:
             [this, request, ended = std::move(ended)]
             {
                 m_worker->run(request,
-                              [this, request, ended](const Answer& answer)
+                              [this, ended](const Answer& answer)
                               {
                                   ended(answer);
                                   const std::lock_guard lock(m_countMutex);

@@ -17,7 +17,6 @@
 #include <QDebug>
 #include <QDesktopServices>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QVariantMap>
@@ -271,7 +270,6 @@ void MotionRecorderContext::exportMotionData()
     QtEx::FileQuestion question = QtEx::FileQuestion::save(
         QCoreApplication::translate("Tavrin::Selvo::QtEx::FileDialog", "Export Motion Data"),
         QDir::homePath(), QStringLiteral("Motion JSON (*.motion3.json)"));
-    question.mode = QFileDialog::AnyFile;
     question.defaultSuffix = QStringLiteral("motion3.json");
     QtEx::askForFile(question, this, [this](const QString& path) { writeMotion(path); });
 }

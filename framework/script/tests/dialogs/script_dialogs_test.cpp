@@ -20,6 +20,7 @@
 #include <QTimer>
 
 #include <vevo/testsupport/log_capture.hpp>
+#include <vevo/testsupport/served_events.hpp>
 
 #include <gtest/gtest.h>
 
@@ -92,17 +93,6 @@ bool settled()
     const bool closed = QTest::qWaitFor([] { return showing<QDialog>() == nullptr; }, patienceMs);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return closed;
-}
-
-// Whether a call runs an event loop of its own, inside which the dialog would be answered.
-bool servesEvents(const std::function<void()>& call)
-{
-    bool delivered = false;
-    QTimer::singleShot(0, [&delivered] { delivered = true; });
-    call();
-    const bool inside = delivered;
-    QTest::qWaitFor([&delivered] { return delivered; }, patienceMs);
-    return inside;
 }
 
 class ScriptDialogsTest : public ::testing::Test
@@ -216,7 +206,7 @@ TEST_F(ScriptDialogsTest, TextDialogsReturnAtOnceAndCallBackWhenAnswered)
         });
     // Nothing waits inside the call: what reaches the program while the dialog shows (a timer, a
     // key, a request) runs from the application's own loop, not under the script.
-    EXPECT_FALSE(servesEvents(
+    EXPECT_FALSE(vevo::testsupport::servesEvents(
         [&]
         {
             run("var order = [];"
@@ -373,7 +363,7 @@ TEST_F(ScriptDialogsTest, OpenFileAsksFirstAndOpensWithTheSystemsApplicationAfte
             box.button(QMessageBox::No)->click();
         });
     // The question is asked and the key's function goes on at once; No opens nothing.
-    EXPECT_FALSE(servesEvents([&] { m_context.keyPressEvent(QStringLiteral("O")); }));
+    EXPECT_FALSE(vevo::testsupport::servesEvents([&] { m_context.keyPressEvent(QStringLiteral("O")); }));
     EXPECT_EQ(global("opened"), QStringLiteral("true"));
     ASSERT_TRUE(settled());
     EXPECT_EQ(question, QStringLiteral("Open File|OS標準のアプリケーションで開きますか? \nnotes.txt"));

@@ -117,7 +117,7 @@ public:
     MocopiSource mocopiSource;
     FacePreview facePreview;
     HandsPreview handsPreview;
-    // Parented to the context only so that its list can be refreshed from outside; the member
+    // Parented to the context only so that a test can find it and tell it of a camera; the member
     // leaves its parent when the Impl goes, before the context deletes its children.
     QtEx::CameraWatch cameraWatch;
     QStringList collaborationNames;

@@ -383,13 +383,17 @@ QUrl playableClipUrl(const QUrl& url)
     }
     const QByteArray clip = resource.readAll();
     const QString relative = QStringLiteral("/resources/") + url.path();
-    for (const QString& folder :
-         {QStandardPaths::writableLocation(QStandardPaths::CacheLocation), runClipFolder()})
+    const auto copiedInto = [&](const QString& folder)
     {
         const QString path = QDir::cleanPath(folder + relative);
-        if (!folder.isEmpty() && copyClip(clip, path, url))
-            return QUrl::fromLocalFile(path);
-    }
+        return !folder.isEmpty() && copyClip(clip, path, url) ? QUrl::fromLocalFile(path) : QUrl();
+    };
+    // This run's own folder is made only once the cache folder has taken no copy.
+    QUrl copied = copiedInto(QStandardPaths::writableLocation(QStandardPaths::CacheLocation));
+    if (copied.isEmpty())
+        copied = copiedInto(runClipFolder());
+    if (!copied.isEmpty())
+        return copied;
     qWarning() << "The clip" << url << "cannot be played: no copy of it could be written";
     return {};
 }

@@ -56,8 +56,9 @@ public:
     // The microphone's sound comes in pieces of this length.
     static constexpr qint64 microphoneFragmentUs = 20000;
 
-    // What a microphone is recorded with: its highest sample rate and channel count, at most
-    // 48000 Hz and two channels.
+    // What a microphone is recorded with, given the highest sample rate and channel count it
+    // takes: those, at most 48000 Hz and two channels. The sound server takes any, so the
+    // recorder asks with the server's bounds and records 48000 Hz in two channels.
     struct AudioSettings
     {
         int sampleRate;

@@ -35,12 +35,6 @@ QString readText()
     return QString::fromUtf8(readItem());
 }
 
-// The item as a read finds it now; where a write came just before, itemOnceItIs waits for it.
-QByteArray settledItem()
-{
-    return readItem();
-}
-
 // The item once it holds the bytes, or as it is after ten seconds: on a loaded machine a read
 // started right after a write has been seen to find the item as it was.
 QByteArray itemOnceItIs(const QByteArray& bytes)
@@ -126,7 +120,7 @@ TEST(KeychainItem, ReadsWritesAndRemovesTheOneItemWithWarningsForWhatIsMissing)
     // Removing what is not there has no other effect (the Secret Service does not even call it a
     // failure, so there may be no "Deleting password failed: " warning).
     Keychain::remove();
-    EXPECT_TRUE(settledItem().isEmpty());
+    EXPECT_TRUE(readItem().isEmpty());
     EXPECT_EQ(takeWarnings("Restoring password failed: "), 1);
 }
 
@@ -144,7 +138,7 @@ TEST(KeychainItem, AnOlderSettingsFilesEncipheredCredentialMovesIntoTheItemOnce)
     // A second start that still finds the old value (the run ended before the settings were
     // saved) keeps the record: the item is no pad any more.
     account.setLoginData(stored);
-    EXPECT_EQ(settledItem(), record);
+    EXPECT_EQ(readItem(), record);
     EXPECT_TRUE(account.loginData().isEmpty()); // nothing while not signed in
 
     // Older still: the e-mail in the clear and only the password enciphered.
@@ -159,6 +153,6 @@ TEST(KeychainItem, AnOlderSettingsFilesEncipheredCredentialMovesIntoTheItemOnce)
     // Saving switched off removes the item.
     CapturedWarnings captured;
     account.setSavePasswordEnabled(false);
-    EXPECT_TRUE(settledItem().isEmpty());
+    EXPECT_TRUE(readItem().isEmpty());
     EXPECT_EQ(takeWarnings("Restoring password failed: "), 1);
 }
