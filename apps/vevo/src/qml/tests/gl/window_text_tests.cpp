@@ -499,28 +499,6 @@ protected:
         return faults;
     }
 
-    // The parameter window asks once whether to play its tutorial clip, as soon as it knows the
-    // clip's length, which may take a while; until answered, the question takes the next click.
-    // It is answered with Escape, as a person who came for the settings does.
-    static void answerTutorialQuestion(QQuickWindow* shown)
-    {
-        QObject* timer = shown->findChild<QObject*>(QStringLiteral("tutorialTimer"));
-        QObject* question = shown->findChild<QObject*>(QStringLiteral("tutorialDialog"));
-        if (!timer || !question)
-            return;
-        (void)QTest::qWaitFor(
-            [&]
-            {
-                return !timer->property("running").toBool() && !question->property("waiting").toBool() &&
-                       (!question->property("visible").toBool() || question->property("opened").toBool());
-            },
-            10000);
-        if (!question->property("visible").toBool())
-            return;
-        QTest::keyClick(shown, Qt::Key_Escape);
-        (void)QTest::qWaitFor([question] { return !question->property("visible").toBool(); }, 5000);
-    }
-
     // Clicks the tab at `index` of `bar` in `shown`, with a fault where the click does not choose
     // it; false where there is no such tab to click.
     static bool clickTab(QQuickWindow* shown, const QPointer<QQuickItem>& bar, int index, QStringList& faults)
