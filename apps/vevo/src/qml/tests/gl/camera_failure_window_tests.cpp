@@ -4,6 +4,7 @@
 // through the hold-ups of tools/gststall, which this executable exports in place of GStreamer's
 // own), and the window tells the failure in its message area and goes on drawing; the camera
 // chosen again in the menu streams again.
+#include "core/render_loop.hpp"
 #include "core/vevo_core.hpp"
 #include "qml/camera/camera_context.hpp"
 #include "qml/main/main_context.hpp"
@@ -28,6 +29,8 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <string>
 
 using namespace Tavrin::Selvo;
 using namespace Tavrin::Selvo::Vevo;
@@ -72,6 +75,14 @@ protected:
 
     void SetUp() override
     {
+        // The threaded loop draws each window from a thread of its own, and the tracking menu's
+        // lists are windows of their own beside the main window: two threads drawing at once,
+        // which Mesa's software rasterisers do not survive (the program itself never runs them
+        // so, see core/render_loop.hpp). That case needs a GPU.
+        if (std::string(GetParam()) == "threaded" &&
+            RenderLoop::isSoftwareRasteriser(RenderLoop::probeRenderer()))
+            GTEST_SKIP()
+                << "the threaded render loop with several windows needs a GPU, not a software rasteriser";
         // A GStreamer call on an object already gone tells a critical: it ends the test at once.
         ASSERT_TRUE(vevo::gststall::failOnCriticals());
         ASSERT_TRUE(QDir().mkpath(userCameraDir()));
