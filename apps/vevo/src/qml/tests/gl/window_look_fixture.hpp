@@ -100,6 +100,17 @@ protected:
             ASSERT_NE(button, nullptr) << name;
             ASSERT_TRUE(vevo::testsupport::waitUntilStill(button)) << name;
         }
+        // The right-hand column slides in from the window's edge as the window first shows, on a
+        // loaded machine long after the other columns stand: a click meanwhile lands where its
+        // button has already left. Once in, it stands 10 px from the right edge of its parent.
+        QQuickItem* quickMenu = findItem(window->contentItem(), QStringLiteral("quickMenu"));
+        ASSERT_NE(quickMenu, nullptr);
+        const auto standsIn = [quickMenu]
+        { return qAbs(quickMenu->x() - (quickMenu->parentItem()->width() - quickMenu->width() - 10)) < 0.5; };
+        ASSERT_TRUE(QTest::qWaitFor(standsIn, vevo::testsupport::windowPatienceMs))
+            << "the right-hand column stands at " << quickMenu->x() << " in "
+            << quickMenu->parentItem()->width();
+        ASSERT_TRUE(vevo::testsupport::waitUntilStill(quickMenu));
     }
 
     // The tool window the click on the main window's item `name` opened (shown, drawn).
@@ -111,7 +122,7 @@ protected:
         const QList<QQuickWindow*> before = shownWindows();
         (void)activated(window);
         waitForNoPopup();
-        click(window, button);
+        clickSettled(window, button);
         return newWindow(before);
     }
 
