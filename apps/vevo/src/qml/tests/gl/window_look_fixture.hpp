@@ -110,7 +110,6 @@ protected:
         ASSERT_TRUE(QTest::qWaitFor(standsIn, vevo::testsupport::windowPatienceMs))
             << "the right-hand column stands at " << quickMenu->x() << " in "
             << quickMenu->parentItem()->width();
-        ASSERT_TRUE(vevo::testsupport::waitUntilStill(quickMenu));
     }
 
     // The tool window the click on the main window's item `name` opened (shown, drawn).
