@@ -1,5 +1,7 @@
 #include "develop/video_pipeline.hpp"
 
+#include "develop/frame_pool.hpp"
+
 #include <QDebug>
 #include <QMutex>
 #include <QMutexLocker>
@@ -34,6 +36,8 @@ struct VideoPipeline::Private
     bool failed = false;
     mutable QMutex mutex;
     QImage newest;
+    // The frames the sink's copies are written into, on the streaming thread.
+    FramePool frames;
 
     // Streaming thread: the decoder's video pad goes to the conversion, once.
     static void padAdded(GstElement*, GstPad* pad, gpointer data)
@@ -64,7 +68,7 @@ struct VideoPipeline::Private
         gst_object_unref(sink);
     }
 
-    // Streaming thread: keeps a copy of the frame the sink was handed.
+    // Streaming thread: keeps a copy of the frame the sink was handed, in a frame of the pool.
     static GstFlowReturn keep(GstAppSink* sink, bool preroll, gpointer data)
     {
         Private* self = of(data);
@@ -81,7 +85,7 @@ struct VideoPipeline::Private
         {
             const QImage view(map.data, GST_VIDEO_INFO_WIDTH(&info), GST_VIDEO_INFO_HEIGHT(&info),
                               GST_VIDEO_INFO_PLANE_STRIDE(&info, 0), QImage::Format_RGB32);
-            QImage copy = view.copy();
+            QImage copy = self->frames.copy(view);
             gst_buffer_unmap(buffer, &map);
             const QMutexLocker locker(&self->mutex);
             self->newest = std::move(copy);
