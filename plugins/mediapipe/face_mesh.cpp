@@ -186,6 +186,8 @@ public:
     MouthSampler mouthOpenSampler;
     MouthSampler mouthSpreadPosSampler;
     MouthSampler mouthSpreadNegSampler;
+    // The frames in packed RGB888 for the library, written again for each frame.
+    std::vector<unsigned char> packed;
 
     QVector3D at(std::uint64_t i) const
     {
@@ -288,7 +290,7 @@ FaceMesh::FaceMesh() : impl(std::make_shared<FaceMeshImpl>()) {}
 
 void FaceMesh::update(QImage image)
 {
-    updateFromImage(*this, std::move(image));
+    updateFromImage(*this, image, impl->packed);
 }
 
 void FaceMesh::update(unsigned char* rgb, int width, int height)

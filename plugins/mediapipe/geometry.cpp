@@ -12,18 +12,33 @@ float angle(const QVector2D& v)
     return v.y() > 0.0f ? a : -a;
 }
 
-const unsigned char* packedRgb(QImage& image, std::vector<unsigned char>& packed)
+const unsigned char* packedRgb(const QImage& image, std::vector<unsigned char>& packed)
 {
-    image.convertTo(QImage::Format_RGB888);
     const std::size_t row = std::size_t(image.width()) * 3;
-    if (std::size_t(image.bytesPerLine()) == row)
+    if (image.format() == QImage::Format_RGB888 && std::size_t(image.bytesPerLine()) == row)
     {
-        return image.bits();
+        return image.constBits();
     }
     packed.resize(row * std::size_t(image.height()));
-    for (int y = 0; y < image.height(); ++y)
+    if (image.format() == QImage::Format_RGB32)
     {
-        std::memcpy(packed.data() + row * std::size_t(y), image.constScanLine(y), row);
+        for (int y = 0; y < image.height(); ++y)
+        {
+            const auto* in = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+            unsigned char* out = packed.data() + row * std::size_t(y);
+            for (int x = 0; x < image.width(); ++x, out += 3)
+            {
+                out[0] = static_cast<unsigned char>(qRed(in[x]));
+                out[1] = static_cast<unsigned char>(qGreen(in[x]));
+                out[2] = static_cast<unsigned char>(qBlue(in[x]));
+            }
+        }
+        return packed.data();
+    }
+    const QImage converted = image.convertToFormat(QImage::Format_RGB888);
+    for (int y = 0; y < converted.height(); ++y)
+    {
+        std::memcpy(packed.data() + row * std::size_t(y), converted.constScanLine(y), row);
     }
     return packed.data();
 }

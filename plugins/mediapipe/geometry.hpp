@@ -14,13 +14,16 @@ namespace Tavrin::Selvo::MediaPipe
 float angle(const QVector2D& v);
 
 // The pixels of an image as packed RGB888 rows for the library, which takes no row stride: the
-// image's own storage when its rows are packed already, else a repacked copy in `packed`.
-const unsigned char* packedRgb(QImage& image, std::vector<unsigned char>& packed);
+// image's own storage when it is packed RGB888 already, else a copy in `packed`, which keeps its
+// storage from one frame to the next (a camera's frames, one size, allocate nothing after the
+// first). 32-bit RGB frames, the cameras' own, are converted straight into it; other formats go
+// through Qt's conversion first.
+const unsigned char* packedRgb(const QImage& image, std::vector<unsigned char>& packed);
 
-// Runs the raw update of a tracker wrapper on an image converted to packed RGB888.
-template <class Tracker> void updateFromImage(Tracker& tracker, QImage image)
+// Runs the raw update of a tracker wrapper on an image converted to packed RGB888 in `packed`.
+template <class Tracker>
+void updateFromImage(Tracker& tracker, const QImage& image, std::vector<unsigned char>& packed)
 {
-    std::vector<unsigned char> packed;
     const unsigned char* rgb = packedRgb(image, packed);
     tracker.update(const_cast<unsigned char*>(rgb), image.width(), image.height());
 }

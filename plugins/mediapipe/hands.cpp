@@ -83,6 +83,8 @@ public:
     float aspect = 1.0f;
     HandState left;
     HandState right;
+    // The frames in packed RGB888 for the library, written again for each frame.
+    std::vector<unsigned char> packed;
 
     QVector2D landmark2D(const HandState& hand, std::uint64_t i, bool aspectCorrect) const
     {
@@ -186,7 +188,7 @@ Hands::Hands() : impl(std::make_shared<HandsImpl>()) {}
 
 void Hands::update(QImage image)
 {
-    updateFromImage(*this, std::move(image));
+    updateFromImage(*this, image, impl->packed);
 }
 
 void Hands::update(unsigned char* rgb, int width, int height)

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <numbers>
 
 using namespace Tavrin::Selvo;
@@ -348,4 +349,34 @@ TEST(MediaPipeFaceMesh, FramesWhoseRowsArePaddedReachTheLibraryPacked)
     };
     EXPECT_EQ(pixel(512, 1), (std::vector<int>{10, 20, 30}));
     EXPECT_EQ(pixel(0, 2), (std::vector<int>{40, 50, 60}));
+}
+
+// A camera's frames, one size, reach the library from one buffer of the wrapper's, whatever their
+// format and whatever the process allocates meanwhile: nothing is allocated per frame once the
+// first has been converted.
+TEST(MediaPipeFaceMesh, FramesOfOneSizeReachTheLibraryFromOneBufferInEveryFormat)
+{
+    ScriptedLibrary library;
+    library.script.face = uprightFace();
+    MediaPipe::FaceMesh mesh;
+    const unsigned char* first = nullptr;
+    // Blocks of a frame's packed size, taken between the frames: a conversion of its own per frame
+    // would find its last one taken.
+    std::vector<std::unique_ptr<unsigned char[]>> meanwhile;
+    for (const QImage::Format format :
+         {QImage::Format_RGB32, QImage::Format_RGB32, QImage::Format_ARGB32, QImage::Format_RGB16})
+    {
+        SCOPED_TRACE(int(format));
+        QImage image(64, 3, format);
+        image.fill(Qt::black);
+        image.setPixelColor(63, 2, QColor(8, 16, 24));
+        mesh.update(image);
+        ASSERT_EQ(library.script.lastFrame.size(), std::size_t(64 * 3 * 3));
+        EXPECT_EQ(std::vector<int>(library.script.lastFrame.end() - 3, library.script.lastFrame.end()),
+                  (std::vector<int>{8, 16, 24}));
+        if (first == nullptr)
+            first = library.script.lastPixels;
+        EXPECT_EQ(library.script.lastPixels, first);
+        meanwhile.push_back(std::make_unique<unsigned char[]>(64 * 3 * 3));
+    }
 }

@@ -24,6 +24,8 @@ struct TrackerScript
     mediapipe::Rect rightRect{0.6f, 0.7f, 0.8f, 0.9f, 1.0f};
 
     std::vector<unsigned char> lastFrame;
+    // Where the caller's pixels of the last frame were.
+    const unsigned char* lastPixels = nullptr;
     int lastWidth = -1;
     int lastHeight = -1;
     int processCalls = 0;
@@ -68,6 +70,7 @@ private:
             }
             script.lastWidth = width;
             script.lastHeight = height;
+            script.lastPixels = rgb;
             script.lastFrame.assign(rgb, rgb + std::size_t(width) * std::size_t(height) * 3);
             face = script.face;
             left = script.left;
