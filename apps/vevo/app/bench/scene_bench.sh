@@ -3,7 +3,7 @@
 # as a streamer switches them: signed in on a private display (program_session.sh), the scene
 # folder holding "Opening" (Ctrl+1: the sample character alone) and "Live" (Ctrl+2: the same
 # character with face and hand tracking from the sample cameras, lip sync from the stand-in
-# microphone and the Snow layer over the whole picture). Each round presses Ctrl+1, then Ctrl+2,
+# microphone and the Snow layer over the whole picture; scene_session.sh). Each round presses Ctrl+1, then Ctrl+2,
 # in the main window (xdotool), each once the scene before it has settled, and prints the resident
 # size after it. The CPU of the idle window with "Live" applied is measured once before the rounds
 # and once after them, per second and per frame the main window drew. Run by scripts/bench.sh,
@@ -20,7 +20,8 @@
 # --keep           leaves the private home (its log, the program's error output) for reading.
 #
 # Goals: from round 5 (--from) to the last, the resident size grows by at most 5 MB (along the
-# least-squares line through those rounds, the samples swinging by tens of megabytes); the idle
+# least-squares line through those rounds, the samples swinging by tens of megabytes); from the
+# Live scene before the rounds to round 12, by at most 30 MB as measured; the idle
 # window's CPU per frame drawn after the rounds is that before them (per frame, as the frames
 # drawn follow the machine's load). A key that applied no scene, or the
 # program's end, fails the bench (status 1). Its last line is "rounds: R, keys that applied no
@@ -48,55 +49,15 @@ done
 bench_name=scene_bench.sh
 # shellcheck source=apps/vevo/app/bench/program_session.sh
 source apps/vevo/app/bench/program_session.sh
+# shellcheck source=apps/vevo/app/bench/scene_session.sh
+source apps/vevo/app/bench/scene_session.sh
 session_keep=$keep
 session_prepare
-session_microphone
-
-share=$build/selvo-vevo/share/selvo-vevo
-face=$(realpath -m "$share/cameras/Sample face.webm")
-hand=$(realpath -m "$share/cameras/Sample hand.webm")
-[ -f "$face" ] && [ -f "$hand" ] || session_fail "the sample cameras are missing: build selvo_vevo_sample_cameras in $build"
-[ -f "$build/selvo-vevo/bin/mediapipe/face_mesh/face_mesh.js" ] ||
-  session_fail "face tracking needs the tracker's web solution: build vevo_mediapipe_solutions in $build"
-printf '[General]\nlipSyncEnabled=true\nautoCamera=true\n' >>"$settings"
-# The two saved scenes over the sample character, laid in the user's folders as the scene window
-# leaves them (a person saved them once and gave them their keys).
-mkdir -p "$appdata/models" "$appdata/scenes"
-cp -r "$share/models/." "$appdata/models/"
-model=$(find "$appdata/models" -name '*.model3.json' | sort | head -n1)
-[ -n "$model" ] || session_fail "no sample character in $share/models"
-scene_file() { # name key model-extra effect
-  cat >"$appdata/scenes/$1.scene.json" <<EOF
-{
-    "models": [{
-        "path": "$model",
-        "matrix": [[1, 0, 0, 0], [0, 1, 0, 0], [0, 0, 1, 0], [0, 0, 0, 1]],
-        "order": 0,
-        $3
-    }],
-    "items": [],
-    "effect": $4,
-    "general": {},
-    "type": "selvo VEVO Scene",
-    "major": 1,
-    "minor": 1,
-    "property": {"name": "$1", "shortcut": "$2", "backgroundEnabled": false}
-}
-EOF
-}
-scene_file Opening Ctrl+1 '"lipSyncEnabled": false' '{}'
-scene_file Live Ctrl+2 "\"cameraId\": \"file-camera:$face\", \"handCameraId\": \"file-camera:$hand\", \"lipSyncEnabled\": true" \
-  '{"major": 2, "minor": 1, "type": "selvo VEVO Effect",
-    "overall": {"shaderEffect": [{"id": "Snow", "enabled": true, "value": {}}]}}'
-
-# One timing line per frame swapped, per window: the frames drawn over the idle spans.
-export QSG_RENDER_TIMING=1
-export QT_LOGGING_RULES="qt.scenegraph.time.renderloop.debug=true"
+scene_prepare
+scene_pace=$pace
 session_start_heaptrack "$heapout"
 [ -z "$keep" ] || echo "home $root"
 
-rss() { awk '/^VmRSS/ { print $2 }' /proc/"$program_pid"/status 2>/dev/null || echo 0; }
-alive() { kill -0 "$program_pid" 2>/dev/null; }
 ticks=$(getconf CLK_TCK)
 # The CPU seconds of the program over the idle span, per second into cpu and per frame the main
 # window drew into per_frame (empty when it drew none); the number of its threads and the busiest
@@ -120,59 +81,33 @@ idle_cpu() {
     awk -v t="$ticks" -v s="$(echo "$end - $start" | bc -l)" '{ printf "%s %.2f\n", $3, ($4 - $2) / t / s }' |
     sort -k2 -rn | head -n 5 | tr '\n' ' ')"
 }
-# The scenes applied so far, by the program's own log line at the end of each apply.
-applied() { grep -c "Scene applied: .*/$1\.scene\.json" "$root/program.err" || true; }
-unapplied=0
-# Presses the key of the scene in the main window and waits until the program says it applied it;
-# then the scene is left on for the pace.
-apply() { # name key
-  local before
-  before=$(applied "$1")
-  xdotool windowactivate --sync "$main" 2>/dev/null || true
-  xdotool key --clearmodifiers "$2"
-  for _ in $(seq 200); do
-    [ "$(applied "$1")" -gt "$before" ] && break
-    alive || return 0
-    sleep 0.1
-  done
-  if [ "$(applied "$1")" -le "$before" ]; then
-    unapplied=$((unapplied + 1))
-    echo "  round $round: $2 applied no scene \"$1\"" >&2
-  fi
-  sleep "$pace"
-}
 round=0
 first=
 growth=
 summary() {
   local ended=$?
   session_finish
-  echo "rounds: $round, keys that applied no scene: $unapplied, growth after round $from: ${growth:-?} kB"
+  echo "rounds: $round, keys that applied no scene: $scene_unapplied, growth after round $from: ${growth:-?} kB"
   exit "$ended"
 }
 trap summary EXIT
 
-# The first start's other windows (the update news) go first, by their id through the window
-# manager; the tips over the main window go with the first click on its empty top.
-sleep 5
-for window in $(xdotool search --onlyvisible --pid "$program_pid" 2>/dev/null || true); do
-  [ "$window" = "$main" ] || wmctrl -ic "$window" 2>/dev/null || true
-done
-xdotool windowactivate --sync "$main" 2>/dev/null || true
-xdotool mousemove --window "$main" $((${geometry%x*} / 2)) 60 click 1 2>/dev/null || true
+scene_settle
 
 echo "scene benchmark: \"$title\" $geometry, $rounds rounds of Ctrl+1 (Opening) and Ctrl+2 (Live:" \
   "face and hand tracking on the sample cameras, lip sync, Snow), ${pace} s each"
 round=0
-apply Live Ctrl+2
+scene_apply Live Ctrl+2
 idle_cpu
 cpu_before=$per_frame
+rss_before=$(rss)
 printf '  idle window with Live before the rounds: CPU %s s/s, %s s a frame, RSS %d kB\n    %s\n' "$cpu" \
-  "${per_frame:-?}" "$(rss)" "$busiest"
+  "${per_frame:-?}" "$rss_before" "$busiest"
 status=0
 for round in $(seq "$rounds"); do
-  apply Opening Ctrl+1
-  apply Live Ctrl+2
+  scene_round=$round
+  scene_apply Opening Ctrl+1
+  scene_apply Live Ctrl+2
   alive || { tail -n 20 "$root/program.err" >&2; echo "  the program ended in round $round" >&2; status=1; break; }
   now=$(rss)
   echo "$round $now" >>"$root/rss"
@@ -189,6 +124,12 @@ if [ -n "$first" ] && [ "$round" -gt "$from" ]; then
     END { slope = (n * xy - x * y) / (n * xx - x * x); printf "%d", slope * (last - f) }' "$root/rss")
   printf '  resident size from round %d to %d: %d kB as measured, %d kB along the trend\n' "$from" "$round" \
     "$((now - first))" "$growth"
+fi
+# What the first twelve rounds leave, as measured from the Live scene before them.
+early=
+if [ "$round" -ge 12 ]; then
+  early=$(($(awk '$1 == 12 { print $2 }' "$root/rss") - rss_before))
+  printf '  resident size from before the rounds to round 12: %d kB\n' "$early"
 fi
 if alive; then
   idle_cpu
@@ -208,7 +149,11 @@ if [ -n "$growth" ] && [ "$growth" -gt 5120 ]; then
   echo "  the resident size grows $growth kB after round $from (goal at most 5120 kB)"
   status=1
 fi
-[ "$unapplied" -eq 0 ] || status=1
+if [ -n "$early" ] && [ "$early" -gt 30720 ]; then
+  echo "  the resident size grows $early kB over the first 12 rounds (goal at most 30720 kB)"
+  status=1
+fi
+[ "$scene_unapplied" -eq 0 ] || status=1
 if [ -n "$heapout" ] && alive; then
   # heaptrack writes its profile when the program ends.
   kill -TERM "$program_pid" 2>/dev/null || true
