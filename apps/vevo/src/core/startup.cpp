@@ -57,7 +57,6 @@
 #include <memory>
 
 #include <fcntl.h>
-#include <malloc.h>
 #include <sys/file.h>
 #include <unistd.h>
 
@@ -523,11 +522,6 @@ void removeOldQmlCaches(const QString& cacheFolder, const QString& current)
 
 void setupGlobal()
 {
-    // Large blocks (camera frames, pictures) always get mappings of their own. With the threshold
-    // that glibc raises by itself once such blocks are freed, they would come from the heaps
-    // instead, whose freed middles stay resident: every scene applied (its cameras opened again)
-    // would leave megabytes more, a hundred and more over an evening of scene keys.
-    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
     qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu");
     QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false\njs=true"));
     QCoreApplication::setOrganizationName(QStringLiteral("Tavrin"));
