@@ -78,7 +78,9 @@ protected:
         // The threaded loop draws each window from a thread of its own, and the tracking menu's
         // lists are windows of their own beside the main window: two threads drawing at once,
         // which Mesa's software rasterisers do not survive (the program itself never runs them
-        // so, see core/render_loop.hpp). That case needs a GPU.
+        // so, see core/render_loop.hpp). That case needs a GPU. llvmpipe without rasteriser
+        // threads of its own (LP_NUM_THREADS=0 from the start of the process) does not survive it
+        // either: a render thread crashed in its flush in one run of ten beside busy loops.
         if (std::string(GetParam()) == "threaded" &&
             RenderLoop::isSoftwareRasteriser(RenderLoop::probeRenderer()))
             GTEST_SKIP()
