@@ -16,7 +16,7 @@
 # the filter matches "loaded"; LOADED_BENCH_ARGS passes it options, e.g. "--busy 30". The resident
 # memory while two saved scenes (one with face and hand tracking, lip sync and snow) are applied
 # by their keys 100 times (apps/vevo/app/bench/scene_bench.sh) runs when the filter matches
-# "scene"; SCENE_BENCH_ARGS passes it options, e.g. "--rounds 12 --from 4". The cost of the running
+# "scene"; SCENE_BENCH_ARGS passes it options, e.g. "--rounds 12 --from 4 --limit 30720". The cost of the running
 # "Live" scene of that bench (apps/vevo/app/bench/live_bench.sh: minor page faults a second, the
 # program's own CPU without the software rasteriser's, resident size), side by side with the same
 # program under glibc's own heap threshold, runs 60 s when the filter matches "live";

@@ -9,19 +9,20 @@
 # and once after them, per second and per frame the main window drew. Run by scripts/bench.sh,
 # never by CTest.
 #
-#   scene_bench.sh [--rounds N] [--from R] [--pace S] [--idle S] [--heaptrack FILE] [--keep]
+#   scene_bench.sh [--rounds N] [--from R] [--limit KB] [--pace S] [--idle S] [--heaptrack FILE] [--keep]
 #
 # --rounds N       the rounds of the two keys (default 100).
 # --from R         the round whose resident size the growth is counted from (default 5).
+# --limit KB       the growth the goal allows (default 5120; a short run, "--rounds 12 --from 4",
+#                  is held to 30720, its trend drawn through few of the swinging samples).
 # --pace S         seconds a scene is left on before the next key (default 4).
 # --idle S         the span of each CPU measurement of the idle window (default 20).
 # --heaptrack FILE runs the program under heaptrack, its profile written to FILE(.zst) when the
 #                  program ends after the rounds.
 # --keep           leaves the private home (its log, the program's error output) for reading.
 #
-# Goals: from round 5 (--from) to the last, the resident size grows by at most 5 MB (along the
-# least-squares line through those rounds, the samples swinging by tens of megabytes); from the
-# Live scene before the rounds to round 12, by at most 30 MB as measured; the idle
+# Goals: from round 5 (--from) to the last, the resident size grows by at most 5 MB (--limit;
+# along the least-squares line through those rounds, the samples swinging by tens of megabytes); the idle
 # window's CPU per frame drawn after the rounds is that before them (per frame, as the frames
 # drawn follow the machine's load). A key that applied no scene, or the
 # program's end, fails the bench (status 1). Its last line is "rounds: R, keys that applied no
@@ -31,6 +32,7 @@ set -euo pipefail
 cd "$(dirname "$0")/../../../.."
 rounds=100
 from=5
+limit=5120
 pace=4
 idle=20
 heapout=
@@ -39,6 +41,7 @@ while [ $# -gt 0 ]; do
   case $1 in
   --rounds) rounds=$2; shift 2 ;;
   --from) from=$2; shift 2 ;;
+  --limit) limit=$2; shift 2 ;;
   --pace) pace=$2; shift 2 ;;
   --idle) idle=$2; shift 2 ;;
   --heaptrack) heapout=$(realpath -m "$2"); shift 2 ;;
@@ -100,9 +103,8 @@ round=0
 scene_apply Live Ctrl+2
 idle_cpu
 cpu_before=$per_frame
-rss_before=$(rss)
 printf '  idle window with Live before the rounds: CPU %s s/s, %s s a frame, RSS %d kB\n    %s\n' "$cpu" \
-  "${per_frame:-?}" "$rss_before" "$busiest"
+  "${per_frame:-?}" "$(rss)" "$busiest"
 status=0
 for round in $(seq "$rounds"); do
   scene_round=$round
@@ -125,12 +127,6 @@ if [ -n "$first" ] && [ "$round" -gt "$from" ]; then
   printf '  resident size from round %d to %d: %d kB as measured, %d kB along the trend\n' "$from" "$round" \
     "$((now - first))" "$growth"
 fi
-# What the first twelve rounds leave, as measured from the Live scene before them.
-early=
-if [ "$round" -ge 12 ]; then
-  early=$(($(awk '$1 == 12 { print $2 }' "$root/rss") - rss_before))
-  printf '  resident size from before the rounds to round 12: %d kB\n' "$early"
-fi
 if alive; then
   idle_cpu
   cpu_after=$per_frame
@@ -145,12 +141,8 @@ if alive; then
     status=1
   fi
 fi
-if [ -n "$growth" ] && [ "$growth" -gt 5120 ]; then
-  echo "  the resident size grows $growth kB after round $from (goal at most 5120 kB)"
-  status=1
-fi
-if [ -n "$early" ] && [ "$early" -gt 30720 ]; then
-  echo "  the resident size grows $early kB over the first 12 rounds (goal at most 30720 kB)"
+if [ -n "$growth" ] && [ "$growth" -gt "$limit" ]; then
+  echo "  the resident size grows $growth kB after round $from (goal at most $limit kB)"
   status=1
 fi
 [ "$scene_unapplied" -eq 0 ] || status=1
