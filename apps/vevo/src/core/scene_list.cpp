@@ -195,6 +195,8 @@ bool VevoCore::removeScene(Scene* scene)
     const Framework::SceneId id = scene->id();
     scene->setParent(nullptr);
     scene->deleteLater();
+    d->scenesLetGo.removeIf([](const QPointer<Scene>& gone) { return gone.isNull(); });
+    d->scenesLetGo.append(scene);
     Q_EMIT sceneRemoved(id);
     return true;
 }

@@ -32,6 +32,8 @@
 
 #include <QTimer>
 
+#include <utility>
+
 namespace Tavrin::Selvo::Vevo
 {
 namespace
@@ -117,6 +119,13 @@ VevoCore::~VevoCore()
     if (d->settings)
     {
         d->settings->close();
+    }
+    // A scene removed in the last turn of the event loop (the main window closed at the end of the
+    // run) waits for a loop that no longer runs: it goes here, with its models and cameras, while
+    // the hub it leans on still stands, as it would have gone within the run.
+    for (const QPointer<Scene>& scene : std::exchange(d->scenesLetGo, {}))
+    {
+        delete scene.data();
     }
     d.reset();
     // The children go here, in the order they became children, rather than in the base

@@ -9,6 +9,7 @@
 
 #include <framework/base/id.hpp>
 
+#include <QList>
 #include <QPointer>
 
 #include <memory>
@@ -95,6 +96,8 @@ struct VevoCore::Impl
     QPointer<GeneralActions> generalActions;
     bool updateBlocked = false;
     int scenesBuilding = 0; // SceneBuild objects alive
+    // The scenes removed whose deletion waits for the event loop (deleted later).
+    QList<QPointer<Scene>> scenesLetGo;
 };
 
 } // namespace Tavrin::Selvo::Vevo

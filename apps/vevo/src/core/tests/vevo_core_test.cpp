@@ -33,6 +33,7 @@
 
 #include <QCoreApplication>
 #include <QNetworkAccessManager>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -40,6 +41,7 @@
 
 #include <chrono>
 #include <stdexcept>
+#include <tuple>
 
 namespace Tavrin::Selvo::Vevo
 {
@@ -302,6 +304,21 @@ TEST_F(HubTest, OnlyTheLastSceneLeavesItsSnapshot)
     const Settings::SceneDisplayInfo snapshot = hub->settings()->sceneDisplayInfo();
     ASSERT_EQ(snapshot.models.size(), 1);
     EXPECT_EQ(QUrl::fromLocalFile(snapshot.models[0].path), sampleUrl());
+}
+
+// The main window closed at the end of a run removes its scene in the last turn of the event loop,
+// whose deletion of it never comes: the hub deletes it as it goes, with its model (and the model's
+// pictures and motion-sync buffers).
+TEST_F(HubTest, ASceneRemovedInTheLastTurnOfTheEventLoopGoesWithTheHubAndItsModelWithIt)
+{
+    const std::tuple<Scene*, Model*> added = hub->addScene(sampleUrl());
+    const QPointer<Scene> removed = std::get<0>(added);
+    const QPointer<Model> itsModel = std::get<1>(added);
+    ASSERT_TRUE(itsModel);
+    ASSERT_TRUE(hub->removeScene(removed));
+    hub.reset();
+    EXPECT_TRUE(removed.isNull());
+    EXPECT_TRUE(itsModel.isNull());
 }
 
 TEST_F(HubTest, FramesRunOnlyWhileUnblockedAndAlwaysSayUpdated)
