@@ -18,16 +18,38 @@
 #include <QDebug>
 #include <QJsonValue>
 #include <QPointer>
+#include <QTimer>
 #include <QUrl>
 
 #include <algorithm>
+#include <chrono>
 #include <exception>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace Tavrin::Selvo::Vevo::Qml
 {
 
 namespace
 {
+
+// A scene applied frees what the scene before it held (its models with their pictures, its
+// cameras with their frames), some of it only once the event loop has run again (deleted later,
+// stopped beside it). The large blocks of it lie amid glibc's heaps, which keep them resident
+// until their free pages are given back: a moment after each apply, so that scene keys pressed all
+// evening leave the resident size as it was.
+constexpr std::chrono::seconds heapTrimDelay{2};
+
+void trimHeapSoon(QObject* context)
+{
+#ifdef __GLIBC__
+    QTimer::singleShot(heapTrimDelay, context, [] { ::malloc_trim(0); });
+#else
+    (void)context;
+#endif
+}
 
 QString numberText(double value)
 {
@@ -451,6 +473,7 @@ void SceneContext::applyScene(const QString& filePath, bool editsAnswered)
     scene->restoreEffect(info.effect);
     if (root.value(QLatin1String("general")).isObject())
         applyEnabledScripts(settings, m_core ? m_core->scriptManager() : nullptr, root);
+    trimHeapSoon(this);
     // For a user reading the log after a key that seemed to do nothing.
     qInfo().noquote() << "Scene applied:" << filePath;
     setBusyLater(false);
