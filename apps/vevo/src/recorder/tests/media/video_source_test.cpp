@@ -34,6 +34,8 @@
 #include <vevo/testsupport/served_events.hpp>
 #include <vevo/testsupport/test_videos.hpp>
 
+#include <functional>
+
 namespace Tavrin::Selvo::Vevo
 {
 namespace
@@ -406,40 +408,63 @@ protected:
 };
 
 // The progress window shows over the long analysis with its label and stop button, and follows
-// it; a plug-in's removal of the model, served while it shows, ends the analysis, and the window
-// goes.
-TEST_F(AnalysisWindowTest, APluginThatRemovesTheModelWhileTheProgressShowsEndsTheAnalysis)
+// it; its stop button, or a plug-in's removal of the model served while it shows, ends the
+// analysis, and the window goes.
+TEST_F(AnalysisWindowTest, TheStopButtonOrAPluginThatRemovesTheModelEndsTheAnalysisBehindItsWindow)
 {
     const std::unique_ptr<Testing::PluginClient> plugin = enabledPlugin();
     load(path("long.avi"));
-    bool answered = false;
-    vevo::testsupport::answerModal<QMessageBox>([](QMessageBox& box) { box.accept(); }, &answered, Patience);
-    QSignalSpy recording(context.get(), &Qml::MotionRecorderContext::recordingChanged);
-    context->startAsync();
-    ASSERT_TRUE(
-        QTest::qWaitFor([] { return vevo::testsupport::showing<QProgressDialog>() != nullptr; }, Patience));
-    ASSERT_TRUE(context->recording()) << "the analysis ended before its progress window showed";
-    const QPointer<QProgressDialog> progress = vevo::testsupport::showing<QProgressDialog>();
-    EXPECT_TRUE(answered);
-    EXPECT_EQ(progress->windowModality(), Qt::ApplicationModal);
-    const QLabel* label = progress->findChild<QLabel*>();
-    ASSERT_NE(label, nullptr);
-    EXPECT_EQ(label->text(), QString::fromUtf8("録画中..."));
-    const QPushButton* stop = progress->findChild<QPushButton*>();
-    ASSERT_NE(stop, nullptr);
-    EXPECT_EQ(stop->text(), QString::fromUtf8("停止"));
-    // The window follows the analysis.
-    const int shown = progress->value();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return progress && progress->value() > shown; }, Patience));
+    const struct
+    {
+        const char* ender;
+        std::function<void(QProgressDialog&)> end;
+    } cases[] = {
+        {"the stop button",
+         [](QProgressDialog& progress)
+         {
+             auto* stop = progress.findChild<QPushButton*>();
+             ASSERT_NE(stop, nullptr);
+             QTest::mouseClick(stop, Qt::LeftButton);
+         }},
+        {"a plug-in removes the model",
+         [&](QProgressDialog&)
+         {
+             const QJsonObject answer =
+                 plugin->request("RemoveModel", {{"ModelId", QString::number(quint64(model->id().toInt()))}});
+             EXPECT_EQ(answer.value("Type").toString(), QStringLiteral("Response"));
+             model = nullptr;
+         }},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.ender);
+        bool answered = false;
+        vevo::testsupport::answerModal<QMessageBox>([](QMessageBox& box) { box.accept(); }, &answered,
+                                                    Patience);
+        QSignalSpy recording(context.get(), &Qml::MotionRecorderContext::recordingChanged);
+        context->startAsync();
+        ASSERT_TRUE(QTest::qWaitFor([] { return vevo::testsupport::showing<QProgressDialog>() != nullptr; },
+                                    Patience));
+        ASSERT_TRUE(context->recording()) << "the analysis ended before its progress window showed";
+        const QPointer<QProgressDialog> progress = vevo::testsupport::showing<QProgressDialog>();
+        EXPECT_TRUE(answered);
+        EXPECT_EQ(progress->windowModality(), Qt::ApplicationModal);
+        const QLabel* label = progress->findChild<QLabel*>();
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->text(), QString::fromUtf8("録画中..."));
+        const QPushButton* stop = progress->findChild<QPushButton*>();
+        ASSERT_NE(stop, nullptr);
+        EXPECT_EQ(stop->text(), QString::fromUtf8("停止"));
+        // The window follows the analysis.
+        const int shown = progress->value();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return progress && progress->value() > shown; }, Patience));
 
-    const QJsonObject answer =
-        plugin->request("RemoveModel", {{"ModelId", QString::number(quint64(model->id().toInt()))}});
-    EXPECT_EQ(answer.value("Type").toString(), QStringLiteral("Response"));
-    model = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !context->recording(); }, Patience));
-    ASSERT_EQ(recording.count(), 2);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return progress.isNull(); }, Patience));
-    EXPECT_EQ(vevo::testsupport::showing<QProgressDialog>(), nullptr);
+        c.end(*progress);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !context->recording(); }, Patience));
+        ASSERT_EQ(recording.count(), 2);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return progress.isNull(); }, Patience));
+        EXPECT_EQ(vevo::testsupport::showing<QProgressDialog>(), nullptr);
+    }
 }
 
 } // namespace
