@@ -135,6 +135,10 @@ SceneRenderer::SceneRenderer(QObject* parent) : RendererNode(parent), d(std::mak
 
 SceneRenderer::~SceneRenderer()
 {
+    // Before the private data goes: the window's render thread may still begin a frame that the
+    // renderer follows.
+    if (d->window)
+        disconnect(d->window, nullptr, this, nullptr);
     d->target->deleteLater();
     d->background->deleteLater();
     for (RendererNode* node : std::as_const(d->nodes))
@@ -254,22 +258,21 @@ void SceneRenderer::setWindowRhi(QQuickWindow* window)
     // Render thread, with the GUI thread free to add nodes: the device is only noted here and
     // handed to the nodes by the next draw, inside the synchronisation, where the GUI thread
     // waits.
-    // The connection ends at once: frames may begin again (a grab) before the context object's
-    // deferred deletion, which must wait for the GUI thread.
+    // The first frame with a swap chain ends the connection at once, there on the render thread:
+    // frames may begin again (a grab) before the GUI thread could end it. It goes with the
+    // renderer, or with the window.
     auto followFrames = [this, window]
     {
-        auto* context = new QObject(window);
         auto connection = std::make_shared<QMetaObject::Connection>();
         *connection = connect(
-            window, &QQuickWindow::beforeFrameBegin, context,
-            [this, window, context, connection]
+            window, &QQuickWindow::beforeFrameBegin, this,
+            [this, window, connection]
             {
                 QRhiSwapChain* swapChain = windowSwapChain(window);
                 if (!swapChain || !disconnect(*connection))
                     return;
                 d->pendingRhi = windowRhi(window);
                 d->pendingSwapChain = swapChain;
-                context->deleteLater();
             },
             Qt::DirectConnection);
     };

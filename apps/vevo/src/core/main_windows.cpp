@@ -155,7 +155,7 @@ void connectWindowHooks(QQmlApplicationEngine& engine, Qml::VevoGui& gui, const 
 {
     // The sign-in window, the scene windows and every other window open within the screen.
     QtEx::keepShownWindowsOnScreen(application);
-    QObject::connect(&gui, &Qml::VevoGui::mainContextAdded, &gui,
+    QObject::connect(&gui, &Qml::VevoGui::mainContextAdded, &engine,
                      [&engine, &settings, url, &firstWindow](Qml::MainContext* context)
                      { loadMainWindow(engine, context, url, firstWindow, settings); });
     QObject::connect(&engine, &QQmlApplicationEngine::objectCreated, application,
@@ -182,7 +182,7 @@ void connectSignInHooks(AccountManager& account, VevoCore& core, QQmlApplication
     // closed the last window, and a scene restored then would keep the quitting program running.
     auto signedOut = std::make_shared<bool>(false);
     QObject::connect(&account, &AccountManager::loggedOut, [signedOut] { *signedOut = true; });
-    QObject::connect(&account, &AccountManager::signedIn,
+    QObject::connect(&account, &AccountManager::signedIn, &core,
                      [&core, &firstWindow, signedOut]
                      {
                          if (!firstWindow && !(*signedOut && core.scenes().isEmpty()))
@@ -193,7 +193,7 @@ void connectSignInHooks(AccountManager& account, VevoCore& core, QQmlApplication
                              downloads->downloadInfoJson();
                          firstWindow = false;
                      });
-    QObject::connect(&account, &AccountManager::authenticationFailed,
+    QObject::connect(&account, &AccountManager::authenticationFailed, &engine,
                      [&engine] { engine.load(QUrl(QStringLiteral("qrc:/qml/AccountReauthDialog.qml"))); });
 }
 

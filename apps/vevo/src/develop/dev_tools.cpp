@@ -312,10 +312,13 @@ void DevTools::registerFpsCounter(QObject* object, const QUrl& url)
     d->fpsCounters.append(counter);
     if (auto* target = counter->property("target").value<QObject*>())
     {
-        connect(target, &QObject::destroyed, counter,
-                [this, counter]
+        // The tools hear it: the counter window may have gone first (its entry is null by then).
+        connect(target, &QObject::destroyed, this,
+                [this, counter = QPointer<QWindow>(counter)]
                 {
                     d->fpsCounters.removeAll(counter);
+                    if (!counter)
+                        return;
                     counter->close();
                     counter->deleteLater();
                 });

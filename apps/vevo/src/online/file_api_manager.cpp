@@ -1,6 +1,7 @@
 #include "online/file_api_manager.hpp"
 
 #include "online/deployment.hpp"
+#include "online/owned_reply.hpp"
 
 #include <QDebug>
 #include <QFile>
@@ -198,7 +199,7 @@ bool FileApiManager::upload(QNetworkAccessManager& network, const QString& folde
     ++m_uploading;
     qInfo() << "selvo API post data. counter:" << m_uploading;
     qDebug() << request.url() << folder << filename;
-    QNetworkReply* reply = network.post(request, multiPart);
+    QNetworkReply* reply = Online::ownedBy(this, network.post(request, multiPart));
     multiPart->setParent(reply);
     connect(reply, &QNetworkReply::uploadProgress, this,
             [](qint64 sent, qint64 total) { qDebug() << "upload progress" << sent << total; });
@@ -260,7 +261,7 @@ bool FileApiManager::remove(QNetworkAccessManager& network, const QString& folde
     ++m_removing;
     qInfo() << "selvo API delete data. counter:" << m_removing;
     qDebug() << request.url() << folder << filename;
-    QNetworkReply* reply = network.sendCustomRequest(request, "DELETE", multiPart);
+    QNetworkReply* reply = Online::ownedBy(this, network.sendCustomRequest(request, "DELETE", multiPart));
     multiPart->setParent(reply);
     connect(reply, &QNetworkReply::finished, this,
             [this, reply, folder, filename]
@@ -293,7 +294,7 @@ bool FileApiManager::download(QNetworkAccessManager& network, const QUrl& url)
     ++m_downloading;
     qInfo() << "selvo API download data. counter:" << m_downloading;
     qDebug() << url;
-    QNetworkReply* reply = network.get(makeRequest(url));
+    QNetworkReply* reply = Online::ownedBy(this, network.get(makeRequest(url)));
     connect(reply, &QNetworkReply::finished, this,
             [this, reply, url]
             {

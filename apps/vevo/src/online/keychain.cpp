@@ -34,8 +34,14 @@ QByteArray padFor(const QByteArray& enciphered, const QByteArray& item)
     return item;
 }
 
+// Counts the writes and removals asked for (GUI thread only). The jobs run in the order they were
+// asked for; a write decided from an answer joins the queue behind whatever was asked meanwhile.
+quint64 changesAsked = 0;
+
 // Deciphers with the item as the pad, once the keychain has answered, and stores what `record`
-// makes of the deciphered bytes; nothing when the pad does not fit.
+// makes of the deciphered bytes; nothing when the pad does not fit, or when the item was written
+// or removed after the pad was read (a sign-in saved, saving switched off): the move would write
+// back what was just replaced or removed.
 void moveWithPad(const QByteArray& enciphered, std::function<QByteArray(const QByteArray&)> record)
 {
     if (enciphered.isEmpty())
@@ -43,8 +49,12 @@ void moveWithPad(const QByteArray& enciphered, std::function<QByteArray(const QB
         return;
     }
     readBytes(nullptr,
-              [enciphered, record = std::move(record)](const QByteArray& item)
+              [enciphered, record = std::move(record), asked = changesAsked](const QByteArray& item)
               {
+                  if (changesAsked != asked)
+                  {
+                      return;
+                  }
                   const QByteArray pad = padFor(enciphered, item);
                   if (pad.isEmpty())
                   {
@@ -79,11 +89,13 @@ void write(const QString& text)
 
 void writeBytes(const QByteArray& data)
 {
+    ++changesAsked;
     KeychainJobs::start(itemJob(KeychainJobs::Kind::Write, "Storing password failed: ", data), nullptr);
 }
 
 void remove()
 {
+    ++changesAsked;
     KeychainJobs::start(itemJob(KeychainJobs::Kind::Remove, "Deleting password failed: "), nullptr);
 }
 

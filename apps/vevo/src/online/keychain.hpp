@@ -52,7 +52,8 @@ Credential parseCredentialRecord(const QString& record);
 // Earlier versions kept the record enciphered in settings.ini ("globalDeviceName", base64) with
 // its pad as the keychain item. Deciphers it with the pad and stores the record as the item;
 // nothing when the item already holds a record (the move was made before) or the pad does not fit.
-// The move ends on its own, once the keychain has given the pad.
+// The move ends on its own, once the keychain has given the pad; a write or removal asked for
+// before then cancels it.
 void moveEncipheredRecord(const QByteArray& enciphered);
 // Older still: the e-mail in the clear and the password enciphered on its own (base64) in
 // settings.ini, with its pad as the item. The same move.

@@ -1,6 +1,7 @@
 #include "online/selvo_api.hpp"
 
 #include "online/deployment.hpp"
+#include "online/owned_reply.hpp"
 
 #include <QJsonDocument>
 #include <QLoggingCategory>
@@ -198,7 +199,7 @@ bool Adapter::requestSearch(const SearchRequest& search)
     const qint32 number = ++requestCounter;
     request.setAttribute(QNetworkRequest::User, number);
     qDebug() << "SelvoApi: Request" << number << url;
-    QNetworkReply* reply = d->network->get(request);
+    QNetworkReply* reply = Online::ownedBy(this, d->network->get(request));
     connect(reply, &QNetworkReply::finished, this, [this, reply] { onFinished(reply); });
     return true;
 }

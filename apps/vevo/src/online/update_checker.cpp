@@ -1,6 +1,7 @@
 #include "online/update_checker.hpp"
 
 #include "online/deployment.hpp"
+#include "online/owned_reply.hpp"
 #include "online/platform.hpp"
 
 #include <QCoreApplication>
@@ -115,7 +116,7 @@ void UpdateChecker::check(QNetworkAccessManager& network)
     qDebug() << url;
     QNetworkRequest request(url);
     request.setTransferTimeout(Online::Deployment::current().requestTimeoutMs);
-    QNetworkReply* reply = network.get(request);
+    QNetworkReply* reply = Online::ownedBy(this, network.get(request));
     connect(reply, &QNetworkReply::finished, this, [this, reply] { answer(reply); });
 }
 

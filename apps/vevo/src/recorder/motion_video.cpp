@@ -20,6 +20,7 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPointer>
+#include <QProgressBar>
 #include <QProgressDialog>
 
 namespace Tavrin::Selvo::Vevo::Qml
@@ -230,7 +231,13 @@ void MotionRecorderContext::Private::endVideoAnalysis()
     if (self->hasData() != hadDataBeforeAnalysis)
         Q_EMIT self->hasDataChanged(self->hasData());
     qDebug() << "Motion recorder(video) stopped.";
-    analysisProgress.reset();
+    // Also reached from inside a handler of the dialog's own (its stop button's) or of the frame
+    // that feeds it: it goes from the event loop.
+    if (QProgressDialog* progress = analysisProgress.release())
+    {
+        progress->hide();
+        progress->deleteLater();
+    }
 }
 
 VideoAnalysis::VideoAnalysis(const QString& path, Model& model,
@@ -266,20 +273,28 @@ void VideoAnalysis::start()
     m_systemStart = std::chrono::system_clock::now();
     m_clock = std::chrono::milliseconds{0};
     if (m_progress)
+    {
         m_progress->setWindowModality(Qt::ApplicationModal);
+        // The dialog's own setValue serves the event loop once a modal dialog shows, inside the
+        // decoder's signal (and a frame there could end the analysis and its dialog): the bar is
+        // fed directly instead, and the dialog shows itself after its minimum duration.
+        m_bar = new QProgressBar;
+        m_bar->setRange(m_progress->minimum(), m_progress->maximum());
+        m_progress->setBar(m_bar);
+    }
 
     QtEx::MediaFileDecoder* decoder = m_decoder.get();
     connect(decoder, &QtEx::MediaFileDecoder::videoLoaded, this,
             [this]
             {
-                if (m_progress)
-                    m_progress->setMaximum(static_cast<int>(m_decoder->duration()));
+                if (m_bar)
+                    m_bar->setMaximum(static_cast<int>(m_decoder->duration()));
                 qDebug() << "Video duration (ms):" << m_decoder->duration();
             });
     const auto showProgress = [this]
     {
-        if (m_progress)
-            m_progress->setValue(static_cast<int>(m_decoder->videoPosition() + m_decoder->audioPosition()));
+        if (m_bar)
+            m_bar->setValue(static_cast<int>(m_decoder->videoPosition() + m_decoder->audioPosition()));
     };
     connect(decoder, &QtEx::MediaFileDecoder::videoPositionChanged, this, showProgress);
     connect(decoder, &QtEx::MediaFileDecoder::audioPositionChanged, this, showProgress);

@@ -14,6 +14,7 @@
 #include <chrono>
 #include <memory>
 
+class QProgressBar;
 class QProgressDialog;
 
 namespace Tavrin::Selvo::Plugin
@@ -36,8 +37,9 @@ namespace Tavrin::Selvo::Vevo::Qml
 
 // Each decoded frame that the tracker accepts drives the model through its face values, moves the
 // recording clock on by one frame interval, updates the model at that clock and samples it into
-// data. The progress dialog (when given) shows how far it got, and its cancel button ends the
-// analysis at the next frame. The owner keeps data alive while the analysis lives.
+// data. The progress dialog (when given) shows how far it got, modal, and its cancel button ends
+// the analysis at the next frame; nothing here runs the event loop. The owner keeps data alive
+// while the analysis lives.
 class VideoAnalysis : public QObject
 {
     Q_OBJECT
@@ -67,6 +69,7 @@ private:
     std::weak_ptr<Plugin::FaceTrackingInterface> m_faceTracker;
     Data& m_data;
     QPointer<QProgressDialog> m_progress;
+    QPointer<QProgressBar> m_bar; // the dialog's, fed without its setValue
     std::unique_ptr<QtEx::MediaFileDecoder> m_decoder;
     Framework::SourceParametersAdjuster m_adjuster;
     std::chrono::steady_clock::time_point m_steadyStart;

@@ -268,7 +268,7 @@ Camera::Camera(const CameraDeviceInfo& info, QObject* parent)
     }
     else
     {
-        connect(&d->timer, &QTimer::timeout, &d->capture, [this] { d->capture.capture(); });
+        connect(&d->timer, &QTimer::timeout, this, [this] { d->capture.capture(); });
     }
     connect(&d->capture, &QImageCapture::imageCaptured, this,
             [this](int, const QImage& preview) { Q_EMIT update(preview); });

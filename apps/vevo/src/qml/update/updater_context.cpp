@@ -38,6 +38,12 @@ UpdaterContext::UpdaterContext(Settings* settings, MaintenanceTool* tool, QObjec
     fetchLatestChangeHistory();
 }
 
+// A page still on its way goes with the context: nobody is left to hear it.
+UpdaterContext::~UpdaterContext()
+{
+    dropHistoryReply();
+}
+
 QString UpdaterContext::latestVersion() const
 {
     return m_tool ? m_tool->latestVersion() : QString();
@@ -74,17 +80,34 @@ void UpdaterContext::fetchLatestChangeHistory()
     const QString language = m_settings ? m_settings->language() : QString();
     QNetworkRequest request(
         QUrl(historyUrl(Online::Deployment::current().endpoint(Online::Endpoint::Docs), language)));
+    // The page of the language asked for before is no longer wanted.
+    dropHistoryReply();
     QNetworkReply* reply = m_network->get(request);
     if (!reply)
     {
         return;
     }
-    connect(reply, &QNetworkReply::finished, reply,
+    m_historyReply = reply;
+    connect(reply, &QNetworkReply::finished, this,
             [this, reply]
             {
+                m_historyReply.clear();
                 updateLatestChangeHistory(reply);
                 reply->deleteLater();
             });
+}
+
+void UpdaterContext::dropHistoryReply()
+{
+    QNetworkReply* reply = m_historyReply.data();
+    m_historyReply.clear();
+    if (!reply)
+    {
+        return;
+    }
+    disconnect(reply, nullptr, this, nullptr);
+    reply->abort();
+    reply->deleteLater();
 }
 
 void UpdaterContext::updateLatestChangeHistory(QNetworkReply* response)

@@ -30,6 +30,7 @@ class UpdaterContext : public QObject
 public:
     explicit UpdaterContext(VevoCore* core, QObject* parent = nullptr);
     UpdaterContext(Settings* settings, MaintenanceTool* tool, QObject* parent = nullptr);
+    ~UpdaterContext() override;
 
     QString latestVersion() const;
     QString latestChangeHistory() const { return m_latestChangeHistory; }
@@ -50,9 +51,13 @@ private slots:
     void updateLatestChangeHistory(QNetworkReply* response);
 
 private:
+    // Aborts the change-history request under way, unheard.
+    void dropHistoryReply();
+
     QPointer<Settings> m_settings;
     QPointer<MaintenanceTool> m_tool;
     QPointer<QNetworkAccessManager> m_network;
+    QPointer<QNetworkReply> m_historyReply;
     QString m_latestChangeHistory;
     bool m_latestVersionAvailable = false;
 };

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -155,4 +156,35 @@ TEST(KeychainItem, AnOlderSettingsFilesEncipheredCredentialMovesIntoTheItemOnce)
     account.setSavePasswordEnabled(false);
     EXPECT_TRUE(readItem().isEmpty());
     EXPECT_EQ(takeWarnings("Restoring password failed: "), 1);
+}
+
+// The move reads the pad, then writes the record: a removal (saving switched off) or a newer
+// credential asked for in between stays what the item holds.
+TEST(KeychainItem, WhatIsAskedForWhileTheMoveWaitsForItsPadIsNotUndone)
+{
+    const QByteArray record = Keychain::credentialRecord({"old@example.org", "hunter2"}).toUtf8();
+    const QByteArray newer = Keychain::credentialRecord({"new@example.org", "n3wer"}).toUtf8();
+    const struct
+    {
+        const char* what;
+        std::function<void(AccountManager&)> meanwhile;
+        QByteArray kept;
+    } cases[] = {
+        {"saving switched off", [](AccountManager& account) { account.setSavePasswordEnabled(false); }, {}},
+        {"a sign-in saved", [&](AccountManager&) { Keychain::writeBytes(newer); }, newer},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        const QByteArray pad = Keychain::randomBytes(record.size());
+        storeSettled(pad);
+        AccountManager account{std::make_unique<NoService>()};
+        account.setSavePasswordEnabled(true);
+        account.setLoginData(QString::fromLatin1(Keychain::encrypt(record, pad).toBase64()));
+        c.meanwhile(account);
+        // A write made from the pad's answer would be asked for before the first read answers, and
+        // so be seen by the second.
+        EXPECT_EQ(readItem(), c.kept);
+        EXPECT_EQ(readItem(), c.kept);
+    }
 }

@@ -40,6 +40,7 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 #include <QUrlQuery>
 
@@ -63,7 +64,7 @@ using vevo::testsupport::LogCapture;
 using Checker = VersionChecker::UpdateChecker;
 
 // Counts the announcements of new main contexts, also those made before anyone could connect
-// (inside the constructor), through the signal hook every emission passes.
+// (inside the constructor), through the signal hook every emission passes, on every thread.
 class AnnouncementCounter
 {
 public:
@@ -75,8 +76,7 @@ public:
         // mainContextAdded is the UI hub's second own signal.
         signalIndex() = inherited + 1;
         count() = 0;
-        hooks.signal_begin_callback = &AnnouncementCounter::emitted;
-        qt_register_signal_spy_callbacks(&hooks);
+        qt_register_signal_spy_callbacks(&hooks());
     }
     ~AnnouncementCounter() { qt_register_signal_spy_callbacks(nullptr); }
 
@@ -92,13 +92,19 @@ private:
         static int value = 0;
         return value;
     }
+    // Never destroyed: a signal of another thread (the network's) that began while the hook was
+    // set reads the set again as it ends, however much later.
+    static QSignalSpyCallbackSet& hooks()
+    {
+        static QSignalSpyCallbackSet set{&AnnouncementCounter::emitted, nullptr, nullptr, nullptr};
+        return set;
+    }
     static void emitted(QObject* caller, int index, void**)
     {
-        if (index == signalIndex() && qobject_cast<Qml::VevoGui*>(caller))
+        if (index == signalIndex() && QThread::currentThread() == qApp->thread() &&
+            qobject_cast<Qml::VevoGui*>(caller))
             ++count();
     }
-
-    QSignalSpyCallbackSet hooks{};
 };
 
 // Answers every message box that shows while it lives with one button, from the event loop, and

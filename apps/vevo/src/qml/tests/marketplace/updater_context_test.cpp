@@ -5,11 +5,15 @@
 #include "app_environment.hpp"
 #include "standin_fixture.hpp"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace Tavrin::Selvo
 {
@@ -85,6 +89,38 @@ TEST(UpdaterContextTest, FollowsTheToolAndTheLanguageThroughTheStandins)
     }
     EXPECT_TRUE(paths.contains(QStringLiteral("/docs/en/manual/history/")));
     EXPECT_TRUE(paths.contains(QStringLiteral("/docs/manual/history/")));
+}
+
+// A context that goes while its page is on the way takes the request with it: nothing is left to
+// answer into the context's memory later, as the end of a run or a closed window would leave it.
+TEST(UpdaterContextTest, AContextThatGoesAbortsTheHistoryRequestUnderWay)
+{
+    Testing::AppEnvironment environment;
+    const QJsonObject faults{
+        {"faults", QJsonArray{QJsonObject{{"path", "/docs/en/manual/history/"}, {"hang", true}}}}};
+    OnlineStandin standin(faults);
+    ASSERT_TRUE(standin.started());
+    ToolFolder tool(Testing::toolConfig(standin, QStringLiteral("2.5.1")));
+    QNetworkAccessManager network;
+    Vevo::Settings settings;
+    settings.setLanguageIndex(1); // English
+    Vevo::MaintenanceTool manager(&network, nullptr, tool.folder());
+    const auto asked = [&]
+    {
+        const QList<QJsonObject> log = standin.accessLog();
+        return std::any_of(
+            log.begin(), log.end(),
+            [](const QJsonObject& line)
+            { return line.value(QStringLiteral("path")).toString() == u"/docs/en/manual/history/"; });
+    };
+    const auto underWay = [&] { return network.findChildren<QNetworkReply*>(); };
+    {
+        UpdaterContext context(&settings, &manager);
+        ASSERT_TRUE(waitUntil(asked));
+        ASSERT_FALSE(underWay().isEmpty());
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(underWay().isEmpty());
 }
 
 TEST(UpdaterContextTest, WithoutANetworkNothingIsAsked)

@@ -1,18 +1,26 @@
 // The recorder's video source over media files that ffmpeg and sox make while the test runs: the
-// descriptions and address rules, a live recording that ends with the file, and the frame-by-frame
+// descriptions and address rules, a live recording that ends with the file, the frame-by-frame
 // analysis through an in-process face tracker (rejected frames, a broken and a missing file, a
-// model removed meanwhile).
+// model removed meanwhile), and a long analysis behind its progress window, whose model a plug-in
+// removes.
 #include "recorder_fixture.hpp"
 
 #include "fake_trackers.hpp"
+#include "memory_secret_store.hpp"
+#include "plugin_client.hpp"
+#include "plugin_folder.hpp"
+#include "pluginapi/api_plugin_list.hpp"
+#include "pluginapi/api_plugin_manager.hpp"
 #include "recorder/motion_video.hpp"
 #include "recorder_clips.hpp"
 
 #include <QFile>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
 #include <QProcess>
 #include <QProgressDialog>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -25,6 +33,8 @@
 #include <vevo/testsupport/pulse_environment.hpp>
 #include <vevo/testsupport/served_events.hpp>
 #include <vevo/testsupport/test_videos.hpp>
+
+#include <functional>
 
 namespace Tavrin::Selvo::Vevo
 {
@@ -101,6 +111,8 @@ protected:
         QImage bright(64, 64, QImage::Format_RGB32);
         bright.fill(QColor(200, 0, 0));
         slidesMade = Testing::makeTwoPictureClip(media->filePath("slides.avi"), dark, bright, 2.0);
+        // Long enough for the analysis's progress window, which shows after four seconds.
+        longMade = vevo::testsupport::makePatternVideo(media->filePath("long.avi"), 600, 10);
         QFile broken(media->filePath("broken.mp4"));
         if (broken.open(QIODevice::WriteOnly))
             broken.write(QByteArray(4096, '\x5a'));
@@ -139,6 +151,7 @@ protected:
     static inline bool clipMade = false;
     static inline bool voiceMade = false;
     static inline bool slidesMade = false;
+    static inline bool longMade = false;
 };
 
 TEST_F(VideoSourceTest, DescriptionsMutingAndTheAddressRules)
@@ -345,6 +358,113 @@ TEST_F(VideoAnalysisTest, StartAsyncWarnsFirstAndHoldsTheHubsUpdatesWhileItRuns)
     EXPECT_FALSE(recording.at(1).at(0).toBool());
     EXPECT_FALSE(context->recording());
     EXPECT_TRUE(log.hasWarning("Face tracking interface is expired."));
+}
+
+// The analysis as the user meets it: startAsync on a hub whose face-tracking plug-in tracks the
+// frames, through a clip long enough for the progress window, and a plug-in connected over the
+// plug-in API.
+class AnalysisWindowTest : public VideoSourceTest
+{
+protected:
+    void SetUp() override
+    {
+        VideoSourceTest::SetUp();
+        ASSERT_TRUE(longMade);
+        context.reset();
+        plugins.add(QStringLiteral("vevo_test_face_mesh"));
+        hub = std::make_unique<VevoCore>(&network, std::make_unique<Testing::MemorySecretStore>(),
+                                         plugins.root());
+        std::tie(scene, model) = hub->addScene(Testing::sampleUrl());
+        ASSERT_TRUE(model);
+        context = std::make_unique<Qml::MotionRecorderContext>(hub.get(), scene->id(), nullptr);
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !hub->currentFaceAnalyzer().expired(); }, Patience));
+        ApiPluginManager* manager = hub->apiPluginManager();
+        manager->setPort(0);
+        manager->start();
+        ASSERT_TRUE(manager->isListening());
+    }
+
+    // A plug-in registered and switched on as the plug-in window does it.
+    std::unique_ptr<Testing::PluginClient> enabledPlugin()
+    {
+        ApiPluginManager* manager = hub->apiPluginManager();
+        auto plugin = std::make_unique<Testing::PluginClient>(quint16(manager->port()));
+        const QString token =
+            plugin->request("RegisterPlugin", {{"Name", "Stage"}, {"Developer", "Stage"}, {"Version", "1.0"}})
+                .value("Data")
+                .toObject()
+                .value("Token")
+                .toString();
+        EXPECT_FALSE(token.isEmpty());
+        ApiPluginList* list = manager->pluginList();
+        const QModelIndex row = list->index(int(list->indexOf(token)));
+        EXPECT_TRUE(list->setData(row, true, int(ApiPluginList::Role::pluginApproved)));
+        EXPECT_TRUE(list->setData(row, true, int(ApiPluginList::Role::pluginEnabled)));
+        EXPECT_FALSE(plugin->event("NotifyEnabledChanged").isEmpty());
+        return plugin;
+    }
+
+    Testing::PluginFolder plugins;
+};
+
+// The progress window shows over the long analysis with its label and stop button, and follows
+// it; its stop button, or a plug-in's removal of the model served while it shows, ends the
+// analysis, and the window goes.
+TEST_F(AnalysisWindowTest, TheStopButtonOrAPluginThatRemovesTheModelEndsTheAnalysisBehindItsWindow)
+{
+    const std::unique_ptr<Testing::PluginClient> plugin = enabledPlugin();
+    load(path("long.avi"));
+    const struct
+    {
+        const char* ender;
+        std::function<void(QProgressDialog&)> end;
+    } cases[] = {
+        {"the stop button",
+         [](QProgressDialog& progress)
+         {
+             auto* stop = progress.findChild<QPushButton*>();
+             ASSERT_NE(stop, nullptr);
+             QTest::mouseClick(stop, Qt::LeftButton);
+         }},
+        {"a plug-in removes the model",
+         [&](QProgressDialog&)
+         {
+             const QJsonObject answer =
+                 plugin->request("RemoveModel", {{"ModelId", QString::number(quint64(model->id().toInt()))}});
+             EXPECT_EQ(answer.value("Type").toString(), QStringLiteral("Response"));
+             model = nullptr;
+         }},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.ender);
+        bool answered = false;
+        vevo::testsupport::answerModal<QMessageBox>([](QMessageBox& box) { box.accept(); }, &answered,
+                                                    Patience);
+        QSignalSpy recording(context.get(), &Qml::MotionRecorderContext::recordingChanged);
+        context->startAsync();
+        ASSERT_TRUE(QTest::qWaitFor([] { return vevo::testsupport::showing<QProgressDialog>() != nullptr; },
+                                    Patience));
+        ASSERT_TRUE(context->recording()) << "the analysis ended before its progress window showed";
+        const QPointer<QProgressDialog> progress = vevo::testsupport::showing<QProgressDialog>();
+        EXPECT_TRUE(answered);
+        EXPECT_EQ(progress->windowModality(), Qt::ApplicationModal);
+        const QLabel* label = progress->findChild<QLabel*>();
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->text(), QString::fromUtf8("録画中..."));
+        const QPushButton* stop = progress->findChild<QPushButton*>();
+        ASSERT_NE(stop, nullptr);
+        EXPECT_EQ(stop->text(), QString::fromUtf8("停止"));
+        // The window follows the analysis.
+        const int shown = progress->value();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return progress && progress->value() > shown; }, Patience));
+
+        c.end(*progress);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !context->recording(); }, Patience));
+        ASSERT_EQ(recording.count(), 2);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return progress.isNull(); }, Patience));
+        EXPECT_EQ(vevo::testsupport::showing<QProgressDialog>(), nullptr);
+    }
 }
 
 } // namespace
