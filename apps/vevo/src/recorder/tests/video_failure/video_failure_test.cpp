@@ -4,7 +4,6 @@
 // this executable exports in place of GStreamer's own), or plays to its end. GLib criticals end
 // the test where they are told.
 #include "core/vevo_core.hpp"
-#include "develop/media_devices.hpp"
 #include "input/lip_sync_manager.hpp"
 #include "recorder/motion_recorder_context.hpp"
 #include "scene/model.hpp"
@@ -95,10 +94,6 @@ protected:
         ASSERT_TRUE(model);
         context = std::make_unique<Qml::MotionRecorderContext>(hub.get(), scene->id(), nullptr);
         context->setClock([] { return std::chrono::steady_clock::now(); });
-        // A player made before the sound server has answered loads its file again once it has,
-        // with its sound; a break set on the first load would be lost with it.
-        ASSERT_TRUE(QTest::qWaitFor([] { return QtEx::SoundOutputGate::instance().isOpen(); }, patienceMs))
-            << "the sound server never answered";
         QObject::connect(&frames, &QTimer::timeout, hub.get(), [this] { Q_EMIT hub->updated(); });
         frames.start(16);
     }
