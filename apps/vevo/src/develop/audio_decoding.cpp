@@ -206,7 +206,8 @@ void AudioFileDecoder::start()
     GstElement* source = gst_element_factory_make("filesrc", nullptr);
     GstElement* decoder = gst_element_factory_make("decodebin", nullptr);
     GstElement* convert = gst_element_factory_make("audioconvert", nullptr);
-    GstElement* resample = gst_element_factory_make("audioresample", nullptr);
+    // Named, so that a test can hold its pushes up as a decoding that falls behind.
+    GstElement* resample = gst_element_factory_make("audioresample", "decodedSoundResample");
     GstElement* sink = gst_element_factory_make("appsink", nullptr);
     if (pipeline == nullptr || source == nullptr || decoder == nullptr || convert == nullptr ||
         resample == nullptr || sink == nullptr || sampleFormat == nullptr || d->format.sampleRate() <= 0 ||
