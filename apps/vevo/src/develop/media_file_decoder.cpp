@@ -113,12 +113,10 @@ bool MediaFileDecoder::start()
         {
             if (!d->awaitingFrame)
                 return;
+            // A frame reported before the last seek: the seek's own comes after it.
             const QImage image = player->newest();
             if (image.isNull())
-            {
-                qWarning() << "MediaFileDecoder: Received invalid video frame size.";
                 return;
-            }
             d->awaitingFrame = false;
             d->frameTimeout->stop();
             Q_EMIT videoFrameReady(image, QByteArray());

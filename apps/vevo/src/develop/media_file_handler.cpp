@@ -91,8 +91,9 @@ public:
         connect(pipeline, &VideoPipeline::frameShown, this,
                 [this, pipeline]
                 {
-                    if (pipeline->isPlaying())
-                        Q_EMIT frame(pipeline->newest());
+                    const QImage newest = pipeline->newest();
+                    if (pipeline->isPlaying() && !newest.isNull())
+                        Q_EMIT frame(newest);
                 });
         connect(pipeline, &VideoPipeline::endOfMedia, this, &SharedPlayer::finished);
         connect(pipeline, &VideoPipeline::errorOccurred, this,

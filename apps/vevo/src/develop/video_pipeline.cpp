@@ -121,6 +121,20 @@ struct VideoPipeline::Private
         return result;
     }
 
+    // The seeking thread, once the sink has let go of what came before a seek and before what
+    // comes after it: the frame kept before is no frame of the new position, and a report of it
+    // still on its way finds none.
+    static GstPadProbeReturn flushed(GstPad*, GstPadProbeInfo* info, gpointer data)
+    {
+        if (GST_EVENT_TYPE(GST_PAD_PROBE_INFO_EVENT(info)) == GST_EVENT_FLUSH_STOP)
+        {
+            Private* self = of(data);
+            const QMutexLocker locker(&self->mutex);
+            self->newest = QImage();
+        }
+        return GST_PAD_PROBE_OK;
+    }
+
     // The share of the state that a streaming thread's callbacks hold: GStreamer lets it go once
     // no callback of it runs any more, however long after the pipeline's owner has gone.
     static gpointer share(const std::shared_ptr<Private>& state)
@@ -231,6 +245,12 @@ VideoPipeline::VideoPipeline(const QString& path, Sound sound, AtTheEnd atTheEnd
     callbacks.new_preroll = &Private::newPreroll;
     callbacks.new_sample = &Private::newSample;
     gst_app_sink_set_callbacks(GST_APP_SINK(sink), &callbacks, Private::share(d), &Private::unshare);
+    if (GstPad* pad = gst_element_get_static_pad(sink, "sink"))
+    {
+        gst_pad_add_probe(pad, GST_PAD_PROBE_TYPE_EVENT_FLUSH, &Private::flushed, Private::share(d),
+                          &Private::unshare);
+        gst_object_unref(pad);
+    }
     // Neither subtitles nor visualisations; the sound only when it is played.
     g_object_set(d->pipeline, "uri", uri != nullptr ? uri : "", "video-sink", sink, "flags",
                  sound == Sound::Played ? playVideo | playAudio : playVideo, nullptr);

@@ -70,7 +70,8 @@ public:
     bool isSeekable() const;
     void setMuted(bool muted);
     bool isMuted() const;
-    // The newest decoded frame; null before the first. Any thread.
+    // The newest decoded frame; null before the first, and after a seek until the frame of its
+    // position has come. Any thread.
     QImage newest() const;
     // Whether frameShown is told; off until asked for, so that a user who reads the newest frame
     // on a timer of its own gets no call per frame.
