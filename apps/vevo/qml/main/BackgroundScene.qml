@@ -13,9 +13,9 @@ Item {
     property url videoUrl
     // The player of the video while there is one. A video that changes gets a fresh player, and
     // each ends as every player of the program ends (VevoGui.endPlayer).
-    property MediaPlayer player: null
+    property FilePlayer player: null
     readonly property url playedUrl: backgroundState === "video" ? videoUrl : ""
-    readonly property bool videoPlaying: player !== null && player.playbackState === MediaPlayer.PlayingState
+    readonly property bool videoPlaying: player !== null && player.playbackState === FilePlayer.PlayingState
 
     // A video stopped or loaded: the background window may drop the files it meant to remove.
     signal videoChanged()
@@ -66,9 +66,9 @@ Item {
     }
     Component {
         id: playerComponent
-        MediaPlayer {
+        FilePlayer {
             videoOutput: output.item
-            loops: MediaPlayer.Infinite
+            loops: FilePlayer.Infinite
             Component.onCompleted: play()
         }
     }

@@ -14,7 +14,7 @@ Popup {
     property url source
     // The player of the clip while it is wanted. Each showing gets a fresh one, and each one ends
     // as every player of the program ends.
-    property MediaPlayer player: null
+    property FilePlayer player: null
     readonly property int duration: player ? player.duration : 0
     // The player could not read or play the clip.
     signal failed(string message)
@@ -26,7 +26,7 @@ Popup {
             return true
         const playable = VevoGui.playableUrl(video.source)
         if (String(playable).length === 0) {
-            video.failed("no copy of the clip could be written")
+            video.failed(qsTr("動画のコピーを書き込めませんでした"))
             return false
         }
         player = playerComponent.createObject(video, { source: playable, videoOutput: output })
@@ -62,7 +62,7 @@ Popup {
 
     Component {
         id: playerComponent
-        MediaPlayer {
+        FilePlayer {
             onErrorOccurred: (error, errorString) => video.failed(errorString)
         }
     }
@@ -86,7 +86,7 @@ Popup {
                 anchors.verticalCenter: parent.verticalCenter
                 height: 28
                 readonly property bool playing: video.player !== null
-                                                && video.player.playbackState === MediaPlayer.PlayingState
+                                                && video.player.playbackState === FilePlayer.PlayingState
                 text: playing ? "❚❚" : "▶"
                 onClicked: playing ? video.player.pause() : video.play()
             }

@@ -742,6 +742,10 @@ Please check the access privileges.</translation>
 <context>
     <name>Tavrin::Selvo::Vevo::Qml::Recorder</name>
     <message>
+        <source>マイクが接続されていません</source>
+        <translation>The microphone is not connected</translation>
+    </message>
+    <message>
         <source>マイク「%1」を開けなかったため、録画を開始しませんでした</source>
         <translation>The microphone &quot;%1&quot; could not be opened, so the recording did not start</translation>
     </message>
@@ -6764,6 +6768,48 @@ Are you sure you want to overwrite it?</translation>
     <message>
         <source>Export Motion Data</source>
         <translation>Export Motion Data</translation>
+    </message>
+</context>
+<context>
+    <name>Tavrin::Selvo::Vevo::SoundServerConnection</name>
+    <message>
+        <source>サウンドサーバーとの接続が切れました</source>
+        <translation>The connection to the sound server was lost</translation>
+    </message>
+    <message>
+        <source>サウンドサーバーが応答しません</source>
+        <translation>The sound server does not answer</translation>
+    </message>
+    <message>
+        <source>サウンドサーバーがこの音声形式を受け付けません</source>
+        <translation>The sound server does not take this sound format</translation>
+    </message>
+    <message>
+        <source>サウンドサーバーのクライアントライブラリが起動しませんでした</source>
+        <translation>The sound server's client library did not start</translation>
+    </message>
+    <message>
+        <source>マイクが見つかりません</source>
+        <translation>The microphone cannot be found</translation>
+    </message>
+    <message>
+        <source>マイクは別のプログラムが使用中です</source>
+        <translation>Another program is using the microphone</translation>
+    </message>
+    <message>
+        <source>マイクを使用する権限がありません</source>
+        <translation>There is no permission to use the microphone</translation>
+    </message>
+    <message>
+        <source>サウンドサーバーがマイクを開けませんでした（エラー %1）</source>
+        <translation>The sound server could not open the microphone (error %1)</translation>
+    </message>
+</context>
+<context>
+    <name>TutorialVideo</name>
+    <message>
+        <source>動画のコピーを書き込めませんでした</source>
+        <translation>No copy of the clip could be written</translation>
     </message>
 </context>
 </TS>

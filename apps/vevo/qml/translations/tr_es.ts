@@ -742,6 +742,10 @@ Comprueba los permisos de acceso.</translation>
 <context>
     <name>Tavrin::Selvo::Vevo::Qml::Recorder</name>
     <message>
+        <source>マイクが接続されていません</source>
+        <translation>El micrófono no está conectado</translation>
+    </message>
+    <message>
         <source>マイク「%1」を開けなかったため、録画を開始しませんでした</source>
         <translation>No se pudo abrir el micrófono &quot;%1&quot;, así que la grabación no se inició</translation>
     </message>
@@ -6764,6 +6768,48 @@ Puede no funcionar de forma estable.</translation>
     <message>
         <source>Export Motion Data</source>
         <translation>Exportar datos de movimiento</translation>
+    </message>
+</context>
+<context>
+    <name>Tavrin::Selvo::Vevo::SoundServerConnection</name>
+    <message>
+        <source>サウンドサーバーとの接続が切れました</source>
+        <translation>Se perdió la conexión con el servidor de sonido</translation>
+    </message>
+    <message>
+        <source>サウンドサーバーが応答しません</source>
+        <translation>El servidor de sonido no responde</translation>
+    </message>
+    <message>
+        <source>サウンドサーバーがこの音声形式を受け付けません</source>
+        <translation>El servidor de sonido no acepta este formato de sonido</translation>
+    </message>
+    <message>
+        <source>サウンドサーバーのクライアントライブラリが起動しませんでした</source>
+        <translation>La biblioteca cliente del servidor de sonido no se inició</translation>
+    </message>
+    <message>
+        <source>マイクが見つかりません</source>
+        <translation>No se encuentra el micrófono</translation>
+    </message>
+    <message>
+        <source>マイクは別のプログラムが使用中です</source>
+        <translation>Otro programa está usando el micrófono</translation>
+    </message>
+    <message>
+        <source>マイクを使用する権限がありません</source>
+        <translation>No hay permiso para usar el micrófono</translation>
+    </message>
+    <message>
+        <source>サウンドサーバーがマイクを開けませんでした（エラー %1）</source>
+        <translation>El servidor de sonido no pudo abrir el micrófono (error %1)</translation>
+    </message>
+</context>
+<context>
+    <name>TutorialVideo</name>
+    <message>
+        <source>動画のコピーを書き込めませんでした</source>
+        <translation>No se pudo escribir una copia del vídeo</translation>
     </message>
 </context>
 </TS>

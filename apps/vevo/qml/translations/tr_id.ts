@@ -742,6 +742,10 @@ Periksa hak akses.</translation>
 <context>
     <name>Tavrin::Selvo::Vevo::Qml::Recorder</name>
     <message>
+        <source>マイクが接続されていません</source>
+        <translation>Mikrofon tidak tersambung</translation>
+    </message>
+    <message>
         <source>マイク「%1」を開けなかったため、録画を開始しませんでした</source>
         <translation>Mikrofon &quot;%1&quot; tidak dapat dibuka, sehingga perekaman tidak dimulai</translation>
     </message>
@@ -6764,6 +6768,48 @@ Yakin ingin menimpanya?</translation>
     <message>
         <source>Export Motion Data</source>
         <translation>Ekspor data gerakan</translation>
+    </message>
+</context>
+<context>
+    <name>Tavrin::Selvo::Vevo::SoundServerConnection</name>
+    <message>
+        <source>サウンドサーバーとの接続が切れました</source>
+        <translation>Koneksi ke server suara terputus</translation>
+    </message>
+    <message>
+        <source>サウンドサーバーが応答しません</source>
+        <translation>Server suara tidak merespons</translation>
+    </message>
+    <message>
+        <source>サウンドサーバーがこの音声形式を受け付けません</source>
+        <translation>Server suara tidak menerima format suara ini</translation>
+    </message>
+    <message>
+        <source>サウンドサーバーのクライアントライブラリが起動しませんでした</source>
+        <translation>Pustaka klien server suara tidak dapat dimulai</translation>
+    </message>
+    <message>
+        <source>マイクが見つかりません</source>
+        <translation>Mikrofon tidak ditemukan</translation>
+    </message>
+    <message>
+        <source>マイクは別のプログラムが使用中です</source>
+        <translation>Mikrofon sedang digunakan oleh program lain</translation>
+    </message>
+    <message>
+        <source>マイクを使用する権限がありません</source>
+        <translation>Tidak ada izin untuk menggunakan mikrofon</translation>
+    </message>
+    <message>
+        <source>サウンドサーバーがマイクを開けませんでした（エラー %1）</source>
+        <translation>Server suara tidak dapat membuka mikrofon (galat %1)</translation>
+    </message>
+</context>
+<context>
+    <name>TutorialVideo</name>
+    <message>
+        <source>動画のコピーを書き込めませんでした</source>
+        <translation>Salinan video tidak dapat ditulis</translation>
     </message>
 </context>
 </TS>

@@ -742,6 +742,10 @@
 <context>
     <name>Tavrin::Selvo::Vevo::Qml::Recorder</name>
     <message>
+        <source>マイクが接続されていません</source>
+        <translation>마이크가 연결되어 있지 않습니다</translation>
+    </message>
+    <message>
         <source>マイク「%1」を開けなかったため、録画を開始しませんでした</source>
         <translation>마이크 &quot;%1&quot;을(를) 열 수 없어 녹화를 시작하지 않았습니다</translation>
     </message>
@@ -6764,6 +6768,48 @@ iTunes가 설치되어 있는지 확인해 주세요.</translation>
     <message>
         <source>Export Motion Data</source>
         <translation>모션 데이터 내보내기</translation>
+    </message>
+</context>
+<context>
+    <name>Tavrin::Selvo::Vevo::SoundServerConnection</name>
+    <message>
+        <source>サウンドサーバーとの接続が切れました</source>
+        <translation>사운드 서버와의 연결이 끊어졌습니다</translation>
+    </message>
+    <message>
+        <source>サウンドサーバーが応答しません</source>
+        <translation>사운드 서버가 응답하지 않습니다</translation>
+    </message>
+    <message>
+        <source>サウンドサーバーがこの音声形式を受け付けません</source>
+        <translation>사운드 서버가 이 오디오 형식을 받지 않습니다</translation>
+    </message>
+    <message>
+        <source>サウンドサーバーのクライアントライブラリが起動しませんでした</source>
+        <translation>사운드 서버의 클라이언트 라이브러리가 시작되지 않았습니다</translation>
+    </message>
+    <message>
+        <source>マイクが見つかりません</source>
+        <translation>마이크를 찾을 수 없습니다</translation>
+    </message>
+    <message>
+        <source>マイクは別のプログラムが使用中です</source>
+        <translation>다른 프로그램이 마이크를 사용 중입니다</translation>
+    </message>
+    <message>
+        <source>マイクを使用する権限がありません</source>
+        <translation>마이크를 사용할 권한이 없습니다</translation>
+    </message>
+    <message>
+        <source>サウンドサーバーがマイクを開けませんでした（エラー %1）</source>
+        <translation>사운드 서버가 마이크를 열 수 없습니다 (오류 %1)</translation>
+    </message>
+</context>
+<context>
+    <name>TutorialVideo</name>
+    <message>
+        <source>動画のコピーを書き込めませんでした</source>
+        <translation>동영상 사본을 쓸 수 없습니다</translation>
     </message>
 </context>
 </TS>

@@ -742,6 +742,10 @@ Verifique as permissões de acesso.</translation>
 <context>
     <name>Tavrin::Selvo::Vevo::Qml::Recorder</name>
     <message>
+        <source>マイクが接続されていません</source>
+        <translation>O microfone não está conectado</translation>
+    </message>
+    <message>
         <source>マイク「%1」を開けなかったため、録画を開始しませんでした</source>
         <translation>Não foi possível abrir o microfone &quot;%1&quot;, então a gravação não começou</translation>
     </message>
@@ -6764,6 +6768,48 @@ Tem certeza de que deseja substituí-la?</translation>
     <message>
         <source>Export Motion Data</source>
         <translation>Exportar dados de movimento</translation>
+    </message>
+</context>
+<context>
+    <name>Tavrin::Selvo::Vevo::SoundServerConnection</name>
+    <message>
+        <source>サウンドサーバーとの接続が切れました</source>
+        <translation>A conexão com o servidor de som foi perdida</translation>
+    </message>
+    <message>
+        <source>サウンドサーバーが応答しません</source>
+        <translation>O servidor de som não responde</translation>
+    </message>
+    <message>
+        <source>サウンドサーバーがこの音声形式を受け付けません</source>
+        <translation>O servidor de som não aceita este formato de som</translation>
+    </message>
+    <message>
+        <source>サウンドサーバーのクライアントライブラリが起動しませんでした</source>
+        <translation>A biblioteca cliente do servidor de som não foi iniciada</translation>
+    </message>
+    <message>
+        <source>マイクが見つかりません</source>
+        <translation>O microfone não foi encontrado</translation>
+    </message>
+    <message>
+        <source>マイクは別のプログラムが使用中です</source>
+        <translation>Outro programa está usando o microfone</translation>
+    </message>
+    <message>
+        <source>マイクを使用する権限がありません</source>
+        <translation>Não há permissão para usar o microfone</translation>
+    </message>
+    <message>
+        <source>サウンドサーバーがマイクを開けませんでした（エラー %1）</source>
+        <translation>O servidor de som não conseguiu abrir o microfone (erro %1)</translation>
+    </message>
+</context>
+<context>
+    <name>TutorialVideo</name>
+    <message>
+        <source>動画のコピーを書き込めませんでした</source>
+        <translation>Não foi possível gravar uma cópia do vídeo</translation>
     </message>
 </context>
 </TS>

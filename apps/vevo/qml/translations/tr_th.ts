@@ -742,6 +742,10 @@
 <context>
     <name>Tavrin::Selvo::Vevo::Qml::Recorder</name>
     <message>
+        <source>マイクが接続されていません</source>
+        <translation>ไมโครโฟนไม่ได้เชื่อมต่อ</translation>
+    </message>
+    <message>
         <source>マイク「%1」を開けなかったため、録画を開始しませんでした</source>
         <translation>ไม่สามารถเปิดไมโครโฟน &quot;%1&quot; ได้ จึงไม่ได้เริ่มการบันทึก</translation>
     </message>
@@ -6764,6 +6768,48 @@ iTunesがインストールされていることをご確認ください。</sou
     <message>
         <source>Export Motion Data</source>
         <translation>ส่งออกข้อมูลโมชัน</translation>
+    </message>
+</context>
+<context>
+    <name>Tavrin::Selvo::Vevo::SoundServerConnection</name>
+    <message>
+        <source>サウンドサーバーとの接続が切れました</source>
+        <translation>การเชื่อมต่อกับเซิร์ฟเวอร์เสียงขาดหาย</translation>
+    </message>
+    <message>
+        <source>サウンドサーバーが応答しません</source>
+        <translation>เซิร์ฟเวอร์เสียงไม่ตอบสนอง</translation>
+    </message>
+    <message>
+        <source>サウンドサーバーがこの音声形式を受け付けません</source>
+        <translation>เซิร์ฟเวอร์เสียงไม่รับรูปแบบเสียงนี้</translation>
+    </message>
+    <message>
+        <source>サウンドサーバーのクライアントライブラリが起動しませんでした</source>
+        <translation>ไลบรารีไคลเอนต์ของเซิร์ฟเวอร์เสียงไม่เริ่มทำงาน</translation>
+    </message>
+    <message>
+        <source>マイクが見つかりません</source>
+        <translation>ไม่พบไมโครโฟน</translation>
+    </message>
+    <message>
+        <source>マイクは別のプログラムが使用中です</source>
+        <translation>โปรแกรมอื่นกำลังใช้ไมโครโฟนอยู่</translation>
+    </message>
+    <message>
+        <source>マイクを使用する権限がありません</source>
+        <translation>ไม่มีสิทธิ์ใช้ไมโครโฟน</translation>
+    </message>
+    <message>
+        <source>サウンドサーバーがマイクを開けませんでした（エラー %1）</source>
+        <translation>เซิร์ฟเวอร์เสียงไม่สามารถเปิดไมโครโฟนได้ (ข้อผิดพลาด %1)</translation>
+    </message>
+</context>
+<context>
+    <name>TutorialVideo</name>
+    <message>
+        <source>動画のコピーを書き込めませんでした</source>
+        <translation>ไม่สามารถเขียนสำเนาของวิดีโอได้</translation>
     </message>
 </context>
 </TS>

@@ -742,6 +742,10 @@ Vui lòng kiểm tra quyền truy cập.</translation>
 <context>
     <name>Tavrin::Selvo::Vevo::Qml::Recorder</name>
     <message>
+        <source>マイクが接続されていません</source>
+        <translation>Micrô chưa được kết nối</translation>
+    </message>
+    <message>
         <source>マイク「%1」を開けなかったため、録画を開始しませんでした</source>
         <translation>Không thể mở micrô &quot;%1&quot; nên chưa bắt đầu ghi hình</translation>
     </message>
@@ -6764,6 +6768,48 @@ Bạn có chắc muốn ghi đè không?</translation>
     <message>
         <source>Export Motion Data</source>
         <translation>Xuất dữ liệu chuyển động</translation>
+    </message>
+</context>
+<context>
+    <name>Tavrin::Selvo::Vevo::SoundServerConnection</name>
+    <message>
+        <source>サウンドサーバーとの接続が切れました</source>
+        <translation>Mất kết nối với máy chủ âm thanh</translation>
+    </message>
+    <message>
+        <source>サウンドサーバーが応答しません</source>
+        <translation>Máy chủ âm thanh không phản hồi</translation>
+    </message>
+    <message>
+        <source>サウンドサーバーがこの音声形式を受け付けません</source>
+        <translation>Máy chủ âm thanh không nhận định dạng âm thanh này</translation>
+    </message>
+    <message>
+        <source>サウンドサーバーのクライアントライブラリが起動しませんでした</source>
+        <translation>Thư viện máy khách của máy chủ âm thanh không khởi động được</translation>
+    </message>
+    <message>
+        <source>マイクが見つかりません</source>
+        <translation>Không tìm thấy micrô</translation>
+    </message>
+    <message>
+        <source>マイクは別のプログラムが使用中です</source>
+        <translation>Một chương trình khác đang dùng micrô</translation>
+    </message>
+    <message>
+        <source>マイクを使用する権限がありません</source>
+        <translation>Không có quyền dùng micrô</translation>
+    </message>
+    <message>
+        <source>サウンドサーバーがマイクを開けませんでした（エラー %1）</source>
+        <translation>Máy chủ âm thanh không mở được micrô (lỗi %1)</translation>
+    </message>
+</context>
+<context>
+    <name>TutorialVideo</name>
+    <message>
+        <source>動画のコピーを書き込めませんでした</source>
+        <translation>Không thể ghi bản sao của video</translation>
     </message>
 </context>
 </TS>

@@ -742,6 +742,10 @@
 <context>
     <name>Tavrin::Selvo::Vevo::Qml::Recorder</name>
     <message>
+        <source>マイクが接続されていません</source>
+        <translation>麦克风未连接</translation>
+    </message>
+    <message>
         <source>マイク「%1」を開けなかったため、録画を開始しませんでした</source>
         <translation>无法打开麦克风“%1”，因此未开始录制</translation>
     </message>
@@ -6764,6 +6768,48 @@ iTunesがインストールされていることをご確認ください。</sou
     <message>
         <source>Export Motion Data</source>
         <translation>导出动作数据</translation>
+    </message>
+</context>
+<context>
+    <name>Tavrin::Selvo::Vevo::SoundServerConnection</name>
+    <message>
+        <source>サウンドサーバーとの接続が切れました</source>
+        <translation>与声音服务器的连接已断开</translation>
+    </message>
+    <message>
+        <source>サウンドサーバーが応答しません</source>
+        <translation>声音服务器没有响应</translation>
+    </message>
+    <message>
+        <source>サウンドサーバーがこの音声形式を受け付けません</source>
+        <translation>声音服务器不接受此音频格式</translation>
+    </message>
+    <message>
+        <source>サウンドサーバーのクライアントライブラリが起動しませんでした</source>
+        <translation>声音服务器的客户端库未能启动</translation>
+    </message>
+    <message>
+        <source>マイクが見つかりません</source>
+        <translation>找不到麦克风</translation>
+    </message>
+    <message>
+        <source>マイクは別のプログラムが使用中です</source>
+        <translation>麦克风正被其他程序使用</translation>
+    </message>
+    <message>
+        <source>マイクを使用する権限がありません</source>
+        <translation>没有使用麦克风的权限</translation>
+    </message>
+    <message>
+        <source>サウンドサーバーがマイクを開けませんでした（エラー %1）</source>
+        <translation>声音服务器无法打开麦克风（错误 %1）</translation>
+    </message>
+</context>
+<context>
+    <name>TutorialVideo</name>
+    <message>
+        <source>動画のコピーを書き込めませんでした</source>
+        <translation>无法写入视频的副本</translation>
     </message>
 </context>
 </TS>

@@ -742,6 +742,10 @@
 <context>
     <name>Tavrin::Selvo::Vevo::Qml::Recorder</name>
     <message>
+        <source>マイクが接続されていません</source>
+        <translation>麥克風未連接</translation>
+    </message>
+    <message>
         <source>マイク「%1」を開けなかったため、録画を開始しませんでした</source>
         <translation>無法開啟麥克風「%1」，因此未開始錄製</translation>
     </message>
@@ -6764,6 +6768,48 @@ iTunesがインストールされていることをご確認ください。</sou
     <message>
         <source>Export Motion Data</source>
         <translation>匯出動作資料</translation>
+    </message>
+</context>
+<context>
+    <name>Tavrin::Selvo::Vevo::SoundServerConnection</name>
+    <message>
+        <source>サウンドサーバーとの接続が切れました</source>
+        <translation>與聲音伺服器的連線已中斷</translation>
+    </message>
+    <message>
+        <source>サウンドサーバーが応答しません</source>
+        <translation>聲音伺服器沒有回應</translation>
+    </message>
+    <message>
+        <source>サウンドサーバーがこの音声形式を受け付けません</source>
+        <translation>聲音伺服器不接受此音訊格式</translation>
+    </message>
+    <message>
+        <source>サウンドサーバーのクライアントライブラリが起動しませんでした</source>
+        <translation>聲音伺服器的用戶端程式庫未能啟動</translation>
+    </message>
+    <message>
+        <source>マイクが見つかりません</source>
+        <translation>找不到麥克風</translation>
+    </message>
+    <message>
+        <source>マイクは別のプログラムが使用中です</source>
+        <translation>麥克風正由其他程式使用中</translation>
+    </message>
+    <message>
+        <source>マイクを使用する権限がありません</source>
+        <translation>沒有使用麥克風的權限</translation>
+    </message>
+    <message>
+        <source>サウンドサーバーがマイクを開けませんでした（エラー %1）</source>
+        <translation>聲音伺服器無法開啟麥克風（錯誤 %1）</translation>
+    </message>
+</context>
+<context>
+    <name>TutorialVideo</name>
+    <message>
+        <source>動画のコピーを書き込めませんでした</source>
+        <translation>無法寫入影片的副本</translation>
     </message>
 </context>
 </TS>

@@ -1,30 +1,29 @@
 #pragma once
-// The decoded audio of a media player's file, in a chosen PCM format, delivered in playback time.
-// Qt 6.4 has no buffer output for a player, so this decodes the player's source a second time
-// with QAudioDecoder into the format and hands each buffer on once the player's position has
-// passed its start: after a seek back (a restart), from there again. A sound that stops decoding
-// here is this decoder's failure, told through failed: the player plays on by itself, and its own
-// errors are its own. GUI thread.
+// The decoded sound of a player's file in a chosen PCM format, delivered in playback time: the
+// file's sound is decoded a second time, beside the player (develop/audio_decoding.hpp), and each
+// buffer is handed on once the player's position has passed its start; after a seek back (a
+// restart), from there again. A sound that stops decoding here is this output's failure, told
+// through failed: the player plays on by itself, and its own errors are its own. GUI thread.
 
-#include <QAudioBuffer>
 #include <QAudioFormat>
+#include <QByteArray>
 #include <QList>
 #include <QObject>
 #include <QString>
 
-class QAudioDecoder;
-class QMediaPlayer;
-
 namespace Tavrin::Selvo::QtEx
 {
+
+class AudioFileDecoder;
+class VideoPipeline;
 
 class AudioBufferOutput : public QObject
 {
     Q_OBJECT
 
 public:
-    // Becomes a child of the player and follows its source from then on.
-    AudioBufferOutput(const QAudioFormat& format, QMediaPlayer* player);
+    // Becomes a child of the player and decodes its file at once.
+    AudioBufferOutput(const QAudioFormat& format, VideoPipeline* player);
     ~AudioBufferOutput() override;
 
     QAudioFormat format() const;
@@ -33,21 +32,26 @@ public:
     void retire();
     bool isRetired() const;
     // The player's output that is not retired, if any.
-    static AudioBufferOutput* of(const QMediaPlayer& player);
+    static AudioBufferOutput* of(const VideoPipeline& player);
 
 Q_SIGNALS:
-    void audioBufferReceived(const QAudioBuffer& buffer);
+    void audioBufferReceived(const QByteArray& samples);
     // The file's sound, found, stopped decoding: no buffer comes after it. Told once.
     void failed(const QString& message);
 
 private:
-    void decodeSource();
     void deliverUpTo(qint64 positionMs);
 
+    struct Buffer
+    {
+        QByteArray samples;
+        qint64 startMs;
+    };
+
     QAudioFormat m_format;
-    QMediaPlayer* m_player;
-    QAudioDecoder* m_decoder;
-    QList<QAudioBuffer> m_buffers;
+    VideoPipeline* m_player;
+    AudioFileDecoder* m_decoder;
+    QList<Buffer> m_buffers;
     // The next buffer to hand on, and the position it was judged against.
     qsizetype m_next = 0;
     qint64 m_lastPosition = 0;

@@ -1,17 +1,54 @@
 #pragma once
-// A work-around that every QAudioDecoder of this process needs once a media player has a video
-// sink: Qt's GStreamer back end then registers its own video sink element ("qtvideosink") at the
-// highest rank, and the audio decoder's pipeline, which also builds a video branch for a file
-// with video, picks that element, whose set-up never completes outside a player: the decoder
-// hangs (or crashes) without a buffer. Lowering the element's rank keeps it out of automatic
-// picking; players create it by name and do not notice.
+// The sound of a local media file decoded into a PCM format, as fast as it decodes, by a GStreamer
+// pipeline of our own (file source, decoder, conversion, resampling, application sink; the
+// pictures of a video are not decoded). Its streaming threads only hand the samples over; the
+// buffers reach the owner from its event loop, in order, each with its start in the file, then the
+// end, the file's lack of sound or the failure. The destructor takes the pipeline down as the
+// video pipeline's does (develop/pipeline_ending.hpp). GUI thread.
 
-class QAudioDecoder;
+#include <QAudioFormat>
+#include <QByteArray>
+#include <QObject>
+#include <QString>
+#include <QTimer>
+
+#include <memory>
 
 namespace Tavrin::Selvo::QtEx
 {
 
-// Starts the decoder after taking the player's video sink element out of automatic picking.
-void startAudioDecoder(QAudioDecoder& decoder);
+class AudioFileDecoder : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Nothing is decoded before start().
+    AudioFileDecoder(const QString& path, const QAudioFormat& format, QObject* parent = nullptr);
+    ~AudioFileDecoder() override;
+
+    void start();
+    QString path() const;
+    QAudioFormat format() const;
+    // The start of the last buffer handed out, in milliseconds; -1 before the first.
+    qint64 position() const;
+    bool isFinished() const;
+
+Q_SIGNALS:
+    void bufferReady(const QByteArray& samples, qint64 startUs);
+    // All of the sound is decoded.
+    void finished();
+    // The file holds no sound this can decode; nothing comes.
+    void noSound();
+    // Decoding broke (GStreamer's text): no buffer comes after it. Told once.
+    void failed(const QString& message);
+
+private:
+    void readBus();
+    void handOut();
+
+    struct Private;
+    std::shared_ptr<Private> d;
+    QTimer m_busTimer;
+};
 
 } // namespace Tavrin::Selvo::QtEx

@@ -3,23 +3,30 @@
 #include "input/sound_server_connection.hpp"
 
 #include <QAudioFormat>
-#include <QLoggingCategory>
 #include <QMetaObject>
 
 #include <gst/base/gstbasesink.h>
 #include <gst/gst.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstring>
+#include <new>
 
-// The sink of the players' sound: it takes the samples at the pace of the pipeline's clock, as a
-// sound card would, and hands them to the program's connection, which drops what the server does
-// not take; a player therefore plays on at its pace whether the server answers or not. Its
-// streaming thread alone writes; the stream goes when the sink stops.
+// The sink of the media files' sound: it takes the samples at the pace of the pipeline's clock,
+// as a sound card would, and hands them to the program's connection, which holds what the server
+// has no room for yet and drops what comes while no server answers; a player therefore plays on
+// at its pace whether the server answers or not. Its streaming thread alone writes; a write that
+// waits for room is interrupted when the pipeline flushes or stops, and the stream goes when the
+// sink stops. Muted, it hands nothing on (and the server has no stream of it).
 struct VevoSoundSink
 {
     GstBaseSink parent;
+    // Swapped and interrupted under the lock; written into by the streaming thread alone.
+    GMutex lock;
     Tavrin::Selvo::Vevo::SoundPlayback* playback;
+    gboolean unlocked;
+    std::atomic<bool> muted;
 };
 
 struct VevoSoundSinkClass
@@ -32,6 +39,12 @@ G_DEFINE_TYPE(VevoSoundSink, vevo_sound_sink, GST_TYPE_BASE_SINK)
 namespace
 {
 
+enum
+{
+    propertyNone,
+    propertyMute,
+};
+
 // The sample formats the program's connection plays, by their names in GStreamer's caps.
 struct SampleFormat
 {
@@ -43,15 +56,21 @@ constexpr SampleFormat sampleFormats[] = {{"F32LE", QAudioFormat::Float},
                                           {"S16LE", QAudioFormat::Int16},
                                           {"U8", QAudioFormat::UInt8}};
 
-VevoSoundSink* soundSink(GstBaseSink* sink)
+VevoSoundSink* soundSink(gpointer sink)
 {
     return reinterpret_cast<VevoSoundSink*>(sink);
 }
 
-void endPlayback(VevoSoundSink* sink)
+// Puts the playback in place of the sink's one, which is deleted.
+void replacePlayback(VevoSoundSink* sink, Tavrin::Selvo::Vevo::SoundPlayback* playback)
 {
-    delete sink->playback;
-    sink->playback = nullptr;
+    g_mutex_lock(&sink->lock);
+    Tavrin::Selvo::Vevo::SoundPlayback* old = sink->playback;
+    sink->playback = playback;
+    if (playback && sink->unlocked)
+        playback->interrupt();
+    g_mutex_unlock(&sink->lock);
+    delete old;
 }
 
 gboolean soundSinkCaps(GstBaseSink* base, GstCaps* caps)
@@ -72,9 +91,8 @@ gboolean soundSinkCaps(GstBaseSink* base, GstCaps* caps)
     }
     format.setSampleRate(rate);
     format.setChannelCount(channels);
-    endPlayback(sink);
     // Without the program's connection the sound is not heard, and the file plays on all the same.
-    sink->playback = Tavrin::Selvo::Vevo::SoundPlayback::ofProgram(format).release();
+    replacePlayback(sink, Tavrin::Selvo::Vevo::SoundPlayback::ofProgram(format).release());
     return format.sampleFormat() != QAudioFormat::Unknown;
 }
 
@@ -82,7 +100,7 @@ GstFlowReturn soundSinkRender(GstBaseSink* base, GstBuffer* buffer)
 {
     VevoSoundSink* sink = soundSink(base);
     GstMapInfo map;
-    if (sink->playback && gst_buffer_map(buffer, &map, GST_MAP_READ))
+    if (sink->playback && !sink->muted && gst_buffer_map(buffer, &map, GST_MAP_READ))
     {
         sink->playback->write(reinterpret_cast<const char*>(map.data), qsizetype(map.size));
         gst_buffer_unmap(buffer, &map);
@@ -90,15 +108,78 @@ GstFlowReturn soundSinkRender(GstBaseSink* base, GstBuffer* buffer)
     return GST_FLOW_OK;
 }
 
+// A flush (a seek) or a change of state wants the streaming thread out of a write that waits.
+gboolean soundSinkUnlock(GstBaseSink* base)
+{
+    VevoSoundSink* sink = soundSink(base);
+    g_mutex_lock(&sink->lock);
+    sink->unlocked = TRUE;
+    if (sink->playback)
+        sink->playback->interrupt();
+    g_mutex_unlock(&sink->lock);
+    return TRUE;
+}
+
+gboolean soundSinkUnlockStop(GstBaseSink* base)
+{
+    VevoSoundSink* sink = soundSink(base);
+    g_mutex_lock(&sink->lock);
+    sink->unlocked = FALSE;
+    if (sink->playback)
+        sink->playback->resume();
+    g_mutex_unlock(&sink->lock);
+    return TRUE;
+}
+
+// What was handed on before a seek is not heard after it.
+gboolean soundSinkEvent(GstBaseSink* base, GstEvent* event)
+{
+    VevoSoundSink* sink = soundSink(base);
+    if (GST_EVENT_TYPE(event) == GST_EVENT_FLUSH_STOP && sink->playback)
+        sink->playback->flush();
+    return GST_BASE_SINK_CLASS(vevo_sound_sink_parent_class)->event(base, event);
+}
+
 gboolean soundSinkStop(GstBaseSink* base)
 {
-    endPlayback(soundSink(base));
+    replacePlayback(soundSink(base), nullptr);
     return TRUE;
+}
+
+void soundSinkSetProperty(GObject* object, guint id, const GValue* value, GParamSpec* spec)
+{
+    VevoSoundSink* sink = soundSink(object);
+    if (id != propertyMute)
+    {
+        G_OBJECT_WARN_INVALID_PROPERTY_ID(object, id, spec);
+        return;
+    }
+    const bool muted = g_value_get_boolean(value) != FALSE;
+    // Muted, what the server still holds goes too.
+    if (!sink->muted.exchange(muted) && muted)
+    {
+        g_mutex_lock(&sink->lock);
+        if (sink->playback)
+            sink->playback->flush();
+        g_mutex_unlock(&sink->lock);
+    }
+}
+
+void soundSinkGetProperty(GObject* object, guint id, GValue* value, GParamSpec* spec)
+{
+    if (id != propertyMute)
+    {
+        G_OBJECT_WARN_INVALID_PROPERTY_ID(object, id, spec);
+        return;
+    }
+    g_value_set_boolean(value, soundSink(object)->muted ? TRUE : FALSE);
 }
 
 void soundSinkFinalize(GObject* object)
 {
-    endPlayback(reinterpret_cast<VevoSoundSink*>(object));
+    VevoSoundSink* sink = soundSink(object);
+    replacePlayback(sink, nullptr);
+    g_mutex_clear(&sink->lock);
     G_OBJECT_CLASS(vevo_sound_sink_parent_class)->finalize(object);
 }
 
@@ -116,16 +197,29 @@ static void vevo_sound_sink_class_init(VevoSoundSinkClass* type)
     gst_element_class_set_static_metadata(element, "selvo VEVO sound", "Sink/Audio",
                                           "Plays through the program's connection to the sound server",
                                           "selvo VEVO");
-    G_OBJECT_CLASS(type)->finalize = &soundSinkFinalize;
+    GObjectClass* object = G_OBJECT_CLASS(type);
+    object->finalize = &soundSinkFinalize;
+    object->set_property = &soundSinkSetProperty;
+    object->get_property = &soundSinkGetProperty;
+    g_object_class_install_property(
+        object, propertyMute,
+        g_param_spec_boolean("mute", "Mute", "Hands nothing to the sound server", FALSE,
+                             GParamFlags(G_PARAM_READWRITE | G_PARAM_STATIC_STRINGS)));
     GstBaseSinkClass* sink = GST_BASE_SINK_CLASS(type);
     sink->set_caps = &soundSinkCaps;
     sink->render = &soundSinkRender;
+    sink->unlock = &soundSinkUnlock;
+    sink->unlock_stop = &soundSinkUnlockStop;
+    sink->event = &soundSinkEvent;
     sink->stop = &soundSinkStop;
 }
 
 static void vevo_sound_sink_init(VevoSoundSink* sink)
 {
+    g_mutex_init(&sink->lock);
     sink->playback = nullptr;
+    sink->unlocked = FALSE;
+    new (&sink->muted) std::atomic<bool>(false);
     // Handed over ahead of their time by as much as the server holds them, the samples are heard
     // with the pictures.
     gst_base_sink_set_render_delay(
@@ -157,18 +251,6 @@ void unregister(const char* name)
     }
 }
 
-QLoggingCategory::CategoryFilter earlierFilter = nullptr;
-
-// Qt's audio output says, each time a player is given one, that it finds no sink of the sound
-// server's and takes another: the program's, as meant.
-void quietenAudioOutput(QLoggingCategory* category)
-{
-    if (earlierFilter)
-        earlierFilter(category);
-    if (std::strcmp(category->categoryName(), "qt.multimedia.audiooutput") == 0)
-        category->setEnabled(QtWarningMsg, false);
-}
-
 } // namespace
 
 void leaveSoundDevicesToOwnConnection()
@@ -176,10 +258,10 @@ void leaveSoundDevicesToOwnConnection()
     static const bool done = []
     {
         gst_init(nullptr, nullptr);
-        // Qt's player asks for the sound server's sink by name, and takes the sink of the highest
-        // rank when there is none: ours.
+        // Nothing of this process plays through a connection of its own to the sound server: the
+        // players are given ours by name, and one that looked for an audio sink would find ours
+        // first.
         unregister("pulsesink");
-        earlierFilter = QLoggingCategory::installFilter(&quietenAudioOutput);
         gst_element_register(nullptr, "vevosoundsink", GST_RANK_PRIMARY + 10, vevo_sound_sink_get_type());
         GList* factories = gst_device_provider_factory_list_get_device_providers(GST_RANK_NONE);
         for (GList* item = factories; item != nullptr; item = item->next)
@@ -199,30 +281,6 @@ void leaveSoundDevicesToOwnConnection()
         return true;
     }();
     (void)done;
-}
-
-SoundOutputGate& SoundOutputGate::instance()
-{
-    static SoundOutputGate* gate = new SoundOutputGate; // asked until the process ends
-    return *gate;
-}
-
-bool SoundOutputGate::isOpen() const
-{
-    return m_engineStarted || m_answering;
-}
-
-void SoundOutputGate::setServerAnswering(bool answering)
-{
-    const bool wasOpen = isOpen();
-    m_answering = answering;
-    if (!wasOpen && isOpen())
-        Q_EMIT opened();
-}
-
-void SoundOutputGate::outputMade()
-{
-    m_engineStarted = true;
 }
 
 struct CameraWatch::Monitor

@@ -1,7 +1,9 @@
 #pragma once
-// Walks through a local video file frame by frame, faster than it plays: the paused player is
-// seeked forward by one frame interval (1000 / frame rate ms, 10 frames per second unless set)
-// from the position it reports, and each frame it presents is handed out with that position.
+// Walks through a local video file frame by frame, faster than it plays: the paused pipeline of
+// our own (develop/video_pipeline.hpp, silent) is sought forward by one frame interval (1000 /
+// frame rate ms, 10 frames per second unless set) from the position it reports, and each frame it
+// presents is handed out with that position. The audio pass decodes the file's sound with a
+// decoder of our own (develop/audio_decoding.hpp).
 // The thread needs a running event loop for the whole pass: every frame is handled, and the next
 // seek issued, from the event loop. The last step is clamped to the end. There is no stop: destroy the
 // decoder to end a pass early. Positions and durations are milliseconds.
@@ -40,7 +42,7 @@ public:
     qint64 duration() const;
 
     void nextFrame();
-    // Decodes the source's audio into 48 kHz mono signed 16-bit PCM, then plays the player.
+    // Decodes the source's audio into 48 kHz mono signed 16-bit PCM, then plays the pipeline.
     void startDecodeAudio();
 
 Q_SIGNALS:
@@ -49,7 +51,7 @@ Q_SIGNALS:
     void videoPositionChanged(qint64 position);
     void videoFrameReady(const QImage& image, const QByteArray& audioData = QByteArray());
     void errorOccurred(const QString& message);
-    // The pass reached the end; the player's end of media also reports it, so one pass may
+    // The pass reached the end; the pipeline's end of media also reports it, so one pass may
     // report it more than once.
     void finished();
 

@@ -1,20 +1,14 @@
 #include "develop/media_file_handler.hpp"
 
 #include "develop/audio_buffer_output.hpp"
-#include "develop/media_devices.hpp"
 #include "develop/media_teardown.hpp"
 #include "develop/player_source.hpp"
+#include "develop/video_pipeline.hpp"
 
-#include <QAudioOutput>
 #include <QDebug>
 #include <QFile>
 #include <QHash>
-#include <QMediaMetaData>
-#include <QMediaPlayer>
 #include <QPointer>
-#include <QUrl>
-#include <QVideoFrame>
-#include <QVideoSink>
 
 #include <sys/stat.h>
 
@@ -23,78 +17,6 @@ namespace Tavrin::Selvo::QtEx
 
 namespace
 {
-
-// The last handler of a player let go of it: its buffer outputs follow it, and the teardown stops
-// and destroys it from the event loop (the handler may have gone from inside a signal of the media
-// framework, which goes on using the player after the signal returns).
-void retire(QMediaPlayer* media)
-{
-    while (AudioBufferOutput* output = AudioBufferOutput::of(*media))
-        output->retire();
-    MediaTeardown::retire(std::unique_ptr<QMediaPlayer>(media));
-}
-
-// The sound of one player, its child: its audio output, made once the gate lets one be made, and
-// the mute flag, which holds from the start whether the output is there yet or not.
-class PlayerSound : public QObject
-{
-public:
-    static PlayerSound& of(QMediaPlayer& player)
-    {
-        for (QObject* child : player.children())
-        {
-            if (auto* sound = dynamic_cast<PlayerSound*>(child))
-                return *sound;
-        }
-        return *new PlayerSound(player);
-    }
-
-    bool isMuted() const { return m_muted; }
-    void setMuted(bool muted)
-    {
-        m_muted = muted;
-        if (QAudioOutput* output = m_player.audioOutput())
-            output->setMuted(muted);
-    }
-
-    // Gives the player its audio output once the gate lets one be made. Qt 6.4's player links an
-    // output only as it loads its file, so the file is loaded again with it: at once when it stands
-    // stopped or has no pictures (which then have not moved), else, for a video that plays or stands
-    // paused, at its next start from the beginning (restarting), so that it is not taken back.
-    void giveOutput(bool restarting = false)
-    {
-        const QMediaPlayer::PlaybackState state = m_player.playbackState();
-        if (m_player.audioOutput() || !SoundOutputGate::instance().isOpen() ||
-            (!restarting && state != QMediaPlayer::StoppedState && m_player.hasVideo()))
-            return;
-        SoundOutputGate::instance().outputMade();
-        auto* output = new QAudioOutput(&m_player);
-        output->setMuted(m_muted);
-        m_player.setAudioOutput(output);
-        const QUrl source = m_player.source();
-        if (source.isEmpty())
-            return;
-        m_player.setSource(QUrl());
-        m_player.setSource(source);
-        if (state == QMediaPlayer::PlayingState)
-            m_player.play();
-        else if (state == QMediaPlayer::PausedState)
-            m_player.pause();
-    }
-
-private:
-    explicit PlayerSound(QMediaPlayer& player) : QObject(&player), m_player(player)
-    {
-        SoundOutputGate& gate = SoundOutputGate::instance();
-        if (gate.isOpen())
-            giveOutput();
-        else
-            connect(&gate, &SoundOutputGate::opened, this, [this] { giveOutput(); });
-    }
-
-    QMediaPlayer& m_player;
-    bool m_muted = false;
-};
 
 // What a file on disk is: a file replaced under the same name is another file.
 QString identityOf(const QString& path)
@@ -112,13 +34,124 @@ QString identityOf(const QString& path)
 
 } // namespace
 
+// The player all handlers of one path share: the pipeline of its source (none once the source is
+// cleared), the mute flag, and the one handler that hears its sound in a chosen format. Each
+// pipeline ends through the teardown rule.
+class SharedPlayer : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit SharedPlayer(const QString& path) { setSource(path); }
+    ~SharedPlayer() override { endPipeline(); }
+
+    VideoPipeline* pipeline() const { return m_pipeline; }
+    bool isMuted() const { return m_muted; }
+    void setMuted(bool muted)
+    {
+        m_muted = muted;
+        if (m_pipeline)
+            m_pipeline->setMuted(muted);
+    }
+    QAudioFormat format() const { return m_format; }
+    const MediaFileHandler* listener() const { return m_listener; }
+
+    // The handler hears the sound in the format from now on, in place of any earlier one.
+    void listen(const QAudioFormat& format, const MediaFileHandler* handler)
+    {
+        m_format = format;
+        m_listener = handler;
+        if (m_output)
+        {
+            qDebug() << "remove old audioBufferOutput" << format;
+            m_output->retire();
+        }
+        makeOutput();
+    }
+
+    void setSource(const QString& path)
+    {
+        endPipeline();
+        if (path.isEmpty())
+            return;
+        m_pipeline = new VideoPipeline(path, VideoPipeline::Sound::Played, VideoPipeline::AtTheEnd::Stop);
+        m_pipeline->setMuted(m_muted);
+        m_pipeline->setFramesTold(true);
+        VideoPipeline* pipeline = m_pipeline;
+        connect(pipeline, &VideoPipeline::loaded, this,
+                [this, pipeline]
+                {
+                    qDebug() << "LoadedMedia!" << pipeline->path() << "duration" << pipeline->duration()
+                             << "hasAudio" << pipeline->hasAudio() << "hasVideo" << pipeline->hasVideo()
+                             << "isSeekable" << pipeline->isSeekable();
+                    Q_EMIT loaded();
+                });
+        // The first frame the paused file shows as it loads, and the one it shows when stopped, are
+        // not played: the handlers hand on what plays.
+        connect(pipeline, &VideoPipeline::frameShown, this,
+                [this, pipeline]
+                {
+                    const QImage newest = pipeline->newest();
+                    if (pipeline->isPlaying() && !newest.isNull())
+                        Q_EMIT frame(newest);
+                });
+        connect(pipeline, &VideoPipeline::endOfMedia, this, &SharedPlayer::finished);
+        connect(pipeline, &VideoPipeline::errorOccurred, this,
+                [this](const QString& text)
+                {
+                    qWarning() << "MediaFileHandler: the player failed:" << text;
+                    Q_EMIT failed(text);
+                });
+        if (m_listener)
+            makeOutput();
+    }
+
+Q_SIGNALS:
+    void loaded();
+    void frame(const QImage& image);
+    void finished();
+    void failed(const QString& message);
+    void audio(const QByteArray& samples);
+    void audioFailed(const QString& message);
+
+private:
+    void makeOutput()
+    {
+        m_output = nullptr;
+        if (!m_pipeline)
+            return;
+        m_output = new AudioBufferOutput(m_format, m_pipeline);
+        connect(m_output, &AudioBufferOutput::audioBufferReceived, this, &SharedPlayer::audio);
+        connect(m_output, &AudioBufferOutput::failed, this, &SharedPlayer::audioFailed);
+    }
+
+    // The last handler of a pipeline let go of it: its buffer outputs follow it, and the teardown
+    // stops and destroys it from the event loop.
+    void endPipeline()
+    {
+        VideoPipeline* pipeline = std::exchange(m_pipeline, nullptr);
+        if (!pipeline)
+            return;
+        while (AudioBufferOutput* output = AudioBufferOutput::of(*pipeline))
+            output->retire();
+        m_output = nullptr;
+        MediaTeardown::retire(std::unique_ptr<QObject>(pipeline));
+    }
+
+    VideoPipeline* m_pipeline = nullptr;
+    bool m_muted = false;
+    QAudioFormat m_format;
+    QPointer<const MediaFileHandler> m_listener;
+    QPointer<AudioBufferOutput> m_output;
+};
+
 struct MediaFileHandler::Private
 {
     explicit Private(const QString& path);
 
     struct Shared
     {
-        std::weak_ptr<QMediaPlayer> player;
+        std::weak_ptr<SharedPlayer> player;
         QString identity;
     };
 
@@ -130,8 +163,7 @@ struct MediaFileHandler::Private
         return table;
     }
 
-    std::shared_ptr<QMediaPlayer> player;
-    QPointer<AudioBufferOutput> audioBufferOutput;
+    std::shared_ptr<SharedPlayer> player;
     QAudioFormat requestedFormat;
 };
 
@@ -143,200 +175,145 @@ MediaFileHandler::Private::Private(const QString& path)
     player = shared.player.lock();
     // A player that failed, or one of a file since replaced, is not handed out again: the file
     // is opened afresh.
-    if (player && player->error() == QMediaPlayer::NoError && shared.identity == identity)
-    {
+    if (player && !(player->pipeline() && player->pipeline()->hasFailed()) && shared.identity == identity)
         return;
-    }
-    leaveSoundDevicesToOwnConnection();
-    // The sink and the audio output are the player's children, so they outlive its back end,
-    // which renders into them.
-    player = std::shared_ptr<QMediaPlayer>(new QMediaPlayer, retire);
-    // The outputs before the source: the back end builds its pipeline for the outputs it has.
-    player->setVideoSink(new QVideoSink(player.get()));
-    PlayerSound::of(*player);
-    if (!player->audioOutput())
-        qWarning() << "MediaFileHandler: the sound server has not answered yet; until it does, the file "
-                      "plays without sound, and a file without pictures does not play:"
-                   << path;
-    player->setSource(QUrl::fromLocalFile(path));
+    // The pipeline ends from the event loop: the last handler may go from inside its report.
+    player = std::shared_ptr<SharedPlayer>(new SharedPlayer(path), [](SharedPlayer* gone)
+                                           { MediaTeardown::retire(std::unique_ptr<QObject>(gone)); });
     // Entries of players that are gone would otherwise pile up for the life of the process.
     players.removeIf([](const auto& entry) { return entry.value().player.expired(); });
     players.insert(path, Shared{player, identity});
 }
 
-namespace
-{
-
-void logLoadedMedia(const QMediaPlayer& media)
-{
-    qDebug() << "LoadedMedia!";
-    qDebug() << "mediaStatus" << media.mediaStatus();
-    qDebug() << "isSeekable" << media.isSeekable();
-    qDebug() << "position" << media.position();
-    qDebug() << "duration" << media.duration();
-    qDebug() << "activeAudioTrack" << media.activeAudioTrack();
-    qDebug() << "hasAudio" << media.hasAudio();
-    qDebug() << "audioOutput" << media.audioOutput();
-    qDebug() << "audioBufferOutput" << AudioBufferOutput::of(media);
-    const QList<QMediaMetaData> tracks = media.audioTracks();
-    qDebug() << "audioTracks.length()" << tracks.size();
-    for (const QMediaMetaData& track : tracks)
-    {
-        for (const QMediaMetaData::Key key : track.keys())
-            qDebug() << "audio track metaData" << key << track.value(key);
-    }
-}
-
-} // namespace
-
 MediaFileHandler::MediaFileHandler(const QString& path, QObject* parent)
     : QObject(parent), d(std::make_unique<Private>(path))
 {
-    QMediaPlayer* media = d->player.get();
-    // What the player reports is handed on by queued calls, once the media framework's own
-    // handling has returned: a user may drop the file, and with it the player, on any of them.
-    connect(media, &QMediaPlayer::mediaStatusChanged, this,
-            [this](QMediaPlayer::MediaStatus status)
-            {
-                qDebug() << "mediaStatusChanged" << status;
-                if (status == QMediaPlayer::LoadedMedia)
-                {
-                    logLoadedMedia(*d->player);
-                    QMetaObject::invokeMethod(this, &MediaFileHandler::loaded, Qt::QueuedConnection);
-                }
-                else if (status == QMediaPlayer::EndOfMedia)
-                {
-                    QMetaObject::invokeMethod(this, &MediaFileHandler::finished, Qt::QueuedConnection);
-                }
-            });
-    // The sink also reports the empty frame that clears it when playback stops; only pictures
-    // are handed on.
-    connect(media->videoSink(), &QVideoSink::videoFrameChanged, this,
-            [this](const QVideoFrame& frame)
-            {
-                if (frame.isValid())
-                    QMetaObject::invokeMethod(
-                        this, [this, frame] { Q_EMIT updated(frame.toImage()); }, Qt::QueuedConnection);
-            });
-    connect(media, &QMediaPlayer::errorOccurred, this,
-            [this](QMediaPlayer::Error, const QString& text)
-            {
-                qWarning() << "MediaFileHandler: the player failed:" << text;
-                QMetaObject::invokeMethod(
-                    this, [this, text] { Q_EMIT errorOccurred(text); }, Qt::QueuedConnection);
-            });
+    SharedPlayer* player = d->player.get();
+    // What the player reports is handed on by queued calls, once its own handling has returned:
+    // a user may drop the file, and with it the player, on any of them.
+    connect(player, &SharedPlayer::loaded, this, &MediaFileHandler::loaded, Qt::QueuedConnection);
+    connect(player, &SharedPlayer::finished, this, &MediaFileHandler::finished, Qt::QueuedConnection);
+    connect(player, &SharedPlayer::frame, this, &MediaFileHandler::updated, Qt::QueuedConnection);
+    connect(player, &SharedPlayer::failed, this, &MediaFileHandler::errorOccurred, Qt::QueuedConnection);
+    connect(
+        player, &SharedPlayer::audio, this,
+        [this](const QByteArray& samples)
+        {
+            if (d->player->listener() == this && !samples.isEmpty())
+                Q_EMIT audioBufferReceived(samples);
+        },
+        Qt::QueuedConnection);
+    connect(
+        player, &SharedPlayer::audioFailed, this,
+        [this](const QString& text)
+        {
+            if (d->player->listener() != this)
+                return;
+            qWarning() << "MediaFileHandler: the file's sound could not be decoded for its listener:" << text;
+            Q_EMIT audioDecodingFailed(text);
+        },
+        Qt::QueuedConnection);
     // Nothing waits for the player to find out whether the file plays: a file that does not
     // reports it by errorOccurred, later, from the event loop.
     if (!isValid())
-    {
         qWarning() << "MediaFileHandler: failed to load video:" << path;
-        qWarning() << media->errorString();
-    }
     qDebug() << "MediaFileHandler: constructor called for video:" << path;
 }
 
 MediaFileHandler::~MediaFileHandler()
 {
-    // Only the last handler's player stops, as it goes (retire): the others still play it, and a
-    // recording that follows the file would never hear of its end.
+    // Only the last handler's player stops, as it goes: the others still play it, and a recording
+    // that follows the file would never hear of its end.
     qDebug() << "MediaFileHandler: destructor called";
 }
 
 bool MediaFileHandler::isValid() const
 {
-    return d->player->error() == QMediaPlayer::NoError;
+    const VideoPipeline* pipeline = d->player->pipeline();
+    return !pipeline || !pipeline->hasFailed();
 }
 
 bool MediaFileHandler::isLoaded() const
 {
-    return d->player->mediaStatus() == QMediaPlayer::LoadedMedia;
+    const VideoPipeline* pipeline = d->player->pipeline();
+    return pipeline && pipeline->isLoaded();
 }
 
 void MediaFileHandler::play()
 {
     qDebug() << "play video";
-    PlayerSound::of(*d->player).giveOutput();
-    d->player->play();
+    if (VideoPipeline* pipeline = d->player->pipeline())
+        pipeline->play();
 }
 
 void MediaFileHandler::pause()
 {
     qDebug() << "pause video";
-    d->player->pause();
+    if (VideoPipeline* pipeline = d->player->pipeline())
+        pipeline->pause();
 }
 
 void MediaFileHandler::stop()
 {
     qDebug() << "stop video";
-    d->player->stop();
+    if (VideoPipeline* pipeline = d->player->pipeline())
+        pipeline->stop();
 }
 
 void MediaFileHandler::restart()
 {
     qDebug() << "restart video";
-    PlayerSound::of(*d->player).giveOutput(true);
-    d->player->setPosition(0);
-    d->player->play();
+    if (VideoPipeline* pipeline = d->player->pipeline())
+    {
+        pipeline->setPosition(0);
+        pipeline->play();
+    }
 }
 
 bool MediaFileHandler::isPlaying() const
 {
-    return d->player->playbackState() == QMediaPlayer::PlayingState;
+    const VideoPipeline* pipeline = d->player->pipeline();
+    return pipeline && pipeline->isPlaying();
 }
 
 qint64 MediaFileHandler::position() const
 {
-    return d->player->position();
+    const VideoPipeline* pipeline = d->player->pipeline();
+    return pipeline ? pipeline->position() : 0;
 }
 
 qint64 MediaFileHandler::duration() const
 {
-    return d->player->duration();
+    const VideoPipeline* pipeline = d->player->pipeline();
+    return pipeline ? pipeline->duration() : 0;
 }
 
 bool MediaFileHandler::hasAudio() const
 {
-    return d->player->hasAudio();
+    const VideoPipeline* pipeline = d->player->pipeline();
+    return pipeline && pipeline->hasAudio();
 }
 
 bool MediaFileHandler::hasVideo() const
 {
-    return d->player->hasVideo();
+    const VideoPipeline* pipeline = d->player->pipeline();
+    return pipeline && pipeline->hasVideo();
 }
 
 void MediaFileHandler::setMuted(bool muted)
 {
-    PlayerSound::of(*d->player).setMuted(muted);
+    d->player->setMuted(muted);
 }
 
 bool MediaFileHandler::isMuted() const
 {
-    return PlayerSound::of(*d->player).isMuted();
+    return d->player->isMuted();
 }
 
 void MediaFileHandler::setAudioFormat(const QAudioFormat& format)
 {
     d->requestedFormat = format;
-    if (auto* old = AudioBufferOutput::of(*d->player))
-    {
-        qDebug() << "remove old audioBufferOutput" << format;
-        old->retire();
-    }
-    d->audioBufferOutput = new AudioBufferOutput(format, d->player.get());
-    connect(d->audioBufferOutput, &AudioBufferOutput::audioBufferReceived, this,
-            [this](const QAudioBuffer& buffer)
-            {
-                if (buffer.byteCount() > 0)
-                    Q_EMIT audioBufferReceived(QByteArray(buffer.constData<char>(), buffer.byteCount()));
-            });
-    connect(d->audioBufferOutput, &AudioBufferOutput::failed, this,
-            [this](const QString& text)
-            {
-                qWarning() << "MediaFileHandler: the file's sound could not be decoded for its listener:"
-                           << text;
-                QMetaObject::invokeMethod(
-                    this, [this, text] { Q_EMIT audioDecodingFailed(text); }, Qt::QueuedConnection);
-            });
+    d->player->listen(format, this);
 }
 
 QAudioFormat MediaFileHandler::audioFormat() const
@@ -346,12 +323,16 @@ QAudioFormat MediaFileHandler::audioFormat() const
 
 QString MediaFileHandler::source() const
 {
-    return d->player->source().toLocalFile();
+    const VideoPipeline* pipeline = d->player->pipeline();
+    return pipeline ? pipeline->path() : QString();
 }
 
 void MediaFileHandler::setSource(const QString& path)
 {
-    setPlayerSource(*d->player, path, "MediaFileHandler::setSource: File does not exist:");
+    if (takesSource(path, "MediaFileHandler::setSource: File does not exist:"))
+        d->player->setSource(path);
 }
 
 } // namespace Tavrin::Selvo::QtEx
+
+#include "media_file_handler.moc"

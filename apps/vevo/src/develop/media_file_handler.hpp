@@ -1,17 +1,15 @@
 #pragma once
-// One local media file played by a media player, handed out as video frames (QImage) and, once a
-// PCM format is chosen, as decoded audio in that format, in playback time. Handlers of the same
-// path text share one player (with its video sink, audio output and audio buffer output), so a
-// file is decoded once however many listeners it has, and every control, the mute flag and the
-// source act on all of them, and each hears the player's errors; a player that failed, or one of
-// a file since replaced under its name, is not shared: the file is opened afresh. The sound of
+// One local media file played by a pipeline of our own (develop/video_pipeline.hpp), handed out as
+// video frames (QImage) and, once a PCM format is chosen, as decoded audio in that format, in
+// playback time. Handlers of the same path text share one player (with its audio buffer output),
+// so a file is decoded once however many listeners it has, and every control, the mute flag and
+// the source act on all of them, and each hears the player's errors; a player that failed, or one
+// of a file since replaced under its name, is not shared: the file is opened afresh. The sound of
 // the chosen audio format is decoded a second time, beside the player, for the handler that chose
 // it: its failure is that handler's alone (audioDecodingFailed), since the player plays on.
 // The player's sound is played through the program's own connection to the sound server
-// (develop/media_devices.hpp); while that connection has not yet heard the server answer, the
-// player has no audio output: a video plays silent (and has its sound from its next start once
-// the server answers), a file without pictures waits for it. The mute flag holds either way.
-// Nothing plays until play() or restart().
+// (develop/media_devices.hpp) whether the server answers or not: a file plays at its pace, and is
+// heard once the server answers. Nothing plays until play() or restart().
 // Everything the player reports reaches the signals by a queued call, so a handler may be
 // destroyed from any of them; the last handler's player is stopped and destroyed later, from the
 // event loop. GUI thread. Durations are milliseconds.

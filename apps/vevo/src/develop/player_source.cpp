@@ -2,26 +2,16 @@
 
 #include <QDebug>
 #include <QFileInfo>
-#include <QMediaPlayer>
-#include <QUrl>
 
 namespace Tavrin::Selvo::QtEx
 {
 
-void setPlayerSource(QMediaPlayer& player, const QString& path, const char* missingWarning)
+bool takesSource(const QString& path, const char* missingWarning)
 {
-    if (path.isEmpty())
-    {
-        player.setSource(QUrl());
-    }
-    else if (QFileInfo::exists(path))
-    {
-        player.setSource(QUrl::fromLocalFile(path));
-    }
-    else
-    {
-        qWarning() << missingWarning << path;
-    }
+    if (path.isEmpty() || QFileInfo::exists(path))
+        return true;
+    qWarning() << missingWarning << path;
+    return false;
 }
 
 } // namespace Tavrin::Selvo::QtEx

@@ -4,12 +4,11 @@
 
 #include <QString>
 
-class QMediaPlayer;
-
 namespace Tavrin::Selvo::QtEx
 {
 
-// missingWarning leads the warning, followed by the path.
-void setPlayerSource(QMediaPlayer& player, const QString& path, const char* missingWarning);
+// Whether the source is to become `path` (empty: cleared); a path to no file is refused with the
+// warning missingWarning, followed by the path.
+bool takesSource(const QString& path, const char* missingWarning);
 
 } // namespace Tavrin::Selvo::QtEx

@@ -1,8 +1,7 @@
 #include "input/sound_server_connection.hpp"
 
-#include "develop/media_devices.hpp"
-
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDebug>
 #include <QIODevice>
 #include <QMap>
@@ -23,12 +22,14 @@ namespace
 
 // How long after the server went, or did not answer, the next connection is tried.
 constexpr pa_usec_t reconnectUsec = 1000 * PA_USEC_PER_MSEC;
-// How long a connection may take to list the server's microphones, and a record stream to start,
-// before the server counts as not answering. Nothing waits for them: they only bound how long a
-// server that accepted and went silent is taken for one that answers.
+// How long a connection may take to list the server's microphones before the server counts as not
+// answering. Nothing waits for it: it only bounds how long a server that accepted and went silent
+// is taken for one that answers.
 constexpr pa_usec_t connectBoundUsec = 10000 * PA_USEC_PER_MSEC;
+// How often the server is asked whether it still answers while a record stream has not started.
 constexpr pa_usec_t streamBoundUsec = 5000 * PA_USEC_PER_MSEC;
-// How long the server may take to answer a plain question once a stream of it has not started.
+// How long the server may take to answer a plain question, asked when a stream of it has not
+// started or a playback finds no room.
 constexpr pa_usec_t probeBoundUsec = 3000 * PA_USEC_PER_MSEC;
 // When the start tells that the server has not answered yet.
 constexpr std::chrono::milliseconds firstAnswerTell{3000};
@@ -89,6 +90,55 @@ QAudioFormat formatOf(const pa_sample_spec& spec)
         break;
     }
     return format;
+}
+
+// Why a recording did not open or ended, as the user is told it (after the name of the microphone).
+QString soundServerWent()
+{
+    return SoundServerConnection::tr("サウンドサーバーとの接続が切れました");
+}
+
+QString serverDoesNotAnswer()
+{
+    return SoundServerConnection::tr("サウンドサーバーが応答しません");
+}
+
+QString noSuchFormat()
+{
+    return SoundServerConnection::tr("サウンドサーバーがこの音声形式を受け付けません");
+}
+
+QString libraryDidNotStart()
+{
+    return SoundServerConnection::tr("サウンドサーバーのクライアントライブラリが起動しませんでした");
+}
+
+// The server's refusal by its error code; the library's own words go to the log only.
+QString refusalOfServer(int error)
+{
+    qInfo() << "The sound server refused a stream:" << pa_strerror(error);
+    switch (error)
+    {
+    case PA_ERR_NOENTITY:
+        return SoundServerConnection::tr("マイクが見つかりません");
+    case PA_ERR_BUSY:
+        return SoundServerConnection::tr("マイクは別のプログラムが使用中です");
+    case PA_ERR_ACCESS:
+    case PA_ERR_AUTHKEY:
+        return SoundServerConnection::tr("マイクを使用する権限がありません");
+    case PA_ERR_NOTSUPPORTED:
+    case PA_ERR_INVALID:
+        return noSuchFormat();
+    case PA_ERR_CONNECTIONREFUSED:
+    case PA_ERR_CONNECTIONTERMINATED:
+    case PA_ERR_KILLED:
+        return soundServerWent();
+    case PA_ERR_TIMEOUT:
+        return serverDoesNotAnswer();
+    default:
+        return SoundServerConnection::tr("サウンドサーバーがマイクを開けませんでした（エラー %1）")
+            .arg(error);
+    }
 }
 
 void unref(pa_operation* operation)
@@ -449,6 +499,7 @@ struct SoundRecording::Stream
     pa_time_event* bound = nullptr;
     bool wasReady = false;
     bool over = false;
+    bool waitTold = false;
 
     QMutex dataMutex;
     QByteArray pending;
@@ -470,7 +521,13 @@ struct SoundRecording::Stream
         }
     }
 
-    void tellEnded(const QString& reason)
+    enum class Ended
+    {
+        ServerWent,
+        Refused,
+    };
+
+    void tellEnded(Ended why, int error)
     {
         if (over)
             return;
@@ -479,12 +536,14 @@ struct SoundRecording::Stream
             loop->disarm(bound);
         if (SoundRecording* recording = owner)
         {
+            // Put into words on the GUI thread, in the language of its translators.
             QMetaObject::invokeMethod(
                 recording,
-                [recording, reason]
+                [recording, why, error]
                 {
                     recording->m_ended = true;
-                    Q_EMIT recording->ended(reason);
+                    Q_EMIT recording->ended(why == Ended::ServerWent ? soundServerWent()
+                                                                     : refusalOfServer(error));
                 },
                 Qt::QueuedConnection);
         }
@@ -494,7 +553,8 @@ struct SoundRecording::Stream
     {
         auto* self = static_cast<Stream*>(userdata);
         const pa_stream_state_t now = pa_stream_get_state(stream);
-        if (now == PA_STREAM_READY && !self->wasReady)
+        // Started once, and only before it ended: what is told of it comes in that order.
+        if (now == PA_STREAM_READY && !self->wasReady && !self->over)
         {
             self->wasReady = true;
             if (self->bound)
@@ -504,21 +564,29 @@ struct SoundRecording::Stream
         else if (now == PA_STREAM_FAILED || now == PA_STREAM_TERMINATED)
         {
             pa_context* context = pa_stream_get_context(stream);
-            self->tellEnded(context && pa_context_get_state(context) == PA_CONTEXT_READY
-                                ? QString::fromUtf8(pa_strerror(pa_context_errno(context)))
-                                : QStringLiteral("the sound server went"));
+            if (context && pa_context_get_state(context) == PA_CONTEXT_READY)
+                self->tellEnded(Ended::Refused, pa_context_errno(context));
+            else
+                self->tellEnded(Ended::ServerWent, 0);
         }
     }
 
-    // The server took the stream and has not started it: this try ends, and the server is asked
-    // whether it still answers at all.
+    // The server took the stream and has not started it yet: a device that wakes slowly (a
+    // Bluetooth or USB microphone, a suspended source) or a server that stopped answering. The
+    // server's own answer tells which: one that answers a plain question goes on being waited for,
+    // and one that does not is let go, which ends the stream with it.
     static void tooSlow(pa_mainloop_api*, pa_time_event*, const timeval*, void* userdata)
     {
         auto* self = static_cast<Stream*>(userdata);
         if (self->wasReady || self->over)
             return;
-        self->tellEnded(QStringLiteral("the sound server did not start the stream in time"));
+        if (!self->waitTold)
+        {
+            self->waitTold = true;
+            qInfo() << "A microphone has not started yet; it is waited for while the sound server answers";
+        }
         self->loop->probe();
+        self->loop->arm(self->bound, streamBoundUsec, &Stream::tooSlow, self);
     }
 
     static void readable(pa_stream* stream, size_t, void* userdata)
@@ -643,8 +711,6 @@ SoundServerConnection::~SoundServerConnection()
             const QMutexLocker locker(&program.mutex);
             program.loop.reset();
         }
-        if (m_connected)
-            QtEx::SoundOutputGate::instance().setServerAnswering(false);
     }
     if (m_loop->mainloop)
     {
@@ -681,8 +747,6 @@ void SoundServerConnection::takeServerState()
             qInfo() << "Connected to the sound server";
         else
             qInfo() << "The sound server went; connecting again once it answers";
-        if (isProgramConnection())
-            QtEx::SoundOutputGate::instance().setServerAnswering(connected);
     }
     if (listed)
         Q_EMIT sourcesChanged();
@@ -754,9 +818,9 @@ std::unique_ptr<SoundRecording> SoundServerConnection::record(const QByteArray& 
     };
     pa_sample_spec spec{};
     if (!specOf(format, &spec))
-        return refuse(QStringLiteral("the sound server takes no such format"));
+        return refuse(noSuchFormat());
     if (!m_loop->mainloop)
-        return refuse(QStringLiteral("the sound server's client library did not start"));
+        return refuse(libraryDidNotStart());
 
     std::unique_ptr<SoundRecording> recording(new SoundRecording(m_loop));
     recording->m_target = target;
@@ -768,11 +832,11 @@ std::unique_ptr<SoundRecording> SoundServerConnection::record(const QByteArray& 
     QString refused;
     if (!loop.context || !loop.connectedFully())
     {
-        refused = QStringLiteral("the sound server does not answer");
+        refused = serverDoesNotAnswer();
     }
     else if (!(stream.stream = pa_stream_new(loop.context, "Lip sync", &spec, nullptr)))
     {
-        refused = QString::fromUtf8(pa_strerror(pa_context_errno(loop.context)));
+        refused = refusalOfServer(pa_context_errno(loop.context));
     }
     else
     {
@@ -789,7 +853,7 @@ std::unique_ptr<SoundRecording> SoundServerConnection::record(const QByteArray& 
         // same one once that is back.
         if (pa_stream_connect_record(stream.stream, sourceId.constData(), &attributes,
                                      pa_stream_flags_t(PA_STREAM_ADJUST_LATENCY | PA_STREAM_DONT_MOVE)) < 0)
-            refused = QString::fromUtf8(pa_strerror(pa_context_errno(loop.context)));
+            refused = refusalOfServer(pa_context_errno(loop.context));
         else
             loop.arm(stream.bound, streamBoundUsec, &SoundRecording::Stream::tooSlow, &stream);
     }
@@ -820,6 +884,10 @@ std::unique_ptr<SoundPlayback> SoundPlayback::ofProgram(const QAudioFormat& form
 SoundPlayback::SoundPlayback(std::shared_ptr<SoundServerLoop> loop, const QAudioFormat& format)
     : m_loop(std::move(loop)), m_format(format)
 {
+    pa_sample_spec spec{};
+    specOf(m_format, &spec);
+    m_frameBytes = qsizetype(pa_frame_size(&spec));
+    m_holdBytes = qsizetype(pa_usec_to_bytes(pa_usec_t(holdLimit.count()) * PA_USEC_PER_MSEC, &spec));
 }
 
 SoundPlayback::~SoundPlayback()
@@ -833,47 +901,143 @@ void SoundPlayback::dropStream()
 {
     if (pa_stream* stream = std::exchange(m_stream, nullptr))
     {
+        pa_stream_set_write_callback(stream, nullptr, nullptr);
+        pa_stream_set_state_callback(stream, nullptr, nullptr);
         if (PA_STREAM_IS_GOOD(pa_stream_get_state(stream)))
             pa_stream_disconnect(stream);
         pa_stream_unref(stream);
     }
+    // Held for a stream that is gone: from a server that went, or for one not made yet.
+    m_held.clear();
+}
+
+void SoundPlayback::makeStream()
+{
+    SoundServerLoop& loop = *m_loop;
+    // A stream of a connection that went is made again on the one that answers now.
+    if (m_stream && (m_connection != loop.connection || !PA_STREAM_IS_GOOD(pa_stream_get_state(m_stream))))
+        dropStream();
+    if (m_stream || !loop.context || !loop.connectedFully())
+        return;
+    pa_sample_spec spec{};
+    specOf(m_format, &spec);
+    m_stream = pa_stream_new(loop.context, "Media", &spec, nullptr);
+    if (!m_stream)
+        return;
+    pa_stream_set_write_callback(m_stream, &SoundPlayback::requested, this);
+    pa_stream_set_state_callback(m_stream, &SoundPlayback::changed, this);
+    pa_buffer_attr attributes;
+    attributes.maxlength = uint32_t(-1);
+    attributes.tlength = uint32_t(pa_usec_to_bytes(pa_usec_t(latency.count()) * PA_USEC_PER_MSEC, &spec));
+    attributes.prebuf = uint32_t(-1);
+    attributes.minreq = uint32_t(-1);
+    attributes.fragsize = uint32_t(-1);
+    if (pa_stream_connect_playback(m_stream, nullptr, &attributes, PA_STREAM_ADJUST_LATENCY, nullptr,
+                                   nullptr) < 0)
+        dropStream();
+    m_connection = loop.connection;
+}
+
+void SoundPlayback::handOn()
+{
+    if (!m_stream || pa_stream_get_state(m_stream) != PA_STREAM_READY || m_held.isEmpty())
+        return;
+    const size_t room = pa_stream_writable_size(m_stream);
+    if (room == size_t(-1) || m_frameBytes <= 0)
+        return;
+    const qsizetype bytes = std::min(qsizetype(room), m_held.size()) / m_frameBytes * m_frameBytes;
+    if (bytes <= 0)
+        return;
+    if (pa_stream_write(m_stream, m_held.constData(), size_t(bytes), nullptr, 0, PA_SEEK_RELATIVE) == 0)
+        m_held.remove(0, bytes);
+}
+
+void SoundPlayback::wake()
+{
+    const QMutexLocker locker(&m_roomMutex);
+    ++m_wakes;
+    m_room.wakeAll();
+}
+
+void SoundPlayback::requested(pa_stream*, size_t, void* userdata)
+{
+    auto* self = static_cast<SoundPlayback*>(userdata);
+    self->handOn();
+    self->wake();
+}
+
+void SoundPlayback::changed(pa_stream* stream, void* userdata)
+{
+    auto* self = static_cast<SoundPlayback*>(userdata);
+    if (pa_stream_get_state(stream) == PA_STREAM_READY)
+        self->handOn();
+    self->wake();
 }
 
 void SoundPlayback::write(const char* data, qsizetype size)
 {
     SoundServerLoop& loop = *m_loop;
-    pa_sample_spec spec{};
-    specOf(m_format, &spec);
-    pa_threaded_mainloop_lock(loop.mainloop);
-    // A stream of a connection that went is made again on the one that answers now.
-    if (m_stream && (m_connection != loop.connection || !PA_STREAM_IS_GOOD(pa_stream_get_state(m_stream))))
-        dropStream();
-    if (!m_stream && loop.context && loop.connectedFully())
+    size = m_frameBytes > 0 ? size / m_frameBytes * m_frameBytes : 0;
+    qsizetype done = 0;
+    bool asked = false;
+    QDeadlineTimer patience(roomWait);
+    while (done < size)
     {
-        m_stream = pa_stream_new(loop.context, "Media", &spec, nullptr);
-        pa_buffer_attr attributes;
-        attributes.maxlength = uint32_t(-1);
-        attributes.tlength = uint32_t(pa_usec_to_bytes(pa_usec_t(latency.count()) * PA_USEC_PER_MSEC, &spec));
-        attributes.prebuf = uint32_t(-1);
-        attributes.minreq = uint32_t(-1);
-        attributes.fragsize = uint32_t(-1);
-        if (m_stream && pa_stream_connect_playback(m_stream, nullptr, &attributes, PA_STREAM_ADJUST_LATENCY,
-                                                   nullptr, nullptr) < 0)
-            dropStream();
-        m_connection = loop.connection;
-    }
-    if (m_stream && pa_stream_get_state(m_stream) == PA_STREAM_READY)
-    {
-        const size_t room = pa_stream_writable_size(m_stream);
-        const size_t frame = pa_frame_size(&spec);
-        if (room != size_t(-1) && frame > 0)
+        unsigned wakes = 0;
         {
-            const size_t bytes = std::min(room, size_t(size)) / frame * frame;
-            if (bytes > 0)
-                pa_stream_write(m_stream, data, bytes, nullptr, 0, PA_SEEK_RELATIVE);
+            const QMutexLocker locker(&m_roomMutex);
+            wakes = m_wakes;
         }
+        pa_threaded_mainloop_lock(loop.mainloop);
+        makeStream();
+        if (!m_stream)
+        {
+            // No server answers: nothing is heard of it, and nothing waits for it.
+            pa_threaded_mainloop_unlock(loop.mainloop);
+            return;
+        }
+        handOn();
+        const qsizetype taken =
+            std::min(m_holdBytes - m_held.size(), size - done) / m_frameBytes * m_frameBytes;
+        if (taken > 0)
+        {
+            m_held.append(data + done, taken);
+            done += taken;
+            handOn();
+        }
+        // The server takes nothing while held is full: whether it still answers is asked once.
+        if (done < size && !asked)
+        {
+            asked = true;
+            loop.probe();
+        }
+        pa_threaded_mainloop_unlock(loop.mainloop);
+        if (done >= size || m_interrupted || patience.hasExpired())
+            return;
+        const QMutexLocker locker(&m_roomMutex);
+        if (m_wakes == wakes && !m_interrupted)
+            m_room.wait(&m_roomMutex, QDeadlineTimer(std::min<qint64>(patience.remainingTime(), 50)));
     }
-    pa_threaded_mainloop_unlock(loop.mainloop);
+}
+
+void SoundPlayback::flush()
+{
+    pa_threaded_mainloop_lock(m_loop->mainloop);
+    m_held.clear();
+    if (m_stream && pa_stream_get_state(m_stream) == PA_STREAM_READY)
+        unref(pa_stream_flush(m_stream, nullptr, nullptr));
+    pa_threaded_mainloop_unlock(m_loop->mainloop);
+}
+
+void SoundPlayback::interrupt()
+{
+    m_interrupted = true;
+    wake();
+}
+
+void SoundPlayback::resume()
+{
+    m_interrupted = false;
 }
 
 } // namespace Tavrin::Selvo::Vevo

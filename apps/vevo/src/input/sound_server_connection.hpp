@@ -13,10 +13,13 @@
 #include <QByteArray>
 #include <QHash>
 #include <QList>
+#include <QMutex>
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QWaitCondition>
 
+#include <atomic>
 #include <chrono>
 #include <memory>
 
@@ -61,7 +64,9 @@ Q_SIGNALS:
     // The server started the stream: sound comes from now on.
     void started();
     // The stream ended without being closed, before or after it started: the server refused it,
-    // did not answer in time, went, or the source went. Told once.
+    // went or stopped answering, or the source went; the reason in the user's words. Told once,
+    // and never before started(). A stream that the server answers for and has not started yet
+    // (a device that wakes slowly) goes on being waited for.
     void ended(const QString& reason);
 
 private:
@@ -78,9 +83,12 @@ private:
 };
 
 // A playback stream of the program's connection (the first connection made that still lives),
-// for the sound of the media players (develop/media_devices.hpp). Any one thread at a time uses
-// it, and it never waits for the server: what comes while the server does not answer, or has no
-// room for it, is dropped, and the stream is made again on the server's next connection.
+// for the sound of the media files (develop/media_devices.hpp). Any one thread at a time writes
+// into it (a player's streaming thread); it never waits for a server that does not answer. What
+// the stream cannot take yet (it is still being made, or the server has no room right now) is
+// held, up to holdLimit; beyond it the writer waits for room, and the server is asked whether it
+// still answers: one that does not is let go, and while the program has no answering connection
+// what comes is dropped. The stream is made again on the server's next connection.
 class SoundPlayback
 {
 public:
@@ -90,21 +98,45 @@ public:
     SoundPlayback(const SoundPlayback&) = delete;
     SoundPlayback& operator=(const SoundPlayback&) = delete;
 
+    // Returns once the samples are handed on or held, dropped, or interrupted.
     void write(const char* data, qsizetype size);
+    // What is held, and what the server holds of the stream, goes (the player sought elsewhere).
+    void flush();
+    // A write that waits for room returns at once, dropping what it still has, and writes wait for
+    // nothing until resume(). Any thread.
+    void interrupt();
+    void resume();
 
     // How long the server holds what it is handed before it is heard.
     static constexpr std::chrono::milliseconds latency{100};
+    // How much is held beyond what the server takes, and how long a write waits for room at most.
+    static constexpr std::chrono::milliseconds holdLimit{500};
+    static constexpr std::chrono::milliseconds roomWait{1000};
 
 private:
     SoundPlayback(std::shared_ptr<SoundServerLoop> loop, const QAudioFormat& format);
     // With the main loop's lock held.
+    void makeStream();
     void dropStream();
+    void handOn();
+    void wake();
+    static void requested(pa_stream* stream, size_t bytes, void* userdata);
+    static void changed(pa_stream* stream, void* userdata);
 
     std::shared_ptr<SoundServerLoop> m_loop;
     QAudioFormat m_format;
+    qsizetype m_frameBytes = 0;
+    qsizetype m_holdBytes = 0;
+    // Guarded by the main loop's lock.
     pa_stream* m_stream = nullptr;
     // The connection the stream was made on.
     unsigned m_connection = 0;
+    QByteArray m_held;
+    // A writer waits on it for the server's request for more, or the stream's end.
+    QMutex m_roomMutex;
+    QWaitCondition m_room;
+    unsigned m_wakes = 0;
+    std::atomic<bool> m_interrupted{false};
 };
 
 class SoundServerConnection : public QObject
@@ -112,7 +144,8 @@ class SoundServerConnection : public QObject
     Q_OBJECT
 
 public:
-    // Starts connecting; the list is empty until the server answers.
+    // Starts connecting; the list is empty until the server answers. The reasons it gives (of a
+    // refused record stream, of a recording that ended) are translated by its tr().
     explicit SoundServerConnection(QObject* parent = nullptr);
     ~SoundServerConnection() override;
 
@@ -150,8 +183,7 @@ Q_SIGNALS:
 private:
     friend struct SoundServerLoop;
     void takeServerState();
-    // The first connection made that still lives: the players' sound goes through it, and it
-    // tells the players whether the server answers.
+    // The first connection made that still lives: the players' sound goes through it.
     bool isProgramConnection() const;
 
     std::shared_ptr<SoundServerLoop> m_loop;

@@ -1,6 +1,6 @@
 // The media helpers' costs: a whole frame pass of the decoder over a 10-s 640 × 360 clip at
-// 10 frames per second (goal: under 5 s), and the conversion of one 1280 × 720 frame into the
-// picture a media file handler hands out (goal: under 3 ms).
+// 10 frames per second (goal: under 5 s), and the conversion of one 1280 × 720 frame of a video
+// sink into a picture, as the frame inputs convert what a sink hands them (goal: under 3 ms).
 #include "develop/media_file_decoder.hpp"
 
 #include <vevo/testsupport/qt_benchmark_main.hpp>
@@ -48,7 +48,7 @@ void BM_DecoderFramePass(benchmark::State& state)
 }
 BENCHMARK(BM_DecoderFramePass)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
-// A frame as the player's sink delivers it (planar YUV 4:2:0). A frame keeps the picture it was
+// A frame as a video sink delivers it (planar YUV 4:2:0). A frame keeps the picture it was
 // converted to, so every round converts a frame of its own.
 QVideoFrame makeFrame(QSize size)
 {
@@ -60,7 +60,7 @@ QVideoFrame makeFrame(QSize size)
     return frame;
 }
 
-void BM_HandlerFrameToImage(benchmark::State& state)
+void BM_SinkFrameToImage(benchmark::State& state)
 {
     const QSize size(1280, 720);
     for (auto _ : state)
@@ -72,7 +72,7 @@ void BM_HandlerFrameToImage(benchmark::State& state)
         benchmark::DoNotOptimize(image.constBits());
     }
 }
-BENCHMARK(BM_HandlerFrameToImage)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SinkFrameToImage)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -3,6 +3,7 @@
 #include "collaboration/collaboration_manager.hpp"
 #include "core/vevo_core.hpp"
 #include "develop/dialogs.hpp"
+#include "develop/file_player.hpp"
 #include "develop/media_teardown.hpp"
 #include "develop/screens.hpp"
 #include "effects/media_manager.hpp"
@@ -33,7 +34,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QMediaPlayer>
 #include <QMessageBox>
 #include <QQmlEngine>
 #include <QStandardPaths>
@@ -52,7 +52,15 @@ void showTransferFailure(const QString& text)
     QtEx::showMessageBox(QMessageBox::Critical, QStringLiteral("Error"), text);
 }
 
+// The windows' own types, known before any window's QML is read.
+void registerWindowTypes()
+{
+    QtEx::FilePlayer::registerType();
+}
+
 } // namespace
+
+Q_CONSTRUCTOR_FUNCTION(registerWindowTypes)
 
 QUrl VevoGui::downloadPageUrl()
 {
@@ -328,12 +336,12 @@ void VevoGui::keepOnScreen(QWindow* window) const
 
 void endWindowPlayer(QObject* player)
 {
-    auto* media = qobject_cast<QMediaPlayer*>(player);
-    if (!media)
+    auto* file = qobject_cast<QtEx::FilePlayer*>(player);
+    if (!file)
         return;
     // From now on the program's, not the engine's: the rule deletes it.
-    QQmlEngine::setObjectOwnership(media, QQmlEngine::CppOwnership);
-    QtEx::MediaTeardown::retire(std::unique_ptr<QMediaPlayer>(media));
+    QQmlEngine::setObjectOwnership(file, QQmlEngine::CppOwnership);
+    QtEx::MediaTeardown::retire(std::unique_ptr<QObject>(file));
 }
 
 namespace

@@ -52,14 +52,13 @@ class SelvoApiContext;
 class UpdaterContext;
 class VantorContext;
 
-// An address a media player reads reliably: a resource's clip is copied once into the cache
-// folder, or where that takes no copy into a folder of the run's own, and played from there. A
-// player is never handed a resource's address: Qt 6.4 plays one through a device, whose decoder
-// reaches the player after it is destroyed. Any other address comes back as it is; a clip of
-// which no copy can be written comes back empty (nothing to play).
+// An address a window's player (QtEx::FilePlayer, which plays local files only) reads: a
+// resource's clip is copied once into the cache folder, or where that takes no copy into a folder
+// of the run's own, and played from there. Any other address comes back as it is; a clip of which
+// no copy can be written comes back empty (nothing to play).
 QUrl playableClipUrl(const QUrl& url);
-// A media player a window made, ended as every player of the program ends
-// (QtEx::MediaTeardown::retire): stopped, its source cleared, deleted from the event loop.
+// A player a window made (QtEx::FilePlayer), ended as every player of the program ends
+// (QtEx::MediaTeardown::retire): cut off and deleted from the event loop, its pipeline stopped.
 void endWindowPlayer(QObject* player);
 
 class VevoGui : public QObject

@@ -126,7 +126,7 @@ void Recorder::start()
     const SoundSource source = sound ? sound->source(deviceId) : SoundSource();
     if (source.isNull())
     {
-        microphoneFailed(name, QStringLiteral("it is not connected"));
+        microphoneFailed(name, tr("マイクが接続されていません"));
         return;
     }
     const AudioSettings audio = audioSettingsFor(SoundServerConnection::maximumSampleRate,

@@ -1,7 +1,7 @@
 #pragma once
 // Clips for the media tests, made by ffmpeg while the tests run: 30 frames per second whose grey
 // level codes the frame index (video luma 16 + 3 a frame, so up to 73 frames stay inside the
-// video range), with a 440 Hz tone, as VP8 WebM or MJPEG AVI by the file's suffix.
+// video range), with a 440 Hz tone, as VP8 WebM or MPEG-4 AVI by the file's suffix.
 
 #include <vevo/testsupport/test_videos.hpp>
 
@@ -29,10 +29,9 @@ inline bool makeClip(const QString& path, double seconds = 2.0, int width = 64, 
              .arg(seconds)
              .arg(levelsPerFrame),
          "-f", "lavfi", "-i", QStringLiteral("sine=frequency=440:duration=%1:sample_rate=48000").arg(seconds),
-         "-c:v", webm ? "libvpx" : "mjpeg", "-q:v", "2", "-b:v", "2M", "-c:a",
+         "-c:v", webm ? "libvpx" : "mpeg4", "-q:v", "2", "-b:v", "2M", "-c:a",
          webm ? "libvorbis" : "pcm_s16le",
-         // Video range in both: the player reads MJPEG as video range too, so a full-range
-         // clip would come out stretched twice.
+         // Video range in both (a JPEG's pictures are full range, and would not be read so).
          "-pix_fmt", "yuv420p", "-strict", "unofficial", "-shortest", path});
 }
 

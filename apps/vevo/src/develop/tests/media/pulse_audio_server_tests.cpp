@@ -1,17 +1,17 @@
-#include <vevo/testsupport/pulse_environment.hpp>
+#include "input/sound_server_connection.hpp"
 
+#include <vevo/testsupport/pulse_environment.hpp>
 #include <vevo/testsupport/test_videos.hpp>
 
-#include <QAudioDevice>
 #include <QAudioFormat>
-#include <QAudioSource>
 #include <QBuffer>
-#include <QMediaDevices>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <cmath>
+
+using Tavrin::Selvo::Vevo::SoundServerConnection;
 
 namespace
 {
@@ -28,6 +28,8 @@ int peak(const QByteArray& pcm)
 
 } // namespace
 
+// The test server, read through the program's own connection: its null sink, and a microphone
+// that records what is played into it.
 TEST(PulseAudioServer, OffersTheNullSinkAndAMicrophoneThatRecordsAPlayedFile)
 {
     auto& pulse = *PulseEnvironment::server;
@@ -41,26 +43,24 @@ TEST(PulseAudioServer, OffersTheNullSinkAndAMicrophoneThatRecordsAPlayedFile)
     ASSERT_TRUE(vevo::testsupport::runFfmpeg(
         {"-f", "lavfi", "-i", "sine=frequency=440:duration=1:sample_rate=48000", "-ac", "1", wav}));
 
-    QAudioDevice microphone;
-    for (const QAudioDevice& device : QMediaDevices::audioInputs())
-        if (device.id() == "vevo_test_mic")
-            microphone = device;
-    ASSERT_FALSE(microphone.isNull());
-    EXPECT_EQ(QMediaDevices::defaultAudioInput().id(), "vevo_test_mic");
+    SoundServerConnection connection;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !connection.source("vevo_test_mic").isNull(); }, 20000));
+    EXPECT_EQ(connection.defaultSource().id, "vevo_test_mic");
 
     QAudioFormat format;
     format.setSampleRate(48000);
     format.setChannelCount(1);
     format.setSampleFormat(QAudioFormat::Int16);
-    QAudioSource source(microphone, format);
     QBuffer recorded;
     recorded.open(QIODevice::WriteOnly);
-    source.start(&recorded);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return source.state() == QAudio::ActiveState; }, 10000));
+    QString refused;
+    auto recording =
+        connection.record("vevo_test_mic", format, format.bytesForDuration(10000), &recorded, &refused);
+    ASSERT_TRUE(recording) << refused.toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return recording->isStarted(); }, 10000));
     ASSERT_TRUE(pulse.playIntoMicrophone("vevo_test_mic", wav));
     EXPECT_TRUE(QTest::qWaitFor([&] { return peak(recorded.data()) > 2000; }, 20000));
     EXPECT_TRUE(pulse.waitForPlayback());
-    source.stop();
 }
 
 int registered = (::testing::AddGlobalTestEnvironment(new PulseEnvironment), 0);

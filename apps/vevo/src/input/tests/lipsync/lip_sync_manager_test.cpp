@@ -518,12 +518,12 @@ TEST(LipSyncManagerTest, AFileThatStallsWhileItPlaysDrivesLipSyncToItsEnd)
     Volumes volumes(manager);
     manager.setLipSyncEnabled(true);
     LogCapture log;
+    // The file's sound stops in its first seconds for longer than lip sync waits for sound, as its
+    // decoding falls behind.
+    vevo::gststall::holdPushAfter("decodedSoundResample", 20, std::chrono::milliseconds(3000));
     manager.startWithFile(file);
     QtEx::MediaFileHandler playback(file);
     ASSERT_TRUE(waitFor([&] { return playback.isLoaded(); }));
-    // The player's sound stops in the file's first seconds for longer than lip sync waits for
-    // sound, as its decoding falls behind.
-    vevo::gststall::holdPushAfter("audioResample", 20, std::chrono::milliseconds(3000));
     QStringList atTheEnd;
     QObject::connect(&playback, &QtEx::MediaFileHandler::finished, &manager, [&] { atTheEnd = log.all(); });
     playback.play();

@@ -304,7 +304,7 @@ TEST(LipSyncServerRestartTest, AServerThatStopsAnsweringHoldsNothingIsRefusedAtO
         asked.start();
         EXPECT_EQ(sound.record("mic", format, 1920, &samples, &error), nullptr);
         EXPECT_LT(asked.elapsed(), 100);
-        EXPECT_EQ(error, QStringLiteral("the sound server does not answer"));
+        EXPECT_EQ(error, SoundServerConnection::tr("サウンドサーバーが応答しません"));
         QTest::qWait(1000);
     }
     EXPECT_LT(gaps.longestMs(), heldMs) << "the GUI thread waited for the hung server";
@@ -322,8 +322,9 @@ TEST(LipSyncServerRestartTest, AServerThatStopsAnsweringHoldsNothingIsRefusedAtO
 
 // A video opened beside a server that takes connections and never answers plays its pictures,
 // silent, and nothing of it waits on the GUI thread; once the server answers, its sound is heard
-// from its next start on, through the program's connection (and, muted, is not); a crash of the
-// server ends neither the video nor, once the server is back, its sound.
+// as it plays on, through the program's connection (and, muted, is not); a crash of the server
+// ends neither the video nor, once the server is back, its sound. The server hears one client of
+// the program throughout.
 TEST(LipSyncServerRestartTest, AVideoBesideAServerThatDoesNotAnswerPlaysAndIsHeardOnceItAnswersAndAfterACrash)
 {
     PulseAudioServer server;
@@ -342,17 +343,14 @@ TEST(LipSyncServerRestartTest, AVideoBesideAServerThatDoesNotAnswerPlaysAndIsHea
     QSignalSpy failures(video.get(), &QtEx::MediaFileHandler::errorOccurred);
     video->play();
     ASSERT_TRUE(waitFor([&] { return frames.size() >= 30; }, 30000));
-    EXPECT_TRUE(log.hasWarning("the sound server has not answered yet"))
-        << log.all().join('\n').toStdString();
     EXPECT_FALSE(manager.soundServer().isConnected());
     EXPECT_LT(gaps.longestMs(), heldMs) << "the GUI thread waited for the hung server";
 
     ASSERT_TRUE(server.thaw());
     ASSERT_TRUE(listed(manager));
     Heard heard(manager.soundServer());
-    video->stop();
-    video->play();
     EXPECT_TRUE(waitFor([&] { return heard.loudness() > toneHeard; })) << heard.loudness();
+    EXPECT_EQ(ourClients(server).size(), 1);
     video->setMuted(true);
     EXPECT_TRUE(waitFor([&] { return heard.loudness() < silenceHeard; })) << heard.loudness();
     video->setMuted(false);
@@ -366,6 +364,7 @@ TEST(LipSyncServerRestartTest, AVideoBesideAServerThatDoesNotAnswerPlaysAndIsHea
     EXPECT_TRUE(waitFor([&] { return heard.loudness() > toneHeard; })) << heard.loudness();
     EXPECT_TRUE(failures.isEmpty()) << failures.first().first().toString().toStdString();
     EXPECT_TRUE(video->isPlaying());
+    EXPECT_EQ(ourClients(server).size(), 1);
     const qsizetype seen = frames.size();
     EXPECT_TRUE(waitFor([&] { return frames.size() > seen + 10; }));
 

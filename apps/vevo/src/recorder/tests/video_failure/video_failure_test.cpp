@@ -4,7 +4,6 @@
 // this executable exports in place of GStreamer's own), or plays to its end. GLib criticals end
 // the test where they are told.
 #include "core/vevo_core.hpp"
-#include "develop/media_devices.hpp"
 #include "input/lip_sync_manager.hpp"
 #include "recorder/motion_recorder_context.hpp"
 #include "scene/model.hpp"
@@ -34,6 +33,7 @@
 #include <gst/gst.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <iostream>
 
 namespace Tavrin::Selvo::Vevo
@@ -76,7 +76,18 @@ protected:
         seconds = asked > 3 ? asked : 3;
         // A test picture with a tone, as a phone records it: an .mp4 of video and sound.
         clipMade = vevo::testsupport::makeToneVideo(media->filePath("clip.mp4"), QString::number(seconds),
-                                                    "640x360", 48000);
+                                                    "640x360", 48000) &&
+                   // As a camera records it: H.264 pictures and AAC sound.
+                   vevo::testsupport::runFfmpeg({"-f",        "lavfi",
+                                                 "-i",        "testsrc=size=1280x720:rate=30",
+                                                 "-f",        "lavfi",
+                                                 "-i",        "sine=frequency=440:sample_rate=48000",
+                                                 "-t",        QString::number(seconds),
+                                                 "-c:v",      "libx264",
+                                                 "-preset",   "veryfast",
+                                                 "-pix_fmt",  "yuv420p",
+                                                 "-c:a",      "aac",
+                                                 "-shortest", media->filePath("h264.mp4")});
     }
     static void TearDownTestSuite()
     {
@@ -95,10 +106,6 @@ protected:
         ASSERT_TRUE(model);
         context = std::make_unique<Qml::MotionRecorderContext>(hub.get(), scene->id(), nullptr);
         context->setClock([] { return std::chrono::steady_clock::now(); });
-        // A player made before the sound server has answered loads its file again once it has,
-        // with its sound; a break set on the first load would be lost with it.
-        ASSERT_TRUE(QTest::qWaitFor([] { return QtEx::SoundOutputGate::instance().isOpen(); }, patienceMs))
-            << "the sound server never answered";
         QObject::connect(&frames, &QTimer::timeout, hub.get(), [this] { Q_EMIT hub->updated(); });
         frames.start(16);
     }
@@ -293,6 +300,40 @@ TEST_F(VideoFailureTest, ARecordingFromAVideoPlaysToItsEndOrEndsWithTheBreakOfIt
         model->clearTrackingSource();
         Testing::flushDeletes();
     }
+}
+
+// A good H.264/AAC clip recorded with lip sync on its sound, round after round (VEVO_VIDEO_ROUNDS,
+// 2 unless set; with VEVO_VIDEO_CLIP_SECONDS=20 and 20 rounds beside busy loops on every core it
+// measures that a loaded machine never breaks a good file): each round plays to the clip's end,
+// with no error of the file, and lip sync hears the file to its end.
+TEST_F(VideoFailureTest, AGoodClipPlaysToItsEndRoundAfterRound)
+{
+    bool set = false;
+    const int rounds = std::max(1, qEnvironmentVariableIntValue("VEVO_VIDEO_ROUNDS", &set));
+    const int wanted = set ? rounds : 2;
+    LipSyncManager* lipSync = hub->lipSyncManager();
+    ASSERT_TRUE(lipSync);
+    int playedToTheEnd = 0;
+    for (int round = 0; round < wanted; ++round)
+    {
+        SCOPED_TRACE(round);
+        lipSync->setLipSyncEnabled(false);
+        lipSync->setLipSyncEnabled(true);
+        choose(media->filePath(QStringLiteral("h264.mp4")));
+        QSignalSpy failures(model, &Model::videoFileFailed);
+        vevo::testsupport::LogCapture log;
+        const std::chrono::milliseconds end = record();
+        const bool whole = end >= nearTheEnd() && failures.isEmpty() &&
+                           !log.hasWarning("Video file error:") &&
+                           !log.contains(QtInfoMsg, "LipSync start(Mic Mode)");
+        EXPECT_TRUE(whole) << "ended at " << end.count() << " ms: " << qPrintable(log.warnings().join(u'\n'));
+        playedToTheEnd += whole ? 1 : 0;
+        context->setVideoPath(QString());
+        model->clearTrackingSource();
+        Testing::flushDeletes();
+    }
+    std::cout << playedToTheEnd << " of " << wanted << " rounds of a " << seconds
+              << " s clip played to its end" << std::endl;
 }
 
 // The face tracking of a video alone, with no recording holding the file: a stream that breaks

@@ -1,0 +1,194 @@
+#include "develop/file_player.hpp"
+
+#include "develop/media_teardown.hpp"
+#include "develop/video_pipeline.hpp"
+
+#include <QDebug>
+#include <QImage>
+#include <QVideoFrame>
+#include <QVideoFrameFormat>
+#include <QVideoSink>
+#include <QtQml/qqml.h>
+
+#include <cstring>
+
+namespace Tavrin::Selvo::QtEx
+{
+
+namespace
+{
+
+constexpr int resourceError = 1;
+
+} // namespace
+
+void FilePlayer::registerType()
+{
+    qmlRegisterType<FilePlayer>("SLContext", 1, 0, "FilePlayer");
+}
+
+FilePlayer::FilePlayer(QObject* parent) : QObject(parent) {}
+
+FilePlayer::~FilePlayer()
+{
+    // It may go from inside a report of its pipeline.
+    MediaTeardown::retire(std::unique_ptr<QObject>(m_pipeline.release()));
+}
+
+QUrl FilePlayer::source() const
+{
+    return m_source;
+}
+
+void FilePlayer::setSource(const QUrl& source)
+{
+    if (source == m_source)
+        return;
+    m_source = source;
+    Q_EMIT sourceChanged();
+    load();
+}
+
+QObject* FilePlayer::videoOutput() const
+{
+    return m_output;
+}
+
+void FilePlayer::setVideoOutput(QObject* output)
+{
+    if (output == m_output)
+        return;
+    m_output = output;
+    Q_EMIT videoOutputChanged();
+    show();
+}
+
+FilePlayer::PlaybackState FilePlayer::playbackState() const
+{
+    if (!m_pipeline || m_pipeline->hasFailed())
+        return StoppedState;
+    if (m_pipeline->isPlaying())
+        return PlayingState;
+    return m_pipeline->isStopped() ? StoppedState : PausedState;
+}
+
+qint64 FilePlayer::position() const
+{
+    return m_pipeline ? m_pipeline->position() : 0;
+}
+
+qint64 FilePlayer::duration() const
+{
+    return m_pipeline ? m_pipeline->duration() : 0;
+}
+
+int FilePlayer::loops() const
+{
+    return m_loops;
+}
+
+void FilePlayer::setLoops(int loops)
+{
+    if (loops == m_loops)
+        return;
+    m_loops = loops;
+    Q_EMIT loopsChanged();
+    load();
+}
+
+void FilePlayer::play()
+{
+    m_wanted = PlayingState;
+    if (m_pipeline)
+        m_pipeline->play();
+}
+
+void FilePlayer::pause()
+{
+    m_wanted = PausedState;
+    if (m_pipeline)
+        m_pipeline->pause();
+}
+
+void FilePlayer::stop()
+{
+    m_wanted = StoppedState;
+    if (m_pipeline)
+        m_pipeline->stop();
+}
+
+QVideoSink* FilePlayer::sink() const
+{
+    if (auto* sink = qobject_cast<QVideoSink*>(m_output.data()))
+        return sink;
+    // Qt's video output item hands out its sink.
+    return m_output ? m_output->property("videoSink").value<QVideoSink*>() : nullptr;
+}
+
+void FilePlayer::load()
+{
+    MediaTeardown::retire(std::unique_ptr<QObject>(m_pipeline.release()));
+    const PlaybackState before = StoppedState;
+    if (m_source.isEmpty())
+    {
+        Q_EMIT durationChanged();
+        Q_EMIT positionChanged();
+        return;
+    }
+    if (!m_source.isLocalFile())
+    {
+        qWarning() << "FilePlayer: only a local file plays:" << m_source;
+        const QString text = QStringLiteral("Not a local file: %1").arg(m_source.toString());
+        QMetaObject::invokeMethod(
+            this, [this, text] { Q_EMIT errorOccurred(resourceError, text); }, Qt::QueuedConnection);
+        return;
+    }
+    m_pipeline = std::make_unique<VideoPipeline>(m_source.toLocalFile(), VideoPipeline::Sound::Silent,
+                                                 m_loops == Infinite ? VideoPipeline::AtTheEnd::PlayAgain
+                                                                     : VideoPipeline::AtTheEnd::Stop);
+    VideoPipeline* pipeline = m_pipeline.get();
+    pipeline->setFramesTold(true);
+    connect(pipeline, &VideoPipeline::frameShown, this, &FilePlayer::show);
+    connect(pipeline, &VideoPipeline::durationChanged, this, &FilePlayer::durationChanged);
+    connect(pipeline, &VideoPipeline::positionChanged, this, &FilePlayer::positionChanged);
+    connect(pipeline, &VideoPipeline::playingChanged, this, &FilePlayer::playbackStateChanged);
+    connect(pipeline, &VideoPipeline::endOfMedia, this,
+            [this]
+            {
+                m_wanted = StoppedState;
+                Q_EMIT playbackStateChanged();
+            });
+    connect(pipeline, &VideoPipeline::errorOccurred, this,
+            [this](const QString& text)
+            {
+                qWarning() << "FilePlayer: the file does not play:" << m_source << text;
+                Q_EMIT playbackStateChanged();
+                Q_EMIT errorOccurred(resourceError, text);
+            });
+    if (m_wanted == PlayingState)
+        pipeline->play();
+    if (playbackState() != before)
+        Q_EMIT playbackStateChanged();
+}
+
+// The newest picture into the output's sink.
+void FilePlayer::show()
+{
+    QVideoSink* target = sink();
+    if (!target || !m_pipeline)
+        return;
+    const QImage picture = m_pipeline->newest();
+    if (picture.isNull())
+        return;
+    QVideoFrame frame(QVideoFrameFormat(picture.size(), QVideoFrameFormat::Format_BGRX8888));
+    if (!frame.map(QVideoFrame::WriteOnly))
+        return;
+    const int rowBytes = std::min<int>(picture.bytesPerLine(), frame.bytesPerLine(0));
+    for (int y = 0; y < picture.height(); ++y)
+        std::memcpy(frame.bits(0) + qsizetype(y) * frame.bytesPerLine(0), picture.constScanLine(y),
+                    size_t(rowBytes));
+    frame.unmap();
+    target->setVideoFrame(frame);
+}
+
+} // namespace Tavrin::Selvo::QtEx

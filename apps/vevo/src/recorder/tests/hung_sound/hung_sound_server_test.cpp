@@ -1,0 +1,204 @@
+// A recording from a video with sound, as the recorder window makes one (the model's face tracks
+// the video, the recorder plays it with its sound), and then the sound server goes: it is killed
+// and a socket that takes connections and never answers stands at its place, as a server that
+// hangs at its restart. The program keeps one connection of its own to the server, and nothing of
+// it waits on the GUI thread: the event loop goes on turning for two minutes, and once the real
+// server is back the video's sound plays again.
+#include "core/vevo_core.hpp"
+#include "recorder/motion_recorder_context.hpp"
+#include "scene/model.hpp"
+#include "scene/scene.hpp"
+
+#include "app_environment.hpp"
+#include "hub_fixture.hpp"
+#include "memory_secret_store.hpp"
+#include "plugin_folder.hpp"
+
+#include <framework/base/selvo_framework.hpp>
+
+#include <vevo/testsupport/pulse_audio_server.hpp>
+#include <vevo/testsupport/test_videos.hpp>
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QNetworkAccessManager>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <iostream>
+
+namespace Tavrin::Selvo::Vevo
+{
+namespace
+{
+
+constexpr int patienceMs = 60000;
+// How long the event loop is watched beside the hung server, and the longest it may stand still.
+constexpr int watchedMs = 120000;
+constexpr qint64 longestStillMs = 1000;
+
+// A sound server that has hung: its socket takes every connection (the system queues them) and
+// nothing on it ever reads or answers. No event loop serves it.
+class HungSocket
+{
+public:
+    explicit HungSocket(const QString& path)
+    {
+        QFile::remove(path);
+        m_socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        const QByteArray name = QFile::encodeName(path);
+        if (m_socket < 0 || name.size() >= qsizetype(sizeof(address.sun_path)))
+            return;
+        std::memcpy(address.sun_path, name.constData(), size_t(name.size()));
+        m_listening = ::bind(m_socket, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0 &&
+                      ::listen(m_socket, 128) == 0;
+        m_path = path;
+    }
+    ~HungSocket()
+    {
+        if (m_socket >= 0)
+            ::close(m_socket);
+        if (m_listening)
+            QFile::remove(m_path);
+    }
+    bool isListening() const { return m_listening; }
+
+private:
+    int m_socket = -1;
+    bool m_listening = false;
+    QString m_path;
+};
+
+// The blocks of `pactl list` that belong to this process: its clients or its playback streams.
+int ofThisProcess(vevo::testsupport::PulseAudioServer& server, const char* what)
+{
+    QString listed;
+    if (!server.pactl({QStringLiteral("list"), QString::fromLatin1(what)}, &listed))
+        return -1;
+    const QString pid =
+        QStringLiteral("application.process.id = \"%1\"").arg(QCoreApplication::applicationPid());
+    return int(listed.count(pid));
+}
+
+// How long at most the GUI thread's event loop stood still while it ran for `ms`: a timer that
+// asks to be woken every 20 ms measures the gaps between its wakes.
+qint64 longestStill(int ms)
+{
+    QElapsedTimer clock;
+    clock.start();
+    qint64 last = 0;
+    qint64 longest = 0;
+    QTimer tick;
+    QObject::connect(&tick, &QTimer::timeout, &tick,
+                     [&]
+                     {
+                         const qint64 now = clock.elapsed();
+                         longest = std::max(longest, now - last);
+                         last = now;
+                     });
+    tick.start(20);
+    while (clock.elapsed() < ms)
+        QTest::qWait(200);
+    return std::max(longest, clock.elapsed() - last);
+}
+
+class HungSoundServerTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(server.isRunning()) << server.error().toStdString();
+        ASSERT_TRUE(vevo::testsupport::makeToneVideo(media.filePath("clip.mp4"), "3", "320x240", 48000));
+        ASSERT_TRUE(Framework::SelvoFramework::startUp());
+        plugins.add(QStringLiteral("vevo_test_face_mesh"));
+        hub = std::make_unique<VevoCore>(&network, std::make_unique<Testing::MemorySecretStore>(),
+                                         plugins.root());
+        std::tie(scene, model) = hub->addScene(Testing::sampleUrl());
+        ASSERT_TRUE(model);
+        context = std::make_unique<Qml::MotionRecorderContext>(hub.get(), scene->id(), nullptr);
+        context->setClock([] { return std::chrono::steady_clock::now(); });
+        QObject::connect(&frames, &QTimer::timeout, hub.get(), [this] { Q_EMIT hub->updated(); });
+        frames.start(16);
+    }
+    void TearDown() override
+    {
+        frames.stop();
+        context.reset();
+        hub.reset();
+        Testing::flushDeletes();
+        Framework::SelvoFramework::cleanUp();
+    }
+
+    // Chooses the clip with its sound on and waits until the recorder knows it has sound.
+    void choose()
+    {
+        context->setVideoPath(media.filePath("clip.mp4"));
+        context->setMuted(false);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return context->videoHasAudio(); }, patienceMs))
+            << qPrintable(context->videoDescription());
+    }
+
+    vevo::testsupport::PulseAudioServer server;
+    QTemporaryDir media;
+    Testing::AppEnvironment environment;
+    QNetworkAccessManager network;
+    Testing::PluginFolder plugins;
+    std::unique_ptr<VevoCore> hub;
+    Scene* scene = nullptr;
+    Model* model = nullptr;
+    std::unique_ptr<Qml::MotionRecorderContext> context;
+    QTimer frames;
+};
+
+TEST_F(HungSoundServerTest,
+       AfterAVideoWithSoundPlayedAHungServerHoldsNothingAndTheSoundComesBackWithTheServer)
+{
+    // The hub's connection has heard the server: one client of the program.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ofThisProcess(server, "clients") == 1; }, patienceMs));
+    choose();
+    context->start();
+    ASSERT_TRUE(context->recording());
+    EXPECT_EQ(model->trackingType(), AbstractTrackingSource::Video);
+    // The video's sound plays, through the program's one connection.
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return ofThisProcess(server, "sink-inputs") >= 1 || !context->recording(); }, patienceMs))
+        << "the video's sound never reached the server";
+    EXPECT_EQ(ofThisProcess(server, "clients"), 1) << "a second connection of the program to the server";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !context->recording(); }, patienceMs));
+    model->clearTrackingSource();
+
+    // The server goes, and a socket that never answers takes its place.
+    const QString socket = server.address().mid(QStringLiteral("unix:").size());
+    ASSERT_TRUE(server.kill());
+    {
+        HungSocket hung(socket);
+        ASSERT_TRUE(hung.isListening());
+        const qint64 still = longestStill(watchedMs);
+        std::cout << "Beside the hung sound server the event loop stood still for " << still
+                  << " ms at most in " << watchedMs / 1000 << " s" << std::endl;
+        EXPECT_LT(still, longestStillMs);
+    }
+
+    // The real server is back: the program connects again, and the video's sound plays again.
+    ASSERT_TRUE(server.restart());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ofThisProcess(server, "clients") == 1; }, patienceMs));
+    context->start();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ofThisProcess(server, "sink-inputs") >= 1; }, patienceMs))
+        << "the video's sound did not come back with the server";
+    EXPECT_EQ(ofThisProcess(server, "clients"), 1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !context->recording(); }, patienceMs));
+}
+
+} // namespace
+} // namespace Tavrin::Selvo::Vevo
