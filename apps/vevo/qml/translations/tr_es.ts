@@ -586,6 +586,12 @@ Está por debajo del valor mínimo posible.</translation>
         <source>調査のため、&lt;font color="%1"&gt;&lt;b&gt;エラーログ送信にご協力をお願いします。&lt;/b&gt;&lt;/font&gt;</source>
         <translation>Para la investigación, &lt;font color="%1"&gt;&lt;b&gt;ayúdanos enviando el registro de errores.&lt;/b&gt;&lt;/font&gt;</translation>
     </message>
+    <message>
+        <source>モデルが編集されました。
+モデルを変更する前に"%1"の変更を保存しますか？</source>
+        <translation>El modelo se ha editado. 
+¿Guardar los cambios de "%1" antes de cambiar de modelo?</translation>
+    </message>
 </context>
 <context>
     <name>AccountReauthDialog</name>
@@ -737,6 +743,14 @@ Comprueba los permisos de acceso.</translation>
     <message>
         <source>画像が保存されました</source>
         <translation>Imagen guardada</translation>
+    </message>
+    <message>
+        <source>"%1" は置き換えられ、保存していない変更は失われました</source>
+        <translation>"%1" se reemplazó; no se conservaron sus cambios sin guardar</translation>
+    </message>
+    <message>
+        <source>"%1" は削除され、保存していない変更は失われました</source>
+        <translation>"%1" se eliminó; no se conservaron sus cambios sin guardar</translation>
     </message>
 </context>
 <context>

@@ -586,6 +586,12 @@
         <source>調査のため、&lt;font color="%1"&gt;&lt;b&gt;エラーログ送信にご協力をお願いします。&lt;/b&gt;&lt;/font&gt;</source>
         <translation>조사를 위해 &lt;font color="%1"&gt;&lt;b&gt;오류 로그 전송에 협조해 주세요.&lt;/b&gt;&lt;/font&gt;</translation>
     </message>
+    <message>
+        <source>モデルが編集されました。
+モデルを変更する前に"%1"の変更を保存しますか？</source>
+        <translation>모델이 편집되었습니다.
+모델을 변경하기 전에 "%1"의 변경 사항을 저장하시겠습니까?</translation>
+    </message>
 </context>
 <context>
     <name>AccountReauthDialog</name>
@@ -737,6 +743,14 @@
     <message>
         <source>画像が保存されました</source>
         <translation>이미지를 저장했습니다</translation>
+    </message>
+    <message>
+        <source>"%1" は置き換えられ、保存していない変更は失われました</source>
+        <translation>"%1"이(가) 교체되어 저장하지 않은 변경 사항이 유지되지 않았습니다</translation>
+    </message>
+    <message>
+        <source>"%1" は削除され、保存していない変更は失われました</source>
+        <translation>"%1"이(가) 삭제되어 저장하지 않은 변경 사항이 유지되지 않았습니다</translation>
     </message>
 </context>
 <context>

@@ -586,6 +586,12 @@ Salvar os arquivos a seguir antes de trocar de cena?</translation>
         <source>調査のため、&lt;font color="%1"&gt;&lt;b&gt;エラーログ送信にご協力をお願いします。&lt;/b&gt;&lt;/font&gt;</source>
         <translation>Para a investigação, &lt;font color="%1"&gt;&lt;b&gt;ajude-nos enviando o registro de erros.&lt;/b&gt;&lt;/font&gt;</translation>
     </message>
+    <message>
+        <source>モデルが編集されました。
+モデルを変更する前に"%1"の変更を保存しますか？</source>
+        <translation>O modelo foi editado. 
+Salvar as alterações de "%1" antes de trocar de modelo?</translation>
+    </message>
 </context>
 <context>
     <name>AccountReauthDialog</name>
@@ -737,6 +743,14 @@ Verifique as permissões de acesso.</translation>
     <message>
         <source>画像が保存されました</source>
         <translation>Imagem salva</translation>
+    </message>
+    <message>
+        <source>"%1" は置き換えられ、保存していない変更は失われました</source>
+        <translation>"%1" foi substituído; suas alterações não salvas não foram mantidas</translation>
+    </message>
+    <message>
+        <source>"%1" は削除され、保存していない変更は失われました</source>
+        <translation>"%1" foi removido; suas alterações não salvas não foram mantidas</translation>
     </message>
 </context>
 <context>

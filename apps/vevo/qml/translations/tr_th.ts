@@ -586,6 +586,12 @@
         <source>調査のため、&lt;font color="%1"&gt;&lt;b&gt;エラーログ送信にご協力をお願いします。&lt;/b&gt;&lt;/font&gt;</source>
         <translation>เพื่อการตรวจสอบ &lt;font color="%1"&gt;&lt;b&gt;โปรดช่วยเราโดยส่งบันทึกข้อผิดพลาด&lt;/b&gt;&lt;/font&gt;</translation>
     </message>
+    <message>
+        <source>モデルが編集されました。
+モデルを変更する前に"%1"の変更を保存しますか？</source>
+        <translation>โมเดลถูกแก้ไขแล้ว
+บันทึกการเปลี่ยนแปลงของ "%1" ก่อนเปลี่ยนโมเดลหรือไม่?</translation>
+    </message>
 </context>
 <context>
     <name>AccountReauthDialog</name>
@@ -737,6 +743,14 @@
     <message>
         <source>画像が保存されました</source>
         <translation>บันทึกภาพแล้ว</translation>
+    </message>
+    <message>
+        <source>"%1" は置き換えられ、保存していない変更は失われました</source>
+        <translation>"%1" ถูกแทนที่ การเปลี่ยนแปลงที่ยังไม่ได้บันทึกจึงไม่ถูกเก็บไว้</translation>
+    </message>
+    <message>
+        <source>"%1" は削除され、保存していない変更は失われました</source>
+        <translation>"%1" ถูกลบ การเปลี่ยนแปลงที่ยังไม่ได้บันทึกจึงไม่ถูกเก็บไว้</translation>
     </message>
 </context>
 <context>

@@ -586,6 +586,12 @@
         <source>調査のため、&lt;font color="%1"&gt;&lt;b&gt;エラーログ送信にご協力をお願いします。&lt;/b&gt;&lt;/font&gt;</source>
         <translation>為了進行調查，&lt;font color="%1"&gt;&lt;b&gt;請協助我們傳送錯誤記錄。&lt;/b&gt;&lt;/font&gt;</translation>
     </message>
+    <message>
+        <source>モデルが編集されました。
+モデルを変更する前に"%1"の変更を保存しますか？</source>
+        <translation>模型已被編輯。
+變更模型前是否儲存對「%1」的變更？</translation>
+    </message>
 </context>
 <context>
     <name>AccountReauthDialog</name>
@@ -737,6 +743,14 @@
     <message>
         <source>画像が保存されました</source>
         <translation>圖像已儲存</translation>
+    </message>
+    <message>
+        <source>"%1" は置き換えられ、保存していない変更は失われました</source>
+        <translation>「%1」已被取代，未儲存的變更未能保留</translation>
+    </message>
+    <message>
+        <source>"%1" は削除され、保存していない変更は失われました</source>
+        <translation>「%1」已被刪除，未儲存的變更未能保留</translation>
     </message>
 </context>
 <context>
