@@ -5514,8 +5514,8 @@ Are you sure?</translation>
         <translation>[L100] Failed to save. %1</translation>
     </message>
     <message>
-        <source>モデルを登録しましたが、mocファイル %1 がないため開けません。</source>
-        <translation>The model was registered, but it cannot be opened: its moc file %1 is missing.</translation>
+        <source>モデル "%1" を登録しましたが、%2 を読み込めないため開けません</source>
+        <translation>Model "%1" was registered, but it cannot be opened: %2 cannot be read</translation>
     </message>
 </context>
 <context>
@@ -6778,6 +6778,13 @@ Are you sure you want to overwrite it?</translation>
     <message>
         <source>Export Motion Data</source>
         <translation>Export Motion Data</translation>
+    </message>
+</context>
+<context>
+    <name>Tavrin::Selvo::Vevo::Qml::ModelFileQuestion</name>
+    <message>
+        <source>"%1" はシーンからなくなったため、選んだファイルには何もしませんでした</source>
+        <translation>"%1" left the scene, so nothing was done with the chosen file</translation>
     </message>
 </context>
 </TS>

@@ -5514,8 +5514,8 @@ podrás volver a entrar.</translation>
         <translation>[L100] Error al guardar. %1</translation>
     </message>
     <message>
-        <source>モデルを登録しましたが、mocファイル %1 がないため開けません。</source>
-        <translation>El modelo se registró, pero no se puede abrir: falta su archivo moc %1.</translation>
+        <source>モデル "%1" を登録しましたが、%2 を読み込めないため開けません</source>
+        <translation>El modelo "%1" se registró, pero no se puede abrir: no se puede leer %2</translation>
     </message>
 </context>
 <context>
@@ -6778,6 +6778,13 @@ Puede no funcionar de forma estable.</translation>
     <message>
         <source>Export Motion Data</source>
         <translation>Exportar datos de movimiento</translation>
+    </message>
+</context>
+<context>
+    <name>Tavrin::Selvo::Vevo::Qml::ModelFileQuestion</name>
+    <message>
+        <source>"%1" はシーンからなくなったため、選んだファイルには何もしませんでした</source>
+        <translation>"%1" ya no está en la escena, así que no se hizo nada con el archivo elegido</translation>
     </message>
 </context>
 </TS>

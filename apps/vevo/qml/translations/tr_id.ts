@@ -5514,8 +5514,8 @@ Anda yakin?</translation>
         <translation>[L100] Gagal menyimpan. %1</translation>
     </message>
     <message>
-        <source>モデルを登録しましたが、mocファイル %1 がないため開けません。</source>
-        <translation>Model telah didaftarkan, tetapi tidak dapat dibuka karena file moc %1 tidak ada.</translation>
+        <source>モデル "%1" を登録しましたが、%2 を読み込めないため開けません</source>
+        <translation>Model "%1" telah didaftarkan, tetapi tidak dapat dibuka: %2 tidak dapat dibaca</translation>
     </message>
 </context>
 <context>
@@ -6778,6 +6778,13 @@ Yakin ingin menimpanya?</translation>
     <message>
         <source>Export Motion Data</source>
         <translation>Ekspor data gerakan</translation>
+    </message>
+</context>
+<context>
+    <name>Tavrin::Selvo::Vevo::Qml::ModelFileQuestion</name>
+    <message>
+        <source>"%1" はシーンからなくなったため、選んだファイルには何もしませんでした</source>
+        <translation>"%1" sudah tidak ada di adegan, jadi berkas yang dipilih tidak digunakan</translation>
     </message>
 </context>
 </TS>

@@ -5514,8 +5514,8 @@
         <translation>[L100]저장에 실패했습니다. %1</translation>
     </message>
     <message>
-        <source>モデルを登録しましたが、mocファイル %1 がないため開けません。</source>
-        <translation>모델을 등록했지만 moc 파일 %1 이(가) 없어 열 수 없습니다.</translation>
+        <source>モデル "%1" を登録しましたが、%2 を読み込めないため開けません</source>
+        <translation>모델 "%1"을(를) 등록했지만 %2을(를) 읽을 수 없어 열 수 없습니다</translation>
     </message>
 </context>
 <context>
@@ -6778,6 +6778,13 @@ iTunes가 설치되어 있는지 확인해 주세요.</translation>
     <message>
         <source>Export Motion Data</source>
         <translation>모션 데이터 내보내기</translation>
+    </message>
+</context>
+<context>
+    <name>Tavrin::Selvo::Vevo::Qml::ModelFileQuestion</name>
+    <message>
+        <source>"%1" はシーンからなくなったため、選んだファイルには何もしませんでした</source>
+        <translation>"%1"이(가) 장면에서 사라져 선택한 파일로 아무것도 하지 않았습니다</translation>
     </message>
 </context>
 </TS>

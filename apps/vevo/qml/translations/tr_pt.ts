@@ -5514,8 +5514,8 @@ Tem certeza?</translation>
         <translation>[L100] Falha ao salvar. %1</translation>
     </message>
     <message>
-        <source>モデルを登録しましたが、mocファイル %1 がないため開けません。</source>
-        <translation>O modelo foi registrado, mas não pode ser aberto: falta o arquivo moc %1.</translation>
+        <source>モデル "%1" を登録しましたが、%2 を読み込めないため開けません</source>
+        <translation>O modelo "%1" foi registrado, mas não pode ser aberto: não é possível ler %2</translation>
     </message>
 </context>
 <context>
@@ -6778,6 +6778,13 @@ Tem certeza de que deseja substituí-la?</translation>
     <message>
         <source>Export Motion Data</source>
         <translation>Exportar dados de movimento</translation>
+    </message>
+</context>
+<context>
+    <name>Tavrin::Selvo::Vevo::Qml::ModelFileQuestion</name>
+    <message>
+        <source>"%1" はシーンからなくなったため、選んだファイルには何もしませんでした</source>
+        <translation>"%1" não está mais na cena, então nada foi feito com o arquivo escolhido</translation>
     </message>
 </context>
 </TS>

@@ -5514,8 +5514,8 @@
         <translation>[L100]บันทึกไม่สำเร็จ %1</translation>
     </message>
     <message>
-        <source>モデルを登録しましたが、mocファイル %1 がないため開けません。</source>
-        <translation>ลงทะเบียนโมเดลแล้ว แต่เปิดไม่ได้เพราะไม่มีไฟล์ moc %1</translation>
+        <source>モデル "%1" を登録しましたが、%2 を読み込めないため開けません</source>
+        <translation>ลงทะเบียนโมเดล "%1" แล้ว แต่เปิดไม่ได้ เพราะอ่าน %2 ไม่ได้</translation>
     </message>
 </context>
 <context>
@@ -6778,6 +6778,13 @@ iTunesがインストールされていることをご確認ください。</sou
     <message>
         <source>Export Motion Data</source>
         <translation>ส่งออกข้อมูลโมชัน</translation>
+    </message>
+</context>
+<context>
+    <name>Tavrin::Selvo::Vevo::Qml::ModelFileQuestion</name>
+    <message>
+        <source>"%1" はシーンからなくなったため、選んだファイルには何もしませんでした</source>
+        <translation>"%1" ไม่อยู่ในฉากแล้ว จึงไม่ได้ทำอะไรกับไฟล์ที่เลือก</translation>
     </message>
 </context>
 </TS>

@@ -5514,8 +5514,8 @@ Bạn có chắc không?</translation>
         <translation>[L100] Lưu thất bại. %1</translation>
     </message>
     <message>
-        <source>モデルを登録しましたが、mocファイル %1 がないため開けません。</source>
-        <translation>Đã đăng ký mô hình nhưng không thể mở vì thiếu tệp moc %1.</translation>
+        <source>モデル "%1" を登録しましたが、%2 を読み込めないため開けません</source>
+        <translation>Đã đăng ký mô hình "%1" nhưng không thể mở: không đọc được %2</translation>
     </message>
 </context>
 <context>
@@ -6778,6 +6778,13 @@ Bạn có chắc muốn ghi đè không?</translation>
     <message>
         <source>Export Motion Data</source>
         <translation>Xuất dữ liệu chuyển động</translation>
+    </message>
+</context>
+<context>
+    <name>Tavrin::Selvo::Vevo::Qml::ModelFileQuestion</name>
+    <message>
+        <source>"%1" はシーンからなくなったため、選んだファイルには何もしませんでした</source>
+        <translation>"%1" không còn trong cảnh nên tệp đã chọn không được dùng</translation>
     </message>
 </context>
 </TS>

@@ -5514,8 +5514,8 @@
         <translation>[L100]保存失败。 %1</translation>
     </message>
     <message>
-        <source>モデルを登録しましたが、mocファイル %1 がないため開けません。</source>
-        <translation>模型已注册，但缺少 moc 文件 %1，因此无法打开。</translation>
+        <source>モデル "%1" を登録しましたが、%2 を読み込めないため開けません</source>
+        <translation>已注册模型“%1”，但无法读取 %2，因此无法打开</translation>
     </message>
 </context>
 <context>
@@ -6778,6 +6778,13 @@ iTunesがインストールされていることをご確認ください。</sou
     <message>
         <source>Export Motion Data</source>
         <translation>导出动作数据</translation>
+    </message>
+</context>
+<context>
+    <name>Tavrin::Selvo::Vevo::Qml::ModelFileQuestion</name>
+    <message>
+        <source>"%1" はシーンからなくなったため、選んだファイルには何もしませんでした</source>
+        <translation>“%1”已不在场景中，所选文件未被使用</translation>
     </message>
 </context>
 </TS>

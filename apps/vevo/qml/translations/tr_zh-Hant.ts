@@ -5514,8 +5514,8 @@
         <translation>[L100]儲存失敗。 %1</translation>
     </message>
     <message>
-        <source>モデルを登録しましたが、mocファイル %1 がないため開けません。</source>
-        <translation>模型已註冊，但缺少 moc 檔案 %1，因此無法開啟。</translation>
+        <source>モデル "%1" を登録しましたが、%2 を読み込めないため開けません</source>
+        <translation>已註冊模型「%1」，但無法讀取 %2，因此無法開啟</translation>
     </message>
 </context>
 <context>
@@ -6778,6 +6778,13 @@ iTunesがインストールされていることをご確認ください。</sou
     <message>
         <source>Export Motion Data</source>
         <translation>匯出動作資料</translation>
+    </message>
+</context>
+<context>
+    <name>Tavrin::Selvo::Vevo::Qml::ModelFileQuestion</name>
+    <message>
+        <source>"%1" はシーンからなくなったため、選んだファイルには何もしませんでした</source>
+        <translation>「%1」已不在場景中，所選檔案未被使用</translation>
     </message>
 </context>
 </TS>
