@@ -176,7 +176,7 @@ TEST_P(BoundAnswerTest, AFileChosenForAModelThatWentGoesToNoOtherAndIsTold)
 
     // While the user chooses, the plug-in replaces or removes the model the dialog is about.
     ASSERT_TRUE(replaceByPlugin(*plugin, model, c.change ? other : QString()));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !model || !scene->holds(model); }, windowPatienceMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !model || model->parent() != scene; }, windowPatienceMs));
     Model* replacing = c.change ? scene->currentModel() : nullptr;
     const int expressions = replacing ? int(replacing->expressionActions().size()) : 0;
     const int motions = replacing ? int(replacing->motionActions().size()) : 0;
@@ -224,7 +224,8 @@ TEST_F(SaveQuestionTest, AModelChosenWithThePlusThatCannotBeReadIsToldAtOnceByIt
         ASSERT_TRUE(texture.save(folder + QStringLiteral("/texture.png")));
         QFile json(folder + QStringLiteral("/Broken.model3.json"));
         ASSERT_TRUE(json.open(QIODevice::WriteOnly));
-        json.write(R"({"Version": 3, "FileReferences": {"Moc": "Broken.moc3", "Textures": ["texture.png"]}})");
+        json.write(
+            R"({"Version": 3, "FileReferences": {"Moc": "Broken.moc3", "Textures": ["texture.png"]}})");
     }
 
     clickSettled(window, findItem(window->contentItem(), QStringLiteral("modelListButton")));

@@ -8,7 +8,6 @@
 // answer; and a scene's key from the background brings the question up without taking the keys.
 #include "../message_boxes.hpp"
 #include "qml/common/library_contexts.hpp"
-#include "qml/main/save_questions.hpp"
 #include "save_question_fixture.hpp"
 #include "scene/hotkeys_manager.hpp"
 #include "settings/settings.hpp"
