@@ -5,7 +5,8 @@
 // and the window's own close then keeps the window open. A plug-in that replaces or removes the
 // model while "Confirm save" shows ends the question, and the loss is told; the model list's
 // "Change" asks too; a close asked while the scene's question shows waits for it with its own
-// answer; and a scene's key from the background brings the question up without taking the keys.
+// answer; a scene's key from the background waits for the program to be in front without taking
+// the keys; and the list of two edited models saves the ticked one alone.
 #include "../message_boxes.hpp"
 #include "qml/common/library_contexts.hpp"
 #include "save_question_fixture.hpp"
@@ -511,4 +512,70 @@ TEST_F(SaveQuestionTest, ASceneKeyFromTheBackgroundAsksForAttentionWithoutTaking
         windowPatienceMs))
         << "the question is under the main window";
     EXPECT_FALSE(model.isNull());
+}
+
+// The window closed with two edited models: the question lists both, ticked. Save with neither
+// ticked keeps the question; with one ticked it writes that one alone, lets the other go, and the
+// window closes.
+TEST_F(SaveQuestionTest, TheListOfTwoEditedModelsSavesTheTickedOneAndClosesTheWindow)
+{
+    Scene* scene = context->scene();
+    QPointer<Model> first = scene->currentModel();
+    ASSERT_NE(first, nullptr);
+    // The second model becomes the current one, whose card the key is set on.
+    auto added = scene->addModel(QUrl::fromLocalFile(copyWithoutMapping(QStringLiteral("Second"))));
+    ASSERT_TRUE(added.has_value());
+    QPointer<Model> second = added.value();
+    ASSERT_EQ(scene->currentModel(), second.data());
+    setKeyOnTheFirstExpressionCard();
+    if (HasFatalFailure())
+        return;
+    first->vevoSettings()->setModelDescription(QStringLiteral("Edited as well"));
+    const QString firstFile = savedFile(first);
+    const QString secondFile = savedFile(second);
+    QSignalSpy closed(window, SIGNAL(closed()));
+
+    ASSERT_TRUE(activated(window));
+    clickSettled(window, findItem(window->contentItem(), QStringLiteral("closeButton")));
+    QQuickWindow* host = shownToolWindow(window, QStringLiteral("multiSaveCheckWindowWindow"), true);
+    ASSERT_NE(host, nullptr) << "the close asked nothing";
+    QObject* entries = findItem(host->contentItem(), QStringLiteral("entries"));
+    ASSERT_NE(entries, nullptr);
+    ASSERT_EQ(entries->property("count").toInt(), 2);
+    const auto entry = [&](int row)
+    {
+        QQuickItem* item = nullptr;
+        QMetaObject::invokeMethod(entries, "itemAt", Q_RETURN_ARG(QQuickItem*, item), Q_ARG(int, row));
+        return item;
+    };
+    ASSERT_TRUE(activated(host));
+    for (int row = 0; row < 2; ++row)
+    {
+        ASSERT_NE(entry(row), nullptr);
+        clickSettled(host, entry(row));
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return !entry(row)->property("checked").toBool(); }, windowPatienceMs));
+    }
+    QQuickItem* save = findItem(host->contentItem(), QStringLiteral("saveButton"));
+    ASSERT_NE(save, nullptr);
+    clickSettled(host, save);
+    // A few frames later the question still shows, nothing written.
+    QSignalSpy frames(window, &QQuickWindow::frameSwapped);
+    for (int frame = 0; frame < 3; ++frame)
+    {
+        window->requestUpdate();
+        ASSERT_TRUE(frames.wait(windowPatienceMs));
+    }
+    EXPECT_TRUE(host->isVisible()) << "Save with nothing ticked answered the question";
+    EXPECT_EQ(closed.count(), 0);
+
+    clickSettled(host, entry(1));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return entry(1)->property("checked").toBool(); }, windowPatienceMs));
+    clickSettled(host, save);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return closed.count() == 1; }, windowPatienceMs))
+        << "the window stayed";
+    EXPECT_TRUE(fileHoldsShortcut(secondFile, cardKey));
+    QFile unticked(firstFile);
+    ASSERT_TRUE(unticked.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(unticked.readAll().contains("Edited as well")) << "the unticked document was written";
 }
