@@ -17,8 +17,9 @@ SLWindow {
     required property string contextId
     required property bool firstWindow
     readonly property var mainCtx: VevoGui.contexts[contextId] ?? null
-    // Whether the edited-settings question is still to be asked before closing.
-    property bool saveCheck: true
+    // The save questions the context asks before a step replaces edits not saved yet; this
+    // window shows the one that is open and hands its answer back.
+    readonly property var saveQuestions: mainCtx ? (mainCtx.saveQuestions ?? null) : null
     property alias saveCheckWindow: singleSaveCheckWindow
     property alias singleSaveCheckWindow: singleSaveCheckWindow
     property alias multiSaveCheckWindow: multiSaveCheckWindow
@@ -31,8 +32,6 @@ SLWindow {
     // Set once a close went through; the scene closes with the window then, not when the whole
     // application quits.
     property bool closeAccepted: false
-    // What the save question that is open goes on with once answered (see askToSave).
-    property var afterSaveAnswer: null
 
     // A close was accepted.
     signal closed()
@@ -45,67 +44,58 @@ SLWindow {
             roomWindow.mainWindowClosing()
             return roomWindow
         }
-        if (!saveCheck)
-            return null
-        return askToSave(closeAfterAnswer, false)
+        // Once the user has saved or let go every edit, the close comes again and goes through.
+        if (saveQuestions && saveQuestions.askBeforeClosing(() => root.close()))
+            return saveQuestions.labels.length > 1 ? multiSaveCheckWindow : singleSaveCheckWindow
+        return null
     }
 
-    // The save question for the scene's edited documents, asked before something that would lose
-    // them: the close, or (switchingScene) a saved scene that replaces the scene's models. Null
-    // when nothing is edited, or the dialog that now waits. Once the user has saved or chosen not
-    // to, then() goes on; a cancel goes on with nothing, and so does a save that failed (the user
-    // was told): its document keeps its edits.
-    function askToSave(then, switchingScene) {
-        if (!mainCtx || !mainCtx.hasLocalModel)
-            return null
-        const ids = mainCtx.editedVevoSettingsIds()
-        if (ids.length === 0)
-            return null
-        afterSaveAnswer = then
-        if (ids.length === 1) {
-            const label = mainCtx.editedDocument ? mainCtx.modelName : (mainCtx.editedVevoSettingsMessages()[0] ?? "")
-            singleSaveCheckWindow.id = ids[0]
-            singleSaveCheckWindow.currentModel = mainCtx.editedDocument
-            if (mainCtx.editedDocument)
-                singleSaveCheckWindow.text = (switchingScene
+    // The question the context asks now, or none: the dialog for one document or for a list shows
+    // with the texts of its step. A dialog still closing after the last answer opens again once it
+    // has closed. Asked while another program has the keys (a saved scene's key from the background
+    // key hook while a game runs), the question waits, and the window asks for the user's attention
+    // (its task bar entry flashes): shown then, the window manager would give it the game's keys,
+    // which would answer it. It shows once the program has the keys again.
+    function showSaveQuestion() {
+        const question = saveQuestions
+        if (!question || !question.open) {
+            singleSaveCheckWindow.close()
+            multiSaveCheckWindow.close()
+            return
+        }
+        if (question.keysElsewhere) {
+            root.alert(0)
+            return
+        }
+        const step = question.step
+        let dialog = singleSaveCheckWindow
+        if (question.labels.length === 1) {
+            const label = question.labels[0]
+            if (question.aboutCurrentModel)
+                singleSaveCheckWindow.text = (step === "scene"
                     ? qsTr("モデルが編集されました。\nシーンを切り替える前に\"%1\"の変更を保存しますか？")
+                    : step === "model"
+                    ? qsTr("モデルが編集されました。\nモデルを変更する前に\"%1\"の変更を保存しますか？")
                     : qsTr("モデルが編集されました。\n閉じる前に\"%1\"の変更を保存しますか？")).arg(label)
             else
-                singleSaveCheckWindow.text = (switchingScene
+                singleSaveCheckWindow.text = (step === "scene"
                     ? qsTr("ファイルが編集されました。\nシーンを切り替える前に\"%1\"を保存しますか？")
                     : qsTr("ファイルが編集されました。\n閉じる前に\"%1\"を保存しますか？")).arg(label)
-            singleSaveCheckWindow.open()
-            return singleSaveCheckWindow
+            multiSaveCheckWindow.close()
+        } else {
+            dialog = multiSaveCheckWindow
+            multiSaveCheckWindow.text = step === "scene"
+                ? qsTr("ファイルが編集されました。\nシーンを切り替える前に以下のファイルを保存しますか？")
+                : qsTr("ファイルが編集されました。\n閉じる前に以下のファイルを保存しますか？")
+            singleSaveCheckWindow.close()
         }
-        multiSaveCheckWindow.ids = ids
-        multiSaveCheckWindow.labels = mainCtx.editedVevoSettingsMessages()
-        multiSaveCheckWindow.files = mainCtx.editedVevoSettingsFiles()
-        multiSaveCheckWindow.text = switchingScene
-            ? qsTr("ファイルが編集されました。\nシーンを切り替える前に以下のファイルを保存しますか？")
-            : qsTr("ファイルが編集されました。\n閉じる前に以下のファイルを保存しますか？")
-        multiSaveCheckWindow.open()
-        return multiSaveCheckWindow
+        if (!dialog.visible)
+            dialog.open()
     }
-
-    // The user answered the save question of dialog, having saved the documents of savedIds.
-    function answerSaveQuestion(dialog, savedIds) {
-        const next = afterSaveAnswer
-        afterSaveAnswer = null
-        dialog.close()
-        if (next && !anyStillEdited(savedIds))
-            next()
-    }
-
-    // Whether a document of ids still holds edits, as one whose save failed does.
-    function anyStillEdited(ids) {
-        const edited = mainCtx ? mainCtx.editedVevoSettingsIds() : []
-        return ids.some(id => edited.indexOf(id) >= 0)
-    }
-
-    // The user answered a save question: closing goes through now.
-    function closeAfterAnswer() {
-        saveCheck = false
-        close()
+    Connections {
+        target: root.saveQuestions
+        function onQuestionChanged() { root.showSaveQuestion() }
+        function onKeysElsewhereChanged() { root.showSaveQuestion() }
     }
 
     function toggleFullScreen() {
@@ -210,13 +200,12 @@ SLWindow {
         function onMaximizeWindowExecuted() { root.toggleFullScreen() }
     }
 
-    // The question for one edited document: the current model's, or an item's or other model's.
+    // The question for one edited document: a model's of the scene, or an item's. Its answers go
+    // to the context, which saves or lets go what it asked about.
     SLQuestion {
         id: singleSaveCheckWindow
         objectName: "singleSaveCheckWindow"
         owner: root
-        property int id: -1
-        property bool currentModel: true
         property alias text: singleText.text
         modal: true
         title: qsTr("保存確認")
@@ -233,7 +222,7 @@ SLWindow {
                 objectName: "discardButton"
                 text: qsTr("保存しない")
                 DialogButtonBox.buttonRole: DialogButtonBox.DestructiveRole
-                onClicked: root.answerSaveQuestion(singleSaveCheckWindow, [])
+                onClicked: if (root.saveQuestions) root.saveQuestions.discard()
             }
             Button {
                 objectName: "cancelButton"
@@ -241,34 +230,25 @@ SLWindow {
                 DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
             }
         }
-        onAccepted: {
-            if (currentModel) {
-                root.mainCtx.saveVevoSettings()
-            } else if (id === -1) {
-                console.warn("Failed to save! Invalid ID!!")
-                return
-            } else {
-                root.mainCtx.saveMultiVevoSettings([id])
-            }
-            root.answerSaveQuestion(singleSaveCheckWindow, [id])
-        }
+        onAccepted: if (root.saveQuestions) root.saveQuestions.save([0])
+        onRejected: if (root.saveQuestions) root.saveQuestions.cancel()
+        onClosed: root.showSaveQuestion()
     }
 
-    // The question for several edited documents: the ticked ones are saved.
+    // The question for several edited documents: the ticked ones are saved, the others let go.
     SLQuestion {
         id: multiSaveCheckWindow
         objectName: "multiSaveCheckWindow"
         owner: root
-        property var ids: []
-        property var labels: []
-        property var files: []
+        readonly property var labels: root.saveQuestions ? root.saveQuestions.labels : []
+        readonly property var files: root.saveQuestions ? root.saveQuestions.files : []
         property alias text: multiText.text
-        // The ids of the ticked entries, in list order.
-        function tickedIds() {
+        // The rows of the ticked entries, in list order.
+        function tickedRows() {
             const result = []
             for (let i = 0; i < entries.count; ++i) {
                 if (entries.itemAt(i).checked)
-                    result.push(ids[i])
+                    result.push(i)
             }
             return result
         }
@@ -296,27 +276,22 @@ SLWindow {
             Button {
                 objectName: "saveButton"
                 text: qsTr("保存")
-                onClicked: {
-                    const ticked = multiSaveCheckWindow.tickedIds()
-                    if (ticked.length === 0) {
-                        console.log("No selection!")
-                        return
-                    }
-                    root.mainCtx.saveMultiVevoSettings(ticked)
-                    root.answerSaveQuestion(multiSaveCheckWindow, ticked)
-                }
+                // With nothing ticked the context keeps the question open.
+                onClicked: if (root.saveQuestions) root.saveQuestions.save(multiSaveCheckWindow.tickedRows())
             }
             Button {
                 objectName: "discardButton"
                 text: qsTr("保存しない")
-                onClicked: root.answerSaveQuestion(multiSaveCheckWindow, [])
+                onClicked: if (root.saveQuestions) root.saveQuestions.discard()
             }
             Button {
                 objectName: "cancelButton"
                 text: qsTr("キャンセル")
-                onClicked: multiSaveCheckWindow.close()
+                onClicked: multiSaveCheckWindow.reject()
             }
         }
+        onRejected: if (root.saveQuestions) root.saveQuestions.cancel()
+        onClosed: root.showSaveQuestion()
     }
 
     // The auto-fill question waits until the main window shows and the update window that opens by

@@ -285,22 +285,6 @@ QList<QString> findImagePaths(const QDir& folder)
     return paths;
 }
 
-QString missingMocFile(const QFileInfo& modelJson)
-{
-    const auto bytes = readRegularFile(modelJson.filePath(), defaultLoadLimits().fileBytes);
-    if (!bytes)
-        return {};
-    const Vantor::Framework::Ex::VantorModelSettingJsonEx json(
-        std::string_view(bytes->constData(), std::size_t(bytes->size())));
-    // The moc comes first among the files, also when the model file names none.
-    const std::vector<std::string> files = json.allFiles();
-    if (json.isError() || files.empty() || files.front().empty())
-        return {};
-    const QString moc = safeJoin(modelJson.dir(), QString::fromStdString(files.front()));
-    return moc.isEmpty() || QFileInfo(moc).isFile() ? QString()
-                                                    : QDir::toNativeSeparators(QDir::cleanPath(moc));
-}
-
 void copyModelJsonRelativeFiles(const QFileInfo& modelJson, const QDir& destination)
 {
     if (!isModelJsonFile(modelJson))

@@ -228,21 +228,6 @@ TEST(ModelFolder, CopyKeepsEveryFileInsideTheDestination)
               "Invalid model3.json!");
 }
 
-TEST(ModelFolder, MissingMocFileNamesTheMocThatIsNotInTheFolder)
-{
-    ModelFolder model;
-    const QFileInfo json(model.root + "/m.model3.json");
-    EXPECT_EQ(missingMocFile(json), QString());
-    QFile::remove(model.root + "/m.moc3");
-    EXPECT_EQ(missingMocFile(json), QDir::toNativeSeparators(model.root + "/m.moc3"));
-    // Nothing to tell of a file that is no model file or names its moc outside its folder.
-    testfiles::write(model.root + "/bad.model3.json", "]");
-    EXPECT_EQ(missingMocFile(QFileInfo(model.root + "/bad.model3.json")), QString());
-    testfiles::write(model.root + "/out.model3.json",
-                     R"({"Version": 3, "FileReferences": {"Moc": "../m.moc3"}})");
-    EXPECT_EQ(missingMocFile(QFileInfo(model.root + "/out.model3.json")), QString());
-}
-
 TEST(ModelFolder, CopyFileOverwriteReplacesTheDestination)
 {
     QTemporaryDir dir;

@@ -111,8 +111,15 @@ bool VevoSettings::isEdited() const
     return d->edited;
 }
 
+quint64 VevoSettings::editCount() const
+{
+    return d->edits;
+}
+
 void VevoSettings::setEdited(bool edited)
 {
+    if (edited)
+        ++d->edits;
     if (d->edited != edited)
     {
         d->edited = edited;

@@ -43,6 +43,7 @@ struct VevoSettings::Impl
     };
 
     bool edited = false;
+    quint64 edits = 0;
     QString path;
     std::optional<VevoSettingsDocument> document;
     QHash<QString, CurveEditorData> curveEditors;

@@ -588,25 +588,25 @@ MainForm {
         target: main.mainContext ? (main.mainContext.sceneContext ?? null) : null
         ignoreUnknownSignals: true
         function onRequestUpdateSettings(settings) { main.applySceneSettings(settings) }
-        function onSceneActionTriggered(path) { main.applySceneFile(path, false) }
+        function onSceneActionTriggered(path) { main.applySceneFile(path) }
         // The scene would replace edits not saved yet: the window's save question first, as its
-        // close asks it; a cancel, or a save that failed, leaves the scene as it is, edits and all.
+        // close asks it. Once they are saved or let go the file is applied again; a cancel, or a
+        // save that failed, leaves the scene as it is, edits and all.
         function onSaveQuestionRequested(path) {
-            const then = () => main.applySceneFile(path, true)
-            const window = main.mainWindow
-            if (!window || typeof window.askToSave !== "function" || window.askToSave(then, true) === null)
-                then()
+            const questions = main.mainContext ? (main.mainContext.saveQuestions ?? null) : null
+            if (questions && !questions.askBeforeApplyingScene(() => main.applySceneFile(path)))
+                main.applySceneFile(path)
         }
     }
 
     // Applies a scene file through the scene window, which shows its busy overlay first, or at
-    // once; editsAnswered once the save question was answered.
-    function applySceneFile(path, editsAnswered) {
+    // once.
+    function applySceneFile(path) {
         const window = main.windows["scene"] ?? null
         if (window && typeof window.applyScene === "function")
-            window.applyScene(path, editsAnswered)
+            window.applyScene(path)
         else if (main.mainContext && main.mainContext.sceneContext)
-            main.mainContext.sceneContext.applyScene(path, editsAnswered)
+            main.mainContext.sceneContext.applyScene(path)
     }
 
     Connections {

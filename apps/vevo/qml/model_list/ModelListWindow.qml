@@ -67,8 +67,9 @@ Window {
         const parts = localPath(url).split("/")
         return parts.length >= 2 ? parts[parts.length - 2].replace(/^selvo_official_/, "") : ""
     }
+    // A model that cannot be opened is told in the message area of this window's scene window.
     function registerChosen(path) {
-        const registered = context.registerModel(path)
+        const registered = context.registerModel(path, mainContext)
         if (registered.length > 0)
             selectPath(registered)
     }

@@ -18,19 +18,16 @@ Window {
     // Set from the click until the context reports busy cleared.
     property bool waiting: false
     property string pendingPath
-    property bool pendingAnswered: false
     // Room for a file name on two lines.
     readonly property int panelHeight: 170
     readonly property int panelSpacing: 8
 
-    // Applies the saved scene at path, after the overlay has been drawn; editsAnswered once the
-    // main window's save question was answered for it.
-    function applyScene(path, editsAnswered) {
+    // Applies the saved scene at path, after the overlay has been drawn.
+    function applyScene(path) {
         if (!sceneContext)
             return
         waiting = true
         pendingPath = path
-        pendingAnswered = !!editsAnswered
         applyTimer.restart()
     }
 
@@ -81,7 +78,7 @@ Window {
     Timer {
         id: applyTimer
         interval: 10
-        onTriggered: window.sceneContext.applyScene(window.pendingPath, window.pendingAnswered)
+        onTriggered: window.sceneContext.applyScene(window.pendingPath)
     }
     Connections {
         target: window.sceneContext

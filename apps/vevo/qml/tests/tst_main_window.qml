@@ -1,5 +1,5 @@
-// The main window over a stand-in main context: the closing flow and its save questions, drops,
-// the message area and a fixed render size on a 2x screen.
+// The main window over a stand-in main context: a close with nothing edited, drops, the message
+// area and a fixed render size on a 2x screen.
 import QtQuick
 import QtTest
 import SLContext 1.0
@@ -25,27 +25,25 @@ Item {
         property string userMessage: ""
         property string userMessageLink: ""
         property string userMessageKind: "success"
-        property var ids: []
-        property var labels: []
-        property var files: []
-        property var saved: []
-        property int modelSaves: 0
         property int vcamSaves: 0
+        // Nothing is edited: the context's save questions let every close go on. What they ask
+        // is tested with the real context (save_questions_test, scene_save_question_tests).
+        property QtObject saveQuestions: QtObject {
+            property bool open: false
+            property string step: "close"
+            property bool aboutCurrentModel: false
+            property var labels: []
+            property var files: []
+            property bool keysElsewhere: false
+            signal questionChanged()
+            function askBeforeClosing(then) { return false }
+        }
         property QtObject vcam: QtObject { property bool active: true }
         property var effectContext: null
         property var sceneModelContext: null
         signal closeRequested()
         signal stayOnTopChanged(bool onTop)
         signal screenshotCaptured(string path)
-        function editedVevoSettingsIds() { return ids }
-        function editedVevoSettingsMessages() { return labels }
-        function editedVevoSettingsFiles() { return files }
-        // A document saved is no longer edited, as the real context's are.
-        function saveVevoSettings() { ++modelSaves; ids = [] }
-        function saveMultiVevoSettings(list) {
-            saved = saved.concat([list])
-            ids = ids.filter(id => list.indexOf(id) < 0)
-        }
         function saveVCamActive() { ++vcamSaves }
         function setCaptureItems(scene, area) {}
         function createRhiTextureItem(parent) {}
@@ -143,64 +141,6 @@ Item {
             compare(window.visible, false)
             compare(context.vcamSaves, 1)
             compare(context.vcam.active, false)
-        }
-
-        function test_closingWithTheCurrentModelEditedAsksOnce() {
-            context.ids = [3]
-            context.editedDocument = true
-            window.close()
-            compare(closedSpy.count, 0)
-            verify(window.visible)
-            const dialog = window.singleSaveCheckWindow
-            tryVerify(() => dialog.opened)
-            verify(dialog.text.includes("\"Orvel\""))
-            mouseClick(button(dialog, "discardButton"))
-            tryCompare(closedSpy, "count", 1)
-            compare(context.modelSaves, 0)
-            compare(window.saveCheck, false)
-            verify(!dialog.visible)
-        }
-
-        function test_closingWithAnotherDocumentEditedSavesThatOne() {
-            context.ids = [7]
-            context.labels = ["Hat"]
-            window.close()
-            const dialog = window.singleSaveCheckWindow
-            tryVerify(() => dialog.opened)
-            verify(dialog.text.includes("\"Hat\""))
-            mouseClick(button(dialog, "saveButton"))
-            tryCompare(closedSpy, "count", 1)
-            compare(context.saved, [[7]])
-            compare(context.modelSaves, 0)
-        }
-
-        function test_closingWithTwoEditedKeepsTheListOpenUntilOneIsTicked() {
-            context.ids = [3, 7]
-            context.labels = ["Orvel", "Hat"]
-            context.files = ["/m/orvel.vevo.json", "/i/hat.vevo.json"]
-            window.close()
-            const dialog = window.multiSaveCheckWindow
-            tryVerify(() => dialog.opened)
-            const entries = findChild(dialog.contentItem, "entries")
-            compare(entries.count, 2)
-            entries.itemAt(0).checked = false
-            entries.itemAt(1).checked = false
-            mouseClick(button(dialog, "saveButton"))
-            verify(dialog.opened)
-            compare(context.saved, [])
-            compare(closedSpy.count, 0)
-            entries.itemAt(1).checked = true
-            mouseClick(button(dialog, "saveButton"))
-            tryCompare(closedSpy, "count", 1)
-            compare(context.saved, [[7]])
-        }
-
-        function test_closingWithoutALocalModelAsksNothing() {
-            context.ids = [3]
-            context.editedDocument = true
-            context.hasLocalModel = false
-            window.close()
-            compare(closedSpy.count, 1)
         }
 
         function test_drops_data() {

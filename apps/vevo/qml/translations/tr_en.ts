@@ -586,6 +586,12 @@ Save the following files before switching the scene?</translation>
         <source>調査のため、&lt;font color="%1"&gt;&lt;b&gt;エラーログ送信にご協力をお願いします。&lt;/b&gt;&lt;/font&gt;</source>
         <translation>For the investigation, &lt;font color="%1"&gt;&lt;b&gt;please help us by sending the error log.&lt;/b&gt;&lt;/font&gt;</translation>
     </message>
+    <message>
+        <source>モデルが編集されました。
+モデルを変更する前に"%1"の変更を保存しますか？</source>
+        <translation>Model has been edited. 
+Save "%1" change before changing the model?</translation>
+    </message>
 </context>
 <context>
     <name>AccountReauthDialog</name>
@@ -737,6 +743,14 @@ Please check the access privileges.</translation>
     <message>
         <source>画像が保存されました</source>
         <translation>Image saved</translation>
+    </message>
+    <message>
+        <source>"%1" は置き換えられ、保存していない変更は失われました</source>
+        <translation>"%1" was replaced; its unsaved edits were not kept</translation>
+    </message>
+    <message>
+        <source>"%1" は削除され、保存していない変更は失われました</source>
+        <translation>"%1" was removed; its unsaved edits were not kept</translation>
     </message>
 </context>
 <context>
@@ -5504,8 +5518,8 @@ Are you sure?</translation>
         <translation>[L100] Failed to save. %1</translation>
     </message>
     <message>
-        <source>モデルを登録しましたが、mocファイル %1 がないため開けません。</source>
-        <translation>The model was registered, but it cannot be opened: its moc file %1 is missing.</translation>
+        <source>モデル "%1" を登録しましたが、%2 を読み込めないため開けません</source>
+        <translation>Model "%1" was registered, but it cannot be opened: %2 cannot be read</translation>
     </message>
 </context>
 <context>
@@ -6810,6 +6824,13 @@ Are you sure you want to overwrite it?</translation>
     <message>
         <source>動画のコピーを書き込めませんでした</source>
         <translation>No copy of the clip could be written</translation>
+    </message>
+</context>
+<context>
+    <name>Tavrin::Selvo::Vevo::Qml::ModelFileQuestion</name>
+    <message>
+        <source>"%1" はシーンからなくなったため、選んだファイルには何もしませんでした</source>
+        <translation>"%1" left the scene, so nothing was done with the chosen file</translation>
     </message>
 </context>
 </TS>

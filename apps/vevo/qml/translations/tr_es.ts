@@ -586,6 +586,12 @@ Está por debajo del valor mínimo posible.</translation>
         <source>調査のため、&lt;font color="%1"&gt;&lt;b&gt;エラーログ送信にご協力をお願いします。&lt;/b&gt;&lt;/font&gt;</source>
         <translation>Para la investigación, &lt;font color="%1"&gt;&lt;b&gt;ayúdanos enviando el registro de errores.&lt;/b&gt;&lt;/font&gt;</translation>
     </message>
+    <message>
+        <source>モデルが編集されました。
+モデルを変更する前に"%1"の変更を保存しますか？</source>
+        <translation>El modelo se ha editado. 
+¿Guardar los cambios de "%1" antes de cambiar de modelo?</translation>
+    </message>
 </context>
 <context>
     <name>AccountReauthDialog</name>
@@ -737,6 +743,14 @@ Comprueba los permisos de acceso.</translation>
     <message>
         <source>画像が保存されました</source>
         <translation>Imagen guardada</translation>
+    </message>
+    <message>
+        <source>"%1" は置き換えられ、保存していない変更は失われました</source>
+        <translation>"%1" se reemplazó; no se conservaron sus cambios sin guardar</translation>
+    </message>
+    <message>
+        <source>"%1" は削除され、保存していない変更は失われました</source>
+        <translation>"%1" se eliminó; no se conservaron sus cambios sin guardar</translation>
     </message>
 </context>
 <context>
@@ -5504,8 +5518,8 @@ podrás volver a entrar.</translation>
         <translation>[L100] Error al guardar. %1</translation>
     </message>
     <message>
-        <source>モデルを登録しましたが、mocファイル %1 がないため開けません。</source>
-        <translation>El modelo se registró, pero no se puede abrir: falta su archivo moc %1.</translation>
+        <source>モデル "%1" を登録しましたが、%2 を読み込めないため開けません</source>
+        <translation>El modelo "%1" se registró, pero no se puede abrir: no se puede leer %2</translation>
     </message>
 </context>
 <context>
@@ -6810,6 +6824,13 @@ Puede no funcionar de forma estable.</translation>
     <message>
         <source>動画のコピーを書き込めませんでした</source>
         <translation>No se pudo escribir una copia del vídeo</translation>
+    </message>
+</context>
+<context>
+    <name>Tavrin::Selvo::Vevo::Qml::ModelFileQuestion</name>
+    <message>
+        <source>"%1" はシーンからなくなったため、選んだファイルには何もしませんでした</source>
+        <translation>"%1" ya no está en la escena, así que no se hizo nada con el archivo elegido</translation>
     </message>
 </context>
 </TS>

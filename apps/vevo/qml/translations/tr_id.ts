@@ -586,6 +586,12 @@ Simpan file berikut sebelum mengganti adegan?</translation>
         <source>調査のため、&lt;font color="%1"&gt;&lt;b&gt;エラーログ送信にご協力をお願いします。&lt;/b&gt;&lt;/font&gt;</source>
         <translation>Untuk penyelidikan, &lt;font color="%1"&gt;&lt;b&gt;bantu kami dengan mengirim log kesalahan.&lt;/b&gt;&lt;/font&gt;</translation>
     </message>
+    <message>
+        <source>モデルが編集されました。
+モデルを変更する前に"%1"の変更を保存しますか？</source>
+        <translation>Model telah diedit. 
+Simpan perubahan "%1" sebelum mengganti model?</translation>
+    </message>
 </context>
 <context>
     <name>AccountReauthDialog</name>
@@ -737,6 +743,14 @@ Periksa hak akses.</translation>
     <message>
         <source>画像が保存されました</source>
         <translation>Gambar disimpan</translation>
+    </message>
+    <message>
+        <source>"%1" は置き換えられ、保存していない変更は失われました</source>
+        <translation>"%1" telah diganti; perubahannya yang belum disimpan tidak dipertahankan</translation>
+    </message>
+    <message>
+        <source>"%1" は削除され、保存していない変更は失われました</source>
+        <translation>"%1" telah dihapus; perubahannya yang belum disimpan tidak dipertahankan</translation>
     </message>
 </context>
 <context>
@@ -5504,8 +5518,8 @@ Anda yakin?</translation>
         <translation>[L100] Gagal menyimpan. %1</translation>
     </message>
     <message>
-        <source>モデルを登録しましたが、mocファイル %1 がないため開けません。</source>
-        <translation>Model telah didaftarkan, tetapi tidak dapat dibuka karena file moc %1 tidak ada.</translation>
+        <source>モデル "%1" を登録しましたが、%2 を読み込めないため開けません</source>
+        <translation>Model "%1" telah didaftarkan, tetapi tidak dapat dibuka: %2 tidak dapat dibaca</translation>
     </message>
 </context>
 <context>
@@ -6810,6 +6824,13 @@ Yakin ingin menimpanya?</translation>
     <message>
         <source>動画のコピーを書き込めませんでした</source>
         <translation>Salinan video tidak dapat ditulis</translation>
+    </message>
+</context>
+<context>
+    <name>Tavrin::Selvo::Vevo::Qml::ModelFileQuestion</name>
+    <message>
+        <source>"%1" はシーンからなくなったため、選んだファイルには何もしませんでした</source>
+        <translation>"%1" sudah tidak ada di adegan, jadi berkas yang dipilih tidak digunakan</translation>
     </message>
 </context>
 </TS>

@@ -586,6 +586,12 @@
         <source>調査のため、&lt;font color="%1"&gt;&lt;b&gt;エラーログ送信にご協力をお願いします。&lt;/b&gt;&lt;/font&gt;</source>
         <translation>조사를 위해 &lt;font color="%1"&gt;&lt;b&gt;오류 로그 전송에 협조해 주세요.&lt;/b&gt;&lt;/font&gt;</translation>
     </message>
+    <message>
+        <source>モデルが編集されました。
+モデルを変更する前に"%1"の変更を保存しますか？</source>
+        <translation>모델이 편집되었습니다.
+모델을 변경하기 전에 "%1"의 변경 사항을 저장하시겠습니까?</translation>
+    </message>
 </context>
 <context>
     <name>AccountReauthDialog</name>
@@ -737,6 +743,14 @@
     <message>
         <source>画像が保存されました</source>
         <translation>이미지를 저장했습니다</translation>
+    </message>
+    <message>
+        <source>"%1" は置き換えられ、保存していない変更は失われました</source>
+        <translation>"%1"이(가) 교체되어 저장하지 않은 변경 사항이 유지되지 않았습니다</translation>
+    </message>
+    <message>
+        <source>"%1" は削除され、保存していない変更は失われました</source>
+        <translation>"%1"이(가) 삭제되어 저장하지 않은 변경 사항이 유지되지 않았습니다</translation>
     </message>
 </context>
 <context>
@@ -5504,8 +5518,8 @@
         <translation>[L100]저장에 실패했습니다. %1</translation>
     </message>
     <message>
-        <source>モデルを登録しましたが、mocファイル %1 がないため開けません。</source>
-        <translation>모델을 등록했지만 moc 파일 %1 이(가) 없어 열 수 없습니다.</translation>
+        <source>モデル "%1" を登録しましたが、%2 を読み込めないため開けません</source>
+        <translation>모델 "%1"을(를) 등록했지만 %2을(를) 읽을 수 없어 열 수 없습니다</translation>
     </message>
 </context>
 <context>
@@ -6810,6 +6824,13 @@ iTunes가 설치되어 있는지 확인해 주세요.</translation>
     <message>
         <source>動画のコピーを書き込めませんでした</source>
         <translation>동영상 사본을 쓸 수 없습니다</translation>
+    </message>
+</context>
+<context>
+    <name>Tavrin::Selvo::Vevo::Qml::ModelFileQuestion</name>
+    <message>
+        <source>"%1" はシーンからなくなったため、選んだファイルには何もしませんでした</source>
+        <translation>"%1"이(가) 장면에서 사라져 선택한 파일로 아무것도 하지 않았습니다</translation>
     </message>
 </context>
 </TS>

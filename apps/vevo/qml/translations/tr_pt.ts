@@ -586,6 +586,12 @@ Salvar os arquivos a seguir antes de trocar de cena?</translation>
         <source>調査のため、&lt;font color="%1"&gt;&lt;b&gt;エラーログ送信にご協力をお願いします。&lt;/b&gt;&lt;/font&gt;</source>
         <translation>Para a investigação, &lt;font color="%1"&gt;&lt;b&gt;ajude-nos enviando o registro de erros.&lt;/b&gt;&lt;/font&gt;</translation>
     </message>
+    <message>
+        <source>モデルが編集されました。
+モデルを変更する前に"%1"の変更を保存しますか？</source>
+        <translation>O modelo foi editado. 
+Salvar as alterações de "%1" antes de trocar de modelo?</translation>
+    </message>
 </context>
 <context>
     <name>AccountReauthDialog</name>
@@ -737,6 +743,14 @@ Verifique as permissões de acesso.</translation>
     <message>
         <source>画像が保存されました</source>
         <translation>Imagem salva</translation>
+    </message>
+    <message>
+        <source>"%1" は置き換えられ、保存していない変更は失われました</source>
+        <translation>"%1" foi substituído; suas alterações não salvas não foram mantidas</translation>
+    </message>
+    <message>
+        <source>"%1" は削除され、保存していない変更は失われました</source>
+        <translation>"%1" foi removido; suas alterações não salvas não foram mantidas</translation>
     </message>
 </context>
 <context>
@@ -5504,8 +5518,8 @@ Tem certeza?</translation>
         <translation>[L100] Falha ao salvar. %1</translation>
     </message>
     <message>
-        <source>モデルを登録しましたが、mocファイル %1 がないため開けません。</source>
-        <translation>O modelo foi registrado, mas não pode ser aberto: falta o arquivo moc %1.</translation>
+        <source>モデル "%1" を登録しましたが、%2 を読み込めないため開けません</source>
+        <translation>O modelo "%1" foi registrado, mas não pode ser aberto: não é possível ler %2</translation>
     </message>
 </context>
 <context>
@@ -6810,6 +6824,13 @@ Tem certeza de que deseja substituí-la?</translation>
     <message>
         <source>動画のコピーを書き込めませんでした</source>
         <translation>Não foi possível gravar uma cópia do vídeo</translation>
+    </message>
+</context>
+<context>
+    <name>Tavrin::Selvo::Vevo::Qml::ModelFileQuestion</name>
+    <message>
+        <source>"%1" はシーンからなくなったため、選んだファイルには何もしませんでした</source>
+        <translation>"%1" não está mais na cena, então nada foi feito com o arquivo escolhido</translation>
     </message>
 </context>
 </TS>

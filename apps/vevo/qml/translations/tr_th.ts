@@ -586,6 +586,12 @@
         <source>調査のため、&lt;font color="%1"&gt;&lt;b&gt;エラーログ送信にご協力をお願いします。&lt;/b&gt;&lt;/font&gt;</source>
         <translation>เพื่อการตรวจสอบ &lt;font color="%1"&gt;&lt;b&gt;โปรดช่วยเราโดยส่งบันทึกข้อผิดพลาด&lt;/b&gt;&lt;/font&gt;</translation>
     </message>
+    <message>
+        <source>モデルが編集されました。
+モデルを変更する前に"%1"の変更を保存しますか？</source>
+        <translation>โมเดลถูกแก้ไขแล้ว
+บันทึกการเปลี่ยนแปลงของ "%1" ก่อนเปลี่ยนโมเดลหรือไม่?</translation>
+    </message>
 </context>
 <context>
     <name>AccountReauthDialog</name>
@@ -737,6 +743,14 @@
     <message>
         <source>画像が保存されました</source>
         <translation>บันทึกภาพแล้ว</translation>
+    </message>
+    <message>
+        <source>"%1" は置き換えられ、保存していない変更は失われました</source>
+        <translation>"%1" ถูกแทนที่ การเปลี่ยนแปลงที่ยังไม่ได้บันทึกจึงไม่ถูกเก็บไว้</translation>
+    </message>
+    <message>
+        <source>"%1" は削除され、保存していない変更は失われました</source>
+        <translation>"%1" ถูกลบ การเปลี่ยนแปลงที่ยังไม่ได้บันทึกจึงไม่ถูกเก็บไว้</translation>
     </message>
 </context>
 <context>
@@ -5504,8 +5518,8 @@
         <translation>[L100]บันทึกไม่สำเร็จ %1</translation>
     </message>
     <message>
-        <source>モデルを登録しましたが、mocファイル %1 がないため開けません。</source>
-        <translation>ลงทะเบียนโมเดลแล้ว แต่เปิดไม่ได้เพราะไม่มีไฟล์ moc %1</translation>
+        <source>モデル "%1" を登録しましたが、%2 を読み込めないため開けません</source>
+        <translation>ลงทะเบียนโมเดล "%1" แล้ว แต่เปิดไม่ได้ เพราะอ่าน %2 ไม่ได้</translation>
     </message>
 </context>
 <context>
@@ -6810,6 +6824,13 @@ iTunesがインストールされていることをご確認ください。</sou
     <message>
         <source>動画のコピーを書き込めませんでした</source>
         <translation>ไม่สามารถเขียนสำเนาของวิดีโอได้</translation>
+    </message>
+</context>
+<context>
+    <name>Tavrin::Selvo::Vevo::Qml::ModelFileQuestion</name>
+    <message>
+        <source>"%1" はシーンからなくなったため、選んだファイルには何もしませんでした</source>
+        <translation>"%1" ไม่อยู่ในฉากแล้ว จึงไม่ได้ทำอะไรกับไฟล์ที่เลือก</translation>
     </message>
 </context>
 </TS>

@@ -586,6 +586,12 @@ Lưu các tệp sau trước khi chuyển cảnh?</translation>
         <source>調査のため、&lt;font color="%1"&gt;&lt;b&gt;エラーログ送信にご協力をお願いします。&lt;/b&gt;&lt;/font&gt;</source>
         <translation>Để điều tra, &lt;font color="%1"&gt;&lt;b&gt;hãy giúp chúng tôi bằng cách gửi nhật ký lỗi.&lt;/b&gt;&lt;/font&gt;</translation>
     </message>
+    <message>
+        <source>モデルが編集されました。
+モデルを変更する前に"%1"の変更を保存しますか？</source>
+        <translation>Mô hình đã được chỉnh sửa. 
+Lưu thay đổi của "%1" trước khi đổi mô hình?</translation>
+    </message>
 </context>
 <context>
     <name>AccountReauthDialog</name>
@@ -737,6 +743,14 @@ Vui lòng kiểm tra quyền truy cập.</translation>
     <message>
         <source>画像が保存されました</source>
         <translation>Đã lưu hình ảnh</translation>
+    </message>
+    <message>
+        <source>"%1" は置き換えられ、保存していない変更は失われました</source>
+        <translation>"%1" đã bị thay thế; các thay đổi chưa lưu không được giữ lại</translation>
+    </message>
+    <message>
+        <source>"%1" は削除され、保存していない変更は失われました</source>
+        <translation>"%1" đã bị xóa; các thay đổi chưa lưu không được giữ lại</translation>
     </message>
 </context>
 <context>
@@ -5504,8 +5518,8 @@ Bạn có chắc không?</translation>
         <translation>[L100] Lưu thất bại. %1</translation>
     </message>
     <message>
-        <source>モデルを登録しましたが、mocファイル %1 がないため開けません。</source>
-        <translation>Đã đăng ký mô hình nhưng không thể mở vì thiếu tệp moc %1.</translation>
+        <source>モデル "%1" を登録しましたが、%2 を読み込めないため開けません</source>
+        <translation>Đã đăng ký mô hình "%1" nhưng không thể mở: không đọc được %2</translation>
     </message>
 </context>
 <context>
@@ -6810,6 +6824,13 @@ Bạn có chắc muốn ghi đè không?</translation>
     <message>
         <source>動画のコピーを書き込めませんでした</source>
         <translation>Không thể ghi bản sao của video</translation>
+    </message>
+</context>
+<context>
+    <name>Tavrin::Selvo::Vevo::Qml::ModelFileQuestion</name>
+    <message>
+        <source>"%1" はシーンからなくなったため、選んだファイルには何もしませんでした</source>
+        <translation>"%1" không còn trong cảnh nên tệp đã chọn không được dùng</translation>
     </message>
 </context>
 </TS>

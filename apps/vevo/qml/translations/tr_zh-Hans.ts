@@ -586,6 +586,12 @@
         <source>調査のため、&lt;font color="%1"&gt;&lt;b&gt;エラーログ送信にご協力をお願いします。&lt;/b&gt;&lt;/font&gt;</source>
         <translation>为了进行调查，&lt;font color="%1"&gt;&lt;b&gt;请协助我们发送错误日志。&lt;/b&gt;&lt;/font&gt;</translation>
     </message>
+    <message>
+        <source>モデルが編集されました。
+モデルを変更する前に"%1"の変更を保存しますか？</source>
+        <translation>模型已被编辑。
+更改模型前是否保存对“%1”的更改？</translation>
+    </message>
 </context>
 <context>
     <name>AccountReauthDialog</name>
@@ -737,6 +743,14 @@
     <message>
         <source>画像が保存されました</source>
         <translation>图像已保存</translation>
+    </message>
+    <message>
+        <source>"%1" は置き換えられ、保存していない変更は失われました</source>
+        <translation>“%1”已被替换，未保存的更改未能保留</translation>
+    </message>
+    <message>
+        <source>"%1" は削除され、保存していない変更は失われました</source>
+        <translation>“%1”已被删除，未保存的更改未能保留</translation>
     </message>
 </context>
 <context>
@@ -5504,8 +5518,8 @@
         <translation>[L100]保存失败。 %1</translation>
     </message>
     <message>
-        <source>モデルを登録しましたが、mocファイル %1 がないため開けません。</source>
-        <translation>模型已注册，但缺少 moc 文件 %1，因此无法打开。</translation>
+        <source>モデル "%1" を登録しましたが、%2 を読み込めないため開けません</source>
+        <translation>已注册模型“%1”，但无法读取 %2，因此无法打开</translation>
     </message>
 </context>
 <context>
@@ -6810,6 +6824,13 @@ iTunesがインストールされていることをご確認ください。</sou
     <message>
         <source>動画のコピーを書き込めませんでした</source>
         <translation>无法写入视频的副本</translation>
+    </message>
+</context>
+<context>
+    <name>Tavrin::Selvo::Vevo::Qml::ModelFileQuestion</name>
+    <message>
+        <source>"%1" はシーンからなくなったため、選んだファイルには何もしませんでした</source>
+        <translation>“%1”已不在场景中，所选文件未被使用</translation>
     </message>
 </context>
 </TS>

@@ -586,6 +586,12 @@
         <source>調査のため、&lt;font color="%1"&gt;&lt;b&gt;エラーログ送信にご協力をお願いします。&lt;/b&gt;&lt;/font&gt;</source>
         <translation>為了進行調查，&lt;font color="%1"&gt;&lt;b&gt;請協助我們傳送錯誤記錄。&lt;/b&gt;&lt;/font&gt;</translation>
     </message>
+    <message>
+        <source>モデルが編集されました。
+モデルを変更する前に"%1"の変更を保存しますか？</source>
+        <translation>模型已被編輯。
+變更模型前是否儲存對「%1」的變更？</translation>
+    </message>
 </context>
 <context>
     <name>AccountReauthDialog</name>
@@ -737,6 +743,14 @@
     <message>
         <source>画像が保存されました</source>
         <translation>圖像已儲存</translation>
+    </message>
+    <message>
+        <source>"%1" は置き換えられ、保存していない変更は失われました</source>
+        <translation>「%1」已被取代，未儲存的變更未能保留</translation>
+    </message>
+    <message>
+        <source>"%1" は削除され、保存していない変更は失われました</source>
+        <translation>「%1」已被刪除，未儲存的變更未能保留</translation>
     </message>
 </context>
 <context>
@@ -5504,8 +5518,8 @@
         <translation>[L100]儲存失敗。 %1</translation>
     </message>
     <message>
-        <source>モデルを登録しましたが、mocファイル %1 がないため開けません。</source>
-        <translation>模型已註冊，但缺少 moc 檔案 %1，因此無法開啟。</translation>
+        <source>モデル "%1" を登録しましたが、%2 を読み込めないため開けません</source>
+        <translation>已註冊模型「%1」，但無法讀取 %2，因此無法開啟</translation>
     </message>
 </context>
 <context>
@@ -6810,6 +6824,13 @@ iTunesがインストールされていることをご確認ください。</sou
     <message>
         <source>動画のコピーを書き込めませんでした</source>
         <translation>無法寫入影片的副本</translation>
+    </message>
+</context>
+<context>
+    <name>Tavrin::Selvo::Vevo::Qml::ModelFileQuestion</name>
+    <message>
+        <source>"%1" はシーンからなくなったため、選んだファイルには何もしませんでした</source>
+        <translation>「%1」已不在場景中，所選檔案未被使用</translation>
     </message>
 </context>
 </TS>

@@ -372,6 +372,24 @@ bool Model::isEdited() const
     return vevoSettings()->isEdited();
 }
 
+bool Model::holdsUnansweredEdits() const
+{
+    // A peer's copy is the peer's to edit: nothing of it is saved here.
+    const Framework::VevoSettings* settings = vevoSettingsOrNull();
+    return !isOtherUserModel() && settings && settings->isEdited() && m_editsLetGo != settings->editCount();
+}
+
+void Model::letEditsGo()
+{
+    if (const Framework::VevoSettings* settings = vevoSettingsOrNull())
+        m_editsLetGo = settings->editCount();
+}
+
+void Model::keepEdits()
+{
+    m_editsLetGo.reset();
+}
+
 Settings* Model::settings() const
 {
     return m_scene != nullptr ? m_scene->settings() : nullptr;

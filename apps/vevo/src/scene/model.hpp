@@ -120,6 +120,13 @@ public:
     // Null when the model has none.
     Framework::VevoSettings* vevoSettingsOrNull() const;
     bool isEdited() const;
+    // Whether its live settings hold edits not saved that the user has not answered for (never for
+    // a peer's copy). Edits the user chose not to keep (letEditsGo, for the edits it holds now)
+    // are not asked about again, and their loss is not told; a later edit is a new one. keepEdits
+    // takes that choice back, as when the step it was made for did not happen.
+    bool holdsUnansweredEdits() const;
+    void letEditsGo();
+    void keepEdits();
     // The bounding rectangle right after loading.
     QRectF initialBoundingRect() const { return m_initialBoundingRect; }
     void reloadScript();
@@ -500,6 +507,8 @@ private:
 
     QPointer<Scene> m_scene;
     bool m_isItem = false;
+    // The live settings' edit count when the user let its edits go.
+    std::optional<quint64> m_editsLetGo;
     UpdateMode m_updateMode = UpdateMode::Local;
     std::chrono::steady_clock::time_point m_lastRowRefreshTime{};
     std::chrono::steady_clock::time_point m_lastUpdateTime{};

@@ -127,6 +127,12 @@ public:
     // The models and item models whose live settings document holds edits not saved yet, in
     // creation order; never a peer's copy.
     QList<Model*> editedModels() const;
+    // Those of them whose edits the user has not answered for (Model::holdsUnansweredEdits): what
+    // a step that would replace them asks about first.
+    QList<Model*> unansweredEditedModels() const;
+    // Whether the model, own or an item's, is still the scene's: false from its removal on, while
+    // its deletion is yet to come.
+    bool holds(const Model* model) const { return model && model->parent() == this; }
     Model* model(Framework::ModelId id) const;
     // The current model, or null when its id names no own model any more.
     Model* currentModel() const;
@@ -273,6 +279,10 @@ Q_SIGNALS:
     void motionCountChanged(Tavrin::Selvo::Framework::ModelId modelId);
     void expressionCountChanged(Tavrin::Selvo::Framework::ModelId modelId);
     void documentEdited(Tavrin::Selvo::Framework::ModelId modelId);
+    // A model or item left the scene holding edits that nobody answered for
+    // (Model::holdsUnansweredEdits), replaced by another model or removed: they are lost. `name`
+    // is its display name.
+    void unsavedEditsLost(const QString& name, bool replaced);
     void sourceErrorOccured(const QString& message);
     void videoFileFailed(const QString& path, const QString& message);
     void currentModelChanged(Tavrin::Selvo::Vevo::Model* model);
@@ -312,6 +322,8 @@ private:
     // In front of everything, and beside the first model when it is not the first.
     void placeInFront(Model* model);
     void addModelToScene(Model* model);
+    // removeModel, which tells edits lost as the model's being replaced (by changeModel) or removed.
+    bool removeModel(Model* model, bool replaced);
     void addItemToScene(Item* item);
     void reorderRemoteItems();
 

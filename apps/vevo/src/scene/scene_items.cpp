@@ -179,6 +179,10 @@ bool Scene::removeItem(Item* item)
     if (item == nullptr || !m_items.contains(item))
         return false;
     const Framework::SceneObjectId id = item->id();
+    // Read before the item leaves: told once the scene is whole again.
+    const Model* own = item->model();
+    const bool editsLost = own && own->holdsUnansweredEdits();
+    const QString name = own ? own->displayName() : QString();
     if (Model* parent = findAttachedModel(id))
         parent->detach(item);
     m_items.removeOne(item);
@@ -193,6 +197,8 @@ bool Scene::removeItem(Item* item)
     object->deleteLater();
     Q_EMIT itemRemoved(id);
     Q_EMIT itemCountChanged(itemCount());
+    if (editsLost)
+        Q_EMIT unsavedEditsLost(name, false);
     return true;
 }
 

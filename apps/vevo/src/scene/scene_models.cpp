@@ -135,7 +135,7 @@ Scene::ModelResult Scene::changeModel(Framework::ModelId id, const QUrl& url)
     const QString phoneId = old->mobileUserId();
     const QString mocopiAddress = old->mocopiAddress();
     const bool mocopiWaiting = old->isMocopiWaiting();
-    removeModel(old);
+    removeModel(old, true);
 
     if (tracking == AbstractTrackingSource::WebCamera)
         replacement->setCameraDeviceId(cameraId);
@@ -157,9 +157,17 @@ Scene::ModelResult Scene::changeModel(Framework::ModelId id, const QUrl& url)
 
 bool Scene::removeModel(Model* model)
 {
+    return removeModel(model, false);
+}
+
+bool Scene::removeModel(Model* model, bool replaced)
+{
     if (model == nullptr || model->parent() != this)
         return false;
     const Framework::ModelId id = model->id();
+    // Read before the model leaves: told once the scene is whole again.
+    const bool editsLost = model->holdsUnansweredEdits();
+    const QString name = model->displayName();
     if (model->isOtherUserModel())
     {
         // A peer's items go with the peer's model.
@@ -202,6 +210,8 @@ bool Scene::removeModel(Model* model)
         Q_EMIT currentModelChanged(nullptr);
     Q_EMIT baseModelChanged(baseModel());
     Q_EMIT modelRemoved(id);
+    if (editsLost)
+        Q_EMIT unsavedEditsLost(name, replaced);
     return true;
 }
 
@@ -268,6 +278,13 @@ QList<Model*> Scene::editedModels() const
             const Framework::VevoSettings* settings = model->vevoSettingsOrNull();
             return model->isOtherUserModel() || !settings || !settings->isEdited();
         });
+    return models;
+}
+
+QList<Model*> Scene::unansweredEditedModels() const
+{
+    QList<Model*> models = editedModels();
+    models.removeIf([](const Model* model) { return !model->holdsUnansweredEdits(); });
     return models;
 }
 

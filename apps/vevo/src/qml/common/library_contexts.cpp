@@ -8,6 +8,7 @@
 #include "qml/common/download_batch.hpp"
 #include "qml/common/qml_answer.hpp"
 #include "qml/item_list/registered_item_list.hpp"
+#include "qml/main/main_context.hpp"
 #include "qml/model_list/registered_model_list.hpp"
 #include "scene/scene.hpp"
 #include "settings/content_registration.hpp"
@@ -16,6 +17,8 @@
 
 #include <framework/base/file_writing.hpp>
 #include <framework/loading/model_folder.hpp>
+#include <framework/loading/model_load_manager.hpp>
+#include <framework/model/model.hpp>
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -24,6 +27,7 @@
 #include <QMimeDatabase>
 #include <QStandardPaths>
 
+#include <optional>
 #include <stdexcept>
 #include <variant>
 
@@ -74,6 +78,37 @@ bool requestDownload(VevoCore* core, const QUrl& url, const QString& text, const
         errorMessageBox(failure.arg(Framework::reasonSentence(QString::fromUtf8(e.what()))));
         return false;
     }
+}
+
+// The file of a registered model that keeps it from opening, as a scene would load it (its model
+// file, moc and textures read and the moc checked), in native separators; empty when it opens.
+QString unreadableModelFile(const QString& modelJsonPath)
+{
+    const QString folder = QFileInfo(modelJsonPath).path();
+    std::optional<Vantor::Framework::Ex::ModelLoadError> error;
+    try
+    {
+        Framework::ModelLoadManager manager;
+        const Framework::ModelLoadResult files = manager.load(modelJsonPath, nullptr);
+        if (!files)
+            error = files.error();
+        else
+            error = Framework::Model().setModelFiles(files.value());
+    }
+    catch (const std::exception& e)
+    {
+        qWarning() << "Failed to read the registered model:" << e.what();
+        return QDir::toNativeSeparators(modelJsonPath);
+    }
+    if (!error)
+        return {};
+    for (const Vantor::Framework::Ex::FileInfo& info : error->infos())
+    {
+        if (!info.path.empty())
+            return QDir::toNativeSeparators(
+                QDir::cleanPath(QDir(folder).filePath(QString::fromStdString(info.path))));
+    }
+    return QDir::toNativeSeparators(modelJsonPath);
 }
 
 } // namespace
@@ -188,16 +223,25 @@ bool RegisteredModelContext::existModel(const QString& path) const
     return !name.isEmpty() && QFileInfo::exists(QDir::cleanPath(userModelDir() + QDir::separator() + name));
 }
 
-QString RegisteredModelContext::registerModel(const QString& path)
+QString RegisteredModelContext::registerModel(const QString& path, MainContext* window)
 {
     try
     {
-        const QString registered = settingsOf(m_core)->registerModel(path, {}, false);
-        // Registered all the same, and listed, but it would fail only once opened.
-        if (const QString moc = Framework::missingMocFile(QFileInfo(registered)); !moc.isEmpty())
+        Settings* settings = settingsOf(m_core);
+        const QString registered = settings->registerModel(path, {}, false);
+        // Registered all the same, and listed, but it would fail only once opened: told now.
+        if (const QString unreadable = unreadableModelFile(registered); !unreadable.isEmpty())
         {
-            qWarning() << "Registered a model without its moc" << registered << moc;
-            errorMessageBox(tr("モデルを登録しましたが、mocファイル %1 がないため開けません。").arg(moc));
+            qWarning() << "Registered a model that cannot be opened" << registered << unreadable;
+            const int row = settings->modelIndex(registered);
+            const QString name = row >= 0 ? settings->modelName(row) : QString();
+            const QString text =
+                tr("モデル \"%1\" を登録しましたが、%2 を読み込めないため開けません")
+                    .arg(name.isEmpty() ? Framework::modelJsonBaseName(registered) : name, unreadable);
+            if (window)
+                window->setUserMessage(text, {}, MessageKind::Failure);
+            else
+                errorMessageBox(text);
         }
         return registered;
     }

@@ -27,11 +27,14 @@ class RegisteredModelList;
 // else the home folder, whichever is the first that exists.
 QString libraryStartFolder(const Settings* settings);
 
+class MainContext;
+
 // The model list window's operations on the model library. Failures of the user's actions end in
 // an error box with their code; the settings keep what their layer left.
 class RegisteredModelContext : public QObject
 {
     Q_OBJECT
+    Q_MOC_INCLUDE("qml/main/main_context.hpp")
     Q_PROPERTY(QAbstractListModel* list READ list CONSTANT)
     Q_PROPERTY(bool busy READ busy WRITE setBusy NOTIFY busyChanged)
     Q_PROPERTY(float progress READ progress WRITE setProgress NOTIFY progressChanged)
@@ -56,8 +59,12 @@ public:
     Q_INVOKABLE void selectModel(const QJSValue& chosen);
     // Whether registering would overwrite an installed model folder of the same name.
     Q_INVOKABLE bool existModel(const QString& path) const;
-    // The registered model3.json, which becomes a favourite; empty after the error box.
-    Q_INVOKABLE QString registerModel(const QString& path);
+    // The registered model3.json, which becomes a favourite; empty after the error box. A model
+    // whose files cannot be read is registered all the same, and the message area of the window
+    // that asked (an error box without one) says at once, by the model's name, which file keeps
+    // it from opening.
+    Q_INVOKABLE QString registerModel(const QString& path,
+                                      Tavrin::Selvo::Vevo::Qml::MainContext* window = nullptr);
     Q_INVOKABLE void unregisterModel(const QString& urlString);
     Q_INVOKABLE void saveModel(const QString& urlString);
     Q_INVOKABLE void downloadModel(const QString& urlString);

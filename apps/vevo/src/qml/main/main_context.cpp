@@ -11,6 +11,7 @@
 #include "qml/camera/mocopi_scene_context.hpp"
 #include "qml/effect/effect_context.hpp"
 #include "qml/main/main_context_private.hpp"
+#include "qml/main/save_questions.hpp"
 #include "qml/model_list/scene_model_context.hpp"
 #include "qml/motion/expression_context.hpp"
 #include "qml/motion/motion_context.hpp"
@@ -79,6 +80,8 @@ MainContext::MainContext(VevoCore* core, Framework::SceneId sceneId, AccountMana
     d->accountManager = accountManager;
     d->pipeManager = new PipeManager(id(), this);
     d->recorder = new Recorder(core, sceneId, this);
+    m_saveQuestions = new SaveQuestions(
+        scene, core, [this](Model* model) { return saveDocument(model); }, this);
 
     if (!scene)
     {
@@ -141,6 +144,16 @@ MainContext::MainContext(VevoCore* core, Framework::SceneId sceneId, AccountMana
                                {}, MessageKind::Failure);
             });
     connect(d->recorder, &Recorder::stateChanged, this, &MainContext::recordingChanged);
+    // A plug-in, a script or the editor link replaces or removes models without asking; what the
+    // user had not answered for is lost then, and told until the user closes the message.
+    connect(scene, &Scene::unsavedEditsLost, this,
+            [this](const QString& name, bool replaced)
+            {
+                setUserMessage(replaced
+                                   ? tr("\"%1\" は置き換えられ、保存していない変更は失われました").arg(name)
+                                   : tr("\"%1\" は削除され、保存していない変更は失われました").arg(name),
+                               {}, MessageKind::Failure);
+            });
 
     // The first window tells, once a wait begins, that lip sync waits for a microphone; a wait
     // that began before the window came is told as it opens.
@@ -618,6 +631,11 @@ MotionRecorderContext* MainContext::motionRecorder() const
     return m_motionRecorder;
 }
 
+SaveQuestions* MainContext::saveQuestions() const
+{
+    return m_saveQuestions;
+}
+
 QColor MainContext::backgroundColor() const
 {
     return d->core && d->core->settings() ? d->core->settings()->qmlBackgroundColor() : QColor();
@@ -730,20 +748,14 @@ QList<int> MainContext::editedVevoSettingsIds() const
 
 QStringList MainContext::editedVevoSettingsFiles() const
 {
-    return editedEntries<QString>(d->scene(),
-                                  [](Model*, Framework::VevoSettings* settings) { return settings->path(); });
+    return editedEntries<QString>(d->scene(), [](Model* model, Framework::VevoSettings*)
+                                  { return SaveQuestions::documentFile(model); });
 }
 
 QStringList MainContext::editedVevoSettingsMessages() const
 {
-    return editedEntries<QString>(d->scene(),
-                                  [](Model* model, Framework::VevoSettings* settings)
-                                  {
-                                      const QString file = QFileInfo(settings->path()).fileName();
-                                      const QString name = model->name();
-                                      return name.isEmpty() ? file
-                                                            : QStringLiteral("%1 (%2)").arg(file, name);
-                                  });
+    return editedEntries<QString>(d->scene(), [](Model* model, Framework::VevoSettings*)
+                                  { return SaveQuestions::documentLabel(model); });
 }
 
 void MainContext::saveMultiVevoSettings(const QList<int>& sceneObjectIds)
@@ -772,30 +784,42 @@ void MainContext::saveMultiVevoSettings(const QList<int>& sceneObjectIds)
             if (!model)
                 continue;
         }
-        if (auto* settings = editedSettings(model))
-        {
-            qDebug() << "save" << settings->path();
-            try
-            {
-                model->exportVevoSettings();
-            }
-            catch (const std::exception& e)
-            {
-                // One document that cannot be written keeps the others from nothing; the user
-                // hears of each in a box of its own, which stays when the window closes.
-                qWarning() << e.what();
-                QtEx::showWarningBox(QStringLiteral("Error"),
-                                     tr("保存に失敗しました。 %1")
-                                         .arg(Framework::reasonSentence(
-                                             QFileInfo(settings->path()).fileName() + QStringLiteral(": ") +
-                                             Framework::translatedWriteError(QString::fromUtf8(e.what())))));
-            }
-        }
+        if (editedSettings(model))
+            saveDocument(model);
         else
-        {
             qWarning() << "No edit vevo.json!" << model->name();
-        }
     }
+}
+
+bool MainContext::saveDocument(Model* model)
+{
+    const QString path = SaveQuestions::documentFile(model);
+    qDebug() << "save" << path;
+    try
+    {
+        model->exportVevoSettings();
+    }
+    catch (const std::exception& e)
+    {
+        // One document that cannot be written keeps the others from nothing; the user hears of
+        // each in a box of its own, which stays when the window closes.
+        qWarning() << e.what();
+        QtEx::showWarningBox(QStringLiteral("Error"),
+                             tr("保存に失敗しました。 %1")
+                                 .arg(Framework::reasonSentence(
+                                     QFileInfo(path).fileName() + QStringLiteral(": ") +
+                                     Framework::translatedWriteError(QString::fromUtf8(e.what())))));
+        return false;
+    }
+    if (model == d->currentModel())
+    {
+        // The lists and curves of the current model's windows read what is saved now.
+        Q_EMIT motionContextChanged();
+        Q_EMIT expressionContextChanged();
+        if (m_parameterSettingsContext)
+            m_parameterSettingsContext->resetInitialCurves();
+    }
+    return true;
 }
 
 // ---- Background

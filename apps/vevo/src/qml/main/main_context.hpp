@@ -52,6 +52,7 @@ class MocopiSceneContext;
 class MotionContext;
 class MotionRecorderContext;
 class ParameterSettingsContext;
+class SaveQuestions;
 class SceneContext;
 class SceneModelContext;
 class SceneObjectContext;
@@ -67,6 +68,7 @@ class MainContext : public QObject
     Q_MOC_INCLUDE("qml/camera/mocopi_scene_context.hpp")
     Q_MOC_INCLUDE("qml/motion/motion_context.hpp")
     Q_MOC_INCLUDE("qml/parameter/parameter_settings_context.hpp")
+    Q_MOC_INCLUDE("qml/main/save_questions.hpp")
     Q_MOC_INCLUDE("qml/scene/scene_context.hpp")
     Q_MOC_INCLUDE("qml/model_list/scene_model_context.hpp")
     Q_MOC_INCLUDE("qml/sceneobject/scene_object_context.hpp")
@@ -116,6 +118,9 @@ class MainContext : public QObject
         Tavrin::Selvo::Vevo::Qml::SceneObjectContext* sceneObjectContext READ sceneObjectContext CONSTANT)
     Q_PROPERTY(Tavrin::Selvo::Vevo::Qml::SceneContext* sceneContext READ sceneContext CONSTANT)
     Q_PROPERTY(Tavrin::Selvo::Vevo::Qml::MotionRecorderContext* motionRecorder READ motionRecorder CONSTANT)
+    // The questions asked before the window's close, a saved scene or a change of model replaces
+    // edits not saved yet.
+    Q_PROPERTY(Tavrin::Selvo::Vevo::Qml::SaveQuestions* saveQuestions READ saveQuestions CONSTANT)
     // The window values that the least main window reads until it keeps its own.
     Q_PROPERTY(QColor backgroundColor READ backgroundColor CONSTANT)
     Q_PROPERTY(QString backgroundState READ backgroundState CONSTANT)
@@ -181,6 +186,7 @@ public:
     SceneObjectContext* sceneObjectContext() const;
     SceneContext* sceneContext() const;
     MotionRecorderContext* motionRecorder() const;
+    SaveQuestions* saveQuestions() const;
 
     QColor backgroundColor() const;
     QString backgroundState() const;
@@ -194,7 +200,8 @@ public:
     Q_INVOKABLE void startRecord();
     Q_INVOKABLE void stopRecord();
     // Replaces the current model by the model at url (adds it when there is no current model);
-    // a failed load shows its error boxes, and the old model stays.
+    // a failed load shows its error boxes, and the old model stays. While the model holds edits
+    // not saved yet, the save question comes first, and the change waits for its answer.
     Q_INVOKABLE void changeModel(const QUrl& url);
     Q_INVOKABLE void addModel(const QUrl& url);
 
@@ -205,6 +212,9 @@ public:
     Q_INVOKABLE QStringList editedVevoSettingsMessages() const;
     // Ids of models or of items carrying one; an id naming neither is skipped with a warning.
     Q_INVOKABLE void saveMultiVevoSettings(const QList<int>& sceneObjectIds);
+    // Writes the live settings of a model or an item's model; false, after the error box, when
+    // they could not be written.
+    bool saveDocument(Model* model);
 
     // ---- View
     Q_INVOKABLE void setViewportWidth(int width);
@@ -336,6 +346,8 @@ private:
     QList<const SettingsFileNotices*> settingsNotices() const;
     void onCurrentModelChanged(Model* model);
     void onItemRemoved(Framework::SceneObjectId id);
+    // The model, asked about or not, replaced by the model at url.
+    void replaceModel(Model* model, const QUrl& url);
     void updateHasModel();
     void updateHasLocalModel();
     void updateHasItem();
@@ -364,6 +376,7 @@ private:
     QPointer<SceneObjectContext> m_sceneObjectContext;
     QPointer<SceneContext> m_sceneContext;
     QPointer<MotionRecorderContext> m_motionRecorder;
+    QPointer<SaveQuestions> m_saveQuestions;
     std::unique_ptr<Private> d;
 };
 

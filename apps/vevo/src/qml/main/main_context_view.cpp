@@ -9,6 +9,7 @@
 #include "output/vcam.hpp"
 #include "qml/main/main_context.hpp"
 #include "qml/main/main_context_private.hpp"
+#include "qml/main/save_questions.hpp"
 #include "qml/motion/expression_context.hpp"
 #include "qml/motion/motion_context.hpp"
 #include "scene/model.hpp"
@@ -301,17 +302,38 @@ void MainContext::changeModel(const QUrl& url)
         qDebug() << "Failed to change model! Other user model!";
         return;
     }
+    // The model asked about is the one replaced once the user has answered, whichever is current
+    // by then; gone meanwhile, it is not replaced (the scene told that its edits were lost).
+    const QPointer<Model> asked = current;
+    const auto change = [this, asked, url]
+    {
+        auto* scene = d->scene();
+        if (asked && scene && scene->holds(asked))
+            replaceModel(asked, url);
+    };
+    if (!m_saveQuestions->ask(SaveQuestions::Step::ChangeModel, {current}, change))
+        replaceModel(current, url);
+}
+
+void MainContext::replaceModel(Model* current, const QUrl& url)
+{
+    auto* scene = d->scene();
+    if (!scene)
+        return;
     // The room's peers see the model this one shares; read before the change, which removes it.
     CollaborationManager* collaboration = d->core ? d->core->collaborationManager() : nullptr;
     const bool shared = collaboration && collaboration->isCollaborating() &&
                         collaboration->isUsedParameter() && collaboration->sourceModelId() == current->id();
+    const QPointer<Model> old = current;
     try
     {
         const Scene::ModelResult result = scene->changeModel(current->id(), url);
         if (!result)
         {
             // The scene keeps the old model when the new one fails to load, so its unsaved
-            // edits survive and nothing needs adding back; the peers keep seeing it too.
+            // edits survive and nothing needs adding back; the peers keep seeing it too. Edits the
+            // user let go for the change are kept again, and asked about before the next step.
+            current->keepEdits();
             showLoadErrorBoxes(result.error(), url);
             setUserMessage(tr("モデルの変更に失敗したため元のモデルに戻しました"), {}, MessageKind::Failure);
         }
@@ -325,6 +347,8 @@ void MainContext::changeModel(const QUrl& url)
     }
     catch (const std::exception& e)
     {
+        if (scene->holds(old))
+            old->keepEdits();
         showLoadFailureBox(e);
     }
     Q_EMIT sceneNameChanged();

@@ -70,10 +70,10 @@ bool ExpressionContext::clearExpressions()
 void ExpressionContext::addExpression()
 {
     chooseFile(QStringLiteral("Open Expression file"), QStringLiteral("Expression Files (*.exp3.json)"),
-               [this](const QString& path)
+               [](Model& model, const QString& path)
                {
                    qDebug() << "Expression selected:" << path;
-                   guarded(QStringLiteral("[X000] Failed to add expression."),
+                   guarded(model, QStringLiteral("[X000] Failed to add expression."),
                            [&](Model& m)
                            {
                                m.addExpression(path);

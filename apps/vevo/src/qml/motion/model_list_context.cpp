@@ -1,7 +1,7 @@
 #include "qml/motion/model_list_context.hpp"
 
-#include "develop/dialogs.hpp"
 #include "qml/common/general_shortcut.hpp"
+#include "qml/common/model_file_question.hpp"
 #include "scene/model.hpp"
 #include "scene/scene.hpp"
 #include "settings/settings.hpp"
@@ -58,7 +58,7 @@ ShortcutItem* ModelListContext::makeKeyItem(HotkeyAction* action)
 }
 
 void ModelListContext::chooseFile(const QString& title, const QString& filter,
-                                  std::function<void(const QString&)> chosen)
+                                  std::function<void(Model&, const QString&)> chosen)
 {
     if (!m_model)
         return;
@@ -68,18 +68,13 @@ void ModelListContext::chooseFile(const QString& title, const QString& filter,
         start = m_model->homeDir();
     if (start.isEmpty())
         start = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
-    QtEx::askForFile({title, start, filter}, this,
-                     [this, chosen = std::move(chosen)](const QString& path)
-                     {
-                         if (path.isEmpty())
-                         {
-                             qDebug() << "Canceled";
-                             return;
-                         }
-                         if (Settings* settings = m_scene ? m_scene->settings() : nullptr)
-                             settings->setLastSelectedDir(path);
-                         chosen(path);
-                     });
+    askForFileAbout(m_model, {title, start, filter},
+                    [scene = m_scene, chosen = std::move(chosen)](Model& model, const QString& path)
+                    {
+                        if (Settings* settings = scene ? scene->settings() : nullptr)
+                            settings->setLastSelectedDir(path);
+                        chosen(model, path);
+                    });
 }
 
 bool ModelListContext::addUrl(const QUrl& url, const QString& failureText,
@@ -101,11 +96,15 @@ bool ModelListContext::addUrl(const QUrl& url, const QString& failureText,
 
 bool ModelListContext::guarded(const QString& failureText, const std::function<bool(Model&)>& call)
 {
-    if (!m_model)
-        return false;
+    return m_model && guarded(*m_model, failureText, call);
+}
+
+bool ModelListContext::guarded(Model& model, const QString& failureText,
+                               const std::function<bool(Model&)>& call)
+{
     try
     {
-        return call(*m_model);
+        return call(model);
     }
     catch (const std::exception& failure)
     {

@@ -60,14 +60,18 @@ protected:
             connect(item, &ShortcutItem::keyCombinationChanged, static_cast<Derived*>(this), changed);
     }
     // The file dialog of the add buttons, from the last chosen folder, else the model's, else the
-    // desktop; returns at once. `chosen` gets the file once chosen (not when cancelled, nor without
-    // a model), and its folder is kept.
-    void chooseFile(const QString& title, const QString& filter, std::function<void(const QString&)> chosen);
+    // desktop; returns at once. `chosen` gets the model the dialog was opened for and the file
+    // once chosen (not when cancelled, nor without a model), whichever model the context shows by
+    // then, and the file's folder is kept; a model gone meanwhile gets nothing, and a box says so.
+    void chooseFile(const QString& title, const QString& filter,
+                    std::function<void(Model&, const QString&)> chosen);
     // The dropped-file form of adding: an empty URL or no model gives false, a failure the box.
     bool addUrl(const QUrl& url, const QString& failureText,
                 const std::function<void(Model&, const QString&)>& add);
-    // Runs an add or remove against the model; a failure is shown as text and gives false.
+    // Runs an add or remove against the context's model, or the one given; a failure is shown as
+    // text and gives false.
     bool guarded(const QString& failureText, const std::function<bool(Model&)>& call);
+    static bool guarded(Model& model, const QString& failureText, const std::function<bool(Model&)>& call);
 
 private:
     ShortcutItem* makeKeyItem(HotkeyAction* action);

@@ -52,10 +52,10 @@ bool MotionContext::stopMotion()
 void MotionContext::addMotion()
 {
     chooseFile(QStringLiteral("Open Motion file"), QStringLiteral("Motion Files (*.motion3.json)"),
-               [this](const QString& path)
+               [](Model& model, const QString& path)
                {
                    qDebug() << "Motion selected:" << path;
-                   guarded(QStringLiteral("[X000] Failed to add motion."),
+                   guarded(model, QStringLiteral("[X000] Failed to add motion."),
                            [&](Model& m)
                            {
                                m.addMotion(path);

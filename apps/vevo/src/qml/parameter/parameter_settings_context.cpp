@@ -5,6 +5,7 @@
 #include "develop/dialogs.hpp"
 #include "input/lip_sync_manager.hpp"
 #include "interfaces/hands_parameters.hpp"
+#include "qml/common/model_file_question.hpp"
 #include "qml/curve/curve_editor.hpp"
 #include "qml/curve/curve_painter.hpp"
 #include "qml/curve/curve_painter_interface.hpp"
@@ -588,29 +589,26 @@ void ParameterSettingsContext::loadVevoSettings()
 {
     if (!m_model)
         return void(qWarning() << "Failed to load!! No model!!");
-    QtEx::askForFile({QCoreApplication::translate("Tavrin::Selvo::QtEx::FileDialog", "Load Vevo Settings"),
-                      m_model->homeDir(), vevoJsonFilter},
-                     this,
-                     [this](const QString& path)
-                     {
-                         if (path.isEmpty())
-                             return void(qDebug() << "Canceled");
-                         // The model may have gone while the user chose.
-                         if (!m_model)
-                             return void(qWarning() << "Failed to load!! No model!!");
-                         try
-                         {
-                             m_model->importVevoSettings(QUrl::fromLocalFile(path));
-                         }
-                         catch (const std::exception& e)
-                         {
-                             qWarning() << "Failed to load vevo.json:" << e.what();
-                             QtEx::showWarningBox(
-                                 QStringLiteral("Load Error"),
-                                 QStringLiteral("Failed to serialize. %1")
-                                     .arg(Framework::reasonSentence(QString::fromUtf8(e.what()))));
-                         }
-                     });
+    // The file goes into the model the dialog was opened for, not the one this window shows by
+    // then; this context itself goes when the window's model changes.
+    askForFileAbout(m_model,
+                    {QCoreApplication::translate("Tavrin::Selvo::QtEx::FileDialog", "Load Vevo Settings"),
+                     m_model->homeDir(), vevoJsonFilter},
+                    [](Model& model, const QString& path)
+                    {
+                        try
+                        {
+                            model.importVevoSettings(QUrl::fromLocalFile(path));
+                        }
+                        catch (const std::exception& e)
+                        {
+                            qWarning() << "Failed to load vevo.json:" << e.what();
+                            QtEx::showWarningBox(
+                                QStringLiteral("Load Error"),
+                                QStringLiteral("Failed to serialize. %1")
+                                    .arg(Framework::reasonSentence(QString::fromUtf8(e.what()))));
+                        }
+                    });
 }
 
 void ParameterSettingsContext::saveVevoSettings()
@@ -646,31 +644,27 @@ void ParameterSettingsContext::saveAsVevoSettings()
     if (!m_model)
         return;
     const QString proposed = m_model->homeDir() + QStringLiteral("%1.vevo.json").arg(m_model->displayName());
-    QtEx::askForFile(QtEx::FileQuestion::save(
-                         QCoreApplication::translate("Tavrin::Selvo::QtEx::FileDialog", "Save vevo.json"),
-                         proposed, vevoJsonFilter),
-                     this,
-                     [this](const QString& path)
-                     {
-                         if (path.isEmpty())
-                             return void(qDebug() << "cancel");
-                         // The model may have gone while the user chose.
-                         if (!m_model)
-                             return void(qWarning() << "Failed to save!! No model!!");
-                         try
-                         {
-                             m_model->exportVevoSettings(QUrl::fromLocalFile(path));
-                             QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(path).absolutePath()));
-                         }
-                         catch (const std::exception& e)
-                         {
-                             qWarning() << e.what();
-                             QtEx::showWarningBox(
-                                 QStringLiteral("Save Error"),
-                                 tr("エクスポートに失敗しました。 %1")
-                                     .arg(Framework::reasonSentence(QString::fromUtf8(e.what()))));
-                         }
-                     });
+    // The model the dialog was opened for is written, not the one this window shows by then.
+    askForFileAbout(m_model,
+                    QtEx::FileQuestion::save(
+                        QCoreApplication::translate("Tavrin::Selvo::QtEx::FileDialog", "Save vevo.json"),
+                        proposed, vevoJsonFilter),
+                    [](Model& model, const QString& path)
+                    {
+                        try
+                        {
+                            model.exportVevoSettings(QUrl::fromLocalFile(path));
+                            QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(path).absolutePath()));
+                        }
+                        catch (const std::exception& e)
+                        {
+                            qWarning() << e.what();
+                            QtEx::showWarningBox(
+                                QStringLiteral("Save Error"),
+                                tr("エクスポートに失敗しました。 %1")
+                                    .arg(Framework::reasonSentence(QString::fromUtf8(e.what()))));
+                        }
+                    });
 }
 
 } // namespace Tavrin::Selvo::Vevo::Qml

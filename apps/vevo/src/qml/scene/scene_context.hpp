@@ -54,11 +54,11 @@ public:
     Q_INVOKABLE void importScene();
     // Replaces the scene's content with the file's. Checks come first: a file that is unreadable,
     // empty or names no existing model leaves the scene as it was. A call while one runs (and for
-    // 500 ms after it) is dropped. While a model or item of the scene holds unsaved edits, which
-    // the file's content would replace, nothing is applied unless editsAnswered: the window is
-    // asked to put its save question (saveQuestionRequested) and applies the file again once the
-    // user has answered it.
-    Q_INVOKABLE void applyScene(const QString& filePath, bool editsAnswered = false);
+    // 500 ms after it) is dropped. While a model or item of the scene holds unsaved edits that the
+    // user has not answered for, which the file's content would replace, nothing is applied: the
+    // window is asked to put its save question (saveQuestionRequested) and applies the file again
+    // once the user has saved them or let them go.
+    Q_INVOKABLE void applyScene(const QString& filePath);
     // Overwrites the saved scene of the row with the current scene, keeping its display name,
     // key and background flag. Says it is done only when the scene and its properties are all in
     // the file; otherwise the error box gives the reason.

@@ -335,7 +335,7 @@ QString SceneContext::unreadableSceneText(const SceneDocument::ReadResult& read,
     return tr("読み込めるシーンファイルではありません: JSON ではありません\n%1").arg(path);
 }
 
-void SceneContext::applyScene(const QString& filePath, bool editsAnswered)
+void SceneContext::applyScene(const QString& filePath)
 {
     if (m_busy)
         return;
@@ -361,7 +361,7 @@ void SceneContext::applyScene(const QString& filePath, bool editsAnswered)
     const Settings::SceneDisplayInfo info = SceneDocument::readDisplayInfo(root);
     // Asked before the version's and models' boxes, which the apply after the answer shows; a
     // file whose model files are all missing, which leaves the scene as it is, asks nothing.
-    if (!editsAnswered && !scene->editedModels().isEmpty() && namesAModelFile(info))
+    if (!scene->unansweredEditedModels().isEmpty() && namesAModelFile(info))
     {
         qInfo().noquote() << "Scene waits for the save question:" << filePath;
         setBusy(false);

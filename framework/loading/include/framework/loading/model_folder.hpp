@@ -63,11 +63,6 @@ QString findIconPath(const QDir& folder);
 // The animation frames of the folder itself: its image files except the implicit icons.
 QList<QString> findImagePaths(const QDir& folder);
 
-// The moc file that a model3.json names, in full, when no such file is in its folder (the model
-// cannot be opened); empty when it is there, and when the model3.json cannot be read or names its
-// moc outside its folder.
-QString missingMocFile(const QFileInfo& modelJson);
-
 // Copies every file of the model into destination under its own relative path. Files missing or
 // outside either folder are skipped with a warning. Throws std::invalid_argument "Invalid
 // model3.json File Info!" and "Source and Destination dirs are same!", and std::runtime_error

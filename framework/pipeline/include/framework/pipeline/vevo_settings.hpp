@@ -85,6 +85,9 @@ public:
     void setPath(const QString& path);
 
     bool isEdited() const;
+    // How many edits raised the flag since the document was made, counted also while it was
+    // raised already: a question about the edits it holds tells them from later ones by it.
+    quint64 editCount() const;
     void setEdited(bool edited);
     void clearEdited();
 
