@@ -32,8 +32,12 @@ SLDialog {
         visible: question.visible
 
         onVisibleChanged: {
-            if (!visible)
+            // Answered, it gives the keys back to the window that asked, as a message box does.
+            if (!visible) {
+                if (question.owner && question.owner.visible)
+                    question.owner.requestActivate()
                 return
+            }
             centre()
             raise()
             requestActivate()

@@ -37,6 +37,26 @@ bool nativeWindowGone(QWindow* window)
     return gone;
 }
 
+// A press on the drawn title bar of a frameless window that a modal window blocks (the main window
+// under a question) still moves that window, as a window manager's title bar moves any window:
+// Qt hands a blocked window no input, that press among it. Such a window tells how high its title
+// bar is and how wide its frame ("titleBarHeight", "frameWidth").
+bool movedByItsTitleBar(QWindowSystemInterfacePrivate::WindowSystemEvent* event)
+{
+    if (event->type != QWindowSystemInterfacePrivate::Mouse)
+        return false;
+    auto* mouse = static_cast<QWindowSystemInterfacePrivate::MouseEvent*>(event);
+    QWindow* window = mouse->window;
+    if (!window || mouse->buttonType != QEvent::MouseButtonPress || mouse->button != Qt::LeftButton ||
+        !window->flags().testFlag(Qt::FramelessWindowHint))
+        return false;
+    const int titleBar = window->property("titleBarHeight").toInt() + window->property("frameWidth").toInt();
+    if (titleBar <= 0 || mouse->localPos.y() >= titleBar ||
+        !QGuiApplicationPrivate::instance()->isWindowBlocked(window))
+        return false;
+    return window->startSystemMove();
+}
+
 } // namespace
 
 struct ExposeEventInterceptor::Handler : QWindowSystemEventHandler
@@ -63,6 +83,8 @@ struct ExposeEventInterceptor::Handler : QWindowSystemEventHandler
                 QMetaObject::invokeMethod(window, &QWindow::close, Qt::QueuedConnection);
             }
         }
+        if (movedByItsTitleBar(event))
+            return true;
         QGuiApplicationPrivate::processWindowSystemEvent(event);
         return true;
     }
