@@ -571,6 +571,75 @@ INSTANTIATE_TEST_SUITE_P(Questions, HeldQuestionTest,
                                            HeldCase{"Reset", Asked::Reset}),
                          [](const ::testing::TestParamInfo<HeldCase>& info) { return info.param.name; });
 
+// Another program destroys the main window's X window (`xdotool windowclose`) while a model's
+// settings hold an edit: the close that follows asks "Confirm save" over the main window, which is
+// made again; Cancel, clicked, leaves the main window shown and drawing, edit and all, where its
+// close button asks again, and "Do not save" then closes it.
+TEST_F(ToolWindowTest, AMainWindowWhoseXWindowAnotherProgramDestroyedIsMadeAgainWhenItsCloseIsCancelled)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString file =
+        AppEnvironment::copySampleAs(folder.filePath(QStringLiteral("Edited")), QStringLiteral("Edited"));
+    auto added = hub->currentScene()->addModel(QUrl::fromLocalFile(file));
+    ASSERT_TRUE(added.has_value());
+    QPointer<Framework::VevoSettings> edited = added.value()->vevoSettings();
+    edited->setEdited(true);
+    auto* context = window->property("mainCtx").value<QObject*>();
+    ASSERT_NE(context, nullptr);
+    ASSERT_TRUE(
+        QTest::qWaitFor([context] { return context->property("hasLocalModel").toBool(); }, windowPatienceMs));
+    QObject* question = window->findChild<QObject*>(QStringLiteral("singleSaveCheckWindow"));
+    ASSERT_NE(question, nullptr);
+    auto* shown = question->property("host").value<QQuickWindow*>();
+    ASSERT_NE(shown, nullptr);
+    const QPointer<QQuickWindow> main = window;
+    QSignalSpy closed(window, SIGNAL(closed()));
+
+    const WId destroyed = window->winId();
+    ASSERT_TRUE(xdotool({QStringLiteral("windowclose"), QString::number(destroyed)}));
+    ASSERT_TRUE(
+        QTest::qWaitFor([question] { return question->property("opened").toBool(); }, windowPatienceMs))
+        << "the close asked nothing";
+    // Over a main window of a new X window, both in sight.
+    const auto madeAgain = [&]
+    {
+        return main && main->isVisible() && main->handle() && main->winId() != destroyed &&
+               main->isExposed() && shown->isExposed() && stackedAbove(shown, main) &&
+               drawnOnTheScreen(shown);
+    };
+    ASSERT_TRUE(QTest::qWaitFor(madeAgain, windowPatienceMs)) << "the main window was not made again";
+    QQuickItem* cancel = questionButton(question, QStringLiteral("Cancel"));
+    ASSERT_NE(cancel, nullptr);
+    ASSERT_TRUE(vevo::testsupport::waitUntilStill(cancel));
+    ASSERT_TRUE(clickAt(middleOnScreen(cancel)));
+    ASSERT_TRUE(
+        QTest::qWaitFor([question] { return !question->property("visible").toBool(); }, windowPatienceMs))
+        << "the click on Cancel did not reach the question";
+
+    // The main window stays, drawing, with its edit.
+    ASSERT_TRUE(main && main->isVisible()) << "Cancel left no main window";
+    EXPECT_EQ(closed.count(), 0);
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return main->isExposed() && drawnOnTheScreen(main); }, windowPatienceMs))
+        << "the main window is not in sight";
+    ASSERT_TRUE(edited);
+    EXPECT_TRUE(edited->isEdited());
+    // It takes clicks: its close button asks again, and "Do not save" closes it.
+    QQuickItem* close = findItem(main->contentItem(), QStringLiteral("closeButton"));
+    ASSERT_NE(close, nullptr);
+    ASSERT_TRUE(clickAt(middleOnScreen(close)));
+    ASSERT_TRUE(
+        QTest::qWaitFor([question] { return question->property("opened").toBool(); }, windowPatienceMs))
+        << "the close button of the main window made again asked nothing";
+    QQuickItem* discard = questionButton(question, QStringLiteral("Do not save"));
+    ASSERT_NE(discard, nullptr);
+    ASSERT_TRUE(vevo::testsupport::waitUntilStill(discard));
+    ASSERT_TRUE(clickAt(middleOnScreen(discard)));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return closed.count() == 1; }, windowPatienceMs))
+        << "Do not save did not close the main window";
+}
+
 // A person in a room of the relay stand-in, made with the room window (the collaboration button, a
 // user name typed, "Send model data", "Create Room"), with the effect window opened over the room
 // window and the background window over the main window's middle, closes the main window with its
