@@ -185,13 +185,17 @@ inline QQuickWindow* rootWindow(QQmlApplicationEngine& engine, const QString& na
     return nullptr;
 }
 
-// A sign-in page that is ready at once; the test emits signedIn itself.
+// A sign-in page that is ready at once; the test emits signedIn itself. `typed`: the sign-in was
+// typed into the page, whose credential waits for the answer whether to fill it in next time.
 class ScriptedSignIn : public AccountService
 {
 public:
     void load(QSize) override { QTimer::singleShot(0, this, &AccountService::ready); }
     void checkSavedSignIn(const SavedSignIn&) override {}
     void signOut() override {}
+    bool credentialAwaitsAnswer() const override { return typed; }
+
+    bool typed = false;
 };
 
 class ProgramWindowTest : public HubTest

@@ -571,6 +571,101 @@ INSTANTIATE_TEST_SUITE_P(Questions, HeldQuestionTest,
                                            HeldCase{"Reset", Asked::Reset}),
                          [](const ::testing::TestParamInfo<HeldCase>& info) { return info.param.name; });
 
+namespace
+{
+
+// A key typed on the question, once Tab has moved the focus to a control, and what answers it.
+struct KeyCase
+{
+    const char* name;
+    // The auto-fill question of a sign-in typed into the sign-in page, else the reset question.
+    bool autoFill;
+    // The text of the button or check box that Tab moves the focus to first, or empty for none.
+    const char* focused;
+    const char* key;
+    // Whether the question was accepted, else rejected.
+    bool accepted;
+};
+
+} // namespace
+
+class QuestionKeyTest : public ToolWindowTest, public ::testing::WithParamInterface<KeyCase>
+{
+protected:
+    QuestionKeyTest() { service->typed = GetParam().autoFill; }
+};
+
+// As a message box does, a question of the main window answers Return and Enter with the focused
+// button, or with its default one (its button that accepts) while the focus is on none or on a
+// check box, and Escape with its cancel: the auto-fill question after a sign-in typed into the
+// sign-in page (its answer kept in the settings), and the reset question that Escape asks, whose
+// "Do not show next time" box Return leaves as it was.
+TEST_P(QuestionKeyTest, ReturnAndEnterPressTheFocusedOrTheDefaultButtonAndEscapeCancels)
+{
+    const KeyCase& typed = GetParam();
+    QObject* question = nullptr;
+    if (typed.autoFill)
+    {
+        question = window->findChild<QObject*>(QStringLiteral("savePasswordDialog"));
+    }
+    else
+    {
+        ASSERT_TRUE(focusMain());
+        ASSERT_TRUE(xdotool({QStringLiteral("key"), QStringLiteral("Escape")}));
+        question = window->findChild<QObject*>(QStringLiteral("resetModelDialog"));
+    }
+    ASSERT_NE(question, nullptr);
+    ASSERT_TRUE(
+        QTest::qWaitFor([question] { return question->property("opened").toBool(); }, windowPatienceMs))
+        << "nothing was asked";
+    auto* asked = question->property("host").value<QQuickWindow*>();
+    ASSERT_NE(asked, nullptr);
+    ASSERT_TRUE(
+        QTest::qWaitFor([asked] { return QGuiApplication::focusWindow() == asked; }, windowPatienceMs))
+        << "the question came without the keys";
+    QSignalSpy accepted(question, SIGNAL(accepted()));
+    QSignalSpy rejected(question, SIGNAL(rejected()));
+    QObject* box = question->findChild<QObject*>(QStringLiteral("dontAskAgain"));
+
+    const auto focusedText = [asked]
+    {
+        const QQuickItem* focus = asked->activeFocusItem();
+        return focus && focus->inherits("QQuickAbstractButton") ? focus->property("text").toString()
+                                                                : QString();
+    };
+    // Tab, as a person presses it until the focus frame stands on the control.
+    const QString wanted = QLatin1String(typed.focused);
+    for (int tab = 0; tab < 6 && focusedText() != wanted; ++tab)
+    {
+        const QString before = focusedText();
+        ASSERT_TRUE(xdotool({QStringLiteral("key"), QStringLiteral("Tab")}));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return focusedText() != before; }, windowPatienceMs))
+            << "Tab left the focus on \"" << before.toStdString() << "\"";
+    }
+    ASSERT_EQ(focusedText(), wanted);
+    ASSERT_TRUE(xdotool({QStringLiteral("key"), QLatin1String(typed.key)}));
+    ASSERT_TRUE(
+        QTest::qWaitFor([question] { return !question->property("visible").toBool(); }, windowPatienceMs))
+        << typed.key << " left the question open";
+    EXPECT_EQ(accepted.count(), typed.accepted ? 1 : 0);
+    EXPECT_EQ(rejected.count(), typed.accepted ? 0 : 1);
+    if (typed.autoFill)
+        EXPECT_EQ(hub->settings()->savePasswordEnabled(), typed.accepted ? 1 : 0);
+    if (box)
+        EXPECT_FALSE(box->property("checked").toBool()) << "Return ticked the box it stood on";
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, QuestionKeyTest,
+                         ::testing::Values(KeyCase{"Return", true, "", "Return", true},
+                                           KeyCase{"ReturnOnYes", true, "Yes", "Return", true},
+                                           KeyCase{"ReturnOnNo", true, "No", "Return", false},
+                                           KeyCase{"KeypadEnter", true, "", "KP_Enter", true},
+                                           KeyCase{"Escape", true, "", "Escape", false},
+                                           KeyCase{"ReturnOnTheCheckBox", false, "Do not show next time",
+                                                   "Return", true},
+                                           KeyCase{"ReturnOnCancel", false, "Cancel", "Return", false}),
+                         [](const ::testing::TestParamInfo<KeyCase>& info) { return info.param.name; });
+
 // Another program destroys the main window's X window (`xdotool windowclose`) while a model's
 // settings hold an edit: the close that follows asks "Confirm save" over the main window, which is
 // made again; Cancel, clicked, leaves the main window shown and drawing, edit and all, where its
