@@ -650,9 +650,13 @@ TEST_P(QuestionKeyTest, ReturnAndEnterPressTheFocusedOrTheDefaultButtonAndEscape
     EXPECT_EQ(accepted.count(), typed.accepted ? 1 : 0);
     EXPECT_EQ(rejected.count(), typed.accepted ? 0 : 1);
     if (typed.autoFill)
+    {
         EXPECT_EQ(hub->settings()->savePasswordEnabled(), typed.accepted ? 1 : 0);
+    }
     if (box)
+    {
         EXPECT_FALSE(box->property("checked").toBool()) << "Return ticked the box it stood on";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, QuestionKeyTest,
@@ -894,6 +898,47 @@ TEST_F(ToolWindowTest, TheLeaveRoomQuestionOfAClosingMainWindowStandsAboveEveryW
         << "Leave kept the room";
     EXPECT_TRUE(QTest::qWaitFor([&] { return !scene || !scene->isVisible(); }, windowPatienceMs))
         << "Leave kept the main window";
+}
+
+// The parameter window, opened for the first time in the run, offers its tutorial clip as it opens
+// and holds nothing: a click at once on the switch of the movement's detail ("Invert movement")
+// switches it, and so does the next click, once the offer has come; a click beside the offer puts it
+// away for now.
+TEST_F(ToolWindowTest, TheParameterWindowsTutorialOfferTakesNoClickMeantForTheWindow)
+{
+    QQuickWindow* parameters = openFromButton(QStringLiteral("parameterButton"));
+    ASSERT_NE(parameters, nullptr);
+    QObject* offer = parameters->findChild<QObject*>(QStringLiteral("tutorialDialog"));
+    ASSERT_NE(offer, nullptr);
+    QSignalSpy opened(offer, SIGNAL(opened()));
+    const bool openAlready = offer->property("opened").toBool();
+    QQuickItem* invert = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&]
+        {
+            invert = shownItemNamed(parameters, QStringLiteral("invertSwitch"));
+            return invert && invert->isEnabled() && invert->width() > 0;
+        },
+        windowPatienceMs))
+        << "the parameter window shows no switch to invert the movement";
+    ASSERT_TRUE(vevo::testsupport::waitUntilStill(invert));
+    const QPoint onSwitch = middleOnScreen(invert);
+    if (auto* frame = offer->property("background").value<QQuickItem*>(); frame && frame->isVisible())
+        ASSERT_FALSE(QRectF(frame->mapToGlobal(QPointF(0, 0)), frame->size()).contains(onSwitch))
+            << "the offer lies over the switch";
+
+    const bool before = invert->property("checked").toBool();
+    ASSERT_TRUE(clickAt(onSwitch));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return invert->property("checked").toBool() != before; }, windowPatienceMs))
+        << "the click at once did not reach the switch";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return openAlready || opened.count() > 0; }, windowPatienceMs))
+        << "the window offered no tutorial";
+    ASSERT_TRUE(clickAt(onSwitch));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return invert->property("checked").toBool() == before; }, windowPatienceMs))
+        << "the click after the offer came did not reach the switch";
+    EXPECT_FALSE(offer->property("visible").toBool()) << "a click beside the offer left it";
 }
 
 // The parameter window, as a person lays it across the left of the main window where the tracking
