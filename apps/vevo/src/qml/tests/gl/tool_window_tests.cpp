@@ -671,9 +671,10 @@ INSTANTIATE_TEST_SUITE_P(Keys, QuestionKeyTest,
                          [](const ::testing::TestParamInfo<KeyCase>& info) { return info.param.name; });
 
 // Another program destroys the main window's X window (`xdotool windowclose`) while a model's
-// settings hold an edit: the close that follows asks "Confirm save" over the main window, which is
-// made again; Cancel, clicked, leaves the main window shown and drawing, edit and all, where its
-// close button asks again, and "Do not save" then closes it.
+// settings hold an edit and the background window is open: the close that follows asks "Confirm
+// save" over the main window, which is made again with the background window; Cancel, clicked,
+// leaves the main window shown and drawing, edit and all, where its close button asks again, and
+// "Do not save" then closes it.
 TEST_F(ToolWindowTest, AMainWindowWhoseXWindowAnotherProgramDestroyedIsMadeAgainWhenItsCloseIsCancelled)
 {
     QTemporaryDir folder;
@@ -692,6 +693,8 @@ TEST_F(ToolWindowTest, AMainWindowWhoseXWindowAnotherProgramDestroyedIsMadeAgain
     ASSERT_NE(question, nullptr);
     auto* shown = question->property("host").value<QQuickWindow*>();
     ASSERT_NE(shown, nullptr);
+    QQuickWindow* backgrounds = openFromButton(QStringLiteral("backgroundButton"));
+    ASSERT_NE(backgrounds, nullptr);
     const QPointer<QQuickWindow> main = window;
     QSignalSpy closed(window, SIGNAL(closed()));
 
@@ -708,6 +711,9 @@ TEST_F(ToolWindowTest, AMainWindowWhoseXWindowAnotherProgramDestroyedIsMadeAgain
                drawnOnTheScreen(shown);
     };
     ASSERT_TRUE(QTest::qWaitFor(madeAgain, windowPatienceMs)) << "the main window was not made again";
+    EXPECT_TRUE(QTest::qWaitFor(
+        [backgrounds] { return backgrounds->isVisible() && backgrounds->isExposed(); }, windowPatienceMs))
+        << "the background window did not come back with the main window";
     QQuickItem* cancel = questionButton(question, QStringLiteral("Cancel"));
     ASSERT_NE(cancel, nullptr);
     ASSERT_TRUE(vevo::testsupport::waitUntilStill(cancel));
@@ -716,9 +722,13 @@ TEST_F(ToolWindowTest, AMainWindowWhoseXWindowAnotherProgramDestroyedIsMadeAgain
         QTest::qWaitFor([question] { return !question->property("visible").toBool(); }, windowPatienceMs))
         << "the click on Cancel did not reach the question";
 
-    // The main window stays, drawing, with its edit.
+    // The main window stays, drawing, with its edit, under the background window, which is then
+    // closed.
     ASSERT_TRUE(main && main->isVisible()) << "Cancel left no main window";
     EXPECT_EQ(closed.count(), 0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return stackedAbove(backgrounds, main); }, windowPatienceMs));
+    backgrounds->close();
+    ASSERT_TRUE(QTest::qWaitFor([backgrounds] { return !backgrounds->isVisible(); }, windowPatienceMs));
     EXPECT_TRUE(
         QTest::qWaitFor([&] { return main->isExposed() && drawnOnTheScreen(main); }, windowPatienceMs))
         << "the main window is not in sight";
