@@ -169,12 +169,15 @@ namespace
 constexpr auto keptAboveProperty = "keptAbove";
 constexpr auto raiserName = "aboveOtherWindows";
 
-// How high a window is kept: a question that holds the whole program until it is answered (a
-// window kept above and modal for the application) over everything else of the program, a pop-up
-// or another window kept above over the ordinary windows, and those where the window manager puts
-// them.
+// How high a window is kept: the modal window shown last, which holds the whole program until it
+// is answered, over everything else (a question kept above is never raised over a box or a window
+// that came modal after it); then a question that holds the whole program (a window kept above
+// and modal for the application), a pop-up or another window kept above over the ordinary windows,
+// and those where the window manager puts them.
 int keptRank(const QWindow* window)
 {
+    if (window == QGuiApplication::modalWindow())
+        return 3;
     if (!window->property(keptAboveProperty).toBool())
         return 0;
     return window->modality() == Qt::ApplicationModal ? 2 : 1;

@@ -12,6 +12,7 @@
 // shortcut table stops recording on a click elsewhere and on Escape.
 #include "app_environment.hpp"
 #include "collaboration/collaboration_manager.hpp"
+#include "develop/dialogs.hpp"
 #include "qml/common/library_contexts.hpp"
 #include "scene/hotkeys_manager.hpp"
 #include "settings/settings.hpp"
@@ -24,11 +25,13 @@
 #include <vevo/testsupport/patience.hpp>
 #include <vevo/testsupport/window_manager.hpp>
 
+#include <QAbstractButton>
 #include <QAbstractItemModel>
 #include <QAbstractNativeEventFilter>
 #include <QGuiApplication>
 #include <QImage>
 #include <QKeyEvent>
+#include <QMessageBox>
 #include <QPixmap>
 #include <QPointer>
 #include <QProcess>
@@ -428,7 +431,8 @@ class HeldQuestionTest : public ToolWindowTest, public ::testing::WithParamInter
 // does, beside the effect window opened before it: three clicks into the effect window, on its
 // colour correction switch, leave the question above the effect window, whole in sight and with the
 // keys, and the switch as it was; so do another scene's main window opened meanwhile and each window
-// raised by another program (`xdotool windowraise`), and a Space typed then switches nothing. The question's
+// raised by another program (`xdotool windowraise`), and a Space typed then switches nothing. A box
+// that tells a failure meanwhile stands above the question until its OK is clicked. The question's
 // own button, clicked, answers it (Cancel for the save question: the main window stays, its edit kept), and
 // the switch then takes a click again.
 TEST_P(HeldQuestionTest, TheQuestionStaysAboveTheEffectWindowAndNoWindowTakesAClickUntilAnswered)
@@ -539,6 +543,30 @@ TEST_P(HeldQuestionTest, TheQuestionStaysAboveTheEffectWindowAndNoWindowTakesACl
     second->close();
     ASSERT_TRUE(QTest::qWaitFor([second] { return !second->isVisible(); }, windowPatienceMs));
     others.removeAll(second);
+    {
+        // A failure told meanwhile, in one of the program's boxes, which are modal too: the box
+        // stands above the question, also after a click into the effect window, and once its OK
+        // is clicked the question holds the program again.
+        const QPointer<QMessageBox> box =
+            QtEx::showWarningBox(QStringLiteral("Error"), QStringLiteral("Told while the question waits"));
+        ASSERT_TRUE(box);
+        const auto boxOnTop = [&]
+        {
+            QWindow* boxWindow = box ? box->windowHandle() : nullptr;
+            return boxWindow && boxWindow->isExposed() && QGuiApplication::focusWindow() == boxWindow &&
+                   stackedAbove(boxWindow, shown);
+        };
+        ASSERT_TRUE(QTest::qWaitFor(boxOnTop, windowPatienceMs)) << "the box came under the question";
+        ASSERT_TRUE(clickedInto(effects, onSwitch));
+        EXPECT_TRUE(QTest::qWaitFor(boxOnTop, windowPatienceMs)) << "the question went over the box";
+        QAbstractButton* ok = box->button(QMessageBox::Ok);
+        ASSERT_NE(ok, nullptr);
+        ASSERT_TRUE(clickAt(ok->mapToGlobal(ok->rect().center())));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !box || !box->isVisible(); }, windowPatienceMs))
+            << "the click on OK left the box";
+        EXPECT_TRUE(QTest::qWaitFor(held, windowPatienceMs)) << "the question lost the program after the box";
+        EXPECT_EQ(toggle->property("checked").toBool(), before);
+    }
     {
         // The keys go to the question, not to the switch the clicks fell on.
         KeyReleases spaces(Qt::Key_Space);
