@@ -257,7 +257,7 @@ public:
 
     bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override
     {
-        if (m_restackSeen || type != "xcb_generic_event_t" || !m_window->isVisible())
+        if (m_restackSeen || !m_window->isVisible() || type != "xcb_generic_event_t")
             return false;
         const auto* event = static_cast<const xcb_generic_event_t*>(message);
         if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY)
